@@ -1,0 +1,55 @@
+# Shared build helpers. Sources are found by glob so that a new unit needs no
+# edit of a CMake file; CONFIGURE_DEPENDS makes the build notice new files.
+
+set(PONTIX_WARNINGS -Wall -Wextra)
+
+# A library made of every .cpp in DIR (not recursive).
+function(pontix_library name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB _hdr CONFIGURE_DEPENDS ${dir}/*.h)
+  if(NOT _src)
+    set(_src ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${_src} ${_hdr})
+  target_include_directories(${name} PUBLIC ${dir})
+  target_compile_options(${name} PRIVATE ${PONTIX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+endfunction()
+
+# One test program per tst_*.cpp in the calling folder.
+function(pontix_add_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" _prefix "${_rel}")
+  foreach(_t ${_tests})
+    get_filename_component(_n ${_t} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" _n ${_n})
+    set(_target test_${_prefix}_${_n})
+    add_executable(${_target} ${_t})
+    set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Same flags as test_support, so its precompiled header fits every test.
+    target_compile_options(${_target} PRIVATE ${PONTIX_WARNINGS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})
+    target_precompile_headers(${_target} REUSE_FROM test_support)
+    add_test(NAME ${_prefix}/${_n} COMMAND ${_target})
+    set_tests_properties(${_prefix}/${_n} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      TIMEOUT 600)
+  endforeach()
+endfunction()
+
+# Builds an SQLite database file from SQL sources at build time.
+function(pontix_database output)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${output}
+    COMMAND sqlbuild ${output} ${ARG_SOURCES}
+    DEPENDS sqlbuild ${ARG_SOURCES}
+    COMMENT "Building database ${output}"
+    VERBATIM)
+endfunction()

@@ -1,0 +1,107 @@
+#include "Graphics.h"
+
+QColor to_qcolor(TColor c)
+{
+    if ((unsigned(c) & 0xFF000000u) == 0xFF000000u) {
+        switch (c & 0xFF) {
+        case 0x00: return QColor(0xC8, 0xC8, 0xC8);       // scroll bar
+        case 0x01: return QColor(0x00, 0x00, 0x00);       // desktop
+        case 0x02: return QColor(0x99, 0xB4, 0xD1);       // active caption
+        case 0x05: return QColor(0xFF, 0xFF, 0xFF);       // window
+        case 0x08: return QColor(0x00, 0x00, 0x00);       // window text
+        case 0x0D: return QColor(0x00, 0x78, 0xD7);       // highlight
+        case 0x0E: return QColor(0xFF, 0xFF, 0xFF);       // highlight text
+        case 0x0F: return QColor(0xF0, 0xF0, 0xF0);       // button face
+        case 0x10: return QColor(0xA0, 0xA0, 0xA0);       // button shadow
+        case 0x11: return QColor(0x6D, 0x6D, 0x6D);       // grey text
+        case 0x12: return QColor(0x00, 0x00, 0x00);       // button text
+        case 0x18: return QColor(0xFF, 0xFF, 0xE1);       // info background
+        default: return QColor(0xF0, 0xF0, 0xF0);
+        }
+    }
+    if (c == clNone)
+        return QColor(Qt::transparent);
+    if (c == clDefault)
+        return QColor(0xF0, 0xF0, 0xF0);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+TColor from_qcolor(const QColor& c)
+{
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+TColor RGB(int r, int g, int b)
+{
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
+
+QString map_font_family(const QString& name)
+{
+    const QString n = name.trimmed().toLower();
+    if (n == QLatin1String("arial") || n.isEmpty())
+        return QStringLiteral("Liberation Sans");
+    if (n == QLatin1String("tahoma") || n == QLatin1String("ms sans serif")
+        || n == QLatin1String("segoe ui"))
+        return QStringLiteral("DejaVu Sans");
+    if (n == QLatin1String("times new roman"))
+        return QStringLiteral("Liberation Serif");
+    if (n == QLatin1String("courier new") || n == QLatin1String("courier"))
+        return QStringLiteral("Liberation Mono");
+    return name;
+}
+
+TFont::TFont() = default;
+
+void TFont::setName(const QString& name)
+{
+    if (name_ != name) { name_ = name; changed(); }
+}
+
+void TFont::setSize(int points)
+{
+    if (size_ != points) { size_ = points; changed(); }
+}
+
+void TFont::setStyle(TFontStyles style)
+{
+    if (style_ != style) { style_ = style; changed(); }
+}
+
+void TFont::setColor(TColor color)
+{
+    if (color_ != color) { color_ = color; changed(); }
+}
+
+void TFont::setOrientation(int tenthsOfDegree)
+{
+    if (orientation_ != tenthsOfDegree) { orientation_ = tenthsOfDegree; changed(); }
+}
+
+void TFont::Assign(const TFont& other)
+{
+    name_ = other.name_;
+    size_ = other.size_;
+    style_ = other.style_;
+    color_ = other.color_;
+    orientation_ = other.orientation_;
+    changed();
+}
+
+QFont TFont::qfont() const
+{
+    QFont f(map_font_family(name_));
+    // The windows were laid out at 96 dpi: points become pixels at that rate.
+    f.setPixelSize(qMax(1, (size_ * 96 + 36) / 72));
+    f.setBold(style_ & fsBold);
+    f.setItalic(style_ & fsItalic);
+    f.setUnderline(style_ & fsUnderline);
+    f.setStrikeOut(style_ & fsStrikeOut);
+    return f;
+}
+
+void TFont::changed()
+{
+    if (OnChange)
+        OnChange();
+}

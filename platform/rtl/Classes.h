@@ -1,0 +1,37 @@
+#pragma once
+// TStringList: the list of lines behind memos, list boxes and the program's
+// text files (UTF-8 with byte-order mark and CR LF when written).
+#include <QString>
+#include <QStringList>
+
+class TStrings {
+public:
+    virtual ~TStrings() = default;
+
+    int Count() const { return lines_.size(); }
+    QString Strings(int i) const;                // raises EStringListError-like Exception out of range
+    void setStrings(int i, const QString& s);
+    QString operator[](int i) const { return Strings(i); }
+    int Add(const QString& s);
+    void Insert(int i, const QString& s);
+    void Delete(int i);
+    void Clear();
+    int IndexOf(const QString& s) const;         // without regard to case, -1 when absent
+    QString Text() const;                        // lines joined, each ended by CR LF
+    void setText(const QString& text);           // split on CR LF, LF or CR
+    const QStringList& list() const { return lines_; }
+    void Assign(const TStrings& other);
+
+    // Reads a text file: UTF-8 (with or without BOM) or UTF-16 with BOM.
+    // Raises EInOutError when the file cannot be read.
+    void LoadFromFile(const QString& path);
+    // Writes UTF-8 with BOM and CR LF, whole. Raises EInOutError on failure.
+    void SaveToFile(const QString& path) const;
+
+protected:
+    virtual void changed() {}
+    QStringList lines_;
+};
+
+class TStringList : public TStrings {
+};

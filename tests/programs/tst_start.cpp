@@ -1,0 +1,45 @@
+// Each program starts from the installation tree and shows its main window.
+// A PNG of every window is kept under build/screenshots as a test artefact.
+#include "screenshot.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+class TestStart : public QObject {
+    Q_OBJECT
+private slots:
+    void program_shows_a_window_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Pontix") << "Pontix";
+        QTest::newRow("Lumdo2022") << "Lumdo2022";
+        QTest::newRow("Lumdo2014") << "Lumdo2014";
+    }
+    void program_shows_a_window()
+    {
+        QFETCH(QString, program);
+        const QString exe = QDir(pontix_test::install_dir()).filePath(program);
+        QVERIFY2(QFileInfo::exists(exe), qPrintable(exe));
+        const QString shots = qEnvironmentVariable("PONTIX_SCREENSHOT_DIR");
+        QFile::remove(QDir(shots).filePath(program + ".png"));
+
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PONTIX_SCREENSHOTS", shots);
+        env.insert("PONTIX_EXIT_AFTER_SHOW", "1");
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(pontix_test::install_dir());
+        p.start(exe, {});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QFileInfo png(QDir(shots).filePath(program + ".png"));
+        QVERIFY2(png.exists() && png.size() > 0, qPrintable(png.filePath()));
+    }
+};
+
+PONTIX_TEST_MAIN(TestStart)
+#include "tst_start.moc"
