@@ -1,0 +1,193 @@
+#include "TextStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+const std::array<const char*, TextStore::list_count> stems = {
+    "DE", "GB", "PL", "IT", "RU", "CZ", "FR", "LV", "HU", "SP", "SK", "SI", "NL", "NO", "PO"};
+
+constexpr int number_width = 4;
+
+QString at_line(const QString& path, int line)
+{
+    return QStringLiteral("%1, line %2").arg(QDir::toNativeSeparators(path)).arg(line);
+}
+
+QString read_utf8(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw TextStoreError(QStringLiteral("Text list %1 is missing.").arg(QDir::toNativeSeparators(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        throw TextStoreError(QStringLiteral("Text list %1 cannot be read: %2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        throw TextStoreError(QStringLiteral("Text list %1 is not valid UTF-8.").arg(QDir::toNativeSeparators(path)));
+    return text;
+}
+
+bool is_note(const QString& line)
+{
+    return line.isEmpty() || line.startsWith(QLatin1Char('#'));
+}
+
+// "0042<TAB>text" or "0042": returns the row number and leaves the field.
+int split_row(const QString& line, QString& field, bool& ok)
+{
+    const int tab = line.indexOf(QLatin1Char('\t'));
+    const QString number = tab < 0 ? line : line.left(tab);
+    field = tab < 0 ? QString() : line.mid(tab + 1);
+    ok = number.size() == number_width;
+    for (QChar c : number)
+        ok = ok && c.isDigit() && c.unicode() < 128;
+    return ok ? number.toInt() : -1;
+}
+
+}
+
+TextStoreError::TextStoreError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
+
+QString TextStore::list_stem(int list)
+{
+    if (list < 0 || list >= list_count)
+        throw std::out_of_range("text list index out of range");
+    return QString::fromLatin1(stems[list]);
+}
+
+int TextStore::list_of_stem(const QString& stem)
+{
+    for (int i = 0; i < list_count; ++i)
+        if (stem.compare(QLatin1String(stems[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString TextStore::decode(const QString& field)
+{
+    if (field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' ')))
+        throw TextStoreError(QStringLiteral("a blank at either end of a text must be written \\s"));
+    QString out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r'))
+            throw TextStoreError(QStringLiteral("a tab in a text must be written \\t"));
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        const QChar e = i + 1 < field.size() ? field[++i] : QChar();
+        if (e == QLatin1Char('t'))
+            out += QLatin1Char('\t');
+        else if (e == QLatin1Char('s'))
+            out += QLatin1Char(' ');
+        else if (e == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        else
+            throw TextStoreError(QStringLiteral("unknown escape \\%1 (use \\t, \\s or \\\\)").arg(e));
+    }
+    return out;
+}
+
+QString TextStore::encode(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool at_end = i == 0 || i == text.size() - 1;
+        if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else if (c == QLatin1Char(' ') && at_end)
+            out += QLatin1String("\\s");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QStringList TextStore::read_list_file(const QString& path)
+{
+    const QStringList lines = read_utf8(path).split(QLatin1Char('\n'));
+    QStringList rows;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (is_note(line))
+            continue;
+        QString field;
+        bool ok = false;
+        const int n = split_row(line, field, ok);
+        if (!ok)
+            throw TextStoreError(QStringLiteral("%1: a row must start with a four-digit number and a tab.")
+                                     .arg(at_line(path, i + 1)));
+        if (n != rows.size())
+            throw TextStoreError(QStringLiteral("%1: row %2 found where row %3 was expected.")
+                                     .arg(at_line(path, i + 1))
+                                     .arg(n)
+                                     .arg(rows.size()));
+        try {
+            rows.append(decode(field));
+        } catch (const TextStoreError& e) {
+            throw TextStoreError(QStringLiteral("%1: %2").arg(at_line(path, i + 1), e.message()));
+        }
+    }
+    return rows;
+}
+
+void TextStore::load(const QString& folder)
+{
+    std::array<QStringList, list_count> lists;
+    const QDir dir(folder);
+    for (int l = 0; l < list_count; ++l) {
+        const QString path = dir.filePath(list_stem(l) + QLatin1String(".txt"));
+        lists[l] = read_list_file(path);
+        if (lists[l].size() <= last_text)
+            throw TextStoreError(QStringLiteral("Text list %1 ends after row %2; it must hold texts 1 to %3.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .arg(lists[l].size() - 1)
+                                     .arg(last_text));
+        for (int n = 0; n <= last_text; ++n)
+            if (lists[l][n].isEmpty())
+                throw TextStoreError(QStringLiteral("Text list %1: row %2 is empty.")
+                                         .arg(QDir::toNativeSeparators(path))
+                                         .arg(n));
+    }
+    lists_ = std::move(lists);
+    folder_ = folder;
+    loaded_ = true;
+}
+
+const QStringList& TextStore::rows(int list) const
+{
+    if (list < 0 || list >= list_count)
+        throw std::out_of_range("text list index out of range");
+    return lists_[list];
+}
+
+int TextStore::row_count(int list) const
+{
+    return rows(list).size();
+}
+
+QString TextStore::text(int list, int n) const
+{
+    const QStringList& r = rows(list);
+    if (n < 0 || n >= r.size())
+        throw std::out_of_range("text number out of range");
+    return r[n];
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The program's texts: fifteen language lists in which text number n is the
+// same phrase in every language. Row 0 of a list holds the list's code, rows
+// 1 to 1109 the texts, and a few empty rows follow. Texts are returned exactly
+// as stored: trailing tabs and blanks at either end belong to the text.
+//
+// Each list is one UTF-8 file "<stem>.txt" with one row per line:
+//     NNNN<TAB>text
+// rows numbered 0, 1, 2 ... in order, the number written with four digits.
+// In the text, "\t" stands for a tab, "\s" for a blank and "\\" for a
+// backslash; a blank at either end must be written "\s" and a tab always as
+// "\t", so that no editor can silently drop them. A line holding only the
+// number is an empty row. Lines starting with '#' and empty lines are notes.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+// A list file that is missing, unreadable or not of the form above.
+class TextStoreError : public std::runtime_error {
+public:
+    explicit TextStoreError(const QString& message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class TextStore {
+public:
+    // The lists in the order of the store's list boxes.
+    enum List { DE, GB, PL, IT, RU, CZ, FR, LV, HU, SP, SK, SI, NL, NO, PO };
+    static constexpr int list_count = 15;
+    static constexpr int last_text = 1109;
+
+    // File stem of each list ("DE", "GB" ... "SK", "SI" ... "PO").
+    static QString list_stem(int list);
+    // The list whose stem is given (case-insensitive), or -1.
+    static int list_of_stem(const QString& stem);
+
+    // Reads the fifteen lists from the folder; throws TextStoreError naming
+    // the file (and line) that is missing or malformed. On failure the store
+    // keeps what it held before.
+    void load(const QString& folder);
+    bool is_loaded() const { return loaded_; }
+    QString folder() const { return folder_; }
+
+    // Row n of the list, exactly as stored: row 0 is the code, rows after
+    // the last text are empty. Throws std::out_of_range for a list or a row
+    // that does not exist.
+    QString text(int list, int n) const;
+    QString code(int list) const { return text(list, 0); }
+    // Rows of the list, code and empty tail included.
+    int row_count(int list) const;
+    const QStringList& rows(int list) const;
+
+    // One list file's rows; throws TextStoreError with the file name and
+    // the line at fault.
+    static QStringList read_list_file(const QString& path);
+    // One row of the file format, without its number: "\sA\tB" -> " A<TAB>B".
+    // Throws TextStoreError on an unknown escape or a raw tab or end blank.
+    static QString decode(const QString& field);
+    // The inverse of decode().
+    static QString encode(const QString& text);
+
+private:
+    std::array<QStringList, list_count> lists_;
+    QString folder_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,268 @@
+#include "TextStore.h"
+#include "screenshot.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString store_folder()
+{
+    return pontix_test::install_dir() + QStringLiteral("/Data/texts");
+}
+
+// Writes a complete, valid list file with the given rows replaced.
+void write_list(const QString& path, const QMap<int, QString>& replaced = {}, int rows = 1115)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int n = 0; n < rows; ++n) {
+        QString line = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (replaced.contains(n))
+            line += replaced[n];
+        else if (n <= TextStore::last_text)
+            line += QStringLiteral("\tText %1").arg(n);
+        f.write(line.toUtf8() + "\n");
+    }
+}
+
+void write_store(const QString& folder)
+{
+    for (int l = 0; l < TextStore::list_count; ++l)
+        write_list(folder + QLatin1Char('/') + TextStore::list_stem(l) + QStringLiteral(".txt"));
+}
+
+}
+
+class TestTextStore : public QObject {
+    Q_OBJECT
+
+    TextStore store;
+
+private slots:
+    void initTestCase()
+    {
+        try {
+            store.load(store_folder());
+        } catch (const TextStoreError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    }
+
+    void every_list_holds_the_whole_numbering()
+    {
+        QCOMPARE(TextStore::list_count, 15);
+        for (int l = 0; l < TextStore::list_count; ++l) {
+            const int rows = store.row_count(l);
+            QVERIFY2(rows >= 1110 + 5 && rows <= 1110 + 26, qPrintable(TextStore::list_stem(l)));
+            for (int n = 1; n <= TextStore::last_text; ++n)
+                QVERIFY2(!store.text(l, n).isEmpty(), qPrintable(QStringLiteral("%1 row %2").arg(TextStore::list_stem(l)).arg(n)));
+            for (int n = TextStore::last_text + 1; n < rows; ++n)
+                QCOMPARE(store.text(l, n), QString());
+        }
+    }
+
+    void list_codes_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("DE") << int(TextStore::DE) << "DE";
+        QTest::newRow("GB") << int(TextStore::GB) << "GB";
+        QTest::newRow("PL") << int(TextStore::PL) << " PL";
+        QTest::newRow("SK") << int(TextStore::SK) << "SK - Slowakei";
+        QTest::newRow("SI") << int(TextStore::SI) << "SI - Slowenien";
+        QTest::newRow("PO") << int(TextStore::PO) << " PO";
+    }
+    void list_codes()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, code);
+        QCOMPARE(store.code(list), code);
+        QCOMPARE(store.text(list, 0), code);
+    }
+
+    void quoted_texts_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        const QStringList attention = {"Achtung!", "Attention!", "Uwaga!", "Attenzione!", "Внимание!", "Pozor !",
+                                       "Attention!", "Uzmanību!", "Figyelem!", "¡Atención!", "Pozor!", "Pozor!",
+                                       "Attentie!", "OBS!", "Achtung!"};
+        for (int l = 0; l < TextStore::list_count; ++l)
+            QTest::addRow("8 %s", qPrintable(TextStore::list_stem(l))) << l << 8 << attention[l];
+        QTest::newRow("1 DE") << int(TextStore::DE) << 1 << "Stirnadapter";
+        QTest::newRow("1 GB") << int(TextStore::GB) << 1 << "End Support";
+        QTest::newRow("68 GB") << int(TextStore::GB) << 68 << "Print";
+        QTest::newRow("326 DE") << int(TextStore::DE) << 326 << "Neu";
+        QTest::newRow("326 GB") << int(TextStore::GB) << 326 << "New";
+        QTest::newRow("1008 trailing tab") << int(TextStore::DE) << 1008 << "Abbrechen\t";
+        QTest::newRow("1086 trailing tab") << int(TextStore::DE) << 1086 << "Zwischenspeicher\t";
+        QTest::newRow("181 leading blank") << int(TextStore::DE) << 181 << " (ohne Verschnitt)";
+        QTest::newRow("1004 two blanks") << int(TextStore::DE) << 1004 << "Statik  Speicherung mit Voreinstellung";
+        QTest::newRow("436 Greek") << int(TextStore::DE) << 436 << "Werkstoff γM";
+        QTest::newRow("504 PL two blanks") << int(TextStore::PL) << 504 << "Stal  ocynk. galwanicznie";
+        QTest::newRow("720 RU") << int(TextStore::RU) << 720 << "Для консолей длиной >= 500 mm рекомендуется доп.опора";
+        QTest::newRow("505 SP") << int(TextStore::SP) << 505 << "Acero ZnMg";
+    }
+    void quoted_texts()
+    {
+        QFETCH(int, list);
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(store.text(list, n), text);
+    }
+
+    // Every pair collected in binding.tsv is in the store as written there.
+    void binding_texts_are_kept()
+    {
+        QFile f(pontix_test::source_dir() + QStringLiteral("/data/texts/binding.tsv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        int checked = 0;
+        QStringList wrong;
+        for (const QString& line : lines) {
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            if (cells.size() != 4 || line.startsWith(QLatin1Char('#')) || cells[0] == QLatin1String("number"))
+                continue;
+            const int list = TextStore::list_of_stem(cells[1]);
+            QVERIFY2(list >= 0, qPrintable(line));
+            const QString expected = TextStore::decode(cells[2]);
+            if (store.text(list, cells[0].toInt()) != expected)
+                wrong << line;
+            ++checked;
+        }
+        QVERIFY(checked > 700);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    void out_of_range_rows()
+    {
+        const int rows = store.row_count(TextStore::DE);
+        QCOMPARE(store.text(TextStore::DE, rows - 1), QString());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, store.text(TextStore::DE, rows));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, store.text(TextStore::DE, -1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, store.text(TextStore::list_count, 1));
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("plain") << "Neu Zeichnen" << "Neu Zeichnen" << true;
+        QTest::newRow("inner blanks") << "Statik  Speicherung" << "Statik  Speicherung" << true;
+        QTest::newRow("end tab") << "Abbrechen\\t" << "Abbrechen\t" << true;
+        QTest::newRow("end blanks") << "\\s(ohne)\\s" << " (ohne) " << true;
+        QTest::newRow("backslash") << "\\\\BSLF_DE.pdf" << "\\BSLF_DE.pdf" << true;
+        QTest::newRow("empty") << "" << "" << true;
+        QTest::newRow("raw end blank") << "Neu " << "" << false;
+        QTest::newRow("raw start blank") << " Neu" << "" << false;
+        QTest::newRow("raw tab") << "a\tb" << "" << false;
+        QTest::newRow("unknown escape") << "a\\nb" << "" << false;
+        QTest::newRow("lone backslash") << "a\\" << "" << false;
+    }
+    void decode()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        if (!ok) {
+            QVERIFY_THROWS_EXCEPTION(TextStoreError, TextStore::decode(field));
+            return;
+        }
+        QCOMPARE(TextStore::decode(field), text);
+        QCOMPARE(TextStore::decode(TextStore::encode(text)), text);
+    }
+
+    void missing_folder_names_the_file()
+    {
+        TextStore s;
+        try {
+            s.load(QStringLiteral("/nonexistent/texts"));
+            QFAIL("no error");
+        } catch (const TextStoreError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("DE.txt")), qPrintable(e.message()));
+            QVERIFY(e.message().contains(QLatin1String("missing")));
+        }
+        QVERIFY(!s.is_loaded());
+    }
+
+    void malformed_lists_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty text") << 500 << "" << "row 500 is empty";
+        QTest::newRow("wrong number") << 0 << "7\tDE" << "line 1";
+        QTest::newRow("bad escape") << 12 << "\tA\\qB" << "line 13";
+    }
+    void malformed_lists()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, replacement);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        write_store(dir.path());
+        TextStore s;
+        s.load(dir.path());
+        QCOMPARE(s.text(TextStore::GB, 12), QStringLiteral("Text 12"));
+        write_list(dir.filePath(QStringLiteral("GB.txt")), {{row, replacement}});
+        try {
+            s.load(dir.path());
+            QFAIL("no error");
+        } catch (const TextStoreError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("GB.txt")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+        // The store keeps what it held before the failed load.
+        QCOMPARE(s.text(TextStore::GB, 12), QStringLiteral("Text 12"));
+    }
+
+    void short_list_is_refused()
+    {
+        QTemporaryDir dir;
+        write_store(dir.path());
+        write_list(dir.filePath(QStringLiteral("NO.txt")), {}, 900);
+        TextStore s;
+        QVERIFY_THROWS_EXCEPTION(TextStoreError, s.load(dir.path()));
+    }
+
+    // The catalogue viewer's language files: line n is text n, UTF-8 with
+    // byte-order mark and CR LF.
+    void language_files_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("list");
+        QTest::newRow("SP001") << "SP001.qxr" << int(TextStore::DE);
+        QTest::newRow("SP002") << "SP002.qxr" << int(TextStore::GB);
+        QTest::newRow("SP003") << "SP003.qxr" << int(TextStore::PL);
+    }
+    void language_files()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, list);
+        QFile f(pontix_test::install_dir() + QStringLiteral("/DBLumdo_3/") + file);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        bytes.remove(0, 3);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        QCOMPARE(lines.size(), TextStore::last_text + 1);
+        for (int n = 0; n < lines.size(); ++n)
+            QCOMPARE(lines[n], store.text(list, n));
+        QCOMPARE(lines[1], store.text(list, 1));
+        if (list == TextStore::DE) {
+            QCOMPARE(lines[19], QStringLiteral("Auslegerkonsole"));
+            QCOMPARE(lines[369], QStringLiteral("Artikelnummer"));
+            QCOMPARE(lines[1008], QStringLiteral("Abbrechen\t"));
+        }
+    }
+};
+
+PONTIX_TEST_MAIN(TestTextStore)
+#include "tst_text_store.moc"

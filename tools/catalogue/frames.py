@@ -1,0 +1,128 @@
+"""Frame system: profiles, cantilever and beam brackets, end adapters, holders.
+
+Profiles are square or rectangular hollow sections with wall 2.65 mm (80
+series) and 3.55 mm (100 series), fy 355. The same parts appear in the frame
+catalogue of pontix_SM1 and in the viewer tables of pontix_SK1.
+"""
+import sections as S
+from sqlwriter import Table
+
+STEEL = 7850e-6
+
+# designation, article, B (width), H (height), wall
+PROFILES = [("TP T 80", "810001", 80, 80, 2.65), ("TP T 80/30", "810002", 80, 30, 2.65),
+            ("TP T 100", "810003", 100, 100, 3.55), ("TP T 100/160", "810004", 100, 160, 3.55)]
+
+
+def hollow(b, h, t):
+    rs = [S.Rect(-b / 2, b / 2, 0, t), S.Rect(-b / 2, b / 2, h - t, h),
+          S.Rect(-b / 2, -b / 2 + t, t, h - t), S.Rect(b / 2 - t, b / 2, t, h - t)]
+    s = S.to_catalogue(S.rect_section(rs))
+    # Closed section: Bredt's formula instead of the open-section sum.
+    am = (b - t) * (h - t)
+    um = 2 * ((b - t) + (h - t))
+    s["It"] = 4 * am ** 2 * t / um / 1e4
+    return s
+
+
+def profile_values(b, h, t):
+    s = hollow(b, h, t)
+    return dict(A=s["A"], G=s["A"] * 100 * STEEL, Iy=s["Iy"], Iz=s["Iz"], Wy=s["Wy"], Wz=s["Wz"],
+                Wply=s["Wply"], Wplz=s["Wplz"], iiy=s["i_y"], iiz=s["i_z"], It=s["It"], e=h / 20)
+
+
+def trastel_tptxx():
+    cols = [("ID", "I", ""), ("Profil", "T", "designation"), ("Artikelnummer", "T", ""),
+            ("Material", "T", ""), ("H", "R", "mm"), ("B", "R", "mm"), ("A", "R", "cm^2"),
+            ("Iy", "R", "cm^4"), ("Iz", "R", "cm^4"), ("Wy", "R", "cm^3"), ("Wz", "R", "cm^3"),
+            ("fy", "R", "N/mm^2"), ("G", "R", "kg/m"), ("E", "R", "N/mm^2")]
+    t = Table("trastel_TPTXX", "frame-system beam profiles", cols, "Pontix frame system (ADOQuery_TPT)")
+    for i, (des, art, b, h, w) in enumerate(PROFILES, start=1):
+        v = profile_values(b, h, w)
+        t.add(ID=i, Profil=des, Artikelnummer=art, Material="S355MC", H=h, B=b, A=v["A"], Iy=v["Iy"],
+              Iz=v["Iz"], Wy=v["Wy"], Wz=v["Wz"], fy=355, G=v["G"], E=210000)
+    return t
+
+
+# Sortierung groups: < 10 holders, 10-19 cantilever brackets, 20-29 beam brackets,
+# 30/31/32 end adapter plain/A/E, 40 rail adapter, > 60 other parts.
+WBD_PARTS = [
+    (1, "WBD T 80", "820001", 30, 10, 170, 135, 8, 80, 190, 1.6, 70, 220, 0),
+    (2, "WBD T 80-220", "820002", 30, 10, 220, 220, 10, 80, 190, 2.9, 70, 220, 0),
+    (3, "WBD T 100", "820003", 30, 10, 260, 320, 10, 100, 220, 4.4, 70, 220, 0),
+    (11, "AK T 80-400", "820011", 6, 3, 80, 80, 3, 80, 190, 3.6, 70, 125, 400),
+    (12, "AK T 80-800", "820012", 4, 2, 80, 80, 3, 80, 190, 5.9, 70, 125, 800),
+    (21, "TKO T 80-300", "820021", 30, 10, 160, 50, 8, 80, 190, 2.1, 70, 125, 300),
+    (22, "TKO T 80-500", "820022", 30, 10, 170, 135, 8, 80, 190, 3.4, 70, 225, 500),
+    (30, "STA T 80", "820030", 30, 10, 160, 50, 8, 80, 80, 0.9, 70, 125, 0),
+    (31, "STA T 80", "820031", 30, 10, 60, 50, 8, 80, 80, 0.7, 70, 125, 0),
+    (32, "STA T 80", "820032", 30, 10, 180, 62, 8, 80, 80, 1.1, 70, 125, 0),
+    (40, "SA T 80-41", "820040", 13.6, 6.2, 150, 50, 6, 80, 41, 0.8, 70, 125, 0),
+    (61, "VB T 80", "820061", 13.9, 6.2, 80, 80, 8, 80, 80, 0.6, 70, 125, 0),
+    (62, "VB T 100", "820062", 26.3, 12.3, 100, 100, 10, 100, 100, 1.0, 70, 125, 0),
+    (63, "STA T 100", "820063", 30, 10, 180, 62, 10, 100, 100, 1.3, 70, 125, 0),
+]
+
+
+def trastel_wbd():
+    cols = [("ID", "I", ""), ("Sortierung", "I", "group: <10 holders, 10-19 cantilevers, 20-29 beam "
+                                                    "brackets, 30/31/32 end adapters, 40 rail adapter, >60 other"),
+            ("Profil", "T", "designation"), ("Artikelnummer", "T", ""), ("Material", "T", ""),
+            ("Fn", "R", "kN"), ("Fx", "R", "kN"), ("B", "R", "mm"), ("H", "R", "mm"), ("S", "R", "mm"),
+            ("B1", "R", "mm"), ("H1", "R", "mm"), ("G", "R", "kg"), ("Cn", "R", "kN/mm"),
+            ("Cwn", "R", "kNm"), ("L", "R", "mm")]
+    t = Table("trastel_wbd", "frame-system parts", cols, "Pontix frame system (ADOQuery_SM)")
+    for i, p in enumerate(WBD_PARTS, start=1):
+        t.add(ID=i, Sortierung=p[0], Profil=p[1], Artikelnummer=p[2], Material="S235JR, feuerverzinkt",
+              Fn=p[3], Fx=p[4], B=p[5], H=p[6], S=p[7], B1=p[8], H1=p[9], G=p[10], Cn=p[11], Cwn=p[12],
+              L=p[13])
+    return t
+
+
+def trastel_tpt():
+    cols = [("ID", "I", "row 1 is a placeholder the viewer never shows"), ("Profil", "T", ""),
+            ("Artikelnr", "T", ""), ("Material", "T", ""), ("B", "R", "mm"), ("H", "R", "mm"),
+            ("A", "R", "cm^2"), ("e", "R", "cm"), ("fy", "R", "N/mm^2"), ("G", "R", "kg/m"),
+            ("Wy", "R", "cm^3"), ("Wz", "R", "cm^3"), ("Iy", "R", "cm^4"), ("Iz", "R", "cm^4"),
+            ("Wply", "R", "cm^3"), ("Wplz", "R", "cm^3"), ("iiy", "R", "cm"), ("iiz", "R", "cm"),
+            ("It", "R", "cm^4"), ("EM", "R", "N/mm^2")]
+    t = Table("trastel_tpt", "frame-system profiles for the catalogue viewer", cols, "Lumdo2022")
+    t.add(ID=1, Profil="-", Artikelnr="", Material="")
+    for i, (des, art, b, h, w) in enumerate(PROFILES, start=2):
+        t.add(ID=i, Profil=des, Artikelnr=art, Material="S355MC", B=b, H=h, fy=355, EM=210000,
+              **profile_values(b, h, w))
+    return t
+
+
+def small_parts(name, purpose, rows, placeholder):
+    cols = [("ID", "I", ""), ("Profil", "T", ""), ("Artikelnr", "T", ""), ("Grundplatte", "T", ""),
+            ("B", "R", "mm"), ("H", "R", "mm"), ("L", "R", "mm"), ("G", "R", "kg")]
+    t = Table(name, purpose, cols, "Lumdo2022")
+    if placeholder:
+        t.add(ID=1, Profil="-", Artikelnr="", Grundplatte="")
+    start = 2 if placeholder else 1
+    for i, r in enumerate(rows, start=start):
+        t.add(ID=i, Profil=r[0], Artikelnr=r[1], Grundplatte=r[2], B=r[3], H=r[4], L=r[5], G=r[6])
+    return t
+
+
+def tables_sk1():
+    return [
+        trastel_tpt(),
+        small_parts("trastel_akt", "frame cantilever brackets", [
+            ("AK T 80-400", "820011", "80 x 190", 80, 80, 400, 3.6),
+            ("AK T 80-800", "820012", "80 x 190", 80, 80, 800, 5.9)], True),
+        small_parts("trastel_tkot", "frame beam brackets", [
+            ("TKO T 80-300", "820021", "160 x 50", 160, 50, 300, 2.1),
+            ("TKO T 80-500", "820022", "170 x 135", 170, 135, 500, 3.4)], False),
+        small_parts("trastel_stat", "frame end adapters", [
+            ("STA T 80", "820030", "160 x 50", 160, 50, 0, 0.9),
+            ("STA T 80-E", "820032", "60 x 50", 60, 50, 0, 0.7),
+            ("STA T 80-A", "820031", "180 x 62", 180, 62, 0, 1.1),
+            ("STA T 100", "820063", "180 x 62", 180, 62, 0, 1.3),
+            ("STA T 100-E", "820064", "60 x 62", 60, 62, 0, 0.8)], False),
+    ]
+
+
+def tables_sm1():
+    return [trastel_wbd(), trastel_tptxx()]
