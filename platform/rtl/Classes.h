@@ -4,6 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "SysUtils.h"
+
+// Raised on a list index out of range.
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TStrings {
 public:
     virtual ~TStrings() = default;

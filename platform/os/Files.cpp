@@ -1,0 +1,126 @@
+#include "Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QString quoted(const QString& path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+OsResult copy_failure(const QString& from, const QString& to, const QString& why)
+{
+    return OsResult::failure(QStringLiteral("Cannot copy %1 to %2: %3").arg(quoted(from), quoted(to), why));
+}
+
+bool same_file(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+}
+
+bool file_exists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool directory_exists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+OsResult copy_file(const QString& from, const QString& to)
+{
+    if (!file_exists(from))
+        return copy_failure(from, to, QStringLiteral("the file does not exist"));
+    if (same_file(from, to))
+        return OsResult::success();
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return copy_failure(from, to, source.errorString());
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return copy_failure(from, to, target.errorString());
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = source.read(buffer, sizeof buffer);
+        if (n < 0)
+            return copy_failure(from, to, source.errorString());
+        if (n == 0)
+            break;
+        if (target.write(buffer, n) != n)
+            return copy_failure(from, to, target.errorString());
+    }
+    if (!target.commit())
+        return copy_failure(from, to, target.errorString());
+    // Keep the source's permissions, so a copied program stays executable.
+    QFile::setPermissions(to, source.permissions());
+    return OsResult::success();
+}
+
+OsResult move_file(const QString& from, const QString& to)
+{
+    if (!file_exists(from))
+        return OsResult::failure(QStringLiteral("Cannot move %1 to %2: the file does not exist").arg(quoted(from), quoted(to)));
+    if (same_file(from, to))
+        return OsResult::success();
+    // rename() replaces the target in one step when both lie on one file system.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return OsResult::success();
+    if (errno != EXDEV)
+        return OsResult::failure(QStringLiteral("Cannot move %1 to %2: %3")
+                                     .arg(quoted(from), quoted(to), QString::fromLocal8Bit(std::strerror(errno))));
+    const OsResult copied = copy_file(from, to);
+    if (!copied)
+        return copied;
+    return delete_file(from);
+}
+
+OsResult delete_file(const QString& path)
+{
+    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+        return OsResult::failure(QStringLiteral("Cannot delete %1: the file does not exist").arg(quoted(path)));
+    QFile file(path);
+    if (!file.remove())
+        return OsResult::failure(QStringLiteral("Cannot delete %1: %2").arg(quoted(path), file.errorString()));
+    return OsResult::success();
+}
+
+OsResult make_folder(const QString& path)
+{
+    if (directory_exists(path))
+        return OsResult::success();
+    if (path.isEmpty() || !QDir().mkpath(path) || !directory_exists(path))
+        return OsResult::failure(QStringLiteral("Cannot create the folder %1").arg(quoted(path)));
+    return OsResult::success();
+}
+
+void copy_file_quiet(const QString& from, const QString& to)
+{
+    (void)copy_file(from, to);
+}
+
+void move_file_quiet(const QString& from, const QString& to)
+{
+    (void)move_file(from, to);
+}
+
+void delete_file_quiet(const QString& path)
+{
+    (void)delete_file(path);
+}
+
+void make_folder_quiet(const QString& path)
+{
+    (void)make_folder(path);
+}

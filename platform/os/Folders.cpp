@@ -1,0 +1,56 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString program_folder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+QString user_data_folder_name()
+{
+    return QStringLiteral("Qxr_Pontix_DATA_E");
+}
+
+QString user_data_folder()
+{
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return join_path(base, user_data_folder_name());
+}
+
+QString default_working_path()
+{
+    return QDir::homePath();
+}
+
+QString runtime_folder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
+QString native_path(const QString& windows_path)
+{
+    QString path = windows_path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.contains(QLatin1String("//")))
+        path.replace(QLatin1String("//"), QLatin1String("/"));
+    return path;
+}
+
+QString join_path(const QString& folder, const QString& relative)
+{
+    if (folder.isEmpty())
+        return native_path(relative);
+    if (relative.isEmpty())
+        return native_path(folder);
+    return native_path(folder + QLatin1Char('/') + relative);
+}

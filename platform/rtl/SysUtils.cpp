@@ -1,0 +1,559 @@
+#include "SysUtils.h"
+#include "DecimalImage.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+Exception::Exception(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
+
+TFormatSettings& FormatSettings()
+{
+    static TFormatSettings settings;
+    return settings;
+}
+
+namespace {
+
+// The POSIX locale name that governs numbers: LC_ALL wins over LC_NUMERIC,
+// which wins over LANG; nothing set means the C locale.
+QString numeric_locale_name()
+{
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QStringLiteral("C");
+}
+
+QString strip_codeset(QString name)
+{
+    for (const QChar mark : {QLatin1Char('.'), QLatin1Char('@')}) {
+        const qsizetype cut = name.indexOf(mark);
+        if (cut >= 0)
+            name.truncate(cut);
+    }
+    return name;
+}
+
+}
+
+void LoadFormatSettingsFromLocale()
+{
+    const QString name = strip_codeset(numeric_locale_name());
+    const QLocale locale = (name == QLatin1String("C") || name == QLatin1String("POSIX") || name.isEmpty())
+        ? QLocale::c()
+        : QLocale(name);
+    TFormatSettings& settings = FormatSettings();
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    settings.DecimalSeparator = decimal.isEmpty() ? QLatin1Char('.') : decimal.at(0);
+    settings.ThousandSeparator = group.isEmpty() ? QLatin1Char(',') : group.at(0);
+}
+
+QString IntToStr(long long value)
+{
+    return QString::number(value);
+}
+
+// ---------------------------------------------------------------------------
+// Formatting
+
+namespace {
+
+QString special_value_text(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// The digits of a decimal image as text with the decimal separator placed.
+QString fixed_text(const rtl::DecimalImage& image, QChar decimal_separator)
+{
+    QString out;
+    const int point = image.exponent;
+    const int n = static_cast<int>(image.digits.size());
+    if (point <= 0) {
+        out += QLatin1Char('0');
+        out += decimal_separator;
+        out += QString(-point, QLatin1Char('0'));
+        out += QString::fromLatin1(image.digits.data(), n);
+        return out;
+    }
+    for (int i = 0; i < point; ++i)
+        out += QLatin1Char(i < n ? image.digits[i] : '0');
+    if (n > point) {
+        out += decimal_separator;
+        out += QString::fromLatin1(image.digits.data() + point, n - point);
+    }
+    return out;
+}
+
+QString scientific_text(const rtl::DecimalImage& image, QChar decimal_separator)
+{
+    QString out(QLatin1Char(image.digits[0]));
+    if (image.digits.size() > 1) {
+        out += decimal_separator;
+        out += QString::fromLatin1(image.digits.data() + 1, static_cast<int>(image.digits.size()) - 1);
+    }
+    const int exponent = image.exponent - 1;
+    out += QLatin1Char('E');
+    out += QString::number(exponent);   // minus sign only when negative
+    return out;
+}
+
+}
+
+QString FloatToStr(double value)
+{
+    if (!std::isfinite(value))
+        return special_value_text(value);
+    const rtl::DecimalImage image = rtl::decimal_image(value, 15);
+    if (image.is_zero())
+        return QStringLiteral("0");
+    const QChar separator = FormatSettings().DecimalSeparator;
+    // Fixed notation while the number has at most 15 integer digits and is
+    // not smaller than 0.00001; otherwise exponent form.
+    const bool fixed = image.exponent <= 15 && image.exponent >= -4;
+    QString text = fixed ? fixed_text(image, separator) : scientific_text(image, separator);
+    if (image.negative)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+namespace {
+
+// One section of a FormatFloat pattern, analysed once before output.
+struct PatternSection {
+    QString text;
+    int int_placeholders = 0;     // '0' and '#' before the decimal point
+    int first_int_zero = -1;      // index of the first '0' among them
+    int frac_placeholders = 0;    // '0' and '#' after the decimal point
+    int last_frac_zero = 0;       // 1-based index of the last '0' after the point
+    bool has_point = false;
+    bool thousands = false;
+
+    int min_int_digits() const { return first_int_zero < 0 ? 0 : int_placeholders - first_int_zero; }
+};
+
+bool is_quote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+QStringList split_sections(const QString& pattern)
+{
+    QStringList sections;
+    QString current;
+    QChar quote;
+    for (const QChar c : pattern) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (is_quote(c)) {
+            quote = c;
+        } else if (c == QLatin1Char(';')) {
+            sections << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    sections << current;
+    return sections;
+}
+
+PatternSection analyse_section(const QString& text)
+{
+    PatternSection s;
+    s.text = text;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (is_quote(c)) {
+            quote = c;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (s.has_point) {
+                ++s.frac_placeholders;
+                if (c == QLatin1Char('0'))
+                    s.last_frac_zero = s.frac_placeholders;
+            } else {
+                if (c == QLatin1Char('0') && s.first_int_zero < 0)
+                    s.first_int_zero = s.int_placeholders;
+                ++s.int_placeholders;
+            }
+        } else if (c == QLatin1Char('.')) {
+            s.has_point = true;
+        } else if (c == QLatin1Char(',') && !s.has_point) {
+            s.thousands = true;
+        }
+    }
+    return s;
+}
+
+// Writes a rounded number into a pattern section: placeholders take the
+// digits, everything else is copied as literal text.
+class SectionWriter {
+public:
+    SectionWriter(const PatternSection& section, const rtl::DecimalImage& value, const TFormatSettings& settings)
+        : section_(section), settings_(settings)
+    {
+        split_digits(value);
+    }
+
+    QString write()
+    {
+        QChar quote;
+        bool after_point = false;
+        bool point_seen = false;
+        int int_index = 0;
+        int frac_index = 0;
+        for (const QChar c : section_.text) {
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+                else
+                    out_ += c;
+                continue;
+            }
+            if (is_quote(c)) {
+                quote = c;
+            } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+                if (after_point)
+                    put_fraction_digit(frac_index++);
+                else
+                    put_integer_digits(int_index++);
+            } else if (c == QLatin1Char('.')) {
+                if (!point_seen && section_.int_placeholders == 0)
+                    put_all_integer_digits();
+                if (!point_seen && !fraction_.isEmpty())
+                    out_ += settings_.DecimalSeparator;
+                after_point = true;
+                point_seen = true;
+            } else if (c == QLatin1Char(',')) {
+                // A flag for digit grouping, never printed itself.
+            } else {
+                out_ += c;
+            }
+        }
+        return out_;
+    }
+
+private:
+    void split_digits(const rtl::DecimalImage& value)
+    {
+        const int point = value.exponent;
+        const int n = static_cast<int>(value.digits.size());
+        for (int i = 0; i < point; ++i)
+            integer_ += QLatin1Char(i < n ? value.digits[i] : '0');
+        for (int i = std::max(point, 0); i < n; ++i)
+            fraction_ += QLatin1Char(value.digits[i]);
+        if (point < 0 && n > 0)
+            fraction_.prepend(QString(-point, QLatin1Char('0')));
+        const int min_int = section_.min_int_digits();
+        if (integer_.size() < min_int)
+            integer_.prepend(QString(min_int - integer_.size(), QLatin1Char('0')));
+        while (fraction_.endsWith(QLatin1Char('0')))
+            fraction_.chop(1);
+        if (fraction_.size() < section_.last_frac_zero)
+            fraction_ += QString(section_.last_frac_zero - fraction_.size(), QLatin1Char('0'));
+    }
+
+    // Placeholder k of the integer part stands for the digit at place
+    // (count - 1 - k); the first one also takes every digit beyond them.
+    void put_integer_digits(int k)
+    {
+        const int n = static_cast<int>(integer_.size());
+        const int place = section_.int_placeholders - 1 - k;
+        const int from = (k == 0) ? 0 : n - 1 - place;
+        const int to = n - 1 - place;
+        for (int i = std::max(from, 0); i <= to; ++i)
+            put_integer_digit(i, n);
+    }
+
+    // A pattern without integer placeholders (".00") still shows the whole part.
+    void put_all_integer_digits()
+    {
+        const int n = static_cast<int>(integer_.size());
+        for (int i = 0; i < n; ++i)
+            put_integer_digit(i, n);
+    }
+
+    void put_integer_digit(int i, int n)
+    {
+        out_ += integer_.at(i);
+        const int place = n - 1 - i;
+        if (section_.thousands && place > 0 && place % 3 == 0)
+            out_ += settings_.ThousandSeparator;
+    }
+
+    void put_fraction_digit(int j)
+    {
+        if (j < fraction_.size())
+            out_ += fraction_.at(j);
+    }
+
+    const PatternSection& section_;
+    const TFormatSettings& settings_;
+    QString integer_;
+    QString fraction_;
+    QString out_;
+};
+
+QString format_section(const PatternSection& section, const rtl::DecimalImage& rounded)
+{
+    return SectionWriter(section, rounded, FormatSettings()).write();
+}
+
+}
+
+QString FormatFloat(const QString& pattern, double value)
+{
+    if (!std::isfinite(value))
+        return special_value_text(value);
+    const QStringList sections = split_sections(pattern);
+    PatternSection section = analyse_section(sections.at(0));
+    if (section.text.isEmpty())
+        return FloatToStr(value);
+
+    const bool negative = std::signbit(value) && value != 0.0;
+    const rtl::DecimalImage image = rtl::decimal_image(std::fabs(value), 15);
+    bool signed_section = true;
+    if (image.is_zero() && sections.size() > 2 && !sections.at(2).isEmpty()) {
+        section = analyse_section(sections.at(2));
+        signed_section = false;
+    } else if (negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
+        section = analyse_section(sections.at(1));
+        signed_section = false;
+    }
+    const rtl::DecimalImage rounded = rtl::round_to_decimals(image, section.frac_placeholders);
+    QString text = format_section(section, rounded);
+    // A value that rounds to zero is printed without its minus sign.
+    if (signed_section && negative && !rounded.is_zero())
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Strict parsing
+
+namespace {
+
+bool is_blank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+// Checks the old run-time's number syntax and returns it in C form
+// ("-12.5e3"), or an empty string when the text is not a number.
+std::string c_number_text(const QString& text, QChar decimal_separator)
+{
+    const QString s = Trim(text);
+    std::string out;
+    int i = 0;
+    const int n = s.size();
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        out += static_cast<char>(s[i++].unicode());
+    int mantissa_digits = 0;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        out += static_cast<char>(s[i++].unicode());
+        ++mantissa_digits;
+    }
+    if (i < n && s[i] == decimal_separator) {
+        out += '.';
+        ++i;
+        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
+            out += static_cast<char>(s[i++].unicode());
+            ++mantissa_digits;
+        }
+    }
+    if (mantissa_digits == 0)
+        return {};
+    if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
+        out += 'e';
+        ++i;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            out += static_cast<char>(s[i++].unicode());
+        int exponent_digits = 0;
+        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
+            out += static_cast<char>(s[i++].unicode());
+            ++exponent_digits;
+        }
+        if (exponent_digits == 0)
+            return {};
+    }
+    return i == n ? out : std::string();
+}
+
+bool parse_float(const QString& text, double& value)
+{
+    std::string c_text = c_number_text(text, FormatSettings().DecimalSeparator);
+    if (c_text.empty())
+        return false;
+    const char* begin = c_text.data();
+    if (*begin == '+')
+        ++begin;
+    double result = 0;
+    const auto [end, error] = std::from_chars(begin, c_text.data() + c_text.size(), result);
+    if (end != c_text.data() + c_text.size())
+        return false;
+    if (error == std::errc::result_out_of_range) {
+        // Too small underflows to zero as the old run-time did; too large is an error.
+        const double probe = std::strtod(c_text.c_str(), nullptr);
+        if (std::isinf(probe))
+            return false;
+        result = probe;
+    } else if (error != std::errc()) {
+        return false;
+    }
+    value = result;
+    return true;
+}
+
+int hex_digit(QChar c)
+{
+    const ushort u = c.toLower().unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+// Decimal or "$FF" / "0xFF" hexadecimal; hexadecimal may use all 32 bits.
+bool parse_int(const QString& text, int& value)
+{
+    const QString s = Trim(text);
+    int i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        negative = s[i++] == QLatin1Char('-');
+    int base = 10;
+    if (i < s.size() && s[i] == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < s.size() && s[i] == QLatin1Char('0') && s[i + 1].toLower() == QLatin1Char('x')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= s.size())
+        return false;
+    unsigned long long magnitude = 0;
+    for (; i < s.size(); ++i) {
+        const int d = hex_digit(s[i]);
+        if (d < 0 || d >= base)
+            return false;
+        magnitude = magnitude * base + d;
+        if (magnitude > 0xFFFFFFFFull)
+            return false;
+    }
+    long long result = 0;
+    if (base == 16) {
+        result = static_cast<int>(static_cast<unsigned int>(magnitude));
+    } else {
+        const unsigned long long limit = negative ? 2147483648ull : 2147483647ull;
+        if (magnitude > limit)
+            return false;
+        result = static_cast<long long>(magnitude);
+    }
+    value = static_cast<int>(negative ? -result : result);
+    return true;
+}
+
+}
+
+int StrToInt(const QString& text)
+{
+    int value = 0;
+    if (!parse_int(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+double StrToFloat(const QString& text)
+{
+    double value = 0;
+    if (!parse_float(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+int StrToIntDef(const QString& text, int fallback)
+{
+    int value = 0;
+    return parse_int(text, value) ? value : fallback;
+}
+
+double StrToFloatDef(const QString& text, double fallback)
+{
+    double value = 0;
+    return parse_float(text, value) ? value : fallback;
+}
+
+bool TryStrToFloat(const QString& text, double& value)
+{
+    return parse_float(text, value);
+}
+
+// ---------------------------------------------------------------------------
+// Strings
+
+QString Trim(const QString& s)
+{
+    return TrimRight(TrimLeft(s));
+}
+
+QString TrimLeft(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && is_blank(s[i]))
+        ++i;
+    return s.mid(i);
+}
+
+QString TrimRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && is_blank(s[n - 1]))
+        --n;
+    return s.left(n);
+}
+
+QString UpperCase(const QString& s)
+{
+    return s.toUpper();
+}
+
+QString LowerCase(const QString& s)
+{
+    return s.toLower();
+}
+
+QString Copy(const QString& s, int index, int count)
+{
+    if (count <= 0)
+        return {};
+    const qsizetype start = std::max(index, 1) - 1;
+    if (start >= s.size())
+        return {};
+    return s.mid(start, count);
+}
+
+int Pos(const QString& sub, const QString& s)
+{
+    if (sub.isEmpty())
+        return 0;
+    return static_cast<int>(s.indexOf(sub)) + 1;
+}
