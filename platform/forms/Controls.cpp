@@ -1,9 +1,12 @@
 #include "Controls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 std::function<void(const std::exception*)>& exception_hook()
@@ -77,11 +80,50 @@ TControl::TControl(QWidget* parent)
     QWidget::setFont(font_.qfont());
 }
 
-void TControl::setLeft(int v) { move(v, y()); }
-void TControl::setTop(int v) { move(x(), v); }
-void TControl::setWidth(int v) { resize(qMax(0, v), height()); }
-void TControl::setHeight(int v) { resize(width(), qMax(0, v)); }
-void TControl::setBounds(int l, int t, int w, int h) { setGeometry(l, t, qMax(0, w), qMax(0, h)); }
+// Moving an aligned control changes its place in the stack of its kind.
+void TControl::setLeft(int v)
+{
+    move(v, y());
+    if (align_ != alNone) realign_children(parentWidget());
+}
+
+void TControl::setTop(int v)
+{
+    move(x(), v);
+    if (align_ != alNone) realign_children(parentWidget());
+}
+
+// A hidden widget gets its resize event only when it shows; the aligned
+// children must follow at once, as code reads their geometry before that.
+void TControl::resized_while_hidden()
+{
+    if (isVisible())
+        return;
+    if (inner_)
+        inner_->setGeometry(rect());
+    realign_children(this);
+    if (align_ != alNone)
+        realign_children(parentWidget());
+}
+
+void TControl::setWidth(int v)
+{
+    resize(qMax(0, v), height());
+    resized_while_hidden();
+}
+
+void TControl::setHeight(int v)
+{
+    resize(width(), qMax(0, v));
+    resized_while_hidden();
+}
+
+void TControl::setBounds(int l, int t, int w, int h)
+{
+    setGeometry(l, t, qMax(0, w), qMax(0, h));
+    resized_while_hidden();
+    if (align_ != alNone) realign_children(parentWidget());
+}
 
 void TControl::setCaption(const QString& text)
 {
@@ -100,29 +142,90 @@ void TControl::setColor(TColor c)
 void TControl::setCursorId(int id)
 {
     cursor_ = id;
-    switch (id) {
-    case -1: setCursor(Qt::BlankCursor); break;
-    case -3: setCursor(Qt::CrossCursor); break;
-    case -11: setCursor(Qt::WaitCursor); break;
-    case -21: setCursor(Qt::PointingHandCursor); break;
-    default: unsetCursor(); break;
-    }
+    if (id == 0)
+        unsetCursor();
+    else
+        setCursor(screen_cursor(id));
 }
 
 void TControl::setAlign(TAlign a)
 {
     align_ = a;
-    if (!parentWidget() || a == alNone)
-        return;
-    const QRect r = parentWidget()->rect();
-    switch (a) {
-    case alTop: setGeometry(0, 0, r.width(), height()); break;
-    case alBottom: setGeometry(0, r.height() - height(), r.width(), height()); break;
-    case alLeft: setGeometry(0, 0, width(), r.height()); break;
-    case alRight: setGeometry(r.width() - width(), 0, width(), r.height()); break;
-    case alClient: setGeometry(r); break;
-    default: break;
+    realign_children(parentWidget());
+}
+
+namespace {
+
+QWidget* g_aligning = nullptr;
+
+// Position that orders controls of one align kind: the first placed comes first.
+int stack_key(const TControl* c)
+{
+    switch (c->align()) {
+    case alTop: return c->y();
+    case alBottom: return -(c->y() + c->height());
+    case alLeft: return c->x();
+    case alRight: return -(c->x() + c->width());
+    default: return 0;
     }
+}
+
+void place_aligned(TControl* c, QRect& rest)
+{
+    switch (c->align()) {
+    case alTop:
+        c->setGeometry(rest.x(), rest.y(), rest.width(), c->height());
+        rest.setTop(rest.top() + c->height());
+        break;
+    case alBottom:
+        c->setGeometry(rest.x(), rest.bottom() + 1 - c->height(), rest.width(), c->height());
+        rest.setBottom(rest.bottom() - c->height());
+        break;
+    case alLeft:
+        c->setGeometry(rest.x(), rest.y(), c->width(), rest.height());
+        rest.setLeft(rest.left() + c->width());
+        break;
+    case alRight:
+        c->setGeometry(rest.right() + 1 - c->width(), rest.y(), c->width(), rest.height());
+        rest.setRight(rest.right() - c->width());
+        break;
+    case alClient:
+        c->setGeometry(rest);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void realign_children(QWidget* parent)
+{
+    if (!parent || g_aligning == parent)
+        return;
+    QWidget* outer = g_aligning;
+    g_aligning = parent;
+    QRect rest = parent->rect();
+    for (TAlign kind : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> group;
+        for (QObject* o : parent->children()) {
+            auto* c = dynamic_cast<TControl*>(o);
+            if (c && c->align() == kind && !c->isHidden() && !c->isWindow())
+                group.push_back(c);
+        }
+        std::stable_sort(group.begin(), group.end(),
+                         [](const TControl* a, const TControl* b) { return stack_key(a) < stack_key(b); });
+        for (TControl* c : group)
+            place_aligned(c, rest);
+    }
+    g_aligning = outer;
+}
+
+bool TControl::event(QEvent* e)
+{
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && align_ != alNone)
+        realign_children(parentWidget());
+    return QWidget::event(e);
 }
 
 void TControl::Click()
@@ -137,6 +240,56 @@ void TControl::setInner(QWidget* inner)
     inner_->setGeometry(rect());
     inner_->setFont(font_.qfont());
     inner_->show();
+    inner_->installEventFilter(this);
+    setFocusProxy(inner_);
+}
+
+bool TControl::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != inner_ || resending_)
+        return QWidget::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::FocusIn: fire(OnEnter); break;
+    case QEvent::FocusOut: fire(OnExit); break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = virtual_key(k->key());
+        if (OnKeyDown && key) {
+            dispatch_event([&] { OnKeyDown(this, key, shift_state(k->modifiers(), {})); });
+            if (key == 0)
+                return true;
+        }
+        if (OnKeyPress && !k->text().isEmpty()) {
+            const QChar typed = k->text().at(0);
+            QChar c = typed;
+            dispatch_event([&] { OnKeyPress(this, c); });
+            if (c.isNull())
+                return true;
+            if (c != typed) {
+                // The handler replaced the character: the widget gets the new one.
+                QKeyEvent other(QEvent::KeyPress, Qt::Key_unknown, k->modifiers(), QString(c));
+                resending_ = true;
+                QCoreApplication::sendEvent(inner_, &other);
+                resending_ = false;
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = virtual_key(k->key());
+        if (OnKeyUp && key) {
+            dispatch_event([&] { OnKeyUp(this, key, shift_state(k->modifiers(), {})); });
+            if (key == 0)
+                return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TControl::fontChanged()
@@ -159,6 +312,9 @@ void TControl::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     if (inner_)
         inner_->setGeometry(rect());
+    realign_children(this);
+    if (align_ != alNone && e->oldSize() != e->size())
+        realign_children(parentWidget());
     if (OnResize)
         fire(OnResize);
 }
@@ -209,6 +365,11 @@ void TControl::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TControl::keyPressEvent(QKeyEvent* e)
 {
+    if (inner_) {
+        // Already handled on the inner widget; keys do not travel to the parent.
+        e->accept();
+        return;
+    }
     int key = virtual_key(e->key());
     if (OnKeyDown && key)
         dispatch_event([&] { OnKeyDown(this, key, shift_state(e->modifiers(), {})); });
@@ -221,6 +382,10 @@ void TControl::keyPressEvent(QKeyEvent* e)
 
 void TControl::keyReleaseEvent(QKeyEvent* e)
 {
+    if (inner_) {
+        e->accept();
+        return;
+    }
     int key = virtual_key(e->key());
     if (OnKeyUp && key)
         dispatch_event([&] { OnKeyUp(this, key, shift_state(e->modifiers(), {})); });

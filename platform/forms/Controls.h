@@ -7,6 +7,7 @@
 // library fired, and only those (see each control's setter).
 #include "Graphics.h"
 
+#include <QCursor>
 #include <QWidget>
 
 #include <exception>
@@ -126,6 +127,10 @@ protected:
     void fire(const TNotifyEvent& e) { fire_notify(e, this); }
     static void fire_notify(const TNotifyEvent& e, TObject* sender);
 
+    bool event(QEvent* e) override;
+    // Forwards focus and key events of the inner widget to the control's
+    // events; OnKeyPress may change the key or swallow it (Key = 0).
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -150,7 +155,19 @@ private:
     int cursor_ = 0;
     TAlign align_ = alNone;
     bool pressed_ = false;
+    bool resending_ = false;
+
+    void resized_while_hidden();
 };
+
+// Lays out the aligned children of parent as the old library did: top,
+// bottom, left, right, then client, each kind in the order of its position
+// (Top for alTop ...), hidden ones skipped. Runs when an aligned child
+// shows, hides, moves or resizes and when the parent resizes.
+void realign_children(QWidget* parent);
+
+// The cursor registered under an old cursor number (see TScreen::Cursors).
+QCursor screen_cursor(int id);
 
 // Helpers for the mouse and keyboard translation, shared by controls that
 // receive Qt events on an inner widget.

@@ -1,0 +1,600 @@
+#include "ADODB.h"
+
+#include "SqlText.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+TFieldType field_type_of(const char* declType)
+{
+    if (!declType || !*declType)
+        return ftUnknown;
+    const QString t = QString::fromUtf8(declType).toUpper();
+    if (t.contains(QLatin1String("BOOL")) || t == QLatin1String("BIT") || t == QLatin1String("YESNO"))
+        return ftBoolean;
+    if (t.contains(QLatin1String("INT")))
+        return ftInteger;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT"))
+        || t.contains(QLatin1String("MEMO")))
+        return ftString;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB"))
+        || t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("CURR")))
+        return ftFloat;
+    return ftUnknown;
+}
+
+QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        if (type == ftFloat)
+            return QVariant(double(sqlite3_column_int64(stmt, col)));
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, col)));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)));
+    }
+    }
+}
+
+void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+// Resets a cached statement when the call using it ends, however it ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse()
+    {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- TADOConnection
+
+TADOConnection::TADOConnection() = default;
+
+TADOConnection::~TADOConnection()
+{
+    Close();
+    for (TADOQuery* q : queries_)
+        q->connection_ = nullptr;
+}
+
+void TADOConnection::setConnectionString(const QString& text)
+{
+    if (text == connectionString_)
+        return;
+    Close();
+    connectionString_ = text;
+}
+
+QString TADOConnection::DatabaseFile() const
+{
+    const QString s = connectionString_.trimmed();
+    if (!s.contains(QLatin1Char('=')))
+        return s;
+    for (const QString& part : s.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        if (part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0)
+            return part.mid(eq + 1).trimmed();
+    }
+    return QString();
+}
+
+void TADOConnection::setConnected(bool on)
+{
+    if (on)
+        Open();
+    else
+        Close();
+}
+
+void TADOConnection::Open()
+{
+    if (db_)
+        return;
+    const QString path = DatabaseFile();
+    if (path.isEmpty())
+        throw EDatabaseError(QStringLiteral("No database file is named in the connection string \"%1\"")
+                                 .arg(connectionString_));
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw EDatabaseError(QStringLiteral("Database file \"%1\" not found").arg(path));
+    if (!info.isFile() || !info.isReadable())
+        throw EDatabaseError(QStringLiteral("Database file \"%1\" cannot be read").arg(path));
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw EDatabaseError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, reason));
+    }
+    // The file is read only now: a file that is no database shows here.
+    char* err = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        sqlite3_close(db);
+        throw EDatabaseError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, reason));
+    }
+    sqlite3_busy_timeout(db, 5000);
+    db_ = db;
+}
+
+void TADOConnection::Close()
+{
+    if (!db_)
+        return;
+    const std::vector<TADOQuery*> open = queries_;
+    for (TADOQuery* q : open)
+        q->Close();
+    for (sqlite3_stmt* s : std::as_const(statements_))
+        sqlite3_finalize(s);
+    statements_.clear();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    transaction_ = false;
+}
+
+sqlite3* TADOConnection::handle()
+{
+    Open();
+    return db_;
+}
+
+void TADOConnection::raise_error(const QString& what) const
+{
+    const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("not connected");
+    throw EDatabaseError(QStringLiteral("%1: %2").arg(what, reason));
+}
+
+sqlite3_stmt* TADOConnection::statement(const QString& sql)
+{
+    auto it = statements_.constFind(sql);
+    if (it != statements_.constEnd())
+        return it.value();
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        raise_error(QStringLiteral("SQL error in \"%1\"").arg(sql.simplified()));
+    if (!stmt)
+        throw EDatabaseError(QStringLiteral("Empty SQL statement"));
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+int TADOConnection::Execute(const QString& sql)
+{
+    const QString text = sql_text::quote_index_column(sql);
+    char* err = nullptr;
+    if (sqlite3_exec(handle(), text.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(err ? err : "error");
+        sqlite3_free(err);
+        throw EDatabaseError(QStringLiteral("SQL error in \"%1\": %2").arg(sql.simplified(), reason));
+    }
+    return sqlite3_changes(db_);
+}
+
+void TADOConnection::BeginTrans()
+{
+    if (transaction_)
+        throw EDatabaseError(QStringLiteral("A transaction is already running"));
+    Execute(QStringLiteral("BEGIN"));
+    transaction_ = true;
+}
+
+void TADOConnection::CommitTrans()
+{
+    if (!transaction_)
+        throw EDatabaseError(QStringLiteral("No transaction is running"));
+    Execute(QStringLiteral("COMMIT"));
+    transaction_ = false;
+}
+
+void TADOConnection::RollbackTrans()
+{
+    if (!transaction_)
+        throw EDatabaseError(QStringLiteral("No transaction is running"));
+    transaction_ = false;
+    Execute(QStringLiteral("ROLLBACK"));
+}
+
+void TADOConnection::attach(TADOQuery* q)
+{
+    if (std::find(queries_.begin(), queries_.end(), q) == queries_.end())
+        queries_.push_back(q);
+}
+
+void TADOConnection::detach(TADOQuery* q)
+{
+    queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end());
+}
+
+// ---------------------------------------------------------------- TParameters
+
+void TParameters::refresh(const QStringList& names)
+{
+    std::vector<std::unique_ptr<TParameter>> next;
+    for (const QString& n : names) {
+        auto it = std::find_if(items_.begin(), items_.end(), [&](const std::unique_ptr<TParameter>& p) {
+            return p && p->Name.compare(n, Qt::CaseInsensitive) == 0;
+        });
+        if (it != items_.end()) {
+            next.push_back(std::move(*it));
+        } else {
+            auto p = std::make_unique<TParameter>();
+            p->Name = n;
+            next.push_back(std::move(p));
+        }
+    }
+    items_ = std::move(next);
+}
+
+TParameter* TParameters::FindParam(const QString& name)
+{
+    owner_->sync_parameters();
+    for (const auto& p : items_)
+        if (p->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return p.get();
+    return nullptr;
+}
+
+TParameter& TParameters::ParamByName(const QString& name)
+{
+    if (TParameter* p = FindParam(name))
+        return *p;
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+int TParameters::Count()
+{
+    owner_->sync_parameters();
+    return int(items_.size());
+}
+
+TParameter& TParameters::Items(int i)
+{
+    owner_->sync_parameters();
+    if (i < 0 || i >= int(items_.size()))
+        throw EDatabaseError(QStringLiteral("Parameter index %1 out of range").arg(i));
+    return *items_[i];
+}
+
+// ---------------------------------------------------------------- TADOQuery
+
+TADOQuery::TADOQuery() = default;
+
+TADOQuery::TADOQuery(TADOConnection* connection)
+{
+    setConnection(connection);
+}
+
+TADOQuery::~TADOQuery()
+{
+    Close();
+    if (connection_)
+        connection_->detach(this);
+}
+
+void TADOQuery::setConnection(TADOConnection* connection)
+{
+    if (connection == connection_)
+        return;
+    Close();
+    if (connection_)
+        connection_->detach(this);
+    connection_ = connection;
+    if (connection_)
+        connection_->attach(this);
+}
+
+void TADOQuery::setSQL(const QString& text)
+{
+    Close();
+    SQL.setText(text);
+}
+
+TADOConnection& TADOQuery::connection()
+{
+    if (!connection_)
+        throw EDatabaseError(QStringLiteral("Missing Connection or ConnectionString"));
+    return *connection_;
+}
+
+void TADOQuery::sync_parameters()
+{
+    const QString text = SQL.Text();
+    if (text == paramText_)
+        return;
+    paramText_ = text;
+    Parameters.refresh(sql_text::parameter_names(text));
+}
+
+void TADOQuery::bind_parameters(sqlite3_stmt* stmt)
+{
+    sync_parameters();
+    const int n = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(stmt, i);
+        QVariant value;
+        if (raw && *raw) {
+            const QString name = QString::fromUtf8(raw + 1);
+            if (TParameter* p = Parameters.FindParam(name))
+                value = p->Value;
+        }
+        bind_value(stmt, i, value);
+    }
+}
+
+bool TADOQuery::needs_reopen() const
+{
+    return SQL.Text() != loadedText_;
+}
+
+void TADOQuery::after_close()
+{
+    table_.clear();
+    projection_.clear();
+    origin_.clear();
+    types_.clear();
+    loadedText_.clear();
+}
+
+int TADOQuery::ExecSQL()
+{
+    TADOConnection& conn = connection();
+    const QString text = sql_text::quote_index_column(SQL.Text());
+    QByteArray utf8 = text.toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    int changed = 0;
+    while (tail < end) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* next = nullptr;
+        if (sqlite3_prepare_v2(conn.handle(), tail, int(end - tail), &stmt, &next) != SQLITE_OK)
+            conn.raise_error(QStringLiteral("SQL error in \"%1\"").arg(text.simplified()));
+        tail = next;
+        if (!stmt)
+            continue;
+        bind_parameters(stmt);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            conn.raise_error(QStringLiteral("SQL error in \"%1\"").arg(text.simplified()));
+        changed += sqlite3_changes(conn.handle());
+    }
+    rowsAffected_ = changed;
+    return changed;
+}
+
+void TADOQuery::fill_row(sqlite3_stmt* stmt, Row& row)
+{
+    const int n = int(types_.size());
+    row.rowid = table_.isEmpty() ? 0 : sqlite3_column_int64(stmt, 0);
+    const int offset = table_.isEmpty() ? 0 : 1;
+    row.values.resize(n);
+    for (int i = 0; i < n; ++i)
+        row.values[i] = column_value(stmt, i + offset, types_[i]);
+}
+
+TDataSet::Snapshot TADOQuery::load_snapshot()
+{
+    TADOConnection& conn = connection();
+    const QString original = SQL.Text();
+    if (original.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("The query has no SQL statement"));
+    const QString sql = sql_text::quote_index_column(original);
+    const sql_text::SelectShape shape = sql_text::analyse_select(sql);
+
+    // A select over one table also reads each row's id, so that changes can
+    // be written back; without an ORDER BY the rows come in storage order.
+    QString statementText = sql;
+    table_.clear();
+    if (shape.singleTable) {
+        statementText = QStringLiteral("SELECT rowid, %1 FROM %2%3")
+                            .arg(shape.columns, sql_text::quote_identifier(shape.table), shape.rest);
+        if (!shape.hasOrderBy && shape.canAddOrder)
+            statementText += QStringLiteral(" ORDER BY rowid");
+        table_ = shape.table;
+        projection_ = shape.columns;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    try {
+        stmt = conn.statement(statementText);
+    } catch (const EDatabaseError&) {
+        if (table_.isEmpty())
+            throw;
+        // A view or a table without row ids: read it as it stands, read-only.
+        table_.clear();
+        statementText = sql;
+        stmt = conn.statement(statementText);
+    }
+    if (sqlite3_column_count(stmt) == 0)
+        throw EDatabaseError(QStringLiteral("The statement returns no rows: \"%1\"").arg(original.simplified()));
+
+    StatementUse use(stmt);
+    bind_parameters(stmt);
+    const int offset = table_.isEmpty() ? 0 : 1;
+    const int n = sqlite3_column_count(stmt) - offset;
+    Snapshot snap;
+    types_.assign(n, ftUnknown);
+    origin_.assign(n, QString());
+    for (int i = 0; i < n; ++i) {
+        types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
+        const char* origin = sqlite3_column_origin_name(stmt, i + offset);
+        origin_[i] = origin ? QString::fromUtf8(origin) : QString();
+        snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row;
+        fill_row(stmt, row);
+        snap.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        conn.raise_error(QStringLiteral("Cannot read \"%1\"").arg(original.simplified()));
+    // Computed columns take their kind from the values they hold.
+    for (int i = 0; i < n; ++i) {
+        if (types_[i] != ftUnknown)
+            continue;
+        TFieldType t = ftString;
+        for (const Row& r : snap.rows) {
+            const QVariant& v = r.values[i];
+            if (!v.isValid() || v.isNull())
+                continue;
+            t = v.typeId() == QMetaType::Double ? ftFloat : (v.typeId() == QMetaType::LongLong ? ftInteger : ftString);
+            break;
+        }
+        types_[i] = t;
+        snap.columns[i].type = t;
+    }
+    loadedText_ = original;
+    return snap;
+}
+
+TDataSet::Row TADOQuery::read_row(qint64 rowid)
+{
+    TADOConnection& conn = connection();
+    sqlite3_stmt* stmt = conn.statement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?")
+                                            .arg(projection_, sql_text::quote_identifier(table_)));
+    StatementUse use(stmt);
+    sqlite3_bind_int64(stmt, sqlite3_bind_parameter_count(stmt), rowid);
+    Row row;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        fill_row(stmt, row);
+        return row;
+    }
+    if (rc != SQLITE_DONE)
+        conn.raise_error(QStringLiteral("Cannot read the new row of \"%1\"").arg(table_));
+    // The new row does not match the query's condition: keep what was written.
+    row.rowid = rowid;
+    return row;
+}
+
+void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
+{
+    QStringList sets;
+    std::vector<int> cols;
+    for (int i = 0; i < int(modified.size()); ++i) {
+        if (!modified[i])
+            continue;
+        if (origin_[i].isEmpty())
+            throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(Fields(i).FieldName()));
+        sets.push_back(sql_text::quote_identifier(origin_[i]) + QStringLiteral(" = ?"));
+        cols.push_back(i);
+    }
+    if (cols.empty())
+        return;
+    TADOConnection& conn = connection();
+    sqlite3_stmt* stmt = conn.statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(sql_text::quote_identifier(table_), sets.join(QStringLiteral(", "))));
+    StatementUse use(stmt);
+    int k = 1;
+    for (int i : cols)
+        bind_value(stmt, k++, row.values[i]);
+    sqlite3_bind_int64(stmt, k, row.rowid);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        conn.raise_error(QStringLiteral("Cannot write to \"%1\"").arg(table_));
+    if (sqlite3_changes(conn.handle()) == 0)
+        throw EDatabaseError(QStringLiteral("The row to change in \"%1\" no longer exists").arg(table_));
+}
+
+TDataSet::Row TADOQuery::write_insert(const Row& row, const std::vector<bool>& modified)
+{
+    QStringList names, marks;
+    std::vector<int> cols;
+    for (int i = 0; i < int(modified.size()); ++i) {
+        if (!modified[i])
+            continue;
+        if (origin_[i].isEmpty())
+            throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(Fields(i).FieldName()));
+        names.push_back(sql_text::quote_identifier(origin_[i]));
+        marks.push_back(QStringLiteral("?"));
+        cols.push_back(i);
+    }
+    TADOConnection& conn = connection();
+    const QString table = sql_text::quote_identifier(table_);
+    const QString text = cols.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    sqlite3_stmt* stmt = conn.statement(text);
+    {
+        StatementUse use(stmt);
+        int k = 1;
+        for (int i : cols)
+            bind_value(stmt, k++, row.values[i]);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
+    }
+    const qint64 rowid = sqlite3_last_insert_rowid(conn.handle());
+    Row stored = read_row(rowid);
+    if (stored.values.empty())
+        stored.values = row.values;
+    return stored;
+}
+
+void TADOQuery::write_delete(const Row& row)
+{
+    TADOConnection& conn = connection();
+    sqlite3_stmt* stmt =
+        conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql_text::quote_identifier(table_)));
+    StatementUse use(stmt);
+    sqlite3_bind_int64(stmt, 1, row.rowid);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+}

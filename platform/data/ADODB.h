@@ -1,0 +1,141 @@
+#pragma once
+// Connections and queries over SQLite files, with the names and habits the
+// program was written against: a connection opens its file lazily, a query
+// holds a snapshot of its rows with one shared cursor, and changes go
+// straight through to the table by row id.
+#include "Classes.h"
+#include "DB.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class TADOQuery;
+
+class TADOConnection {
+public:
+    TADOConnection();
+    ~TADOConnection();
+    TADOConnection(const TADOConnection&) = delete;
+    TADOConnection& operator=(const TADOConnection&) = delete;
+
+    // A file name, or a connection string with "Data Source=<file>;"
+    // (other keys such as Provider are accepted and ignored).
+    QString ConnectionString() const { return connectionString_; }
+    void setConnectionString(const QString& text);
+    QString DatabaseFile() const;
+
+    // Opening never creates a file: a missing or unreadable file raises an
+    // EDatabaseError naming the path.
+    bool Connected() const { return db_ != nullptr; }
+    void setConnected(bool on);
+    void Open();
+    void Close();   // closes the queries that use the connection first
+
+    bool LoginPrompt = false;
+
+    // One transaction around a batch of posts saves a disk sync per row.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool InTransaction() const { return transaction_; }
+
+    // Runs statements that return no rows; returns the rows changed.
+    int Execute(const QString& sql);
+
+    // For the queries: the open handle (connecting first) and prepared
+    // statements kept for reuse.
+    sqlite3* handle();
+    sqlite3_stmt* statement(const QString& sql);
+    [[noreturn]] void raise_error(const QString& what) const;
+
+private:
+    friend class TADOQuery;
+    void attach(TADOQuery* q);
+    void detach(TADOQuery* q);
+
+    QString connectionString_;
+    sqlite3* db_ = nullptr;
+    bool transaction_ = false;
+    QHash<QString, sqlite3_stmt*> statements_;
+    std::vector<TADOQuery*> queries_;
+};
+
+class TParameter {
+public:
+    QString Name;
+    QVariant Value;   // null (invalid) binds as NULL
+    void setValue(const QVariant& v) { Value = v; }
+};
+
+class TParameters {
+public:
+    explicit TParameters(TADOQuery* owner) : owner_(owner) {}
+    TParameter& ParamByName(const QString& name);   // raises "Parameter 'x' not found"
+    TParameter* FindParam(const QString& name);
+    int Count();
+    TParameter& Items(int i);
+
+private:
+    friend class TADOQuery;
+    void refresh(const QStringList& names);
+    TADOQuery* owner_;
+    std::vector<std::unique_ptr<TParameter>> items_;
+};
+
+class TADOQuery : public TDataSet {
+public:
+    TADOQuery();
+    explicit TADOQuery(TADOConnection* connection);
+    ~TADOQuery() override;
+
+    TADOConnection* Connection() const { return connection_; }
+    void setConnection(TADOConnection* connection);
+
+    // The statement, line by line (Clear/Add, or setSQL). A changed text is
+    // read at the next Open; an open query whose text changed reopens.
+    TStringList SQL;
+    void setSQL(const QString& text);
+    QString SQLText() const { return SQL.Text(); }
+
+    TParameters Parameters{this};
+
+    // Runs a statement that returns no rows; returns the rows changed.
+    int ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+
+    // The table the rows come from; empty for a query that cannot be written.
+    QString TableName() const { return table_; }
+
+protected:
+    Snapshot load_snapshot() override;
+    void write_update(const Row& row, const std::vector<bool>& modified) override;
+    Row write_insert(const Row& row, const std::vector<bool>& modified) override;
+    void write_delete(const Row& row) override;
+    bool backend_can_modify() const override { return !table_.isEmpty(); }
+    void after_close() override;
+    bool needs_reopen() const override;
+
+private:
+    friend class TParameters;
+    friend class TADOConnection;
+    void sync_parameters();
+    void bind_parameters(sqlite3_stmt* stmt);
+    TADOConnection& connection();
+    Row read_row(qint64 rowid);
+    void fill_row(sqlite3_stmt* stmt, Row& row);
+
+    TADOConnection* connection_ = nullptr;
+    QString paramText_;          // the SQL text the parameters were taken from
+    QString loadedText_;         // the SQL text of the open snapshot
+    QString table_;              // table written through, when single-table
+    QString projection_;         // the selected columns, to re-read a row
+    std::vector<QString> origin_;   // table column of each field ("" = computed)
+    std::vector<TFieldType> types_;
+    int rowsAffected_ = 0;
+};

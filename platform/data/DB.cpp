@@ -1,0 +1,829 @@
+#include "DB.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QVariant& null_value()
+{
+    static const QVariant v;
+    return v;
+}
+
+bool is_null(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+bool is_number(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_integral(const QVariant& v)
+{
+    return is_number(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+// Rounds half to even, as the old run-time's Round did.
+long long round_even(double d)
+{
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
+        throw EConvertError(QStringLiteral("%1 is not a valid integer value").arg(d));
+    return static_cast<long long>(std::nearbyint(d));
+}
+
+bool text_is_true(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QChar c = t.at(0).toUpper();
+    return c == QLatin1Char('T') || c == QLatin1Char('Y') || c == QLatin1Char('J')
+        || (t.at(0).isDigit() && t != QLatin1String("0"));
+}
+
+// Order of the client-side sort: empty first, numbers before texts, texts
+// without regard to case (as the old provider compared them).
+int compare_values(const QVariant& a, const QVariant& b)
+{
+    const bool an = is_null(a), bn = is_null(b);
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    const bool anum = is_number(a), bnum = is_number(b);
+    if (anum && bnum) {
+        if (is_integral(a) && is_integral(b)) {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (anum != bnum)
+        return anum ? -1 : 1;
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+QString strip_identifier(QString name)
+{
+    name = name.trimmed();
+    if (name.size() >= 2
+        && ((name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+            || (name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TField
+
+TField::TField(TDataSet* dataSet, int index, const QString& name, TFieldType type)
+    : dataSet_(dataSet), index_(index), name_(name), type_(type)
+{
+}
+
+QString TField::text_of(const QVariant& v) const
+{
+    if (is_null(v))
+        return QString();
+    if (type_ == ftBoolean || v.typeId() == QMetaType::Bool)
+        return is_number(v) ? (v.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"))
+                            : v.toString();
+    if (is_integral(v))
+        return IntToStr(v.toLongLong());
+    if (is_number(v))
+        return FloatToStr(v.toDouble());
+    return v.toString();
+}
+
+double TField::float_of(const QVariant& v) const
+{
+    if (is_null(v))
+        return 0.0;
+    if (is_number(v))
+        return v.toDouble();
+    const QString text = v.toString();
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return StrToFloat(text);
+}
+
+QString TField::AsString() const
+{
+    return text_of(dataSet_->current_value(index_));
+}
+
+double TField::AsFloat() const
+{
+    return float_of(dataSet_->current_value(index_));
+}
+
+int TField::AsInteger() const
+{
+    const QVariant& v = dataSet_->current_value(index_);
+    if (is_null(v))
+        return 0;
+    if (is_integral(v))
+        return int(v.toLongLong());
+    if (is_number(v))
+        return int(round_even(v.toDouble()));
+    const QString text = v.toString();
+    if (text.trimmed().isEmpty())
+        return 0;
+    return StrToInt(text);
+}
+
+bool TField::AsBoolean() const
+{
+    const QVariant& v = dataSet_->current_value(index_);
+    if (is_null(v))
+        return false;
+    if (is_number(v))
+        return v.toDouble() != 0.0;
+    return text_is_true(v.toString());
+}
+
+QVariant TField::Value() const
+{
+    const QVariant& v = dataSet_->current_value(index_);
+    return is_null(v) ? QVariant() : v;
+}
+
+bool TField::IsNull() const
+{
+    return is_null(dataSet_->current_value(index_));
+}
+
+// Converts a value given by the program into what the column stores; a
+// text for a number column is read with the locale's decimal separator.
+QVariant TField::to_stored(const QVariant& v) const
+{
+    if (is_null(v))
+        return QVariant();
+    switch (type_) {
+    case ftString:
+        return is_number(v) ? QVariant(text_of(v)) : QVariant(v.toString());
+    case ftFloat:
+        if (is_number(v))
+            return QVariant(v.toDouble());
+        if (v.toString().trimmed().isEmpty())
+            return QVariant();
+        return QVariant(StrToFloat(v.toString()));
+    case ftInteger:
+        if (is_integral(v))
+            return QVariant(v.toLongLong());
+        if (is_number(v))
+            return QVariant(round_even(v.toDouble()));
+        if (v.toString().trimmed().isEmpty())
+            return QVariant();
+        return QVariant(qlonglong(StrToInt(v.toString())));
+    case ftBoolean:
+        if (is_number(v))
+            return QVariant(qlonglong(v.toDouble() != 0.0 ? 1 : 0));
+        if (v.toString().trimmed().isEmpty())
+            return QVariant();
+        return QVariant(qlonglong(text_is_true(v.toString()) ? 1 : 0));
+    case ftUnknown:
+        break;
+    }
+    return v;
+}
+
+void TField::setValue(const QVariant& value)
+{
+    dataSet_->set_current_value(index_, to_stored(value));
+}
+
+void TField::setAsString(const QString& text)
+{
+    setValue(QVariant(text));
+}
+
+void TField::setAsFloat(double value)
+{
+    setValue(QVariant(value));
+}
+
+void TField::setAsInteger(int value)
+{
+    setValue(QVariant(qlonglong(value)));
+}
+
+void TField::setAsBoolean(bool value)
+{
+    if (type_ == ftString)
+        setValue(QVariant(value ? QStringLiteral("True") : QStringLiteral("False")));
+    else
+        setValue(QVariant(qlonglong(value ? 1 : 0)));
+}
+
+void TField::Clear()
+{
+    dataSet_->set_current_value(index_, QVariant());
+}
+
+// ---------------------------------------------------------------- TDataLink
+
+TDataLink::~TDataLink()
+{
+    if (linkedTo_)
+        linkedTo_->remove_link(this);
+}
+
+// ---------------------------------------------------------------- TDataSet
+
+TDataSet::TDataSet() = default;
+
+TDataSet::~TDataSet()
+{
+    for (TDataLink* link : links_) {
+        link->linkedTo_ = nullptr;
+        link->data_set_destroyed();
+    }
+}
+
+void TDataSet::add_link(TDataLink* link)
+{
+    if (!link || link->linkedTo_ == this)
+        return;
+    if (link->linkedTo_)
+        link->linkedTo_->remove_link(link);
+    links_.push_back(link);
+    link->linkedTo_ = this;
+}
+
+void TDataSet::remove_link(TDataLink* link)
+{
+    auto it = std::find(links_.begin(), links_.end(), link);
+    if (it != links_.end()) {
+        links_.erase(it);
+        link->linkedTo_ = nullptr;
+    }
+}
+
+template <class F>
+void TDataSet::notify(F f)
+{
+    if (disableCount_ > 0)
+        return;
+    const std::vector<TDataLink*> copy = links_;
+    for (TDataLink* link : copy)
+        if (std::find(links_.begin(), links_.end(), link) != links_.end())
+            f(link);
+}
+
+void TDataSet::fire(const TDataSetNotifyEvent& e)
+{
+    if (e)
+        e(this);
+}
+
+void TDataSet::DisableControls()
+{
+    ++disableCount_;
+}
+
+void TDataSet::EnableControls()
+{
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ == 0)
+        notify([](TDataLink* l) { l->data_set_changed(); });
+}
+
+void TDataSet::check_active() const
+{
+    if (state_ == dsInactive)
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void TDataSet::setActive(bool on)
+{
+    if (on)
+        Open();
+    else
+        Close();
+}
+
+void TDataSet::Open()
+{
+    if (Active()) {
+        if (!needs_reopen())
+            return;
+        Close();
+    }
+    fire(BeforeOpen);
+    Snapshot snap = load_snapshot();
+    columns_ = std::move(snap.columns);
+    rows_.clear();
+    rows_.reserve(snap.rows.size());
+    for (Row& r : snap.rows)
+        rows_.push_back(std::make_unique<Row>(std::move(r)));
+    fields_.clear();
+    for (int i = 0; i < int(columns_.size()); ++i)
+        fields_.push_back(std::make_unique<TField>(this, i, columns_[i].name, columns_[i].type));
+    nextSeq_ = 0;
+    for (auto& r : rows_)
+        r->seq = nextSeq_++;
+    state_ = dsBrowse;
+    cur_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    modified_ = false;
+    retarget_ = false;
+    sortText_.clear();
+    sortKeys_.clear();
+    notify([](TDataLink* l) { l->active_changed(); });
+    fire(AfterOpen);
+    scrolled();
+}
+
+void TDataSet::Close()
+{
+    if (!Active())
+        return;
+    fire(BeforeClose);
+    state_ = dsInactive;
+    rows_.clear();
+    fields_.clear();
+    columns_.clear();
+    buffer_ = Row();
+    modifiedFields_.clear();
+    modified_ = false;
+    retarget_ = false;
+    sortText_.clear();
+    sortKeys_.clear();
+    cur_ = 0;
+    bof_ = eof_ = true;
+    notify([](TDataLink* l) { l->active_changed(); });
+    after_close();
+    fire(AfterClose);
+}
+
+// ---- cursor
+
+int TDataSet::RecordCount() const
+{
+    return Active() ? int(rows_.size()) : 0;
+}
+
+int TDataSet::RecNo() const
+{
+    if (!Active() || rows_.empty())
+        return state_ == dsInsert ? 1 : 0;
+    if (state_ == dsInsert)
+        return insertAt_ + 1;
+    return cur_ + 1;
+}
+
+// A move while editing: changes made so far are posted; an untouched edit
+// follows the cursor (the old program puts a row into edit state and then
+// moves to the record it means to overwrite); an untouched insert is dropped.
+void TDataSet::prepare_move()
+{
+    check_active();
+    retarget_ = false;
+    if (state_ == dsEdit) {
+        if (modified_)
+            Post();
+        else
+            retarget_ = true;
+    } else if (state_ == dsInsert) {
+        if (modified_)
+            Post();
+        else
+            Cancel();
+    }
+    fire(BeforeScroll);
+}
+
+void TDataSet::finish_move()
+{
+    if (retarget_) {
+        retarget_ = false;
+        if (rows_.empty()) {
+            state_ = dsBrowse;
+            notify([](TDataLink* l) { l->editing_changed(); });
+        } else {
+            buffer_ = *rows_[cur_];
+            modifiedFields_.assign(columns_.size(), false);
+        }
+    }
+    scrolled();
+}
+
+void TDataSet::scrolled()
+{
+    if (disableCount_ > 0)
+        return;
+    notify([](TDataLink* l) { l->data_set_scrolled(); });
+    fire(AfterScroll);
+}
+
+void TDataSet::First()
+{
+    prepare_move();
+    cur_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    finish_move();
+}
+
+void TDataSet::Last()
+{
+    prepare_move();
+    cur_ = rows_.empty() ? 0 : int(rows_.size()) - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+    finish_move();
+}
+
+void TDataSet::Next()
+{
+    MoveBy(1);
+}
+
+void TDataSet::Prior()
+{
+    MoveBy(-1);
+}
+
+void TDataSet::MoveBy(int distance)
+{
+    prepare_move();
+    const int n = int(rows_.size());
+    if (n == 0) {
+        bof_ = eof_ = true;
+    } else {
+        const int target = cur_ + distance;
+        if (target >= n) {
+            cur_ = n - 1;
+            eof_ = true;
+            bof_ = false;
+        } else if (target < 0) {
+            cur_ = 0;
+            bof_ = true;
+            eof_ = false;
+        } else {
+            if (distance != 0) {
+                bof_ = false;
+                eof_ = false;
+            }
+            cur_ = target;
+        }
+    }
+    finish_move();
+}
+
+void TDataSet::setRecNo(int recNo)
+{
+    check_active();
+    if (recNo < 1 || recNo > int(rows_.size()))
+        return;
+    prepare_move();
+    cur_ = recNo - 1;
+    bof_ = eof_ = false;
+    finish_move();
+}
+
+bool TDataSet::Locate(const QString& fieldNames, const QVariant& values, TLocateOptions options)
+{
+    check_active();
+    const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVariantList keys;
+    if (names.size() == 1)
+        keys.push_back(values.typeId() == QMetaType::QVariantList && values.toList().size() == 1
+                           ? values.toList().front()
+                           : values);
+    else
+        keys = values.toList();
+    if (keys.size() != names.size())
+        throw EDatabaseError(QStringLiteral("Locate: %1 field(s) but %2 value(s)")
+                                 .arg(names.size())
+                                 .arg(keys.size()));
+    std::vector<TField*> fields;
+    for (const QString& n : names)
+        fields.push_back(&FieldByName(n.trimmed()));
+
+    const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    auto matches = [&](const Row& row) {
+        for (size_t k = 0; k < fields.size(); ++k) {
+            const TField* f = fields[k];
+            const QVariant& stored = row.values[f->Index()];
+            const QVariant& key = keys[int(k)];
+            if (is_null(key) || is_null(stored)) {
+                if (is_null(key) != is_null(stored))
+                    return false;
+                continue;
+            }
+            if ((f->DataType() == ftFloat || f->DataType() == ftInteger) && is_number(stored)) {
+                double want = 0;
+                if (is_number(key))
+                    want = key.toDouble();
+                else if (!TryStrToFloat(key.toString(), want))
+                    return false;
+                if (stored.toDouble() != want)
+                    return false;
+                continue;
+            }
+            const QString have = f->text_of(stored);
+            const QString want = is_number(key) ? f->text_of(key) : key.toString();
+            const bool ok = (options & loPartialKey) ? have.startsWith(want, cs)
+                                                     : QString::compare(have, want, cs) == 0;
+            if (!ok)
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        if (matches(*rows_[i])) {
+            prepare_move();
+            cur_ = i;
+            bof_ = eof_ = false;
+            finish_move();
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- sort
+
+void TDataSet::setSort(const QString& sortText)
+{
+    check_active();
+    if (state_ == dsEdit || state_ == dsInsert) {
+        if (modified_)
+            Post();
+        else
+            Cancel();
+    }
+    std::vector<SortKey> keys;
+    for (const QString& part : sortText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QStringList words = part.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        bool descending = false;
+        if (words.size() > 1) {
+            const QString dir = words.back().toUpper();
+            if (dir == QLatin1String("DESC") || dir == QLatin1String("ASC")) {
+                descending = dir == QLatin1String("DESC");
+                words.pop_back();
+            }
+        }
+        const TField& f = FieldByName(strip_identifier(words.join(QLatin1Char(' '))));
+        keys.push_back({f.Index(), descending});
+    }
+    sortKeys_ = std::move(keys);
+    sortText_ = sortText;
+    apply_sort();
+}
+
+void TDataSet::apply_sort()
+{
+    const qint64 currentSeq = rows_.empty() ? -1 : rows_[cur_]->seq;
+    if (sortKeys_.empty()) {
+        std::sort(rows_.begin(), rows_.end(),
+                  [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return a->seq < b->seq; });
+    } else {
+        std::sort(rows_.begin(), rows_.end(), [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
+            for (const SortKey& k : sortKeys_) {
+                const int c = compare_values(a->values[k.field], b->values[k.field]);
+                if (c != 0)
+                    return k.descending ? c > 0 : c < 0;
+            }
+            return a->seq < b->seq;
+        });
+    }
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (rows_[i]->seq == currentSeq)
+            cur_ = i;
+    notify([](TDataLink* l) { l->data_set_changed(); });
+}
+
+// Where a posted new row goes while a sort is set: behind the rows with
+// equal keys (it is the newest), so that the table stays in order for
+// every later reader.
+int TDataSet::sorted_position(const Row& row) const
+{
+    auto it = std::upper_bound(rows_.begin(), rows_.end(), row, [this](const Row& a, const std::unique_ptr<Row>& b) {
+        for (const SortKey& k : sortKeys_) {
+            const int c = compare_values(a.values[k.field], b->values[k.field]);
+            if (c != 0)
+                return k.descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    return int(it - rows_.begin());
+}
+
+// ---- changes
+
+bool TDataSet::CanModify() const
+{
+    return Active() && backend_can_modify();
+}
+
+void TDataSet::begin_change(TDataSetState newState, int insertAt)
+{
+    if (!backend_can_modify())
+        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    state_ = newState;
+    insertAt_ = insertAt;
+    modified_ = false;
+    retarget_ = false;
+    modifiedFields_.assign(columns_.size(), false);
+    if (newState == dsInsert) {
+        buffer_ = Row();
+        buffer_.values.assign(columns_.size(), QVariant());
+    } else {
+        buffer_ = *rows_[cur_];
+    }
+    notify([](TDataLink* l) { l->editing_changed(); });
+}
+
+void TDataSet::Append()
+{
+    check_active();
+    if (state_ == dsEdit || state_ == dsInsert)
+        Post();
+    fire(BeforeInsert);
+    begin_change(dsInsert, int(rows_.size()));
+    fire(AfterInsert);
+}
+
+void TDataSet::Insert()
+{
+    check_active();
+    if (state_ == dsEdit || state_ == dsInsert)
+        Post();
+    fire(BeforeInsert);
+    begin_change(dsInsert, rows_.empty() ? 0 : cur_);
+    fire(AfterInsert);
+}
+
+void TDataSet::Edit()
+{
+    check_active();
+    if (state_ == dsEdit || state_ == dsInsert)
+        return;
+    if (rows_.empty()) {
+        Insert();
+        return;
+    }
+    fire(BeforeEdit);
+    begin_change(dsEdit, cur_);
+    fire(AfterEdit);
+}
+
+void TDataSet::Post()
+{
+    check_active();
+    if (state_ != dsEdit && state_ != dsInsert)
+        return;
+    notify([](TDataLink* l) { l->update_data(); });
+    fire(BeforePost);
+    if (state_ == dsEdit) {
+        if (modified_) {
+            write_update(buffer_, modifiedFields_);
+            *rows_[cur_] = buffer_;
+        }
+    } else {
+        Row stored = write_insert(buffer_, modifiedFields_);
+        stored.seq = nextSeq_++;
+        const int pos = sortKeys_.empty() ? std::min(insertAt_, int(rows_.size())) : sorted_position(stored);
+        rows_.insert(rows_.begin() + pos, std::make_unique<Row>(std::move(stored)));
+        cur_ = pos;
+    }
+    state_ = dsBrowse;
+    modified_ = false;
+    retarget_ = false;
+    bof_ = eof_ = false;
+    buffer_ = Row();
+    notify([](TDataLink* l) {
+        l->editing_changed();
+        l->data_set_changed();
+    });
+    fire(AfterPost);
+}
+
+void TDataSet::Cancel()
+{
+    if (state_ != dsEdit && state_ != dsInsert)
+        return;
+    fire(BeforeCancel);
+    state_ = dsBrowse;
+    modified_ = false;
+    retarget_ = false;
+    buffer_ = Row();
+    notify([](TDataLink* l) {
+        l->editing_changed();
+        l->data_set_changed();
+    });
+    fire(AfterCancel);
+}
+
+void TDataSet::Delete()
+{
+    check_active();
+    if (state_ == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (rows_.empty())
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (state_ == dsEdit) {
+        // Pending changes are dropped; the hook below sees the stored row.
+        state_ = dsBrowse;
+        modified_ = false;
+        buffer_ = Row();
+        notify([](TDataLink* l) { l->editing_changed(); });
+    }
+    fire(BeforeDelete);
+    fire(BeforeScroll);
+    write_delete(*rows_[cur_]);
+    rows_.erase(rows_.begin() + cur_);
+    if (cur_ >= int(rows_.size()))
+        cur_ = rows_.empty() ? 0 : int(rows_.size()) - 1;
+    bof_ = eof_ = rows_.empty();
+    notify([](TDataLink* l) { l->data_set_changed(); });
+    fire(AfterDelete);
+    scrolled();
+}
+
+// ---- fields
+
+TField& TDataSet::Fields(int i) const
+{
+    if (i < 0 || i >= int(fields_.size()))
+        throw EDatabaseError(QStringLiteral("Field index %1 out of range").arg(i));
+    return *fields_[i];
+}
+
+TField* TDataSet::FindField(const QString& name) const
+{
+    for (const auto& f : fields_)
+        if (QString::compare(f->FieldName(), name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+TField& TDataSet::FieldByName(const QString& name) const
+{
+    if (TField* f = FindField(name))
+        return *f;
+    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+QStringList TDataSet::FieldNames() const
+{
+    QStringList names;
+    for (const auto& f : fields_)
+        names.push_back(f->FieldName());
+    return names;
+}
+
+const QVariant& TDataSet::value_at(int row, int field) const
+{
+    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= int(columns_.size()))
+        return null_value();
+    if ((state_ == dsEdit) && row == cur_)
+        return buffer_.values[field];
+    return rows_[row]->values[field];
+}
+
+const QVariant& TDataSet::current_value(int field) const
+{
+    check_active();
+    if (state_ == dsEdit || state_ == dsInsert)
+        return buffer_.values[field];
+    if (rows_.empty())
+        return null_value();
+    return rows_[cur_]->values[field];
+}
+
+void TDataSet::set_current_value(int field, const QVariant& stored)
+{
+    check_active();
+    if (state_ != dsEdit && state_ != dsInsert)
+        throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+    buffer_.values[field] = stored;
+    modifiedFields_[field] = true;
+    modified_ = true;
+    TField* f = fields_[field].get();
+    notify([f](TDataLink* l) { l->record_changed(f); });
+}

@@ -1,0 +1,232 @@
+#pragma once
+// Datasets: a snapshot of result rows held in memory with one cursor that
+// every window using the dataset shares. The current record is shared
+// state: a handler that walks the rows leaves the cursor where it stopped.
+//
+// Field values keep the old conversions: numbers read as text use the
+// locale's decimal separator, an empty field reads as 0 or "", and text
+// that is not a number raises EConvertError when read as one.
+#include "SysUtils.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Raised by datasets and connections: a missing file, an SQL error, an
+// operation in the wrong state, an unknown field name.
+class EDatabaseError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+enum TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean };
+
+enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = int;
+
+class TDataSet;
+
+// One column of the current record. Owned by its dataset; valid while the
+// dataset is open.
+class TField {
+public:
+    TField(TDataSet* dataSet, int index, const QString& name, TFieldType type);
+
+    QString FieldName() const { return name_; }
+    int Index() const { return index_; }
+    TFieldType DataType() const { return type_; }
+    TDataSet* DataSet() const { return dataSet_; }
+
+    QString AsString() const;
+    double AsFloat() const;
+    int AsInteger() const;
+    bool AsBoolean() const;
+    QVariant Value() const;     // null QVariant for an empty field
+    bool IsNull() const;
+
+    void setAsString(const QString& text);
+    void setAsFloat(double value);
+    void setAsInteger(int value);
+    void setAsBoolean(bool value);
+    void setValue(const QVariant& value);
+    void Clear();
+
+    // The text form of a stored value by this field's rules (used by grids
+    // to show rows other than the current one).
+    QString text_of(const QVariant& stored) const;
+
+private:
+    QVariant to_stored(const QVariant& value) const;
+    double float_of(const QVariant& stored) const;
+
+    TDataSet* dataSet_;
+    int index_;
+    QString name_;
+    TFieldType type_;
+};
+
+// Receives a dataset's notifications; data sources and data-aware controls
+// register as links, so that every window follows the one shared cursor.
+class TDataLink {
+public:
+    virtual ~TDataLink();
+    virtual void active_changed() {}            // opened or closed
+    virtual void data_set_changed() {}          // rows changed (post, delete, sort, cancel)
+    virtual void data_set_scrolled() {}         // the current record moved
+    virtual void record_changed(TField*) {}     // a field of the current record was set
+    virtual void editing_changed() {}           // the state went into or out of edit/insert
+    virtual void update_data() {}               // before Post: controls write pending text
+    virtual void data_set_destroyed() {}        // the dataset is going away
+
+private:
+    friend class TDataSet;
+    TDataSet* linkedTo_ = nullptr;
+};
+
+class TDataSet {
+public:
+    using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
+
+    TDataSet();
+    virtual ~TDataSet();
+    TDataSet(const TDataSet&) = delete;
+    TDataSet& operator=(const TDataSet&) = delete;
+
+    void Open();
+    void Close();
+    bool Active() const { return state_ != dsInactive; }
+    void setActive(bool on);
+    TDataSetState State() const { return state_; }
+
+    // Cursor (record numbers are 1-based in the current order).
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    void MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    int RecNo() const;
+    void setRecNo(int recNo);     // a number outside 1..RecordCount leaves the cursor
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    // fieldNames separated by ";", one value per name (a QVariantList for several).
+    bool Locate(const QString& fieldNames, const QVariant& values, TLocateOptions options = 0);
+
+    // Client-side order: "X1, Y1, Bauteil, Richtung", a key may end in DESC.
+    // Stable: rows with equal keys keep the order in which they were read
+    // or added, whatever order was set before. "" restores that order.
+    QString Sort() const { return sortText_; }
+    void setSort(const QString& sortText);
+
+    // Changes, written through to the table at once.
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    bool Modified() const { return modified_; }
+    bool CanModify() const;
+
+    // Fields of the current record.
+    int FieldCount() const { return int(fields_.size()); }
+    TField& Fields(int i) const;
+    TField& FieldByName(const QString& name) const;   // raises "Field 'x' not found"
+    TField* FindField(const QString& name) const;     // nullptr when absent
+    QStringList FieldNames() const;
+
+    // Notifications to data-aware controls are held back while disabled
+    // (nestable); AfterScroll is held back too.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    void add_link(TDataLink* link);
+    void remove_link(TDataLink* link);
+
+    // Random access for grids: the stored value of row (0-based, current
+    // order) and field, without moving the cursor.
+    const QVariant& value_at(int row, int field) const;
+    int current_index() const { return cur_; }
+
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetNotifyEvent BeforePost, AfterPost, BeforeDelete, AfterDelete;
+    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TDataSetNotifyEvent BeforeCancel, AfterCancel, BeforeScroll, AfterScroll;
+
+protected:
+    struct Row {
+        qint64 rowid = 0;
+        qint64 seq = 0;   // order in which the row was read or added
+        std::vector<QVariant> values;
+    };
+    struct Column {
+        QString name;
+        TFieldType type;
+    };
+    struct Snapshot {
+        std::vector<Column> columns;
+        std::vector<Row> rows;
+    };
+
+    // The backend: read the rows, write one change through.
+    virtual Snapshot load_snapshot() = 0;
+    virtual void write_update(const Row& row, const std::vector<bool>& modified) = 0;
+    // Inserts the row and returns it as stored (new key, defaults).
+    virtual Row write_insert(const Row& row, const std::vector<bool>& modified) = 0;
+    virtual void write_delete(const Row& row) = 0;
+    virtual bool backend_can_modify() const = 0;
+    virtual void after_close() {}
+    // An open dataset whose source changed is reopened by Open.
+    virtual bool needs_reopen() const { return false; }
+
+private:
+    friend class TField;
+    const QVariant& current_value(int field) const;
+    void set_current_value(int field, const QVariant& stored);
+
+    void check_active() const;
+    void prepare_move();
+    void finish_move();
+    void begin_change(TDataSetState newState, int insertAt);
+    void apply_sort();
+    int sorted_position(const Row& row) const;
+    void place_cursor(int index);
+    void scrolled();
+    void fire(const TDataSetNotifyEvent& e);
+    template <class F> void notify(F f);
+
+    std::vector<std::unique_ptr<TField>> fields_;
+    std::vector<Column> columns_;
+    // Rows by pointer, so that a row posted into the middle moves pointers only.
+    std::vector<std::unique_ptr<Row>> rows_;
+    TDataSetState state_ = dsInactive;
+    int cur_ = 0;
+    bool bof_ = true;
+    bool eof_ = true;
+    qint64 nextSeq_ = 0;
+
+    // The record being edited or inserted; rows_ is changed only by Post.
+    Row buffer_;
+    std::vector<bool> modifiedFields_;
+    bool modified_ = false;
+    int insertAt_ = 0;
+    bool retarget_ = false;   // an untouched edit follows the cursor to the next record
+
+    QString sortText_;
+    struct SortKey {
+        int field;
+        bool descending;
+    };
+    std::vector<SortKey> sortKeys_;
+
+    std::vector<TDataLink*> links_;
+    int disableCount_ = 0;
+};

@@ -1,0 +1,265 @@
+#include "DBGrids.h"
+
+#include "DBCtrls.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+Qt::Alignment qt_alignment(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter:
+        return Qt::AlignCenter;
+    case taLeftJustify:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- columns
+
+TColumn& TDBGridColumns::Add()
+{
+    items_.push_back(std::make_unique<TColumn>());
+    if (changed_)
+        changed_();
+    return *items_.back();
+}
+
+TColumn& TDBGridColumns::Items(int i) const
+{
+    if (i < 0 || i >= int(items_.size()))
+        throw Exception(QStringLiteral("Column index %1 out of range").arg(i));
+    return *items_[i];
+}
+
+void TDBGridColumns::Clear()
+{
+    items_.clear();
+    if (changed_)
+        changed_();
+}
+
+// ---------------------------------------------------------------- model
+
+class TDBGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(TDBGrid* grid) : grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : grid_->row_count();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(grid_->shown_columns().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return grid_->cell_text(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole) {
+            const std::vector<TColumn> columns = grid_->shown_columns();
+            if (index.column() < int(columns.size()))
+                return QVariant::fromValue(qt_alignment(columns[index.column()].Alignment));
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const std::vector<TColumn> columns = grid_->shown_columns();
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(columns.size()))
+            return {};
+        const TColumn& c = columns[section];
+        if (role == Qt::DisplayRole)
+            return c.Title.Caption.isEmpty() ? c.FieldName : c.Title.Caption;
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(qt_alignment(c.Title.Alignment));
+        return {};
+    }
+    void refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void row_changed(int row)
+    {
+        if (row >= 0 && row < rowCount())
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+private:
+    TDBGrid* grid_;
+};
+
+class TDBGrid::Link : public TDataLink {
+public:
+    explicit Link(TDBGrid* grid) : grid_(grid) {}
+    void active_changed() override { grid_->reset(); }
+    void data_set_changed() override { grid_->reset(); }
+    void data_set_scrolled() override { grid_->follow_cursor(); }
+    void record_changed(TField*) override
+    {
+        TDataSet* ds = grid_->dataset();
+        if (ds)
+            grid_->model_->row_changed(ds->current_index());
+    }
+    void data_set_destroyed() override
+    {
+        grid_->source_ = nullptr;
+        grid_->reset();
+    }
+
+private:
+    TDBGrid* grid_;
+};
+
+// ---------------------------------------------------------------- grid
+
+TDBGrid::TDBGrid(QWidget* parent)
+    : TControl(parent), view_(new QTableView), model_(new Model(this)), link_(new Link(this))
+{
+    view_->setModel(model_);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->verticalHeader()->setDefaultSectionSize(18);
+    view_->verticalHeader()->setFixedWidth(12);
+    model_->setParent(view_);
+    setInner(view_);
+    Columns.changed_ = [this] { LayoutChanged(); };
+    QObject::connect(view_, &QTableView::clicked, view_,
+                     [this](const QModelIndex& i) { dispatch_event([this, i] { row_chosen(i.row(), i.column()); }); });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
+                     [this](const QModelIndex& now, const QModelIndex&) {
+                         if (!syncing_ && now.isValid())
+                             dispatch_event([this, now] { row_chosen(now.row(), -1); });
+                     });
+}
+
+TDBGrid::~TDBGrid()
+{
+    if (source_)
+        source_->remove_client(link_);
+    delete link_;
+}
+
+TDataSet* TDBGrid::dataset() const
+{
+    return source_ ? source_->DataSet() : nullptr;
+}
+
+void TDBGrid::setDataSource(TDataSource* source)
+{
+    if (source_)
+        source_->remove_client(link_);
+    source_ = source;
+    if (source_)
+        source_->add_client(link_);
+    reset();
+}
+
+std::vector<TColumn> TDBGrid::shown_columns() const
+{
+    std::vector<TColumn> out;
+    if (Columns.Count() == 0) {
+        if (TDataSet* ds = dataset()) {
+            for (const QString& name : ds->FieldNames()) {
+                TColumn c;
+                c.FieldName = name;
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+    for (const auto& c : Columns.items_)
+        if (c->Visible)
+            out.push_back(*c);
+    return out;
+}
+
+int TDBGrid::row_count() const
+{
+    TDataSet* ds = dataset();
+    return ds && ds->Active() ? ds->RecordCount() : 0;
+}
+
+int TDBGrid::current_row() const
+{
+    TDataSet* ds = dataset();
+    return ds && ds->Active() && !ds->IsEmpty() ? ds->current_index() : -1;
+}
+
+QString TDBGrid::cell_text(int row, int column) const
+{
+    TDataSet* ds = dataset();
+    const std::vector<TColumn> columns = shown_columns();
+    if (!ds || !ds->Active() || column < 0 || column >= int(columns.size()))
+        return QString();
+    const TField* f = ds->FindField(columns[column].FieldName);
+    if (!f)
+        return QString();
+    return f->text_of(ds->value_at(row, f->Index()));
+}
+
+void TDBGrid::LayoutChanged()
+{
+    reset();
+}
+
+void TDBGrid::reset()
+{
+    syncing_ = true;
+    model_->refresh();
+    const std::vector<TColumn> columns = shown_columns();
+    for (int i = 0; i < int(columns.size()); ++i)
+        view_->setColumnWidth(i, columns[i].Width);
+    syncing_ = false;
+    follow_cursor();
+}
+
+void TDBGrid::follow_cursor()
+{
+    const int row = current_row();
+    syncing_ = true;
+    if (row < 0) {
+        view_->clearSelection();
+    } else {
+        const QModelIndex i = model_->index(row, std::max(0, view_->currentIndex().column()));
+        view_->setCurrentIndex(i);
+        view_->scrollTo(i);
+    }
+    syncing_ = false;
+}
+
+void TDBGrid::click_row(int row, int column)
+{
+    row_chosen(row, column);
+}
+
+void TDBGrid::row_chosen(int row, int column)
+{
+    TDataSet* ds = dataset();
+    if (!ds || !ds->Active())
+        return;
+    if (row != ds->current_index())
+        ds->setRecNo(row + 1);
+    if (column >= 0 && OnCellClick) {
+        const std::vector<TColumn> columns = shown_columns();
+        TColumn* chosen = nullptr;
+        if (Columns.Count() > 0 && column < int(columns.size()))
+            for (const auto& c : Columns.items_)
+                if (c->Visible && c->FieldName == columns[column].FieldName)
+                    chosen = c.get();
+        OnCellClick(chosen);
+    }
+}

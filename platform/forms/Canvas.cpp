@@ -1,0 +1,883 @@
+#include "Canvas.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QFont canvas_font(const TFont& font)
+{
+    // Plain pixels as the old canvas drew them: flood fills and colour keys
+    // must not meet half-tone edges.
+    QFont f = font.qfont();
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+Qt::BrushStyle qt_brush_style(TBrushStyle s)
+{
+    switch (s) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// The image with every pixel of the key colour made transparent.
+QImage keyed_image(const QImage& source, TColor key)
+{
+    QImage out = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb k = to_qcolor(key).rgb() & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == k)
+                line[x] = 0;
+    }
+    return out;
+}
+
+QRect box(int x1, int y1, int x2, int y2)
+{
+    // Outline on x1..x2-1 and y1..y2-1, as the old API drew it.
+    const int l = std::min(x1, x2), r = std::max(x1, x2);
+    const int t = std::min(y1, y2), b = std::max(y1, y2);
+    return QRect(l, t, r - l - 1, b - t - 1);
+}
+
+QImage white_image(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+QImage over_white(const QImage& img)
+{
+    if (!img.hasAlphaChannel())
+        return img.convertToFormat(QImage::Format_RGB32);
+    QImage out = white_image(img.width(), img.height());
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
+    return out;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ TBrush
+
+void TBrush::setColor(TColor c)
+{
+    color_ = c;
+    if (style_ == bsClear)
+        style_ = bsSolid;
+}
+
+// ---------------------------------------------------------------- CanvasOp
+
+QString CanvasOp::toString() const
+{
+    QStringList parts;
+    for (int a : args)
+        parts << QString::number(a);
+    if (!text.isNull())
+        parts << QLatin1Char('"') + text + QLatin1Char('"');
+    return name + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// ----------------------------------------------------------------- TCanvas
+
+TCanvas::TCanvas() = default;
+
+TCanvas::TCanvas(QImage* image)
+    : image_(image)
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::attach(QImage* image)
+{
+    image_ = image;
+    device_ = nullptr;
+}
+
+void TCanvas::attach_device(QPaintDevice* device)
+{
+    image_ = nullptr;
+    device_ = device;
+}
+
+QPaintDevice* TCanvas::device() const
+{
+    if (image_)
+        return image_->isNull() ? nullptr : image_;
+    return device_;
+}
+
+void TCanvas::startRecording()
+{
+    ops_.clear();
+    recording_ = true;
+}
+
+void TCanvas::stopRecording()
+{
+    recording_ = false;
+}
+
+void TCanvas::record(const char* name, std::vector<int> args, const QString& text)
+{
+    if (!recording_)
+        return;
+    CanvasOp op;
+    op.name = QString::fromLatin1(name);
+    op.args = std::move(args);
+    op.text = text;
+    op.penColor = pen_.color();
+    op.penWidth = pen_.width();
+    op.penStyle = pen_.style();
+    op.penMode = pen_.mode();
+    op.brushColor = brush_.color();
+    op.brushStyle = brush_.style();
+    op.fontColor = font_.color();
+    op.fontOrientation = font_.orientation();
+    ops_.push_back(std::move(op));
+}
+
+void TCanvas::changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+bool TCanvas::begin(QPainter& p, bool rasterOp) const
+{
+    QPaintDevice* d = device();
+    if (!d || !p.begin(d))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    if (rasterOp && image_) {
+        switch (pen_.mode()) {
+        case pmNotXor: p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+        case pmXor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+        case pmNot: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+        case pmCopy: break;
+        }
+    }
+    return true;
+}
+
+void TCanvas::apply_pen(QPainter& p) const
+{
+    if (!pen_visible()) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    const int w = std::max(1, pen_.width());
+    QPen qp(to_qcolor(pen_.color()));
+    qp.setWidth(w);
+    if (w == 1) {
+        // Both end pixels drawn; line_segment takes the last one back.
+        qp.setCapStyle(Qt::SquareCap);
+        qp.setJoinStyle(Qt::MiterJoin);
+        switch (pen_.style()) {
+        case psDash: qp.setDashPattern({18, 6}); break;
+        case psDot: qp.setDashPattern({3, 3}); break;
+        case psDashDot: qp.setDashPattern({9, 6, 3, 6}); break;
+        case psDashDotDot: qp.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+    } else {
+        // Wide pens were always solid, with round ends.
+        qp.setCapStyle(Qt::RoundCap);
+        qp.setJoinStyle(Qt::RoundJoin);
+    }
+    p.setPen(qp);
+}
+
+void TCanvas::apply_brush(QPainter& p) const
+{
+    if (brush_.style() == bsClear)
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(QBrush(to_qcolor(brush_.color()), qt_brush_style(brush_.style())));
+}
+
+void TCanvas::line_segment(QPainter& p, int x0, int y0, int x1, int y1) const
+{
+    if (x0 == x1 && y0 == y1)
+        return;
+    // The old LineTo drew the start pixel and left out the end pixel, so
+    // joined segments meet without drawing a joint twice (which a not-xor pen
+    // would undo). On an image the end pixel is put back as it was.
+    const bool restore = image_ && pen_.width() <= 1 && image_->valid(x1, y1);
+    const QRgb end = restore ? image_->pixel(x1, y1) : 0;
+    p.drawLine(x0, y0, x1, y1);
+    if (restore) {
+        p.end();
+        image_->setPixel(x1, y1, end);
+        begin(p, true);
+        apply_pen(p);
+    }
+}
+
+void TCanvas::shape_path(const char* name, std::vector<int> args,
+                         const std::function<void(QPainter&, bool)>& draw)
+{
+    record(name, std::move(args));
+    QPainter p;
+    if (!begin(p, true))
+        return;
+    apply_pen(p);
+    apply_brush(p);
+    draw(p, pen_visible());
+    p.end();
+    changed();
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    record("MoveTo", {x, y});
+    penPos_ = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    record("LineTo", {penPos_.X, penPos_.Y, x, y});
+    QPainter p;
+    if (begin(p, true) && pen_visible()) {
+        apply_pen(p);
+        line_segment(p, penPos_.X, penPos_.Y, x, y);
+        p.end();
+        changed();
+    }
+    penPos_ = {x, y};
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    shape_path("Rectangle", {x1, y1, x2, y2}, [&](QPainter& p, bool) {
+        // Without a pen the fill ends one pixel short, as the old call did.
+        p.drawRect(box(x1, y1, x2, y2));
+    });
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch)
+{
+    shape_path("RoundRect", {x1, y1, x2, y2, cw, ch}, [&](QPainter& p, bool) {
+        p.drawRoundedRect(box(x1, y1, x2, y2), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
+    });
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    record("FillRect", {r.Left, r.Top, r.Right, r.Bottom});
+    QPainter p;
+    if (!begin(p, false))
+        return;
+    if (brush_.style() != bsClear)
+        p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()),
+                   QBrush(to_qcolor(brush_.color()), qt_brush_style(brush_.style())));
+    p.end();
+    changed();
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    record("FrameRect", {r.Left, r.Top, r.Right, r.Bottom});
+    QPainter p;
+    if (!begin(p, false) || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    const QColor c = to_qcolor(brush_.color());
+    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
+    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
+    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
+    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+    p.end();
+    changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    shape_path("Ellipse", {x1, y1, x2, y2}, [&](QPainter& p, bool) {
+        p.drawEllipse(box(x1, y1, x2, y2));
+    });
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    shape_path("Arc", {x1, y1, x2, y2, x3, y3, x4, y4}, [&](QPainter& p, bool penShown) {
+        if (!penShown)
+            return;
+        const QRect r = box(x1, y1, x2, y2);
+        const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+        const double rx = std::max(1.0, std::abs(x2 - x1) / 2.0);
+        const double ry = std::max(1.0, std::abs(y2 - y1) / 2.0);
+        // Qt's angles are parametric: turn the radials through the points into
+        // the parameter of the point where each meets the ellipse. y points down.
+        const double a3 = std::atan2(-(y3 - cy) / ry, (x3 - cx) / rx) * 180.0 / M_PI;
+        const double a4 = std::atan2(-(y4 - cy) / ry, (x4 - cx) / rx) * 180.0 / M_PI;
+        double span = std::fmod(a4 - a3 + 720.0, 360.0);
+        if (span < 1e-9)
+            span = 360.0;  // both radials the same: the whole ellipse
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(r, int(std::lround(a3 * 16)), int(std::lround(span * 16)));
+    });
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    std::vector<int> args;
+    QPolygon poly;
+    for (const TPoint& pt : points) {
+        args.push_back(pt.X);
+        args.push_back(pt.Y);
+        poly << QPoint(pt.X, pt.Y);
+    }
+    shape_path("Polygon", std::move(args), [&](QPainter& p, bool penShown) {
+        if (poly.size() < 2)
+            return;
+        if (!penShown || pen_.width() > 1) {
+            p.drawPolygon(poly, Qt::OddEvenFill);
+            return;
+        }
+        // Fill, then the closed outline segment by segment, so that every
+        // corner is drawn once.
+        const QPen pen = p.pen();
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(poly, Qt::OddEvenFill);
+        p.setPen(pen);
+        for (int i = 0; i < poly.size(); ++i) {
+            const QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+            line_segment(p, a.x(), a.y(), b.x(), b.y());
+        }
+    });
+}
+
+void TCanvas::Polygon(const TPoint* points, int lastIndex)
+{
+    Polygon(std::vector<TPoint>(points, points + std::max(0, lastIndex + 1)));
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points)
+{
+    std::vector<int> args;
+    for (const TPoint& pt : points) {
+        args.push_back(pt.X);
+        args.push_back(pt.Y);
+    }
+    record("Polyline", std::move(args));
+    QPainter p;
+    if (!begin(p, true) || !pen_visible() || points.size() < 2)
+        return;
+    apply_pen(p);
+    if (pen_.width() > 1) {
+        QPolygon poly;
+        for (const TPoint& pt : points)
+            poly << QPoint(pt.X, pt.Y);
+        p.drawPolyline(poly);
+    } else {
+        // Segment by segment: each leaves out its last pixel, so no pixel of a
+        // joint is drawn twice (which a not-xor pen would undo).
+        for (size_t i = 1; i < points.size(); ++i)
+            line_segment(p, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+    }
+    p.end();
+    changed();
+}
+
+void TCanvas::Polyline(const TPoint* points, int lastIndex)
+{
+    Polyline(std::vector<TPoint>(points, points + std::max(0, lastIndex + 1)));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    record("TextOut", {x, y}, text);
+    const QFont f = canvas_font(font_);
+    const QFontMetrics fm(f);
+    const int w = fm.horizontalAdvance(text);
+    QPainter p;
+    if (begin(p, false)) {
+        p.translate(x, y);
+        if (font_.orientation() != 0)
+            p.rotate(-font_.orientation() / 10.0);
+        if (brush_.style() == bsSolid)
+            p.fillRect(QRect(0, 0, w, fm.height()), to_qcolor(brush_.color()));
+        p.setFont(f);
+        p.setPen(to_qcolor(font_.color()));
+        p.drawText(0, fm.ascent(), text);
+        p.end();
+        changed();
+    }
+    penPos_ = {x + w, y};
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
+{
+    record("TextRect", {rect.Left, rect.Top, rect.Right, rect.Bottom, x, y}, text);
+    QPainter p;
+    if (!begin(p, false))
+        return;
+    const QRect clip(rect.Left, rect.Top, rect.Width(), rect.Height());
+    p.setClipRect(clip);
+    if (brush_.style() == bsSolid)
+        p.fillRect(clip, to_qcolor(brush_.color()));
+    const QFont f = canvas_font(font_);
+    p.setFont(f);
+    p.setPen(to_qcolor(font_.color()));
+    p.drawText(x, y + QFontMetrics(f).ascent(), text);
+    p.end();
+    changed();
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(canvas_font(font_)).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString&) const
+{
+    return QFontMetrics(canvas_font(font_)).height();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic* graphic)
+{
+    record("Draw", {x, y, graphic ? graphic->width() : 0, graphic ? graphic->height() : 0});
+    const QImage img = drawable_image(graphic);
+    QPainter p;
+    if (img.isNull() || !begin(p, false))
+        return;
+    p.drawImage(x, y, img);
+    p.end();
+    changed();
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic)
+{
+    record("StretchDraw", {r.Left, r.Top, r.Right, r.Bottom});
+    const QImage img = drawable_image(graphic);
+    QPainter p;
+    if (img.isNull() || !begin(p, false))
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), img);
+    p.end();
+    changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& s)
+{
+    record("CopyRect", {dest.Left, dest.Top, dest.Right, dest.Bottom, s.Left, s.Top, s.Right, s.Bottom});
+    if (!source || !source->image_ || source->image_->isNull())
+        return;
+    // A copy first: source and destination may be the same image.
+    const QImage part = source->image_->copy(QRect(s.Left, s.Top, s.Width(), s.Height()));
+    QPainter p;
+    if (!begin(p, false))
+        return;
+    p.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), part);
+    p.end();
+    changed();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style)
+{
+    record("FloodFill", {x, y, c, int(style)});
+    if (!image_ || !image_->valid(x, y) || brush_.style() == bsClear)
+        return;
+    QImage& img = *image_;
+    const QRgb key = to_qcolor(c).rgb() & 0xFFFFFF;
+    auto inside = [&](int px, int py) {
+        const bool same = (img.pixel(px, py) & 0xFFFFFF) == key;
+        return style == fsBorder ? !same : same;
+    };
+    if (!inside(x, y))
+        return;
+    const int w = img.width(), h = img.height();
+    std::vector<unsigned char> mask(size_t(w) * h, 0);
+    QRect touched;
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint seed = stack.back();
+        stack.pop_back();
+        int l = seed.x(), r = seed.x();
+        const int row = seed.y();
+        if (mask[size_t(row) * w + l])
+            continue;
+        while (l > 0 && !mask[size_t(row) * w + l - 1] && inside(l - 1, row))
+            --l;
+        while (r < w - 1 && !mask[size_t(row) * w + r + 1] && inside(r + 1, row))
+            ++r;
+        for (int i = l; i <= r; ++i)
+            mask[size_t(row) * w + i] = 1;
+        touched |= QRect(l, row, r - l + 1, 1);
+        for (int ny : {row - 1, row + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            for (int i = l; i <= r; ++i)
+                if (!mask[size_t(ny) * w + i] && inside(i, ny))
+                    stack.emplace_back(i, ny);
+        }
+    }
+    // Paint the brush (solid or hatched) through the mask.
+    QImage pattern(w, h, QImage::Format_ARGB32);
+    pattern.fill(Qt::transparent);
+    {
+        QPainter p(&pattern);
+        p.fillRect(touched, QBrush(to_qcolor(brush_.color()), qt_brush_style(brush_.style())));
+    }
+    for (int py = touched.top(); py <= touched.bottom(); ++py)
+        for (int px = touched.left(); px <= touched.right(); ++px)
+            if (mask[size_t(py) * w + px] && qAlpha(pattern.pixel(px, py)) != 0)
+                img.setPixel(px, py, pattern.pixel(px, py) | 0xFF000000u);
+    changed();
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    if (!image_ || !image_->valid(x, y))
+        return -1;
+    return from_qcolor(QColor(image_->pixel(x, y)));
+}
+
+void TCanvas::setPixels(int x, int y, TColor c)
+{
+    record("SetPixel", {x, y, c});
+    if (!image_ || !image_->valid(x, y))
+        return;
+    image_->setPixel(x, y, to_qcolor(c).rgb());
+    changed();
+}
+
+TRect TCanvas::ClipRect() const
+{
+    const QPaintDevice* d = device();
+    return d ? Rect(0, 0, d->width(), d->height()) : TRect{};
+}
+
+// ---------------------------------------------------------------- TGraphic
+
+TGraphic::TGraphic()
+    : image_(std::make_unique<QImage>())
+{
+}
+
+TGraphic::~TGraphic() = default;
+
+int TGraphic::width() const { return image_->width(); }
+int TGraphic::height() const { return image_->height(); }
+bool TGraphic::empty() const { return image_->isNull(); }
+
+void TGraphic::setTransparent(bool v)
+{
+    transparent_ = v;
+    changed();
+}
+
+void TGraphic::changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+QImage TGraphic::toImage() const
+{
+    return *image_;
+}
+
+void TGraphic::setImage(const QImage& image)
+{
+    *image_ = image;
+    changed();
+}
+
+void TGraphic::LoadFromFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    if (img.isNull())
+        throw EInvalidGraphic(QStringLiteral("\"%1\" holds no picture that can be read (%2).")
+                                  .arg(path, reader.errorString()));
+    setImage(img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32)
+                                   : img.convertToFormat(QImage::Format_RGB32));
+}
+
+void TGraphic::SaveToFile(const QString& path) const
+{
+    QImageWriter writer(path, format().toLatin1());
+    if (format() == QLatin1String("JPEG"))
+        writer.setQuality(90);
+    const QImage img = format() == QLatin1String("PNG") ? *image_ : over_white(*image_);
+    if (image_->isNull() || !writer.write(img))
+        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+}
+
+void TGraphic::Assign(const TGraphic* other)
+{
+    transparent_ = other ? other->transparent_ : false;
+    setImage(other ? other->toImage() : QImage());
+}
+
+// ----------------------------------------------------------------- TBitmap
+
+TBitmap::TBitmap()
+    : canvas_(std::make_unique<TCanvas>(&data()))
+{
+    canvas_->OnChange = [this] { changed(); };
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::changed()
+{
+    if (!empty()) {
+        wantedWidth_ = width();
+        wantedHeight_ = height();
+    }
+    TGraphic::changed();
+}
+
+void TBitmap::setWidth(int w) { SetSize(w, wantedHeight_); }
+void TBitmap::setHeight(int h) { SetSize(wantedWidth_, h); }
+
+void TBitmap::SetSize(int w, int h)
+{
+    wantedWidth_ = std::max(0, w);
+    wantedHeight_ = std::max(0, h);
+    if (w == width() && h == height())
+        return;
+    if (w <= 0 || h <= 0) {
+        // An empty bitmap that remembers nothing; the canvas keeps pointing here.
+        data() = QImage();
+        changed();
+        return;
+    }
+    QImage next = white_image(w, h);
+    if (!empty()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, data());
+    }
+    data() = next;
+    changed();
+}
+
+TColor TBitmap::transparentColor() const
+{
+    if (transparentColor_ != clNone || empty())
+        return transparentColor_;
+    return from_qcolor(QColor(data().pixel(0, height() - 1)));
+}
+
+void TBitmap::setTransparentColor(TColor c)
+{
+    transparentColor_ = c;
+    changed();
+}
+
+void TBitmap::SaveToFile(const QString& path) const
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    QByteArray fmt = "BMP";
+    if (ext == QLatin1String("png"))
+        fmt = "PNG";
+    else if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        fmt = "JPEG";
+    QImage img = over_white(data());
+    if (fmt == "BMP") {
+        if (pixelFormat_ == pf1bit)
+            img = img.convertToFormat(QImage::Format_Mono);
+        else if (pixelFormat_ == pf4bit || pixelFormat_ == pf8bit)
+            img = img.convertToFormat(QImage::Format_Indexed8);
+    }
+    QImageWriter writer(path, fmt);
+    if (fmt == "JPEG")
+        writer.setQuality(90);
+    if (empty() || !writer.write(img))
+        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+}
+
+void TBitmap::Assign(const TGraphic* other)
+{
+    if (auto* bmp = dynamic_cast<const TBitmap*>(other)) {
+        pixelFormat_ = bmp->pixelFormat_;
+        transparentColor_ = bmp->transparentColor_;
+    }
+    setTransparent(other ? other->transparent() : false);
+    setImage(other && !other->empty() ? over_white(other->toImage()) : QImage());
+}
+
+// ---------------------------------------------------------------- TPicture
+
+TPicture::TPicture() = default;
+TPicture::~TPicture() = default;
+
+void TPicture::changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+void TPicture::take(std::unique_ptr<TGraphic> graphic)
+{
+    graphic_ = std::move(graphic);
+    if (graphic_)
+        graphic_->OnChange = [this] { changed(); };
+    changed();
+}
+
+namespace {
+std::unique_ptr<TGraphic> make_graphic(const QString& format)
+{
+    const QString f = format.toUpper();
+    if (f == QLatin1String("PNG"))
+        return std::make_unique<TPngImage>();
+    if (f == QLatin1String("JPEG") || f == QLatin1String("JPG"))
+        return std::make_unique<TJPEGImage>();
+    if (f == QLatin1String("BMP"))
+        return std::make_unique<TBitmap>();
+    return nullptr;
+}
+
+std::unique_ptr<TGraphic> clone(const TGraphic* g)
+{
+    if (!g)
+        return nullptr;
+    auto copy = make_graphic(g->format());
+    if (!copy)
+        copy = std::make_unique<TBitmap>();
+    copy->Assign(g);
+    return copy;
+}
+}  // namespace
+
+std::unique_ptr<TGraphic> make_graphic_for(const QString& path)
+{
+    const QByteArray byContent = QImageReader::imageFormat(path);
+    if (auto g = make_graphic(QString::fromLatin1(byContent)))
+        return g;
+    if (!byContent.isEmpty())
+        return std::make_unique<TPngImage>();  // another readable format: kept as is, saved as PNG
+    return make_graphic(QFileInfo(path).suffix());
+}
+
+bool image_format_supported(const QString& format)
+{
+    return QImageReader::supportedImageFormats().contains(format.toLower().toLatin1());
+}
+
+void TPicture::setGraphic(const TGraphic* graphic)
+{
+    take(clone(graphic));
+}
+
+TBitmap* TPicture::Bitmap()
+{
+    if (auto* bmp = dynamic_cast<TBitmap*>(graphic_.get()))
+        return bmp;
+    auto bmp = std::make_unique<TBitmap>();
+    if (graphic_)
+        bmp->Assign(graphic_.get());
+    TBitmap* raw = bmp.get();
+    take(std::move(bmp));
+    return raw;
+}
+
+int TPicture::width() const { return graphic_ ? graphic_->width() : 0; }
+int TPicture::height() const { return graphic_ ? graphic_->height() : 0; }
+
+void TPicture::LoadFromFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    auto g = make_graphic_for(path);
+    if (!g)
+        throw EInvalidGraphic(QStringLiteral("Unknown picture file format (%1).").arg(path));
+    g->LoadFromFile(path);
+    take(std::move(g));
+}
+
+void TPicture::SaveToFile(const QString& path) const
+{
+    if (graphic_ && !graphic_->empty())
+        graphic_->SaveToFile(path);
+}
+
+void TPicture::Assign(const TPicture* other)
+{
+    take(other && other->graphic_ && !other->graphic_->empty() ? clone(other->graphic_.get()) : nullptr);
+}
+
+void TPicture::Assign(const TGraphic* graphic)
+{
+    take(graphic && !graphic->empty() ? clone(graphic) : nullptr);
+}
+
+void TPicture::Clear()
+{
+    take(nullptr);
+}
+
+QImage drawable_image(const TGraphic* graphic, bool keyed)
+{
+    if (!graphic || graphic->empty())
+        return {};
+    auto* bmp = dynamic_cast<const TBitmap*>(graphic);
+    if (bmp && (keyed || graphic->transparent()))
+        return keyed_image(bmp->toImage(), bmp->transparentColor());
+    return graphic->toImage();
+}
+
+// --------------------------------------------------------------- clipboard
+
+bool clipboard_has_bitmap()
+{
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    return m && m->hasImage();
+}
+
+bool clipboard_get_picture(TPicture& picture)
+{
+    if (!clipboard_has_bitmap())
+        return false;
+    const QImage img = QGuiApplication::clipboard()->image();
+    if (img.isNull())
+        return false;
+    TBitmap bmp;
+    bmp.setImage(over_white(img));
+    picture.Assign(&bmp);
+    return true;
+}
+
+void clipboard_put_picture(const TPicture& picture)
+{
+    if (picture.Graphic() && !picture.Graphic()->empty())
+        QGuiApplication::clipboard()->setImage(picture.Graphic()->toImage());
+}
+
+void clipboard_clear()
+{
+    QGuiApplication::clipboard()->clear();
+}

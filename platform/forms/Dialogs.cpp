@@ -1,0 +1,324 @@
+#include "Dialogs.h"
+
+#include "Forms.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+QtDialogHost g_qtHost;
+DialogHost* g_host = nullptr;
+
+// Ends a local event loop when the watched window hides.
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop* loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            loop_->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* loop_;
+};
+
+int button_set(int flags) { return flags & 0xF; }
+
+QMessageBox::Icon icon_of(int flags)
+{
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// The answer that stands for "the user backed out" of a box with these buttons.
+int cancel_answer(int flags)
+{
+    switch (button_set(flags)) {
+    case MB_YESNO: return IDNO;
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+QString with_default_ext(const QString& path, const QString& ext)
+{
+    if (ext.isEmpty() || path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + (ext.startsWith(QLatin1Char('.')) ? ext.mid(1) : ext);
+}
+
+}  // namespace
+
+DialogHost& dialog_host()
+{
+    return g_host ? *g_host : g_qtHost;
+}
+
+void set_dialog_host(DialogHost* host)
+{
+    g_host = host;
+}
+
+QString qt_file_filter(const QString& oldFilter)
+{
+    const QStringList parts = oldFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString mask = parts[i + 1];
+        mask.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString desc = parts[i].trimmed();
+        // A description that shows its masks already keeps them once only.
+        if (desc.endsWith(QLatin1Char(')')) && desc.lastIndexOf(QLatin1Char('(')) > 0)
+            desc = desc.left(desc.lastIndexOf(QLatin1Char('('))).trimmed();
+        out << desc + QStringLiteral(" (") + mask.simplified() + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+// ------------------------------------------------------------- QtDialogHost
+
+int QtDialogHost::messageBox(const QString& text, const QString& caption, int flags)
+{
+    QMessageBox box(icon_of(flags), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    switch (button_set(flags)) {
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_YESNOCANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return cancel_answer(flags);  // closed by the window's close button
+    }
+}
+
+int QtDialogHost::showModal(QWidget* window)
+{
+    QPointer<QWidget> w = window;
+    QEventLoop loop;
+    HideWatcher watcher(&loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->installEventFilter(&watcher);
+    window->setWindowModality(Qt::ApplicationModal);
+    if (auto* form = dynamic_cast<TForm*>(window))
+        form->Show();
+    else
+        window->show();
+    if (w && w->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!w)
+        return mrCancel;
+    w->removeEventFilter(&watcher);
+    w->setWindowModality(Qt::NonModal);
+    auto* form = dynamic_cast<TForm*>(w.data());
+    return form && form->modalResult() != mrNone ? form->modalResult() : int(mrCancel);
+}
+
+bool QtDialogHost::fileDialog(FileDialogRequest& r)
+{
+    QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir);
+    const QString filter = qt_file_filter(r.filter);
+    const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        dlg.selectNameFilter(filters.value(qMax(0, r.filterIndex - 1), filters.first()));
+    }
+    const bool save = r.kind == FileDialogRequest::Save || r.kind == FileDialogRequest::SavePicture;
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (r.kind == FileDialogRequest::SelectFolder)
+        dlg.setFileMode(QFileDialog::Directory);
+    else if (!save)
+        dlg.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (save && !r.overwritePrompt)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!r.defaultExt.isEmpty())
+        dlg.setDefaultSuffix(r.defaultExt);
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    r.fileNames = dlg.selectedFiles();
+    r.fileName = r.fileNames.first();
+    r.filterIndex = qMax(1, int(filters.indexOf(dlg.selectedNameFilter())) + 1);
+    return true;
+}
+
+bool QtDialogHost::printerDialog(QString& printerName, int& copies)
+{
+    QPrinter printer;
+    if (!printerName.isEmpty())
+        printer.setPrinterName(printerName);
+    printer.setCopyCount(qMax(1, copies));
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    printerName = printer.printerName();
+    copies = printer.copyCount();
+    return true;
+}
+
+// ------------------------------------------------------- ScriptedDialogHost
+
+ScriptedDialogHost::ScriptedDialogHost()
+{
+    set_dialog_host(this);
+}
+
+ScriptedDialogHost::~ScriptedDialogHost()
+{
+    if (g_host == this)
+        set_dialog_host(nullptr);
+}
+
+bool ScriptedDialogHost::allAnswersUsed() const
+{
+    return answers_.empty() && scripts_.empty() && files_.empty() && printers_.empty();
+}
+
+void ScriptedDialogHost::clear()
+{
+    answers_.clear();
+    scripts_.clear();
+    files_.clear();
+    printers_.clear();
+    messages_.clear();
+    fileRequests_.clear();
+    modalWindows_.clear();
+    unexpected_.clear();
+}
+
+void ScriptedDialogHost::report_unexpected(const QString& what)
+{
+    unexpected_ << what;
+    qWarning("Unscripted modal call: %s", qPrintable(what));
+}
+
+int ScriptedDialogHost::messageBox(const QString& text, const QString& caption, int flags)
+{
+    Message m{text, caption, flags, IDOK};
+    if (!answers_.empty()) {
+        m.answer = answers_.front();
+        answers_.pop_front();
+    } else if (button_set(flags) != MB_OK) {
+        m.answer = cancel_answer(flags);
+        report_unexpected(QStringLiteral("message box \"%1\"").arg(text));
+    }
+    messages_.push_back(m);
+    return m.answer;
+}
+
+int ScriptedDialogHost::showModal(QWidget* window)
+{
+    const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                        : window->objectName();
+    modalWindows_ << name;
+    if (scripts_.empty()) {
+        report_unexpected(QStringLiteral("ShowModal of %1").arg(name));
+        return mrCancel;
+    }
+    ModalScript script = std::move(scripts_.front());
+    scripts_.pop_front();
+    // Shown without a modal loop, so that OnShow and OnActivate run as for a user.
+    if (auto* form = dynamic_cast<TForm*>(window))
+        form->Show();
+    else
+        window->show();
+    return script(window);
+}
+
+bool ScriptedDialogHost::fileDialog(FileDialogRequest& request)
+{
+    fileRequests_.push_back(request);
+    if (files_.empty()) {
+        report_unexpected(QStringLiteral("file dialog \"%1\"").arg(request.title));
+        return false;
+    }
+    const QStringList chosen = files_.front();
+    files_.pop_front();
+    if (chosen.isEmpty())
+        return false;
+    request.fileNames = chosen;
+    request.fileName = chosen.first();
+    return true;
+}
+
+bool ScriptedDialogHost::printerDialog(QString& printerName, int& copies)
+{
+    if (printers_.empty()) {
+        report_unexpected(QStringLiteral("printer dialog"));
+        return false;
+    }
+    const PrinterAnswer a = printers_.front();
+    printers_.pop_front();
+    if (!a.chosen)
+        return false;
+    printerName = a.name;
+    copies = a.copies;
+    return true;
+}
+
+// ------------------------------------------------------------ file dialogs
+
+TOpenDialog::TOpenDialog(QObject* owner)
+    : QObject(owner)
+{
+}
+
+bool TOpenDialog::Execute()
+{
+    FileDialogRequest r;
+    r.kind = kind();
+    r.title = Title;
+    r.filter = Filter;
+    r.filterIndex = FilterIndex;
+    r.defaultExt = DefaultExt;
+    r.initialDir = InitialDir;
+    r.fileName = FileName;
+    r.overwritePrompt = Options & ofOverwritePrompt;
+    r.multiSelect = Options & ofAllowMultiSelect;
+    if (!dialog_host().fileDialog(r))
+        return false;
+    const bool save = r.kind == FileDialogRequest::Save || r.kind == FileDialogRequest::SavePicture;
+    FileName = save ? with_default_ext(r.fileName, DefaultExt) : r.fileName;
+    Files = r.fileNames.isEmpty() ? QStringList{FileName} : r.fileNames;
+    FilterIndex = r.filterIndex;
+    return true;
+}
+
+TOpenPictureDialog::TOpenPictureDialog(QObject* owner)
+    : TOpenDialog(owner)
+{
+    Filter = QStringLiteral("All (*.png;*.jpg;*.jpeg;*.bmp)|*.png;*.jpg;*.jpeg;*.bmp|"
+                            "PNG (*.png)|*.png|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp");
+}
+
+void ShowMessage(const QString& text)
+{
+    dialog_host().messageBox(text, Application->title(), MB_OK);
+}
+
+void Beep()
+{
+    QApplication::beep();
+}

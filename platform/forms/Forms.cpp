@@ -1,0 +1,626 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+TApplication g_application;
+TScreen g_screen;
+
+// Sees every key event before the focused widget does, so that a form with
+// KeyPreview handles it first and Enter/Escape reach the default and cancel
+// buttons as in a dialog.
+class KeyPreviewFilter : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !is_first_receiver(w))
+            return false;
+        TForm* form = parent_form(w);
+        if (!form || form == w)
+            return false;
+        return form->preview_key(static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    // A key event travels from the focused widget up to its window; only
+    // its first stop counts.
+    static bool is_first_receiver(QWidget* w)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return !focus || focus == w || !w->isAncestorOf(focus);
+    }
+};
+
+void install_key_filter()
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new KeyPreviewFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+QScreen* primary_screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+// The built-in cursors by their old numbers.
+Qt::CursorShape builtin_cursor(int id)
+{
+    switch (id) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+// Clicks the first visible, enabled control of the form marked by the
+// property (the default button for Enter, the cancel button for Escape).
+bool click_marked_button(TForm* form, const char* property)
+{
+    const auto controls = form->findChildren<TControl*>();
+    for (TControl* c : controls) {
+        if (c->property(property).toBool() && c->isVisibleTo(form) && c->isEnabled()) {
+            c->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void notify(const TNotifyEvent& e, TObject* sender)
+{
+    if (e)
+        dispatch_event([&] { e(sender); });
+}
+
+}  // namespace
+
+TApplication* Application = &g_application;
+TScreen* Screen = &g_screen;
+
+QCursor screen_cursor(int id)
+{
+    return Screen->cursors(id);
+}
+
+QString exception_message(const std::exception* e)
+{
+    return e ? QString::fromUtf8(e->what()) : QString();
+}
+
+TForm* parent_form(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* f = dynamic_cast<TForm*>(w))
+            return f;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- TApplication
+
+TApplication::TApplication()
+{
+    Initialize();
+}
+
+QString TApplication::title() const
+{
+    if (!title_.isEmpty())
+        return title_;
+    return QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+}
+
+QString TApplication::exeName() const
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int flags)
+{
+    return dialog_host().messageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const std::exception* e)
+{
+    MessageBox(exception_message(e), title(), MB_OK | MB_ICONERROR);
+}
+
+void TApplication::Initialize()
+{
+    set_exception_hook([this](const std::exception* e) { ShowException(e); });
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+int TApplication::Run()
+{
+    if (terminated_)
+        return 0;
+    if (mainForm_ && !mainForm_->isVisible())
+        mainForm_->Show();
+    try {
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        ShowException(&e);
+    } catch (...) {
+        ShowException(nullptr);
+    }
+    return 0;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+void TApplication::adopt_form(TForm* form)
+{
+    if (!mainForm_)
+        mainForm_ = form;
+    form->Create();
+}
+
+// --------------------------------------------------------------------- TScreen
+
+int TScreen::width() const
+{
+    QScreen* s = primary_screen();
+    return s ? s->geometry().width() : 1920;
+}
+
+int TScreen::height() const
+{
+    QScreen* s = primary_screen();
+    return s ? s->geometry().height() : 1080;
+}
+
+QRect TScreen::workAreaRect() const
+{
+    QScreen* s = primary_screen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1920, 1040);
+}
+
+int TScreen::monitorCount() const
+{
+    return qMax(1, int(QGuiApplication::screens().size()));
+}
+
+QCursor TScreen::cursors(int id) const
+{
+    if (id > 0 && cursors_) {
+        auto it = cursors_->find(id);
+        if (it != cursors_->end())
+            return it->second;
+    }
+    return QCursor(builtin_cursor(id));
+}
+
+void TScreen::setCursors(int id, const QCursor& cursor)
+{
+    if (!cursors_)
+        cursors_ = new std::map<int, QCursor>;  // lives as long as the program
+    (*cursors_)[id] = cursor;
+}
+
+bool TScreen::hasCursor(int id) const
+{
+    return id <= 0 || (cursors_ && cursors_->count(id));
+}
+
+void TScreen::setCursor(int id)
+{
+    if (!qApp)
+        return;
+    if (cursor_ != crDefault)
+        QApplication::restoreOverrideCursor();
+    cursor_ = id;
+    if (id != crDefault)
+        QApplication::setOverrideCursor(cursors(id));
+}
+
+void TScreen::activate(TForm* form)
+{
+    if (activeForm_ == form)
+        return;
+    TForm* previous = activeForm_;
+    activeForm_ = form;
+    if (form)
+        form->previousActive_ = previous;
+    if (previous)
+        notify(previous->OnDeactivate, previous);
+    if (form)
+        notify(form->OnActivate, form);
+}
+
+void TScreen::form_hidden(TForm* form)
+{
+    if (activeForm_ != form)
+        return;
+    // The window that was active before gets the activation back, as when
+    // a dialog closes over its owner.
+    TForm* back = form->previousActive_;
+    while (back && !back->isVisible())
+        back = back->previousActive_;
+    notify(form->OnDeactivate, form);
+    activeForm_ = nullptr;
+    if (back) {
+        activeForm_ = back;
+        notify(back->OnActivate, back);
+    }
+}
+
+void TScreen::form_destroyed(TForm* form)
+{
+    if (activeForm_ == form)
+        activeForm_ = form->previousActive_;
+}
+
+// ----------------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget* parent)
+    : TControl(parent)
+{
+    install_key_filter();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+    colorChanged();
+    if (!parent)
+        apply_window_flags();
+    hide();
+}
+
+TForm::~TForm()
+{
+    Screen->form_destroyed(this);
+    if (OnDestroy)
+        fire_notify(OnDestroy, this);
+}
+
+void TForm::Create()
+{
+    if (created_)
+        return;
+    created_ = true;
+    fire(OnCreate);
+}
+
+void TForm::setCaption(const QString& text)
+{
+    TControl::setCaption(text);
+    setWindowTitle(text);
+}
+
+void TForm::colorChanged()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, to_qcolor(color()));
+    setPalette(p);
+}
+
+void TForm::Show()
+{
+    if (windowState_ == wsMaximized && !embedded())
+        showMaximized();
+    else
+        setVisible(true);
+    if (!embedded()) {
+        raise();
+        activateWindow();
+    }
+    // Showing an already visible form brings it to the front and activates it.
+    Screen->activate(this);
+}
+
+void TForm::Hide()
+{
+    setVisible(false);
+}
+
+TCloseAction TForm::run_on_close()
+{
+    TCloseAction action = caHide;
+    if (OnClose)
+        dispatch_event([&] { OnClose(this, action); });
+    return action;
+}
+
+void TForm::Close()
+{
+    if (inModal_) {
+        // A modal form ends its showing; OnClose runs when the modal loop ends.
+        setModalResult(mrCancel);
+        return;
+    }
+    if (closing_)
+        return;
+    closing_ = true;
+    const TCloseAction action = run_on_close();
+    closing_ = false;
+    switch (action) {
+    case caNone: return;
+    case caMinimize: setWindowState(wsMinimized); break;
+    case caFree: hide(); deleteLater(); break;
+    case caHide: hide(); break;
+    }
+    if (action != caNone && Application->mainForm() == this)
+        Application->Terminate();
+}
+
+int TForm::ShowModal()
+{
+    modalResult_ = mrNone;
+    inModal_ = true;
+    int result = mrCancel;
+    try {
+        result = dialog_host().showModal(this);
+    } catch (...) {
+        inModal_ = false;
+        throw;
+    }
+    inModal_ = false;
+    modalResult_ = result;
+    if (isVisible()) {
+        // The host ended the showing without the form closing itself.
+        run_on_close();
+        hide();
+    }
+    return result;
+}
+
+void TForm::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (!inModal_ || result == mrNone)
+        return;
+    // The showing ends once the current event is done, so that a handler
+    // may still take the result back (ModalResult = mrNone) as before.
+    QTimer::singleShot(0, this, [this] { end_modal(); });
+}
+
+void TForm::end_modal()
+{
+    if (!inModal_ || modalResult_ == mrNone || closing_ || !isVisible())
+        return;
+    closing_ = true;
+    const TCloseAction action = run_on_close();
+    closing_ = false;
+    if (action == caNone) {
+        modalResult_ = mrNone;
+        return;
+    }
+    hide();  // the host's modal loop ends when the form hides
+}
+
+bool TForm::active() const
+{
+    return Screen->activeForm() == this;
+}
+
+void TForm::setBorderStyle(TFormBorderStyle s)
+{
+    borderStyle_ = s;
+    apply_window_flags();
+}
+
+void TForm::setBorderIcons(TBorderIcons icons)
+{
+    borderIcons_ = icons;
+    apply_window_flags();
+}
+
+void TForm::setFormStyle(TFormStyle s)
+{
+    formStyle_ = s;
+    apply_window_flags();
+}
+
+void TForm::setWindowState(TWindowState s)
+{
+    windowState_ = s;
+    if (embedded())
+        return;
+    Qt::WindowStates st = Qt::WindowNoState;
+    if (s == wsMaximized) st = Qt::WindowMaximized;
+    if (s == wsMinimized) st = Qt::WindowMinimized;
+    QWidget::setWindowState(st);
+}
+
+void TForm::setAlphaBlend(bool v)
+{
+    alphaBlend_ = v;
+    setWindowOpacity(v ? alphaBlendValue_ / 255.0 : 1.0);
+}
+
+void TForm::setAlphaBlendValue(int v)
+{
+    alphaBlendValue_ = qBound(0, v, 255);
+    if (alphaBlend_)
+        setWindowOpacity(alphaBlendValue_ / 255.0);
+}
+
+void TForm::setTransparentColor(bool v)
+{
+    transparentColor_ = v;
+    // Pixels in the key colour show what lies behind; without a compositor
+    // the form stays opaque.
+    setAttribute(Qt::WA_TranslucentBackground, v);
+    setAutoFillBackground(!v);
+}
+
+void TForm::apply_window_flags()
+{
+    if (embedded())
+        return;
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags f = Qt::Window;
+    switch (borderStyle_) {
+    case bsNone: f |= Qt::FramelessWindowHint; break;
+    case bsDialog: f = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: f = Qt::Tool; break;
+    default: break;
+    }
+    if (borderStyle_ != bsNone) {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_ & biSystemMenu) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if ((borderIcons_ & biMinimize) && borderStyle_ != bsDialog && borderStyle_ < bsToolWindow)
+                f |= Qt::WindowMinimizeButtonHint;
+            if ((borderIcons_ & biMaximize) && borderStyle_ != bsDialog && borderStyle_ < bsToolWindow)
+                f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (formStyle_ == fsStayOnTop)
+        f |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(f);
+    if (wasVisible)
+        show();
+}
+
+void TForm::setEmbeddedIn(QWidget* mainClient)
+{
+    const QRect g = geometry();
+    const bool wasVisible = isVisible();
+    if (mainClient) {
+        setParent(mainClient, Qt::Widget);
+    } else {
+        setParent(nullptr);
+        apply_window_flags();
+    }
+    setGeometry(g);
+    if (wasVisible)
+        show();
+}
+
+void TForm::place_on_show()
+{
+    QRect area;
+    switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        area = embedded() ? parentWidget()->rect() : Screen->workAreaRect();
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        TForm* main = Application->mainForm();
+        if (main && main != this)
+            area = embedded() ? parentWidget()->rect() : main->frameGeometry();
+        else
+            area = embedded() ? parentWidget()->rect() : Screen->workAreaRect();
+        break;
+    }
+    default:
+        return;
+    }
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+bool TForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        Screen->activate(this);
+    return TControl::event(e);
+}
+
+void TForm::showEvent(QShowEvent* e)
+{
+    TControl::showEvent(e);
+    if (e->spontaneous())
+        return;
+    place_on_show();
+    fire(OnShow);
+}
+
+void TForm::hideEvent(QHideEvent* e)
+{
+    TControl::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    fire(OnHide);
+    Screen->form_hidden(this);
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    // The window manager's close button: the form decides through OnClose.
+    e->ignore();
+    Close();
+}
+
+bool TForm::key_is_own() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return !focus || focus == this || !isAncestorOf(focus);
+}
+
+bool TForm::preview_key(QKeyEvent* e)
+{
+    const bool press = e->type() == QEvent::KeyPress;
+    if (keyPreview_) {
+        int key = virtual_key(e->key());
+        const TKeyEvent& handler = press ? OnKeyDown : OnKeyUp;
+        if (handler && key) {
+            dispatch_event([&] { handler(this, key, shift_state(e->modifiers(), {})); });
+            if (key == 0)
+                return true;
+        }
+        if (press && OnKeyPress && !e->text().isEmpty()) {
+            QChar c = e->text().at(0);
+            dispatch_event([&] { OnKeyPress(this, c); });
+            if (c.isNull())
+                return true;
+        }
+    }
+    if (press && e->modifiers() == Qt::NoModifier) {
+        if (e->key() == Qt::Key_Escape && click_marked_button(this, "pontix_cancel"))
+            return true;
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            QWidget* focus = QApplication::focusWidget();
+            const bool multiline = focus && focus->inherits("QPlainTextEdit");
+            const bool onButton = focus && focus->inherits("QAbstractButton");
+            if (!multiline && !onButton && click_marked_button(this, "pontix_default"))
+                return true;
+        }
+    }
+    return false;
+}
+
+void TForm::keyPressEvent(QKeyEvent* e)
+{
+    // Keys of the form's controls reach the form only through KeyPreview.
+    if (key_is_own()) {
+        TControl::keyPressEvent(e);
+        if (!keyPreview_)
+            preview_key(e);  // default and cancel buttons
+    }
+    e->accept();
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* e)
+{
+    if (key_is_own())
+        TControl::keyReleaseEvent(e);
+    e->accept();
+}

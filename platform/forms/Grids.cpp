@@ -1,0 +1,699 @@
+#include "Grids.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+// The painted area of the grid; mouse and keys go to the grid.
+class GridView : public QWidget {
+public:
+    explicit GridView(TStringGrid* grid)
+        : QWidget(grid)
+        , grid_(grid)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+        vbar = new QScrollBar(Qt::Vertical, grid);
+        hbar = new QScrollBar(Qt::Horizontal, grid);
+        vbar->hide();
+        hbar->hide();
+        QObject::connect(vbar, &QScrollBar::valueChanged, this, [this](int v) {
+            if (!syncing)
+                grid_->setTopRow(v);
+        });
+        QObject::connect(hbar, &QScrollBar::valueChanged, this, [this](int v) {
+            if (!syncing)
+                grid_->setLeftCol(v);
+        });
+    }
+
+    QImage image;  // the grid's canvas draws here
+    QScrollBar* vbar = nullptr;
+    QScrollBar* hbar = nullptr;
+    QLineEdit* editor = nullptr;
+    bool syncing = false;
+    bool rendering = false;
+    int sizingCol = -1;
+    int sizingStart = 0;
+    int sizingWidth = 0;
+    int pressedFixedCol = -1;
+    int pressedFixedRow = -1;
+
+    void render()
+    {
+        if (width() <= 0 || height() <= 0)
+            return;
+        if (image.size() != size())
+            image = QImage(size(), QImage::Format_RGB32);
+        rendering = true;
+        grid_->render_to(image);
+        rendering = false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        render();
+        QPainter p(this);
+        p.drawImage(0, 0, image);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        setFocus();
+        grid_->mouse_press(e->position().toPoint().x(), e->position().toPoint().y(), e->button(), e->modifiers());
+        grid_->TControl::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const QPoint p = e->position().toPoint();
+        if (sizingCol >= 0) {
+            grid_->setColWidths(sizingCol, std::max(1, sizingWidth + p.x() - sizingStart));
+            return;
+        }
+        grid_->TControl::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const QPoint p = e->position().toPoint();
+        sizingCol = -1;
+        if (pressedFixedCol >= 0 && grid_->OnFixedCellClick) {
+            int c = -1, r = -1;
+            grid_->MouseToCell(p.x(), p.y(), c, r);
+            if (c == pressedFixedCol && r == pressedFixedRow)
+                dispatch_event([&] { grid_->OnFixedCellClick(grid_, c, r); });
+        }
+        pressedFixedCol = pressedFixedRow = -1;
+        grid_->TControl::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        grid_->TControl::mouseDoubleClickEvent(e);
+        if ((grid_->options() & goEditing) && grid_->row() >= grid_->fixedRows())
+            grid_->start_editor(grid_->cells(grid_->col(), grid_->row()), false);
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        const int steps = e->angleDelta().y() / 120;
+        grid_->setTopRow(grid_->topRow() - steps * 3);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        grid_->TControl::keyPressEvent(e);
+        grid_->key_press(e->key(), e->modifiers());
+        if ((grid_->options() & goEditing) && !e->text().isEmpty() && e->text().at(0).isPrint()
+            && !(e->modifiers() & Qt::ControlModifier))
+            grid_->start_editor(e->text(), true);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override { grid_->TControl::keyReleaseEvent(e); }
+
+private:
+    TStringGrid* grid_;
+};
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : TControl(parent)
+    , canvas_(std::make_unique<TCanvas>())
+{
+    view_ = new GridView(this);
+    canvas_->attach(&view_->image);
+    canvas_->OnChange = [this] {
+        if (!view_->rendering)
+            view_->update();
+    };
+    canvas_->Font().Assign(Font());
+    clickOnMouseUp_ = false;  // the grid clicks when the current cell is chosen
+    setColor(clWindow);
+    resize(320, 120);
+    setMouseTracking(true);  // OnMouseMove also without a pressed button
+}
+
+TStringGrid::~TStringGrid() = default;
+
+// ------------------------------------------------------------------ content
+
+QString TStringGrid::cells(int col, int row) const
+{
+    const auto it = cells_.find({col, row});
+    return it == cells_.end() ? QString() : it->second;
+}
+
+void TStringGrid::setCells(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0)
+        return;
+    if (text.isEmpty())
+        cells_.erase({col, row});
+    else
+        cells_[{col, row}] = text;
+    view_->update();
+}
+
+QStringList TStringGrid::Rows(int row) const
+{
+    QStringList out;
+    for (int c = 0; c < colCount_; ++c)
+        out << cells(c, row);
+    return out;
+}
+
+void TStringGrid::setRows(int row, const QStringList& texts)
+{
+    for (int c = 0; c < std::max<int>(colCount_, texts.size()); ++c)
+        setCells(c, row, c < texts.size() ? texts[c] : QString());
+}
+
+QStringList TStringGrid::Cols(int col) const
+{
+    QStringList out;
+    for (int r = 0; r < rowCount_; ++r)
+        out << cells(col, r);
+    return out;
+}
+
+void TStringGrid::setCols(int col, const QStringList& texts)
+{
+    for (int r = 0; r < std::max<int>(rowCount_, texts.size()); ++r)
+        setCells(col, r, r < texts.size() ? texts[r] : QString());
+}
+
+// ------------------------------------------------------------------- shape
+
+void TStringGrid::setColCount(int n)
+{
+    colCount_ = std::max(1, n);
+    if (fixedCols_ >= colCount_)
+        fixedCols_ = colCount_ - 1;
+    col_ = std::clamp(col_, fixedCols_, colCount_ - 1);
+    selection_.Right = std::min(selection_.Right, colCount_ - 1);
+    clamp_view();
+    Invalidate();
+}
+
+void TStringGrid::setRowCount(int n)
+{
+    rowCount_ = std::max(1, n);
+    // A single row cannot stay fixed: it becomes a normal row.
+    if (fixedRows_ >= rowCount_)
+        fixedRows_ = rowCount_ - 1;
+    row_ = std::clamp(row_, fixedRows_, rowCount_ - 1);
+    selection_.Bottom = std::min(selection_.Bottom, rowCount_ - 1);
+    clamp_view();
+    Invalidate();
+}
+
+void TStringGrid::setFixedCols(int n)
+{
+    fixedCols_ = std::clamp(n, 0, colCount_ - 1);
+    col_ = std::max(col_, fixedCols_);
+    clamp_view();
+    Invalidate();
+}
+
+void TStringGrid::setFixedRows(int n)
+{
+    fixedRows_ = std::clamp(n, 0, rowCount_ - 1);
+    row_ = std::max(row_, fixedRows_);
+    clamp_view();
+    Invalidate();
+}
+
+void TStringGrid::setDefaultColWidth(int w)
+{
+    defaultColWidth_ = w;
+    colWidths_.clear();
+    Invalidate();
+}
+
+void TStringGrid::setDefaultRowHeight(int h)
+{
+    defaultRowHeight_ = h;
+    rowHeights_.clear();
+    Invalidate();
+}
+
+int TStringGrid::colWidths(int col) const
+{
+    const auto it = colWidths_.find(col);
+    return it == colWidths_.end() ? defaultColWidth_ : it->second;
+}
+
+void TStringGrid::setColWidths(int col, int w)
+{
+    colWidths_[col] = w;
+    Invalidate();
+}
+
+int TStringGrid::rowHeights(int row) const
+{
+    const auto it = rowHeights_.find(row);
+    return it == rowHeights_.end() ? defaultRowHeight_ : it->second;
+}
+
+void TStringGrid::setRowHeights(int row, int h)
+{
+    rowHeights_[row] = h;
+    Invalidate();
+}
+
+void TStringGrid::setGridLineWidth(int w)
+{
+    gridLineWidth_ = std::max(0, w);
+    Invalidate();
+}
+
+void TStringGrid::setOptions(TGridOptions o)
+{
+    options_ = o;
+    if (options_ & goRowSelect)
+        setSelection(Rect(fixedCols_, row_, colCount_ - 1, row_));
+    Invalidate();
+}
+
+void TStringGrid::setScrollBars(TScrollStyle s)
+{
+    scrollBars_ = s;
+    Invalidate();
+}
+
+int TStringGrid::col_extent(int c) const
+{
+    // A width of -1 and its grid line together take no room: a hidden column.
+    return std::max(0, colWidths(c) + gridLineWidth_);
+}
+
+int TStringGrid::row_extent(int r) const
+{
+    return std::max(0, rowHeights(r) + gridLineWidth_);
+}
+
+// ------------------------------------------------------------- the view
+
+void TStringGrid::update_scrollbars()
+{
+    // Scroll bars show where the cells do not fit; the view takes the rest.
+    const int sb = 16;
+    bool needV = false, needH = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int w = width() - (needV ? sb : 0), h = height() - (needH ? sb : 0);
+        int total = 0;
+        for (int c = 0; c < colCount_; ++c)
+            total += col_extent(c);
+        needH = (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && total > w;
+        total = 0;
+        for (int r = 0; r < rowCount_; ++r)
+            total += row_extent(r);
+        needV = (scrollBars_ == ssVertical || scrollBars_ == ssBoth) && total > h;
+    }
+    const int vw = std::max(0, width() - (needV ? sb : 0));
+    const int vh = std::max(0, height() - (needH ? sb : 0));
+    view_->setGeometry(0, 0, vw, vh);
+    view_->syncing = true;
+    view_->vbar->setVisible(needV);
+    view_->hbar->setVisible(needH);
+    if (needV) {
+        view_->vbar->setGeometry(vw, 0, sb, vh);
+        view_->vbar->setRange(fixedRows_, std::max(fixedRows_, rowCount_ - std::max(1, visibleRowCount())));
+        view_->vbar->setValue(topRow_);
+    }
+    if (needH) {
+        view_->hbar->setGeometry(0, vh, vw, sb);
+        view_->hbar->setRange(fixedCols_, std::max(fixedCols_, colCount_ - std::max(1, visibleColCount())));
+        view_->hbar->setValue(leftCol_);
+    }
+    view_->syncing = false;
+}
+
+int TStringGrid::visibleRowCount() const
+{
+    int y = 0;
+    for (int r = 0; r < fixedRows_; ++r)
+        y += row_extent(r);
+    int n = 0;
+    for (int r = topRow_; r < rowCount_; ++r) {
+        y += row_extent(r);
+        if (y > view_->height())
+            break;
+        ++n;
+    }
+    return n;
+}
+
+int TStringGrid::visibleColCount() const
+{
+    int x = 0;
+    for (int c = 0; c < fixedCols_; ++c)
+        x += col_extent(c);
+    int n = 0;
+    for (int c = leftCol_; c < colCount_; ++c) {
+        x += col_extent(c);
+        if (x > view_->width())
+            break;
+        ++n;
+    }
+    return n;
+}
+
+void TStringGrid::clamp_view()
+{
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, colCount_ - 1));
+}
+
+void TStringGrid::setTopRow(int r)
+{
+    topRow_ = r;
+    clamp_view();
+    Invalidate();
+}
+
+void TStringGrid::setLeftCol(int c)
+{
+    leftCol_ = c;
+    clamp_view();
+    Invalidate();
+}
+
+TRect TStringGrid::CellRect(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_)
+        return {};
+    if ((col >= fixedCols_ && col < leftCol_) || (row >= fixedRows_ && row < topRow_))
+        return {};
+    int x = 0;
+    for (int c = 0; c < fixedCols_ && c < col; ++c)
+        x += col_extent(c);
+    for (int c = leftCol_; c < col; ++c)
+        x += col_extent(c);
+    int y = 0;
+    for (int r = 0; r < fixedRows_ && r < row; ++r)
+        y += row_extent(r);
+    for (int r = topRow_; r < row; ++r)
+        y += row_extent(r);
+    if (x >= view_->width() || y >= view_->height())
+        return {};
+    return Rect(x, y, x + colWidths(col), y + rowHeights(row));
+}
+
+void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const
+{
+    col = row = -1;
+    auto find = [](int pos, int fixed, int first, int count, auto extent) {
+        int at = 0;
+        for (int i = 0; i < count; ++i) {
+            const int idx = i < fixed ? i : first + (i - fixed);
+            if (idx >= count)
+                break;
+            const int e = extent(idx);
+            if (pos >= at && pos < at + e)
+                return idx;
+            at += e;
+        }
+        return -1;
+    };
+    if (x < 0 || y < 0 || x >= view_->width() || y >= view_->height())
+        return;
+    col = find(x, fixedCols_, leftCol_, colCount_, [this](int c) { return col_extent(c); });
+    row = find(y, fixedRows_, topRow_, rowCount_, [this](int r) { return row_extent(r); });
+    if (col < 0 || row < 0)
+        col = row = -1;
+}
+
+TGridDrawState TStringGrid::state_of(int c, int r) const
+{
+    if (c < fixedCols_ || r < fixedRows_)
+        return gdFixed;
+    TGridDrawState s = 0;
+    if (c == col_ && r == row_)
+        s |= gdFocused;
+    const bool inSel = c >= std::min(selection_.Left, selection_.Right)
+        && c <= std::max(selection_.Left, selection_.Right)
+        && r >= std::min(selection_.Top, selection_.Bottom) && r <= std::max(selection_.Top, selection_.Bottom);
+    if (inSel)
+        s |= gdSelected;
+    return s;
+}
+
+void TStringGrid::draw_cell(int c, int r, const TRect& rect)
+{
+    const TGridDrawState state = state_of(c, r);
+    // The focused cell is not shown highlighted unless the options say so.
+    const bool highlight = (state & gdSelected)
+        && (!(state & gdFocused) || (options_ & (goDrawFocusSelected | goRowSelect)));
+    TCanvas& cv = *canvas_;
+    cv.Font().Assign(Font());
+    cv.Brush().setStyle(bsSolid);
+    cv.Brush().setColor((state & gdFixed) ? fixedColor_ : color());
+    if (highlight) {
+        cv.Brush().setColor(clHighlight);
+        cv.Font().setColor(clHighlightText);
+    }
+    if (defaultDrawing_) {
+        cv.FillRect(rect);
+        cv.TextRect(rect, rect.Left + 2, rect.Top + 2, cells(c, r));
+    }
+    if (OnDrawCell)
+        dispatch_event([&] { OnDrawCell(this, c, r, rect, state); });
+}
+
+void TStringGrid::render_to(QImage& image)
+{
+    {
+        QPainter p(&image);
+        p.fillRect(image.rect(), to_qcolor(color()));
+    }
+    const int w = image.width(), h = image.height();
+    // Column and row positions on screen: fixed ones first, then from the
+    // first scrolled-in one on, until the view is full.
+    std::vector<std::pair<int, int>> cols, rows;
+    int x = 0;
+    for (int c = 0; c < colCount_ && x < w; ++c) {
+        if (c >= fixedCols_ && c < leftCol_)
+            continue;
+        cols.emplace_back(c, x);
+        x += col_extent(c);
+    }
+    int y = 0;
+    for (int r = 0; r < rowCount_ && y < h; ++r) {
+        if (r >= fixedRows_ && r < topRow_)
+            continue;
+        rows.emplace_back(r, y);
+        y += row_extent(r);
+    }
+    for (auto [r, ry] : rows) {
+        for (auto [c, cx] : cols) {
+            const int cw = colWidths(c), rh = rowHeights(r);
+            if (cw <= 0 || rh <= 0)
+                continue;
+            draw_cell(c, r, Rect(cx, ry, cx + cw, ry + rh));
+        }
+    }
+    // Grid lines in the pixel after each cell.
+    if (gridLineWidth_ <= 0)
+        return;
+    QPainter p(&image);
+    for (auto [c, cx] : cols) {
+        const bool fixed = c < fixedCols_;
+        const int lx = cx + std::max(0, colWidths(c));
+        if (col_extent(c) > 0 && (options_ & (fixed ? goFixedVertLine : goVertLine)))
+            p.fillRect(QRect(lx, 0, gridLineWidth_, y), to_qcolor(fixed ? clGray : clSilver));
+    }
+    for (auto [r, ry] : rows) {
+        const bool fixed = r < fixedRows_;
+        const int ly = ry + std::max(0, rowHeights(r));
+        if (row_extent(r) > 0 && (options_ & (fixed ? goFixedHorzLine : goHorzLine)))
+            p.fillRect(QRect(0, ly, x, gridLineWidth_), to_qcolor(fixed ? clGray : clSilver));
+    }
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* e)
+{
+    TControl::resizeEvent(e);
+    update_scrollbars();
+}
+
+void TStringGrid::Invalidate()
+{
+    update_scrollbars();
+    view_->update();
+}
+
+void TStringGrid::Repaint()
+{
+    // Draws at once, so code that paints and then looks sees the result.
+    update_scrollbars();
+    if (!isHidden())
+        view_->render();
+    view_->update();
+}
+
+// -------------------------------------------------------- current cell
+
+void TStringGrid::setSelection(const TRect& cells)
+{
+    // Taken as given, also outside the grid: the program sets (-1,-1,-1,-1)
+    // to show no selection at all.
+    selection_ = cells;
+    anchorCol_ = cells.Left;
+    anchorRow_ = cells.Top;
+    col_ = cells.Right;
+    row_ = cells.Bottom;
+    Invalidate();
+}
+
+bool TStringGrid::move_current(int c, int r, bool fireClick)
+{
+    bool can = true;
+    if (OnSelectCell)
+        dispatch_event([&] { OnSelectCell(this, c, r, can); });
+    if (can) {
+        col_ = (options_ & goRowSelect) ? std::max(fixedCols_, c) : c;
+        row_ = r;
+        anchorCol_ = col_;
+        anchorRow_ = r;
+        selection_ = (options_ & goRowSelect) ? Rect(fixedCols_, r, colCount_ - 1, r) : Rect(c, r, c, r);
+        // Scroll the current cell into view.
+        if (r >= fixedRows_ && r < topRow_)
+            topRow_ = r;
+        else if (r >= fixedRows_) {
+            auto bottom_of_r = [&] {
+                int y = 0;
+                for (int i = 0; i < fixedRows_; ++i)
+                    y += row_extent(i);
+                for (int i = topRow_; i < r; ++i)
+                    y += row_extent(i);
+                return y + rowHeights(r);
+            };
+            while (topRow_ < r && bottom_of_r() > view_->height())
+                ++topRow_;
+        }
+        if (c >= fixedCols_ && c < leftCol_)
+            leftCol_ = c;
+        Invalidate();
+    }
+    if (fireClick)
+        Click();
+    return can;
+}
+
+void TStringGrid::setRow(int r)
+{
+    if (r == row_)
+        return;
+    if (r < 0 || r >= rowCount_)
+        throw Exception(QStringLiteral("Grid index out of range"));
+    move_current(col_ < 0 ? fixedCols_ : col_, r, true);
+}
+
+void TStringGrid::setCol(int c)
+{
+    if (c == col_)
+        return;
+    if (c < 0 || c >= colCount_)
+        throw Exception(QStringLiteral("Grid index out of range"));
+    move_current(c, row_ < 0 ? fixedRows_ : row_, true);
+}
+
+void TStringGrid::mouse_press(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    if (view_->editor)
+        end_editor(true);
+    int c = -1, r = -1;
+    MouseToCell(x, y, c, r);
+    if (c < 0)
+        return;
+    if ((options_ & goColSizing) && r < fixedRows_) {
+        const TRect cr = CellRect(c, r);
+        if (std::abs(x - cr.Right) <= 3 || std::abs(x - cr.Left) <= 3) {
+            view_->sizingCol = std::abs(x - cr.Right) <= 3 ? c : c - 1;
+            view_->sizingStart = x;
+            view_->sizingWidth = colWidths(view_->sizingCol);
+            if (view_->sizingCol >= 0)
+                return;
+            view_->sizingCol = -1;
+        }
+    }
+    if (c < fixedCols_ || r < fixedRows_) {
+        view_->pressedFixedCol = c;
+        view_->pressedFixedRow = r;
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    if ((mods & Qt::ShiftModifier) && (options_ & goRangeSelect) && !(options_ & goRowSelect)) {
+        col_ = c;
+        row_ = r;
+        selection_ = Rect(std::min(anchorCol_, c), std::min(anchorRow_, r), std::max(anchorCol_, c),
+                          std::max(anchorRow_, r));
+        Invalidate();
+        Click();
+        return;
+    }
+    move_current(c, r, true);
+}
+
+void TStringGrid::key_press(int key, Qt::KeyboardModifiers)
+{
+    if (view_->editor)
+        return;
+    int c = std::max(col_, fixedCols_), r = std::max(row_, fixedRows_);
+    switch (key) {
+    case Qt::Key_Up: --r; break;
+    case Qt::Key_Down: ++r; break;
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_PageUp: r -= std::max(1, visibleRowCount() - 1); break;
+    case Qt::Key_PageDown: r += std::max(1, visibleRowCount() - 1); break;
+    case Qt::Key_Home: c = fixedCols_; break;
+    case Qt::Key_End: c = colCount_ - 1; break;
+    case Qt::Key_F2:
+        if (options_ & goEditing)
+            start_editor(cells(col_, row_), false);
+        return;
+    default: return;
+    }
+    r = std::clamp(r, fixedRows_, rowCount_ - 1);
+    c = std::clamp(c, fixedCols_, colCount_ - 1);
+    if (r != row_ || c != col_)
+        move_current(c, r, true);
+}
+
+void TStringGrid::start_editor(const QString& initial, bool replace)
+{
+    if (view_->editor || col_ < fixedCols_ || row_ < fixedRows_)
+        return;
+    const TRect r = CellRect(col_, row_);
+    if (r.Width() <= 0)
+        return;
+    editCol_ = col_;
+    editRow_ = row_;
+    auto* ed = new QLineEdit(view_);
+    view_->editor = ed;
+    ed->setFrame(false);
+    ed->setFont(Font().qfont());
+    ed->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    ed->setText(initial);
+    if (!replace)
+        ed->selectAll();
+    QObject::connect(ed, &QLineEdit::returnPressed, ed, [this] { end_editor(true); });
+    ed->show();
+    ed->setFocus();
+}
+
+void TStringGrid::end_editor(bool commit)
+{
+    QLineEdit* ed = view_->editor;
+    if (!ed)
+        return;
+    view_->editor = nullptr;
+    if (commit)
+        setCells(editCol_, editRow_, ed->text());
+    ed->hide();
+    ed->deleteLater();
+    view_->setFocus();
+}

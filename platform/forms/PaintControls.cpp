@@ -1,0 +1,163 @@
+#include "PaintControls.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QResizeEvent>
+
+// ---------------------------------------------------------------- TPaintBox
+
+TPaintBox::TPaintBox(QWidget* parent)
+    : TControl(parent)
+    , image_(std::make_unique<QImage>())
+    , canvas_(std::make_unique<TCanvas>(image_.get()))
+{
+    canvas_->OnChange = [this] {
+        if (!painting_)
+            update();
+    };
+    resize(105, 105);
+    setMouseTracking(true);  // OnMouseMove also without a pressed button
+}
+
+TPaintBox::~TPaintBox() = default;
+
+void TPaintBox::render()
+{
+    needsPaint_ = false;
+    if (width() <= 0 || height() <= 0)
+        return;
+    if (image_->size() != size())
+        *image_ = QImage(size(), QImage::Format_RGB32);
+    image_->fill(to_qcolor(color()));
+    painting_ = true;
+    if (OnPaint)
+        fire(OnPaint);
+    painting_ = false;
+}
+
+void TPaintBox::Invalidate()
+{
+    needsPaint_ = true;
+    update();
+}
+
+void TPaintBox::Repaint()
+{
+    // Runs the paint at once (also before the window first shows), so code
+    // that paints and then reads the canvas sees the result.
+    if (!isHidden())
+        render();
+    update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    if (needsPaint_ || image_->size() != size())
+        render();
+    QPainter p(this);
+    p.drawImage(0, 0, *image_);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* e)
+{
+    // A resize event can arrive late, for a size the image already has.
+    if (image_->size() == size()) {
+        TControl::resizeEvent(e);
+        return;
+    }
+    // Keep what was drawn where it fits until the paint that follows.
+    if (width() > 0 && height() > 0) {
+        QImage next(size(), QImage::Format_RGB32);
+        next.fill(to_qcolor(color()));
+        if (!image_->isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, *image_);
+        }
+        *image_ = next;
+    } else {
+        *image_ = QImage();
+    }
+    needsPaint_ = true;
+    TControl::resizeEvent(e);
+}
+
+void TPaintBox::showEvent(QShowEvent* e)
+{
+    needsPaint_ = true;
+    TControl::showEvent(e);
+}
+
+// ------------------------------------------------------------------- TImage
+
+TImage::TImage(QWidget* parent)
+    : TControl(parent)
+    , picture_(std::make_unique<TPicture>())
+{
+    picture_->OnChange = [this] { pictureChanged(); };
+    resize(105, 105);
+    setMouseTracking(true);  // OnMouseMove also without a pressed button
+}
+
+TImage::~TImage()
+{
+    picture_->OnChange = nullptr;
+}
+
+TCanvas* TImage::Canvas()
+{
+    if (picture_->empty()) {
+        TBitmap* bmp = picture_->Bitmap();
+        bmp->SetSize(width(), height());
+    }
+    return picture_->Bitmap()->Canvas();
+}
+
+void TImage::pictureChanged()
+{
+    if (autoSize_ && !picture_->empty())
+        resize(picture_->width(), picture_->height());
+    update();
+}
+
+void TImage::setStretch(bool v) { stretch_ = v; update(); }
+void TImage::setProportional(bool v) { proportional_ = v; update(); }
+void TImage::setCenter(bool v) { center_ = v; update(); }
+void TImage::setTransparent(bool v) { transparent_ = v; update(); }
+
+void TImage::setAutoSize(bool v)
+{
+    autoSize_ = v;
+    pictureChanged();
+}
+
+QRect TImage::target_rect(int w, int h) const
+{
+    int tw = w, th = h;
+    if (stretch_ || (proportional_ && (w > width() || h > height()))) {
+        tw = width();
+        th = height();
+        if (proportional_ && w > 0 && h > 0) {
+            if (double(width()) / w < double(height()) / h) {
+                tw = width();
+                th = int(double(h) * width() / w);
+            } else {
+                th = height();
+                tw = int(double(w) * height() / h);
+            }
+        }
+    }
+    if (center_)
+        return QRect((width() - tw) / 2, (height() - th) / 2, tw, th);
+    return QRect(0, 0, tw, th);
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    const TGraphic* g = picture_->Graphic();
+    if (!g || g->empty())
+        return;
+    const QImage img = drawable_image(g, transparent_);
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_ || proportional_);
+    p.drawImage(target_rect(img.width(), img.height()), img);
+}

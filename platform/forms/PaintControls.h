@@ -1,0 +1,81 @@
+#pragma once
+// Paint box and image: controls that show a canvas's backing image, so the
+// program may draw into them at any time, as it did on the old platform.
+#include "Canvas.h"
+#include "Controls.h"
+
+#include <memory>
+
+class QImage;
+class TPopupMenu;
+
+// Shows its canvas. A paint (Invalidate, Repaint, the control shown or
+// resized) clears the canvas to the control's colour and calls OnPaint;
+// what code draws outside OnPaint stays until that next paint.
+class TPaintBox : public TControl {
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+    ~TPaintBox() override;
+
+    TCanvas* Canvas() { return canvas_.get(); }
+
+    void Invalidate();
+    void Repaint();
+    void Refresh() { Repaint(); }
+
+    TNotifyEvent OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void render();
+    std::unique_ptr<QImage> image_;
+    std::unique_ptr<TCanvas> canvas_;
+    bool needsPaint_ = true;
+    bool painting_ = false;
+};
+
+// Shows a picture, plain, stretched (optionally keeping proportions) or
+// centred. Its canvas draws into the picture's bitmap; an empty picture gets
+// a white bitmap of the control's size on first use of the canvas.
+class TImage : public TControl {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
+
+    TPicture* Picture() { return picture_.get(); }
+    TCanvas* Canvas();
+
+    bool stretch() const { return stretch_; }
+    void setStretch(bool v);
+    bool proportional() const { return proportional_; }
+    void setProportional(bool v);
+    bool center() const { return center_; }
+    void setCenter(bool v);
+    // The control takes the picture's size; an emptied picture leaves the
+    // last size.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool v);
+
+    TPopupMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void pictureChanged();
+    QRect target_rect(int w, int h) const;
+    std::unique_ptr<TPicture> picture_;
+    bool stretch_ = false;
+    bool proportional_ = false;
+    bool center_ = false;
+    bool autoSize_ = false;
+    bool transparent_ = false;
+    TPopupMenu* popupMenu_ = nullptr;
+};

@@ -1,0 +1,696 @@
+#include "StdCtrls.h"
+
+#include "Forms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+Qt::Alignment horizontal(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Base (field) and text colours of an input widget from the control's colours.
+void apply_input_colors(QWidget* w, TColor color, TColor textColor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, to_qcolor(color));
+    p.setColor(QPalette::Text, to_qcolor(textColor));
+    w->setPalette(p);
+}
+
+void apply_text_color(QWidget* w, TColor textColor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, to_qcolor(textColor));
+    p.setColor(QPalette::ButtonText, to_qcolor(textColor));
+    w->setPalette(p);
+}
+
+// Line list of a text widget: a final line break opens no empty line.
+QStringList split_widget_text(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Makes the widget's items equal to lines, touching only what differs at the end.
+template <class Widget>
+void sync_items(Widget* w, const QStringList& lines)
+{
+    const int n = w->count();
+    int same = 0;
+    while (same < n && same < lines.size() && w->itemText(same) == lines[same])
+        ++same;
+    for (int i = n - 1; i >= same; --i)
+        w->removeItem(i);
+    for (int i = same; i < lines.size(); ++i)
+        w->addItem(lines[i]);
+}
+
+// Adapts QListWidget to the interface of sync_items.
+struct ListAdapter {
+    QListWidget* list;
+    int count() const { return list->count(); }
+    QString itemText(int i) const { return list->item(i)->text(); }
+    void removeItem(int i) { delete list->takeItem(i); }
+    void addItem(const QString& s) { list->addItem(s); }
+};
+
+}  // namespace
+
+// --------------------------------------------------------- TNotifyingStrings
+
+void TNotifyingStrings::sort_lines()
+{
+    std::stable_sort(lines_.begin(), lines_.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+void TNotifyingStrings::changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+// -------------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget* parent)
+    : TControl(parent)
+{
+    setParentColor(true);
+    resize(65, 13);
+}
+
+void TLabel::setCaption(const QString& text)
+{
+    TControl::setCaption(text);
+    adjust_size();
+}
+
+void TLabel::setAlignment(TAlignment a) { alignment_ = a; update(); }
+void TLabel::setAutoSize(bool v) { autoSize_ = v; adjust_size(); }
+void TLabel::setWordWrap(bool v) { wordWrap_ = v; adjust_size(); update(); }
+void TLabel::setTransparent(bool v) { transparent_ = v; update(); }
+void TLabel::setLayout(TTextLayout l) { layout_ = l; update(); }
+
+void TLabel::fontChanged()
+{
+    TControl::fontChanged();
+    adjust_size();
+}
+
+int TLabel::text_flags() const
+{
+    int flags = int(horizontal(alignment_)) | Qt::TextShowMnemonic;
+    flags |= layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+    if (wordWrap_)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+void TLabel::adjust_size()
+{
+    if (!autoSize_)
+        return;
+    const QFontMetrics fm(Font().qfont());
+    if (wordWrap_) {
+        const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, width()), 100000), text_flags(), caption());
+        resize(width(), qMax(fm.height(), r.height()));
+    } else {
+        const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), text_flags(), caption());
+        resize(qMax(1, r.width()), fm.height());
+    }
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!transparent_ && !parentColor())
+        p.fillRect(rect(), to_qcolor(color()));
+    p.setFont(Font().qfont());
+    p.setPen(to_qcolor(isEnabled() ? Font().color() : clGrayText));
+    p.drawText(rect(), text_flags(), caption());
+}
+
+// --------------------------------------------------------------- TStaticText
+
+TStaticText::TStaticText(QWidget* parent)
+    : TLabel(parent)
+{
+}
+
+void TStaticText::setBorderStyle(TStaticBorderStyle s)
+{
+    borderStyle_ = s;
+    update();
+}
+
+void TStaticText::paintEvent(QPaintEvent* e)
+{
+    TLabel::paintEvent(e);
+    if (borderStyle_ == sbsNone)
+        return;
+    QPainter p(this);
+    p.setPen(to_qcolor(borderStyle_ == sbsSunken ? clBtnShadow : clBlack));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// --------------------------------------------------------------------- TEdit
+
+TEdit::TEdit(QWidget* parent)
+    : TControl(parent)
+    , edit_(new QLineEdit)
+{
+    setInner(edit_);
+    setColor(clWindow);
+    resize(121, 21);
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire(OnChange); });
+}
+
+QString TEdit::text() const { return edit_->text(); }
+void TEdit::setText(const QString& text) { edit_->setText(text); }
+
+void TEdit::setMaxLength(int n)
+{
+    maxLength_ = qMax(0, n);
+    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TEdit::setNumbersOnly(bool v)
+{
+    numbersOnly_ = v;
+    if (v)
+        edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
+    else
+        edit_->setValidator(nullptr);
+}
+
+bool TEdit::readOnly() const { return edit_->isReadOnly(); }
+void TEdit::setReadOnly(bool v) { edit_->setReadOnly(v); }
+
+void TEdit::setAlignment(TAlignment a)
+{
+    alignment_ = a;
+    edit_->setAlignment(horizontal(a) | Qt::AlignVCenter);
+}
+
+void TEdit::SelectAll() { edit_->selectAll(); }
+
+int TEdit::selStart() const
+{
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
+
+void TEdit::setSelStart(int pos)
+{
+    edit_->setCursorPosition(qBound(0, pos, int(edit_->text().size())));
+}
+
+int TEdit::selLength() const { return int(edit_->selectedText().size()); }
+
+void TEdit::setSelLength(int n)
+{
+    const int start = selStart();
+    edit_->setSelection(start, qMax(0, n));
+}
+
+QString TEdit::selText() const { return edit_->selectedText(); }
+
+void TEdit::colorChanged() { apply_input_colors(edit_, color(), Font().color()); }
+
+void TEdit::fontChanged()
+{
+    TControl::fontChanged();
+    colorChanged();
+}
+
+// --------------------------------------------------------------------- TMemo
+
+TMemo::TMemo(QWidget* parent)
+    : TControl(parent)
+    , edit_(new QPlainTextEdit)
+{
+    setInner(edit_);
+    setColor(clWindow);
+    resize(185, 89);
+    setScrollBars(ssNone);
+    lines_.OnChange = [this] { lines_changed(); };
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { widget_changed(); });
+}
+
+void TMemo::lines_changed()
+{
+    syncing_ = true;
+    edit_->setPlainText(lines_.list().join(QLatin1Char('\n')));
+    syncing_ = false;
+    fire(OnChange);
+}
+
+void TMemo::widget_changed()
+{
+    if (syncing_)
+        return;
+    lines_.assign_quietly(split_widget_text(edit_->toPlainText()));
+    fire(OnChange);
+}
+
+bool TMemo::readOnly() const { return edit_->isReadOnly(); }
+void TMemo::setReadOnly(bool v) { edit_->setReadOnly(v); }
+
+void TMemo::setWordWrap(bool v)
+{
+    wordWrap_ = v;
+    edit_->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::setScrollBars(TScrollStyle s)
+{
+    scrollBars_ = s;
+    const bool h = s == ssHorizontal || s == ssBoth;
+    const bool v = s == ssVertical || s == ssBoth;
+    edit_->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool TMemo::tabStop() const { return edit_->focusPolicy() != Qt::NoFocus; }
+void TMemo::setTabStop(bool v) { edit_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void TMemo::colorChanged() { apply_input_colors(edit_, color(), Font().color()); }
+
+// ----------------------------------------------------------------- TCheckBox
+
+TCheckBox::TCheckBox(QWidget* parent)
+    : TControl(parent)
+    , box_(new QCheckBox)
+{
+    setInner(box_);
+    setParentColor(true);
+    resize(97, 17);
+    QObject::connect(box_, &QCheckBox::stateChanged, box_, [this] { fire(OnClick); });
+}
+
+void TCheckBox::setCaption(const QString& text)
+{
+    TControl::setCaption(text);
+    box_->setText(text);
+}
+
+bool TCheckBox::checked() const { return box_->checkState() == Qt::Checked; }
+void TCheckBox::setChecked(bool v) { box_->setCheckState(v ? Qt::Checked : Qt::Unchecked); }
+
+TCheckBoxState TCheckBox::state() const
+{
+    switch (box_->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+    }
+}
+
+void TCheckBox::setState(TCheckBoxState s)
+{
+    box_->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+bool TCheckBox::allowGrayed() const { return box_->isTristate(); }
+void TCheckBox::setAllowGrayed(bool v) { box_->setTristate(v); }
+
+void TCheckBox::Click()
+{
+    if (allowGrayed())
+        setState(state() == cbUnchecked ? cbChecked : state() == cbChecked ? cbGrayed : cbUnchecked);
+    else
+        setChecked(!checked());
+}
+
+void TCheckBox::colorChanged() { apply_text_color(box_, Font().color()); }
+
+// -------------------------------------------------------------- TRadioButton
+
+TRadioButton::TRadioButton(QWidget* parent)
+    : TControl(parent)
+    , button_(new QRadioButton)
+{
+    setInner(button_);
+    setParentColor(true);
+    resize(113, 17);
+    // Siblings exclude each other here, not inside Qt: each button sits
+    // alone in its own control.
+    button_->setAutoExclusive(false);
+    QObject::connect(button_, &QRadioButton::clicked, button_, [this] {
+        if (!button_->isChecked()) {  // a click on the checked button changes nothing
+            button_->setChecked(true);
+            return;
+        }
+        button_->setChecked(false);
+        setChecked(true);
+    });
+}
+
+void TRadioButton::setCaption(const QString& text)
+{
+    TControl::setCaption(text);
+    button_->setText(text);
+}
+
+bool TRadioButton::checked() const { return button_->isChecked(); }
+
+void TRadioButton::setChecked(bool v)
+{
+    if (button_->isChecked() == v)
+        return;
+    button_->setChecked(v);
+    if (!v)
+        return;
+    if (parentWidget()) {
+        for (QObject* o : parentWidget()->children()) {
+            auto* other = dynamic_cast<TRadioButton*>(o);
+            if (other && other != this)
+                other->button_->setChecked(false);
+        }
+    }
+    fire(OnClick);
+}
+
+// ----------------------------------------------------------------- TComboBox
+
+TComboBox::TComboBox(QWidget* parent)
+    : TControl(parent)
+    , combo_(new QComboBox)
+{
+    setInner(combo_);
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMaxVisibleItems(8);
+    resize(145, 21);
+    items_.OnChange = [this] { items_changed(); };
+    QObject::connect(combo_, qOverload<int>(&QComboBox::activated), combo_, [this] {
+        fire(OnClick);
+        fire(OnChange);
+    });
+    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] { fire(OnChange); });
+}
+
+void TComboBox::items_changed()
+{
+    if (sorted_)
+        items_.sort_lines();
+    const QString text = combo_->currentText();
+    const QSignalBlocker block(combo_);
+    sync_items(combo_, items_.list());
+    if (style_ != csDropDownList && combo_->isEditable())
+        combo_->setEditText(combo_->currentIndex() >= 0 ? combo_->currentText() : text);
+}
+
+int TComboBox::itemIndex() const { return combo_->currentIndex(); }
+
+void TComboBox::setItemIndex(int i)
+{
+    const QSignalBlocker block(combo_);
+    const QSignalBlocker blockEdit(combo_->lineEdit());
+    combo_->setCurrentIndex(i >= 0 && i < combo_->count() ? i : -1);
+}
+
+QString TComboBox::text() const { return combo_->currentText(); }
+
+void TComboBox::setText(const QString& text)
+{
+    const QSignalBlocker block(combo_);
+    const int i = items_.IndexOf(text);
+    if (style_ == csDropDownList) {
+        combo_->setCurrentIndex(i);
+    } else {
+        // A typed text that names an item selects it, as the old box did.
+        combo_->setCurrentIndex(i);
+        combo_->setEditText(text);
+    }
+}
+
+void TComboBox::setStyle(TComboBoxStyle s)
+{
+    style_ = s;
+    const int index = combo_->currentIndex();
+    const bool editable = s == csDropDown || s == csSimple;
+    if (editable == combo_->isEditable())
+        return;
+    const QSignalBlocker block(combo_);
+    combo_->setEditable(editable);
+    if (editable) {
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this] { fire(OnChange); });
+    }
+    combo_->setCurrentIndex(index);
+}
+
+int TComboBox::dropDownCount() const { return combo_->maxVisibleItems(); }
+void TComboBox::setDropDownCount(int n) { combo_->setMaxVisibleItems(qMax(1, n)); }
+
+void TComboBox::setSorted(bool v)
+{
+    sorted_ = v;
+    if (v)
+        items_changed();
+}
+
+void TComboBox::Clear()
+{
+    items_.Clear();
+    const QSignalBlocker block(combo_);
+    combo_->setCurrentIndex(-1);
+    if (combo_->isEditable())
+        combo_->setEditText(QString());
+}
+
+// ------------------------------------------------------------------ TListBox
+
+TListBox::TListBox(QWidget* parent)
+    : TControl(parent)
+    , list_(new QListWidget)
+{
+    setInner(list_);
+    setColor(clWindow);
+    resize(121, 97);
+    items_.OnChange = [this] { items_changed(); };
+    QObject::connect(list_, &QListWidget::itemClicked, list_, [this] { fire(OnClick); });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this] { fire(OnDblClick); });
+}
+
+void TListBox::items_changed()
+{
+    if (sorted_)
+        items_.sort_lines();
+    const QSignalBlocker block(list_);
+    ListAdapter adapter{list_};
+    sync_items(&adapter, items_.list());
+}
+
+int TListBox::itemIndex() const { return list_->currentRow(); }
+
+void TListBox::setItemIndex(int i)
+{
+    const QSignalBlocker block(list_);
+    if (i < 0 || i >= list_->count()) {
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+        return;
+    }
+    list_->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::setMultiSelect(bool v)
+{
+    multiSelect_ = v;
+    list_->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TListBox::selected(int i) const
+{
+    const QListWidgetItem* item = list_->item(i);
+    return item && item->isSelected();
+}
+
+void TListBox::setSelected(int i, bool v)
+{
+    if (QListWidgetItem* item = list_->item(i)) {
+        const QSignalBlocker block(list_);
+        item->setSelected(v);
+    }
+}
+
+int TListBox::selCount() const { return int(list_->selectedItems().size()); }
+
+void TListBox::setSorted(bool v)
+{
+    sorted_ = v;
+    if (v)
+        items_changed();
+}
+
+void TListBox::colorChanged() { apply_input_colors(list_, color(), Font().color()); }
+
+// ------------------------------------------------------------- TCheckListBox
+
+TCheckListBox::TCheckListBox(QWidget* parent)
+    : TListBox(parent)
+{
+    QObject::connect(list_, &QListWidget::itemChanged, list_, [this] {
+        if (!settingChecks_)
+            fire(OnClickCheck);
+    });
+}
+
+void TCheckListBox::items_changed()
+{
+    settingChecks_ = true;
+    TListBox::items_changed();
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        if (!(item->flags() & Qt::ItemIsUserCheckable)) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    settingChecks_ = false;
+}
+
+bool TCheckListBox::checked(int i) const
+{
+    const QListWidgetItem* item = list_->item(i);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::setChecked(int i, bool v)
+{
+    if (QListWidgetItem* item = list_->item(i)) {
+        settingChecks_ = true;
+        item->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+        settingChecks_ = false;
+    }
+}
+
+// ------------------------------------------------------------------- TButton
+
+TButton::TButton(QWidget* parent)
+    : TControl(parent)
+    , button_(new QPushButton)
+{
+    setInner(button_);
+    button_->setAutoDefault(false);
+    resize(75, 25);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
+}
+
+void TButton::setCaption(const QString& text)
+{
+    TControl::setCaption(text);
+    button_->setText(text);
+}
+
+bool TButton::isDefault() const { return property("pontix_default").toBool(); }
+
+void TButton::setDefault(bool v)
+{
+    setProperty("pontix_default", v);
+    button_->setDefault(v);
+}
+
+bool TButton::isCancel() const { return property("pontix_cancel").toBool(); }
+void TButton::setCancel(bool v) { setProperty("pontix_cancel", v); }
+
+void TButton::Click()
+{
+    if (modalResult_ != 0) {
+        if (TForm* form = parent_form(this))
+            form->setModalResult(modalResult_);
+    }
+    fire(OnClick);
+}
+
+// ----------------------------------------------------------------- TGroupBox
+
+TGroupBox::TGroupBox(QWidget* parent)
+    : TControl(parent)
+    , box_(new QGroupBox)
+{
+    setInner(box_);
+    setParentColor(true);
+    resize(185, 105);
+}
+
+void TGroupBox::setCaption(const QString& text)
+{
+    TControl::setCaption(text);
+    box_->setTitle(text);
+}
+
+// ---------------------------------------------------------------- TScrollBar
+
+TScrollBar::TScrollBar(QWidget* parent)
+    : TControl(parent)
+    , bar_(new QScrollBar(Qt::Horizontal))
+{
+    setInner(bar_);
+    bar_->setRange(0, 100);
+    bar_->setPageStep(1);
+    resize(121, 17);
+    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] { fire(OnChange); });
+    QObject::connect(bar_, &QScrollBar::actionTriggered, bar_, [this](int action) {
+        if (!OnScroll)
+            return;
+        TScrollCode code = scPosition;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: code = scLineDown; break;
+        case QAbstractSlider::SliderSingleStepSub: code = scLineUp; break;
+        case QAbstractSlider::SliderPageStepAdd: code = scPageDown; break;
+        case QAbstractSlider::SliderPageStepSub: code = scPageUp; break;
+        case QAbstractSlider::SliderToMinimum: code = scTop; break;
+        case QAbstractSlider::SliderToMaximum: code = scBottom; break;
+        case QAbstractSlider::SliderMove: code = scTrack; break;
+        default: break;
+        }
+        int pos = bar_->sliderPosition();
+        dispatch_event([&] { OnScroll(this, code, pos); });
+        bar_->setSliderPosition(pos);
+    });
+}
+
+void TScrollBar::setKind(TScrollBarKind k)
+{
+    kind_ = k;
+    bar_->setOrientation(k == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
+}
+
+int TScrollBar::min() const { return bar_->minimum(); }
+void TScrollBar::setMin(int v) { bar_->setMinimum(v); }
+int TScrollBar::max() const { return bar_->maximum(); }
+void TScrollBar::setMax(int v) { bar_->setMaximum(v); }
+int TScrollBar::position() const { return bar_->value(); }
+void TScrollBar::setPosition(int v) { bar_->setValue(v); }
+int TScrollBar::smallChange() const { return bar_->singleStep(); }
+void TScrollBar::setSmallChange(int v) { bar_->setSingleStep(v); }
+int TScrollBar::largeChange() const { return bar_->pageStep(); }
+void TScrollBar::setLargeChange(int v) { bar_->setPageStep(v); }

@@ -1,0 +1,31 @@
+#pragma once
+// Puts prepared pages out: a PDF file, or a printer (or a PDF file through
+// the printer's own PDF back end, which is how tests print).
+#include <QByteArray>
+#include <QString>
+
+struct PrintOptions;
+
+namespace report {
+
+struct PreparedReport;
+
+struct PdfInfo {
+    QString title;
+    QString subject;
+    QString author;
+    QString creator;
+};
+
+// Writes the pages with the document properties; fonts are embedded and
+// texts stay text. Replaces an existing file only once the new one is complete.
+bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfInfo& info, QString& error);
+
+// Gives a finished PDF document a complete document-information dictionary
+// (title, subject, author, creator) by appending an incremental update.
+bool set_pdf_info(QByteArray& pdf, const PdfInfo& info);
+
+bool print_report(const PreparedReport& report, const PrintOptions& options, const QString& documentName,
+                  QString& error);
+
+}  // namespace report

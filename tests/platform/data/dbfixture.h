@@ -1,0 +1,104 @@
+#pragma once
+// A fresh working database in a temporary folder, built from the shipped
+// SQL source, and small helpers to fill and read it.
+#include "ADODB.h"
+#include "screenshot.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace dbfixture {
+
+inline void exec(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const QString message = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+}
+
+inline QString scalar(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    QString result = QStringLiteral("<error>");
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            result = sqlite3_column_type(stmt, 0) == SQLITE_NULL
+                ? QStringLiteral("<null>")
+                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        else if (rc == SQLITE_DONE)
+            result = QStringLiteral("<none>");
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+inline QString read_source(const QString& relative)
+{
+    QFile f(pontix_test::source_dir() + QLatin1Char('/') + relative);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// A working database made from the shipped SQL source.
+struct WorkingDb {
+    QTemporaryDir dir;
+    QString path;
+    TADOConnection conn;
+
+    WorkingDb()
+    {
+        path = dir.path() + QStringLiteral("/pontix_BE.db");
+        const QString sql = read_source(QStringLiteral("data/db/pontix_BE.sql"));
+        if (sql.isEmpty())
+            qFatal("data/db/pontix_BE.sql not found under the source folder");
+        exec(path, sql);
+        conn.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(path));
+    }
+
+    // Appends rows to ohne: X1, Y1, Bauteil, Richtung, LN.
+    void add_element(double x1, double y1, const QString& bauteil, double richtung = 0,
+                     const QString& ln = QString())
+    {
+        exec(path, QStringLiteral("INSERT INTO ohne (X1, Y1, Bauteil, Richtung, LN, LK) VALUES (%1, %2, '%3', %4, %5, 'AK')")
+                       .arg(x1)
+                       .arg(y1)
+                       .arg(QString(bauteil).replace(QLatin1Char('\''), QStringLiteral("''")))
+                       .arg(richtung)
+                       .arg(ln.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + ln + QLatin1Char('\'')));
+    }
+
+    std::unique_ptr<TADOQuery> query(const QString& sql)
+    {
+        auto q = std::make_unique<TADOQuery>(&conn);
+        q->SQL.Add(sql);
+        return q;
+    }
+};
+
+// Designations of every row in the query's current order.
+inline QStringList column_texts(TADOQuery& q, const QString& field)
+{
+    QStringList out;
+    const int keep = q.RecNo();
+    for (q.First(); !q.Eof(); q.Next())
+        out << q.FieldByName(field).AsString();
+    q.setRecNo(keep);
+    return out;
+}
+
+}

@@ -1,0 +1,155 @@
+// Data-aware controls on the project book: the grid mirrors the rows and
+// the shared cursor, typing into an edit writes the field on Post, and the
+// navigator acts on the dataset.
+#include "DBCtrls.h"
+#include "DBGrids.h"
+#include "dbfixture.h"
+#include "testmain.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
+
+using dbfixture::exec;
+using dbfixture::scalar;
+
+namespace {
+
+struct ProjectBook {
+    QTemporaryDir dir;
+    QString path;
+    TADOConnection conn;
+    TADOQuery query{&conn};
+    TDataSource source;
+
+    ProjectBook()
+    {
+        path = dir.path() + QStringLiteral("/pontix_PRO.db");
+        exec(path, dbfixture::read_source(QStringLiteral("data/db/pontix_PRO.sql")));
+        exec(path, QStringLiteral("INSERT INTO projektbuch (Kundennummer, Projekt, Baugruppe, Firma) VALUES "
+                                  "('2024-002', 'Klinik', 'Keller', 'Haustechnik Nord'),"
+                                  "('2024-001', 'Schule', 'Dach', 'Firma A\r\nAbteilung B');"));
+        conn.setConnectionString(path);
+        query.SQL.Add(QStringLiteral("select * from projektbuch order by Kundennummer, Projekt, Baugruppe"));
+        source.setDataSet(&query);
+    }
+};
+
+} // namespace
+
+class TestDBControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grid_shows_rows_and_follows_the_cursor()
+    {
+        ProjectBook book;
+        QWidget window;
+        window.resize(640, 300);
+        TDBGrid grid(&window);
+        grid.setBounds(0, 0, 620, 200);
+        TColumn& number = grid.Columns.Add();
+        number.FieldName = QStringLiteral("Kundennummer");
+        number.Width = 150;
+        number.Alignment = taRightJustify;
+        grid.Columns.Add().FieldName = QStringLiteral("Projekt");
+        TColumn& group = grid.Columns.Add();
+        group.FieldName = QStringLiteral("Baugruppe");
+        group.Title.Caption = QStringLiteral("Gruppe");
+        grid.LayoutChanged();
+        grid.setDataSource(&book.source);
+        book.query.Open();
+        window.show();
+
+        QCOMPARE(grid.row_count(), 2);
+        QCOMPARE(grid.cell_text(0, 0), QStringLiteral("2024-001"));
+        QCOMPARE(grid.cell_text(1, 1), QStringLiteral("Klinik"));
+        auto* model = grid.table_view()->model();
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
+        QCOMPARE(grid.table_view()->columnWidth(0), 150);
+        QCOMPARE(grid.current_row(), 0);
+
+        book.query.Next();
+        QCOMPARE(grid.table_view()->currentIndex().row(), 1);
+        TColumn* clicked = nullptr;
+        grid.OnCellClick = [&](TColumn* c) { clicked = c; };
+        grid.click_row(0, 1);
+        QCOMPARE(book.query.RecNo(), 1);
+        QCOMPARE(clicked, &grid.Columns[1]);
+        pontix_test::save_screenshot(&window, QStringLiteral("dbgrid_project_book"));
+    }
+
+    void edit_writes_back_on_post()
+    {
+        ProjectBook book;
+        TDBEdit edit;
+        edit.setDataSource(&book.source);
+        edit.setDataField(QStringLiteral("Projekt"));
+        edit.setMaxLength(60);
+        TDBMemo memo;
+        memo.setDataSource(&book.source);
+        memo.setDataField(QStringLiteral("Firma"));
+        int changes = 0;
+        edit.OnChange = [&](TObject*) { ++changes; };
+        book.query.Open();
+        QCOMPARE(edit.Text(), QStringLiteral("Schule"));
+        QCOMPARE(memo.text_edit()->toPlainText(), QStringLiteral("Firma A\nAbteilung B"));
+        book.query.Next();
+        QCOMPARE(edit.Text(), QStringLiteral("Klinik"));  // follows the shared cursor
+        QVERIFY(changes >= 2);
+
+        edit.line_edit()->setFocus();
+        edit.line_edit()->selectAll();
+        QTest::keyClicks(edit.line_edit(), QStringLiteral("Klinikum"));
+        QCOMPARE(book.query.State(), dsEdit);
+        memo.text_edit()->selectAll();
+        QTest::keyClicks(memo.text_edit(), QStringLiteral("Neu"));
+        book.query.Post();
+        QCOMPARE(scalar(book.path, QStringLiteral("select Projekt || '|' || Firma from projektbuch where Kundennummer = '2024-002'")),
+                 QStringLiteral("Klinikum|Neu"));
+
+        // Cancel shows the stored value again.
+        QTest::keyClicks(edit.line_edit(), QStringLiteral("XYZ"));
+        QCOMPARE(book.query.State(), dsEdit);
+        book.query.Cancel();
+        QCOMPARE(edit.Text(), QStringLiteral("Klinikum"));
+    }
+
+    void navigator_acts_on_the_dataset()
+    {
+        ProjectBook book;
+        TDBNavigator nav;
+        nav.setVisibleButtons(nbAllButtons & ~nav_button(nbRefresh));
+        nav.setDataSource(&book.source);
+        QVERIFY(!nav.button_enabled(nbFirst));
+        book.query.Open();
+        QVERIFY(!nav.button(nbRefresh)->isVisibleTo(&nav));
+        QVERIFY(!nav.button(nbPrior)->isEnabled());  // on the first record
+        QVERIFY(nav.button(nbNext)->isEnabled());
+        nav.button(nbLast)->click();
+        QCOMPARE(book.query.RecNo(), 2);
+        QVERIFY(!nav.button(nbNext)->isEnabled());
+
+        nav.BtnClick(nbInsert);
+        QCOMPARE(book.query.State(), dsInsert);
+        QVERIFY(nav.button(nbPost)->isEnabled());
+        book.query.FieldByName(QStringLiteral("Kundennummer")).setAsString(QStringLiteral("2024-003"));
+        nav.BtnClick(nbPost);
+        QCOMPARE(scalar(book.path, QStringLiteral("select count(*) from projektbuch")), QStringLiteral("3"));
+
+        book.query.First();
+        nav.BeforeAction = [](TObject*, TNavigateBtn b) {
+            if (b == nbDelete)
+                throw Exception(QStringLiteral("not confirmed"));
+        };
+        QVERIFY_THROWS_EXCEPTION(Exception, nav.BtnClick(nbDelete));
+        QCOMPARE(book.query.RecordCount(), 3);
+        nav.BeforeAction = nullptr;
+        nav.BtnClick(nbDelete);
+        QCOMPARE(scalar(book.path, QStringLiteral("select count(*) from projektbuch")), QStringLiteral("2"));
+    }
+};
+
+PONTIX_TEST_MAIN(TestDBControls)
+#include "tst_dbcontrols.moc"

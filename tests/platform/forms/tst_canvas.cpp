@@ -1,0 +1,398 @@
+#include "Canvas.h"
+#include "testmain.h"
+
+#include <QImage>
+
+namespace {
+
+using Draw = std::function<void(TCanvas&)>;
+struct Px {
+    int x, y;
+    TColor c;
+};
+
+// A white bitmap of the given size.
+std::unique_ptr<TBitmap> white_bitmap(int w = 40, int h = 40)
+{
+    auto bmp = std::make_unique<TBitmap>();
+    bmp->SetSize(w, h);
+    return bmp;
+}
+
+int count_colour(const TCanvas& c, QRect area, TColor colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += c.Pixels(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Draw)
+Q_DECLARE_METATYPE(std::vector<Px>)
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void shapes_data();
+    void shapes();
+    void pen_styles_and_widths();
+    void not_xor_twice_restores_the_picture();
+    void arc_runs_counter_clockwise_data();
+    void arc_runs_counter_clockwise();
+    void flood_fill();
+    void text_out_background_and_pen_position();
+    void rotated_text_turns_about_its_start_point();
+    void recording_keeps_geometry_and_colours();
+    void brush_colour_after_clear_makes_it_solid();
+    void draw_stretch_and_copy();
+    void pixels_outside_and_empty_canvas();
+};
+
+void TestCanvas::shapes_data()
+{
+    QTest::addColumn<Draw>("draw");
+    QTest::addColumn<std::vector<Px>>("pixels");
+
+    QTest::newRow("line leaves out its end point") << Draw([](TCanvas& c) {
+        c.MoveTo(2, 2);
+        c.LineTo(10, 2);
+    }) << std::vector<Px>{{2, 2, clBlack}, {9, 2, clBlack}, {10, 2, clWhite}, {1, 2, clWhite}};
+    QTest::newRow("vertical line upwards") << Draw([](TCanvas& c) {
+        c.MoveTo(5, 20);
+        c.LineTo(5, 10);
+    }) << std::vector<Px>{{5, 20, clBlack}, {5, 11, clBlack}, {5, 10, clWhite}};
+    QTest::newRow("rectangle right and bottom exclusive") << Draw([](TCanvas& c) {
+        c.Brush().setColor(clRed);
+        c.Rectangle(5, 5, 15, 12);
+    }) << std::vector<Px>{{5, 5, clBlack}, {14, 11, clBlack}, {14, 5, clBlack}, {5, 11, clBlack},
+                          {15, 5, clWhite}, {5, 12, clWhite}, {10, 8, clRed}, {6, 6, clRed}, {13, 10, clRed}};
+    QTest::newRow("rectangle without pen fills one short") << Draw([](TCanvas& c) {
+        c.Pen().setStyle(psClear);
+        c.Brush().setColor(clRed);
+        c.Rectangle(5, 5, 15, 12);
+    }) << std::vector<Px>{{5, 5, clRed}, {13, 10, clRed}, {14, 10, clWhite}, {13, 11, clWhite}};
+    QTest::newRow("rectangle with clear brush") << Draw([](TCanvas& c) {
+        c.Brush().setStyle(bsClear);
+        c.Pen().setColor(clBlue);
+        c.Rectangle(Rect(0, 0, 10, 10));
+    }) << std::vector<Px>{{0, 0, clBlue}, {9, 9, clBlue}, {5, 5, clWhite}};
+    QTest::newRow("fill rect uses the brush only") << Draw([](TCanvas& c) {
+        c.Brush().setColor(clBlue);
+        c.FillRect(Rect(3, 3, 8, 8));
+    }) << std::vector<Px>{{3, 3, clBlue}, {7, 7, clBlue}, {8, 8, clWhite}, {8, 3, clWhite}};
+    QTest::newRow("frame rect") << Draw([](TCanvas& c) {
+        c.Brush().setColor(clGreen);
+        c.FrameRect(Rect(3, 3, 9, 9));
+    }) << std::vector<Px>{{3, 3, clGreen}, {8, 8, clGreen}, {8, 5, clGreen}, {5, 5, clWhite}, {9, 9, clWhite}};
+    QTest::newRow("ellipse in its bounding box") << Draw([](TCanvas& c) {
+        c.Brush().setColor(clYellow);
+        c.Ellipse(10, 10, 31, 31);
+    }) << std::vector<Px>{{20, 20, clYellow}, {10, 20, clBlack}, {30, 20, clBlack}, {20, 10, clBlack},
+                          {20, 30, clBlack}, {31, 20, clWhite}, {10, 10, clWhite}, {30, 30, clWhite}};
+    QTest::newRow("filled triangle of a grid row marker") << Draw([](TCanvas& c) {
+        c.Brush().setColor(clBlack);
+        c.Polygon({Point(2, 3), Point(7, 8), Point(2, 13)});
+    }) << std::vector<Px>{{2, 3, clBlack}, {4, 8, clBlack}, {7, 8, clBlack}, {2, 13, clBlack},
+                          {8, 8, clWhite}, {4, 4, clWhite}};
+    QTest::newRow("polygon by last index") << Draw([](TCanvas& c) {
+        const TPoint pts[4] = {Point(0, 0), Point(9, 0), Point(9, 9), Point(30, 30)};
+        c.Brush().setStyle(bsClear);
+        c.Polygon(pts, 2);
+    }) << std::vector<Px>{{0, 0, clBlack}, {9, 9, clBlack}, {5, 5, clBlack}, {20, 20, clWhite}};
+    QTest::newRow("polyline leaves out its last point") << Draw([](TCanvas& c) {
+        c.Polyline({Point(1, 1), Point(8, 1), Point(8, 8)});
+    }) << std::vector<Px>{{1, 1, clBlack}, {8, 1, clBlack}, {8, 7, clBlack}, {8, 8, clWhite}};
+    QTest::newRow("pixel set") << Draw([](TCanvas& c) { c.setPixels(7, 9, clRed); })
+                               << std::vector<Px>{{7, 9, clRed}, {8, 9, clWhite}};
+}
+
+void TestCanvas::shapes()
+{
+    QFETCH(Draw, draw);
+    QFETCH(std::vector<Px>, pixels);
+    auto bmp = white_bitmap();
+    draw(*bmp->Canvas());
+    for (const Px& p : pixels)
+        QVERIFY2(bmp->Canvas()->Pixels(p.x, p.y) == p.c,
+                 qPrintable(QStringLiteral("pixel (%1,%2) is %3, expected %4")
+                                .arg(p.x).arg(p.y).arg(bmp->Canvas()->Pixels(p.x, p.y), 6, 16, QLatin1Char('0'))
+                                .arg(p.c, 6, 16, QLatin1Char('0'))));
+}
+
+void TestCanvas::pen_styles_and_widths()
+{
+    auto bmp = white_bitmap(80, 20);
+    TCanvas& c = *bmp->Canvas();
+    c.Pen().setStyle(psDash);
+    c.MoveTo(0, 2);
+    c.LineTo(80, 2);
+    const int dashed = count_colour(c, QRect(0, 2, 80, 1), clBlack);
+    QVERIFY(dashed > 40 && dashed < 80);  // gaps, and more ink than gap
+
+    c.Pen().setStyle(psDashDot);
+    c.MoveTo(0, 5);
+    c.LineTo(80, 5);
+    QVERIFY(count_colour(c, QRect(0, 5, 80, 1), clBlack) < 80);
+
+    // A wide pen draws solid and wide whatever its style.
+    c.Pen().setWidth(3);
+    c.MoveTo(5, 12);
+    c.LineTo(75, 12);
+    QCOMPARE(count_colour(c, QRect(10, 11, 60, 3), clBlack), 180);
+
+    // Hatches: every eighth column of a vertical hatch.
+    auto hatch = white_bitmap(32, 32);
+    hatch->Canvas()->Pen().setStyle(psClear);
+    hatch->Canvas()->Brush().setColor(clBlue);
+    hatch->Canvas()->Brush().setStyle(bsVertical);
+    hatch->Canvas()->Rectangle(0, 0, 33, 33);
+    for (int y : {0, 13, 31})
+        QCOMPARE(count_colour(*hatch->Canvas(), QRect(0, y, 32, 1), clBlue), 4);
+
+    c.Pen().setStyle(psClear);
+    c.Pen().setWidth(1);
+    c.MoveTo(0, 17);
+    c.LineTo(80, 17);
+    QCOMPARE(count_colour(c, QRect(0, 17, 80, 1), clBlack), 0);
+}
+
+void TestCanvas::not_xor_twice_restores_the_picture()
+{
+    auto bmp = white_bitmap(60, 60);
+    TCanvas& c = *bmp->Canvas();
+    c.Brush().setColor(clSkyBlue);
+    c.Ellipse(5, 5, 50, 40);
+    c.Pen().setColor(clRed);
+    c.MoveTo(0, 59);
+    c.LineTo(59, 0);
+    const QImage before = bmp->toImage();
+
+    auto xor_figure = [&] {
+        c.Pen().setMode(pmNotXor);
+        c.Pen().setColor(clBlack);
+        c.Brush().setStyle(bsClear);
+        c.MoveTo(3, 3);
+        c.LineTo(55, 30);
+        c.Rectangle(10, 10, 45, 52);
+        c.Polyline({Point(2, 50), Point(30, 20), Point(58, 50), Point(2, 50)});
+        c.Ellipse(20, 0, 58, 38);
+    };
+    xor_figure();
+    const QImage once = bmp->toImage();
+    QVERIFY(once != before);
+    // Black not-xor inverts: the rectangle's corner was white, now black.
+    QCOMPARE(c.Pixels(10, 51), clBlack);
+    xor_figure();
+    QCOMPARE(bmp->toImage(), before);
+}
+
+void TestCanvas::arc_runs_counter_clockwise_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QVector<bool>>("quadrants");  // upper right, upper left, lower left, lower right
+
+    // Circle of radius 30 about (30, 30), box (0,0)-(61,61).
+    QTest::newRow("right to top: upper right quarter") << QPoint(60, 30) << QPoint(30, 0)
+                                                       << QVector<bool>{true, false, false, false};
+    QTest::newRow("top to right: three quarters") << QPoint(30, 0) << QPoint(60, 30)
+                                                  << QVector<bool>{false, true, true, true};
+    QTest::newRow("radials far outside the box") << QPoint(300, 30) << QPoint(-400, 30)
+                                                 << QVector<bool>{true, true, false, false};
+}
+
+void TestCanvas::arc_runs_counter_clockwise()
+{
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, end);
+    QFETCH(QVector<bool>, quadrants);
+    auto bmp = white_bitmap(64, 64);
+    TCanvas& c = *bmp->Canvas();
+    c.Arc(0, 0, 61, 61, start.x(), start.y(), end.x(), end.y());
+    // Quadrant interiors, a margin away from the axes where the arc ends.
+    const QRect areas[4] = {QRect(34, 0, 30, 27), QRect(0, 0, 27, 27), QRect(0, 34, 27, 30), QRect(34, 34, 30, 30)};
+    for (int q = 0; q < 4; ++q)
+        QVERIFY2((count_colour(c, areas[q], clBlack) > 0) == quadrants[q], qPrintable(QString::number(q)));
+}
+
+void TestCanvas::flood_fill()
+{
+    auto bmp = white_bitmap(40, 40);
+    TCanvas& c = *bmp->Canvas();
+    c.Brush().setStyle(bsClear);
+    c.Rectangle(5, 5, 30, 30);  // black border 5..29
+    c.Pen().setColor(clRed);
+    c.MoveTo(6, 17);
+    c.LineTo(29, 17);  // a red line across does not stop a fill up to black
+
+    c.Brush().setColor(clAqua);
+    c.FloodFill(10, 10, clBlack, fsBorder);
+    QCOMPARE(c.Pixels(10, 10), clAqua);
+    QCOMPARE(c.Pixels(28, 28), clAqua);
+    QCOMPARE(c.Pixels(20, 17), clAqua);  // red line inside is filled over too
+    QCOMPARE(c.Pixels(5, 5), clBlack);
+    QCOMPARE(c.Pixels(2, 2), clWhite);
+    QCOMPARE(c.Pixels(35, 20), clWhite);
+
+    // Surface fill: only the connected white outside.
+    c.Brush().setColor(clYellow);
+    c.FloodFill(0, 0, clWhite, fsSurface);
+    QCOMPARE(c.Pixels(39, 39), clYellow);
+    QCOMPARE(c.Pixels(10, 10), clAqua);
+    // Seed on the border colour: nothing happens.
+    c.Brush().setColor(clRed);
+    c.FloodFill(5, 5, clBlack, fsBorder);
+    QCOMPARE(c.Pixels(10, 10), clAqua);
+
+    // A hatched brush fills only its lines.
+    auto hatch = white_bitmap(40, 40);
+    hatch->Canvas()->Brush().setColor(clBlue);
+    hatch->Canvas()->Brush().setStyle(bsHorizontal);
+    hatch->Canvas()->FloodFill(1, 1, clBlack, fsBorder);
+    const int blue = count_colour(*hatch->Canvas(), QRect(0, 0, 40, 40), clBlue);
+    QVERIFY(blue > 0 && blue < 1600);
+}
+
+void TestCanvas::text_out_background_and_pen_position()
+{
+    auto bmp = white_bitmap(120, 40);
+    TCanvas& c = *bmp->Canvas();
+    c.Font().setName(QStringLiteral("Arial"));
+    c.Font().setSize(8);
+    const int w = c.TextWidth(QStringLiteral("Hx"));
+    const int h = c.TextHeight(QStringLiteral("Hx"));
+    QVERIFY(w > 5 && w < 30);
+    QVERIFY(h >= 10 && h <= 16);
+
+    c.Brush().setColor(clYellow);
+    c.TextOut(10, 5, QStringLiteral("Hx"));
+    QCOMPARE(c.PenPos(), Point(10 + w, 5));
+    QVERIFY(count_colour(c, QRect(10, 5, w, h), clBlack) > 5);
+    QVERIFY(count_colour(c, QRect(10, 5, w, h), clYellow) > 5);
+    QCOMPARE(count_colour(c, QRect(0, 0, 120, 40), clYellow) + count_colour(c, QRect(0, 0, 120, 40), clBlack),
+             w * h);
+    QCOMPARE(c.Pixels(9, 5), clWhite);
+
+    // A clear brush leaves the background as it was.
+    c.Brush().setStyle(bsClear);
+    c.Font().setColor(clRed);
+    c.TextOut(60, 5, QStringLiteral("Hx"));
+    QVERIFY(count_colour(c, QRect(60, 5, w, h), clRed) > 5);
+    QCOMPARE(count_colour(c, QRect(60, 5, w, h), clYellow), 0);
+    QVERIFY(count_colour(c, QRect(60, 5, w, h), clWhite) > 5);
+
+    // A bigger font measures wider.
+    c.Font().setSize(16);
+    QVERIFY(c.TextWidth(QStringLiteral("Hx")) > w);
+}
+
+void TestCanvas::rotated_text_turns_about_its_start_point()
+{
+    auto bmp = white_bitmap(100, 100);
+    TCanvas& c = *bmp->Canvas();
+    c.Brush().setStyle(bsClear);
+    c.Font().setSize(10);
+    const QString text = QStringLiteral("HHHH");
+    const int w = c.TextWidth(text), h = c.TextHeight(text);
+    c.Font().setOrientation(900);  // reads upward
+    c.TextOut(20, 80, text);
+    const int all = count_colour(c, QRect(0, 0, 100, 100), clBlack);
+    QVERIFY(all > 10);
+    // The text box turns about its upper-left corner (20, 80): it runs up
+    // from there, its top edge on x = 20, the letters to the right of it.
+    QCOMPARE(count_colour(c, QRect(20, 80 - w, h + 1, w + 1), clBlack), all);
+    QCOMPARE(count_colour(c, QRect(0, 0, 20, 100), clBlack), 0);
+    QCOMPARE(count_colour(c, QRect(0, 81, 100, 19), clBlack), 0);
+}
+
+void TestCanvas::recording_keeps_geometry_and_colours()
+{
+    TCanvas c;  // no target: recording still works
+    c.Rectangle(0, 0, 5, 5);
+    c.startRecording();
+    c.Pen().setColor(clBlue);
+    c.MoveTo(1, 2);
+    c.LineTo(30, 40);
+    c.Brush().setColor(clYellow);
+    c.Font().setColor(clRed);
+    c.TextOut(3, 4, QStringLiteral("x"));
+    c.Arc(0, 0, 10, 10, 10, 5, 5, 0);
+    const auto& ops = c.recording();
+    QCOMPARE(int(ops.size()), 4);
+    QCOMPARE(ops[0].toString(), QStringLiteral("MoveTo(1,2)"));
+    QCOMPARE(ops[1].toString(), QStringLiteral("LineTo(1,2,30,40)"));
+    QCOMPARE(ops[1].penColor, clBlue);
+    QCOMPARE(ops[2].toString(), QStringLiteral("TextOut(3,4,\"x\")"));
+    QCOMPARE(ops[2].fontColor, clRed);
+    QCOMPARE(ops[2].brushColor, clYellow);
+    QCOMPARE(ops[3].args, (std::vector<int>{0, 0, 10, 10, 10, 5, 5, 0}));
+    c.stopRecording();
+    c.LineTo(0, 0);
+    QCOMPARE(int(c.recording().size()), 4);
+}
+
+void TestCanvas::brush_colour_after_clear_makes_it_solid()
+{
+    TBrush b;
+    b.setStyle(bsClear);
+    b.setColor(clRed);
+    QCOMPARE(b.style(), bsSolid);
+    b.setStyle(bsBDiagonal);
+    b.setColor(clBlue);
+    QCOMPARE(b.style(), bsBDiagonal);
+}
+
+void TestCanvas::draw_stretch_and_copy()
+{
+    auto src = white_bitmap(4, 4);
+    src->Canvas()->Brush().setColor(clRed);
+    src->Canvas()->FillRect(Rect(0, 0, 2, 4));  // left half red, right half white
+
+    auto dst = white_bitmap(40, 40);
+    TCanvas& c = *dst->Canvas();
+    c.Brush().setColor(clBlue);
+    c.FillRect(Rect(0, 0, 40, 40));
+    c.Draw(10, 10, src.get());
+    QCOMPARE(c.Pixels(10, 10), clRed);
+    QCOMPARE(c.Pixels(13, 13), clWhite);
+    QCOMPARE(c.Pixels(14, 14), clBlue);
+
+    // Transparent: the bottom-left colour (red) is left out.
+    src->setTransparent(true);
+    QCOMPARE(src->transparentColor(), clRed);
+    c.Draw(20, 10, src.get());
+    QCOMPARE(c.Pixels(20, 10), clBlue);
+    QCOMPARE(c.Pixels(23, 10), clWhite);
+    src->setTransparent(false);
+
+    c.StretchDraw(Rect(0, 20, 20, 40), src.get());
+    QCOMPARE(c.Pixels(2, 22), clRed);
+    QCOMPARE(c.Pixels(17, 37), clWhite);
+
+    // Copy the red-white square onto itself further right.
+    c.CopyRect(Rect(30, 30, 34, 34), &c, Rect(10, 10, 14, 14));
+    QCOMPARE(c.Pixels(30, 30), clRed);
+    QCOMPARE(c.Pixels(33, 33), clWhite);
+    QCOMPARE(c.Pixels(34, 34), clBlue);
+}
+
+void TestCanvas::pixels_outside_and_empty_canvas()
+{
+    auto bmp = white_bitmap(5, 5);
+    QCOMPARE(bmp->Canvas()->Pixels(5, 0), -1);
+    QCOMPARE(bmp->Canvas()->Pixels(-1, 0), -1);
+    QCOMPARE(bmp->Canvas()->ClipRect(), Rect(0, 0, 5, 5));
+    bmp->Canvas()->LineTo(100, 100);  // outside: clipped, no crash
+
+    TBitmap empty;
+    empty.Canvas()->Rectangle(0, 0, 10, 10);
+    empty.Canvas()->FloodFill(0, 0, clBlack, fsBorder);
+    QCOMPARE(empty.Canvas()->Pixels(0, 0), -1);
+    QCOMPARE(empty.Canvas()->ClipRect(), TRect{});
+}
+
+PONTIX_TEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"

@@ -1,0 +1,450 @@
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+#include "screenshot.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    // Which events a value set from code fires: exactly what the old library fired.
+    void settersFireTheOldEvents_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("TEdit::setText fires OnChange") << 0 << 1;
+        QTest::newRow("TEdit::setText with the same text fires nothing") << 1 << 0;
+        QTest::newRow("TCheckBox::setChecked fires OnClick") << 2 << 1;
+        QTest::newRow("TRadioGroup::setItemIndex fires OnClick") << 3 << 1;
+        QTest::newRow("TRadioGroup::setItemIndex(-1) fires nothing") << 4 << 0;
+        QTest::newRow("TComboBox::setItemIndex fires nothing") << 5 << 0;
+        QTest::newRow("TSpeedButton::setDown fires nothing") << 6 << 0;
+        QTest::newRow("TSpeedButton::Click fires OnClick") << 7 << 1;
+        QTest::newRow("TListBox::setItemIndex fires nothing") << 8 << 0;
+        QTest::newRow("TRadioButton::setChecked fires OnClick") << 9 << 1;
+        QTest::newRow("TScrollBar::setPosition fires OnChange") << 10 << 1;
+    }
+    void settersFireTheOldEvents()
+    {
+        QFETCH(int, which);
+        QFETCH(int, expected);
+        TForm form;
+        int events = 0;
+        auto count = [&](TObject*) { ++events; };
+        switch (which) {
+        case 0:
+        case 1: {
+            auto* e = new TEdit(&form);
+            e->setText("0,00");
+            e->OnChange = count;
+            e->setText(which == 0 ? "1,00" : "0,00");
+            break;
+        }
+        case 2: {
+            auto* c = new TCheckBox(&form);
+            c->OnClick = count;
+            c->setChecked(true);
+            c->setChecked(true);
+            break;
+        }
+        case 3:
+        case 4: {
+            auto* g = new TRadioGroup(&form);
+            g->items().Add("mm");
+            g->items().Add("cm");
+            g->OnClick = count;
+            g->setItemIndex(which == 3 ? 1 : -1);
+            g->setItemIndex(which == 3 ? 1 : -1);
+            break;
+        }
+        case 5: {
+            auto* c = new TComboBox(&form);
+            c->items().Add("5");
+            c->items().Add("10");
+            c->OnChange = count;
+            c->OnClick = count;
+            c->setItemIndex(1);
+            break;
+        }
+        case 6:
+        case 7: {
+            auto* b = new TSpeedButton(&form);
+            b->setGroupIndex(1);
+            b->OnClick = count;
+            if (which == 6) b->setDown(true); else b->Click();
+            QVERIFY(b->down());
+            break;
+        }
+        case 8: {
+            auto* l = new TListBox(&form);
+            l->items().Add("a");
+            l->OnClick = count;
+            l->setItemIndex(0);
+            break;
+        }
+        case 9: {
+            auto* r = new TRadioButton(&form);
+            r->OnClick = count;
+            r->setChecked(true);
+            r->setChecked(true);
+            break;
+        }
+        case 10: {
+            auto* s = new TScrollBar(&form);
+            s->setMin(-600);
+            s->setMax(900);
+            s->OnChange = count;
+            s->setPosition(320);
+            QCOMPARE(s->position(), 320);
+            break;
+        }
+        }
+        QCOMPARE(events, expected);
+    }
+
+    void editTypingFiresKeyPressWhichMayChangeOrSwallowTheKey()
+    {
+        TForm form;
+        auto* edit = new TEdit(&form);
+        edit->setMaxLength(5);
+        int changes = 0;
+        edit->OnChange = [&](TObject*) { ++changes; };
+        edit->OnKeyPress = [](TObject*, QChar& key) {
+            if (key == '-') key = QChar();       // swallowed
+            if (key == '.') key = ',';           // replaced
+        };
+        form.Show();
+        QTest::keyClicks(edit->lineEdit(), "1-2.5678");
+        QCOMPARE(edit->text(), QString("12,56"));  // at most 5 characters
+        QCOMPARE(changes, 5);
+        edit->SelectAll();
+        QCOMPARE(edit->selLength(), 5);
+        edit->setSelStart(1);
+        edit->setSelLength(2);
+        QCOMPARE(edit->selText(), QString("2,"));
+    }
+
+    void numbersOnlyEditTakesDigitsOnly()
+    {
+        TForm form;
+        auto* edit = new TEdit(&form);
+        edit->setNumbersOnly(true);
+        edit->setAlignment(taRightJustify);
+        form.Show();
+        QTest::keyClicks(edit->lineEdit(), "1a2-3");
+        QCOMPARE(edit->text(), QString("123"));
+        QVERIFY(edit->lineEdit()->alignment() & Qt::AlignRight);
+    }
+
+    void memoLinesFollowTheWidgetBothWays()
+    {
+        TForm form;
+        auto* memo = new TMemo(&form);
+        QCOMPARE(memo->lines().Count(), 0);
+        int changes = 0;
+        memo->OnChange = [&](TObject*) { ++changes; };
+        memo->lines().Add("Zeile 1");
+        memo->lines().Add("");
+        memo->lines().Add("Zeile 3");
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString("Zeile 1\n\nZeile 3"));
+        QCOMPARE(memo->lines().Count(), 3);
+        QCOMPARE(changes, 3);
+        memo->lines().setText("a\r\nb\r\n");
+        QCOMPARE(memo->lines().Count(), 2);  // the final line break opens no line
+        memo->plainTextEdit()->setPlainText("x\ny\nz");
+        QCOMPARE(memo->lines().Count(), 3);
+        QCOMPARE(memo->lines().Strings(2), QString("z"));
+        memo->Clear();
+        QCOMPARE(memo->lines().Count(), 0);
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString());
+    }
+
+    void listsKeepItemsSortedAndIndexInRange()
+    {
+        TForm form;
+        auto* list = new TListBox(&form);
+        list->setSorted(true);
+        for (const char* s : {"beta", "Alpha", "gamma", "-5", "10"})
+            list->items().Add(s);
+        QCOMPARE(list->items().list(), (QStringList{"-5", "10", "Alpha", "beta", "gamma"}));
+        QCOMPARE(list->listWidget()->item(2)->text(), QString("Alpha"));
+        list->setItemIndex(7);
+        QCOMPARE(list->itemIndex(), -1);
+        list->setItemIndex(3);
+        QCOMPARE(list->itemIndex(), 3);
+        list->setMultiSelect(true);
+        list->setSelected(0, true);
+        QVERIFY(list->selected(0));
+        list->items().Clear();
+        QCOMPARE(list->listWidget()->count(), 0);
+
+        auto* combo = new TComboBox(&form);
+        combo->setStyle(csDropDownList);
+        combo->items().Add("5 min");
+        combo->items().Add("10 min");
+        combo->setItemIndex(5);
+        QCOMPARE(combo->itemIndex(), -1);
+        combo->setItemIndex(1);
+        QCOMPARE(combo->text(), QString("10 min"));
+        int changes = 0, clicks = 0;
+        combo->OnChange = [&](TObject*) { ++changes; };
+        combo->OnClick = [&](TObject*) { ++clicks; };
+        emit combo->comboBox()->activated(0);  // the user's choice
+        QCOMPARE(changes, 1);
+        QCOMPARE(clicks, 1);
+    }
+
+    void checkListBoxReportsOnlyUserChecks()
+    {
+        TForm form;
+        auto* list = new TCheckListBox(&form);
+        for (int i = 0; i < 8; ++i)
+            list->items().Add(QString("Teil %1").arg(i));
+        int checks = 0;
+        list->OnClickCheck = [&](TObject*) { ++checks; };
+        list->setChecked(7, true);
+        QVERIFY(list->checked(7));
+        QCOMPARE(checks, 0);
+        list->listWidget()->item(3)->setCheckState(Qt::Checked);  // as the user's tick
+        QCOMPARE(checks, 1);
+        QVERIFY(list->checked(3));
+    }
+
+    void radioButtonsOfOneParentExcludeEachOther()
+    {
+        TForm form;
+        TRadioButton* r[3];
+        for (auto*& b : r)
+            b = new TRadioButton(&form);
+        auto* other = new TPanel(&form);
+        auto* elsewhere = new TRadioButton(other);
+        elsewhere->setChecked(true);
+        r[0]->setChecked(true);
+        r[2]->setChecked(true);
+        QVERIFY(!r[0]->checked());
+        QVERIFY(r[2]->checked());
+        QVERIFY(elsewhere->checked());
+        form.Show();
+        QTest::mouseClick(static_cast<QRadioButton*>(r[1]->findChild<QRadioButton*>()), Qt::LeftButton);
+        QVERIFY(r[1]->checked());
+        QVERIFY(!r[2]->checked());
+    }
+
+    void speedButtonGroups()
+    {
+        TForm form;
+        TSpeedButton* b[3];
+        for (auto*& x : b) {
+            x = new TSpeedButton(&form);
+            x->setGroupIndex(1);
+        }
+        auto* loose = new TSpeedButton(&form);
+        int clicks = 0;
+        b[1]->OnClick = [&](TObject*) { ++clicks; };
+        b[0]->setDown(true);
+        b[1]->Click();
+        QVERIFY(!b[0]->down());
+        QVERIFY(b[1]->down());
+        QCOMPARE(clicks, 1);
+        // Without AllowAllUp the down button of a group stays down.
+        b[1]->Click();
+        QVERIFY(b[1]->down());
+        b[1]->setDown(false);
+        QVERIFY(b[1]->down());
+        QCOMPARE(clicks, 2);
+        b[0]->setAllowAllUp(true);  // the group shares it
+        QVERIFY(b[1]->allowAllUp());
+        b[1]->Click();
+        QVERIFY(!b[1]->down());
+        // Without a group a button never stays down.
+        loose->setDown(true);
+        QVERIFY(!loose->down());
+        // A user's click goes through the same rules.
+        form.Show();
+        QTest::mouseClick(b[2], Qt::LeftButton);
+        QVERIFY(b[2]->down());
+    }
+
+    void radioGroupItemsAndColumns()
+    {
+        TForm form;
+        form.setBounds(0, 0, 300, 200);
+        auto* g = new TRadioGroup(&form);
+        g->setBounds(10, 10, 200, 100);
+        g->setColumns(2);
+        for (int i = 0; i < 14; ++i)
+            g->items().Add(QString::number(80 + 40 * i));
+        QCOMPARE(g->itemIndex(), -1);
+        g->setItemIndex(20);  // beyond the end: the last item, as the old group did
+        QCOMPARE(g->itemIndex(), 13);
+        QVERIFY(g->button(13)->isChecked());
+        QCOMPARE(g->button(7)->x(), g->button(0)->x() + (200 - 10) / 2);
+        int clicks = 0;
+        g->OnClick = [&](TObject*) { ++clicks; };
+        form.Show();
+        QTest::mouseClick(g->button(2), Qt::LeftButton, {}, QPoint(6, g->button(2)->height() / 2));
+        QCOMPARE(g->itemIndex(), 2);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!g->button(13)->isChecked());
+        g->items().Clear();
+        QCOMPARE(g->itemIndex(), -1);
+    }
+
+    void buttonModalResultAndBitBtnKinds()
+    {
+        ScriptedDialogHost host;
+        TForm form;
+        auto* ok = new TBitBtn(&form);
+        ok->setKind(bkOK);
+        auto* abort = new TBitBtn(&form);
+        abort->setKind(bkAbort);
+        QCOMPARE(ok->caption(), QString("OK"));
+        QCOMPARE(ok->modalResult(), int(mrOk));
+        QCOMPARE(abort->modalResult(), int(mrAbort));
+        ok->setCaption("Übernehmen");  // the text store's caption
+        QCOMPARE(ok->pushButton()->text(), QString("Übernehmen"));
+        abort->setLayout(blGlyphRight);
+        QCOMPARE(abort->pushButton()->layoutDirection(), Qt::RightToLeft);
+        int clicks = 0;
+        abort->OnClick = [&](TObject*) {
+            ++clicks;
+            QCOMPARE(form.modalResult(), int(mrAbort));  // set before OnClick, as before
+        };
+        host.onShowModal([&](QWidget*) {
+            abort->Click();
+            return form.modalResult();
+        });
+        QCOMPARE(form.ShowModal(), int(mrAbort));
+        QCOMPARE(clicks, 1);
+    }
+
+    void timerTicksOnlyWhileEnabled()
+    {
+        TTimer timer;
+        int ticks = 0;
+        timer.setInterval(5);
+        timer.OnTimer = [&](TObject* sender) {
+            ++ticks;
+            auto* t = static_cast<TTimer*>(sender);
+            t->setTag(t->tag() + 1);
+            if (t->tag() == 3)
+                t->setEnabled(false);
+        };
+        timer.fire();
+        QCOMPARE(ticks, 1);
+        QTRY_COMPARE(ticks, 3);
+        QTest::qWait(30);
+        QCOMPARE(ticks, 3);
+        QCOMPARE(timer.tag(), 3);
+    }
+
+    void panelPaintsItsColourAndCaption()
+    {
+        TForm form;
+        form.setColor(clBtnFace);
+        auto* panel = new TPanel(&form);
+        panel->setBounds(0, 0, 80, 30);
+        panel->setColor(49407);
+        QCOMPARE(to_qcolor(panel->color()), QColor(0xFF, 0xC0, 0x00));
+        const QImage img = panel->grab().toImage();
+        QCOMPARE(img.pixelColor(40, 5), QColor(0xFF, 0xC0, 0x00));
+        panel->setParentColor(true);
+        QCOMPARE(panel->shown_color(), clBtnFace);
+    }
+
+    void oneOfEachControl()
+    {
+        TForm form;
+        form.setCaption("Alle Steuerelemente");
+        form.setBounds(0, 0, 560, 330);
+        auto* label = new TLabel(&form);
+        label->setBounds(8, 8, 100, 13);
+        label->setCaption("&Beschriftung");
+        label->Font().setStyle(fsBold);
+        auto* edit = new TEdit(&form);
+        edit->setBounds(8, 28, 121, 21);
+        edit->setText("0,00");
+        edit->setAlignment(taRightJustify);
+        auto* memo = new TMemo(&form);
+        memo->setBounds(8, 56, 185, 60);
+        memo->lines().Add("Warnung 1");
+        memo->lines().Add("Warnung 2");
+        memo->setColor(clSilver);
+        auto* check = new TCheckBox(&form);
+        check->setBounds(8, 124, 150, 17);
+        check->setCaption("Brandschutz");
+        check->setChecked(true);
+        auto* radio = new TRadioButton(&form);
+        radio->setBounds(8, 146, 150, 17);
+        radio->setCaption("Variante A");
+        radio->setChecked(true);
+        auto* combo = new TComboBox(&form);
+        combo->setBounds(8, 170, 145, 21);
+        combo->items().Add("M10");
+        combo->setItemIndex(0);
+        auto* list = new TListBox(&form);
+        list->setBounds(8, 198, 121, 60);
+        list->items().Add("Eintrag 1");
+        list->items().Add("Eintrag 2");
+        auto* button = new TButton(&form);
+        button->setBounds(8, 266, 75, 25);
+        button->setCaption("&Übernehmen");
+        auto* bit = new TBitBtn(&form);
+        bit->setBounds(90, 266, 90, 25);
+        bit->setKind(bkOK);
+        auto* panel = new TPanel(&form);
+        panel->setBounds(210, 8, 150, 41);
+        panel->setCaption("Panel17");
+        panel->setColor(49407);
+        auto* group = new TGroupBox(&form);
+        group->setBounds(210, 56, 150, 60);
+        group->setCaption("Gruppe");
+        auto* rg = new TRadioGroup(&form);
+        rg->setBounds(210, 124, 150, 80);
+        rg->setCaption("Einheit");
+        rg->setColumns(2);
+        for (const char* s : {"mm", "cm", "m", "kN"})
+            rg->items().Add(s);
+        rg->setItemIndex(0);
+        auto* bevel = new TBevel(&form);
+        bevel->setBounds(210, 212, 150, 40);
+        auto* sb1 = new TSpeedButton(&form);
+        sb1->setBounds(380, 8, 60, 22);
+        sb1->setCaption("Ein");
+        sb1->setGroupIndex(1);
+        sb1->setDown(true);
+        auto* sb2 = new TSpeedButton(&form);
+        sb2->setBounds(442, 8, 60, 22);
+        sb2->setCaption("Aus");
+        sb2->setGroupIndex(1);
+        sb2->setFlat(true);
+        auto* scroll = new TScrollBar(&form);
+        scroll->setBounds(380, 40, 150, 17);
+        auto* stat = new TStaticText(&form);
+        stat->setBounds(380, 70, 100, 17);
+        stat->setCaption("Statischer Text");
+        stat->setBorderStyle(sbsSunken);
+        auto* clb = new TCheckListBox(&form);
+        clb->setBounds(380, 96, 150, 60);
+        clb->items().Add(" - Anlage");
+        clb->setChecked(0, true);
+        form.Show();
+        QVERIFY(label->width() > 40);  // AutoSize fits the caption
+        const QImage img = form.grab().toImage();
+        QCOMPARE(img.pixelColor(300, 12), QColor(0xFF, 0xC0, 0x00));
+        pontix_test::save_screenshot(&form, "forms_controls");
+    }
+};
+
+PONTIX_TEST_MAIN(TestControls)
+#include "tst_controls.moc"

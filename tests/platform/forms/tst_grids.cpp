@@ -1,0 +1,263 @@
+#include "Grids.h"
+#include "screenshot.h"
+#include "testmain.h"
+
+#include <set>
+
+class TestGrids : public QObject {
+    Q_OBJECT
+private slots:
+    void cells_survive_shrink_and_growth();
+    void rows_and_cols_as_lists();
+    void fixed_rows_follow_the_row_count();
+    void owner_draw_gets_every_visible_cell_with_its_rect();
+    void hidden_columns_take_no_room();
+    void mouse_to_cell_data();
+    void mouse_to_cell();
+    void current_cell_from_code_and_by_mouse();
+    void select_cell_can_refuse();
+    void scrolled_grid_keeps_fixed_rows();
+    void screenshot();
+
+private:
+    // 4 columns of 64, 5 rows of 24, one fixed row and column, 1-px lines.
+    static void shape(TStringGrid& g)
+    {
+        g.setBounds(0, 0, 400, 300);
+        g.setColCount(4);
+        g.setRowCount(5);
+        g.setDefaultColWidth(64);
+        g.setDefaultRowHeight(24);
+    }
+};
+
+void TestGrids::cells_survive_shrink_and_growth()
+{
+    TStringGrid g;
+    shape(g);
+    g.setCells(3, 4, QStringLiteral("corner"));
+    g.setCells(9, 9, QStringLiteral("beyond"));
+    QCOMPARE(g.cells(3, 4), QStringLiteral("corner"));
+    g.setRowCount(2);
+    g.setColCount(2);
+    g.setRowCount(5);
+    g.setColCount(4);
+    QCOMPARE(g.cells(3, 4), QStringLiteral("corner"));
+    QCOMPARE(g.cells(9, 9), QStringLiteral("beyond"));
+    QCOMPARE(g.cells(2, 2), QString());
+    QCOMPARE(g.cells(-1, 0), QString());
+}
+
+void TestGrids::rows_and_cols_as_lists()
+{
+    TStringGrid g;
+    shape(g);
+    g.setRows(1, {QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(g.Rows(1), (QStringList{"a", "b", "", ""}));
+    g.setCells(3, 1, QStringLiteral("x"));
+    g.setRows(1, {QStringLiteral("c")});
+    QCOMPARE(g.cells(3, 1), QString());  // the row is replaced whole
+    g.setCols(2, {QStringLiteral("h"), QStringLiteral("1")});
+    QCOMPARE(g.Cols(2), (QStringList{"h", "1", "", "", ""}));
+}
+
+void TestGrids::fixed_rows_follow_the_row_count()
+{
+    TStringGrid g;
+    shape(g);
+    g.setFixedRows(1);
+    g.setRowCount(1);  // a single row cannot stay fixed
+    QCOMPARE(g.fixedRows(), 0);
+    QCOMPARE(g.row(), 0);
+    g.setRowCount(6);
+    g.setFixedRows(2);
+    QCOMPARE(g.fixedRows(), 2);
+    QCOMPARE(g.row(), 2);
+}
+
+void TestGrids::owner_draw_gets_every_visible_cell_with_its_rect()
+{
+    QWidget form;
+    TStringGrid g(&form);
+    shape(g);
+    g.setColWidths(1, 100);
+    g.setRowHeights(0, 35);
+    std::map<std::pair<int, int>, TRect> seen;
+    std::map<std::pair<int, int>, TGridDrawState> states;
+    g.setRow(2);
+    g.setCol(1);
+    g.OnDrawCell = [&](TObject* sender, int c, int r, TRect rect, TGridDrawState state) {
+        QCOMPARE(sender, static_cast<TObject*>(&g));
+        seen[{c, r}] = rect;
+        states[{c, r}] = state;
+        // Owner drawing lands on the grid's canvas.
+        g.Canvas()->Brush().setColor(clYellow);
+        g.Canvas()->FillRect(Rect(rect.Left, rect.Top, rect.Left + 3, rect.Top + 3));
+    };
+    g.Repaint();
+    QCOMPARE(int(seen.size()), 20);
+    // Each cell: its width and height, then one pixel of grid line.
+    QCOMPARE(seen[std::make_pair(0, 0)], Rect(0, 0, 64, 35));
+    QCOMPARE(seen[std::make_pair(1, 0)], Rect(65, 0, 165, 35));
+    QCOMPARE(seen[std::make_pair(2, 1)], Rect(166, 36, 230, 60));
+    QCOMPARE(seen[std::make_pair(3, 4)], Rect(231, 111, 295, 135));
+    QCOMPARE(states[std::make_pair(0, 2)], int(gdFixed));
+    QCOMPARE(states[std::make_pair(1, 2)], int(gdSelected | gdFocused));
+    QCOMPARE(states[std::make_pair(2, 2)], 0);
+    QCOMPARE(g.CellRect(2, 1), Rect(166, 36, 230, 60));
+    QCOMPARE(g.Canvas()->Pixels(166, 36), clYellow);
+}
+
+void TestGrids::hidden_columns_take_no_room()
+{
+    QWidget form;
+    TStringGrid g(&form);
+    shape(g);
+    g.setColWidths(1, -1);
+    g.setRowHeights(2, -1);
+    std::set<std::pair<int, int>> seen;
+    g.OnDrawCell = [&](TObject*, int c, int r, TRect, TGridDrawState) { seen.insert({c, r}); };
+    g.Repaint();
+    QVERIFY(!seen.count({1, 0}));
+    QVERIFY(!seen.count({0, 2}));
+    QCOMPARE(g.CellRect(2, 0), Rect(65, 0, 129, 24));
+    QCOMPARE(g.CellRect(0, 3), Rect(0, 50, 64, 74));
+}
+
+void TestGrids::mouse_to_cell_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::newRow("first pixel") << QPoint(0, 0) << 0 << 0;
+    QTest::newRow("last pixel of cell 0") << QPoint(63, 23) << 0 << 0;
+    QTest::newRow("grid line counts to the cell before") << QPoint(64, 24) << 0 << 0;
+    QTest::newRow("next cell") << QPoint(65, 25) << 1 << 1;
+    QTest::newRow("last cell") << QPoint(259, 124) << 3 << 4;
+    QTest::newRow("right of the cells") << QPoint(300, 10) << -1 << -1;
+    QTest::newRow("below the cells") << QPoint(10, 200) << -1 << -1;
+}
+
+void TestGrids::mouse_to_cell()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    TStringGrid g;
+    shape(g);
+    int c = 99, r = 99;
+    g.MouseToCell(at.x(), at.y(), c, r);
+    QCOMPARE(c, col);
+    QCOMPARE(r, row);
+}
+
+void TestGrids::current_cell_from_code_and_by_mouse()
+{
+    QWidget form;
+    form.resize(500, 400);
+    TStringGrid g(&form);
+    shape(g);
+    form.show();
+    int clicks = 0, selects = 0;
+    g.OnClick = [&](TObject*) { ++clicks; };
+    g.OnSelectCell = [&](TObject*, int, int, bool&) { ++selects; };
+    g.setRow(3);  // the old grid asked and clicked here too
+    QCOMPARE(g.row(), 3);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(selects, 1);
+    g.setRow(3);  // same row: nothing
+    QCOMPARE(clicks, 1);
+    QVERIFY_THROWS_EXCEPTION(Exception, g.setRow(5));
+
+    // The program clears the selection with a rectangle of -1.
+    g.setSelection(Rect(-1, -1, -1, -1));
+    QCOMPARE(g.row(), -1);
+
+    // A click on a cell makes it current and fires OnClick once.
+    const TRect cell = g.CellRect(2, 1);
+    QWidget* view = g.childAt(cell.Left + 5, cell.Top + 5);
+    QVERIFY(view);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(cell.Left + 5, cell.Top + 5));
+    QCOMPARE(g.col(), 2);
+    QCOMPARE(g.row(), 1);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(g.selection(), Rect(2, 1, 2, 1));
+    // Arrow down moves on.
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(g.row(), 2);
+}
+
+void TestGrids::select_cell_can_refuse()
+{
+    TStringGrid g;
+    shape(g);
+    g.OnSelectCell = [](TObject*, int, int r, bool& can) { can = r != 3; };
+    g.setRow(3);
+    QCOMPARE(g.row(), 1);
+    g.setRow(4);
+    QCOMPARE(g.row(), 4);
+    // Row select spans the non-fixed columns.
+    g.setOptions(g.options() | goRowSelect);
+    g.setRow(2);
+    QCOMPARE(g.selection(), Rect(1, 2, 3, 2));
+}
+
+void TestGrids::scrolled_grid_keeps_fixed_rows()
+{
+    QWidget form;
+    TStringGrid g(&form);
+    shape(g);
+    g.setBounds(0, 0, 300, 100);
+    g.setRowCount(50);
+    std::set<int> rows;
+    g.OnDrawCell = [&](TObject*, int, int r, TRect, TGridDrawState) { rows.insert(r); };
+    g.setTopRow(20);
+    g.Repaint();
+    QVERIFY(rows.count(0));
+    QVERIFY(rows.count(20));
+    QVERIFY(!rows.count(1));
+    QVERIFY(!rows.count(19));
+    QCOMPARE(g.CellRect(1, 20).Top, 25);
+    QCOMPARE(g.CellRect(1, 5), TRect{});
+    QVERIFY(g.visibleRowCount() >= 2 && g.visibleRowCount() <= 3);
+    // Choosing a row below the view scrolls it in.
+    g.setRow(40);
+    QVERIFY(g.topRow() > 20 && g.topRow() <= 40);
+    QVERIFY(g.CellRect(1, 40).Bottom <= 100);
+}
+
+void TestGrids::screenshot()
+{
+    QWidget form;
+    form.resize(420, 220);
+    TStringGrid g(&form);
+    g.setBounds(10, 10, 400, 200);
+    g.setColCount(5);
+    g.setRowCount(12);
+    g.setRowHeights(0, 35);
+    for (int c = 0; c < 5; ++c)
+        g.setCells(c, 0, QStringLiteral("Col %1").arg(c));
+    for (int r = 1; r < 12; ++r)
+        for (int c = 0; c < 5; ++c)
+            g.setCells(c, r, QString::number(r * 10 + c));
+    g.OnDrawCell = [&](TObject*, int c, int r, TRect rect, TGridDrawState) {
+        if (c != 4 || r == 0)
+            return;
+        TCanvas* cv = g.Canvas();
+        cv->Brush().setColor(r % 2 ? clYellow : clSkyBlue);
+        cv->Rectangle(rect.Left - 1, rect.Top - 1, rect.Right + 1, rect.Bottom + 1);
+        cv->Brush().setColor(clBlack);
+        cv->Polygon({Point(rect.Left + 2, rect.Top + 3), Point(rect.Left + 7, rect.Top + 8),
+                     Point(rect.Left + 2, rect.Top + 13)});
+        cv->Brush().setStyle(bsClear);
+        const QString t = g.cells(c, r);
+        cv->TextOut(rect.Right - cv->TextWidth(t) - 4, rect.Top + 2, t);
+    };
+    form.show();
+    g.setRow(3);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    pontix_test::save_screenshot(&form, QStringLiteral("grids_owner_drawn"));
+}
+
+PONTIX_TEST_MAIN(TestGrids)
+#include "tst_grids.moc"

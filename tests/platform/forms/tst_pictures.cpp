@@ -1,0 +1,253 @@
+#include "Canvas.h"
+#include "PaintControls.h"
+#include "screenshot.h"
+#include "testmain.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void jpeg_and_png_readers_are_present();
+    void round_trip_data();
+    void round_trip();
+    void bitmap_saved_as_qxr_loads_by_content();
+    void bitmap_file_is_a_windows_bitmap();
+    void bad_files_raise();
+    void picture_states_and_assign();
+    void bitmap_size_keeps_drawing_and_fills_white();
+    void clipboard();
+    void image_control_canvas_and_autosize();
+    void paint_box_paints_and_keeps_outside_drawing();
+
+private:
+    QTemporaryDir dir_;
+};
+
+static std::unique_ptr<TBitmap> sample()
+{
+    auto bmp = std::make_unique<TBitmap>();
+    bmp->SetSize(30, 20);
+    bmp->Canvas()->Brush().setColor(clRed);
+    bmp->Canvas()->FillRect(Rect(0, 0, 15, 20));
+    bmp->Canvas()->Brush().setColor(clBlue);
+    bmp->Canvas()->FillRect(Rect(15, 0, 30, 20));
+    return bmp;
+}
+
+void TestPictures::jpeg_and_png_readers_are_present()
+{
+    QVERIFY(image_format_supported(QStringLiteral("JPEG")));
+    QVERIFY(image_format_supported(QStringLiteral("PNG")));
+    QVERIFY(image_format_supported(QStringLiteral("BMP")));
+}
+
+void TestPictures::round_trip_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("bmp") << "a.bmp" << "BMP" << 0;
+    QTest::newRow("png") << "a.png" << "PNG" << 0;
+    QTest::newRow("jpeg") << "a.jpg" << "JPEG" << 40;
+}
+
+void TestPictures::round_trip()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, format);
+    QFETCH(int, tolerance);
+    const QString path = dir_.filePath(file);
+    sample()->SaveToFile(path);
+    TPicture pic;
+    pic.LoadFromFile(path);
+    QVERIFY(pic.Graphic());
+    QCOMPARE(pic.Graphic()->format(), format);
+    QCOMPARE(pic.width(), 30);
+    QCOMPARE(pic.height(), 20);
+    const QImage img = pic.Graphic()->toImage();
+    const QColor left = img.pixelColor(5, 10), right = img.pixelColor(25, 10);
+    QVERIFY(std::abs(left.red() - 255) <= tolerance && left.blue() <= tolerance);
+    QVERIFY(std::abs(right.blue() - 255) <= tolerance && right.red() <= tolerance);
+    // Saved again in its own format and read back.
+    const QString again = dir_.filePath(QStringLiteral("again_") + file);
+    pic.SaveToFile(again);
+    TPicture back;
+    back.LoadFromFile(again);
+    QCOMPARE(back.width(), 30);
+}
+
+void TestPictures::bitmap_saved_as_qxr_loads_by_content()
+{
+    const QString path = dir_.filePath(QStringLiteral("b_600x200_T1.qxr"));
+    sample()->SaveToFile(path);
+    TPicture pic;
+    pic.LoadFromFile(path);
+    QCOMPARE(pic.Graphic()->format(), QStringLiteral("BMP"));
+    QCOMPARE(pic.Bitmap()->Canvas()->Pixels(2, 2), clRed);
+    // A PNG under a ".bmp" name is still read as what it holds.
+    const QString png = dir_.filePath(QStringLiteral("really_png.bmp"));
+    QVERIFY(sample()->toImage().save(png, "PNG"));
+    pic.LoadFromFile(png);
+    QCOMPARE(pic.Graphic()->format(), QStringLiteral("PNG"));
+}
+
+void TestPictures::bitmap_file_is_a_windows_bitmap()
+{
+    const QString path = dir_.filePath(QStringLiteral("pontixA05.bmp"));
+    sample()->SaveToFile(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(30);
+    QCOMPARE(head.left(2), QByteArray("BM"));
+    const int bpp = uchar(head[28]) | (uchar(head[29]) << 8);
+    QVERIFY(bpp == 24 || bpp == 32);
+}
+
+void TestPictures::bad_files_raise()
+{
+    TPicture pic;
+    QVERIFY_THROWS_EXCEPTION(EInOutError, pic.LoadFromFile(dir_.filePath(QStringLiteral("missing.bmp"))));
+    const QString junk = dir_.filePath(QStringLiteral("junk.qxr"));
+    QFile f(junk);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture at all");
+    f.close();
+    QVERIFY_THROWS_EXCEPTION(EInvalidGraphic, pic.LoadFromFile(junk));
+    QVERIFY(pic.empty());
+    TBitmap empty;
+    QVERIFY_THROWS_EXCEPTION(EInOutError, empty.SaveToFile(dir_.filePath(QStringLiteral("empty.bmp"))));
+}
+
+void TestPictures::picture_states_and_assign()
+{
+    TPicture pic;
+    QVERIFY(pic.empty());
+    QVERIFY(!pic.Graphic());
+    QCOMPARE(pic.width(), 0);
+    int changes = 0;
+    pic.OnChange = [&] { ++changes; };
+
+    auto bmp = sample();
+    pic.Assign(bmp.get());
+    QCOMPARE(pic.width(), 30);
+    QVERIFY(changes > 0);
+    // A copy: drawing on the source later does not reach the picture.
+    bmp->Canvas()->setPixels(0, 0, clLime);
+    QCOMPARE(pic.Bitmap()->Canvas()->Pixels(0, 0), clRed);
+
+    // A PNG turns into a bitmap with the same content.
+    TPngImage png;
+    png.setImage(sample()->toImage());
+    pic.Assign(&png);
+    QCOMPARE(pic.Graphic()->format(), QStringLiteral("PNG"));
+    QCOMPARE(pic.Bitmap()->Canvas()->Pixels(20, 5), clBlue);
+    QCOMPARE(pic.Graphic()->format(), QStringLiteral("BMP"));
+
+    TPicture empty;
+    pic.Assign(&empty);
+    QVERIFY(pic.empty());
+    QVERIFY(!pic.Graphic());
+}
+
+void TestPictures::bitmap_size_keeps_drawing_and_fills_white()
+{
+    TBitmap bmp;
+    QVERIFY(bmp.empty());
+    bmp.setWidth(10);
+    QVERIFY(bmp.empty());  // no height yet
+    bmp.setHeight(10);
+    QCOMPARE(bmp.Canvas()->Pixels(9, 9), clWhite);
+    bmp.Canvas()->setPixels(1, 1, clRed);
+    bmp.SetSize(20, 20);
+    QCOMPARE(bmp.Canvas()->Pixels(1, 1), clRed);
+    QCOMPARE(bmp.Canvas()->Pixels(19, 19), clWhite);
+    bmp.setPixelFormat(pf24bit);
+    QCOMPARE(bmp.pixelFormat(), pf24bit);
+}
+
+void TestPictures::clipboard()
+{
+    clipboard_clear();
+    QVERIFY(!clipboard_has_bitmap());
+    TPicture got;
+    QVERIFY(!clipboard_get_picture(got));
+    TPicture pic;
+    pic.Assign(sample().get());
+    clipboard_put_picture(pic);
+    QVERIFY(clipboard_has_bitmap());
+    QVERIFY(clipboard_get_picture(got));
+    QCOMPARE(got.width(), 30);
+    QCOMPARE(got.Bitmap()->Canvas()->Pixels(25, 3), clBlue);
+    clipboard_clear();
+    QVERIFY(!clipboard_has_bitmap());
+}
+
+void TestPictures::image_control_canvas_and_autosize()
+{
+    TImage img;
+    img.setBounds(0, 0, 50, 40);
+    // An empty picture gets a white bitmap of the control's size on first use.
+    TCanvas* c = img.Canvas();
+    QCOMPARE(img.Picture()->width(), 50);
+    QCOMPARE(c->Pixels(49, 39), clWhite);
+    c->Brush().setColor(clRed);
+    c->FillRect(Rect(0, 0, 10, 10));
+    QCOMPARE(img.Picture()->Bitmap()->Canvas()->Pixels(5, 5), clRed);
+
+    img.setAutoSize(true);
+    img.Picture()->Assign(sample().get());
+    QCOMPARE(img.width(), 30);
+    QCOMPARE(img.height(), 20);
+    TPicture blank;
+    img.Picture()->Assign(&blank);
+    QCOMPARE(img.width(), 30);  // keeps the last size
+    QVERIFY(img.Picture()->empty());
+
+    // Stretched: the picture fills the control.
+    TImage shown;
+    shown.setBounds(0, 0, 60, 40);
+    shown.setStretch(true);
+    shown.Picture()->Assign(sample().get());
+    const QImage grab = shown.grab().toImage();
+    QCOMPARE(grab.pixelColor(2, 2), QColor(Qt::red));
+    QCOMPARE(grab.pixelColor(57, 37), QColor(Qt::blue));
+    pontix_test::save_screenshot(&shown, QStringLiteral("pictures_image_stretch"));
+}
+
+void TestPictures::paint_box_paints_and_keeps_outside_drawing()
+{
+    QWidget form;
+    TPaintBox box(&form);
+    box.setBounds(0, 0, 80, 60);
+    box.setColor(clWhite);
+    int paints = 0;
+    box.OnPaint = [&](TObject*) {
+        ++paints;
+        box.Canvas()->Brush().setColor(clYellow);
+        box.Canvas()->FillRect(Rect(0, 0, 10, 10));
+    };
+    box.Repaint();
+    QCOMPARE(paints, 1);
+    QCOMPARE(box.Canvas()->Pixels(5, 5), clYellow);
+    QCOMPARE(box.Canvas()->Pixels(79, 59), clWhite);
+
+    // Drawn outside OnPaint: stays on screen until the next paint.
+    box.Canvas()->Pen().setColor(clBlue);
+    box.Canvas()->MoveTo(20, 30);
+    box.Canvas()->LineTo(70, 30);
+    QCOMPARE(box.grab().toImage().pixelColor(40, 30), QColor(Qt::blue));
+    box.Repaint();
+    QCOMPARE(paints, 2);
+    QCOMPARE(box.Canvas()->Pixels(40, 30), clWhite);
+
+    // The backing image follows the control's size.
+    box.setBounds(0, 0, 120, 90);
+    box.Repaint();
+    QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 120, 90));
+}
+
+PONTIX_TEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

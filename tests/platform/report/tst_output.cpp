@@ -1,0 +1,301 @@
+#include "Dialogs.h"
+#include "PrinterCanvas.h"
+#include "ReportPreview.h"
+#include "report_fixture.h"
+#include "screenshot.h"
+#include "testmain.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace report_test;
+
+namespace {
+
+const QString kSymbols = QStringLiteral("Prüfmaß ä ö ü Ä Ö Ü ß γ ° ≤ μ ² ³ Ø");
+
+// Three pages: a cover with a banner picture, a table of rows and a
+// footer with the page numbers.
+QString write_sample(const QTemporaryDir& dir)
+{
+    QImage banner(300, 100, QImage::Format_RGB32);
+    banner.fill(QColor(0, 80, 160));
+    banner.save(dir.filePath("banner.png"));
+    return write_template(dir, "pontix_test.xml",
+        "<page margin-left='20' margin-top='15' margin-right='10' margin-bottom='15'>\n"
+        "  <band height='60'>\n"
+        "    <picture x='0' y='0' width='60' height='20' file='banner.png'/>\n"
+        "    <text x='0' y='25' width='180' height='12' size='20' bold='true' align='center'>[titel]</text>\n"
+        "    <text x='0' y='40' width='180' height='8' font='Arial' size='11'>[symbole]</text>\n"
+        "    <rect x='0' y='50' width='180' height='8' fill='#e0e0e0'/>\n"
+        "  </band>\n"
+        "  <data-band dataset='Rows' height='60'>\n"
+        "    <text x='0' y='0' width='90' height='8' frame='bottom'>Position [nr]</text>\n"
+        "    <text x='90' y='0' width='90' height='8' align='right' italic='true' underline='true'>[wert]</text>\n"
+        "    <line x1='0' y1='10' x2='180' y2='10' width='0.5' color='#c00000'/>\n"
+        "  </data-band>\n"
+        "  <page-footer height='10'>\n"
+        "    <text x='0' y='2' width='180' height='6' size='9' align='right'>Seite [Page] von [TotalPages]</text>\n"
+        "  </page-footer>\n"
+        "</page>\n");
+}
+
+void setup(Report& r, const QTemporaryDir& dir)
+{
+    QVERIFY(r.LoadFromFile(write_sample(dir)));
+    r.dataSet("Rows").setRangeEndCount(8);
+    r.setVariableProvider([&r](const QString& name) -> QVariant {
+        const int n = r.findDataSet("Rows")->RecNo();
+        if (name == "titel") return QStringLiteral("Statische Berechnung Halle 3");
+        if (name == "symbole") return kSymbols;
+        if (name == "nr") return QString::number(n + 1);
+        if (name == "wert") return QStringLiteral("Fz = %1,50 kN").arg(n * 10);
+        return {};
+    });
+    r.pdfExport().title = QStringLiteral("Halle 3.stk.pdf");
+    r.pdfExport().subject = QStringLiteral("Pontix Statik PDF export");
+    r.pdfExport().author = QStringLiteral("Jörg Müller");
+    r.pdfExport().creator = QStringLiteral("Qxr Befestigungstechnik GmbH");
+}
+
+QString collapse(QString s)
+{
+    return s.simplified();
+}
+
+}  // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pdfKeepsTextsSymbolsAndProperties()
+    {
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        const QString pdf = dir.filePath("Halle 3_stk.pdf");
+        r.pdfExport().fileName = pdf;
+        QVERIFY2(r.PrepareReport(), qPrintable(r.lastError()));
+        QVERIFY2(r.ExportPdf(), qPrintable(r.lastError()));
+        QCOMPARE(r.preparedPageCount(), 3);
+
+        const QString text = pdf_text(pdf);
+        QVERIFY2(collapse(text).contains(collapse(kSymbols)), qPrintable(text));
+        QVERIFY(text.contains("Seite 2 von 3"));
+        QVERIFY(text.contains("Fz = 70,50 kN"));
+        QCOMPARE(pdf_info(pdf, "Pages"), QString("3"));
+        QCOMPARE(pdf_info(pdf, "Title"), QString("Halle 3.stk.pdf"));
+        QCOMPARE(pdf_info(pdf, "Subject"), QString("Pontix Statik PDF export"));
+        QCOMPARE(pdf_info(pdf, "Author"), QString("Jörg Müller"));
+        QCOMPARE(pdf_info(pdf, "Creator"), QString("Qxr Befestigungstechnik GmbH"));
+        QVERIFY(pdf_info(pdf, "Page size").contains("595"));  // A4 in points
+
+        // Every font is embedded, and Arial came out as Liberation Sans.
+        const QString fonts = run_tool("pdffonts", {pdf});
+        QVERIFY(fonts.contains("LiberationSans"));
+        for (const QString& line : fonts.split('\n').mid(2, -1))
+            if (!line.trimmed().isEmpty())
+                QVERIFY2(line.contains(" yes "), qPrintable(line));
+
+        // A person can look at the first page: PONTIX_SCREENSHOTS keeps it.
+        const QString shots = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+        if (!shots.isEmpty())
+            run_tool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "2", pdf, shots + "/report_pdf"});
+    }
+
+    void pdfReplacesAnOldFileOnlyWhenComplete()
+    {
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        const QString pdf = dir.filePath("alt.pdf");
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(!r.ExportPdf(dir.filePath("kein/ordner/x.pdf")));
+        QVERIFY(r.lastError().contains("x.pdf"));
+        QVERIFY(!r.ExportPdf(QString()));
+        QVERIFY(r.ExportPdf(pdf));  // prepares by itself
+        QVERIFY(QFile(pdf).size() > 1000);
+    }
+
+    void pagesKeepTheirOrientation()
+    {
+        QTemporaryDir dir;
+        Report r;
+        QVERIFY(r.LoadFromFile(write_template(dir, "mixed.xml",
+            "<page><band height='10'><text width='50' height='8'>hoch</text></band></page>"
+            "<page orientation='landscape'><band height='10'><text width='50' height='8'>quer</text></band></page>")));
+        const QString pdf = dir.filePath("mixed.pdf");
+        QVERIFY(r.ExportPdf(pdf));
+        const QString sizes = run_tool("pdfinfo", {"-f", "1", "-l", "2", pdf});
+        QVERIFY2(sizes.contains(QRegularExpression("Page +1 size: +595(\\.\\d+)? x 842")), qPrintable(sizes));
+        QVERIFY2(sizes.contains(QRegularExpression("Page +2 size: +842(\\.\\d+)? x 595")), qPrintable(sizes));
+    }
+
+    void printsToFileWithCopies_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+    }
+
+    void printsToFileWithCopies()
+    {
+        QFETCH(int, copies);
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        PrintOptions& options = r.printOptions();
+        options.outputFileName = dir.filePath("druck.pdf");
+        options.copies = copies;
+        QVERIFY2(r.PrepareReport() && r.Print(), qPrintable(r.lastError()));
+        QCOMPARE(pdf_info(options.outputFileName, "Pages").toInt(), 3 * copies);
+        const QString text = pdf_text(options.outputFileName);
+        QCOMPARE(text.count("Seite 3 von 3"), copies);
+    }
+
+    void printerProblemsAreReported()
+    {
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        QVERIFY(!r.Print(PrintOptions{"Kein Drucker dieses Namens", 1, {}}));
+        QVERIFY2(r.lastError().contains("Kein Drucker dieses Namens"), qPrintable(r.lastError()));
+        QVERIFY(!r.Print(PrintOptions{{}, 0, dir.filePath("x.pdf")}));
+        QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+    }
+
+    void previewShowsTheButtonsOfTheRun_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("all") << int(PreviewOptions::Print | PreviewOptions::Zoom | PreviewOptions::Find
+                                    | PreviewOptions::Export);
+        QTest::newRow("limits exceeded: no quick export")
+            << int(PreviewOptions::Print | PreviewOptions::Zoom | PreviewOptions::Find);
+        QTest::newRow("read-only") << 0;
+    }
+
+    void previewShowsTheButtonsOfTheRun()
+    {
+        QFETCH(int, buttons);
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        r.previewOptions().buttons = buttons;
+        ScriptedDialogHost host;
+        bool ran = false;
+        host.onShowModal([&](QWidget* w) {
+            ran = true;
+            auto* preview = qobject_cast<QDialog*>(w);
+            [&] {
+                QVERIFY(preview && preview->isVisible());
+                QCOMPARE(w->findChild<QPushButton*>("PrintButton") != nullptr, bool(buttons & PreviewOptions::Print));
+                QCOMPARE(w->findChild<QPushButton*>("ExportButton") != nullptr, bool(buttons & PreviewOptions::Export));
+                QCOMPARE(w->findChild<QComboBox*>("ZoomBox") != nullptr, bool(buttons & PreviewOptions::Zoom));
+                QCOMPARE(w->findChild<QLineEdit*>("FindEdit") != nullptr, bool(buttons & PreviewOptions::Find));
+                QVERIFY(w->findChild<QPushButton*>("NextPageButton"));
+                pontix_test::save_screenshot(w, QStringLiteral("report_preview_%1").arg(buttons));
+            }();
+            return int(mrClose);
+        });
+        QVERIFY(r.ShowReport());
+        QVERIFY(ran);
+        QVERIFY(host.unexpected().isEmpty());
+    }
+
+    void previewNavigatesFindsPrintsAndExports()
+    {
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        r.printOptions().outputFileName = dir.filePath("aus_vorschau.pdf");
+        const QString exported = dir.filePath("export.pdf");
+        ScriptedDialogHost host;
+        host.answerPrinter("PDF", 2);
+        host.answerFile(exported);
+        host.onShowModal([&](QWidget* w) {
+            auto* preview = dynamic_cast<report::ReportPreview*>(w);
+            [&] {
+                QVERIFY(preview);
+                QCOMPARE(preview->pageCount(), 3);
+                QCOMPARE(preview->currentPage(), 0);
+                w->findChild<QPushButton*>("NextPageButton")->click();
+                QCOMPARE(preview->currentPage(), 1);
+                w->findChild<QPushButton*>("LastPageButton")->click();
+                w->findChild<QPushButton*>("NextPageButton")->click();
+                QCOMPARE(preview->currentPage(), 2);
+
+                // Rows 1-3 are on page 1, 4-7 on page 2, row 8 ("70,50") on page 3.
+                QVERIFY(preview->find("70,50 KN"));
+                QCOMPARE(preview->currentPage(), 2);
+                QVERIFY(preview->find("position 5"));
+                QCOMPARE(preview->currentPage(), 1);
+                QVERIFY(!preview->find("gibt es nicht"));
+                QCOMPARE(preview->currentPage(), 1);
+
+                // Page width is wider than the whole page in a portrait window.
+                preview->setZoomIndex(0);
+                const double whole = preview->pageDpi();
+                preview->setZoomIndex(1);
+                QVERIFY(preview->pageDpi() > whole);
+                preview->setZoomIndex(4);  // 100 %
+                QCOMPARE(preview->pageDpi(), 96.0);
+                QCOMPARE(preview->pageImage().width(), qRound(210 / 25.4 * 96));
+
+                w->findChild<QPushButton*>("PrintButton")->click();
+                w->findChild<QPushButton*>("ExportButton")->click();
+            }();
+            return int(mrClose);
+        });
+        QVERIFY(r.ShowReport());
+        QVERIFY(host.unexpected().isEmpty());
+        QVERIFY(host.allAnswersUsed());
+        QCOMPARE(pdf_info(r.printOptions().outputFileName, "Pages"), QString("6"));
+        QCOMPARE(pdf_info(exported, "Subject"), QString("Pontix Statik PDF export"));
+        QCOMPARE(host.fileRequests().at(0).kind, FileDialogRequest::Save);
+    }
+
+    // Pages the program draws itself, in device pixels on A4.
+    void printerCanvasDrawsPagesItself()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("etc.pdf");
+        PrinterCanvas printer;
+        QVERIFY(printer.BeginDoc({{}, 1, pdf, "Abkürzungsverzeichnis", false}));
+        QVERIFY(!printer.BeginDoc({{}, 1, pdf, "zweimal", false}));
+        const double px = printer.PageWidth() / 210.0;
+        const double py = printer.PageHeight() / 297.0;
+        QVERIFY(qAbs(px - printer.pixelsPerMmX()) < 0.05 * px);
+        QVERIFY(qAbs(py - printer.pixelsPerMmY()) < 0.05 * py);
+        QPainter& p = printer.painter();
+        for (int page = 1; page <= 2; ++page) {
+            if (page > 1)
+                QVERIFY(printer.NewPage());
+            p.setFont(PrinterCanvas::font_for_height("Arial", printer.mmY(10), true));
+            p.drawText(printer.mmX(20), printer.mmY(23), QStringLiteral("Abkürzungsverzeichnis  etc"));
+            p.setFont(PrinterCanvas::font_for_height("Arial", printer.mmY(4)));
+            p.drawText(printer.mmX(20), printer.mmY(52), QStringLiteral("γfi  Teilsicherheitsbeiwert  Seite %1/2").arg(page));
+            p.setPen(QPen(Qt::black, printer.mmY(1)));
+            p.drawLine(printer.mmX(20), printer.mmY(34), printer.mmX(145), printer.mmY(34));
+        }
+        QVERIFY(printer.EndDoc());
+        QVERIFY(!printer.Printing());
+        QCOMPARE(pdf_info(pdf, "Pages"), QString("2"));
+        const QString text = pdf_text(pdf);
+        QVERIFY2(text.contains("Seite 2/2") && text.contains("γfi"), qPrintable(text));
+
+        PrinterCanvas missing;
+        QVERIFY(!missing.BeginDoc({"Kein Drucker dieses Namens", 1, {}, {}, false}));
+        QVERIFY(missing.lastError().contains("Kein Drucker dieses Namens"));
+    }
+};
+
+PONTIX_TEST_MAIN(TestReportOutput)
+#include "tst_output.moc"
