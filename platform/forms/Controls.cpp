@@ -78,6 +78,8 @@ TControl::TControl(QWidget* parent)
 {
     font_.OnChange = [this] { fontChanged(); };
     QWidget::setFont(font_.qfont());
+    // The old controls reported every pointer move, not only drags.
+    setMouseTracking(true);
 }
 
 // Moving an aligned control changes its place in the stack of its kind.

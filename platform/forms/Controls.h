@@ -95,9 +95,10 @@ public:
 
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
-    void Invalidate() { update(); }
-    void Repaint() { repaint(); }
-    void Refresh() { repaint(); }
+    // Virtual: a paint box or grid repaints through its own canvas.
+    virtual void Invalidate() { update(); }
+    virtual void Repaint() { repaint(); }
+    virtual void Refresh() { Repaint(); }
     void BringToFront() { raise(); }
     void SendToBack() { lower(); }
     void SetFocus() { setFocus(); }

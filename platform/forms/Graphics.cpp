@@ -60,7 +60,21 @@ void TFont::setName(const QString& name)
 
 void TFont::setSize(int points)
 {
-    if (size_ != points) { size_ = points; changed(); }
+    if (size_ != points || heightPx_ != 0) { size_ = points; heightPx_ = 0; changed(); }
+}
+
+int TFont::height() const
+{
+    return heightPx_ != 0 ? heightPx_ : -((size_ * 96 + 36) / 72);
+}
+
+void TFont::setHeight(int pixels)
+{
+    if (pixels == heightPx_)
+        return;
+    heightPx_ = pixels;
+    size_ = (qAbs(pixels) * 72 + 48) / 96;
+    changed();
 }
 
 void TFont::setStyle(TFontStyles style)
@@ -82,6 +96,7 @@ void TFont::Assign(const TFont& other)
 {
     name_ = other.name_;
     size_ = other.size_;
+    heightPx_ = other.heightPx_;
     style_ = other.style_;
     color_ = other.color_;
     orientation_ = other.orientation_;
@@ -92,7 +107,7 @@ QFont TFont::qfont() const
 {
     QFont f(map_font_family(name_));
     // The windows were laid out at 96 dpi: points become pixels at that rate.
-    f.setPixelSize(qMax(1, (size_ * 96 + 36) / 72));
+    f.setPixelSize(qMax(1, heightPx_ != 0 ? qAbs(heightPx_) : (size_ * 96 + 36) / 72));
     f.setBold(style_ & fsBold);
     f.setItalic(style_ & fsItalic);
     f.setUnderline(style_ & fsUnderline);

@@ -66,6 +66,10 @@ public:
     void setName(const QString& name);
     int size() const { return size_; }
     void setSize(int points);
+    // Height in pixels: negative gives the character height, as the old fonts
+    // counted; a size in points set later replaces it.
+    int height() const;
+    void setHeight(int pixels);
     TFontStyles style() const { return style_; }
     void setStyle(TFontStyles style);
     TColor color() const { return color_; }
@@ -81,6 +85,7 @@ private:
     void changed();
     QString name_ = QStringLiteral("Arial");
     int size_ = 8;
+    int heightPx_ = 0;  // 0: follow size_
     TFontStyles style_ = 0;
     TColor color_ = clWindowText;
     int orientation_ = 0;

@@ -114,9 +114,9 @@ public:
     // Cell under a client point; -1 where there is none.
     void MouseToCell(int x, int y, int& col, int& row) const;
 
-    void Invalidate();
-    void Repaint();
-    void Refresh() { Repaint(); }
+    void Invalidate() override;
+    void Repaint() override;
+    void Refresh() override { Repaint(); }
 
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;

@@ -19,9 +19,9 @@ public:
 
     TCanvas* Canvas() { return canvas_.get(); }
 
-    void Invalidate();
-    void Repaint();
-    void Refresh() { Repaint(); }
+    void Invalidate() override;
+    void Repaint() override;
+    void Refresh() override { Repaint(); }
 
     TNotifyEvent OnPaint;
 
