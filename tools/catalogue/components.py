@@ -13,10 +13,7 @@ VA = "Edelstahl"
 
 
 def _rail(designation):
-    for r in rails.SERIES_41 + rails.DOUBLES + rails.WIDE + rails.NARROW:
-        if r.designation() == designation:
-            return r.values()
-    raise KeyError(designation)
+    return rails.rail_from(designation).values()
 
 
 # Cantilever brackets: length mm, rail, base plate (A x C x S).
@@ -324,11 +321,14 @@ WBD_FAMILIES = [("WBS", GALV), ("WBT", TZN), ("WBE", VA), ("WBF", HOT)]
 def rails_fitting(key):
     """Rail designations (up to five) that a holder of that size carries."""
     base, _, double = key.partition(" ")
-    found = [r.designation() for r in rails.NARROW + rails.SERIES_41 + rails.WIDE + rails.DOUBLES
-             if r.designation().startswith(base + "/") or r.designation() == base]
+    found = [d for d in rails.steel_designations()
+             if d.startswith(base + "/") or d == base]
     if base.startswith("27/"):
         found = [d for d in found if d == base]
     found = [d for d in found if d.endswith(" D") == bool(double)]
+    # The wall-holder search of the rail elements looks at MS1 to MS3 only:
+    # the unperforated variant goes last so the perforated rails stay within them.
+    found.sort(key=lambda d: d.endswith(" ungelocht"))
     return (found + [None] * 5)[:5]
 
 

@@ -87,24 +87,6 @@ class Rail:
         }
 
 
-# Current programme, in list order. (rail, Auswahl)
-NARROW = [Rail(27, 15, 1.25), Rail(27, 18, 1.25), Rail(27, 30, 1.5)]
-SERIES_41 = [Rail(41, 21, 1.5), Rail(41, 41, 1.5),
-             Rail(41, 21, 2.0), Rail(41, 41, 2.0), Rail(41, 41, 2.0, "ungelocht"), Rail(41, 62, 2.0),
-             Rail(41, 21, 2.5), Rail(41, 41, 2.5), Rail(41, 52, 2.5), Rail(41, 62, 2.5),
-             Rail(41, 62, 3.0)]
-WIDE = [Rail(41, 65, 3.0, wide=True)]
-DOUBLES = [Rail(41, 21, 2.0, "D"), Rail(41, 41, 2.0, "D"), Rail(41, 62, 2.0, "D"),
-           Rail(41, 21, 2.5, "D"), Rail(41, 41, 2.5, "D"), Rail(41, 62, 2.5, "D"),
-           Rail(41, 62, 3.0, "D"),
-           Rail(41, 65, 3.0, "D", wide=True), Rail(41, 75, 3.0, "D", wide=True)]
-ALUMINIUM = [Rail(27, 42, 2.0, "ALU", alu=True), Rail(41, 31, 2.0, "ALU", alu=True)]
-STAINLESS = [Rail(41, 21, 2.0), Rail(41, 41, 2.0), Rail(41, 21, 2.5), Rail(41, 41, 2.5),
-             Rail(41, 62, 2.5), Rail(41, 41, 2.5, "D"), Rail(41, 62, 2.5, "D")]
-FINISHED = [Rail(41, 21, 2.0), Rail(41, 41, 2.0), Rail(41, 41, 2.5), Rail(41, 62, 2.5),
-            Rail(41, 62, 3.0), Rail(41, 41, 2.5, "D"), Rail(41, 62, 2.5, "D")]
-EXTRA = [Rail(41, 52, 3.0), Rail(41, 82, 3.0)]
-
 EXCLUDED_ARTICLE = "210105"   # the unperforated rail: no rods can pass it
 SPECIAL_ARTICLES = ("219001", "219002")
 
@@ -127,62 +109,199 @@ def hole_picture(rail):
     return {1.5: 1, 2.0: 3, 2.5: 3, 3.0: 7}.get(rail.t, 9)
 
 
-def current_rails():
-    """(rail, Auswahl, Artikelnr, Material, Oberfl, Fy, EM) in list order."""
-    rows = []
-    n = 0
-
-    def add(rail, auswahl, material, finish, fy, em, article=None):
-        nonlocal n
-        n += 1
-        art = article or f"21{n:04d}"
-        rows.append((rail, auswahl, art, material, finish, fy, em))
-
-    for r in NARROW + SERIES_41 + WIDE + DOUBLES:
-        fy = "275*" if r.designation() in COLD_WORKED else "235"
-        add(r, "NCS", "S235JR, bandverzinkt", "bandverzinkt", fy, 210000)
-    for r in FINISHED:
-        fy = "275*" if r.designation() in COLD_WORKED else "235"
-        add(r, "NCT", f"S235JR, {FINISH}", FINISH, fy, 210000)
-    for r in STAINLESS:
-        add(r, "NCE", "Edelstahl V4A", "V4A", "240", 170000)
-    for r in ALUMINIUM:
-        add(r, "NCA", "Aluminium", "blank", "160", 70000)
-    for r, art in zip(EXTRA, SPECIAL_ARTICLES):
-        add(r, "NCP", "S235JR, bandverzinkt", "bandverzinkt", "235", 210000, art)
-    return rows
+# Wall thickness of the narrow rails, whose designation leaves it out.
+NARROW_WALL = {15: 1.25, 18: 1.25, 30: 1.5, 42: 2.0}
 
 
-ARCHIVE_2009 = [Rail(41, 21, 2.0), Rail(41, 41, 2.0), Rail(41, 41, 2.5), Rail(41, 62, 2.5),
-                Rail(41, 41, 2.5, "D"), Rail(27, 18, 1.25)]
+def rail_from(designation):
+    """The rail a designation names: '27/H', 'W/H/t', '41-75/H/t', each with an
+    optional suffix 'D', 'ALU' or 'ungelocht'."""
+    size, _, suffix = designation.partition(" ")
+    parts = size.split("/")
+    wide = parts[0] == "41-75"
+    width = 41 if wide else int(parts[0])
+    h = int(parts[1])
+    t = float(parts[2].replace(",", ".")) if len(parts) > 2 else NARROW_WALL[h]
+    rail = Rail(width, h, t, suffix, wide=wide, alu=suffix == "ALU")
+    assert rail.designation() == designation, designation
+    return rail
+
+
+ARCHIVE = "2009"
+
+# The catalogue in grid order: the row number is the ID. (designation, Auswahl,
+# Archiv, Artikelnr). Rows of equal outer size (B, H) form one group of the rail
+# form's grid; inside a group the archive and extra rows come first, then the
+# current rails by wall thickness, strip-galvanised before the finish and
+# stainless. The form draws its separators under fixed IDs (SEPARATORS), so a
+# row added or moved here must keep every group ending on a listed ID.
+LAYOUT = [
+    # 27/15, 27/18, 27/30: the narrow rails come in the finish and in stainless only.
+    ("27/15", "NCS", ARCHIVE, "200001"),
+    ("27/15", "NCT", "0", "210041"),
+    ("27/15", "NCE", "0", "210042"),
+    ("27/18", "NCT", "0", "210043"),
+    ("27/30", "NCT", "0", "210044"),
+    ("27/30", "NCE", "0", "210045"),
+    # 41/21
+    ("41/21/2,0", "NCS", ARCHIVE, "200002"),
+    ("41/21/2,5", "NCS", ARCHIVE, "200003"),
+    ("41/21/1,5", "NCS", "0", "210004"),
+    ("41/21/2,0", "NCS", "0", "210006"),
+    ("41/21/2,0", "NCT", "0", "210025"),
+    ("41/21/2,0", "NCE", "0", "210032"),
+    ("41/21/2,5", "NCS", "0", "210010"),
+    # 41/31
+    ("41/31/1,5", "NCS", "0", "210046"),
+    ("41/31/2,0", "NCS", "0", "210047"),
+    ("41/31/2,0", "NCT", "0", "210048"),
+    # 41/41
+    ("41/41/2,0", "NCS", ARCHIVE, "200004"),
+    ("41/41/1,5", "NCS", "0", "210005"),
+    ("41/41/2,0", "NCS", "0", "210007"),
+    ("41/41/2,0 ungelocht", "NCS", "0", EXCLUDED_ARTICLE),
+    ("41/41/2,0", "NCT", "0", "210026"),
+    ("41/41/2,0", "NCE", "0", "210033"),
+    ("41/41/2,5", "NCS", "0", "210011"),
+    ("41/41/2,5", "NCE", "0", "210035"),
+    # 41/21 D (H 42)
+    ("41/21/2,0 D", "NCS", "0", "210016"),
+    ("41/21/2,5 D", "NCS", "0", "210019"),
+    # 41/52
+    ("41/52/3,0", "NCP", "0", SPECIAL_ARTICLES[0]),
+    ("41/52/2,0", "NCS", "0", "210049"),
+    ("41/52/2,5", "NCS", "0", "210012"),
+    # 41/62
+    ("41/62/2,5", "NCS", ARCHIVE, "200005"),
+    ("41/62/2,0", "NCS", "0", "210009"),
+    ("41/62/2,0", "NCT", "0", "210050"),
+    ("41/62/2,5", "NCS", "0", "210013"),
+    ("41/62/2,5", "NCE", "0", "210036"),
+    ("41/62/3,0", "NCS", "0", "210014"),
+    ("41/62/3,0", "NCT", "0", "210029"),
+    # 41/72
+    ("41/72/3,0", "NCS", "0", "210051"),
+    # H 82: 41/82 and 41/41 D
+    ("41/82/3,0", "NCP", "0", SPECIAL_ARTICLES[1]),
+    ("41/41/2,0 D", "NCS", "0", "210017"),
+    ("41/41/2,5 D", "NCS", "0", "210020"),
+    ("41/41/2,5 D", "NCE", "0", "210037"),
+    # 41/62 D (H 124)
+    ("41/62/2,5 D", "NCS", ARCHIVE, "200006"),
+    ("41/62/2,0 D", "NCS", "0", "210018"),
+    ("41/62/2,5 D", "NCS", "0", "210021"),
+    ("41/62/2,5 D", "NCE", "0", "210038"),
+    ("41/62/3,0 D", "NCS", "0", "210022"),
+    ("41/62/3,0 D", "NCT", "0", "210052"),
+    # 41/72 D, 41/82 D
+    ("41/72/3,0 D", "NCS", "0", "210053"),
+    ("41/82/3,0 D", "NCS", "0", "210054"),
+    # Wide series 41-75: 65, 75, 100, then their doubles
+    ("41-75/65/2,5", "NCS", "0", "210055"),
+    ("41-75/65/3,0", "NCS", "0", "210015"),
+    ("41-75/75/2,5", "NCS", "0", "210056"),
+    ("41-75/75/3,0", "NCS", "0", "210057"),
+    ("41-75/75/3,0", "NCE", "0", "210058"),
+    ("41-75/100/2,5", "NCS", "0", "210059"),
+    ("41-75/100/3,0", "NCS", "0", "210060"),
+    ("41-75/65/3,0 D", "NCS", "0", "210023"),
+    ("41-75/75/2,5 D", "NCS", "0", "210061"),
+    ("41-75/75/3,0 D", "NCS", "0", "210024"),
+    ("41-75/100/2,5 D", "NCS", "0", "210062"),
+    ("41-75/100/2,5 D", "NCT", "0", "210063"),
+    ("41-75/100/2,5 D", "NCE", "0", "210064"),
+    ("41-75/100/3,0 D", "NCS", "0", "210065"),
+    # Aluminium, one size each
+    ("27/42 ALU", "NCA", "0", "210039"),
+    ("41/21/2,0 ALU", "NCA", "0", "210066"),
+    ("41/31/2,0 ALU", "NCA", "0", "210040"),
+    ("41/41/2,0 ALU", "NCA", "0", "210067"),
+]
+
+# The rail form's separator lists: under these IDs when "Alle" (every current
+# rail but the extra ones) or "Bandverz." (current strip-galvanised) is down.
+SEPARATORS = {
+    "all": (3, 4, 6, 13, 16, 24, 26, 29, 36, 37, 41, 47, 48, 49, 51, 54, 56, 57, 59, 63, 64, 65, 66, 67),
+    "strip_galvanised": (13, 15, 23, 26, 29, 32, 35, 37, 40, 46, 48, 49, 51, 53, 56, 57, 59, 63),
+}
+# Row 32 is a ZnMg rail: the strip-galvanised list names it, but that filter
+# never shows it, so no line is drawn there. (No single grouping can end a
+# group at 32 under "Bandverz." while "Alle" runs from 30 to 36 unbroken.)
+
+
+def shown_by(filter_name, auswahl, archiv):
+    if archiv != "0":
+        return False
+    return auswahl != "NCP" if filter_name == "all" else auswahl == "NCS"
+
+
+FAMILY = {
+    "NCS": ("S235JR, bandverzinkt", "bandverzinkt", 210000),
+    "NCT": (f"S235JR, {FINISH}", FINISH, 210000),
+    "NCE": ("Edelstahl V4A", "V4A", 170000),
+    "NCA": ("Aluminium", "blank", 70000),
+    "NCP": ("S235JR, bandverzinkt", "bandverzinkt", 210000),
+}
+
+
+def yield_text(rail, auswahl, archiv):
+    if auswahl == "NCE":
+        return "240"
+    if auswahl == "NCA":
+        return "160"
+    if archiv == "0" and auswahl in ("NCS", "NCT") and rail.designation() in COLD_WORKED:
+        return "275*"
+    return "235"
+
+
+def group_key(row):
+    """Rows of equal outer size are one group of the rail form's grid."""
+    return (row["B"], row["H"])
+
+
+def group_ends(rows, filter_name):
+    """IDs after which the key changes among the rows a filter shows, in grid order."""
+    shown = [r for r in rows if shown_by(filter_name, r["Auswahl"], r["Archiv"])]
+    return [r["ID"] for i, r in enumerate(shown)
+            if i + 1 == len(shown) or group_key(shown[i + 1]) != group_key(r)]
+
+
+def check_separators(rows):
+    for name, listed in SEPARATORS.items():
+        ends = group_ends(rows, name)
+        shown = {r["ID"] for r in rows if shown_by(name, r["Auswahl"], r["Archiv"])}
+        drawn = [i for i in listed if i in shown]
+        if ends != drawn:
+            raise AssertionError(f"NC_21 groups under '{name}' end at {ends}, the form draws under {drawn}")
+
+
+def steel_designations():
+    """Designations of the current steel rails (extra rails aside), in grid order, once each."""
+    out = []
+    for designation, auswahl, archiv, _ in LAYOUT:
+        if archiv == "0" and auswahl not in ("NCA", "NCP") and designation not in out:
+            out.append(designation)
+    return out
 
 
 def nc_21():
     t = Table("NC_21", "mounting rails, current ('0') and archive ('2009') programme", RAIL_COLUMNS,
               "Pontix rail form, duct, ceiling suspension, statics; Lumdo2022; Lumdo2014")
-    rows = current_rails()
-    # The excluded article is the unperforated rail.
-    for i, row in enumerate(rows):
-        if row[0].suffix == "ungelocht" and row[1] == "NCS":
-            rows[i] = row[:2] + (EXCLUDED_ARTICLE,) + row[3:]
     traverse = 0
-    for i, (rail, auswahl, art, material, finish, fy, em) in enumerate(rows, start=1):
-        v = rail.values()
-        is_traverse = auswahl in ("NCS", "NCT") and rail.width == 41 and rail.t >= 2.0 \
+    for i, (designation, auswahl, archiv, article) in enumerate(LAYOUT, start=1):
+        rail = rail_from(designation)
+        material, finish, em = FAMILY[auswahl]
+        current = archiv == "0"
+        is_traverse = current and auswahl in ("NCS", "NCT") and rail.width == 41 and rail.t >= 2.0 \
             and rail.h >= 41 and rail.suffix in ("", "D")
         if is_traverse:
             traverse += 1
-        t.add(ID=i, Sort=i * 10, Auswahl=auswahl, Archiv="0", HBemessung=fire_class(rail),
-              Traverse=traverse if is_traverse else 0, Artikelnr=art, Oberfl=finish,
-              Material=material, L="3" if rail.width == 27 else "6", Fy=fy, EM=em,
-              Grafik=100 + i, Lochbild=hole_picture(rail), **v)
-    base = len(rows)
-    for j, rail in enumerate(ARCHIVE_2009, start=1):
-        v = rail.values()
-        t.add(ID=base + j, Sort=(base + j) * 10, Auswahl="NCS", Archiv="2009",
-              HBemessung="HB" if rail.width == 41 else "HBN", Traverse=0,
-              Artikelnr=f"20{j:04d}", Oberfl="bandverzinkt", Material="S235JR, bandverzinkt",
-              L="6", Fy="235", EM=210000, Grafik=0, Lochbild=hole_picture(rail), **v)
+        t.add(ID=i, Sort=i * 10, Auswahl=auswahl, Archiv=archiv, HBemessung=fire_class(rail),
+              Traverse=traverse if is_traverse else 0, Artikelnr=article, Oberfl=finish,
+              Material=material, L="3" if rail.width == 27 else "6",
+              Fy=yield_text(rail, auswahl, archiv), EM=em,
+              Grafik=100 + i if current else 0, Lochbild=hole_picture(rail), **rail.values())
+    check_separators(t.rows)
     return t
 
 

@@ -136,33 +136,6 @@ def i_section(h, b, tw, tf, r):
     }
 
 
-def u_section(h, b, tw, tf, r):
-    """Channel with parallel flanges (mean thickness) and root fillets r."""
-    rs = [Rect(0, tw, 0, h), Rect(tw, b, 0, tf), Rect(tw, b, h - tf, h)]
-    s = rect_section(rs)
-    fa = (1 - math.pi / 4) * r ** 2
-    fc = r * (10 - 3 * math.pi) / (12 - 3 * math.pi)
-    a = s["A_mm2"] + 2 * fa
-    # Fillets: two small areas at x = tw + fc, z = tf + fc and h - tf - fc.
-    xs = s["A_mm2"] * _centroid_x(rs) + 2 * fa * (tw + fc)
-    xc = xs / a
-    iy = s["Iy_mm4"] + 2 * fa * (h / 2 - tf - fc) ** 2
-    iz = sum((q.z1 - q.z0) * (q.x1 - q.x0) ** 3 / 12 + q.area * (q.cx() - xc) ** 2 for q in rs)
-    iz += 2 * fa * (tw + fc - xc) ** 2
-    return {
-        "A_mm2": a, "e_mm": xc, "Iy_mm4": iy, "Iz_mm4": iz,
-        "Wy_mm3": iy / (h / 2), "Wz_mm3": iz / (b - xc),
-        "Wply_mm3": plastic_modulus(rs) + 2 * fa * (h / 2 - tf - fc),
-        "Wplz_mm3": plastic_modulus([_swap(q) for q in rs]),
-        "It_mm4": (2 * b * tf ** 3 + (h - 2 * tf) * tw ** 3) / 3,
-    }
-
-
-def _centroid_x(rs):
-    a = sum(q.area for q in rs)
-    return sum(q.area * q.cx() for q in rs) / a
-
-
 def tube(d, s):
     """Round tube, outside diameter d and wall s in mm."""
     di = d - 2 * s

@@ -90,12 +90,15 @@ private slots:
 
     void selections_data();
     void selections();
-    void statements_built_from_data_data();
-    void statements_built_from_data();
+    void bound_statements_data();
+    void bound_statements();
     void text_and_number_literals_agree_data();
     void text_and_number_literals_agree();
     void text_compares_without_case();
     void rail_families_and_codes();
+    void rail_ids_follow_grid_order();
+    void rail_grid_groups_data();
+    void rail_grid_groups();
     void standard_profiles_match_published_values_data();
     void standard_profiles_match_published_values();
     void section_values_are_consistent_data();
@@ -289,7 +292,7 @@ void TestCatalogueSelections::selections()
 
 // Statements the programs build from a designation or key read elsewhere:
 // the value is bound, and the row found is the one meant.
-void TestCatalogueSelections::statements_built_from_data_data()
+void TestCatalogueSelections::bound_statements_data()
 {
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("sql");
@@ -309,10 +312,13 @@ void TestCatalogueSelections::statements_built_from_data_data()
     QTest::newRow("ceiling rails") << "SK1"
                                    << "select \n* from NC_21 where Auswahl='NCS' AND Archiv = '0' AND L > 2 "
                                       "AND Artikelnr <> ? AND B > 27"
-                                   << QStringList{"210105"} << -1 << "Montageschiene" << "41/62/3,0";
+                                   << QStringList{"210105"} << -1 << "Montageschiene" << "41/21/1,5";
+    // The wall-holder search of the rail elements looks at MS1 to MS3 only.
     QTest::newRow("holder for rail") << "SK1"
-                                     << "select * from wbd05_20 where (Auswahl=?)\n AND ((MS1=?)\n OR (MS2=?))"
-                                     << QStringList{"WBS", "41/41/2,5", "41/41/2,5"} << 1 << "WBD" << "WBD 41/41";
+                                     << "select * from wbd05_20 where (Auswahl=?)\n AND ((MS1=?)\n OR (MS2=?)"
+                                        " OR (MS3=?))"
+                                     << QStringList{"WBS", "41/41/2,5", "41/41/2,5", "41/41/2,5"} << 1 << "WBD"
+                                     << "WBD 41/41";
     QTest::newRow("cantilever by name") << "SK1" << "select * \nfrom AK08_10 where Akonsole = ?"
                                         << QStringList{"AK 41-600"} << 1 << "Lang" << "600";
     QTest::newRow("beam bracket by name") << "SK1" << "select \n* from TRAGER_10 where Akonsole = ?"
@@ -325,7 +331,7 @@ void TestCatalogueSelections::statements_built_from_data_data()
                                                << QStringList{"GW M10' OR '1'='1"} << 0 << "" << "";
 }
 
-void TestCatalogueSelections::statements_built_from_data()
+void TestCatalogueSelections::bound_statements()
 {
     QFETCH(QString, database);
     QFETCH(QString, sql);
@@ -396,6 +402,72 @@ void TestCatalogueSelections::rail_families_and_codes()
     // The rails the placement forms show with built-in pictures exist.
     for (const char* d : {"27/42 ALU", "41/31/2,0 ALU", "41/41/1,5", "41/62/3,0", "41/62/3,0 D"})
         QVERIFY2(has_row_with(rails, "Montageschiene", d), d);
+
+    // The ceiling suspension's list leaves out exactly the unperforated rail.
+    const QString ceiling = "select \n* from NC_21 where Auswahl='NCS' AND Archiv = '0' AND L > 2 "
+                            "AND Artikelnr <> ? AND B > 27";
+    const QList<Row> kept = query(sk1_.get(), ceiling, {"210105"});
+    QCOMPARE(kept.size(), query(sk1_.get(), ceiling, {"000000"}).size() - 1);
+    for (const Row& r : kept)
+        QVERIFY(!r.value("Montageschiene").toString().contains("ungelocht"));
+}
+
+// The catalogue row number is the grid's order: the forms sort by Sort and
+// draw their group separators by ID.
+void TestCatalogueSelections::rail_ids_follow_grid_order()
+{
+    const QList<Row> rows = query(sk1_.get(), "select ID, Sort from NC_21 order by Sort");
+    QCOMPARE(rows.size(), 67);
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].value("ID").toLongLong(), qlonglong(i + 1));
+}
+
+// The rail form draws a separator under each row whose ID is in the list of
+// the filter that is down. Rows of equal outer size (B, H) are one group:
+// among the rows a filter shows, in grid order, a separator must stand
+// exactly where the size changes (and under the last row).
+void TestCatalogueSelections::rail_grid_groups_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QList<int>>("separators");
+    QTest::addColumn<QList<int>>("listed_not_shown");
+    QTest::newRow("Alle") << "select \n* from NC_21 where Archiv = '0' AND Auswahl <> 'NCP'"
+                          << QList<int>{3,  4,  6,  13, 16, 24, 26, 29, 36, 37, 41, 47,
+                                        48, 49, 51, 54, 56, 57, 59, 63, 64, 65, 66, 67}
+                          << QList<int>{};
+    // Row 32 is a ZnMg rail: the list names it, the filter never shows it.
+    QTest::newRow("Bandverz.") << "select \n* from NC_21 where Auswahl='NCS' AND Archiv = '0'"
+                               << QList<int>{13, 15, 23, 26, 29, 32, 35, 37, 40, 46, 48, 49, 51, 53, 56, 57, 59, 63}
+                               << QList<int>{32};
+}
+
+void TestCatalogueSelections::rail_grid_groups()
+{
+    QFETCH(QString, sql);
+    QFETCH(QList<int>, separators);
+    QFETCH(QList<int>, listed_not_shown);
+    const QList<Row> rows = query(sk1_.get(), sql + " order by Sort");
+    QVERIFY(!rows.isEmpty());
+    QList<int> shown;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const int id = int(num(r, "ID"));
+        shown << id;
+        const bool last = i + 1 == rows.size();
+        const bool size_changes =
+            last || num(rows[i + 1], "B") != num(r, "B") || num(rows[i + 1], "H") != num(r, "H");
+        QVERIFY2(separators.contains(id) == size_changes,
+                 qPrintable(QString("ID %1 (%2): separator %3, group ends %4")
+                                .arg(id)
+                                .arg(r.value("Montageschiene").toString())
+                                .arg(separators.contains(id))
+                                .arg(size_changes)));
+    }
+    QList<int> missing;
+    for (int id : separators)
+        if (!shown.contains(id))
+            missing << id;
+    QCOMPARE(missing, listed_not_shown);
 }
 
 // Published DIN values (cm^2, cm^4, cm^3) of a few common sizes.
@@ -407,11 +479,32 @@ void TestCatalogueSelections::standard_profiles_match_published_values_data()
     QTest::addColumn<double>("iy");
     QTest::addColumn<double>("wy");
     QTest::addColumn<double>("iz");
-    QTest::newRow("IPE 200") << "I10255_10" << "IPE 200" << 28.5 << 1943.0 << 194.0 << 142.0;
-    QTest::newRow("IPE 300") << "I10255_10" << "IPE 300" << 53.8 << 8356.0 << 557.0 << 604.0;
-    QTest::newRow("IPB 200") << "I10252_10" << "IPB 200" << 78.1 << 5696.0 << 570.0 << 2003.0;
-    QTest::newRow("IPBI 200") << "I10253_10" << "IPBI 200" << 53.8 << 3692.0 << 389.0 << 1336.0;
-    QTest::newRow("IPB 300") << "I10252_10" << "IPB 300" << 149.1 << 25170.0 << 1680.0 << 8563.0;
+    QTest::addColumn<QList<double>>("hbst");   // h, b, s, t in mm
+    QTest::newRow("IPE 200") << "I10255_10" << "IPE 200" << 28.5 << 1943.0 << 194.0 << 142.0
+                             << QList<double>{200, 100, 5.6, 8.5};
+    QTest::newRow("IPE 300") << "I10255_10" << "IPE 300" << 53.8 << 8356.0 << 557.0 << 604.0
+                             << QList<double>{300, 150, 7.1, 10.7};
+    QTest::newRow("IPB 200") << "I10252_10" << "IPB 200" << 78.1 << 5696.0 << 570.0 << 2003.0
+                             << QList<double>{200, 200, 9, 15};
+    QTest::newRow("IPBI 200") << "I10253_10" << "IPBI 200" << 53.8 << 3692.0 << 389.0 << 1336.0
+                              << QList<double>{190, 200, 6.5, 10};
+    QTest::newRow("IPB 300") << "I10252_10" << "IPB 300" << 149.1 << 25170.0 << 1680.0 << 8563.0
+                             << QList<double>{300, 300, 11, 19};
+    // Sloped flanges: narrow I beams and U channels.
+    QTest::newRow("I 100") << "I10251_10" << "I 100" << 10.6 << 171.0 << 34.2 << 12.2
+                           << QList<double>{100, 50, 4.5, 6.8};
+    QTest::newRow("I 200") << "I10251_10" << "I 200" << 33.4 << 2140.0 << 214.0 << 117.0
+                           << QList<double>{200, 90, 7.5, 11.3};
+    QTest::newRow("I 400") << "I10251_10" << "I 400" << 118.0 << 29210.0 << 1460.0 << 1160.0
+                           << QList<double>{400, 155, 14.4, 21.6};
+    QTest::newRow("U 65") << "u1026_10" << "U 65" << 9.03 << 57.5 << 17.7 << 14.1
+                          << QList<double>{65, 42, 5.5, 7.5};
+    QTest::newRow("U 100") << "u1026_10" << "U 100" << 13.5 << 206.0 << 41.2 << 29.3
+                           << QList<double>{100, 50, 6, 8.5};
+    QTest::newRow("U 200") << "u1026_10" << "U 200" << 32.2 << 1910.0 << 191.0 << 148.0
+                           << QList<double>{200, 75, 8.5, 11.5};
+    QTest::newRow("U 300") << "u1026_10" << "U 300" << 58.8 << 8030.0 << 535.0 << 495.0
+                           << QList<double>{300, 100, 10, 16};
 }
 
 void TestCatalogueSelections::standard_profiles_match_published_values()
@@ -422,6 +515,7 @@ void TestCatalogueSelections::standard_profiles_match_published_values()
     QFETCH(double, iy);
     QFETCH(double, wy);
     QFETCH(double, iz);
+    QFETCH(QList<double>, hbst);
     const QList<Row> rows = query(sk1_.get(), "select * from " + table + " where Profil = ?", {profile});
     QCOMPARE(rows.size(), 1);
     const Row& r = rows.first();
@@ -431,6 +525,8 @@ void TestCatalogueSelections::standard_profiles_match_published_values()
     QVERIFY2(near(num(r, "Wy"), wy), qPrintable(QString::number(num(r, "Wy"))));
     QVERIFY2(near(num(r, "Iz"), iz), qPrintable(QString::number(num(r, "Iz"))));
     QVERIFY(std::abs(num(r, "G") - num(r, "A") * 0.785) < 0.01);
+    const QList<double> stored = {num(r, "H"), num(r, "B"), num(r, "s"), num(r, "t")};
+    QCOMPARE(stored, hbst);
 }
 
 // Weight, radius of gyration and moduli follow from the stored area and
