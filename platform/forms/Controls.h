@@ -36,6 +36,7 @@ using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Runs an event handler. An exception that leaves it is shown in the
 // application's standard exception box and the program goes on; no

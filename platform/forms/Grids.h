@@ -41,7 +41,6 @@ constexpr TGridOptions DefaultGridOptions =
 enum TGridDrawStateFlag { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 using TGridDrawState = int;
 enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;

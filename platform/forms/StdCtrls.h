@@ -113,7 +113,6 @@ private:
     TAlignment alignment_ = taLeftJustify;
 };
 
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TMemo : public TControl {
 public:
