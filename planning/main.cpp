@@ -1,18 +1,18 @@
-// Entry of Pontix. For now it opens the program's main window frame; the
-// windows of its subsystems take its place as they are built.
-#include "StartupHooks.h"
+// Entry of Pontix: one instance per user, then the windows and the loop.
+#include "Locale.h"
+#include "ProgramEntry.h"
+#include "SingleInstance.h"
+#include "SysUtils.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pontix"));
-    QWidget mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Pontix"));
-    mainWindow.resize(1200, 768);
-    mainWindow.show();
-    install_startup_hooks(&mainWindow, "Pontix");
-    return app.exec();
+    LoadFormatSettingsFromLocale();
+    SingleInstance instance;
+    if (!claim_single_instance(instance, language_id(user_locale_id())))
+        return 0;
+    return run_program();
 }

@@ -1,0 +1,43 @@
+#include "Berechnung_deu.h"
+
+#include "StdCtrls.h"
+
+Tberechnung_DE* berechnung_DE = nullptr;
+
+Tberechnung_DE::Tberechnung_DE()
+{
+    setObjectName(QStringLiteral("berechnung_DE"));
+    setCaption(QStringLiteral("berechnung_DE"));
+    setClientWidth(600);
+    setClientHeight(450);
+
+    EditE1 = new TEdit(this);
+    EditE1->setObjectName(QStringLiteral("EditE1"));
+    EditE1->setText(QStringLiteral("0"));
+    EditE1->setBounds(8, 8, 110, 22);
+
+    EditE2 = new TEdit(this);
+    EditE2->setObjectName(QStringLiteral("EditE2"));
+    EditE2->setText(QStringLiteral("0"));
+    EditE2->setBounds(124, 8, 110, 22);
+
+    EditE3 = new TEdit(this);
+    EditE3->setObjectName(QStringLiteral("EditE3"));
+    EditE3->setText(QStringLiteral("0"));
+    EditE3->setBounds(240, 8, 110, 22);
+
+    TR_E1 = new TEdit(this);
+    TR_E1->setObjectName(QStringLiteral("TR_E1"));
+    TR_E1->setText(QStringLiteral("0"));
+    TR_E1->setBounds(356, 8, 110, 22);
+
+    TR_E2 = new TEdit(this);
+    TR_E2->setObjectName(QStringLiteral("TR_E2"));
+    TR_E2->setText(QStringLiteral("0"));
+    TR_E2->setBounds(472, 8, 110, 22);
+
+    TR_E3 = new TEdit(this);
+    TR_E3->setObjectName(QStringLiteral("TR_E3"));
+    TR_E3->setText(QStringLiteral("0"));
+    TR_E3->setBounds(8, 36, 110, 22);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Hidden calculation form of the ceiling and frame engines.
+#include "Forms.h"
+
+class TEdit;
+
+class Tberechnung_DE : public TForm {
+public:
+    Tberechnung_DE();
+
+    TEdit* EditE1;
+    TEdit* EditE2;
+    TEdit* EditE3;
+    TEdit* TR_E1;
+    TEdit* TR_E2;
+    TEdit* TR_E3;
+};
+
+extern Tberechnung_DE* berechnung_DE;

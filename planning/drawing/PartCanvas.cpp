@@ -1,0 +1,167 @@
+#include "PartCanvas.h"
+
+#include <QImage>
+
+#include <climits>
+
+PartContext::PartContext() = default;
+
+PartContext& part_context()
+{
+    static PartContext context;
+    return context;
+}
+
+int trunc_px(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+void PartContext::attach(int device)
+{
+    if (!device_for)
+        return;
+    TCanvas* dest = device_for(device);
+    if (!dest || dest == attached_)
+        return;
+    attached_ = dest;
+    if (dest->image())
+        canvas.attach(dest->image());
+    else if (dest->device())
+        canvas.attach_device(dest->device());
+    canvas.OnChange = dest->OnChange;
+}
+
+void PartContext::select(int s)
+{
+    if (refresh_env)
+        refresh_env(env);
+    const int target = env.draw_target;
+    TPen& pen = canvas.Pen();
+    TBrush& brush = canvas.Brush();
+
+    attach(dtEditor);
+    brush.setStyle(bsClear);
+    pen.setColor(clBlack);
+    canvas.Font().setName(QStringLiteral("Arial"));
+    canvas.Font().setSize(8);
+
+    if (target == dtReport) {
+        attach(dtReport);
+        brush.setStyle(bsClear);
+        pen.setColor(clBlack);
+        brush.setColor(clWhite);
+    }
+    if (target == dtEditor) {
+        pen.setColor(s == psBlueOutline ? clBlue : clBlack);
+        TColor fill = clPartGrey;
+        if (s == psGreenBody)
+            fill = clGreen;
+        else if (s == psTealBody)
+            fill = clTeal;
+        else if (s == psSkyBlueBody)
+            fill = clSkyBlue;
+        brush.setColor(fill);
+    }
+    if (s == psMarkedFill) {
+        pen.setColor(clBlack);
+        brush.setColor(clYellow);
+    }
+    if (target == dtPreview) {
+        attach(dtPreview);
+        brush.setStyle(bsClear);
+        pen.setColor(clBlack);
+        brush.setColor(clTeal);
+    }
+    if (target == dtHover && env.hover_free) {
+        attach(dtHover);
+        brush.setStyle(bsClear);
+        pen.setColor(clBlack);
+        brush.setColor(clTeal);
+    }
+    if (target == dtPortalForm) {
+        attach(dtPortalForm);
+        brush.setStyle(bsClear);
+        pen.setColor(clBlack);
+        brush.setColor(clBtnFace);
+    }
+    if (target == dtFrameReport || (target >= dtFrameDiagram1 && target <= dtFrameDiagram3)) {
+        attach(target);
+        brush.setStyle(bsClear);
+        brush.setColor(clPartGrey);
+        pen.setColor(clBlack);
+    }
+    if (s == psMarkedOutline)
+        pen.setColor(clYellow);
+    if (env.body_dialog_preview) {
+        attach(devBodyDialog);
+        brush.setStyle(bsClear);
+        pen.setColor(clBlue);
+        brush.setColor(clTeal);
+    }
+    construction_kind = env.construction_kind;
+}
+
+int PartContext::preamble(int normal_style, int marked_style)
+{
+    const int pf = env.pf();
+    select(is_marked() ? marked_style : normal_style);
+    canvas.Pen().setWidth(pf);
+    return pf;
+}
+
+void PartContext::polygon(int count)
+{
+    if (count > 0)
+        canvas.Polygon(points, count - 1);
+}
+
+void poly(PartContext& pc, std::initializer_list<TPoint> pts)
+{
+    pc.canvas.Polygon(std::vector<TPoint>(pts));
+}
+
+void line(PartContext& pc, TPoint a, TPoint b)
+{
+    pc.canvas.MoveTo(a.X, a.Y);
+    pc.canvas.LineTo(b.X, b.Y);
+}
+
+void line(PartContext& pc, double x0, double y0, double x1, double y1)
+{
+    line(pc, TPoint{trunc_px(x0), trunc_px(y0)}, TPoint{trunc_px(x1), trunc_px(y1)});
+}
+
+void ellipse(PartContext& pc, TPoint a, TPoint b)
+{
+    pc.canvas.Ellipse(a.X, a.Y, b.X, b.Y);
+}
+
+void rect(PartContext& pc, TPoint a, TPoint b)
+{
+    pc.canvas.Rectangle(a.X, a.Y, b.X, b.Y);
+}
+
+void hover_cross(PartContext& pc, int x, int y)
+{
+    pc.canvas.Brush().setStyle(bsClear);
+    pc.canvas.Pen().setColor(clRed);
+    pc.canvas.Pen().setWidth(2);
+    line(pc, TPoint{x - 10, y}, TPoint{x + 10, y});
+    line(pc, TPoint{x, y - 10}, TPoint{x, y + 10});
+}
+
+void help_point_square(PartContext& pc, int x, int y)
+{
+    pc.canvas.Pen().setColor(clRed);
+    pc.canvas.Brush().setColor(clRed);
+    pc.canvas.Rectangle(x - 2, y - 2, x + 2, y + 2);
+    pc.canvas.Brush().setColor(clPartGrey);
+    pc.canvas.Pen().setColor(clBlack);
+}

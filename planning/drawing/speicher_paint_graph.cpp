@@ -1,0 +1,11 @@
+#include "speicher_paint_graph.h"
+
+Tspeicher_paint_graph* speicher_paint_graph = nullptr;
+
+Tspeicher_paint_graph::Tspeicher_paint_graph()
+{
+    setObjectName(QStringLiteral("speicher_paint_graph"));
+    setCaption(QStringLiteral("speicher_paint_graph"));
+    setClientWidth(400);
+    setClientHeight(300);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Hidden picture holder of the editor.
+#include "Forms.h"
+
+class Tspeicher_paint_graph : public TForm {
+public:
+    Tspeicher_paint_graph();
+};
+
+extern Tspeicher_paint_graph* speicher_paint_graph;

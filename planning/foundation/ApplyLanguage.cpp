@@ -1,0 +1,473 @@
+#include "ApplyLanguage.h"
+
+#include "Pu_tx_de_fbu.h"
+#include "Statik01.h"
+#include "TextLookup.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "konstruktionsauswahlu.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+using Text = std::function<QString()>;
+
+Text t(int n)
+{
+    return [n] { return lookup_text(n); };
+}
+
+Text padded(int n, int width)
+{
+    return [n, width] { return lookup_text(n, width); };
+}
+
+Text t(const char* before, int n, const char* after = "")
+{
+    return [=] { return QString::fromUtf8(before) + lookup_text(n) + QString::fromUtf8(after); };
+}
+
+Text joined(int a, const char* middle, int b, const char* after = "")
+{
+    return [=] { return lookup_text(a) + QString::fromUtf8(middle) + lookup_text(b) + QString::fromUtf8(after); };
+}
+
+Text literal(const char* text)
+{
+    return [=] { return QString::fromUtf8(text); };
+}
+
+LanguageEntry caption(const char* control, Text text)
+{
+    return {QString::fromLatin1(control), TextTarget::Caption, std::move(text)};
+}
+
+LanguageEntry hint(const char* control, Text text)
+{
+    return {QString::fromLatin1(control), TextTarget::Hint, std::move(text)};
+}
+
+LanguageEntry menu(const char* item, Text text)
+{
+    return {QString::fromLatin1(item), TextTarget::MenuCaption, std::move(text)};
+}
+
+int tag_of(QObject* o)
+{
+    if (auto* c = dynamic_cast<TControl*>(o))
+        return c->tag();
+    if (auto* m = dynamic_cast<TMenuItem*>(o))
+        return m->tag();
+    return 0;
+}
+
+bool is_down(QWidget* form, const char* name)
+{
+    auto* b = find_named_as<TSpeedButton>(form, QString::fromLatin1(name));
+    return b && b->down();
+}
+
+void set_caption(QWidget* form, const char* name, const QString& text)
+{
+    set_text_of(find_named(form, QString::fromLatin1(name)), TextTarget::Caption, text);
+}
+
+void set_hint(QWidget* form, const char* name, const QString& text)
+{
+    set_text_of(find_named(form, QString::fromLatin1(name)), TextTarget::Hint, text);
+}
+
+// "Einwirkung γF = 1,35 (ständig)": the factor in the user's number format.
+QString load_factor(double factor, int kind_text)
+{
+    QString s = lookup_text(701) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.00"), factor);
+    if (kind_text > 0)
+        s += QStringLiteral(" (") + lookup_text(kind_text) + QLatin1Char(')');
+    return s;
+}
+
+void partial_factors(QWidget* form)
+{
+    const int fire = tag_of(find_named(form, QStringLiteral("feuer")));
+    if (fire == 0)
+        set_caption(form, "ToolButton1", lookup_text(436) + QStringLiteral(" = ") + FormatFloat("0.0", 1.1));
+    else if (fire == 1)
+        set_caption(form, "ToolButton1", lookup_text(436) + QStringLiteral(" = ") + FormatFloat("0.0", 1.0));
+    if (fire == 1) {
+        set_caption(form, "ToolButton3", load_factor(1.0, 0));
+        return;
+    }
+    if (fire != 0)
+        return;
+    switch (tag_of(find_named(form, QStringLiteral("ToolButton3")))) {
+    case 135: set_caption(form, "ToolButton3", load_factor(1.35, 426)); break;
+    case 140: set_caption(form, "ToolButton3", load_factor(1.40, 427)); break;
+    case 150: set_caption(form, "ToolButton3", load_factor(1.50, 428)); break;
+    default: break;
+    }
+}
+
+void sample_hints(QWidget* form)
+{
+    struct Hint {
+        const char* button;
+        Text text;
+    };
+    const bool standard = is_down(form, "SB_4S");
+    const bool customer = is_down(form, "SB_4C");
+    if (!standard && !customer)
+        return;
+    const std::vector<Hint> standard_hints = {
+        {"SpeedButton14", t(624)}, {"SpeedButton15", t(650)}, {"SpeedButton29", t("", 649, " AK")},
+        {"SpeedButton30", t(651)}, {"SpeedButton34", t(652)}, {"SpeedButton35", t(653)},
+        {"SpeedButton36", t(654)}, {"SpeedButton37", t(655)}, {"SpeedButton38", t(352)}};
+    const std::vector<Hint> customer_hints = {
+        {"SpeedButton14", t(19)},           {"SpeedButton15", joined(19, " ", 980)},
+        {"SpeedButton29", joined(19, " ", 981)}, {"SpeedButton30", joined(290, " ", 982)},
+        {"SpeedButton34", t(288)},          {"SpeedButton35", joined(185, " + ", 153)},
+        {"SpeedButton36", joined(185, " ", 983)}, {"SpeedButton37", joined(185, " ", 984)},
+        {"SpeedButton38", joined(185, " ", 985)}};
+    for (const Hint& h : standard ? standard_hints : customer_hints)
+        set_hint(form, h.button, h.text());
+    const std::vector<Hint> both = {{"SpeedButton39", t(656)}, {"SpeedButton40", t(657)}, {"SpeedButton41", t(658)},
+                                    {"SpeedButton42", t(659)}, {"SpeedButton43", t(660)}, {"SpeedButton44", t(661)},
+                                    {"SpeedButton45", t(662)}, {"SpeedButton47", t(148)}, {"SpeedButton48", t(266)},
+                                    {"SpeedButton49", t(21)},  {"SpeedButton50", t(50)}};
+    for (const Hint& h : both)
+        set_hint(form, h.button, h.text());
+}
+
+void main_window_conditional(QWidget* form)
+{
+    partial_factors(form);
+    // Steps 5 to 8 follow the partial factors.
+    set_hint(form, "SpeedButton33", lookup_text(148));
+    set_hint(form, "SpeedButton1", lookup_text(266));
+    set_hint(form, "SpeedButton3", lookup_text(21));
+    set_text_of(find_named(form, QStringLiteral("SpeedButton8")), TextTarget::CaptionAndHint, lookup_text(50));
+    sample_hints(form);
+    set_hint(form, "SpeedButton11", lookup_text(664));
+    set_hint(form, "SpeedButton16", lookup_text(342));
+    set_hint(form, "SpeedButton17", lookup_text(343));
+    set_caption(form, "F1351", load_factor(1.35, 426));
+    set_caption(form, "F1352", load_factor(1.35, 426));
+    set_caption(form, "F1401", load_factor(1.40, 427));
+    set_caption(form, "F1501", load_factor(1.50, 428));
+    set_caption(form, "F1001", load_factor(1.00, 0));
+}
+
+LanguageStep main_window_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TZelPlan");
+    s.form = [] { return static_cast<QWidget*>(ZelPlan); };
+    const std::pair<const char*, int> tool_row[] = {
+        {"SpeedButton26", 62},  {"anpassen", 302},      {"Neuzeichnen", 187},   {"ButtonPunkt", 119},
+        {"SpeedButton13", 335}, {"SpeedButton23", 56},  {"SpeedButton22", 168}, {"SpeedButton32", 286},
+        {"SpeedButton31", 429}, {"SpeedButton27", 699}, {"SpeedButton24", 159}, {"SpeedButton7", 78},
+        {"SpeedButton28", 431}};
+    for (const auto& [name, n] : tool_row)
+        s.entries.push_back(hint(name, [n = n] { return lookup_text(n, 1); }));
+    s.entries.push_back(hint("SpeedButton25", [] { return lookup_text(78, 1) + QStringLiteral(" + AUTO"); }));
+    const std::pair<const char*, int> tool_row2[] = {
+        {"SpeedButton12", 252}, {"SpeedButton20", 432}, {"SpeedButton2", 263},  {"SpeedButton9", 433},
+        {"SpeedButton19", 230}, {"SpeedButton21", 434}, {"SpeedButton4", 435},  {"SpeedButton18", 352},
+        {"SpeedButton5", 764}};
+    for (const auto& [name, n] : tool_row2)
+        s.entries.push_back(hint(name, [n = n] { return lookup_text(n, 1); }));
+    s.entries.push_back(caption("ToolButton8", [] { return lookup_text(977, 1); }));
+    s.entries.push_back(caption("ToolButton6", [] { return lookup_text(423, 1); }));
+    s.entries.push_back(hint("SpeedButton52", t(702)));
+    s.entries.push_back(hint("SpeedButton53", t(702)));
+    s.entries.push_back(hint("SpeedButton56", t(1001)));
+    s.entries.push_back(hint("SpeedButton57", t(1002)));
+    s.entries.push_back(hint("SpeedButton58", t(994)));
+    s.entries.push_back(hint("SpeedButton64", joined(713, " - ", 680)));
+    s.entries.push_back(caption("ToolButton5", t("", 698, " Trastel")));
+    s.after = main_window_conditional;
+    return s;
+}
+
+LanguageStep environment_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("Tdatenformular");
+    s.form = [] { return static_cast<QWidget*>(datenformular); };
+    s.entries = {caption("Fehler01", joined(308, " ", 325)),
+                 caption("Fehler02", t(142)),
+                 caption("Fehler03", [] {
+                     return lookup_text(465) + QStringLiteral(" Fk") + lookup_text(305) + QStringLiteral("! ")
+                         + lookup_text(141);
+                 }),
+                 caption("Fehler04", t("", 518, " 160 N/mm^2")),
+                 caption("Fehler05", t(317)),
+                 caption("Fehler06", t(520)),
+                 caption("Fehler07", t(520))};
+    return s;
+}
+
+LanguageStep editor_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TGraph01");
+    s.form = [] { return static_cast<QWidget*>(Graph01); };
+    s.entries = {caption("Panel1", t(" x-", 362)),         caption("Panel6a", t(" y-", 362)),
+                 hint("SpeedButtonbrand", t(690)),         menu("MS_aendern", t(580)),
+                 menu("Abbruch1", t(513)),                 menu("Datenbankaufrufen1", t(691)),
+                 menu("SttzweitefrRohrendern1", t(682)),   menu("AutoKorrektur1", t(767))};
+    return s;
+}
+
+// Frame-system part designations shown after the palette entries' texts.
+const char* const profile_part = " TP T";
+const char* const bracket_part = " TK T";
+const char* const holder_part = " WBD T";
+
+std::vector<LanguageEntry> workbench_entries()
+{
+    return {
+        caption("", t(666)), caption("Panel34", t(666)), caption("Panel474", t(" % ", 552)),
+        caption("Label3", t(679)), caption("Label5", t("", 715, " [mm]")), caption("Label7", t("", 675, " Nm")),
+        caption("Label8", t(169)), caption("Label9", t(169)), caption("Label10", t("", 676, " mm")),
+        caption("Label12", t("", 673, " N/mm^2")), caption("Label13", t(169)), caption("Label14", t(305)),
+        caption("Label15", t(174)), caption("Label16", t(174)), caption("Label19", t(514)),
+        caption("Label24", t(64)), caption("Label28", t("", 680, " 1 [mm]")),
+        caption("CategoryPanel10", t(434)), caption("CategoryPanel11", t(87)), caption("CategoryPanel13", t(712)),
+        caption("CategoryPanel14", t(669)), caption("CategoryPanel15", t(712)), caption("CategoryPanel17", t(1011)),
+        caption("CategoryPanel22", t("", 715, " 1 + 2")), caption("CategoryPanel23", t("", 715, " 1")),
+        caption("CategoryPanel24", t("", 680, " 2")), caption("CategoryPanel25", t("", 680, " 3")),
+        caption("CategoryPanel26", t("", 680, " 1")), caption("CategoryPanel28", t("", 715, " 2")),
+        caption("CategoryPanel29", t(1088)),
+        caption("Panel7", t("", 667, " C20/25")), caption("Panel17", t("", 247, " [N/mm^2]")),
+        caption("Panel18", t("  ", 677, " fy =")), caption("CategoryPanel12", t(669)), caption("Panel64", t(286)),
+        caption("Panel143", t("", 703, profile_part)), caption("Panel145", t("", 702, bracket_part)),
+        caption("Panel153", t("", 1, " STA T 80")), caption("Panel151", t("", 1, " STA T 80 E")),
+        caption("Panel149", t("", 1, " STA T 100")), caption("Panel155", t("", 288, holder_part)),
+        caption("Panel147", t("", 66, " GS T")), caption("Panel141", t("", 19, " AK T")),
+        caption("Panel40", t("  ", 482)), caption("Panel41", t("  ", 283)), caption("Panel47", t("", 753, " [°C]")),
+        caption("Panel54", t("", 747, " [kg/dm^3]")), caption("Panel57", t("  ", 43)),
+        caption("Panel58", t("", 171, " [°C]")), caption("Panel67", t(702)), caption("Panel171", t(78)),
+        caption("Button1", t(678)), caption("Button2", t(513)), caption("Button3", t(750)),
+        caption("Button4", t(752)), caption("Button5", t(754)), caption("Button6", t(767)),
+        caption("Button7", t(355)),
+        caption("Panel24", t("  ", 162)), caption("Panel76", t("  ", 88)), caption("Panel95", padded(290, 90)),
+        caption("Panel104", padded(288, 90)), caption("Panel110", padded(267, 90)),
+        caption("Panel82", t("  ", 281)), caption("Panel116", padded(110, 90)), caption("Panel80", t("  ", 282)),
+        caption("Panel98", padded(249, 90)), caption("Panel89", padded(185, 90)),
+        caption("SpeedButton11", t(480)), caption("CategoryPanel16", t(480)), caption("Panel135", t(218)),
+        caption("Panel74", t("  ", 162)), caption("Panel101", padded(250, 90)), caption("Panel92", padded(19, 90)),
+        caption("Panel107", padded(248, 90)), caption("Panel78", t("  ", 88)), caption("Panel84", t("  ", 59)),
+        caption("Panel86", t("  ", 103)), caption("Panel166", t(235)), caption("Panel16", t(358)),
+        caption("Panel20", [] { return QStringLiteral("Zelmor-") + lookup_text(263, 100); }),
+        caption("Panel138", t(207)), caption("Panel168", t("  ", 59)),
+        hint("SpeedButton7", t(207)), hint("SpeedButton26", joined(234, " - ", 59)), hint("SpeedButton27", t(42)),
+        hint("SpeedButton30", t(59)), hint("SpeedButton31", t(103)), hint("SpeedButton32", joined(234, " - ", 103)),
+        hint("Einzelkraft_sekrecht", t(147)), hint("Kraft_x", t(671)), hint("Belastung_q", t(245)),
+        hint("Moment_M", t(670)), hint("Rohre_R", t(218)),
+        caption("Panel113", t(476)), caption("Panel119", t(63)), caption("Panel123", t(672)),
+        caption("Panel126", t(672)), caption("Panel132", t(182)), caption("Panel129", t(245)),
+        hint("wand_l", t(281)), hint("wand_r", t(282)), caption("Panel466", t(668)), caption("RadioGroup1", t(713)),
+        caption("CheckBox1", t("", 168, " - AUTO")), caption("CheckBox2", t(714)),
+        caption("CheckBox3", joined(43, " ", 146)), caption("CheckBox4a", joined(43, " ", 185)),
+        caption("LabelFWD", t("FWD - ", 96, " [min]")),
+        {QStringLiteral("Memo4"), TextTarget::MemoText, t("", 118, " [ - ]")},
+        caption("CategoryPanel1", t(749)), caption("CategoryPanel2", t(126)), caption("CategoryPanel3", t(153)),
+        caption("CategoryPanel4", t(751)), caption("CategoryPanel5", t(620)), caption("CategoryPanel8", t(760)),
+        caption("CategoryPanel9", t(759)), caption("Panel301a", literal(" < 100 %")),
+    };
+}
+
+void refill(QWidget* form, const char* name, std::initializer_list<int> texts)
+{
+    auto* box = find_named_as<TComboBox>(form, QString::fromLatin1(name));
+    if (!box)
+        return;
+    box->items().Clear();
+    for (int n : texts)
+        box->items().Add(lookup_text(n));
+    box->setItemIndex(-1);
+}
+
+void workbench_lists(QWidget* form)
+{
+    refill(form, "ComboBox3", {287, 106, 171});
+    refill(form, "ComboBox4", {175, 101, 130});
+    refill(form, "ComboBox5", {539, 540, 541});
+    if (auto* tree = find_named_as<TTreeView>(form, QStringLiteral("TreeView1"))) {
+        tree->Items()->Clear();
+        tree->Items()->Add(nullptr, lookup_text(352));
+    }
+}
+
+LanguageStep workbench_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TStatik1");
+    s.form = [] { return static_cast<QWidget*>(Statik1); };
+    s.entries = workbench_entries();
+    s.after = workbench_lists;
+    return s;
+}
+
+// Step 12: the rows of the frame-system result groups.
+LanguageStep result_groups_step()
+{
+    const Text extreme = [] {
+        return lookup_text(169) + QLatin1Char(' ') + lookup_text(861) + QStringLiteral(" |") + lookup_text(174)
+            + QLatin1Char('|');
+    };
+    const std::pair<Text, std::array<const char*, 5>> rows[] = {
+        {t("", 46, " M d"), {"Panel216", "Panel326", "Panel303", "Panel306", "Panel233"}},
+        {t(174), {"Panel315", "Panel330", "Panel345", "Panel362", "Panel238"}},
+        {t(169), {"Panel317", "Panel334", "Panel349", "Panel366", "Panel242"}},
+        {t("", 47, " f d vorh"), {"Panel213", "Panel176", "Panel272", "Panel220", "Panel226"}},
+        {extreme, {"Panel322", "Panel329", "Panel344", "Panel370", "Panel231"}},
+        {t(1041), {"Panel205", "Panel333", "Panel348", "Panel373", "Panel251"}},
+        {t(440), {"Panel214", "Panel191", "Panel265", "Panel367", "Panel245"}},
+        {extreme, {"Panel323", "Panel337", "Panel352", "Panel371", "Panel249"}},
+        {t(1031), {"Panel199", "Panel186", "Panel269", "Panel379", "Panel257"}},
+        {joined(1013, " ", 703), {"Panel294", "Panel223", "Panel260", "Panel383", "Panel387"}},
+    };
+    LanguageStep s;
+    s.window = QStringLiteral("TStatik1");
+    s.form = [] { return static_cast<QWidget*>(Statik1); };
+    for (int group = 0; group < 5; ++group)
+        for (const auto& [text, panels] : rows)
+            s.entries.push_back(caption(panels[group], text));
+    s.after = [](QWidget* form) {
+        QWidget* kind = konstruktionsauswahl;
+        const bool ceiling = is_down(kind, "SP_UP_DE");
+        const bool floor = is_down(kind, "SP_UP_FB");
+        if (ceiling || floor) {
+            const int where = ceiling ? 59 : 103;
+            set_caption(form, "Panel201", lookup_text(1013) + QStringLiteral(" A1 ") + lookup_text(where));
+            set_caption(form, "Panel341", lookup_text(1013) + QStringLiteral(" A2 ") + lookup_text(where));
+        }
+        const std::pair<const char*, const char*> rest[] = {{"Panel355", " A1 E1"}, {"Panel359", " A2 E1"},
+                                                            {"Panel409", " A1 E2"}, {"Panel404", " A2 E2"},
+                                                            {"Panel398", " A1 E3"}, {"Panel393", " A2 E3"}};
+        for (const auto& [panel, suffix] : rest)
+            set_caption(form, panel, lookup_text(1013) + QString::fromLatin1(suffix));
+    };
+    return s;
+}
+
+LanguageStep portal_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TPU_TX_DE_FB");
+    s.form = [] { return static_cast<QWidget*>(PU_TX_DE_FB); };
+    s.entries = {caption("Button1", t(365)), caption("Button2", t(1008)),
+                 caption("CategoryPanel1", joined(1042, " ", 680, " 3")),
+                 caption("CategoryPanel2", joined(1042, " ", 680, " 1")),
+                 caption("CategoryPanel3", joined(1042, " ", 680, " 2")), caption("CategoryPanel5", t(343))};
+    s.after = [](QWidget* form) {
+        QWidget* kind = konstruktionsauswahl;
+        if (is_down(kind, "SP_UP_DE"))
+            set_caption(form, "CategoryPanel4", joined(1042, " ", 59)());
+        if (is_down(kind, "SP_UP_FB"))
+            set_caption(form, "CategoryPanel4", joined(1042, " ", 103)());
+    };
+    return s;
+}
+
+void translate_items(const std::vector<std::pair<const char*, Text>>& items)
+{
+    if (!ZelPlan)
+        return;
+    for (const auto& [name, text] : items)
+        set_text_of(find_named(ZelPlan, QString::fromLatin1(name)), TextTarget::MenuCaption, text());
+}
+
+Text m(int n)
+{
+    return [n] { return lookup_text(n, 1); };
+}
+
+// The fifteen items the four fixed-point menus share, by their texts.
+void translate_fixed_point_menu(const std::array<const char*, 15>& names)
+{
+    const int texts[] = {55, 326, 327, 328, 329, 330, 236, 68, 333, 334, 637, 311, 334, 342, 342};
+    std::vector<std::pair<const char*, Text>> items;
+    for (int i = 0; i < 15; ++i)
+        items.push_back({names[i], m(texts[i])});
+    translate_items(items);
+}
+
+}
+
+std::vector<LanguageStep> standard_language_steps()
+{
+    return {main_window_step(), environment_step(), editor_step(), workbench_step(), result_groups_step(),
+            portal_step()};
+}
+
+void translate_statics_menu()
+{
+    translate_items({{"N2", m(55)},
+                     {"Neu2", m(326)},
+                     {"ffnen2", m(327)},
+                     {"Speichern2", m(328)},
+                     {"Speichernunter2", m(329)},
+                     {"Vorschau1", m(330)},
+                     {"Vorschauneu1", m(330)},
+                     {"SpeichernalsPDFneu1", m(236)},
+                     {"Druckenneu1", m(68)},
+                     {"ZuletztgeffneteProjekte1", m(331)},
+                     {"Beenden3", m(333)},
+                     {"Bearbeiten3", m(334)},
+                     {"N5", m(335)},
+                     {"Option2", m(637)},
+                     {"Zurcksetzen2", m(337)},
+                     {"Einstellungen2", m(338)},
+                     {"Adresse1", m(339)},
+                     {"Bearbeiter1", m(32)},
+                     {"Arbeitspfad1", m(340)},
+                     {"Projekt2", m(311)},
+                     {"Bearbeiten2", m(334)},
+                     {"Adressbuch1", m(341)},
+                     {"Hilfe3", m(342)},
+                     {"Info2", m(343)},
+                     {"Hilfe6", m(344)},
+                     {"Benutzerdef1", m(552)},
+                     {"KonstruktionZSP1", [] { return lookup_text(1023, 1) + QStringLiteral(" >> ") + lookup_text(1086, 1); }},
+                     {"KonstruktionZSP2", [] { return lookup_text(1023, 1) + QStringLiteral(" << ") + lookup_text(1086, 1); }}});
+}
+
+void translate_lbend_menu()
+{
+    translate_fixed_point_menu({"Datei6", "Neu4", "ffnen1", "Speichern3", "Speichernunter3", "Vorschauneu2",
+                                "SpeichernalsPDFneu2", "Druckenneu2", "Beenden6", "Bearbeiten1", "Option1",
+                                "Projekt1", "Bearbeiten4", "Hilfe11", "Hilfe12"});
+}
+
+void translate_ubend_menu()
+{
+    translate_fixed_point_menu({"MenuItem1", "Neu_U", "offnen_U", "speichern_U", "spunter_U", "Vorschauneu3",
+                                "SpeichernalsPDFneu3", "Druckenneu3", "MenuItem11", "Bearbeiten7", "Option3",
+                                "MenuItem12", "MenuItem13", "MenuItem14", "MenuItem15"});
+}
+
+void translate_axial_menu()
+{
+    translate_fixed_point_menu({"Datei7", "Neu5", "ffnen4", "Speichernaxial", "Speichernaxialunter",
+                                "Vorschauneu4", "SpeichernalsPDFneu4", "Druckenneu4", "beenden7", "Bearbeiten8",
+                                "Option4", "Projekt3", "Bearbeiten5", "Hilfe13", "HilfeF11"});
+}
+
+void translate_trestle_menu()
+{
+    translate_fixed_point_menu({"Datei8", "Neu6", "ffnen5", "SpeichernFP", "SpeichernunterFP", "Vorschauneu5",
+                                "SpeichernalsPDFneu5", "Druckenneu5", "Beenden8", "Bearbeiten9", "Option5",
+                                "projekt4", "Bearbeiten6", "Hilfe14", "HilfeF12"});
+}

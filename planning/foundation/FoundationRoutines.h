@@ -1,0 +1,33 @@
+#pragma once
+// The shared routines that read or write a window: they take the control
+// that the rule names and call the plain functions of the core.
+#include "NumberRoutines.h"
+#include "StaticsWarnings.h"
+#include "TextLookup.h"
+
+#include <QString>
+
+class TFont;
+
+// Installs the sources of lookup_text: the main window's flag index, the
+// print dialog's country index and the statics window's font for widths.
+void install_language_sources();
+
+// Width of a text in pixels in a font, as a canvas with that font measures it.
+int text_width_in(const TFont& font, const QString& text);
+
+// The numeric input filter of the holder dialog: returns the cleaned text and
+// shows text 924 once when a character had to be refused.
+QString filter_numeric_input(QString text);
+// Cleans the x-coordinate edit of the element-label dialog in place.
+void normalize_abbreviation_number();
+// Cuts the text to width pixels in the main window's font.
+QString fit_text_to_width(QString text, int width);
+// The drawing window's result-panel height for the main window's height.
+int compute_panel_height();
+
+// Adds a warning to the statics window's warnings list (see add_warning_line).
+void add_statics_warning(const QString& text, int flag);
+// Closes every placement dialog (their close handlers run even when hidden)
+// and clears the editor's placement mode.
+void close_element_dialogs();

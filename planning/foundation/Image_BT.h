@@ -1,0 +1,14 @@
+#pragma once
+// The floating placement preview.
+#include "Forms.h"
+
+class TImage;
+
+class TImage_BT : public TForm {
+public:
+    TImage_BT();
+
+    TImage* Image1;
+};
+
+extern TImage_BT* Image_BT;

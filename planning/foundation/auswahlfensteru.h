@@ -1,0 +1,40 @@
+#pragma once
+// Base window of the point-element dialogs; the derived dialogs supply the handlers of its controls.
+#include "Forms.h"
+
+class TBitBtn;
+class TEdit;
+class TImage;
+class TPanel;
+class TSpeedButton;
+class TStringGrid;
+
+class Tauswahlfenster : public TForm {
+public:
+    Tauswahlfenster();
+
+    TPanel* Panel2;
+    TSpeedButton* Lage;
+    TSpeedButton* SpeedButton1;
+    TPanel* Panel3;
+    TEdit* Edit_BZ;
+    TStringGrid* StringGrid1;
+    TImage* Image1;
+    TPanel* Panel54;
+    TPanel* Panel14;
+    TEdit* Edit_x;
+    TPanel* Panel15;
+    TPanel* Panel12;
+    TEdit* Edit_y;
+    TPanel* Panel100;
+    TPanel* Panel16;
+    TEdit* Edit5;
+    TPanel* Panel40;
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    TPanel* Panel1;
+
+    void SpeedButton1Click(TObject* Sender);
+};
+
+extern Tauswahlfenster* auswahlfenster;

@@ -1,0 +1,173 @@
+#include "benutzerdefinierteES.h"
+
+#include "DatenmodulR.h"
+#include "SpecialSettings.h"
+#include "TextLookup.h"
+#include "Zelpl01.h"
+#include "verformung.h"
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+
+TbenutzerdefinierteES* benutzerdefinierteES = nullptr;
+
+namespace {
+
+TPanel* label_panel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
+{
+    auto* p = new TPanel(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setCaption(caption);
+    p->setAlignment(taLeftJustify);
+    p->setBevelOuter(bvNone);
+    p->setBounds(left, top, width, 21);
+    return p;
+}
+
+TButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
+{
+    auto* b = new TButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCaption(caption);
+    b->setBounds(left, top, width, 25);
+    return b;
+}
+
+TLabel* heading(QWidget* parent, const char* name, const QString& caption, int top)
+{
+    auto* l = new TLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setCaption(caption);
+    l->Font().setStyle(fsBold);
+    l->setBounds(12, top, 400, 16);
+    return l;
+}
+
+void refuse(const QString& range)
+{
+    Application->MessageBox(lookup_text(926) + QStringLiteral(" (") + range + QLatin1Char(')'), lookup_text(354),
+                            MB_OK | MB_ICONWARNING);
+}
+
+}
+
+TbenutzerdefinierteES::TbenutzerdefinierteES()
+{
+    setObjectName(QStringLiteral("benutzerdefinierteES"));
+    setCaption(QStringLiteral("Benutzerdefinierte Einstellungen"));
+    setBorderStyle(bsDialog);
+    setBorderIcons(biSystemMenu);
+    setPosition(poScreenCenter);
+    setClientWidth(430);
+    setClientHeight(330);
+
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setBevelOuter(bvNone);
+    Panel1->setBounds(0, 0, 430, 330);
+
+    Label2 = heading(Panel1, "Label2", QStringLiteral("Sicherheitsfaktor (Sprinkler)"), 10);
+    Panel10 = label_panel(Panel1, "Panel10", QStringLiteral("Sicherheitsfaktor ="), 12, 32, 180);
+    Panel11 = label_panel(Panel1, "Panel11", QStringLiteral("1,0"), 196, 32, 80);
+    Panel12 = label_panel(Panel1, "Panel12", QStringLiteral("Sicherheitsfaktor neu ="), 12, 58, 180);
+    Edit2 = new TEdit(Panel1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setBounds(196, 58, 80, 21);
+    Edit2->setAlignment(taRightJustify);
+    Button3 = button(Panel1, "Button3", QStringLiteral("Ändern"), 290, 56, 120);
+
+    Label3 = heading(Panel1, "Label3", QStringLiteral("Änderung Streckgrenze fy"), 100);
+    Panel16 = label_panel(Panel1, "Panel16", QStringLiteral("Streckgrenze fy = 235 N/mm^2"), 12, 122, 300);
+    Panel18 = label_panel(Panel1, "Panel18", QStringLiteral("Streckgrenze fy = "), 12, 148, 180);
+    Edit3 = new TEdit(Panel1);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setBounds(196, 148, 60, 21);
+    Edit3->setAlignment(taRightJustify);
+    Edit3->setNumbersOnly(true);
+    Panel19 = label_panel(Panel1, "Panel19", QStringLiteral("N/mm^2"), 260, 148, 50);
+    Button4 = button(Panel1, "Button4", QStringLiteral("Ändern"), 312, 146, 98);
+    StaticText3 = new TStaticText(Panel1);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText3->setCaption(
+        QStringLiteral("Geänderter Wert gilt nur für die aktuelle Berechnung des geöffneten Projekts."));
+    StaticText3->setBounds(12, 176, 406, 16);
+
+    Label4 = heading(Panel1, "Label4", QStringLiteral("Verformungskomponenten im Brandfall"), 212);
+    Button5 = button(Panel1, "Button5", QStringLiteral("Verformung"), 12, 234, 150);
+
+    Button1 = button(Panel1, "Button1", QStringLiteral("Beenden"), 290, 290, 120);
+
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Button3->OnClick = [this](TObject* s) { Button3Click(s); };
+    Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+    Button5->OnClick = [this](TObject* s) { Button5Click(s); };
+}
+
+void TbenutzerdefinierteES::FormActivate(TObject*)
+{
+    const int size = Screen->pixelsPerInch() == 120 ? 7 : 8;
+    Font().setSize(size);
+    Panel1->Font().setSize(size);
+
+    setCaption(lookup_text(332));
+    Button1->setCaption(lookup_text(333));
+    Label2->setCaption(lookup_text(536) + QStringLiteral(" (") + lookup_text(543) + QLatin1Char(')'));
+    Panel10->setCaption(lookup_text(536) + QStringLiteral(" ="));
+    Panel12->setCaption(lookup_text(647) + QStringLiteral(" ="));
+    Button3->setCaption(lookup_text(366));
+    Label3->setCaption(lookup_text(698) + QLatin1Char(' ') + lookup_text(247) + QStringLiteral(" fy "));
+    Panel18->setCaption(lookup_text(677) + QStringLiteral(" fy = "));
+    Button4->setCaption(lookup_text(366));
+
+    const QString factor = DatenmodulR && DatenmodulR->Panel5 ? DatenmodulR->Panel5->caption() : QString();
+    Panel11->setCaption(factor);
+    Edit2->setText(factor);
+
+    const double fy = yield_strength_in_force(ZelPlan && ZelPlan->Panel20 ? ZelPlan->Panel20->caption() : QString());
+    const QString shown = FormatFloat(QStringLiteral("0"), fy);
+    Panel16->setCaption(lookup_text(247) + QStringLiteral(" fy = ") + shown + QStringLiteral(" N/mm^2"));
+    Edit3->setText(shown);
+}
+
+void TbenutzerdefinierteES::Button3Click(TObject*)
+{
+    // A factor below 1 would lower the pipe loads of a sprinkler system.
+    const auto factor = sprinkler_factor_from_text(Edit2->text());
+    if (!factor) {
+        refuse(QStringLiteral(">= ") + FormatFloat(QStringLiteral("0.0"), min_sprinkler_factor));
+        return;
+    }
+    if (DatenmodulR && DatenmodulR->Panel5)
+        DatenmodulR->Panel5->setCaption(format_sprinkler_factor(*factor));
+    Application->MessageBox(lookup_text(647) + QLatin1Char(' ') + Edit2->text(), lookup_text(543), MB_OK);
+    Close();
+}
+
+void TbenutzerdefinierteES::Button4Click(TObject*)
+{
+    // A yield strength of 0 or of an unrealistic size would make every
+    // design strength downstream meaningless.
+    const auto fy = yield_strength_from_text(Edit3->text());
+    if (!fy) {
+        refuse(QStringLiteral("%1 - %2 N/mm^2").arg(min_yield_strength).arg(max_yield_strength));
+        return;
+    }
+    if (ZelPlan && ZelPlan->Edit1) {
+        ZelPlan->Edit1->setText(FormatFloat(QStringLiteral("0.0"), *fy));
+        ZelPlan->Edit1->setTag(1);
+    }
+    Close();
+}
+
+void TbenutzerdefinierteES::Button5Click(TObject*)
+{
+    if (verformung)
+        verformung->ShowModal();
+}
+
+void TbenutzerdefinierteES::Button1Click(TObject*)
+{
+    Close();
+}

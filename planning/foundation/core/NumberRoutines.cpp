@@ -1,0 +1,141 @@
+#include "NumberRoutines.h"
+
+#include "SysUtils.h"
+
+namespace {
+
+bool is_digit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The scan shared by parse_number and clean_number_text: digits, a leading
+// minus and the first separator, written as decimal_mark.
+QString cleaned(const QString& text, QChar decimal_mark)
+{
+    QString out;
+    bool kept = false;
+    bool separated = false;
+    for (QChar c : text) {
+        if (is_digit(c)) {
+            out += c;
+            kept = true;
+        } else if (c == QLatin1Char('-')) {
+            if (!kept)
+                out += c;
+            kept = true;
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            if (!separated)
+                out += decimal_mark;
+            kept = true;
+            separated = true;
+        }
+    }
+    if (!separated && (out.isEmpty() || out == QLatin1String("-")))
+        return QStringLiteral("0");
+    if (separated && out.size() == 1)
+        return QStringLiteral("0");
+    return out;
+}
+
+// The first occurrence of sep in rest; field before it, rest continues one
+// character after the separator's start (as the old routine stepped).
+QString next_field(QString& rest, const QString& sep)
+{
+    const int at = int(rest.indexOf(sep));
+    if (at < 0)
+        return QString();
+    const QString field = rest.left(at);
+    rest = rest.mid(at + 1);
+    return field;
+}
+
+}
+
+double parse_number(QString text)
+{
+    bool ok = false;
+    const double value = cleaned(text, QLatin1Char('.')).toDouble(&ok);
+    // "-." or "-0" must read as plain zero, never as a negative zero.
+    if (!ok || value == 0.0)
+        return 0.0;
+    return value;
+}
+
+QString clean_number_text(QString text)
+{
+    return cleaned(text, QLatin1Char(','));
+}
+
+FilteredInput filter_numeric_text(QString text)
+{
+    FilteredInput result;
+    bool kept = false;
+    bool separated = false;
+    for (QChar c : text) {
+        if (is_digit(c)) {
+            result.text += c;
+            kept = true;
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !separated) {
+            result.text += QLatin1Char(',');
+            separated = true;
+        } else if (c == QLatin1Char('-') && !kept) {
+            result.text += c;
+            kept = true;
+        }
+        const bool allowed = is_digit(c) || c == QLatin1Char(',') || c == QLatin1Char('-');
+        if (!allowed)
+            result.had_wrong_character = true;
+    }
+    return result;
+}
+
+QString extract_field(QString text, int n)
+{
+    return extract_field_sep(text, n, QStringLiteral(";"));
+}
+
+QString extract_field_sep(QString text, int n, QString separator)
+{
+    QString field;
+    for (int i = 0; i <= n; ++i)
+        field = next_field(text, separator);
+    return field;
+}
+
+QString extract_decimal_field(QString text, int n)
+{
+    const bool point = FormatFloat(QStringLiteral("0.0"), 1.1) == QLatin1String("1.1");
+    return extract_decimal_field(text, n, point ? QLatin1Char('.') : QLatin1Char(','));
+}
+
+QString extract_decimal_field(QString text, int n, QChar decimal_separator)
+{
+    QString field = extract_field(text, n);
+    if (decimal_separator == QLatin1Char('.'))
+        field.replace(QLatin1Char(','), QLatin1Char('.'));
+    return field;
+}
+
+QString fit_text_to_width(QString text, int width, const std::function<int(const QString&)>& measure)
+{
+    if (measure(text) <= width)
+        return text;
+    QString fitted;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        const QString longer = text.left(i + 1);
+        if (measure(longer) > width)
+            break;
+        fitted = longer;
+    }
+    return fitted;
+}
+
+int compute_panel_height(int h)
+{
+    if (h < 850)
+        return 270;
+    if (h >= 1100)
+        return 550;
+    return 300 + (h - 850) / 50 * 50;
+}

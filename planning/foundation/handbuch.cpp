@@ -1,0 +1,27 @@
+#include "handbuch.h"
+
+#include "StdCtrls.h"
+
+Thandbuch* handbuch = nullptr;
+
+Thandbuch::Thandbuch()
+{
+    setObjectName(QStringLiteral("handbuch"));
+    setCaption(QStringLiteral("handbuch"));
+    setClientWidth(500);
+    setClientHeight(400);
+
+    Memo1 = new TMemo(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAlign(alClient);
+    const char* notice[] = {
+        "Dieses Handbuch und die beschriebene Software sind urheberrechtlich geschützt. Vervielfältigung, "
+        "Weitergabe oder Veröffentlichung, auch auszugsweise, nur mit schriftlicher Zustimmung des Herausgebers.",
+        "Die Software darf nur von fachkundigen Personen zur Bemessung von Befestigungen der Haustechnik "
+        "verwendet werden. Die Ergebnisse sind vor der Ausführung von einer verantwortlichen Fachkraft zu prüfen.",
+        "Für Schäden, die aus der Verwendung der Software oder dieses Handbuchs entstehen, wird nur bei Vorsatz "
+        "und grober Fahrlässigkeit gehaftet. Änderungen, die dem technischen Fortschritt dienen, bleiben "
+        "vorbehalten."};
+    for (const char* line : notice)
+        Memo1->lines().Add(QString::fromUtf8(line));
+}

@@ -1,0 +1,61 @@
+#include "kunden_logo.h"
+
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+
+#include <QImage>
+#include <QPainter>
+
+Tkunden_logo* kunden_logo = nullptr;
+
+namespace {
+
+QImage logo_picture()
+{
+    QImage image(240, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 84, 159));
+    p.setPen(Qt::NoPen);
+    p.drawRect(0, 0, 56, 60);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(36);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 56, 60), Qt::AlignCenter, QStringLiteral("Z"));
+    p.setPen(QColor(0, 84, 159));
+    f.setPixelSize(26);
+    p.setFont(f);
+    p.drawText(QRect(64, 0, 176, 60), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("ZELMOR"));
+    return image;
+}
+
+}
+
+Tkunden_logo::Tkunden_logo()
+{
+    setObjectName(QStringLiteral("kunden_logo"));
+    setCaption(QStringLiteral("kunden_logo"));
+    setClientWidth(400);
+    setClientHeight(300);
+
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setBounds(8, 8, 240, 60);
+    TBitmap logo;
+    logo.setImage(logo_picture());
+    Image1->Picture()->Assign(&logo);
+
+    Image2 = new TImage(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setBounds(8, 80, 240, 60);
+
+    RadioGroup1 = new TRadioGroup(this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setCaption(QStringLiteral("Unterschrift"));
+    RadioGroup1->setBounds(260, 8, 130, 80);
+    RadioGroup1->items().Add(QStringLiteral("keine"));
+    RadioGroup1->items().Add(QStringLiteral("Bild"));
+}

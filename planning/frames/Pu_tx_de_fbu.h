@@ -1,0 +1,28 @@
+#pragma once
+// Hidden form with the geometry and connections of the current frame portal.
+#include "Forms.h"
+
+class TButton;
+class TCategoryPanel;
+class TCategoryPanelGroup;
+class TEdit;
+
+class TPU_TX_DE_FB : public TForm {
+public:
+    TPU_TX_DE_FB();
+
+    TEdit* Edit5;
+    TEdit* Edit_EB1;
+    TEdit* Edit_EB2;
+    TEdit* Edit_EB3;
+    TButton* Button1;
+    TButton* Button2;
+    TCategoryPanelGroup* CategoryPanelGroup1;
+    TCategoryPanel* CategoryPanel1;
+    TCategoryPanel* CategoryPanel2;
+    TCategoryPanel* CategoryPanel3;
+    TCategoryPanel* CategoryPanel4;
+    TCategoryPanel* CategoryPanel5;
+};
+
+extern TPU_TX_DE_FB* PU_TX_DE_FB;

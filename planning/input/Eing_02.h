@@ -1,0 +1,10 @@
+#pragma once
+// The change dialog of a horizontal force.
+#include "Eing_01.h"
+
+class TEingabe02 : public TEingabe01 {
+public:
+    TEingabe02();
+};
+
+extern TEingabe02* Eingabe02;

@@ -1,0 +1,10 @@
+#pragma once
+// The bearing dialog.
+#include "Forms.h"
+
+class TLager : public TForm {
+public:
+    TLager();
+};
+
+extern TLager* Lager;

@@ -1,0 +1,10 @@
+#pragma once
+// The U-profile dialog.
+#include "Ms_tr_251.h"
+
+class Ttraeger1026 : public Ttraeger10251 {
+public:
+    Ttraeger1026();
+};
+
+extern Ttraeger1026* traeger1026;

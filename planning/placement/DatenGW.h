@@ -1,0 +1,10 @@
+#pragma once
+// The threaded rod placement form.
+#include "DatenWK.h"
+
+class TDatenmodul_GW : public TDatenmodul_WK {
+public:
+    TDatenmodul_GW();
+};
+
+extern TDatenmodul_GW* Datenmodul_GW;

@@ -1,0 +1,24 @@
+#include "DatenMWS.h"
+
+#include "Grids.h"
+
+TDatenmodul_MWS* Datenmodul_MWS = nullptr;
+
+TDatenmodul_MWS::TDatenmodul_MWS()
+{
+    setObjectName(QStringLiteral("Datenmodul_MWS"));
+    setCaption(QStringLiteral("Auswahl Montagewinkel S"));
+    setClientWidth(600);
+    setClientHeight(450);
+
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAlign(alClient);
+
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+void TDatenmodul_MWS::FormActivate(TObject*)
+{
+    // fills the grid from the catalogue text line
+}

@@ -1,0 +1,20 @@
+#include "Datenmodul_SK.h"
+
+#include "PlacementClose.h"
+
+TDatenmodul_SK* Datenmodul_SK = nullptr;
+
+TDatenmodul_SK::TDatenmodul_SK()
+{
+    setObjectName(QStringLiteral("Datenmodul_SK"));
+    setCaption(QStringLiteral("Auswahl Stützkonsole"));
+    setClientWidth(600);
+    setClientHeight(450);
+
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TDatenmodul_SK::FormClose(TObject*, TCloseAction&)
+{
+    end_placement_mode(); // the catalogue query is closed here too
+}

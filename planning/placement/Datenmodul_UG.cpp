@@ -1,0 +1,27 @@
+#include "Datenmodul_UG.h"
+
+#include "ExtCtrls.h"
+#include "PlacementClose.h"
+
+TDatenmodul_UG* Datenmodul_UG = nullptr;
+
+TDatenmodul_UG::TDatenmodul_UG()
+{
+    setObjectName(QStringLiteral("Datenmodul_UG"));
+    setCaption(QStringLiteral("Auswahl Universalgelenk"));
+    setClientWidth(600);
+    setClientHeight(450);
+
+    Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setEnabled(false);
+
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TDatenmodul_UG::FormClose(TObject*, TCloseAction&)
+{
+    // The catalogue query is closed here too.
+    Timer1->setEnabled(false);
+    end_placement_mode();
+}

@@ -1,0 +1,138 @@
+#pragma once
+// What the point-load dialog decides before it stores a force: direction
+// and sign, the element that carries it, the move onto the mounting rail,
+// the range, the point bearing capacity and, in the U-portal kinds, the
+// beam that carries it. Plain values in, plain values out: the dialog reads
+// its controls and those of the other windows, calls decide_point_load,
+// asks the questions the result lists and writes the row.
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The rows of the element table that the carrier search and the capacity
+// test look at, in the query's current order.
+struct PointLoadRow {
+    QString LK;
+    QString Bauteil;
+    double Y = 0.0;
+    double Richtung = 0.0;
+    double XL2 = 0.0;
+    double W01 = 0.0;
+};
+
+// Catalogue designations the search and the size code compare with.
+struct CarrierCatalogue {
+    // Angle brackets in the order of the size codes 100, 150, 200, 230, 320, 550.
+    std::array<QString, 6> angleBrackets;
+    QString secondCantileverPrefix;    // two letters
+    QString slideShoe;                 // the frame-system slide shoe
+    QString slideShoeSeries;           // its seven-character series prefix
+    QString connector80;               // the 80-series connector
+    QString connector80E;              // ... and its E variant
+    QString connectorSeries;           // their seven-character series prefix
+    QString frameProfilePrefix;        // five characters, frame-system profiles
+    QString slideBeamPrefix;           // five characters, the slide-bearing system's beams
+    static const CarrierCatalogue& standard();
+};
+
+enum class PortalKind { None, UnderCeiling, OnFloor };   // SP_UP_DE, SP_UP_FB
+
+struct PointLoadInput {
+    int q = 0;                 // construction orientation (TStatik1.konstruk)
+    int K = 0;                 // 0 vertical, 1 horizontal force (Kraft_x.Tag)
+    int lage = 0;              // orientation button 0 or 1
+    PortalKind portal = PortalKind::None;
+
+    double force = 0.0;        // kN as typed
+    double xTyped = 0.0;       // mm, Edit_x parsed
+    double yTyped = 0.0;       // mm, Edit_y parsed
+    bool xEmpty = false;
+    bool yEmpty = false;
+
+    double lage0 = 2000.0;     // default component height, mm
+    double lagex0 = 1000.0;    // default section start, mm
+    double spanLength = 0.0;   // TDBTeile.Panel2, mm
+    int railsRightEnd = 0;     // TDBTeile.MS_Lang, mm
+    int railLength = 0;        // Tspeicher.Lang, mm
+    int ceilingY = 0;          // Tdatenformular.Edit3, mm
+    bool loadNumbersListed = false;   // Tspeicher.LB_LN_ZN has lines
+
+    bool customerEdition = false;
+    bool fireCase = false;
+    // TGraph01.Panel19 reads a number and a three-character unit; when its
+    // text is longer than three characters, the number in front of the unit.
+    bool readoutAvailable = false;
+    double readoutCapacity = 0.0;
+
+    int portalSpan = 0;                          // TPU_TX_DE_FB.Edit5
+    std::array<int, 3> beamLevel{};              // Edit_EB1..3
+    std::array<int, 3> beamDepth{};              // Tberechnung_DE.TR_E1..3
+    std::array<int, 3> beamPresent{};            // Tags of EditE1..3
+
+    std::vector<PointLoadRow> rows;
+};
+
+enum class PointLoadMessage {
+    NoConnection,        // text 353 / title 354, OK
+    CapacityQuestion,    // 993 313 ! 365 ? / 354, Yes/No
+    CapacityRefused,     // 993 313 / 360 ! / 354, OK
+    NoBeam,              // 1014 / 284, OK
+};
+
+struct PointLoadDecision {
+    // Messages in the order they are shown. Every check runs, also after an
+    // earlier one has refused.
+    std::vector<PointLoadMessage> messages;
+    bool refusedBefore = false;   // a refusal by a check other than the capacity
+    bool overCapacity = false;    // the force exceeds the capacity (question or refusal)
+
+    int direction = 0;           // Richtung 0..3
+    double force = 0.0;          // kN with the sign of the direction
+    double forceTyped = 0.0;
+    int x = 0;                   // stored x, mm
+    int y = 0;                   // stored y, mm
+    int supportStatus = 0;       // 0 none, 1 carrier, 2 moved onto the rail, 3 no rail in reach
+    bool editXChanged = false;   // the move onto the rail rewrote Edit_x / Edit_y
+    bool editYChanged = false;
+    int editX = 0;
+    int editY = 0;
+    double xForOffsets = 0.0;    // Edit_x as finally shown, for W17/W21
+
+    QString carrier;             // Text02
+    int carrierDirection = -1;   // W16
+    double connectionY = 0.0;    // W20
+    int sizeCode = 0;            // W14, W15
+    bool carrierFields = false;  // Text02, W14..W21 are written
+    int beam = 0;                // U-portal beam carrying the force
+    QString zn;                  // "" = not written
+
+    // Whether the force is stored, given the answer to the capacity question
+    // (ignored when none was asked). "Yes" overrides only that question.
+    bool store(bool capacityAnswerYes) const;
+};
+
+PointLoadDecision decide_point_load(const PointLoadInput& in,
+                                    const CarrierCatalogue& catalogue = CarrierCatalogue::standard());
+
+// Size code of a carrier designation (W14, W15).
+int carrier_size_code(const QString& carrier, const CarrierCatalogue& catalogue = CarrierCatalogue::standard());
+
+// The capacity in kN that applies, or 0 when no rail with a point capacity is drawn.
+double point_capacity(const PointLoadInput& in, const CarrierCatalogue& catalogue = CarrierCatalogue::standard());
+
+// "Auto-Korrektur": the position moved onto the rail (x into [lx, lx + len], y := rail length).
+struct AutoCorrection {
+    int x = 0;
+    int y = 0;
+};
+AutoCorrection auto_correct(int x, int lx, int railLength, int spanLength);
+
+// Direction shown by the orientation button and the canvas cursor.
+struct PointLoadOrientation {
+    int lage = 0;
+    int cursor = 68;
+    QString glyph;   // ImageKRU, ImageKRO, ImageKRvL, ImageKRvR
+};
+// horizontalKinds: SP_DE, SP_DEFB or SP_FB is down; anchorCeiling: DE_AN_Pontix is down.
+PointLoadOrientation point_load_orientation(int lage, int K, bool horizontalKinds, bool anchorCeiling);

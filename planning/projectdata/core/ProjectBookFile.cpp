@@ -1,0 +1,210 @@
+#include "ProjectBookFile.h"
+
+#include "SysUtils.h"
+
+#include <QRegularExpression>
+
+namespace project_book {
+
+namespace {
+
+constexpr int single_line_values = 3;   // Kundennummer, Projekt, Baugruppe
+
+const QRegularExpression& escaped_pattern()
+{
+    // Lines that would read as a tag, and lines that already look escaped.
+    static const QRegularExpression re(QStringLiteral("^\\\\*;;"));
+    return re;
+}
+
+QString escape_line(const QString& line)
+{
+    return escaped_pattern().match(line).hasMatch() ? QLatin1Char('\\') + line : line;
+}
+
+QString unescape_line(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral("^\\\\+;;"));
+    return re.match(line).hasMatch() ? line.mid(1) : line;
+}
+
+// Reads the file's lines with the position p of the reader; a line past the
+// end reads as empty text.
+class LineReader {
+public:
+    explicit LineReader(const QStringList& lines) : lines_(lines) {}
+    QString at(int p) const { return p >= 0 && p < lines_.size() ? lines_[p] : QString(); }
+    int size() const { return int(lines_.size()); }
+
+private:
+    const QStringList& lines_;
+};
+
+struct Parse {
+    bool ok = false;
+    QString error;
+    int count = 0;
+};
+
+Parse read_count(const LineReader& in)
+{
+    Parse result;
+    if (in.size() == 0) {
+        result.error = QStringLiteral("The project book file is empty.");
+        return result;
+    }
+    try {
+        result.count = StrToInt(in.at(0).trimmed());
+    } catch (const EConvertError& e) {
+        result.error = e.message();
+        return result;
+    }
+    if (result.count < 0) {
+        result.error = QStringLiteral("'%1' is not a valid number of entries.").arg(in.at(0));
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+// A multi-line value at p: its tag line and the continuation lines up to the
+// line that starts with one of the end tags (or the end of the file).
+void read_multi_line(const LineReader& in, int& p, const QString& tag, const QStringList& endTags,
+                     QString& value)
+{
+    const QString first = in.at(p);
+    if (!first.startsWith(tag))
+        return;   // missing value: stays empty, p does not move
+    QStringList collected{first.mid(tag.size())};
+    int q = p + 1;
+    for (; q < in.size(); ++q) {
+        const QString line = in.at(q);
+        bool ends = false;
+        for (const QString& t : endTags)
+            ends = ends || line.startsWith(t);
+        if (ends)
+            break;
+        collected << unescape_line(line);
+    }
+    p = q;
+    value = join_lines(collected);
+}
+
+ReadResult read_entries(const QStringList& lines, bool backup)
+{
+    ReadResult result;
+    const LineReader in(lines);
+    const Parse count = read_count(in);
+    if (!count.ok) {
+        result.error = count.error;
+        return result;
+    }
+    const auto& tag = tags();
+    int p = 1;
+    for (int n = 0; n < count.count; ++n) {
+        if (p >= in.size()) {
+            result.error = QStringLiteral("The project book file announces %1 entries but holds only %2.")
+                               .arg(count.count)
+                               .arg(n);
+            result.entries.clear();
+            return result;
+        }
+        ProjectBookEntry entry;
+        auto& v = entry.values;
+        if (backup) {
+            const QString k = in.at(p);
+            v[0] = k.startsWith(tag[0]) && k.size() > 4 ? k.mid(4) : QString();
+            if (k.startsWith(tag[0]))
+                ++p;
+            if (in.at(p).startsWith(tag[1]))
+                v[1] = in.at(p).mid(4);
+            if (in.at(p + 1).startsWith(tag[2]))
+                v[2] = in.at(p + 1).mid(4);
+            p += 2;
+        } else {
+            for (int i = 0; i < single_line_values; ++i)
+                if (in.at(p + i).startsWith(tag[i]))
+                    v[i] = in.at(p + i).mid(4);
+            p += single_line_values;
+        }
+        for (int i = single_line_values; i < value_count; ++i) {
+            QStringList ends{i + 1 < value_count ? tag[i + 1] : tag[0]};
+            if (backup && i + 1 == value_count)
+                ends << tag[1];
+            read_multi_line(in, p, tag[i], ends, v[i]);
+        }
+        result.entries.push_back(entry);
+    }
+    result.ok = true;
+    return result;
+}
+
+}
+
+const std::array<QString, value_count>& column_names()
+{
+    static const std::array<QString, value_count> names{
+        QStringLiteral("Kundennummer"), QStringLiteral("Projekt"),     QStringLiteral("Baugruppe"),
+        QStringLiteral("Firma"),        QStringLiteral("Auftrag"),     QStringLiteral("Erstellt"),
+        QStringLiteral("Bemerkungen"),  QStringLiteral("Aktennotiz"), QStringLiteral("Anmerkungen")};
+    return names;
+}
+
+const std::array<QString, value_count>& tags()
+{
+    static const std::array<QString, value_count> t{
+        QStringLiteral(";;K;"), QStringLiteral(";;A;"), QStringLiteral(";;B;"),
+        QStringLiteral(";;C;"), QStringLiteral(";;D;"), QStringLiteral(";;E;"),
+        QStringLiteral(";;F;"), QStringLiteral(";;G;"), QStringLiteral(";;H;")};
+    return t;
+}
+
+QString sorted_statement()
+{
+    return QStringLiteral("select * from projektbuch order by Kundennummer, Projekt, Baugruppe");
+}
+
+QString join_lines(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList split_lines(const QString& value)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    return value.split(breaks);
+}
+
+QStringList write_file(const std::vector<ProjectBookEntry>& entries)
+{
+    QStringList out;
+    out << QString::number(entries.size());
+    const auto& tag = tags();
+    for (const ProjectBookEntry& entry : entries) {
+        for (int i = 0; i < value_count; ++i) {
+            const QStringList lines = split_lines(entry.values[i]);
+            if (i < single_line_values) {
+                // The reader takes these as one line each; a stray line break
+                // must not shift the entries that follow.
+                out << tag[i] + lines.join(QLatin1Char(' '));
+                continue;
+            }
+            out << tag[i] + lines.first();
+            for (int k = 1; k < lines.size(); ++k)
+                out << escape_line(lines[k]);
+        }
+    }
+    return out;
+}
+
+ReadResult read_file(const QStringList& lines)
+{
+    return read_entries(lines, false);
+}
+
+ReadResult read_backup(const QStringList& lines)
+{
+    return read_entries(lines, true);
+}
+
+}

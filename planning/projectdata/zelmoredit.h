@@ -1,0 +1,10 @@
+#pragma once
+// The editor form.
+#include "Forms.h"
+
+class Tzelmoredit : public TForm {
+public:
+    Tzelmoredit();
+};
+
+extern Tzelmoredit* zelmoredit;

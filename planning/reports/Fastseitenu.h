@@ -1,0 +1,28 @@
+#pragma once
+// Hidden form of the report row lists.
+#include "Forms.h"
+
+class TButton;
+
+class Tfastseiten : public TForm {
+public:
+    Tfastseiten();
+
+    TButton* PL01;
+    TButton* SL01;
+    TButton* LaBe01;
+    TButton* FehlerWarnungen;
+    TButton* BeBe01;
+    TButton* Anker;
+    TButton* Hinweise;
+
+    void PL01Click(TObject* Sender);
+    void SL01Click(TObject* Sender);
+    void LaBe01Click(TObject* Sender);
+    void FehlerWarnungenClick(TObject* Sender);
+    void BeBe01Click(TObject* Sender);
+    void AnkerClick(TObject* Sender);
+    void HinweiseClick(TObject* Sender);
+};
+
+extern Tfastseiten* fastseiten;

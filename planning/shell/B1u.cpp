@@ -1,0 +1,44 @@
+#include "B1u.h"
+
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+
+TB1* B1 = nullptr;
+
+TB1::TB1()
+{
+    setObjectName(QStringLiteral("B1"));
+    setCaption(QStringLiteral("B1"));
+    setClientWidth(400);
+    setClientHeight(200);
+
+    Image6 = new TImage(this);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setStretch(true);
+    Image6->setTransparent(true);
+    Image6->setAlign(alClient);
+
+    Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(5);
+    Timer1->setEnabled(false);
+
+    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+
+    setBorderStyle(bsNone);
+    setBorderIcons(0);
+    setCursorId(crHourGlass);
+    setAlphaBlend(true);
+    setAlphaBlendValue(0);
+
+    Show();
+}
+
+void TB1::Timer1Timer(TObject*)
+{
+    const int alpha = Timer1->tag();
+    if (alpha > 255)
+        return;
+    setAlphaBlendValue(alpha);
+    Timer1->setTag(alpha + 1);
+}

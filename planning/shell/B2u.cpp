@@ -1,0 +1,13 @@
+#include "B2u.h"
+
+TB2* B2 = nullptr;
+
+TB2::TB2()
+{
+    setObjectName(QStringLiteral("B2"));
+    setCaption(QStringLiteral("B2"));
+    setClientWidth(600);
+    setClientHeight(200);
+
+    Show();
+}

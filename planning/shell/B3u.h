@@ -1,0 +1,10 @@
+#pragma once
+// Third banner window.
+#include "B1u.h"
+
+class TB3 : public TB1 {
+public:
+    TB3();
+};
+
+extern TB3* B3;

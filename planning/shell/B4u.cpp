@@ -1,0 +1,13 @@
+#include "B4u.h"
+
+TB4* B4 = nullptr;
+
+TB4::TB4()
+{
+    setObjectName(QStringLiteral("B4"));
+    setCaption(QStringLiteral("B4"));
+    setClientWidth(300);
+    setClientHeight(200);
+
+    Show();
+}

@@ -1,0 +1,25 @@
+#include "B5u.h"
+
+#include "ExtCtrls.h"
+#include "Werbungu.h"
+
+TB5* B5 = nullptr;
+
+TB5::TB5()
+{
+    setObjectName(QStringLiteral("B5"));
+    setCaption(QStringLiteral("B5"));
+    setClientWidth(600);
+    setClientHeight(200);
+
+    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+
+    Show();
+}
+
+void TB5::Timer1Timer(TObject* Sender)
+{
+    TB1::Timer1Timer(Sender);
+    if (Timer1->tag() == 255 && WERBUNG)
+        WERBUNG->Timer1->setTag(30);
+}

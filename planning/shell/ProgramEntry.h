@@ -1,0 +1,13 @@
+#pragma once
+// The program's entry: one instance per user, then every window created in
+// the fixed order and the message loop until the main window closes.
+class SingleInstance;
+
+// True when this process holds the single-instance lock. Otherwise the
+// refusal is shown in the language of the given language identifier and
+// nothing else happens.
+bool claim_single_instance(SingleInstance& instance, int language_id);
+
+// Creates the windows and runs the message loop; returns 0 on every path.
+// An exception that escapes is shown in the standard exception box.
+int run_program();

@@ -1,0 +1,546 @@
+// The main window's frame: top bar, module pages and menus, the module
+// windows docked below the bar, editions, load factors and small commands.
+#include "Zelpl01.h"
+#include "UpdateJob.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+
+#include "Clock.h"
+#include "Editions.h"
+#include "Files.h"
+#include "Folders.h"
+#include "LanguageRegistry.h"
+#include "Processes.h"
+#include "ShellFiles.h"
+#include "StartupRules.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "UpdateRules.h"
+
+#include "Axialu.h"
+#include "Bslf_auswahlu.h"
+#include "F_punkte.h"
+#include "InfoBox.h"
+#include "L_bogen.h"
+#include "Statik01.h"
+#include "U_bogenu.h"
+#include "Umrechnungu.h"
+#include "Werbungu.h"
+#include "Zfl01.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+TMenuItem* add_item(TMenuItem* parent, const QString& caption, TMenuItem* item = nullptr)
+{
+    if (!item)
+        item = new TMenuItem();
+    item->setCaption(caption);
+    parent->Add(item);
+    return item;
+}
+
+TMenuItem* add_item(TMenuItem* parent, const QString& caption, std::function<void()> action)
+{
+    TMenuItem* item = add_item(parent, caption);
+    item->OnClick = [action](TObject*) { action(); };
+    return item;
+}
+
+TSpeedButton* place(TSpeedButton* b, QWidget* parent, int left, const QString& caption, const QString& hint,
+                    int width = 60)
+{
+    b->setParent(parent);
+    b->setBounds(left, 3, width, 26);
+    b->setCaption(caption);
+    b->setHint(hint);
+    b->setShowHint(true);
+    b->setVisible(true);
+    return b;
+}
+
+TSpeedButton* new_button(const char* name, QWidget* parent, int left, const QString& caption, int width = 60)
+{
+    auto* b = new TSpeedButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return place(b, parent, left, caption, caption, width);
+}
+
+TForm* module_windows_list(int i)
+{
+    TForm* list[] = {WERBUNG, Statik1, Graph01, LBogen, UBogen, Axial, Festp_01};
+    return i < 7 ? list[i] : nullptr;
+}
+
+QString read_text_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TZelPlan::~TZelPlan() = default;
+
+void TZelPlan::build_frame()
+{
+    Font().setName(QStringLiteral("Arial"));
+    Font().setSize(8);
+    setWindowState(wsMaximized);
+
+    // Program folder, command-line file and today's date.
+    Edit2->setText(program_folder());
+    commandFile = command_line_file(QCoreApplication::arguments());
+    pfad_dat->setText(pfad_dat_text(commandFile));
+    Panel3->setCaption(today_iso());
+    updateServer = update_server_from_text(read_text_file(update_server_file(Edit2->text())));
+
+    ConPan = new TPanel(this);
+    ConPan->setObjectName(QStringLiteral("ConPan"));
+    ConPan->setCaption(QString());
+    ConPan->setBounds(0, 0, 1200, 116);
+    ConPan->setAlign(alTop);
+
+    Qxr2 = new TPanel(this);
+    Qxr2->setObjectName(QStringLiteral("Qxr2"));
+    Qxr2->setVisible(false);
+    for (TControl* c : std::initializer_list<TControl*>{Panel7, Panel13, Panel17, Panel18, Panel20, Panel22, Panel28,
+                                                       Panel31, feuer, Edit1, Edit2, pfad_dat, pontix_daten, ComboBox2x})
+        c->setParent(Qxr2);
+    Panel31->setCaption(QStringLiteral("Auto"));
+    Lage_Pontix = new TPanel(Qxr2);
+    Lage_Pontix->setObjectName(QStringLiteral("Lage_Pontix"));
+    Lage_Pontix->setTag(-1);
+
+    ToolBar1->setParent(ConPan);
+    ToolBar1->setBounds(0, 0, 700, 24);
+    ToolBar1->setShowCaptions(true);
+    ToolBar2->setParent(ConPan);
+    ToolBar2->setBounds(0, 26, 700, 28);
+    ToolButton1->setCaption(QString::fromUtf8("Werkstoff \u03b3M = 1,1"));
+    ToolButton1->setTag(110);
+    ToolButton3->setCaption(QString::fromUtf8("Einwirkung \u03b3F = 1,35 (st\u00e4ndig)"));
+    ToolButton3->setTag(135);
+    ToolButton7->setVisible(false);
+    TB_Profile->setVisible(false);
+    SpeedButton55 = new_button("SpeedButton55", ToolBar2, 0, QStringLiteral("\u25be"), 18);
+    SpeedButton55->setVisible(false);
+
+    ToolBar5 = new TToolBar(ConPan);
+    ToolBar5->setObjectName(QStringLiteral("ToolBar5"));
+    ToolBar5->setBounds(710, 26, 140, 28);
+    ToolBar5->setShowCaptions(true);
+    ToolButton8->setParent(ToolBar5);
+    ToolButton8->setCaption(QStringLiteral("Update Pontix"));
+    ToolButton8->setVisible(false);
+
+    Panel3->setParent(ConPan);
+    Panel3->setBounds(860, 2, 90, 20);
+    BS_OF->setParent(ConPan);
+    BS_OF->setBounds(960, 2, 38, 22);
+    Image4->setParent(ConPan);
+    Image4->setBounds(1004, 2, 48, 48);
+
+    PageControl1->setParent(ConPan);
+    PageControl1->setBounds(0, 56, 1200, 60);
+    PageControl1->setTabWidth(60);
+    PageControl1->setTabHeight(16);
+    PageControl1->setMultiLine(true);
+    auto page = [this](const char* name, const QString& caption) {
+        auto* p = new TTabSheet(PageControl1);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setCaption(caption);
+        return p;
+    };
+    TabSheet1 = page("TabSheet1", QStringLiteral("Statik"));
+    TabSheet2 = page("TabSheet2", QStringLiteral("Festpunkte"));
+    TabSheet6 = page("TabSheet6", QStringLiteral("Beispiele"));
+    TabSheet3 = page("TabSheet3", QStringLiteral("Kataloge"));
+    TabSheet5 = page("TabSheet5", QStringLiteral("Hilfe"));
+    TabSheet4 = page("TabSheet4", QStringLiteral("Edition"));
+    TabSheet4->setTabVisible(false);
+
+    // "Statik": the statics tool row, hidden until the start-up ends.
+    Panel4 = new TPanel(TabSheet1);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setBounds(0, 0, 1190, 34);
+    Panel4->setVisible(false);
+    Panel4->setEnabled(false);
+    int x = 2;
+    auto row = [&](TSpeedButton* b, const QString& caption, const QString& hint, int w = 64) {
+        place(b, Panel4, x, caption, hint, w);
+        x += w + 2;
+    };
+    row(SpeedButton26, QStringLiteral("Design"), QStringLiteral("Designvorauswahl"));
+    row(SpeedButton5, QStringLiteral("Maus"), QStringLiteral("Mauskontakt"));
+    row(SpeedButton13, QString::fromUtf8("R\u00fcckg."), QString::fromUtf8("R\u00fcckg\u00e4ngig"));
+    SpeedButton13->setEnabled(false);
+    row(ButtonPunkt, QStringLiteral("Punkt"), QStringLiteral("Hilfspunkt"));
+    SpeedButton23 = new TSpeedButton(Panel4);
+    SpeedButton23->setObjectName(QStringLiteral("SpeedButton23"));
+    row(SpeedButton23, QStringLiteral("Datenbank"), QStringLiteral("Datenbank"), 70);
+    row(SpeedButton31, QStringLiteral("Anker"), QString::fromUtf8("Anker\u00fcbersicht"));
+    row(SpeedButton28, QStringLiteral("Auto"), QStringLiteral("Automatische Neuberechnung"));
+    row(SpeedButton25, QStringLiteral("Erg.+AUTO"), QStringLiteral("Ergebnisse + AUTO"), 74);
+    row(SpeedButton58, QStringLiteral("Lager"), QString::fromUtf8("Lagerreaktionskraft pr\u00fcfen"));
+    SpeedButton58->setDown(true);
+    SpeedButton58->setVisible(false);
+    row(SpeedButton62, QString::fromUtf8("St\u00fcckliste"), QString::fromUtf8("St\u00fcckliste"), 70);
+    SpeedButton62->setEnabled(false);
+    row(SpeedButton64, QStringLiteral("Ebenen"), QStringLiteral("Sichtbarkeit der Ebenen"));
+    PaintBox1->setParent(Panel4);
+    PaintBox1->setBounds(x + 10, 6, 50, 22);
+    SpeedButton6 = new TSpeedButton(Qxr2);
+    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
+    SpeedButton6->setCaption(QStringLiteral("Statiksoftware"));
+
+    // "Festpunkte": one group, at most one down.
+    place(SpeedButton33, TabSheet2, 2, QStringLiteral("L-Bogen"), QStringLiteral("L-Bogen"), 80);
+    place(SpeedButton1, TabSheet2, 84, QStringLiteral("U-Bogen"), QStringLiteral("U-Bogen"), 80);
+    place(SpeedButton3, TabSheet2, 166, QStringLiteral("Axial"), QStringLiteral("Axialkompensator"), 80);
+    place(SpeedButton8, TabSheet2, 248, QStringLiteral("Bock"), QStringLiteral("Bockkonstruktion"), 80);
+
+    place(SpeedButton14, TabSheet6, 2, QStringLiteral("Beispiel 1"), QStringLiteral("Beispiel"), 80);
+
+    // "Kataloge"
+    SpeedButton11 = new_button("SpeedButton11", TabSheet3, 2, QStringLiteral("Lumdo2014"), 80);
+    place(SpeedButton56, TabSheet3, 84, QStringLiteral("Rohrschelle"), QStringLiteral("Rohrschellen-Empfehlung"), 80);
+    place(SpeedButton57, TabSheet3, 166, QStringLiteral("Brandschutz"), QStringLiteral("Brandschutz-Information"), 80);
+    SpeedButton63 = new_button("SpeedButton63", TabSheet3, 248, QStringLiteral("Umrechnung"), 80);
+    place(SpeedButton66, TabSheet3, 330, QStringLiteral("Leitfaden"), QStringLiteral("Brandschutzleitfaden"), 80);
+
+    // "Hilfe"
+    SpeedButton16 = new_button("SpeedButton16", TabSheet5, 2, QStringLiteral("Hilfe F1"), 80);
+    SpeedButton17 = new_button("SpeedButton17", TabSheet5, 84, QStringLiteral("Info F2"), 80);
+
+    // Edition page (its tab stays hidden).
+    place(SB_4S, TabSheet4, 2, QStringLiteral("Pontix"), QStringLiteral("Pontix"), 70);
+    place(SB_4C, TabSheet4, 74, QStringLiteral("Ovrik"), QStringLiteral("Ovrik"), 70);
+    auto* editionBar = new TToolBar(TabSheet4);
+    editionBar->setBounds(150, 2, 100, 28);
+    editionBar->setShowCaptions(true);
+    ToolButton4 = new TToolButton(editionBar);
+    ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
+    ToolButton4->setCaption(QStringLiteral("Katalog 5.4"));
+
+    build_menus();
+
+    TimerUP = new TTimer(this);
+    TimerUP->setObjectName(QStringLiteral("TimerUP"));
+    TimerUP->setInterval(1000);
+    TimerUP->setEnabled(false);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
+    SpeedButton16->OnClick = [this](TObject* s) { Hilfe6Click(s); };
+    SpeedButton17->OnClick = [this](TObject* s) { Info2Click(s); };
+    SpeedButton23->OnClick = [this](TObject* s) { SpeedButton23Click(s); };
+    SpeedButton55->OnClick = [this](TObject*) { MainMenu2->Popup(ToolButton3->mapToGlobal(QPoint(0, 0)).x(), 0); };
+    SpeedButton63->OnClick = [this](TObject* s) { SpeedButton63Click(s); };
+    SpeedButton66->OnClick = [this](TObject* s) { SpeedButton66Click(s); };
+    ToolButton4->OnClick = [this](TObject* s) { ToolButton4Click(s); };
+    ToolButton8->OnClick = [this](TObject* s) { UpdatePontix1Click(s); };
+    TimerUP->OnTimer = [this](TObject* s) { TimerUPTimer(s); };
+    OnKeyUp = [this](TObject* s, int& key, TShiftState) {
+        if (key == VK_F1)
+            Hilfe6Click(s);
+        if (key == VK_F2)
+            Info2Click(s);
+    };
+    setKeyPreview(true);
+
+    // The module windows are placed below the top bar: its height is the offset.
+    setTag(ConPan->height());
+}
+
+void TZelPlan::build_menus()
+{
+    StatikMenu = new TMainMenu(this);
+    StatikMenu->setObjectName(QStringLiteral("StatikMenu"));
+    TMenuItem* root = StatikMenu->Items();
+    TMenuItem* file = add_item(root, QStringLiteral("&Datei"));
+    for (TMenuItem* item : {Neu2, ffnen2, Speichern2, Speichernunter2})
+        add_item(file, item->caption(), item);
+    Vorschau1->setCaption(QStringLiteral("Vorschau"));
+    Vorschauneu1->setCaption(QStringLiteral("Vorschau"));
+    Vorschauneu1->setVisible(false);
+    SpeichernalsPDFneu1->setCaption(QStringLiteral("Speichern als PDF"));
+    Druckenneu1->setCaption(QStringLiteral("Drucken"));
+    for (TMenuItem* item : {Vorschau1, Vorschauneu1, SpeichernalsPDFneu1, Druckenneu1})
+        add_item(file, item->caption(), item);
+    TMenuItem* recent = add_item(file, QStringLiteral("&Zuletzt gespeicherte Projekte"));
+    for (TMenuItem* item : {p11, p21, p31})
+        add_item(recent, item->caption(), item);
+    Beenden3 = add_item(file, QStringLiteral("&Beenden"), [this] { Beenden3Click(this); });
+    TMenuItem* edit = add_item(root, QStringLiteral("&Bearbeiten"));
+    add_item(edit, QString::fromUtf8("&R\u00fcckg\u00e4ngig"), N5);
+    N5->setEnabled(false);
+    add_item(edit, QStringLiteral("Konstruktion >> Speicher"), KonstruktionZSP1);
+    add_item(edit, QStringLiteral("Konstruktion << Speicher"), KonstruktionZSP2);
+    TMenuItem* option = add_item(root, QStringLiteral("&Option"));
+    Zurcksetzen2 = add_item(option, QString::fromUtf8("&Zur\u00fccksetzen"), [this] { Zurcksetzen2Click(this); });
+    TMenuItem* help = add_item(root, QStringLiteral("&Hilfe"));
+    add_item(help, QStringLiteral("&Dokumentation"), Hilfe6);
+    add_item(help, QStringLiteral("&Info"), Info2);
+
+    auto module_menu = [this](const char* name, TForm* (*window)()) {
+        auto* menu = new TMainMenu(this);
+        menu->setObjectName(QString::fromLatin1(name));
+        TMenuItem* f = add_item(menu->Items(), QStringLiteral("&Datei"));
+        for (const char* c : {"&Neu", "\u00d6&ffnen", "&Speichern", "Speichern &unter", "Vorschau",
+                              "Speichern als PDF", "Drucken"})
+            add_item(f, QString::fromUtf8(c));
+        add_item(f, QStringLiteral("&Beenden"), [window] { if (TForm* w = window()) w->Close(); });
+        add_item(menu->Items(), QStringLiteral("Bearbeiten"))->setEnabled(false);
+        add_item(menu->Items(), QStringLiteral("Option"))->setEnabled(false);
+        add_item(add_item(menu->Items(), QStringLiteral("&Projekt")), QStringLiteral("&Bearbeiten"));
+        add_item(add_item(menu->Items(), QStringLiteral("&Hilfe")), QStringLiteral("&Hilfe"),
+                 [this] { Hilfe6Click(this); });
+        return menu;
+    };
+    LBogenMenu = module_menu("LBogenMenu", [] { return static_cast<TForm*>(LBogen); });
+    UBogenMenu = module_menu("UBogenMenu", [] { return static_cast<TForm*>(LBogen); });
+    AxialMenu = module_menu("AxialMenu", [] { return static_cast<TForm*>(Axial); });
+    FestpMenu = module_menu("FestpMenu", [] { return static_cast<TForm*>(ZelPlan); });
+
+    MainMenu1 = new TMainMenu(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Beenden1 = add_item(add_item(MainMenu1->Items(), QStringLiteral("&Datei")), QStringLiteral("&Beenden"),
+                        [this] { Beenden1Click(this); });
+    ToolBar1->setMenu(MainMenu1);
+
+    MainMenu2 = new TPopupMenu(this);
+    MainMenu2->setObjectName(QStringLiteral("MainMenu2"));
+    F1352 = add_item(MainMenu2->Items(), QString::fromUtf8("Einwirkung \u03b3F = 1,35 (st\u00e4ndig)"),
+                     [this] { F1352Click(this); });
+    F1401 = add_item(MainMenu2->Items(), QString::fromUtf8("Einwirkung \u03b3F = 1,40 (kombiniert)"),
+                     [this] { F1401Click(this); });
+    F1501 = add_item(MainMenu2->Items(), QString::fromUtf8("Einwirkung \u03b3F = 1,50 (ver\u00e4nderlich)"),
+                     [this] { F1501Click(this); });
+    ToolButton3->setDropdownMenu(MainMenu2);
+}
+
+void TZelPlan::dock_module_windows()
+{
+    bool embedding = false;
+    for (int i = 0; i < 7; ++i)
+        if (TForm* w = module_windows_list(i); w && !w->embedded())
+            embedding = true;
+    if (embedding && isVisible()) {
+        // The main window takes the activation first: a module window that is
+        // re-parented must not be the active form while it hides.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(this, &activate);
+    }
+    for (int i = 0; i < 7; ++i)
+        if (TForm* w = module_windows_list(i); w && !w->embedded())
+            w->setEmbeddedIn(this);
+    DockInput in;
+    in.width = in.client_width = width();
+    in.height = in.client_height = height();
+    in.top_offset = tag();
+    in.statics_width = Statik1 ? Statik1->width() : 0;
+    const DockLayout d = dock_layout(in);
+    auto set = [](TForm* w, const DockRect& r) {
+        if (w)
+            w->setBounds(r.left, r.top, r.width, r.height);
+    };
+    set(WERBUNG, d.start);
+    set(Graph01, d.editor);
+    set(Statik1, d.statics);
+    for (TForm* w : std::initializer_list<TForm*>{LBogen, UBogen, Axial, Festp_01})
+        set(w, d.module);
+    Lage_Pontix->setTag(0);
+}
+
+void TZelPlan::PageControl1Change(TObject*)
+{
+    const int tab = PageControl1->tabIndex();
+    if (tab != 0)
+        ToolBar2->setVisible(false);
+    if (tab == 0) {
+        if (Statik1)
+            Statik1->Show();
+        if (Graph01)
+            Graph01->Show();
+        ToolBar2->setVisible(true);
+        ToolBar1->setMenu(StatikMenu);
+    }
+    if (tab == 1) {
+        if (Statik1)
+            Statik1->Hide();
+        if (Graph01)
+            Graph01->Hide();
+        ToolBar2->setVisible(true);
+        if (!SpeedButton33->down() && !SpeedButton1->down() && !SpeedButton3->down() && !SpeedButton8->down()) {
+            SpeedButton33->setDown(true);
+            SpeedButton33Click(this);
+        }
+        TForm* active = Screen->activeForm();
+        TMainMenu* menu = nullptr;
+        if (active == LBogen || SpeedButton33->down())
+            menu = LBogenMenu;
+        if (active == UBogen || SpeedButton1->down())
+            menu = UBogenMenu;
+        if (active == Axial || SpeedButton3->down())
+            menu = AxialMenu;
+        if (active == Festp_01 || SpeedButton8->down())
+            menu = FestpMenu;
+        ToolBar1->setMenu(menu);
+    }
+}
+
+void TZelPlan::ComboBox2xClick(TObject*)
+{
+    apply_language();
+    TMainMenu* shown = ToolBar1->menu();
+    ToolBar1->setMenu(nullptr);
+    ToolBar1->setMenu(shown ? shown : StatikMenu);
+}
+
+void TZelPlan::SB_4SClick(TObject*)
+{
+    // Switching ends with a new, empty construction: an unsaved one is offered for saving first.
+    if (!ask_to_save_construction(404)) {
+        const bool toCustomer = SB_4C->down();
+        (toCustomer ? SB_4S : SB_4C)->setDown(true);
+        return;
+    }
+    const Edition edition = SB_4S->down() ? Edition::Standard : Edition::Customer;
+    const bool standard = edition == Edition::Standard;
+    const int K = Statik1 && Statik1->konstruk ? Statik1->konstruk->caption().trimmed().toInt() : 0;
+    if (InfoBox && InfoBox->Label8)
+        InfoBox->Label8->setCaption(edition_title(edition));
+    SpeedButton58->setVisible(standard && K == 0);
+    SpeedButton11->setVisible(standard);
+    for (TSpeedButton* b : {SpeedButton33, SpeedButton1, SpeedButton3, SpeedButton8})
+        b->setVisible(true);
+    apply_language();
+    SpeedButton26->setTag(2);
+    Neu2Click(this);
+}
+
+void TZelPlan::load_factor(TMenuItem*, double factor, int kindText)
+{
+    ToolButton3->setCaption(load_factor_caption(lookup_text(701), factor, lookup_text(kindText)));
+    ToolButton3->setTag(int(factor * 100 + 0.5));
+    // The change handler recomputes the allowable stress with the new factor.
+    const QString fy = Edit1->text();
+    Edit1->setText(QStringLiteral("0"));
+    Edit1->setText(fy);
+}
+
+void TZelPlan::F1352Click(TObject*) { load_factor(F1352, 1.35, 426); }
+void TZelPlan::F1401Click(TObject*) { load_factor(F1401, 1.40, 427); }
+void TZelPlan::F1501Click(TObject*) { load_factor(F1501, 1.50, 428); }
+
+void TZelPlan::SpeedButton6Click(TObject*)
+{
+    Panel4->setVisible(true);
+    Panel4->setEnabled(true);
+    if (WERBUNG && WERBUNG->Timer1->tag() >= 30)
+        PageControl1Change(this);
+}
+
+void TZelPlan::Beenden3Click(TObject*)
+{
+    Panel4->setVisible(false);
+    if (Graph01)
+        Graph01->Close();
+    ToolBar1->setMenu(MainMenu1);
+}
+
+void TZelPlan::SpeedButton23Click(TObject*)
+{
+    // The element list window belongs to the editor's subsystem; its height rule is shared.
+    NeuzeichnenClick(this);
+}
+
+void TZelPlan::Zurcksetzen2Click(TObject*)
+{
+    Lage_Pontix->setTag(-1);
+    dock_module_windows();
+}
+
+void TZelPlan::Info2Click(TObject*)
+{
+    if (InfoBox)
+        InfoBox->ShowModal();
+}
+
+void TZelPlan::Hilfe6Click(TObject*)
+{
+    const QString manual = Edit2->text() + QStringLiteral("/Dokumentation/")
+                           + manual_file_name(SB_4S->down() ? Edition::Standard : Edition::Customer);
+    if (!file_exists(manual)) {
+        Application->MessageBox(QStringLiteral("Das Handbuch \"%1\" ist nicht vorhanden.").arg(manual),
+                                QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const OsResult r = open_document(manual);
+    if (!r)
+        Application->MessageBox(r.error, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+}
+
+void TZelPlan::SpeedButton63Click(TObject*)
+{
+    if (umrechnung)
+        umrechnung->ShowModal();
+}
+
+void TZelPlan::SpeedButton66Click(TObject*)
+{
+    if (!bslf_auswahl)
+        return;
+    bslf_auswahl->setTag(-1);
+    bslf_auswahl->ShowModal();
+    const QString file = guide_file_for_choice(bslf_auswahl->tag());
+    if (file.isEmpty())
+        return;
+    const QString path = update_folder(dataFolder()) + QLatin1Char('/') + file;
+    if (!file_exists(path)) {
+        Application->MessageBox(QStringLiteral("Der Brandschutzleitfaden \"%1\" ist nicht vorhanden.").arg(path),
+                                QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const OsResult r = open_document(path);
+    if (!r)
+        Application->MessageBox(r.error, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+}
+
+namespace {
+
+void start_catalogue(const QString& program)
+{
+    if (!file_exists(program)) {
+        Application->MessageBox(QStringLiteral("Das Katalogprogramm \"%1\" ist nicht vorhanden.").arg(program),
+                                QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const OsResult r = start_program(program, {});
+    if (!r)
+        Application->MessageBox(r.error, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+void TZelPlan::SpeedButton11Click(TObject*)
+{
+    start_catalogue(Edit2->text() + QStringLiteral("/Lumdo2014"));
+}
+
+void TZelPlan::ToolButton4Click(TObject*)
+{
+    start_catalogue(Edit2->text() + QStringLiteral("/Lumdo2022"));
+}

@@ -1,0 +1,215 @@
+// The main window's part in starting and ending the program: program folder
+// and command-line file, the first start-up tick with the per-user data
+// folder and the databases, the housekeeping tick, and the close handler.
+#include "Zelpl01.h"
+
+#include "ADODB.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+
+#include "Clock.h"
+#include "Files.h"
+#include "Folders.h"
+#include "ShellFiles.h"
+#include "StartupRules.h"
+#include "TextLookup.h"
+#include "UpdateRules.h"
+
+#include "Statik01.h"
+#include "Werbungu.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Whether the editor's status bar carries the change mark.
+bool construction_changed()
+{
+    if (!Graph01 || !Graph01->StatusBar1)
+        return false;
+    TStatusPanel* mark = Graph01->StatusBar1->Panels(0);
+    return mark && !mark->text().isEmpty();
+}
+
+} // namespace
+
+QString TZelPlan::dataFolder() const
+{
+    return user_data_folder();
+}
+
+void TZelPlan::FormCreate(TObject*)
+{
+    const QString update = update_folder(dataFolder());
+    delete_file_quiet(update + QStringLiteral("/pontix_4update.zip"));
+    delete_file_quiet(update + QStringLiteral("/Pontix_Update.exe"));
+    make_folder_quiet(update);
+}
+
+void TZelPlan::Timer2Timer(TObject*)
+{
+    if (Timer2->tag() == 0) {
+        if (!databasesReady_)
+            open_databases();
+        if (!databasesReady_) {
+            Timer2->setEnabled(false);
+            return;
+        }
+    } else {
+        NeuzeichnenClick(this);
+    }
+    Timer2->setEnabled(false);
+    Timer2->setTag(std::min(Timer2->tag() + 1, 5));
+    if (WERBUNG)
+        WERBUNG->Timer2->setEnabled(true);
+}
+
+void TZelPlan::open_databases()
+{
+    const QString program = Edit2->text();
+    const QString data = dataFolder();
+    const QString update = update_folder(data);
+    // Files travel only from the installation into the user's folder, never back.
+    make_folder_quiet(data);
+    make_folder_quiet(update);
+    pontix_daten->setText(data);
+    Panel17->setCaption(data);
+    for (const StartupCopy& c : startup_copies(program, data))
+        if (!c.only_when_missing || !file_exists(c.to))
+            copy_file_quiet(c.from, c.to);
+    // The guides move only once their copy is complete (move_file keeps the
+    // source otherwise).
+    for (const QString& guide : guide_file_names())
+        if (file_exists(program + QStringLiteral("/Data/") + guide))
+            move_file_quiet(program + QStringLiteral("/Data/") + guide, update + QLatin1Char('/') + guide);
+    for (const QString& old : old_installer_names())
+        delete_file_quiet(update + QLatin1Char('/') + old);
+
+    try {
+        DataModule1->setConnectionStrings(data);
+        TDataModule1& dm = *DataModule1;
+        dm.ADOQuery_BE_TROP->Close();
+        dm.ADOQuery_BE_TROP->setSQL(QStringLiteral("select * from einstellung"));
+        dm.ADOQuery_BE_ABSCHN->Close();
+        dm.ADOQuery_BE_ABSCHN->setSQL(QStringLiteral("select * from abschn order by X1, X2, X3"));
+        dm.ADOQuery_BE_ABSCHN->Open();
+        dm.ADOQuery_BE_ABSCHN->setSort(QStringLiteral("X1, X2, X3"));
+        dm.ADOQuery_BE_KRAFT->Close();
+        dm.ADOQuery_BE_KRAFT->setSQL(QStringLiteral("select * from kraft"));
+        dm.ADOQuery_BE_KRAFT->Open();
+        dm.ADOQuery_BE_KRAFT->setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
+        dm.ADOQuery_BE_ohne->Open();
+        if (dm.ADOQuery_BE_ohne->RecordCount() < 1) {
+            dm.ADOQuery_BE_ohne->Append();
+            dm.ADOQuery_BE_ohne->FieldByName(QStringLiteral("X")).setAsInteger(1);
+            dm.ADOQuery_BE_ohne->Post();
+        }
+        dm.ADOQuery_BE_ohne1->Open();
+        while (!dm.ADOQuery_BE_ohne1->IsEmpty())
+            dm.ADOQuery_BE_ohne1->Delete();
+        dm.ADOQuery_BE_ohne1->Close();
+        databasesReady_ = true;
+    } catch (const std::exception& e) {
+        // Said once; the start-up cannot go on without its databases.
+        if (!databaseErrorShown_) {
+            databaseErrorShown_ = true;
+            Application->MessageBox(
+                QStringLiteral("Die Datenbanken im Ordner \"%1\" k\u00f6nnen nicht ge\u00f6ffnet werden:\n%2\n\n"
+                               "Pontix wird beendet.").arg(data, QString::fromUtf8(e.what())),
+                QStringLiteral("Pontix"), MB_OK | MB_ICONERROR);
+        }
+        Application->Terminate();
+    }
+}
+
+void TZelPlan::Timer1Timer(TObject*)
+{
+    if (Timer2->tag() > 0) {
+        if (Screen->activeForm() == WERBUNG && ToolBar1->menu() == nullptr)
+            ToolBar1->setMenu(MainMenu1);
+        TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+        if (ohne && ohne->Active()) {
+            const bool rows = ohne->RecordCount() >= 1;
+            for (TMenuItem* item : {Vorschau1, Vorschauneu1, SpeichernalsPDFneu1, Druckenneu1, Speichern2, Speichernunter2})
+                item->setEnabled(rows);
+        }
+    }
+    if (Graph01 && Graph01->PaintBox1)
+        Panel13->setCaption(QString::number(Graph01->PaintBox1->tag()));
+}
+
+void TZelPlan::NeuzeichnenClick(TObject*)
+{
+    if (!Graph01)
+        return;
+    Graph01->PaintBox1->Invalidate();
+    Graph01->PaintBox2->Invalidate();
+    if (Statik1 && Statik1->konstruk && Statik1->konstruk->caption().trimmed().toInt() > 0)
+        Graph01->PaintBox5->Invalidate();
+}
+
+bool TZelPlan::ask_to_save_construction(int titleText)
+{
+    if (!construction_changed())
+        return true;
+    const int answer = Application->MessageBox(lookup_text(295), lookup_text(titleText),
+                                               MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO)
+        return true;
+    if (answer != IDYES)
+        return false;
+    Graph01->Speichern1Click(this);
+    // A save that was cancelled or failed leaves the change mark.
+    return !construction_changed();
+}
+
+void TZelPlan::FormClose(TObject*, TCloseAction& Action)
+{
+    if (Statik1)
+        Statik1->Show();
+    if (Graph01)
+        Graph01->Show();
+    ToolBar2->setVisible(true);
+    if (Graph01 && Graph01->isVisible() && !ask_to_save_construction(404)) {
+        Action = caNone;
+        return;
+    }
+    const QString data = dataFolder();
+    for (const QString& name : shutdown_data_files())
+        delete_file_quiet(data + QLatin1Char('/') + name);
+    const QString programData = Edit2->text() + QStringLiteral("/Data/");
+    for (const QString& name : obsolete_guide_files())
+        delete_file_quiet(programData + name);
+    if (Statik1)
+        Statik1->Close();
+}
+
+void TZelPlan::Beenden1Click(TObject*)
+{
+    Close();
+}
+
+void TZelPlan::FormResize(TObject*)
+{
+    if (embedded())
+        return;
+    if (width() < minimum_main_width())
+        setWidth(minimum_main_width());
+    if (height() < minimum_main_height())
+        setHeight(minimum_main_height());
+    Lage_Pontix->setTag(-1);
+    dock_module_windows();
+}
+
+void TZelPlan::Timer3Timer(TObject*)
+{
+    // The module windows are children of this window and move with it; a
+    // re-layout is due only after a resize.
+    if (Lage_Pontix->tag() == -1)
+        dock_module_windows();
+}

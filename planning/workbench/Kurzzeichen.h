@@ -1,0 +1,20 @@
+#pragma once
+// The element-label dialog.
+#include "Forms.h"
+
+class TButton;
+class TEdit;
+
+class TKurzzeichen : public TForm {
+public:
+    TKurzzeichen();
+
+    TEdit* Edit6;
+    TButton* Button1;
+    TButton* Button2;
+
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+};
+
+extern TKurzzeichen* Kurzzeichen;

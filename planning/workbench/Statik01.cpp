@@ -1,0 +1,359 @@
+#include "Statik01.h"
+
+#include "Buttons.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "DatenAK.h"
+#include "ExtCtrls.h"
+#include "Grids.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Zelpl01.h"
+#include "archiv.h"
+
+TStatik1* Statik1 = nullptr;
+
+TStatik1::TStatik1()
+{
+    setObjectName(QStringLiteral("Statik1"));
+    setCaption(QStringLiteral("Statik"));
+    setClientWidth(300);
+    setClientHeight(640);
+    setKeyPreview(true);
+
+    Panel6 = new TPanel(this);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    Panel6->setHeight(24);
+    Panel6->setAlign(alTop);
+
+    Panel61 = new TPanel(Panel6);
+    Panel61->setObjectName(QStringLiteral("Panel61"));
+    Panel61->setCaption(QStringLiteral(""));
+    Panel61->setBounds(2, 2, 150, 20);
+
+    ProgressBar1 = new TProgressBar(Panel6);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setBounds(156, 4, 140, 16);
+    ProgressBar1->setVisible(false);
+
+    konstruk = new TPanel(this);
+    konstruk->setObjectName(QStringLiteral("konstruk"));
+    konstruk->setCaption(QStringLiteral("0"));
+    konstruk->setBounds(8, 8, 110, 22);
+    konstruk->setVisible(false);
+
+    Edit1 = new TEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setText(QStringLiteral("100"));
+    Edit1->setBounds(124, 8, 110, 22);
+    Edit1->setVisible(false);
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAlign(alClient);
+
+    TabSheet1 = new TTabSheet(PageControl1);
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+
+    TabSheet2 = new TTabSheet(PageControl1);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+
+    TabSheet3 = new TTabSheet(PageControl1);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+
+    TabSheet4 = new TTabSheet(PageControl1);
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+
+    TabSheet5 = new TTabSheet(PageControl1);
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+
+    TabSheet6 = new TTabSheet(PageControl1);
+    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
+
+    TabSheet7 = new TTabSheet(PageControl1);
+    TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
+
+    TabSheet8 = new TTabSheet(PageControl1);
+    TabSheet8->setObjectName(QStringLiteral("TabSheet8"));
+
+    TabSheet9 = new TTabSheet(PageControl1);
+    TabSheet9->setObjectName(QStringLiteral("TabSheet9"));
+
+    TabSheet10 = new TTabSheet(PageControl1);
+    TabSheet10->setObjectName(QStringLiteral("TabSheet10"));
+
+    TabSheet11 = new TTabSheet(PageControl1);
+    TabSheet11->setObjectName(QStringLiteral("TabSheet11"));
+
+    TabSheet12 = new TTabSheet(PageControl1);
+    TabSheet12->setObjectName(QStringLiteral("TabSheet12"));
+
+    TabSheet13 = new TTabSheet(PageControl1);
+    TabSheet13->setObjectName(QStringLiteral("TabSheet13"));
+
+    TabSheet14 = new TTabSheet(PageControl1);
+    TabSheet14->setObjectName(QStringLiteral("TabSheet14"));
+
+    TabSheet15 = new TTabSheet(PageControl1);
+    TabSheet15->setObjectName(QStringLiteral("TabSheet15"));
+
+    CategoryPanelGroup1 = new TCategoryPanelGroup(TabSheet1);
+    CategoryPanelGroup1->setObjectName(QStringLiteral("CategoryPanelGroup1"));
+    CategoryPanelGroup1->setAlign(alClient);
+
+    CategoryPanel8 = new TCategoryPanel(CategoryPanelGroup1);
+    CategoryPanel8->setObjectName(QStringLiteral("CategoryPanel8"));
+    CategoryPanel8->setCaption(QStringLiteral("Struktur"));
+
+    CategoryPanel16 = new TCategoryPanel(CategoryPanelGroup1);
+    CategoryPanel16->setObjectName(QStringLiteral("CategoryPanel16"));
+
+    CategoryPanel7 = new TCategoryPanel(CategoryPanelGroup1);
+    CategoryPanel7->setObjectName(QStringLiteral("CategoryPanel7"));
+
+    CategoryPanel18 = new TCategoryPanel(CategoryPanelGroup1);
+    CategoryPanel18->setObjectName(QStringLiteral("CategoryPanel18"));
+
+    CategoryPanel13 = new TCategoryPanel(CategoryPanelGroup1);
+    CategoryPanel13->setObjectName(QStringLiteral("CategoryPanel13"));
+
+    Panel25 = new TPanel(CategoryPanel16->client());
+    Panel25->setObjectName(QStringLiteral("Panel25"));
+    Panel25->setHeight(40);
+    Panel25->setAlign(alTop);
+
+    wand_l = new TSpeedButton(Panel25);
+    wand_l->setObjectName(QStringLiteral("wand_l"));
+    wand_l->setHint(QStringLiteral("Wand links"));
+    wand_l->setShowHint(true);
+    wand_l->setBounds(4, 4, 32, 32);
+
+    wand_r = new TSpeedButton(Panel25);
+    wand_r->setObjectName(QStringLiteral("wand_r"));
+    wand_r->setHint(QStringLiteral("Wand rechts"));
+    wand_r->setShowHint(true);
+    wand_r->setBounds(40, 4, 32, 32);
+
+    SpeedButton30 = new TSpeedButton(Panel25);
+    SpeedButton30->setObjectName(QStringLiteral("SpeedButton30"));
+    SpeedButton30->setHint(QStringLiteral("Decke"));
+    SpeedButton30->setShowHint(true);
+    SpeedButton30->setBounds(76, 4, 32, 32);
+
+    SpeedButton31 = new TSpeedButton(Panel25);
+    SpeedButton31->setObjectName(QStringLiteral("SpeedButton31"));
+    SpeedButton31->setHint(QStringLiteral("Fußboden"));
+    SpeedButton31->setShowHint(true);
+    SpeedButton31->setBounds(112, 4, 32, 32);
+
+    SpeedButton32 = new TSpeedButton(Panel25);
+    SpeedButton32->setObjectName(QStringLiteral("SpeedButton32"));
+    SpeedButton32->setHint(QStringLiteral("Sockel -Fußboden-"));
+    SpeedButton32->setShowHint(true);
+    SpeedButton32->setBounds(148, 4, 32, 32);
+
+    SpeedButton26 = new TSpeedButton(Panel25);
+    SpeedButton26->setObjectName(QStringLiteral("SpeedButton26"));
+    SpeedButton26->setHint(QStringLiteral("Sockel -Decke-"));
+    SpeedButton26->setShowHint(true);
+    SpeedButton26->setBounds(184, 4, 32, 32);
+
+    SpeedButton27 = new TSpeedButton(Panel25);
+    SpeedButton27->setObjectName(QStringLiteral("SpeedButton27"));
+    SpeedButton27->setHint(QStringLiteral("Betonträger"));
+    SpeedButton27->setShowHint(true);
+    SpeedButton27->setBounds(220, 4, 32, 32);
+
+    Panel22 = new TPanel(CategoryPanel16->client());
+    Panel22->setObjectName(QStringLiteral("Panel22"));
+    Panel22->setHeight(40);
+    Panel22->setAlign(alTop);
+
+    kraftw = new TSpeedButton(Panel22);
+    kraftw->setObjectName(QStringLiteral("kraftw"));
+    kraftw->setHint(QStringLiteral("Einzelkraft"));
+    kraftw->setShowHint(true);
+    kraftw->setBounds(4, 4, 32, 32);
+
+    Einzelkraft_sekrecht = new TSpeedButton(Panel22);
+    Einzelkraft_sekrecht->setObjectName(QStringLiteral("Einzelkraft_sekrecht"));
+    Einzelkraft_sekrecht->setHint(QStringLiteral("Kraft senkrecht"));
+    Einzelkraft_sekrecht->setShowHint(true);
+    Einzelkraft_sekrecht->setBounds(40, 4, 32, 32);
+
+    Kraft_x = new TSpeedButton(Panel22);
+    Kraft_x->setObjectName(QStringLiteral("Kraft_x"));
+    Kraft_x->setHint(QStringLiteral("Horizontalkraft"));
+    Kraft_x->setShowHint(true);
+    Kraft_x->setBounds(76, 4, 32, 32);
+
+    SpeedButton10 = new TSpeedButton(Panel22);
+    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+    SpeedButton10->setBounds(112, 4, 32, 32);
+
+    SpeedButton11 = new TSpeedButton(Panel22);
+    SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
+    SpeedButton11->setHint(QStringLiteral("Archiv - Datenbank"));
+    SpeedButton11->setShowHint(true);
+    SpeedButton11->setBounds(148, 4, 32, 32);
+
+    SpeedButton52 = new TSpeedButton(Panel22);
+    SpeedButton52->setObjectName(QStringLiteral("SpeedButton52"));
+    SpeedButton52->setBounds(184, 4, 32, 32);
+
+    Panel165 = new TPanel(CategoryPanel16->client());
+    Panel165->setObjectName(QStringLiteral("Panel165"));
+    Panel165->setHeight(40);
+    Panel165->setAlign(alTop);
+
+    Panel36 = new TPanel(CategoryPanel13->client());
+    Panel36->setObjectName(QStringLiteral("Panel36"));
+    Panel36->setHeight(22);
+    Panel36->setAlign(alTop);
+
+    Panel67 = new TPanel(CategoryPanel13->client());
+    Panel67->setObjectName(QStringLiteral("Panel67"));
+    Panel67->setHeight(22);
+    Panel67->setAlign(alTop);
+
+    StringGrid1 = new TStringGrid(TabSheet2);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAlign(alClient);
+
+    Memo1 = new TMemo(TabSheet3);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAlign(alClient);
+
+    Image_brand = new TImage(TabSheet1);
+    Image_brand->setObjectName(QStringLiteral("Image_brand"));
+    Image_brand->setBounds(0, 0, 32, 32);
+    Image_brand->setVisible(false);
+
+    LabelFWD = new TLabel(TabSheet1);
+    LabelFWD->setObjectName(QStringLiteral("LabelFWD"));
+    LabelFWD->setVisible(false);
+
+    RG_brand = new TRadioGroup(TabSheet1);
+    RG_brand->setObjectName(QStringLiteral("RG_brand"));
+    RG_brand->setVisible(false);
+
+    Panel15 = new TPanel(this);
+    Panel15->setObjectName(QStringLiteral("Panel15"));
+    Panel15->setBounds(8, 36, 110, 22);
+    Panel15->setVisible(false);
+
+    Panel12 = new TPanel(this);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    Panel12->setBounds(124, 36, 110, 22);
+    Panel12->setVisible(false);
+
+    CategoryPanel8->OnClick = [this](TObject* s) { CategoryPanel8Click(s); };
+    wand_l->OnClick = [this](TObject* s) { wand_lClick(s); };
+    wand_r->OnClick = [this](TObject* s) { wand_rClick(s); };
+    SpeedButton30->OnClick = [this](TObject* s) { SpeedButton30Click(s); };
+    SpeedButton31->OnClick = [this](TObject* s) { SpeedButton31Click(s); };
+    SpeedButton32->OnClick = [this](TObject* s) { SpeedButton32Click(s); };
+    SpeedButton26->OnClick = [this](TObject* s) { SpeedButton26Click(s); };
+    SpeedButton27->OnClick = [this](TObject* s) { SpeedButton27Click(s); };
+    Panel22->OnClick = [this](TObject* s) { Panel22Click(s); };
+    kraftw->OnClick = [this](TObject* s) { kraftwClick(s); };
+    Einzelkraft_sekrecht->OnClick = [this](TObject* s) { Einzelkraft_sekrechtClick(s); };
+    Kraft_x->OnClick = [this](TObject* s) { Kraft_xClick(s); };
+    SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
+    SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
+    SpeedButton52->OnClick = [this](TObject* s) { SpeedButton52Click(s); };
+    OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+}
+
+void TStatik1::CategoryPanel8Click(TObject*)
+{
+    // rebuilds the tree of building elements and placed elements
+}
+
+void TStatik1::wand_lClick(TObject*)
+{
+    // places the left wall
+}
+
+void TStatik1::wand_rClick(TObject*)
+{
+    // arms the right wall
+}
+
+void TStatik1::SpeedButton30Click(TObject*)
+{
+    // arms the ceiling
+}
+
+void TStatik1::SpeedButton31Click(TObject*)
+{
+    // places the floor
+}
+
+void TStatik1::SpeedButton32Click(TObject*)
+{
+    // arms the plinth on the floor
+}
+
+void TStatik1::SpeedButton26Click(TObject*)
+{
+    // arms the plinth at the ceiling
+}
+
+void TStatik1::SpeedButton27Click(TObject*)
+{
+    // arms the concrete beam
+}
+
+void TStatik1::Panel22Click(TObject*)
+{
+    // rebuilds the catalogue query of the cantilever placement form and arms the canvas
+}
+
+void TStatik1::kraftwClick(TObject*)
+{
+    // arms the point load
+}
+
+void TStatik1::Einzelkraft_sekrechtClick(TObject*)
+{
+    // arms the vertical point load
+}
+
+void TStatik1::Kraft_xClick(TObject*)
+{
+    // arms the horizontal point load or the moment
+}
+
+void TStatik1::SpeedButton10Click(TObject* Sender)
+{
+    // The cantilever button always offers the current catalogue.
+    if (Datenmodul_AK)
+        Datenmodul_AK->archiv->setTag(0);
+    Panel22Click(Sender);
+}
+
+void TStatik1::SpeedButton11Click(TObject*)
+{
+    Panel6->setTag(0);
+    PageControl1->setCursorId(crDefault);
+    TabSheet1->setCursorId(crDefault);
+    if (archiv)
+        archiv->Show();
+}
+
+void TStatik1::SpeedButton52Click(TObject*)
+{
+    // mounting rail from the current catalogue
+}
+
+void TStatik1::FormKeyDown(TObject* Sender, int& Key, TShiftState)
+{
+    // F1 opens the manual and F2 the about box, as in the main window.
+    if (!ZelPlan)
+        return;
+    if (Key == VK_F1)
+        ZelPlan->Hilfe6Click(Sender);
+    else if (Key == VK_F2)
+        ZelPlan->Info2Click(Sender);
+}

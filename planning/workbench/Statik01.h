@@ -1,0 +1,94 @@
+#pragma once
+// The statics workbench beside the editor.
+#include "Forms.h"
+
+class TCategoryPanel;
+class TCategoryPanelGroup;
+class TEdit;
+class TImage;
+class TLabel;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TProgressBar;
+class TRadioGroup;
+class TSpeedButton;
+class TStringGrid;
+class TTabSheet;
+
+class TStatik1 : public TForm {
+public:
+    TStatik1();
+
+    TPanel* Panel6;
+    TPanel* Panel61;
+    TProgressBar* ProgressBar1;
+    TPanel* konstruk;
+    TEdit* Edit1;
+    TPageControl* PageControl1;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet2;
+    TTabSheet* TabSheet3;
+    TTabSheet* TabSheet4;
+    TTabSheet* TabSheet5;
+    TTabSheet* TabSheet6;
+    TTabSheet* TabSheet7;
+    TTabSheet* TabSheet8;
+    TTabSheet* TabSheet9;
+    TTabSheet* TabSheet10;
+    TTabSheet* TabSheet11;
+    TTabSheet* TabSheet12;
+    TTabSheet* TabSheet13;
+    TTabSheet* TabSheet14;
+    TTabSheet* TabSheet15;
+    TCategoryPanelGroup* CategoryPanelGroup1;
+    TCategoryPanel* CategoryPanel8;
+    TCategoryPanel* CategoryPanel16;
+    TCategoryPanel* CategoryPanel7;
+    TCategoryPanel* CategoryPanel18;
+    TCategoryPanel* CategoryPanel13;
+    TPanel* Panel25;
+    TSpeedButton* wand_l;
+    TSpeedButton* wand_r;
+    TSpeedButton* SpeedButton30;
+    TSpeedButton* SpeedButton31;
+    TSpeedButton* SpeedButton32;
+    TSpeedButton* SpeedButton26;
+    TSpeedButton* SpeedButton27;
+    TPanel* Panel22;
+    TSpeedButton* kraftw;
+    TSpeedButton* Einzelkraft_sekrecht;
+    TSpeedButton* Kraft_x;
+    TSpeedButton* SpeedButton10;
+    TSpeedButton* SpeedButton11;
+    TSpeedButton* SpeedButton52;
+    TPanel* Panel165;
+    TPanel* Panel36;
+    TPanel* Panel67;
+    TStringGrid* StringGrid1;
+    TMemo* Memo1;
+    TImage* Image_brand;
+    TLabel* LabelFWD;
+    TRadioGroup* RG_brand;
+    TPanel* Panel15;
+    TPanel* Panel12;
+
+    void CategoryPanel8Click(TObject* Sender);
+    void wand_lClick(TObject* Sender);
+    void wand_rClick(TObject* Sender);
+    void SpeedButton30Click(TObject* Sender);
+    void SpeedButton31Click(TObject* Sender);
+    void SpeedButton32Click(TObject* Sender);
+    void SpeedButton26Click(TObject* Sender);
+    void SpeedButton27Click(TObject* Sender);
+    void Panel22Click(TObject* Sender);
+    void kraftwClick(TObject* Sender);
+    void Einzelkraft_sekrechtClick(TObject* Sender);
+    void Kraft_xClick(TObject* Sender);
+    void SpeedButton10Click(TObject* Sender);
+    void SpeedButton11Click(TObject* Sender);
+    void SpeedButton52Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
+};
+
+extern TStatik1* Statik1;

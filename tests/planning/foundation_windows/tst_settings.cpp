@@ -1,0 +1,266 @@
+// The settings dialog and its file, and the user-defined settings.
+#include "testmain.h"
+#include "screenshot.h"
+
+#include "DatenmodulR.h"
+#include "Einstellungen.h"
+#include "FormCreation.h"
+#include "FoundationRoutines.h"
+#include "TextLookup.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "benutzerdefinierteES.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Opens the dialog as the menu command does and lets the user act on it.
+template <class Act>
+void show_and(TForm* form, Act act)
+{
+    ScriptedDialogHost host;
+    host.onShowModal([&](QWidget*) {
+        act();
+        return form->modalResult();
+    });
+    form->ShowModal();
+}
+
+}
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir program;
+    QString settings_file;
+
+private slots:
+    void initTestCase()
+    {
+        load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
+        create_all_forms();
+        install_language_sources();
+        QDir(program.path()).mkpath("Individuelle Daten");
+        WERBUNG->Edit1->setText(program.path());
+        settings_file = program.filePath("Individuelle Daten/pontixAE.qxr");
+    }
+    void cleanupTestCase() { destroy_all_forms(); }
+
+    void init()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+        ZelPlan->BS_OF->setTag(0);
+        QFile::remove(settings_file);
+    }
+
+    void activation_sets_the_texts()
+    {
+        Einstellungen->FormActivate(Einstellungen);
+        const QString blanks(20, ' ');
+        QCOMPARE(Einstellungen->caption(), QStringLiteral("Einstellungen"));
+        QCOMPARE(Einstellungen->CheckBox2->caption(), "Eigenmasse der Montageschiene" + blanks);
+        QCOMPARE(Einstellungen->CheckBox6->caption(), QStringLiteral("Automatisches speichern"));
+        QCOMPARE(Einstellungen->BitBtn2->caption(), QStringLiteral("Abbruch"));
+        QCOMPARE(Einstellungen->Panel6->caption(), QStringLiteral("Minuten"));
+        QCOMPARE(Einstellungen->Memo1->lines().list(), QStringList{QString::number(Einstellungen->UpDown1->position())});
+    }
+
+    void saving_writes_the_ten_lines()
+    {
+        Einstellungen->Panel9->setCaption("-1");
+        Einstellungen->UpDown1->setPosition(10);
+        show_and(Einstellungen, [] {
+            Einstellungen->Panel_HU->Click();
+            Einstellungen->CheckBox5->setChecked(true);
+            Einstellungen->ComboBox1->setItemIndex(-1);
+            Einstellungen->BitBtn1->Click();
+        });
+        QCOMPARE(file_bytes(settings_file),
+                 QByteArray("\xEF\xBB\xBF" "10\r\n0\r\n0\r\n6\r\n1\r\n1\r\n1\r\n-1\r\n1\r\n1\r\n"));
+        QCOMPARE(Einstellungen->Panel_HU->color(), clYellow);
+        QCOMPARE(Einstellungen->Panel_EN->color(), clBtnFace);
+        // The language in use changes only at the next start.
+        QCOMPARE(ZelPlan->BS_OF->tag(), 0);
+        Einstellungen->CheckBox5->setChecked(false);
+        Einstellungen->ComboBox1->setItemIndex(1);
+    }
+
+    void cancelling_restores_every_control()
+    {
+        Einstellungen->Panel9->setCaption("0");
+        const UserSettings before = Einstellungen->current_settings();
+        show_and(Einstellungen, [] {
+            Einstellungen->UpDown1->setPosition(40);
+            Einstellungen->CheckBox4->setChecked(!Einstellungen->CheckBox4->checked());
+            Einstellungen->CheckBox6->setChecked(!Einstellungen->CheckBox6->checked());
+            Einstellungen->ComboBox1->setItemIndex(4);
+            Einstellungen->Panel_SP->Click();
+            Einstellungen->BitBtn2->Click();
+        });
+        QCOMPARE(settings_file_lines(Einstellungen->current_settings()), settings_file_lines(before));
+        QCOMPARE(Einstellungen->Panel_SP->color(), Einstellungen->Panel_DE->color() == clYellow ? clBtnFace : Einstellungen->Panel_SP->color());
+        QVERIFY(!QFile::exists(settings_file));
+    }
+
+    void saving_keeps_the_stored_language()
+    {
+        // The start-up put the locale's language (German) into Panel9; the
+        // file holds Hungarian, which must survive a save of other settings.
+        Einstellungen->Panel9->setCaption("0");
+        write_file(settings_file, "\xEF\xBB\xBF" "10\r\n0\r\n0\r\n6\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n");
+        const auto read = Einstellungen->read_settings_file();
+        QVERIFY(read);
+        QCOMPARE(read->language, QStringLiteral("6"));
+        show_and(Einstellungen, [] {
+            Einstellungen->CheckBox7->setChecked(false);
+            Einstellungen->BitBtn1->Click();
+        });
+        QCOMPARE(file_bytes(settings_file).split('\n').value(3), QByteArray("6\r"));
+        Einstellungen->CheckBox7->setChecked(true);
+    }
+
+    void damaged_file_reads_defaults_once()
+    {
+        write_file(settings_file, "\xEF\xBB\xBF" "x\r\n1\r\n0\r\n");
+        Einstellungen->CheckBox3->setChecked(true);
+        const auto read = Einstellungen->read_settings_file();
+        QVERIFY(read);
+        QCOMPARE(Einstellungen->UpDown1->position(), 10);
+        QVERIFY(!Einstellungen->CheckBox3->checked());
+        QCOMPARE(read->language, QStringLiteral("1"));
+        QCOMPARE(Einstellungen->ComboBox1->itemIndex(), 1);
+    }
+
+    void unwritable_file_is_reported_and_the_dialog_stays()
+    {
+        WERBUNG->Edit1->setText(program.filePath("missing-folder"));
+        ScriptedDialogHost host;
+        Einstellungen->Show();
+        Einstellungen->BitBtn1->Click();
+        QVERIFY(Einstellungen->isVisible());
+        QCOMPARE(int(host.messages().size()), 1);
+        Einstellungen->Hide();
+        WERBUNG->Edit1->setText(program.path());
+    }
+
+    void screenshots()
+    {
+        for (int ui : {0, 1}) {
+            ZelPlan->BS_OF->setTag(ui);
+            Einstellungen->Show();
+            Einstellungen->FormActivate(Einstellungen);
+            QVERIFY(QTest::qWaitForWindowExposed(Einstellungen));
+            pontix_test::save_screenshot(Einstellungen, ui == 0 ? "foundation_settings_de" : "foundation_settings_en");
+            Einstellungen->Hide();
+            benutzerdefinierteES->Show();
+            benutzerdefinierteES->FormActivate(benutzerdefinierteES);
+            pontix_test::save_screenshot(benutzerdefinierteES, ui == 0 ? "foundation_userdefined_de" : "foundation_userdefined_en");
+            benutzerdefinierteES->Hide();
+        }
+        ZelPlan->BS_OF->setTag(0);
+    }
+
+    void yield_strength_shown_data()
+    {
+        QTest::addColumn<QString>("panel20");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("235") << "235" << "235";
+        QTest::newRow("300") << "300" << "300";
+        QTest::newRow("zero") << "0" << "235";
+        QTest::newRow("empty") << "" << "235";
+        QTest::newRow("unreadable") << "abc" << "235";
+    }
+    void yield_strength_shown()
+    {
+        QFETCH(QString, panel20);
+        QFETCH(QString, shown);
+        ZelPlan->Panel20->setCaption(panel20);
+        benutzerdefinierteES->FormActivate(benutzerdefinierteES);
+        QCOMPARE(benutzerdefinierteES->Edit3->text(), shown);
+        QCOMPARE(benutzerdefinierteES->Panel16->caption(), "Streckgrenze fy = " + shown + " N/mm^2");
+    }
+
+    // Typed factor -> what the pipe dialog holds afterwards and the message.
+    void sprinkler_factor_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("decimals kept") << "1,25" << "1,25" << "Sicherheitsfaktor neu 1,25";
+        QTest::newRow("whole") << "2" << "2,0" << "Sicherheitsfaktor neu 2";
+        QTest::newRow("below one refused") << "0,5" << "1,0" << "Wert außerhalb des zulässigen Bereichs (>= 1,0)";
+        QTest::newRow("unreadable refused") << "abc" << "1,0" << "Wert außerhalb des zulässigen Bereichs (>= 1,0)";
+    }
+    void sprinkler_factor()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        DatenmodulR->Panel5->setCaption("1,0");
+        ScriptedDialogHost host;
+        benutzerdefinierteES->Show();
+        benutzerdefinierteES->FormActivate(benutzerdefinierteES);
+        QCOMPARE(benutzerdefinierteES->Edit2->text(), QStringLiteral("1,0"));
+        benutzerdefinierteES->Edit2->setText(typed);
+        benutzerdefinierteES->Button3->Click();
+        QCOMPARE(DatenmodulR->Panel5->caption(), stored);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, message);
+        // A refused value keeps the form open for a correction.
+        QCOMPARE(benutzerdefinierteES->isVisible(), stored == "1,0" && typed != "1,0");
+        benutzerdefinierteES->Hide();
+    }
+
+    void yield_strength_change_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("edit1");
+        QTest::addColumn<int>("tag");
+        QTest::newRow("300") << "300" << "300,0" << 1;
+        QTest::newRow("too small") << "50" << "" << 0;
+        QTest::newRow("too big") << "5000" << "" << 0;
+        QTest::newRow("empty") << "" << "" << 0;
+    }
+    void yield_strength_change()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, edit1);
+        QFETCH(int, tag);
+        ZelPlan->Edit1->setText("");
+        ZelPlan->Edit1->setTag(0);
+        ScriptedDialogHost host;
+        benutzerdefinierteES->Edit3->setText(typed);
+        benutzerdefinierteES->Button4->Click();
+        QCOMPARE(ZelPlan->Edit1->text(), edit1);
+        QCOMPARE(ZelPlan->Edit1->tag(), tag);
+        QCOMPARE(int(host.messages().size()), tag == 1 ? 0 : 1);
+    }
+};
+
+PONTIX_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"

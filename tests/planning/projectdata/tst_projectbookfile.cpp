@@ -1,0 +1,162 @@
+#include "testmain.h"
+
+#include "Classes.h"
+#include "ProjectBookFile.h"
+
+#include <QTemporaryDir>
+
+using namespace project_book;
+
+namespace {
+
+ProjectBookEntry entry(std::array<QString, 9> v)
+{
+    ProjectBookEntry e;
+    e.values = std::move(v);
+    return e;
+}
+
+QStringList through_disk(const QStringList& lines, const QString& folder)
+{
+    TStringList out;
+    for (const QString& l : lines)
+        out.Add(l);
+    const QString path = folder + QStringLiteral("/book.prb");
+    out.SaveToFile(path);
+    TStringList in;
+    in.LoadFromFile(path);
+    return in.list();
+}
+
+}
+
+class TestProjectBookFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writes_tagged_lines();
+    void empty_book_is_a_single_zero();
+    void round_trip_through_a_file();
+    void text_that_looks_like_a_tag_survives();
+    void strict_reader_rules_data();
+    void strict_reader_rules();
+    void damaged_files_are_refused_data();
+    void damaged_files_are_refused();
+    void backup_reader_is_tolerant();
+};
+
+void TestProjectBookFile::writes_tagged_lines()
+{
+    const auto lines = write_file({entry({"P-1", "Halle", "BG 2", "Firma A\r\nAbteilung", "", "Meier", "", "", ""})});
+    const QStringList expected{"1",    ";;K;P-1", ";;A;Halle", ";;B;BG 2", ";;C;Firma A", "Abteilung",
+                               ";;D;", ";;E;Meier", ";;F;",     ";;G;",     ";;H;"};
+    QCOMPARE(lines, expected);
+}
+
+void TestProjectBookFile::empty_book_is_a_single_zero()
+{
+    QCOMPARE(write_file({}), QStringList{"0"});
+    const ReadResult r = read_file({"0"});
+    QVERIFY(r.ok);
+    QVERIFY(r.entries.empty());
+}
+
+void TestProjectBookFile::round_trip_through_a_file()
+{
+    QTemporaryDir dir;
+    const std::vector<ProjectBookEntry> book{
+        entry({"4711", "Kühlhaus Süd", "Trägergruppe Ö", "Müller & Söhne\r\nGroßer Hof 3\r\n",
+               "Auftrag 1\r\n\r\nZeile 3", "Jörg Weiß", "verdeckte Bemerkung", "Notiz\r\nzwei", "Rechnung ä"}),
+        entry({"4712", "", "", "", "", "", "", "", ""}),
+    };
+    const ReadResult r = read_file(through_disk(write_file(book), dir.path()));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.entries.size(), book.size());
+    for (size_t i = 0; i < book.size(); ++i)
+        QCOMPARE(r.entries[i].values, book[i].values);
+}
+
+void TestProjectBookFile::text_that_looks_like_a_tag_survives()
+{
+    const std::vector<ProjectBookEntry> book{
+        entry({"1", "A", "B", "Firma\r\n;;D;kein Auftrag", ";;E;erste Zeile\r\n;;E;zweite", "x\r\n\\;;H;schon maskiert",
+               "", "", "Ende\r\n;;K;keine neue Zeile\r\n;;A;auch nicht"}),
+        entry({"2", "C", "D", "", "", "", "", "", ""}),
+    };
+    const QStringList lines = write_file(book);
+    for (const ReadResult& r : {read_file(lines), read_backup(lines)}) {
+        QVERIFY(r.ok);
+        QCOMPARE(r.entries.size(), size_t(2));
+        QCOMPARE(r.entries[0].values, book[0].values);
+        QCOMPARE(r.entries[1].values, book[1].values);
+    }
+}
+
+void TestProjectBookFile::strict_reader_rules_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("first");   // nine values of the first entry
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("missing single-line tags still advance by three")
+        << QStringList{"1", "x", ";;A;Name", "y", ";;C;F", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"}
+        << QStringList{"", "Name", "", "F", "", "", "", "", ""} << 1;
+    QTest::newRow("missing multi-line tag leaves the value empty")
+        << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;F", ";;E;Ed", ";;F;", ";;G;", ";;H;h"}
+        << QStringList{"1", "", "", "F\r\n;;E;Ed\r\n;;F;\r\n;;G;\r\n;;H;h", "", "", "", "", ""} << 1;
+    QTest::newRow("end of file ends the last value")
+        << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;a", "b"}
+        << QStringList{"1", "", "", "", "", "", "", "", "a\r\nb"} << 1;
+    QTest::newRow("lines after the last entry are ignored")
+        << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;", ";;K;2"}
+        << QStringList{"1", "", "", "", "", "", "", "", ""} << 1;
+}
+
+void TestProjectBookFile::strict_reader_rules()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, first);
+    QFETCH(int, count);
+    const ReadResult r = read_file(lines);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(int(r.entries.size()), count);
+    QCOMPARE(QStringList(r.entries[0].values.begin(), r.entries[0].values.end()), first);
+}
+
+void TestProjectBookFile::damaged_files_are_refused_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("no lines") << QStringList{};
+    QTest::newRow("count not a number") << QStringList{"zwei", ";;K;1"};
+    QTest::newRow("negative count") << QStringList{"-1"};
+    QTest::newRow("count larger than the file") << QStringList{"1000000000", ";;K;1", ";;A;", ";;B;"};
+    QTest::newRow("second entry missing")
+        << QStringList{"2", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"};
+}
+
+void TestProjectBookFile::damaged_files_are_refused()
+{
+    QFETCH(QStringList, lines);
+    for (const ReadResult& r : {read_file(lines), read_backup(lines)}) {
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(r.entries.empty());
+    }
+}
+
+void TestProjectBookFile::backup_reader_is_tolerant()
+{
+    // Entries without the project-number line, and a short "K" line.
+    const QStringList lines{"2",    ";;A;Ohne Nummer", ";;B;BG", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;x",
+                            ";;K;", ";;A;Zweiter",     ";;B;",   ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"};
+    const ReadResult r = read_backup(lines);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.entries.size(), size_t(2));
+    QCOMPARE(r.entries[0].values[0], QString());
+    QCOMPARE(r.entries[0].values[1], QStringLiteral("Ohne Nummer"));
+    QCOMPARE(r.entries[0].values[8], QStringLiteral("x"));
+    QCOMPARE(r.entries[1].values[0], QString());
+    QCOMPARE(r.entries[1].values[1], QStringLiteral("Zweiter"));
+}
+
+PONTIX_TEST_MAIN(TestProjectBookFile)
+#include "tst_projectbookfile.moc"
