@@ -6,6 +6,12 @@
 #include "StartupHooks.h"
 #include "StartupRules.h"
 #include "Zelpl01.h"
+#include "B5u.h"
+#include "ExtCtrls.h"
+#include "Werbungu.h"
+
+#include <QApplication>
+#include <QTimer>
 
 bool claim_single_instance(SingleInstance& instance, int language_id)
 {
@@ -22,6 +28,12 @@ int run_program()
         Application->MainFormOnTaskBar = true;
         create_all_forms();
         install_startup_hooks(ZelPlan, "Pontix");
+        // For measuring the start: the chain runs at once and the program ends when it is done.
+        if (!qEnvironmentVariableIsEmpty("PONTIX_EXIT_WHEN_READY"))
+            QTimer::singleShot(0, [] {
+                run_start_up_now();
+                QApplication::exit(0);
+            });
         Application->Run();
     } catch (const std::exception& e) {
         Application->ShowException(&e);
@@ -29,4 +41,16 @@ int run_program()
         Application->ShowException(nullptr);
     }
     return 0;
+}
+
+void run_start_up_now()
+{
+    ZelPlan->Timer2->fire();
+    for (int i = 0; i < 4 && WERBUNG->Timer2->tag() < 4; ++i)
+        WERBUNG->Timer2->fire();
+    WERBUNG->Timer1->fire();
+    WERBUNG->Timer1->fire();
+    while (B5->Timer1->tag() < 256)
+        B5->Timer1->fire();
+    WERBUNG->Timer1->fire();
 }

@@ -11,3 +11,7 @@ bool claim_single_instance(SingleInstance& instance, int language_id);
 // Creates the windows and runs the message loop; returns 0 on every path.
 // An exception that escapes is shown in the standard exception box.
 int run_program();
+
+// Runs the start-up chain at once by firing its timers in order, without
+// the waits between the ticks and the banner fade-in.
+void run_start_up_now();

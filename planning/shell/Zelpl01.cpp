@@ -46,6 +46,10 @@ TZelPlan::TZelPlan()
     TB_Profile->setObjectName(QStringLiteral("TB_Profile"));
     TB_Profile->setStyle(tbsCheck);
 
+    FWD_UG = new TToolButton(ToolBar2);
+    FWD_UG->setObjectName(QStringLiteral("FWD_UG"));
+    FWD_UG->setStyle(tbsCheck);
+
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setBounds(0, 54, 1200, 80);
@@ -90,6 +94,16 @@ TZelPlan::TZelPlan()
     feuer->setObjectName(QStringLiteral("feuer"));
     feuer->setBounds(1052, 8, 110, 22);
     feuer->setVisible(false);
+
+    Panel19 = new TPanel(this);
+    Panel19->setObjectName(QStringLiteral("Panel19"));
+    Panel19->setCaption(QString());
+    Panel19->setVisible(false);
+
+    Edit3 = new TEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setText(QStringLiteral("3"));
+    Edit3->setVisible(false);
 
     BS_OF = new TImage(this);
     BS_OF->setObjectName(QStringLiteral("BS_OF"));

@@ -32,6 +32,7 @@ public:
     TToolButton* ToolButton7;
     TToolButton* ToolButton8;
     TToolButton* TB_Profile;
+    TToolButton* FWD_UG;  // check style; read by the element palette in the fire case
     TPageControl* PageControl1;
     TPanel* Panel3;
     TPanel* Panel7;
@@ -40,6 +41,8 @@ public:
     TPanel* Panel18;
     TPanel* Panel20;
     TPanel* Panel22;
+    TPanel* Panel19;  // hidden: keys of the free support failing the buckling check
+    TEdit* Edit3;     // hidden: print factor of the report picture
     TPanel* Panel28;
     TPanel* Panel31;
     TPanel* feuer;

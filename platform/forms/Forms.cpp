@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <QSet>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -259,9 +261,18 @@ void TScreen::form_hidden(TForm* form)
         return;
     // The window that was active before gets the activation back, as when
     // a dialog closes over its owner.
+    // The chain of earlier active windows can loop (A, B, A again): stop at
+    // the first window met twice.
     TForm* back = form->previousActive_;
-    while (back && !back->isVisible())
+    QSet<TForm*> seen{form};
+    while (back && !back->isVisible()) {
+        if (seen.contains(back)) {
+            back = nullptr;
+            break;
+        }
+        seen.insert(back);
         back = back->previousActive_;
+    }
     notify(form->OnDeactivate, form);
     activeForm_ = nullptr;
     if (back) {

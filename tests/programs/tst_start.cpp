@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 class TestStart : public QObject {
     Q_OBJECT
@@ -25,8 +26,15 @@ private slots:
         const QString shots = qEnvironmentVariable("PONTIX_SCREENSHOT_DIR");
         QFile::remove(QDir(shots).filePath(program + ".png"));
 
+        // A fresh home: the start makes its per-user folder and lock there.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QDir().mkpath(home.path() + "/run");
+        QFile::setPermissions(home.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("PONTIX_SCREENSHOTS", shots);
         env.insert("PONTIX_EXIT_AFTER_SHOW", "1");

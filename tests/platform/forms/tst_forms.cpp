@@ -212,6 +212,17 @@ private slots:
         QVERIFY(owner.active());
     }
 
+    void hidingEndsWhenEarlierActiveWindowsFormACycle()
+    {
+        TForm a, b;
+        a.Show();
+        b.Show();
+        a.Show();  // a -> b -> a: each was active before the other
+        b.Hide();
+        a.Hide();              // must not search the cycle for ever
+        QVERIFY(Screen->activeForm() == nullptr);
+    }
+
     void keyPreviewLetsTheFormSeeKeysFirst_data()
     {
         QTest::addColumn<bool>("preview");
