@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <QGuiApplication>
+
 #include "Forms.h"
 
 #include <QApplication>
@@ -93,8 +95,22 @@ QString qt_file_filter(const QString& oldFilter)
 
 // ------------------------------------------------------------- QtDialogHost
 
+namespace {
+// Without a display nobody can answer a message box or a file or printer
+// dialog: a test or a headless run that reaches one without a scripted host
+// would wait for ever. End at once and say what was asked instead. (A modal
+// form can still be ended by code, so ShowModal is left alone.)
+void refuse_without_display(const char* what, const QString& text)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        qFatal("Modal %s on the offscreen platform without a scripted dialog host: %s", what,
+               qPrintable(text));
+}
+}
+
 int QtDialogHost::messageBox(const QString& text, const QString& caption, int flags)
 {
+    refuse_without_display("message box", caption + QStringLiteral(": ") + text);
     QMessageBox box(icon_of(flags), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     switch (button_set(flags)) {
     case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -137,6 +153,7 @@ int QtDialogHost::showModal(QWidget* window)
 
 bool QtDialogHost::fileDialog(FileDialogRequest& r)
 {
+    refuse_without_display("file dialog", r.title);
     QFileDialog dlg(QApplication::activeWindow(), r.title, r.initialDir);
     const QString filter = qt_file_filter(r.filter);
     const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
@@ -166,6 +183,7 @@ bool QtDialogHost::fileDialog(FileDialogRequest& r)
 
 bool QtDialogHost::printerDialog(QString& printerName, int& copies)
 {
+    refuse_without_display("printer dialog", printerName);
     QPrinter printer;
     if (!printerName.isEmpty())
         printer.setPrinterName(printerName);
