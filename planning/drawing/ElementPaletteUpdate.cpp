@@ -1,18 +1,20 @@
 #include "ElementPaletteUpdate.h"
 
-#include "Buttons.h"
 #include "ADODB.h"
+#include "Buttons.h"
 #include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "datenmodul1.h"
 #include "ElementPalette.h"
+#include "ExtCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
+#include "datenmodul1.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+
+#include <map>
 
 QImage bearing_glyph(const QString& name)
 {
@@ -39,30 +41,75 @@ QImage bearing_glyph(const QString& name)
     return img;
 }
 
+namespace {
+
+// The palette buttons of the workbench by their designer names.
+std::map<QString, TSpeedButton*> palette_buttons(TStatik1* s)
+{
+    return {
+        {"Einzelkraft_sekrecht", s->Einzelkraft_sekrecht},
+        {"Kraft_x", s->Kraft_x},
+        {"Belastung_q", s->Belastung_q},
+        {"Moment_M", s->Moment_M},
+        {"Rohre_R", s->Rohre_R},
+        {"SpeedButton7", s->SpeedButton7},
+        {"SpeedButton1", s->SpeedButton1},
+        {"SpeedButton13", s->SpeedButton13},
+        {"SpeedButton2", s->SpeedButton2},
+        {"SpeedButton17", s->SpeedButton17},
+        {"SpeedButton6", s->SpeedButton6},
+        {"SpeedButton8", s->SpeedButton8},
+        {"SpeedButton53", s->SpeedButton53},
+        {"SpeedButton54", s->SpeedButton54},
+        {"SpeedButton52", s->SpeedButton52},
+        {"SpeedButton10", s->SpeedButton10},
+        {"SpeedButton15", s->SpeedButton15},
+        {"SpeedButton3", s->SpeedButton3},
+        {"SpeedButton9", s->SpeedButton9},
+        {"SpeedButton14", s->SpeedButton14},
+        {"SpeedButton55", s->SpeedButton55},
+        {"SpeedButton56", s->SpeedButton56},
+        {"SpeedButton4", s->SpeedButton4},
+        {"SpeedButton16", s->SpeedButton16},
+        {"SpeedButton5", s->SpeedButton5},
+        {"SpeedButton28", s->SpeedButton28},
+        {"SpeedButton46", s->SpeedButton46},
+        {"SpeedButton25", s->SpeedButton25},
+        {"SpeedButton19", s->SpeedButton19},
+        {"SpeedButton29", s->SpeedButton29},
+        {"SpeedButton21", s->SpeedButton21},
+        {"SpeedButton22", s->SpeedButton22},
+    };
+}
+
+}  // namespace
+
 void update_element_palette(int palette_state)
 {
     if (!Statik1)
         return;
+    // A construction kind that is no integer stops here, before any button
+    // has changed.
     const int k = StrToInt(Statik1->konstruk->caption());
     const BearingGlyphs glyphs = bearing_glyphs(k);
-    const char* bearings[] = {"SpeedButton1", "SpeedButton13", "SpeedButton2", "SpeedButton17"};
+    TSpeedButton* bearings[] = {Statik1->SpeedButton1, Statik1->SpeedButton13, Statik1->SpeedButton2,
+                                Statik1->SpeedButton17};
     for (int i = 0; i < 4; ++i)
-        if (auto* b = Statik1->findChild<TSpeedButton*>(QString::fromLatin1(bearings[i])))
-            b->setGlyph(bearing_glyph(glyphs.names[i]));
-    if (auto* b = Statik1->findChild<TSpeedButton*>(QStringLiteral("SpeedButton49")))
-        b->setVisible(glyphs.beam_bracket_visible);
+        bearings[i]->setGlyph(bearing_glyph(glyphs.names[i]));
+    Statik1->SpeedButton49->setVisible(glyphs.beam_bracket_visible);
     int rows = 0;
     bool fwd_ug = false;
     if (palette_state == 6) {
-        rows = DataModule1 && DataModule1->ADOQuery_BE_ohne->Active() ? DataModule1->ADOQuery_BE_ohne->RecordCount() : 0;
-        if (ZelPlan)
-            if (auto* b = ZelPlan->findChild<TToolButton*>(QStringLiteral("FWD_UG")))
-                fwd_ug = b->down();
+        TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+        rows = ohne && ohne->Active() ? ohne->RecordCount() : 0;
+        fwd_ug = ZelPlan && ZelPlan->FWD_UG->down();
     }
+    const std::map<QString, TSpeedButton*> buttons = palette_buttons(Statik1);
     for (const PaletteButtonState& s : palette_enabled_states(palette_state, k, rows, fwd_ug)) {
         if (!s.enabled)
             continue;
-        if (auto* b = Statik1->findChild<TSpeedButton*>(s.button))
-            b->setEnabled(*s.enabled);
+        const auto it = buttons.find(s.button);
+        if (it != buttons.end())
+            it->second->setEnabled(*s.enabled);
     }
 }

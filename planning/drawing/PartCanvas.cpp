@@ -6,12 +6,6 @@
 
 PartContext::PartContext() = default;
 
-PartContext& part_context()
-{
-    static PartContext context;
-    return context;
-}
-
 int trunc_px(double v)
 {
     if (!std::isfinite(v))
@@ -27,10 +21,11 @@ void PartContext::attach(int device)
 {
     if (!device_for)
         return;
+    // Asked every time: an image control's picture (and so its bitmap) can
+    // have been replaced since the last element.
     TCanvas* dest = device_for(device);
-    if (!dest || dest == attached_)
+    if (!dest)
         return;
-    attached_ = dest;
     if (dest->image())
         canvas.attach(dest->image());
     else if (dest->device())
@@ -38,10 +33,15 @@ void PartContext::attach(int device)
     canvas.OnChange = dest->OnChange;
 }
 
-void PartContext::select(int s)
+void PartContext::refresh()
 {
     if (refresh_env)
         refresh_env(env);
+}
+
+void PartContext::select(int s)
+{
+    refresh();
     const int target = env.draw_target;
     TPen& pen = canvas.Pen();
     TBrush& brush = canvas.Brush();
@@ -110,6 +110,8 @@ void PartContext::select(int s)
 
 int PartContext::preamble(int normal_style, int marked_style)
 {
+    // The print factor and the mark belong to the element about to be drawn.
+    refresh();
     const int pf = env.pf();
     select(is_marked() ? marked_style : normal_style);
     canvas.Pen().setWidth(pf);

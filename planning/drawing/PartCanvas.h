@@ -114,6 +114,8 @@ public:
             store_draw_target(target);
     }
 
+    // Reads env from the windows (nothing without refresh_env).
+    void refresh();
     // select_part_canvas
     void select(int style);
     // The drawing preamble: mark test, style, pen width pf. Returns pf.
@@ -124,12 +126,10 @@ public:
     void polygon(int count);
     // Points the shared canvas at a draw target's or PartDevice's canvas.
     void attach(int device);
-
-private:
-    TCanvas* attached_ = nullptr;
 };
 
-// The program's one drawing context.
+// The program's one drawing context, reading its values from the windows and
+// drawing on their devices (PartTargets.cpp).
 PartContext& part_context();
 
 // Truncation toward zero as the drawing does it; a value without a number

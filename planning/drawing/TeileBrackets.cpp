@@ -1,6 +1,8 @@
 // Angle brackets, wall brackets and the frame connectors on vertical members.
 #include "Teile.h"
 
+#include <array>
+
 namespace {
 
 struct Signs {
@@ -133,6 +135,7 @@ bool is_bracket_key(const QString& key)
 void draw_angle_bracket(PartContext& pc, const QString& size_key, int x, int y, double scale, int orientation,
                         int pair_count, int style)
 {
+    pc.refresh();
     const int target = pc.env.draw_target;
     const int p = pc.env.pf();
     const int konstruk = pc.env.construction_kind;
@@ -194,6 +197,7 @@ WallHolderSize wall_holder_size(const QString& component)
 void draw_wall_bracket(PartContext& pc, int x, int y, double scale, int orientation, int plate_height,
                        int member_flag, const QString& component)
 {
+    pc.refresh();
     const int konstruk = pc.env.construction_kind;
     pc.preamble(psNormal);
     const double K = scale / 100;
@@ -248,7 +252,8 @@ void draw_wall_bracket(PartContext& pc, int x, int y, double scale, int orientat
         const TColor saved = pc.canvas.Brush().color();
         pc.canvas.Brush().setColor(clBlue);
         const bool t = component == part_keys::wall_plate_t_80;
-        for (double c : t ? std::vector<double>{50, 100} : std::vector<double>{35, 125})
+        const std::array<double, 2> centres = t ? std::array<double, 2>{50, 100} : std::array<double, 2>{35, 125};
+        for (double c : centres)
             ellipse(pc, P(c, -10), P(c + 20, 10));
         pc.canvas.Brush().setColor(saved);
     }

@@ -75,6 +75,7 @@ void draw_slab(PartContext& pc, int x, int y, int c, double s, int dir, int prof
 
 void draw_block(PartContext& pc, int x, int y, int c, int h, double f, bool closed)
 {
+    pc.refresh();
     TCanvas& cv = pc.canvas;
     pc.select(psBlueOutline);
     const int pf = pc.env.pf();
@@ -93,10 +94,26 @@ void draw_block(PartContext& pc, int x, int y, int c, int h, double f, bool clos
 
 }  // namespace
 
-void draw_left_wall(PartContext& pc, int x, int y, double s) { draw_wall(pc, x, y, s, -1, pc.env.t_profile_left); }
-void draw_right_wall(PartContext& pc, int x, int y, double s) { draw_wall(pc, x, y, s, 1, pc.env.t_profile_right); }
-void draw_ceiling(PartContext& pc, int x, int y, int c, double s) { draw_slab(pc, x, y, c, s, -1, pc.env.t_profile_ceiling); }
-void draw_floor(PartContext& pc, int x, int y, int c, double s) { draw_slab(pc, x, y, c, s, 1, pc.env.t_profile_floor); }
+void draw_left_wall(PartContext& pc, int x, int y, double s) 
+{
+    pc.refresh();
+    draw_wall(pc, x, y, s, -1, pc.env.t_profile_left);
+}
+void draw_right_wall(PartContext& pc, int x, int y, double s) 
+{
+    pc.refresh();
+    draw_wall(pc, x, y, s, 1, pc.env.t_profile_right);
+}
+void draw_ceiling(PartContext& pc, int x, int y, int c, double s) 
+{
+    pc.refresh();
+    draw_slab(pc, x, y, c, s, -1, pc.env.t_profile_ceiling);
+}
+void draw_floor(PartContext& pc, int x, int y, int c, double s) 
+{
+    pc.refresh();
+    draw_slab(pc, x, y, c, s, 1, pc.env.t_profile_floor);
+}
 void draw_plinth(PartContext& pc, int x, int y, int c, int h, double f) { draw_block(pc, x, y, c, h, f, false); }
 void draw_concrete_beam(PartContext& pc, int x, int y, int c, int h, double f) { draw_block(pc, x, y, c, h, f, true); }
 
@@ -106,6 +123,7 @@ void draw_pipe(PartContext& pc, int x, int y, double D, double t, double ins, in
                int direction, double s, int style, const QString& label_place, double load,
                const QString& designation)
 {
+    pc.refresh();
     TCanvas& cv = pc.canvas;
     const int pf = pc.env.pf();
     pc.select(style);
@@ -251,6 +269,7 @@ void draw_rectangular_duct(PartContext& pc, int x, int y, int direction, double 
                            double sh, double k, double ay, double span, double tx, double s, const QString& rail,
                            const QString& designation, double mass)
 {
+    pc.refresh();
     TCanvas& cv = pc.canvas;
     const int pf = pc.env.pf();
     const int rh = duct_rail_height(rail);

@@ -8,6 +8,7 @@ enum class FrameRoutine { Profile, EndAdapter, WallConnector };
 // The set-up the three frame routines share; returns the pixels per mm.
 double frame_setup(PartContext& pc, FrameRoutine routine, double scale, int code)
 {
+    pc.refresh();
     const int target = pc.env.draw_target;
     pc.select(pc.is_marked() ? psMarkedOutline : psBlueOutline);
     double k = scale;
@@ -252,6 +253,7 @@ void draw_frame_wall_connector(PartContext& pc, const QString& key, int x, int y
 
 void draw_frame_beam_angle_pair(PartContext& pc, const QString& key, int x, int xr, int y, double scale)
 {
+    pc.refresh();
     const int found = pc.env.draw_target;
     pc.set_draw_target(dtEditor);
     draw_frame_end_adapter(pc, key, x, y, 0, scale, 125, 10);

@@ -37,6 +37,7 @@ void set_rotated_font(TCanvas& c, int cell_height, int tenths)
 void draw_distributed_load(PartContext& pc, int x0, int y, int level, double b, double q, double scale,
                            int direction, const QString& name, int angle)
 {
+    pc.refresh();
     TCanvas& c = pc.canvas;
     double s = pc.env.member_height;
     int sgn = 1;
@@ -90,6 +91,7 @@ void draw_distributed_load(PartContext& pc, int x0, int y, int level, double b, 
 void draw_eccentric_force(PartContext& pc, int x, int y, double force, double a, double scale, int direction,
                           const QString& name)
 {
+    pc.refresh();
     TCanvas& c = pc.canvas;
     const double r = scale < 50 ? 50 : scale;
     const double d = direction != 0 ? -1 : 1;
@@ -130,6 +132,7 @@ void draw_eccentric_force(PartContext& pc, int x, int y, double force, double a,
 
 void draw_moment(PartContext& pc, int x, int y, double M, double scale, int direction)
 {
+    pc.refresh();
     TCanvas& c = pc.canvas;
     const double l = scale < 50 ? 50 : scale;
     const double rho = direction != 0 ? -1 : 1;

@@ -9,6 +9,7 @@
 
 void draw_fixed_end(PartContext& pc, int x, int y, double S, int t)
 {
+    pc.refresh();
     const double g = (t == 1 || t == 11) ? -1 : 1;
     const double f = 0.15 * S;
     const double hp = pc.env.member_height * S / 100;
@@ -27,6 +28,7 @@ namespace {
 
 void draw_bearing(PartContext& pc, int x, int y, double S, int o, const QString& label, bool floating)
 {
+    pc.refresh();
     TCanvas& cv = pc.canvas;
     const int pf = pc.env.pf();
     const double c = std::min(pf, 3);

@@ -3,6 +3,7 @@
 #include "PaintControls.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 
 Tspeicher* speicher = nullptr;
 
@@ -13,88 +14,46 @@ Tspeicher::Tspeicher()
     setClientWidth(700);
     setClientHeight(500);
 
-    ImageTab0 = new TImage(this);
-    ImageTab0->setObjectName(QStringLiteral("ImageTab0"));
-    ImageTab0->setBounds(8, 8, 48, 32);
-
-    ImageTabFeuer = new TImage(this);
-    ImageTabFeuer->setObjectName(QStringLiteral("ImageTabFeuer"));
-    ImageTabFeuer->setBounds(62, 8, 48, 32);
-
-    ImageTab1 = new TImage(this);
-    ImageTab1->setObjectName(QStringLiteral("ImageTab1"));
-    ImageTab1->setBounds(116, 8, 48, 32);
-
-    ImageTab2 = new TImage(this);
-    ImageTab2->setObjectName(QStringLiteral("ImageTab2"));
-    ImageTab2->setBounds(170, 8, 48, 32);
-
-    ImageTab4 = new TImage(this);
-    ImageTab4->setObjectName(QStringLiteral("ImageTab4"));
-    ImageTab4->setBounds(224, 8, 48, 32);
-
-    ImageTab5 = new TImage(this);
-    ImageTab5->setObjectName(QStringLiteral("ImageTab5"));
-    ImageTab5->setBounds(278, 8, 48, 32);
-
-    Imagezelmor = new TImage(this);
-    Imagezelmor->setObjectName(QStringLiteral("Imagezelmor"));
-    Imagezelmor->setBounds(332, 8, 48, 32);
-
-    S4 = new TImage(this);
-    S4->setObjectName(QStringLiteral("S4"));
-    S4->setBounds(386, 8, 48, 32);
-
-    Ovrik = new TImage(this);
-    Ovrik->setObjectName(QStringLiteral("Ovrik"));
-    Ovrik->setBounds(440, 8, 48, 32);
-
-    ImageKnick = new TImage(this);
-    ImageKnick->setObjectName(QStringLiteral("ImageKnick"));
-    ImageKnick->setBounds(494, 8, 48, 32);
-
-    ImageAnker = new TImage(this);
-    ImageAnker->setObjectName(QStringLiteral("ImageAnker"));
-    ImageAnker->setBounds(548, 8, 48, 32);
-
-    Imagebslf_DE = new TImage(this);
-    Imagebslf_DE->setObjectName(QStringLiteral("Imagebslf_DE"));
-    Imagebslf_DE->setBounds(602, 8, 48, 32);
-
-    Imagebslf_PL = new TImage(this);
-    Imagebslf_PL->setObjectName(QStringLiteral("Imagebslf_PL"));
-    Imagebslf_PL->setBounds(8, 46, 48, 32);
-
-    ImageKRU = new TImage(this);
-    ImageKRU->setObjectName(QStringLiteral("ImageKRU"));
-    ImageKRU->setBounds(62, 46, 48, 32);
-
-    ImageKRO = new TImage(this);
-    ImageKRO->setObjectName(QStringLiteral("ImageKRO"));
-    ImageKRO->setBounds(116, 46, 48, 32);
-
-    ImageKRvL = new TImage(this);
-    ImageKRvL->setObjectName(QStringLiteral("ImageKRvL"));
-    ImageKRvL->setBounds(170, 46, 48, 32);
-
-    ImageKRvR = new TImage(this);
-    ImageKRvR->setObjectName(QStringLiteral("ImageKRvR"));
-    ImageKRvR->setBounds(224, 46, 48, 32);
+    // Pictures at their design sizes, in rows.
+    auto picture = [this](const char* name, int left, int top, int width, int height) {
+        auto* image = new TImage(this);
+        image->setObjectName(QString::fromLatin1(name));
+        image->setBounds(left, top, width, height);
+        put_store_picture(image);
+        return image;
+    };
+    ImageTab0 = picture("ImageTab0", 8, 8, 40, 15);
+    ImageTabFeuer = picture("ImageTabFeuer", 54, 8, 40, 15);
+    ImageTab1 = picture("ImageTab1", 100, 8, 40, 15);
+    ImageTab2 = picture("ImageTab2", 146, 8, 40, 15);
+    ImageTab4 = picture("ImageTab4", 192, 8, 40, 15);
+    ImageTab5 = picture("ImageTab5", 238, 8, 40, 15);
+    Imagezelmor = picture("Imagezelmor", 284, 8, 40, 15);
+    ImageKnick = picture("ImageKnick", 334, 8, 16, 16);
+    ImageAnker = picture("ImageAnker", 356, 8, 16, 16);
+    Imagebslf_DE = picture("Imagebslf_DE", 382, 8, 44, 19);
+    Imagebslf_PL = picture("Imagebslf_PL", 432, 8, 44, 19);
+    S4 = picture("S4", 486, 8, 48, 48);
+    Ovrik = picture("Ovrik", 540, 8, 48, 48);
+    ImageKRU = picture("ImageKRU", 8, 34, 25, 25);
+    ImageKRO = picture("ImageKRO", 39, 34, 25, 25);
+    ImageKRvL = picture("ImageKRvL", 70, 34, 25, 25);
+    ImageKRvR = picture("ImageKRvR", 101, 34, 25, 25);
 
     Label14 = new TLabel(this);
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setCaption(QStringLiteral("Länge MS"));
-    Label14->setBounds(278, 46, 140, 17);
+    Label14->setBounds(140, 64, 130, 17);
 
     Lang = new TEdit(this);
     Lang->setObjectName(QStringLiteral("Lang"));
     Lang->setText(QStringLiteral("0"));
-    Lang->setBounds(424, 46, 110, 22);
+    Lang->setBounds(276, 62, 110, 22);
 
     Label16 = new TLabel(this);
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setCaption(QStringLiteral("Zuordnung LN + ZN"));
-    Label16->setBounds(540, 46, 140, 17);
+    Label16->setBounds(392, 64, 140, 17);
 
     LB_LN_ZN = new TListBox(this);
     LB_LN_ZN->setObjectName(QStringLiteral("LB_LN_ZN"));

@@ -2,9 +2,13 @@
 // Hidden picture holder of the result diagram.
 #include "Forms.h"
 
+class TImage;
+
 class Tspeicher_paint04 : public TForm {
 public:
     Tspeicher_paint04();
+
+    TImage* Image_PB04;  // drawing buffer of the result diagram
 };
 
 extern Tspeicher_paint04* speicher_paint04;

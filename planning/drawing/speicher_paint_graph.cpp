@@ -6,6 +6,6 @@ Tspeicher_paint_graph::Tspeicher_paint_graph()
 {
     setObjectName(QStringLiteral("speicher_paint_graph"));
     setCaption(QStringLiteral("speicher_paint_graph"));
-    setClientWidth(400);
-    setClientHeight(300);
+    setClientWidth(852);
+    setClientHeight(411);
 }

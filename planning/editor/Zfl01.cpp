@@ -7,221 +7,339 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Statik01.h"
 #include "Zelpl01.h"
+#include "datenmodul1.h"
+#include "ADODB.h"
 
 TGraph01* Graph01 = nullptr;
+
+double env_left_wall_x = -1;
+double env_right_wall_x = -1;
+double env_ceiling_y = -1;
+double env_floor_y = -1;
+double ruler_marker_x = 0;
+
+namespace {
+template <class T>
+T* make(QWidget* parent, const char* name, int l, int t, int w, int h)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setBounds(l, t, w, h);
+    return c;
+}
+
+TPanel* panel(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h)
+{
+    auto* p = make<TPanel>(parent, name, l, t, w, h);
+    p->setCaption(caption);
+    return p;
+}
+
+TPanel* hidden_panel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* p = panel(parent, name, caption, 0, 0, 40, 20);
+    p->setVisible(false);
+    return p;
+}
+
+TEdit* edit(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+{
+    auto* e = make<TEdit>(parent, name, l, t, w, h);
+    e->setText(text);
+    return e;
+}
+
+TEdit* hidden_edit(QWidget* parent, const char* name, const QString& text)
+{
+    auto* e = edit(parent, name, text, 0, 0, 40, 20);
+    e->setVisible(false);
+    return e;
+}
+
+TMenuItem* item(TMenu* menu, QObject* owner, const char* name, const QString& caption, bool visible = true)
+{
+    auto* i = new TMenuItem(owner);
+    i->setObjectName(QLatin1String(name));
+    i->setCaption(caption);
+    menu->Items()->Add(i);
+    i->setVisible(visible);
+    return i;
+}
+
+TTimer* timer(QObject* owner, const char* name, int interval, bool enabled)
+{
+    auto* t = new TTimer(owner);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(interval);
+    t->setEnabled(enabled);
+    return t;
+}
+}  // namespace
 
 TGraph01::TGraph01()
 {
     setObjectName(QStringLiteral("Graph01"));
-    setCaption(QStringLiteral("Statik"));
-    setClientWidth(900);
-    setClientHeight(640);
+    setCaption(QStringLiteral("Projekt -unbenannt-"));
+    setBorderStyle(bsNone);
+    setBorderIcons(0);
+    Font().setName(QStringLiteral("Arial"));
+    Font().setHeight(-11);
+    setClientWidth(1309);
+    setClientHeight(750);
     setKeyPreview(true);
 
-    Panel34 = new TPanel(this);
-    Panel34->setObjectName(QStringLiteral("Panel34"));
-    Panel34->setCaption(QStringLiteral("Projekt -unbenannt-"));
-    Panel34->setHeight(22);
-    Panel34->setAlign(alTop);
+    Panel10 = panel(this, "Panel10", QString(), 0, 0, 1309, 22);
+    Panel10->setAlign(alTop);
+    Panel34 = panel(Panel10, "Panel34", QStringLiteral("Projekt -unbenannt-"), 2, 1, 500, 20);
+    textPos_x = hidden_edit(Panel10, "textPos_x", QStringLiteral("0"));
+    textPos_y = edit(Panel10, "textPos_y", QStringLiteral("0"), 510, 1, 50, 20);
+    textPos_y->setVisible(false);
+    Edit8 = hidden_edit(Panel10, "Edit8", QString());
+    Edit11 = hidden_edit(Panel10, "Edit11", QString());
 
-    Panel2a = new TPanel(this);
-    Panel2a->setObjectName(QStringLiteral("Panel2a"));
-    Panel2a->setHeight(30);
-    Panel2a->setAlign(alTop);
-
-    Sp2 = new TBitBtn(Panel2a);
-    Sp2->setObjectName(QStringLiteral("Sp2"));
-    Sp2->setCaption(QStringLiteral("&Sp unter"));
-    Sp2->setBounds(4, 3, 80, 24);
-
-    BitBtn5 = new TBitBtn(Panel2a);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setCaption(QStringLiteral("&Öffnen"));
-    BitBtn5->setBounds(88, 3, 80, 24);
-
-    SpeedButtonbrand = new TSpeedButton(Panel2a);
-    SpeedButtonbrand->setObjectName(QStringLiteral("SpeedButtonbrand"));
-    SpeedButtonbrand->setBounds(630, 3, 24, 24);
-
-    Panel1 = new TPanel(Panel2a);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setCaption(QStringLiteral(" x-"));
-    Panel1->setBounds(180, 4, 100, 22);
-
-    Panel6a = new TPanel(Panel2a);
-    Panel6a->setObjectName(QStringLiteral("Panel6a"));
-    Panel6a->setCaption(QStringLiteral(" y-"));
-    Panel6a->setBounds(284, 4, 100, 22);
-
-    Panel19 = new TPanel(Panel2a);
-    Panel19->setObjectName(QStringLiteral("Panel19"));
-    Panel19->setCaption(QStringLiteral("kN"));
+    Panel6 = panel(this, "Panel6", QString(), 0, 22, 1309, 24);
+    Panel6->setAlign(alTop);
+    Panel8 = panel(Panel6, "Panel8", QStringLiteral("   y[m]"), 0, 2, 50, 20);
+    Panel1 = panel(Panel6, "Panel1", QStringLiteral(" x-Koordinate"), 54, 2, 90, 20);
+    Edit1 = edit(Panel6, "Edit1", QStringLiteral("0"), 146, 2, 60, 20);
+    Edit1->setHint(QStringLiteral("Koordinatenlänge"));
+    Panel6a = panel(Panel6, "Panel6a", QStringLiteral(" y-Koordinate"), 230, 2, 90, 20);
+    Edit7 = edit(Panel6, "Edit7", QStringLiteral("0"), 322, 2, 60, 20);
+    Panel9 = panel(Panel6, "Panel9", QString(), 410, 2, 600, 20);
+    SpeedButtonbrand = make<TSpeedButton>(Panel9, "SpeedButtonbrand", 0, 0, 70, 20);
+    SpeedButtonbrand->setCaption(QStringLiteral("30"));
+    SpeedButtonbrand->setHint(QStringLiteral("Feuerwiderstandsdauer einstellen"));
+    SpeedButtonbrand->setVisible(false);
+    Panel15 = panel(Panel9, "Panel15", QStringLiteral("Bauteil"), 74, 0, 260, 20);
+    Panel12 = panel(Panel9, "Panel12", QString(), 338, 0, 120, 20);
+    Image2 = make<TImage>(Panel12, "Image2", 2, 2, 16, 16);
+    Image2->setHint(QStringLiteral("Punkttragfähigkeit"));
+    Panel19 = panel(Panel12, "Panel19", QStringLiteral("kN"), 20, 0, 98, 20);
     Panel19->setHint(QStringLiteral("Punkttragfähigkeit"));
     Panel19->setShowHint(true);
-    Panel19->setBounds(388, 4, 90, 22);
+    Panel14 = panel(Panel9, "Panel14", QStringLiteral("fy zul ="), 462, 0, 130, 20);
 
-    Edit1 = new TEdit(Panel2a);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setText(QStringLiteral("0"));
-    Edit1->setBounds(482, 4, 70, 22);
-
-    Edit7 = new TEdit(Panel2a);
-    Edit7->setObjectName(QStringLiteral("Edit7"));
-    Edit7->setText(QStringLiteral("0"));
-    Edit7->setBounds(556, 4, 70, 22);
-
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->AddPanel(200);
-    StatusBar1->AddPanel(200);
-    StatusBar1->setHeight(20);
+    Panel20 = panel(this, "Panel20", QString(), 0, 0, 1309, 18);
+    Panel20->setAlign(alBottom);
+    StatusBar1 = make<TStatusBar>(this, "StatusBar1", 0, 0, 1309, 20);
+    for (int w : {70, 50, 250, 350, 50})
+        StatusBar1->AddPanel(w);
+    StatusBar1->Panels(3)->setText(QStringLiteral("Summe aller Kräfte:"));
     StatusBar1->setAlign(alBottom);
 
-    Panel4a = new TPanel(this);
-    Panel4a->setObjectName(QStringLiteral("Panel4a"));
-    Panel4a->setHeight(120);
-    Panel4a->setAlign(alBottom);
-
-    PaintBox4 = new TPaintBox(Panel4a);
-    PaintBox4->setObjectName(QStringLiteral("PaintBox4"));
+    Panel2a = panel(this, "Panel2a", QString(), 0, 0, 1309, 280);
+    Panel2a->setAlign(alBottom);
+    Panel2a->setVisible(false);
+    PaintBox4 = make<TPaintBox>(Panel2a, "PaintBox4", 0, 0, 1309, 280);
+    PaintBox4->setHint(QStringLiteral("Darstellung Momente und Durchbiegung"));
     PaintBox4->setAlign(alClient);
 
-    ScrollBar2 = new TScrollBar(this);
-    ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
-    ScrollBar2->setHeight(17);
+    Panel3 = panel(this, "Panel3", QString(), 0, 0, 1309, 42);
+    Panel3->setAlign(alBottom);
+    PaintBox2 = make<TPaintBox>(Panel3, "PaintBox2", 0, 0, 1309, 25);
+    PaintBox2->setAlign(alTop);
+    Image1 = make<TImage>(Panel3, "Image1", 14, 0, 12, 12);
+    Image4 = make<TImage>(Panel3, "Image4", 0, 0, 8, 8);
+    Image4->setVisible(false);
+    ScrollBar2 = make<TScrollBar>(Panel3, "ScrollBar2", 0, 25, 1309, 17);
+    ScrollBar2->setMin(-500);
+    ScrollBar2->setMax(5000);
+    ScrollBar2->setSmallChange(10);
+    ScrollBar2->setPosition(0);
     ScrollBar2->setAlign(alBottom);
 
-    PaintBox2 = new TPaintBox(this);
-    PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    PaintBox2->setHeight(26);
-    PaintBox2->setAlign(alTop);
-
-    PaintBox1 = new TPaintBox(this);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    Panel4a = panel(this, "Panel4a", QString(), 0, 46, 1309, 202);
+    Panel4a->setAlign(alClient);
+    Panel5 = panel(Panel4a, "Panel5", QString(), 0, 0, 310, 202);
+    Panel5->setAlign(alRight);
+    PaintBox5 = make<TPaintBox>(Panel5, "PaintBox5", 0, 0, 290, 202);
+    PaintBox5->setAlign(alClient);
+    Panel7 = panel(Panel5, "Panel7", QString(), 0, 0, 310, 4);
+    Panel7->setAlign(alTop);
+    ScrollBar1 = make<TScrollBar>(Panel5, "ScrollBar1", 0, 0, 17, 202);
+    ScrollBar1->setKind(sbVertical);
+    ScrollBar1->setMin(-600);
+    ScrollBar1->setMax(900);
+    ScrollBar1->setPosition(320);
+    ScrollBar1->setAlign(alRight);
+    PaintBox1 = make<TPaintBox>(Panel4a, "PaintBox1", 0, 0, 999, 202);
+    PaintBox1->setHint(QStringLiteral("Zeichenfläche - Ablegen der Bauteile"));
+    PaintBox1->setColor(clWhite);
     PaintBox1->setTag(-1);
     PaintBox1->setAlign(alClient);
-
-    PaintBox3 = new TPaintBox(this);
-    PaintBox3->setObjectName(QStringLiteral("PaintBox3"));
+    PaintBox3 = make<TPaintBox>(Panel4a, "PaintBox3", 0, 0, 120, 120);
     PaintBox3->setTag(0);
-    PaintBox3->setBounds(0, 0, 120, 120);
     PaintBox3->setVisible(false);
-
-    PaintBox5 = new TPaintBox(this);
-    PaintBox5->setObjectName(QStringLiteral("PaintBox5"));
-    PaintBox5->setBounds(0, 0, 200, 200);
-    PaintBox5->setVisible(false);
-
-    Image3 = new TImage(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setBounds(0, 0, 100, 100);
+    Image3 = make<TImage>(Panel4a, "Image3", 0, 0, 100, 100);
     Image3->setVisible(false);
+    LabelTP = make<TLabel>(Panel4a, "LabelTP", 0, 0, 80, 16);
+    LabelTP->setCaption(QStringLiteral("Textposition"));
+    LabelTP->setVisible(false);
 
-    Image4 = new TImage(this);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setBounds(0, 0, 10, 10);
-    Image4->setVisible(false);
+    LKName = hidden_panel(this, "LKName", QString());
+    Edit4 = hidden_edit(this, "Edit4", QStringLiteral("300"));
+    Edit5 = hidden_edit(this, "Edit5", QStringLiteral("80"));
+    Edit6 = hidden_edit(this, "Edit6", QStringLiteral("0"));
+    Edit8a = hidden_edit(this, "Edit8a", QStringLiteral("0"));
+    B6a = hidden_panel(this, "B6a", QStringLiteral("1"));
+    B6b = hidden_panel(this, "B6b", QStringLiteral("0"));
+    DATEN = hidden_panel(this, "DATEN", QString());
+    R1 = make<TButton>(this, "R1", 0, 0, 20, 20);
+    R1->setVisible(false);
+    Nolvat = hidden_panel(this, "Nolvat", QString());
+    Panel16 = hidden_panel(this, "Panel16", QString());
+    Sp2 = make<TBitBtn>(Panel16, "Sp2", 0, 0, 80, 24);
+    Sp2->setCaption(QStringLiteral("&Sp unter"));
+    BitBtn5 = make<TBitBtn>(Panel16, "BitBtn5", 0, 0, 80, 24);
+    BitBtn5->setCaption(QStringLiteral("Ö&ffnen"));
 
-    SaveDialog1 = new TSaveDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-
-    MS_aendern = new TMenuItem(this);
-    MS_aendern->setObjectName(QStringLiteral("MS_aendern"));
-
-    BTndern1 = new TMenuItem(this);
-    BTndern1->setObjectName(QStringLiteral("BTndern1"));
-    BTndern1->setCaption(QStringLiteral("Markiertes Element ändern"));
-
-    Abbruch1 = new TMenuItem(this);
-    Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
-    Abbruch1->setCaption(QStringLiteral("Abbruch"));
-
-    Datenbankaufrufen1 = new TMenuItem(this);
-    Datenbankaufrufen1->setObjectName(QStringLiteral("Datenbankaufrufen1"));
-
-    SttzweitefrRohrendern1 = new TMenuItem(this);
-    SttzweitefrRohrendern1->setObjectName(QStringLiteral("SttzweitefrRohrendern1"));
-
-    AutoKorrektur1 = new TMenuItem(this);
-    AutoKorrektur1->setObjectName(QStringLiteral("AutoKorrektur1"));
-
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Abbruch1 = item(PopupMenu1, this, "Abbruch1", QStringLiteral("&Abbruch"));
+    WeiteresBauteileinfgen1 =
+        item(PopupMenu1, this, "WeiteresBauteileinfgen1", QStringLiteral("&Weiteres Bauteil einfügen"), false);
+    BTndern1 = item(PopupMenu1, this, "BTndern1", QStringLiteral("Markiertes Element ändern"), false);
+    Datenbankaufrufen1 = item(PopupMenu1, this, "Datenbankaufrufen1", QStringLiteral("Datenbank &aufrufen"));
+    SttzweitefrRohrendern1 =
+        item(PopupMenu1, this, "SttzweitefrRohrendern1", QStringLiteral("&Stützweite für Rohre "));
+    AutoKorrektur1 = item(PopupMenu1, this, "AutoKorrektur1", QStringLiteral("Auto - Korrektur "));
+    PopupMenu2 = new TPopupMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    MS_aendern = item(PopupMenu2, this, "MS_aendern", QStringLiteral("Markiertes Element än&dern"));
     Speichern1 = new TMenuItem(this);
     Speichern1->setObjectName(QStringLiteral("Speichern1"));
     Speichern1->setCaption(QStringLiteral("&Speichern"));
-
     Speichernunter1 = new TMenuItem(this);
     Speichernunter1->setObjectName(QStringLiteral("Speichernunter1"));
     Speichernunter1->setCaption(QStringLiteral("Speichern &unter"));
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
 
-    Timer5 = new TTimer(this);
-    Timer5->setObjectName(QStringLiteral("Timer5"));
-    Timer5->setInterval(1000);
-    Timer5->setEnabled(false);
+    Timer1 = timer(this, "Timer1", 5000, true);
+    Timer2 = timer(this, "Timer2", 5, false);
+    Timer3 = timer(this, "Timer3", 1000, true);
+    Timer4 = timer(this, "Timer4", 1000, false);
+    Timer5 = timer(this, "Timer5", 1000, false);
+
+    // Geometry beside the workbench, below the main window's tool bar.
+    const int top = ZelPlan ? ZelPlan->tag() : 0;
+    if (Screen && Screen->workAreaWidth() > 208) {
+        setBounds(208, top, Screen->workAreaWidth() - 208, std::max(200, Screen->workAreaHeight() - top));
+    }
 
     Sp2->OnClick = [this](TObject* s) { Sp2Click(s); };
     BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
-    PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { PaintBox1MouseDown(s, b, sh, x, y); };
+    PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        PaintBox1MouseDown(s, b, sh, x, y);
+    };
+    PaintBox1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBox1MouseMove(s, sh, x, y); };
+    PaintBox1->OnDblClick = [this](TObject* s) { PaintBox1DblClick(s); };
+    PaintBox2->OnPaint = [this](TObject* s) { PaintBox2Paint(s); };
     PaintBox3->OnPaint = [this](TObject* s) { PaintBox3Paint(s); };
+    ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
+    ScrollBar2->OnChange = [this](TObject* s) { ScrollBar2Change(s); };
     BTndern1->OnClick = [this](TObject* s) { BTndern1Click(s); };
+    MS_aendern->OnClick = [this](TObject* s) { MS_aendernClick(s); };
+    Abbruch1->OnClick = [this](TObject* s) { Abbruch1Click(s); };
+    WeiteresBauteileinfgen1->OnClick = [this](TObject* s) { WeiteresBauteileinfgen1Click(s); };
     SttzweitefrRohrendern1->OnClick = [this](TObject* s) { SttzweitefrRohrendern1Click(s); };
     Speichern1->OnClick = [this](TObject* s) { Speichern1Click(s); };
     Speichernunter1->OnClick = [this](TObject* s) { Speichernunter1Click(s); };
+    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
     Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
     OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
 
+void TGraph01::store_element_value(const QString& field, double value)
+{
+    if (!ZelPlan || ZelPlan->Timer2->tag() <= 0 || !DataModule1)
+        return;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (!ohne->Active() || ohne->Eof())
+        return;
+    ohne->Edit();
+    ohne->FieldByName(field).setAsString(FloatToStr(value));
+    ohne->Post();
+}
+
 void TGraph01::Sp2Click(TObject*)
 {
-    // writes the construction file
+    // The construction-file writer belongs to the construction files.
 }
 
 void TGraph01::BitBtn5Click(TObject*)
 {
-    // opens a construction file
+    // Opening a construction file belongs to the construction files.
 }
 
-void TGraph01::PaintBox1Paint(TObject*)
+void TGraph01::ScrollBar1Change(TObject*)
 {
-    // paints the whole construction from ohne
+    // The vertical base of the drawing follows the vertical scroll bar.
+    if (Statik1)
+        Statik1->Panel15->setCaption(QString::number(400 - ScrollBar1->position()));
+    PaintBox1->Invalidate();
 }
 
-void TGraph01::PaintBox1MouseDown(TObject*, TMouseButton, TShiftState, int, int)
+void TGraph01::ScrollBar2Change(TObject*)
 {
-    // places the pending element at the pointer
+    PaintBox1->Invalidate();
+    PaintBox2->Invalidate();
 }
 
-void TGraph01::PaintBox3Paint(TObject*)
+void TGraph01::WeiteresBauteileinfgen1Click(TObject* Sender)
 {
-    // paints the placement preview
+    DATEN->setTag(1);
+    PaintBox1MouseDown(Sender, mbLeft, 0, 10, 10);
+    DATEN->setTag(0);
 }
 
-void TGraph01::BTndern1Click(TObject*)
+void TGraph01::MS_aendernClick(TObject* Sender)
 {
-    // changes the marked element through its own dialog
+    BTndern1Click(Sender);
 }
 
 void TGraph01::SttzweitefrRohrendern1Click(TObject*)
 {
-    // pipe support spans
+    // The pipe support spans are shown by the statics workbench.
 }
 
 void TGraph01::Speichern1Click(TObject*)
 {
-    // saves the construction
+    // Saving belongs to the construction files.
 }
 
 void TGraph01::Speichernunter1Click(TObject*)
 {
-    // saves the construction under a chosen name
+    // Saving under a chosen name belongs to the construction files.
+}
+
+void TGraph01::Timer1Timer(TObject*)
+{
+    // The state refresh of the frame tools runs with the recalculation.
+}
+
+void TGraph01::Timer2Timer(TObject*)
+{
+    // Fades the editor in, one step a tick.
+    const int alpha = std::min(255, Timer2->tag() + 5);
+    Timer2->setTag(alpha);
+    setAlphaBlendValue(alpha);
+    if (alpha >= 255) {
+        Timer2->setEnabled(false);
+        PaintBox1->setCursorId(crDefault);
+    }
 }
 
 void TGraph01::Timer5Timer(TObject*)
 {
-    // checks whether a newer version is offered
+    // The update notice belongs to the shell's online update.
 }
 
 void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState)
@@ -237,10 +355,9 @@ void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState)
 
 void TGraph01::FormClose(TObject*, TCloseAction&)
 {
-    // asks to save an unsaved construction
+    // Asking to save an unsaved construction belongs to the construction files.
 }
 
 void TGraph01::FormCreate(TObject*)
 {
-    // sizes the result panel
 }

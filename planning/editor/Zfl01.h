@@ -1,67 +1,170 @@
 #pragma once
-// The drawing window of a construction.
+// The drawing window of a construction: paints the element table ohne to
+// scale, places elements by mouse, marks ranges and opens the change of a
+// marked element. Its hidden controls are shared variables of the editor.
 #include "Forms.h"
 
 class TBitBtn;
+class TButton;
 class TEdit;
 class TImage;
+class TLabel;
 class TMenuItem;
 class TPaintBox;
 class TPanel;
+class TPopupMenu;
 class TSaveDialog;
 class TScrollBar;
 class TSpeedButton;
 class TStatusBar;
 class TTimer;
+struct EditorRow;
+struct PaintFrame;
+
+// The environment positions of the last paint, mm; -1 when absent.
+extern double env_left_wall_x;
+extern double env_right_wall_x;
+extern double env_ceiling_y;
+extern double env_floor_y;
+// The pointer's last ruler-marker position (scroll pixels).
+extern double ruler_marker_x;
 
 class TGraph01 : public TForm {
 public:
     TGraph01();
 
+    // Title strip
+    TPanel* Panel10;
     TPanel* Panel34;
-    TPanel* Panel2a;
-    TBitBtn* Sp2;
-    TBitBtn* BitBtn5;
-    TSpeedButton* SpeedButtonbrand;
+    TEdit* textPos_x;
+    TEdit* textPos_y;
+    TEdit* Edit8;
+    TEdit* Edit11;
+    // Coordinate bar
+    TPanel* Panel6;
+    TPanel* Panel8;
     TPanel* Panel1;
-    TPanel* Panel6a;
-    TPanel* Panel19;
     TEdit* Edit1;
+    TPanel* Panel6a;
     TEdit* Edit7;
-    TStatusBar* StatusBar1;
+    TPanel* Panel9;
+    TSpeedButton* SpeedButtonbrand;
+    TPanel* Panel15;
+    TPanel* Panel12;
+    TImage* Image2;
+    TPanel* Panel19;
+    TPanel* Panel14;
+    // Drawing area
     TPanel* Panel4a;
-    TPaintBox* PaintBox4;
-    TScrollBar* ScrollBar2;
-    TPaintBox* PaintBox2;
     TPaintBox* PaintBox1;
     TPaintBox* PaintBox3;
-    TPaintBox* PaintBox5;
     TImage* Image3;
+    TLabel* LabelTP;
+    TPanel* Panel5;
+    TPaintBox* PaintBox5;
+    TPanel* Panel7;
+    TScrollBar* ScrollBar1;
+    // Ruler and horizontal scroll
+    TPanel* Panel3;
+    TPaintBox* PaintBox2;
+    TImage* Image1;
     TImage* Image4;
-    TSaveDialog* SaveDialog1;
-    TMenuItem* MS_aendern;
-    TMenuItem* BTndern1;
+    TScrollBar* ScrollBar2;
+    // Result diagram and status
+    TPanel* Panel2a;
+    TPaintBox* PaintBox4;
+    TPanel* Panel20;
+    TStatusBar* StatusBar1;
+    // Hidden shared variables
+    TPanel* LKName;
+    TEdit* Edit4;
+    TEdit* Edit5;
+    TEdit* Edit6;
+    TEdit* Edit8a;
+    TPanel* B6a;
+    TPanel* B6b;
+    TPanel* DATEN;
+    TButton* R1;
+    TPanel* Nolvat;
+    TPanel* Panel16;
+    TBitBtn* Sp2;
+    TBitBtn* BitBtn5;
+    // Menus and dialogs
+    TPopupMenu* PopupMenu1;
+    TPopupMenu* PopupMenu2;
     TMenuItem* Abbruch1;
+    TMenuItem* WeiteresBauteileinfgen1;
+    TMenuItem* BTndern1;
     TMenuItem* Datenbankaufrufen1;
     TMenuItem* SttzweitefrRohrendern1;
     TMenuItem* AutoKorrektur1;
+    TMenuItem* MS_aendern;
     TMenuItem* Speichern1;
     TMenuItem* Speichernunter1;
+    TSaveDialog* SaveDialog1;
+    TTimer* Timer1;
+    TTimer* Timer2;
+    TTimer* Timer3;
+    TTimer* Timer4;
     TTimer* Timer5;
 
     void Sp2Click(TObject* Sender);
     void BitBtn5Click(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void PaintBox2Paint(TObject* Sender);
     void PaintBox3Paint(TObject* Sender);
+    void PaintBox1DblClick(TObject* Sender);
+    void ScrollBar1Change(TObject* Sender);
+    void ScrollBar2Change(TObject* Sender);
     void BTndern1Click(TObject* Sender);
+    void Abbruch1Click(TObject* Sender);
+    void WeiteresBauteileinfgen1Click(TObject* Sender);
+    void MS_aendernClick(TObject* Sender);
     void SttzweitefrRohrendern1Click(TObject* Sender);
     void Speichern1Click(TObject* Sender);
     void Speichernunter1Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
     void Timer5Timer(TObject* Sender);
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormCreate(TObject* Sender);
+
+    // Writes a value into a field of the current row of ohne once the
+    // start-up has finished initialising the databases.
+    void store_element_value(const QString& field, double value);
+
+    // Number of draw calls of the last paint (for the status and tests).
+    int last_paint_rows() const { return lastPaintRows_; }
+
+private:
+    // Painting (ZflPaint.cpp)
+    void paint_construction();
+    void paint_row(PaintFrame& f, const EditorRow& row);
+    void paint_loads(PaintFrame& f, const EditorRow& row);
+    void paint_members(PaintFrame& f, const EditorRow& row);
+    void paint_brackets(PaintFrame& f, const EditorRow& row);
+    void paint_supports(PaintFrame& f, const EditorRow& row);
+    void paint_building(PaintFrame& f, const EditorRow& row);
+    void paint_pipes(PaintFrame& f, const EditorRow& row);
+    void write_environment(const PaintFrame& f);
+    // Placement (ZflClick.cpp)
+    bool range_step(TShiftState Shift, int X, int Y);
+    void place_by_mode(int mode);
+    void end_mode();
+    void place_fixed_clamping();
+    void place_building_body(int mode);
+    void place_point_load();
+    void place_moment_or_force(int mode);
+    void finish_canvas_placement();
+    // Change of the marked element (ZflChange.cpp)
+    void change_row(int D, const EditorRow& row, int C, bool& walk_ends);
+
+    double rangeStartX_ = 0;
+    double rangeEndX_ = 0;
+    int lastPaintRows_ = 0;
 };
 
 extern TGraph01* Graph01;

@@ -1,5 +1,7 @@
 #include "Zwischenspeicheru.h"
 
+#include "PaintControls.h"
+
 Tzwspeicher* zwspeicher = nullptr;
 
 Tzwspeicher::Tzwspeicher()
@@ -7,5 +9,9 @@ Tzwspeicher::Tzwspeicher()
     setObjectName(QStringLiteral("zwspeicher"));
     setCaption(QStringLiteral("zwspeicher"));
     setClientWidth(700);
-    setClientHeight(500);
+    setClientHeight(800);
+
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setBounds(0, 0, 660, 780);
 }

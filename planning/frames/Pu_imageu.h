@@ -2,9 +2,15 @@
 // Hidden holder of the frame result pictures.
 #include "Forms.h"
 
+class TImage;
+
 class TPU_Image : public TForm {
 public:
     TPU_Image();
+
+    TImage* Image1;
+    TImage* Image2;
+    TImage* Image3;
 };
 
 extern TPU_Image* PU_Image;

@@ -1,6 +1,8 @@
 #include "Pu_tx_de_fbu.h"
 
 #include "CategoryPanels.h"
+#include "ExtCtrls.h"
+#include "PaintControls.h"
 #include "StdCtrls.h"
 
 TPU_TX_DE_FB* PU_TX_DE_FB = nullptr;
@@ -58,4 +60,14 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
 
     CategoryPanel5 = new TCategoryPanel(CategoryPanelGroup1);
     CategoryPanel5->setObjectName(QStringLiteral("CategoryPanel5"));
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setBounds(8, 64, 286, 430);
+
+    Panel13 = new TPanel(this);
+    Panel13->setObjectName(QStringLiteral("Panel13"));
+    Panel13->setColor(clBlack);
+    Panel13->setBounds(124, 36, 40, 22);
+    Panel13->setVisible(false);
 }

@@ -6,6 +6,8 @@ class TButton;
 class TCategoryPanel;
 class TCategoryPanelGroup;
 class TEdit;
+class TPaintBox;
+class TPanel;
 
 class TPU_TX_DE_FB : public TForm {
 public:
@@ -23,6 +25,8 @@ public:
     TCategoryPanel* CategoryPanel3;
     TCategoryPanel* CategoryPanel4;
     TCategoryPanel* CategoryPanel5;
+    TPaintBox* PaintBox1;  // the portal drawing
+    TPanel* Panel13;       // hidden; its colour is the pen of the frame report drawings
 };
 
 extern TPU_TX_DE_FB* PU_TX_DE_FB;

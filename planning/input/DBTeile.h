@@ -1,22 +1,79 @@
 #pragma once
-// The element list; its grid mirrors ohne row by row.
+// The element list; its grid mirrors ohne row by row and rows marked "*"
+// in column 0 are the selection of the whole program.
 #include "Forms.h"
 
+#include <set>
+
+struct TRect;
 class TButton;
 class TPanel;
+class TRadioGroup;
+class TSpeedButton;
+class TStatusBar;
 class TStringGrid;
+class TTimer;
 
 class TDBTeile : public TForm {
 public:
     TDBTeile();
 
     TStringGrid* StringGrid1;
+    TPanel* Panel5;
+    TPanel* Panel6;
+    TPanel* Panel7;
+    TRadioGroup* RadioGroup1;
+    TButton* Button4;
+    TButton* Button5;
+    TButton* Button6;
+    TButton* Button3;
     TButton* Button2;
+    TButton* Button1;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* SpeedButton2;
+    TSpeedButton* SpeedButton3;
+    TSpeedButton* SpeedButton4;
+    TStatusBar* StatusBar1;
+    TTimer* Timer1;
+    TTimer* Timer2;
     TPanel* Panel2;
     TPanel* MS_Lang;
 
-    void Button2Click(TObject* Sender);
     void FormActivate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void StringGrid1Click(TObject* Sender);
+    void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, int State);
+    void StringGrid1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
+    void StringGrid1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    void StringGrid1MouseWheelDown(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // The main window's "Datenbank" command: sized to the rows of ohne,
+    // at the right edge of the work area.
+    void show_sized();
+    // Whether grid row r (= RecNo r) is marked.
+    bool row_marked(int r) const;
+    int markCounter() const { return markCounter_; }
+
+private:
+    std::set<int> marked_ids() const;
+    void navigate(int row);
+    void set_label_reset_state();
+    int markCounter_ = 0;
+    int lastCount_ = 0;
 };
 
 extern TDBTeile* DBTeile;

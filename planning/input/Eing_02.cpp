@@ -1,11 +1,78 @@
 #include "Eing_02.h"
 
+#include "ADODB.h"
+#include "Buttons.h"
+#include "DBTeile.h"
+#include "ExtCtrls.h"
+#include "InputCommon.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Zfl01.h"
+
 TEingabe02* Eingabe02 = nullptr;
 
 TEingabe02::TEingabe02()
 {
     setObjectName(QStringLiteral("Eingabe02"));
     setCaption(QStringLiteral("Änderung Kraft"));
-    setClientWidth(360);
-    setClientHeight(200);
+    BitBtn1->setCaption(QStringLiteral("Ändern"));
+    for (TControl* c : std::initializer_list<TControl*>{Label5, Edit2, Label6})
+        c->setVisible(true);
+    Edit2->setEnabled(false);
+    Edit2->setColor(clBtnFace);
+    ansicht01 = new TPanel(this);
+    ansicht01->setObjectName(QStringLiteral("ansicht01"));
+    ansicht01->setVisible(false);
+    setTag(-1);
+
+    BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+    BitBtn1->OnKeyUp = nullptr;
+    Edit_Kraft->OnKeyUp = nullptr;
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    // The form's Tag is the record being changed; showing keeps it.
+    OnShow = nullptr;
+}
+
+void TEingabe02::FormActivate(TObject* s)
+{
+    TEingabe01::FormActivate(s);
+    setCaption(input::text(698) + QLatin1Char(' ') + input::text(147));
+    BitBtn1->setCaption(input::text(366));
+}
+
+void TEingabe02::BitBtn1Click(TObject*)
+{
+    if (Edit_Kraft->text().isEmpty())
+        Edit_Kraft->setText(QStringLiteral("0"));
+    // All inputs are read before the row is put into edit state: a text
+    // that is no number ends here with the row untouched.
+    const double force = StrToFloat(Edit_Kraft->text());
+    if (Edit1->text().trimmed().isEmpty() || Edit2->text().trimmed().isEmpty()) {
+        input::message(input::text(399) + QLatin1Char('!'), 354);
+        return;
+    }
+    const double x = StrToFloat(Edit1->text().trimmed());
+    const double y = StrToFloat(Edit2->text().trimmed());
+    TADOQuery& q = input::ohne();
+    if (tag() < 1 || tag() > q.RecordCount())
+        return;
+    q.setRecNo(tag());
+    q.Edit();
+    q.FieldByName(QStringLiteral("Kraft2")).setAsFloat(force);
+    q.FieldByName(QStringLiteral("Text01")).setAsString(Edit3->text());
+    q.FieldByName(QStringLiteral("X")).setAsFloat(x);
+    q.FieldByName(QStringLiteral("X1")).setAsFloat(x);
+    q.FieldByName(QStringLiteral("Y1")).setAsFloat(y);
+    q.FieldByName(QStringLiteral("Richtung")).setAsString(force <= 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    q.Post();
+    Close();
+    if (Graph01)
+        Graph01->PaintBox1->setCursorId(crCross);
+    DBTeile->Close();
+    setTag(-1);
+    input::show_element_list();
+    DBTeile->Button2Click(nullptr);
+    input::sort_ohne();
+    input::recalculate_if_auto();
 }

@@ -5,6 +5,11 @@
 class TEingabe02 : public TEingabe01 {
 public:
     TEingabe02();
+
+    TPanel* ansicht01;
+
+    void BitBtn1Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
 };
 
 extern TEingabe02* Eingabe02;

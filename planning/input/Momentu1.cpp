@@ -1,11 +1,188 @@
 #include "Momentu1.h"
 
+#include "ADODB.h"
+#include "Canvas.h"
+#include "DBTeile.h"
+#include "ExtCtrls.h"
+#include "InputCommon.h"
+#include "Kurzzeichen.h"
+#include "NumberRoutines.h"
+#include "PaintControls.h"
+#include "PointDialogs.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Zfl01.h"
+
+#include <QPainter>
+
 Tmoment* moment = nullptr;
+
+namespace {
+template <class T>
+T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
+{
+    T* c = new T(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setBounds(l, t, w, h);
+    if (!caption.isEmpty())
+        c->setCaption(caption);
+    return c;
+}
+
+void set_locked(TEdit* e, bool locked)
+{
+    e->setEnabled(!locked);
+    e->setColor(locked ? clBtnFace : clWindow);
+}
+}  // namespace
 
 Tmoment::Tmoment()
 {
     setObjectName(QStringLiteral("moment"));
     setCaption(QStringLiteral("Moment"));
-    setClientWidth(400);
-    setClientHeight(300);
+    setClientWidth(346);
+    setClientHeight(246);
+    setLeft(190);
+    setTop(110);
+
+    Label7 = make<TLabel>(this, "Label7", 152, 10, 64, 16, QStringLiteral("Bezeichnung"));
+    Edit5 = make<TEdit>(this, "Edit5", 220, 8, 110, 21);
+    Edit5->setMaxLength(10);
+    Edit1 = make<TEdit>(this, "Edit1", 20, 20, 60, 21);
+    Label1 = make<TLabel>(this, "Label1", 84, 22, 20, 16, QStringLiteral("kN"));
+    Edit2 = make<TEdit>(this, "Edit2", 20, 100, 60, 21);
+    Edit2->setNumbersOnly(true);
+    Label2 = make<TLabel>(this, "Label2", 84, 102, 20, 16, QStringLiteral("mm"));
+    Label3 = make<TLabel>(this, "Label3", 220, 34, 80, 16, QStringLiteral("Moment :"));
+    Edit3 = make<TEdit>(this, "Edit3", 220, 50, 70, 21);
+    Label4 = make<TLabel>(this, "Label4", 294, 52, 30, 16, QStringLiteral("kNm"));
+    Edit4 = make<TEdit>(this, "Edit4", 20, 160, 60, 21);
+    Edit4->setNumbersOnly(true);
+    Label5 = make<TLabel>(this, "Label5", 84, 162, 20, 16, QStringLiteral("mm"));
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
+        e->setText(QStringLiteral("0"));
+    OK = make<TButton>(this, "OK", 240, 130, 90, 28, QStringLiteral("Übernehmen"));
+    Bevel1 = make<TBevel>(this, "Bevel1", 4, 204, 338, 36);
+    Label6 = make<TLabel>(this, "Label6", 10, 214, 320, 16,
+                          QStringLiteral("Über Kraft und Hebelarm das Moment bestimmen."));
+    Panel1 = make<TPanel>(this, "Panel1", 0, 0, 4, 4);
+    Panel1->setVisible(false);
+    setTag(-1);
+
+    OK->OnClick = [this](TObject* s) { OKClick(s); };
+    Edit1->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit1KeyUp(s, k, sh); };
+    Edit2->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit2KeyUp(s, k, sh); };
+    Edit3->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit3KeyUp(s, k, sh); };
+    for (TControl* c : std::initializer_list<TControl*>{OK, Edit1, Edit2, Edit3, Edit4})
+        c->OnKeyPress = [this](TObject* s, QChar& k) { OKKeyPress(s, k); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnShow = [this](TObject*) { Panel1->setTag(0); };
+}
+
+void Tmoment::Edit1KeyUp(TObject*, int&, TShiftState)
+{
+    Edit3->setText(FormatFloat(QStringLiteral("0.000"), moment_of(typed_value(Edit1->text()), typed_value(Edit2->text()))));
+}
+
+void Tmoment::Edit2KeyUp(TObject*, int&, TShiftState)
+{
+    const double a = typed_value(Edit2->text());
+    Edit3->setText(FormatFloat(QStringLiteral("0.000"), moment_of(typed_value(Edit1->text()), a)));
+    set_locked(Edit3, a != 0);
+}
+
+void Tmoment::Edit3KeyUp(TObject*, int&, TShiftState)
+{
+    const double M = typed_value(Edit3->text());
+    const double a = Edit2->text().isEmpty() ? 0 : typed_value(Edit2->text());
+    Edit1->setText(FormatFloat(QStringLiteral("0.000"), force_of(M, a)));
+    set_locked(Edit2, M != 0);
+}
+
+void Tmoment::OKKeyPress(TObject*, QChar& Key)
+{
+    if (Key == QChar(27))
+        Close();
+}
+
+void Tmoment::OKClick(TObject*)
+{
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
+        e->setText(FloatToStr(parse_number(e->text())));
+    if (tag() != -1) {
+        TADOQuery& q = input::ohne();
+        const double M = parse_number(Edit3->text());
+        const double a = parse_number(Edit2->text());
+        if (tag() >= 1 && tag() <= q.RecordCount()) {
+            q.setRecNo(tag());
+            q.Edit();
+            q.FieldByName(QStringLiteral("Kraft1")).setAsFloat(M * 1000);
+            q.FieldByName(QStringLiteral("Kraft2")).setAsFloat(parse_number(Edit1->text()));
+            q.FieldByName(QStringLiteral("XL1")).setAsFloat(a);
+            q.FieldByName(QStringLiteral("X1")).setAsFloat(parse_number(Edit4->text()));
+            q.FieldByName(QStringLiteral("X")).setAsFloat(parse_number(Edit4->text()));
+            q.FieldByName(QStringLiteral("Text01")).setAsString(Edit5->text());
+            q.FieldByName(QStringLiteral("Richtung")).setAsString(M < 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            q.FieldByName(QStringLiteral("LK")).setAsString(a > 0 ? QStringLiteral("MOK") : QStringLiteral("MO"));
+            q.Post();
+        }
+        DBTeile->Button2Click(nullptr);
+        DBTeile->Close();
+        input::show_element_list();
+        input::recalculate_if_auto();
+    }
+    Panel1->setTag(1);
+    Close();
+    if (Graph01)
+        Graph01->PaintBox1->setCursorId(crCross);
+    setTag(-1);
+    OK->setCaption(input::text(365));
+}
+
+void Tmoment::FormActivate(TObject*)
+{
+    Font().setSize(Screen && Screen->pixelsPerInch() * 100 / 96 == 125 ? 7 : 8);
+    setCaption(input::text(182));
+    Label3->setCaption(input::text(182));
+    Label6->setCaption(input::text(625));
+    Label7->setCaption(input::text(43));
+}
+
+void Tmoment::FormClose(TObject*, TCloseAction&)
+{
+    input::end_placement();
+    if (Panel1->tag() == 0) {
+        if (Kurzzeichen)
+            Kurzzeichen->setTag(5);
+        for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
+            e->setText(QStringLiteral("0"));
+    }
+    setTag(-1);
+}
+
+void Tmoment::FormPaint(TObject*)
+{
+    update();
+}
+
+void Tmoment::paintEvent(QPaintEvent* e)
+{
+    TForm::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(Qt::blue, 1));
+    p.setBrush(Qt::blue);
+    p.drawLine(10, 50, 150, 50);
+    p.drawPolygon(QPolygon({QPoint(150, 50), QPoint(130, 45), QPoint(130, 55)}));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(150, 45, 150, 175);
+    p.drawLine(50, 50, 50, 155);
+    p.drawLine(15, 190, 150, 190);
+    p.drawLine(15, 155, 100, 155);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygon({QPoint(50, 50), QPoint(48, 60), QPoint(52, 60)}));
+    p.drawPolygon(QPolygon({QPoint(50, 155), QPoint(48, 145), QPoint(52, 145)}));
+    p.drawPolygon(QPolygon({QPoint(150, 190), QPoint(140, 192), QPoint(140, 188)}));
+    p.setPen(QPen(Qt::black, 3));
+    p.drawLine(100, 155, 200, 155);
 }

@@ -2,9 +2,52 @@
 // The distributed load dialog.
 #include "Forms.h"
 
+class TBitBtn;
+class TButton;
+class TEdit;
+class TGroupBox;
+class TPaintBox;
+class TPanel;
+class TRadioGroup;
+class TSpeedButton;
+struct DistributedLoadCheck;
+
 class Tqbelastung : public TForm {
 public:
     Tqbelastung();
+
+    TPanel* Panel1;
+    TEdit* Edit5;   // designation
+    TEdit* Edit3;   // q, kN/m
+    TEdit* Edit4;   // F, kN
+    TEdit* Edit1;   // x, mm
+    TEdit* Edit2;   // b, mm
+    TPanel* Panel3;
+    TEdit* Edit6;   // y, mm
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* SpeedButton2;
+    TGroupBox* GroupBox1;
+    TSpeedButton* SpeedButton3;
+    TSpeedButton* SpeedButton4;
+    TRadioGroup* RadioGroup1;
+    TPaintBox* PaintBox1;
+    TButton* beenden;
+    TBitBtn* BitBtn1;
+    TPanel* ansicht;
+
+    void beendenClick(TObject* Sender);
+    void BitBtn1Click(TObject* Sender);
+    void beendenKeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    void FormActivate(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void Edit2Change(TObject* Sender);
+    void Edit3KeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    void Edit4KeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    void PaintBox1Paint(TObject* Sender);
+
+private:
+    bool checks_pass(DistributedLoadCheck& check);
+    void write_row(int level);
 };
 
 extern Tqbelastung* qbelastung;

@@ -1,59 +1,206 @@
 #include "konstruktionsauswahlu.h"
 
 #include "Buttons.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "ConstructionKind.h"
+#include "ExtCtrls.h"
+#include "FoundationRoutines.h"
+#include "InputCommon.h"
+#include "PaintControls.h"
+#include "Pu_tx_de_fbu.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
 
 Tkonstruktionsauswahl* konstruktionsauswahl = nullptr;
+
+namespace {
+
+TSpeedButton* kind_button(QWidget* parent, const char* name, int index)
+{
+    auto* b = new TSpeedButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGroupIndex(1);
+    b->setFlat(true);
+    b->setBounds(8 + index * 100, 8, 85, 60);
+    b->setCaption(QLatin1String(name));
+    return b;
+}
+
+void set_text(TEdit* edit, const char* value)
+{
+    if (edit && value)
+        edit->setText(QLatin1String(value));
+}
+
+}  // namespace
 
 Tkonstruktionsauswahl::Tkonstruktionsauswahl()
 {
     setObjectName(QStringLiteral("konstruktionsauswahl"));
     setCaption(QStringLiteral("konstruktionsauswahl"));
-    setClientWidth(420);
-    setClientHeight(60);
+    setClientWidth(913);
+    setClientHeight(476);
+    Font().setName(QStringLiteral("Tahoma"));
 
-    SP_LW = new TSpeedButton(this);
-    SP_LW->setObjectName(QStringLiteral("SP_LW"));
-    SP_LW->setGroupIndex(1);
-    SP_LW->setDown(true);
-    SP_LW->setBounds(4, 4, 40, 40);
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setHeight(225);
+    Panel1->setAlign(alTop);
 
-    SP_LRW = new TSpeedButton(this);
-    SP_LRW->setObjectName(QStringLiteral("SP_LRW"));
-    SP_LRW->setGroupIndex(1);
-    SP_LRW->setBounds(48, 4, 40, 40);
+    SP_LW = kind_button(Panel1, "SP_LW", 0);
+    SP_LRW = kind_button(Panel1, "SP_LRW", 1);
+    SP_DE = kind_button(Panel1, "SP_DE", 2);
+    SP_DEFB = kind_button(Panel1, "SP_DEFB", 3);
+    SP_FB = kind_button(Panel1, "SP_FB", 4);
+    SP_DE_AN = kind_button(Panel1, "SP_DE_AN", 5);
+    SP_UP_FB = kind_button(Panel1, "SP_UP_FB", 6);
+    SP_UP_DE = kind_button(Panel1, "SP_UP_DE", 7);
+    SP_RS_DE = kind_button(Panel1, "SP_RS_DE", 8);
+    SP_LRW->setDown(true);
 
-    SP_DE = new TSpeedButton(this);
-    SP_DE->setObjectName(QStringLiteral("SP_DE"));
-    SP_DE->setGroupIndex(1);
-    SP_DE->setBounds(92, 4, 40, 40);
+    SP_LW->OnClick = [this](TObject* s) { SP_LRWClick(s); };
+    SP_LRW->OnClick = [this](TObject* s) { SP_LRWClick(s); };
+    SP_DE->OnClick = [this](TObject* s) { SP_DEClick(s); };
+    SP_DEFB->OnClick = [this](TObject* s) { SP_DEClick(s); };
+    SP_FB->OnClick = [this](TObject* s) { SP_DEClick(s); };
+    SP_DE_AN->OnClick = [this](TObject* s) { SP_DE_ANClick(s); };
+    SP_UP_FB->OnClick = [this](TObject* s) { SP_UP_FBClick(s); };
+    SP_UP_DE->OnClick = [this](TObject* s) { SP_UP_DEClick(s); };
+    SP_RS_DE->OnClick = [this](TObject* s) { SP_RS_DEClick(s); };
+}
 
-    SP_DEFB = new TSpeedButton(this);
-    SP_DEFB->setObjectName(QStringLiteral("SP_DEFB"));
-    SP_DEFB->setGroupIndex(1);
-    SP_DEFB->setBounds(136, 4, 40, 40);
+void Tkonstruktionsauswahl::wall_layout()
+{
+    if (Graph01) {
+        if (auto* p = input::control<TPanel>(Graph01, "Panel7"))
+            p->setVisible(false);
+        Graph01->PaintBox5->setVisible(false);
+        Graph01->Panel2a->setVisible(true);
+        if (auto* p = input::control<TPanel>(Graph01, "Panel5"))
+            p->setWidth(16);
+    }
+    if (SP_LRW->tag() == 0) {
+        const int h = compute_panel_height();
+        if (Graph01)
+            Graph01->Panel4a->setHeight(h);
+        if (Statik1)
+            Statik1->Panel12->setCaption(QString::number(h));
+    }
+}
 
-    SP_FB = new TSpeedButton(this);
-    SP_FB->setObjectName(QStringLiteral("SP_FB"));
-    SP_FB->setGroupIndex(1);
-    SP_FB->setBounds(180, 4, 40, 40);
+void Tkonstruktionsauswahl::upright_layout(int panel5_width, bool side_view)
+{
+    if (!Graph01)
+        return;
+    if (auto* p = input::control<TPanel>(Graph01, "Panel7"))
+        p->setVisible(true);
+    Graph01->PaintBox5->setVisible(side_view);
+    Graph01->Panel2a->setVisible(false);
+    if (auto* p = input::control<TPanel>(Graph01, "Panel5"))
+        p->setWidth(panel5_width);
+    const int h = Graph01->clientHeight() - 100;
+    Graph01->Panel4a->setHeight(h);
+    if (Statik1)
+        Statik1->Panel12->setCaption(QString::number(h));
+}
 
-    SP_DE_AN = new TSpeedButton(this);
-    SP_DE_AN->setObjectName(QStringLiteral("SP_DE_AN"));
-    SP_DE_AN->setGroupIndex(1);
-    SP_DE_AN->setBounds(224, 4, 40, 40);
+void Tkonstruktionsauswahl::finish(bool portal_panel)
+{
+    if (auto* t = input::control<TTimer>(Statik1, "Timer1"))
+        t->setEnabled(true);
+    if (auto* p = input::control<TControl>(Statik1, "Panel_portal_K"))
+        p->setVisible(portal_panel);
+}
 
-    SP_UP_FB = new TSpeedButton(this);
-    SP_UP_FB->setObjectName(QStringLiteral("SP_UP_FB"));
-    SP_UP_FB->setGroupIndex(1);
-    SP_UP_FB->setBounds(268, 4, 40, 40);
+void Tkonstruktionsauswahl::SP_LRWClick(TObject*)
+{
+    wall_layout();
+    const ConstructionKindInfo& k = construction_kind_info(TConstructionKind::TwoWalls);
+    if (Statik1)
+        Statik1->konstruk->setCaption(QLatin1String(k.konstruk));
+    if (datenformular) {
+        set_text(datenformular->lage0, k.lage0);
+        set_text(datenformular->lagex0, k.lagex0);
+    }
+    finish(false);
+}
 
-    SP_UP_DE = new TSpeedButton(this);
-    SP_UP_DE->setObjectName(QStringLiteral("SP_UP_DE"));
-    SP_UP_DE->setGroupIndex(1);
-    SP_UP_DE->setBounds(312, 4, 40, 40);
+void Tkonstruktionsauswahl::SP_DEClick(TObject*)
+{
+    upright_layout(270, true);
+    if (Statik1)
+        Statik1->konstruk->setCaption(ceiling_floor_orientation(SP_DE->down(), SP_DEFB->down(), SP_FB->down(),
+                                                                Statik1->konstruk->caption()));
+    if (datenformular) {
+        datenformular->lage0->setText(QStringLiteral("0"));
+        datenformular->lagex0->setText(QStringLiteral("1000"));
+    }
+    if (Graph01)
+        Graph01->PaintBox5->Invalidate();
+    finish(false);
+}
 
-    SP_RS_DE = new TSpeedButton(this);
-    SP_RS_DE->setObjectName(QStringLiteral("SP_RS_DE"));
-    SP_RS_DE->setGroupIndex(1);
-    SP_RS_DE->setBounds(356, 4, 40, 40);
+void Tkonstruktionsauswahl::SP_DE_ANClick(TObject*)
+{
+    wall_layout();
+    if (Statik1) {
+        Statik1->wand_l->setVisible(false);
+        Statik1->konstruk->setCaption(QStringLiteral("0"));
+    }
+    if (datenformular)
+        datenformular->lagex0->setText(QStringLiteral("0"));
+    finish(false);
+}
+
+void Tkonstruktionsauswahl::portal_layout(bool on_floor)
+{
+    upright_layout(25, false);
+    if (Graph01)
+        Graph01->PaintBox4->setVisible(false);
+    if (ZelPlan) {
+        ZelPlan->ToolButton3->setEnabled(false);
+        if (auto* b = input::control<TControl>(ZelPlan, "SpeedButton55"))
+            b->setEnabled(false);
+        ZelPlan->ToolButton3->setCaption(QString());
+        ZelPlan->ToolButton3->setTag(135);
+    }
+    if (auto* p = input::control<TControl>(Graph01, "Panel14"))
+        p->setCaption(QString());
+    finish(on_floor);
+}
+
+void Tkonstruktionsauswahl::SP_UP_FBClick(TObject*)
+{
+    portal_layout(true);
+    apply_portal_texts(true);
+}
+
+void Tkonstruktionsauswahl::SP_UP_DEClick(TObject*)
+{
+    portal_layout(false);
+    apply_portal_texts(false);
+}
+
+void Tkonstruktionsauswahl::SP_RS_DEClick(TObject*)
+{
+    portal_layout(false);
+}
+
+void Tkonstruktionsauswahl::apply_portal_texts(bool on_floor)
+{
+    if (!PU_TX_DE_FB)
+        return;
+    using input::text;
+    PU_TX_DE_FB->Button1->setCaption(text(365));
+    PU_TX_DE_FB->Button2->setCaption(text(1008));
+    const QString level = text(1042) + QLatin1Char(' ') + text(680);
+    PU_TX_DE_FB->CategoryPanel1->setCaption(level + QStringLiteral(" 3"));
+    PU_TX_DE_FB->CategoryPanel2->setCaption(level + QStringLiteral(" 1"));
+    PU_TX_DE_FB->CategoryPanel3->setCaption(level + QStringLiteral(" 2"));
+    PU_TX_DE_FB->CategoryPanel4->setCaption(text(1042) + QLatin1Char(' ') + text(on_floor ? 103 : 59));
+    PU_TX_DE_FB->CategoryPanel5->setCaption(text(343));
 }

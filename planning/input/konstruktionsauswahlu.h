@@ -2,12 +2,14 @@
 // Hidden form whose pressed button is the current construction kind.
 #include "Forms.h"
 
+class TPanel;
 class TSpeedButton;
 
 class Tkonstruktionsauswahl : public TForm {
 public:
     Tkonstruktionsauswahl();
 
+    TPanel* Panel1;
     TSpeedButton* SP_LW;
     TSpeedButton* SP_LRW;
     TSpeedButton* SP_DE;
@@ -17,6 +19,20 @@ public:
     TSpeedButton* SP_UP_FB;
     TSpeedButton* SP_UP_DE;
     TSpeedButton* SP_RS_DE;
+
+    void SP_LRWClick(TObject* Sender);
+    void SP_DEClick(TObject* Sender);
+    void SP_DE_ANClick(TObject* Sender);
+    void SP_UP_FBClick(TObject* Sender);
+    void SP_UP_DEClick(TObject* Sender);
+    void SP_RS_DEClick(TObject* Sender);
+
+private:
+    void wall_layout();
+    void upright_layout(int panel5_width, bool side_view);
+    void portal_layout(bool on_floor);
+    void finish(bool portal_panel);
+    void apply_portal_texts(bool on_floor);
 };
 
 extern Tkonstruktionsauswahl* konstruktionsauswahl;

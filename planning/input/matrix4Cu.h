@@ -1,7 +1,12 @@
 #pragma once
-// Hidden tool state by construction kind.
+// Hidden form whose down button is the tool set in force.
 #include "Forms.h"
 
+#include "ToolState.h"
+
+class TPanel;
+class TEdit;
+class TTimer;
 class TToolBar;
 class TToolButton;
 
@@ -10,7 +15,38 @@ public:
     Tmatrix4C();
 
     TToolBar* ToolBar1;
+    TToolButton* LW_PontixC;
+    TToolButton* LRW_PontixC;
+    TToolButton* Decke_PontixC;
+    TToolButton* Lager_PontixC;
+    TToolButton* LW_Pontix;
+    TToolButton* LRW_Pontix;
     TToolButton* DE_AN_Pontix;
+    TToolButton* P_U_Pontix;
+    TToolButton* DE_RSchelle;
+    TPanel* Panel3;
+    TPanel* Panel2;
+    TEdit* Edit1;
+    TTimer* Timer1;
+
+    void Timer1Timer(TObject* Sender);
+    void LW_PontixCClick(TObject* Sender);
+    void LRW_PontixCClick(TObject* Sender);
+    void Decke_PontixCClick(TObject* Sender);
+    void Lager_PontixCClick(TObject* Sender);
+    void LW_PontixClick(TObject* Sender);
+    void LRW_PontixClick(TObject* Sender);
+    void DE_AN_PontixClick(TObject* Sender);
+    void P_U_PontixClick(TObject* Sender);
+    void DE_RSchelleClick(TObject* Sender);
+
+    // Facts of the element list grid and the state the fixed sets read.
+    ToolFacts current_facts();
+    ToolContext current_context() const;
+
+private:
+    void run(ToolSet set);
+    void apply(const ToolActions& actions);
 };
 
 extern Tmatrix4C* matrix4C;

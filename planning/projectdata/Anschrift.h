@@ -1,5 +1,7 @@
 #pragma once
-// The sender address choice.
+// The sender choice: copies the chosen branch's address block into the
+// print options (Tag 0) or into the sender field of the header form whose
+// code the caller put into Tag (1 statics ... 5 trestle).
 #include "Forms.h"
 
 class TButton;
@@ -12,6 +14,7 @@ public:
     TRadioGroup* RadioGroup1;
     TButton* Button1;
 
+    void FormActivate(TObject* Sender);
     void Button1Click(TObject* Sender);
 };
 

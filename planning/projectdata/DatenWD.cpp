@@ -198,7 +198,7 @@ void TDatenmodul_Wand::BitBtn1Click(TObject*)
     const Refusal refusal = check(element, building_rows(ohne));
     const bool write = refusal == Refusal::None;
     if (write) {
-        const ElementRow row = element_row(element);
+        const building_body::ElementRow row = element_row(element);
         if (kind.code == 52 || kind.code == 53)
             Edit2->setText(FormatFloat(QStringLiteral("0"), row.edit2));
         ohne->Append();

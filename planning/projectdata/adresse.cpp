@@ -5,6 +5,7 @@
 #include "Classes.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "DialogFont.h"
 #include "Dialogs.h"
 #include "FoundationRoutines.h"
 #include "StdCtrls.h"
@@ -16,6 +17,10 @@
 #include "projektaxial1.h"
 #include "projektstatik.h"
 
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 Tadresse* adresse = nullptr;
@@ -198,6 +203,7 @@ void Tadresse::write_file(const QString& path)
 
 void Tadresse::FormActivate(TObject*)
 {
+    apply_dialog_font({this, DBGrid1});
     open_sorted();
     if (book()->RecordCount() == 0 && QFileInfo::exists(backup_path())) {
         TStringList lines;
@@ -239,8 +245,19 @@ void Tadresse::SpeedButton1Click(TObject*)
         write_file(SaveDialog1->FileName);
 }
 
+void Tadresse::ensure_user_book_copy()
+{
+    const QString copy = user_data_folder() + QStringLiteral("/pontix_PRO.db");
+    if (QFileInfo::exists(copy))
+        return;
+    const QString program = WERBUNG ? WERBUNG->Edit1->text() : QString();
+    QDir().mkpath(user_data_folder());
+    QFile::copy(program + QStringLiteral("/DBPontix_3/pontix_PRO.db"), copy);
+}
+
 void Tadresse::SpeedButton2Click(TObject*)
 {
+    ensure_user_book_copy();
     book()->Close();
     const bool chosen = OpenDialog1->Execute();
     open_sorted();
@@ -249,7 +266,13 @@ void Tadresse::SpeedButton2Click(TObject*)
     // The whole file is read and checked first: a damaged file leaves the
     // book as it was.
     TStringList lines;
-    lines.LoadFromFile(OpenDialog1->FileName);
+    try {
+        lines.LoadFromFile(OpenDialog1->FileName);
+    } catch (const EInOutError&) {
+        Application->MessageBox(lookup_text(945) + QStringLiteral(":\r\n") + OpenDialog1->FileName, lookup_text(354),
+                                MB_OK | MB_ICONERROR);
+        return;
+    }
     const auto r = project_book::read_file(lines.list());
     if (!r.ok)
         throw EConvertError(r.error);

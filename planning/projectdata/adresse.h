@@ -59,6 +59,9 @@ public:
     void replace_book(const std::vector<ProjectBookEntry>& book);
 
 private:
+    // The import works on the user's own copy of the book's database: it is
+    // made from the shipped one when it is missing.
+    void ensure_user_book_copy();
     void open_sorted();
     void write_file(const QString& path);
 };

@@ -3,9 +3,6 @@
 TprojektFP1* projektFP1 = nullptr;
 
 TprojektFP1::TprojektFP1()
+    : TFixedPointHeader(5, "projektFP1", QStringLiteral("Projektangaben"), "SpeichernFP")
 {
-    setObjectName(QStringLiteral("projektFP1"));
-    setCaption(QStringLiteral("Projekt Festpunkt"));
-    setClientWidth(600);
-    setClientHeight(520);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Project header of the trestle module.
-#include "projektstatik.h"
+#include "FixedPointHeader.h"
 
-class TprojektFP1 : public Tprojektstatik {
+class TprojektFP1 : public TFixedPointHeader {
 public:
     TprojektFP1();
 };

@@ -3,9 +3,6 @@
 TprojektLBogen1* projektLBogen1 = nullptr;
 
 TprojektLBogen1::TprojektLBogen1()
+    : TFixedPointHeader(2, "projektLBogen1", QStringLiteral("Projektangaben"), "Speichern3")
 {
-    setObjectName(QStringLiteral("projektLBogen1"));
-    setCaption(QStringLiteral("Projekt L-Bogen"));
-    setClientWidth(600);
-    setClientHeight(520);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Project header of the L-bend module.
-#include "projektstatik.h"
+#include "FixedPointHeader.h"
 
-class TprojektLBogen1 : public Tprojektstatik {
+class TprojektLBogen1 : public TFixedPointHeader {
 public:
     TprojektLBogen1();
 };

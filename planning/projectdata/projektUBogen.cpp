@@ -3,9 +3,6 @@
 TprojektUBogen* projektUBogen = nullptr;
 
 TprojektUBogen::TprojektUBogen()
+    : TFixedPointHeader(3, "projektUBogen", QStringLiteral("Projektangaben"), "speichern_U")
 {
-    setObjectName(QStringLiteral("projektUBogen"));
-    setCaption(QStringLiteral("Projekt U-Bogen"));
-    setClientWidth(600);
-    setClientHeight(520);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Project header of the U-bend module.
-#include "projektstatik.h"
+#include "FixedPointHeader.h"
 
-class TprojektUBogen : public Tprojektstatik {
+class TprojektUBogen : public TFixedPointHeader {
 public:
     TprojektUBogen();
 };

@@ -3,9 +3,6 @@
 Tprojektaxial1* projektaxial1 = nullptr;
 
 Tprojektaxial1::Tprojektaxial1()
+    : TFixedPointHeader(4, "projektaxial1", QStringLiteral("Projektangaben"), "Speichernaxial")
 {
-    setObjectName(QStringLiteral("projektaxial1"));
-    setCaption(QStringLiteral("Projekt Axialkompensator"));
-    setClientWidth(600);
-    setClientHeight(520);
 }

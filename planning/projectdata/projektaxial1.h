@@ -1,8 +1,8 @@
 #pragma once
 // Project header of the axial-compensator module.
-#include "projektstatik.h"
+#include "FixedPointHeader.h"
 
-class Tprojektaxial1 : public Tprojektstatik {
+class Tprojektaxial1 : public TFixedPointHeader {
 public:
     Tprojektaxial1();
 };

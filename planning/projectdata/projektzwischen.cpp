@@ -1,11 +1,15 @@
 #include "projektzwischen.h"
 
+#include "StdCtrls.h"
+
 Tprojektzwischen* projektzwischen = nullptr;
 
 Tprojektzwischen::Tprojektzwischen()
 {
     setObjectName(QStringLiteral("projektzwischen"));
-    setCaption(QStringLiteral("Projekt"));
-    setClientWidth(600);
-    setClientHeight(520);
+    setCaption(QStringLiteral("Zwischenspeicher"));
+    MemoX1 = new TMemo(this);
+    MemoX1->setObjectName(QStringLiteral("MemoX1"));
+    MemoX1->setWordWrap(false);
+    MemoX1->setVisible(false);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// Intermediate store of a project header.
-#include "Forms.h"
+// The hidden clipboard of the project headers: ">>Zwischenspeicher" of any
+// header form writes into it, "<<Zwischenspeicher" reads from it. Its memos
+// MemoX and MemoX1 are the project book's line buffers.
+#include "projektstatik.h"
 
-class Tprojektzwischen : public TForm {
+class Tprojektzwischen : public Tprojektstatik {
 public:
     Tprojektzwischen();
+
+    TMemo* MemoX1;
 };
 
 extern Tprojektzwischen* projektzwischen;

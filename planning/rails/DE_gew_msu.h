@@ -1,10 +1,40 @@
 #pragma once
-// The ceiling suspension generator.
+// The ceiling suspension generator: ceiling, two threaded rods and the rail.
 #include "Forms.h"
+
+class TButton;
+class TDBEdit;
+class TDBGrid;
+class TEdit;
+class TMemo;
+class TPaintBox;
+class TPanel;
 
 class TDE_gew_ms : public TForm {
 public:
     TDE_gew_ms();
+
+    TEdit* Edit1;
+    TEdit* Edit3;
+    TEdit* Edit2;
+    TPanel* Panel3;
+    TDBGrid* DBGrid1;
+    TDBGrid* DBGrid2;
+    TDBEdit* DBEdit1;
+    TMemo* Memo1;
+    TPaintBox* PaintBox1;
+    TEdit* Edit4;
+    TButton* Button1;
+    TButton* Button2;
+
+    void FormActivate(TObject* Sender);
+    void PaintBox1Paint(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Edit4Exit(TObject* Sender);
+
+private:
+    void write_rows(int hr, const struct SuspensionCheck& check);
 };
 
 extern TDE_gew_ms* DE_gew_ms;

@@ -3,8 +3,11 @@
 #include "Forms.h"
 
 #include <memory>
+#include <vector>
 
+class TButton;
 class TComboBox;
+struct TRect;
 class TMainMenu;
 class TTabSheet;
 class TPopupMenu;
@@ -168,6 +171,55 @@ public:
     TMenuItem* F1501;
     TPanel* Lage_Pontix;
     TTimer* TimerUP;
+    TSpeedButton* SpeedButton54;   // language choice beside the flag
+
+    // Statics tool row (the buttons not listed above).
+    TSpeedButton* anpassen;
+    TSpeedButton* Neuzeichnen;
+    TSpeedButton* SpeedButton22;
+    TSpeedButton* SpeedButton32;
+    TSpeedButton* SpeedButton27;
+    TSpeedButton* SpeedButton24;
+    TSpeedButton* SpeedButton7;
+    TSpeedButton* SpeedButton12;
+    TSpeedButton* SpeedButton20;
+    TSpeedButton* SpeedButton2;
+    TSpeedButton* SpeedButton52;
+    TSpeedButton* SpeedButton53;
+    TSpeedButton* SpeedButton9;
+    TSpeedButton* SpeedButton19;
+    TSpeedButton* SpeedButton21;
+    TSpeedButton* SpeedButton4;
+    TSpeedButton* SpeedButton18;
+    TSpeedButton* SpeedButton65;
+    TSpeedButton* SpeedButton10;   // hidden "HB"
+    TToolBar* ToolBar3;
+    TToolButton* ToolButton5;      // "Trastel" frame adjustment
+    // "Beispiele": sample constructions and fixed-point samples.
+    std::vector<TSpeedButton*> sampleButtons;
+    TSpeedButton* SpeedButton47;
+    TSpeedButton* SpeedButton48;
+    TSpeedButton* SpeedButton49;
+    TSpeedButton* SpeedButton50;
+    TSpeedButton* SpeedButton67;   // glossary
+    // Developer page.
+    TTabSheet* Qxr1;
+    TButton* Button8;              // "auswahlfenst"
+
+    // Statics menu items that only carry texts or open dialogs.
+    TMenuItem* N2;
+    TMenuItem* ZuletztgeffneteProjekte1;
+    TMenuItem* Bearbeiten3;
+    TMenuItem* Option2;
+    TMenuItem* Einstellungen2;
+    TMenuItem* Adresse1;
+    TMenuItem* Bearbeiter1;
+    TMenuItem* Arbeitspfad1;
+    TMenuItem* Benutzerdef1;
+    TMenuItem* Projekt2;
+    TMenuItem* Bearbeiten2;
+    TMenuItem* Adressbuch1;
+    TMenuItem* Hilfe3;
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -187,6 +239,50 @@ public:
     void UpdatePontix1Click(TObject* Sender);
     void TimerUPTimer(TObject* Sender);
     void Button9Click(TObject* Sender);
+    void SpeedButton54Click(TObject* Sender);
+    void PageControl1DrawTab(TObject* Control, int TabIndex, const TRect& Rect, bool Active);
+    void PageControl1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void ToolBar2MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void PaintBox1Paint(TObject* Sender);
+    void Hilfe12Click(TObject* Sender);
+
+    // Statics tool row and small commands.
+    void SpeedButton5Click(TObject* Sender);
+    void anpassenClick(TObject* Sender);
+    void ButtonPunktClick(TObject* Sender);
+    void SpeedButton22Click(TObject* Sender);
+    void SpeedButton32Click(TObject* Sender);
+    void SpeedButton27Click(TObject* Sender);
+    void SpeedButton24Click(TObject* Sender);
+    void SpeedButton7Click(TObject* Sender);
+    void SpeedButton25Click(TObject* Sender);
+    void SpeedButton12Click(TObject* Sender);
+    void SpeedButton20Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton52Click(TObject* Sender);
+    void SpeedButton53Click(TObject* Sender);
+    void SpeedButton9Click(TObject* Sender);
+    void SpeedButton19Click(TObject* Sender);
+    void SpeedButton21Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void SpeedButton18Click(TObject* Sender);
+    void SpeedButton64Click(TObject* Sender);
+    void SpeedButton65Click(TObject* Sender);
+    void SpeedButton67Click(TObject* Sender);
+    void ToolButton5Click(TObject* Sender);
+    void ToolButton7Click(TObject* Sender);
+    void SpeedButton47Click(TObject* Sender);
+    void SpeedButton48Click(TObject* Sender);
+    void SpeedButton49Click(TObject* Sender);
+    void SpeedButton50Click(TObject* Sender);
+    void Button8Click(TObject* Sender);
+    void Einstellungen2Click(TObject* Sender);
+    void BenutzerdefiniertesDrucken2Click(TObject* Sender);
+    void Bearbeiter1Click(TObject* Sender);
+    void Arbeitspfad1Click(TObject* Sender);
+    void Benutzerdef1Click(TObject* Sender);
+    void Bearbeiten2Click(TObject* Sender);
+    void Adresse1Click(TObject* Sender);
 
     // The file named on the command line (empty: none); pfad_dat shows it.
     QString commandFile;
@@ -203,6 +299,14 @@ public:
 private:
     void build_frame();
     void build_menus();
+    void build_tool_row();
+    void build_samples_page();
+    void build_developer_page();
+    void show_workbench_page(int page);
+    void choose_beam_system(int sizeCode);
+    void export_manual();
+    void delete_rail_pictures(const QString& data_folder);
+    void run_closing_progress();
     void load_factor(TMenuItem* item, double factor, int kindText);
     void open_databases();
     void dock_module_windows();

@@ -6,6 +6,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Grids.h"
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
@@ -14,6 +15,7 @@
 #include "Editions.h"
 #include "Files.h"
 #include "Folders.h"
+#include "ApplyLanguage.h"
 #include "LanguageRegistry.h"
 #include "Processes.h"
 #include "ShellFiles.h"
@@ -22,6 +24,7 @@
 #include "TextLookup.h"
 #include "UpdateRules.h"
 
+#include "Auswahl_landu.h"
 #include "Axialu.h"
 #include "Bslf_auswahlu.h"
 #include "F_punkte.h"
@@ -34,6 +37,7 @@
 #include "Zfl01.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <QFile>
 
 namespace {
@@ -145,14 +149,18 @@ void TZelPlan::build_frame()
     Panel3->setBounds(860, 2, 90, 20);
     BS_OF->setParent(ConPan);
     BS_OF->setBounds(960, 2, 38, 22);
+    SpeedButton54 = new_button("SpeedButton54", ConPan, 0, QStringLiteral("\u25be"), 18);
+    SpeedButton54->setBounds(1000, 2, 18, 22);
+    SpeedButton54->setHint(QStringLiteral("Sprache"));
     Image4->setParent(ConPan);
-    Image4->setBounds(1004, 2, 48, 48);
+    Image4->setBounds(1024, 2, 48, 48);
 
     PageControl1->setParent(ConPan);
     PageControl1->setBounds(0, 56, 1200, 60);
     PageControl1->setTabWidth(60);
     PageControl1->setTabHeight(16);
     PageControl1->setMultiLine(true);
+    PageControl1->setOwnerDraw(true);
     auto page = [this](const char* name, const QString& caption) {
         auto* p = new TTabSheet(PageControl1);
         p->setObjectName(QString::fromLatin1(name));
@@ -173,30 +181,7 @@ void TZelPlan::build_frame()
     Panel4->setBounds(0, 0, 1190, 34);
     Panel4->setVisible(false);
     Panel4->setEnabled(false);
-    int x = 2;
-    auto row = [&](TSpeedButton* b, const QString& caption, const QString& hint, int w = 64) {
-        place(b, Panel4, x, caption, hint, w);
-        x += w + 2;
-    };
-    row(SpeedButton26, QStringLiteral("Design"), QStringLiteral("Designvorauswahl"));
-    row(SpeedButton5, QStringLiteral("Maus"), QStringLiteral("Mauskontakt"));
-    row(SpeedButton13, QString::fromUtf8("R\u00fcckg."), QString::fromUtf8("R\u00fcckg\u00e4ngig"));
-    SpeedButton13->setEnabled(false);
-    row(ButtonPunkt, QStringLiteral("Punkt"), QStringLiteral("Hilfspunkt"));
-    SpeedButton23 = new TSpeedButton(Panel4);
-    SpeedButton23->setObjectName(QStringLiteral("SpeedButton23"));
-    row(SpeedButton23, QStringLiteral("Datenbank"), QStringLiteral("Datenbank"), 70);
-    row(SpeedButton31, QStringLiteral("Anker"), QString::fromUtf8("Anker\u00fcbersicht"));
-    row(SpeedButton28, QStringLiteral("Auto"), QStringLiteral("Automatische Neuberechnung"));
-    row(SpeedButton25, QStringLiteral("Erg.+AUTO"), QStringLiteral("Ergebnisse + AUTO"), 74);
-    row(SpeedButton58, QStringLiteral("Lager"), QString::fromUtf8("Lagerreaktionskraft pr\u00fcfen"));
-    SpeedButton58->setDown(true);
-    SpeedButton58->setVisible(false);
-    row(SpeedButton62, QString::fromUtf8("St\u00fcckliste"), QString::fromUtf8("St\u00fcckliste"), 70);
-    SpeedButton62->setEnabled(false);
-    row(SpeedButton64, QStringLiteral("Ebenen"), QStringLiteral("Sichtbarkeit der Ebenen"));
-    PaintBox1->setParent(Panel4);
-    PaintBox1->setBounds(x + 10, 6, 50, 22);
+    build_tool_row();
     SpeedButton6 = new TSpeedButton(Qxr2);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton6->setCaption(QStringLiteral("Statiksoftware"));
@@ -207,7 +192,7 @@ void TZelPlan::build_frame()
     place(SpeedButton3, TabSheet2, 166, QStringLiteral("Axial"), QStringLiteral("Axialkompensator"), 80);
     place(SpeedButton8, TabSheet2, 248, QStringLiteral("Bock"), QStringLiteral("Bockkonstruktion"), 80);
 
-    place(SpeedButton14, TabSheet6, 2, QStringLiteral("Beispiel 1"), QStringLiteral("Beispiel"), 80);
+    build_samples_page();
 
     // "Kataloge"
     SpeedButton11 = new_button("SpeedButton11", TabSheet3, 2, QStringLiteral("Lumdo2014"), 80);
@@ -216,9 +201,13 @@ void TZelPlan::build_frame()
     SpeedButton63 = new_button("SpeedButton63", TabSheet3, 248, QStringLiteral("Umrechnung"), 80);
     place(SpeedButton66, TabSheet3, 330, QStringLiteral("Leitfaden"), QStringLiteral("Brandschutzleitfaden"), 80);
 
+    SpeedButton67 = new_button("SpeedButton67", TabSheet3, 412, QStringLiteral("Glossar"), 80);
+
     // "Hilfe"
     SpeedButton16 = new_button("SpeedButton16", TabSheet5, 2, QStringLiteral("Hilfe F1"), 80);
     SpeedButton17 = new_button("SpeedButton17", TabSheet5, 84, QStringLiteral("Info F2"), 80);
+    SpeedButton10 = new_button("SpeedButton10", TabSheet5, 166, QStringLiteral("HB"), 40);
+    SpeedButton10->setVisible(false);
 
     // Edition page (its tab stays hidden).
     place(SB_4S, TabSheet4, 2, QStringLiteral("Pontix"), QStringLiteral("Pontix"), 70);
@@ -230,6 +219,7 @@ void TZelPlan::build_frame()
     ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
     ToolButton4->setCaption(QStringLiteral("Katalog 5.4"));
 
+    build_developer_page();
     build_menus();
 
     TimerUP = new TTimer(this);
@@ -244,6 +234,14 @@ void TZelPlan::build_frame()
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
     SpeedButton16->OnClick = [this](TObject* s) { Hilfe6Click(s); };
+    SpeedButton10->OnClick = [this](TObject* s) { Hilfe6Click(s); };
+    SpeedButton67->OnClick = [this](TObject* s) { SpeedButton67Click(s); };
+    SpeedButton54->OnClick = [this](TObject* s) { SpeedButton54Click(s); };
+    PageControl1->OnDrawTab = [this](TObject* c, int i, const TRect& r, bool a) { PageControl1DrawTab(c, i, r, a); };
+    PageControl1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PageControl1MouseMove(s, sh, x, y); };
+    for (TControl* c : std::initializer_list<TControl*>{ToolBar1, ToolBar2, BS_OF, Panel3})
+        c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ToolBar2MouseMove(s, sh, x, y); };
+    PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     SpeedButton17->OnClick = [this](TObject* s) { Info2Click(s); };
     SpeedButton23->OnClick = [this](TObject* s) { SpeedButton23Click(s); };
     SpeedButton55->OnClick = [this](TObject*) { MainMenu2->Popup(ToolButton3->mapToGlobal(QPoint(0, 0)).x(), 0); };
@@ -266,10 +264,15 @@ void TZelPlan::build_frame()
 
 void TZelPlan::build_menus()
 {
+    auto named = [](TMenuItem* item, const char* name) {
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
     StatikMenu = new TMainMenu(this);
     StatikMenu->setObjectName(QStringLiteral("StatikMenu"));
     TMenuItem* root = StatikMenu->Items();
-    TMenuItem* file = add_item(root, QStringLiteral("&Datei"));
+    N2 = named(add_item(root, QStringLiteral("&Datei")), "N2");
+    TMenuItem* file = N2;
     for (TMenuItem* item : {Neu2, ffnen2, Speichern2, Speichernunter2})
         add_item(file, item->caption(), item);
     Vorschau1->setCaption(QStringLiteral("Vorschau"));
@@ -279,40 +282,83 @@ void TZelPlan::build_menus()
     Druckenneu1->setCaption(QStringLiteral("Drucken"));
     for (TMenuItem* item : {Vorschau1, Vorschauneu1, SpeichernalsPDFneu1, Druckenneu1})
         add_item(file, item->caption(), item);
-    TMenuItem* recent = add_item(file, QStringLiteral("&Zuletzt gespeicherte Projekte"));
+    ZuletztgeffneteProjekte1 = named(add_item(file, QStringLiteral("&Zuletzt gespeicherte Projekte")),
+                                     "ZuletztgeffneteProjekte1");
     for (TMenuItem* item : {p11, p21, p31})
-        add_item(recent, item->caption(), item);
-    Beenden3 = add_item(file, QStringLiteral("&Beenden"), [this] { Beenden3Click(this); });
-    TMenuItem* edit = add_item(root, QStringLiteral("&Bearbeiten"));
-    add_item(edit, QString::fromUtf8("&R\u00fcckg\u00e4ngig"), N5);
+        add_item(ZuletztgeffneteProjekte1, item->caption(), item);
+    Beenden3 = named(add_item(file, QStringLiteral("&Beenden"), [this] { Beenden3Click(this); }), "Beenden3");
+    Bearbeiten3 = named(add_item(root, QStringLiteral("&Bearbeiten")), "Bearbeiten3");
+    add_item(Bearbeiten3, QString::fromUtf8("&R\u00fcckg\u00e4ngig"), N5);
     N5->setEnabled(false);
-    add_item(edit, QStringLiteral("Konstruktion >> Speicher"), KonstruktionZSP1);
-    add_item(edit, QStringLiteral("Konstruktion << Speicher"), KonstruktionZSP2);
-    TMenuItem* option = add_item(root, QStringLiteral("&Option"));
-    Zurcksetzen2 = add_item(option, QString::fromUtf8("&Zur\u00fccksetzen"), [this] { Zurcksetzen2Click(this); });
-    TMenuItem* help = add_item(root, QStringLiteral("&Hilfe"));
-    add_item(help, QStringLiteral("&Dokumentation"), Hilfe6);
-    add_item(help, QStringLiteral("&Info"), Info2);
+    N5->setShortCut(ShortCut('Z', ssCtrl));
+    add_item(Bearbeiten3, QStringLiteral("Konstruktion >> Speicher"), KonstruktionZSP1);
+    add_item(Bearbeiten3, QStringLiteral("Konstruktion << Speicher"), KonstruktionZSP2);
+    Option2 = named(add_item(root, QStringLiteral("&Option")), "Option2");
+    Zurcksetzen2 = named(add_item(Option2, QString::fromUtf8("&Zur\u00fccksetzen"), [this] { Zurcksetzen2Click(this); }),
+                         "Zurcksetzen2");
+    Einstellungen2 = named(add_item(Option2, QStringLiteral("&Einstellungen"), [this] { Einstellungen2Click(this); }),
+                           "Einstellungen2");
+    Adresse1 = named(add_item(Option2, QStringLiteral("&Absender"), [this] { BenutzerdefiniertesDrucken2Click(this); }),
+                     "Adresse1");
+    Bearbeiter1 = named(add_item(Option2, QStringLiteral("Bearbeiter"), [this] { Bearbeiter1Click(this); }),
+                        "Bearbeiter1");
+    Arbeitspfad1 = named(add_item(Option2, QStringLiteral("Arbeits&pfad"), [this] { Arbeitspfad1Click(this); }),
+                         "Arbeitspfad1");
+    Benutzerdef1 = named(add_item(Option2, QStringLiteral("Benutzerdefiniert"), [this] { Benutzerdef1Click(this); }),
+                         "Benutzerdef1");
+    Projekt2 = named(add_item(root, QStringLiteral("&Projekt")), "Projekt2");
+    Bearbeiten2 = named(add_item(Projekt2, QStringLiteral("&Bearbeiten"), [this] { Bearbeiten2Click(this); }),
+                        "Bearbeiten2");
+    Adressbuch1 = named(add_item(Projekt2, QStringLiteral("&Projektbuch"), [this] { Adresse1Click(this); }),
+                        "Adressbuch1");
+    Hilfe3 = named(add_item(root, QStringLiteral("&Hilfe")), "Hilfe3");
+    add_item(Hilfe3, QStringLiteral("&Dokumentation"), Hilfe6);
+    add_item(Hilfe3, QStringLiteral("&Info"), Info2);
 
-    auto module_menu = [this](const char* name, TForm* (*window)()) {
+    // The fixed-point menus: item names as the menu translators know them;
+    // the file and project commands belong to the fixed-point modules.
+    using Names = std::array<const char*, 15>;
+    auto module_menu = [this, named](const char* name, const Names& n, std::function<void()> close) {
         auto* menu = new TMainMenu(this);
         menu->setObjectName(QString::fromLatin1(name));
-        TMenuItem* f = add_item(menu->Items(), QStringLiteral("&Datei"));
-        for (const char* c : {"&Neu", "\u00d6&ffnen", "&Speichern", "Speichern &unter", "Vorschau",
-                              "Speichern als PDF", "Drucken"})
-            add_item(f, QString::fromUtf8(c));
-        add_item(f, QStringLiteral("&Beenden"), [window] { if (TForm* w = window()) w->Close(); });
-        add_item(menu->Items(), QStringLiteral("Bearbeiten"))->setEnabled(false);
-        add_item(menu->Items(), QStringLiteral("Option"))->setEnabled(false);
-        add_item(add_item(menu->Items(), QStringLiteral("&Projekt")), QStringLiteral("&Bearbeiten"));
-        add_item(add_item(menu->Items(), QStringLiteral("&Hilfe")), QStringLiteral("&Hilfe"),
-                 [this] { Hilfe6Click(this); });
+        TMenuItem* f = named(add_item(menu->Items(), QStringLiteral("&Datei")), n[0]);
+        const char* captions[] = {"&Neu", "\u00d6&ffnen", "&Speichern", "Speichern &unter", "Vorschau",
+                                  "Speichern als PDF", "Drucken"};
+        for (int i = 0; i < 7; ++i)
+            named(add_item(f, QString::fromUtf8(captions[i])), n[1 + i]);
+        named(add_item(f, QStringLiteral("&Beenden"), std::move(close)), n[8]);
+        named(add_item(menu->Items(), QStringLiteral("Bearbeiten")), n[9])->setEnabled(false);
+        named(add_item(menu->Items(), QStringLiteral("Option")), n[10])->setEnabled(false);
+        TMenuItem* project = named(add_item(menu->Items(), QStringLiteral("&Projekt")), n[11]);
+        named(add_item(project, QStringLiteral("&Bearbeiten")), n[12]);
+        TMenuItem* help = named(add_item(menu->Items(), QStringLiteral("&Hilfe")), n[13]);
+        named(add_item(help, QStringLiteral("&Hilfe"), [this] { Hilfe12Click(this); }), n[14]);
         return menu;
     };
-    LBogenMenu = module_menu("LBogenMenu", [] { return static_cast<TForm*>(LBogen); });
-    UBogenMenu = module_menu("UBogenMenu", [] { return static_cast<TForm*>(LBogen); });
-    AxialMenu = module_menu("AxialMenu", [] { return static_cast<TForm*>(Axial); });
-    FestpMenu = module_menu("FestpMenu", [] { return static_cast<TForm*>(ZelPlan); });
+    auto closer = [](TForm* (*window)()) {
+        return [window] { if (TForm* w = window()) w->Close(); };
+    };
+    // "Beenden" of the U-bend menu closes the L-bend window, as it always did.
+    LBogenMenu = module_menu("LBogenMenu",
+                             {"Datei6", "Neu4", "ffnen1", "Speichern3", "Speichernunter3", "Vorschauneu2",
+                              "SpeichernalsPDFneu2", "Druckenneu2", "Beenden6", "Bearbeiten1", "Option1", "Projekt1",
+                              "Bearbeiten4", "Hilfe11", "Hilfe12"},
+                             closer([] { return static_cast<TForm*>(LBogen); }));
+    UBogenMenu = module_menu("UBogenMenu",
+                             {"MenuItem1", "Neu_U", "offnen_U", "speichern_U", "spunter_U", "Vorschauneu3",
+                              "SpeichernalsPDFneu3", "Druckenneu3", "MenuItem11", "Bearbeiten7", "Option3",
+                              "MenuItem12", "MenuItem13", "MenuItem14", "MenuItem15"},
+                             closer([] { return static_cast<TForm*>(LBogen); }));
+    AxialMenu = module_menu("AxialMenu",
+                            {"Datei7", "Neu5", "ffnen4", "Speichernaxial", "Speichernaxialunter", "Vorschauneu4",
+                             "SpeichernalsPDFneu4", "Druckenneu4", "beenden7", "Bearbeiten8", "Option4", "Projekt3",
+                             "Bearbeiten5", "Hilfe13", "HilfeF11"},
+                            closer([] { return static_cast<TForm*>(Axial); }));
+    FestpMenu = module_menu("FestpMenu",
+                            {"Datei8", "Neu6", "ffnen5", "SpeichernFP", "SpeichernunterFP", "Vorschauneu5",
+                             "SpeichernalsPDFneu5", "Druckenneu5", "Beenden8", "Bearbeiten9", "Option5", "projekt4",
+                             "Bearbeiten6", "Hilfe14", "HilfeF12"},
+                            closer([] { return static_cast<TForm*>(ZelPlan); }));
 
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -375,6 +421,7 @@ void TZelPlan::PageControl1Change(TObject*)
         if (Graph01)
             Graph01->Show();
         ToolBar2->setVisible(true);
+        translate_statics_menu();
         ToolBar1->setMenu(StatikMenu);
     }
     if (tab == 1) {
@@ -389,24 +436,49 @@ void TZelPlan::PageControl1Change(TObject*)
         }
         TForm* active = Screen->activeForm();
         TMainMenu* menu = nullptr;
+        void (*translate)() = nullptr;
         if (active == LBogen || SpeedButton33->down())
-            menu = LBogenMenu;
+            menu = LBogenMenu, translate = translate_lbend_menu;
         if (active == UBogen || SpeedButton1->down())
-            menu = UBogenMenu;
+            menu = UBogenMenu, translate = translate_ubend_menu;
         if (active == Axial || SpeedButton3->down())
-            menu = AxialMenu;
+            menu = AxialMenu, translate = translate_axial_menu;
         if (active == Festp_01 || SpeedButton8->down())
-            menu = FestpMenu;
+            menu = FestpMenu, translate = translate_trestle_menu;
+        if (translate)
+            translate();
         ToolBar1->setMenu(menu);
     }
 }
 
 void TZelPlan::ComboBox2xClick(TObject*)
 {
+    if (Statik1 && Statik1->StringGrid1)
+        Statik1->StringGrid1->setTag(0);
     apply_language();
+    // The menu in the bar is translated and put back, so its buttons show the new texts.
     TMainMenu* shown = ToolBar1->menu();
     ToolBar1->setMenu(nullptr);
+    if (!shown || shown == StatikMenu)
+        translate_statics_menu();
+    else if (shown == LBogenMenu)
+        translate_lbend_menu();
+    else if (shown == UBogenMenu)
+        translate_ubend_menu();
+    else if (shown == AxialMenu)
+        translate_axial_menu();
+    else if (shown == FestpMenu)
+        translate_trestle_menu();
     ToolBar1->setMenu(shown ? shown : StatikMenu);
+}
+
+void TZelPlan::SpeedButton54Click(TObject*)
+{
+    if (!auswahl_Land)
+        return;
+    auswahl_Land->setTop(top() + ConPan->top() + 10);
+    auswahl_Land->setLeft(left() + width() - auswahl_Land->width() - 10);
+    auswahl_Land->ShowModal();
 }
 
 void TZelPlan::SB_4SClick(TObject*)
@@ -461,12 +533,6 @@ void TZelPlan::Beenden3Click(TObject*)
     ToolBar1->setMenu(MainMenu1);
 }
 
-void TZelPlan::SpeedButton23Click(TObject*)
-{
-    // The element list window belongs to the editor's subsystem; its height rule is shared.
-    NeuzeichnenClick(this);
-}
-
 void TZelPlan::Zurcksetzen2Click(TObject*)
 {
     Lage_Pontix->setTag(-1);
@@ -479,44 +545,10 @@ void TZelPlan::Info2Click(TObject*)
         InfoBox->ShowModal();
 }
 
-void TZelPlan::Hilfe6Click(TObject*)
-{
-    const QString manual = Edit2->text() + QStringLiteral("/Dokumentation/")
-                           + manual_file_name(SB_4S->down() ? Edition::Standard : Edition::Customer);
-    if (!file_exists(manual)) {
-        Application->MessageBox(QStringLiteral("Das Handbuch \"%1\" ist nicht vorhanden.").arg(manual),
-                                QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const OsResult r = open_document(manual);
-    if (!r)
-        Application->MessageBox(r.error, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
-}
-
 void TZelPlan::SpeedButton63Click(TObject*)
 {
     if (umrechnung)
         umrechnung->ShowModal();
-}
-
-void TZelPlan::SpeedButton66Click(TObject*)
-{
-    if (!bslf_auswahl)
-        return;
-    bslf_auswahl->setTag(-1);
-    bslf_auswahl->ShowModal();
-    const QString file = guide_file_for_choice(bslf_auswahl->tag());
-    if (file.isEmpty())
-        return;
-    const QString path = update_folder(dataFolder()) + QLatin1Char('/') + file;
-    if (!file_exists(path)) {
-        Application->MessageBox(QStringLiteral("Der Brandschutzleitfaden \"%1\" ist nicht vorhanden.").arg(path),
-                                QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const OsResult r = open_document(path);
-    if (!r)
-        Application->MessageBox(r.error, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
 }
 
 namespace {

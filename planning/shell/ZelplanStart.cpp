@@ -15,6 +15,7 @@
 #include "Folders.h"
 #include "ShellFiles.h"
 #include "StartupRules.h"
+#include "RailCatalogue.h"
 #include "TextLookup.h"
 #include "UpdateRules.h"
 
@@ -24,6 +25,7 @@
 #include "datenmodul1.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 
@@ -168,20 +170,59 @@ bool TZelPlan::ask_to_save_construction(int titleText)
     return !construction_changed();
 }
 
+void TZelPlan::run_closing_progress()
+{
+    if (!Statik1 || !Statik1->ProgressBar1)
+        return;
+    TProgressBar* bar = Statik1->ProgressBar1;
+    bar->setVisible(true);
+    for (int position = 0; position <= 99; ++position) {
+        bar->setPosition(position);
+        bar->repaint();
+        QThread::msleep(20);
+    }
+}
+
+void TZelPlan::delete_rail_pictures(const QString& data)
+{
+    // The rail placement copies a picture per rail of the catalogue; exactly
+    // those names are removed.
+    if (!DataModule1 || !DataModule1->ADOConnection_SK)
+        return;
+    try {
+        TADOQuery rails(DataModule1->ADOConnection_SK);
+        rails.setSQL(QStringLiteral("select distinct Montageschiene from NC_21"));
+        rails.Open();
+        for (rails.First(); !rails.Eof(); rails.Next()) {
+            const RailPicture p = rail_picture(rails.FieldByName(QStringLiteral("Montageschiene")).AsString());
+            if (p.known && !p.builtIn && !p.key.isEmpty())
+                delete_file_quiet(data + QLatin1Char('/') + p.key + QStringLiteral(".bmp"));
+        }
+        rails.Close();
+    } catch (const std::exception&) {
+        // Without the catalogue there is nothing to tidy.
+    }
+}
+
 void TZelPlan::FormClose(TObject*, TCloseAction& Action)
 {
+    run_closing_progress();
     if (Statik1)
         Statik1->Show();
     if (Graph01)
         Graph01->Show();
     ToolBar2->setVisible(true);
     if (Graph01 && Graph01->isVisible() && !ask_to_save_construction(404)) {
+        // The program goes on: the bar that counted towards the end goes away.
+        if (Statik1 && Statik1->ProgressBar1)
+            Statik1->ProgressBar1->setVisible(false);
         Action = caNone;
         return;
     }
     const QString data = dataFolder();
     for (const QString& name : shutdown_data_files())
         delete_file_quiet(data + QLatin1Char('/') + name);
+    delete_rail_pictures(data);
     const QString programData = Edit2->text() + QStringLiteral("/Data/");
     for (const QString& name : obsolete_guide_files())
         delete_file_quiet(programData + name);

@@ -247,6 +247,9 @@ TStatik1::TStatik1()
     Panel12->setBounds(124, 36, 110, 22);
     Panel12->setVisible(false);
 
+    create_drawing_switches();
+    create_palette();
+
     CategoryPanel8->OnClick = [this](TObject* s) { CategoryPanel8Click(s); };
     wand_l->OnClick = [this](TObject* s) { wand_lClick(s); };
     wand_r->OnClick = [this](TObject* s) { wand_rClick(s); };
@@ -356,4 +359,117 @@ void TStatik1::FormKeyDown(TObject* Sender, int& Key, TShiftState)
         ZelPlan->Hilfe6Click(Sender);
     else if (Key == VK_F2)
         ZelPlan->Info2Click(Sender);
+}
+
+namespace {
+
+TSpeedButton* palette_button(TCategoryPanel* panel, const char* name, const QString& hint, int index)
+{
+    auto* b = new TSpeedButton(panel->client());
+    b->setObjectName(QString::fromLatin1(name));
+    b->setHint(hint);
+    b->setShowHint(true);
+    b->setBounds(4 + 36 * (index % 7), 4 + 36 * (index / 7), 32, 32);
+    return b;
+}
+
+TCategoryPanel* palette_panel(TCategoryPanelGroup* group, const char* name, const QString& caption, int rows)
+{
+    auto* p = new TCategoryPanel(group);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setCaption(caption);
+    p->setPanelHeight(group->headerHeight() + 8 + 36 * rows);
+    return p;
+}
+
+template <class T>
+T* switch_control(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setBounds(left, top, width, 22);
+    return c;
+}
+
+}  // namespace
+
+void TStatik1::create_drawing_switches()
+{
+    CheckBox2 = switch_control<TCheckBox>(TabSheet4, "CheckBox2", 8, 8, 220);
+    CheckBox2->setCaption(QStringLiteral("Schriften allg. sichtbar"));
+    CheckBox2->setChecked(true);
+    CheckBox3 = switch_control<TCheckBox>(TabSheet4, "CheckBox3", 8, 32, 220);
+    CheckBox3->setCaption(QStringLiteral("Bezeichnung Kräfte"));
+    CheckBox3->setChecked(true);
+    CheckBox10 = switch_control<TCheckBox>(TabSheet4, "CheckBox10", 8, 64, 160);
+    CheckBox10->setCaption(QStringLiteral("T-Profil links"));
+    CheckBox11 = switch_control<TCheckBox>(TabSheet4, "CheckBox11", 8, 88, 160);
+    CheckBox11->setCaption(QStringLiteral("T-Profil rechts"));
+    CheckBox12 = switch_control<TCheckBox>(TabSheet4, "CheckBox12", 8, 112, 160);
+    CheckBox12->setCaption(QStringLiteral("T-Profil Fussboden"));
+    CheckBox13 = switch_control<TCheckBox>(TabSheet4, "CheckBox13", 8, 136, 160);
+    CheckBox13->setCaption(QStringLiteral("T-Profil Decke"));
+    ComboBox8 = switch_control<TComboBox>(TabSheet4, "ComboBox8", 176, 64, 80);
+    for (const char* size : {"100", "150", "200", "250", "300", "400", "500"})
+        ComboBox8->items().Add(QString::fromLatin1(size));
+    ComboBox8->setItemIndex(2);
+
+    CheckBox17 = switch_control<TCheckBox>(TabSheet5, "CheckBox17", 8, 8, 200);
+    CheckBox17->setCaption(QStringLiteral("Höhe h [mm]"));
+    CheckBox18 = switch_control<TCheckBox>(TabSheet5, "CheckBox18", 8, 32, 200);
+    CheckBox18->setCaption(QStringLiteral("Universalgelenk Xug [mm]"));
+    Edit22 = switch_control<TEdit>(TabSheet5, "Edit22", 8, 64, 80);
+    Edit24 = switch_control<TEdit>(TabSheet5, "Edit24", 96, 64, 80);
+    Edit25 = switch_control<TEdit>(TabSheet5, "Edit25", 184, 64, 80);
+    for (TEdit* e : {Edit22, Edit24, Edit25})
+        e->setText(QStringLiteral("0"));
+    Panel443 = switch_control<TPanel>(TabSheet5, "Panel443", 8, 96, 120);
+    Panel443->setCaption(QStringLiteral("0 mm"));
+    Panel460 = switch_control<TPanel>(TabSheet5, "Panel460", 136, 96, 150);
+    Panel460->setCaption(QStringLiteral("3;171;M10 x 30;"));
+}
+
+void TStatik1::create_palette()
+{
+    CategoryPanel15 = palette_panel(CategoryPanelGroup1, "CategoryPanel15", QStringLiteral("Belastungen"), 1);
+    Belastung_q = palette_button(CategoryPanel15, "Belastung_q", QStringLiteral("Streckenlast"), 0);
+    Moment_M = palette_button(CategoryPanel15, "Moment_M", QStringLiteral("Moment"), 1);
+    Rohre_R = palette_button(CategoryPanel15, "Rohre_R", QStringLiteral("Rohre"), 2);
+    SpeedButton7 = palette_button(CategoryPanel15, "SpeedButton7", QStringLiteral("Rechteckkanäle"), 3);
+
+    CategoryPanel10 = palette_panel(CategoryPanelGroup1, "CategoryPanel10", QStringLiteral("Allgemeine Lager"), 1);
+    SpeedButton1 = palette_button(CategoryPanel10, "SpeedButton1", QStringLiteral("Loslager"), 0);
+    SpeedButton13 = palette_button(CategoryPanel10, "SpeedButton13", QStringLiteral("Loslager"), 1);
+    SpeedButton2 = palette_button(CategoryPanel10, "SpeedButton2", QStringLiteral("Festlager"), 2);
+    SpeedButton17 = palette_button(CategoryPanel10, "SpeedButton17", QStringLiteral("Festlager"), 3);
+
+    CategoryPanel11 = palette_panel(CategoryPanelGroup1, "CategoryPanel11", QStringLiteral("Feste Einspannung"), 1);
+    SpeedButton6 = palette_button(CategoryPanel11, "SpeedButton6", QStringLiteral("Linke Wand"), 0);
+    SpeedButton8 = palette_button(CategoryPanel11, "SpeedButton8", QStringLiteral("Rechte Wand"), 1);
+    SpeedButton53 = palette_button(CategoryPanel11, "SpeedButton53", QStringLiteral("Decke"), 2);
+    SpeedButton54 = palette_button(CategoryPanel11, "SpeedButton54", QStringLiteral("Fußboden"), 3);
+
+    CategoryPanel14 = palette_panel(CategoryPanelGroup1, "CategoryPanel14", QStringLiteral("Bauteilauswahl"), 2);
+    SpeedButton15 = palette_button(CategoryPanel14, "SpeedButton15", QStringLiteral("Winkelkonsole"), 0);
+    SpeedButton3 = palette_button(CategoryPanel14, "SpeedButton3", QStringLiteral("Stützkonsole"), 1);
+    SpeedButton9 = palette_button(CategoryPanel14, "SpeedButton9", QStringLiteral("Stützstrebe"), 2);
+    SpeedButton14 = palette_button(CategoryPanel14, "SpeedButton14", QStringLiteral("WBD - Halter"), 3);
+    SpeedButton55 = palette_button(CategoryPanel14, "SpeedButton55", QStringLiteral("Stützelement"), 4);
+    SpeedButton56 = palette_button(CategoryPanel14, "SpeedButton56", QStringLiteral("Universalgelenk"), 5);
+    SpeedButton4 = palette_button(CategoryPanel14, "SpeedButton4", QStringLiteral("Frei definierte Stütze"), 6);
+    SpeedButton5 = palette_button(CategoryPanel14, "SpeedButton5", QStringLiteral("Gewindestab / -rohr"), 7);
+    SpeedButton16 = palette_button(CategoryPanel14, "SpeedButton16", QStringLiteral("Montagewinkel S"), 8);
+
+    CategoryPanel12 = palette_panel(CategoryPanelGroup1, "CategoryPanel12", QStringLiteral("Bauteilauswahl"), 1);
+    SpeedButton28 = palette_button(CategoryPanel12, "SpeedButton28", QStringLiteral("Sonderträger"), 0);
+    SpeedButton46 = palette_button(CategoryPanel12, "SpeedButton46", QStringLiteral("Zelmor-Träger"), 1);
+    SpeedButton25 = palette_button(CategoryPanel12, "SpeedButton25", QStringLiteral("DIN 1025 T1 (I-Träger)"), 2);
+    SpeedButton19 = palette_button(CategoryPanel12, "SpeedButton19", QStringLiteral("DIN 1025 T2 (IPB=HEB)"), 3);
+    SpeedButton29 = palette_button(CategoryPanel12, "SpeedButton29", QStringLiteral("DIN 1025 T5 (IPE)"), 4);
+    SpeedButton21 = palette_button(CategoryPanel12, "SpeedButton21", QStringLiteral("DIN 1026 (U)"), 5);
+    SpeedButton22 = palette_button(CategoryPanel12, "SpeedButton22", QStringLiteral("DIN 1025 T3 (IPBl=HEA)"), 6);
+
+    // Below the two caption panels of the beam system.
+    SpeedButton49 = palette_button(CategoryPanel13, "SpeedButton49", QStringLiteral("Trägerkonsole"), 0);
+    SpeedButton49->setTop(48);
 }

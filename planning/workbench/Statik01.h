@@ -4,6 +4,8 @@
 
 class TCategoryPanel;
 class TCategoryPanelGroup;
+class TCheckBox;
+class TComboBox;
 class TEdit;
 class TImage;
 class TLabel;
@@ -72,6 +74,61 @@ public:
     TRadioGroup* RG_brand;
     TPanel* Panel15;
     TPanel* Panel12;
+
+    // Label switches, wall profiles and pipe-clamp values read by the drawing.
+    TCheckBox* CheckBox2;   // "Schriften allg. sichtbar"
+    TCheckBox* CheckBox3;   // "Bezeichnung Kräfte"
+    TCheckBox* CheckBox10;  // "T-Profil links"
+    TCheckBox* CheckBox11;  // "T-Profil rechts"
+    TCheckBox* CheckBox12;  // "T-Profil Fussboden"
+    TCheckBox* CheckBox13;  // "T-Profil Decke"
+    TComboBox* ComboBox8;   // T-profile size, mm
+    TCheckBox* CheckBox17;  // "Höhe h [mm]"
+    TCheckBox* CheckBox18;  // "Universalgelenk Xug [mm]"
+    TEdit* Edit22;          // ceiling height of the pipe clamp, mm
+    TEdit* Edit24;          // pipe height y, mm
+    TEdit* Edit25;          // pipe position x, mm
+    TPanel* Panel443;       // length L of the chosen clamp
+    TPanel* Panel460;       // clamp record: band thickness;clamp width;screw;
+
+    // The element palette: which buttons are enabled follows the painted
+    // construction.
+    TCategoryPanel* CategoryPanel15;
+    TCategoryPanel* CategoryPanel10;
+    TCategoryPanel* CategoryPanel11;
+    TCategoryPanel* CategoryPanel14;
+    TCategoryPanel* CategoryPanel12;
+    TSpeedButton* Belastung_q;
+    TSpeedButton* Moment_M;
+    TSpeedButton* Rohre_R;
+    TSpeedButton* SpeedButton7;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* SpeedButton13;
+    TSpeedButton* SpeedButton2;
+    TSpeedButton* SpeedButton17;
+    TSpeedButton* SpeedButton6;
+    TSpeedButton* SpeedButton8;
+    TSpeedButton* SpeedButton53;
+    TSpeedButton* SpeedButton54;
+    TSpeedButton* SpeedButton15;
+    TSpeedButton* SpeedButton3;
+    TSpeedButton* SpeedButton9;
+    TSpeedButton* SpeedButton14;
+    TSpeedButton* SpeedButton55;
+    TSpeedButton* SpeedButton56;
+    TSpeedButton* SpeedButton4;
+    TSpeedButton* SpeedButton5;
+    TSpeedButton* SpeedButton16;
+    TSpeedButton* SpeedButton28;
+    TSpeedButton* SpeedButton46;
+    TSpeedButton* SpeedButton25;
+    TSpeedButton* SpeedButton19;
+    TSpeedButton* SpeedButton29;
+    TSpeedButton* SpeedButton21;
+    TSpeedButton* SpeedButton22;
+    TSpeedButton* SpeedButton49;
+    void create_drawing_switches();
+    void create_palette();
 
     void CategoryPanel8Click(TObject* Sender);
     void wand_lClick(TObject* Sender);

@@ -2,9 +2,13 @@
 // The pipe support spans.
 #include "Forms.h"
 
+class TStringGrid;
+
 class TSTWRohre : public TForm {
 public:
     TSTWRohre();
+
+    TStringGrid* StringGrid1;  // one pipe span per row, column 0 "*" when marked
 };
 
 extern TSTWRohre* STWRohre;

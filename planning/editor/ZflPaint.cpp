@@ -1,0 +1,799 @@
+// Painting of the construction: the frame of one paint, the environment and
+// member pass, the automatic scale, and the blocks of the main loop that
+// hand every row of ohne to the drawing routine of its kind.
+#include "Zfl01.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "DBTeile.h"
+#include "EditorAccess.h"
+#include "EditorGeometry.h"
+#include "ElementPaletteUpdate.h"
+#include "EditorRow.h"
+#include "ExtCtrls.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "MemberPass.h"
+#include "PaintControls.h"
+#include "PaintFrame.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "Teile.h"
+#include "Zelpl01.h"
+#include "Zwischenspeicheru.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "speicher.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using F = ElementField;
+
+namespace {
+const QString kPaintSort = QStringLiteral("X1, Y1, Bauteil, Richtung, LN DESC");
+const QString kListSort = QStringLiteral("X1, Y1, Bauteil, Richtung");
+
+int itrunc(double v)
+{
+    return trunc_px(v);
+}
+
+bool painting_now = false;
+
+// The canvas of a draw target while no other owner has wired the shared
+// drawing context to the windows.
+TCanvas* editor_device(int device)
+{
+    if (!Graph01)
+        return nullptr;
+    switch (device) {
+    case dtEditor: return Graph01->PaintBox1->Canvas();
+    case dtPreview: return Graph01->PaintBox3->Canvas();
+    case dtReport:
+    case dtFrameReport: return zwspeicher ? zwspeicher->Image1->Canvas() : nullptr;
+    default: return nullptr;
+    }
+}
+
+// IDs of the rows marked in the element list. The list mirrors ohne in the
+// list order, so its row n is the n-th ID in that order.
+std::set<qint64> marked_ids(TADOQuery* ohne)
+{
+    std::set<qint64> ids;
+    if (!DBTeile || !ohne->Active())
+        return ids;
+    TStringGrid* grid = DBTeile->StringGrid1;
+    // The list keeps each row's ID in column 12 where it shows one.
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        const QString id = grid->cells(12, r);
+        if (!id.isEmpty() && grid->cells(0, r) == QLatin1String("*"))
+            ids.insert(id.toLongLong());
+    }
+    if (!ids.empty() || grid->colCount() > 12)
+        return ids;
+    ohne->setSort(kListSort);
+    int r = 1;
+    for (ohne->First(); !ohne->Eof() && r < grid->rowCount(); ohne->Next(), ++r)
+        if (grid->cells(0, r) == QLatin1String("*"))
+            ids.insert(ohne->FieldByName(QStringLiteral("ID")).AsInteger());
+    return ids;
+}
+
+int rail_height_of_list()
+{
+    return DBTeile ? int(parse_number(DBTeile->Panel2->caption())) : 0;
+}
+}  // namespace
+
+void TGraph01::PaintBox1Paint(TObject*)
+{
+    if (painting_now)
+        return;
+    painting_now = true;
+    try {
+        paint_construction();
+    } catch (...) {
+        painting_now = false;
+        throw;
+    }
+    painting_now = false;
+}
+
+void TGraph01::write_environment(const PaintFrame& f)
+{
+    (void)f;
+}
+
+void TGraph01::paint_construction()
+{
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    PartContext& pc = part_context();
+    if (!pc.device_for)
+        pc.device_for = editor_device;
+
+    PaintFrame f;
+    f.pc = &pc;
+    f.draw_target = DBTeile ? DBTeile->tag() : 0;
+    f.P = ScrollBar2->position();
+    f.w = f.draw_target == dtReport ? std::max(1, StrToIntDef(ZelPlan->Edit3->text(), 3)) : 1;
+    f.d = control_int(Statik1, "Panel12", 200) - 200;
+    const bool started = ZelPlan && ZelPlan->Timer2->tag() > 0;
+    env_left_wall_x = env_right_wall_x = env_ceiling_y = env_floor_y = -1;
+    if (datenformular)
+        datenformular->ListBox1->items().Clear();
+
+    std::vector<EditorRow> rows;
+    std::set<qint64> marks;
+    if (ohne && ohne->Active() && started) {
+        ohne->DisableControls();
+        marks = marked_ids(ohne);
+        ohne->setSort(kPaintSort);
+        rows = read_editor_rows(*ohne);
+    }
+    const size_t n = rows.size();
+    if (ZelPlan) {
+        ZelPlan->SpeedButton28->setEnabled(n > 0);
+    }
+    f.portal_ceiling = konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down();
+    f.portal_floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
+    f.k = control_int(Statik1, "konstruk", 0);
+    f.G = control_int(Statik1, "Panel15", 80);
+
+    // Environment and member pass.
+    MemberPassInput mi;
+    mi.k = f.k;
+    mi.lage0 = datenformular ? parse_number(datenformular->lage0->text()) : 0;
+    mi.lagex0 = datenformular ? parse_number(datenformular->lagex0->text()) : 0;
+    mi.fire_case = ZelPlan && ZelPlan->feuer->tag() == 1;
+    const MemberPassResult mp = member_pass(rows, mi);
+    env_left_wall_x = mp.left_wall_x;
+    env_right_wall_x = mp.right_wall_x;
+    env_ceiling_y = mp.ceiling_y;
+    env_floor_y = mp.floor_y;
+    f.lage0 = mp.lage0;
+    f.lagex0 = mp.lagex0;
+    f.u = mp.u;
+    f.ceiling_y = mp.ceiling_y;
+    f.member_length = mp.o;
+    f.member_height_default = mp.member_height_default;
+
+    if (datenformular) {
+        auto* df = datenformular;
+        auto text = [](double v) { return FloatToStr(v); };
+        df->Edit1->setText(mp.left_wall_x >= 0 ? text(mp.left_wall_x) : QStringLiteral("0"));
+        df->Edit2->setText(mp.right_wall_x >= 0 ? text(mp.right_wall_x) : QStringLiteral("0"));
+        df->Edit3->setText(mp.ceiling_y >= 0 ? text(mp.ceiling_y) : QStringLiteral("0"));
+        df->Edit4->setText(mp.floor_y >= 0 ? text(mp.floor_y) : QStringLiteral("0"));
+        df->CheckBox2->setChecked(mp.left_wall_x >= 0);
+        df->CheckBox1->setChecked(mp.floor_y >= 0);
+        df->WL->setCaption(QString::number(mp.wall_left_thickness));
+        df->WR->setCaption(QString::number(mp.wall_right_thickness));
+        df->WD->setCaption(QString::number(mp.ceiling_thickness));
+        df->WF->setCaption(QString::number(mp.floor_thickness));
+        df->Edit6->setText(QString::number(mp.plinths.size()));
+        TEdit* plinth_edits[3][4] = {{df->Edit5, df->Edit7, df->Edit8, df->Edit15},
+                              {df->Edit9, df->Edit10, df->Edit11, df->Edit16},
+                              {df->Edit12, df->Edit13, df->Edit14, df->Edit17}};
+        TPanel* kinds[3] = {df->sockel1, df->sockel2, df->sockel3};
+        for (size_t i = 0; i < 3; ++i) {
+            const bool used = i < mp.plinths.size();
+            const Plinth p = used ? mp.plinths[i] : Plinth{};
+            plinth_edits[i][0]->setText(used ? text(p.x) : QStringLiteral("0"));
+            plinth_edits[i][1]->setText(used ? text(p.width) : QStringLiteral("0"));
+            plinth_edits[i][2]->setText(used ? text(p.height) : QStringLiteral("0"));
+            plinth_edits[i][3]->setText(used ? text(p.level) : QStringLiteral("0"));
+            kinds[i]->setCaption(used ? QString(p.kind) : QStringLiteral("0"));
+        }
+        df->lagex0->setText(f.k >= 1 ? text(mp.lagex0) : QStringLiteral("0"));
+        df->lage0->setText(f.k == 0 ? text(mp.lage0) : QStringLiteral("0"));
+    }
+    if (DBTeile && mp.member_present) {
+        DBTeile->Panel2->setCaption(FloatToStr(mp.u));
+        DBTeile->MS_Lang->setCaption(FormatFloat(QStringLiteral("0.00"), mp.t));
+    }
+    if (mp.member_present) {
+        LKName->setCaption(mp.member_family);
+        if (speicher)
+            speicher->Lang->setText(FloatToStr(mp.o));
+        set_control_text(ZelPlan, "Montageschiene", mp.profile_text);
+    }
+    if (ZelPlan && ZelPlan->Edit1->tag() == 0 && !mp.yield_strength.isEmpty())
+        ZelPlan->Edit1->setText(mp.yield_strength);
+    // The member carries load number 01.
+    if (ohne && !mp.numbered_ids.empty()) {
+        for (qint64 id : mp.numbered_ids) {
+            if (ohne->Locate(QStringLiteral("ID"), id) && ohne->FieldByName(QStringLiteral("LN")).AsString() != "01") {
+                ohne->Edit();
+                ohne->FieldByName(QStringLiteral("LN")).setAsString(QStringLiteral("01"));
+                ohne->Post();
+            }
+        }
+    }
+
+    // Automatic scale and the vertical base.
+    const bool auto_on = control_checked(Statik1, "CheckBox1", true);
+    AutoScaleResult as;
+    if (auto_on) {
+        AutoScaleInput ai;
+        ai.t = mp.t;
+        ai.h = mp.h;
+        ai.l = mp.l;
+        ai.g = mp.g;
+        ai.k = f.k;
+        ai.canvas_width = PaintBox1->width();
+        ai.canvas_height = PaintBox1->height();
+        ai.ceiling_y = std::max(0.0, mp.ceiling_y);
+        ai.lagex0 = mp.lagex0;
+        ai.extra_width = parse_number(Edit8a->text());
+        ai.portal = f.portal_ceiling || f.portal_floor;
+        ai.portal_floor = f.portal_floor;
+        as = auto_scale(ai);
+        Edit4->setText(FloatToStr(as.edit4));
+        Edit5->setText(FloatToStr(as.edit5));
+        Edit6->setText(FloatToStr(as.edit6));
+        Statik1->Edit1->setText(QString::number(as.scale));
+    }
+    f.s = std::max(1, StrToIntDef(Statik1->Edit1->text().trimmed(), 1));
+    const bool fitted = auto_on && !(ZelPlan && control_tag(ZelPlan, "anpassen", 0) < 0);
+    if (fitted && auto_on) {
+        f.G = fitted_base(as.h, f.s, f.portal_ceiling);
+        f.d = 0;
+        Statik1->Panel15->setCaption(QString::number(f.G));
+        Statik1->Panel12->setCaption(QStringLiteral("200"));
+    }
+    if (zwspeicher) {
+        const int pw = f.draw_target == dtReport ? f.w : 1;
+        zwspeicher->Image1->setBounds(0, 0, 660 * pw, 780 * pw);
+    }
+    if (f.draw_target == dtReport) {
+        PrintLayoutInput pi;
+        pi.image_width = zwspeicher->Image1->width();
+        pi.image_height = zwspeicher->Image1->height();
+        pi.w = f.w;
+        pi.k = f.k;
+        pi.t = mp.t;
+        pi.h = as.h;
+        pi.lp = as.lp;
+        pi.hp = as.hp;
+        pi.ceiling_y = std::max(0.0, mp.ceiling_y);
+        pi.lagex0 = mp.lagex0;
+        const PrintLayoutResult pr = print_layout(pi);
+        f.s = pr.scale;
+        f.G = pr.base;
+        f.P = 0;
+        f.d = 0;
+        Statik1->Edit1->setText(QString::number(f.s));
+        Statik1->Panel15->setCaption(QString::number(f.G));
+        Statik1->Panel12->setCaption(QStringLiteral("200"));
+    }
+    f.force_labels = control_checked(Statik1, "CheckBox3", true);
+    f.canvas_width = PaintBox1->width();
+    f.reach = 0;
+    Edit8a->setText(QStringLiteral("0"));
+    Image4->setLeft(0);
+    if (speicher) {
+        speicher->Edit_w05->setText(QStringLiteral("0"));
+        speicher->Edit_x_w05->setText(QStringLiteral("0"));
+    }
+
+    // The shared drawing context reads these values of the windows.
+    pc.env.draw_target = f.draw_target;
+    pc.env.print_factor_text = f.w;
+    pc.env.construction_kind = f.k;
+    pc.env.member_height = f.u;
+    pc.env.force_labels = f.force_labels;
+    pc.env.general_labels = control_checked(Statik1, "CheckBox2", true);
+    pc.env.lage0 = int(f.lage0);
+    pc.env.frame_portal_kind = f.portal_ceiling || f.portal_floor;
+    pc.env.typed_scale = f.s;
+    pc.env.ceiling_y = std::max(0.0, f.ceiling_y);
+    pc.env.scroll_x = int(f.P);
+    pc.set_draw_target(f.draw_target);
+    if (f.draw_target == dtReport && zwspeicher)
+        zwspeicher->Image1->Canvas()->FillRect(Rect(0, 0, zwspeicher->Image1->width(), zwspeicher->Image1->height()));
+
+    // Main loop: the query walks along so that write-backs reach the row.
+    if (ohne && n > 0)
+        ohne->First();
+    for (size_t i = 0; i < n; ++i) {
+        f.row_index = i;
+        pc.env.marked = marks.count(rows[i].id) > 0;
+        pc.env.element_kind = rows[i].LK;
+        pc.env.element_xl1 = rows[i].num(F::XL1);
+        paint_row(f, rows[i]);
+        if (f.last_nx + 40 > Image4->left())
+            Image4->setLeft(f.last_nx + 40);
+        if (ohne)
+            ohne->Next();
+    }
+    pc.env.marked = false;
+    lastPaintRows_ = int(n);
+
+    // End of the painting.
+    B6a->setCaption(QString::number(f.fixing_count));
+    B6b->setCaption(QString::number(f.support_elements));
+    if (mp.ceiling_y > 0)
+        Edit4->setText(FloatToStr(mp.ceiling_y - mp.lage0));
+    if (f.reach > 0)
+        Edit8a->setText(FloatToStr(f.reach));
+    if (ohne && ohne->Active()) {
+        ohne->setSort(kListSort);
+        if (started)
+            ohne->Last();
+        ohne->EnableControls();
+    }
+    if (f.draw_target >= 0 && PaintBox1->tag() >= -1 && PaintBox3->tag() == 0 && f.k == 0)
+        PaintBox2->Invalidate();
+    pc.set_draw_target(f.draw_target < 0 ? f.draw_target : dtEditor);
+}
+
+// ------------------------------------------------------------ dispatch
+
+void TGraph01::paint_row(PaintFrame& f, const EditorRow& row)
+{
+    paint_loads(f, row);
+    paint_supports(f, row);
+    paint_brackets(f, row);
+    paint_members(f, row);
+    paint_building(f, row);
+    paint_pipes(f, row);
+}
+
+namespace {
+int nx_of(PaintFrame& f, int xi)
+{
+    f.last_nx = screen_x(xi, f.s, f.P);
+    return f.last_nx;
+}
+
+void widen_reach(PaintFrame& f, double r)
+{
+    if (f.k >= 1 && f.reach < r)
+        f.reach = r;
+}
+
+// Writes an extent only when it changed: the painting runs on every
+// invalidation, and an unchanged row needs no write.
+void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
+{
+    if (row.has(field) && row.num(field) == v)
+        return;
+    g->store_element_value(QLatin1String(element_field_name(field)), v);
+}
+}  // namespace
+
+void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
+{
+    PartContext& pc = *f.pc;
+    const QString& lk = row.LK;
+    const int yb = f.yb();
+    if (lk == QLatin1String("QK")) {
+        const int dir = row.trunc(F::Richtung);
+        const double V = distributed_load_level(row.num(F::W01), dir, f.lage0, rail_height_of_list());
+        int nx = nx_of(f, row.trunc(F::X));
+        double y = yb;
+        const int cy = datenformular ? StrToIntDef(datenformular->Edit3->text(), 0) : 0;
+        if (f.portal_ceiling) {
+            y = yb + (cy - row.trunc(F::Y1)) * f.s / 100;
+            nx = nx_of(f, row.trunc(F::X1));
+        } else if (f.portal_floor) {
+            y = yb - row.trunc(F::Y1) * f.s / 100;
+            nx = nx_of(f, row.trunc(F::X1));
+        }
+        draw_distributed_load(pc, f.mx() + nx, itrunc(y), itrunc(V), row.num(F::XL1), row.num(F::Kraft1), f.s, dir,
+                              row.Text01, distributed_load_angle(row.trunc(F::W02)));
+        if (f.k == 0) {
+            write_extent(this, row, F::W30, row.num(F::Kraft1) + 10);
+            write_extent(this, row, F::W34, row.num(F::Kraft1) + 10);
+        }
+    } else if (lk == QLatin1String("MOK")) {
+        const int nx = nx_of(f, row.rounded(F::X));
+        draw_eccentric_force(pc, f.mx() + nx, yb, row.num(F::Kraft2), row.num(F::XL1), f.s, row.trunc(F::Richtung),
+                             row.Text01);
+        write_extent(this, row, F::W30, row.num(F::XL1) + 30);
+        write_extent(this, row, F::W34, row.num(F::XL1) + 30);
+    } else if (lk == QLatin1String("MO")) {
+        const int nx = nx_of(f, row.rounded(F::X));
+        draw_moment(pc, f.mx() + nx, yb, row.num(F::Kraft1), f.s, row.trunc(F::Richtung));
+    } else if (lk == QLatin1String("KF")) {
+        const double L1 = row.num(F::W01);
+        double force = row.num(F::Kraft1);
+        const int dir = row.trunc(F::Richtung);
+        if (dir == 1 || dir == 3)
+            force = -force;
+        if (auto* sp = speicher) {
+            const int right = StrToIntDef(sp->Edit_x_w05->text(), 0) + StrToIntDef(sp->Edit_w05->text(), 0);
+            if (right < row.trunc(F::X) + row.trunc(F::W05)) {
+                sp->Edit_w05->setText(QString::number(row.trunc(F::W05)));
+                sp->Edit_x_w05->setText(QString::number(row.trunc(F::X)));
+            }
+        }
+        const QString value_text = FloatToStr(force) + QStringLiteral(" kN");
+        const int nx = nx_of(f, row.rounded(F::X));
+        const double yv = row.num(F::Y);
+        double y = f.G;
+        if (f.k == 0 && L1 != 0)
+            y = f.G + L1 * f.s / 100;
+        if (f.k == 2)
+            y -= f.s * yv / 100;
+        int c = row.trunc(F::W15);
+        if (c == 100 || c == 150 || c == 200 || c == 230 || c == 320 || c == 550)
+            c = 9999;
+        if (f.k == 1) {
+            if (c == 9999)
+                y -= yv * f.s / 100;
+            else if (dir == 0 || dir == 1)
+                y -= (yv - 200) * f.s / 100;
+            else
+                y -= yv * f.s / 100;
+        }
+        const double R = f.s > 49 ? f.s : 50;
+        if (dir == 0 && f.k == 0 && L1 == 0)
+            y -= f.s * f.u / 100;
+        y += f.d;
+        draw_force_arrow(pc, f.mx() + nx, itrunc(y), R, dir, value_text, row.Text01, row.trunc(F::W04),
+                         row.trunc(F::W05), row.trunc(F::W06));
+        if (f.k == 0) {
+            write_extent(this, row, F::W30, L1 + 250);
+            write_extent(this, row, F::W34, 250 - L1);
+        } else {
+            widen_reach(f, row.num(F::X) - f.lagex0);
+        }
+    }
+}
+
+void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
+{
+    PartContext& pc = *f.pc;
+    const QString& lk = row.LK;
+    static const QStringList members = {"NC", "STF", "MS", "SOT", "1025", "NC7"};
+    if (members.contains(lk)) {
+        f.palette_state = 1;
+        const int pos = row.trunc(F::W01);
+        const int nx = nx_of(f, row.rounded(F::X));
+        double l = row.num(F::XL1);
+        if (l <= 0)
+            l = 1;
+        const int h = row.trunc(F::XL2);
+        const int dir = row.trunc(F::Richtung);
+        double y = f.yb();
+        if (l * 10 * f.s > Image4->left())
+            Image4->setLeft(itrunc(l * 10 * f.s + 30));
+        if (lk == QLatin1String("NC") || lk == QLatin1String("1025") || lk == QLatin1String("MS") ||
+            lk == QLatin1String("NC7")) {
+            QString name = row.Bauteil;
+            if (dir == 1)
+                name += QLatin1Char('q');
+            int x = f.mx() + nx;
+            if (f.k == 1) {
+                x = itrunc(f.s * f.lagex0 / 100 - f.P + f.mx());
+                y = itrunc(y - f.s * std::max(0.0, f.ceiling_y) / 100);
+            } else if (f.k == 2) {
+                x = itrunc(f.s * f.lagex0 / 100 - f.P + f.mx());
+                y = itrunc(y - l * 1000 * f.s / 100);
+            }
+            draw_mounting_rail(pc, name, x, itrunc(y), f.s, h, l);
+        } else if (lk == QLatin1String("STF")) {
+            if (f.k == 0)
+                draw_console_beam(pc, f.mx() + nx, itrunc(y), f.s, h, l, pos, dir, row.trunc(F::W08),
+                                  QStringLiteral("STF"));
+            Nolvat->setCaption(QStringLiteral("stf"));
+        } else if (lk == QLatin1String("SOT")) {
+            draw_special_beam(pc, f.mx() + nx, itrunc(y), f.s, h, l);
+        }
+        write_extent(this, row, F::W30, 50);
+        write_extent(this, row, F::W34, 50);
+    } else if (lk == QLatin1String("RLT")) {
+        f.palette_state = 8;
+        double l = row.num(F::XL1);
+        if (l <= 0)
+            l = 1;
+        const double insulation = row.num(F::W03) == 1 ? row.num(F::W05) : 0;
+        draw_pipe_run(pc, f.mx() + itrunc(0 - f.P + 0.5), f.yb(), f.s, row.num(F::XL2), l, insulation);
+    }
+}
+
+void TGraph01::paint_brackets(PaintFrame& f, const EditorRow& row)
+{
+    PartContext& pc = *f.pc;
+    const QString& lk = row.LK;
+    const int yb = f.yb();
+    const double member_middle = f.G + f.d - f.s * f.u / 200;
+    if (lk == QLatin1String("WK")) {
+        const int dir = row.trunc(F::Richtung);
+        int x = nx_of(f, row.trunc(F::X));
+        if (f.k >= 1) {
+            x = itrunc(f.lagex0 * f.s / 100 - f.P);
+            if ((f.k == 1 && (dir == 2 || dir == 3)) || (f.k == 2 && (dir == 0 || dir == 1)))
+                x = itrunc(f.s * f.u / 100 + x);
+            f.last_nx = x;
+        }
+        double y = yb;
+        if (f.k == 0 && (dir == 2 || dir == 3))
+            y -= f.s * f.u / 100;
+        if (f.k >= 1)
+            y -= row.num(F::Y) * f.s / 100;
+        if (f.k == 0)
+            ++f.fixing_count;
+        f.palette_state = 5;
+        const AngleBracketSize size = angle_bracket_size(row.Bauteil);
+        if (!size.key.isEmpty()) {
+            draw_angle_bracket(pc, size.key, f.mx() + x, itrunc(y), f.s, dir, row.trunc(F::W35),
+                               pc.env.marked ? psMarkedFill : psNormal);
+            write_extent(this, row, F::W30, size.extent);
+            write_extent(this, row, F::W34, size.extent);
+        }
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("WBD")) {
+        ++f.fixing_count;
+        int x = f.mx() + nx_of(f, row.trunc(F::X));
+        int y = itrunc(member_middle);
+        if (f.k >= 1) {
+            x = itrunc(f.lagex0 * f.s / 100 + itrunc(f.s * f.u / 200) - f.P + f.mx());
+            y = yb;
+        }
+        draw_wall_bracket(pc, x, y, f.s, row.trunc(F::Richtung), row.trunc(F::W02), 1, row.Bauteil);
+        write_extent(this, row, F::W30, row.num(F::W02));
+        write_extent(this, row, F::W34, row.num(F::W02));
+    } else if (lk == QLatin1String("AK")) {
+        const int dir = row.trunc(F::Richtung);
+        int x = row.trunc(F::X);
+        if (f.k >= 1) {
+            x = int(f.lagex0);
+            if (row.Text02 == QLatin1String("TXAK"))
+                x = row.trunc(F::X1);
+            if (dir == 0 && row.Text02 != QLatin1String("TXAK"))
+                x = itrunc(x + f.u);
+        }
+        const int nx = nx_of(f, x);
+        double y = yb;
+        if (f.k >= 1)
+            y -= row.num(F::Y) * f.s / 100;
+        if (f.k == 0 || dir == 2 || dir == 3)
+            ++f.fixing_count;
+        f.palette_state = 2;
+        const int series = row.has(F::W26) ? row.trunc(F::W26) : 0;
+        if (row.Text02.isEmpty())
+            draw_cantilever_bracket(pc, row.Bauteil, f.mx() + nx, itrunc(y), row.num(F::XL1), f.s, dir, series);
+        else if (row.Text02 == QLatin1String("TKO10")) {
+            int hb = row.trunc(F::XL2);
+            if (hb == 96)
+                hb = 100;
+            draw_console_beam(pc, f.mx() + nx, itrunc(y), f.s, hb, row.num(F::XL1) / 1000, 3, row.trunc(F::W06), 1,
+                              QStringLiteral("STF"));
+        }
+    } else if (lk == QLatin1String("ST")) {
+        const int dir = row.trunc(F::Richtung);
+        const int nx = nx_of(f, row.trunc(F::X));
+        double y = yb;
+        if (dir == 2 || dir == 3)
+            y = yb - f.s * f.u / 100;
+        draw_strut(pc, f.mx() + nx, itrunc(y), row.num(F::XL1), f.s, dir);
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("GW")) {
+        const int dir = row.trunc(F::Richtung);
+        const int nx = nx_of(f, row.trunc(F::X));
+        double y = yb;
+        if (dir == 0)
+            y = yb - f.s * f.u / 100;
+        draw_threaded_rod(pc, row.Bauteil, f.mx() + nx, itrunc(y), row.num(F::XL1), f.s, dir);
+        if (row.num(F::Richtung) == 1)
+            f.palette_state = 4;
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("SK")) {
+        int c = row.num(F::Richtung) > 0 ? row.trunc(F::Richtung) : 20;
+        const int nx = nx_of(f, row.trunc(F::X));
+        double y = yb;
+        if (c == 12 || c == 13 || c == 22 || c == 23)
+            y = yb - f.s * f.u / 100;
+        draw_support_console(pc, f.mx() + nx, itrunc(y), row.num(F::XL1), f.s, c, 0);
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    }
+}
+
+void TGraph01::paint_supports(PaintFrame& f, const EditorRow& row)
+{
+    PartContext& pc = *f.pc;
+    const QString& lk = row.LK;
+    const int y0 = f.yb();
+    const int Q = row.trunc(F::Richtung);
+    if (lk == QLatin1String("UG")) {
+        const double a = row.num(F::W03) > 0 ? row.num(F::W03) : 100;
+        const double b = row.num(F::XL1) > 0 ? row.num(F::XL1) : 150;
+        const int nx = nx_of(f, row.rounded(F::X));
+        double y = y0;
+        if ((Q == 2 || Q == 3 || Q == 12 || Q == 13) && f.k == 0)
+            y -= f.s * f.u / 100;
+        if ((Q == 0 || Q == 1) && f.k == 1)
+            y -= std::max(0.0, f.ceiling_y) * f.s / 100;
+        draw_universal_joint(pc, f.mx() + nx, itrunc(y), a, b, row.Bauteil, row.num(F::W08), f.s, Q, 0);
+        const double e = b > a ? 1.5 * std::sqrt(b * b - a * a) : 0;
+        if (Q == 0 || Q == 1)
+            write_extent(this, row, F::W30, e);
+        else if (Q == 2 || Q == 3)
+            write_extent(this, row, F::W34, e);
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("FF")) {
+        int nx = nx_of(f, row.rounded(F::X));
+        double y = y0;
+        if (f.k >= 1) {
+            if (Q == 10) {
+                int c = std::max(0, int(f.ceiling_y));
+                if (c == 0)
+                    c = row.trunc(F::Y);
+                y -= (c * f.s) / 100;
+            }
+            nx = nx_of(f, int(f.lagex0));
+        }
+        draw_fixed_end(pc, f.mx() + nx, itrunc(y), f.s, Q);
+        ++f.fixing_count;
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("LL") || lk == QLatin1String("FL")) {
+        int nx = nx_of(f, row.rounded(F::X));
+        double y = y0;
+        if (Q == 1 && f.k == 0)
+            y -= f.s * f.u / 100;
+        if (f.k >= 1) {
+            y -= row.num(F::Y) * f.s / 100;
+            if (Q == 1)
+                nx = itrunc(nx + f.s * f.u / 100);
+        }
+        const double o = row.num(F::W05);
+        if (Q == 0)
+            y += f.s * o / 100;
+        else if (Q == 1)
+            y -= f.s * o / 100;
+        if (lk == QLatin1String("LL")) {
+            draw_floating_bearing(pc, f.mx() + nx, itrunc(y), f.s, Q, row.Text01);
+        } else {
+            draw_fixed_bearing(pc, f.mx() + nx, itrunc(y), f.s, Q, row.Text01);
+            ++f.fixing_count;
+        }
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("BA") || lk == QLatin1String("PrHa")) {
+        const int nx = nx_of(f, row.rounded(F::X));
+        const double e = f.s * f.u / 100;
+        if (lk == QLatin1String("BA"))
+            draw_anchor_bolt(pc, f.mx() + nx, y0, f.s, Q, e);
+        else
+            draw_profile_holder(pc, f.mx() + nx, y0, f.s, Q, e);
+        ++f.fixing_count;
+    } else if (lk == QLatin1String("MWS")) {
+        const int nx = nx_of(f, row.rounded(F::X));
+        double y = y0;
+        if ((Q == 2 || Q == 3) && f.k == 0)
+            y -= f.s * f.u / 100;
+        draw_mounting_angle(pc, f.mx() + nx, itrunc(y), f.s, Q, row.Bauteil);
+        ++f.fixing_count;
+    }
+}
+
+void TGraph01::paint_building(PaintFrame& f, const EditorRow& row)
+{
+    PartContext& pc = *f.pc;
+    const QString& lk = row.LK;
+    if (lk == QLatin1String("SMD")) {
+        const int q = row.trunc(F::Richtung);
+        const int xi = f.k >= 1 ? int(f.lagex0) : row.trunc(F::X);
+        const int nx = nx_of(f, xi);
+        double y = f.G;
+        if (q == 0 && f.k == 0)
+            y = f.G - f.s * f.u / 100;
+        y += f.d;
+        if ((q == 0 && f.k == 1) || (q == 2 && f.k == 2))
+            y -= row.num(F::Y) * f.s / 100;
+        const double len = std::max(100.0, row.num(F::XL1));
+        draw_support_element(pc, f.mx() + nx, itrunc(y), len, f.s, q, row.Bauteil);
+        if (f.k >= 1)
+            ++f.fixing_count;
+        else
+            ++f.support_elements;
+        if (q == 2)
+            write_extent(this, row, F::W30, 1.25 * len);
+        else if (q == 0)
+            write_extent(this, row, F::W34, 1.25 * len);
+        if (row.num(F::Richtung) == 3)
+            f.palette_state = 3;
+        widen_reach(f, row.num(F::X) - f.lagex0);
+    } else if (lk == QLatin1String("WD")) {
+        const double v = row.num(F::W04);
+        const QString& b = row.Bauteil;
+        const int nx = nx_of(f, row.trunc(F::X));
+        const bool depth = b == QLatin1String("Wand links") || b == QLatin1String("Wand rechts") ||
+                           b == QLatin1String("Fussboden") || b == QLatin1String("Sockel-F");
+        const double y = depth ? f.G + f.d + f.s * v / 100 + f.s * f.lage0 / 100
+                               : f.G + f.d - f.s * v / 100 + f.s * f.lage0 / 100;
+        const int cm = f.canvas_width * 100 / f.s;
+        double lc = cm;
+        if (env_right_wall_x > 0)
+            lc = env_right_wall_x;
+        lc -= std::max(0.0, env_left_wall_x);
+        if (f.member_length > lc)
+            lc = f.member_length;
+        const double c = f.s * lc / 100;
+        const double pw = row.num(F::W03) * f.s / 100;
+        const double ph = row.num(F::W02) * f.s / 100;
+        const int x = f.mx() + nx;
+        if (b == QLatin1String("Wand links"))
+            draw_left_wall(pc, x, itrunc(y), f.s);
+        else if (b == QLatin1String("Wand rechts"))
+            draw_right_wall(pc, x, itrunc(y), f.s);
+        else if (b == QLatin1String("Decke"))
+            draw_ceiling(pc, x, itrunc(y), itrunc(c), f.s);
+        else if (b == QLatin1String("Fussboden"))
+            draw_floor(pc, x, itrunc(y), itrunc(c), f.s);
+        else if (b == QLatin1String("Sockel-F"))
+            draw_plinth(pc, x, itrunc(y), itrunc(pw), itrunc(ph), 1.0);
+        else if (b == QLatin1String("Sockel-D"))
+            draw_plinth(pc, x, itrunc(y), itrunc(pw), itrunc(-ph), 1.0);
+        else if (b == QLatin1String("Sockel-T"))
+            draw_concrete_beam(pc, x, itrunc(y), itrunc(pw), itrunc(ph), 1.0);
+    } else if (lk == QLatin1String("LKA")) {
+        const int nx = nx_of(f, row.rounded(F::X));
+        const int dir = row.trunc(F::Richtung);
+        double y = f.yb();
+        if (dir == 1)
+            y -= f.s * f.u / 100;
+        const double w05 = dir == 0 && row.num(F::W04) > row.num(F::W05) ? row.num(F::W04) : row.num(F::W05);
+        draw_rectangular_duct(pc, f.mx() + nx, itrunc(y), dir, row.num(F::XL1), row.num(F::XL2), row.num(F::XL3),
+                              row.num(F::W03), row.num(F::W04), w05, row.num(F::W08), row.num(F::W11), f.s,
+                              row.Text02, row.Text01, row.num(F::W01));
+        const double extent = 1.25 * row.num(F::XL2) + w05 + 2 * row.num(F::W03) + 2 * row.num(F::W04);
+        if (dir == 0)
+            write_extent(this, row, F::W30, extent);
+        else if (dir == 1)
+            write_extent(this, row, F::W34, extent + 150);
+    }
+}
+
+void TGraph01::paint_pipes(PaintFrame& f, const EditorRow& row)
+{
+    if (row.LK != QLatin1String("RR"))
+        return;
+    PartContext& pc = *f.pc;
+    const double D = row.num(F::XL1);
+    const int r = row.trunc(F::Richtung);
+    int xm = row.num(F::X) > 0 ? row.rounded(F::X) : 0;
+    if (f.k > 0 && (r == 2 || r == 3))
+        xm = int(f.lagex0);
+    int nx = nx_of(f, xm);
+    double ins = row.num(F::W27);
+    if (row.num(F::W27) == 0 && row.num(F::W13) != 0) {
+        ins = std::min(D, 100.0) * row.num(F::W13) / 100;
+        if (row.num(F::W13) < 0)
+            ins = -row.num(F::W13);
+    }
+    double y = f.yb();
+    if (r == 0 && f.k == 0)
+        y -= f.s * f.u / 100;
+    if (f.member_height_default > 0 && r == 1 && f.k == 0)
+        y += f.s * 20 / 100;
+    if (f.k > 0 && r < 2) {
+        y -= row.num(F::Y) * f.s / 100;
+        nx = itrunc(row.num(F::W17) * f.s / 100 + f.lagex0 * f.s / 100 - f.P);
+    }
+    if (f.k > 0 && (r == 2 || r == 3)) {
+        y -= row.num(F::Y) * f.s / 100;
+        if (r == 3)
+            nx = itrunc(f.s * f.u / 100 + nx);
+    }
+    f.last_nx = nx;
+    draw_pipe(pc, f.mx() + nx, itrunc(y), D, row.num(F::XL2), ins, row.trunc(F::W01), row.trunc(F::W07),
+              row.trunc(F::W03), r, f.s, pc.env.marked ? psMarkedFill : psNormal, row.XYPos, row.num(F::Kraft1),
+              row.Text01);
+    const double a = row.num(F::W07);
+    if (r == 0) {
+        write_extent(this, row, F::W30, D + a);
+        write_extent(this, row, F::W34, D + a + 300);
+    } else if (r == 1) {
+        write_extent(this, row, F::W30, D + a + 300);
+        write_extent(this, row, F::W34, D + a);
+    }
+    widen_reach(f, row.num(F::X) + D - f.lagex0);
+}

@@ -1,0 +1,131 @@
+#include "InputCommon.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "TextLookup.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+
+namespace input {
+
+QString text(int n)
+{
+    return lookup_text(n, 0);
+}
+
+int konstruk()
+{
+    return Statik1 ? Statik1->konstruk->caption().trimmed().toInt() : 0;
+}
+
+QString lage0_text()
+{
+    return datenformular ? datenformular->lage0->text() : QStringLiteral("2000");
+}
+
+QString lagex0_text()
+{
+    return datenformular ? datenformular->lagex0->text() : QStringLiteral("1000");
+}
+
+int lage0()
+{
+    return lage0_text().trimmed().toInt();
+}
+
+bool portal_kind()
+{
+    return konstruktionsauswahl
+           && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down());
+}
+
+bool fire_case()
+{
+    return ZelPlan && ZelPlan->feuer->tag() == 1;
+}
+
+TADOQuery& ohne()
+{
+    return *DataModule1->ADOQuery_BE_ohne;
+}
+
+void message(const QString& t, int caption)
+{
+    Application->MessageBox(t, text(caption), MB_OK);
+}
+
+void place_beside_editor(TForm* dialog, int& placed)
+{
+    if (placed != 0 || !Graph01)
+        return;
+    dialog->setTop(125);
+    dialog->setLeft(Graph01->left() + Graph01->width() - dialog->width() - 25);
+    placed = 1;
+}
+
+void end_placement()
+{
+    if (!Graph01)
+        return;
+    Graph01->PaintBox1->setTag(-1);
+    Graph01->PaintBox1->setCursorId(crCross);
+    Graph01->PaintBox4->setCursorId(crDefault);
+}
+
+void recalculate_if_auto()
+{
+    if (!ZelPlan || ZelPlan->Panel31->caption() != QLatin1String("Auto"))
+        return;
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+}
+
+void mark_changed()
+{
+    if (Graph01)
+        Graph01->StatusBar1->Panels(0)->setText(text(347));
+}
+
+void sort_ohne()
+{
+    if (ohne().Active())
+        ohne().setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+}
+
+void show_element_list()
+{
+    DBTeile->show_sized();
+    DBTeile->Button2Click(nullptr);
+    if (Graph01) {
+        Graph01->PaintBox1->Invalidate();
+        Graph01->PaintBox2->Invalidate();
+    }
+}
+
+void refresh_after_placement()
+{
+    if (ZelPlan && ZelPlan->SpeedButton28->down())
+        ZelPlan->SpeedButton28Click(nullptr);
+    DBTeile->Button2Click(nullptr);
+    mark_changed();
+    sort_ohne();
+    DBTeile->FormActivate(nullptr);
+}
+
+void refresh_after_change()
+{
+    show_element_list();
+    DBTeile->Button2Click(nullptr);
+    recalculate_if_auto();
+}
+
+}  // namespace input

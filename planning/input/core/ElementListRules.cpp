@@ -1,0 +1,171 @@
+#include "ElementListRules.h"
+
+#include "ElementKind.h"
+#include "NumberRoutines.h"
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace ek = element_kind;
+
+namespace {
+
+QString translated_part(const QString& b, const TextById& text)
+{
+    if (b == QLatin1String("Wand links"))
+        return text(281);
+    if (b == QLatin1String("Wand rechts"))
+        return text(282);
+    if (b == QLatin1String("Decke"))
+        return text(59);
+    if (b == QLatin1String("Fussboden"))
+        return text(103);
+    if (b == QLatin1String("Sockel-F") || b == QLatin1String("Sockel-D") || b == QLatin1String("Sockel-T"))
+        return text(234) + b.mid(6);
+    if (b == QLatin1String("Festlager"))
+        return text(88);
+    if (b == QLatin1String("Loslager"))
+        return text(162);
+    return b;
+}
+
+QString designation_cell(const OhneRow& r)
+{
+    if (r.LK == ek::Force || r.LK == ek::Pipe)
+        return r.Text01 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN"), r.Kraft1);
+    if (r.LK == ek::EccentricForce) {
+        if (r.XL1 > 0)
+            return r.Text01 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.000 kNm"), r.Kraft2 * r.XL1 * 0.001);
+        return r.Text01 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN"), r.Kraft2);
+    }
+    return r.Text01;
+}
+
+QString bracket_cell(const QString& lk)
+{
+    if (lk == ek::Cantilever || lk == ek::AngleBracket || lk == ek::OldRail)
+        return lk;
+    if (lk == ek::Rail)
+        return ek::OldRail;
+    return {};
+}
+
+QString label_direction_cell(const OhneRow& r)
+{
+    if (r.LK == ek::Force)
+        return r.W04_empty ? QString() : FloatToStr(r.W04);
+    if (r.LK == ek::Pipe)
+        return r.XYPos.isEmpty() ? QStringLiteral("1") : extract_field(r.XYPos, 0);
+    return {};
+}
+
+}  // namespace
+
+QStringList element_list_cells(const OhneRow& r, bool portal, const TextById& text)
+{
+    QStringList c;
+    c << (portal ? FormatFloat(QStringLiteral("0"), std::trunc(r.X1) + 500) : FloatToStr(r.X1));
+    c << FloatToStr(r.Y1) << r.LN << bracket_cell(r.LK) << translated_part(r.Bauteil, text)
+      << designation_cell(r) << r.ZN << r.LK << FloatToStr(r.Richtung) << r.Text02
+      << (r.Kurzzeichen == QLatin1String("Kraft") ? text(147) : r.Kurzzeichen) << QString::number(r.ID)
+      << label_direction_cell(r);
+    return c;
+}
+
+LoadSums sum_loads(const std::vector<OhneRow>& rows)
+{
+    LoadSums s;
+    for (const OhneRow& r : rows) {
+        const int dir = int(r.Richtung);
+        if (r.LK == ek::Force && (dir == 0 || dir == 1)) {
+            s.A += r.Kraft1;
+            s.B += r.Kraft1;
+        } else if (r.LK == ek::Force && (dir == 2 || dir == 3)) {
+            s.C += r.Kraft1;
+        } else if (r.LK == ek::EccentricForce) {
+            s.C += r.Kraft2;
+        } else if (r.LK == ek::Pipe) {
+            s.A += r.Kraft1;
+            s.B += r.Kraft1;
+        } else if (r.LK == ek::DistributedLoad) {
+            s.A += r.Kraft1 * r.XL1 * 0.001;
+        } else if (r.LK == ek::Duct) {
+            s.A += r.W01 * 9.81 * 0.001 * r.W08 * 0.001;
+        }
+    }
+    return s;
+}
+
+QString load_sum_text(int konstruk, const LoadSums& s, const TextById& text)
+{
+    if (konstruk < 0)
+        return {};
+    const double fy = konstruk == 0 ? s.A : s.B;
+    return text(392) + QStringLiteral(": Fx=") + FormatFloat(QStringLiteral("0.00 kN"), s.C)
+           + FormatFloat(QStringLiteral(" Fy=0.00 kN"), fy);
+}
+
+namespace {
+
+double load_offset(const OhneRow& r)
+{
+    return r.W21_empty ? r.W17 : r.W21;
+}
+
+bool hangs_on_cantilever(const OhneRow& bracket, const OhneRow& load)
+{
+    if (load.W15 != 9999)
+        return false;
+    const int e = int(bracket.Richtung);
+    const double h = bracket.Y + bracket.XL2 / 2;
+    const double v = load_offset(load), w = load.W18;
+    return h - 105 < w && w < h + 105 && ((e == 0 && v >= 0) || (e == 1 && v <= 0));
+}
+
+bool hangs_on_angle(const OhneRow& bracket, const OhneRow& load, int k)
+{
+    static const int sizes[] = {100, 150, 200, 230, 320, 550};
+    const int code = int(load.W15);
+    if (std::find(std::begin(sizes), std::end(sizes), code) == std::end(sizes))
+        return false;
+    const int e = int(bracket.Richtung);
+    const double h = bracket.Y;
+    const double v = load_offset(load), w = load.W18;
+    if (!(h - 105 < w && w < h + 105))
+        return false;
+    const bool low = e == 0 || e == 1, high = e == 2 || e == 3;
+    return (k == 2 && low && v >= 0) || (k == 2 && high && v <= 0) || (k == 1 && low && v <= 0)
+           || (k == 1 && high && v >= 0);
+}
+
+}  // namespace
+
+std::set<int> rows_to_delete(const std::vector<OhneRow>& rows, const std::set<int>& marked, int k)
+{
+    std::set<int> out = marked;
+    const int n = int(rows.size());
+    for (int i = 0; i < n; ++i) {
+        if (!out.count(i))
+            continue;
+        const OhneRow& b = rows[size_t(i)];
+        const int e = int(b.Richtung);
+        const bool cantilever = b.LK == ek::Cantilever && (e == 0 || e == 1) && k > 0;
+        const bool angle = b.LK == ek::AngleBracket && e >= 0 && e <= 3 && k > 0;
+        if (!cantilever && !angle)
+            continue;
+        for (int j = 0; j < n; ++j) {
+            const OhneRow& load = rows[size_t(j)];
+            if ((cantilever && hangs_on_cantilever(b, load)) || (angle && hangs_on_angle(b, load, k)))
+                out.insert(j);
+        }
+    }
+    return out;
+}
+
+QString pipe_label_with_direction(const QString& xypos, int direction)
+{
+    const QString rest = xypos.isEmpty() ? QStringLiteral(";0;0;") : xypos.mid(1);
+    return FormatFloat(QStringLiteral("0"), direction) + rest;
+}

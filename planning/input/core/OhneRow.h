@@ -1,0 +1,25 @@
+#pragma once
+// One row of the element table ohne as the input dialogs and the element
+// list read it: plain values, so the rules run without a database.
+#include <QString>
+
+#include <vector>
+
+class TDataSet;
+
+struct OhneRow {
+    int ID = 0;
+    QString LK, Bauteil, Kurzzeichen, Text01, Text02, LN, ZN, XYPos;
+    double X = 0, Y = 0, X1 = 0, Y1 = 0, Richtung = 0;
+    double Kraft1 = 0, Kraft2 = 0, Kraft3 = 0, XL1 = 0, XL2 = 0, XL3 = 0;
+    double W01 = 0, W04 = 0, W06 = 0, W08 = 0, W15 = 0, W17 = 0, W18 = 0, W21 = 0;
+    bool W21_empty = true;   // the load's offset sits in W17 when W21 is empty
+    bool W04_empty = true;
+};
+
+// The current record of an open ohne query.
+OhneRow read_ohne_row(const TDataSet& ohne);
+// Every record from the first; the query is left on its last record.
+std::vector<OhneRow> read_ohne_rows(TDataSet& ohne);
+// Moves the query to the row with this ID; false when there is none.
+bool locate_ohne_id(TDataSet& ohne, int id);

@@ -1,0 +1,167 @@
+// Help: the user manual, rendered from its report template in the current
+// edition and language into the installation's "Dokumentation" folder and
+// opened in the PDF viewer; and the fire-protection guide in the language
+// the user picks.
+#include "Zelpl01.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+#include "Report.h"
+#include "StdCtrls.h"
+
+#include "Editions.h"
+#include "Files.h"
+#include "Processes.h"
+#include "ShellFiles.h"
+#include "TextLookup.h"
+
+#include "Bslf_auswahlu.h"
+#include "InfoBox.h"
+#include "Werbungu.h"
+#include "datenmodul1.h"
+#include "handbuch.h"
+#include "kunden_logo.h"
+#include "progress.h"
+
+#include <QDir>
+#include <QVariant>
+
+namespace {
+
+// Named as the PDF's author.
+const char* const manual_author = "Zelmor";
+
+void show_progress(int position)
+{
+    if (!progress)
+        return;
+    progress->ProgressBar1->setPosition(position);
+    progress->Show();
+}
+
+void close_progress()
+{
+    if (progress)
+        progress->Close();
+}
+
+void warn(const QString& text)
+{
+    Application->MessageBox(text, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+}
+
+QString version_text()
+{
+    return InfoBox && InfoBox->Label4 ? InfoBox->Label4->caption() : QString();
+}
+
+// The printout logo as a picture file the template can name.
+QString write_logo(const QString& data_folder)
+{
+    if (!kunden_logo || kunden_logo->Image1->Picture()->empty())
+        return QString();
+    const QString file = data_folder + QStringLiteral("/pontix_hb_logo.bmp");
+    try {
+        kunden_logo->Image1->Picture()->SaveToFile(file);
+    } catch (const std::exception&) {
+        return QString();
+    }
+    return file;
+}
+
+} // namespace
+
+void TZelPlan::Hilfe6Click(TObject*)
+{
+    export_manual();
+}
+
+void TZelPlan::Hilfe12Click(TObject*)
+{
+    Hilfe6Click(this);
+}
+
+void TZelPlan::export_manual()
+{
+    Report* report = DataModule1 ? DataModule1->frxReport1 : nullptr;
+    if (!report)
+        return;
+    const QString program = WERBUNG && !WERBUNG->Edit1->text().isEmpty() ? WERBUNG->Edit1->text() : Edit2->text();
+    const Edition edition = SB_4S->down() ? Edition::Standard : Edition::Customer;
+    show_progress(30);
+    if (!report->LoadFromFile(program + QStringLiteral("/Data/pontix_HB.xml"))) {
+        close_progress();
+        warn(report->lastError());
+        return;
+    }
+    const QString product = edition_title(edition);
+    PdfExportOptions& pdf = report->pdfExport();
+    pdf.author = QString::fromLatin1(manual_author);
+    pdf.title = product + QLatin1Char(' ') + lookup_text(785);
+    pdf.creator = lookup_text(1017);
+    // The standard edition's subject has always carried two blanks.
+    pdf.subject = product + (edition == Edition::Standard ? QStringLiteral("  ") : QStringLiteral(" ")) + version_text();
+    for (int i = 0; i < report->pageCount(); ++i)
+        if (const auto shown = manual_page_shown(edition, i))
+            report->page(i).setVisible(*shown);
+
+    const QString folder = program + QStringLiteral("/Dokumentation");
+    make_folder_quiet(folder);
+    if (!QDir(folder).exists()) {
+        close_progress();
+        warn(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder));
+        return;
+    }
+    const QString file = folder + QLatin1Char('/') + manual_file_name(edition);
+    const QString logo = write_logo(dataFolder());
+    report->setVariableProvider([product, logo](const QString& name) -> QVariant {
+        const QString n = name.toLower();
+        if (n == QLatin1String("handbuch"))
+            return handbuch ? handbuch->Memo1->text() : QString();
+        if (n == QLatin1String("version"))
+            return version_text();
+        if (n == QLatin1String("logo"))
+            return logo;
+        if (n == QLatin1String("produkt"))
+            return product;
+        if (n == QLatin1String("titel"))
+            return lookup_text(785);
+        return QVariant();
+    });
+
+    show_progress(50);
+    pdf.fileName = file;
+    const bool prepared = report->PrepareReport();
+    show_progress(80);
+    const bool exported = prepared && report->ExportPdf();
+    report->setVariableProvider(nullptr);
+    close_progress();
+    if (!exported) {
+        warn(report->lastError());
+        return;
+    }
+    const OsResult opened = open_document(file);
+    if (!opened)
+        warn(opened.error);
+}
+
+void TZelPlan::SpeedButton66Click(TObject*)
+{
+    if (!bslf_auswahl)
+        return;
+    bslf_auswahl->setTag(-1);
+    bslf_auswahl->ShowModal();
+    const QString file = guide_file_for_choice(bslf_auswahl->tag());
+    if (file.isEmpty())
+        return;
+    const QString path = update_folder(dataFolder()) + QLatin1Char('/') + file;
+    if (!file_exists(path)) {
+        warn(QStringLiteral("Der Brandschutzleitfaden \"%1\" ist nicht vorhanden.").arg(path));
+        return;
+    }
+    const OsResult r = open_document(path);
+    if (!r)
+        warn(r.error);
+}
