@@ -95,6 +95,7 @@ void TestTargets::initTestCase()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     create_all_forms();
+    ZelPlan->Timer2->setEnabled(false);  // these tests do not run the program's start-up
     const QString db = pontix_test::install_dir();
     for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
                           "DBLumdo_3/pontix_SM1.db"}) {

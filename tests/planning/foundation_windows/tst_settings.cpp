@@ -63,6 +63,7 @@ private slots:
     {
         load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
         create_all_forms();
+        ZelPlan->Timer2->setEnabled(false);  // these tests do not run the program's start-up
         install_language_sources();
         QDir(program.path()).mkpath("Individuelle Daten");
         WERBUNG->Edit1->setText(program.path());

@@ -38,6 +38,7 @@ private slots:
     {
         load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
         create_all_forms();
+        ZelPlan->Timer2->setEnabled(false);  // these tests do not run the program's start-up
         install_language_sources();
     }
     void cleanupTestCase() { destroy_all_forms(); }

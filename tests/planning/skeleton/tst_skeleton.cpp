@@ -51,7 +51,11 @@ class TestSkeleton : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { create_all_forms(); }
+    void initTestCase()
+    {
+        create_all_forms();
+        ZelPlan->Timer2->setEnabled(false);  // these tests do not run the program's start-up
+    }
     void cleanupTestCase() { destroy_all_forms(); }
 
     void globals_point_at_their_forms_data();
@@ -257,6 +261,7 @@ void TestSkeleton::destroy_and_create_again()
     QVERIFY(!pu_anpassen);
     QVERIFY(!DatenmodulR);
     create_all_forms();
+    ZelPlan->Timer2->setEnabled(false);  // these tests do not run the program's start-up
     QVERIFY(ZelPlan);
     QCOMPARE(Application->mainForm(), static_cast<TForm*>(ZelPlan));
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
