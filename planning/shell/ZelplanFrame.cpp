@@ -123,6 +123,9 @@ void TZelPlan::build_frame()
     Lage_Pontix->setObjectName(QStringLiteral("Lage_Pontix"));
     Lage_Pontix->setTag(-1);
 
+    // The bars keep the places given here inside the top bar.
+    for (TToolBar* bar : {ToolBar1, ToolBar2})
+        bar->setAlign(alNone);
     ToolBar1->setParent(ConPan);
     ToolBar1->setBounds(0, 0, 700, 24);
     ToolBar1->setShowCaptions(true);
@@ -139,6 +142,7 @@ void TZelPlan::build_frame()
 
     ToolBar5 = new TToolBar(ConPan);
     ToolBar5->setObjectName(QStringLiteral("ToolBar5"));
+    ToolBar5->setAlign(alNone);
     ToolBar5->setBounds(710, 26, 140, 28);
     ToolBar5->setShowCaptions(true);
     ToolButton8->setParent(ToolBar5);
@@ -213,6 +217,7 @@ void TZelPlan::build_frame()
     place(SB_4S, TabSheet4, 2, QStringLiteral("Pontix"), QStringLiteral("Pontix"), 70);
     place(SB_4C, TabSheet4, 74, QStringLiteral("Ovrik"), QStringLiteral("Ovrik"), 70);
     auto* editionBar = new TToolBar(TabSheet4);
+    editionBar->setAlign(alNone);
     editionBar->setBounds(150, 2, 100, 28);
     editionBar->setShowCaptions(true);
     ToolButton4 = new TToolButton(editionBar);

@@ -52,6 +52,7 @@ namespace {
 TSpeedButton* tool(TSpeedButton* b, const char* name, QWidget* parent, int& x, const QString& caption,
                    const QString& hint, int width)
 {
+    width = std::max(width - 7, 28);
     if (!b)
         b = new TSpeedButton(parent);
     if (b->objectName().isEmpty())
@@ -145,9 +146,13 @@ void TZelPlan::build_tool_row()
 
     ToolBar3 = new TToolBar(Panel4);
     ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
-    ToolBar3->setBounds(x + 2, 3, 96, 28);
+    ToolBar3->setAlign(alNone);
+    ToolBar3->setBounds(x + 2, 1, std::max(Panel4->width() - 60 - x, 60), 30);
     ToolBar3->setShowCaptions(true);
-    ToolButton7->setParent(ToolBar3);
+    // The picture toggle belongs to this bar: it is made anew in it.
+    delete ToolButton7;
+    ToolButton7 = new TToolButton(ToolBar3);
+    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setStyle(tbsCheck);
     ToolButton7->setCaption(QStringLiteral("Bild"));
     ToolButton7->setImageIndex(56);
