@@ -61,5 +61,7 @@ int control_int(QWidget* form, const char* name, int fallback)
     TControl* c = find(form, name);
     if (!c)
         return fallback;
-    return StrToInt(control_text(form, name, QString()).trimmed());
+    // A caption its owner has not filled yet reads as the form default.
+    const QString text = control_text(form, name, QString()).trimmed();
+    return text.isEmpty() ? fallback : StrToInt(text);
 }

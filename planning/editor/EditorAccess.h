@@ -12,5 +12,6 @@ bool control_checked(QWidget* form, const char* name, bool fallback);
 bool control_down(QWidget* form, const char* name);
 int control_tag(QWidget* form, const char* name, int fallback);
 // Integer of a caption or edit text as the old strict conversion reads it
-// (raises EConvertError on a text that is no number).
+// (raises EConvertError on a text that is no number; an empty text reads
+// as the fallback).
 int control_int(QWidget* form, const char* name, int fallback);

@@ -136,7 +136,7 @@ public:
     // start-up has finished initialising the databases.
     void store_element_value(const QString& field, double value);
 
-    // Number of draw calls of the last paint (for the status and tests).
+    // Number of rows the last paint handed to the blocks.
     int last_paint_rows() const { return lastPaintRows_; }
 
 private:
@@ -149,7 +149,6 @@ private:
     void paint_supports(PaintFrame& f, const EditorRow& row);
     void paint_building(PaintFrame& f, const EditorRow& row);
     void paint_pipes(PaintFrame& f, const EditorRow& row);
-    void write_environment(const PaintFrame& f);
     // Placement (ZflClick.cpp)
     bool range_step(TShiftState Shift, int X, int Y);
     void place_by_mode(int mode);

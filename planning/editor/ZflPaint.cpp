@@ -105,11 +105,6 @@ void TGraph01::PaintBox1Paint(TObject*)
     painting_now = false;
 }
 
-void TGraph01::write_environment(const PaintFrame& f)
-{
-    (void)f;
-}
-
 void TGraph01::paint_construction()
 {
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
@@ -328,6 +323,12 @@ void TGraph01::paint_construction()
             ohne->Last();
         ohne->EnableControls();
     }
+    if (ZelPlan && ZelPlan->SB_4S->down() && f.draw_target >= 0 && konstruktionsauswahl &&
+        !konstruktionsauswahl->SP_DE_AN->down() && !f.portal_ceiling && !f.portal_floor) {
+        update_element_palette(f.palette_state == 5 ? 1 : f.palette_state);
+        if (ZelPlan->feuer->tag() == 1)
+            update_element_palette(6);
+    }
     if (f.draw_target >= 0 && PaintBox1->tag() >= -1 && PaintBox3->tag() == 0 && f.k == 0)
         PaintBox2->Invalidate();
     pc.set_draw_target(f.draw_target < 0 ? f.draw_target : dtEditor);
@@ -457,14 +458,18 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
         f.palette_state = 1;
         const int pos = row.trunc(F::W01);
         const int nx = nx_of(f, row.rounded(F::X));
+        // Rails and profiles keep their length in metres, the special beam
+        // in millimetres as its placement writes it.
+        const bool special = lk == QLatin1String("SOT");
         double l = row.num(F::XL1);
         if (l <= 0)
-            l = 1;
+            l = special ? 1000 : 1;
+        const double l_m = special ? l / 1000 : l;
         const int h = row.trunc(F::XL2);
         const int dir = row.trunc(F::Richtung);
         double y = f.yb();
-        if (l * 10 * f.s > Image4->left())
-            Image4->setLeft(itrunc(l * 10 * f.s + 30));
+        if (l_m * 10 * f.s > Image4->left())
+            Image4->setLeft(itrunc(l_m * 10 * f.s + 30));
         if (lk == QLatin1String("NC") || lk == QLatin1String("1025") || lk == QLatin1String("MS") ||
             lk == QLatin1String("NC7")) {
             QString name = row.Bauteil;

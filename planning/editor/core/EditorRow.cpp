@@ -19,11 +19,6 @@ int to_int(double v)
     return static_cast<int>(v);
 }
 
-QString text_of(const TDataSet& ds, const char* name)
-{
-    TField* f = ds.FindField(QLatin1String(name));
-    return f ? f->AsString() : QString();
-}
 }  // namespace
 
 const char* element_field_name(ElementField f)
@@ -48,28 +43,46 @@ int EditorRow::rounded(ElementField f) const
     return round_half_even(num(f));
 }
 
+namespace {
+// The fields of ohne looked up once per read, not once per row.
+struct FieldSet {
+    TField* id = nullptr;
+    TField* texts[9] = {};
+    TField* values[size_t(ElementField::Count)] = {};
+
+    explicit FieldSet(const TDataSet& ds)
+    {
+        static const char* names[9] = {"LK", "Bauteil", "Kurzzeichen", "Text01", "Text02", "LN", "ZN", "AN", "XYPos"};
+        id = ds.FindField(QStringLiteral("ID"));
+        for (int i = 0; i < 9; ++i)
+            texts[i] = ds.FindField(QLatin1String(names[i]));
+        for (size_t i = 0; i < size_t(ElementField::Count); ++i)
+            values[i] = ds.FindField(QLatin1String(kNames[i]));
+    }
+
+    EditorRow read() const
+    {
+        EditorRow r;
+        if (id)
+            r.id = id->AsInteger();
+        QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
+        for (int i = 0; i < 9; ++i)
+            if (texts[i])
+                *out[i] = texts[i]->AsString();
+        for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
+            if (!values[i] || values[i]->IsNull())
+                continue;
+            r.value[i] = values[i]->AsFloat();
+            r.present[i] = true;
+        }
+        return r;
+    }
+};
+}  // namespace
+
 EditorRow read_editor_row(const TDataSet& ds)
 {
-    EditorRow r;
-    if (TField* id = ds.FindField(QStringLiteral("ID")))
-        r.id = id->AsInteger();
-    r.LK = text_of(ds, "LK");
-    r.Bauteil = text_of(ds, "Bauteil");
-    r.Kurzzeichen = text_of(ds, "Kurzzeichen");
-    r.Text01 = text_of(ds, "Text01");
-    r.Text02 = text_of(ds, "Text02");
-    r.LN = text_of(ds, "LN");
-    r.ZN = text_of(ds, "ZN");
-    r.AN = text_of(ds, "AN");
-    r.XYPos = text_of(ds, "XYPos");
-    for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
-        TField* f = ds.FindField(QLatin1String(kNames[i]));
-        if (!f || f->IsNull())
-            continue;
-        r.value[i] = f->AsFloat();
-        r.present[i] = true;
-    }
-    return r;
+    return FieldSet(ds).read();
 }
 
 std::vector<EditorRow> read_editor_rows(TDataSet& ds)
@@ -77,8 +90,9 @@ std::vector<EditorRow> read_editor_rows(TDataSet& ds)
     std::vector<EditorRow> rows;
     if (!ds.Active())
         return rows;
+    const FieldSet fields(ds);
     rows.reserve(size_t(ds.RecordCount()));
     for (ds.First(); !ds.Eof(); ds.Next())
-        rows.push_back(read_editor_row(ds));
+        rows.push_back(fields.read());
     return rows;
 }

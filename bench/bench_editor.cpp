@@ -1,0 +1,117 @@
+// Painting of a construction of 200 elements, to the off-screen report
+// image and to the editor canvas. One frame is 16 ms.
+#include <benchmark/benchmark.h>
+
+#include "ADODB.h"
+#include "DBTeile.h"
+#include "ExtCtrls.h"
+#include "FormCreation.h"
+#include "FoundationRoutines.h"
+#include "PaintControls.h"
+#include "PartCanvas.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+void append(TADOQuery* q, const char* lk, const QString& bauteil, double x,
+            std::initializer_list<std::pair<const char*, double>> values)
+{
+    q->Append();
+    q->FieldByName("LK").setAsString(QLatin1String(lk));
+    q->FieldByName("Bauteil").setAsString(bauteil);
+    q->FieldByName("X").setAsFloat(x);
+    q->FieldByName("X1").setAsFloat(x);
+    q->FieldByName("Y").setAsFloat(160);
+    for (const auto& [name, v] : values)
+        q->FieldByName(QLatin1String(name)).setAsFloat(v);
+    q->Post();
+}
+
+// 200 rows: the building, a 20 m rail and a mix of brackets, pipes and loads.
+void build_construction()
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    DataModule1->ADOConnection_BE->BeginTrans();
+    append(q, "WD", "Wand links", 0, {});
+    append(q, "WD", "Fussboden", 0, {{"W04", 300}});
+    append(q, "NC", "41/41/2,0", 0, {{"XL1", 20}, {"XL2", 41}});
+    for (int i = 0; i < 197; ++i) {
+        const double x = 100.0 * i;
+        switch (i % 6) {
+        case 0: append(q, "WK", "WK 300/200", x, {{"Richtung", 0}}); break;
+        case 1: append(q, "RR", "DN 100", x, {{"XL1", 114.3}, {"XL2", 3.6}, {"Kraft1", 0.5}}); break;
+        case 2: append(q, "KF", "Kraft", x, {{"Kraft1", 1.5}}); break;
+        case 3: append(q, "QK", "Streckenlast", x, {{"Kraft1", 1}, {"XL1", 300}}); break;
+        case 4: append(q, "GW", "M10", x, {{"XL1", 300}, {"Richtung", 1}}); break;
+        default: append(q, "FL", "Festlager", x, {}); break;
+        }
+    }
+    DataModule1->ADOConnection_BE->CommitTrans();
+}
+
+struct Program {
+    QTemporaryDir dir;
+    Program()
+    {
+        load_program_text_store(QDir(QStringLiteral(PONTIX_INSTALL_DIR)).filePath(QStringLiteral("Data/texts")));
+        create_all_forms();
+        for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
+                              "DBLumdo_3/pontix_SM1.db"}) {
+            const QString from = QStringLiteral(PONTIX_INSTALL_DIR "/") + QLatin1String(f);
+            QFile::copy(from, dir.filePath(QFileInfo(from).fileName()));
+        }
+        DataModule1->setConnectionStrings(dir.path());
+        ZelPlan->Timer2->setTag(1);
+        DataModule1->ADOQuery_BE_ohne->Open();
+        build_construction();
+        Graph01->resize(1300, 700);
+        Graph01->PaintBox1->Repaint();   // first paint writes the extents back
+    }
+};
+
+Program& program()
+{
+    static Program p;
+    return p;
+}
+
+void BM_PaintReportImage(benchmark::State& state)
+{
+    program();
+    for (auto _ : state) {
+        DBTeile->setTag(dtReport);
+        Graph01->PaintBox1Paint(nullptr);
+        DBTeile->setTag(dtEditor);
+    }
+    state.counters["rows"] = Graph01->last_paint_rows();
+}
+BENCHMARK(BM_PaintReportImage)->Unit(benchmark::kMillisecond);
+
+void BM_PaintEditorCanvas(benchmark::State& state)
+{
+    program();
+    for (auto _ : state)
+        Graph01->PaintBox1->Repaint();
+    state.counters["rows"] = Graph01->last_paint_rows();
+}
+BENCHMARK(BM_PaintEditorCanvas)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

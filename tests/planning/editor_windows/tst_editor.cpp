@@ -1,0 +1,553 @@
+#include "testmain.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "DF_Kraft.h"
+#include "Dialogs.h"
+#include "EditorGeometry.h"
+#include "Eing_01.h"
+#include "Einstellungen.h"
+#include "ExtCtrls.h"
+#include "FormCreation.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "Kurzzeichen.h"
+#include "Momentu1.h"
+#include "PaintControls.h"
+#include "PartCanvas.h"
+#include "Qbelastungu.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "Zwischenspeicheru.h"
+#include "bolzenankeru.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "screenshot.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+class TestEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void painting_fills_the_environment();
+    void automatic_scale_fits_the_canvas();
+    void report_image_holds_the_recorded_calls();
+    void write_back_waits_for_the_start_up();
+    void walls_placed_by_clicks();
+    void fixed_clamping_data();
+    void fixed_clamping();
+    void right_click_places_nothing();
+    void refused_point_load_stays_refused();
+    void moment_and_force_rows_data();
+    void moment_and_force_rows();
+    void cancelled_moment_writes_nothing();
+    void range_marking_by_two_clicks();
+    void marked_range_deleted_with_undo_copies();
+    void cancelled_distributed_load_change_writes_nothing();
+    void anchor_change_keeps_the_anchor();
+    void marks_stay_on_their_elements();
+    void screenshot_of_a_small_construction();
+
+private:
+    TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
+    qint64 append(const QString& lk, const QString& bauteil, double x, std::initializer_list<std::pair<const char*, double>> values = {});
+    int rows(const QString& lk);
+    int pixel_of_mm(double mm) const;
+    void click(int X, int Y, TShiftState shift = ssLeft);
+    void small_construction();
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+void TestEditor::initTestCase()
+{
+    load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
+    create_all_forms();
+    install_language_sources();
+    const QString db = pontix_test::install_dir();
+    for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
+                          "DBLumdo_3/pontix_SM1.db"}) {
+        const QString from = db + "/" + f;
+        QVERIFY2(QFile::copy(from, dir_.filePath(QFileInfo(from).fileName())), qPrintable(from));
+    }
+    DataModule1->setConnectionStrings(dir_.path());
+    ZelPlan->Timer2->setTag(1);
+    Graph01->resize(1300, 700);
+    Graph01->Show();
+}
+
+void TestEditor::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestEditor::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+}
+
+void TestEditor::init()
+{
+    // Every test answers the dialogs it expects; an error box shows up in
+    // unexpected() instead of blocking.
+    host_ = std::make_unique<ScriptedDialogHost>();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ZelPlan->Timer2->setTag(1);
+    ZelPlan->BS_OF->setTag(0);
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    datenformular->lage0->setText("2000");
+    datenformular->lagex0->setText("0");
+    datenformular->Edit3->setText("0");
+    Statik1->konstruk->setCaption("0");
+    Statik1->Edit1->setText("50");
+    Graph01->PaintBox1->setTag(-1);
+    Graph01->ScrollBar2->setPosition(0);
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+    DBTeile->setTag(0);
+    Einstellungen->CheckBox3->setChecked(false);
+    Einstellungen->CheckBox4->setChecked(false);
+}
+
+qint64 TestEditor::append(const QString& lk, const QString& bauteil, double x,
+                          std::initializer_list<std::pair<const char*, double>> values)
+{
+    auto* q = ohne();
+    q->Append();
+    q->FieldByName("LK").setAsString(lk);
+    q->FieldByName("Bauteil").setAsString(bauteil);
+    q->FieldByName("X").setAsFloat(x);
+    q->FieldByName("X1").setAsFloat(x);
+    q->FieldByName("Y").setAsFloat(160);
+    for (const auto& [name, v] : values)
+        q->FieldByName(name).setAsFloat(v);
+    q->Post();
+    return q->FieldByName("ID").AsInteger();
+}
+
+int TestEditor::rows(const QString& lk)
+{
+    int n = 0;
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+        n += ohne()->FieldByName("LK").AsString() == lk;
+    return n;
+}
+
+int TestEditor::pixel_of_mm(double mm) const
+{
+    const int s = StrToInt(Statik1->Edit1->text());
+    return int(mm * s / 100) + 20;
+}
+
+void TestEditor::click(int X, int Y, TShiftState shift)
+{
+    Graph01->PaintBox1MouseMove(Graph01->PaintBox1, shift, X, Y);
+    Graph01->PaintBox1MouseDown(Graph01->PaintBox1, shift & ssLeft ? mbLeft : mbRight, shift, X, Y);
+}
+
+void TestEditor::small_construction()
+{
+    append("WD", "Wand links", 0, {{"W04", 300}});
+    append("NC", "41/41/2,0", 0, {{"XL1", 3}, {"XL2", 41}, {"Y1", 2000}});
+    append("WK", "WK 300/200", 0, {{"Richtung", 0}});
+    append("WK", "WK 300/200", 2000, {{"Richtung", 1}});
+    append("RR", "DN 100", 1000, {{"XL1", 114.3}, {"XL2", 3.6}, {"Kraft1", 0.5}, {"Richtung", 0}});
+    append("KF", "Kraft", 2500, {{"Kraft1", 2.5}, {"Richtung", 0}});
+}
+
+void TestEditor::painting_fills_the_environment()
+{
+    append("WD", "Wand links", 0, {{"W08", 5}});
+    append("WD", "Decke", 0, {{"W04", 2400}});
+    append("NC", "41/21/2,0", 0, {{"XL1", 4}, {"XL2", 21}});
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(env_left_wall_x, 0.0);
+    QCOMPARE(env_right_wall_x, -1.0);
+    QCOMPARE(env_ceiling_y, 2400.0);
+    QCOMPARE(datenformular->WL->caption(), QStringLiteral("10"));
+    QCOMPARE(datenformular->Edit3->text(), QStringLiteral("2400"));
+    QCOMPARE(Graph01->LKName->caption(), QStringLiteral("NC"));
+    QCOMPARE(DBTeile->Panel2->caption(), QStringLiteral("21"));
+    // The rail is the member and carries load number 01.
+    QVERIFY(ohne()->Locate("LK", "NC"));
+    QCOMPARE(ohne()->FieldByName("LN").AsString(), QStringLiteral("01"));
+    // Its extents were written back and the sort is the list's again.
+    QCOMPARE(ohne()->FieldByName("W30").AsFloat(), 50.0);
+    QCOMPARE(ohne()->Sort(), QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    // The ceiling height above the member line.
+    QCOMPARE(Graph01->Edit4->text(), QStringLiteral("400"));
+}
+
+void TestEditor::automatic_scale_fits_the_canvas()
+{
+    append("NC", "41/21/2,0", 0, {{"XL1", 4}, {"XL2", 21}});
+    Graph01->PaintBox1->Repaint();
+    // Second paint: the extents written by the first take part.
+    Graph01->PaintBox1->Repaint();
+    AutoScaleInput in;
+    in.t = 4000;
+    in.h = 800;
+    in.l = 800;
+    in.canvas_width = Graph01->PaintBox1->width();
+    in.canvas_height = Graph01->PaintBox1->height();
+    QCOMPARE(Statik1->Edit1->text(), QString::number(auto_scale(in).scale));
+    QCOMPARE(Graph01->Edit6->text(), QStringLiteral("4000"));
+}
+
+void TestEditor::report_image_holds_the_recorded_calls()
+{
+    small_construction();
+    PartContext& pc = part_context();
+    pc.canvas.clearRecording();
+    pc.canvas.startRecording();
+    DBTeile->setTag(dtReport);
+    Graph01->PaintBox1Paint(nullptr);
+    DBTeile->setTag(0);
+    pc.canvas.stopRecording();
+    const QImage image = zwspeicher->Image1->Picture()->Bitmap()->toImage();
+    QCOMPARE(image.width(), 660 * StrToInt(ZelPlan->Edit3->text()));
+    int lines = 0;
+    for (const CanvasOp& op : pc.canvas.recording()) {
+        if (op.name != "LineTo" || op.penStyle != psSolid || op.penColor == clWhite || op.penMode != pmCopy)
+            continue;
+        const int x = (op.args[0] + op.args[2]) / 2;
+        const int y = (op.args[1] + op.args[3]) / 2;
+        if (!image.rect().contains(x, y) || (op.args[0] == op.args[2] && op.args[1] == op.args[3]))
+            continue;
+        ++lines;
+        QVERIFY2(image.pixelColor(x, y) != QColor(Qt::white), qPrintable(op.toString()));
+    }
+    QVERIFY(lines > 10);
+    // The report painting left the editor canvas alone and the target back at -1.
+    QCOMPARE(pc.env.draw_target, int(dtReport));
+    pc.set_draw_target(dtEditor);
+}
+
+void TestEditor::write_back_waits_for_the_start_up()
+{
+    append("NC", "41/21/2,0", 0, {{"XL1", 2}, {"XL2", 21}});
+    ZelPlan->Timer2->setTag(0);
+    ohne()->First();
+    Graph01->store_element_value("W30", 77);
+    ZelPlan->Timer2->setTag(1);
+    ohne()->First();
+    QVERIFY(ohne()->FieldByName("W30").IsNull());
+    Graph01->store_element_value("W30", 77);
+    QCOMPARE(ohne()->FieldByName("W30").AsFloat(), 77.0);
+}
+
+void TestEditor::walls_placed_by_clicks()
+{
+    ScriptedDialogHost& host = *host_;
+    Graph01->PaintBox1->setTag(50);
+    click(20, 100);
+    QCOMPARE(rows("WD"), 1);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+    // The right wall lands at the pointer's x.
+    Graph01->PaintBox1->Repaint();
+    const int s = StrToInt(Statik1->Edit1->text());
+    Graph01->PaintBox1->setTag(51);
+    click(20 + 30 * s, 100);
+    QVERIFY(ohne()->Locate("Bauteil", "Wand rechts"));
+    QCOMPARE(ohne()->FieldByName("X").AsFloat(), 3000.0);
+    QVERIFY(host.unexpected().isEmpty());
+}
+
+void TestEditor::fixed_clamping_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("wall");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("left wall") << 0 << true << 1 << QString();
+    QTest::newRow("no left wall") << 0 << false << 0 << "Keine linke Wand vorhanden";
+    QTest::newRow("no ceiling") << 10 << false << 0 << "Decke nicht vorhanden";
+    QTest::newRow("no right wall") << 1 << false << 0 << QString();
+}
+
+void TestEditor::fixed_clamping()
+{
+    QFETCH(int, side);
+    QFETCH(bool, wall);
+    QFETCH(int, rowsAfter);
+    QFETCH(QString, message);
+    if (wall)
+        append("WD", "Wand links", 500);
+    Graph01->PaintBox1->Repaint();
+    ScriptedDialogHost& host = *host_;
+    Graph01->R1->setTag(side);
+    Graph01->PaintBox1->setTag(250);
+    click(200, 100);
+    QCOMPARE(rows("FF"), rowsAfter);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    if (message.isEmpty()) {
+        QVERIFY(host.messages().empty());
+    } else {
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, message);
+    }
+    if (rowsAfter == 1) {
+        QVERIFY(ohne()->Locate("LK", "FF"));
+        QCOMPARE(ohne()->FieldByName("X").AsFloat(), 500.0);
+        QCOMPARE(ohne()->FieldByName("Y1").AsFloat(), 2000.0);
+        // A second clamping on the same wall is refused.
+        Graph01->PaintBox1->setTag(250);
+        click(200, 100);
+        QCOMPARE(rows("FF"), 1);
+        QCOMPARE(host.messages().back().text, QStringLiteral("Einspannung auf Koordinate bereits vorhanden"));
+    }
+}
+
+void TestEditor::right_click_places_nothing()
+{
+    Graph01->PaintBox1->setTag(50);
+    click(20, 100, ssRight);
+    QCOMPARE(rows("WD"), 0);
+    QCOMPARE(Graph01->PaintBox1->tag(), 50);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+    // A mode outside the table does nothing beyond the status text.
+    Graph01->PaintBox1->setTag(1);
+    click(20, 100);
+    QCOMPARE(ohne()->RecordCount(), 0);
+    Graph01->PaintBox1->setTag(-1);
+}
+
+void TestEditor::refused_point_load_stays_refused()
+{
+    append("1025", "I 100", 0, {{"XL1", 4}, {"XL2", 100}});
+    Graph01->PaintBox1->Repaint();
+    ScriptedDialogHost& host = *host_;
+    host.answerMessage(IDYES);
+    host.answerMessage(IDYES);
+    DF_Kraft->Lage->setTag(0);
+    DF_Kraft->Edit5->setText("40");
+    const int s = StrToInt(Statik1->Edit1->text());
+    Graph01->PaintBox1->setTag(1000);
+    // 4.5 m: beyond the 4 m member; "Yes" to the question places nothing.
+    click(20 + 45 * s, 100);
+    QCOMPARE(rows("KF"), 0);
+    QStringList asked;
+    for (const auto& m : host.messages())
+        asked << m.text;
+    QVERIFY2(asked.contains(QStringLiteral("Keine Anschlussbasis vorhanden!")), qPrintable(asked.join('|')));
+    QCOMPARE(Graph01->PaintBox1->tag(), 1000);
+    Graph01->PaintBox1->setTag(-1);
+    DF_Kraft->Hide();
+}
+
+void TestEditor::moment_and_force_rows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("P");
+    QTest::addColumn<QString>("e");
+    QTest::addColumn<QString>("M");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("horizontal force -2") << 1501 << "-2" << "" << "" << "MOK:Kraft:1" << "Kraft2=-2";
+    QTest::newRow("pure moment 5") << 1500 << "" << "" << "5" << "MO:Moment:0" << "Kraft1=5000";
+    QTest::newRow("moment with arm") << 1500 << "3" << "100" << "5" << "MOK:Moment:0" << "Kraft2=3";
+    // One of force and arm missing: only the pure moment, never two rows.
+    QTest::newRow("moment, force without arm") << 1500 << "3" << "" << "-5" << "MO:Moment:1" << "Kraft1=-5000";
+}
+
+void TestEditor::moment_and_force_rows()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, P);
+    QFETCH(QString, e);
+    QFETCH(QString, M);
+    QFETCH(QString, kinds);
+    QFETCH(QString, value);
+    ScriptedDialogHost& host = *host_;
+    host.onShowModal([&](QWidget*) {
+        if (mode == 1501) {
+            Eingabe01->Edit_Kraft->setText(P);
+            Eingabe01->Edit3->setText("F1");
+            Eingabe01->BitBtn1->Click();
+        } else {
+            moment->Edit1->setText(P);
+            moment->Edit2->setText(e);
+            moment->Edit3->setText(M);
+            moment->Edit5->setText("M1");
+            moment->OK->Click();
+        }
+        return int(mrOk);
+    });
+    Graph01->PaintBox1->Repaint();
+    Graph01->PaintBox1->setTag(mode);
+    // The pointer on the ruler mark of 1 m: the rows land at x 1000.
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(ohne()->RecordCount(), 1);
+    ohne()->First();
+    const QStringList k = kinds.split(':');
+    QCOMPARE(ohne()->FieldByName("LK").AsString(), k[0]);
+    QCOMPARE(ohne()->FieldByName("Kurzzeichen").AsString(), k[1]);
+    QCOMPARE(ohne()->FieldByName("Richtung").AsString(), k[2]);
+    const QStringList v = value.split('=');
+    QCOMPARE(ohne()->FieldByName(v[0]).AsString(), v[1]);
+    QCOMPARE(ohne()->FieldByName("X").AsFloat(), 1000.0);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+}
+
+void TestEditor::cancelled_moment_writes_nothing()
+{
+    ScriptedDialogHost& host = *host_;
+    host.onShowModal([](QWidget*) {
+        // Typed, then the window closed without taking the values over.
+        moment->Edit3->setText("5");
+        moment->Close();
+        return int(mrCancel);
+    });
+    Graph01->PaintBox1->setTag(1500);
+    click(520, 100);
+    QCOMPARE(ohne()->RecordCount(), 0);
+}
+
+void TestEditor::range_marking_by_two_clicks()
+{
+    for (double x : {500.0, 1000.0, 1500.0, 2500.0, 3000.0})
+        append("KF", "Kraft", x, {{"Kraft1", 1}});
+    Einstellungen->CheckBox3->setChecked(true);
+    DBTeile->FormActivate(nullptr);
+    const int s = StrToInt(Statik1->Edit1->text());
+    Graph01->PaintBox1->setTag(-1);
+    click(20 + 10 * s, 100);
+    QCOMPARE(Graph01->PaintBox1->tag(), -2);
+    QCOMPARE(Graph01->PaintBox3->tag(), 1);
+    click(20 + 30 * s, 100, ssRight);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QCOMPARE(Graph01->PaintBox3->tag(), 0);
+    QStringList marked;
+    TStringGrid* grid = DBTeile->StringGrid1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cells(0, r) == "*")
+            marked << grid->cells(1, r);
+    QCOMPARE(marked.size(), 2);
+    QCOMPARE(parse_number(marked[0]), 1500.0);
+    QCOMPARE(parse_number(marked[1]), 2500.0);
+}
+
+void TestEditor::marked_range_deleted_with_undo_copies()
+{
+    DataModule1->ADOConnection_BE->Execute("delete from ohne1");
+    for (double x : {500.0, 1500.0, 2500.0})
+        append("KF", "Kraft", x, {{"Kraft1", 1}});
+    Einstellungen->CheckBox3->setChecked(true);
+    Graph01->PaintBox1->Repaint();
+    const int s = StrToInt(Statik1->Edit1->text());
+    click(20 + 10 * s, 100);
+    click(20 + 20 * s, 100);
+    DBTeile->Button1Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 2);
+    QVERIFY(!ohne()->Locate("X", 1500.0));
+    TADOQuery undo(DataModule1->ADOConnection_BE);
+    undo.setSQL("select * from ohne1");
+    undo.Open();
+    QCOMPARE(undo.RecordCount(), 1);
+    QCOMPARE(undo.FieldByName("X").AsFloat(), 1500.0);
+}
+
+void TestEditor::cancelled_distributed_load_change_writes_nothing()
+{
+    append("QK", "Streckenlast", 1000, {{"Kraft1", 2}, {"XL1", 500}, {"Richtung", 0}});
+    DBTeile->FormActivate(nullptr);
+    DBTeile->StringGrid1->setCells(0, 1, "*");
+    ZelPlan->SpeedButton28->setDown(false);
+    ScriptedDialogHost& host = *host_;
+    QString shownForce;
+    host.onShowModal([&](QWidget*) {
+        // The user types a new load and cancels.
+        shownForce = qbelastung->Edit4->text();
+        qbelastung->Edit3->setText("9");
+        qbelastung->BitBtn1->Click();
+        return int(mrCancel);
+    });
+    Graph01->BTndern1Click(nullptr);
+    QCOMPARE(host.modalWindows().size(), 1);
+    QCOMPARE(shownForce, QStringLiteral("1,00"));
+    QCOMPARE(qbelastung->caption(), QStringLiteral("Änderung Streckenlast"));
+    QCOMPARE(ohne()->RecordCount(), 1);
+    ohne()->First();
+    QCOMPARE(ohne()->FieldByName("Kraft1").AsFloat(), 2.0);
+    QCOMPARE(ZelPlan->Panel31->caption(), QStringLiteral("0"));
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+}
+
+void TestEditor::anchor_change_keeps_the_anchor()
+{
+    append("NC", "41/21/2,0", 0, {{"XL1", 3}, {"XL2", 21}});
+    const qint64 id = append("BA", "Anker", 1000, {{"Y1", 2000}});
+    DBTeile->FormActivate(nullptr);
+    TStringGrid* grid = DBTeile->StringGrid1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cells(8, r) == "BA")
+            grid->setCells(0, r, "*");
+    ScriptedDialogHost& host = *host_;
+    int record = -2;
+    host.onShowModal([&](QWidget*) {
+        record = bolzenanker->Panel19->tag();
+        return int(mrOk);
+    });
+    Graph01->BTndern1Click(nullptr);
+    QCOMPARE(host.modalWindows().size(), 1);
+    QVERIFY(record >= 1);
+    QCOMPARE(bolzenanker->Panel19->tag(), -1);
+    QCOMPARE(rows("BA"), 1);
+    QVERIFY(ohne()->Locate("ID", id));
+}
+
+void TestEditor::marks_stay_on_their_elements()
+{
+    append("NC", "41/21/2,0", 0, {{"XL1", 3}, {"XL2", 21}});
+    const qint64 marked = append("KF", "Kraft", 2500, {{"Kraft1", 1}});
+    append("KF", "Kraft", 1000, {{"Kraft1", 1}});
+    DBTeile->FormActivate(nullptr);
+    TStringGrid* grid = DBTeile->StringGrid1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cells(12, r).toLongLong() == marked)
+            grid->setCells(0, r, "*");
+    // A new element that sorts first moves every row of the list down.
+    append("KF", "Kraft", 200, {{"Kraft1", 1}});
+    DBTeile->FormActivate(nullptr);
+    Graph01->PaintBox1->Repaint();
+    PartContext& pc = part_context();
+    pc.canvas.clearRecording();
+    pc.canvas.startRecording();
+    Graph01->PaintBox1->Repaint();
+    pc.canvas.stopRecording();
+    const int s = StrToInt(Statik1->Edit1->text());
+    const int markedX = 20 + screen_x(2500, s, 0);
+    int yellow = 0;
+    for (const CanvasOp& op : pc.canvas.recording()) {
+        if (op.brushColor != clYellow || op.brushStyle != bsSolid || op.args.empty())
+            continue;
+        ++yellow;
+        QVERIFY2(std::abs(op.args[0] - markedX) <= 2 * s, qPrintable(op.toString()));
+    }
+    QVERIFY(yellow > 0);
+}
+
+void TestEditor::screenshot_of_a_small_construction()
+{
+    small_construction();
+    Graph01->PaintBox1->Repaint();
+    QVERIFY(Graph01->last_paint_rows() == 6);
+    pontix_test::save_screenshot(Graph01, QStringLiteral("editor_small_construction"));
+}
+
+PONTIX_TEST_MAIN(TestEditor)
+#include "tst_editor.moc"

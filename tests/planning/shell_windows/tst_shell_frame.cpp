@@ -1,0 +1,427 @@
+// The main window's frame in a program started from a private copy of the
+// installation with a settings file that asks for English: the language
+// switch, the manual export, the fire-protection guide, the usage
+// pictogram, the tab pictures and the clean-up at closing.
+#include "screenshot.h"
+#include "testmain.h"
+
+#include "Buttons.h"
+#include "Canvas.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+
+#include "ADODB.h"
+#include "Processes.h"
+#include "SysUtils.h"
+
+#include "ApplyLanguage.h"
+#include "Auswahl_landu.h"
+#include "B1u.h"
+#include "B2u.h"
+#include "B3u.h"
+#include "B4u.h"
+#include "B5u.h"
+#include "Bslf_auswahlu.h"
+#include "DBTeile.h"
+#include "FormCreation.h"
+#include "ProgramEntry.h"
+#include "RailCatalogue.h"
+#include "Statik01.h"
+#include "TextLookup.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+#include "speicher.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+void copy_tree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+void write_lines(const QString& path, const QStringList& lines)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBF" + lines.join("\r\n").toUtf8() + "\r\n");
+}
+
+QString pdf_text(const QString& file)
+{
+    QProcess p;
+    p.start("pdftotext", {file, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdf_info(const QString& file)
+{
+    QProcess p;
+    p.start("pdfinfo", {file});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int count_ops(const std::vector<CanvasOp>& ops, const QString& name)
+{
+    return int(std::count_if(ops.begin(), ops.end(), [&](const CanvasOp& o) { return o.name == name; }));
+}
+
+} // namespace
+
+class TestShellFrame : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    QString program_;
+    QString data_;
+    QStringList opened_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (home_.path() + "/data").toUtf8());
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", "de_DE.UTF-8");
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+        program_ = home_.path() + "/Pontix";
+        data_ = home_.path() + "/data/Qxr_Pontix_DATA_E";
+        copy_tree(pontix_test::install_dir(), program_);
+        QVERIFY(QFile::exists(program_ + "/Data/pontix_HB.xml"));
+        // A German user whose settings ask for English (line 4 = settings index 1).
+        write_lines(program_ + "/Individuelle Daten/pontixAE.qxr", {"10", "0", "0", "1", "1", "0", "1", "1", "1", "1"});
+        set_url_opener([this](const QUrl& url) {
+            opened_ << url.toLocalFile();
+            return true;
+        });
+        create_all_forms();
+        ZelPlan->Show();
+        ZelPlan->Edit2->setText(program_);
+        WERBUNG->Edit1->setText(program_);
+        ZelPlan->commandFile.clear();
+        ZelPlan->pfad_dat->setText("pfad_dat");
+        ScriptedDialogHost host;
+        run_start_up_now();
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join("; ")));
+    }
+
+    void cleanupTestCase()
+    {
+        destroy_all_forms();
+        set_url_opener(nullptr);
+    }
+
+    void start_up_applies_the_settings_language_and_the_dialog_switches_back()
+    {
+        QCOMPARE(ZelPlan->BS_OF->tag(), 1);
+        QCOMPARE(ZelPlan->ToolBar1->menu(), ZelPlan->StatikMenu);
+        QCOMPARE(ZelPlan->N2->caption(), QString("File"));
+        QCOMPARE(ZelPlan->Hilfe6->caption(), QString("Documentation"));
+        QCOMPARE(ZelPlan->Adressbuch1->caption(), QString("Project book"));
+        QCOMPARE(Statik1->caption(), lookup_text(666));
+        const QString englishWorkbench = Statik1->caption();
+        QCOMPARE(ZelPlan->ToolBar1->ButtonCount(), ZelPlan->StatikMenu->Items()->count());
+        QCOMPARE(ZelPlan->ToolBar1->Buttons(0)->caption(), QString("File"));
+        {
+            ScriptedDialogHost paintHost;
+            pontix_test::save_screenshot(ZelPlan, "shell_frame_english");
+            QVERIFY2(paintHost.messages().empty(), qPrintable(paintHost.messages().empty() ? "" : paintHost.messages()[0].text));
+        }
+
+        ScriptedDialogHost host;
+        host.onShowModal([](QWidget* w) {
+            static_cast<Tauswahl_Land*>(w)->Image_DEClick(nullptr);
+            return int(mrOk);
+        });
+        ZelPlan->SpeedButton54->Click();
+        QCOMPARE(ZelPlan->BS_OF->tag(), 0);
+        QCOMPARE(ZelPlan->N2->caption(), QString("Datei"));
+        QCOMPARE(ZelPlan->Hilfe6->caption(), QString("Dokumentation"));
+        QCOMPARE(ZelPlan->ToolBar1->Buttons(0)->caption(), QString("Datei"));
+        QVERIFY(Statik1->caption() != englishWorkbench);
+        QCOMPARE(Statik1->caption(), lookup_text(666));
+    }
+
+    void language_change_keeps_a_fixed_point_menu()
+    {
+        ZelPlan->PageControl1->setTabIndex(1);
+        ZelPlan->PageControl1Change(nullptr);
+        QCOMPARE(ZelPlan->ToolBar1->menu(), ZelPlan->LBogenMenu);
+        ZelPlan->BS_OF->setTag(1);
+        ZelPlan->ComboBox2xClick(nullptr);
+        QCOMPARE(ZelPlan->ToolBar1->menu(), ZelPlan->LBogenMenu);
+        QCOMPARE(ZelPlan->ToolBar1->Buttons(0)->caption(), QString("File"));
+        ZelPlan->BS_OF->setTag(0);
+        ZelPlan->PageControl1->setTabIndex(0);
+        ZelPlan->PageControl1Change(nullptr);
+        QCOMPARE(ZelPlan->ToolBar1->menu(), ZelPlan->StatikMenu);
+        QCOMPARE(ZelPlan->ToolBar1->Buttons(0)->caption(), QString("Datei"));
+    }
+
+    void banners_carry_their_pictures()
+    {
+        for (TB1* b : std::initializer_list<TB1*>{B1, B2, B3, B4, B5}) {
+            QVERIFY(!b->Image6->Picture()->empty());
+            QVERIFY(b->isVisible());
+        }
+        const QString shot = pontix_test::save_screenshot(WERBUNG, "shell_start_window_banners");
+        if (!shot.isEmpty()) {
+            // The lowest banner's middle shows its picture, not the window's face.
+            const QImage image(shot);
+            const QPoint middle = B2->geometry().center();
+            QVERIFY(image.pixelColor(middle) != WERBUNG->palette().color(QPalette::Window));
+        }
+    }
+
+    void manual_is_exported_per_edition_data()
+    {
+        QTest::addColumn<bool>("customer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("title");
+        // 41 template pages: the standard edition hides 15 and 21, the customer
+        // edition 16, 17, 22 and 37 to 40.
+        QTest::newRow("standard") << false << "handbuch_Pontix.pdf" << 39 << "Pontix Handbuch";
+        QTest::newRow("customer") << true << "handbuch_Ovrik.pdf" << 34 << "Ovrik Handbuch";
+    }
+    void manual_is_exported_per_edition()
+    {
+        QFETCH(bool, customer);
+        QFETCH(QString, file);
+        QFETCH(int, pages);
+        QFETCH(QString, title);
+        (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
+        QDir(program_ + "/Dokumentation").removeRecursively();
+        opened_.clear();
+        ScriptedDialogHost host;
+        ZelPlan->Hilfe6Click(nullptr);
+        ZelPlan->Hilfe6Click(nullptr);   // F1 twice overwrites without a question
+        ZelPlan->SB_4S->setDown(true);
+        QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? "" : host.messages()[0].text));
+        const QString pdf = program_ + "/Dokumentation/" + file;
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(opened_, QStringList({pdf, pdf}));
+        const QString info = pdf_info(pdf);
+        QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + title)), qPrintable(info));
+        QVERIFY(info.contains("Zelmor"));
+        const QString text = pdf_text(pdf);
+        QVERIFY(text.contains("urheberrechtlich"));      // the legal notice of Thandbuch
+        QVERIFY(text.contains("5.5.8"));                 // the version text
+        QVERIFY(!text.contains("[?"));                   // every variable answered
+    }
+
+    void manual_without_template_says_so()
+    {
+        QVERIFY(QFile::rename(program_ + "/Data/pontix_HB.xml", program_ + "/Data/pontix_HB.off"));
+        ScriptedDialogHost host;
+        opened_.clear();
+        ZelPlan->Hilfe6Click(nullptr);
+        QVERIFY(QFile::rename(program_ + "/Data/pontix_HB.off", program_ + "/Data/pontix_HB.xml"));
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY(host.messages()[0].text.contains("pontix_HB.xml"));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    void guide_opens_the_chosen_language_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("Polish present") << "Buttonpolen" << true << "BSLF_PL.pdf" << 0;
+        QTest::newRow("Hungarian missing") << "Buttonung" << false << "" << 1;
+        QTest::newRow("cancel") << "Button1" << true << "" << 0;
+    }
+    void guide_opens_the_chosen_language()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, present);
+        QFETCH(QString, opens);
+        QFETCH(int, messages);
+        const QString folder = data_ + "/pontixupdate";
+        QDir().mkpath(folder);
+        for (const char* name : {"BSLF_PL.pdf", "BSLF_HU.pdf"})
+            QFile::remove(folder + "/" + name);
+        if (present) {
+            QFile f(folder + "/BSLF_PL.pdf");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        opened_.clear();
+        ScriptedDialogHost host;
+        host.onShowModal([button](QWidget* w) {
+            w->findChild<TControl*>(button)->Click();
+            return int(mrOk);
+        });
+        ZelPlan->SpeedButton66Click(nullptr);
+        QCOMPARE(int(host.messages().size()), messages);
+        QCOMPARE(opened_, opens.isEmpty() ? QStringList() : QStringList{folder + "/" + opens});
+    }
+
+    void usage_pictogram_follows_the_level()
+    {
+        const QString list = data_ + "/pontixx1.qxr";
+        QFile::remove(list);
+        speicher->ListBoxAufruf->items().Clear();
+        ZelPlan->Panel3->setCaption("2024-05-17");
+        TCanvas* canvas = ZelPlan->PaintBox1->Canvas();
+        canvas->startRecording();
+        ZelPlan->PaintBox1Paint(nullptr);
+        // First paint: an empty list is written, walls and rail only.
+        QVERIFY(QFile::exists(list));
+        QCOMPARE(ZelPlan->PaintBox1->tag(), 0);
+        QCOMPARE(count_ops(canvas->recording(), "Ellipse"), 0);
+        QCOMPARE(count_ops(canvas->recording(), "Polygon"), 2);
+        QCOMPARE(count_ops(canvas->recording(), "Rectangle"), 1);
+        QCOMPARE(count_ops(canvas->recording(), "LineTo"), 18);
+
+        // S = 64 saves over B = 16 days: (64 div 16) div 2 = 2, two pipes.
+        write_lines(list, {"0248;05;01;0032;", "0248;05;17;0032;"});
+        canvas->clearRecording();
+        ZelPlan->PaintBox1Paint(nullptr);
+        QCOMPARE(ZelPlan->PaintBox1->tag(), 2);
+        const auto& ops = canvas->recording();
+        QCOMPARE(count_ops(ops, "Ellipse"), 2);
+        auto first = std::find_if(ops.begin(), ops.end(), [](const CanvasOp& o) { return o.name == "Ellipse"; });
+        QCOMPARE(first->args, std::vector<int>({21, 0, 29, 8}));
+
+        // A level above 5 looks like 5: three pipes and two load arrows.
+        write_lines(list, {"0248;05;16;0500;", "0248;05;17;0500;"});
+        canvas->clearRecording();
+        ZelPlan->PaintBox1Paint(nullptr);
+        QVERIFY(ZelPlan->PaintBox1->tag() > 5);
+        QCOMPARE(count_ops(canvas->recording(), "Ellipse"), 3);
+        QCOMPARE(count_ops(canvas->recording(), "Polygon"), 4);
+        canvas->stopRecording();
+        ZelPlan->Panel3->setCaption(QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    void statics_tab_shows_the_fire_picture_data()
+    {
+        QTest::addColumn<bool>("fire");
+        QTest::newRow("fire case") << true;
+        QTest::newRow("normal") << false;
+    }
+    void statics_tab_shows_the_fire_picture()
+    {
+        QFETCH(bool, fire);
+        Statik1->Image_brand->setVisible(fire);
+        TCanvas* canvas = ZelPlan->PageControl1->Canvas();
+        canvas->startRecording();
+        const TRect r{10, 0, 70, 16};
+        ZelPlan->PageControl1DrawTab(ZelPlan->PageControl1, 0, r, true);
+        canvas->stopRecording();
+        const auto& ops = canvas->recording();
+        QCOMPARE(count_ops(ops, "Rectangle"), 1);
+        auto draw = std::find_if(ops.begin(), ops.end(), [](const CanvasOp& o) { return o.name == "Draw"; });
+        QVERIFY(draw != ops.end());
+        QCOMPARE(draw->args[0], 15);
+        QCOMPARE(draw->args[1], 2);
+        QCOMPARE(Graph01->SpeedButtonbrand->visible(), fire);
+        canvas->clearRecording();
+        Statik1->Image_brand->setVisible(false);
+    }
+
+    void tab_hints_name_the_tab_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Statik") << 30 << 5 << "Statik";
+        QTest::newRow("border 62") << 62 << 5 << "";
+        QTest::newRow("Festpunkte") << 63 << 14 << "Festpunkte";
+        QTest::newRow("second row") << 30 << 15 << "";
+        QTest::newRow("Hilfe") << 301 << 5 << "Hilfe";
+    }
+    void tab_hints_name_the_tab()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, hint);
+        ZelPlan->Panel22->setCaption("7");
+        ZelPlan->PageControl1MouseMove(nullptr, 0, x, y);
+        QCOMPARE(ZelPlan->PageControl1->hint(), hint);
+        QCOMPARE(ZelPlan->Panel22->caption(), QString("0"));
+    }
+
+    void tool_row_chooses_workbench_pages()
+    {
+        ZelPlan->SpeedButton22->Click();
+        QCOMPARE(Statik1->PageControl1->activePageIndex(), 4);
+        ZelPlan->SpeedButton32->Click();
+        QCOMPARE(Statik1->PageControl1->activePageIndex(), 8);
+        ZelPlan->SpeedButton53->Click();
+        QCOMPARE(Statik1->PageControl1->activePageIndex(), 11);
+        QCOMPARE(Statik1->CategoryPanel13->caption(), QString("TKO 120"));
+        ZelPlan->SpeedButton18->Click();
+        QCOMPARE(Statik1->PageControl1->activePageIndex(), 0);
+    }
+
+    void element_list_is_sized_by_its_rows()
+    {
+        // The working database holds a handful of rows: the list is 275 pixels high.
+        QVERIFY(DataModule1->ADOQuery_BE_ohne->RecordCount() <= 6);
+        ZelPlan->SpeedButton23->Click();
+        QVERIFY(DBTeile->isVisible());
+        QCOMPARE(DBTeile->height(), 275);
+        QCOMPARE(DBTeile->top(), Graph01->top() + (Graph01->height() - Graph01->clientHeight()) + 30);
+        DBTeile->Hide();
+    }
+
+    void closing_runs_the_bar_and_removes_the_rail_pictures()
+    {
+        // Every picture the rail placement may have copied, and one file of the user's.
+        QStringList pictures;
+        TADOQuery rails(DataModule1->ADOConnection_SK);
+        rails.setSQL("select distinct Montageschiene from NC_21");
+        rails.Open();
+        for (rails.First(); !rails.Eof(); rails.Next()) {
+            const RailPicture p = rail_picture(rails.FieldByName("Montageschiene").AsString());
+            if (p.known && !p.builtIn)
+                pictures << data_ + "/" + p.key + ".bmp";
+        }
+        pictures.removeDuplicates();
+        QVERIFY(pictures.size() >= 20);
+        for (const QString& file : pictures + QStringList{data_ + "/eigenes.bmp"}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Graph01->StatusBar1->Panels(0)->setText(QString());
+        ScriptedDialogHost host;
+        TCloseAction action = caHide;
+        ZelPlan->FormClose(nullptr, action);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(Statik1->ProgressBar1->position(), 99);
+        for (const QString& file : pictures)
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
+        QVERIFY(QFile::exists(data_ + "/eigenes.bmp"));
+    }
+};
+
+PONTIX_TEST_MAIN(TestShellFrame)
+#include "tst_shell_frame.moc"
