@@ -12,6 +12,8 @@
 #include "Zelpl01.h"
 #include "speicher.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 Tauto_belastung* auto_belastung = nullptr;
@@ -60,6 +62,11 @@ Tauto_belastung::Tauto_belastung()
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
     Button4->OnClick = [this](TObject* s) { Button4Click(s); };
     ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
+    StringGrid1->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { StringGrid1SelectCell(s, c, r, can); };
+    StringGrid1->OnExit = [this](TObject* s) { StringGrid1Exit(s); };
+    StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState st) {
+        StringGrid1DrawCell(s, c, r, rect, st);
+    };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
@@ -158,6 +165,94 @@ void Tauto_belastung::FormActivate(TObject*)
     Button2->setCaption(input::text(1056).trimmed());
     Button3->setCaption(input::text(1057).trimmed());
     Button4->setCaption(input::text(1058).trimmed());
+    lay_out_table();
+}
+
+void Tauto_belastung::lay_out_table()
+{
+    TStringGrid* g = StringGrid1;
+    if (g->tag() != 0)
+        return;
+    g->setTag(1);
+    for (int r = 2; r <= 4; ++r)
+        g->setRowHeights(r, -1);
+    const QFontMetrics fm(g->font());
+    auto width_of = [&fm](const QString& t, int above, int least) {
+        const int w = int(fm.horizontalAdvance(t));
+        return (w > above ? w : least) + 5;
+    };
+    const QString headers[6][2] = {{QString(), QString()},
+                                   {input::text(35), QString()},
+                                   {QStringLiteral("x"), QStringLiteral("mm")},
+                                   {QStringLiteral("y"), QStringLiteral("mm")},
+                                   {QStringLiteral("LN"), QString()},
+                                   {input::text(979), QString()}};
+    for (int c = 0; c < 6; ++c) {
+        g->setCells(c, 2, headers[c][0]);
+        g->setCells(c, 3, headers[c][1]);
+    }
+    g->setColWidths(0, 10);
+    g->setColWidths(1, width_of(headers[1][0], 99, 100));
+    for (int c = 2; c <= 4; ++c)
+        g->setColWidths(c, width_of(headers[c][0], 59, 50));
+    g->setColWidths(5, width_of(headers[5][0], 69, 70));
+    for (int c = 6; c <= 9; ++c)
+        g->setColWidths(c, -1);
+}
+
+void Tauto_belastung::StringGrid1SelectCell(TObject*, int ACol, int, bool&)
+{
+    if (ACol == 5)
+        Panel1->setTag(1);
+}
+
+void Tauto_belastung::StringGrid1Exit(TObject*)
+{
+    StringGrid1->setCol(6);
+}
+
+void Tauto_belastung::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, int State)
+{
+    TStringGrid* g = StringGrid1;
+    lay_out_table();
+    if (g->row() < 4)
+        g->setRow(4);
+    TCanvas* c = g->Canvas();
+    const bool fixed = ARow < 2;
+    // The header rows 0 and 1 show what the hidden rows 2 and 3 hold.
+    const QString t = g->cells(ACol, fixed ? ARow + 2 : ARow);
+    c->Brush().setStyle(bsSolid);
+    c->Brush().setColor(fixed || ACol == 0 ? clBtnFace : clWindow);
+    c->Pen().setColor(clBlack);
+    c->FillRect(Rect);
+    if (ACol >= 2 && ACol <= 4) {
+        if (!fixed) {
+            c->Brush().setStyle(bsClear);
+            c->Rectangle(Rect.Left - 1, Rect.Top - 1, Rect.Right + 1, Rect.Bottom + 1);
+        }
+        c->Brush().setStyle(bsClear);
+        c->TextOut(Rect.Right - c->TextWidth(t) - 2, Rect.Top + 2, t);
+    } else if (ACol == 1 || ACol == 5) {
+        c->Brush().setStyle(bsClear);
+        c->TextOut(Rect.Left + 2, Rect.Top + 2, t);
+    }
+    if (ACol == 0 && ARow == g->row() && ARow >= 5) {
+        c->Brush().setStyle(bsSolid);
+        c->Brush().setColor(clBlack);
+        c->Polygon({{Rect.Left + 2, Rect.Top + 3}, {Rect.Left + 7, Rect.Top + 8}, {Rect.Left + 2, Rect.Top + 13}});
+    }
+    if (!(State & gdSelected))
+        return;
+    if (ACol == 5 && Panel1->tag() == 1) {
+        ComboBox1->setBounds(g->left() + Rect.Left, g->top() + Rect.Top, Rect.Right - Rect.Left + 5,
+                             Rect.Bottom - Rect.Top);
+        ComboBox1->setItemIndex(g->cells(6, ARow) == QLatin1String("1") ? 1 : 0);
+        ComboBox1->setVisible(true);
+        ComboBox1->BringToFront();
+        Panel1->setTag(0);
+    } else if (ACol != 5) {
+        ComboBox1->setVisible(false);
+    }
 }
 
 void Tauto_belastung::FormClose(TObject*, TCloseAction&)

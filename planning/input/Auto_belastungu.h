@@ -2,6 +2,7 @@
 // The load list and the automatic load correction.
 #include "Forms.h"
 
+struct TRect;
 class TButton;
 class TComboBox;
 class TPanel;
@@ -27,6 +28,13 @@ public:
     void ComboBox1Change(TObject* Sender);
     void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void StringGrid1Exit(TObject* Sender);
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, int State);
+
+private:
+    // Column widths, hidden rows and header texts; once per grid.
+    void lay_out_table();
 };
 
 extern Tauto_belastung* auto_belastung;

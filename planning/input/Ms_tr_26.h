@@ -1,5 +1,5 @@
 #pragma once
-// The U-profile dialog.
+// The U-channel dialog (DIN 1026): the I-profile dialog with its own caption.
 #include "Ms_tr_251.h"
 
 class Ttraeger1026 : public Ttraeger10251 {

@@ -51,7 +51,9 @@ double traverse_deflection(double Q, double Tx, double KB, double Iy)
     const double L = Tx - 100;
     const double P = Q / 2;
     const double a = L / 2 - KB / 2, b = L / 2 + KB / 2;
-    const double d1 = P * a * a * b * b / (3 * (2100 * Iy) * Tx * 100000);
+    // Stiffness E·I in N·mm²: E = 210000 N/mm² and Iy in cm⁴ (10⁴ mm⁴),
+    // so E·I = 2100 · Iy · 10⁶.
+    const double d1 = P * a * a * b * b / (3 * (2100 * Iy) * Tx * 1000000);
     return 2 * std::sqrt((L + b) / (3 * a)) * (L + b) * d1 / (3 * b);
 }
 

@@ -41,6 +41,8 @@ double traverse_stress(double Q, double Tx, double Wy);
 int choose_traverse(const std::vector<RailCandidate>& rails, double Q, double Tx, double allowed);
 
 enum class DeflectionRating { Good, Over200, Over100 };
+// Deflection of the traverse (mm) under the duct load Q (N) on its two
+// edges; Tx, KB in mm, Iy of the rail in cm^4.
 double traverse_deflection(double Q, double Tx, double KB, double Iy);
 DeflectionRating rate_deflection(double delta, double Tx);
 

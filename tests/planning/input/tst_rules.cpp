@@ -462,12 +462,21 @@ private slots:
         std::vector<RailCandidate> rails{{"small", 1.0, 5}, {"fits", 2.0, 10}, {"big", 9.0, 50}};
         QCOMPARE(choose_traverse(rails, 1000, 1000, 160), 1);
         QCOMPARE(choose_traverse({{"small", 1.0, 5}}, 1000, 1000, 160), -1);
+        // Tx 1000, KB 400, 1 kN per span: L = 900, a = 250, b = 650, P = 500 N.
+        // By hand with E = 210000 N/mm² and I = 10 cm⁴ = 100000 mm⁴:
+        // d1 = 500·250²·650² / (3·210000·100000·1000) = 0.20957 mm,
+        // d = 2·sqrt(1550/750)·1550·d1/(3·650) = 0.479 mm (limit L/200 = 5 mm).
         const double d10 = traverse_deflection(1000, 1000, 400, 10);
         const double d8 = traverse_deflection(1000, 1000, 400, 8);
-        QCOMPARE(FormatFloat("0.00", d10), QStringLiteral("4,79"));
-        QCOMPARE(FormatFloat("0.00", d8), QStringLiteral("5,99"));
+        QCOMPARE(FormatFloat("0.000", d10), QStringLiteral("0,479"));
+        QCOMPARE(FormatFloat("0.000", d8), QStringLiteral("0,599"));
         QCOMPARE(int(rate_deflection(d10, 1000)), int(DeflectionRating::Good));
-        QCOMPARE(int(rate_deflection(d8, 1000)), int(DeflectionRating::Over200));
+        QCOMPARE(int(rate_deflection(d8, 1000)), int(DeflectionRating::Good));
+        // A ten times weaker rail crosses the limits at the same thresholds.
+        QCOMPARE(int(rate_deflection(traverse_deflection(1000, 1000, 400, 0.9), 1000)),
+                 int(DeflectionRating::Over200));
+        QCOMPARE(int(rate_deflection(traverse_deflection(1000, 1000, 400, 0.45), 1000)),
+                 int(DeflectionRating::Over100));
         QCOMPARE(int(rate_deflection(10.1, 1000)), int(DeflectionRating::Over100));
         QCOMPARE(traverse_threshold(400, 50), 700);
         QCOMPARE(duct_height(false, 2000, 41, 0, 300, -1), 2341);

@@ -1,6 +1,18 @@
 #include "testmain.h"
 
 #include "ADODB.h"
+#include "Auto_belastungu.h"
+#include "Canvas.h"
+#include "DBCtrls.h"
+#include "DBGrids.h"
+#include "DF_Kraft.h"
+#include "Eing_01.h"
+#include "FWD_XXX.h"
+#include "Kurzzeichen.h"
+#include "Ms_tr_251.h"
+#include "Ms_tr_26.h"
+#include "kanalu.h"
+#include "speicher.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -48,6 +60,16 @@ private slots:
     void moment_change();
     void distributed_load_refusal_stands();
     void distributed_load_cancel_forgets_the_row();
+    void duct_loads_and_height();
+    void duct_rail_and_deflection();
+    void duct_sketch_data();
+    void duct_sketch();
+    void duct_placement_and_change();
+    void duct_refusals();
+    void steel_profile_placement();
+    void hot_design_dialog();
+    void load_list_table();
+    void load_list_acts_only_on_listed_rows();
     void every_kind_is_painted();
 
 private:
@@ -57,6 +79,10 @@ private:
     int recno_of(int id);
     void delete_case();
     void reset();
+    void reset_duct();
+    void set_duct(const QString& KB, const QString& KH, const QString& Ks, const QString& KD, const QString& Tx);
+    int recno_of_kind(const QString& lk);
+    bool locate_ohne(int id) { return ohne().Locate("ID", id); }
     QTemporaryDir dir_;
 };
 
@@ -113,6 +139,12 @@ void TestInputDialogs::reset()
     DBTeile->MS_Lang->setCaption("3000,00");
     DBTeile->Panel2->setCaption("41");
     DBTeile->FormActivate(nullptr);
+    // Dialogs keep what was typed last; every test starts without names.
+    Lager->Edit1->setText("");
+    qbelastung->Edit5->setText("");
+    Eingabe01->Edit3->setText("");
+    moment->Edit5->setText("");
+    rechteckkanal->Edit8->setText("");
 }
 
 int TestInputDialogs::count(const QString& lk)
@@ -144,6 +176,44 @@ int TestInputDialogs::recno_of(int id)
         if (ohne().FieldByName("ID").AsInteger() == id)
             return ohne().RecNo();
     return -1;
+}
+
+int TestInputDialogs::recno_of_kind(const QString& lk)
+{
+    ohne().setSort("X1, Y1, Bauteil, Richtung");
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        if (ohne().FieldByName("LK").AsString() == lk)
+            return ohne().RecNo();
+    return -1;
+}
+
+void TestInputDialogs::reset_duct()
+{
+    Trechteckkanal* k = rechteckkanal;
+    k->setTag(0);
+    k->Edit8->setText("");
+    k->ComboBox1->setItemIndex(0);
+    k->ComboBox1Change(nullptr);
+    k->EditDichteKD->setText("100");
+    k->EditSm->setText("0");
+    k->EditSk->setText("0");
+    k->EditKSW->setText("1000");
+    k->CheckBox1->setChecked(false);
+    k->ScrollBar1->setPosition(0);
+    k->SpeedButton1->setDown(true);
+    k->SpeedButton1Click(nullptr);
+    k->Label20->setCaption("0,00 kN/KSW");
+    Trechteckkanal::open_rail_query("Wy", true);
+}
+
+void TestInputDialogs::set_duct(const QString& KB, const QString& KH, const QString& Ks, const QString& KD,
+                                const QString& Tx)
+{
+    rechteckkanal->EditKB->setText(KB);
+    rechteckkanal->EditKH->setText(KH);
+    rechteckkanal->EditKs->setText(Ks);
+    rechteckkanal->EditKD->setText(KD);
+    rechteckkanal->EditTx->setText(Tx);
 }
 
 void TestInputDialogs::list_mirrors_ohne()
@@ -448,12 +518,362 @@ void TestInputDialogs::distributed_load_cancel_forgets_the_row()
     QCOMPARE(count("QK"), 2);
 }
 
+
+void TestInputDialogs::duct_loads_and_height()
+{
+    reset_duct();
+    Trechteckkanal* k = rechteckkanal;
+    set_duct("400", "300", "1", "0", "0");
+    k->EditDichteKD->setText("");
+    k->PaintBox1->Repaint();
+    QCOMPARE(k->Label8->caption(), QStringLiteral("Belastung 0,11 kN/m"));
+    QCOMPARE(k->Label20->caption(), QStringLiteral("0,11 kN/KSW"));
+    // Hanging: Ay is raised to KD, the corner lies Ay below the member.
+    k->EditKD->setText("50");
+    k->Edit1Change(nullptr);
+    QCOMPARE(k->EditAy->text(), QStringLiteral("50"));
+    QCOMPARE(k->EditKy->text(), QStringLiteral("1950"));
+    // Standing on the rail (41 mm profile): lage0 + 41 + KD + KH.
+    k->SpeedButton1->Click();
+    QVERIFY(!k->SpeedButton1->down());
+    QCOMPARE(k->EditAy->text(), QStringLiteral("-1"));
+    QCOMPARE(k->EditTx->text(), QStringLiteral("0"));
+    QVERIFY(!k->Panel17->visible());
+    QCOMPARE(k->EditKy->text(), QStringLiteral("2391"));
+    // Ks above half of KB blocks "OK" and "Änderung" alike.
+    k->EditKs->setText("151");
+    QCOMPARE(k->PaintBox1->tag(), 0);
+    QVERIFY(!k->Button2->isEnabled());
+    QVERIFY(!k->Button5->isEnabled());
+    k->PaintBox1->Repaint();
+    QCOMPARE(k->Label8->caption(), QStringLiteral("0.00 kN/m"));
+    k->EditKs->setText("150");
+    QCOMPARE(k->PaintBox1->tag(), 1);
+    QVERIFY(k->Button2->isEnabled());
+}
+
+void TestInputDialogs::duct_rail_and_deflection()
+{
+    reset_duct();
+    Trechteckkanal* k = rechteckkanal;
+    TADOQuery* rails = DataModule1->ADOQuery_SK_NC;
+    // Tx one below KB + 2 KD + 200: no traverse is considered.
+    set_duct("400", "300", "1", "0", "599");
+    QVERIFY(!k->DBCtrlGrid1->visible());
+    // 1 kN per span on a 1000 mm traverse: the weakest traverse rail
+    // (41/41/2,0, Wy 3.108 cm^3) gives 80 N/mm^2 and is taken.
+    k->Label20->setCaption("1,00 kN/KSW");
+    k->EditTx->setText("1000");
+    QVERIFY(k->DBCtrlGrid1->visible());
+    QCOMPARE(k->Label24->tag(), 0);
+    QCOMPARE(rails->FieldByName("Montageschiene").AsString(), QStringLiteral("41/41/2,0"));
+    QCOMPARE(k->DBCtrlGrid1->tag(), rails->RecNo());
+    // Its deflection with E·I = 210000 N/mm^2 · 68320 mm^4: 0.70 mm, well
+    // below L/200 (5 mm). (With the stiffness ten times too small it would
+    // read 7.01 mm, "> L/200".)
+    k->DBEdit1Change(nullptr);
+    QCOMPARE(k->Panel51->caption(), QStringLiteral("Durchbiegung 0,70 mm <L/200"));
+    QCOMPARE(k->Panel51->color(), clLime);
+    // 100 kN per span is too much for every rail: reported, not placed.
+    k->Label20->setCaption("100,00 kN/KSW");
+    k->Edit1Change(nullptr);
+    QCOMPARE(k->Label24->tag(), 1);
+    QCOMPARE(k->Label24->caption(), QStringLiteral("Traverse nicht vorhanden"));
+    QVERIFY(!k->DBText1->visible());
+    QCOMPARE(rails->RecNo(), rails->RecordCount());
+    ScriptedDialogHost host;
+    k->setTag(1);
+    k->Button2->Click();
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(host.messages()[0].text, QStringLiteral("Traverse nicht vorhanden"));
+    QCOMPARE(host.messages()[0].caption, QStringLiteral("Aktion abgebrochen"));
+    QCOMPARE(k->tag(), 5);
+    // Shorter than the threshold, the duct hangs at its sides: no rail is needed.
+    k->EditTx->setText("500");
+    QCOMPARE(k->Label24->tag(), 0);
+}
+
+void TestInputDialogs::duct_sketch_data()
+{
+    QTest::addColumn<QString>("Tx");
+    QTest::addColumn<bool>("traverse");
+    QTest::newRow("side hangers") << "599" << false;
+    QTest::newRow("traverse") << "600" << true;
+}
+
+void TestInputDialogs::duct_sketch()
+{
+    QFETCH(QString, Tx);
+    QFETCH(bool, traverse);
+    reset_duct();
+    Trechteckkanal* k = rechteckkanal;
+    set_duct("400", "300", "1", "0", Tx);
+    TCanvas* c = k->PaintBox1->Canvas();
+    c->startRecording();
+    k->PaintBox1->Repaint();
+    c->stopRecording();
+    // 284 x 278 pixels: q = 189 / 400 = 0.4725, x0 = 284 / 6 = 47, y0 = 40.
+    bool wall = false;
+    for (const CanvasOp& op : c->recording())
+        if (op.name == "Rectangle" && op.brushColor == clBlack)
+            wall = op.args == std::vector<int>{47, 40, 236, 181};
+    QVERIFY(wall);
+    QCOMPARE(k->CheckBox2->checked(), traverse);
+    c->clearRecording();
+    pontix_test::save_screenshot(k->PaintBox1, traverse ? "duct_sketch_traverse" : "duct_sketch_hangers");
+    if (traverse) {
+        k->FormActivate(nullptr);
+        k->DBEdit1Change(nullptr);
+        pontix_test::save_screenshot(k, "duct_dialog");
+    }
+}
+
+void TestInputDialogs::duct_placement_and_change()
+{
+    append("NC7", 0, 2000, 3, "41/41");
+    reset_duct();
+    Trechteckkanal* k = rechteckkanal;
+    ScriptedDialogHost host;
+    host.onShowModal([this, k](QWidget*) {
+        k->Edit8->setText("K1");
+        set_duct("400", "300", "1", "50", "0");
+        k->PaintBox1->Repaint();
+        k->Button2->Click();
+        return 1;
+    });
+    k->place_at(1000);
+    QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
+    QCOMPARE(count("LKA"), 1);
+    ohne().setRecNo(recno_of_kind("LKA"));
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("Kanal"));
+    QCOMPARE(ohne().FieldByName("Text01").AsString(), QStringLiteral("K1"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 400.0);
+    QCOMPARE(ohne().FieldByName("X").AsInteger(), 1000);
+    QCOMPARE(ohne().FieldByName("Y1").AsInteger(), 2000);
+    QCOMPARE(ohne().FieldByName("W05").AsFloat(), 50.0);
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 0);
+    QCOMPARE(ohne().FieldByName("ZN").AsString(), QStringLiteral("01"));
+    QCOMPARE(ohne().FieldByName("Text02").AsString(), QString());
+    QVERIFY(k->Edit8->text().isEmpty());
+
+    // Change: the dialog comes back filled from the row; "Änderung" rewrites it.
+    host.onShowModal([k](QWidget*) {
+        if (k->EditKB->text() != "400" || k->EditKD->text() != "50" || !k->SpeedButton1->down())
+            return 0;
+        k->EditKB->setText("200");
+        k->Button5->Click();
+        return 1;
+    });
+    k->change_row(recno_of_kind("LKA"));
+    QCOMPARE(count("LKA"), 1);
+    ohne().setRecNo(recno_of_kind("LKA"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 200.0);
+
+    // Impossible dimensions are refused by "Änderung" too; the row stays.
+    host.onShowModal([k](QWidget*) {
+        k->EditKs->setText("150");
+        k->Button5Click(nullptr);
+        k->Button1->Click();
+        return 2;
+    });
+    k->change_row(recno_of_kind("LKA"));
+    QCOMPARE(host.messages().back().text, QStringLiteral("Werte eingeben oder verändern!"));
+    ohne().setRecNo(recno_of_kind("LKA"));
+    QCOMPARE(ohne().FieldByName("W03").AsFloat(), 1.0);
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 200.0);
+}
+
+void TestInputDialogs::duct_refusals()
+{
+    append("NC7", 0, 2000, 3, "41/41");
+    reset_duct();
+    Trechteckkanal* k = rechteckkanal;
+    ScriptedDialogHost host;
+    // Beyond the rail's end (3000): the message, the dialog stays, nothing placed.
+    host.onShowModal([this, k](QWidget*) {
+        set_duct("400", "300", "1", "0", "0");
+        k->Button2->Click();
+        const bool open = k->tag() == 5;
+        k->Button1->Click();
+        return open ? 2 : 0;
+    });
+    k->place_at(2800);
+    QCOMPARE(host.messages().back().text, QStringLiteral("Keine Anschlussbasis vorhanden!"));
+    QCOMPARE(host.messages().back().caption, QStringLiteral("Fehler"));
+    QCOMPARE(count("LKA"), 0);
+    // A standing duct where a standing duct already is.
+    for (int i = 0; i < 2; ++i) {
+        host.onShowModal([this, k](QWidget*) {
+            k->SpeedButton1->setDown(false);
+            k->SpeedButton1Click(nullptr);
+            set_duct("400", "300", "1", "0", "0");
+            k->Button2->Click();
+            return 1;
+        });
+        k->place_at(1000);
+    }
+    QCOMPARE(count("LKA"), 1);
+    QCOMPARE(host.messages().back().text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
+    ohne().setRecNo(recno_of_kind("LKA"));
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 1);
+    QCOMPARE(ohne().FieldByName("W05").AsFloat(), -1.0);
+    QCOMPARE(ohne().FieldByName("W11").AsFloat(), 0.0);
+}
+
+void TestInputDialogs::steel_profile_placement()
+{
+    datenformular->Edit1->setText("600");
+    datenformular->Edit2->setText("2600");
+    ZelPlan->feuer->setTag(1);
+    ScriptedDialogHost host;
+    QString proposed;
+    bool turned_columns = false;
+    host.onShowModal([&](QWidget*) {
+        proposed = traeger10251->Edit1->text();
+        traeger10251->Lage->Click();
+        turned_columns = traeger10251->DBGrid1->Columns[4].Visible && !traeger10251->DBGrid1->Columns[2].Visible;
+        traeger10251->BitBtn2->Click();
+        return 1;
+    });
+    Ttraeger10251::place_profile(531);
+    ZelPlan->feuer->setTag(0);
+    QVERIFY(turned_columns);
+    QCOMPARE(proposed, QStringLiteral("2000"));
+    QCOMPARE(count("1025"), 1);
+    ohne().setRecNo(recno_of_kind("1025"));
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("Profil DIN 1025 -1"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2.0);
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 1);
+    QCOMPARE(ohne().FieldByName("W22").AsInteger(), 1);
+    QCOMPARE(ohne().FieldByName("Y1").AsInteger(), 2000);
+    const double W10 = ohne().FieldByName("W10").AsFloat();
+    TADOQuery* cat = DataModule1->ADOQuery_SK_I1025;
+    cat->setSQL("select * from I10251_10");
+    cat->Open();
+    QCOMPARE(W10, cat->FieldByName("Wz").AsFloat());
+    cat->Close();
+    traeger10251->Lage->Click();   // back to upright for later placements
+    // A U channel is asked by its own dialog; the I dialog's flag accepts it.
+    // With a member in the construction nothing more is added.
+    host.onShowModal([](QWidget*) {
+        traeger1026->BitBtn2->Click();
+        return 1;
+    });
+    Ttraeger10251::place_profile(534);
+    QCOMPARE(host.modalWindows().back(), QStringLiteral("traeger1026"));
+    QCOMPARE(host.messages().back().text, QStringLiteral("Montageschiene auf Koordinate bereits vorhanden"));
+    QCOMPARE(host.messages().back().caption, QStringLiteral("Aktion abgebrochen"));
+    QCOMPARE(count("1025"), 1);
+    datenformular->Edit2->setText("0");
+}
+
+void TestInputDialogs::hot_design_dialog()
+{
+    TFWD_80_600* f = FWD_80_600;
+    f->RadioGroup1->setItemIndex(3);
+    QCOMPARE(f->Edit1->text(), QStringLiteral("150"));
+    f->RadioGroup1->setItemIndex(13);
+    QCOMPARE(f->Edit1->text(), QStringLiteral("150"));
+    QCOMPARE(f->temperature(), 150);
+    f->Edit1->setText("50");
+    QCOMPARE(f->temperature(), 80);
+    f->Edit1->setText("750");
+    QCOMPARE(f->temperature(), 600);
+    f->setTag(0);
+    f->Button2->Click();
+    QCOMPARE(f->tag(), 1);
+    f->Button1->Click();
+    QCOMPARE(f->tag(), 0);
+    f->Edit1->setText("600");
+    pontix_test::save_screenshot(f, "hot_design_dialog");
+}
+
+void TestInputDialogs::load_list_table()
+{
+    Tauto_belastung* a = auto_belastung;
+    TStringGrid* g = a->StringGrid1;
+    a->FormActivate(nullptr);
+    g->setRowCount(6);
+    const QStringList row{"", "Winkel", "1000", "700", "02", "Anpassen", "0"};
+    g->setRows(5, row);
+    g->Repaint();
+    QCOMPARE(g->cells(2, 2), QStringLiteral("x"));
+    QCOMPARE(g->cells(2, 3), QStringLiteral("mm"));
+    QVERIFY(g->rowHeights(3) < 0);
+    QVERIFY(g->colWidths(6) < 0);
+    // A click into the action column opens the choice over the cell.
+    g->setRow(5);
+    g->setCol(5);
+    QCOMPARE(a->Panel1->tag(), 1);
+    g->Repaint();
+    QVERIFY(a->ComboBox1->visible());
+    QCOMPARE(a->ComboBox1->itemIndex(), 0);
+    a->ComboBox1->setItemIndex(1);
+    a->ComboBox1Change(nullptr);
+    QCOMPARE(g->cells(6, 5), QStringLiteral("1"));
+    QCOMPARE(g->cells(5, 5), QStringLiteral("Löschen"));
+    a->resize(500, 300);
+    pontix_test::save_screenshot(a, "load_list_table");
+    g->setCol(2);
+    g->Repaint();
+    QVERIFY(!a->ComboBox1->visible());
+    g->setRowCount(5);
+}
+
+void TestInputDialogs::load_list_acts_only_on_listed_rows()
+{
+    Statik1->konstruk->setCaption("1");
+    auto load = [this](double x, double y, const QString& zn) {
+        const int id = append("KF", x, y);
+        locate_ohne(id);
+        ohne().Edit();
+        ohne().FieldByName("ZN").setAsString(zn);
+        ohne().Post();
+        return id;
+    };
+    const int a = load(1000, 700, "02");
+    const int kept = load(1100, 700, "02");   // on the same connector, not listed
+    const int c = load(1200, 700, "02");
+    const int moved = load(1300, 900, "03");
+    TStrings& list = speicher->LB_LN_ZN->items();
+    list.Clear();
+    list.Add("00001;0;00;Träger;0;NC7;0;0;");
+    list.Add("00003;1300;800;Winkel;0;WK;0;0;");
+    TStringGrid* g = auto_belastung->StringGrid1;
+    g->setRowCount(8);
+    g->setRows(5, {"", "KF", "1000", "700", "02", "Löschen", "1"});
+    g->setRows(6, {"", "KF", "1200", "700", "02", "Löschen", "1"});
+    g->setRows(7, {"", "KF", "1300", "900", "03", "Anpassen", "0"});
+    auto_belastung->Button4->Click();
+    QVERIFY(!locate_ohne(a));
+    QVERIFY(!locate_ohne(c));
+    QVERIFY(locate_ohne(kept));
+    QVERIFY(locate_ohne(moved));
+    QCOMPARE(ohne().FieldByName("Y1").AsInteger(), 800);
+    QCOMPARE(ohne().FieldByName("Text02").AsString(), QStringLiteral("Winkel"));
+    g->setRowCount(5);
+    list.Clear();
+}
+
 void TestInputDialogs::every_kind_is_painted()
 {
     append("WD", 0, 0, 0, "Wand links");
     append("WD", 3000, 0, 0, "Wand rechts");
-    append("NC7", 0, 2000, 3, "41/41");
+    datenformular->Edit1->setText("0");
+    datenformular->Edit2->setText("3000");
     ScriptedDialogHost host;
+    // The steel profile first: it is refused once the construction has a rail.
+    host.onShowModal([](QWidget*) {
+        traeger10251->Edit1->setText("800");
+        traeger10251->BitBtn2->Click();
+        return 1;
+    });
+    Ttraeger10251::place_profile(531);
+    const int rail = append("NC7", 0, 2000, 3, "41/41");
+    locate_ohne(rail);
+    ohne().Edit();
+    ohne().FieldByName("XL2").setAsFloat(41);
+    ohne().Post();
     host.answerMessage(IDYES);
     bolzenanker->Panel19->setTag(-1);
     bolzenanker->CheckBox1->setChecked(false);
@@ -471,12 +891,80 @@ void TestInputDialogs::every_kind_is_painted()
     qbelastung->Edit4->setText("1,6");
     qbelastung->Edit6->setText("2041");
     qbelastung->beenden->Click();
-    for (const char* lk : {"BA", "FL", "QK"})
-        QVERIFY2(count(lk) == 1, lk);
+    // The profile holder needs a frame-system beam, which is not part of
+    // these dialogs: its row is written as its dialog writes it.
+    const int holder = append("PrHa", 2200, 2000, 0, "Profilhalter");
+    locate_ohne(holder);
+    ohne().Edit();
+    ohne().FieldByName("Kurzzeichen").setAsString("Profilhalter");
+    ohne().Post();
+    // Horizontal force and moment through the canvas click and their dialogs.
+    host.onShowModal([](QWidget*) {
+        Eingabe01->Edit1->setText("600");
+        Eingabe01->Edit_Kraft->setText("2");
+        Eingabe01->BitBtn1->Click();
+        return 1;
+    });
+    Graph01->PaintBox1->setTag(1501);
+    Graph01->PaintBox1MouseDown(nullptr, mbLeft, ssLeft, 100, 100);
+    host.onShowModal([](QWidget*) {
+        moment->Edit1->setText("2");
+        moment->Edit2->setText("400");
+        moment->Edit3->setText("0,8");
+        moment->Edit4->setText("1300");
+        moment->OK->Click();
+        return 1;
+    });
+    Graph01->PaintBox1->setTag(1500);
+    Graph01->PaintBox1MouseDown(nullptr, mbLeft, ssLeft, 100, 100);
+    // The single force, written as the point-load dialog writes it.
+    const int force = append("KF", 1700, 2000, 0, "Kraft");
+    locate_ohne(force);
+    ohne().Edit();
+    ohne().FieldByName("Kraft1").setAsFloat(-1.5);
+    ohne().FieldByName("Kurzzeichen").setAsString("Kraft");
+    ohne().FieldByName("ZN").setAsString("01");
+    ohne().Post();
+    // The duct hangs at 2000, below the rail.
+    reset_duct();
+    host.onShowModal([this](QWidget*) {
+        set_duct("300", "200", "1", "30", "0");
+        rechteckkanal->EditAy->setText("100");
+        rechteckkanal->Edit1Change(nullptr);
+        rechteckkanal->Button2->Click();
+        return 1;
+    });
+    rechteckkanal->place_at(1900);
+    QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join("; ")));
+    for (const char* lk : {"1025", "NC7", "BA", "FL", "QK", "PrHa", "MOK", "KF", "LKA"})
+        QVERIFY2(count(lk) >= 1, lk);
+    QCOMPARE(count("MOK"), 2);   // the horizontal force and the eccentric moment
+
     Graph01->resize(900, 600);
     Graph01->PaintBox1->resize(860, 500);
-    Graph01->PaintBox1Paint(Graph01->PaintBox1);
+    TCanvas* c = Graph01->PaintBox1->Canvas();
+    c->startRecording();
+    Graph01->PaintBox1->Repaint();
+    c->stopRecording();
+    QStringList texts;
+    for (const CanvasOp& op : c->recording())
+        if (op.name == "TextOut")
+            texts << op.text;
+    c->clearRecording();
+    // Each test starts from an empty construction and cleared dialogs: no
+    // name typed in an earlier test may show.
+    QVERIFY2(!texts.contains("neu") && !texts.contains("K1"), qPrintable(texts.join(" | ")));
+    // The rail is drawn with its height, between the last element (2800)
+    // and its end (3000) as well.
+    const QImage shot = Graph01->PaintBox1->grab().toImage();
+    const int s = Statik1->Edit1->text().toInt();
+    const int column = 20 - Graph01->ScrollBar2->position() + 2900 * s / 100;
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        dark += qGray(shot.pixel(column, y)) < 200;
+    QVERIFY2(dark >= 4, qPrintable(QString::number(dark)));
     pontix_test::save_screenshot(Graph01->PaintBox1, "input_all_kinds");
+    datenformular->Edit2->setText("0");
 }
 
 PONTIX_TEST_MAIN(TestInputDialogs)
