@@ -24,3 +24,18 @@ struct HeightSteps {
 HeightSteps height_steps(double ceiling_mm);
 
 void draw_height_scale(TCanvas& canvas, const HeightScaleInput& in);
+
+// The running program's values for that target: the workbench's scale and
+// base line, the environment's floor level and ceiling, the editor's extent
+// along the member, the print factor, the destination's width and the
+// construction-kind buttons.
+HeightScaleInput read_height_scale_input(int target);
+
+// The canvas of the picture a target draws on (nullptr when that window does
+// not exist): the editor canvas (0, 5), the result overview (1) or the
+// report image (2, 3, 4).
+TCanvas* height_scale_destination(int target);
+
+// Draws the scale of that target on its destination through a canvas of its
+// own, so the pen, fill and font of the destination stay as they were.
+void draw_height_scale(int target);

@@ -43,6 +43,16 @@ PartContext& part_context()
     return context;
 }
 
+// A print factor that is no positive integer draws at factor 1 rather than
+// stopping the report picture.
+int main_window_print_factor()
+{
+    if (!ZelPlan)
+        return 1;
+    const int pf = StrToIntDef(ZelPlan->Edit3->text().trimmed(), 1);
+    return pf > 0 ? pf : 1;
+}
+
 namespace {
 
 TADOQuery* element_table()
@@ -55,16 +65,6 @@ TADOQuery* element_table()
 bool down(const TSpeedButton* b)
 {
     return b && b->down();
-}
-
-// A print factor that is no positive integer draws at factor 1 rather than
-// stopping the report picture.
-int print_factor_text()
-{
-    if (!ZelPlan)
-        return 1;
-    const int pf = StrToIntDef(ZelPlan->Edit3->text().trimmed(), 1);
-    return pf > 0 ? pf : 1;
 }
 
 int t_profile(const TCheckBox* box)
@@ -169,7 +169,7 @@ bool is_element_marked()
 void read_part_env(PartEnv& env)
 {
     env.draw_target = DBTeile ? DBTeile->tag() : dtEditor;
-    env.print_factor_text = print_factor_text();
+    env.print_factor_text = main_window_print_factor();
     env.marked = is_element_marked();
     if (DBTeile)
         env.member_height = parse_number(DBTeile->Panel2->caption());

@@ -15,6 +15,10 @@ void read_part_env(PartEnv& env);
 // flag is "0": otherwise the drawing stays on the editor canvas).
 TCanvas* part_target_canvas(int device);
 
+// The print factor typed in the main window's Edit3; 1 when it is no
+// positive integer.
+int main_window_print_factor();
+
 // is_element_marked: column 0 of the element list's grid, in the row of the
 // current ohne record (row 1 when ohne is empty), holds "*".
 bool is_element_marked();

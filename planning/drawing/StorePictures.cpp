@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "PaintControls.h"
+#include "StorePainting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,12 +11,7 @@
 #include <functional>
 #include <map>
 
-namespace {
-
-const QColor steel(150, 150, 150);
-const QColor face(240, 240, 240);
-
-using Painting = std::function<void(QPainter&, double w, double h)>;
+namespace store_drawing {
 
 void arrow(QPainter& p, QPointF from, QPointF to, double head)
 {
@@ -26,44 +22,7 @@ void arrow(QPainter& p, QPointF from, QPointF to, double head)
     p.drawPolygon(QPolygonF({to, to - d * head + n * head / 2, to - d * head - n * head / 2}));
 }
 
-void text(QPainter& p, const QRectF& r, const QString& s, double px, QColor c = Qt::black)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(6, int(px)));
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(c);
-    p.drawText(r, Qt::AlignCenter, s);
-}
-
-// A force arrow on a member: the member line and the arrow towards it.
-Painting force(QPointF from, QPointF to, bool member_horizontal)
-{
-    return [=](QPainter& p, double w, double h) {
-        p.setPen(QPen(Qt::black, 2));
-        if (member_horizontal)
-            p.drawLine(QPointF(2, h / 2), QPointF(w - 2, h / 2));
-        else
-            p.drawLine(QPointF(w / 2, 2), QPointF(w / 2, h - 2));
-        p.setPen(QPen(Qt::red, 2));
-        arrow(p, QPointF(from.x() * w, from.y() * h), QPointF(to.x() * w, to.y() * h), 7);
-    };
-}
-
-void flag(QPainter& p, double w, double h, std::initializer_list<QColor> stripes)
-{
-    const double band = h / stripes.size();
-    double y = 0;
-    for (const QColor& c : stripes) {
-        p.fillRect(QRectF(0, y, w, band + 1), c);
-        y += band;
-    }
-    p.setPen(Qt::darkGray);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0, 0, w - 1, h - 1));
-}
-
-// An I section (beam) or a C section (slotted rail), as seen end on.
+// An I section standing upright, as seen end on.
 void i_section(QPainter& p, QRectF r)
 {
     const double t = r.height() / 7, web = r.width() / 8;
@@ -102,16 +61,6 @@ void c_section(QPainter& p, QRectF r, bool double_rail)
     p.restore();
 }
 
-Painting rail(double w_mm, double h_mm, bool aluminium, bool double_rail)
-{
-    return [=](QPainter& p, double w, double h) {
-        const double k = 0.8 * std::min(w / w_mm, h / (double_rail ? 2 * h_mm : h_mm));
-        const double rw = w_mm * k, rh = (double_rail ? 2 : 1) * h_mm * k;
-        c_section(p, QRectF((w - rw) / 2, (h - rh) / 2, rw, rh), double_rail);
-        text(p, QRectF(0, h - 14, w, 14), aluminium ? QStringLiteral("ALU") : QString(), 10, Qt::darkBlue);
-    };
-}
-
 Painting frame_profile(double w_mm, double h_mm, bool horizontal)
 {
     return [=](QPainter& p, double w, double h) {
@@ -126,6 +75,59 @@ Painting frame_profile(double w_mm, double h_mm, bool horizontal)
         for (QPointF c : {QPointF(r.center().x(), r.top() + slot), QPointF(r.center().x(), r.bottom() - slot),
                           QPointF(r.left() + slot, r.center().y()), QPointF(r.right() - slot, r.center().y())})
             p.drawRect(QRectF(c.x() - slot / 2, c.y() - slot / 2, slot, slot));
+    };
+}
+
+}  // namespace store_drawing
+
+namespace {
+
+using namespace store_drawing;
+
+void text(QPainter& p, const QRectF& r, const QString& s, double px, QColor c = Qt::black)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(6, int(px)));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter, s);
+}
+
+// A force arrow on a member: the member line and the arrow towards it.
+Painting force(QPointF from, QPointF to, bool member_horizontal)
+{
+    return [=](QPainter& p, double w, double h) {
+        p.setPen(QPen(Qt::black, 2));
+        if (member_horizontal)
+            p.drawLine(QPointF(2, h / 2), QPointF(w - 2, h / 2));
+        else
+            p.drawLine(QPointF(w / 2, 2), QPointF(w / 2, h - 2));
+        p.setPen(QPen(Qt::red, 2));
+        arrow(p, QPointF(from.x() * w, from.y() * h), QPointF(to.x() * w, to.y() * h), 7);
+    };
+}
+
+void flag(QPainter& p, double w, double h, std::initializer_list<QColor> stripes)
+{
+    const double band = h / stripes.size();
+    double y = 0;
+    for (const QColor& c : stripes) {
+        p.fillRect(QRectF(0, y, w, band + 1), c);
+        y += band;
+    }
+    p.setPen(Qt::darkGray);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0, 0, w - 1, h - 1));
+}
+
+Painting rail(double w_mm, double h_mm, bool aluminium, bool double_rail)
+{
+    return [=](QPainter& p, double w, double h) {
+        const double k = 0.8 * std::min(w / w_mm, h / (double_rail ? 2 * h_mm : h_mm));
+        const double rw = w_mm * k, rh = (double_rail ? 2 : 1) * h_mm * k;
+        c_section(p, QRectF((w - rw) / 2, (h - rh) / 2, rw, rh), double_rail);
+        text(p, QRectF(0, h - 14, w, 14), aluminium ? QStringLiteral("ALU") : QString(), 10, Qt::darkBlue);
     };
 }
 
@@ -239,6 +241,8 @@ QImage store_picture(const QString& name, int w, int h)
     const auto it = paintings().find(name);
     if (it != paintings().end()) {
         it->second(p, w, h);
+    } else if (const Painting* glyph = component_glyph(name)) {
+        (*glyph)(p, w, h);
     } else {
         p.setPen(Qt::darkGray);
         p.drawRect(0, 0, w - 1, h - 1);

@@ -12,7 +12,7 @@ Tspeicher::Tspeicher()
     setObjectName(QStringLiteral("speicher"));
     setCaption(QStringLiteral("speicher"));
     setClientWidth(700);
-    setClientHeight(500);
+    setClientHeight(560);
 
     // Pictures at their design sizes, in rows.
     auto picture = [this](const char* name, int left, int top, int width, int height) {
@@ -72,6 +72,7 @@ Tspeicher::Tspeicher()
     Memo1u->setBounds(486, 84, 180, 80);
 
     create_shared_values();
+    create_component_pictures();
 }
 
 namespace {
@@ -126,4 +127,75 @@ void Tspeicher::create_shared_values()
     Label15->setCaption(QStringLiteral("Anzahl"));
     Image1 = shared_control<TImage>(this, "Image1", 296, 280, 105, 105);
     Image1->setStretch(true);
+}
+
+void Tspeicher::create_component_pictures()
+{
+    // In rows below the shared values, each picture at its design size.
+    int left = 8, top = 400;
+    auto picture = [this, &left, &top](const char* name, int width, int height) {
+        if (left + width > 692) {
+            left = 8;
+            top += 31;
+        }
+        auto* image = shared_control<TImage>(this, name, left, top, width, height);
+        put_store_picture(image);
+        left += width + 6;
+        return image;
+    };
+    Image21 = picture("Image21", 25, 25);
+    Image22 = picture("Image22", 25, 25);
+    Image23 = picture("Image23", 25, 25);
+    Image24 = picture("Image24", 25, 25);
+    Image25 = picture("Image25", 25, 25);
+    Image26 = picture("Image26", 25, 25);
+    ImageSTKU00 = picture("ImageSTKU00", 25, 25);
+    ImageSTKU01 = picture("ImageSTKU01", 25, 25);
+    ImageSTKU02 = picture("ImageSTKU02", 25, 25);
+    ImageSTKU03 = picture("ImageSTKU03", 25, 25);
+    ImageSTKU10 = picture("ImageSTKU10", 25, 25);
+    ImageSTKU11 = picture("ImageSTKU11", 25, 25);
+    ImageSTKU12 = picture("ImageSTKU12", 25, 25);
+    ImageSTKU13 = picture("ImageSTKU13", 25, 25);
+    ImageSMD1 = picture("ImageSMD1", 25, 25);
+    ImageSMD3 = picture("ImageSMD3", 25, 25);
+    ImageSMD4 = picture("ImageSMD4", 25, 25);
+    ImageGW1 = picture("ImageGW1", 25, 25);
+    ImageGW2 = picture("ImageGW2", 25, 25);
+    ImageWBD1 = picture("ImageWBD1", 25, 25);
+    ImageWBD2 = picture("ImageWBD2", 25, 25);
+    ImageWBD3 = picture("ImageWBD3", 25, 25);
+    ImageWBD4 = picture("ImageWBD4", 25, 25);
+    ImageTPT01 = picture("ImageTPT01", 25, 25);
+    ImageTPT02 = picture("ImageTPT02", 25, 25);
+    ImageTPT03 = picture("ImageTPT03", 25, 25);
+    ImageRR1 = picture("ImageRR1", 25, 25);
+    ImageRR2 = picture("ImageRR2", 25, 25);
+    ImageRR3 = picture("ImageRR3", 25, 25);
+    ImageRR4 = picture("ImageRR4", 25, 25);
+    ImageRR5 = picture("ImageRR5", 25, 25);
+    ImageRR6 = picture("ImageRR6", 25, 25);
+    ImageRR11 = picture("ImageRR11", 25, 25);
+    ImageRR21 = picture("ImageRR21", 25, 25);
+    ImageRR31 = picture("ImageRR31", 25, 25);
+    ImageRR41 = picture("ImageRR41", 25, 25);
+    ImageTh = picture("ImageTh", 25, 25);
+    ImageTv = picture("ImageTv", 25, 25);
+    Image31 = picture("Image31", 15, 15);
+    Image32 = picture("Image32", 15, 15);
+    Image33 = picture("Image33", 15, 15);
+    Image34 = picture("Image34", 15, 15);
+    ImageRohr = picture("ImageRohr", 16, 16);
+    ImageRaute = picture("ImageRaute", 16, 16);
+    Imageohne = picture("Imageohne", 16, 16);
+    ST_Liste = picture("ST_Liste", 16, 16);
+    ImageRS = picture("ImageRS", 16, 16);
+    left = 8;
+    top += 31;
+    ImageS2 = picture("ImageS2", 40, 40);
+    Image01 = picture("Image01", 80, 50);
+    Image02 = picture("Image02", 80, 50);
+    Image01C = picture("Image01C", 80, 50);
+    Image02C = picture("Image02C", 80, 50);
+    Image_W_DE = picture("Image_W_DE", 80, 50);
 }

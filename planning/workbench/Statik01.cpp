@@ -44,7 +44,7 @@ TStatik1::TStatik1()
 
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setText(QStringLiteral("100"));
+    Edit1->setText(QStringLiteral("50"));
     Edit1->setBounds(124, 8, 110, 22);
     Edit1->setVisible(false);
 
@@ -240,11 +240,13 @@ TStatik1::TStatik1()
     Panel15 = new TPanel(this);
     Panel15->setObjectName(QStringLiteral("Panel15"));
     Panel15->setBounds(8, 36, 110, 22);
+    Panel15->setCaption(QStringLiteral("80"));
     Panel15->setVisible(false);
 
     Panel12 = new TPanel(this);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     Panel12->setBounds(124, 36, 110, 22);
+    Panel12->setCaption(QStringLiteral("220"));
     Panel12->setVisible(false);
 
     create_drawing_switches();
@@ -395,6 +397,9 @@ T* switch_control(QWidget* parent, const char* name, int left, int top, int widt
 
 void TStatik1::create_drawing_switches()
 {
+    CheckBox1 = switch_control<TCheckBox>(TabSheet4, "CheckBox1", 240, 8, 160);
+    CheckBox1->setCaption(QStringLiteral("Maßstab - AUTO -"));
+    CheckBox1->setChecked(true);
     CheckBox2 = switch_control<TCheckBox>(TabSheet4, "CheckBox2", 8, 8, 220);
     CheckBox2->setCaption(QStringLiteral("Schriften allg. sichtbar"));
     CheckBox2->setChecked(true);

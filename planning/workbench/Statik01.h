@@ -76,6 +76,7 @@ public:
     TPanel* Panel12;
 
     // Label switches, wall profiles and pipe-clamp values read by the drawing.
+    TCheckBox* CheckBox1;   // "Maßstab - AUTO -": automatic drawing scale
     TCheckBox* CheckBox2;   // "Schriften allg. sichtbar"
     TCheckBox* CheckBox3;   // "Bezeichnung Kräfte"
     TCheckBox* CheckBox10;  // "T-Profil links"

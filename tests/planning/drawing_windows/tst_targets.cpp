@@ -20,6 +20,7 @@
 #include "Statik01.h"
 #include "Stwrohru.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "SysUtils.h"
 #include "Teile.h"
 #include "Zelpl01.h"
@@ -83,6 +84,9 @@ private slots:
     void element_palette_on_the_workbench();
     void store_pictures_data();
     void store_pictures();
+    void component_pictures_data();
+    void component_pictures();
+    void empty_tool_glyph();
     void store_screenshots();
 
 private:
@@ -421,6 +425,8 @@ void TestTargets::store_pictures_data()
     QTest::newRow("beam") << speicher_Traeger->IM_Zelmorh << QSize(122, 78);
     QTest::newRow("rail") << speicher_Traeger->IM_41_6230D << QSize(140, 140);
     QTest::newRow("frame post") << speicher_Trastel->IM_100v << QSize(80, 80);
+    QTest::newRow("rail bracket") << speicher->Image31 << QSize(15, 15);
+    QTest::newRow("beam horizontal") << speicher->ImageTh << QSize(25, 25);
 }
 
 void TestTargets::store_pictures()
@@ -429,6 +435,61 @@ void TestTargets::store_pictures()
     QFETCH(QSize, size);
     QCOMPARE(QSize(image->Picture()->width(), image->Picture()->height()), size);
     QVERIFY(drawn_pixels(image->Picture()->Graphic()->toImage()) > 10);
+}
+
+// Every orientation of a family shows its own sketch, at the design size,
+// drawn rather than the neutral frame of a picture without a drawing.
+void TestTargets::component_pictures_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QSize>("size");
+    const QSize glyph(25, 25);
+    QTest::newRow("angle bracket") << QStringList{"Image21", "Image22", "Image23", "Image24", "Image25", "Image26"}
+                                   << glyph;
+    QTest::newRow("rail") << QStringList{"Image31", "Image32", "Image33", "Image34"} << QSize(15, 15);
+    QTest::newRow("support bracket") << QStringList{"ImageSTKU00", "ImageSTKU01", "ImageSTKU02", "ImageSTKU03",
+                                                    "ImageSTKU10", "ImageSTKU11", "ImageSTKU12", "ImageSTKU13"}
+                                     << glyph;
+    QTest::newRow("support element") << QStringList{"ImageSMD1", "ImageSMD3", "ImageSMD4"} << glyph;
+    QTest::newRow("threaded rod") << QStringList{"ImageGW1", "ImageGW2"} << glyph;
+    QTest::newRow("frame cantilever") << QStringList{"ImageWBD1", "ImageWBD2", "ImageWBD3", "ImageWBD4"} << glyph;
+    QTest::newRow("frame profile") << QStringList{"ImageTPT01", "ImageTPT02", "ImageTPT03"} << glyph;
+    QTest::newRow("pipe") << QStringList{"ImageRR1", "ImageRR2", "ImageRR3", "ImageRR4", "ImageRR5", "ImageRR6",
+                                         "ImageRR11", "ImageRR21", "ImageRR31", "ImageRR41"}
+                          << glyph;
+    QTest::newRow("beam") << QStringList{"ImageTh", "ImageTv"} << glyph;
+    QTest::newRow("tool buttons") << QStringList{"ImageRohr", "ImageRaute", "ST_Liste", "ImageRS"} << QSize(16, 16);
+    QTest::newRow("pipe clamp") << QStringList{"ImageS2"} << QSize(40, 40);
+    QTest::newRow("pre-selection") << QStringList{"Image01", "Image02", "Image01C", "Image02C", "Image_W_DE"}
+                                   << QSize(80, 50);
+}
+
+void TestTargets::component_pictures()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QSize, size);
+    std::vector<QImage> seen;
+    for (const QString& name : names) {
+        auto* image = speicher->findChild<TImage*>(name);
+        QVERIFY2(image, qPrintable(name));
+        QCOMPARE(QSize(image->width(), image->height()), size);
+        const QImage picture = image->Picture()->Graphic()->toImage();
+        QCOMPARE(picture.size(), size);
+        QVERIFY2(picture != store_picture(QStringLiteral("no such picture"), size.width(), size.height()),
+                 qPrintable(name));
+        QVERIFY2(drawn_pixels(picture) > size.width() * size.height() / 10, qPrintable(name));
+        for (const QImage& other : seen)
+            QVERIFY2(picture != other, qPrintable(name + " repeats another orientation"));
+        seen.push_back(picture);
+    }
+}
+
+// "ohne": the glyph of a tool button that offers nothing is blank.
+void TestTargets::empty_tool_glyph()
+{
+    const QImage picture = speicher->Imageohne->Picture()->Graphic()->toImage();
+    QCOMPARE(picture.size(), QSize(16, 16));
+    QCOMPARE(drawn_pixels(picture), 0);
 }
 
 void TestTargets::store_screenshots()
