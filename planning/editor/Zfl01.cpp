@@ -104,7 +104,7 @@ TGraph01::TGraph01()
     Panel6->setAlign(alTop);
     Panel8 = panel(Panel6, "Panel8", QStringLiteral("   y[m]"), 0, 2, 50, 20);
     Panel1 = panel(Panel6, "Panel1", QStringLiteral(" x-Koordinate"), 54, 2, 90, 20);
-    Edit1 = edit(Panel6, "Edit1", QStringLiteral("0"), 146, 2, 60, 20);
+    Edit1 = edit(Panel6, "Edit1", QStringLiteral("1"), 146, 2, 60, 20);
     Edit1->setHint(QStringLiteral("Koordinatenlänge"));
     Panel6a = panel(Panel6, "Panel6a", QStringLiteral(" y-Koordinate"), 230, 2, 90, 20);
     Edit7 = edit(Panel6, "Edit7", QStringLiteral("0"), 322, 2, 60, 20);
@@ -201,11 +201,18 @@ TGraph01::TGraph01()
     Abbruch1 = item(PopupMenu1, this, "Abbruch1", QStringLiteral("&Abbruch"));
     WeiteresBauteileinfgen1 =
         item(PopupMenu1, this, "WeiteresBauteileinfgen1", QStringLiteral("&Weiteres Bauteil einfügen"), false);
+    N7 = item(PopupMenu1, this, "N7", QStringLiteral("-"));
     BTndern1 = item(PopupMenu1, this, "BTndern1", QStringLiteral("Markiertes Element ändern"), false);
+    N6 = item(PopupMenu1, this, "N6", QStringLiteral("-"), false);
     Datenbankaufrufen1 = item(PopupMenu1, this, "Datenbankaufrufen1", QStringLiteral("Datenbank &aufrufen"));
     SttzweitefrRohrendern1 =
         item(PopupMenu1, this, "SttzweitefrRohrendern1", QStringLiteral("&Stützweite für Rohre "));
+    N1 = item(PopupMenu1, this, "N1", QStringLiteral("-"));
     AutoKorrektur1 = item(PopupMenu1, this, "AutoKorrektur1", QStringLiteral("Auto - Korrektur "));
+    Belastungen1 = new TMenuItem(this);
+    Belastungen1->setObjectName(QStringLiteral("Belastungen1"));
+    Belastungen1->setCaption(QStringLiteral("Belastungen"));
+    AutoKorrektur1->Add(Belastungen1);
     PopupMenu2 = new TPopupMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     MS_aendern = item(PopupMenu2, this, "MS_aendern", QStringLiteral("Markiertes Element än&dern"));
@@ -236,6 +243,9 @@ TGraph01::TGraph01()
     PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         PaintBox1MouseDown(s, b, sh, x, y);
     };
+    PaintBox1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        PaintBox1MouseUp(s, b, sh, x, y);
+    };
     PaintBox1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBox1MouseMove(s, sh, x, y); };
     PaintBox1->OnDblClick = [this](TObject* s) { PaintBox1DblClick(s); };
     PaintBox2->OnPaint = [this](TObject* s) { PaintBox2Paint(s); };
@@ -247,10 +257,14 @@ TGraph01::TGraph01()
     Abbruch1->OnClick = [this](TObject* s) { Abbruch1Click(s); };
     WeiteresBauteileinfgen1->OnClick = [this](TObject* s) { WeiteresBauteileinfgen1Click(s); };
     SttzweitefrRohrendern1->OnClick = [this](TObject* s) { SttzweitefrRohrendern1Click(s); };
+    Datenbankaufrufen1->OnClick = [this](TObject* s) { Datenbankaufrufen1Click(s); };
+    Belastungen1->OnClick = [this](TObject* s) { Belastungen1Click(s); };
     Speichern1->OnClick = [this](TObject* s) { Speichern1Click(s); };
     Speichernunter1->OnClick = [this](TObject* s) { Speichernunter1Click(s); };
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
     Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
+    Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
+    Timer4->OnTimer = [this](TObject* s) { Timer4Timer(s); };
     Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
     OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -300,16 +314,6 @@ void TGraph01::WeiteresBauteileinfgen1Click(TObject* Sender)
     DATEN->setTag(0);
 }
 
-void TGraph01::MS_aendernClick(TObject* Sender)
-{
-    BTndern1Click(Sender);
-}
-
-void TGraph01::SttzweitefrRohrendern1Click(TObject*)
-{
-    // The pipe support spans are shown by the statics workbench.
-}
-
 void TGraph01::Speichern1Click(TObject*)
 {
     // Saving belongs to the construction files.
@@ -318,23 +322,6 @@ void TGraph01::Speichern1Click(TObject*)
 void TGraph01::Speichernunter1Click(TObject*)
 {
     // Saving under a chosen name belongs to the construction files.
-}
-
-void TGraph01::Timer1Timer(TObject*)
-{
-    // The state refresh of the frame tools runs with the recalculation.
-}
-
-void TGraph01::Timer2Timer(TObject*)
-{
-    // Fades the editor in, one step a tick.
-    const int alpha = std::min(255, Timer2->tag() + 5);
-    Timer2->setTag(alpha);
-    setAlphaBlendValue(alpha);
-    if (alpha >= 255) {
-        Timer2->setEnabled(false);
-        PaintBox1->setCursorId(crDefault);
-    }
 }
 
 void TGraph01::Timer5Timer(TObject*)
@@ -356,8 +343,4 @@ void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState)
 void TGraph01::FormClose(TObject*, TCloseAction&)
 {
     // Asking to save an unsaved construction belongs to the construction files.
-}
-
-void TGraph01::FormCreate(TObject*)
-{
 }

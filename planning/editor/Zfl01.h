@@ -98,6 +98,10 @@ public:
     TMenuItem* Datenbankaufrufen1;
     TMenuItem* SttzweitefrRohrendern1;
     TMenuItem* AutoKorrektur1;
+    TMenuItem* Belastungen1;
+    TMenuItem* N7;
+    TMenuItem* N6;
+    TMenuItem* N1;
     TMenuItem* MS_aendern;
     TMenuItem* Speichern1;
     TMenuItem* Speichernunter1;
@@ -113,6 +117,7 @@ public:
     void PaintBox1Paint(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void PaintBox1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox2Paint(TObject* Sender);
     void PaintBox3Paint(TObject* Sender);
     void PaintBox1DblClick(TObject* Sender);
@@ -123,10 +128,14 @@ public:
     void WeiteresBauteileinfgen1Click(TObject* Sender);
     void MS_aendernClick(TObject* Sender);
     void SttzweitefrRohrendern1Click(TObject* Sender);
+    void Datenbankaufrufen1Click(TObject* Sender);
+    void Belastungen1Click(TObject* Sender);
     void Speichern1Click(TObject* Sender);
     void Speichernunter1Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void Timer2Timer(TObject* Sender);
+    void Timer3Timer(TObject* Sender);
+    void Timer4Timer(TObject* Sender);
     void Timer5Timer(TObject* Sender);
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -143,12 +152,16 @@ private:
     // Painting (ZflPaint.cpp)
     void paint_construction();
     void paint_row(PaintFrame& f, const EditorRow& row);
+    void draw_height_scales(const PaintFrame& f);
+    void draw_print_metre_scale(const PaintFrame& f);
     void paint_loads(PaintFrame& f, const EditorRow& row);
     void paint_members(PaintFrame& f, const EditorRow& row);
     void paint_brackets(PaintFrame& f, const EditorRow& row);
     void paint_supports(PaintFrame& f, const EditorRow& row);
     void paint_building(PaintFrame& f, const EditorRow& row);
     void paint_pipes(PaintFrame& f, const EditorRow& row);
+    // Label dragging (ZflLabel.cpp)
+    void drag_label(TShiftState Shift, int X, int Y);
     // Placement (ZflClick.cpp)
     bool range_step(TShiftState Shift, int X, int Y);
     void place_by_mode(int mode);

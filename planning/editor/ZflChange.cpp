@@ -223,7 +223,7 @@ void TGraph01::BTndern1Click(TObject* Sender)
 
     TStringGrid* grid = DBTeile->StringGrid1;
     const int R = grid->rowCount();
-    const int C = control_int(Statik1, "konstruk", 0);
+    const int C = StrToInt(Statik1->konstruk->caption());
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
     for (int D = 1; D < R; ++D) {

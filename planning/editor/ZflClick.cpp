@@ -43,7 +43,7 @@ int scale_now()
 
 int kind_now()
 {
-    return control_int(Statik1, "konstruk", 0);
+    return StrToInt(Statik1->konstruk->caption());
 }
 
 bool portal_kind()
@@ -80,12 +80,13 @@ void set_field(TADOQuery* q, const char* name, const QString& text)
 
 // ------------------------------------------------------------ pointer
 
-void TGraph01::PaintBox1MouseMove(TObject*, TShiftState, int X, int Y)
+void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
     const int s = scale_now();
     const double P = ScrollBar2->position();
     const int mode = PaintBox1->tag();
 
+    drag_label(Shift, X, Y);
     const int m = ruler_marker(X, s, P);
     if (m != ruler_marker_x) {
         Image1->setLeft(int(m + 14 - P));
@@ -94,7 +95,7 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState, int X, int Y)
     Edit1->setText(readout_text(pointer_x_m(X, P, s, portal_kind())));
     const int lage0 = datenformular ? StrToIntDef(datenformular->lage0->text(), 0) : 0;
     Edit7->setText(readout_text(
-        pointer_y_m(Y, control_int(Statik1, "Panel12", 200), control_int(Statik1, "Panel15", 80), s, lage0)));
+        pointer_y_m(Y, StrToInt(Statik1->Panel12->caption()), StrToInt(Statik1->Panel15->caption()), s, lage0)));
 
     if (mode > 0 && coordinate_option() && Statik1->Panel6->tag() == 4 && DF_Kraft) {
         const double x = parse_number(Edit1->text()) * 1000;
@@ -104,6 +105,14 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState, int X, int Y)
     if (mode == -2) {
         PaintBox3->setWidth(X - PaintBox3->left());
         PaintBox3->setHeight(Y - PaintBox3->top());
+    }
+    // A scale typed while a dialog is open takes effect with a full redraw.
+    if (Statik1->Panel6->tag() >= 1 && ZelPlan) {
+        const int typed = StrToInt(Statik1->Edit1->text().trimmed());
+        if (typed != Statik1->Edit1->tag()) {
+            ZelPlan->NeuzeichnenClick(this);
+            Statik1->Edit1->setTag(typed);
+        }
     }
 }
 
@@ -177,12 +186,6 @@ void TGraph01::finish_canvas_placement()
     PaintBox1->Invalidate();
     end_mode();
     ohne()->setSort(kListSort);
-}
-
-void TGraph01::Abbruch1Click(TObject*)
-{
-    end_mode();
-    PaintBox1->setCursorId(crDefault);
 }
 
 void TGraph01::place_by_mode(int mode)
@@ -482,6 +485,12 @@ void TGraph01::PaintBox2Paint(TObject*)
 
 void TGraph01::PaintBox3Paint(TObject*)
 {
+    // The building-body dialog draws its element as the placement preview.
+    const int mode = PaintBox1->tag();
+    if (mode >= 50 && mode <= 56 && Datenmodul_Wand) {
+        Datenmodul_Wand->Panel4Click(this);
+        return;
+    }
     if (PaintBox3->tag() != 1)
         return;
     // The rectangle of a pending range marking.

@@ -12,6 +12,7 @@
 #include "EditorRow.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
+#include "HeightScale.h"
 #include "Grids.h"
 #include "MemberPass.h"
 #include "PaintControls.h"
@@ -117,7 +118,7 @@ void TGraph01::paint_construction()
     f.draw_target = DBTeile ? DBTeile->tag() : 0;
     f.P = ScrollBar2->position();
     f.w = f.draw_target == dtReport ? std::max(1, StrToIntDef(ZelPlan->Edit3->text(), 3)) : 1;
-    f.d = control_int(Statik1, "Panel12", 200) - 200;
+    f.d = StrToInt(Statik1->Panel12->caption()) - 200;
     const bool started = ZelPlan && ZelPlan->Timer2->tag() > 0;
     env_left_wall_x = env_right_wall_x = env_ceiling_y = env_floor_y = -1;
     if (datenformular)
@@ -137,8 +138,8 @@ void TGraph01::paint_construction()
     }
     f.portal_ceiling = konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down();
     f.portal_floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
-    f.k = control_int(Statik1, "konstruk", 0);
-    f.G = control_int(Statik1, "Panel15", 80);
+    f.k = StrToInt(Statik1->konstruk->caption());
+    f.G = StrToInt(Statik1->Panel15->caption());
 
     // Environment and member pass.
     MemberPassInput mi;
@@ -212,7 +213,7 @@ void TGraph01::paint_construction()
     }
 
     // Automatic scale and the vertical base.
-    const bool auto_on = control_checked(Statik1, "CheckBox1", true);
+    const bool auto_on = Statik1->CheckBox1->checked();
     AutoScaleResult as;
     if (auto_on) {
         AutoScaleInput ai;
@@ -235,16 +236,24 @@ void TGraph01::paint_construction()
         Statik1->Edit1->setText(QString::number(as.scale));
     }
     f.s = std::max(1, StrToIntDef(Statik1->Edit1->text().trimmed(), 1));
-    const bool fitted = auto_on && !(ZelPlan && control_tag(ZelPlan, "anpassen", 0) < 0);
+    const bool fitted = auto_on && ZelPlan && ZelPlan->anpassen && ZelPlan->anpassen->down();
     if (fitted && auto_on) {
         f.G = fitted_base(as.h, f.s, f.portal_ceiling);
         f.d = 0;
         Statik1->Panel15->setCaption(QString::number(f.G));
         Statik1->Panel12->setCaption(QStringLiteral("200"));
     }
+    // A fitted drawing stays in place: nothing to scroll.
+    ScrollBar1->setVisible(!fitted);
+    ScrollBar2->setVisible(!fitted);
     if (zwspeicher) {
         const int pw = f.draw_target == dtReport ? f.w : 1;
         zwspeicher->Image1->setBounds(0, 0, 660 * pw, 780 * pw);
+        // The picture itself takes the size too: the height scale draws into
+        // it on every paint, so it exists before a report sizes it.
+        TBitmap* picture = zwspeicher->Image1->Picture()->Bitmap();
+        if (picture->width() != 660 * pw || picture->height() != 780 * pw)
+            picture->SetSize(660 * pw, 780 * pw);
     }
     if (f.draw_target == dtReport) {
         PrintLayoutInput pi;
@@ -267,7 +276,8 @@ void TGraph01::paint_construction()
         Statik1->Panel15->setCaption(QString::number(f.G));
         Statik1->Panel12->setCaption(QStringLiteral("200"));
     }
-    f.force_labels = control_checked(Statik1, "CheckBox3", true);
+    draw_height_scales(f);
+    f.force_labels = Statik1->CheckBox3->checked();
     f.canvas_width = PaintBox1->width();
     f.reach = 0;
     Edit8a->setText(QStringLiteral("0"));
@@ -283,7 +293,7 @@ void TGraph01::paint_construction()
     pc.env.construction_kind = f.k;
     pc.env.member_height = f.u;
     pc.env.force_labels = f.force_labels;
-    pc.env.general_labels = control_checked(Statik1, "CheckBox2", true);
+    pc.env.general_labels = Statik1->CheckBox2->checked();
     pc.env.lage0 = int(f.lage0);
     pc.env.frame_portal_kind = f.portal_ceiling || f.portal_floor;
     pc.env.typed_scale = f.s;
@@ -311,6 +321,8 @@ void TGraph01::paint_construction()
     lastPaintRows_ = int(n);
 
     // End of the painting.
+    if (f.k >= 1 && f.draw_target == dtReport)
+        draw_print_metre_scale(f);
     B6a->setCaption(QString::number(f.fixing_count));
     B6b->setCaption(QString::number(f.support_elements));
     if (mp.ceiling_y > 0)
@@ -332,6 +344,54 @@ void TGraph01::paint_construction()
     if (f.draw_target >= 0 && PaintBox1->tag() >= -1 && PaintBox3->tag() == 0 && f.k == 0)
         PaintBox2->Invalidate();
     pc.set_draw_target(f.draw_target < 0 ? f.draw_target : dtEditor);
+}
+
+void TGraph01::draw_height_scales(const PaintFrame& f)
+{
+    if (f.k >= 1 && f.draw_target == dtReport)
+        draw_height_scale(2);
+    if (f.k == 0) {
+        draw_height_scale(4);
+        draw_height_scale(5);
+    } else if (f.draw_target != dtReport) {
+        draw_height_scale(0);
+        PaintBox5->Invalidate();
+    }
+}
+
+// The horizontal metre scale under a printed vertical construction, drawn
+// with a canvas of its own so the shared drawing canvas keeps its state.
+void TGraph01::draw_print_metre_scale(const PaintFrame& f)
+{
+    if (!zwspeicher)
+        return;
+    QImage* image = zwspeicher->Image1->Canvas()->image();
+    if (!image)
+        return;
+    TCanvas c(image);
+    const int w = f.w;
+    const int y0 = StrToInt(Statik1->Panel15->caption()) + StrToInt(Statik1->Panel12->caption()) - 200 + 30 * w;
+    c.Pen().setColor(clBlack);
+    c.Pen().setWidth(w);
+    c.Brush().setStyle(bsClear);
+    c.Font().setSize(c.Font().size() * w);
+    c.MoveTo(20 * w, y0);
+    c.LineTo(380 * w, y0);
+    int a = f.s;
+    int b = 5 * f.s;
+    double step = 0.5;
+    if (f.s < 15) {
+        a = b = 10 * f.s;
+        step = 1.0;
+    }
+    for (int i = 0; i < 380 * w; i += a) {
+        c.MoveTo(20 * w + i, y0 - 5 * w);
+        c.LineTo(20 * w + i, y0 + 5 * w);
+    }
+    double value = step;
+    for (int j = b; j < 380 * w - 30; j += b, value += step)
+        c.TextOut(20 * w + j - 5 * w, y0 + 5 * w, FormatFloat(QStringLiteral("0.0"), value));
+    c.TextOut(380 * w - 25 * w, y0 + 5 * w, QStringLiteral("x[m]"));
 }
 
 // ------------------------------------------------------------ dispatch

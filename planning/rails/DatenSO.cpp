@@ -16,6 +16,16 @@
 
 TDatenmodul_So* Datenmodul_So = nullptr;
 
+namespace {
+
+// The grid shows the material (field 3) before the weight (field 2).
+int grid_column(int field)
+{
+    return field == 2 ? 3 : field == 3 ? 2 : field;
+}
+
+}  // namespace
+
 TDatenmodul_So::TDatenmodul_So()
 {
     setObjectName(QStringLiteral("Datenmodul_So"));
@@ -110,8 +120,8 @@ void TDatenmodul_So::FormActivate(TObject*)
         StringGrid2->setRowCount(n + 1);
         for (int line = 0; line < n; ++line) {
             const SpecialBeamFields f = split_special_beam_line(Memo1->lines()[line]);
-            for (int c = 1; c < 10; ++c)
-                StringGrid2->setCells(c, line + 1, f[size_t(c)]);
+            for (int n = 1; n < 10; ++n)
+                StringGrid2->setCells(grid_column(n), line + 1, f[size_t(n)]);
         }
     }
     if (tag() == 0) {
@@ -127,8 +137,8 @@ std::optional<SpecialBeam> TDatenmodul_So::chosen_beam() const
     if (StringGrid2->rowCount() < 2 || r < 1 || StringGrid2->cells(1, r).trimmed().isEmpty())
         return std::nullopt;
     SpecialBeamFields f;
-    for (int c = 1; c < 10; ++c)
-        f[size_t(c)] = StringGrid2->cells(c, r);
+    for (int n = 1; n < 10; ++n)
+        f[size_t(n)] = StringGrid2->cells(grid_column(n), r);
     return special_beam_of(f);
 }
 

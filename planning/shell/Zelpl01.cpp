@@ -7,6 +7,12 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "ADODB.h"
+#include "DBTeile.h"
+#include "FoundationRoutines.h"
+#include "UndoRestore.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
 
 TZelPlan* ZelPlan = nullptr;
 
@@ -358,9 +364,9 @@ void TZelPlan::Edit1Change(TObject*)
 }
 
 
-void TZelPlan::SpeedButton13Click(TObject*)
+void TZelPlan::SpeedButton13Click(TObject* Sender)
 {
-    // undo: restores the last deleted element from ohne1
+    N5Click(Sender);
 }
 
 void TZelPlan::SpeedButton14Click(TObject*)
@@ -441,7 +447,23 @@ void TZelPlan::Speichernunter2Click(TObject*)
 
 void TZelPlan::N5Click(TObject*)
 {
-    // undo: restores the last deleted element from ohne1
+    // Undo puts the last deleted element back, one per command.
+    if (Timer2->tag() < 1 || !DataModule1)
+        return;
+    TADOQuery* ohne1 = DataModule1->ADOQuery_BE_ohne1;
+    ohne1->Open();
+    // The restored row must not start a recalculation.
+    SpeedButton28->setDown(false);
+    SpeedButton25->setDown(false);
+    close_element_dialogs();
+    if (DBTeile)
+        DBTeile->Close();
+    const int held = restore_last_deleted(*ohne1, *DataModule1->ADOQuery_BE_ohne);
+    N5->setEnabled(held >= 2);
+    SpeedButton13->setEnabled(held >= 2);
+    if (Graph01)
+        Graph01->PaintBox1->Invalidate();
+    ohne1->Close();
 }
 
 void TZelPlan::KonstruktionZSP1Click(TObject*)

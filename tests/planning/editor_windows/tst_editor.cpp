@@ -14,12 +14,14 @@
 #include "FoundationRoutines.h"
 #include "Grids.h"
 #include "Kurzzeichen.h"
+#include "Menus.h"
 #include "Momentu1.h"
 #include "PaintControls.h"
 #include "PartCanvas.h"
 #include "Qbelastungu.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
+#include "Stwrohru.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -53,6 +55,14 @@ private slots:
     void cancelled_moment_writes_nothing();
     void range_marking_by_two_clicks();
     void marked_range_deleted_with_undo_copies();
+    void place_delete_undo();
+    void label_drag_and_release_data();
+    void label_drag_and_release();
+    void pipe_span_table();
+    void cancel_placement_closes_the_dialog();
+    void capacity_symbol_follows_the_last_member();
+    void fade_in_and_blinking_end_by_themselves();
+    void printed_vertical_construction_has_a_metre_scale();
     void cancelled_distributed_load_change_writes_nothing();
     void anchor_change_keeps_the_anchor();
     void marks_stay_on_their_elements();
@@ -459,6 +469,247 @@ void TestEditor::marked_range_deleted_with_undo_copies()
     undo.Open();
     QCOMPARE(undo.RecordCount(), 1);
     QCOMPARE(undo.FieldByName("X").AsFloat(), 1500.0);
+}
+
+namespace {
+QVariantList row_values(TADOQuery* q)
+{
+    QVariantList v;
+    for (const QString& name : q->FieldNames())
+        if (name != QLatin1String("ID"))
+            v << q->FieldByName(name).Value();
+    return v;
+}
+
+// The button's own state, whatever its tool row shows.
+bool own_enabled(const QWidget* w)
+{
+    return !w->testAttribute(Qt::WA_ForceDisabled);
+}
+}  // namespace
+
+void TestEditor::place_delete_undo()
+{
+    DataModule1->ADOConnection_BE->Execute("delete from ohne1");
+    ZelPlan->N5->setEnabled(false);
+    ZelPlan->SpeedButton13->setEnabled(false);
+    // Two walls placed by clicks.
+    Graph01->PaintBox1->setTag(50);
+    click(20, 100);
+    Graph01->PaintBox1->Repaint();
+    const int s = StrToInt(Statik1->Edit1->text());
+    Graph01->PaintBox1->setTag(51);
+    click(20 + 30 * s, 100);
+    QCOMPARE(rows("WD"), 2);
+    QVERIFY(ohne()->Locate("Bauteil", "Wand rechts"));
+    const qint64 rightId = ohne()->FieldByName("ID").AsInteger();
+    const QVariantList right = row_values(ohne());
+    QVERIFY(ohne()->Locate("Bauteil", "Wand links"));
+    const QVariantList left = row_values(ohne());
+
+    // Both deleted through the element list, the left wall first.
+    DBTeile->FormActivate(nullptr);
+    TStringGrid* grid = DBTeile->StringGrid1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        grid->setCells(0, r, "*");
+    DBTeile->Button1Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 0);
+    QVERIFY(own_enabled(ZelPlan->SpeedButton13));
+
+    // Undo brings back the last deleted first, with every column equal and
+    // a new ID; automatic recalculation is switched off.
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton13->Click();
+    QCOMPARE(ohne()->RecordCount(), 1);
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QVERIFY(ZelPlan->N5->enabled());
+    QVERIFY(own_enabled(ZelPlan->SpeedButton13));
+    ohne()->First();
+    QCOMPARE(ohne()->FieldByName("Bauteil").AsString(), QStringLiteral("Wand rechts"));
+    QVERIFY(ohne()->FieldByName("ID").AsInteger() != rightId);
+    QCOMPARE(row_values(ohne()), right);
+
+    ZelPlan->N5Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 2);
+    QVERIFY(ohne()->Locate("Bauteil", "Wand links"));
+    QCOMPARE(row_values(ohne()), left);
+    QVERIFY(!ZelPlan->N5->enabled());
+    QVERIFY(!own_enabled(ZelPlan->SpeedButton13));
+    // Nothing left to undo: a further command changes nothing.
+    ZelPlan->N5Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 2);
+
+    // The restored construction paints as before.
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(env_left_wall_x, 0.0);
+    QCOMPARE(env_right_wall_x, 3000.0);
+}
+
+void TestEditor::label_drag_and_release_data()
+{
+    QTest::addColumn<QString>("lk");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("force") << "KF" << 0 << int(mbLeft) << "0;230;80";
+    QTest::newRow("force turned, right button") << "KF" << 1 << int(mbRight) << "1;230;80";
+    QTest::newRow("pipe") << "RR" << 1 << int(mbLeft) << "1;-100;-150;";
+    QTest::newRow("bearing: nothing stored") << "LL" << 0 << int(mbLeft) << "";
+}
+
+void TestEditor::label_drag_and_release()
+{
+    QFETCH(QString, lk);
+    QFETCH(int, direction);
+    QFETCH(int, button);
+    QFETCH(QString, stored);
+    append("NC", "41/21/2,0", 0, {{"XL1", 3}, {"XL2", 21}});
+    const bool pipe = lk == "RR";
+    const qint64 id = append(lk, "Element", pipe ? 2000 : 1000, {{"Y", pipe ? 1500 : 500}, {"Y1", pipe ? 1500 : 500}});
+    DBTeile->FormActivate(nullptr);
+    TStringGrid* grid = DBTeile->StringGrid1;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        if (grid->cells(12, r).toLongLong() == id) {
+            grid->setRow(r);
+            grid->setCells(0, r, "*");
+        }
+    }
+    DBTeile->RadioGroup1->setItemIndex(direction);
+    Graph01->textPos_x->setTag(1);
+    // Dragging with the left button moves the label along.
+    const int s = StrToInt(Statik1->Edit1->text());
+    Graph01->PaintBox1MouseMove(Graph01->PaintBox1, ssLeft, 20 + 12 * s, 100);
+    QVERIFY(Graph01->LabelTP->visible());
+    QCOMPARE(Graph01->textPos_x->text(), QStringLiteral("1200"));
+    // The drop position as the last movement left it.
+    Graph01->textPos_x->setText(pipe ? "1900" : "1230");
+    Graph01->textPos_y->setText(pipe ? "1650" : "420");
+    Graph01->PaintBox1MouseUp(Graph01->PaintBox1, TMouseButton(button), 0, 0, 0);
+    QVERIFY(ohne()->Locate("ID", id));
+    if (lk == "KF") {
+        const QString got = ohne()->FieldByName("W04").AsString() + ";" + ohne()->FieldByName("W05").AsString() + ";"
+                            + ohne()->FieldByName("W06").AsString();
+        QCOMPARE(got, stored);
+    } else if (pipe) {
+        QCOMPARE(ohne()->FieldByName("XYPos").AsString(), stored);
+    } else {
+        QVERIFY(ohne()->FieldByName("W05").IsNull());
+    }
+    // The mode ends and no element stays marked.
+    QCOMPARE(Graph01->textPos_x->tag(), 0);
+    QVERIFY(!Graph01->LabelTP->visible());
+    for (int r = 1; r < grid->rowCount(); ++r)
+        QCOMPARE(grid->cells(0, r), QString());
+    // A release outside the mode stores nothing.
+    ohne()->Edit();
+    ohne()->FieldByName("XYPos").setAsString("x");
+    ohne()->Post();
+    Graph01->PaintBox1MouseUp(Graph01->PaintBox1, mbLeft, 0, 0, 0);
+    QVERIFY(ohne()->Locate("ID", id));
+    QCOMPARE(ohne()->FieldByName("XYPos").AsString(), QStringLiteral("x"));
+}
+
+void TestEditor::pipe_span_table()
+{
+    append("NC", "41/21/2,0", 0, {{"XL1", 3}, {"XL2", 21}});
+    append("RR", "DN 50", 500, {{"XL1", 60.3}, {"W01", 0}, {"W10", 1}, {"W04", 2500}});
+    append("KF", "Kraft", 800, {{"Kraft1", 1}});
+    append("RR", "DN 80", 1200, {{"XL1", 88.9}, {"W01", 1}, {"W10", 13}, {"W04", 3000}});
+    append("RR", "DN 100", 2000, {{"XL1", 114.3}, {"W01", 7}, {"W10", 2}});
+    ohne()->setSort("X1, Y1, Bauteil, Richtung");
+    ZelPlan->SpeedButton28->setDown(false);
+    TStringGrid* grid = STWRohre->StringGrid1;
+    QStringList seen;
+    host_->onShowModal([&](QWidget* w) {
+        if (w != STWRohre)
+            return int(mrCancel);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < 10; ++c)
+                cells << grid->cells(c, r);
+            seen << cells.join('|');
+        }
+        return int(mrOk);
+    });
+    grid->setCells(4, 2, "kept");
+    Graph01->SttzweitefrRohrendern1Click(nullptr);
+    QCOMPARE(host_->modalWindows().size(), 1);
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen[0], QStringLiteral("x [mm]|Kurzzeichen|Da [mm]|Werkstoff|Medium|St\u00fctzweite [mm]|Bezeichnung||y [mm]"));
+    QCOMPARE(seen[1].section('|', 0, 5), QStringLiteral("500||60,3|St|Wasser|2500"));
+    // Gas with its hidden code; an unknown material keeps the column.
+    QCOMPARE(seen[2].section('|', 3, 4), QStringLiteral("kept|Gas"));
+    QCOMPARE(seen[2].section('|', 7, 7), QStringLiteral("1"));
+    QCOMPARE(seen[3].section('|', 3, 4), QStringLiteral("VA|---"));
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+}
+
+void TestEditor::cancel_placement_closes_the_dialog()
+{
+    Graph01->PaintBox1->setTag(1000);
+    DF_Kraft->Show();
+    Graph01->Abbruch1->Click();
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QVERIFY(!DF_Kraft->isVisible());
+}
+
+void TestEditor::capacity_symbol_follows_the_last_member()
+{
+    append("STF", "TP T 80", 0, {{"XL1", 1}});
+    append("NC7", "41/41/2,5", 500, {{"XL1", 2}});
+    ohne()->setSort("X1, Y1, Bauteil, Richtung");
+    ohne()->First();
+    ohne()->Next();
+    Graph01->Timer3Timer(nullptr);
+    QVERIFY(!Graph01->Image2->isHidden());
+    // The cursor of the shared query stays where it was.
+    QCOMPARE(ohne()->RecNo(), 2);
+    // The frame beam last in the query hides it.
+    append("STF", "TP T 80", 3000, {{"XL1", 1}});
+    Graph01->Timer3Timer(nullptr);
+    QVERIFY(Graph01->Image2->isHidden());
+    QCOMPARE(Graph01->Panel12->width(), 1);
+}
+
+void TestEditor::fade_in_and_blinking_end_by_themselves()
+{
+    Graph01->Timer2->setTag(0);
+    Graph01->Timer2->setEnabled(true);
+    for (int i = 0; i < 256; ++i)
+        Graph01->Timer2->fire();
+    QCOMPARE(Graph01->alphaBlendValue(), 255);
+    QCOMPARE(Statik1->alphaBlendValue(), 255);
+    QVERIFY(!Graph01->Timer2->enabled());
+
+    Graph01->Timer4->setTag(0);
+    Graph01->Timer4->setEnabled(true);
+    ZelPlan->ToolButton8->setImageIndex(0);
+    Graph01->Timer4->fire();
+    QCOMPARE(ZelPlan->ToolButton8->imageIndex(), -1);
+    for (int i = 1; i < 30; ++i)
+        Graph01->Timer4->fire();
+    QCOMPARE(ZelPlan->ToolButton8->imageIndex(), 0);
+    QVERIFY(!Graph01->Timer4->enabled());
+}
+
+void TestEditor::printed_vertical_construction_has_a_metre_scale()
+{
+    append("WD", "Decke", 0, {{"W04", 2400}});
+    append("NC", "41/21/2,0", 0, {{"XL1", 2}, {"XL2", 21}});
+    Statik1->konstruk->setCaption("1");
+    datenformular->lagex0->setText("500");
+    DBTeile->setTag(dtReport);
+    Graph01->PaintBox1Paint(nullptr);
+    DBTeile->setTag(0);
+    part_context().set_draw_target(dtEditor);
+    const int w = StrToInt(ZelPlan->Edit3->text());
+    const int y0 = StrToInt(Statik1->Panel15->caption()) + StrToInt(Statik1->Panel12->caption()) - 200 + 30 * w;
+    const QImage image = zwspeicher->Image1->Picture()->Bitmap()->toImage();
+    QVERIFY(image.rect().contains(300 * w, y0));
+    // The base line runs from 20 w to 380 w.
+    QVERIFY(image.pixelColor(100 * w, y0) != QColor(Qt::white));
+    QVERIFY(image.pixelColor(300 * w, y0) != QColor(Qt::white));
+    Statik1->konstruk->setCaption("0");
 }
 
 void TestEditor::cancelled_distributed_load_change_writes_nothing()

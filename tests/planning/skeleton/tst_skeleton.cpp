@@ -109,7 +109,7 @@ void TestSkeleton::defaults_that_other_windows_read_data()
     row("point capacity unit", [] { return Graph01->Panel19->caption(); }, "kN");
     row("editor title", [] { return Graph01->Panel34->caption(); }, "Projekt -unbenannt-");
     row("change mark empty", [] { return Graph01->StatusBar1->Panels(0)->text(); }, "");
-    row("pointer x", [] { return Graph01->Edit1->text(); }, "0");
+    row("pointer x", [] { return Graph01->Edit1->text(); }, "1");
     row("print country", [] { return Drucken->Land1->tag(); }, 0);
     row("appendix item", [] { return Drucken->CheckListBox1->items().Strings(7); }, " - Anlage");
     row("copies", [] { return Drucken->Edit1->text(); }, "1");

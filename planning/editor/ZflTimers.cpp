@@ -1,0 +1,146 @@
+// The editor window's creation and its timers: the tool-state refresh of the
+// frame-system palette, the fade-in after start-up, the point bearing
+// capacity symbol and the blinking of the update button.
+#include "Zfl01.h"
+
+#include "ADODB.h"
+#include "B1u.h"
+#include "B2u.h"
+#include "B3u.h"
+#include "B4u.h"
+#include "B5u.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "FoundationRoutines.h"
+#include "LanguageRegistry.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "FrameTools.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+
+#include <QFontMetrics>
+
+namespace {
+void set_enabled(const char* name, int state)
+{
+    if (state < 0)
+        return;
+    // The frame-system tools are added to the palette with the frame
+    // subsystem; a tool that is not there yet has no state to take.
+    if (auto* b = find_named_as<TControl>(Statik1, QLatin1String(name)))
+        b->setEnabled(state == 1);
+}
+
+void apply_frame_tools(const FrameToolState& s, int parts)
+{
+    static const char* const tools[kFrameTools] = {"SpeedButton20", "SpeedButton12", "SpeedButton40",
+                                                   "SpeedButton44", "SpeedButton45", "SpeedButton42",
+                                                   "SpeedButton43", "SpeedButton41"};
+    for (int i = 0; i < kFrameTools; ++i)
+        set_enabled(tools[i], s.tools[size_t(i)]);
+    if (s.disable_wall_holder_and_rail) {
+        Statik1->SpeedButton14->setEnabled(false);
+        Statik1->SpeedButton52->setEnabled(false);
+    }
+    if (s.disable_vertical_supports) {
+        for (TSpeedButton* b : {Statik1->SpeedButton4, Statik1->SpeedButton56, Statik1->SpeedButton55,
+                                Statik1->SpeedButton14, Statik1->SpeedButton9, Statik1->SpeedButton52})
+            b->setEnabled(false);
+    }
+    if (parts == 0) {
+        for (TCheckBox* c : {Statik1->CheckBox10, Statik1->CheckBox11, Statik1->CheckBox12, Statik1->CheckBox13})
+            c->setChecked(false);
+    }
+}
+}  // namespace
+
+void TGraph01::FormCreate(TObject*)
+{
+    const int h = compute_panel_height();
+    if (Statik1)
+        Statik1->Panel12->setCaption(QString::number(h));
+    Panel4a->setHeight(h - 10);
+    Panel2a->setAlign(alClient);
+}
+
+void TGraph01::Timer1Timer(TObject*)
+{
+    const QFontMetrics metrics(Font().qfont());
+    Panel9->setWidth(metrics.horizontalAdvance(Panel15->caption()) + SpeedButtonbrand->width() + Panel12->width() +
+                     Panel14->width() + 60);
+    if (Statik1 && datenformular) {
+        const int k = StrToInt(Statik1->konstruk->caption());
+        const double c = parse_number(datenformular->Edit3->text());
+        const int n = datenformular->ListBox1->items().Count();
+        apply_frame_tools(frame_tool_state(k, c, datenformular->CheckBox2->checked(),
+                                           datenformular->CheckBox1->checked(), n),
+                          n);
+        if (k == 0 && ZelPlan && konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down())
+            ZelPlan->SpeedButton9->setEnabled(true);
+    }
+    Timer1->setEnabled(false);
+}
+
+void TGraph01::Timer2Timer(TObject*)
+{
+    // Fades the editor and the workbench in, one alpha step a tick.
+    const int a = Timer2->tag();
+    if (a <= 255) {
+        setAlphaBlendValue(a);
+        if (Statik1)
+            Statik1->setAlphaBlendValue(a);
+        Timer2->setTag(a + 1);
+    }
+    if (Timer2->tag() <= 255)
+        return;
+    Timer2->setEnabled(false);
+    for (TForm* banner : std::initializer_list<TForm*>{B1, B2, B3, B4, B5})
+        if (banner)
+            banner->Close();
+    for (TControl* c : std::initializer_list<TControl*>{PaintBox4, PaintBox1, Panel2a, Panel4a})
+        c->setCursorId(crDefault);
+    if (WERBUNG) {
+        WERBUNG->setCursorId(crDefault);
+        if (auto* p = find_named_as<TControl>(WERBUNG, QStringLiteral("Panel2")))
+            p->setCursorId(crDefault);
+    }
+}
+
+void TGraph01::Timer3Timer(TObject*)
+{
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    if (!ohne || !ohne->Active())
+        return;
+    const int kept = ohne->RecNo();
+    std::vector<std::pair<QString, QString>> rows;
+    for (ohne->First(); !ohne->Eof(); ohne->Next())
+        rows.emplace_back(ohne->FieldByName(QStringLiteral("LK")).AsString(),
+                          ohne->FieldByName(QStringLiteral("Bauteil")).AsString());
+    ohne->setRecNo(kept);
+    const bool fire = ZelPlan && ZelPlan->feuer->tag() == 1;
+    const bool shown = capacity_symbol_shown(rows, fire);
+    Image2->setVisible(shown);
+    if (!shown)
+        Panel12->setWidth(1);
+}
+
+void TGraph01::Timer4Timer(TObject*)
+{
+    // Blinks the main window's update button for 30 ticks.
+    Timer4->setTag(Timer4->tag() + 1);
+    if (!ZelPlan)
+        return;
+    TToolButton* b = ZelPlan->ToolButton8;
+    b->setImageIndex(b->imageIndex() == 0 ? -1 : 0);
+    if (Timer4->tag() >= 30) {
+        b->setImageIndex(0);
+        Timer4->setEnabled(false);
+    }
+}

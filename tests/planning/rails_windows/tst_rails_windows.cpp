@@ -1,0 +1,502 @@
+#include "testmain.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBGrids.h"
+#include "DBTeile.h"
+#include "DE_gew_msu.h"
+#include "DF_Zelmor_Traegeru.h"
+#include "DatenFDG.h"
+#include "DatenNCu.h"
+#include "DatenSO.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "FormCreation.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "Kurzzeichen.h"
+#include "PaintControls.h"
+#include "RailCatalogue.h"
+#include "RailsData.h"
+#include "SpecialBeams.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "WallHolders.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "screenshot.h"
+
+#include <QTemporaryDir>
+
+class TestRailsWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void rail_of_each_filter_group_data();
+    void rail_of_each_filter_group();
+    void second_member_is_refused();
+    void length_gate_refusal_says_why();
+    void rail_change_rewrites_the_wall_holders();
+    void rail_change_without_marked_rail_keeps_the_holders();
+    void ceiling_suspension_writes_its_group();
+    void ceiling_suspension_refuses_bad_input();
+    void user_defined_support_is_written();
+    void user_defined_support_bad_number_leaves_no_row();
+    void special_beam_from_the_list();
+    void special_beam_list_empty_or_cancelled();
+    void firm_beam_new_and_change();
+
+private:
+    TADOQuery& ohne() { return *DataModule1->ADOQuery_BE_ohne; }
+    int rows(const QString& lk);
+    bool seek(const QString& lk);
+    void append(const QString& lk, const QString& bauteil = QString());
+    QString status() { return Graph01->StatusBar1->Panels(0)->text(); }
+    QTemporaryDir dir_;
+};
+
+void TestRailsWindows::initTestCase()
+{
+    load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
+    create_all_forms();
+    install_language_sources();
+    const QString db = pontix_test::install_dir();
+    for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
+                          "DBLumdo_3/pontix_SM1.db"}) {
+        const QString from = db + "/" + f;
+        QVERIFY2(QFile::copy(from, dir_.filePath(QFileInfo(from).fileName())), qPrintable(from));
+    }
+    DataModule1->setConnectionStrings(dir_.path());
+    QDir(dir_.path()).mkpath("prog/Individuelle Daten");
+    WERBUNG->Edit1->setText(dir_.filePath("prog"));
+    ZelPlan->Timer2->setTag(1);
+}
+
+void TestRailsWindows::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestRailsWindows::init()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ZelPlan->BS_OF->setTag(0);
+    // What the workbench shows once it runs: the editor's painting reads them.
+    Statik1->Panel12->setCaption("200");
+    Statik1->Panel15->setCaption("80");
+    ohne().Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne().Open();
+    Statik1->konstruk->setCaption("0");
+    ZelPlan->feuer->setTag(0);
+    ZelPlan->SB_4S->setDown(true);
+    datenformular->lage0->setText("2000");
+    datenformular->Edit2->setText("0");
+    datenformular->Edit3->setText("0");
+    Graph01->StatusBar1->Panels(0)->setText("");
+    for (int r = 1; r < DBTeile->StringGrid1->rowCount(); ++r)
+        DBTeile->StringGrid1->setCells(0, r, "");
+}
+
+int TestRailsWindows::rows(const QString& lk)
+{
+    int n = 0;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        n += ohne().FieldByName("LK").AsString() == lk;
+    return n;
+}
+
+bool TestRailsWindows::seek(const QString& lk)
+{
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        if (ohne().FieldByName("LK").AsString() == lk)
+            return true;
+    return false;
+}
+
+void TestRailsWindows::append(const QString& lk, const QString& bauteil)
+{
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString(lk);
+    ohne().FieldByName("Bauteil").setAsString(bauteil);
+    ohne().Post();
+}
+
+void TestRailsWindows::rail_of_each_filter_group_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("material");
+    QTest::newRow("ALU") << "SpeedButton6" << "NCA" << 3;
+    QTest::newRow("strip") << "SpeedButton2" << "NCS" << 0;
+    QTest::newRow("finish") << "SpeedButton3" << "NCT" << 1;
+    QTest::newRow("V4A") << "SpeedButton4" << "NCE" << 2;
+    QTest::newRow("all") << "SpeedButton5" << "" << -1;
+    QTest::newRow("extra") << "SpeedButton7" << "NCP" << 0;
+}
+
+void TestRailsWindows::rail_of_each_filter_group()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, family);
+    QFETCH(int, material);
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_NC;
+    f->setTag(0);
+    f->SpeedButton5->setTag(0);
+    f->FormActivate(nullptr);
+    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
+    QCOMPARE(q->RecordCount(), 59);   // every current rail but the extra ones
+    f->findChild<TSpeedButton*>(button)->Click();
+    QVERIFY(q->RecordCount() > 0);
+    for (q->First(); !q->Eof(); q->Next()) {
+        QCOMPARE(q->FieldByName("Archiv").AsString(), QStringLiteral("0"));
+        if (!family.isEmpty())
+            QCOMPARE(q->FieldByName("Auswahl").AsString(), family);
+        else
+            QVERIFY(q->FieldByName("Auswahl").AsString() != QLatin1String("NCP"));
+    }
+    q->setRecNo(2 <= q->RecordCount() ? 2 : 1);
+    const RailCatalogueRow rail = rail_of_current(q);
+    if (family.isEmpty()) {
+        pontix_test::save_screenshot(f, "rail_catalogue");
+        QCOMPARE(f->Label5->caption(), rail_yield(rail.fy).label);
+    }
+    f->Lage->setTag(-1);
+    f->LageClick(nullptr);
+    f->Edit1->setText("0");
+    f->Edit2a->setText("2000");
+    f->Edit6->setText("2500");
+    f->Edit3T->setText("MS A");
+    f->BitBtn1Click(nullptr);
+    QVERIFY(host.messages().empty());
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), rail.designation);
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("Montageschiene"));
+    QCOMPARE(ohne().FieldByName("Text01").AsString(), QStringLiteral("MS A"));
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 0.0);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("Y").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 0);
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2.5);
+    QCOMPARE(ohne().FieldByName("XL2").AsFloat(), rail.H);
+    QCOMPARE(ohne().FieldByName("W10").AsFloat(), rail.Wy);
+    QCOMPARE(ohne().FieldByName("W11").AsFloat(), rail.Iy);
+    QCOMPARE(ohne().FieldByName("W12").AsFloat(), rail.G);
+    QCOMPARE(ohne().FieldByName("W19").AsFloat(), 2.5 * rail.G);
+    QCOMPARE(ohne().FieldByName("W21").AsFloat(), rail.EM);
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), rail.Fmax);
+    QCOMPARE(ohne().FieldByName("W02").AsString(), rail.fy.left(3));
+    QCOMPARE(ohne().FieldByName("W27").AsString(), rail.articleNo);
+    if (material >= 0)
+        QCOMPARE(ohne().FieldByName("W01").AsInteger(), material);
+    QCOMPARE(ZelPlan->Edit1->text(), rail.fy.left(3));
+    QCOMPARE(status(), QStringLiteral("Verändert"));
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+}
+
+void TestRailsWindows::second_member_is_refused()
+{
+    append("NC7", "41/41/2,0");
+    ScriptedDialogHost host;
+    Datenmodul_NC->SpeedButton5->setTag(0);
+    Datenmodul_NC->FormActivate(nullptr);
+    Datenmodul_NC->BitBtn1Click(nullptr);
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(host.messages()[0].text, QStringLiteral("Montageschiene auf Koordinate bereits vorhanden"));
+    QCOMPARE(host.messages()[0].caption, QStringLiteral("Aktion abgebrochen"));
+    QCOMPARE(rows("NC7"), 1);
+    QCOMPARE(status(), QString());
+}
+
+void TestRailsWindows::length_gate_refusal_says_why()
+{
+    ScriptedDialogHost host;
+    ZelPlan->SB_4C->setDown(true);
+    Datenmodul_NC->FormActivate(nullptr);
+    Datenmodul_NC->Edit6->setText("6001");
+    Datenmodul_NC->Timer1->fire();
+    QVERIFY(!Datenmodul_NC->Panel3->isEnabled());
+    QCOMPARE(Datenmodul_NC->StatusBar1->Panels(3)->text(), QStringLiteral("Achtung! L max. = 6000"));
+    Datenmodul_NC->BitBtn1Click(nullptr);
+    ZelPlan->SB_4S->setDown(true);
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(host.messages()[0].text, QStringLiteral("Achtung! L max. = 6000"));
+    QCOMPARE(rows("NC7"), 0);
+    QCOMPARE(status(), QString());
+    Datenmodul_NC->Edit6->setText("6000");
+    Datenmodul_NC->Panel3->setEnabled(true);
+}
+
+void TestRailsWindows::rail_change_rewrites_the_wall_holders()
+{
+    ScriptedDialogHost host;
+    append("NC7", "41/21/2,0");
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString(rail_holder_kind);
+    ohne().FieldByName("Bauteil").setAsString("alt");
+    ohne().FieldByName("X").setAsFloat(100);
+    ohne().FieldByName("Richtung").setAsFloat(1);
+    ohne().FieldByName("W07").setAsFloat(0);
+    ohne().Post();
+    ohne().setSort("X1, Y1, Bauteil, Richtung");
+    DBTeile->FormActivate(nullptr);
+    int railRow = 0;
+    for (int r = 1; r <= ohne().RecordCount(); ++r) {
+        ohne().setRecNo(r);
+        if (ohne().FieldByName("LK").AsString() == "NC7")
+            railRow = r;
+    }
+    DBTeile->StringGrid1->setCells(0, railRow, "*");
+    Datenmodul_NC->setTag(1);
+    Datenmodul_NC->SpeedButton5->setDown(true);
+    Datenmodul_NC->SpeedButton5Click(nullptr);
+    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
+    QVERIFY(q->Locate("Montageschiene;Auswahl", QVariantList{"41/41/2,5", "NCS"}));
+    Datenmodul_NC->Edit6->setText("3000");
+    Datenmodul_NC->BitBtn2Click(nullptr);
+    Datenmodul_NC->setTag(0);
+    QVERIFY(host.messages().empty());
+    QCOMPARE(rows("NC7"), 1);
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("41/41/2,5"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 3.0);
+    QVERIFY(seek(rail_holder_kind));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("WBD 41/41"));
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), 6.0);
+    QCOMPARE(ohne().FieldByName("W02").AsFloat(), 81.0);
+    QCOMPARE(ohne().FieldByName("W13").AsFloat(), 61.0);
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 100 - 25.0);   // Richtung 1 in a wall construction
+    QCOMPARE(ohne().FieldByName("XL2").AsFloat(), 100 - 61.0);
+    QCOMPARE(status(), QStringLiteral("Verändert"));
+}
+
+void TestRailsWindows::rail_change_without_marked_rail_keeps_the_holders()
+{
+    append(rail_holder_kind, "alt");
+    DBTeile->FormActivate(nullptr);
+    Datenmodul_NC->SpeedButton5Click(nullptr);
+    Datenmodul_NC->BitBtn2Click(nullptr);
+    QVERIFY(seek(rail_holder_kind));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("alt"));
+}
+
+void TestRailsWindows::ceiling_suspension_writes_its_group()
+{
+    auto* f = DE_gew_ms;
+    f->FormActivate(nullptr);
+    QCOMPARE(DataModule1->ADOQuery_SK_GW->RecNo(), 2);
+    const RailCatalogueRow rail = rail_of_current(DataModule1->ADOQuery_SK_NC);
+    const QString rod = DataModule1->ADOQuery_SK_GW->FieldByName("Gewindestab").AsString();
+    QCOMPARE(f->Memo1->lines()[0], QStringLiteral("Gewindestab max. L = 3000"));
+    f->Edit1->setText("2500");
+    f->Edit3->setText("2000");
+    f->Edit2->setText("1000");
+    f->Button1Click(nullptr);
+    QCOMPARE(ohne().RecordCount(), 4);
+    QVERIFY(seek("WD"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("Decke"));
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2500.0);
+    QCOMPARE(ohne().FieldByName("W04").AsFloat(), 2500.0);
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("WaD"));
+    QCOMPARE(rows("GW"), 2);
+    QList<double> xs;
+    for (ohne().First(); !ohne().Eof(); ohne().Next()) {
+        if (ohne().FieldByName("LK").AsString() != "GW")
+            continue;
+        xs << ohne().FieldByName("X1").AsFloat();
+        QCOMPARE(ohne().FieldByName("Bauteil").AsString(), rod);
+        QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2500 - 2000 - std::trunc(rail.H));
+        QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+        QCOMPARE(ohne().FieldByName("Y").AsFloat(), 160.0);
+    }
+    std::sort(xs.begin(), xs.end());
+    QCOMPARE(xs, (QList<double>{50, 950}));
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), rail.designation);
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 1.0);
+    QCOMPARE(ohne().FieldByName("W19").AsFloat(), rail.G);
+    QCOMPARE(ohne().FieldByName("W21").AsFloat(), 210000.0);
+    QCOMPARE(ohne().FieldByName("Y").AsFloat(), 2000.0);
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
+}
+
+void TestRailsWindows::ceiling_suspension_refuses_bad_input()
+{
+    auto* f = DE_gew_ms;
+    f->FormActivate(nullptr);
+    QCOMPARE(ohne().RecordCount(), 0);
+    const int H = int(DataModule1->ADOQuery_SK_NC->FieldByName("H").AsFloat());
+    const QString tooShortRod = QString::number(2000 + H + 4);
+    for (const auto& [hc, hr, L] : {std::tuple<QString, QString, QString>{"", "2000", "1000"},
+                                     std::tuple<QString, QString, QString>{"2500", "", "1000"},
+                                     std::tuple<QString, QString, QString>{tooShortRod, "2000", "1000"},
+                                     std::tuple<QString, QString, QString>{"2500", "2000", "6001"}}) {
+        f->Edit1->setText(hc);
+        f->Edit3->setText(hr);
+        f->Edit2->setText(L);
+        f->Button1Click(nullptr);
+        QCOMPARE(ohne().RecordCount(), 0);   // never a ceiling without its rods or rail
+        QVERIFY(!f->Button1->isEnabled());
+        f->Edit4Exit(nullptr);
+    }
+}
+
+void TestRailsWindows::user_defined_support_is_written()
+{
+    auto* f = Datenmodul_FDG;
+    datenformular->CheckBox2->setChecked(true);
+    DBTeile->Panel2->setCaption("0");
+    f->FormActivate(nullptr);
+    QVERIFY(f->SpeedButton12->down());
+    f->Edit3->setText("0");
+    f->Edit7->setText("2000");
+    f->Edit2->setText("1000");
+    f->Edit5->setText("3000");
+    QCOMPARE(f->Edit1->text(), QStringLiteral("45"));
+    f->Edit1->setText("45");
+    QCOMPARE(f->Edit5->text(), QStringLiteral("3000"));
+    f->Edit6->setText("FDS 1");
+    f->Button4->setTag(0);
+    f->Button4Click(nullptr);
+    QVERIFY(seek("FDS"));
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("Frei def. Stütze"));
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 1000.0);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("W02").AsFloat(), 3000.0);
+    QCOMPARE(ohne().FieldByName("W03").AsFloat(), 45.0);
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 2);
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), 2.0);
+    QVERIFY(ohne().FieldByName("Bauteil").AsString().startsWith("FDS 41/"));
+    QVERIFY(ohne().FieldByName("Bauteil").AsString().endsWith(" V V"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), f->Edit4->text().toDouble());
+    f->PaintBox1->Repaint();
+    pontix_test::save_screenshot(f, "user_defined_support");
+    datenformular->CheckBox2->setChecked(false);
+}
+
+void TestRailsWindows::user_defined_support_bad_number_leaves_no_row()
+{
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_FDG;
+    f->Edit4->setText("14x0");
+    bool raised = false;
+    try {
+        f->Button4Click(nullptr);
+    } catch (const EConvertError&) {
+        raised = true;
+    }
+    QVERIFY(raised);
+    QCOMPARE(ohne().State(), dsBrowse);
+    QCOMPARE(rows("FDS"), 0);
+    QVERIFY(host.unexpected().isEmpty());
+}
+
+void TestRailsWindows::special_beam_from_the_list()
+{
+    const QString list = Datenmodul_So->list_path();
+    QFile::remove(list);
+    QVERIFY(QFile::copy(pontix_test::source_dir() + "/tests/planning/rails_windows/" + special_beam_file, list));
+    ScriptedDialogHost host;
+    Kurzzeichen->setTag(1);
+    host.onShowModal([](QWidget*) {
+        Datenmodul_So->FormActivate(nullptr);
+        Datenmodul_So->StringGrid2->setRow(2);
+        Datenmodul_So->BitBtn1Click(nullptr);
+        return int(mrOk);
+    });
+    Datenmodul_So->ShowModal();
+    QCOMPARE(Kurzzeichen->tag(), 1);
+    QCOMPARE(Datenmodul_So->StringGrid2->rowCount(), 3);
+    QCOMPARE(Datenmodul_So->StringGrid2->cells(1, 1), QStringLiteral("HEA 100 S"));
+    QCOMPARE(Datenmodul_So->StringGrid2->cells(2, 1), QStringLiteral("S235JR"));
+    QCOMPARE(Datenmodul_So->StringGrid2->cells(3, 1), QStringLiteral("16,70"));
+    QCOMPARE(Datenmodul_So->StringGrid2->cells(9, 1), QStringLiteral("210000"));
+    const auto beam = Datenmodul_So->chosen_beam();
+    QVERIFY(beam.has_value());
+    const SpecialBeamPlacement at{3000, 0, "2000", "0", "0", text_of(235)};
+    post_row(&ohne(), special_beam_row(*beam, at));
+    QVERIFY(seek("SOT"));
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("U 80 Sonder"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("Sonderträger"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 3000.0);
+    QCOMPARE(ohne().FieldByName("W10").AsFloat(), 26.5);
+    QCOMPARE(ohne().FieldByName("W11").AsFloat(), 106.0);
+    QCOMPARE(ohne().FieldByName("W12").AsFloat(), 8.64);
+    QCOMPARE(ohne().FieldByName("W14").AsFloat(), 70000.0);
+    QCOMPARE(ohne().FieldByName("W01").AsFloat(), 80.0);
+}
+
+void TestRailsWindows::special_beam_list_empty_or_cancelled()
+{
+    const QString list = Datenmodul_So->list_path();
+    TStringList empty;
+    empty.SaveToFile(list);
+    ScriptedDialogHost host;
+    Kurzzeichen->setTag(1);
+    host.onShowModal([](QWidget*) {
+        Datenmodul_So->FormActivate(nullptr);
+        Datenmodul_So->BitBtn1Click(nullptr);   // refused: nothing to place
+        Datenmodul_So->BitBtn2Click(nullptr);
+        return int(mrCancel);
+    });
+    Datenmodul_So->ShowModal();
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(host.messages()[0].text, QStringLiteral("Sonderträger nicht vorhanden"));
+    QVERIFY(!Datenmodul_So->chosen_beam().has_value());
+    QCOMPARE(Kurzzeichen->tag(), 5);
+}
+
+void TestRailsWindows::firm_beam_new_and_change()
+{
+    ScriptedDialogHost host;
+    auto* f = DF_Zelmor_Traeger;
+    datenformular->Edit1->setText("0");
+    datenformular->Edit2->setText("3000");
+    f->Panel1->setTag(-1);
+    f->FormActivate(nullptr);
+    QCOMPARE(f->Edit2->text(), QStringLiteral("3000"));
+    f->StringGrid1->setRow(3);   // second catalogue profile
+    f->LageClick(nullptr);       // vertical
+    f->Edit_x->setText("200");
+    f->BitBtn1Click(nullptr);
+    QVERIFY(seek("STF"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("STF 120"));
+    QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("Träger"));
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 1);
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 3.0);
+    QCOMPARE(ohne().FieldByName("XL2").AsFloat(), 120.0);
+    QCOMPARE(ohne().FieldByName("W10").AsFloat(), 22.3617);
+    QCOMPARE(ohne().FieldByName("W11").AsFloat(), 67.085);
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 200.0);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("W08").AsFloat(), 1.0);
+
+    // A second beam is refused; changing the one there is not.
+    f->FormActivate(nullptr);
+    f->BitBtn1Click(nullptr);
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(rows("STF"), 1);
+    QVERIFY(seek("STF"));
+    f->prepare_change(ohne().RecNo(), "STF 120", "2400", 1);
+    f->FormActivate(nullptr);
+    QCOMPARE(f->Edit2->text(), QStringLiteral("2400"));
+    QCOMPARE(f->Lage->tag(), 1);
+    QCOMPARE(f->StringGrid1->cells(2, f->StringGrid1->row()), QStringLiteral("STF 120"));
+    f->BitBtn1Click(nullptr);
+    QCOMPARE(rows("STF"), 1);
+    QVERIFY(seek("STF"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("STF 120"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2.4);
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), 1);
+}
+
+PONTIX_TEST_MAIN(TestRailsWindows)
+#include "tst_rails_windows.moc"
