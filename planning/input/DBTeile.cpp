@@ -55,15 +55,6 @@ QString heading(int c)
     }
 }
 
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h)
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    return c;
-}
-
 }  // namespace
 
 TDBTeile::TDBTeile()
@@ -77,7 +68,7 @@ TDBTeile::TDBTeile()
     setBorderStyle(bsSingle);
     setBorderIcons(biSystemMenu);
 
-    StringGrid1 = make<TStringGrid>(this, "StringGrid1", 0, 30, 620, 170);
+    StringGrid1 = make_control<TStringGrid>(this, "StringGrid1", 0, 30, 620, 170);
     StringGrid1->setColCount(kColumns);
     StringGrid1->setFixedCols(0);
     StringGrid1->setRowCount(2);
@@ -87,40 +78,40 @@ TDBTeile::TDBTeile()
     StringGrid1->setOptions(DefaultGridOptions | goColSizing);
     StringGrid1->setDefaultDrawing(false);
 
-    SpeedButton1 = make<TSpeedButton>(this, "SpeedButton1", 4, 4, 23, 22);
-    SpeedButton2 = make<TSpeedButton>(this, "SpeedButton2", 28, 4, 23, 22);
-    SpeedButton3 = make<TSpeedButton>(this, "SpeedButton3", 52, 4, 23, 22);
-    SpeedButton4 = make<TSpeedButton>(this, "SpeedButton4", 76, 4, 23, 22);
+    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 4, 4, 23, 22);
+    SpeedButton2 = make_control<TSpeedButton>(this, "SpeedButton2", 28, 4, 23, 22);
+    SpeedButton3 = make_control<TSpeedButton>(this, "SpeedButton3", 52, 4, 23, 22);
+    SpeedButton4 = make_control<TSpeedButton>(this, "SpeedButton4", 76, 4, 23, 22);
     SpeedButton1->setCaption(QStringLiteral("|<"));
     SpeedButton2->setCaption(QStringLiteral("<"));
     SpeedButton3->setCaption(QStringLiteral(">"));
     SpeedButton4->setCaption(QStringLiteral(">|"));
 
-    Button3 = make<TButton>(this, "Button3", 108, 3, 160, 24);
+    Button3 = make_control<TButton>(this, "Button3", 108, 3, 160, 24);
     Button3->setCaption(QStringLiteral("Markiertes Element ändern"));
-    Button2 = make<TButton>(this, "Button2", 272, 3, 160, 24);
+    Button2 = make_control<TButton>(this, "Button2", 272, 3, 160, 24);
     Button2->setCaption(QStringLiteral("Markierungen aufheben"));
-    Button1 = make<TButton>(this, "Button1", 436, 3, 180, 24);
+    Button1 = make_control<TButton>(this, "Button1", 436, 3, 180, 24);
     Button1->setCaption(QStringLiteral("Markierte Elemente löschen"));
     Button1->setVisible(false);
 
-    Panel5 = make<TPanel>(this, "Panel5", 600, 206, 16, 16);
+    Panel5 = make_control<TPanel>(this, "Panel5", 600, 206, 16, 16);
     Panel5->setCaption(QString());
-    Panel6 = make<TPanel>(this, "Panel6", 580, 206, 16, 16);
+    Panel6 = make_control<TPanel>(this, "Panel6", 580, 206, 16, 16);
     Panel6->setVisible(false);
 
-    Panel7 = make<TPanel>(this, "Panel7", 4, 200, 440, 26);
+    Panel7 = make_control<TPanel>(this, "Panel7", 4, 200, 440, 26);
     Panel7->setVisible(false);
-    RadioGroup1 = make<TRadioGroup>(Panel7, "RadioGroup1", 0, 0, 130, 26);
+    RadioGroup1 = make_control<TRadioGroup>(Panel7, "RadioGroup1", 0, 0, 130, 26);
     RadioGroup1->setCaption(QStringLiteral("Textausrichtung"));
     RadioGroup1->setColumns(2);
     RadioGroup1->items().setText(QStringLiteral("0°\n90°"));
-    Button4 = make<TButton>(Panel7, "Button4", 134, 1, 130, 24);
+    Button4 = make_control<TButton>(Panel7, "Button4", 134, 1, 130, 24);
     Button4->setCaption(QStringLiteral("Textposition ändern"));
     Button4->setHint(QStringLiteral("mit linker Maustaste verschieben"));
-    Button5 = make<TButton>(Panel7, "Button5", 268, 1, 84, 24);
+    Button5 = make_control<TButton>(Panel7, "Button5", 268, 1, 84, 24);
     Button5->setCaption(QStringLiteral("Zurücksetzen"));
-    Button6 = make<TButton>(Panel7, "Button6", 356, 1, 80, 24);
+    Button6 = make_control<TButton>(Panel7, "Button6", 356, 1, 80, 24);
     Button6->setCaption(QStringLiteral("Abbrechen"));
 
     StatusBar1 = new TStatusBar(this);
@@ -131,9 +122,9 @@ TDBTeile::TDBTeile()
     StatusBar1->setHeight(19);
     StatusBar1->setAlign(alBottom);
 
-    Panel2 = make<TPanel>(this, "Panel2", 8, 8, 110, 22);
+    Panel2 = make_control<TPanel>(this, "Panel2", 8, 8, 110, 22);
     Panel2->setVisible(false);
-    MS_Lang = make<TPanel>(this, "MS_Lang", 124, 8, 110, 22);
+    MS_Lang = make_control<TPanel>(this, "MS_Lang", 124, 8, 110, 22);
     MS_Lang->setVisible(false);
 
     Timer1 = new TTimer(this);

@@ -9,16 +9,6 @@
 TEingabe01* Eingabe01 = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
 }  // namespace
 
 TEingabe01::TEingabe01()
@@ -28,27 +18,27 @@ TEingabe01::TEingabe01()
     setClientWidth(260);
     setClientHeight(170);
 
-    Label7 = make<TLabel>(this, "Label7", 8, 10, 90, 16, QStringLiteral("Bezeichnung"));
-    Edit3 = make<TEdit>(this, "Edit3", 110, 8, 100, 21);
+    Label7 = make_control<TLabel>(this, "Label7", 8, 10, 90, 16, QStringLiteral("Bezeichnung"));
+    Edit3 = make_control<TEdit>(this, "Edit3", 110, 8, 100, 21);
     Edit3->setMaxLength(10);
-    Label1 = make<TLabel>(this, "Label1", 8, 38, 90, 16, QStringLiteral("Kraft Fx"));
-    Edit_Kraft = make<TEdit>(this, "Edit_Kraft", 110, 36, 100, 21);
+    Label1 = make_control<TLabel>(this, "Label1", 8, 38, 90, 16, QStringLiteral("Kraft Fx"));
+    Edit_Kraft = make_control<TEdit>(this, "Edit_Kraft", 110, 36, 100, 21);
     Edit_Kraft->setText(QStringLiteral("0"));
-    Label2 = make<TLabel>(this, "Label2", 216, 38, 30, 16, QStringLiteral("kN"));
-    Label3 = make<TLabel>(this, "Label3", 8, 66, 90, 16, QStringLiteral("Koordinate x"));
-    Edit1 = make<TEdit>(this, "Edit1", 110, 64, 100, 21);
+    Label2 = make_control<TLabel>(this, "Label2", 216, 38, 30, 16, QStringLiteral("kN"));
+    Label3 = make_control<TLabel>(this, "Label3", 8, 66, 90, 16, QStringLiteral("Koordinate x"));
+    Edit1 = make_control<TEdit>(this, "Edit1", 110, 64, 100, 21);
     Edit1->setNumbersOnly(true);
     Edit1->setText(QStringLiteral("0"));
-    Label4 = make<TLabel>(this, "Label4", 216, 66, 30, 16, QStringLiteral("mm"));
-    Label5 = make<TLabel>(this, "Label5", 8, 94, 90, 16, QStringLiteral("Koordinate y"));
-    Edit2 = make<TEdit>(this, "Edit2", 110, 92, 100, 21);
+    Label4 = make_control<TLabel>(this, "Label4", 216, 66, 30, 16, QStringLiteral("mm"));
+    Label5 = make_control<TLabel>(this, "Label5", 8, 94, 90, 16, QStringLiteral("Koordinate y"));
+    Edit2 = make_control<TEdit>(this, "Edit2", 110, 92, 100, 21);
     Edit2->setNumbersOnly(true);
     Edit2->setText(QStringLiteral("0"));
-    Label6 = make<TLabel>(this, "Label6", 216, 94, 30, 16, QStringLiteral("mm"));
+    Label6 = make_control<TLabel>(this, "Label6", 216, 94, 30, 16, QStringLiteral("mm"));
     for (TControl* c : std::initializer_list<TControl*>{Label5, Edit2, Label6})
         c->setVisible(false);
-    BitBtn1 = make<TBitBtn>(this, "BitBtn1", 110, 128, 100, 28, QStringLiteral("Übernehmen"));
-    ansicht = make<TPanel>(this, "ansicht", 0, 0, 4, 4);
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 110, 128, 100, 28, QStringLiteral("Übernehmen"));
+    ansicht = make_control<TPanel>(this, "ansicht", 0, 0, 4, 4);
     ansicht->setVisible(false);
 
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };

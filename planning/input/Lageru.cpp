@@ -14,17 +14,6 @@
 TLager* Lager = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
-
 // A coordinate field: empty gives 0 where allowed, else nothing.
 bool read_coordinate(TEdit* e, bool empty_is_zero, int& value)
 {
@@ -45,26 +34,26 @@ TLager::TLager()
     setClientWidth(290);
     setClientHeight(170);
 
-    Panel5 = make<TPanel>(this, "Panel5", 4, 4, 150, 22, QStringLiteral("   Bezeichnung"));
-    Edit1 = make<TEdit>(this, "Edit1", 158, 4, 124, 22);
+    Panel5 = make_control<TPanel>(this, "Panel5", 4, 4, 150, 22, QStringLiteral("   Bezeichnung"));
+    Edit1 = make_control<TEdit>(this, "Edit1", 158, 4, 124, 22);
     Edit1->setMaxLength(10);
-    Panel4 = make<TPanel>(this, "Panel4", 4, 30, 150, 22, QStringLiteral("   Lage"));
-    ComboBox1 = make<TComboBox>(this, "ComboBox1", 158, 30, 124, 22);
+    Panel4 = make_control<TPanel>(this, "Panel4", 4, 30, 150, 22, QStringLiteral("   Lage"));
+    ComboBox1 = make_control<TComboBox>(this, "ComboBox1", 158, 30, 124, 22);
     ComboBox1->setStyle(csDropDownList);
     ComboBox1->items().setText(QStringLiteral("Lager\nLL"));
     ComboBox1->setItemIndex(0);
-    Panel3 = make<TPanel>(this, "Panel3", 4, 56, 150, 22, QStringLiteral("   x - Koordinate [mm]"));
-    Edit2 = make<TEdit>(this, "Edit2", 158, 56, 124, 22);
+    Panel3 = make_control<TPanel>(this, "Panel3", 4, 56, 150, 22, QStringLiteral("   x - Koordinate [mm]"));
+    Edit2 = make_control<TEdit>(this, "Edit2", 158, 56, 124, 22);
     Edit2->setNumbersOnly(true);
-    Panel6 = make<TPanel>(this, "Panel6", 4, 82, 150, 22, QStringLiteral("   y - Koordinate [mm]"));
-    Edit3 = make<TEdit>(this, "Edit3", 158, 82, 124, 22);
+    Panel6 = make_control<TPanel>(this, "Panel6", 4, 82, 150, 22, QStringLiteral("   y - Koordinate [mm]"));
+    Edit3 = make_control<TEdit>(this, "Edit3", 158, 82, 124, 22);
     Edit3->setNumbersOnly(true);
-    Button2 = make<TButton>(this, "Button2", 4, 120, 136, 28, QStringLiteral("Übernehmen"));
-    Button1 = make<TButton>(this, "Button1", 146, 120, 136, 28, QStringLiteral("Änderung"));
-    Panel7 = make<TPanel>(this, "Panel7", 0, 0, 4, 4);
+    Button2 = make_control<TButton>(this, "Button2", 4, 120, 136, 28, QStringLiteral("Übernehmen"));
+    Button1 = make_control<TButton>(this, "Button1", 146, 120, 136, 28, QStringLiteral("Änderung"));
+    Panel7 = make_control<TPanel>(this, "Panel7", 0, 0, 4, 4);
     Panel7->setVisible(false);
     Panel7->setTag(-1);
-    ansicht = make<TPanel>(this, "ansicht", 0, 0, 4, 4);
+    ansicht = make_control<TPanel>(this, "ansicht", 0, 0, 4, 4);
     ansicht->setVisible(false);
     setTag(-1);
 

@@ -18,17 +18,6 @@
 Tmoment* moment = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
-
 void set_locked(TEdit* e, bool locked)
 {
     e->setEnabled(!locked);
@@ -45,27 +34,27 @@ Tmoment::Tmoment()
     setLeft(190);
     setTop(110);
 
-    Label7 = make<TLabel>(this, "Label7", 152, 10, 64, 16, QStringLiteral("Bezeichnung"));
-    Edit5 = make<TEdit>(this, "Edit5", 220, 8, 110, 21);
+    Label7 = make_control<TLabel>(this, "Label7", 152, 10, 64, 16, QStringLiteral("Bezeichnung"));
+    Edit5 = make_control<TEdit>(this, "Edit5", 220, 8, 110, 21);
     Edit5->setMaxLength(10);
-    Edit1 = make<TEdit>(this, "Edit1", 20, 20, 60, 21);
-    Label1 = make<TLabel>(this, "Label1", 84, 22, 20, 16, QStringLiteral("kN"));
-    Edit2 = make<TEdit>(this, "Edit2", 20, 100, 60, 21);
+    Edit1 = make_control<TEdit>(this, "Edit1", 20, 20, 60, 21);
+    Label1 = make_control<TLabel>(this, "Label1", 84, 22, 20, 16, QStringLiteral("kN"));
+    Edit2 = make_control<TEdit>(this, "Edit2", 20, 100, 60, 21);
     Edit2->setNumbersOnly(true);
-    Label2 = make<TLabel>(this, "Label2", 84, 102, 20, 16, QStringLiteral("mm"));
-    Label3 = make<TLabel>(this, "Label3", 220, 34, 80, 16, QStringLiteral("Moment :"));
-    Edit3 = make<TEdit>(this, "Edit3", 220, 50, 70, 21);
-    Label4 = make<TLabel>(this, "Label4", 294, 52, 30, 16, QStringLiteral("kNm"));
-    Edit4 = make<TEdit>(this, "Edit4", 20, 160, 60, 21);
+    Label2 = make_control<TLabel>(this, "Label2", 84, 102, 20, 16, QStringLiteral("mm"));
+    Label3 = make_control<TLabel>(this, "Label3", 220, 34, 80, 16, QStringLiteral("Moment :"));
+    Edit3 = make_control<TEdit>(this, "Edit3", 220, 50, 70, 21);
+    Label4 = make_control<TLabel>(this, "Label4", 294, 52, 30, 16, QStringLiteral("kNm"));
+    Edit4 = make_control<TEdit>(this, "Edit4", 20, 160, 60, 21);
     Edit4->setNumbersOnly(true);
-    Label5 = make<TLabel>(this, "Label5", 84, 162, 20, 16, QStringLiteral("mm"));
+    Label5 = make_control<TLabel>(this, "Label5", 84, 162, 20, 16, QStringLiteral("mm"));
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->setText(QStringLiteral("0"));
-    OK = make<TButton>(this, "OK", 240, 130, 90, 28, QStringLiteral("Übernehmen"));
-    Bevel1 = make<TBevel>(this, "Bevel1", 4, 204, 338, 36);
-    Label6 = make<TLabel>(this, "Label6", 10, 214, 320, 16,
+    OK = make_control<TButton>(this, "OK", 240, 130, 90, 28, QStringLiteral("Übernehmen"));
+    Bevel1 = make_control<TBevel>(this, "Bevel1", 4, 204, 338, 36);
+    Label6 = make_control<TLabel>(this, "Label6", 10, 214, 320, 16,
                           QStringLiteral("Über Kraft und Hebelarm das Moment bestimmen."));
-    Panel1 = make<TPanel>(this, "Panel1", 0, 0, 4, 4);
+    Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 4, 4);
     Panel1->setVisible(false);
     setTag(-1);
 

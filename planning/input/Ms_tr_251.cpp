@@ -22,17 +22,6 @@
 Ttraeger10251* traeger10251 = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
-
 // A rolled I section, 25 x 25 pixels: teal with a black outline on grey,
 // upright (web vertical) or turned by 90 degrees.
 void draw_section(TImage* image, bool turned)
@@ -118,8 +107,8 @@ Ttraeger10251::Ttraeger10251()
     if (Screen)
         setTop(Screen->height() / 2);
 
-    Panel1 = make<TPanel>(this, "Panel1", 0, 0, 506, 24);
-    DBGrid1 = make<TDBGrid>(this, "DBGrid1", 4, 28, 340, 250);
+    Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 506, 24);
+    DBGrid1 = make_control<TDBGrid>(this, "DBGrid1", 4, 28, 340, 250);
     const struct {
         const char* field;
         const char* title;
@@ -137,39 +126,39 @@ Ttraeger10251::Ttraeger10251()
     }
     if (DataModule1)
         DBGrid1->setDataSource(DataModule1->ADODataSource_SK_I1025);
-    Panel4 = make<TPanel>(this, "Panel4", 350, 28, 150, 22, QStringLiteral("Länge des Profils"));
-    Panel6 = make<TPanel>(this, "Panel6", 350, 52, 100, 24);
-    Edit1 = make<TEdit>(Panel6, "Edit1", 2, 1, 96, 22);
+    Panel4 = make_control<TPanel>(this, "Panel4", 350, 28, 150, 22, QStringLiteral("Länge des Profils"));
+    Panel6 = make_control<TPanel>(this, "Panel6", 350, 52, 100, 24);
+    Edit1 = make_control<TEdit>(Panel6, "Edit1", 2, 1, 96, 22);
     Edit1->setText(QStringLiteral("1000"));
     Edit1->setNumbersOnly(true);
     Edit1->setAlignment(taRightJustify);
-    Panel5 = make<TPanel>(this, "Panel5", 452, 52, 48, 24, QStringLiteral("mm  "));
-    Lage = make<TBitBtn>(this, "Lage", 350, 84, 70, 32, QStringLiteral("&Lage"));
+    Panel5 = make_control<TPanel>(this, "Panel5", 452, 52, 48, 24, QStringLiteral("mm  "));
+    Lage = make_control<TBitBtn>(this, "Lage", 350, 84, 70, 32, QStringLiteral("&Lage"));
     Lage->setHint(QStringLiteral("Lage des Profils ändern"));
-    SpeedButton1 = make<TSpeedButton>(this, "SpeedButton1", 424, 84, 32, 32, QStringLiteral("↻"));
+    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 424, 84, 32, 32, QStringLiteral("↻"));
     SpeedButton1->setFlat(true);
-    Image1 = make<TImage>(this, "Image1", 460, 84, 25, 25);
-    Image2 = make<TImage>(this, "Image2", 460, 110, 25, 25);
+    Image1 = make_control<TImage>(this, "Image1", 460, 84, 25, 25);
+    Image2 = make_control<TImage>(this, "Image2", 460, 110, 25, 25);
     draw_section(Image1, false);
     draw_section(Image2, true);
     Image1->setVisible(false);
     Image2->setVisible(false);
     Lage->setGlyph(Image1->Picture()->Bitmap()->toImage());
-    Label2 = make<TLabel>(this, "Label2", 350, 126, 80, 16, QStringLiteral("x-Koordinate"));
-    Edit2 = make<TEdit>(this, "Edit2", 430, 124, 70, 21);
-    Label3 = make<TLabel>(this, "Label3", 350, 152, 80, 16, QStringLiteral("y-Koordinate"));
-    Edit3 = make<TEdit>(this, "Edit3", 430, 150, 70, 21);
+    Label2 = make_control<TLabel>(this, "Label2", 350, 126, 80, 16, QStringLiteral("x-Koordinate"));
+    Edit2 = make_control<TEdit>(this, "Edit2", 430, 124, 70, 21);
+    Label3 = make_control<TLabel>(this, "Label3", 350, 152, 80, 16, QStringLiteral("y-Koordinate"));
+    Edit3 = make_control<TEdit>(this, "Edit3", 430, 150, 70, 21);
     for (TEdit* e : {Edit2, Edit3}) {
         e->setText(QStringLiteral("0"));
         e->setReadOnly(true);
         e->setColor(clSilver);
     }
-    BitBtn1 = make<TBitBtn>(this, "BitBtn1", 350, 250, 72, 28, QStringLiteral("Abbrechen"));
-    BitBtn2 = make<TBitBtn>(this, "BitBtn2", 428, 250, 72, 28, QStringLiteral("OK"));
-    StatusBar1 = make<TStatusBar>(this, "StatusBar1", 0, 306, 506, 24);
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 350, 250, 72, 28, QStringLiteral("Abbrechen"));
+    BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 428, 250, 72, 28, QStringLiteral("OK"));
+    StatusBar1 = make_control<TStatusBar>(this, "StatusBar1", 0, 306, 506, 24);
     StatusBar1->setSimplePanel(true);
     StatusBar1->setSimpleText(QStringLiteral("Profil wählen mit Click in die Profiltabelle"));
-    ansicht = make<TPanel>(this, "ansicht", 0, 0, 4, 4);
+    ansicht = make_control<TPanel>(this, "ansicht", 0, 0, 4, 4);
     ansicht->setVisible(false);
 
     Lage->OnClick = [this](TObject* s) { LageClick(s); };

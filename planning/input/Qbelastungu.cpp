@@ -23,17 +23,6 @@
 Tqbelastung* qbelastung = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
-
 double typed_or_zero(const QString& t)
 {
     return t.isEmpty() || t == QLatin1String("-") ? 0 : StrToFloat(t);
@@ -47,40 +36,40 @@ Tqbelastung::Tqbelastung()
     setClientWidth(320);
     setClientHeight(400);
 
-    Panel1 = make<TPanel>(this, "Panel1", 8, 8, 100, 22, QStringLiteral("  Bezeichnung"));
-    Edit5 = make<TEdit>(this, "Edit5", 112, 8, 100, 22);
+    Panel1 = make_control<TPanel>(this, "Panel1", 8, 8, 100, 22, QStringLiteral("  Bezeichnung"));
+    Edit5 = make_control<TEdit>(this, "Edit5", 112, 8, 100, 22);
     Edit5->setMaxLength(10);
-    make<TLabel>(this, "Label1", 8, 40, 30, 16, QStringLiteral("q ="));
-    Edit3 = make<TEdit>(this, "Edit3", 40, 38, 70, 22);
-    make<TLabel>(this, "Label2", 114, 40, 40, 16, QStringLiteral("kN/m"));
-    make<TLabel>(this, "Label3", 160, 40, 24, 16, QStringLiteral("F="));
-    Edit4 = make<TEdit>(this, "Edit4", 186, 38, 70, 22);
-    make<TLabel>(this, "Label4", 260, 40, 30, 16, QStringLiteral("kN"));
-    make<TLabel>(this, "Label5", 8, 70, 30, 16, QStringLiteral("x ="));
-    Edit1 = make<TEdit>(this, "Edit1", 40, 68, 70, 22);
-    make<TLabel>(this, "Label6", 160, 70, 24, 16, QStringLiteral("b ="));
-    Edit2 = make<TEdit>(this, "Edit2", 186, 68, 70, 22);
-    Panel3 = make<TPanel>(this, "Panel3", 8, 98, 100, 22, QStringLiteral("  y ="));
-    Edit6 = make<TEdit>(this, "Edit6", 112, 98, 70, 22);
-    SpeedButton1 = make<TSpeedButton>(this, "SpeedButton1", 190, 96, 26, 26, QStringLiteral("▲"));
-    SpeedButton2 = make<TSpeedButton>(this, "SpeedButton2", 220, 96, 26, 26, QStringLiteral("▼"));
+    make_control<TLabel>(this, "Label1", 8, 40, 30, 16, QStringLiteral("q ="));
+    Edit3 = make_control<TEdit>(this, "Edit3", 40, 38, 70, 22);
+    make_control<TLabel>(this, "Label2", 114, 40, 40, 16, QStringLiteral("kN/m"));
+    make_control<TLabel>(this, "Label3", 160, 40, 24, 16, QStringLiteral("F="));
+    Edit4 = make_control<TEdit>(this, "Edit4", 186, 38, 70, 22);
+    make_control<TLabel>(this, "Label4", 260, 40, 30, 16, QStringLiteral("kN"));
+    make_control<TLabel>(this, "Label5", 8, 70, 30, 16, QStringLiteral("x ="));
+    Edit1 = make_control<TEdit>(this, "Edit1", 40, 68, 70, 22);
+    make_control<TLabel>(this, "Label6", 160, 70, 24, 16, QStringLiteral("b ="));
+    Edit2 = make_control<TEdit>(this, "Edit2", 186, 68, 70, 22);
+    Panel3 = make_control<TPanel>(this, "Panel3", 8, 98, 100, 22, QStringLiteral("  y ="));
+    Edit6 = make_control<TEdit>(this, "Edit6", 112, 98, 70, 22);
+    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 190, 96, 26, 26, QStringLiteral("▲"));
+    SpeedButton2 = make_control<TSpeedButton>(this, "SpeedButton2", 220, 96, 26, 26, QStringLiteral("▼"));
     SpeedButton1->setGroupIndex(1);
     SpeedButton2->setGroupIndex(1);
     SpeedButton1->setDown(true);
-    GroupBox1 = make<TGroupBox>(this, "GroupBox1", 8, 126, 150, 44, QStringLiteral("Textausrichtung"));
-    SpeedButton3 = make<TSpeedButton>(GroupBox1, "SpeedButton3", 8, 16, 60, 22, QStringLiteral("0°"));
-    SpeedButton4 = make<TSpeedButton>(GroupBox1, "SpeedButton4", 72, 16, 60, 22, QStringLiteral("90°"));
+    GroupBox1 = make_control<TGroupBox>(this, "GroupBox1", 8, 126, 150, 44, QStringLiteral("Textausrichtung"));
+    SpeedButton3 = make_control<TSpeedButton>(GroupBox1, "SpeedButton3", 8, 16, 60, 22, QStringLiteral("0°"));
+    SpeedButton4 = make_control<TSpeedButton>(GroupBox1, "SpeedButton4", 72, 16, 60, 22, QStringLiteral("90°"));
     SpeedButton3->setGroupIndex(2);
     SpeedButton4->setGroupIndex(2);
     SpeedButton3->setDown(true);
-    RadioGroup1 = make<TRadioGroup>(this, "RadioGroup1", 166, 126, 146, 44, QStringLiteral("Einwirkung"));
+    RadioGroup1 = make_control<TRadioGroup>(this, "RadioGroup1", 166, 126, 146, 44, QStringLiteral("Einwirkung"));
     RadioGroup1->setColumns(2);
     RadioGroup1->items().setText(QStringLiteral("1,35\n1,50"));
     RadioGroup1->setItemIndex(0);
-    PaintBox1 = make<TPaintBox>(this, "PaintBox1", 8, 176, 295, 146);
-    beenden = make<TButton>(this, "beenden", 8, 340, 140, 28, QStringLiteral("Übernehmen"));
-    BitBtn1 = make<TBitBtn>(this, "BitBtn1", 164, 340, 140, 28, QStringLiteral("&Abbrechen"));
-    ansicht = make<TPanel>(this, "ansicht", 0, 0, 4, 4);
+    PaintBox1 = make_control<TPaintBox>(this, "PaintBox1", 8, 176, 295, 146);
+    beenden = make_control<TButton>(this, "beenden", 8, 340, 140, 28, QStringLiteral("Übernehmen"));
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 164, 340, 140, 28, QStringLiteral("&Abbrechen"));
+    ansicht = make_control<TPanel>(this, "ansicht", 0, 0, 4, 4);
     ansicht->setVisible(false);
     setTag(-1);
 

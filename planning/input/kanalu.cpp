@@ -24,17 +24,6 @@
 Trechteckkanal* rechteckkanal = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
-
 TADOQuery* rails()
 {
     return DataModule1 ? DataModule1->ADOQuery_SK_NC : nullptr;
@@ -80,12 +69,12 @@ Trechteckkanal::Trechteckkanal()
     setClientHeight(575);
 
     auto label = [this](const char* name, int t, const QString& caption) {
-        TPanel* p = make<TPanel>(this, name, 8, t, 60, 21, caption);
+        TPanel* p = make_control<TPanel>(this, name, 8, t, 60, 21, caption);
         p->setAlignment(taLeftJustify);
         return p;
     };
-    make<TLabel>(this, "Label1", 8, 10, 80, 16, QStringLiteral("Bezeichnung"));
-    Edit8 = make<TEdit>(this, "Edit8", 90, 8, 100, 21);
+    make_control<TLabel>(this, "Label1", 8, 10, 80, 16, QStringLiteral("Bezeichnung"));
+    Edit8 = make_control<TEdit>(this, "Edit8", 90, 8, 100, 21);
     Edit8->setMaxLength(10);
     const struct {
         TEdit** edit;
@@ -108,58 +97,58 @@ Trechteckkanal::Trechteckkanal()
     int t = 36;
     for (const auto& in : inputs) {
         label(in.panel, t, QString::fromUtf8(in.caption));
-        *in.edit = make<TEdit>(this, in.name, 70, t, 70, 21);
+        *in.edit = make_control<TEdit>(this, in.name, 70, t, 70, 21);
         (*in.edit)->setText(QLatin1String(in.text));
         (*in.edit)->setNumbersOnly(in.digits);
         (*in.edit)->setAlignment(taRightJustify);
         t += 25;
     }
     EditKy->setEnabled(false);
-    Panel19 = make<TPanel>(this, "Panel19", 150, 36, 130, 21);
-    make<TLabel>(Panel19, "Label19", 2, 3, 40, 16, QStringLiteral(" Ay"));
-    EditAy = make<TEdit>(Panel19, "EditAy", 60, 0, 70, 21);
+    Panel19 = make_control<TPanel>(this, "Panel19", 150, 36, 130, 21);
+    make_control<TLabel>(Panel19, "Label19", 2, 3, 40, 16, QStringLiteral(" Ay"));
+    EditAy = make_control<TEdit>(Panel19, "EditAy", 60, 0, 70, 21);
     EditAy->setText(QStringLiteral("0"));
     EditAy->setNumbersOnly(true);
-    Panel17 = make<TPanel>(this, "Panel17", 150, 61, 130, 21);
-    make<TLabel>(Panel17, "Label17", 2, 3, 40, 16, QStringLiteral(" Tx"));
-    EditTx = make<TEdit>(Panel17, "EditTx", 60, 0, 70, 21);
+    Panel17 = make_control<TPanel>(this, "Panel17", 150, 61, 130, 21);
+    make_control<TLabel>(Panel17, "Label17", 2, 3, 40, 16, QStringLiteral(" Tx"));
+    EditTx = make_control<TEdit>(Panel17, "EditTx", 60, 0, 70, 21);
     EditTx->setText(QStringLiteral("0"));
     EditTx->setNumbersOnly(true);
-    make<TLabel>(this, "Label39", 150, 90, 60, 16, QStringLiteral(" Blechmantel"));
-    ComboBox1 = make<TComboBox>(this, "ComboBox1", 210, 88, 70, 21);
+    make_control<TLabel>(this, "Label39", 150, 90, 60, 16, QStringLiteral(" Blechmantel"));
+    ComboBox1 = make_control<TComboBox>(this, "ComboBox1", 210, 88, 70, 21);
     ComboBox1->items().setText(QStringLiteral("ohne\nStahl\nAlublech"));
     ComboBox1->setItemIndex(0);
-    Panel35 = make<TPanel>(this, "Panel35", 150, 113, 130, 21);
-    make<TLabel>(Panel35, "Label35", 2, 3, 40, 16, QStringLiteral(" Sm"));
-    EditSm = make<TEdit>(Panel35, "EditSm", 60, 0, 70, 21);
+    Panel35 = make_control<TPanel>(this, "Panel35", 150, 113, 130, 21);
+    make_control<TLabel>(Panel35, "Label35", 2, 3, 40, 16, QStringLiteral(" Sm"));
+    EditSm = make_control<TEdit>(Panel35, "EditSm", 60, 0, 70, 21);
     EditSm->setText(QStringLiteral("0"));
     Panel35->setVisible(false);
-    CheckBox1 = make<TCheckBox>(this, "CheckBox1", 150, 140, 140, 20, QStringLiteral("mit Kanaleinbauten"));
+    CheckBox1 = make_control<TCheckBox>(this, "CheckBox1", 150, 140, 140, 20, QStringLiteral("mit Kanaleinbauten"));
     CheckBox1->setChecked(true);
-    SpeedButton1 = make<TSpeedButton>(this, "SpeedButton1", 290, 36, 60, 46, QStringLiteral("⊓"));
+    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 290, 36, 60, 46, QStringLiteral("⊓"));
     SpeedButton1->setGroupIndex(1);
     SpeedButton1->setAllowAllUp(true);
     SpeedButton1->setDown(true);
-    Label8 = make<TLabel>(this, "Label8", 150, 166, 200, 16, QStringLiteral("Belastung 0,00 kN/m"));
-    Label20 = make<TLabel>(this, "Label20", 150, 186, 200, 16, QStringLiteral("0,00 kN/KSW"));
+    Label8 = make_control<TLabel>(this, "Label8", 150, 166, 200, 16, QStringLiteral("Belastung 0,00 kN/m"));
+    Label20 = make_control<TLabel>(this, "Label20", 150, 186, 200, 16, QStringLiteral("0,00 kN/KSW"));
 
-    DBCtrlGrid1 = make<TPanel>(this, "DBCtrlGrid1", 290, 88, 170, 70);
-    Label24 = make<TLabel>(DBCtrlGrid1, "Label24", 4, 4, 160, 16, QStringLiteral("Traverse"));
-    DBText1 = make<TDBEdit>(DBCtrlGrid1, "DBText1", 4, 24, 110, 21);
+    DBCtrlGrid1 = make_control<TPanel>(this, "DBCtrlGrid1", 290, 88, 170, 70);
+    Label24 = make_control<TLabel>(DBCtrlGrid1, "Label24", 4, 4, 160, 16, QStringLiteral("Traverse"));
+    DBText1 = make_control<TDBEdit>(DBCtrlGrid1, "DBText1", 4, 24, 110, 21);
     DBText1->setReadOnly(true);
-    RailPrior = make<TSpeedButton>(DBCtrlGrid1, "RailPrior", 118, 24, 22, 21, QStringLiteral("▲"));
-    RailNext = make<TSpeedButton>(DBCtrlGrid1, "RailNext", 142, 24, 22, 21, QStringLiteral("▼"));
-    Panel51 = make<TPanel>(this, "Panel51", 290, 162, 170, 21);
-    Panel10 = make<TPanel>(this, "Panel10", 290, 186, 170, 21, QStringLiteral("Biegespannung"));
-    Edit2 = make<TEdit>(Panel10, "Edit2", 100, 0, 70, 21);
+    RailPrior = make_control<TSpeedButton>(DBCtrlGrid1, "RailPrior", 118, 24, 22, 21, QStringLiteral("▲"));
+    RailNext = make_control<TSpeedButton>(DBCtrlGrid1, "RailNext", 142, 24, 22, 21, QStringLiteral("▼"));
+    Panel51 = make_control<TPanel>(this, "Panel51", 290, 162, 170, 21);
+    Panel10 = make_control<TPanel>(this, "Panel10", 290, 186, 170, 21, QStringLiteral("Biegespannung"));
+    Edit2 = make_control<TEdit>(Panel10, "Edit2", 100, 0, 70, 21);
     Panel10->setVisible(false);
-    Panel9 = make<TPanel>(this, "Panel9", 0, 0, 4, 4);
+    Panel9 = make_control<TPanel>(this, "Panel9", 0, 0, 4, 4);
     Panel9->setVisible(false);
-    CheckBox2 = make<TCheckBox>(this, "CheckBox2", 0, 0, 4, 4, QStringLiteral("Tx"));
+    CheckBox2 = make_control<TCheckBox>(this, "CheckBox2", 0, 0, 4, 4, QStringLiteral("Tx"));
     CheckBox2->setVisible(false);
-    Edit1 = make<TEdit>(this, "Edit1", 0, 0, 4, 4);
+    Edit1 = make_control<TEdit>(this, "Edit1", 0, 0, 4, 4);
     Edit1->setVisible(false);
-    DBEdit1 = make<TDBEdit>(this, "DBEdit1", 0, 0, 4, 4);
+    DBEdit1 = make_control<TDBEdit>(this, "DBEdit1", 0, 0, 4, 4);
     DBEdit1->setReadOnly(true);
     DBEdit1->setVisible(false);
     if (DataModule1) {
@@ -169,25 +158,25 @@ Trechteckkanal::Trechteckkanal()
         }
     }
 
-    PaintBox1 = make<TPaintBox>(this, "PaintBox1", 8, 270, 284, 278);
+    PaintBox1 = make_control<TPaintBox>(this, "PaintBox1", 8, 270, 284, 278);
     PaintBox1->setColor(clWhite);
-    ScrollBar1 = make<TScrollBar>(this, "ScrollBar1", 8, 550, 284, 16);
-    Label25 = make<TLabel>(this, "Label25", 300, 270, 160, 32,
+    ScrollBar1 = make_control<TScrollBar>(this, "ScrollBar1", 8, 550, 284, 16);
+    Label25 = make_control<TLabel>(this, "Label25", 300, 270, 160, 32,
                            QStringLiteral("Achtung! Im Brandfall Isolationsschicht einsetzen"));
     Label25->setWordWrap(true);
-    Label26 = make<TLabel>(this, "Label26", 300, 306, 160, 32,
+    Label26 = make_control<TLabel>(this, "Label26", 300, 306, 160, 32,
                            QStringLiteral("(z.B. Brandschutzplatte 35 mm)"));
     Label26->setWordWrap(true);
     Label25->setVisible(false);
     Label26->setVisible(false);
-    Button2 = make<TButton>(this, "Button2", 300, 480, 80, 25, QStringLiteral("OK"));
-    Button5 = make<TButton>(this, "Button5", 291, 480, 80, 25, QStringLiteral("Änderung"));
+    Button2 = make_control<TButton>(this, "Button2", 300, 480, 80, 25, QStringLiteral("OK"));
+    Button5 = make_control<TButton>(this, "Button5", 291, 480, 80, 25, QStringLiteral("Änderung"));
     Button5->setVisible(false);
-    Button1 = make<TButton>(this, "Button1", 384, 480, 76, 25, QStringLiteral("Abbruch"));
-    Button3 = make<TButton>(this, "Button3", 384, 512, 76, 25, QStringLiteral("Info"));
-    Panel5 = make<TPanel>(this, "Panel5", 480, 8, 420, 560);
-    Image1 = make<TImage>(Panel5, "Image1", 4, 30, 412, 412);
-    Button4 = make<TButton>(Panel5, "Button4", 392, 4, 24, 22, QStringLiteral("X"));
+    Button1 = make_control<TButton>(this, "Button1", 384, 480, 76, 25, QStringLiteral("Abbruch"));
+    Button3 = make_control<TButton>(this, "Button3", 384, 512, 76, 25, QStringLiteral("Info"));
+    Panel5 = make_control<TPanel>(this, "Panel5", 480, 8, 420, 560);
+    Image1 = make_control<TImage>(Panel5, "Image1", 4, 30, 412, 412);
+    Button4 = make_control<TButton>(Panel5, "Button4", 392, 4, 24, 22, QStringLiteral("X"));
     Button4->setTag(908);
 
     Timer1 = new TTimer(this);

@@ -11,16 +11,6 @@
 Tprofilhalter* profilhalter = nullptr;
 
 namespace {
-template <class T>
-T* make(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& caption = {})
-{
-    T* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setBounds(l, t, w, h);
-    if (!caption.isEmpty())
-        c->setCaption(caption);
-    return c;
-}
 }  // namespace
 
 Tprofilhalter::Tprofilhalter()
@@ -30,29 +20,29 @@ Tprofilhalter::Tprofilhalter()
     setClientWidth(200);
     setClientHeight(163);
 
-    Lage = make<TSpeedButton>(this, "Lage", 4, 3, 60, 24);
-    Panel17 = make<TPanel>(this, "Panel17", 8, 34, 80, 22, QStringLiteral("Koordinate x"));
-    Edit_x = make<TEdit>(this, "Edit_x", 90, 34, 60, 22);
-    Panel15 = make<TPanel>(this, "Panel15", 152, 34, 40, 22, QStringLiteral("mm"));
-    Panel12 = make<TPanel>(this, "Panel12", 8, 60, 80, 22, QStringLiteral("y"));
-    Edit_y = make<TEdit>(this, "Edit_y", 90, 60, 60, 22);
-    Panel100 = make<TPanel>(this, "Panel100", 152, 60, 40, 22, QStringLiteral("mm"));
+    Lage = make_control<TSpeedButton>(this, "Lage", 4, 3, 60, 24);
+    Panel17 = make_control<TPanel>(this, "Panel17", 8, 34, 80, 22, QStringLiteral("Koordinate x"));
+    Edit_x = make_control<TEdit>(this, "Edit_x", 90, 34, 60, 22);
+    Panel15 = make_control<TPanel>(this, "Panel15", 152, 34, 40, 22, QStringLiteral("mm"));
+    Panel12 = make_control<TPanel>(this, "Panel12", 8, 60, 80, 22, QStringLiteral("y"));
+    Edit_y = make_control<TEdit>(this, "Edit_y", 90, 60, 60, 22);
+    Panel100 = make_control<TPanel>(this, "Panel100", 152, 60, 40, 22, QStringLiteral("mm"));
     for (TEdit* e : {Edit_x, Edit_y}) {
         e->setMaxLength(6);
         e->setNumbersOnly(true);
         e->setText(QStringLiteral("0"));
     }
-    Edit_BZ = make<TEdit>(this, "Edit_BZ", 100, 4, 90, 22);
+    Edit_BZ = make_control<TEdit>(this, "Edit_BZ", 100, 4, 90, 22);
     Edit_BZ->setVisible(false);
-    Edit5 = make<TEdit>(this, "Edit5", 100, 4, 90, 22);
+    Edit5 = make_control<TEdit>(this, "Edit5", 100, 4, 90, 22);
     Edit5->setVisible(false);
-    Panel19 = make<TPanel>(this, "Panel19", 0, 0, 10, 10);
+    Panel19 = make_control<TPanel>(this, "Panel19", 0, 0, 10, 10);
     Panel19->setVisible(false);
     Panel19->setTag(-1);
-    CheckBox1 = make<TCheckBox>(this, "CheckBox1", 8, 90, 184, 17, QStringLiteral("weitere Profilhalter setzen"));
+    CheckBox1 = make_control<TCheckBox>(this, "CheckBox1", 8, 90, 184, 17, QStringLiteral("weitere Profilhalter setzen"));
     CheckBox1->setChecked(true);
-    BitBtn1 = make<TBitBtn>(this, "BitBtn1", 8, 118, 184, 28, QStringLiteral("Übernehmen"));
-    BitBtn2 = make<TBitBtn>(this, "BitBtn2", 8, 118, 90, 28);
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 8, 118, 184, 28, QStringLiteral("Übernehmen"));
+    BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 8, 118, 90, 28);
     BitBtn2->setVisible(false);
 
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };

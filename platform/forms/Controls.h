@@ -175,3 +175,17 @@ QCursor screen_cursor(int id);
 // receive Qt events on an inner widget.
 TShiftState shift_state(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 int virtual_key(int qtKey);  // Qt::Key_F1 -> 112 ...
+
+// Creates a control with its designer name and bounds, as a form's
+// constructor lays out its controls; the caption is set when given.
+template <class T>
+T* make_control(QWidget* parent, const char* name, int l, int t, int w, int h,
+                const QString& caption = {})
+{
+    T* c = new T(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setBounds(l, t, w, h);
+    if (!caption.isEmpty())
+        c->setCaption(caption);
+    return c;
+}
