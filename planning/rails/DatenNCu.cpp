@@ -21,6 +21,7 @@
 #include "Teile.h"
 #include "Vorauswahlu.h"
 #include "WallHolders.h"
+#include "speicher_Traeger.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "Einstellungen.h"
@@ -164,6 +165,9 @@ void TDatenmodul_NC::build_controls()
     if (DataModule1)
         DBGrid1->setDataSource(DataModule1->ADODataSource_SK_NC);
     DBGrid1->OnCellClick = [this](TColumn*) { DBGrid1CellClick(); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, col, c, st);
+    };
     DBGrid1->OnKeyUp = [this](TObject* s, int& key, TShiftState shift) { DBGrid1KeyUp(s, key, shift); };
 
     DBEditBild = hidden_field(this, "DBEditBild", "Montageschiene");
@@ -283,7 +287,8 @@ void TDatenmodul_NC::FormActivate(TObject*)
     DBGrid1->Columns[0].Title.Caption = text_of(185);
     DBGrid1->Columns[1].Title.Caption = text_of(535);
     DBGrid1->Columns[3].Title.Caption = text_of(523);
-    DBGrid1->Columns[1].Width = std::max(70, text_width_in(DBGrid1->Font(), text_of(24)) + 15);
+    // Measured as the cells draw it, so the right-aligned finish fits.
+    DBGrid1->Columns[1].Width = std::max(70, DBGrid1->Canvas()->TextWidth(text_of(24)) + 15);
     DBGrid1->LayoutChanged();
     StatusBar1->Panels(0)->setText(text_of(534));
     Edit6->setColor(clWindow);
@@ -333,6 +338,33 @@ void TDatenmodul_NC::DBGrid1CellClick()
         ZelPlan->Panel22->setCaption(QStringLiteral("0"));
 }
 
+void TDatenmodul_NC::DBGrid1DrawColumnCell(TObject*, const TRect& r, int DataCol, TColumn*, int)
+{
+    TCanvas& cv = *DBGrid1->Canvas();
+    const int language = ZelPlan ? ZelPlan->ComboBox2x->tag() : 0;
+    const RailCellPaint paint = rail_cell_paint(
+        DataCol, DBGrid1->painted_text(QStringLiteral("L")), DBGrid1->painted_text(QStringLiteral("Oberfl")),
+        parse_number(DBGrid1->painted_text(QStringLiteral("ID"))), current_filter(), language, text_of);
+    cv.Pen().setColor(clWindow);
+    if (paint.fillSkyBlue || paint.fillWindow) {
+        cv.Brush().setStyle(bsSolid);
+        cv.Brush().setColor(paint.fillSkyBlue ? clSkyBlue : clWindow);
+        // The cell's own background replaces the row highlight, so its text
+        // is written in the window text colour to stay readable.
+        cv.Font().setColor(clWindowText);
+        cv.FillRect(r);
+    }
+    if (paint.ownText)
+        cv.TextOut(r.Right - cv.TextWidth(paint.text) - 15, r.Top + 2, paint.text);
+    if (paint.separator) {
+        cv.Pen().setColor(clBlack);
+        cv.Pen().setWidth(2);
+        cv.MoveTo(r.Left, r.Bottom - 1);
+        cv.LineTo(r.Right, r.Bottom - 1);
+        cv.Pen().setWidth(1);
+    }
+}
+
 void TDatenmodul_NC::DBGrid1KeyUp(TObject*, int& key, TShiftState)
 {
     if (key == VK_ESCAPE)
@@ -355,6 +387,9 @@ void TDatenmodul_NC::DBEditBildChange(TObject*)
         if (QFile::exists(copy))
             Image1->Picture()->LoadFromFile(copy);
     }
+    if (pic.builtIn && speicher_Traeger)
+        if (auto* held = speicher_Traeger->findChild<TImage*>(pic.holderImage))
+            Image1->Picture()->Assign(held->Picture());
     if (input::fire_case()) {
         Label4->setCaption(rail_fire_hint(text_of(1106), d, pic.freeLength));
         Label9->setCaption(text_of(1108));

@@ -4,6 +4,7 @@
 #include "Forms.h"
 
 class TBitBtn;
+class TColumn;
 class TDBEdit;
 class TDBGrid;
 class TEdit;
@@ -14,6 +15,7 @@ class TSpeedButton;
 class TStatusBar;
 class TTimer;
 enum class RailFilter;
+struct TRect;
 
 class TDatenmodul_NC : public TForm {
 public:
@@ -64,6 +66,8 @@ public:
     void FormActivate(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void DBGrid1CellClick();
+    // State: the grid's draw state flags (gdSelected, gdFocused).
+    void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column, int State);
     void DBGrid1KeyUp(TObject* Sender, int& Key, TShiftState Shift);
     void DBEditBildChange(TObject* Sender);
     void DBEdit1Change(TObject* Sender);

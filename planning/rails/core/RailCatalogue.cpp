@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 QString rail_finish_material()
 {
@@ -179,12 +180,23 @@ RailPicture rail_picture(const QString& designation)
     }
     if (twin)
         p.key += QLatin1Char('D');
-    // The aluminium rails and the thin-walled low rails have pictures of
-    // the hidden holder instead of files.
-    if (alu || (width == QLatin1String("41") && wall == QLatin1String("15") && height <= 31)) {
-        p.builtIn = true;
+    if (alu)
         p.freeLength.clear();
-    }
+    // These five show the pictures of the hidden holder instead of files;
+    // every other rail (the other aluminium rails share the steel section's
+    // picture) has a file under its key.
+    static const std::array<std::pair<const char*, const char*>, 5> holder{{
+        {"27/42 ALU", "IM_27_4220_AL"},
+        {"41/31/2,0 ALU", "IM_41_3120_AL"},
+        {"41/41/1,5", "IM_41_4115"},
+        {"41/62/3,0", "IM_41_6230"},
+        {"41/62/3,0 D", "IM_41_6230D"},
+    }};
+    for (const auto& [name, image] : holder)
+        if (designation == QLatin1String(name)) {
+            p.builtIn = true;
+            p.holderImage = QLatin1String(image);
+        }
     return p;
 }
 

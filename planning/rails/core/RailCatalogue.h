@@ -72,6 +72,7 @@ RailYield rail_yield(const QString& fyText);
 struct RailPicture {
     bool known = false;      // the designation has an entry
     bool builtIn = false;    // a picture of the hidden holder, no file
+    QString holderImage;     // the holder's image of a built-in picture
     QString key;             // file key (without extension)
     QString freeLength;      // "300" ... "1250" mm, or empty
 };

@@ -4,6 +4,9 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace {
@@ -123,11 +126,35 @@ private:
     TDBGrid* grid_;
 };
 
+// Hands the cells to the grid's owner drawing when it is in use.
+class TDBGrid::Delegate : public QStyledItemDelegate {
+public:
+    // Owned by the view it paints for.
+    explicit Delegate(TDBGrid* grid) : QStyledItemDelegate(grid->view_), grid_(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!grid_->owner_drawn()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        const bool focused = grid_->view_->currentIndex() == index;
+        grid_->paint_cell(painter, option.rect, index.row(), index.column(), selected, focused);
+    }
+
+private:
+    TDBGrid* grid_;
+};
+
 // ---------------------------------------------------------------- grid
 
 TDBGrid::TDBGrid(QWidget* parent)
-    : TControl(parent), view_(new QTableView), model_(new Model(this)), link_(new Link(this))
+    : TControl(parent), view_(new QTableView), model_(new Model(this)), link_(new Link(this)),
+      cellImage_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>())
 {
+    canvas_->attach(cellImage_.get());
+    canvas_->Font().Assign(Font());
+    view_->setItemDelegate(new Delegate(this));
     view_->setModel(model_);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -221,8 +248,10 @@ void TDBGrid::reset()
     syncing_ = true;
     model_->refresh();
     const std::vector<TColumn> columns = shown_columns();
+    // A column's width is its cells' width; the grid line comes on top,
+    // as owner drawing code measures its text against the cell.
     for (int i = 0; i < int(columns.size()); ++i)
-        view_->setColumnWidth(i, columns[i].Width);
+        view_->setColumnWidth(i, columns[i].Width + 1);
     syncing_ = false;
     follow_cursor();
 }
@@ -262,4 +291,100 @@ void TDBGrid::row_chosen(int row, int column)
                     chosen = c.get();
         OnCellClick(chosen);
     }
+}
+
+// ---------------------------------------------------------------- owner drawing
+
+void TDBGrid::fontChanged()
+{
+    TControl::fontChanged();
+    canvas_->Font().Assign(Font());
+}
+
+void TDBGrid::setDefaultDrawing(bool v)
+{
+    defaultDrawing_ = v;
+    view_->viewport()->update();
+}
+
+int TDBGrid::data_col_of(int shownColumn) const
+{
+    if (Columns.Count() == 0)
+        return shownColumn;
+    int seen = -1;
+    for (int i = 0; i < Columns.Count(); ++i)
+        if (Columns[i].Visible && ++seen == shownColumn)
+            return i;
+    return -1;
+}
+
+QString TDBGrid::painted_text(const QString& fieldName) const
+{
+    TDataSet* ds = dataset();
+    const int row = painted_row();
+    if (!ds || !ds->Active() || row < 0 || row >= ds->RecordCount())
+        return QString();
+    const TField* f = ds->FindField(fieldName);
+    return f ? f->text_of(ds->value_at(row, f->Index())) : QString();
+}
+
+void TDBGrid::paint_cell(QPainter* painter, const QRect& cellRect, int row, int column, bool selected,
+                         bool focused)
+{
+    const int dataCol = data_col_of(column);
+    if (dataCol < 0)
+        return;
+    // The canvas works in the grid's client coordinates, as the cell
+    // rectangles handed to the handler are.
+    const QPoint offset = view_->viewport()->mapTo(this, QPoint(0, 0));
+    const QRect r = cellRect.translated(offset);
+    if (cellImage_->width() < r.right() + 1 || cellImage_->height() < r.bottom() + 1) {
+        *cellImage_ = QImage(std::max(width(), r.right() + 1), std::max(height(), r.bottom() + 1),
+                             QImage::Format_RGB32);
+        canvas_->attach(cellImage_.get());
+    }
+    TColumn automatic;
+    TColumn* col = &automatic;
+    if (Columns.Count() > 0)
+        col = &Columns[dataCol];
+    else if (TDataSet* ds = dataset(); ds && dataCol < ds->FieldCount())
+        automatic.FieldName = ds->Fields(dataCol).FieldName();
+
+    const TGridDrawState state = (selected ? gdSelected : 0) | (focused ? gdFocused : 0);
+    TCanvas& cv = *canvas_;
+    cv.Font().Assign(Font());
+    cv.Pen().setColor(clBlack);
+    cv.Pen().setWidth(1);
+    cv.Pen().setStyle(psSolid);
+    cv.Pen().setMode(pmCopy);
+    cv.Brush().setStyle(bsSolid);
+    cv.Brush().setColor(selected ? clHighlight : col->Color);
+    if (selected)
+        cv.Font().setColor(clHighlightText);
+    const TRect rect = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    // The image is shared by all cells: start each one on its own background.
+    {
+        QPainter p(cellImage_.get());
+        p.fillRect(r, to_qcolor(cv.Brush().color()));
+    }
+    paintedRow_ = row;
+    if (defaultDrawing_)
+        DefaultDrawColumnCell(rect, dataCol, col, state);
+    if (OnDrawColumnCell)
+        dispatch_event([&] { OnDrawColumnCell(this, rect, dataCol, col, state); });
+    paintedRow_ = -1;
+    painter->drawImage(cellRect, *cellImage_, r);
+}
+
+void TDBGrid::DefaultDrawColumnCell(const TRect& Rect, int, TColumn* Column, TGridDrawState)
+{
+    TCanvas& cv = *canvas_;
+    const QString text = Column ? painted_text(Column->FieldName) : QString();
+    int x = Rect.Left + 2;
+    const TAlignment a = Column ? Column->Alignment : taLeftJustify;
+    if (a == taRightJustify)
+        x = Rect.Right - cv.TextWidth(text) - 2;
+    else if (a == taCenter)
+        x = Rect.Left + (Rect.Width() - cv.TextWidth(text)) / 2;
+    cv.TextRect(Rect, x, Rect.Top + 2, text);
 }

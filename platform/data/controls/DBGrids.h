@@ -1,14 +1,19 @@
 #pragma once
 // A read-only grid over a data source: one row per record in the dataset's
 // current order; its current row is the dataset's current record and a
-// click on a row moves the shared cursor there.
+// click on a row moves the shared cursor there. Cells may be owner drawn.
+#include "Canvas.h"
 #include "Controls.h"
 #include "DB.h"
+#include "Grids.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QImage;
+class QPainter;
+class QRect;
 class QTableView;
 class TDataSource;
 
@@ -41,6 +46,9 @@ private:
     std::function<void()> changed_;
 };
 
+using TDrawColumnCellEvent = std::function<void(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                                                TGridDrawState State)>;
+
 class TDBGrid : public TControl {
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
@@ -63,9 +71,34 @@ public:
 
     std::function<void(TColumn* Column)> OnCellClick;
 
+    // Owner drawing. OnDrawColumnCell is called for every visible data
+    // cell with its rectangle in the grid's client coordinates; DataCol is
+    // the index in Columns. Canvas() is valid during the call, and
+    // painted_row()/painted_text() give the row being painted, so the
+    // handler reads that row's values without moving the shared cursor
+    // (moving it would fire every data-aware control on each paint).
+    bool DefaultDrawing() const { return defaultDrawing_; }
+    void setDefaultDrawing(bool v);
+    TDrawColumnCellEvent OnDrawColumnCell;
+    void DefaultDrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+    // Carries the grid's font outside a paint too, so text widths measured
+    // on it match what the cells draw.
+    TCanvas* Canvas() { return canvas_.get(); }
+    // The row being painted (0-based); the current row outside a paint.
+    int painted_row() const { return paintedRow_ >= 0 ? paintedRow_ : current_row(); }
+    // Display text of a field of the painted row ("" for an unknown field).
+    QString painted_text(const QString& fieldName) const;
+
+protected:
+    void fontChanged() override;
+
 private:
     class Model;
     class Link;
+    class Delegate;
+    bool owner_drawn() const { return !defaultDrawing_ || bool(OnDrawColumnCell); }
+    void paint_cell(QPainter* painter, const QRect& cellRect, int row, int column, bool selected, bool focused);
+    int data_col_of(int shownColumn) const;
     TDataSet* dataset() const;
     std::vector<TColumn> shown_columns() const;
     void reset();
@@ -77,4 +110,8 @@ private:
     Model* model_;
     Link* link_;
     bool syncing_ = false;
+    bool defaultDrawing_ = true;
+    int paintedRow_ = -1;
+    std::unique_ptr<QImage> cellImage_;
+    std::unique_ptr<TCanvas> canvas_;
 };

@@ -192,6 +192,14 @@ void TestRailsCore::rail_pictures_and_fire_hint()
     QCOMPARE(rail_picture("41-75/65/2,5 D").freeLength, QStringLiteral("1250"));
     QCOMPARE(rail_picture("27/15").freeLength, QStringLiteral("300"));
     QVERIFY(rail_picture("27/42 ALU").builtIn);
+    QCOMPARE(rail_picture("41/62/3,0 D").holderImage, QStringLiteral("IM_41_6230D"));
+    // A built-in picture keeps the free length of its series; aluminium has none.
+    QCOMPARE(rail_picture("41/62/3,0").freeLength, QStringLiteral("1000"));
+    QCOMPARE(rail_picture("41/31/2,0 ALU").freeLength, QString());
+    // The other aluminium rails show the picture of the steel section.
+    QCOMPARE(rail_picture("41/21/2,0 ALU").key, QStringLiteral("41-2120"));
+    QVERIFY(!rail_picture("41/21/2,0 ALU").builtIn);
+    QVERIFY(!rail_picture("41/21/1,5").builtIn);
     QVERIFY(!rail_picture("unknown").known);
     const QString t = QStringLiteral("Für ; wird ; mm empfohlen.");
     QCOMPARE(rail_fire_hint(t, "41/41/2,5", "800"), QStringLiteral("Für 41/41/2,5 wird 800 mm empfohlen."));

@@ -29,7 +29,11 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "screenshot.h"
+#include "speicher_Traeger.h"
+#include "Canvas.h"
+#include "Folders.h"
 
+#include <QTableView>
 #include <QTemporaryDir>
 
 class TestRailsWindows : public QObject {
@@ -40,6 +44,8 @@ private slots:
     void init();
     void rail_of_each_filter_group_data();
     void rail_of_each_filter_group();
+    void rail_catalogue_grid_painting();
+    void rail_pictures_are_shipped_and_shown();
     void second_member_is_refused();
     void length_gate_refusal_says_why();
     void rail_change_rewrites_the_wall_holders();
@@ -63,6 +69,8 @@ private:
 
 void TestRailsWindows::initTestCase()
 {
+    // Working copies of the rail pictures go to a per-user folder: keep it here.
+    qputenv("XDG_DATA_HOME", dir_.filePath("xdg").toUtf8());
     load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
     create_all_forms();
     install_language_sources();
@@ -200,6 +208,142 @@ void TestRailsWindows::rail_of_each_filter_group()
     QCOMPARE(ZelPlan->Edit1->text(), rail.fy.left(3));
     QCOMPARE(status(), QStringLiteral("Verändert"));
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
+}
+
+// The catalogue grid paints the cold-worked stock length on sky blue without
+// its star, the finish translated and right-aligned on the window colour,
+// and a 2-pixel black line under the rows that close a group.
+void TestRailsWindows::rail_catalogue_grid_painting()
+{
+    auto* f = Datenmodul_NC;
+    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
+    // The shipped catalogue marks cold working on the yield strength only;
+    // mark the stock lengths too, as the grid expects them.
+    DataModule1->ADOConnection_SK->Execute("update NC_21 set L = L || '*' where Fy like '%*'");
+    struct Restore {
+        int language = ZelPlan->ComboBox2x->tag();
+        ~Restore()
+        {
+            ZelPlan->ComboBox2x->setTag(language);
+            DataModule1->ADOConnection_SK->Execute("update NC_21 set L = replace(L, '*', '')");
+            DataModule1->ADOQuery_SK_NC->Close();
+        }
+    } restore;
+    f->setTag(0);
+    f->SpeedButton5->setTag(0);
+    f->FormActivate(nullptr);
+    f->show();
+    q->setRecNo(19);   // ID 23, cold-worked: the grid scrolls it into view
+    TDBGrid* grid = f->DBGrid1;
+    QTableView* view = grid->table_view();
+    const QPoint offset = view->viewport()->mapTo(grid, QPoint(0, 0));
+    const int idField = q->FieldByName("ID").Index();
+    const int lField = q->FieldByName("L").Index();
+    const int finishField = q->FieldByName("Oberfl").Index();
+    auto cell = [&](int row, int col) { return view->visualRect(view->model()->index(row, col)).translated(offset); };
+
+    for (int language : {20, 10}) {
+        ZelPlan->ComboBox2x->setTag(language);
+        TCanvas* cv = grid->Canvas();
+        cv->clearRecording();
+        cv->startRecording();
+        const QImage shot = grid->grab().toImage();
+        cv->stopRecording();
+        QStringList texts;
+        for (const CanvasOp& op : cv->recording())
+            if (op.name == QLatin1String("TextOut"))
+                texts << op.text;
+
+        int coldSeen = 0, separatorsSeen = 0;
+        for (int row = 0; row < q->RecordCount(); ++row) {
+            const QRect lengthCell = cell(row, 2);
+            if (!QRect(offset, view->viewport()->size()).contains(lengthCell))
+                continue;
+            const QString length = q->value_at(row, lField).toString();
+            const bool current = row == q->RecNo() - 1;
+            const QColor atLength = shot.pixelColor(lengthCell.left() + 1, lengthCell.center().y());
+            if (length.endsWith('*')) {
+                ++coldSeen;
+                QCOMPARE(atLength, to_qcolor(clSkyBlue));
+                QVERIFY(texts.contains(length.chopped(1)));
+            } else if (!current) {
+                QCOMPARE(atLength, QColor(Qt::white));
+            }
+            // The finish column is painted on the window colour, also in the current row.
+            const QRect finishCell = cell(row, 1);
+            QCOMPARE(shot.pixelColor(finishCell.left() + 1, finishCell.center().y()), QColor(Qt::white));
+            const int id = int(q->value_at(row, idField).toDouble());
+            const QRect first = cell(row, 0);
+            const bool line = shot.pixelColor(first.center().x(), first.bottom()) == QColor(Qt::black);
+            QCOMPARE(line, rail_group_separator(RailFilter::All, id));
+            separatorsSeen += line;
+            const QString finish = q->value_at(row, finishField).toString();
+            if (finish == QLatin1String("bandverzinkt"))
+                QVERIFY(texts.contains(text_of(24)));
+            if (finish == QLatin1String("V4A"))
+                QVERIFY(texts.contains(language == 20 ? text_of(270) : QStringLiteral("V4A")));
+        }
+        QVERIFY(coldSeen > 0);
+        QVERIFY(separatorsSeen > 0);
+    }
+    QCOMPARE(q->RecNo(), 19);   // painting leaves the chosen rail alone
+    pontix_test::save_screenshot(f, "rail_catalogue_grid");
+    f->Close();
+}
+
+// Every rail of the catalogue has a picture: a shipped bitmap under its key
+// or one of the hidden holder. Showing a rail copies its picture once into
+// the per-user folder and loads the copy; the copy is reused afterwards.
+void TestRailsWindows::rail_pictures_are_shipped_and_shown()
+{
+    const QString shipped = QDir(pontix_test::install_dir()).filePath("Data");
+    TADOQuery all(DataModule1->ADOConnection_SK);
+    all.SQL.Add("select distinct Montageschiene from NC_21");
+    all.Open();
+    QVERIFY(all.RecordCount() > 30);
+    for (all.First(); !all.Eof(); all.Next()) {
+        const QString d = all.FieldByName("Montageschiene").AsString();
+        const RailPicture pic = rail_picture(d);
+        QVERIFY2(pic.known, qPrintable(d));
+        if (pic.builtIn) {
+            QVERIFY2(speicher_Traeger->findChild<TImage*>(pic.holderImage), qPrintable(d));
+            continue;
+        }
+        TPicture file;
+        file.LoadFromFile(QDir(shipped).filePath(pic.key + ".qxr"));
+        QCOMPARE(file.width(), 350);
+        QCOMPARE(file.height(), 350);
+    }
+
+    auto* f = Datenmodul_NC;
+    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
+    const QString folder = user_data_folder();
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = QDir(folder).filePath("41-4125.bmp");
+    QFile::remove(copy);
+    ZelPlan->Edit2->setText(pontix_test::install_dir());
+    f->setTag(0);
+    f->SpeedButton5->setTag(0);
+    f->FormActivate(nullptr);
+    f->show();
+    QVERIFY(q->Locate("Montageschiene", "41/41/2,5"));
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(f->Image1->Picture()->width(), 350);
+    pontix_test::save_screenshot(f, "rail_catalogue_picture");
+
+    // A built-in picture comes from the holder.
+    QVERIFY(q->Locate("Montageschiene", "41/62/3,0"));
+    QCOMPARE(f->Image1->Picture()->width(), speicher_Traeger->IM_41_6230->Picture()->width());
+
+    // Second visit: the existing working copy is used as it is.
+    TBitmap mark;
+    mark.SetSize(12, 12);
+    mark.SaveToFile(copy);
+    QVERIFY(q->Locate("Montageschiene", "41/41/2,5"));
+    QCOMPARE(f->Image1->Picture()->width(), 12);
+    f->Close();
+    ZelPlan->Edit2->setText(QString());
+    q->Close();
 }
 
 void TestRailsWindows::second_member_is_refused()

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(grid.cell_text(1, 1), QStringLiteral("Klinik"));
         auto* model = grid.table_view()->model();
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
-        QCOMPARE(grid.table_view()->columnWidth(0), 150);
+        QCOMPARE(grid.table_view()->columnWidth(0), 151);  // the cells plus the grid line
         QCOMPARE(grid.current_row(), 0);
 
         book.query.Next();
@@ -78,6 +78,118 @@ private slots:
         QCOMPARE(book.query.RecNo(), 1);
         QCOMPARE(clicked, &grid.Columns[1]);
         pontix_test::save_screenshot(&window, QStringLiteral("dbgrid_project_book"));
+    }
+
+    // Owner drawing gets each visible cell once, with its rectangle in the
+    // grid's coordinates and the painted row's values, and what it draws
+    // is what the grid shows; the shared cursor stays where it was.
+    void owner_drawing_paints_every_cell_without_moving_the_cursor()
+    {
+        ProjectBook book;
+        QWidget window;
+        window.resize(420, 160);
+        TDBGrid grid(&window);
+        grid.setBounds(0, 0, 400, 140);
+        grid.Columns.Add().FieldName = QStringLiteral("Kundennummer");
+        TColumn& hidden = grid.Columns.Add();
+        hidden.FieldName = QStringLiteral("Firma");
+        hidden.Visible = false;
+        TColumn& project = grid.Columns.Add();
+        project.FieldName = QStringLiteral("Projekt");
+        project.Width = 120;
+        grid.LayoutChanged();
+        grid.setDataSource(&book.source);
+        book.query.Open();
+        book.query.Last();
+        TDBEdit edit(&window);
+        edit.setDataSource(&book.source);
+        edit.setDataField(QStringLiteral("Projekt"));
+        edit.setBounds(0, 142, 100, 18);
+        int scrolls = 0, editChanges = 0;
+        book.query.AfterScroll = [&](TDataSet*) { ++scrolls; };
+        edit.OnChange = [&](TObject*) { ++editChanges; };
+
+        struct Call {
+            int row;
+            int dataCol;
+            TRect rect;
+            QString number;
+            bool canvasValid;
+        };
+        std::vector<Call> calls;
+        grid.OnDrawColumnCell = [&](TObject* sender, const TRect& r, int dataCol, TColumn* column, TGridDrawState) {
+            QCOMPARE(sender, &grid);
+            QCOMPARE(column, &grid.Columns[dataCol]);
+            calls.push_back({grid.painted_row(), dataCol, r, grid.painted_text(QStringLiteral("Kundennummer")),
+                             grid.Canvas()->image() != nullptr});
+            if (dataCol == 2 && grid.painted_text(QStringLiteral("Projekt")) == QLatin1String("Klinik")) {
+                grid.Canvas()->Brush().setColor(clRed);
+                grid.Canvas()->FillRect(Rect(r.Left, r.Top, r.Right, r.Bottom));
+            }
+        };
+        window.show();
+        const QImage shot = window.grab().toImage();
+
+        QCOMPARE(int(calls.size()), 4);  // 2 rows x 2 visible columns
+        auto* view = grid.table_view();
+        const QPoint offset = view->viewport()->mapTo(&grid, QPoint(0, 0));
+        for (const Call& c : calls) {
+            QVERIFY(c.canvasValid);
+            QVERIFY(c.dataCol == 0 || c.dataCol == 2);
+            const int shown = c.dataCol == 0 ? 0 : 1;
+            const QRect v = view->visualRect(view->model()->index(c.row, shown)).translated(offset);
+            QCOMPARE(c.rect.Left, v.left());
+            QCOMPARE(c.rect.Top, v.top());
+            // The column's width; the grid line follows it (likewise the row).
+            QCOMPARE(c.rect.Width(), c.dataCol == 0 ? 64 : 120);
+            QCOMPARE(c.rect.Height(), view->rowHeight(c.row) - 1);
+            QCOMPARE(c.number, c.row == 0 ? QStringLiteral("2024-001") : QStringLiteral("2024-002"));
+            const int n = int(std::count_if(calls.begin(), calls.end(),
+                                            [&](const Call& o) { return o.row == c.row && o.dataCol == c.dataCol; }));
+            QCOMPARE(n, 1);
+        }
+        // Row 1 (Klinik), shown column 1, is red in the grab; row 0 is not.
+        const QPoint red = grid.mapTo(&window, view->visualRect(view->model()->index(1, 1)).center() + offset);
+        const QPoint plain = grid.mapTo(&window, view->visualRect(view->model()->index(0, 1)).center() + offset);
+        QCOMPARE(shot.pixelColor(red), QColor(Qt::red));
+        QVERIFY(shot.pixelColor(plain) != QColor(Qt::red));
+
+        QCOMPARE(book.query.RecNo(), 2);
+        QCOMPARE(scrolls, 0);
+        QCOMPARE(editChanges, 0);
+        QCOMPARE(grid.painted_row(), 1);  // outside a paint: the current row
+        pontix_test::save_screenshot(&window, QStringLiteral("dbgrid_owner_drawing"));
+    }
+
+    // Without default drawing only what the handler draws shows; with it,
+    // DefaultDrawColumnCell writes the field's text in the column's alignment.
+    void default_drawing_can_be_switched_off()
+    {
+        ProjectBook book;
+        TDBGrid grid;
+        grid.setBounds(0, 0, 300, 100);
+        TColumn& number = grid.Columns.Add();
+        number.FieldName = QStringLiteral("Kundennummer");
+        number.Width = 120;
+        grid.LayoutChanged();
+        grid.setDataSource(&book.source);
+        book.query.Open();
+        std::vector<CanvasOp> texts;
+        grid.OnDrawColumnCell = [&](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState s) {
+            grid.Canvas()->startRecording();
+            grid.DefaultDrawColumnCell(r, col, c, s);
+            for (const CanvasOp& op : grid.Canvas()->recording())
+                texts.push_back(op);
+            grid.Canvas()->stopRecording();
+            grid.Canvas()->clearRecording();
+        };
+        grid.setDefaultDrawing(false);
+        grid.show();
+        grid.grab();
+        QCOMPARE(int(texts.size()), 2);
+        QCOMPARE(texts[0].name, QStringLiteral("TextRect"));
+        QCOMPARE(texts[0].text, QStringLiteral("2024-001"));
+        QCOMPARE(texts[1].text, QStringLiteral("2024-002"));
     }
 
     void edit_writes_back_on_post()
