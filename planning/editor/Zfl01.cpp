@@ -4,14 +4,22 @@
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "Folders.h"
+#include "InfoBox.h"
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
+#include "UpdateNotice.h"
+#include "speicher.h"
 #include "Statik01.h"
 #include "Zelpl01.h"
 #include "datenmodul1.h"
 #include "ADODB.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 TGraph01* Graph01 = nullptr;
 
@@ -324,9 +332,57 @@ void TGraph01::Speichernunter1Click(TObject*)
     // Saving under a chosen name belongs to the construction files.
 }
 
+namespace {
+QString version_file()
+{
+    return join_path(user_data_folder(), QStringLiteral("versioninternet.txt"));
+}
+
+// Tells the user about a newer version than the installed one.
+void show_update_notice(TGraph01* g, const QString& memo)
+{
+    if (!InfoBox)
+        return;
+    const OfferedVersion offered = offered_version(memo);
+    if (!is_newer(installed_version(InfoBox->Label4->caption()), offered.version))
+        return;
+    const QString text = notice_text(memo, offered.version, lookup_text(273, 0), lookup_text(57, 0));
+    g->StatusBar1->Panels(4)->setText(text + QLatin1Char(' ') + lookup_text(771, 0));
+    g->Panel20->setVisible(false);
+    g->Timer5->setEnabled(false);
+    if (offered.blink && ZelPlan) {
+        ZelPlan->ToolButton8->setVisible(true);
+        g->Timer4->setEnabled(true);
+    }
+}
+}  // namespace
+
+// The update notice: once the start window found the manufacturer's server
+// answering ("005"), the version file fetched at start-up is read and
+// compared with the installed version.
 void TGraph01::Timer5Timer(TObject*)
 {
-    // The update notice belongs to the shell's online update.
+    const int t = Timer5->tag();
+    TStrings* memo = speicher ? &speicher->Memo1u->lines() : nullptr;
+    if (t == 13 && memo && memo->Text().trimmed() == QLatin1String("005")) {
+        memo->Clear();
+        if (QFileInfo::exists(version_file())) {
+            try {
+                memo->LoadFromFile(version_file());
+            } catch (const Exception&) {
+                memo->Clear();  // an unreadable file is no notice
+            }
+        }
+    } else if (t == 14 && memo && !memo->Text().trimmed().isEmpty()) {
+        show_update_notice(this, memo->Text());
+    } else if (t == 15) {
+        QFile::remove(version_file());
+    } else if (t >= 16) {
+        Timer5->setEnabled(false);
+        Panel20->setVisible(false);
+    }
+    if (t <= 15)
+        Timer5->setTag(t + 1);
 }
 
 void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState)

@@ -4,6 +4,8 @@
 // marked element. Its hidden controls are shared variables of the editor.
 #include "Forms.h"
 
+#include <vector>
+
 class TBitBtn;
 class TButton;
 class TEdit;
@@ -18,8 +20,22 @@ class TScrollBar;
 class TSpeedButton;
 class TStatusBar;
 class TTimer;
+struct AttachmentLine;
 struct EditorRow;
 struct PaintFrame;
+
+// A single force's own labels: direction, level offset (mm), size code,
+// arrow y and symbol size (pixels), screen x, value and name texts.
+struct ForceLabel {
+    int dir;
+    double L1;
+    int size_code;
+    int y;
+    double R;
+    int nx;
+    QString value;
+    QString name;
+};
 
 // The environment positions of the last paint, mm; -1 when absent.
 extern double env_left_wall_x;
@@ -152,10 +168,20 @@ private:
     // Painting (ZflPaint.cpp)
     void paint_construction();
     void paint_row(PaintFrame& f, const EditorRow& row);
+    void show_fire_case();
+    void paint_portal_member(PaintFrame& f, const EditorRow& row);
     void draw_height_scales(const PaintFrame& f);
     void draw_print_metre_scale(const PaintFrame& f);
     void paint_loads(PaintFrame& f, const EditorRow& row);
     void paint_members(PaintFrame& f, const EditorRow& row);
+    void check_force_attachment(const PaintFrame& f, const EditorRow& row);
+    void draw_force_labels(const PaintFrame& f, const ForceLabel& l);
+    void draw_pipe_labels(const PaintFrame& f, const EditorRow& row, int nx, double y);
+    void assign_attachment(const PaintFrame& f, const EditorRow& row, const std::vector<AttachmentLine>& lines,
+                           QString zn, int xf, int yf);
+    void paint_beam(PaintFrame& f, const EditorRow& row, int nx, double y);
+    void show_member_capacity(const EditorRow& row);
+    double catalogue_capacity(const QString& name, double fallback);
     void paint_brackets(PaintFrame& f, const EditorRow& row);
     void paint_supports(PaintFrame& f, const EditorRow& row);
     void paint_building(PaintFrame& f, const EditorRow& row);
@@ -165,6 +191,14 @@ private:
     // Placement (ZflClick.cpp)
     bool range_step(TShiftState Shift, int X, int Y);
     void place_by_mode(int mode);
+    void place_by_form(int mode);
+    void feed_dialogs(int X, int Y);
+    void show_hover(int X, int Y);
+    void place_hover(int left, int top);
+    void follow_building_body(int X, int Y, double x, double y);
+    void place_pipe();
+    void place_special_beam();
+    void place_free_support();
     void end_mode();
     void place_fixed_clamping();
     void place_building_body(int mode);

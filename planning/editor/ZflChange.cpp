@@ -15,6 +15,7 @@
 #include "FoundationRoutines.h"
 #include "Grids.h"
 #include "Lageru.h"
+#include "LoadChecks.h"
 #include "Momentu1.h"
 #include "PaintControls.h"
 #include "Qbelastungu.h"
@@ -48,6 +49,8 @@
 #include "Datenmodul_UG.h"
 #include "kanalu.h"
 #include "system100120.h"
+
+#include <cmath>
 
 using F = ElementField;
 
@@ -192,6 +195,98 @@ void change_moment(const EditorRow& row, int record)
     }
 }
 
+// The firm's beam: the dialog keeps the row's profile, length (mm) and
+// orientation when it activates, and overwrites the row on "Übernehmen".
+void change_firm_beam(const EditorRow& row, int record)
+{
+    TDF_Zelmor_Traeger* d = DF_Zelmor_Traeger;
+    if (!d)
+        return;
+    const QString length = FormatFloat(QStringLiteral("0"), std::trunc(row.num(F::XL1) * 1000));
+    d->prepare_change(record, row.Bauteil, length, row.trunc(F::Richtung));
+    d->setCaption(change_caption(row.Bauteil));
+    d->Show();
+}
+
+// The user-defined support: the dialog shows first, then gets the row's
+// joints, connection kinds and the chosen rail.
+void change_free_support(const EditorRow& row, int record)
+{
+    TDatenmodul_FDG* d = Datenmodul_FDG;
+    if (!d)
+        return;
+    TADOQuery* rails = DataModule1->ADOQuery_SK_FDS;
+    if (!rails->Active())
+        rails->Open();
+    d->Show();
+    d->Button4->setCaption(lookup_text(366, 0));
+    d->setCaption(change_caption(lookup_text(367, 0)));
+    d->Button4->setTag(1);
+    d->setTag(record);
+    d->Edit6->setText(row.Text01);
+    d->Edit2->setText(FloatToStr(row.num(F::X)));
+    d->Edit7->setText(FloatToStr(row.num(F::Y)));
+    d->Edit3->setText(FloatToStr(row.num(F::W01)));
+    d->Edit5->setText(FloatToStr(row.num(F::W02)));
+    const int R = row.trunc(F::Richtung);
+    if (R == 2)
+        d->SpeedButton12->setDown(true);
+    else if (R == 3)
+        d->SpeedButton11->setDown(true);
+    const int W04 = row.trunc(F::W04);
+    if (W04 == 0)
+        d->SpeedButton5->setDown(true);
+    else if (W04 == 2)
+        d->SpeedButton6->setDown(true);
+    const int W05 = row.trunc(F::W05);
+    if (W05 == 0)
+        d->SpeedButton2->setDown(true);
+    else if (W05 == 2)
+        d->SpeedButton4->setDown(true);
+    const QString article = QString::number(row.trunc(F::W06));
+    for (rails->First(); !rails->Eof(); rails->Next())
+        if (rails->FieldByName(QStringLiteral("Artikelnr")).AsString() == article)
+            break;
+}
+
+// The mounting rail: the catalogue stands on the row's rail and material,
+// the dialog on its orientation and length.
+void change_mounting_rail(const EditorRow& row, const QString& designation, int C)
+{
+    TDatenmodul_NC* d = Datenmodul_NC;
+    if (!d)
+        return;
+    d->SpeedButton5->setDown(true);
+    d->SpeedButton5Click(d);
+    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
+    const QString material = rail_material(row.LK, row.trunc(F::W01));
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("Material")).AsString() == material &&
+            q->FieldByName(QStringLiteral("Montageschiene")).AsString() == designation)
+            break;
+    const int R = row.trunc(F::Richtung);
+    if (C == 0) {
+        d->Lage->setTag(R - 1);
+        d->LageClick(d);
+    } else {
+        d->Edit1->setText(datenformular->lagex0->text());
+        if (R == 0 || R == 1) {
+            d->Lage->setTag(R == 0 ? 0 : -1);
+            d->LageClick(d);
+        }
+    }
+    d->Edit2a->setText(datenformular->lage0->text());
+    d->Edit6->setText(FloatToStr(row.num(F::XL1) * 1000));
+    d->Edit1->setEnabled(false);
+    d->Edit1->setColor(clSilver);
+    d->BitBtn2->setVisible(true);
+    d->BitBtn1->setEnabled(false);
+    d->setCaption(change_caption(lookup_text(185, 0)));
+    d->Edit3T->setText(row.Text01);
+    d->setTag(1);
+    d->Show();
+}
+
 void change_building(const EditorRow& row, int record)
 {
     const QString& b = row.Bauteil;
@@ -253,11 +348,12 @@ void TGraph01::change_row(int D, const EditorRow& row, int C, bool& walk_ends)
     } else if (lk == "SK") {
         open_for_change(Datenmodul_SK, name, D, false);
     } else if (lk == "FDS") {
-        open_for_change(Datenmodul_FDG, name, D, false);
+        change_free_support(row, D);
     } else if (lk == "STF") {
-        open_for_change(name.startsWith(QLatin1String("TX")) ? static_cast<TForm*>(Datenmodul_TPTXX)
-                                                             : static_cast<TForm*>(DF_Zelmor_Traeger),
-                        name, D, false);
+        if (name.startsWith(QLatin1String("STF")))
+            change_firm_beam(row, D);
+        else
+            open_for_change(Datenmodul_TPTXX, name, D, false);
         walk_ends = false;
     } else if (lk == "UG") {
         open_for_change(Datenmodul_UG, name, D, false);
@@ -300,9 +396,10 @@ void TGraph01::change_row(int D, const EditorRow& row, int C, bool& walk_ends)
     } else if (lk == "NC") {
         open_for_change(Datenmodul_MS, name, D, false);
     } else if (lk == "NC7") {
-        open_for_change(Datenmodul_NC, name, D, false);
+        change_mounting_rail(row, row.Bauteil, C);
     } else if (lk == "LKA") {
-        open_for_change(rechteckkanal, lookup_text(207, 0), D, true);
+        if (rechteckkanal)
+            rechteckkanal->change_row(D);
         walk_ends = false;
     } else if (lk.startsWith(QLatin1String("TP_"))) {
         // Portal members are changed in the portal editor of the frames.

@@ -31,6 +31,35 @@
 #include "konstruktionsauswahlu.h"
 #include "profilhalteru.h"
 
+#include "Berechnung_deu.h"
+#include "DatenAK.h"
+#include "DatenFDG.h"
+#include "DatenGW.h"
+#include "Datenmodul_MS.h"
+#include "Datenmodul_SK.h"
+#include "Datenmodul_SMD.h"
+#include "Datenmodul_UG.h"
+#include "DatenmodulR.h"
+#include "DatenMWS.h"
+#include "DatenNCu.h"
+#include "DatenSO.h"
+#include "DatenSS.h"
+#include "DatenTP_TXX.h"
+#include "DatenTrastel.h"
+#include "DatenWBD.h"
+#include "DatenWK.h"
+#include "DF_AK_TXXu.h"
+#include "DF_Zelmor_Traegeru.h"
+#include "Image_BT.h"
+#include "kanalu.h"
+#include "LevelSnap.h"
+#include "Ms_tr_251.h"
+#include "PartCanvas.h"
+#include "Pu_tx_de_fbu.h"
+#include "Teile.h"
+
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -72,6 +101,45 @@ QString pos0_text(TEdit* readout)
     return FormatFloat(QStringLiteral("0"), StrToFloat(readout->text()) * 1000);
 }
 
+// x rounded to 100 mm by the ruler marker.
+int ruler_x_mm()
+{
+    return snapped_x_mm(ruler_marker_x, scale_now());
+}
+
+// The placement forms that take the clicked x, take the element over and
+// stay open for the next click.
+template <class Form>
+void place_with_x(Form* form, const QString& x)
+{
+    if (!form)
+        return;
+    form->Edit1->setText(x);
+    form->BitBtn1Click(form);
+    form->Show();
+}
+
+template <class Form>
+void place_from_own_edits(Form* form)
+{
+    if (!form)
+        return;
+    form->BitBtn1Click(form);
+    form->Show();
+}
+
+// Selection forms whose "Übernehmen" may be disabled; their closing ends
+// the mode.
+template <class Form>
+void take_over_and_close(Form* form)
+{
+    if (!form)
+        return;
+    if (form->BitBtn1->enabled())
+        form->BitBtn1Click(form);
+    form->Close();
+}
+
 void set_field(TADOQuery* q, const char* name, const QString& text)
 {
     q->FieldByName(QLatin1String(name)).setAsString(text);
@@ -97,10 +165,9 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
     Edit7->setText(readout_text(
         pointer_y_m(Y, StrToInt(Statik1->Panel12->caption()), StrToInt(Statik1->Panel15->caption()), s, lage0)));
 
-    if (mode > 0 && coordinate_option() && Statik1->Panel6->tag() == 4 && DF_Kraft) {
-        const double x = parse_number(Edit1->text()) * 1000;
-        DF_Kraft->Edit_x->setText(portal_kind() ? FormatFloat(QStringLiteral("0"), x) : FloatToStr(x));
-        DF_Kraft->Edit_y->setText(FloatToStr(parse_number(Edit7->text()) * 1000));
+    if (mode > 0) {
+        feed_dialogs(X, Y);
+        show_hover(X, Y);
     }
     if (mode == -2) {
         PaintBox3->setWidth(X - PaintBox3->left());
@@ -114,6 +181,164 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
             Statik1->Edit1->setTag(typed);
         }
     }
+}
+
+namespace {
+PortalLevels portal_levels()
+{
+    PortalLevels l;
+    if (!PU_TX_DE_FB || !berechnung_DE)
+        return l;
+    TEdit* heights[3] = {PU_TX_DE_FB->Edit_EB1, PU_TX_DE_FB->Edit_EB2, PU_TX_DE_FB->Edit_EB3};
+    TEdit* switches[3] = {berechnung_DE->EditE1, berechnung_DE->EditE2, berechnung_DE->EditE3};
+    for (int i = 0; i < 3; ++i) {
+        l.height[i] = StrToInt(heights[i]->text().trimmed());
+        l.active[i] = switches[i]->tag() == 1;
+    }
+    return l;
+}
+
+bool portal_from_ceiling()
+{
+    return konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down();
+}
+
+int ceiling_level()
+{
+    return StrToInt(datenformular->Edit3->text().trimmed());
+}
+}  // namespace
+
+// The pointer position goes into the open placement dialog (mm); on frame
+// portals heights snap to the portal's levels.
+void TGraph01::feed_dialogs(int X, int Y)
+{
+    const double x = parse_number(Edit1->text()) * 1000;
+    const double y = parse_number(Edit7->text()) * 1000;
+    const bool option = coordinate_option();
+    const QString x0 = FormatFloat(QStringLiteral("0"), x);
+    switch (Statik1->Panel6->tag()) {
+    case 14:
+        if (!qbelastung)
+            break;
+        if (portal_kind() && option) {
+            qbelastung->Edit1->setText(x0);
+            qbelastung->Edit6->setEnabled(false);
+            if (const auto v = snap_distributed_load(portal_levels(), int(y), ceiling_level(), portal_from_ceiling(),
+                                                     qbelastung->SpeedButton2->down(), false))
+                qbelastung->Edit6->setText(QString::number(*v));
+            qbelastung->beenden->setEnabled(true);
+        } else {
+            qbelastung->Edit6->setEnabled(true);
+            if (portal_kind())
+                qbelastung->beenden->setEnabled(true);
+        }
+        break;
+    case 4:
+        if (!option || !DF_Kraft)
+            break;
+        DF_Kraft->Edit_x->setText(portal_kind() ? x0 : FloatToStr(x));
+        if (!portal_kind()) {
+            DF_Kraft->Edit_y->setText(FloatToStr(y));
+        } else {
+            const bool upward = DF_Kraft->Edit5->text().startsWith(QLatin1Char('-')) || DF_Kraft->Lage->tag() == 1;
+            if (const auto v = snap_point_load(portal_levels(), int(y), ceiling_level(), portal_from_ceiling(), upward,
+                                               false))
+                DF_Kraft->Edit_y->setText(QString::number(*v));
+        }
+        break;
+    case 13:
+        if (option && Datenmodul_MWS)
+            Datenmodul_MWS->Edit1->setText(FloatToStr(x));
+        break;
+    case 5:
+        follow_building_body(X, Y, x, y);
+        break;
+    default:
+        break;
+    }
+    // Frame-system cantilever: the cursor shows the orientation.
+    if (PaintBox1->tag() == 451 && DF_AK_TXX) {
+        const int o = DF_AK_TXX->Lage->tag();
+        if (o >= 0 && o <= 3)
+            PaintBox1->setCursorId(61 + o);
+        if (option)
+            DF_AK_TXX->Edit_y->setText(FloatToStr(y));
+    }
+}
+
+// The symbol the next click places floats beside the pointer: the rail of
+// the rail dialog, and the cantilever bracket of the wall kinds, drawn once
+// per entry into the hover area.
+void TGraph01::show_hover(int X, int Y)
+{
+    if (!Image_BT || !ZelPlan)
+        return;
+    const int mode = PaintBox1->tag();
+    const int base = Statik1->width() + X;
+    const int top0 = top() + Y;
+    if (mode == 512 && Statik1->Panel6->tag() == 1 && Datenmodul_NC) {
+        PaintBox1->setCursorId(crNone);
+        Datenmodul_NC->Panel4Click(this);
+        const int h = Image_BT->height();
+        place_hover(base + 12, kind_now() == 1 ? top0 + 44 : top0 - h + 44);
+    } else if (mode == 400 && kind_now() == 0) {
+        TADOQuery* q = DataModule1->ADOQuery_SK_AK;
+        if (!q->Active() || q->IsEmpty())
+            return;
+        const double s = scale_now();
+        const double A = q->FieldByName(QStringLiteral("A")).AsFloat();
+        const double length = q->FieldByName(QStringLiteral("Lang")).AsFloat();
+        const int H = int(std::trunc(s / 100 * 2 * A + 1));
+        const int W = int(std::trunc(s / 100 * length + 11));
+        PaintBox1->setCursorId(crNone);
+        if (ZelPlan->Panel22->caption() == QLatin1String("0")) {
+            Image_BT->setWidth(W);
+            Image_BT->setHeight(H);
+            Image_BT->Image1->setBounds(0, 0, W, H);
+            PartContext& pc = part_context();
+            pc.set_draw_target(dtHover);
+            draw_cantilever_bracket(pc, q->FieldByName(QStringLiteral("Akonsole")).AsString(), 10, H / 2, length, s,
+                                    0, 8);
+            pc.set_draw_target(dtEditor);
+            ZelPlan->Panel22->setCaption(QStringLiteral("1"));
+        }
+        place_hover(base + 12, top0 - H / 2 + 44);
+    }
+}
+
+void TGraph01::place_hover(int left, int top)
+{
+    Image_BT->setLeft(left);
+    Image_BT->setTop(top);
+    Image_BT->setTag(left);
+    Image_BT->Show();
+}
+
+// The building-body dialog's preview box follows the pointer by the
+// element's orientation.
+void TGraph01::follow_building_body(int X, int Y, double x, double y)
+{
+    TDatenmodul_Wand* form = Datenmodul_Wand;
+    if (!form)
+        return;
+    const int o = form->Lage->tag();
+    const int w = PaintBox3->width();
+    const int h = PaintBox3->height();
+    switch (o) {
+    case 1: PaintBox3->setLeft(X); PaintBox3->setTop(Y - h / 2); break;
+    case 2: PaintBox3->setLeft(X - w / 2); PaintBox3->setTop(Y - h); break;
+    case 4: PaintBox3->setLeft(X); PaintBox3->setTop(Y); break;
+    case 5:
+    case 6: PaintBox3->setLeft(X); PaintBox3->setTop(Y - h); break;
+    default: break;
+    }
+    if (!coordinate_option())
+        return;
+    if (o == 1 || o == 4 || o == 5 || o == 6)
+        form->Edit1->setText(FloatToStr(x));
+    if (o == 2 || o == 6)
+        form->Edit2->setText(FloatToStr(y));
 }
 
 // ------------------------------------------------------------ click
@@ -245,7 +470,7 @@ void TGraph01::place_by_mode(int mode)
             qbelastung->setTag(-1);
             qbelastung->beendenClick(this);
         } else {
-            qbelastung->Edit1->setText(QString::number(snapped_x_mm(ruler_marker_x, scale_now())));
+            qbelastung->Edit1->setText(QString::number(ruler_x_mm()));
             qbelastung->Edit2->setText(QStringLiteral("0"));
             qbelastung->Edit3->setText(QStringLiteral("0"));
             qbelastung->setCaption(lookup_text(368, 0) + QLatin1Char(' ') + lookup_text(245, 0));
@@ -260,7 +485,174 @@ void TGraph01::place_by_mode(int mode)
         PaintBox4->setCursorId(crDefault);
     } else if (mode == 1500 || mode == 1501) {
         place_moment_or_force(mode);
+    } else {
+        place_by_form(mode);
     }
+}
+
+void TGraph01::place_by_form(int mode)
+{
+    switch (mode) {
+    case 300: place_with_x(Datenmodul_WK, pos_text(Edit1)); break;
+    case 350: place_with_x(Datenmodul_MWS, pos_text(Edit1)); break;
+    case 400: place_from_own_edits(Datenmodul_AK); break;
+    case 450: take_over_and_close(datenmodulTrastel); break;
+    case 451: take_over_and_close(DF_AK_TXX); break;
+    case 510:
+        if (Datenmodul_MS) {
+            Datenmodul_MS->Edit1->setText(pos_text(Edit1));
+            Datenmodul_MS->BitBtn1Click(this);
+        }
+        break;
+    case 512:
+        if (Datenmodul_NC) {
+            Datenmodul_NC->Edit1->setText(pos_text(Edit1));
+            Datenmodul_NC->BitBtn1Click(this);
+        }
+        if (Image_BT)
+            Image_BT->Hide();
+        break;
+    case 529:
+    case 531:
+    case 532:
+    case 533:
+    case 534:
+        Ttraeger10251::place_profile(mode);
+        finish_canvas_placement();
+        Statik1->TabSheet4->setCursorId(crDefault);
+        break;
+    case 520:
+        place_special_beam();
+        finish_canvas_placement();
+        Statik1->TabSheet1->setCursorId(crDefault);
+        break;
+    case 530: take_over_and_close(DF_Zelmor_Traeger); break;
+    case 560: place_from_own_edits(Datenmodul_WBD); break;
+    case 600: place_with_x(Datenmodul_SMD, pos_text(Edit1)); break;
+    case 650: place_with_x(Datenmodul_GW, pos_text(Edit1)); break;
+    case 700: place_from_own_edits(Datenmodul_ST); break;
+    case 800: place_from_own_edits(Datenmodul_SK); break;
+    case 900:
+        if (Datenmodul_UG) {
+            Datenmodul_UG->BitBtn1Click(this);
+            if (Datenmodul_UG->tag() < 1)
+                Datenmodul_UG->Show();
+        }
+        break;
+    case 1200: place_pipe(); break;
+    case 1600: place_free_support(); break;
+    case 1300:
+        // The duct dialog writes its row and ends the mode itself.
+        if (rechteckkanal)
+            rechteckkanal->place_at(ruler_x_mm());
+        break;
+    case 2000:
+        if (Datenmodul_TPTXX)
+            Datenmodul_TPTXX->BitBtn1Click(this);
+        finish_canvas_placement();
+        break;
+    default:
+        break;
+    }
+}
+
+// A special beam from the user's list spans between the walls; a
+// construction with a member or bracket already refuses it.
+void TGraph01::place_special_beam()
+{
+    TDatenmodul_So* d = Datenmodul_So;
+    if (!d)
+        return;
+    const double L = parse_number(datenformular->Edit2->text()) - parse_number(datenformular->Edit1->text());
+    d->StringGrid1->setCells(1, 2, L > 0 ? FloatToStr(L) : QStringLiteral("1000"));
+    d->StringGrid1->setCells(1, 0, QStringLiteral("0"));
+    d->StringGrid1->setCells(1, 1, datenformular->lage0->text());
+    d->ShowModal();
+    const double length = parse_number(d->StringGrid1->cells(1, 2));
+    TStringGrid* list = d->StringGrid2;
+    const int r = list->row();
+    auto cell = [&](int c) { return list->cells(c, r); };
+    TADOQuery* q = ohne();
+    static const QStringList members = {"AK", "MS", "STF", "NC7", "NC", "SOT"};
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (members.contains(q->FieldByName(QStringLiteral("LK")).AsString())) {
+            Application->MessageBox(lookup_text(185, 0) + QLatin1Char(' ') + lookup_text(372, 0),
+                                    lookup_text(360, 0), MB_OK);
+            return;
+        }
+    }
+    // The section values are read strictly: a beam list with a broken
+    // number stops the placement with the conversion error.
+    const double Wy = StrToFloat(cell(4)), Iy = StrToFloat(cell(6)), G = StrToFloat(cell(3));
+    const double Wpl = StrToFloat(cell(5)), E = StrToFloat(cell(9));
+    const int k = kind_now();
+    const QString name = cell(1);
+    q->Append();
+    set_field(q, "Kurzzeichen", name);
+    set_field(q, "Text01", name);
+    set_field(q, "Bauteil", lookup_text(235, 0));
+    set_field(q, "LK", QStringLiteral("SOT"));
+    set_field(q, "X", QStringLiteral("0"));
+    set_field(q, "Y", QStringLiteral("160"));
+    if (k == 0) {
+        set_field(q, "X1", QStringLiteral("0"));
+        set_field(q, "Y1", datenformular->lage0->text());
+    } else {
+        set_field(q, "X1", datenformular->lagex0->text());
+        set_field(q, "Y1", k == 1 ? datenformular->Edit3->text() : QStringLiteral("0"));
+    }
+    set_field(q, "Richtung", QStringLiteral("0"));
+    q->FieldByName(QStringLiteral("XL1")).setAsFloat(length);
+    q->FieldByName(QStringLiteral("XL2")).setAsFloat(50);
+    q->FieldByName(QStringLiteral("W10")).setAsFloat(Wy);
+    q->FieldByName(QStringLiteral("W11")).setAsFloat(Iy);
+    q->FieldByName(QStringLiteral("W12")).setAsFloat(G);
+    q->FieldByName(QStringLiteral("W13")).setAsFloat(Wpl);
+    q->FieldByName(QStringLiteral("W14")).setAsFloat(E);
+    static const QHash<QString, double> yield = {
+        {QStringLiteral("S355MC"), 355}, {QStringLiteral("S235JR"), 235}, {QStringLiteral("V4A"), 240},
+        {QStringLiteral("ALU"), 80}};
+    if (yield.contains(cell(2)))
+        q->FieldByName(QStringLiteral("W01")).setAsFloat(yield.value(cell(2)));
+    q->Post();
+}
+
+void TGraph01::place_pipe()
+{
+    TDatenmodulR* form = DatenmodulR;
+    if (!form)
+        return;
+    form->Edit1->setText(pos_text(Edit1));
+    if (form->Button1->enabled())
+        form->Button1Click(this);
+    // Showing the form must not move the pipe chosen for the next click.
+    const int row = form->StringGrid1->row();
+    form->ComboBox1->setTag(1);
+    if (!portal_kind())
+        form->Show();
+    form->StringGrid1->setRow(row);
+    form->ComboBox1->setTag(0);
+}
+
+// The clicked point gives the rail joint's x and the building joint's
+// height; a point above the member line connects to the member's top.
+void TGraph01::place_free_support()
+{
+    TDatenmodul_FDG* form = Datenmodul_FDG;
+    if (!form)
+        return;
+    form->SpeedButton2Click(this);
+    form->Edit3->setText(QStringLiteral("0"));
+    form->Edit5->setText(pos0_text(Edit7));
+    form->Edit2->setText(pos0_text(Edit1));
+    const int lage0 = StrToInt(datenformular->lage0->text().trimmed());
+    const double y_mm = StrToFloat(Edit7->text()) * 1000;
+    const int member = StrToInt(DBTeile->Panel2->caption().trimmed());
+    form->Edit7->setText(FormatFloat(QStringLiteral("0"), lage0 + (y_mm > lage0 ? member : 0)));
+    form->Button4->setCaption(lookup_text(365, 0));
+    form->setCaption(lookup_text(368, 0) + QLatin1Char(' ') + lookup_text(367, 0));
+    form->Edit2Change(this);
+    form->Show();
 }
 
 void TGraph01::place_building_body(int mode)

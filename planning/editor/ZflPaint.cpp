@@ -4,15 +4,23 @@
 #include "Zfl01.h"
 
 #include "ADODB.h"
+#include "Auto_belastungu.h"
 #include "Buttons.h"
+#include "ComCtrls.h"
 #include "DBTeile.h"
 #include "EditorAccess.h"
 #include "EditorGeometry.h"
 #include "ElementPaletteUpdate.h"
 #include "EditorRow.h"
 #include "ExtCtrls.h"
+#include "FWD_XXX.h"
+#include "FireCaption.h"
+#include "PortalMembers.h"
+#include "Pu_tx_de_fbu.h"
+#include "Speicher_trastelu.h"
 #include "FoundationRoutines.h"
 #include "HeightScale.h"
+#include "LoadChecks.h"
 #include "Grids.h"
 #include "MemberPass.h"
 #include "PaintControls.h"
@@ -28,6 +36,7 @@
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <algorithm>
@@ -39,6 +48,8 @@ using F = ElementField;
 namespace {
 const QString kPaintSort = QStringLiteral("X1, Y1, Bauteil, Richtung, LN DESC");
 const QString kListSort = QStringLiteral("X1, Y1, Bauteil, Richtung");
+// Designations of the frame system's beam profiles begin with it.
+const QString kFramePrefix = QStringLiteral("TP T");
 
 int itrunc(double v)
 {
@@ -140,6 +151,10 @@ void TGraph01::paint_construction()
     f.portal_floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
     f.k = StrToInt(Statik1->konstruk->caption());
     f.G = StrToInt(Statik1->Panel15->caption());
+
+    show_fire_case();
+    if (auto_belastung)
+        auto_belastung->StringGrid1->setRowCount(5);
 
     // Environment and member pass.
     MemberPassInput mi;
@@ -396,6 +411,32 @@ void TGraph01::draw_print_metre_scale(const PaintFrame& f)
 
 // ------------------------------------------------------------ dispatch
 
+// The fire-case button of the editor names the fire case in force.
+void TGraph01::show_fire_case()
+{
+    if (!ZelPlan)
+        return;
+    if (ZelPlan->feuer->tag() != 1) {
+        Statik1->LabelFWD->setEnabled(false);
+        Statik1->RG_brand->setVisible(false);
+        Statik1->Image_brand->setVisible(false);
+        ZelPlan->feuer->setTag(0);
+        return;
+    }
+    SpeedButtonbrand->setVisible(true);
+    QString listed;
+    int listed_index = -1;
+    QString typed;
+    if (FWD_80_600) {
+        TRadioGroup* list = FWD_80_600->RadioGroup1;
+        listed_index = list->itemIndex();
+        if (listed_index >= 0 && listed_index < list->items().Count())
+            listed = list->items()[listed_index];
+        typed = FWD_80_600->Edit1->text();
+    }
+    SpeedButtonbrand->setCaption(fire_case_caption(Statik1->RG_brand->itemIndex(), listed, listed_index, typed));
+}
+
 void TGraph01::paint_row(PaintFrame& f, const EditorRow& row)
 {
     paint_loads(f, row);
@@ -404,6 +445,68 @@ void TGraph01::paint_row(PaintFrame& f, const EditorRow& row)
     paint_members(f, row);
     paint_building(f, row);
     paint_pipes(f, row);
+    if (row.LK.startsWith(QLatin1String("TP_")))
+        paint_portal_member(f, row);
+}
+
+namespace {
+int item_index_of(TForm* form, const char* name, int absent)
+{
+    auto* group = form ? form->findChild<TRadioGroup*>(QLatin1String(name)) : nullptr;
+    return group ? group->itemIndex() : absent;
+}
+}  // namespace
+
+// A member of a frame-system portal: a post with its ceiling or floor
+// connector, or a level beam with the connectors at both its ends.
+void TGraph01::paint_portal_member(PaintFrame& f, const EditorRow& row)
+{
+    static const QStringList kinds = {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"};
+    const QString& lk = row.LK;
+    if (!kinds.contains(lk))
+        return;
+    PartContext& pc = *f.pc;
+    const int L = row.trunc(F::XL1);
+    const int x = itrunc(row.trunc(F::X) * f.s / 100 - f.P + f.mx());
+    const double yb = f.G + f.d;
+    TEdit* flag = speicher_Trastel ? speicher_Trastel->EditDEFB : nullptr;
+    const bool has_dir = row.has(F::Richtung);
+    if (flag && has_dir && row.num(F::Richtung) == 0)
+        flag->setText(QStringLiteral("FB"));
+    else if (flag && (!has_dir || row.num(F::Richtung) == 1))
+        flag->setText(QStringLiteral("DE"));
+    const bool floor = flag && flag->text() == QLatin1String("FB");
+    if (lk == QLatin1String("TP_V1") || lk == QLatin1String("TP_V2")) {
+        const PostKeys k = frame_post_keys(lk, row.Bauteil, floor);
+        if (!k.profile.isEmpty()) {
+            draw_frame_profile(pc, k.profile, x, itrunc(yb), 0, f.s, L, k.profile_code);
+            draw_frame_wall_connector(pc, k.connector, x, itrunc(yb), 0, f.s, L, k.connector_code);
+        }
+        return;
+    }
+    const int level = lk == QLatin1String("TP_E1") ? row.trunc(F::W15)
+                      : lk == QLatin1String("TP_E2") ? row.trunc(F::W14)
+                                                      : row.trunc(F::W13);
+    const char* choice_group = lk == QLatin1String("TP_E1") ? "RadioGroup4"
+                               : lk == QLatin1String("TP_E2") ? "RadioGroup3"
+                                                               : "RadioGroup2";
+    const int V = frame_level_axis(level, row.trunc(F::W01), floor);
+    const int y = itrunc(V * f.s / 100 + yb);
+    const int xr = L * f.s / 100 + x;
+    const QString profile = frame_profile_key(row.Bauteil);
+    if (profile.isEmpty())
+        return;
+    draw_frame_profile(pc, profile, x, y, 0, f.s, L, 0);
+    const int series = item_index_of(Statik1, "RadioGroup6", fs80);
+    const QString end = frame_end_connector(row.Bauteil, series, item_index_of(PU_TX_DE_FB, choice_group, 0));
+    if (profile == QLatin1String("TPT100160")) {
+        pc.set_draw_target(dtEditor);
+        f.draw_target = dtEditor;
+        draw_frame_beam_angle_pair(pc, end, x, xr, y, f.s);
+    } else if (!end.isEmpty()) {
+        draw_frame_end_adapter(pc, end, x, y, 0, f.s, 125, 0);
+        draw_frame_end_adapter(pc, end, xr, y, 0, f.s, 125, 1);
+    }
 }
 
 namespace {
@@ -500,12 +603,145 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         y += f.d;
         draw_force_arrow(pc, f.mx() + nx, itrunc(y), R, dir, value_text, row.Text01, row.trunc(F::W04),
                          row.trunc(F::W05), row.trunc(F::W06));
+        if (row.trunc(F::W04) == 0 && row.trunc(F::W05) == 0 && row.trunc(F::W06) == 0)
+            draw_force_labels(f, ForceLabel{dir, L1, c, itrunc(y), R, nx, value_text, row.Text01});
         if (f.k == 0) {
             write_extent(this, row, F::W30, L1 + 250);
             write_extent(this, row, F::W34, 250 - L1);
         } else {
             widen_reach(f, row.num(F::X) - f.lagex0);
+            check_force_attachment(f, row);
         }
+    }
+}
+
+// A force without an explicit label placement is labelled with vertical
+// texts beside its arrow; the texts go on the device itself, whatever the
+// current draw target.
+void TGraph01::draw_force_labels(const PaintFrame& f, const ForceLabel& l)
+{
+    TCanvas* c = f.draw_target == dtReport && zwspeicher ? zwspeicher->Image1->Canvas() : PaintBox1->Canvas();
+    const int w = f.w;
+    const int base = force_label_base(l.dir, l.L1, f.k, l.size_code, l.y, l.R);
+    const bool portal = f.portal_ceiling || f.portal_floor;
+    c->Font().setName(QStringLiteral("Arial"));
+    c->Font().setHeight(16 * w);
+    c->Font().setOrientation(900);
+    c->Brush().setStyle(bsClear);
+    if (f.force_labels) {
+        const int tw = c->TextWidth(l.value);
+        const bool hanging = (l.dir == 0 && l.L1 > 0) || (l.dir == 1 && l.L1 >= 0) || l.dir == 2 || l.dir == 3 ||
+                             (f.k == 1 && l.size_code != 9999);
+        int nx = l.nx;
+        if (hanging) {
+            if (l.dir == 2)
+                nx = itrunc(nx - 1.2 * l.R);
+            else if (l.dir == 3)
+                nx = itrunc(nx + 1.2 * l.R);
+            const QString name = l.name + QLatin1Char(' ');
+            const int tn = c->TextWidth(name);
+            const int above = itrunc(base - 0.55 * l.R);
+            if (!portal || l.dir == 1) {
+                c->TextOut(nx + 16 * w, base + tw, l.value);
+                c->TextOut(nx + 4 * w, base + tn, name);
+            } else if (l.dir == 0) {
+                c->TextOut(nx + 16 * w, above, l.value);
+                c->TextOut(nx + 4 * w, above, name);
+            }
+        } else {
+            c->TextOut(nx + 16 * w, base, l.value);
+            c->TextOut(nx + 4 * w, base, QLatin1Char(' ') + l.name + QLatin1Char(' '));
+        }
+    }
+    c->Font().setName(QStringLiteral("Arial"));
+    c->Font().setHeight(14 * w);
+    c->Font().setOrientation(0);
+}
+
+namespace {
+void add_correction_row(const QString& name, double xf, double yf, const QString& zn)
+{
+    if (!auto_belastung)
+        return;
+    TStringGrid* g = auto_belastung->StringGrid1;
+    const int r = g->rowCount();
+    g->setRowCount(r + 1);
+    const QStringList cells = {name, FormatFloat(QStringLiteral("0"), xf), FormatFloat(QStringLiteral("0"), yf), zn,
+                               lookup_text(979, 0), QStringLiteral("0")};
+    for (int c = 0; c < cells.size(); ++c)
+        g->setCells(c + 1, r, cells[c]);
+}
+
+void show_load_warnings()
+{
+    Statik1->PageControl1->setActivePageIndex(8);
+    if (auto* correction = Statik1->findChild<TControl*>(QStringLiteral("Button6")))
+        correction->setEnabled(true);
+}
+
+bool down(TSpeedButton* b)
+{
+    return b && b->down();
+}
+}  // namespace
+
+// A force of a vertical construction hangs on the member (ZN "01") or on
+// a bracket of the attachment list; one without a number gets the number
+// of the bracket it lies on, and one outside its bracket's span is listed
+// for the load auto-correction.
+void TGraph01::check_force_attachment(const PaintFrame& f, const EditorRow& row)
+{
+    if (!speicher || !datenformular)
+        return;
+    const QStringList list = speicher->LB_LN_ZN->items().list();
+    if (list.isEmpty())
+        return;
+    QString zn = row.ZN;
+    if (zn == QLatin1String("01") && konstruktionsauswahl) {
+        const double xf = row.num(F::X1);
+        const double yf = row.num(F::Y1);
+        const int lagex0 = StrToInt(datenformular->lagex0->text().trimmed());
+        const int width = StrToInt(DBTeile->Panel2->caption().trimmed());
+        int end = StrToInt(speicher->Lang->text().trimmed());
+        bool applies = f.k == 2 && (down(konstruktionsauswahl->SP_FB) || down(konstruktionsauswahl->SP_DEFB));
+        if (f.k == 1 && down(konstruktionsauswahl->SP_DE)) {
+            end = StrToInt(datenformular->Edit3->text().trimmed()) - end;
+            applies = true;
+        }
+        if (applies && force_beside_member(xf, yf, lagex0, width, end)) {
+            add_correction_row(lookup_text(147, 0), xf, yf, QStringLiteral("01"));
+            Statik1->Memo1->lines().Add(lookup_text(766, 0));
+            show_load_warnings();
+        }
+    }
+    if (force_size_code(row.trunc(F::W15)) == 9999)
+        assign_attachment(f, row, parse_attachment_lines(list), zn, row.trunc(F::X1), row.trunc(F::Y));
+}
+
+// A load on a bracket without a number gets the number of the last bracket
+// it lies on, written at once; one outside its bracket's span is listed for
+// the load auto-correction and warned about.
+void TGraph01::assign_attachment(const PaintFrame& f, const EditorRow& row, const std::vector<AttachmentLine>& lines,
+                                 QString zn, int xf, int yf)
+{
+    if (zn.isEmpty()) {
+        const int ln = attached_element(lines, xf, yf, f.k);
+        TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+        if (ln > 0 && ohne->Active() && !ohne->Eof()) {
+            zn = FormatFloat(QStringLiteral("00"), ln);
+            ohne->Edit();
+            ohne->FieldByName(QStringLiteral("ZN")).setAsString(zn);
+            ohne->Post();
+        }
+    }
+    if (zn.isEmpty())
+        return;
+    const int n = StrToIntDef(zn.trimmed(), 0);
+    if (outside_attached_span(lines, n, yf)) {
+        const QString number = FormatFloat(QStringLiteral("00"), n);
+        add_correction_row(row.Bauteil, xf, yf, number);
+        add_statics_warning(QStringLiteral("ZN=") + number + QLatin1Char(' ') + lookup_text(65, 0), 0);
+        show_load_warnings();
     }
 }
 
@@ -516,7 +752,6 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
     static const QStringList members = {"NC", "STF", "MS", "SOT", "1025", "NC7"};
     if (members.contains(lk)) {
         f.palette_state = 1;
-        const int pos = row.trunc(F::W01);
         const int nx = nx_of(f, row.rounded(F::X));
         // Rails and profiles keep their length in metres, the special beam
         // in millimetres as its placement writes it.
@@ -545,13 +780,11 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
             }
             draw_mounting_rail(pc, name, x, itrunc(y), f.s, h, l);
         } else if (lk == QLatin1String("STF")) {
-            if (f.k == 0)
-                draw_console_beam(pc, f.mx() + nx, itrunc(y), f.s, h, l, pos, dir, row.trunc(F::W08),
-                                  QStringLiteral("STF"));
-            Nolvat->setCaption(QStringLiteral("stf"));
+            paint_beam(f, row, nx, y);
         } else if (lk == QLatin1String("SOT")) {
             draw_special_beam(pc, f.mx() + nx, itrunc(y), f.s, h, l);
         }
+        show_member_capacity(row);
         write_extent(this, row, F::W30, 50);
         write_extent(this, row, F::W34, 50);
     } else if (lk == QLatin1String("RLT")) {
@@ -562,6 +795,86 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
         const double insulation = row.num(F::W03) == 1 ? row.num(F::W05) : 0;
         draw_pipe_run(pc, f.mx() + itrunc(0 - f.P + 0.5), f.yb(), f.s, row.num(F::XL2), l, insulation);
     }
+}
+
+// Beams of the firm's system and of the frame system; a frame profile of a
+// vertical construction leaves a position record for the frame statics.
+void TGraph01::paint_beam(PaintFrame& f, const EditorRow& row, int nx, double y)
+{
+    PartContext& pc = *f.pc;
+    const int pos = row.trunc(F::W01);
+    const int dir = row.trunc(F::Richtung);
+    const int h = row.trunc(F::XL2);
+    const int holes = row.trunc(F::W08);
+    double l = row.num(F::XL1);
+    if (l <= 0)
+        l = 1;
+    const bool frame_profile = row.Bauteil.startsWith(kFramePrefix);
+    const QString key = frame_profile ? QStringLiteral("TPT") : QStringLiteral("STF");
+    auto record = [&](int level) {
+        if (datenformular)
+            datenformular->ListBox1->items().Add(
+                frame_profile_record(row.num(F::X1), row.num(F::Y1), row.num(F::XL1), level, QStringLiteral("TPT80")));
+    };
+    const int vx = itrunc(f.s * f.lagex0 / 100 - f.P + f.mx());
+    if (f.k == 0) {
+        draw_console_beam(pc, f.mx() + nx, itrunc(y), f.s, h, l, pos, dir, holes, key);
+        if ((h == 30 || h == 80 || h == 100 || h == 160) && row.Bauteil == kFramePrefix)
+            record(0);
+    } else if (f.k == 1 && pos == 1) {
+        draw_console_beam(pc, vx, itrunc(y - f.s * std::max(0.0, f.ceiling_y) / 100), f.s, h, l, pos, dir, holes,
+                          QStringLiteral("TPT"));
+        record(1);
+    } else if (f.k == 2 && pos == 2) {
+        draw_console_beam(pc, vx, itrunc(y), f.s, h, l, pos, dir, holes, QStringLiteral("TPT"));
+        record(dir);
+    }
+    Nolvat->setCaption(QStringLiteral("stf"));
+}
+
+// The point-load capacity of the member in the editor's header, kN.
+void TGraph01::show_member_capacity(const EditorRow& row)
+{
+    const QString& lk = row.LK;
+    double capacity = 0;
+    if (lk == QLatin1String("NC7")) {
+        capacity = row.num(F::Kraft1);
+        if (capacity <= 0)
+            capacity = catalogue_capacity(row.Bauteil + (row.trunc(F::Richtung) == 1 ? QStringLiteral("q") : QString()),
+                                          capacity);
+    } else if (lk == QLatin1String("1025")) {
+        capacity = 30;
+    } else if (lk == QLatin1String("STF")) {
+        if (row.Bauteil.startsWith(kFramePrefix))
+            capacity = row.Bauteil.startsWith(kFramePrefix + QStringLiteral(" 80")) ? 10 : 20;
+        else
+            capacity = 30;
+    } else {
+        return;
+    }
+    const QString text = FormatFloat(QStringLiteral("0.00"), capacity) + QStringLiteral(" kN");
+    Panel19->setCaption(text);
+    Panel12->setWidth(QFontMetrics(font()).horizontalAdvance(text) + 34);
+}
+
+// Fmax of the first rail of that designation in the rail catalogue; the
+// given value when the catalogue has none.
+double TGraph01::catalogue_capacity(const QString& name, double fallback)
+{
+    TADOQuery* q = DataModule1 ? DataModule1->ADOQuery_SK_NC : nullptr;
+    if (!q)
+        return fallback;
+    if (!q->Active()) {
+        const bool fire = ZelPlan && ZelPlan->feuer->tag() == 1;
+        const bool more = ZelPlan && ZelPlan->TB_Profile->down();
+        const bool choice = Statik1->RG_brand->enabled();
+        q->setSQL(rail_capacity_sql(fire, more, choice));
+        q->Open();
+    }
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("Montageschiene")).AsString() == name)
+            return q->FieldByName(QStringLiteral("Fmax")).AsFloat();
+    return fallback;
 }
 
 void TGraph01::paint_brackets(PaintFrame& f, const EditorRow& row)
@@ -860,5 +1173,57 @@ void TGraph01::paint_pipes(PaintFrame& f, const EditorRow& row)
         write_extent(this, row, F::W30, D + a + 300);
         write_extent(this, row, F::W34, D + a);
     }
+    draw_pipe_labels(f, row, nx, y);
     widen_reach(f, row.num(F::X) + D - f.lagex0);
+    if (f.k > 0 && speicher && force_size_code(row.trunc(F::W15)) == 9999) {
+        const QStringList list = speicher->LB_LN_ZN->items().list();
+        if (!list.isEmpty())
+            assign_attachment(f, row, parse_attachment_lines(list), row.ZN, row.trunc(F::X1), row.trunc(F::Y1));
+    }
+}
+
+// The default labels of a pipe: load and designation beside the pipe,
+// vertical for pipes above or below their fastening, horizontal for pipes
+// beside it.
+void TGraph01::draw_pipe_labels(const PaintFrame& f, const EditorRow& row, int nx, double y)
+{
+    TCanvas* c = f.draw_target == dtReport && zwspeicher ? zwspeicher->Image1->Canvas() : PaintBox1->Canvas();
+    const int r = row.trunc(F::Richtung);
+    const double D = row.num(F::XL1);
+    const double a = row.num(F::W07);
+    const int w = f.w;
+    const QString place = row.XYPos;
+    const double load = std::max(row.num(F::Kraft1), 0.01);
+    const QString t1 = QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00"), load) + QStringLiteral(" kN ");
+    const QString t2 = QLatin1Char(' ') + row.Text01 + QLatin1Char(' ');
+    c->Brush().setColor(clBtnFace);
+    c->Brush().setStyle(bsClear);
+    if (r == 2 || r == 3) {
+        if (!f.force_labels || !(place.isEmpty() || place == QLatin1String("0;0;0;")))
+            return;
+        const int g = r == 2 ? 1 : -1;
+        const double b = (D / 2 + a) * g * f.s / 100;
+        c->TextOut(itrunc(nx - b - g * c->TextWidth(t1)), itrunc(y + 6), t1);
+        c->TextOut(itrunc(nx - b - g * c->TextWidth(t2)), itrunc(y - 6), t2);
+        return;
+    }
+    if (!(place.isEmpty() || place == QLatin1String("1;0;0;")))
+        return;
+    c->Font().setName(QStringLiteral("Arial"));
+    c->Font().setHeight(16 * w);
+    c->Font().setOrientation(900);
+    if (f.force_labels) {
+        const double b = (D / 2 + a + 100) * f.s / 100;
+        const bool below = r == 1 || (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down());
+        if (below) {
+            c->TextOut(nx + 16 * w, itrunc(b + y + c->TextWidth(t1)), t1);
+            c->TextOut(nx + 4 * w, itrunc(b + y + c->TextWidth(t2)), t2);
+        } else {
+            c->TextOut(nx + 16 * w, itrunc(y - b), t1);
+            c->TextOut(nx + 4 * w, itrunc(y - b), t2);
+        }
+    }
+    c->Font().setName(QStringLiteral("Arial"));
+    c->Font().setHeight(14 * w);
+    c->Font().setOrientation(0);
 }

@@ -9,3 +9,8 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     setClientWidth(600);
     setClientHeight(450);
 }
+
+void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
+}

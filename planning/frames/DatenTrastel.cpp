@@ -1,5 +1,7 @@
 #include "DatenTrastel.h"
 
+#include "Buttons.h"
+
 TdatenmodulTrastel* datenmodulTrastel = nullptr;
 
 TdatenmodulTrastel::TdatenmodulTrastel()
@@ -8,4 +10,15 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     setCaption(QStringLiteral("Auswahl Trastel"));
     setClientWidth(600);
     setClientHeight(450);
+
+    BitBtn1 = new TBitBtn(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setCaption(QStringLiteral("Übernehmen"));
+    BitBtn1->setBounds(8, 410, 110, 30);
+    BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+}
+
+void TdatenmodulTrastel::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
 }

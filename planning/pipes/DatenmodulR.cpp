@@ -1,6 +1,8 @@
 #include "DatenmodulR.h"
 
 #include "ExtCtrls.h"
+#include "Grids.h"
+#include "StdCtrls.h"
 #include "PaintControls.h"
 #include "Zfl01.h"
 
@@ -18,6 +20,24 @@ TDatenmodulR::TDatenmodulR()
     Panel5->setCaption(QStringLiteral("1,0"));
     Panel5->setBounds(8, 8, 110, 22);
 
+    Edit1 = new TEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setBounds(124, 8, 110, 22);
+
+    ComboBox1 = new TComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setBounds(240, 8, 150, 22);
+
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setBounds(8, 40, 624, 360);
+
+    Button1 = new TButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setCaption(QStringLiteral("Übernehmen"));
+    Button1->setBounds(8, 440, 110, 30);
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setEnabled(false);
@@ -33,4 +53,9 @@ void TDatenmodulR::FormClose(TObject*, TCloseAction&)
         Graph01->PaintBox1->setCursorId(crDefault);
     }
     Timer1->setEnabled(false);
+}
+
+void TDatenmodulR::Button1Click(TObject*)
+{
+    // writes the pipe row once the pipe selection of this form exists
 }

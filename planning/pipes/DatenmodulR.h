@@ -2,12 +2,23 @@
 // The pipe placement dialog.
 #include "Forms.h"
 
+class TButton;
+class TComboBox;
+class TEdit;
 class TPanel;
+class TStringGrid;
 class TTimer;
 
 class TDatenmodulR : public TForm {
 public:
     TDatenmodulR();
+
+    TEdit* Edit1;             // x of the pipe, mm
+    TButton* Button1;         // Übernehmen
+    TStringGrid* StringGrid1; // pipes of the chosen series
+    TComboBox* ComboBox1;     // pipe series
+    // "Übernehmen": takes the pipe over into the construction.
+    void Button1Click(TObject* Sender);
 
     TPanel* Panel5;
     TTimer* Timer1;

@@ -30,3 +30,8 @@ void TDatenmodul_AK::FormClose(TObject*, TCloseAction&)
 {
     end_placement_mode(); // the catalogue query is closed here too
 }
+
+void TDatenmodul_AK::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
+}

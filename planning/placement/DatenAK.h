@@ -8,6 +8,9 @@ class TDatenmodul_AK : public TForm {
 public:
     TDatenmodul_AK();
 
+    // "Übernehmen": takes the element over into the construction.
+    void BitBtn1Click(TObject* Sender);
+
     TPanel* archiv;
     TPanel* Panel8;
 

@@ -1,5 +1,7 @@
 #include "DatenMWS.h"
 
+#include "StdCtrls.h"
+
 #include "Grids.h"
 
 TDatenmodul_MWS* Datenmodul_MWS = nullptr;
@@ -11,6 +13,10 @@ TDatenmodul_MWS::TDatenmodul_MWS()
     setClientWidth(600);
     setClientHeight(450);
 
+    Edit1 = new TEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setBounds(8, 8, 110, 22);
+
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setAlign(alClient);
@@ -21,4 +27,9 @@ TDatenmodul_MWS::TDatenmodul_MWS()
 void TDatenmodul_MWS::FormActivate(TObject*)
 {
     // fills the grid from the catalogue text line
+}
+
+void TDatenmodul_MWS::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
 }

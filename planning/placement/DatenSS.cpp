@@ -9,3 +9,8 @@ TDatenmodul_ST::TDatenmodul_ST()
     setClientWidth(600);
     setClientHeight(450);
 }
+
+void TDatenmodul_ST::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
+}

@@ -39,3 +39,8 @@ void TDatenmodul_WBD::FormClose(TObject*, TCloseAction&)
 {
     end_placement_mode(); // the catalogue query is closed here too
 }
+
+void TDatenmodul_WBD::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
+}

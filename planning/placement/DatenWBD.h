@@ -8,6 +8,9 @@ class TDatenmodul_WBD : public TForm {
 public:
     TDatenmodul_WBD();
 
+    // "Übernehmen": takes the element over into the construction.
+    void BitBtn1Click(TObject* Sender);
+
     TEdit* Edit1;
     TEdit* Edit2;
 

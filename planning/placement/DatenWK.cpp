@@ -1,5 +1,7 @@
 #include "DatenWK.h"
 
+#include "StdCtrls.h"
+
 #include "PlacementClose.h"
 
 TDatenmodul_WK* Datenmodul_WK = nullptr;
@@ -11,10 +13,19 @@ TDatenmodul_WK::TDatenmodul_WK()
     setClientWidth(600);
     setClientHeight(450);
 
+    Edit1 = new TEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setBounds(8, 8, 110, 22);
+
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
 void TDatenmodul_WK::FormClose(TObject*, TCloseAction&)
 {
     end_placement_mode(); // the catalogue query is closed here too
+}
+
+void TDatenmodul_WK::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
 }

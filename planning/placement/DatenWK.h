@@ -2,9 +2,15 @@
 // Base of the bracket placement forms and the angle-bracket form.
 #include "Forms.h"
 
+class TEdit;
+
 class TDatenmodul_WK : public TForm {
 public:
     TDatenmodul_WK();
+
+    TEdit* Edit1; // x of the element, mm
+    // "Übernehmen": takes the element over into the construction.
+    void BitBtn1Click(TObject* Sender);
 
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

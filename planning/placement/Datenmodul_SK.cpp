@@ -18,3 +18,8 @@ void TDatenmodul_SK::FormClose(TObject*, TCloseAction&)
 {
     end_placement_mode(); // the catalogue query is closed here too
 }
+
+void TDatenmodul_SK::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
+}

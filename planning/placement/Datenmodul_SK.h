@@ -6,6 +6,9 @@ class TDatenmodul_SK : public TForm {
 public:
     TDatenmodul_SK();
 
+    // "Übernehmen": takes the element over into the construction.
+    void BitBtn1Click(TObject* Sender);
+
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 

@@ -2,9 +2,15 @@
 // The support element placement form.
 #include "Forms.h"
 
+class TEdit;
+
 class TDatenmodul_SMD : public TForm {
 public:
     TDatenmodul_SMD();
+
+    TEdit* Edit1; // x of the element, mm
+    // "Übernehmen": takes the element over into the construction.
+    void BitBtn1Click(TObject* Sender);
 
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

@@ -25,3 +25,8 @@ void TDatenmodul_UG::FormClose(TObject*, TCloseAction&)
     Timer1->setEnabled(false);
     end_placement_mode();
 }
+
+void TDatenmodul_UG::BitBtn1Click(TObject*)
+{
+    // writes the element row once the catalogue selection of this form exists
+}

@@ -8,6 +8,9 @@ class TDatenmodul_UG : public TForm {
 public:
     TDatenmodul_UG();
 
+    // "Übernehmen": takes the element over into the construction.
+    void BitBtn1Click(TObject* Sender);
+
     TTimer* Timer1;
 
     void FormClose(TObject* Sender, TCloseAction& Action);

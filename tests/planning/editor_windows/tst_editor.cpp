@@ -4,6 +4,15 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DF_Zelmor_Traegeru.h"
+#include "DatenFDG.h"
+#include "DatenNCu.h"
+#include "DatenSO.h"
+#include "DatenGW.h"
+#include "DatenMWS.h"
+#include "DatenWK.h"
+#include "Datenmodul_SMD.h"
+#include "DatenmodulR.h"
 #include "DF_Kraft.h"
 #include "Dialogs.h"
 #include "EditorGeometry.h"
@@ -16,6 +25,8 @@
 #include "Kurzzeichen.h"
 #include "Menus.h"
 #include "Momentu1.h"
+#include "Ms_tr_251.h"
+#include "Ms_tr_26.h"
 #include "PaintControls.h"
 #include "PartCanvas.h"
 #include "Qbelastungu.h"
@@ -26,9 +37,16 @@
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "Zwischenspeicheru.h"
+#include "Image_BT.h"
+#include "Speicher_trastelu.h"
+#include "InfoBox.h"
+#include "Folders.h"
+#include "Auto_belastungu.h"
+#include "speicher.h"
 #include "bolzenankeru.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "kanalu.h"
 #include "screenshot.h"
 
 #include <QImage>
@@ -66,6 +84,31 @@ private slots:
     void cancelled_distributed_load_change_writes_nothing();
     void anchor_change_keeps_the_anchor();
     void marks_stay_on_their_elements();
+    void form_modes_hand_on_the_clicked_x_data();
+    void form_modes_hand_on_the_clicked_x();
+    void duct_placed_by_click();
+    void member_capacity_in_the_header_data();
+    void member_capacity_in_the_header();
+    void frame_profile_leaves_its_position_record();
+    void force_gets_the_bracket_it_hangs_on();
+    void force_labels_itself_vertically_data();
+    void force_labels_itself_vertically();
+    void pipe_labels_data();
+    void pipe_labels();
+    void pipe_gets_the_angle_bracket_it_rests_on();
+    void pointer_feeds_the_open_dialog_data();
+    void pointer_feeds_the_open_dialog();
+    void cantilever_bracket_hovers_beside_the_pointer();
+    void update_notice_names_a_newer_version();
+    void fire_case_named_on_the_editor();
+    void portal_members_set_the_floor_flag_and_draw();
+    void free_support_takes_the_clicked_point_data();
+    void free_support_takes_the_clicked_point();
+    void steel_profile_placed_by_click();
+    void special_beam_placed_by_click_data();
+    void special_beam_placed_by_click();
+    void marked_duct_and_beam_open_their_change();
+    void marked_rail_and_free_support_fill_their_dialogs();
     void screenshot_of_a_small_construction();
 
 private:
@@ -75,6 +118,7 @@ private:
     int pixel_of_mm(double mm) const;
     void click(int X, int Y, TShiftState shift = ssLeft);
     void small_construction();
+    void mark_rows(const QString& lk);
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogHost> host_;
 };
@@ -790,6 +834,587 @@ void TestEditor::marks_stay_on_their_elements()
         QVERIFY2(std::abs(op.args[0] - markedX) <= 2 * s, qPrintable(op.toString()));
     }
     QVERIFY(yellow > 0);
+}
+
+void TestEditor::mark_rows(const QString& lk)
+{
+    DBTeile->FormActivate(nullptr);
+    TStringGrid* grid = DBTeile->StringGrid1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cells(8, r) == lk)
+            grid->setCells(0, r, "*");
+}
+
+void TestEditor::form_modes_hand_on_the_clicked_x_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TForm*>("form");
+    QTest::newRow("angle bracket") << 300 << static_cast<TForm*>(Datenmodul_WK);
+    QTest::newRow("mounting angle") << 350 << static_cast<TForm*>(Datenmodul_MWS);
+    QTest::newRow("support element") << 600 << static_cast<TForm*>(Datenmodul_SMD);
+    QTest::newRow("threaded rod") << 650 << static_cast<TForm*>(Datenmodul_GW);
+    QTest::newRow("pipe") << 1200 << static_cast<TForm*>(DatenmodulR);
+}
+
+void TestEditor::form_modes_hand_on_the_clicked_x()
+{
+    QFETCH(int, mode);
+    QFETCH(TForm*, form);
+    auto* x_edit = form->findChild<TEdit*>("Edit1");
+    QVERIFY(x_edit);
+    x_edit->setText(QString());
+    Graph01->PaintBox1->setTag(mode);
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(x_edit->text(), QStringLiteral("1000"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+    // The mode stays armed: the next click hands on the next position.
+    QCOMPARE(Graph01->PaintBox1->tag(), mode);
+    click(pixel_of_mm(1500), 100);
+    QCOMPARE(x_edit->text(), QStringLiteral("1500"));
+    // A right click hands on nothing.
+    click(pixel_of_mm(2500), 100, ssRight);
+    QCOMPARE(x_edit->text(), QStringLiteral("1500"));
+    form->Close();
+    Graph01->PaintBox1->setTag(-1);
+}
+
+void TestEditor::duct_placed_by_click()
+{
+    append("NC7", "41/41", 0, {{"XL1", 3}, {"XL2", 41}, {"Y1", 2000}});
+    Trechteckkanal* k = rechteckkanal;
+    QString proposed;
+    host_->onShowModal([&](QWidget*) {
+        proposed = k->EditKx->text();
+        k->Edit8->setText("K1");
+        k->EditKB->setText("400");
+        k->EditKH->setText("300");
+        k->EditKs->setText("1");
+        k->EditKD->setText("50");
+        k->EditTx->setText("0");
+        k->Button2->Click();
+        return int(mrOk);
+    });
+    Graph01->PaintBox1->Repaint();
+    Graph01->PaintBox1->setTag(1300);
+    // Between two ruler marks the duct lands on the nearer 100 mm.
+    click(pixel_of_mm(1230), 100);
+    QCOMPARE(proposed, QStringLiteral("1200"));
+    QCOMPARE(rows("LKA"), 1);
+    QVERIFY(ohne()->Locate("LK", "LKA"));
+    QCOMPARE(ohne()->FieldByName("X").AsInteger(), 1200);
+    QCOMPARE(ohne()->FieldByName("Text01").AsString(), QStringLiteral("K1"));
+    QCOMPARE(ohne()->FieldByName("XL1").AsFloat(), 400.0);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QCOMPARE(ohne()->Sort(), QStringLiteral("X1, Y1, Bauteil, Richtung"));
+}
+
+void TestEditor::free_support_takes_the_clicked_point_data()
+{
+    QTest::addColumn<bool>("above");
+    QTest::newRow("above the member line") << true;
+    QTest::newRow("below the member line") << false;
+}
+
+void TestEditor::free_support_takes_the_clicked_point()
+{
+    QFETCH(bool, above);
+    append("NC", "41/41/2,5", 0, {{"XL1", 3}, {"XL2", 41}, {"Y1", 2000}});
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(DBTeile->Panel2->caption().trimmed(), QStringLiteral("41"));
+    Graph01->PaintBox1->setTag(1600);
+    click(pixel_of_mm(1000), above ? 5 : Graph01->PaintBox1->height() - 5);
+    const double y_mm = StrToFloat(Graph01->Edit7->text()) * 1000;
+    QCOMPARE(y_mm > 2000, above);
+    TDatenmodul_FDG* f = Datenmodul_FDG;
+    QCOMPARE(f->Edit2->text(), QStringLiteral("1000"));
+    QCOMPARE(f->Edit3->text(), QStringLiteral("0"));
+    QCOMPARE(f->Edit5->text(), FormatFloat("0", y_mm));
+    // Above the member line the support reaches the member's top edge.
+    QCOMPARE(f->Edit7->text(), above ? QStringLiteral("2041") : QStringLiteral("2000"));
+    QCOMPARE(f->caption(), QStringLiteral("Auswahl Frei def. Stütze"));
+    QVERIFY(f->isVisible());
+    QCOMPARE(Graph01->PaintBox1->tag(), 1600);
+    f->Close();
+    Graph01->PaintBox1->setTag(-1);
+}
+
+void TestEditor::member_capacity_in_the_header_data()
+{
+    QTest::addColumn<QString>("lk");
+    QTest::addColumn<QString>("bauteil");
+    QTest::addColumn<double>("kraft1");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("rail from the catalogue") << "NC7" << "27/15" << 0.0 << "1,50 kN";
+    QTest::newRow("rail with its own capacity") << "NC7" << "27/15" << 3.0 << "3,00 kN";
+    QTest::newRow("rail unknown to the catalogue") << "NC7" << "99/99" << 0.0 << "0,00 kN";
+    QTest::newRow("steel profile") << "1025" << "IPE 100" << 0.0 << "30,00 kN";
+    QTest::newRow("firm's beam") << "STF" << "STF 120" << 0.0 << "30,00 kN";
+    QTest::newRow("frame profile 80") << "STF" << "TP T 80/30" << 0.0 << "10,00 kN";
+    QTest::newRow("frame profile 100") << "STF" << "TP T 100" << 0.0 << "20,00 kN";
+}
+
+void TestEditor::member_capacity_in_the_header()
+{
+    QFETCH(QString, lk);
+    QFETCH(QString, bauteil);
+    QFETCH(double, kraft1);
+    QFETCH(QString, shown);
+    DataModule1->ADOQuery_SK_NC->Close();
+    append(lk, bauteil, 0, {{"XL1", 3}, {"XL2", 41}, {"Kraft1", kraft1}});
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(Graph01->Panel19->caption(), shown);
+    DataModule1->ADOQuery_SK_NC->Close();
+}
+
+void TestEditor::frame_profile_leaves_its_position_record()
+{
+    // A frame profile hung from the ceiling (position code 1).
+    datenformular->Edit3->setText("3000");
+    Statik1->konstruk->setCaption("1");
+    append("WD", "Decke", 0, {{"Y1", 3000}, {"Y", 3000}});
+    append("STF", "TP T 80", 1500, {{"XL1", 2.4}, {"XL2", 80}, {"W01", 1}, {"Y1", 600}});
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(datenformular->ListBox1->items().Count(), 1);
+    QCOMPARE(datenformular->ListBox1->items()[0], QStringLiteral("001500;000600;002400;01;TPT80"));
+    QCOMPARE(Graph01->Nolvat->caption(), QStringLiteral("stf"));
+}
+
+void TestEditor::force_gets_the_bracket_it_hangs_on()
+{
+    // A standing construction with a cantilever bracket at 1000 mm that
+    // reaches 300 mm up; a force of a bracket size code without a number.
+    Statik1->konstruk->setCaption("2");
+    TStrings& list = speicher->LB_LN_ZN->items();
+    list.Clear();
+    list.Add("00;LN;x;y;Bauteil;R;LK;H;O;");
+    list.Add("02;0;1000;AK 300;0;AK;300;0;");
+    const qint64 id = append("KF", "Kraft", 250, {{"Y", 1100}, {"W15", 150}, {"Kraft1", 1}});
+    Statik1->Memo1->lines().Clear();
+    Graph01->PaintBox1->Repaint();
+    QVERIFY(ohne()->Locate("ID", id));
+    QCOMPARE(ohne()->FieldByName("ZN").AsString(), QStringLiteral("02"));
+    QCOMPARE(Statik1->Memo1->lines().Count(), 0);
+
+    // Moved above the bracket's reach: listed for the auto-correction and
+    // warned about once, however often it is painted.
+    ohne()->Edit();
+    ohne()->FieldByName("Y").setAsFloat(1400);
+    ohne()->Post();
+    const int grid_rows = auto_belastung->StringGrid1->rowCount();
+    Graph01->PaintBox1->Repaint();
+    Graph01->PaintBox1->Repaint();
+    QVERIFY(ohne()->Locate("ID", id));
+    QCOMPARE(ohne()->FieldByName("ZN").AsString(), QStringLiteral("02"));
+    QCOMPARE(Statik1->Memo1->lines().Count(), 1);
+    QVERIFY(Statik1->Memo1->lines()[0].startsWith("ZN=02 "));
+    QVERIFY(auto_belastung->StringGrid1->rowCount() > grid_rows);
+    const int last = auto_belastung->StringGrid1->rowCount() - 1;
+    QCOMPARE(auto_belastung->StringGrid1->cells(3, last), QStringLiteral("1400"));
+    QCOMPARE(auto_belastung->StringGrid1->cells(4, last), QStringLiteral("02"));
+    list.Clear();
+}
+
+void TestEditor::force_labels_itself_vertically_data()
+{
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<double>("offset");
+    QTest::newRow("labels on") << true << 0.0;
+    QTest::newRow("labels off") << false << 0.0;
+    // An explicit label placement leaves the texts to the arrow.
+    QTest::newRow("placed label") << true << 30.0;
+}
+
+void TestEditor::force_labels_itself_vertically()
+{
+    QFETCH(bool, labels);
+    QFETCH(double, offset);
+    append("KF", "Kraft", 1000, {{"Kraft1", 2.5}, {"Richtung", 0}, {"W05", offset}});
+    ohne()->Last();
+    ohne()->Edit();
+    ohne()->FieldByName("Text01").setAsString("F1");
+    ohne()->Post();
+    const bool was = Statik1->CheckBox3->checked();
+    Statik1->CheckBox3->setChecked(labels);
+    TCanvas* c = Graph01->PaintBox1->Canvas();
+    c->clearRecording();
+    c->startRecording();
+    Graph01->PaintBox1->Repaint();
+    c->stopRecording();
+    Statik1->CheckBox3->setChecked(was);
+    std::vector<CanvasOp> texts;
+    for (const CanvasOp& op : c->recording())
+        if (op.name == "TextOut" && op.fontOrientation == 900)
+            texts.push_back(op);
+    if (!labels || offset != 0) {
+        QVERIFY(texts.empty());
+        return;
+    }
+    QCOMPARE(int(texts.size()), 2);
+    QCOMPARE(texts[0].text, QStringLiteral("2,5 kN"));
+    QCOMPARE(texts[1].text, QStringLiteral(" F1 "));
+    // Both stand on the same height, the value 12 pixels right of the name.
+    QCOMPARE(texts[0].args[1], texts[1].args[1]);
+    QCOMPARE(texts[0].args[0] - texts[1].args[0], 12);
+}
+
+void TestEditor::pipe_labels_data()
+{
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("count");
+    QTest::newRow("above, default place") << 0 << "1;0;0;" << 900 << 2;
+    QTest::newRow("above, empty place") << 0 << "" << 900 << 2;
+    // A moved label is the pipe drawing's own.
+    QTest::newRow("above, moved") << 0 << "0;0;0;" << 900 << 0;
+    QTest::newRow("beside, empty place") << 2 << "" << 0 << 2;
+    QTest::newRow("beside, moved") << 2 << "1;0;0;" << 0 << 0;
+}
+
+void TestEditor::pipe_labels()
+{
+    QFETCH(int, dir);
+    QFETCH(QString, place);
+    QFETCH(int, orientation);
+    QFETCH(int, count);
+    append("NC", "41/41/2,5", 0, {{"XL1", 3}, {"XL2", 41}, {"Y1", 2000}});
+    append("RR", "DN 100", 1000, {{"XL1", 114.3}, {"XL2", 3.6}, {"Kraft1", 0.004}, {"Richtung", dir}});
+    ohne()->Last();
+    ohne()->Edit();
+    ohne()->FieldByName("Text01").setAsString("R1");
+    ohne()->FieldByName("XYPos").setAsString(place);
+    ohne()->Post();
+    const bool was = Statik1->CheckBox3->checked();
+    Statik1->CheckBox3->setChecked(true);
+    TCanvas* c = Graph01->PaintBox1->Canvas();
+    c->clearRecording();
+    c->startRecording();
+    Graph01->PaintBox1->Repaint();
+    c->stopRecording();
+    Statik1->CheckBox3->setChecked(was);
+    std::vector<CanvasOp> texts;
+    for (const CanvasOp& op : c->recording())
+        if (op.name == "TextOut" && (op.text == " R1 " || op.text.endsWith(" kN ")))
+            texts.push_back(op);
+    QCOMPARE(int(texts.size()), count);
+    if (count == 0)
+        return;
+    // A load below 0,01 kN is shown as 0,01 kN.
+    QCOMPARE(texts[0].text, QStringLiteral(" 0,01 kN "));
+    QCOMPARE(texts[0].fontOrientation, orientation);
+    if (orientation == 900) {
+        QCOMPARE(texts[0].args[1], texts[1].args[1]);
+        QCOMPARE(texts[0].args[0] - texts[1].args[0], 12);
+    } else {
+        // Beside the pipe: the load 6 pixels below, the name 6 above.
+        QCOMPARE(texts[0].args[1] - texts[1].args[1], 12);
+    }
+}
+
+void TestEditor::pipe_gets_the_angle_bracket_it_rests_on()
+{
+    // Hung from the ceiling: an angle bracket turned upward at x 400,
+    // y 1500; a pipe on bracket size 150 at x 300 on the same height.
+    Statik1->konstruk->setCaption("1");
+    datenformular->Edit3->setText("3000");
+    TStrings& list = speicher->LB_LN_ZN->items();
+    list.Clear();
+    list.Add("00;LN;x;y;Bauteil;R;LK;H;O;");
+    list.Add("05;400;1500;WK 150;1;WK;0;0;");
+    const qint64 on = append("RR", "DN 50", 300, {{"Y1", 1500}, {"W15", 150}, {"XL1", 60.3}});
+    const qint64 off = append("RR", "DN 50", 500, {{"Y1", 1500}, {"W15", 150}, {"XL1", 60.3}});
+    Graph01->PaintBox1->Repaint();
+    QVERIFY(ohne()->Locate("ID", on));
+    QCOMPARE(ohne()->FieldByName("ZN").AsString(), QStringLiteral("05"));
+    QVERIFY(ohne()->Locate("ID", off));
+    QCOMPARE(ohne()->FieldByName("ZN").AsString(), QString());
+    list.Clear();
+}
+
+void TestEditor::pointer_feeds_the_open_dialog_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("point load x") << 4 << true << "DF_Kraft.Edit_x" << "1500";
+    QTest::newRow("point load, option off") << 4 << false << "DF_Kraft.Edit_x" << "untouched";
+    QTest::newRow("mounting angle x") << 13 << true << "Datenmodul_MWS.Edit1" << "1500";
+    QTest::newRow("mounting angle, option off") << 13 << false << "Datenmodul_MWS.Edit1" << "untouched";
+}
+
+void TestEditor::pointer_feeds_the_open_dialog()
+{
+    QFETCH(int, code);
+    QFETCH(bool, option);
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    const QStringList path = control.split('.');
+    TForm* form = path[0] == "DF_Kraft" ? static_cast<TForm*>(DF_Kraft) : static_cast<TForm*>(Datenmodul_MWS);
+    auto* edit = form->findChild<TEdit*>(path[1]);
+    QVERIFY(edit);
+    edit->setText("untouched");
+    Einstellungen->CheckBox4->setChecked(option);
+    const int old_code = Statik1->Panel6->tag();
+    Statik1->Panel6->setTag(code);
+    Graph01->PaintBox1->setTag(1000);
+    Graph01->PaintBox1->Repaint();
+    Graph01->PaintBox1MouseMove(Graph01->PaintBox1, 0, pixel_of_mm(1500), 100);
+    Statik1->Panel6->setTag(old_code);
+    Graph01->PaintBox1->setTag(-1);
+    QCOMPARE(edit->text(), expected);
+}
+
+void TestEditor::cantilever_bracket_hovers_beside_the_pointer()
+{
+    TADOQuery* q = DataModule1->ADOQuery_SK_AK;
+    q->Close();
+    q->setSQL("select * from AK08_10 order by rowid");
+    q->Open();
+    ZelPlan->Panel22->setCaption("0");
+    Graph01->PaintBox1->setTag(400);
+    const int s = StrToInt(Statik1->Edit1->text());
+    Graph01->PaintBox1MouseMove(Graph01->PaintBox1, 0, 300, 100);
+    // Drawn once: the flag says the picture is there.
+    QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("1"));
+    QVERIFY(Image_BT->isVisible());
+    const int H = int(s / 100.0 * 2 * q->FieldByName("A").AsFloat() + 1);
+    QCOMPARE(Image_BT->height(), H);
+    QCOMPARE(Image_BT->left(), Statik1->width() + 300 + 12);
+    QCOMPARE(Image_BT->top(), Graph01->top() + 100 - H / 2 + 44);
+    QCOMPARE(Image_BT->tag(), Image_BT->left());
+    pontix_test::save_screenshot(Image_BT, "editor_hover_cantilever");
+    // The picture follows the pointer without being drawn again.
+    Graph01->PaintBox1MouseMove(Graph01->PaintBox1, 0, 340, 100);
+    QCOMPARE(Image_BT->left(), Statik1->width() + 340 + 12);
+    Image_BT->Hide();
+    q->Close();
+    Graph01->PaintBox1->setTag(-1);
+    ZelPlan->Panel22->setCaption("0");
+}
+
+void TestEditor::update_notice_names_a_newer_version()
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QDir().mkpath(user_data_folder());
+    const QString file = QDir(user_data_folder()).filePath("versioninternet.txt");
+    TStrings version;
+    version.setText("4-2*123\r\n01.03.2027");
+    version.SaveToFile(file);
+    InfoBox->Label4->setCaption("4.2.120");
+    speicher->Memo1u->lines().setText("005");
+    ZelPlan->ToolButton8->setVisible(false);
+    Graph01->Timer4->setEnabled(false);
+    Graph01->Panel20->setVisible(true);
+    Graph01->Timer5->setTag(0);
+    Graph01->Timer5->setEnabled(true);
+    for (int i = 0; i <= 14; ++i)
+        Graph01->Timer5->fire();
+    QCOMPARE(Graph01->StatusBar1->Panels(4)->text(),
+             QStringLiteral("Version 4.2.123 - Datum 01.03.2027 ist im Internet vorhanden"));
+    QVERIFY(!Graph01->Timer5->enabled());
+    QVERIFY(ZelPlan->ToolButton8->isVisibleTo(ZelPlan));
+    QVERIFY(Graph01->Timer4->enabled());
+    Graph01->Timer4->setEnabled(false);
+    // The fetched file is removed afterwards.
+    Graph01->Timer5->fire();
+    QVERIFY(!QFile::exists(file));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void TestEditor::fire_case_named_on_the_editor()
+{
+    const int choice = Statik1->RG_brand->itemIndex();
+    // The workbench's fire-case choice: 300 °C, 600 °C, free, four classes.
+    while (Statik1->RG_brand->items().Count() < 7)
+        Statik1->RG_brand->items().Add(QString::number(Statik1->RG_brand->items().Count()));
+    ZelPlan->feuer->setTag(1);
+    Statik1->RG_brand->setItemIndex(4);
+    Graph01->PaintBox1->Repaint();
+    QVERIFY(Graph01->SpeedButtonbrand->isVisibleTo(Graph01));
+    QCOMPARE(Graph01->SpeedButtonbrand->caption(), QStringLiteral("FWD_60"));
+    ZelPlan->feuer->setTag(0);
+    Graph01->PaintBox1->Repaint();
+    QVERIFY(!Statik1->RG_brand->isVisibleTo(Statik1));
+    QVERIFY(!Statik1->LabelFWD->isEnabled());
+    Statik1->RG_brand->setItemIndex(choice);
+}
+
+void TestEditor::portal_members_set_the_floor_flag_and_draw()
+{
+    PartContext& pc = part_context();
+    append("TP_V1", "TP T 80", 300, {{"XL1", 2000}, {"W01", 80}, {"Richtung", 0}});
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(speicher_Trastel->EditDEFB->text(), QStringLiteral("FB"));
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    append("TP_E1", "TP T 80", 300, {{"XL1", 1000}, {"W01", 80}, {"W15", 500}, {"Richtung", 1}});
+    pc.canvas.clearRecording();
+    pc.canvas.startRecording();
+    Graph01->PaintBox1->Repaint();
+    pc.canvas.stopRecording();
+    QCOMPARE(speicher_Trastel->EditDEFB->text(), QStringLiteral("DE"));
+    QVERIFY(!pc.canvas.recording().empty());
+    // A profile the frame system does not know draws nothing.
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    append("TP_E1", "IPE 100", 300, {{"XL1", 1000}, {"W01", 80}, {"W15", 500}, {"Richtung", 1}});
+    pc.canvas.clearRecording();
+    pc.canvas.startRecording();
+    Graph01->PaintBox1->Repaint();
+    pc.canvas.stopRecording();
+    int drawn = 0;
+    for (const CanvasOp& op : pc.canvas.recording())
+        drawn += op.name == "Polygon" || op.name == "Rectangle";
+    QCOMPARE(drawn, 0);
+}
+
+void TestEditor::marked_rail_and_free_support_fill_their_dialogs()
+{
+    // An aluminium rail (material code 3) 3 m long.
+    append("NC7", "27/42 ALU", 0, {{"XL1", 3}, {"XL2", 41}, {"W01", 3}, {"Y1", 2000}});
+    ohne()->Last();
+    ohne()->Edit();
+    ohne()->FieldByName("Text01").setAsString("S1");
+    ohne()->Post();
+    mark_rows("NC7");
+    Graph01->BTndern1Click(nullptr);
+    TDatenmodul_NC* nc = Datenmodul_NC;
+    QVERIFY(nc->isVisible());
+    QCOMPARE(nc->tag(), 1);
+    QCOMPARE(nc->Edit6->text(), QStringLiteral("3000"));
+    QCOMPARE(nc->Edit3T->text(), QStringLiteral("S1"));
+    QCOMPARE(nc->Edit2a->text(), QStringLiteral("2000"));
+    QVERIFY(!nc->Edit1->isEnabled());
+    QVERIFY(!nc->BitBtn1->isEnabled());
+    QCOMPARE(nc->caption(), QStringLiteral("Änderung Montageschiene"));
+    TADOQuery* cat = DataModule1->ADOQuery_SK_NC;
+    QCOMPARE(cat->FieldByName("Montageschiene").AsString(), QStringLiteral("27/42 ALU"));
+    QCOMPARE(cat->FieldByName("Material").AsString(), QStringLiteral("Aluminium"));
+    nc->Hide();
+
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    append("FDS", "FDS", 700, {{"Y", 1800}, {"W01", 25}, {"W02", 2900}, {"Richtung", 3}, {"W04", 2}, {"W05", 0}});
+    mark_rows("FDS");
+    Graph01->BTndern1Click(nullptr);
+    TDatenmodul_FDG* fdg = Datenmodul_FDG;
+    QVERIFY(fdg->isVisible());
+    QCOMPARE(fdg->Button4->tag(), 1);
+    QCOMPARE(fdg->Button4->caption(), QStringLiteral("Ändern"));
+    QCOMPARE(fdg->Edit2->text(), QStringLiteral("700"));
+    QCOMPARE(fdg->Edit7->text(), QStringLiteral("1800"));
+    QCOMPARE(fdg->Edit5->text(), QStringLiteral("2900"));
+    QVERIFY(fdg->SpeedButton11->down());
+    QVERIFY(fdg->SpeedButton6->down());
+    QCOMPARE(fdg->tag(), 1);
+    fdg->Hide();
+}
+
+void TestEditor::special_beam_placed_by_click_data()
+{
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("yield");
+    QTest::newRow("aluminium") << "ALU" << "80";
+    QTest::newRow("other material") << "S275" << "";
+}
+
+void TestEditor::special_beam_placed_by_click()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, yield);
+    TDatenmodul_So* d = Datenmodul_So;
+    host_->onShowModal([&](QWidget*) {
+        TStringGrid* g = d->StringGrid2;
+        if (g->rowCount() < 2)
+            g->setRowCount(2);
+        if (g->colCount() < 10)
+            g->setColCount(10);
+        const QStringList cells = {"", "SB 1", material, "2,5", "10,5", "12", "40", "", "", "70000"};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, 1, cells[c]);
+        g->setRow(1);
+        return int(mrOk);
+    });
+    Graph01->PaintBox1->setTag(520);
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(rows("SOT"), 1);
+    QVERIFY(ohne()->Locate("LK", "SOT"));
+    QCOMPARE(ohne()->FieldByName("Kurzzeichen").AsString(), QStringLiteral("SB 1"));
+    QCOMPARE(ohne()->FieldByName("XL1").AsFloat(), 1000.0);
+    QCOMPARE(ohne()->FieldByName("W10").AsFloat(), 10.5);
+    QCOMPARE(ohne()->FieldByName("W14").AsFloat(), 70000.0);
+    QCOMPARE(ohne()->FieldByName("W01").AsString(), yield);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    // A second beam is refused: the construction has its member.
+    host_->onShowModal([](QWidget*) { return int(mrOk); });
+    Graph01->PaintBox1->setTag(520);
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(rows("SOT"), 1);
+    QCOMPARE(host_->messages().back().text, QStringLiteral("Montageschiene auf Koordinate bereits vorhanden"));
+}
+
+void TestEditor::steel_profile_placed_by_click()
+{
+    // Without walls the dialog proposes 1000 mm.
+    host_->onShowModal([](QWidget*) {
+        traeger10251->BitBtn2->Click();
+        return int(mrOk);
+    });
+    Graph01->PaintBox1->setTag(531);
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(rows("1025"), 1);
+    QVERIFY(ohne()->Locate("LK", "1025"));
+    QCOMPARE(ohne()->FieldByName("Kurzzeichen").AsString(), QStringLiteral("Profil DIN 1025 -1"));
+    QCOMPARE(ohne()->FieldByName("XL1").AsFloat(), 1.0);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QCOMPARE(ohne()->Sort(), QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    // A second profile is refused: the construction has its member.
+    Graph01->PaintBox1->setTag(534);
+    host_->onShowModal([](QWidget*) {
+        traeger1026->BitBtn2->Click();
+        return int(mrOk);
+    });
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(rows("1025"), 1);
+    QCOMPARE(int(host_->messages().size()), 1);
+    QCOMPARE(host_->messages()[0].text, QStringLiteral("Montageschiene auf Koordinate bereits vorhanden"));
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+}
+
+void TestEditor::marked_duct_and_beam_open_their_change()
+{
+    append("NC7", "41/41", 0, {{"XL1", 3}, {"XL2", 41}, {"Y1", 2000}});
+    append("LKA", "Kanal", 1000, {{"XL1", 400}, {"XL2", 300}, {"W04", 50}, {"W03", 1}});
+    mark_rows("LKA");
+    QString width;
+    host_->onShowModal([&](QWidget*) {
+        width = rechteckkanal->EditKB->text();
+        rechteckkanal->Close();
+        return int(mrCancel);
+    });
+    Graph01->BTndern1Click(nullptr);
+    QCOMPARE(width, QStringLiteral("400"));
+    QCOMPARE(rows("LKA"), 1);
+
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    append("STF", "STF 120", 0, {{"XL1", 2.4}, {"Richtung", 1}, {"Y1", 2000}});
+    mark_rows("STF");
+    Graph01->BTndern1Click(nullptr);
+    TDF_Zelmor_Traeger* f = DF_Zelmor_Traeger;
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->Panel1->tag(), 1);
+    QCOMPARE(f->Panel_BT->caption(), QStringLiteral("STF 120"));
+    QCOMPARE(f->Edit2->text(), QStringLiteral("2400"));
+    QCOMPARE(f->Lage->tag(), 1);
+    f->Hide();
 }
 
 void TestEditor::screenshot_of_a_small_construction()

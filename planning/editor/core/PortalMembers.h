@@ -1,0 +1,27 @@
+#pragma once
+// What a member row of a frame-system portal draws: the profile and
+// connector keys of posts and level beams.
+#include <QString>
+
+// Frame series of the workbench's choice.
+enum FrameSeries { fs80 = 0, fs100 = 1, fs100x160 = 2 };
+
+// "TPT80", "TPT8030", "TPT100", "TPT100160", or empty for another profile.
+QString frame_profile_key(const QString& designation);
+
+struct PostKeys {
+    QString profile;    // empty: nothing drawn
+    QString connector;
+    int profile_code = 0;
+    int connector_code = 0;
+};
+// A post "TP_V1" (left) or "TP_V2" (right), hung (floor false) or standing.
+PostKeys frame_post_keys(const QString& lk, const QString& designation, bool floor);
+
+// The end connector of a level beam; empty for none. The 100 x 160 mm
+// beam always takes the angle pair "WDT100".
+QString frame_end_connector(const QString& designation, int series, int choice);
+
+// The level beam's axis below the ceiling (hung) or, negative, above the
+// floor (standing), mm.
+int frame_level_axis(int level, int profile_height, bool floor);
