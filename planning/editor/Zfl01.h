@@ -194,10 +194,14 @@ private:
     void place_by_form(int mode);
     void feed_dialogs(int X, int Y);
     void show_hover(int X, int Y);
+    void refresh_preview(int X, int Y);
     void place_hover(int left, int top);
+    void follow_with_hover(int base, int top0);
+    void show_strut_hover(int base, int top0);
     void follow_building_body(int X, int Y, double x, double y);
     void place_pipe();
     void place_special_beam();
+    void place_catalogue_rail();
     void place_free_support();
     void end_mode();
     void place_fixed_clamping();

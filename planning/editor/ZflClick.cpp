@@ -11,6 +11,7 @@
 #include "EditorAccess.h"
 #include "EditorGeometry.h"
 #include "Eing_01.h"
+#include "Eing_ms.h"
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
@@ -32,6 +33,7 @@
 #include "profilhalteru.h"
 
 #include "Berechnung_deu.h"
+#include "CatalogueRail.h"
 #include "DatenAK.h"
 #include "DatenFDG.h"
 #include "DatenGW.h"
@@ -44,6 +46,7 @@
 #include "DatenNCu.h"
 #include "DatenSO.h"
 #include "DatenSS.h"
+#include "speicher_paint01.h"
 #include "DatenTP_TXX.h"
 #include "DatenTrastel.h"
 #include "DatenWBD.h"
@@ -52,6 +55,7 @@
 #include "DF_Zelmor_Traegeru.h"
 #include "Image_BT.h"
 #include "kanalu.h"
+#include "HoverPlacement.h"
 #include "LevelSnap.h"
 #include "Ms_tr_251.h"
 #include "PartCanvas.h"
@@ -167,6 +171,7 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 
     if (mode > 0) {
         feed_dialogs(X, Y);
+        refresh_preview(X, Y);
         show_hover(X, Y);
     }
     if (mode == -2) {
@@ -265,6 +270,67 @@ void TGraph01::feed_dialogs(int X, int Y)
         if (option)
             DF_AK_TXX->Edit_y->setText(FloatToStr(y));
     }
+    // Frame-system part: the cursor shows the orientation; cantilevers and
+    // connectors take their height from the pointer on ceiling and floor.
+    if (PaintBox1->tag() == 450 && datenmodulTrastel) {
+        const int o = datenmodulTrastel->Lage->tag();
+        if (o >= 0 && o <= 3)
+            PaintBox1->setCursorId(61 + o);
+        const int part = datenmodulTrastel->tag();
+        if (option && (part == 10 || (part >= 30 && part <= 40)) && kind_now() > 0)
+            datenmodulTrastel->Edit2->setText(FloatToStr(y));
+    }
+}
+
+// The preview box of the support forms is redrawn only when the 100-mm
+// read-out changes; the forms that follow the pointer get its pixel x.
+void TGraph01::refresh_preview(int X, int Y)
+{
+    const int code = Statik1->Panel6->tag();
+    TEdit* edit1 = nullptr;
+    TEdit* curx = nullptr;
+    TSpeedButton* lage = nullptr;
+    int hanging = -1;  // orientation whose box hangs at the pointer on low members
+    if (code == 6 && Datenmodul_SK) {
+        edit1 = Datenmodul_SK->Edit1;
+    } else if (code == 7 && Datenmodul_SMD) {
+        edit1 = Datenmodul_SMD->Edit1;
+        curx = Datenmodul_SMD->curx;
+        lage = Datenmodul_SMD->Lage;
+        hanging = 3;
+    } else if (code == 8 && Datenmodul_UG) {
+        edit1 = Datenmodul_UG->Edit1;
+        curx = Datenmodul_UG->curx;
+    } else if (code == 9 && Datenmodul_GW) {
+        edit1 = Datenmodul_GW->Edit1;
+        curx = Datenmodul_GW->curx;
+        lage = Datenmodul_GW->Lage;
+        hanging = 1;
+    }
+    if (!edit1)
+        return;
+    edit1->setTag(0);
+    const bool follow = code == 8 || coordinate_option();
+    auto refresh = [&] {
+        PaintBox3->Hide();
+        if (curx && follow)
+            curx->setText(QString::number(X));
+        PaintBox3->Show();
+        if (code == 8)
+            PaintBox3->Invalidate();
+        else
+            PaintBox3->Repaint();
+    };
+    if (parse_number(Edit8->text()) != parse_number(Edit1->text())) {
+        refresh();
+        Edit8->setText(Edit1->text());
+    }
+    if (code == 7 && parse_number(Edit11->text()) != parse_number(Edit7->text())) {
+        refresh();
+        Edit11->setText(Edit7->text());
+    }
+    if (lage && lage->tag() == hanging && StrToIntDef(datenformular->lage0->text(), 0) <= 0)
+        PaintBox3->setTop(Y);
 }
 
 // The symbol the next click places floats beside the pointer: the rail of
@@ -277,11 +343,14 @@ void TGraph01::show_hover(int X, int Y)
     const int mode = PaintBox1->tag();
     const int base = Statik1->width() + X;
     const int top0 = top() + Y;
+    follow_with_hover(base, top0);
     if (mode == 512 && Statik1->Panel6->tag() == 1 && Datenmodul_NC) {
         PaintBox1->setCursorId(crNone);
         Datenmodul_NC->Panel4Click(this);
         const int h = Image_BT->height();
         place_hover(base + 12, kind_now() == 1 ? top0 + 44 : top0 - h + 44);
+    } else if (mode == 700 && kind_now() == 0) {
+        show_strut_hover(base, top0);
     } else if (mode == 400 && kind_now() == 0) {
         TADOQuery* q = DataModule1->ADOQuery_SK_AK;
         if (!q->Active() || q->IsEmpty())
@@ -305,6 +374,57 @@ void TGraph01::show_hover(int X, int Y)
         }
         place_hover(base + 12, top0 - H / 2 + 44);
     }
+}
+
+// The angle-bracket and pipe dialogs draw their own hover picture; the
+// pointer only carries it along, on the side the orientation gives.
+void TGraph01::follow_with_hover(int base, int top0)
+{
+    const int code = Statik1->Panel6->tag();
+    std::optional<HoverSpot> spot;
+    if (code == 2 && Datenmodul_WK)
+        spot = angle_bracket_hover(base, top0, Datenmodul_WK->Lage->tag(), Image_BT->width(), Image_BT->height());
+    else if (code == 3 && DatenmodulR)
+        spot = pipe_hover(base, top0, DatenmodulR->Lage->tag(), Image_BT->width(), Image_BT->height());
+    else
+        return;
+    PaintBox1->setCursorId(crNone);
+    PartContext& pc = part_context();
+    pc.set_draw_target(dtHover);
+    if (spot) {
+        Image_BT->setLeft(spot->left);
+        Image_BT->setTop(spot->top);
+    }
+    pc.set_draw_target(dtEditor);
+}
+
+// The strut of the current catalogue row, drawn once per entry into the
+// hover area on the blank background.
+void TGraph01::show_strut_hover(int base, int top0)
+{
+    TADOQuery* q = DataModule1->ADOQuery_SK_ST;
+    if (!q->Active() || q->IsEmpty() || !Datenmodul_ST)
+        return;
+    const double s = scale_now();
+    const double A = q->FieldByName(QStringLiteral("A")).AsFloat();
+    const int o = Datenmodul_ST->Lage->tag();
+    const auto h = strut_hover(base, top0, o, A, s);
+    if (!h)
+        return;
+    PaintBox1->setCursorId(crNone);
+    if (ZelPlan->Panel22->caption() == QLatin1String("0")) {
+        Image_BT->setWidth(h->W);
+        Image_BT->setHeight(h->H);
+        Image_BT->Image1->setBounds(0, 0, h->W, h->H);
+        if (speicher_paint01)
+            Image_BT->Image1->Picture()->Assign(speicher_paint01->Image1->Picture());
+        PartContext& pc = part_context();
+        pc.set_draw_target(dtHover);
+        draw_strut(pc, h->draw_x, h->draw_y, A, s, o);
+        pc.set_draw_target(dtEditor);
+        ZelPlan->Panel22->setCaption(QStringLiteral("1"));
+    }
+    place_hover(h->spot.left, h->spot.top);
 }
 
 void TGraph01::place_hover(int left, int top)
@@ -521,6 +641,9 @@ void TGraph01::place_by_form(int mode)
         finish_canvas_placement();
         Statik1->TabSheet4->setCursorId(crDefault);
         break;
+    case 500:
+        place_catalogue_rail();
+        break;
     case 520:
         place_special_beam();
         finish_canvas_placement();
@@ -617,6 +740,51 @@ void TGraph01::place_special_beam()
     q->Post();
 }
 
+// A rail of the open catalogue query: its length and label are asked for,
+// the row is written here. A cancelled label dialog ends the mode itself.
+void TGraph01::place_catalogue_rail()
+{
+    TADOQuery* dm = DataModule1->ADOQuery_SK_DM;
+    if (!dm->Active())
+        dm->Open();
+    const QString name = dm->FieldByName(QStringLiteral("Montageschiene")).AsString();
+    const double L = parse_number(datenformular->Edit2->text()) - parse_number(datenformular->Edit1->text());
+    EingMS->Edit1->setText(L > 0 ? FloatToStr(L) : QStringLiteral("1000"));
+    EingMS->Label1->setCaption(lookup_text(453, 0));
+    EingMS->setCaption(lookup_text(199, 0) + QStringLiteral(" STF"));
+    EingMS->ShowModal();
+    const double length = parse_number(EingMS->Edit1->text());
+
+    const int k = kind_now();
+    Kurzzeichen->Edit3->setText(lookup_text(185, 0));
+    Kurzzeichen->Edit4->setText(name);
+    Kurzzeichen->Edit6->setText(k == 0 ? QStringLiteral("0") : QString::number(ruler_x_mm()));
+    Kurzzeichen->ShowModal();
+    if (Kurzzeichen->tag() == 5)
+        return;
+
+    const QString n = QString::number(qint64(std::trunc(parse_number(Kurzzeichen->Edit6->text()))));
+    TADOQuery* q = ohne();
+    q->Append();
+    set_field(q, "Kurzzeichen", Kurzzeichen->Edit3->text());
+    set_field(q, "Text01", Kurzzeichen->Edit4->text());
+    set_field(q, "Bauteil", name);
+    set_field(q, "LK", QStringLiteral("MS"));
+    set_field(q, "X", n);
+    set_field(q, "Y", QStringLiteral("160"));
+    if (k == 0) {
+        set_field(q, "X1", n);
+        set_field(q, "Y1", datenformular->lage0->text());
+    } else {
+        set_field(q, "X1", datenformular->lagex0->text());
+        set_field(q, "Y1", k == 1 ? datenformular->Edit3->text() : QStringLiteral("0"));
+    }
+    set_field(q, "XL1", FloatToStr(length / 1000));
+    q->FieldByName(QStringLiteral("XL2")).setAsFloat(catalogue_rail_height(name));
+    q->Post();
+    finish_canvas_placement();
+}
+
 void TGraph01::place_pipe()
 {
     TDatenmodulR* form = DatenmodulR;
@@ -628,7 +796,9 @@ void TGraph01::place_pipe()
     // Showing the form must not move the pipe chosen for the next click.
     const int row = form->StringGrid1->row();
     form->ComboBox1->setTag(1);
-    if (!portal_kind())
+    if (portal_kind())
+        Statik1->Rohre_RClick(this);
+    else
         form->Show();
     form->StringGrid1->setRow(row);
     form->ComboBox1->setTag(0);

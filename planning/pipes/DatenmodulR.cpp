@@ -1,5 +1,6 @@
 #include "DatenmodulR.h"
 
+#include "Buttons.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "StdCtrls.h"
@@ -37,6 +38,10 @@ TDatenmodulR::TDatenmodulR()
     Button1->setCaption(QStringLiteral("Übernehmen"));
     Button1->setBounds(8, 440, 110, 30);
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+
+    Lage = new TSpeedButton(this);
+    Lage->setObjectName(QStringLiteral("Lage"));
+    Lage->setBounds(126, 438, 32, 32);
 
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -6,6 +6,7 @@ class TButton;
 class TComboBox;
 class TEdit;
 class TPanel;
+class TSpeedButton;
 class TStringGrid;
 class TTimer;
 
@@ -17,6 +18,7 @@ public:
     TButton* Button1;         // Übernehmen
     TStringGrid* StringGrid1; // pipes of the chosen series
     TComboBox* ComboBox1;     // pipe series
+    TSpeedButton* Lage;       // Tag: orientation 0 to 3
     // "Übernehmen": takes the pipe over into the construction.
     void Button1Click(TObject* Sender);
 

@@ -5,6 +5,8 @@
 class TDatenmodul_GW : public TDatenmodul_WK {
 public:
     TDatenmodul_GW();
+
+    TEdit* curx; // pointer x on the canvas, px (hidden)
 };
 
 extern TDatenmodul_GW* Datenmodul_GW;

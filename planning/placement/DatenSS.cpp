@@ -1,5 +1,7 @@
 #include "DatenSS.h"
 
+#include "Buttons.h"
+
 TDatenmodul_ST* Datenmodul_ST = nullptr;
 
 TDatenmodul_ST::TDatenmodul_ST()
@@ -8,6 +10,10 @@ TDatenmodul_ST::TDatenmodul_ST()
     setCaption(QStringLiteral("Auswahl Stützstrebe"));
     setClientWidth(600);
     setClientHeight(450);
+
+    Lage = new TSpeedButton(this);
+    Lage->setObjectName(QStringLiteral("Lage"));
+    Lage->setBounds(8, 408, 32, 32);
 }
 
 void TDatenmodul_ST::BitBtn1Click(TObject*)

@@ -1,5 +1,6 @@
 #include "DatenWK.h"
 
+#include "Buttons.h"
 #include "StdCtrls.h"
 
 #include "PlacementClose.h"
@@ -16,6 +17,10 @@ TDatenmodul_WK::TDatenmodul_WK()
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setBounds(8, 8, 110, 22);
+
+    Lage = new TSpeedButton(this);
+    Lage->setObjectName(QStringLiteral("Lage"));
+    Lage->setBounds(8, 408, 32, 32);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }

@@ -3,12 +3,14 @@
 #include "Forms.h"
 
 class TEdit;
+class TSpeedButton;
 
 class TDatenmodul_WK : public TForm {
 public:
     TDatenmodul_WK();
 
     TEdit* Edit1; // x of the element, mm
+    TSpeedButton* Lage; // Tag: orientation
     // "Übernehmen": takes the element over into the construction.
     void BitBtn1Click(TObject* Sender);
 

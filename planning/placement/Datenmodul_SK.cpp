@@ -1,6 +1,7 @@
 #include "Datenmodul_SK.h"
 
 #include "PlacementClose.h"
+#include "StdCtrls.h"
 
 TDatenmodul_SK* Datenmodul_SK = nullptr;
 
@@ -10,6 +11,10 @@ TDatenmodul_SK::TDatenmodul_SK()
     setCaption(QStringLiteral("Auswahl Stützkonsole"));
     setClientWidth(600);
     setClientHeight(450);
+
+    Edit1 = new TEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setBounds(8, 8, 110, 22);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }

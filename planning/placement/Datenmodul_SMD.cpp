@@ -1,5 +1,6 @@
 #include "Datenmodul_SMD.h"
 
+#include "Buttons.h"
 #include "StdCtrls.h"
 
 #include "PlacementClose.h"
@@ -16,6 +17,16 @@ TDatenmodul_SMD::TDatenmodul_SMD()
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setBounds(8, 8, 110, 22);
+
+    curx = new TEdit(this);
+    curx->setObjectName(QStringLiteral("curx"));
+    curx->setText(QStringLiteral("0"));
+    curx->setBounds(130, 8, 60, 22);
+    curx->setVisible(false);
+
+    Lage = new TSpeedButton(this);
+    Lage->setObjectName(QStringLiteral("Lage"));
+    Lage->setBounds(8, 408, 32, 32);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }

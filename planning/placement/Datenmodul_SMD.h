@@ -3,12 +3,15 @@
 #include "Forms.h"
 
 class TEdit;
+class TSpeedButton;
 
 class TDatenmodul_SMD : public TForm {
 public:
     TDatenmodul_SMD();
 
     TEdit* Edit1; // x of the element, mm
+    TEdit* curx;  // pointer x on the canvas, px (hidden)
+    TSpeedButton* Lage; // Tag: orientation
     // "Übernehmen": takes the element over into the construction.
     void BitBtn1Click(TObject* Sender);
 

@@ -1,6 +1,7 @@
 #include "Datenmodul_UG.h"
 
 #include "ExtCtrls.h"
+#include "StdCtrls.h"
 #include "PlacementClose.h"
 
 TDatenmodul_UG* Datenmodul_UG = nullptr;
@@ -15,6 +16,16 @@ TDatenmodul_UG::TDatenmodul_UG()
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setEnabled(false);
+
+    Edit1 = new TEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setBounds(8, 8, 110, 22);
+
+    curx = new TEdit(this);
+    curx->setObjectName(QStringLiteral("curx"));
+    curx->setText(QStringLiteral("0"));
+    curx->setBounds(130, 8, 60, 22);
+    curx->setVisible(false);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }

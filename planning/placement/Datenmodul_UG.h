@@ -2,6 +2,7 @@
 // The universal joint placement form.
 #include "Forms.h"
 
+class TEdit;
 class TTimer;
 
 class TDatenmodul_UG : public TForm {
@@ -12,6 +13,8 @@ public:
     void BitBtn1Click(TObject* Sender);
 
     TTimer* Timer1;
+    TEdit* Edit1; // x of the joint, mm
+    TEdit* curx;  // pointer x on the canvas, px (hidden)
 
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

@@ -16,6 +16,14 @@ TKurzzeichen::TKurzzeichen()
     Edit6->setText(QStringLiteral("0"));
     Edit6->setBounds(8, 8, 110, 22);
 
+    Edit3 = new TEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setBounds(8, 40, 110, 22);
+
+    Edit4 = new TEdit(this);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit4->setBounds(124, 40, 226, 22);
+
     Button1 = new TButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setCaption(QStringLiteral("OK"));

@@ -9,6 +9,8 @@ class TKurzzeichen : public TForm {
 public:
     TKurzzeichen();
 
+    TEdit* Edit3;  // label
+    TEdit* Edit4;  // designation
     TEdit* Edit6;
     TButton* Button1;
     TButton* Button2;

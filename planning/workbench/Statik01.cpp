@@ -264,6 +264,7 @@ TStatik1::TStatik1()
     kraftw->OnClick = [this](TObject* s) { kraftwClick(s); };
     Einzelkraft_sekrecht->OnClick = [this](TObject* s) { Einzelkraft_sekrechtClick(s); };
     Kraft_x->OnClick = [this](TObject* s) { Kraft_xClick(s); };
+    Rohre_R->OnClick = [this](TObject* s) { Rohre_RClick(s); };
     SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
     SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
     SpeedButton52->OnClick = [this](TObject* s) { SpeedButton52Click(s); };
@@ -328,6 +329,11 @@ void TStatik1::Einzelkraft_sekrechtClick(TObject*)
 void TStatik1::Kraft_xClick(TObject*)
 {
     // arms the horizontal point load or the moment
+}
+
+void TStatik1::Rohre_RClick(TObject*)
+{
+    // arms the pipe placement and prepares the pipe form
 }
 
 void TStatik1::SpeedButton10Click(TObject* Sender)

@@ -143,6 +143,7 @@ public:
     void kraftwClick(TObject* Sender);
     void Einzelkraft_sekrechtClick(TObject* Sender);
     void Kraft_xClick(TObject* Sender);
+    void Rohre_RClick(TObject* Sender);
     void SpeedButton10Click(TObject* Sender);
     void SpeedButton11Click(TObject* Sender);
     void SpeedButton52Click(TObject* Sender);

@@ -1,0 +1,42 @@
+#include "HoverPlacement.h"
+
+// The 12 and 44 pixels offset the picture from the canvas to the screen
+// edges of the editor window.
+std::optional<HoverSpot> angle_bracket_hover(int base, int top0, int orientation, int W, int H)
+{
+    const bool centred = orientation == 4 || orientation == 5;
+    const int o = centred ? orientation - 4 : orientation;
+    if (o < 0 || o > 3)
+        return std::nullopt;
+    const int left = (o == 0 || o == 2) ? base + 12 : base - W + 12;
+    int top = (o == 0 || o == 1) ? top0 + 44 : top0 - H + 44;
+    if (centred)
+        top = top0 - H / 2 + 44;
+    return HoverSpot{left, top};
+}
+
+std::optional<StrutHover> strut_hover(int base, int top0, int orientation, double A, double s)
+{
+    if (orientation < 0 || orientation > 3)
+        return std::nullopt;
+    StrutHover h;
+    h.H = int(s / 100 * A + 10);
+    h.W = int(s / 100 * A + 21);
+    const bool left = orientation == 1 || orientation == 3;
+    const bool down = orientation >= 2;
+    h.spot = {left ? base - h.W + 12 : base + 12, down ? top0 + 44 : top0 - h.H + 44};
+    h.draw_x = left ? 10 : h.W - 10;
+    h.draw_y = down ? h.H : 0;
+    return h;
+}
+
+std::optional<HoverSpot> pipe_hover(int base, int top0, int orientation, int W, int H)
+{
+    switch (orientation) {
+    case 0: return HoverSpot{base - W / 2 + 12, top0 - H + 44};
+    case 1: return HoverSpot{base - W / 2 + 12, top0 + 44};
+    case 2: return HoverSpot{base - W + 12, top0 - H / 2 + 44};
+    case 3: return HoverSpot{base + 12, top0 - H / 2 + 44};
+    default: return std::nullopt;
+    }
+}
