@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -181,6 +181,36 @@ void TStaticText::paintEvent(QPaintEvent* e)
 
 // --------------------------------------------------------------------- TEdit
 
+namespace {
+// MaxLength and NumbersOnly limit what the user types, never what the
+// program writes: a validator is consulted for typing and pasting only,
+// while QLineEdit's own length limit would also cut setText.
+class EditInputRule : public QValidator {
+public:
+    explicit EditInputRule(QObject* parent) : QValidator(parent) {}
+    State validate(QString& text, int&) const override
+    {
+        if (maxLength > 0 && text.size() > maxLength)
+            return Invalid;
+        if (digitsOnly && std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit(); }))
+            return Invalid;
+        return Acceptable;
+    }
+    int maxLength = 0;
+    bool digitsOnly = false;
+};
+
+EditInputRule* input_rule(QLineEdit* edit)
+{
+    auto* rule = dynamic_cast<EditInputRule*>(const_cast<QValidator*>(edit->validator()));
+    if (!rule) {
+        rule = new EditInputRule(edit);
+        edit->setValidator(rule);
+    }
+    return rule;
+}
+}
+
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
     , edit_(new QLineEdit)
@@ -197,16 +227,13 @@ void TEdit::setText(const QString& text) { edit_->setText(text); }
 void TEdit::setMaxLength(int n)
 {
     maxLength_ = qMax(0, n);
-    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    input_rule(edit_)->maxLength = maxLength_;
 }
 
 void TEdit::setNumbersOnly(bool v)
 {
     numbersOnly_ = v;
-    if (v)
-        edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit_));
-    else
-        edit_->setValidator(nullptr);
+    input_rule(edit_)->digitsOnly = v;
 }
 
 bool TEdit::readOnly() const { return edit_->isReadOnly(); }

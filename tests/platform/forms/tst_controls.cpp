@@ -132,6 +132,9 @@ private slots:
         edit->setSelStart(1);
         edit->setSelLength(2);
         QCOMPARE(edit->selText(), QString("2,"));
+        // The limit holds for typing only: text written by the program stays whole.
+        edit->setText("Montageschiene");
+        QCOMPARE(edit->text(), QString("Montageschiene"));
     }
 
     void numbersOnlyEditTakesDigitsOnly()
@@ -144,6 +147,9 @@ private slots:
         QTest::keyClicks(edit->lineEdit(), "1a2-3");
         QCOMPARE(edit->text(), QString("123"));
         QVERIFY(edit->lineEdit()->alignment() & Qt::AlignRight);
+        edit->setMaxLength(4);
+        QTest::keyClicks(edit->lineEdit(), "456");
+        QCOMPARE(edit->text(), QString("1234"));  // both limits at once
     }
 
     void memoLinesFollowTheWidgetBothWays()
