@@ -1,6 +1,10 @@
 #include "Kurzzeichen.h"
 
+#include "ADODB.h"
+#include "FoundationRoutines.h"
+#include "InputCommon.h"
 #include "StdCtrls.h"
+#include "datenmodul1.h"
 
 TKurzzeichen* Kurzzeichen = nullptr;
 
@@ -40,10 +44,20 @@ TKurzzeichen::TKurzzeichen()
 
 void TKurzzeichen::Button1Click(TObject*)
 {
-    // normalises the label number and closes
+    normalize_abbreviation_number();
+    setTag(0);
+    Close();
 }
 
+// Cancel: the placement that opened the dialog ends, and a catalogue row
+// left in edit state is put back as it was.
 void TKurzzeichen::Button2Click(TObject*)
 {
-    // normalises the label number and closes
+    normalize_abbreviation_number();
+    setTag(5);
+    input::end_placement();
+    if (DataModule1 && DataModule1->ADOQuery_SK_DM->State() != dsBrowse
+        && DataModule1->ADOQuery_SK_DM->State() != dsInactive)
+        DataModule1->ADOQuery_SK_DM->Cancel();
+    Close();
 }

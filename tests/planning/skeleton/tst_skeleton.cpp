@@ -29,6 +29,7 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "Kurzzeichen.h"
 #include "bolzenankeru.h"
 #include "datenforu.h"
 #include "projektstatik.h"
@@ -68,6 +69,7 @@ private slots:
     void print_country_follows_the_interface_language();
     void remarks_decide_the_print_range();
     void closing_a_placement_form_ends_the_placement();
+    void label_dialog_ok_and_cancel();
     void fire_guide_choice_sets_the_tag_data();
     void fire_guide_choice_sets_the_tag();
     void destroy_and_create_again();
@@ -281,4 +283,23 @@ void TestSkeleton::screenshots()
 }
 
 PONTIX_TEST_MAIN(TestSkeleton)
+void TestSkeleton::label_dialog_ok_and_cancel()
+{
+    // OK takes the values over; Abbrechen is the cancel flag of the dialogs
+    // that share it and ends the placement that opened it.
+    Kurzzeichen->setTag(1);
+    Kurzzeichen->Show();
+    Kurzzeichen->Button1->Click();
+    QCOMPARE(Kurzzeichen->tag(), 0);
+    QVERIFY(!Kurzzeichen->isVisible());
+
+    Graph01->PaintBox1->setTag(500);
+    Kurzzeichen->setTag(1);
+    Kurzzeichen->Show();
+    Kurzzeichen->Button2->Click();
+    QCOMPARE(Kurzzeichen->tag(), 5);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QVERIFY(!Kurzzeichen->isVisible());
+}
+
 #include "tst_skeleton.moc"
