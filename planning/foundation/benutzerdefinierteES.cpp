@@ -1,7 +1,7 @@
 #include "benutzerdefinierteES.h"
 
 #include "DatenmodulR.h"
-#include "SpecialSettings.h"
+#include "UserDefinedSettings.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
 #include "verformung.h"

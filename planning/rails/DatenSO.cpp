@@ -7,7 +7,7 @@
 #include "InputCommon.h"
 #include "Kurzzeichen.h"
 #include "RailsData.h"
-#include "SpecialBeams.h"
+#include "UserBeamList.h"
 #include "StdCtrls.h"
 #include "Werbungu.h"
 

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "program_windows.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -125,16 +126,7 @@ private:
 
 void TestEditor::initTestCase()
 {
-    load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
-    create_all_forms();
-    install_language_sources();
-    const QString db = pontix_test::install_dir();
-    for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                          "DBLumdo_3/pontix_SM1.db"}) {
-        const QString from = db + "/" + f;
-        QVERIFY2(QFile::copy(from, dir_.filePath(QFileInfo(from).fileName())), qPrintable(from));
-    }
-    DataModule1->setConnectionStrings(dir_.path());
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
     ZelPlan->Timer2->setTag(1);
     Graph01->resize(1300, 700);
     Graph01->Show();

@@ -2,6 +2,7 @@
 // rail written by the canvas, the pipe placement on portals and the pointer
 // feeding the frame-part and support forms.
 #include "testmain.h"
+#include "program_windows.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -70,16 +71,7 @@ private:
 
 void TestEditorLinks::initTestCase()
 {
-    load_program_text_store(QDir(pontix_test::install_dir()).filePath("Data/texts"));
-    create_all_forms();
-    install_language_sources();
-    const QString db = pontix_test::install_dir();
-    for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                          "DBLumdo_3/pontix_SM1.db"}) {
-        const QString from = db + "/" + f;
-        QVERIFY2(QFile::copy(from, dir_.filePath(QFileInfo(from).fileName())), qPrintable(from));
-    }
-    DataModule1->setConnectionStrings(dir_.path());
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
     ZelPlan->Timer2->setTag(1);
     Graph01->resize(1300, 700);
     Graph01->Show();

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "Classes.h"
-#include "SpecialSettings.h"
+#include "UserDefinedSettings.h"
 #include "SysUtils.h"
 #include "UserSettings.h"
 

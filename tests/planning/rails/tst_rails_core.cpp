@@ -5,7 +5,7 @@
 #include "FreeSupport.h"
 #include "RailCatalogue.h"
 #include "RailElement.h"
-#include "SpecialBeams.h"
+#include "UserBeamList.h"
 #include "SysUtils.h"
 #include "WallHolders.h"
 

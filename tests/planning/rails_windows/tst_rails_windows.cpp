@@ -20,7 +20,7 @@
 #include "PaintControls.h"
 #include "RailCatalogue.h"
 #include "RailsData.h"
-#include "SpecialBeams.h"
+#include "UserBeamList.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "WallHolders.h"

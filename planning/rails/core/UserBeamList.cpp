@@ -1,4 +1,4 @@
-#include "SpecialBeams.h"
+#include "UserBeamList.h"
 
 #include "SysUtils.h"
 

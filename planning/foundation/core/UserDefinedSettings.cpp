@@ -1,4 +1,4 @@
-#include "SpecialSettings.h"
+#include "UserDefinedSettings.h"
 
 #include "NumberRoutines.h"
 #include "SysUtils.h"
