@@ -1,0 +1,102 @@
+#include "PaintBlocks.h"
+
+#include "Zfl01.h"
+#include "ADODB.h"
+#include "Auto_belastungu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "EditorAccess.h"
+#include "EditorGeometry.h"
+#include "ElementPaletteUpdate.h"
+#include "EditorRow.h"
+#include "ExtCtrls.h"
+#include "FWD_XXX.h"
+#include "FireCaption.h"
+#include "PortalMembers.h"
+#include "Pu_tx_de_fbu.h"
+#include "Speicher_trastelu.h"
+#include "FoundationRoutines.h"
+#include "HeightScale.h"
+#include "LoadChecks.h"
+#include "Grids.h"
+#include "MemberPass.h"
+#include "PaintControls.h"
+#include "PaintFrame.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "Teile.h"
+#include "Zelpl01.h"
+#include "Zwischenspeicheru.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "speicher.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using F = ElementField;
+
+namespace editor_paint {
+int itrunc(double v)
+{
+    return trunc_px(v);
+}
+
+int nx_of(PaintFrame& f, int xi)
+{
+    f.last_nx = screen_x(xi, f.s, f.P);
+    return f.last_nx;
+}
+
+void widen_reach(PaintFrame& f, double r)
+{
+    if (f.k >= 1 && f.reach < r)
+        f.reach = r;
+}
+
+// Writes an extent only when it changed: the painting runs on every
+// invalidation, and an unchanged row needs no write.
+void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
+{
+    if (row.has(field) && row.num(field) == v)
+        return;
+    g->store_element_value(QLatin1String(element_field_name(field)), v);
+}
+
+int item_index_of(TForm* form, const char* name, int absent)
+{
+    auto* group = form ? form->findChild<TRadioGroup*>(QLatin1String(name)) : nullptr;
+    return group ? group->itemIndex() : absent;
+}
+
+void add_correction_row(const QString& name, double xf, double yf, const QString& zn)
+{
+    if (!auto_belastung)
+        return;
+    TStringGrid* g = auto_belastung->StringGrid1;
+    const int r = g->rowCount();
+    g->setRowCount(r + 1);
+    const QStringList cells = {name, FormatFloat(QStringLiteral("0"), xf), FormatFloat(QStringLiteral("0"), yf), zn,
+                               lookup_text(979, 0), QStringLiteral("0")};
+    for (int c = 0; c < cells.size(); ++c)
+        g->setCells(c + 1, r, cells[c]);
+}
+
+void show_load_warnings()
+{
+    Statik1->PageControl1->setActivePageIndex(8);
+    if (auto* correction = Statik1->findChild<TControl*>(QStringLiteral("Button6")))
+        correction->setEnabled(true);
+}
+
+bool down(TSpeedButton* b)
+{
+    return b && b->down();
+}
+}  // namespace editor_paint
