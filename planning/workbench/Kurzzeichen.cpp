@@ -23,6 +23,8 @@ TKurzzeichen::TKurzzeichen()
     Edit3 = new TEdit(this);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setBounds(8, 40, 110, 22);
+    // Labels longer than this do not fit their place in the drawing.
+    Edit3->setMaxLength(12);
 
     Edit4 = new TEdit(this);
     Edit4->setObjectName(QStringLiteral("Edit4"));

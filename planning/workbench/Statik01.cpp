@@ -9,6 +9,11 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "Zelpl01.h"
+#include "ADODB.h"
+#include "DatenmodulR.h"
+#include "FoundationRoutines.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
 #include "archiv.h"
 
 TStatik1* Statik1 = nullptr;
@@ -333,7 +338,23 @@ void TStatik1::Kraft_xClick(TObject*)
 
 void TStatik1::Rohre_RClick(TObject*)
 {
-    // arms the pipe placement and prepares the pipe form
+    // Closing the other dialogs first: their close handlers clear the
+    // placement mode, which is armed afterwards.
+    close_element_dialogs();
+    ZelPlan->SpeedButton28->setDown(false);
+    ZelPlan->SpeedButton28Click(this);
+    Graph01->PaintBox1->setTag(1200);
+    Panel6->setTag(3);
+    TDatenmodulR* form = DatenmodulR;
+    form->Button1->setLeft(222);
+    form->Button1->setVisible(true);
+    form->Edit1->setEnabled(true);
+    if (DataModule1 && DataModule1->ADOQuery_SK_Rohr && !DataModule1->ADOQuery_SK_Rohr->Active())
+        DataModule1->ADOQuery_SK_Rohr->Open();
+    form->ComboBox1->setItemIndex(0);
+    form->ComboBox1->setTag(1);
+    ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+    form->Show();
 }
 
 void TStatik1::SpeedButton10Click(TObject* Sender)

@@ -250,9 +250,14 @@ void TestEditorLinks::pipe_on_a_portal_is_armed_again()
     click(pixel_of_mm(1000), 100);
     // Portal read-outs are 0.5 m larger than the position.
     QCOMPARE(DatenmodulR->Edit1->text(), portal ? QStringLiteral("1500") : QStringLiteral("1000"));
-    // On a portal the palette arms the next pipe instead of showing the form.
-    QCOMPARE(DatenmodulR->isVisible(), !portal);
+    // On a portal the palette's pipe button arms the next pipe: the
+    // placement dialog code and the pipe catalogue say so.
+    QVERIFY(DatenmodulR->isVisible());
+    QCOMPARE(Statik1->Panel6->tag() == 3, portal);
+    QCOMPARE(DataModule1->ADOQuery_SK_Rohr->Active(), portal);
     QCOMPARE(DatenmodulR->ComboBox1->tag(), 0);
+    Statik1->Panel6->setTag(0);
+    DataModule1->ADOQuery_SK_Rohr->Close();
     QCOMPARE(Graph01->PaintBox1->tag(), 1200);
     DatenmodulR->Hide();
     Graph01->PaintBox1->setTag(-1);
