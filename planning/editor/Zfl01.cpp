@@ -3,8 +3,11 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
+#include "Download.h"
 #include "ExtCtrls.h"
 #include "Folders.h"
+#include "FrameTools.h"
+#include "Image_BT.h"
 #include "InfoBox.h"
 #include "Menus.h"
 #include "PaintControls.h"
@@ -17,9 +20,12 @@
 #include "Zelpl01.h"
 #include "datenmodul1.h"
 #include "ADODB.h"
+#include "Zwischenspeicheru.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 TGraph01* Graph01 = nullptr;
 
@@ -77,6 +83,15 @@ TMenuItem* item(TMenu* menu, QObject* owner, const char* name, const QString& ca
     return i;
 }
 
+// A menu command that no menu shows.
+TMenuItem* command(QObject* owner, const char* name, const QString& caption)
+{
+    auto* i = new TMenuItem(owner);
+    i->setObjectName(QLatin1String(name));
+    i->setCaption(caption);
+    return i;
+}
+
 TTimer* timer(QObject* owner, const char* name, int interval, bool enabled)
 {
     auto* t = new TTimer(owner);
@@ -97,7 +112,8 @@ TGraph01::TGraph01()
     Font().setHeight(-11);
     setClientWidth(1309);
     setClientHeight(750);
-    setKeyPreview(true);
+    // Keys reach the window itself and the two read-outs, each once.
+    setKeyPreview(false);
 
     Panel10 = panel(this, "Panel10", QString(), 0, 0, 1309, 22);
     Panel10->setAlign(alTop);
@@ -114,8 +130,10 @@ TGraph01::TGraph01()
     Panel1 = panel(Panel6, "Panel1", QStringLiteral(" x-Koordinate"), 54, 2, 90, 20);
     Edit1 = edit(Panel6, "Edit1", QStringLiteral("1"), 146, 2, 60, 20);
     Edit1->setHint(QStringLiteral("Koordinatenlänge"));
+    Edit1->setReadOnly(true);
     Panel6a = panel(Panel6, "Panel6a", QStringLiteral(" y-Koordinate"), 230, 2, 90, 20);
     Edit7 = edit(Panel6, "Edit7", QStringLiteral("0"), 322, 2, 60, 20);
+    Edit7->setReadOnly(true);
     Panel9 = panel(Panel6, "Panel9", QString(), 410, 2, 600, 20);
     SpeedButtonbrand = make<TSpeedButton>(Panel9, "SpeedButtonbrand", 0, 0, 70, 20);
     SpeedButtonbrand->setCaption(QStringLiteral("30"));
@@ -138,45 +156,54 @@ TGraph01::TGraph01()
     StatusBar1->Panels(3)->setText(QStringLiteral("Summe aller Kräfte:"));
     StatusBar1->setAlign(alBottom);
 
-    Panel2a = panel(this, "Panel2a", QString(), 0, 0, 1309, 280);
+    // The result diagram fills what the canvas and the ruler leave.
+    Panel2a = panel(this, "Panel2a", QString(), 0, 290, 1309, 280);
     Panel2a->setAlign(alBottom);
-    Panel2a->setVisible(false);
     PaintBox4 = make<TPaintBox>(Panel2a, "PaintBox4", 0, 0, 1309, 280);
     PaintBox4->setHint(QStringLiteral("Darstellung Momente und Durchbiegung"));
     PaintBox4->setAlign(alClient);
+    PaintBox4->setVisible(false);
 
-    Panel3 = panel(this, "Panel3", QString(), 0, 0, 1309, 42);
-    Panel3->setAlign(alBottom);
+    // The ruler sits directly below the canvas: dragging it sizes the canvas.
+    Panel3 = panel(this, "Panel3", QString(), 0, 248, 1309, 42);
     PaintBox2 = make<TPaintBox>(Panel3, "PaintBox2", 0, 0, 1309, 25);
     PaintBox2->setAlign(alTop);
+    PaintBox2->setCursor(Qt::SplitVCursor);
     Image1 = make<TImage>(Panel3, "Image1", 14, 0, 12, 12);
     Image4 = make<TImage>(Panel3, "Image4", 0, 0, 8, 8);
     Image4->setVisible(false);
     ScrollBar2 = make<TScrollBar>(Panel3, "ScrollBar2", 0, 25, 1309, 17);
     ScrollBar2->setMin(-500);
-    ScrollBar2->setMax(5000);
+    ScrollBar2->setMax(100);
     ScrollBar2->setSmallChange(10);
+    ScrollBar2->setLargeChange(10);
     ScrollBar2->setPosition(0);
     ScrollBar2->setAlign(alBottom);
 
     Panel4a = panel(this, "Panel4a", QString(), 0, 46, 1309, 202);
-    Panel4a->setAlign(alClient);
+    Panel4a->setAlign(alTop);
+    // Aligned after the canvas area, so that it stacks below it.
+    Panel3->setTop(Panel4a->top() + Panel4a->height());
+    Panel3->setAlign(alTop);
     Panel5 = panel(Panel4a, "Panel5", QString(), 0, 0, 310, 202);
     Panel5->setAlign(alRight);
     PaintBox5 = make<TPaintBox>(Panel5, "PaintBox5", 0, 0, 290, 202);
     PaintBox5->setAlign(alClient);
-    Panel7 = panel(Panel5, "Panel7", QString(), 0, 0, 310, 4);
+    Panel7 = panel(Panel5, "Panel7", QString(), 0, 0, 310, 5);
     Panel7->setAlign(alTop);
     ScrollBar1 = make<TScrollBar>(Panel5, "ScrollBar1", 0, 0, 17, 202);
     ScrollBar1->setKind(sbVertical);
     ScrollBar1->setMin(-600);
     ScrollBar1->setMax(900);
     ScrollBar1->setPosition(320);
+    ScrollBar1->setSmallChange(20);
+    ScrollBar1->setLargeChange(20);
     ScrollBar1->setAlign(alRight);
     PaintBox1 = make<TPaintBox>(Panel4a, "PaintBox1", 0, 0, 999, 202);
     PaintBox1->setHint(QStringLiteral("Zeichenfläche - Ablegen der Bauteile"));
     PaintBox1->setColor(clWhite);
     PaintBox1->setTag(-1);
+    PaintBox1->setCursorId(crCross);
     PaintBox1->setAlign(alClient);
     PaintBox3 = make<TPaintBox>(Panel4a, "PaintBox3", 0, 0, 120, 120);
     PaintBox3->setTag(0);
@@ -203,14 +230,25 @@ TGraph01::TGraph01()
     Sp2->setCaption(QStringLiteral("&Sp unter"));
     BitBtn5 = make<TBitBtn>(Panel16, "BitBtn5", 0, 0, 80, 24);
     BitBtn5->setCaption(QStringLiteral("Ö&ffnen"));
+    Button2 = make<TButton>(Panel16, "Button2", 0, 0, 75, 25);
+    Button2->setCaption(QStringLiteral("Button2"));
+    Panel2 = hidden_panel(this, "Panel2", QString());
+    Button1 = make<TButton>(this, "Button1", 0, 0, 75, 25);
+    Button1->setCaption(QStringLiteral("zwspeicher"));
+    Button1->setVisible(false);
+    SpeedButton1a = make<TSpeedButton>(this, "SpeedButton1a", 0, 0, 23, 22);
+    SpeedButton1a->setVisible(false);
+    SpeedButton1a->setGroupIndex(1);
+    SpeedButton1a->setAllowAllUp(true);
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Abbruch1 = item(PopupMenu1, this, "Abbruch1", QStringLiteral("&Abbruch"));
-    WeiteresBauteileinfgen1 =
-        item(PopupMenu1, this, "WeiteresBauteileinfgen1", QStringLiteral("&Weiteres Bauteil einfügen"), false);
+    // The two hidden commands are run from code only. They stay out of the
+    // menu: an item hidden in a menu could not be clicked from code either.
+    WeiteresBauteileinfgen1 = command(this, "WeiteresBauteileinfgen1", QStringLiteral("&Weiteres Bauteil einfügen"));
     N7 = item(PopupMenu1, this, "N7", QStringLiteral("-"));
-    BTndern1 = item(PopupMenu1, this, "BTndern1", QStringLiteral("Markiertes Element ändern"), false);
+    BTndern1 = command(this, "BTndern1", QStringLiteral("Markiertes Element ändern"));
     N6 = item(PopupMenu1, this, "N6", QStringLiteral("-"), false);
     Datenbankaufrufen1 = item(PopupMenu1, this, "Datenbankaufrufen1", QStringLiteral("Datenbank &aufrufen"));
     SttzweitefrRohrendern1 =
@@ -242,7 +280,8 @@ TGraph01::TGraph01()
     // Geometry beside the workbench, below the main window's tool bar.
     const int top = ZelPlan ? ZelPlan->tag() : 0;
     if (Screen && Screen->workAreaWidth() > 208) {
-        setBounds(208, top, Screen->workAreaWidth() - 208, std::max(200, Screen->workAreaHeight() - top));
+        const EditorBounds b = editor_bounds(Screen->workAreaWidth(), Screen->workAreaHeight(), top);
+        setBounds(b.left, b.top, b.width, std::max(200, b.height));
     }
 
     Sp2->OnClick = [this](TObject* s) { Sp2Click(s); };
@@ -274,7 +313,28 @@ TGraph01::TGraph01()
     Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
     Timer4->OnTimer = [this](TObject* s) { Timer4Timer(s); };
     Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
-    OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    for (TControl* c : std::initializer_list<TControl*>{Edit1, Edit7})
+        c->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    // The canvas's context menu opens on the right button.
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QPoint global = PaintBox1->mapToGlobal(at);
+        PopupMenu1->Popup(global.x(), global.y());
+    });
+    OnResize = [this](TObject* s) { FormResize(s); };
+    PaintBox2->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBox2MouseMove(s, sh, x, y); };
+    ScrollBar1->OnScroll = [this](TObject* s, TScrollCode c, int& pos) { ScrollBar1Scroll(s, int(c), pos); };
+    SpeedButtonbrand->OnClick = [this](TObject* s) { SpeedButton4xClick(s); };
+    SpeedButton1a->OnClick = [this](TObject* s) { SpeedButton1aClick(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+    // Leaving the canvas for the strips around it ends the hover picture.
+    for (TControl* c : std::initializer_list<TControl*>{Panel6, Panel8, Panel1, Edit1, Panel6a, Edit7, Panel9,
+                                                        SpeedButtonbrand, Panel15, Panel12, Panel19, Panel14, Panel3,
+                                                        Panel5, PaintBox5, Panel2a, PaintBox4})
+        c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Panel6MouseMove(s, sh, x, y); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
 }
@@ -303,16 +363,17 @@ void TGraph01::BitBtn5Click(TObject*)
 
 void TGraph01::ScrollBar1Change(TObject*)
 {
-    // The vertical base of the drawing follows the vertical scroll bar.
-    if (Statik1)
-        Statik1->Panel15->setCaption(QString::number(400 - ScrollBar1->position()));
+    // The user's scroll has set the vertical base (ScrollBar1Scroll); the
+    // paint's own fit of the base is not undone by a position set from code.
     PaintBox1->Invalidate();
 }
 
 void TGraph01::ScrollBar2Change(TObject*)
 {
     PaintBox1->Invalidate();
-    PaintBox2->Invalidate();
+    // With the automatic scale the canvas paint renews the ruler itself.
+    if (!Statik1 || !Statik1->CheckBox1->checked())
+        PaintBox2->Invalidate();
 }
 
 void TGraph01::WeiteresBauteileinfgen1Click(TObject* Sender)
@@ -336,6 +397,12 @@ namespace {
 QString version_file()
 {
     return join_path(user_data_folder(), QStringLiteral("versioninternet.txt"));
+}
+
+QUrl version_url()
+{
+    const QString server = ZelPlan ? ZelPlan->updateServer : QString();
+    return QUrl(server + QStringLiteral("/install/versionN.txt"));
 }
 
 // Tells the user about a newer version than the installed one.
@@ -364,7 +431,9 @@ void TGraph01::Timer5Timer(TObject*)
 {
     const int t = Timer5->tag();
     TStrings* memo = speicher ? &speicher->Memo1u->lines() : nullptr;
-    if (t == 13 && memo && memo->Text().trimmed() == QLatin1String("005")) {
+    if (t == 1 && memo && memo->Text().trimmed() == QLatin1String("005")) {
+        start_version_download();
+    } else if (t == 13 && memo && memo->Text().trimmed() == QLatin1String("005")) {
         memo->Clear();
         if (QFileInfo::exists(version_file())) {
             try {
@@ -385,7 +454,12 @@ void TGraph01::Timer5Timer(TObject*)
         Timer5->setTag(t + 1);
 }
 
-void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState)
+void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState Shift)
+{
+    FormKeyUp(Sender, Key, Shift);
+}
+
+void TGraph01::FormKeyUp(TObject* Sender, int& Key, TShiftState)
 {
     // F1 opens the manual and F2 the about box, as in the main window.
     if (!ZelPlan)
@@ -394,6 +468,61 @@ void TGraph01::FormKeyDown(TObject* Sender, int& Key, TShiftState)
         ZelPlan->Hilfe6Click(Sender);
     else if (Key == VK_F2)
         ZelPlan->Info2Click(Sender);
+}
+
+void TGraph01::FormActivate(TObject*)
+{
+    const bool large_fonts = Screen && Screen->pixelsPerInch() * 100 == 125 * 96;
+    Font().setSize(large_fonts ? 7 : 8);
+    Image2->setHint(lookup_text(993, 0));
+}
+
+void TGraph01::FormResize(TObject*)
+{
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QString());
+}
+
+void TGraph01::Panel6MouseMove(TObject*, TShiftState, int, int)
+{
+    if (Image_BT)
+        Image_BT->Hide();
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QString());
+}
+
+void TGraph01::SpeedButton4xClick(TObject*)
+{
+    // The fire-case button leads to the element palette.
+    if (Statik1)
+        Statik1->PageControl1->setActivePageIndex(0);
+}
+
+void TGraph01::SpeedButton1aClick(TObject*)
+{
+    // A toggle that keeps its state: the click undoes the change of Down.
+    SpeedButton1a->setDown(!SpeedButton1a->down());
+}
+
+void TGraph01::Button1Click(TObject*)
+{
+    if (zwspeicher)
+        zwspeicher->Show();
+}
+
+void TGraph01::Button2Click(TObject*)
+{
+    Panel2->setCaption(QString::number(Panel2a->height()));
+}
+
+// The version file arrives in the background; the notice reads it some
+// ticks later, and a download that failed leaves no file to read.
+void TGraph01::start_version_download()
+{
+    QDir().mkpath(user_data_folder());
+    versionDownload_ = std::make_shared<Download>(version_url(), version_file());
+    versionDownload_->set_timeout(10000);
+    versionDownload_->start();
 }
 
 void TGraph01::FormClose(TObject*, TCloseAction&)

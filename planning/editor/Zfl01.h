@@ -4,9 +4,11 @@
 // marked element. Its hidden controls are shared variables of the editor.
 #include "Forms.h"
 
+#include <memory>
 #include <vector>
 
 class TBitBtn;
+class Download;
 class TButton;
 class TEdit;
 class TImage;
@@ -127,6 +129,11 @@ public:
     TTimer* Timer3;
     TTimer* Timer4;
     TTimer* Timer5;
+    // Developer and hidden controls of the frame
+    TSpeedButton* SpeedButton1a;
+    TButton* Button1;
+    TButton* Button2;
+    TPanel* Panel2;
 
     void Sp2Click(TObject* Sender);
     void BitBtn5Click(TObject* Sender);
@@ -156,6 +163,16 @@ public:
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormCreate(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormKeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    void Panel6MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void PaintBox2MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void ScrollBar1Scroll(TObject* Sender, int ScrollCode, int& ScrollPos);
+    void SpeedButton4xClick(TObject* Sender);
+    void SpeedButton1aClick(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
 
     // Writes a value into a field of the current row of ohne once the
     // start-up has finished initialising the databases.
@@ -172,6 +189,7 @@ private:
     void paint_portal_member(PaintFrame& f, const EditorRow& row);
     void draw_height_scales(const PaintFrame& f);
     void draw_print_metre_scale(const PaintFrame& f);
+    void finish_paint(const PaintFrame& f, bool started);
     void paint_loads(PaintFrame& f, const EditorRow& row);
     void paint_members(PaintFrame& f, const EditorRow& row);
     void check_force_attachment(const PaintFrame& f, const EditorRow& row);
@@ -198,6 +216,8 @@ private:
     void place_hover(int left, int top);
     void follow_with_hover(int base, int top0);
     void show_strut_hover(int base, int top0);
+    void show_cantilever_hover(int base, int top0);
+    void show_frame_beam_hover(int base, int top0);
     void follow_building_body(int X, int Y, double x, double y);
     void place_pipe();
     void place_special_beam();
@@ -215,6 +235,12 @@ private:
     double rangeStartX_ = 0;
     double rangeEndX_ = 0;
     int lastPaintRows_ = 0;
+    // Ruler and placement preview (ZflPreview.cpp)
+    void paint_ruler();
+    void paint_preview();
+    void start_version_download();
+    // The version file of the update notice while it downloads.
+    std::shared_ptr<Download> versionDownload_;
 };
 
 extern TGraph01* Graph01;

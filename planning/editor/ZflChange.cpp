@@ -2,21 +2,28 @@
 // and opens the dialog of each element's kind in change mode, filled from
 // its row. The dialog's own change handler overwrites the row in place.
 #include "Zfl01.h"
+#include "ZflChangeKinds.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "ChangeRules.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DF_AK_TXXu.h"
 #include "DF_Kraft.h"
-#include "EditorAccess.h"
+#include "DF_Zelmor_Traegeru.h"
+#include "DatenTP_TXX.h"
+#include "DatenTrastel.h"
+#include "DatenmodulR.h"
 #include "EditorRow.h"
 #include "Eing_02.h"
+#include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
 #include "Lageru.h"
-#include "LoadChecks.h"
 #include "Momentu1.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Qbelastungu.h"
 #include "StdCtrls.h"
@@ -27,38 +34,37 @@
 #include "bolzenankeru.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "kanalu.h"
 #include "konstruktionsauswahlu.h"
 #include "profilhalteru.h"
-#include "wand.h"
-
-#include "DF_AK_TXXu.h"
-#include "DF_Zelmor_Traegeru.h"
-#include "DatenAK.h"
-#include "DatenFDG.h"
-#include "DatenGW.h"
-#include "DatenMWS.h"
-#include "DatenNCu.h"
-#include "DatenSS.h"
-#include "DatenTP_TXX.h"
-#include "DatenTrastel.h"
-#include "DatenWK.h"
-#include "DatenmodulR.h"
-#include "Datenmodul_MS.h"
-#include "Datenmodul_SK.h"
-#include "Datenmodul_SMD.h"
-#include "Datenmodul_UG.h"
-#include "kanalu.h"
 #include "system100120.h"
+#include "wand.h"
 
 #include <cmath>
 
 using F = ElementField;
 
-namespace {
 QString change_caption(const QString& name)
 {
     return lookup_text(698, 0) + QLatin1Char(' ') + name;
 }
+
+void scan_catalogue(TADOQuery* q, const QString& key, const QString& value)
+{
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(key).AsString() == value)
+            return;
+    q->Last();
+}
+
+void show_orientation(TSpeedButton* lage, int i)
+{
+    lage->setTag(i - 1);
+    lage->Click();
+}
+
+namespace {
+const QString pattern0 = QStringLiteral("0");
 
 bool portal_kind()
 {
@@ -66,60 +72,188 @@ bool portal_kind()
            (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down());
 }
 
-// Opens a dialog whose change mode its own subsystem fills; the editor
-// names the change in its caption and hands it the record.
-void open_for_change(TForm* form, const QString& name, int record, bool modal)
+QString format0(double v)
 {
-    if (!form)
-        return;
-    form->setCaption(change_caption(name));
-    form->setTag(record);
-    if (modal)
-        form->ShowModal();
-    else
-        form->Show();
+    return FormatFloat(pattern0, v);
 }
 
-void change_single_force(const EditorRow& row, int C)
+ChangeTarget change_target(int D, int C, const EditorRow& row, const QString& gridBauteil)
+{
+    ChangeTarget t;
+    t.D = D;
+    t.C = C;
+    t.row = &row;
+    t.gridBauteil = gridBauteil;
+    const TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    for (int i = 0; i < ohne->FieldCount(); ++i) {
+        const TField& f = ohne->Fields(i);
+        t.texts.insert(f.FieldName(), f.AsString());
+    }
+    return t;
+}
+
+// The portal constructions show their frame results on the workbench; a
+// change makes them stale.
+void reset_frame_results()
+{
+    TStatik1* s = Statik1;
+    s->Panel171->setColor(clLime);
+    const QString two = FormatFloat(QStringLiteral("0.00"), 0);
+    for (TPanel* p : {s->Panel215, s->Panel217, s->Panel185, s->Panel184, s->Panel275, s->Panel277})
+        p->setCaption(two);
+    const QString one = FormatFloat(QStringLiteral("0.0"), 0);
+    for (TPanel* p : {s->Panel210, s->Panel208, s->Panel203, s->Panel196, s->Panel194, s->Panel243, s->Panel270,
+                      s->Panel268, s->Panel278})
+        p->setCaption(one);
+    for (TPanel* p : {s->Panel202, s->Panel290, s->Panel188, s->Panel295, s->Panel262, s->Panel301a, s->Panel286,
+                      s->Panel298, s->Panel305, s->Panel309, s->Panel395, s->Panel401, s->Panel406, s->Panel411})
+        p->setCaption(QString());
+}
+
+// --- loads, pipes, bearings, fixings, building -------------------------
+
+void show_pipe_medium(TDatenmodulR* d, const ChangeTarget& t)
+{
+    const QString unit = QStringLiteral(" kg/dm^3");
+    d->SpeedButton1->setTag(t.row->trunc(F::W01));
+    switch (d->SpeedButton1->tag()) {
+    case 0:
+        d->SpeedButton1->setCaption(lookup_text(287, 0));
+        d->Edit4->setText(FormatFloat(QStringLiteral("0.0"), 1) + unit);
+        break;
+    case 1:
+        d->SpeedButton1->setCaption(lookup_text(106, 0));
+        d->Edit4->setText(FormatFloat(QStringLiteral("0.0"), 0) + unit);
+        break;
+    case 2:
+        d->SpeedButton1->setCaption(lookup_text(171, 0));
+        d->Edit4->setText(t.text("W08") + unit);
+        break;
+    default:
+        break;
+    }
+}
+
+void show_insulation_in_mm(TDatenmodulR* d, double W13)
+{
+    d->ComboBox6->setText(FormatFloat(pattern0, -W13) + QStringLiteral(" mm"));
+}
+
+void show_pipe_insulation(TDatenmodulR* d, const EditorRow& row)
+{
+    d->SpeedButton2->setTag(row.trunc(F::W03));
+    d->ComboBox4->setItemIndex(row.trunc(F::W14));
+    d->ComboBox5->setItemIndex(row.trunc(F::W06));
+    const int insulated = d->SpeedButton2->tag();
+    if (insulated == 1 || insulated == 0) {
+        d->SpeedButton2->setCaption(lookup_text(insulated == 1 ? 374 : 375, 0));
+        for (TControl* c : {static_cast<TControl*>(d->Label11), static_cast<TControl*>(d->ComboBox4),
+                            static_cast<TControl*>(d->ComboBox5), static_cast<TControl*>(d->ComboBox6),
+                            static_cast<TControl*>(d->RadioGroup1)})
+            c->setVisible(insulated == 1);
+    }
+    d->RadioGroup1->setItemIndex(row.trunc(F::W28));
+    d->RadioGroup1Click(d);
+    if (d->RadioGroup1->itemIndex() == 0)
+        d->ComboBox6->setItemIndex(row.trunc(F::W26));
+    else if (d->RadioGroup1->itemIndex() == 1)
+        show_insulation_in_mm(d, row.num(F::W13));
+    // Rows without the thickness kind tell it by the sign of the thickness.
+    if (row.num(F::W27) == 0 && insulated == 1) {
+        const double W13 = row.num(F::W13);
+        if (W13 >= 0) {
+            d->RadioGroup1->setItemIndex(0);
+            d->RadioGroup1Click(d);
+            if (W13 == 25)
+                d->ComboBox6->setItemIndex(0);
+            else if (W13 == 50)
+                d->ComboBox6->setItemIndex(1);
+            else if (W13 == 100)
+                d->ComboBox6->setItemIndex(2);
+        } else {
+            d->RadioGroup1->setItemIndex(1);
+            d->RadioGroup1Click(d);
+            show_insulation_in_mm(d, W13);
+        }
+    }
+}
+
+void change_pipe(const ChangeTarget& t)
+{
+    TDatenmodulR* d = DatenmodulR;
+    const EditorRow& row = *t.row;
+    const int S = int(parse_number(t.text("W12")));
+    TADOQuery* pipes = DataModule1->ADOQuery_SK_Rohr;
+    if (!pipes->Active())
+        pipes->Open();
+    const int A = int(parse_number(t.text("W11")));
+    d->ComboBox1->setItemIndex(pipe_series_index(S, A, Einstellungen->CheckBox5->checked()));
+    d->ComboBox1Change(d);
+    d->Lage->setTag(int(row.num(F::Richtung) - 1));
+    d->LageClick(d);
+    d->Edit3->setText(t.text("W04"));
+    d->Edit9->setText(row.Text01);
+    d->Panel7a->setCaption(row.Bauteil);
+    d->Edit1->setText(format0(row.trunc(F::X1) + (portal_kind() ? 500 : 0)));
+    d->Edit6->setText(format0(row.trunc(F::Y1)));
+    d->ComboBox3->setText(t.text("W07"));
+    show_pipe_medium(d, t);
+    show_pipe_insulation(d, row);
+    if (row.Text02 == QLatin1String("VdS"))
+        d->SpeedButton5->setDown(true);
+    else if (row.Text02 == QLatin1String("FM"))
+        d->SpeedButton6->setDown(true);
+    d->Button1->Hide();
+    d->Button2->Show();
+    d->Button2->setLeft(222);
+    d->setCaption(change_caption(lookup_text(214, 0)));
+    d->setTag(1);
+    d->Show();
+    d->setTag(0);
+    TStringGrid* sizes = d->StringGrid1;
+    for (int r = 4; r < sizes->rowCount(); ++r)
+        if (sizes->cells(1, r) == t.gridBauteil) {
+            sizes->setRow(r);
+            break;
+        }
+    d->PaintBox1->Repaint();
+}
+
+void change_single_force(const ChangeTarget& t)
 {
     TDF_Kraft* d = DF_Kraft;
+    const EditorRow& row = *t.row;
     if (portal_kind())
-        d->Edit_x->setText(FormatFloat(QStringLiteral("0"), row.trunc(F::X) + 500));
+        d->Edit_x->setText(format0(row.trunc(F::X) + 500));
     else
-        d->Edit_x->setText(FloatToStr(row.num(F::X)));
+        d->Edit_x->setText(t.text("X"));
     d->Edit_BZ->setText(row.Text01);
     const int H = row.trunc(F::Richtung);
     d->Edit5->setText(FormatFloat(QStringLiteral("0.#######"), std::abs(row.num(F::Kraft1))));
-    d->Edit_y->setText(
-        FormatFloat(QStringLiteral("0"), parse_number(datenformular->lage0->text()) - row.num(F::W01)));
+    d->Edit_y->setText(format0(parse_number(datenformular->lage0->text()) - row.num(F::W01)));
     d->BitBtn1->Show();
     d->Edit_y->setEnabled(true);
     d->setCaption(change_caption(lookup_text(147, 0)));
     if (row.ZN == QLatin1String("01"))
         d->Button2->Show();
     d->BitBtn2->setTag(1);
-    int force_x = -1, lage = -1;
-    if (C == 0 && (H == 0 || H == 1)) {
-        force_x = 0;
-        lage = H;
-    } else if (C > 0 && H >= 0 && H <= 3) {
-        force_x = H / 2;
-        lage = H % 2;
-    }
-    if (force_x >= 0) {
-        Statik1->Kraft_x->setTag(force_x);
-        d->Lage->setTag(lage);
+    const ForceDirection dir = single_force_direction(t.C, H);
+    if (dir.applies) {
+        Statik1->Kraft_x->setTag(dir.horizontal);
+        d->Lage->setTag(dir.lage);
     }
     d->Show();
 }
 
-void change_distributed_load(const EditorRow& row, int record)
+void change_distributed_load(const ChangeTarget& t)
 {
     Tqbelastung* d = qbelastung;
-    d->Edit3->setText(row.has(F::Kraft1) ? FloatToStr(row.num(F::Kraft1)) : QString());
-    d->Edit2->setText(row.has(F::XL1) ? FloatToStr(row.num(F::XL1)) : QString());
-    d->Edit1->setText(FormatFloat(QStringLiteral("0"), row.trunc(F::X1) + (portal_kind() ? 500 : 0)));
+    const EditorRow& row = *t.row;
+    d->Edit3->setText(t.text("Kraft1"));
+    d->Edit2->setText(t.text("XL1"));
+    d->Edit1->setText(format0(row.trunc(F::X1) + (portal_kind() ? 500 : 0)));
     d->Edit5->setText(row.Text01);
+    const int T = row.trunc(F::W02);
     const int R = row.trunc(F::Richtung);
     if (R == 0)
         d->SpeedButton1->setDown(true);
@@ -127,67 +261,93 @@ void change_distributed_load(const EditorRow& row, int record)
         d->SpeedButton2->setDown(true);
     const double q = d->Edit3->text().isEmpty() ? 0 : parse_number(d->Edit3->text());
     const double b = d->Edit2->text().isEmpty() ? 0 : parse_number(d->Edit2->text());
-    if (row.trunc(F::W02) == 0)
+    if (T == 0)
         d->SpeedButton3->setDown(true);
     else
         d->SpeedButton4->setDown(true);
-    d->Edit6->setText(FormatFloat(QStringLiteral("0"), row.num(F::W01)));
+    d->Edit6->setText(format0(row.num(F::W01)));
     d->Edit4->setText(FormatFloat(QStringLiteral("0.00"), q * b / 1000));
     d->beenden->setCaption(lookup_text(366, 0));
     d->beenden->setEnabled(true);
     d->BitBtn1->setCaption(lookup_text(513, 0));
     d->setCaption(change_caption(lookup_text(245, 0)));
-    d->setTag(record);
+    d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
     d->ShowModal();
 }
 
-void change_bearing(const EditorRow& row, int record, int C)
+void change_bearing(const ChangeTarget& t)
 {
     TLager* d = Lager;
-    d->Edit2->setText(FloatToStr(row.num(F::X1)));
+    const EditorRow& row = *t.row;
+    d->Edit2->setText(t.text("X1"));
     int h = StrToIntDef(datenformular->lage0->text().trimmed(), 0);
     d->Edit1->setText(row.Text01);
     const int R = row.trunc(F::Richtung);
+    d->ComboBox1->setItemIndex(R);
     d->setCaption(change_caption(row.Bauteil));
     if (R == 1)
         h += StrToIntDef(DBTeile->Panel2->caption().trimmed(), 0);
-    d->Edit3->setText(C > 0 ? FloatToStr(row.num(F::Y1)) : QString::number(h));
-    d->setTag(record);
+    d->Edit3->setText(t.C > 0 ? t.text("Y1") : QString::number(h));
+    d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
     d->Button2->Hide();
     d->Button1->Show();
+    d->ComboBox1->setEnabled(true);
     d->ShowModal();
 }
 
-// Anchor bolt and profile holder: the dialog overwrites the record in
-// place. The rows still marked are left as they are; deleting them after
-// the dialog would delete the element just changed.
-template <class Dialog>
-void change_fixing(Dialog* d, const EditorRow& row, int record)
+// The row's values as they stand now; empty when the row is gone.
+QHash<QString, QString> current_texts(qint64 id)
 {
-    d->Edit_x->setText(FloatToStr(row.num(F::X1)));
-    d->Edit_y->setText(FloatToStr(row.num(F::Y1)));
-    d->setCaption(change_caption(row.Bauteil));
-    d->Panel19->setTag(record);
+    QHash<QString, QString> texts;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (!ohne->Locate(QStringLiteral("ID"), id))
+        return texts;
+    for (int i = 0; i < ohne->FieldCount(); ++i)
+        texts.insert(ohne->Fields(i).FieldName(), ohne->Fields(i).AsString());
+    return texts;
+}
+
+// Anchor bolt and profile holder: the dialog overwrites the record in
+// place but leaves the marks. Deleting the rows still marked would delete
+// the element just changed, so a written change clears the marks and
+// refreshes the list and the canvas instead; a dialog closed without
+// writing lets the walk go on to the next marked row.
+template <class Dialog>
+void change_fixing(Dialog* d, const ChangeTarget& t)
+{
+    d->Edit_x->setText(t.text("X1"));
+    d->Edit_y->setText(t.text("Y1"));
+    d->setCaption(change_caption(t.row->Bauteil));
+    d->Panel19->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
     if (d->isVisible())
         d->Close();
     d->ShowModal();
     d->Panel19->setTag(-1);
+    if (current_texts(t.row->id) != t.texts) {
+        DBTeile->FormActivate(DBTeile);
+        DBTeile->Button2Click(DBTeile);
+        Graph01->PaintBox1->Invalidate();
+    }
 }
 
-void change_moment(const EditorRow& row, int record)
+void change_moment(const ChangeTarget& t)
 {
+    const EditorRow& row = *t.row;
+    const int record = DataModule1->ADOQuery_BE_ohne->RecNo();
     if (row.Kurzzeichen == QLatin1String("Kraft")) {
-        set_control_text(Eingabe02, "Edit_Kraft", FloatToStr(row.num(F::Kraft2)));
-        set_control_text(Eingabe02, "Edit3", row.Text01);
-        set_control_text(Eingabe02, "Edit1", FloatToStr(row.num(F::X)));
-        set_control_text(Eingabe02, "Edit2", datenformular->lage0->text());
-        Eingabe02->setTag(record);
-        Eingabe02->ShowModal();
+        TEingabe02* d = Eingabe02;
+        d->Edit_Kraft->setText(t.text("Kraft2"));
+        d->Edit3->setText(row.Text01);
+        d->Edit1->setText(t.text("X"));
+        d->Edit2->setText(datenformular->lage0->text());
+        d->setTag(record);
+        d->ShowModal();
     } else if (row.Kurzzeichen == QLatin1String("Moment")) {
-        moment->Edit3->setText(FloatToStr(row.num(F::Kraft1) / 1000));
-        moment->Edit1->setText(FloatToStr(row.num(F::Kraft2)));
-        moment->Edit2->setText(FloatToStr(row.num(F::XL1)));
-        moment->Edit4->setText(FloatToStr(row.num(F::X1)));
+        const double m = parse_number(t.text("Kraft1"));
+        moment->Edit3->setText(FloatToStr(m / 1000));
+        moment->Edit1->setText(t.text("Kraft2"));
+        moment->Edit2->setText(t.text("XL1"));
+        moment->Edit4->setText(t.text("X1"));
         moment->Edit5->setText(row.Text01);
         moment->setTag(record);
         moment->OK->setCaption(lookup_text(366, 0));
@@ -195,117 +355,143 @@ void change_moment(const EditorRow& row, int record)
     }
 }
 
+void change_building(const ChangeTarget& t)
+{
+    Twand* d = wand;
+    const QString& b = t.row->Bauteil;
+    const bool ceiling = b == QLatin1String("Decke");
+    const bool right_wall = b == QLatin1String("Wand rechts");
+    if (ceiling) {
+        d->Button1->setTag(0);
+        d->setCaption(change_caption(lookup_text(59, 0)));
+        d->Edit1->setText(t.text("Y1"));
+        d->Label1->setCaption(QStringLiteral("y ="));
+    } else if (right_wall) {
+        d->Button1->setTag(1);
+        d->setCaption(change_caption(lookup_text(282, 0)));
+        d->Edit1->setText(t.text("X1"));
+        d->Label1->setCaption(QStringLiteral("x ="));
+    }
+    d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
+    if (ceiling || right_wall)
+        d->Show();
+}
+
+// --- frame system, beams, portal ---------------------------------------
+
+void change_frame_part(const ChangeTarget& t)
+{
+    TdatenmodulTrastel* d = datenmodulTrastel;
+    const EditorRow& row = *t.row;
+    const QString& B = row.Bauteil;
+    const int R = row.trunc(F::Richtung);
+    const int kind = frame_part_kind(B, row.Text02);
+    if (kind == 0)
+        return;
+    d->setTag(kind);
+    if (kind == 40)
+        d->ComboBox2->setItemIndex(row.trunc(F::W01));
+    d->Panel10->setTag(1);
+    d->Show();
+    show_orientation(d->Lage, R);
+    Graph01->PaintBox1->setCursorId(crCross);
+    d->Edit6->setText(row.Text01);
+    d->Edit1->setText(format0(row.num(F::X1)));
+    d->Edit2->setText(format0(row.num(F::Y1)));
+    if (kind >= 30 && kind <= 40)
+        d->Edit3->setText(format0(row.num(F::XL3)));
+    // A record number left from an earlier change would make the dialog
+    // overwrite that other element; without a catalogue match it appends.
+    d->Panel1->setTag(-1);
+    TADOQuery* parts = DataModule1->ADOQuery_SM;
+    if (!parts->Active())
+        return;
+    for (parts->First(); !parts->Eof(); parts->Next())
+        if (parts->FieldByName(QStringLiteral("Profil")).AsString() == B) {
+            d->Panel1->setTag(t.D);
+            return;
+        }
+}
+
+void change_frame_profile(const ChangeTarget& t, TObject* Sender)
+{
+    TDatenmodul_TPTXX* d = Datenmodul_TPTXX;
+    const EditorRow& row = *t.row;
+    d->BitBtn1->setTag(1);
+    d->BitBtn2->setTag(t.D);
+    const int L = int(std::trunc(row.num(F::XL1) * 1000));
+    const int P = row.trunc(F::W02);
+    d->Panel1->setTag(L);
+    Statik1->SpeedButton20Click(Sender);
+    if (!d->isVisible())
+        d->Show();
+    TADOQuery* profiles = DataModule1->ADOQuery_TPT;
+    if (!profiles->Active())
+        return;
+    for (profiles->First(); !profiles->Eof(); profiles->Next())
+        if (profiles->FieldByName(QStringLiteral("Profil")).AsString() == row.Bauteil) {
+            if (P == 0)
+                d->Lage->setTag(-1);
+            else if (P == 1)
+                d->Lage->setTag(0);
+            d->Lage->Click();
+            return;
+        }
+}
+
 // The firm's beam: the dialog keeps the row's profile, length (mm) and
 // orientation when it activates, and overwrites the row on "Übernehmen".
-void change_firm_beam(const EditorRow& row, int record)
+void change_firm_beam(const ChangeTarget& t)
 {
     TDF_Zelmor_Traeger* d = DF_Zelmor_Traeger;
-    if (!d)
-        return;
-    const QString length = FormatFloat(QStringLiteral("0"), std::trunc(row.num(F::XL1) * 1000));
-    d->prepare_change(record, row.Bauteil, length, row.trunc(F::Richtung));
-    d->setCaption(change_caption(row.Bauteil));
+    const EditorRow& row = *t.row;
+    const QString length = format0(std::trunc(row.num(F::XL1) * 1000));
+    d->prepare_change(t.D, row.Bauteil, length, row.trunc(F::Richtung));
     d->Show();
 }
 
-// The user-defined support: the dialog shows first, then gets the row's
-// joints, connection kinds and the chosen rail.
-void change_free_support(const EditorRow& row, int record)
+void change_frame_cantilever(const ChangeTarget& t)
 {
-    TDatenmodul_FDG* d = Datenmodul_FDG;
-    if (!d)
-        return;
-    TADOQuery* rails = DataModule1->ADOQuery_SK_FDS;
-    if (!rails->Active())
-        rails->Open();
+    TDF_AK_TXX* d = DF_AK_TXX;
+    const EditorRow& row = *t.row;
+    const QString& B = row.Bauteil;
+    d->Panel10->setTag(1);
     d->Show();
-    d->Button4->setCaption(lookup_text(366, 0));
-    d->setCaption(change_caption(lookup_text(367, 0)));
-    d->Button4->setTag(1);
-    d->setTag(record);
-    d->Edit6->setText(row.Text01);
-    d->Edit2->setText(FloatToStr(row.num(F::X)));
-    d->Edit7->setText(FloatToStr(row.num(F::Y)));
-    d->Edit3->setText(FloatToStr(row.num(F::W01)));
-    d->Edit5->setText(FloatToStr(row.num(F::W02)));
-    const int R = row.trunc(F::Richtung);
-    if (R == 2)
-        d->SpeedButton12->setDown(true);
-    else if (R == 3)
-        d->SpeedButton11->setDown(true);
-    const int W04 = row.trunc(F::W04);
-    if (W04 == 0)
-        d->SpeedButton5->setDown(true);
-    else if (W04 == 2)
-        d->SpeedButton6->setDown(true);
-    const int W05 = row.trunc(F::W05);
-    if (W05 == 0)
-        d->SpeedButton2->setDown(true);
-    else if (W05 == 2)
-        d->SpeedButton4->setDown(true);
-    const QString article = QString::number(row.trunc(F::W06));
-    for (rails->First(); !rails->Eof(); rails->Next())
-        if (rails->FieldByName(QStringLiteral("Artikelnr")).AsString() == article)
-            break;
+    show_orientation(d->Lage, row.trunc(F::Richtung));
+    Graph01->PaintBox1->setCursorId(crCross);
+    d->Edit_BZ->setText(row.Text01);
+    d->Edit_x->setText(format0(row.num(F::X1)));
+    d->Edit_y->setText(format0(row.num(F::Y1)));
+    if (const int r = frame_cantilever_row(B))
+        d->StringGrid1->setRow(r);
+    d->Panel1->setTag(t.D);
+    d->setCaption(B);
+    d->Panel_BT->setCaption(B);
 }
 
-// The mounting rail: the catalogue stands on the row's rail and material,
-// the dialog on its orientation and length.
-void change_mounting_rail(const EditorRow& row, const QString& designation, int C)
+void change_beam_bracket(const ChangeTarget& t)
 {
-    TDatenmodul_NC* d = Datenmodul_NC;
-    if (!d)
-        return;
-    d->SpeedButton5->setDown(true);
-    d->SpeedButton5Click(d);
-    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
-    const QString material = rail_material(row.LK, row.trunc(F::W01));
-    for (q->First(); !q->Eof(); q->Next())
-        if (q->FieldByName(QStringLiteral("Material")).AsString() == material &&
-            q->FieldByName(QStringLiteral("Montageschiene")).AsString() == designation)
-            break;
-    const int R = row.trunc(F::Richtung);
-    if (C == 0) {
-        d->Lage->setTag(R - 1);
-        d->LageClick(d);
-    } else {
-        d->Edit1->setText(datenformular->lagex0->text());
-        if (R == 0 || R == 1) {
-            d->Lage->setTag(R == 0 ? 0 : -1);
-            d->LageClick(d);
-        }
+    close_element_dialogs();
+    Tsystem100120* d = system100120;
+    DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
+    d->Panel1->setTag(t.D);
+    const QString& B = t.row->Bauteil;
+    const QString beam = beam_of_bracket(B);
+    if (!beam.isEmpty()) {
+        Statik1->Panel36->setCaption(QStringLiteral("  ") + beam);
+        d->Panel5->setTag(13);
     }
-    d->Edit2a->setText(datenformular->lage0->text());
-    d->Edit6->setText(FloatToStr(row.num(F::XL1) * 1000));
-    d->Edit1->setEnabled(false);
-    d->Edit1->setColor(clSilver);
-    d->BitBtn2->setVisible(true);
-    d->BitBtn1->setEnabled(false);
-    d->setCaption(change_caption(lookup_text(185, 0)));
-    d->Edit3T->setText(row.Text01);
-    d->setTag(1);
-    d->Show();
+    d->setCaption(change_caption(lookup_text(702, 0)));
+    d->Panel4->setCaption(B);
+    d->BitBtn1->setCaption(lookup_text(366, 0));
+    d->Panel4->setTag(1);
+    d->ShowModal();
 }
 
-void change_building(const EditorRow& row, int record)
+bool is_portal_member(const QString& lk)
 {
-    const QString& b = row.Bauteil;
-    if (b == QLatin1String("Decke")) {
-        if (auto* btn = wand->findChild<TControl*>(QStringLiteral("Button1")))
-            btn->setTag(0);
-        wand->setCaption(change_caption(lookup_text(59, 0)));
-        set_control_text(wand, "Edit1", FloatToStr(row.num(F::Y1)));
-        set_control_text(wand, "Label1", QStringLiteral("y ="));
-    } else if (b == QLatin1String("Wand rechts")) {
-        if (auto* btn = wand->findChild<TControl*>(QStringLiteral("Button1")))
-            btn->setTag(1);
-        wand->setCaption(change_caption(lookup_text(282, 0)));
-        set_control_text(wand, "Edit1", FloatToStr(row.num(F::X1)));
-        set_control_text(wand, "Label1", QStringLiteral("x ="));
-    }
-    wand->setTag(record);
-    if (b == QLatin1String("Decke") || b == QLatin1String("Wand rechts"))
-        wand->Show();
+    return lk == QLatin1String("TP_E1") || lk == QLatin1String("TP_E2") || lk == QLatin1String("TP_E3") ||
+           lk == QLatin1String("TP_V1") || lk == QLatin1String("TP_V2");
 }
 }  // namespace
 
@@ -322,15 +508,17 @@ void TGraph01::BTndern1Click(TObject* Sender)
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
     for (int D = 1; D < R; ++D) {
+        bool walk_ends = false;
         if (grid->cells(0, D) == QLatin1String("*")) {
             DF_Kraft->setTag(D);
             ohne->setRecNo(D);
             const EditorRow row = read_editor_row(*ohne);
-            bool walk_ends = false;
             change_row(D, row, C, walk_ends);
-            if (walk_ends)
-                D = R;
         }
+        if (portal_kind())
+            reset_frame_results();
+        if (walk_ends)
+            D = R;
     }
     StatusBar1->Panels(0)->setText(lookup_text(347, 0));
     PaintBox1->Invalidate();
@@ -340,69 +528,70 @@ void TGraph01::change_row(int D, const EditorRow& row, int C, bool& walk_ends)
 {
     const QString& lk = row.LK;
     const QString& sub = row.Text02;
-    const QString name = row.Bauteil;
+    const ChangeTarget t = change_target(D, C, row, DBTeile->StringGrid1->cells(5, D));
+    // Kinds whose dialog is non-modal or holds a whole group let the walk
+    // go on; the others end it.
     walk_ends = true;
     if (lk == "TXWBD" || (lk == "AK" && sub == "TXTKO")) {
-        open_for_change(datenmodulTrastel, name, D, false);
+        change_frame_part(t);
         walk_ends = false;
     } else if (lk == "SK") {
-        open_for_change(Datenmodul_SK, name, D, false);
+        change_support_bracket(t);
     } else if (lk == "FDS") {
-        change_free_support(row, D);
+        change_free_support(t);
     } else if (lk == "STF") {
-        if (name.startsWith(QLatin1String("STF")))
-            change_firm_beam(row, D);
-        else
-            open_for_change(Datenmodul_TPTXX, name, D, false);
+        if (is_frame_profile(row.Bauteil))
+            change_frame_profile(t, this);
+        else if (is_firm_beam(row.Bauteil))
+            change_firm_beam(t);
         walk_ends = false;
     } else if (lk == "UG") {
-        open_for_change(Datenmodul_UG, name, D, false);
+        change_universal_joint(t);
     } else if (lk == "SMD") {
-        open_for_change(Datenmodul_SMD, name, D, false);
+        change_support_element(t);
     } else if (lk == "WK") {
-        open_for_change(Datenmodul_WK, name, D, true);
+        change_angle_bracket(t);
     } else if (lk == "RR") {
-        open_for_change(DatenmodulR, lookup_text(214, 0), D, false);
+        change_pipe(t);
     } else if (lk == "ST") {
-        open_for_change(Datenmodul_ST, name, D, false);
+        change_strut(t);
     } else if (lk == "GW") {
-        open_for_change(Datenmodul_GW, name, D, false);
+        change_threaded_rod(t);
     } else if (lk == "AK" && sub == "TXAK") {
-        open_for_change(DF_AK_TXX, name, D, false);
+        change_frame_cantilever(t);
         walk_ends = false;
     } else if (lk == "AK" && sub == "TKO10") {
-        open_for_change(system100120, name, D, true);
+        change_beam_bracket(t);
         walk_ends = false;
     } else if (lk == "AK" && sub.isEmpty()) {
-        open_for_change(Datenmodul_AK, name, D, false);
+        change_cantilever_bracket(t);
     } else if (lk == "QK") {
-        change_distributed_load(row, D);
+        change_distributed_load(t);
     } else if (lk == "MWS") {
-        open_for_change(Datenmodul_MWS, name, D, true);
+        change_mounting_angle(t);
     } else if (lk == "LL" || lk == "FL") {
-        change_bearing(row, D, C);
+        change_bearing(t);
     } else if (lk == "BA") {
-        change_fixing(bolzenanker, row, D);
+        change_fixing(bolzenanker, t);
         walk_ends = false;
     } else if (lk == "PrHa") {
-        change_fixing(profilhalter, row, D);
+        change_fixing(profilhalter, t);
         walk_ends = false;
     } else if (lk == "MOK" || lk == "MO") {
-        change_moment(row, D);
+        change_moment(t);
     } else if (lk == "KF") {
-        change_single_force(row, C);
+        change_single_force(t);
     } else if (lk == "WD") {
-        change_building(row, D);
+        change_building(t);
     } else if (lk == "NC") {
-        open_for_change(Datenmodul_MS, name, D, false);
+        change_rail_cantilever(t);
     } else if (lk == "NC7") {
-        change_mounting_rail(row, row.Bauteil, C);
+        change_mounting_rail(t);
     } else if (lk == "LKA") {
-        if (rechteckkanal)
-            rechteckkanal->change_row(D);
+        rechteckkanal->change_row(D);
         walk_ends = false;
-    } else if (lk.startsWith(QLatin1String("TP_"))) {
-        // Portal members are changed in the portal editor of the frames.
+    } else if (is_portal_member(lk)) {
+        ZelPlan->ToolButton5Click(this);
         walk_ends = false;
     } else {
         walk_ends = false;

@@ -170,9 +170,9 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
         pointer_y_m(Y, StrToInt(Statik1->Panel12->caption()), StrToInt(Statik1->Panel15->caption()), s, lage0)));
 
     if (mode > 0) {
+        show_hover(X, Y);
         feed_dialogs(X, Y);
         refresh_preview(X, Y);
-        show_hover(X, Y);
     }
     if (mode == -2) {
         PaintBox3->setWidth(X - PaintBox3->left());
@@ -212,6 +212,30 @@ int ceiling_level()
 {
     return StrToInt(datenformular->Edit3->text().trimmed());
 }
+
+// The workbench's frame series: item 0 is the 80 mm profile.
+bool profile80()
+{
+    return Statik1->RadioGroup6 && Statik1->RadioGroup6->itemIndex() == 0;
+}
+
+// Cantilever bracket on a ceiling or floor: its height follows the pointer,
+// its x sits on the member (on the rail's far side when it points right).
+void feed_cantilever_bracket(double y)
+{
+    TDatenmodul_AK* form = Datenmodul_AK;
+    if (!form || kind_now() <= 0)
+        return;
+    const int o = form->Lage->tag();
+    if (o != 0 && o != 2)
+        return;
+    if (coordinate_option())
+        form->Edit2->setText(FormatFloat(QStringLiteral("0"), y));
+    double x = parse_number(datenformular->lagex0->text());
+    if (o == 0 && DBTeile)
+        x += parse_number(DBTeile->Panel2->caption());
+    form->Edit1->setText(FormatFloat(QStringLiteral("0"), x));
+}
 }  // namespace
 
 // The pointer position goes into the open placement dialog (mm); on frame
@@ -229,8 +253,8 @@ void TGraph01::feed_dialogs(int X, int Y)
         if (portal_kind() && option) {
             qbelastung->Edit1->setText(x0);
             qbelastung->Edit6->setEnabled(false);
-            if (const auto v = snap_distributed_load(portal_levels(), int(y), ceiling_level(), portal_from_ceiling(),
-                                                     qbelastung->SpeedButton2->down(), false))
+            if (const auto v = snap_distributed_load(portal_levels(), y, ceiling_level(), portal_from_ceiling(),
+                                                     qbelastung->SpeedButton2->down(), profile80()))
                 qbelastung->Edit6->setText(QString::number(*v));
             qbelastung->beenden->setEnabled(true);
         } else {
@@ -247,8 +271,8 @@ void TGraph01::feed_dialogs(int X, int Y)
             DF_Kraft->Edit_y->setText(FloatToStr(y));
         } else {
             const bool upward = DF_Kraft->Edit5->text().startsWith(QLatin1Char('-')) || DF_Kraft->Lage->tag() == 1;
-            if (const auto v = snap_point_load(portal_levels(), int(y), ceiling_level(), portal_from_ceiling(), upward,
-                                               false))
+            if (const auto v = snap_point_load(portal_levels(), y, ceiling_level(), portal_from_ceiling(), upward,
+                                               profile80()))
                 DF_Kraft->Edit_y->setText(QString::number(*v));
         }
         break;
@@ -258,6 +282,9 @@ void TGraph01::feed_dialogs(int X, int Y)
         break;
     case 5:
         follow_building_body(X, Y, x, y);
+        break;
+    case 11:
+        feed_cantilever_bracket(y);
         break;
     default:
         break;
@@ -333,47 +360,106 @@ void TGraph01::refresh_preview(int X, int Y)
         PaintBox3->setTop(Y);
 }
 
+namespace {
+// The hover drawing always hands the canvas back to the editor, also when
+// a catalogue read fails half-way.
+struct HoverTarget {
+    PartContext& pc;
+    explicit HoverTarget(PartContext& c) : pc(c) { pc.set_draw_target(dtHover); }
+    ~HoverTarget() { pc.set_draw_target(dtEditor); }
+};
+
+// The symbol is drawn once per entry into the hover area (the main
+// window's hover flag), on the stored blank background.
+template <class Draw>
+void draw_hover_symbol(int W, int H, Draw draw)
+{
+    if (ZelPlan->Panel22->caption() != QLatin1String("0"))
+        return;
+    Image_BT->setWidth(W);
+    Image_BT->setHeight(H);
+    Image_BT->Image1->setBounds(0, 0, W, H);
+    if (speicher_paint01)
+        Image_BT->Image1->Picture()->Assign(speicher_paint01->Image1->Picture());
+    {
+        HoverTarget target(part_context());
+        draw(target.pc);
+    }
+    ZelPlan->Panel22->setCaption(QStringLiteral("1"));
+}
+
+double scale_number()
+{
+    return std::max(1.0, parse_number(Statik1->Edit1->text()));
+}
+}  // namespace
+
 // The symbol the next click places floats beside the pointer: the rail of
-// the rail dialog, and the cantilever bracket of the wall kinds, drawn once
-// per entry into the hover area.
+// the rail dialog, struts, cantilever brackets and frame beams.
 void TGraph01::show_hover(int X, int Y)
 {
     if (!Image_BT || !ZelPlan)
         return;
     const int mode = PaintBox1->tag();
-    const int base = Statik1->width() + X;
+    const int base = ZelPlan->left() + Statik1->width() + X;
     const int top0 = top() + Y;
-    follow_with_hover(base, top0);
     if (mode == 512 && Statik1->Panel6->tag() == 1 && Datenmodul_NC) {
         PaintBox1->setCursorId(crNone);
         Datenmodul_NC->Panel4Click(this);
         const int h = Image_BT->height();
         place_hover(base + 12, kind_now() == 1 ? top0 + 44 : top0 - h + 44);
-    } else if (mode == 700 && kind_now() == 0) {
-        show_strut_hover(base, top0);
-    } else if (mode == 400 && kind_now() == 0) {
-        TADOQuery* q = DataModule1->ADOQuery_SK_AK;
-        if (!q->Active() || q->IsEmpty())
-            return;
-        const double s = scale_now();
-        const double A = q->FieldByName(QStringLiteral("A")).AsFloat();
-        const double length = q->FieldByName(QStringLiteral("Lang")).AsFloat();
-        const int H = int(std::trunc(s / 100 * 2 * A + 1));
-        const int W = int(std::trunc(s / 100 * length + 11));
-        PaintBox1->setCursorId(crNone);
-        if (ZelPlan->Panel22->caption() == QLatin1String("0")) {
-            Image_BT->setWidth(W);
-            Image_BT->setHeight(H);
-            Image_BT->Image1->setBounds(0, 0, W, H);
-            PartContext& pc = part_context();
-            pc.set_draw_target(dtHover);
-            draw_cantilever_bracket(pc, q->FieldByName(QStringLiteral("Akonsole")).AsString(), 10, H / 2, length, s,
-                                    0, 8);
-            pc.set_draw_target(dtEditor);
-            ZelPlan->Panel22->setCaption(QStringLiteral("1"));
-        }
-        place_hover(base + 12, top0 - H / 2 + 44);
     }
+    follow_with_hover(base, top0);
+    if (mode == 700 && kind_now() == 0)
+        show_strut_hover(base, top0);
+    else if (mode == 400)
+        show_cantilever_hover(base, top0);
+    else if (mode == 2000)
+        show_frame_beam_hover(base, top0);
+}
+
+void TGraph01::show_cantilever_hover(int base, int top0)
+{
+    TADOQuery* q = DataModule1->ADOQuery_SK_AK;
+    if (!q->Active() || q->IsEmpty())
+        return;
+    const int o = Datenmodul_AK ? Datenmodul_AK->Lage->tag() : 0;
+    const double A = q->FieldByName(QStringLiteral("A")).AsFloat();
+    const double length = q->FieldByName(QStringLiteral("Lang")).AsFloat();
+    const auto h = cantilever_hover(base, top0, kind_now(), o, A, length, scale_now());
+    if (!h)
+        return;
+    PaintBox1->setCursorId(crNone);
+    const QString name = q->FieldByName(QStringLiteral("Akonsole")).AsString();
+    draw_hover_symbol(h->W, h->H, [&](PartContext& pc) {
+        draw_cantilever_bracket(pc, name, h->draw_x, h->draw_y, length, scale_number(), h->orientation, 8);
+    });
+    Image_BT->Image1->setTransparent(true);
+    place_hover(h->spot.left, h->spot.top);
+}
+
+void TGraph01::show_frame_beam_hover(int base, int top0)
+{
+    TADOQuery* q = DataModule1->ADOQuery_TPT;
+    if (!q->Active() || q->IsEmpty())
+        return;
+    const double height = q->FieldByName(QStringLiteral("H")).AsFloat();
+    double length = 250;
+    if (Datenmodul_TPTXX) {
+        if (Datenmodul_TPTXX->Edit6->text().trimmed().isEmpty())
+            Datenmodul_TPTXX->Edit6->setText(QStringLiteral("250"));
+        length = parse_number(Datenmodul_TPTXX->Edit6->text());
+    }
+    const auto h = frame_beam_hover(base, top0, kind_now(), height, length, scale_now());
+    if (!h)
+        return;
+    PaintBox1->setCursorId(crNone);
+    // The routine takes the profile's length in metres.
+    draw_hover_symbol(h->W, h->H, [&](PartContext& pc) {
+        draw_console_beam(pc, h->draw_x, h->draw_y, scale_number(), height, length / 1000, h->orientation, 0, 1,
+                          QStringLiteral("TPT"));
+    });
+    place_hover(h->spot.left, h->spot.top);
 }
 
 // The angle-bracket and pipe dialogs draw their own hover picture; the
@@ -412,18 +498,7 @@ void TGraph01::show_strut_hover(int base, int top0)
     if (!h)
         return;
     PaintBox1->setCursorId(crNone);
-    if (ZelPlan->Panel22->caption() == QLatin1String("0")) {
-        Image_BT->setWidth(h->W);
-        Image_BT->setHeight(h->H);
-        Image_BT->Image1->setBounds(0, 0, h->W, h->H);
-        if (speicher_paint01)
-            Image_BT->Image1->Picture()->Assign(speicher_paint01->Image1->Picture());
-        PartContext& pc = part_context();
-        pc.set_draw_target(dtHover);
-        draw_strut(pc, h->draw_x, h->draw_y, A, s, o);
-        pc.set_draw_target(dtEditor);
-        ZelPlan->Panel22->setCaption(QStringLiteral("1"));
-    }
+    draw_hover_symbol(h->W, h->H, [&](PartContext& pc) { draw_strut(pc, h->draw_x, h->draw_y, A, scale_number(), o); });
     place_hover(h->spot.left, h->spot.top);
 }
 
@@ -480,7 +555,7 @@ void TGraph01::PaintBox1DblClick(TObject* Sender)
         BTndern1Click(Sender);
 }
 
-bool TGraph01::range_step(TShiftState Shift, int X, int)
+bool TGraph01::range_step(TShiftState Shift, int X, int Y)
 {
     const int mode = PaintBox1->tag();
     const bool option = Einstellungen && Einstellungen->CheckBox3->checked();
@@ -494,6 +569,7 @@ bool TGraph01::range_step(TShiftState Shift, int X, int)
                 grid->setCells(0, r, QString());
         }
         PaintBox3->setLeft(X);
+        PaintBox3->setTop(Y);
         PaintBox3->setTag(1);
         PaintBox3->Invalidate();
         PaintBox1->setTag(-2);
@@ -533,6 +609,39 @@ void TGraph01::finish_canvas_placement()
     ohne()->setSort(kListSort);
 }
 
+namespace {
+// Anchors (210) and profile holders (211) sit on a wall construction only;
+// in the other kinds the click places nothing but still ends the mode or,
+// with "further ones" ticked, keeps it and shows the form.
+void place_anchor_or_holder(TGraph01* g, int mode)
+{
+    TForm* form = mode == 210 ? static_cast<TForm*>(bolzenanker) : static_cast<TForm*>(profilhalter);
+    TCheckBox* again = mode == 210 ? (bolzenanker ? bolzenanker->CheckBox1 : nullptr)
+                                   : (profilhalter ? profilhalter->CheckBox1 : nullptr);
+    if (form && kind_now() == 0) {
+        const QString x0 = pos0_text(g->Edit1);
+        const int member = DBTeile ? StrToIntDef(DBTeile->Panel2->caption(), 0) : 0;
+        if (mode == 210) {
+            bolzenanker->Edit_x->setText(x0);
+            bolzenanker->Edit_y->setText(QString::number(StrToIntDef(datenformular->lage0->text(), 0) + member));
+            bolzenanker->BitBtn1Click(g);
+        } else {
+            profilhalter->Edit_x->setText(x0);
+            profilhalter->Edit_y->setText(QString::number(StrToIntDef(datenformular->Edit3->text(), 0) - member));
+            profilhalter->BitBtn1Click(g);
+        }
+    }
+    const bool more = again && again->checked();
+    if (more) {
+        form->Show();
+    } else {
+        g->PaintBox1->setTag(-1);
+        g->PaintBox1->setCursorId(crCross);
+    }
+    g->PaintBox4->setCursorId(crDefault);
+}
+}  // namespace
+
 void TGraph01::place_by_mode(int mode)
 {
     if (mode >= 50 && mode <= 56) {
@@ -552,33 +661,7 @@ void TGraph01::place_by_mode(int mode)
         Lager->ShowModal();
         end_mode();
     } else if (mode == 210 || mode == 211) {
-        if (kind_now() != 0)
-            return;
-        const QString x0 = pos0_text(Edit1);
-        const int member = DBTeile ? StrToIntDef(DBTeile->Panel2->caption(), 0) : 0;
-        bool more = false;
-        if (mode == 210 && bolzenanker) {
-            bolzenanker->Edit_x->setText(x0);
-            bolzenanker->Edit_y->setText(
-                QString::number(StrToIntDef(datenformular->lage0->text(), 0) + member));
-            bolzenanker->BitBtn1Click(this);
-            more = bolzenanker->CheckBox1->checked();
-            if (more)
-                bolzenanker->Show();
-        } else if (mode == 211 && profilhalter) {
-            profilhalter->Edit_x->setText(x0);
-            profilhalter->Edit_y->setText(
-                QString::number(StrToIntDef(datenformular->Edit3->text(), 0) - member));
-            profilhalter->BitBtn1Click(this);
-            more = profilhalter->CheckBox1->checked();
-            if (more)
-                profilhalter->Show();
-        }
-        if (!more) {
-            PaintBox1->setTag(-1);
-            PaintBox1->setCursorId(crCross);
-        }
-        PaintBox4->setCursorId(crDefault);
+        place_anchor_or_holder(this, mode);
     } else if (mode == 250) {
         place_fixed_clamping();
     } else if (mode == 550) {
@@ -1023,43 +1106,10 @@ void TGraph01::place_moment_or_force(int mode)
 
 void TGraph01::PaintBox2Paint(TObject*)
 {
-    // Metre ruler under the canvas: a tick every 100 mm, a label every metre.
-    TCanvas* c = PaintBox2->Canvas();
-    const int s = scale_now();
-    const double P = ScrollBar2->position();
-    c->Pen().setColor(clBlack);
-    c->Brush().setStyle(bsClear);
-    c->Font().setSize(7);
-    const int w = PaintBox2->width();
-    for (int mm = 0;; mm += 100) {
-        const int x = 20 + screen_x(mm, s, P);
-        if (x > w)
-            break;
-        if (x < 0)
-            continue;
-        const bool metre = mm % 1000 == 0;
-        c->MoveTo(x, 0);
-        c->LineTo(x, metre ? 10 : 5);
-        if (metre)
-            c->TextOut(x + 2, 10, QString::number(mm / 1000));
-    }
+    paint_ruler();
 }
 
 void TGraph01::PaintBox3Paint(TObject*)
 {
-    // The building-body dialog draws its element as the placement preview.
-    const int mode = PaintBox1->tag();
-    if (mode >= 50 && mode <= 56 && Datenmodul_Wand) {
-        Datenmodul_Wand->Panel4Click(this);
-        return;
-    }
-    if (PaintBox3->tag() != 1)
-        return;
-    // The rectangle of a pending range marking.
-    TCanvas* c = PaintBox3->Canvas();
-    c->Brush().setStyle(bsClear);
-    c->Pen().setColor(clBlue);
-    c->Pen().setStyle(psDot);
-    c->Rectangle(0, 0, PaintBox3->width(), PaintBox3->height());
-    c->Pen().setStyle(psSolid);
+    paint_preview();
 }

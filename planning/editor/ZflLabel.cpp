@@ -62,7 +62,8 @@ void TGraph01::drag_label(TShiftState Shift, int X, int Y)
 {
     if (textPos_x->tag() != 1 || !(Shift & ssLeft) || !DBTeile)
         return;
-    const int s = StrToInt(Statik1->Edit1->text().trimmed());
+    // A scale below 1 would divide by zero in the millimetre position.
+    const int s = std::max(1, StrToIntDef(Statik1->Edit1->text().trimmed(), 1));
     const double P = ScrollBar2->position();
     TFont& font = LabelTP->Font();
     font.setName(QStringLiteral("Arial"));
@@ -74,7 +75,7 @@ void TGraph01::drag_label(TShiftState Shift, int X, int Y)
     const int yl = label_y_mm(parse_number(Edit7->text()));
     textPos_x->setText(QString::number(xl));
     textPos_y->setText(QString::number(yl));
-    const double sn = std::max(1, s);
+    const double sn = s;
     LabelTP->setLeft(int((xl + 40) * sn / 100));
     LabelTP->setTop(int(Y - LabelTP->height() * 2.5 * sn / 100));
     LabelTP->setVisible(true);

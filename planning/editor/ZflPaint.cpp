@@ -36,6 +36,9 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
+#include "InputCommon.h"
+#include "matrix4Cu.h"
+#include "Vorauswahlu.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -54,6 +57,21 @@ const QString kListSort = QStringLiteral("X1, Y1, Bauteil, Richtung");
 const QString kFramePrefix = QStringLiteral("TP T");
 
 bool painting_now = false;
+// Set while the painting holds the element table in its own sort order with
+// the data-aware controls switched off.
+bool table_held = false;
+
+// Gives the element table back in the list's order.
+void release_table(TADOQuery* ohne, bool to_last)
+{
+    if (!table_held || !ohne || !ohne->Active())
+        return;
+    ohne->setSort(kListSort);
+    if (to_last)
+        ohne->Last();
+    ohne->EnableControls();
+    table_held = false;
+}
 
 // The canvas of a draw target while no other owner has wired the shared
 // drawing context to the windows.
@@ -94,9 +112,167 @@ std::set<qint64> marked_ids(TADOQuery* ohne)
     return ids;
 }
 
-int rail_height_of_list()
+double rail_height_of_list()
 {
-    return DBTeile ? int(parse_number(DBTeile->Panel2->caption())) : 0;
+    return DBTeile ? parse_number(DBTeile->Panel2->caption()) : 0;
+}
+
+// The ceiling level of the environment form in whole millimetres; a
+// ceiling with decimals must neither stop the painting nor count as 0.
+int ceiling_level()
+{
+    return itrunc(parse_number(datenformular->Edit3->text()));
+}
+
+void enable_timer(QWidget* form, const char* name)
+{
+    if (auto* t = input::control<TTimer>(form, name))
+        t->setEnabled(true);
+}
+
+void set_control_visible(QWidget* form, const char* name, bool visible)
+{
+    if (auto* c = input::control<TControl>(form, name))
+        c->setVisible(visible);
+}
+
+// The editor's caption before any member is known; frame portals name
+// their profile series instead.
+QString editor_caption(bool portal)
+{
+    if (!portal)
+        return lookup_text(199, 0) + QLatin1Char(' ') + (ZelPlan ? ZelPlan->Panel18->caption() : QString());
+    const int size = item_index_of(Statik1, "RadioGroup6", 0) == 1 ? 100 : 80;
+    return lookup_text(253, 0) + QStringLiteral(" Trastel ") + FormatFloat(QStringLiteral("0"), size);
+}
+
+// The pipe clamp at the ceiling measures its member from the workbench.
+MemberPassInput member_pass_input(const PaintFrame& f)
+{
+    MemberPassInput mi;
+    mi.k = f.k;
+    mi.lage0 = datenformular ? parse_number(datenformular->lage0->text()) : 0;
+    mi.lagex0 = datenformular ? parse_number(datenformular->lagex0->text()) : 0;
+    mi.fire_case = ZelPlan && ZelPlan->feuer->tag() == 1;
+    mi.pipe_clamp_ceiling = konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down();
+    if (mi.pipe_clamp_ceiling) {
+        mi.clamp_x = parse_number(Statik1->Edit25->text());
+        mi.clamp_ceiling = parse_number(Statik1->Edit22->text());
+        mi.clamp_pipe_y = parse_number(Statik1->Edit24->text());
+    }
+    return mi;
+}
+
+// The environment form takes the building body the pass found.
+void write_environment(const MemberPassResult& mp)
+{
+    if (!datenformular)
+        return;
+    auto* df = datenformular;
+    auto text = [](double v) { return FloatToStr(v); };
+    df->Edit1->setText(mp.left_wall_x >= 0 ? text(mp.left_wall_x) : QStringLiteral("0"));
+    df->Edit2->setText(mp.right_wall_x >= 0 ? text(mp.right_wall_x) : QStringLiteral("0"));
+    df->Edit3->setText(mp.ceiling_y >= 0 ? text(mp.ceiling_y) : QStringLiteral("0"));
+    df->Edit4->setText(mp.floor_y >= 0 ? text(mp.floor_y) : QStringLiteral("0"));
+    df->CheckBox2->setChecked(mp.left_wall_x >= 0);
+    df->CheckBox1->setChecked(mp.floor_y >= 0);
+    df->WL->setCaption(QString::number(mp.wall_left_thickness));
+    df->WR->setCaption(QString::number(mp.wall_right_thickness));
+    df->WD->setCaption(QString::number(mp.ceiling_thickness));
+    df->WF->setCaption(QString::number(mp.floor_thickness));
+    df->Edit6->setText(QString::number(mp.plinths.size()));
+    TEdit* plinth_edits[3][4] = {{df->Edit5, df->Edit7, df->Edit8, df->Edit15},
+                                 {df->Edit9, df->Edit10, df->Edit11, df->Edit16},
+                                 {df->Edit12, df->Edit13, df->Edit14, df->Edit17}};
+    TPanel* kinds[3] = {df->sockel1, df->sockel2, df->sockel3};
+    for (size_t i = 0; i < 3; ++i) {
+        const bool used = i < mp.plinths.size();
+        const Plinth p = used ? mp.plinths[i] : Plinth{};
+        plinth_edits[i][0]->setText(used ? text(p.x) : QStringLiteral("0"));
+        plinth_edits[i][1]->setText(used ? text(p.width) : QStringLiteral("0"));
+        plinth_edits[i][2]->setText(used ? text(p.height) : QStringLiteral("0"));
+        plinth_edits[i][3]->setText(used ? text(p.level) : QStringLiteral("0"));
+        kinds[i]->setCaption(used ? QString(p.kind) : QStringLiteral("0"));
+    }
+}
+
+// A kind button pressed as a user would: its handler sees it down.
+void press(TSpeedButton* b)
+{
+    b->setDown(false);
+    b->Click();
+    b->setDown(true);
+}
+
+// The construction kind stored in the building-body rows (W06) is pressed
+// again, so that the workbench and the editor are laid out for it.
+void restore_construction_kind(TGraph01* g, const std::vector<EditorRow>& rows)
+{
+    auto* ka = konstruktionsauswahl;
+    if (!ka)
+        return;
+    TSpeedButton* buttons[9] = {ka->SP_LRW,   ka->SP_LW,    ka->SP_DEFB,  ka->SP_DE,    ka->SP_FB,
+                                ka->SP_DE_AN, ka->SP_UP_DE, ka->SP_UP_FB, ka->SP_RS_DE};
+    int kind = ka->SP_UP_FB->down() ? 7 : -1;
+    for (const EditorRow& row : rows) {
+        if (row.LK != QLatin1String("WD"))
+            continue;
+        ka->SP_LRW->setTag(100);
+        if (row.has(F::W06))
+            kind = row.trunc(F::W06);
+        if (kind >= 0 && kind <= 8) {
+            press(buttons[kind]);
+            if (kind == 2 || kind == 4)
+                g->Panel5->setHeight(g->Panel4a->height());
+        }
+        ka->SP_LRW->setTag(0);
+        if (vorauswahl)
+            vorauswahl->setTag(1);
+    }
+    if (vorauswahl)
+        set_control_visible(ZelPlan, "Panel16", vorauswahl->tag() == 1);
+}
+
+// A row marked as part of a fire case switches the fire-case controls on.
+void show_fire_rows()
+{
+    Statik1->LabelFWD->setEnabled(true);
+    Statik1->RG_brand->setVisible(true);
+    Statik1->Image_brand->setVisible(true);
+    if (ZelPlan)
+        ZelPlan->feuer->setTag(1);
+}
+
+// The member rows carry load number 01; the attachment list starts with
+// the member's line, and the load auto-correction numbers the brackets,
+// frame connectors and cantilevers of a vertical construction after it.
+void number_elements(TADOQuery* ohne, const std::vector<EditorRow>& rows, const MemberPassResult& mp, int k)
+{
+    if (ohne && ohne->Active()) {
+        for (qint64 id : mp.numbered_ids) {
+            if (ohne->Locate(QStringLiteral("ID"), id) && ohne->FieldByName(QStringLiteral("LN")).AsString() != "01") {
+                ohne->Edit();
+                ohne->FieldByName(QStringLiteral("LN")).setAsString(QStringLiteral("01"));
+                ohne->Post();
+            }
+        }
+    }
+    TListBox* list = speicher ? speicher->LB_LN_ZN : nullptr;
+    if (list && !mp.attachment_header.isEmpty()) {
+        list->items().Clear();
+        list->items().Add(mp.attachment_header);
+    }
+    if (auto_belastung && ohne && ohne->Active() && list) {
+        const QStringList connectors = {part_keys::slide_shoe_80, part_keys::end_connector_80,
+                                        part_keys::connector_80};
+        for (qint64 id : numbering_order(rows, k, connectors))
+            if (ohne->Locate(QStringLiteral("ID"), id))
+                auto_belastung->Button1Click(nullptr);
+    }
+    if (list)
+        list->setSorted(true);
+    if (datenformular)
+        datenformular->WLClick(nullptr);
 }
 }  // namespace
 
@@ -108,6 +284,9 @@ void TGraph01::PaintBox1Paint(TObject*)
     try {
         paint_construction();
     } catch (...) {
+        // A conversion error ends the paint; the element list must not stay
+        // frozen in the painting's order.
+        release_table(DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr, false);
         painting_now = false;
         throw;
     }
@@ -136,30 +315,34 @@ void TGraph01::paint_construction()
     std::set<qint64> marks;
     if (ohne && ohne->Active() && started) {
         ohne->DisableControls();
+        table_held = true;
         marks = marked_ids(ohne);
         ohne->setSort(kPaintSort);
         rows = read_editor_rows(*ohne);
     }
     const size_t n = rows.size();
     if (ZelPlan) {
+        ZelPlan->SpeedButton25->setEnabled(n > 0);
         ZelPlan->SpeedButton28->setEnabled(n > 0);
     }
+    if (n > 0)
+        set_control_visible(Statik1, "Panel22a", true);
+    restore_construction_kind(this, rows);
     f.portal_ceiling = konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down();
     f.portal_floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
     f.k = StrToInt(Statik1->konstruk->caption());
     f.G = StrToInt(Statik1->Panel15->caption());
+    const bool portal = f.portal_ceiling || f.portal_floor;
+    Panel15->setCaption(editor_caption(portal));
+    if (DBTeile)
+        DBTeile->Panel2->setCaption(QStringLiteral("0"));
 
     show_fire_case();
     if (auto_belastung)
         auto_belastung->StringGrid1->setRowCount(5);
 
     // Environment and member pass.
-    MemberPassInput mi;
-    mi.k = f.k;
-    mi.lage0 = datenformular ? parse_number(datenformular->lage0->text()) : 0;
-    mi.lagex0 = datenformular ? parse_number(datenformular->lagex0->text()) : 0;
-    mi.fire_case = ZelPlan && ZelPlan->feuer->tag() == 1;
-    const MemberPassResult mp = member_pass(rows, mi);
+    const MemberPassResult mp = member_pass(rows, member_pass_input(f));
     env_left_wall_x = mp.left_wall_x;
     env_right_wall_x = mp.right_wall_x;
     env_ceiling_y = mp.ceiling_y;
@@ -170,63 +353,53 @@ void TGraph01::paint_construction()
     f.ceiling_y = mp.ceiling_y;
     f.member_length = mp.o;
     f.member_height_default = mp.member_height_default;
-
-    if (datenformular) {
-        auto* df = datenformular;
-        auto text = [](double v) { return FloatToStr(v); };
-        df->Edit1->setText(mp.left_wall_x >= 0 ? text(mp.left_wall_x) : QStringLiteral("0"));
-        df->Edit2->setText(mp.right_wall_x >= 0 ? text(mp.right_wall_x) : QStringLiteral("0"));
-        df->Edit3->setText(mp.ceiling_y >= 0 ? text(mp.ceiling_y) : QStringLiteral("0"));
-        df->Edit4->setText(mp.floor_y >= 0 ? text(mp.floor_y) : QStringLiteral("0"));
-        df->CheckBox2->setChecked(mp.left_wall_x >= 0);
-        df->CheckBox1->setChecked(mp.floor_y >= 0);
-        df->WL->setCaption(QString::number(mp.wall_left_thickness));
-        df->WR->setCaption(QString::number(mp.wall_right_thickness));
-        df->WD->setCaption(QString::number(mp.ceiling_thickness));
-        df->WF->setCaption(QString::number(mp.floor_thickness));
-        df->Edit6->setText(QString::number(mp.plinths.size()));
-        TEdit* plinth_edits[3][4] = {{df->Edit5, df->Edit7, df->Edit8, df->Edit15},
-                              {df->Edit9, df->Edit10, df->Edit11, df->Edit16},
-                              {df->Edit12, df->Edit13, df->Edit14, df->Edit17}};
-        TPanel* kinds[3] = {df->sockel1, df->sockel2, df->sockel3};
-        for (size_t i = 0; i < 3; ++i) {
-            const bool used = i < mp.plinths.size();
-            const Plinth p = used ? mp.plinths[i] : Plinth{};
-            plinth_edits[i][0]->setText(used ? text(p.x) : QStringLiteral("0"));
-            plinth_edits[i][1]->setText(used ? text(p.width) : QStringLiteral("0"));
-            plinth_edits[i][2]->setText(used ? text(p.height) : QStringLiteral("0"));
-            plinth_edits[i][3]->setText(used ? text(p.level) : QStringLiteral("0"));
-            kinds[i]->setCaption(used ? QString(p.kind) : QStringLiteral("0"));
-        }
-        df->lagex0->setText(f.k >= 1 ? text(mp.lagex0) : QStringLiteral("0"));
-        df->lage0->setText(f.k == 0 ? text(mp.lage0) : QStringLiteral("0"));
-    }
-    if (DBTeile && mp.member_present) {
-        DBTeile->Panel2->setCaption(FloatToStr(mp.u));
-        DBTeile->MS_Lang->setCaption(FormatFloat(QStringLiteral("0.00"), mp.t));
-    }
+    write_environment(mp);
     if (mp.member_present) {
+        if (DBTeile) {
+            DBTeile->Panel2->setCaption(FloatToStr(mp.u));
+            DBTeile->MS_Lang->setCaption(FormatFloat(QStringLiteral("0.00"), mp.t));
+        }
+        if (ZelPlan) {
+            ZelPlan->Montageschiene->setCaption(mp.member_caption);
+            ZelPlan->Montageschiene->setTag(mp.member_tag);
+        }
         LKName->setCaption(mp.member_family);
         if (speicher)
             speicher->Lang->setText(FloatToStr(mp.o));
-        set_control_text(ZelPlan, "Montageschiene", mp.profile_text);
+        if (control_checked(Statik1, "CheckBox4a", true))
+            Panel15->setCaption(portal ? editor_caption(true)
+                                       : lookup_text(199, 0) + QLatin1Char(' ') + mp.profile_text +
+                                             (ZelPlan ? ZelPlan->Panel18->caption() : QString()));
+        PaintBox1->Canvas()->Font().setColor(clBlack);
+        PaintBox1->Canvas()->Pen().setColor(clBlack);
+    }
+    if (mp.fire_rows)
+        show_fire_rows();
+    number_elements(ohne, rows, mp, f.k);
+    // The blocks see the load numbers just given.
+    if (!rows.empty()) {
+        ohne->setSort(kPaintSort);
+        rows = read_editor_rows(*ohne);
     }
     if (ZelPlan && ZelPlan->Edit1->tag() == 0 && !mp.yield_strength.isEmpty())
         ZelPlan->Edit1->setText(mp.yield_strength);
-    // The member carries load number 01.
-    if (ohne && !mp.numbered_ids.empty()) {
-        for (qint64 id : mp.numbered_ids) {
-            if (ohne->Locate(QStringLiteral("ID"), id) && ohne->FieldByName(QStringLiteral("LN")).AsString() != "01") {
-                ohne->Edit();
-                ohne->FieldByName(QStringLiteral("LN")).setAsString(QStringLiteral("01"));
-                ohne->Post();
-            }
-        }
+    if (datenformular) {
+        datenformular->lagex0->setText(f.k >= 1 ? FloatToStr(mp.lagex0) : QStringLiteral("0"));
+        datenformular->lage0->setText(f.k == 0 ? FloatToStr(mp.lage0) : QStringLiteral("0"));
+        Statik1->Edit3->setText(datenformular->lage0->text());
+        Statik1->Edit4->setText(datenformular->lagex0->text());
+        Statik1->Edit8->setText(datenformular->Edit3->text());
+        Statik1->Edit9->setText(datenformular->Edit2->text());
     }
+    enable_timer(Statik1, "Timer1");
 
     // Automatic scale and the vertical base.
     const bool auto_on = Statik1->CheckBox1->checked();
     AutoScaleResult as;
+    as.h = mp.h;
+    as.l = mp.l;
+    as.hp = mp.h;
+    as.lp = mp.l;
     if (auto_on) {
         AutoScaleInput ai;
         ai.t = mp.t;
@@ -236,20 +409,25 @@ void TGraph01::paint_construction()
         ai.k = f.k;
         ai.canvas_width = PaintBox1->width();
         ai.canvas_height = PaintBox1->height();
-        ai.ceiling_y = std::max(0.0, mp.ceiling_y);
-        ai.lagex0 = mp.lagex0;
+        ai.ceiling_y = datenformular ? parse_number(datenformular->Edit3->text()) : 0;
+        ai.lagex0 = datenformular ? parse_number(datenformular->lagex0->text()) : mp.lagex0;
         ai.extra_width = parse_number(Edit8a->text());
-        ai.portal = f.portal_ceiling || f.portal_floor;
+        ai.portal = portal;
         ai.portal_floor = f.portal_floor;
+        if (portal && PU_TX_DE_FB) {
+            ai.post_height = control_int(PU_TX_DE_FB, "Edit4", 0);
+            ai.span = control_int(PU_TX_DE_FB, "Edit5", 0);
+            ai.portal_k = control_int(Statik1, "portal_K", 0);
+        }
         as = auto_scale(ai);
         Edit4->setText(FloatToStr(as.edit4));
         Edit5->setText(FloatToStr(as.edit5));
         Edit6->setText(FloatToStr(as.edit6));
         Statik1->Edit1->setText(QString::number(as.scale));
     }
-    f.s = std::max(1, StrToIntDef(Statik1->Edit1->text().trimmed(), 1));
+    f.s = std::max(1, itrunc(parse_number(Statik1->Edit1->text())));
     const bool fitted = auto_on && ZelPlan && ZelPlan->anpassen && ZelPlan->anpassen->down();
-    if (fitted && auto_on) {
+    if (fitted) {
         f.G = fitted_base(as.h, f.s, f.portal_ceiling);
         f.d = 0;
         Statik1->Panel15->setCaption(QString::number(f.G));
@@ -277,18 +455,26 @@ void TGraph01::paint_construction()
         pi.h = as.h;
         pi.lp = as.lp;
         pi.hp = as.hp;
-        pi.ceiling_y = std::max(0.0, mp.ceiling_y);
-        pi.lagex0 = mp.lagex0;
+        pi.ceiling_y = datenformular ? parse_number(datenformular->Edit3->text()) : 0;
+        pi.lagex0 = datenformular ? parse_number(datenformular->lagex0->text()) : mp.lagex0;
+        pi.extra_width = parse_number(Edit8a->text());
+        pi.label_width = speicher ? StrToInt(speicher->Edit_w05->text().trimmed()) : 0;
         const PrintLayoutResult pr = print_layout(pi);
         f.s = pr.scale;
         f.G = pr.base;
         f.P = 0;
         f.d = 0;
         Statik1->Edit1->setText(QString::number(f.s));
+        if (f.k >= 1)
+            set_control_text(Statik1, "massstab", QString::number(f.G));
         Statik1->Panel15->setCaption(QString::number(f.G));
         Statik1->Panel12->setCaption(QStringLiteral("200"));
     }
     draw_height_scales(f);
+    if (ZelPlan && ZelPlan->SB_4S->down())
+        Statik1->wand_r->setVisible(false);
+    for (TSpeedButton* b : {Statik1->SpeedButton32, Statik1->SpeedButton27, Statik1->SpeedButton26})
+        b->setEnabled(false);
     f.force_labels = Statik1->CheckBox3->checked();
     f.canvas_width = PaintBox1->width();
     f.reach = 0;
@@ -307,7 +493,7 @@ void TGraph01::paint_construction()
     pc.env.force_labels = f.force_labels;
     pc.env.general_labels = Statik1->CheckBox2->checked();
     pc.env.lage0 = int(f.lage0);
-    pc.env.frame_portal_kind = f.portal_ceiling || f.portal_floor;
+    pc.env.frame_portal_kind = portal;
     pc.env.typed_scale = f.s;
     pc.env.ceiling_y = std::max(0.0, f.ceiling_y);
     pc.env.scroll_x = int(f.P);
@@ -323,39 +509,58 @@ void TGraph01::paint_construction()
         pc.env.marked = marks.count(rows[i].id) > 0;
         pc.env.element_kind = rows[i].LK;
         pc.env.element_xl1 = rows[i].num(F::XL1);
+        if (ohne)
+            ohne->Locate(QStringLiteral("ID"), rows[i].id);
         paint_row(f, rows[i]);
         if (f.last_nx + 40 > Image4->left())
             Image4->setLeft(f.last_nx + 40);
-        if (ohne)
-            ohne->Next();
     }
     pc.env.marked = false;
     lastPaintRows_ = int(n);
+    finish_paint(f, started);
+}
 
-    // End of the painting.
+// End of the painting: the printed metre scale, the construction's extents
+// above the member, the palette and tool state, and the list order.
+void TGraph01::finish_paint(const PaintFrame& f, bool started)
+{
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
     if (f.k >= 1 && f.draw_target == dtReport)
         draw_print_metre_scale(f);
-    B6a->setCaption(QString::number(f.fixing_count));
-    B6b->setCaption(QString::number(f.support_elements));
-    if (mp.ceiling_y > 0)
-        Edit4->setText(FloatToStr(mp.ceiling_y - mp.lage0));
+    if (datenformular && parse_number(datenformular->Edit3->text()) > 0)
+        Edit4->setText(FloatToStr(parse_number(datenformular->Edit3->text()) -
+                                  parse_number(datenformular->lage0->text())));
+    const bool anchors = konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down();
+    const bool portal = f.portal_ceiling || f.portal_floor;
+    if (ZelPlan && ZelPlan->SB_4S->down()) {
+        if (anchors || portal) {
+            if (matrix4C)
+                matrix4C->Timer1->setEnabled(true);
+        } else {
+            update_element_palette(f.palette_state == 5 ? 1 : f.palette_state);
+            if (Statik1->Image_brand->visible() || ZelPlan->feuer->tag() == 1)
+                update_element_palette(6);
+            if (matrix4C)
+                matrix4C->LW_Pontix->Click();
+        }
+    }
+    if (matrix4C && ((ZelPlan && ZelPlan->SB_4C->down()) ||
+                     (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down())))
+        matrix4C->Timer1->setEnabled(true);
+    if (f.draw_target >= 0 && PaintBox1->tag() >= -1 && PaintBox3->tag() == 0 && f.k == 0) {
+        if (!anchors)
+            PaintBox4->Invalidate();
+        PaintBox2->Invalidate();
+    }
     if (f.reach > 0)
         Edit8a->setText(FloatToStr(f.reach));
-    if (ohne && ohne->Active()) {
+    B6a->setCaption(QString::number(f.fixing_count));
+    B6b->setCaption(QString::number(f.support_elements));
+    Timer1Timer(nullptr);
+    if (ohne && ohne->Active() && !table_held)
         ohne->setSort(kListSort);
-        if (started)
-            ohne->Last();
-        ohne->EnableControls();
-    }
-    if (ZelPlan && ZelPlan->SB_4S->down() && f.draw_target >= 0 && konstruktionsauswahl &&
-        !konstruktionsauswahl->SP_DE_AN->down() && !f.portal_ceiling && !f.portal_floor) {
-        update_element_palette(f.palette_state == 5 ? 1 : f.palette_state);
-        if (ZelPlan->feuer->tag() == 1)
-            update_element_palette(6);
-    }
-    if (f.draw_target >= 0 && PaintBox1->tag() >= -1 && PaintBox3->tag() == 0 && f.k == 0)
-        PaintBox2->Invalidate();
-    pc.set_draw_target(f.draw_target < 0 ? f.draw_target : dtEditor);
+    release_table(ohne, started);
+    f.pc->set_draw_target(f.draw_target < 0 ? f.draw_target : dtEditor);
 }
 
 void TGraph01::draw_height_scales(const PaintFrame& f)
@@ -456,7 +661,7 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         const double V = distributed_load_level(row.num(F::W01), dir, f.lage0, rail_height_of_list());
         int nx = nx_of(f, row.trunc(F::X));
         double y = yb;
-        const int cy = datenformular ? StrToIntDef(datenformular->Edit3->text(), 0) : 0;
+        const int cy = datenformular ? ceiling_level() : 0;
         if (f.portal_ceiling) {
             y = yb + (cy - row.trunc(F::Y1)) * f.s / 100;
             nx = nx_of(f, row.trunc(F::X1));
@@ -523,6 +728,8 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
             write_extent(this, row, F::W30, L1 + 250);
             write_extent(this, row, F::W34, 250 - L1);
         } else {
+            if (Image4->left() < nx)
+                Image4->setLeft(nx);
             widen_reach(f, row.num(F::X) - f.lagex0);
             check_force_attachment(f, row);
         }
@@ -587,12 +794,15 @@ void TGraph01::check_force_attachment(const PaintFrame& f, const EditorRow& row)
     if (zn == QLatin1String("01") && konstruktionsauswahl) {
         const double xf = row.num(F::X1);
         const double yf = row.num(F::Y1);
-        const int lagex0 = StrToInt(datenformular->lagex0->text().trimmed());
-        const int width = StrToInt(DBTeile->Panel2->caption().trimmed());
-        int end = StrToInt(speicher->Lang->text().trimmed());
+        // Rail heights, lengths and positions may carry decimals; the check
+        // compares whole millimetres instead of stopping the painting.
+        auto whole = [](const QString& text) { return itrunc(parse_number(text)); };
+        const int lagex0 = whole(datenformular->lagex0->text());
+        const int width = whole(DBTeile->Panel2->caption());
+        int end = whole(speicher->Lang->text());
         bool applies = f.k == 2 && (down(konstruktionsauswahl->SP_FB) || down(konstruktionsauswahl->SP_DEFB));
         if (f.k == 1 && down(konstruktionsauswahl->SP_DE)) {
-            end = StrToInt(datenformular->Edit3->text().trimmed()) - end;
+            end = whole(datenformular->Edit3->text()) - end;
             applies = true;
         }
         if (applies && force_beside_member(xf, yf, lagex0, width, end)) {
@@ -624,7 +834,8 @@ void TGraph01::assign_attachment(const PaintFrame& f, const EditorRow& row, cons
     if (zn.isEmpty())
         return;
     const int n = StrToIntDef(zn.trimmed(), 0);
-    if (outside_attached_span(lines, n, yf)) {
+    const int outside = lines_outside_span(lines, n, yf);
+    for (int i = 0; i < outside; ++i) {
         const QString number = FormatFloat(QStringLiteral("00"), n);
         add_correction_row(row.Bauteil, xf, yf, number);
         add_statics_warning(QStringLiteral("ZN=") + number + QLatin1Char(' ') + lookup_text(65, 0), 0);
@@ -650,6 +861,12 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
         const int h = row.trunc(F::XL2);
         const int dir = row.trunc(F::Richtung);
         double y = f.yb();
+        // A ceiling construction with anchors puts the rail's upper edge at
+        // the ceiling level.
+        if (matrix4C && matrix4C->DE_AN_Pontix->down()) {
+            const int cy = datenformular ? ceiling_level() : 0;
+            y = y - (cy - itrunc(f.lage0)) * f.s / 100 + h * f.s / 100;
+        }
         if (l_m * 10 * f.s > Image4->left())
             Image4->setLeft(itrunc(l_m * 10 * f.s + 30));
         if (lk == QLatin1String("NC") || lk == QLatin1String("1025") || lk == QLatin1String("MS") ||

@@ -45,7 +45,8 @@ using F = ElementField;
 using namespace editor_paint;
 
 // A member of a frame-system portal: a post with its ceiling or floor
-// connector, or a level beam with the connectors at both its ends.
+// connector, or a level beam with the connectors at both its ends. While
+// automatic recalculation is on, the member check runs for each member.
 void TGraph01::paint_portal_member(PaintFrame& f, const EditorRow& row)
 {
     static const QStringList kinds = {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"};
@@ -54,7 +55,8 @@ void TGraph01::paint_portal_member(PaintFrame& f, const EditorRow& row)
         return;
     PartContext& pc = *f.pc;
     const int L = row.trunc(F::XL1);
-    const int x = itrunc(row.trunc(F::X) * f.s / 100 - f.P + f.mx());
+    const FrameMemberEnds ends = frame_member_ends(row.trunc(F::X), L, f.s, f.P, f.w);
+    const int x = ends.x;
     const double yb = f.G + f.d;
     TEdit* flag = speicher_Trastel ? speicher_Trastel->EditDEFB : nullptr;
     const bool has_dir = row.has(F::Richtung);
@@ -63,35 +65,42 @@ void TGraph01::paint_portal_member(PaintFrame& f, const EditorRow& row)
     else if (flag && (!has_dir || row.num(F::Richtung) == 1))
         flag->setText(QStringLiteral("DE"));
     const bool floor = flag && flag->text() == QLatin1String("FB");
+    const bool checking = ZelPlan && down(ZelPlan->SpeedButton28);
     if (lk == QLatin1String("TP_V1") || lk == QLatin1String("TP_V2")) {
         const PostKeys k = frame_post_keys(lk, row.Bauteil, floor);
         if (!k.profile.isEmpty()) {
             draw_frame_profile(pc, k.profile, x, itrunc(yb), 0, f.s, L, k.profile_code);
             draw_frame_wall_connector(pc, k.connector, x, itrunc(yb), 0, f.s, L, k.connector_code);
         }
+        if (checking)
+            run_frame_member_check(lk, x, itrunc(yb), f.s, L);
         return;
     }
-    const int level = lk == QLatin1String("TP_E1") ? row.trunc(F::W15)
-                      : lk == QLatin1String("TP_E2") ? row.trunc(F::W14)
-                                                      : row.trunc(F::W13);
-    const char* choice_group = lk == QLatin1String("TP_E1") ? "RadioGroup4"
-                               : lk == QLatin1String("TP_E2") ? "RadioGroup3"
-                                                               : "RadioGroup2";
+    const bool level1 = lk == QLatin1String("TP_E1");
+    const bool level2 = lk == QLatin1String("TP_E2");
+    const int level = level1 ? row.trunc(F::W15) : level2 ? row.trunc(F::W14) : row.trunc(F::W13);
+    TRadioGroup* choice = !PU_TX_DE_FB ? nullptr
+                          : level1     ? PU_TX_DE_FB->RadioGroup4
+                          : level2     ? PU_TX_DE_FB->RadioGroup3
+                                       : PU_TX_DE_FB->RadioGroup2;
     const int V = frame_level_axis(level, row.trunc(F::W01), floor);
     const int y = itrunc(V * f.s / 100 + yb);
-    const int xr = L * f.s / 100 + x;
+    const int xr = ends.xr;
     const QString profile = frame_profile_key(row.Bauteil);
-    if (profile.isEmpty())
-        return;
-    draw_frame_profile(pc, profile, x, y, 0, f.s, L, 0);
-    const int series = item_index_of(Statik1, "RadioGroup6", fs80);
-    const QString end = frame_end_connector(row.Bauteil, series, item_index_of(PU_TX_DE_FB, choice_group, 0));
-    if (profile == QLatin1String("TPT100160")) {
-        pc.set_draw_target(dtEditor);
-        f.draw_target = dtEditor;
-        draw_frame_beam_angle_pair(pc, end, x, xr, y, f.s);
-    } else if (!end.isEmpty()) {
-        draw_frame_end_adapter(pc, end, x, y, 0, f.s, 125, 0);
-        draw_frame_end_adapter(pc, end, xr, y, 0, f.s, 125, 1);
+    if (!profile.isEmpty()) {
+        draw_frame_profile(pc, profile, x, y, 0, f.s, L, 0);
+        const int series = Statik1->RadioGroup6->itemIndex();
+        const QString end = frame_end_connector(row.Bauteil, series, choice ? choice->itemIndex() : 0);
+        if (profile == QLatin1String("TPT100160")) {
+            // The angle pair is drawn for the editor canvas; the paint's own
+            // target stays, so a report picture keeps the rest of the
+            // construction.
+            draw_frame_beam_angle_pair(pc, end, x, xr, y, f.s);
+        } else if (!end.isEmpty()) {
+            draw_frame_end_adapter(pc, end, x, y, 0, f.s, 125, 0);
+            draw_frame_end_adapter(pc, end, xr, y, 0, f.s, 125, 1);
+        }
     }
+    if (checking)
+        run_frame_member_check(lk, x, y, f.s, L);
 }

@@ -92,6 +92,12 @@ void fill_span_grid(TStringGrid* grid, TADOQuery* ohne)
         set_material(grid, r, ohne->FieldByName(QStringLiteral("W10")).AsFloat());
         grid->setCells(6, r, text("W04"));
     }
+    // Without a pipe the one data row must not show a pipe of an earlier
+    // construction, whose span the window's buttons would write back.
+    if (r == 0) {
+        for (int c = 0; c < grid->colCount(); ++c)
+            grid->setCells(c, 1, QString());
+    }
 }
 }  // namespace
 

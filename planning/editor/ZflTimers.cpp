@@ -14,6 +14,7 @@
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
 #include "LanguageRegistry.h"
+#include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
@@ -61,6 +62,25 @@ void apply_frame_tools(const FrameToolState& s, int parts)
 }
 }  // namespace
 
+namespace {
+// The steel I-profile material of the structure tree: not for a
+// construction without frame parts, nor for one that starts with a
+// frame-system cantilever bracket; offered in the standard edition only.
+void update_steel_profile_item(const TStrings& parts)
+{
+    auto* item = find_named_as<TMenuItem>(Statik1, QStringLiteral("IProfilStahl1"));
+    if (!item)
+        return;
+    const bool cantilever =
+        parts.Count() > 0 && extract_field(parts.Strings(0) + QLatin1Char(';'), 4) == QLatin1String("TXAK");
+    item->setEnabled(parts.Count() > 0 && !cantilever);
+    if (ZelPlan && ZelPlan->SB_4S->down())
+        item->setVisible(true);
+    else if (ZelPlan && ZelPlan->SB_4C->down())
+        item->setVisible(false);
+}
+}  // namespace
+
 void TGraph01::FormCreate(TObject*)
 {
     const int h = compute_panel_height();
@@ -84,6 +104,7 @@ void TGraph01::Timer1Timer(TObject*)
                           n);
         if (k == 0 && ZelPlan && konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down())
             ZelPlan->SpeedButton9->setEnabled(true);
+        update_steel_profile_item(datenformular->ListBox1->items());
     }
     Timer1->setEnabled(false);
 }
@@ -116,7 +137,9 @@ void TGraph01::Timer2Timer(TObject*)
 void TGraph01::Timer3Timer(TObject*)
 {
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
-    if (!ohne || !ohne->Active())
+    // A row that a dialog is still writing must not be posted half-done by
+    // the walk; the symbol waits for the next tick.
+    if (!ohne || ohne->State() != dsBrowse)
         return;
     const int kept = ohne->RecNo();
     std::vector<std::pair<QString, QString>> rows;

@@ -8,10 +8,10 @@ Tzwspeicher::Tzwspeicher()
 {
     setObjectName(QStringLiteral("zwspeicher"));
     setCaption(QStringLiteral("zwspeicher"));
-    setClientWidth(700);
-    setClientHeight(800);
+    setClientWidth(704);
+    setClientHeight(817);
 
     Image1 = new TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setBounds(0, 0, 660, 780);
+    Image1->setBounds(16, 8, 660, 780);
 }

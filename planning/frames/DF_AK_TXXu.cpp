@@ -20,6 +20,9 @@ TDF_AK_TXX::TDF_AK_TXX()
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+    Panel10 = make_control<TPanel>(this, "Panel10", 124, 8, 40, 22);
+    Panel10->setVisible(false);
+    Panel_BT = make_control<TPanel>(this, "Panel_BT", 172, 8, 160, 22);
 }
 
 void TDF_AK_TXX::LageClick(TObject*)

@@ -13,6 +13,9 @@ public:
     void LageClick(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
     void BitBtn2Click(TObject* Sender);
+
+    TPanel* Panel10;  // Tag 1: change mode
+    TPanel* Panel_BT; // designation
 };
 
 extern TDF_AK_TXX* DF_AK_TXX;

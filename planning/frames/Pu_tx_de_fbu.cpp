@@ -70,4 +70,17 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     Panel13->setColor(clBlack);
     Panel13->setBounds(124, 36, 40, 22);
     Panel13->setVisible(false);
+
+    TRadioGroup** choices[3] = {&RadioGroup4, &RadioGroup3, &RadioGroup2};
+    const char* names[3] = {"RadioGroup4", "RadioGroup3", "RadioGroup2"};
+    for (int i = 0; i < 3; ++i) {
+        TRadioGroup* g = new TRadioGroup(this);
+        g->setObjectName(QLatin1String(names[i]));
+        g->setBounds(170 + 42 * i, 36, 40, 22);
+        g->items().Add(QStringLiteral("1"));
+        g->items().Add(QStringLiteral("2"));
+        g->setItemIndex(0);
+        g->setVisible(false);
+        *choices[i] = g;
+    }
 }

@@ -8,6 +8,7 @@ class TCategoryPanelGroup;
 class TEdit;
 class TPaintBox;
 class TPanel;
+class TRadioGroup;
 
 class TPU_TX_DE_FB : public TForm {
 public:
@@ -27,6 +28,11 @@ public:
     TCategoryPanel* CategoryPanel5;
     TPaintBox* PaintBox1;  // the portal drawing
     TPanel* Panel13;       // hidden; its colour is the pen of the frame report drawings
+    // Connector choice of levels 1, 2 and 3: item 0 the first connector
+    // offered for the level, item 1 the second.
+    TRadioGroup* RadioGroup4;
+    TRadioGroup* RadioGroup3;
+    TRadioGroup* RadioGroup2;
 };
 
 extern TPU_TX_DE_FB* PU_TX_DE_FB;

@@ -741,25 +741,35 @@ void Trechteckkanal::place_at(int x_mm)
 {
     EditKx->setText(QString::number(x_mm));
     setTag(1);
-    Edit1Change(this);
-    open_rail_query(QStringLiteral("Traverse"), false);
-    Button2->setVisible(true);
-    Button5->setVisible(false);
-    Button5->setLeft(291);
-    setCaption(input::text(368) + QLatin1Char(' ') + input::text(207));
-    ShowModal();
-    if (tag() == 5)
-        return;
-    const int x = int(std::trunc(number(EditKx)));
-    if (number(EditAy) < 0 && duct_at_same_place(x)) {
-        input::message(input::text(927), 360);
-        setTag(0);
-        Close();
-    } else {
-        append_row();
-        Edit8->setText(QString());
-        input::mark_changed();
+    // The dialog comes back as long as it is left open for a placement
+    // (Tag 1); OK ends with Tag 0, Abbruch and closing with 5.
+    while (tag() == 1) {
+        Edit1Change(this);
+        open_rail_query(QStringLiteral("Traverse"), false);
+        Button2->setVisible(true);
+        Button5->setVisible(false);
+        Button5->setLeft(291);
+        setCaption(input::text(368) + QLatin1Char(' ') + input::text(207));
+        ShowModal();
+        // A showing that ended without the dialog's own closing counts as
+        // closing it; it must not bring the dialog back for ever.
+        if (tag() == 1)
+            setTag(5);
+        if (tag() == 5)
+            break;
+        const int x = int(std::trunc(number(EditKx)));
+        if (number(EditAy) < 0 && duct_at_same_place(x)) {
+            input::message(input::text(927), 360);
+            setTag(0);
+            Close();
+        } else {
+            append_row();
+            Edit8->setText(QString());
+            input::mark_changed();
+        }
     }
+    // Cancelled or placed, the placement ends the same way.
+    Edit8->setText(QString());
     if (Graph01)
         Graph01->PaintBox1->Invalidate();
     input::end_placement();

@@ -5,7 +5,10 @@
 class TButton;
 class TComboBox;
 class TEdit;
+class TLabel;
+class TPaintBox;
 class TPanel;
+class TRadioGroup;
 class TSpeedButton;
 class TStringGrid;
 class TTimer;
@@ -26,6 +29,27 @@ public:
     TTimer* Timer1;
 
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    TEdit* Edit3;  // support span, mm
+    TEdit* Edit4;  // medium density
+    TEdit* Edit6;  // y of the pipe, mm
+    TEdit* Edit9;  // designation
+    TPanel* Panel7a; // pipe size
+    TComboBox* ComboBox3;
+    TComboBox* ComboBox4;
+    TComboBox* ComboBox5;
+    TComboBox* ComboBox6; // insulation thickness
+    TSpeedButton* SpeedButton1; // medium; Tag 0 water, 1 gas, 2 other
+    TSpeedButton* SpeedButton2; // Tag 1 insulated
+    TSpeedButton* SpeedButton5; // sprinkler standard VdS
+    TSpeedButton* SpeedButton6; // sprinkler standard FM
+    TRadioGroup* RadioGroup1; // insulation thickness in percent or in mm
+    TLabel* Label11;
+    TButton* Button2; // Ändern
+    TPaintBox* PaintBox1;
+    void LageClick(TObject* Sender);
+    void ComboBox1Change(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
 };
 
 extern TDatenmodulR* DatenmodulR;

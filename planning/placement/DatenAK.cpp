@@ -1,4 +1,6 @@
 #include "DatenAK.h"
+#include "StdCtrls.h"
+#include "Buttons.h"
 
 #include "ExtCtrls.h"
 #include "PlacementClose.h"
@@ -24,6 +26,13 @@ TDatenmodul_AK::TDatenmodul_AK()
     Panel8->setBounds(124, 8, 110, 22);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    Edit1 = make_control<TEdit>(this, "Edit1", 8, 40, 110, 22);
+    Edit2 = make_control<TEdit>(this, "Edit2", 124, 40, 110, 22);
+    Edit6 = make_control<TEdit>(this, "Edit6", 240, 40, 110, 22);
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 48, 410, 110, 30);
+    BitBtn1->setCaption(QStringLiteral("Übernehmen"));
+    Lage = make_control<TSpeedButton>(this, "Lage", 8, 408, 32, 32);
+    Lage->OnClick = [this](TObject* s) { LageClick(s); };
 }
 
 void TDatenmodul_AK::FormClose(TObject*, TCloseAction&)
@@ -34,4 +43,11 @@ void TDatenmodul_AK::FormClose(TObject*, TCloseAction&)
 void TDatenmodul_AK::BitBtn1Click(TObject*)
 {
     // writes the element row once the catalogue selection of this form exists
+}
+
+// Advances the orientation by one; the orientation pictures come with the
+// form's catalogue view.
+void TDatenmodul_AK::LageClick(TObject*)
+{
+    Lage->setTag(Lage->tag() + 1);
 }

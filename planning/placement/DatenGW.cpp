@@ -16,4 +16,5 @@ TDatenmodul_GW::TDatenmodul_GW()
     curx->setText(QStringLiteral("0"));
     curx->setBounds(130, 8, 60, 22);
     curx->setVisible(false);
+    Edit8 = make_control<TEdit>(this, "Edit8", 356, 8, 110, 22);
 }

@@ -7,6 +7,8 @@ public:
     TDatenmodul_GW();
 
     TEdit* curx; // pointer x on the canvas, px (hidden)
+
+    TEdit* Edit8; // rod length, mm
 };
 
 extern TDatenmodul_GW* Datenmodul_GW;

@@ -1,4 +1,6 @@
 #include "DatenMWS.h"
+#include "ExtCtrls.h"
+#include "Buttons.h"
 
 #include "StdCtrls.h"
 
@@ -22,6 +24,11 @@ TDatenmodul_MWS::TDatenmodul_MWS()
     StringGrid1->setAlign(alClient);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    Edit2 = make_control<TEdit>(this, "Edit2", 124, 8, 110, 22);
+    Edit3T = make_control<TEdit>(this, "Edit3T", 240, 8, 110, 22);
+    Panel6 = make_control<TPanel>(this, "Panel6", 356, 8, 110, 22);
+    Lage = make_control<TSpeedButton>(this, "Lage", 8, 408, 32, 32);
+    Lage->OnClick = [this](TObject* s) { LageClick(s); };
 }
 
 void TDatenmodul_MWS::FormActivate(TObject*)
@@ -32,4 +39,11 @@ void TDatenmodul_MWS::FormActivate(TObject*)
 void TDatenmodul_MWS::BitBtn1Click(TObject*)
 {
     // writes the element row once the catalogue selection of this form exists
+}
+
+// Advances the orientation by one; the orientation pictures come with the
+// form's catalogue view.
+void TDatenmodul_MWS::LageClick(TObject*)
+{
+    Lage->setTag(Lage->tag() + 1);
 }

@@ -3,6 +3,8 @@
 #include "Forms.h"
 
 class TEdit;
+class TPanel;
+class TSpeedButton;
 
 class TStringGrid;
 
@@ -17,6 +19,12 @@ public:
     TStringGrid* StringGrid1;
 
     void FormActivate(TObject* Sender);
+
+    TEdit* Edit2;  // height, mm
+    TEdit* Edit3T; // designation
+    TPanel* Panel6; // component
+    TSpeedButton* Lage; // Tag: orientation
+    void LageClick(TObject* Sender);
 };
 
 extern TDatenmodul_MWS* Datenmodul_MWS;

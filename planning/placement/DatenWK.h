@@ -2,6 +2,7 @@
 // Base of the bracket placement forms and the angle-bracket form.
 #include "Forms.h"
 
+class TBitBtn;
 class TEdit;
 class TSpeedButton;
 
@@ -15,6 +16,12 @@ public:
     void BitBtn1Click(TObject* Sender);
 
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    TEdit* Edit2;  // y of the element, mm
+    TEdit* Edit3T; // designation
+    TBitBtn* BitBtn1; // Übernehmen
+    TBitBtn* BitBtn2; // Ändern
+    void LageClick(TObject* Sender);
 };
 
 extern TDatenmodul_WK* Datenmodul_WK;

@@ -1,4 +1,5 @@
 #include "Datenmodul_MS.h"
+#include "Buttons.h"
 
 #include "StdCtrls.h"
 
@@ -16,6 +17,16 @@ TDatenmodul_MS::TDatenmodul_MS()
     Edit1->setBounds(8, 8, 110, 22);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    Edit2 = make_control<TEdit>(this, "Edit2", 124, 8, 110, 22);
+    Edit3T = make_control<TEdit>(this, "Edit3T", 240, 8, 110, 22);
+    Edit6 = make_control<TEdit>(this, "Edit6", 356, 8, 110, 22);
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 48, 410, 110, 30);
+    BitBtn1->setCaption(QStringLiteral("Übernehmen"));
+    BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 164, 410, 110, 30);
+    BitBtn2->setCaption(QStringLiteral("Ändern"));
+    BitBtn2->setVisible(false);
+    Lage = make_control<TSpeedButton>(this, "Lage", 8, 408, 32, 32);
+    Lage->OnClick = [this](TObject* s) { LageClick(s); };
 }
 
 void TDatenmodul_MS::FormClose(TObject*, TCloseAction&)
@@ -26,4 +37,11 @@ void TDatenmodul_MS::FormClose(TObject*, TCloseAction&)
 void TDatenmodul_MS::BitBtn1Click(TObject*)
 {
     // writes the element row once the catalogue selection of this form exists
+}
+
+// Advances the orientation by one; the orientation pictures come with the
+// form's catalogue view.
+void TDatenmodul_MS::LageClick(TObject*)
+{
+    Lage->setTag(Lage->tag() + 1);
 }

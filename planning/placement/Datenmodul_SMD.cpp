@@ -29,6 +29,15 @@ TDatenmodul_SMD::TDatenmodul_SMD()
     Lage->setBounds(8, 408, 32, 32);
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    Edit2 = make_control<TEdit>(this, "Edit2", 124, 40, 110, 22);
+    Edit3T = make_control<TEdit>(this, "Edit3T", 240, 40, 110, 22);
+    Edit8 = make_control<TEdit>(this, "Edit8", 356, 40, 110, 22);
+    BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 48, 410, 110, 30);
+    BitBtn1->setCaption(QStringLiteral("Übernehmen"));
+    BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 164, 410, 110, 30);
+    BitBtn2->setCaption(QStringLiteral("Ändern"));
+    BitBtn2->setVisible(false);
+    Lage->OnClick = [this](TObject* s) { LageClick(s); };
 }
 
 void TDatenmodul_SMD::FormClose(TObject*, TCloseAction&)
@@ -39,4 +48,11 @@ void TDatenmodul_SMD::FormClose(TObject*, TCloseAction&)
 void TDatenmodul_SMD::BitBtn1Click(TObject*)
 {
     // writes the element row once the catalogue selection of this form exists
+}
+
+// Advances the orientation by one; the orientation pictures come with the
+// form's catalogue view.
+void TDatenmodul_SMD::LageClick(TObject*)
+{
+    Lage->setTag(Lage->tag() + 1);
 }

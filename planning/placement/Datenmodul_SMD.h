@@ -2,6 +2,7 @@
 // The support element placement form.
 #include "Forms.h"
 
+class TBitBtn;
 class TEdit;
 class TSpeedButton;
 
@@ -16,6 +17,13 @@ public:
     void BitBtn1Click(TObject* Sender);
 
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    TEdit* Edit2;  // y of the element, mm
+    TEdit* Edit3T; // designation
+    TEdit* Edit8;  // length, mm
+    TBitBtn* BitBtn1; // Übernehmen
+    TBitBtn* BitBtn2; // Ändern
+    void LageClick(TObject* Sender);
 };
 
 extern TDatenmodul_SMD* Datenmodul_SMD;

@@ -2,7 +2,10 @@
 // The universal joint placement form.
 #include "Forms.h"
 
+class TBitBtn;
 class TEdit;
+class TRadioButton;
+class TSpeedButton;
 class TTimer;
 
 class TDatenmodul_UG : public TForm {
@@ -17,6 +20,22 @@ public:
     TEdit* curx;  // pointer x on the canvas, px (hidden)
 
     void FormClose(TObject* Sender, TCloseAction& Action);
+
+    TEdit* Edit2;  // y of the joint, mm
+    TEdit* Edit3T; // designation
+    TEdit* Edit4;
+    TEdit* Edit7;  // length, mm
+    TRadioButton* RadioButton1; // connection M10
+    TRadioButton* RadioButton2; // M12
+    TRadioButton* RadioButton3; // M16
+    TRadioButton* RadioButton4; // G1/2
+    TRadioButton* RadioButton5; // G3/4
+    TRadioButton* RadioButton6; // G1
+    TRadioButton* RadioButton7;
+    TBitBtn* BitBtn1; // Übernehmen
+    TBitBtn* BitBtn2; // Ändern
+    TSpeedButton* Lage; // Tag: orientation
+    void LageClick(TObject* Sender);
 };
 
 extern TDatenmodul_UG* Datenmodul_UG;

@@ -80,6 +80,11 @@ TZelPlan::TZelPlan()
     Panel18->setObjectName(QStringLiteral("Panel18"));
     Panel18->setBounds(472, 8, 110, 22);
 
+    Montageschiene = new TPanel(this);
+    Montageschiene->setObjectName(QStringLiteral("Montageschiene"));
+    Montageschiene->setBounds(472, 32, 110, 22);
+    Montageschiene->setVisible(false);
+
     Panel20 = new TPanel(this);
     Panel20->setObjectName(QStringLiteral("Panel20"));
     Panel20->setBounds(588, 8, 110, 22);

@@ -42,6 +42,9 @@ public:
     TPanel* Panel13;
     TPanel* Panel17;
     TPanel* Panel18;
+    // The member's designation, written by the painting (Tag -1 after its
+    // member pass, 2 or 0 after a cantilever bracket).
+    TPanel* Montageschiene;
     TPanel* Panel20;
     TPanel* Panel22;
     TPanel* Panel19;  // hidden: keys of the free support failing the buckling check

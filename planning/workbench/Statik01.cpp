@@ -274,6 +274,43 @@ TStatik1::TStatik1()
     SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
     SpeedButton52->OnClick = [this](TObject* s) { SpeedButton52Click(s); };
     OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    // Frame result panels; their owner lays them out on the frame page.
+    const std::pair<TPanel**, const char*> frame_results[] = {
+        {&Panel171, "Panel171"},
+        {&Panel215, "Panel215"},
+        {&Panel217, "Panel217"},
+        {&Panel185, "Panel185"},
+        {&Panel184, "Panel184"},
+        {&Panel275, "Panel275"},
+        {&Panel277, "Panel277"},
+        {&Panel210, "Panel210"},
+        {&Panel208, "Panel208"},
+        {&Panel203, "Panel203"},
+        {&Panel196, "Panel196"},
+        {&Panel194, "Panel194"},
+        {&Panel243, "Panel243"},
+        {&Panel270, "Panel270"},
+        {&Panel268, "Panel268"},
+        {&Panel278, "Panel278"},
+        {&Panel202, "Panel202"},
+        {&Panel290, "Panel290"},
+        {&Panel188, "Panel188"},
+        {&Panel295, "Panel295"},
+        {&Panel262, "Panel262"},
+        {&Panel301a, "Panel301a"},
+        {&Panel286, "Panel286"},
+        {&Panel298, "Panel298"},
+        {&Panel305, "Panel305"},
+        {&Panel309, "Panel309"},
+        {&Panel395, "Panel395"},
+        {&Panel401, "Panel401"},
+        {&Panel406, "Panel406"},
+        {&Panel411, "Panel411"},
+    };
+    for (const auto& [panel, name] : frame_results) {
+        *panel = make_control<TPanel>(this, name, 0, 0, 60, 20);
+        (*panel)->setVisible(false);
+    }
 }
 
 void TStatik1::CategoryPanel8Click(TObject*)
@@ -459,6 +496,21 @@ void TStatik1::create_drawing_switches()
     Panel443->setCaption(QStringLiteral("0 mm"));
     Panel460 = switch_control<TPanel>(TabSheet5, "Panel460", 136, 96, 150);
     Panel460->setCaption(QStringLiteral("3;171;M10 x 30;"));
+    Panel421 = switch_control<TPanel>(TabSheet5, "Panel421", 8, 128, 120);
+    Panel421->setCaption(QStringLiteral("114,3"));
+    RadioGroup6 = switch_control<TRadioGroup>(TabSheet5, "RadioGroup6", 136, 128, 150);
+    for (const char* series : {"TP T 80", "TP T 100", "TP T 100/160"})
+        RadioGroup6->items().Add(QString::fromLatin1(series));
+    RadioGroup6->setHeight(76);
+    RadioGroup6->setItemIndex(0);
+    Edit3 = switch_control<TEdit>(TabSheet5, "Edit3", 8, 208, 60);
+    Edit4 = switch_control<TEdit>(TabSheet5, "Edit4", 72, 208, 60);
+    Edit8 = switch_control<TEdit>(TabSheet5, "Edit8", 136, 208, 60);
+    Edit9 = switch_control<TEdit>(TabSheet5, "Edit9", 200, 208, 60);
+    for (TEdit* e : {Edit3, Edit4, Edit8, Edit9}) {
+        e->setText(QStringLiteral("0"));
+        e->setVisible(false);
+    }
 }
 
 void TStatik1::create_palette()
@@ -504,4 +556,9 @@ void TStatik1::create_palette()
     // Below the two caption panels of the beam system.
     SpeedButton49 = palette_button(CategoryPanel13, "SpeedButton49", QStringLiteral("Trägerkonsole"), 0);
     SpeedButton49->setTop(48);
+}
+
+void TStatik1::SpeedButton20Click(TObject*)
+{
+    // prepares the frame profile form once the workbench's frame palette exists
 }

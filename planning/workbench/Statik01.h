@@ -91,6 +91,14 @@ public:
     TEdit* Edit25;          // pipe position x, mm
     TPanel* Panel443;       // length L of the chosen clamp
     TPanel* Panel460;       // clamp record: band thickness;clamp width;screw;
+    TPanel* Panel421;       // outer diameter of the chosen pipe, mm
+    TRadioGroup* RadioGroup6;  // frame series: 80, 100, 100 x 160
+    // Hidden copies the painting leaves for the statics: member height
+    // (lage0), member x (lagex0), ceiling y and right wall x, mm.
+    TEdit* Edit3;
+    TEdit* Edit4;
+    TEdit* Edit8;
+    TEdit* Edit9;
 
     // The element palette: which buttons are enabled follows the painted
     // construction.
@@ -148,6 +156,14 @@ public:
     void SpeedButton11Click(TObject* Sender);
     void SpeedButton52Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
+    // Frame-system beam profile: prepares and shows its placement form.
+    void SpeedButton20Click(TObject* Sender);
+
+    // Frame results of the portal constructions (colour Panel171, values the others).
+    TPanel *Panel171, *Panel215, *Panel217, *Panel185, *Panel184, *Panel275, *Panel277, *Panel210;
+    TPanel *Panel208, *Panel203, *Panel196, *Panel194, *Panel243, *Panel270, *Panel268, *Panel278;
+    TPanel *Panel202, *Panel290, *Panel188, *Panel295, *Panel262, *Panel301a, *Panel286, *Panel298;
+    TPanel *Panel305, *Panel309, *Panel395, *Panel401, *Panel406, *Panel411;
 };
 
 extern TStatik1* Statik1;

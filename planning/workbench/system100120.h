@@ -2,6 +2,7 @@
 // The steel-beam element form.
 #include "Forms.h"
 
+class TBitBtn;
 class TPanel;
 
 class Tsystem100120 : public TForm {
@@ -9,6 +10,10 @@ public:
     Tsystem100120();
 
     TPanel* Panel5;
+
+    TPanel* Panel1; // Tag: record to overwrite
+    TPanel* Panel4; // designation; Tag 1: change
+    TBitBtn* BitBtn1; // Übernehmen
 };
 
 extern Tsystem100120* system100120;

@@ -113,10 +113,20 @@ void TMenuItem::setCaption(const QString& text)
         menu_->setTitle(text);
 }
 
-bool TMenuItem::enabled() const { return action_->isEnabled(); }
-void TMenuItem::setEnabled(bool v) { action_->setEnabled(v); }
+// Qt disables a hidden action; the item's own flag keeps a hidden item
+// clickable from code, as hidden command items are used.
+bool TMenuItem::enabled() const { return enabled_; }
+void TMenuItem::setEnabled(bool v)
+{
+    enabled_ = v;
+    action_->setEnabled(v);
+}
 bool TMenuItem::visible() const { return action_->isVisible(); }
-void TMenuItem::setVisible(bool v) { action_->setVisible(v); }
+void TMenuItem::setVisible(bool v)
+{
+    action_->setVisible(v);
+    action_->setEnabled(enabled_);
+}
 
 void TMenuItem::setHint(const QString& text)
 {

@@ -88,6 +88,7 @@ private:
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
     bool checked_ = false;
+    bool enabled_ = true;
     bool radioItem_ = false;
     bool autoCheck_ = false;
     int groupIndex_ = 0;

@@ -30,11 +30,14 @@ def cantilever_rows():
         for length, rail in lengths:
             index += 1
             v = _rail(rail)
+            # Back plate: 50 mm above and below the arm; two anchor rows
+            # 30 mm in from its ends.
+            plate = int(v["H"]) + 100
             # Moment at the base limited by the rail (fy / 1.5) and by the plate screws.
             mn = min(v["Wy"] * fy / 1.5 / 1000, 1.2 if v["H"] < 50 else 2.0)
             rows.append(dict(
                 Auswahl=key, Archiv=0, Index=index, Akonsole=f"AK 41-{length}{suffix}",
-                Artikelnr=f"31{index:04d}", A=length, B=41, C=int(v["H"]) + 100, S=5 if length > 600 else 4,
+                Artikelnr=f"31{index:04d}", A=plate, B=plate - 60, C=60, S=5 if length > 600 else 4,
                 D1=11, D2=13, Material=material,
                 G=round(v["G"] * length / 1000 + (0.8 if length > 600 else 0.55), 2),
                 Wy=v["Wy"], Iy=v["Iy"], Fn=round(mn / (length / 1000), 2), Fx=2.0 if length <= 600 else 3.0,
@@ -48,7 +51,8 @@ AK_COLUMNS = [
     ("ID", "I", ""), ("Auswahl", "T", "AKS galvanised, AKF hot-dip, AKE stainless"),
     ("Archiv", "I", "0 current (numeric: compared with Archiv=0)"), ("Index", "I", "list order"),
     ("Akonsole", "T", "designation 'AK 41-<length>'"), ("Artikelnr", "T", ""),
-    ("A", "R", "length mm"), ("B", "R", "width mm"), ("C", "R", "plate height mm"),
+    ("A", "R", "back plate height mm"), ("B", "R", "distance of the anchor rows mm (0: one row)"),
+    ("C", "R", "back plate width mm"),
     ("S", "R", "plate thickness mm"), ("D1", "R", "hole mm"), ("D2", "R", "hole mm"),
     ("Material", "T", ""), ("G", "R", "kg"), ("Wy", "R", "cm^3"), ("Iy", "R", "cm^4"),
     ("Fn", "R", "kN at the tip"), ("Fx", "R", "kN"), ("Mn", "R", "kNm"), ("Cn", "R", "kN/mm"),
@@ -63,7 +67,7 @@ def ak08_10():
     for i, r in enumerate(rows, start=1):
         t.add(ID=i, **r)
     # A withdrawn bracket stays for old constructions but is not offered.
-    old = dict(rows[0], Archiv=1, Index=99, Akonsole="AK 41-250", Artikelnr="319901", A=250, Lang=250)
+    old = dict(rows[0], Archiv=1, Index=99, Akonsole="AK 41-250", Artikelnr="319901", Lang=250)
     t.add(ID=len(rows) + 1, **old)
     return t
 

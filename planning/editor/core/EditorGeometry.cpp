@@ -109,8 +109,9 @@ AutoScaleResult auto_scale(const AutoScaleInput& in)
         ll = g + 0.2 * g;
     const int O = itrunc(in.canvas_height * 100.0 / ll);
     N = std::min(N, O);
-    r.lp = l;
-    r.hp = h;
+    // The print layout starts from the extents the pass measured.
+    r.lp = in.l;
+    r.hp = in.h;
     if (in.portal)
         fit_portal(in, r, N);
     r.scale = std::max(1, N);

@@ -49,7 +49,7 @@ struct AutoScaleResult {
     double edit4 = 0;    // written to Edit4, Edit5, Edit6 of the editor
     double edit5 = 0;
     double edit6 = 0;
-    double lp = 0;       // print extents after a portal fit
+    double lp = 0;       // print extents: the measured l and h, or the portal fit
     double hp = 0;
     bool portal_fit = false;
 };

@@ -40,3 +40,66 @@ std::optional<HoverSpot> pipe_hover(int base, int top0, int orientation, int W, 
     default: return std::nullopt;
     }
 }
+
+std::optional<SymbolHover> cantilever_hover(int base, int top0, int k, int orientation, double A, double length,
+                                            double s)
+{
+    const int across = int(s / 100 * 2 * A + 1);
+    const int along = int(s / 100 * length + 11);
+    const int o = k == 0 ? 0 : orientation;
+    if (o < 0 || o > 3)
+        return std::nullopt;
+    SymbolHover h;
+    const bool upright = o == 1 || o == 3;
+    h.W = upright ? across : along;
+    h.H = upright ? along : across;
+    switch (o) {
+    case 0:
+        h.spot = {base + 12, top0 - h.H / 2 + 44};
+        h.draw_x = 10;
+        h.draw_y = h.H / 2;
+        h.orientation = 0;
+        break;
+    case 1:  // hanging from the ceiling
+        h.spot = {base - h.W / 2 + 12, top0 + 50};
+        h.draw_x = h.W / 2;
+        h.draw_y = 10;
+        h.orientation = 2;
+        break;
+    case 2:  // pointing left
+        h.spot = {base - h.W + 6, top0 - h.H / 2 + 44};
+        h.draw_x = h.W - 10;
+        h.draw_y = h.H / 2;
+        h.orientation = 1;
+        break;
+    default:  // standing on the floor
+        h.spot = {base - h.W / 2 + 12, top0 - h.H + 44};
+        h.draw_x = h.W / 2;
+        h.draw_y = h.H - 10;
+        h.orientation = 3;
+        break;
+    }
+    return h;
+}
+
+std::optional<SymbolHover> frame_beam_hover(int base, int top0, int k, double height, double length, double s)
+{
+    if (k < 0 || k > 2)
+        return std::nullopt;
+    const int across = int(s / 100 * height + 11);
+    const int along = int(s / 100 * length + 11);
+    SymbolHover h;
+    // A hanging or standing profile runs down the picture.
+    h.W = k == 0 ? along : across;
+    h.H = k == 0 ? across : along;
+    h.orientation = k;
+    h.draw_x = 10;
+    h.draw_y = k == 1 ? 10 : h.H - 10;
+    if (k == 0)
+        h.spot = {base + 12, top0 - h.H / 2 + 44};
+    else if (k == 1)
+        h.spot = {base - h.W / 2 + 12, top0 + 54};
+    else
+        h.spot = {base - h.W / 2 + 12, top0 - h.H + 38};
+    return h;
+}

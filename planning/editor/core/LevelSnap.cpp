@@ -1,6 +1,6 @@
 #include "LevelSnap.h"
 
-std::optional<int> snap_distributed_load(const PortalLevels& levels, int y, int ceiling_y, bool from_ceiling,
+std::optional<int> snap_distributed_load(const PortalLevels& levels, double y, int ceiling_y, bool from_ceiling,
                                          bool raised, bool profile80)
 {
     if (from_ceiling)
@@ -17,7 +17,7 @@ std::optional<int> snap_distributed_load(const PortalLevels& levels, int y, int 
     return value;
 }
 
-std::optional<int> snap_point_load(const PortalLevels& levels, int y, int ceiling_y, bool from_ceiling, bool upward,
+std::optional<int> snap_point_load(const PortalLevels& levels, double y, int ceiling_y, bool from_ceiling, bool upward,
                                    bool profile80)
 {
     if (from_ceiling)

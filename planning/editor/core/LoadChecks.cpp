@@ -65,6 +65,14 @@ bool outside_attached_span(const std::vector<AttachmentLine>& lines, int zn, int
     return false;
 }
 
+int lines_outside_span(const std::vector<AttachmentLine>& lines, int zn, int yf)
+{
+    int n = 0;
+    for (const AttachmentLine& a : lines)
+        n += a.LN == zn && (yf < a.y || yf > a.y + a.extent);
+    return n;
+}
+
 bool force_beside_member(double xf, double yf, int lagex0, int member_width, int member_end)
 {
     return xf > lagex0 + member_width || xf < lagex0 || yf != member_end;

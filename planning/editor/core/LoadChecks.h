@@ -28,6 +28,9 @@ int attached_element(const std::vector<AttachmentLine>& lines, int xf, int yf, i
 // True when the force at height yf lies outside the vertical span of the
 // element with number zn.
 bool outside_attached_span(const std::vector<AttachmentLine>& lines, int zn, int yf);
+// How many lines of number zn the force at height yf lies outside of; each
+// one is listed for the load auto-correction.
+int lines_outside_span(const std::vector<AttachmentLine>& lines, int zn, int yf);
 
 // A force on the member itself (ZN "01") of a vertical construction that
 // lies beside the member or off its end.

@@ -53,11 +53,18 @@ void building_body(const EditorRow& row, const MemberPassInput& in, MemberPassRe
     }
 }
 
-// Steps 4 to 19 of a member row.
+// The two frame profiles that lie on their side when W02 is 1.
+bool is_turnable_frame_profile(const QString& name)
+{
+    return name == QLatin1String("TP T 100/160") || name == QLatin1String("TP T 80/30");
+}
+
+// What a member row sets: length, height, designation, family and number.
 void member_row(const EditorRow& row, const MemberPassInput& in, MemberPassResult& r, int& number_flag)
 {
     const QString& lk = row.LK;
     const double x = row.num(F::X);
+    r.member_tag = -1;
     if (lk == QLatin1String("WK") && r.member_order == 0) {
         r.first_member_kind = QStringLiteral("WK");
         const int dir = row.trunc(F::Richtung);
@@ -76,6 +83,8 @@ void member_row(const EditorRow& row, const MemberPassInput& in, MemberPassResul
         take_extent(r, x, row.num(F::XL1));
         r.u = row.num(F::XL2);
         r.profile_text = row.Bauteil;
+        if (lk == QLatin1String("AK"))
+            r.member_tag = row.has(F::W04) && row.num(F::W04) == 2 ? 2 : 0;
         if (lk == QLatin1String("SOT")) {
             r.material_code = row.trunc(F::W01);
             r.profile_text += QLatin1Char(' ') + row.Text01;
@@ -94,8 +103,13 @@ void member_row(const EditorRow& row, const MemberPassInput& in, MemberPassResul
         r.profile_text = row.Bauteil;
         r.member_family = lk == QLatin1String("NC7") ? QStringLiteral("NC7") : QStringLiteral("NC");
         first_member(r, r.member_family);
-        if (lk == QLatin1String("STF"))
+        if (lk == QLatin1String("STF")) {
             r.yield_strength = QStringLiteral("235");
+            if (is_frame_profile_name(r.profile_text)) {
+                r.yield_strength = QStringLiteral("355");
+                r.first_member_kind = QStringLiteral("T80");
+            }
+        }
         if (lk == QLatin1String("NC7"))
             r.yield_strength = row.has(F::W02) ? FloatToStr(row.num(F::W02)) : QStringLiteral("235");
     }
@@ -124,6 +138,8 @@ void member_row(const EditorRow& row, const MemberPassInput& in, MemberPassResul
         r.profile_text = row.Bauteil;
         first_member(r, QStringLiteral("SMD"));
     }
+    if (in.pipe_clamp_ceiling)
+        r.t = in.clamp_x + (3 * static_cast<int>(std::trunc(in.clamp_ceiling - in.clamp_pipe_y))) / 2;
     const int dir = row.has(F::Richtung) ? row.trunc(F::Richtung) : 0;
     if (lk == QLatin1String("1025")) {
         number_flag = 1;
@@ -131,18 +147,35 @@ void member_row(const EditorRow& row, const MemberPassInput& in, MemberPassResul
         const int code = row.trunc(F::W20);
         r.profile_text = row.Bauteil + (code >= 0 && code <= 4 ? QLatin1String(standards[code]) : QLatin1String(""));
     }
-    if (dir == 1 && (kRailKinds.contains(lk) || lk == QLatin1String("NC7")))
+    static const QStringList turnable = {QStringLiteral("NC"), QStringLiteral("NC7"), QStringLiteral("STF"),
+                                         QStringLiteral("1025")};
+    if (dir == 1 && turnable.contains(lk))
         r.profile_text += QStringLiteral(" q");
+    if (is_turnable_frame_profile(row.Bauteil) && row.has(F::W02) && row.num(F::W02) == 1)
+        r.profile_text += QStringLiteral(" q");
+    // The main window names the member as it stands; the editor's caption
+    // leaves the rail family's "NC" off.
+    r.member_caption = r.profile_text;
     if (r.profile_text.startsWith(QLatin1String("NC")))
         r.profile_text.remove(0, 2);
     r.member_present = true;
     r.m = static_cast<int>(r.u);
     if (lk == QLatin1String("WK"))
         number_flag = 0;
+    r.attachment_header = QStringLiteral("00001;") + FormatFloat(QStringLiteral("0"), row.trunc(F::X1)) +
+                          QStringLiteral(";00;") + r.profile_text + QLatin1Char(';') + FloatToStr(r.o) +
+                          QLatin1Char(';') + r.member_family + QLatin1Char(';');
     if (number_flag == 1)
         r.numbered_ids.push_back(row.id);
 }
 }  // namespace
+
+bool is_frame_profile_name(const QString& name)
+{
+    static const QStringList names = {QStringLiteral("TP T 80"), QStringLiteral("TP T 80/30"),
+                                      QStringLiteral("TP T 100"), QStringLiteral("TP T 100/160")};
+    return names.contains(name);
+}
 
 bool is_member_row(const EditorRow& r, int k)
 {
@@ -200,4 +233,31 @@ MemberPassResult member_pass(const std::vector<EditorRow>& rows, const MemberPas
     if (r.m == 0)
         r.member_height_default = 40;
     return r;
+}
+
+namespace {
+bool numbered_by_correction(const EditorRow& row, const QStringList& connector_keys)
+{
+    if (row.LK == QLatin1String("WK"))
+        return true;
+    if (row.LK == QLatin1String("TXWBD"))
+        return connector_keys.contains(row.Bauteil);
+    if (row.LK == QLatin1String("AK")) {
+        const int dir = row.trunc(F::Richtung);
+        return dir == 0 || dir == 1;
+    }
+    return false;
+}
+}  // namespace
+
+std::vector<qint64> numbering_order(const std::vector<EditorRow>& rows, int k, const QStringList& connector_keys)
+{
+    std::vector<qint64> ids;
+    if (k <= 0)
+        return ids;
+    for (bool with_number : {true, false})
+        for (const EditorRow& row : rows)
+            if (row.LN.isEmpty() != with_number && numbered_by_correction(row, connector_keys))
+                ids.push_back(row.id);
+    return ids;
 }

@@ -54,3 +54,23 @@ int frame_level_axis(int level, int profile_height, bool floor)
 {
     return (floor ? -level : level) + profile_height / 2;
 }
+
+FrameMemberEnds frame_member_ends(int xi, int length, int s, double scroll, int pen)
+{
+    FrameMemberEnds e;
+    e.x = static_cast<int>(xi * s / 100 - scroll + 20 * pen);
+    e.xr = length * s / 100 + e.x;
+    return e;
+}
+
+FrameMemberCheck& frame_member_check_hook()
+{
+    static FrameMemberCheck hook;
+    return hook;
+}
+
+void run_frame_member_check(const QString& lk, int x, int y, double scale, int length)
+{
+    if (const FrameMemberCheck& check = frame_member_check_hook())
+        check(lk, x, y, scale, length);
+}

@@ -3,6 +3,8 @@
 // connector keys of posts and level beams.
 #include <QString>
 
+#include <functional>
+
 // Frame series of the workbench's choice.
 enum FrameSeries { fs80 = 0, fs100 = 1, fs100x160 = 2 };
 
@@ -25,3 +27,20 @@ QString frame_end_connector(const QString& designation, int series, int choice);
 // The level beam's axis below the ceiling (hung) or, negative, above the
 // floor (standing), mm.
 int frame_level_axis(int level, int profile_height, bool floor);
+
+// Screen x of a member's start and of a level beam's right end: the
+// integer quotient of x and scale, no half pixel added, with the left
+// margin of 20 pen widths.
+struct FrameMemberEnds {
+    int x = 0;
+    int xr = 0;
+};
+FrameMemberEnds frame_member_ends(int xi, int length, int s, double scroll, int pen);
+
+// The member check of the frame statics: the member kind, the screen anchor
+// at which the member was drawn (pixels), the drawing scale (percent) and
+// the member's length (mm). The frame statics set it at start-up; without
+// it the painting runs no check.
+using FrameMemberCheck = std::function<void(const QString& lk, int x, int y, double scale, int length)>;
+FrameMemberCheck& frame_member_check_hook();
+void run_frame_member_check(const QString& lk, int x, int y, double scale, int length);

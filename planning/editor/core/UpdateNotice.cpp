@@ -43,9 +43,10 @@ QString notice_text(const QString& memo, const ProgramVersion& o, const QString&
     QString t = version_word + QLatin1Char(' ') + QString::number(o.major) + QLatin1Char('.') +
                 QString::number(o.minor) + QLatin1Char('.') + QString::number(o.build) + QStringLiteral(" - ") +
                 date_word + QLatin1Char(' ');
-    // The file's second line is its release date.
+    // The file's second line is its release date; text from the server is
+    // shown only up to the length of the notice so far.
     const QStringList lines = memo.split(QLatin1Char('\n'));
     if (lines.size() > 1)
-        t += lines[1].trimmed();
+        t += lines[1].trimmed().left(t.size());
     return t;
 }

@@ -78,6 +78,8 @@ void TestHeightScale::initTestCase()
     }
     DataModule1->setConnectionStrings(dir_.path());
     Graph01->setBounds(0, 0, 900, 700);
+    // The construction-kind buttons size the drawing area; these tests need a tall one.
+    Graph01->Panel4a->setHeight(600);
     Graph01->Show();
     QCoreApplication::processEvents();
     QVERIFY(!editor_image().isNull());

@@ -108,6 +108,8 @@ void TestTargets::initTestCase()
     }
     DataModule1->setConnectionStrings(dir_.path());
     Graph01->setBounds(0, 0, 900, 600);
+    // The construction-kind buttons size the drawing area; these tests need a tall one.
+    Graph01->Panel4a->setHeight(500);
     Graph01->Show();
     QCoreApplication::processEvents();
     QVERIFY(!image_of(Graph01->PaintBox1)->isNull());

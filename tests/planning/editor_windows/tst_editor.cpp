@@ -1173,13 +1173,13 @@ void TestEditor::cantilever_bracket_hovers_beside_the_pointer()
     QVERIFY(Image_BT->isVisible());
     const int H = int(s / 100.0 * 2 * q->FieldByName("A").AsFloat() + 1);
     QCOMPARE(Image_BT->height(), H);
-    QCOMPARE(Image_BT->left(), Statik1->width() + 300 + 12);
+    QCOMPARE(Image_BT->left(), ZelPlan->left() + Statik1->width() + 300 + 12);
     QCOMPARE(Image_BT->top(), Graph01->top() + 100 - H / 2 + 44);
     QCOMPARE(Image_BT->tag(), Image_BT->left());
     pontix_test::save_screenshot(Image_BT, "editor_hover_cantilever");
     // The picture follows the pointer without being drawn again.
     Graph01->PaintBox1MouseMove(Graph01->PaintBox1, 0, 340, 100);
-    QCOMPARE(Image_BT->left(), Statik1->width() + 340 + 12);
+    QCOMPARE(Image_BT->left(), ZelPlan->left() + Statik1->width() + 340 + 12);
     Image_BT->Hide();
     q->Close();
     Graph01->PaintBox1->setTag(-1);

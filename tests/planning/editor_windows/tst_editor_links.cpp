@@ -366,7 +366,7 @@ void TestEditorLinks::hover_picture_follows_the_pointer()
     Image_BT->setHeight(40);
     const int X = 400, Y = 200;
     move(X, Y);
-    QCOMPARE(Image_BT->left(), Statik1->width() + X + dx);
+    QCOMPARE(Image_BT->left(), ZelPlan->left() + Statik1->width() + X + dx);
     QCOMPARE(Image_BT->top(), Graph01->top() + Y + dy);
     QCOMPARE(Graph01->PaintBox1->cursorId(), int(crNone));
     Statik1->Panel6->setTag(0);
@@ -402,7 +402,7 @@ void TestEditorLinks::strut_hover_only_on_walls()
         // Down and to the right of the pointer, drawn once.
         QVERIFY(Image_BT->isVisible());
         QCOMPARE(Image_BT->height(), int(50.0 / 100 * A + 10));
-        QCOMPARE(Image_BT->left(), Statik1->width() + X + 12);
+        QCOMPARE(Image_BT->left(), ZelPlan->left() + Statik1->width() + X + 12);
         QCOMPARE(Image_BT->top(), Graph01->top() + Y + 44);
         QCOMPARE(Image_BT->tag(), Image_BT->left());
         QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("1"));

@@ -65,6 +65,28 @@ private slots:
         QVERIFY(file->items(0) == line);
     }
 
+    // Hidden command items are still run by code; only a disabled one is not.
+    void hiddenItemStillClicks()
+    {
+        TPopupMenu menu;
+        auto* item = new TMenuItem;
+        menu.Items()->Add(item);
+        int clicks = 0;
+        item->OnClick = [&](TObject*) { ++clicks; };
+        item->setVisible(false);
+        QVERIFY(item->enabled());
+        item->Click();
+        QCOMPARE(clicks, 1);
+        item->setEnabled(false);
+        item->setVisible(true);
+        QVERIFY(!item->enabled());
+        QVERIFY(!item->action()->isEnabled());
+        item->Click();
+        QCOMPARE(clicks, 1);
+        item->setEnabled(true);
+        QVERIFY(item->action()->isEnabled());
+    }
+
     void radioItemsOfAGroupExcludeEachOther()
     {
         TPopupMenu menu;
