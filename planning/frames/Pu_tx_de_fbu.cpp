@@ -14,6 +14,11 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     setClientWidth(700);
     setClientHeight(500);
 
+    Edit4 = new TEdit(this);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit4->setText(QStringLiteral("0"));
+    Edit4->setBounds(124, 8, 110, 22);
+
     Edit5 = new TEdit(this);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     Edit5->setText(QStringLiteral("1000"));

@@ -14,7 +14,8 @@ class TPU_TX_DE_FB : public TForm {
 public:
     TPU_TX_DE_FB();
 
-    TEdit* Edit5;
+    TEdit* Edit4;  // post height, mm
+    TEdit* Edit5;  // span, mm
     TEdit* Edit_EB1;
     TEdit* Edit_EB2;
     TEdit* Edit_EB3;

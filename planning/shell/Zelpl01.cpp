@@ -80,6 +80,12 @@ TZelPlan::TZelPlan()
     Panel18->setObjectName(QStringLiteral("Panel18"));
     Panel18->setBounds(472, 8, 110, 22);
 
+    // Shown once the design pre-selection is done.
+    Panel16 = new TPanel(this);
+    Panel16->setObjectName(QStringLiteral("Panel16"));
+    Panel16->setBounds(588, 8, 110, 22);
+    Panel16->setVisible(false);
+
     Montageschiene = new TPanel(this);
     Montageschiene->setObjectName(QStringLiteral("Montageschiene"));
     Montageschiene->setBounds(472, 32, 110, 22);

@@ -42,6 +42,7 @@ public:
     TPanel* Panel13;
     TPanel* Panel17;
     TPanel* Panel18;
+    TPanel* Panel16;
     // The member's designation, written by the painting (Tag -1 after its
     // member pass, 2 or 0 after a cantilever bracket).
     TPanel* Montageschiene;

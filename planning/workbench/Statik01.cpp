@@ -511,6 +511,23 @@ void TStatik1::create_drawing_switches()
         e->setText(QStringLiteral("0"));
         e->setVisible(false);
     }
+    // Hidden state the painting and its automatic scale read and write.
+    CheckBox4a = switch_control<TCheckBox>(TabSheet5, "CheckBox4a", 8, 240, 60);
+    CheckBox4a->setChecked(true);
+    CheckBox4a->setVisible(false);
+    portal_K = switch_control<TPanel>(TabSheet5, "portal_K", 72, 240, 60);
+    portal_K->setCaption(QStringLiteral("0"));
+    portal_K->setVisible(false);
+    massstab = switch_control<TPanel>(TabSheet5, "massstab", 136, 240, 60);
+    massstab->setCaption(QStringLiteral("0"));
+    massstab->setVisible(false);
+    baumstruktur = switch_control<TPanel>(TabSheet5, "baumstruktur", 200, 240, 60);
+    baumstruktur->setVisible(false);
+    Panel22a = switch_control<TPanel>(TabSheet5, "Panel22a", 8, 272, 120);
+    Panel22a->setVisible(false);
+    Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setEnabled(false);
 }
 
 void TStatik1::create_palette()

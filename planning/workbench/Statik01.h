@@ -17,6 +17,7 @@ class TRadioGroup;
 class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
+class TTimer;
 
 class TStatik1 : public TForm {
 public:
@@ -99,6 +100,12 @@ public:
     TEdit* Edit4;
     TEdit* Edit8;
     TEdit* Edit9;
+    TCheckBox* CheckBox4a;  // hidden; while checked the editor names the member in its profile caption
+    TPanel* portal_K;       // hidden; extra height of a frame portal, mm
+    TPanel* massstab;       // hidden; vertical base of the printed drawing
+    TPanel* baumstruktur;   // hidden; Tag 1 once the building tree is built
+    TPanel* Panel22a;
+    TTimer* Timer1;
 
     // The element palette: which buttons are enabled follows the painted
     // construction.
