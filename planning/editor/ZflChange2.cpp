@@ -147,8 +147,7 @@ void change_universal_joint(const ChangeTarget& t)
     const int W08 = row.trunc(F::W08);
     if (W08 >= 0 && W08 < 7)
         connection[W08]->setChecked(true);
-    // The joint's angle slider (W11) waits for a track bar control in the
-    // form library; the dialog keeps its own position until then.
+    d->TrackBar1->setPosition(row.trunc(F::W11));
     show_orientation(d->Lage, joint_orientation(row.trunc(F::Richtung)));
     scan_catalogue(q, QStringLiteral("UG"), row.Bauteil);
     d->BitBtn2->setVisible(true);

@@ -1,5 +1,6 @@
 #include "Datenmodul_UG.h"
 #include "Buttons.h"
+#include "ComCtrls.h"
 
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
@@ -47,6 +48,12 @@ TDatenmodul_UG::TDatenmodul_UG()
     RadioButton6->setCaption(QStringLiteral("G1\""));
     RadioButton7 = make_control<TRadioButton>(this, "RadioButton7", 368, 40, 56, 20);
     RadioButton7->setCaption(QStringLiteral("="));
+    TrackBar1 = make_control<TTrackBar>(this, "TrackBar1", 8, 72, 200, 45);
+    TrackBar1->setMin(15);
+    TrackBar1->setMax(75);
+    TrackBar1->setPosition(45);
+    TrackBar1->setFrequency(5);
+    TrackBar1->setTickMarks(tmTopLeft);
     BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 48, 410, 110, 30);
     BitBtn1->setCaption(QStringLiteral("Übernehmen"));
     BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 164, 410, 110, 30);

@@ -7,6 +7,7 @@ class TEdit;
 class TRadioButton;
 class TSpeedButton;
 class TTimer;
+class TTrackBar;
 
 class TDatenmodul_UG : public TForm {
 public:
@@ -32,6 +33,7 @@ public:
     TRadioButton* RadioButton5; // G3/4
     TRadioButton* RadioButton6; // G1
     TRadioButton* RadioButton7;
+    TTrackBar* TrackBar1; // angle of the joint, degrees (W11)
     TBitBtn* BitBtn1; // Übernehmen
     TBitBtn* BitBtn2; // Ändern
     TSpeedButton* Lage; // Tag: orientation

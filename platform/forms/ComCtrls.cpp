@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QSlider>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -220,6 +221,76 @@ void TProgressBar::setMax(int v)
 void TProgressBar::setPosition(int v)
 {
     position_ = std::clamp(v, min_, std::max(min_, max_));
+    sync();
+}
+
+// ================================================================= TTrackBar
+
+TTrackBar::TTrackBar(QWidget* parent)
+    : TControl(parent)
+    , slider_(new QSlider(Qt::Horizontal))
+{
+    setInner(slider_);
+    resize(150, 45);
+    QObject::connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        if (!syncing_)
+            setPosition(v);
+    });
+    sync();
+}
+
+void TTrackBar::sync()
+{
+    syncing_ = true;
+    slider_->setRange(min_, std::max(min_, max_));
+    slider_->setValue(position_);
+    slider_->setTickInterval(frequency_);
+    slider_->setPageStep(pageSize_);
+    slider_->setTickPosition(tickMarks_ == tmBoth        ? QSlider::TicksBothSides
+                             : tickMarks_ == tmTopLeft ? QSlider::TicksAbove
+                                                       : QSlider::TicksBelow);
+    syncing_ = false;
+}
+
+void TTrackBar::setMin(int v)
+{
+    min_ = v;
+    setPosition(position_);
+    sync();
+}
+
+void TTrackBar::setMax(int v)
+{
+    max_ = v;
+    setPosition(position_);
+    sync();
+}
+
+void TTrackBar::setPosition(int v)
+{
+    const int p = std::clamp(v, min_, std::max(min_, max_));
+    const bool changed = p != position_;
+    position_ = p;
+    sync();
+    if (changed && OnChange)
+        dispatch_event([this] { OnChange(this); });
+}
+
+void TTrackBar::setFrequency(int v)
+{
+    frequency_ = std::max(1, v);
+    sync();
+}
+
+void TTrackBar::setPageSize(int v)
+{
+    pageSize_ = v;
+    sync();
+}
+
+void TTrackBar::setTickMarks(TTickMark m)
+{
+    tickMarks_ = m;
     sync();
 }
 

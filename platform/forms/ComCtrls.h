@@ -13,6 +13,7 @@
 class QImage;
 class QProgressBar;
 class QScrollArea;
+class QSlider;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TEdit;
@@ -109,6 +110,42 @@ private:
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
+};
+
+// --------------------------------------------------------------- track bar
+
+enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
+
+// A slider over Min..Max. Position set from code fires OnChange when the
+// value changes, as a drag does.
+class TTrackBar : public TControl {
+public:
+    explicit TTrackBar(QWidget* parent = nullptr);
+    int min() const { return min_; }
+    void setMin(int v);
+    int max() const { return max_; }
+    void setMax(int v);
+    int position() const { return position_; }
+    void setPosition(int v);  // kept inside Min..Max
+    int frequency() const { return frequency_; }
+    void setFrequency(int v);
+    int pageSize() const { return pageSize_; }
+    void setPageSize(int v);
+    TTickMark tickMarks() const { return tickMarks_; }
+    void setTickMarks(TTickMark m);
+
+    TNotifyEvent OnChange;
+
+private:
+    void sync();
+    QSlider* slider_;
+    int min_ = 0;
+    int max_ = 10;
+    int position_ = 0;
+    int frequency_ = 1;
+    int pageSize_ = 2;
+    TTickMark tickMarks_ = tmBottomRight;
+    bool syncing_ = false;
 };
 
 // ----------------------------------------------------------------- up-down

@@ -4,6 +4,8 @@
 #include "screenshot.h"
 #include "testmain.h"
 
+#include <QSlider>
+
 class TestComCtrls : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +18,7 @@ private slots:
     void image_list_slices_and_draws();
     void status_bar_and_progress_bar();
     void up_down_with_its_edit();
+    void track_bar_keeps_its_range();
     void tree_view();
     void scroll_box_scrolls_its_content();
     void screenshot();
@@ -256,6 +259,29 @@ void TestComCtrls::status_bar_and_progress_bar()
     QCOMPARE(pb.position(), 100);
     pb.setMax(50);
     QCOMPARE(pb.position(), 50);
+}
+
+// A stored angle written from code must reach the change handler; a value
+// outside the range is held at its end.
+void TestComCtrls::track_bar_keeps_its_range()
+{
+    QWidget form;
+    TTrackBar tb(&form);
+    tb.setMin(15);
+    tb.setMax(75);
+    QCOMPARE(tb.position(), 15);
+    QList<int> seen;
+    tb.OnChange = [&](TObject*) { seen << tb.position(); };
+    tb.setPosition(45);
+    tb.setPosition(45);
+    tb.setPosition(90);
+    tb.setMax(60);
+    QCOMPARE(seen, (QList<int>{45, 75, 60}));
+    auto* slider = tb.findChild<QSlider*>();
+    QVERIFY(slider);
+    slider->setValue(30);  // as a drag does
+    QCOMPARE(tb.position(), 30);
+    QCOMPARE(seen.last(), 30);
 }
 
 void TestComCtrls::up_down_with_its_edit()
