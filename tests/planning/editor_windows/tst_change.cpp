@@ -50,6 +50,8 @@ QString text_of(QWidget* w)
         return e->text();
     if (auto* c = dynamic_cast<TComboBox*>(w))
         return c->text();
+    if (auto* t = dynamic_cast<TTrackBar*>(w))
+        return QString::number(t->position());
     if (auto* c = dynamic_cast<TControl*>(w))
         return c->caption();
     return QStringLiteral("<no control>");
@@ -416,9 +418,9 @@ void TestChange::kind_opens_its_dialog_data()
                        "@=Änderung Stützkonsole"}
         << "SK|Konsole|SK 25";
     QTest::newRow("universal joint")
-        << "UG" << "UG M10" << "" << QStringList{"X1=1250", "XL1=350", "Y1=2000", "W03=45", "W08=3", "Richtung=11"}
+        << "UG" << "UG M10" << "" << QStringList{"X1=1250", "XL1=350", "Y1=2000", "W03=45", "W08=3", "W11=30", "Richtung=11"}
         << 0 << "Datenmodul_UG" << int(NonModal)
-        << QStringList{"#=1", "Edit1=1250", "Edit7=350", "Edit2=2000", "Edit4=45", "*RadioButton4", "#Lage=5",
+        << QStringList{"#=1", "Edit1=1250", "Edit7=350", "Edit2=2000", "Edit4=45", "*RadioButton4", "TrackBar1=30", "#Lage=5",
                        "+BitBtn2", "-BitBtn1", "@=Änderung UG"}
         << "SU|UG|UG M10";
     QTest::newRow("support element")
