@@ -229,6 +229,16 @@ void restore_construction_kind(TGraph01* g, const std::vector<EditorRow>& rows)
         if (vorauswahl)
             vorauswahl->setTag(1);
     }
+    // Elements without any building body make a construction between two
+    // walls, the kind a new construction starts with. The pipe clamp at the
+    // ceiling is the one kind its rows never record, so it is kept: falling
+    // back would turn every such construction into a wall construction.
+    const bool fire_case = ZelPlan && ZelPlan->feuer->tag() == 1;
+    if (kind == -1 && !fire_case && !rows.empty() && !ka->SP_RS_DE->down()) {
+        if (vorauswahl)
+            vorauswahl->setTag(1);
+        press(ka->SP_LRW);
+    }
     if (vorauswahl)
         set_control_visible(ZelPlan, "Panel16", vorauswahl->tag() == 1);
 }
@@ -257,10 +267,14 @@ void number_elements(TADOQuery* ohne, const std::vector<EditorRow>& rows, const 
             }
         }
     }
+    // The list describes this paint's rows only: it starts with the member's
+    // line, or empty without a member, so that lines of an earlier paint are
+    // neither read by the load checks nor numbered again.
     TListBox* list = speicher ? speicher->LB_LN_ZN : nullptr;
-    if (list && !mp.attachment_header.isEmpty()) {
+    if (list) {
         list->items().Clear();
-        list->items().Add(mp.attachment_header);
+        if (!mp.attachment_header.isEmpty())
+            list->items().Add(mp.attachment_header);
     }
     if (auto_belastung && ohne && ohne->Active() && list) {
         const QStringList connectors = {part_keys::slide_shoe_80, part_keys::end_connector_80,

@@ -52,7 +52,7 @@ struct MemberPassResult {
     // Rows whose LN the pass sets to "01" (the member is numbered).
     std::vector<qint64> numbered_ids;
     // First line of the attachment list, written by the last member row;
-    // empty when there is no member row (the list is then left alone).
+    // empty when there is no member row (the list then starts empty).
     QString attachment_header;
     // Default yield strength for the main window ("" leaves it).
     QString yield_strength;

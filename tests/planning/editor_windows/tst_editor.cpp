@@ -1,5 +1,6 @@
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -730,10 +731,9 @@ void TestEditor::fade_in_and_blinking_end_by_themselves()
 
 void TestEditor::printed_vertical_construction_has_a_metre_scale()
 {
-    append("WD", "Decke", 0, {{"W04", 2400}});
+    // Hung from the ceiling, the member at x 500.
+    append("WD", "Decke", 0, {{"W04", 2400}, {"W06", pontix_test::kind_ceiling}, {"W25", 500}});
     append("NC", "41/21/2,0", 0, {{"XL1", 2}, {"XL2", 21}});
-    Statik1->konstruk->setCaption("1");
-    datenformular->lagex0->setText("500");
     DBTeile->setTag(dtReport);
     Graph01->PaintBox1Paint(nullptr);
     DBTeile->setTag(0);
@@ -963,8 +963,7 @@ void TestEditor::frame_profile_leaves_its_position_record()
 {
     // A frame profile hung from the ceiling (position code 1).
     datenformular->Edit3->setText("3000");
-    Statik1->konstruk->setCaption("1");
-    append("WD", "Decke", 0, {{"Y1", 3000}, {"Y", 3000}});
+    append("WD", "Decke", 0, {{"Y1", 3000}, {"Y", 3000}, {"W06", pontix_test::kind_ceiling}});
     append("STF", "TP T 80", 1500, {{"XL1", 2.4}, {"XL2", 80}, {"W01", 1}, {"Y1", 600}});
     Graph01->PaintBox1->Repaint();
     QCOMPARE(datenformular->ListBox1->items().Count(), 1);
@@ -976,14 +975,20 @@ void TestEditor::force_gets_the_bracket_it_hangs_on()
 {
     // A standing construction with a cantilever bracket at 1000 mm that
     // reaches 300 mm up; a force of a bracket size code without a number.
-    Statik1->konstruk->setCaption("2");
+    // The rail is the member: the painting lists the bracket (number 02)
+    // after it in the attachment list.
+    pontix_test::append_kind_row(ohne(), pontix_test::kind_floor, 0, 500);
+    append("NC", "41/41/2,0", 500, {{"XL1", 2}, {"XL2", 41}});
+    const qint64 bracket = append("AK", "AK 300", 0, {{"Y1", 1000}, {"Richtung", 0}, {"XL2", 300}});
+    QVERIFY(ohne()->Locate("ID", bracket));
+    ohne()->Edit();
+    ohne()->FieldByName("LN").setAsString("02");
+    ohne()->Post();
     TStrings& list = speicher->LB_LN_ZN->items();
-    list.Clear();
-    list.Add("00;LN;x;y;Bauteil;R;LK;H;O;");
-    list.Add("02;0;1000;AK 300;0;AK;300;0;");
     const qint64 id = append("KF", "Kraft", 250, {{"Y", 1100}, {"W15", 150}, {"Kraft1", 1}});
     Statik1->Memo1->lines().Clear();
     Graph01->PaintBox1->Repaint();
+    QVERIFY(list.list().contains("00002;0;1000;AK 300;0;AK;300;0;"));
     QVERIFY(ohne()->Locate("ID", id));
     QCOMPARE(ohne()->FieldByName("ZN").AsString(), QStringLiteral("02"));
     QCOMPARE(Statik1->Memo1->lines().Count(), 0);
@@ -1107,13 +1112,15 @@ void TestEditor::pipe_labels()
 void TestEditor::pipe_gets_the_angle_bracket_it_rests_on()
 {
     // Hung from the ceiling: an angle bracket turned upward at x 400,
-    // y 1500; a pipe on bracket size 150 at x 300 on the same height.
-    Statik1->konstruk->setCaption("1");
-    datenformular->Edit3->setText("3000");
+    // y 1500, numbered 05; a pipe on bracket size 150 at x 300 on the same
+    // height. The painting lists the bracket in the attachment list.
+    pontix_test::append_kind_row(ohne(), pontix_test::kind_ceiling, 3000);
+    const qint64 bracket = append("WK", "WK 150", 400, {{"Y1", 1500}, {"Richtung", 1}});
+    QVERIFY(ohne()->Locate("ID", bracket));
+    ohne()->Edit();
+    ohne()->FieldByName("LN").setAsString("05");
+    ohne()->Post();
     TStrings& list = speicher->LB_LN_ZN->items();
-    list.Clear();
-    list.Add("00;LN;x;y;Bauteil;R;LK;H;O;");
-    list.Add("05;400;1500;WK 150;1;WK;0;0;");
     const qint64 on = append("RR", "DN 50", 300, {{"Y1", 1500}, {"W15", 150}, {"XL1", 60.3}});
     const qint64 off = append("RR", "DN 50", 500, {{"Y1", 1500}, {"W15", 150}, {"XL1", 60.3}});
     Graph01->PaintBox1->Repaint();

@@ -3,6 +3,7 @@
 // feeding the frame-part and support forms.
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -168,6 +169,10 @@ void TestEditorLinks::catalogue_rail_placed_by_click()
     QFETCH(QString, x1y1);
     QFETCH(double, height);
     Statik1->konstruk->setCaption(QString::number(kind));
+    // A vertical construction keeps its kind and its member x (500 mm) in
+    // the building row it hangs from or stands on.
+    if (kind >= 1)
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_code_of_orientation(kind), kind == 1 ? 2500 : 0, 500);
     TADOQuery* dm = DataModule1->ADOQuery_SK_DM;
     if (!dm->Active())
         dm->Open();

@@ -644,11 +644,13 @@ void TestPaintBody::pipe_rests_on_a_bracket_within_its_span()
     // 1500 to 1700 mm. A pipe at 1600 without a number gets 05; two pipes
     // numbered 05 at 2000 and 2100 lie outside its span: one correction row
     // each, but one warning line.
+    // The rail is the member; the painting lists the bracket after it.
     append("WD", "Decke", 0, {{"W04", 3000}, {"W06", 3}});
     choose_kind(konstruktionsauswahl->SP_DE);
+    append("NC", "41/41/2,0", 0, {{"XL1", 2}, {"XL2", 41}});
+    const qint64 bracket = append("AK", "AK 300", 400, {{"Y1", 1500}, {"Richtung", 0}, {"XL1", 300}, {"XL2", 200}});
+    set_text(bracket, "LN", "05");
     TStrings& list = speicher->LB_LN_ZN->items();
-    list.Add("00;LN;x;y;Bauteil;R;LK;H;");
-    list.Add("05;400;1500;AK 300;0;AK;200;");
     const qint64 on = append("RR", "DN 50", 500, {{"XL1", 60.3}, {"Y1", 1600}, {"W15", 9999}});
     const qint64 off1 = append("RR", "DN 80", 600, {{"XL1", 88.9}, {"Y1", 2000}, {"W15", 9999}});
     const qint64 off2 = append("RR", "DN 80", 700, {{"XL1", 88.9}, {"Y1", 2100}, {"W15", 150}});
@@ -656,6 +658,7 @@ void TestPaintBody::pipe_rests_on_a_bracket_within_its_span()
     set_text(off2, "ZN", "05");
     Statik1->Memo1->lines().Clear();
     paint();
+    QVERIFY(list.list().contains("00005;400;1500;AK 300;0;AK;200;300;"));
     list.Clear();
     QVERIFY(ohne()->Locate("ID", on));
     QCOMPARE(ohne()->FieldByName("ZN").AsString(), QStringLiteral("05"));

@@ -4,6 +4,7 @@
 // widens the reach of a vertical construction.
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -149,6 +150,9 @@ qint64 TestPaintBrackets::append(const QString& lk, const QString& bauteil, doub
 
 QStringList TestPaintBrackets::paint()
 {
+    // The kind buttons lay the drawing area out anew; every paint of a test
+    // starts from the fixed frame of init.
+    Statik1->Panel12->setCaption("200");
     PartContext& pc = part_context();
     pc.canvas.clearRecording();
     pc.canvas.startRecording();
@@ -420,10 +424,9 @@ void TestPaintBrackets::block_draws_and_writes_back()
     QFETCH(QString, reach);
     QFETCH(QString, records);
 
-    Statik1->konstruk->setCaption(QString::number(k));
-    // Without building rows the painting lays a drawing out between two
-    // walls, except in a fire case: that keeps the kind set here.
-    ZelPlan->feuer->setTag(k >= 1 ? 1 : 0);
+    // The construction's building row gives it its kind; a vertical member
+    // stays at the 500 mm of init.
+    pontix_test::append_kind_row(ohne(), pontix_test::kind_code_of_orientation(k), 0, k >= 1 ? 500 : 0);
     if (rail)
         append("NC", "41/41/2,0", 0, {{"XL1", 2}, {"XL2", 41}});
     const qint64 id = append(lk, bauteil, x, fields);

@@ -3,6 +3,7 @@
 // caption, the fire-case rows and the rail of a ceiling with anchors.
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -167,7 +168,7 @@ void TestPaintMembers::attachment_list_and_load_numbers()
     // A construction hung from the ceiling: the rail is the member; a
     // cantilever bracket already numbered 03, an angle bracket and a frame
     // connector without numbers, and a frame wall plate that is not numbered.
-    Statik1->konstruk->setCaption("1");
+    pontix_test::append_kind_row(ohne(), pontix_test::kind_ceiling, 3000, 500);
     const qint64 rail = append("NC", "41/41/2,0", 500, {{"XL1", 2}, {"XL2", 41}});
     const qint64 ak = append("AK", "AK 41/300", 500,
                              {{"Y1", 1000}, {"Richtung", 0}, {"XL1", 300}, {"XL2", 41}, {"LN", QString("03")}});
@@ -215,8 +216,12 @@ void TestPaintMembers::copies_for_the_statics()
     QFETCH(QString, edit3);
     QFETCH(QString, edit4);
     QFETCH(QString, above);
-    Statik1->konstruk->setCaption(QString::number(k));
-    append("WD", "Decke", 0, {{"W04", 2400}});
+    // The ceiling row carries the construction kind; the vertical member
+    // stands at x 500.
+    QVariantMap ceiling = {{"W04", 2400}, {"W06", pontix_test::kind_code_of_orientation(k)}};
+    if (k >= 1)
+        ceiling.insert("W25", 500);
+    append("WD", "Decke", 0, ceiling);
     append("WD", "Wand rechts", 3000);
     append("KF", "Kraft", 1000, {{"Kraft1", 1}});
     DBTeile->Panel2->setCaption("41");
@@ -338,8 +343,7 @@ void TestPaintMembers::force_on_a_member_with_decimals()
     QFETCH(bool, warned);
     // Standing on the floor: the member's height, length and position are
     // read as whole millimetres, so decimals do not stop the painting.
-    Statik1->konstruk->setCaption("2");
-    konstruktionsauswahl->SP_FB->setDown(true);
+    pontix_test::append_kind_row(ohne(), pontix_test::kind_floor, 0, 500);
     append("NC", "41/41/2,0", 500, {{"XL1", 1.5005}, {"XL2", 41.5}});
     append("KF", "Kraft", 520, {{"Kraft1", 1}, {"Y", y1}, {"ZN", QString("01")}});
     ohne()->Last();
@@ -367,7 +371,9 @@ void TestPaintMembers::failed_paint_gives_the_table_back()
 {
     append("NC", "41/41/2,0", 0, {{"XL1", 2}, {"XL2", 41}});
     append("KF", "Kraft", 1000, {{"Kraft1", 1}});
-    // A construction kind that is no number ends the paint.
+    // A kind code that no kind button answers leaves the construction kind
+    // as it stands; one that is no number ends the paint.
+    append("WD", "Wand links", 0, {{"W06", 9}});
     Statik1->konstruk->setCaption("x");
     QVERIFY_THROWS_EXCEPTION(EConvertError, Graph01->PaintBox1Paint(nullptr));
     Statik1->konstruk->setCaption("0");
