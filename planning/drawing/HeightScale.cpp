@@ -61,11 +61,14 @@ void draw_height_scale(TCanvas& c, const HeightScaleInput& in)
         vline(c, 20, iy0, 0);
     if (report)
         c.Font().setHeight(c.Font().height() * r);
+    // Without a ceiling the scale runs up 100 m: lines and labels above the
+    // top edge of the picture are not drawn at all.
+    const double picture_top = -20.0 * r;
     c.Pen().setColor(clMoneyGreen);
-    for (double v = 0; v < Hp; v += minor)
+    for (double v = 0; v < Hp && y0 - v >= picture_top; v += minor)
         hline(c, x0, x1, trunc_px(y0 - v));
     const QString pattern = st.decimals ? QStringLiteral("#0.0") : QStringLiteral("#0");
-    for (double v = 0; v < Hp + major; v += major) {
+    for (double v = 0; v < Hp + major && y0 - v >= picture_top; v += major) {
         c.Pen().setColor(clSkyBlue);
         hline(c, x0, x1, trunc_px(y0 - v));
         c.Pen().setColor(clBlack);

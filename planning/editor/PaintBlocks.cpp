@@ -64,7 +64,10 @@ void widen_reach(PaintFrame& f, double r)
 // invalidation, and an unchanged row needs no write.
 void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
 {
-    if (row.has(field) && row.num(field) == v)
+    // The row keeps the value as its 15-digit text, so that is what is
+    // compared: a value like 167.70509831248424 reads back as
+    // 167.705098312484 and would otherwise be written on every paint.
+    if (row.has(field) && FloatToStr(row.num(field)) == FloatToStr(v))
         return;
     g->store_element_value(QLatin1String(element_field_name(field)), v);
 }

@@ -516,15 +516,24 @@ void TGraph01::paint_construction()
         zwspeicher->Image1->Canvas()->FillRect(Rect(0, 0, zwspeicher->Image1->width(), zwspeicher->Image1->height()));
 
     // Main loop: the query walks along so that write-backs reach the row.
-    if (ohne && n > 0)
+    TField* id_field = nullptr;
+    if (ohne && n > 0) {
         ohne->First();
+        id_field = &ohne->FieldByName(QStringLiteral("ID"));
+    }
+    // The rows were read in the query's order, so the next row is nearly
+    // always the one wanted; a search over the table is the fallback.
+    auto at = [&](qint64 id) { return !ohne->Eof() && id_field->AsInteger() == id; };
     for (size_t i = 0; i < n; ++i) {
         f.row_index = i;
         pc.env.marked = marks.count(rows[i].id) > 0;
         pc.env.element_kind = rows[i].LK;
         pc.env.element_xl1 = rows[i].num(F::XL1);
-        if (ohne)
-            ohne->Locate(QStringLiteral("ID"), rows[i].id);
+        if (id_field && !at(rows[i].id)) {
+            ohne->Next();
+            if (!at(rows[i].id))
+                ohne->Locate(QStringLiteral("ID"), rows[i].id);
+        }
         paint_row(f, rows[i]);
         if (f.last_nx + 40 > Image4->left())
             Image4->setLeft(f.last_nx + 40);

@@ -529,23 +529,28 @@ void TestParts::duct_rail_height()
 void TestParts::height_scale_data()
 {
     QTest::addColumn<double>("ceiling");
+    QTest::addColumn<double>("memberLine");
     QTest::addColumn<int>("minorLines");
     QTest::addColumn<QString>("lastLabel");
-    QTest::newRow("2400 at 50") << 2400.0 << 24 << "2,5";
-    QTest::newRow("no ceiling") << 0.0 << 1000 << "100,0";
-    QTest::newRow("20 m") << 20000.0 << 20 << "20";
+    // The member line is placed so that the whole scale lies on the picture.
+    QTest::newRow("2400 at 50") << 2400.0 << 1300.0 << 24 << "2,5";
+    QTest::newRow("no ceiling") << 0.0 << 50100.0 << 1000 << "100,0";
+    QTest::newRow("20 m") << 20000.0 << 10100.0 << 20 << "20";
+    // Lines and labels above the picture's top edge are left out.
+    QTest::newRow("no ceiling, picture ends") << 0.0 << 700.0 << 15 << "1,0";
 }
 
 void TestParts::height_scale()
 {
     QFETCH(double, ceiling);
+    QFETCH(double, memberLine);
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     QImage image(800, 800, QImage::Format_RGB32);
     TCanvas c(&image);
     c.startRecording();
     HeightScaleInput in;
     in.scale = 50;
-    in.member_line = 700;
+    in.member_line = memberLine;
     in.ceiling = ceiling;
     in.width = 800;
     draw_height_scale(c, in);
