@@ -71,6 +71,7 @@ private slots:
     void block_draws_and_writes_back_data();
     void block_draws_and_writes_back();
     void fixings_of_a_mixed_table();
+    void second_paint_writes_nothing();
     void joint_on_a_pipe_clamp_at_the_ceiling();
     void palette_follows_the_last_bracket_data();
     void palette_follows_the_last_bracket();
@@ -463,6 +464,21 @@ void TestPaintBrackets::fixings_of_a_mixed_table()
     // Painting again counts afresh.
     paint();
     QCOMPARE(Graph01->B6a->caption(), QStringLiteral("10"));
+}
+
+// The extents are stored as text of 15 digits; an unchanged construction
+// is not written again on the next paint (a joint's extent has many digits).
+void TestPaintBrackets::second_paint_writes_nothing()
+{
+    append("NC", "41/41/2,0", 0, {{"XL1", 3}, {"XL2", 41}});
+    append("UG", "UG M10", 1000, {});
+    append("WK", "WK 300/200", 500, {});
+    paint();
+    int posts = 0;
+    ohne()->AfterPost = [&](TDataSet*) { ++posts; };
+    paint();
+    ohne()->AfterPost = nullptr;
+    QCOMPARE(posts, 0);
 }
 
 void TestPaintBrackets::joint_on_a_pipe_clamp_at_the_ceiling()
