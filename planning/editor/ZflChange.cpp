@@ -57,6 +57,11 @@ void scan_catalogue(TADOQuery* q, const QString& key, const QString& value)
     q->Last();
 }
 
+int integer_of_text(const QString& text)
+{
+    return int(std::trunc(parse_number(text)));
+}
+
 void show_orientation(TSpeedButton* lage, int i)
 {
     lage->setTag(i - 1);
@@ -280,13 +285,13 @@ void change_bearing(const ChangeTarget& t)
     TLager* d = Lager;
     const EditorRow& row = *t.row;
     d->Edit2->setText(t.text("X1"));
-    int h = StrToIntDef(datenformular->lage0->text().trimmed(), 0);
+    int h = integer_of_text(datenformular->lage0->text());
     d->Edit1->setText(row.Text01);
     const int R = row.trunc(F::Richtung);
     d->ComboBox1->setItemIndex(R);
     d->setCaption(change_caption(row.Bauteil));
     if (R == 1)
-        h += StrToIntDef(DBTeile->Panel2->caption().trimmed(), 0);
+        h += integer_of_text(DBTeile->Panel2->caption());
     d->Edit3->setText(t.C > 0 ? t.text("Y1") : QString::number(h));
     d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
     d->Button2->Hide();
@@ -419,7 +424,7 @@ void change_frame_profile(const ChangeTarget& t, TObject* Sender)
     const EditorRow& row = *t.row;
     d->BitBtn1->setTag(1);
     d->BitBtn2->setTag(t.D);
-    const int L = int(std::trunc(row.num(F::XL1) * 1000));
+    const int L = length_in_mm(row.num(F::XL1));
     const int P = row.trunc(F::W02);
     d->Panel1->setTag(L);
     Statik1->SpeedButton20Click(Sender);
@@ -445,7 +450,7 @@ void change_firm_beam(const ChangeTarget& t)
 {
     TDF_Zelmor_Traeger* d = DF_Zelmor_Traeger;
     const EditorRow& row = *t.row;
-    const QString length = format0(std::trunc(row.num(F::XL1) * 1000));
+    const QString length = format0(length_in_mm(row.num(F::XL1)));
     d->prepare_change(t.D, row.Bauteil, length, row.trunc(F::Richtung));
     d->Show();
 }
@@ -488,6 +493,24 @@ void change_beam_bracket(const ChangeTarget& t)
     d->ShowModal();
 }
 
+// Moves the element table onto the element of list row D. The list keeps
+// each element's ID beside its mark; a list older than the table (a row
+// placed or deleted since it was filled) would otherwise hand a dialog
+// another element's record to overwrite. An element that is gone is
+// passed over.
+bool move_to_marked_record(TStringGrid* grid, int D)
+{
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    const QString id = grid->cells(12, D).trimmed();
+    bool numeric = false;
+    const qint64 value = id.toLongLong(&numeric);
+    if (!numeric) {
+        ohne->setRecNo(D);
+        return true;
+    }
+    return ohne->Locate(QStringLiteral("ID"), value);
+}
+
 bool is_portal_member(const QString& lk)
 {
     return lk == QLatin1String("TP_E1") || lk == QLatin1String("TP_E2") || lk == QLatin1String("TP_E3") ||
@@ -509,9 +532,8 @@ void TGraph01::BTndern1Click(TObject* Sender)
     ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
     for (int D = 1; D < R; ++D) {
         bool walk_ends = false;
-        if (grid->cells(0, D) == QLatin1String("*")) {
-            DF_Kraft->setTag(D);
-            ohne->setRecNo(D);
+        if (grid->cells(0, D) == QLatin1String("*") && move_to_marked_record(grid, D)) {
+            DF_Kraft->setTag(ohne->RecNo());
             const EditorRow row = read_editor_row(*ohne);
             change_row(D, row, C, walk_ends);
         }
@@ -524,11 +546,14 @@ void TGraph01::BTndern1Click(TObject* Sender)
     PaintBox1->Invalidate();
 }
 
+// D is the row of the element list; the element's record, on which the
+// query stands, is what the dialogs overwrite.
 void TGraph01::change_row(int D, const EditorRow& row, int C, bool& walk_ends)
 {
     const QString& lk = row.LK;
     const QString& sub = row.Text02;
-    const ChangeTarget t = change_target(D, C, row, DBTeile->StringGrid1->cells(5, D));
+    const int record = DataModule1->ADOQuery_BE_ohne->RecNo();
+    const ChangeTarget t = change_target(record, C, row, DBTeile->StringGrid1->cells(5, D));
     // Kinds whose dialog is non-modal or holds a whole group let the walk
     // go on; the others end it.
     walk_ends = true;
@@ -588,7 +613,7 @@ void TGraph01::change_row(int D, const EditorRow& row, int C, bool& walk_ends)
     } else if (lk == "NC7") {
         change_mounting_rail(t);
     } else if (lk == "LKA") {
-        rechteckkanal->change_row(D);
+        rechteckkanal->change_row(t.D);
         walk_ends = false;
     } else if (is_portal_member(lk)) {
         ZelPlan->ToolButton5Click(this);

@@ -69,11 +69,6 @@ void scan_rail(TADOQuery* q, const QString& material, const QString& designation
             return;
     q->Last();
 }
-
-int caption_int(const QString& text)
-{
-    return StrToIntDef(text.trimmed(), 0);
-}
 }  // namespace
 
 void change_support_bracket(const ChangeTarget& t)
@@ -280,13 +275,13 @@ void change_mounting_angle(const ChangeTarget& t)
     TDatenmodul_MWS* d = Datenmodul_MWS;
     const EditorRow& row = *t.row;
     d->Edit1->setText(t.text("X1"));
-    int h = caption_int(datenformular->lage0->text());
+    int h = integer_of_text(datenformular->lage0->text());
     d->Edit3T->setText(row.Text01);
     const int R = row.trunc(F::Richtung);
     show_orientation(d->Lage, R);
     d->setCaption(change_caption(lookup_text(63, 0)));
     if (R == 2 || R == 3)
-        h += caption_int(DBTeile->Panel2->caption());
+        h += integer_of_text(DBTeile->Panel2->caption());
     d->Edit2->setText(QString::number(h));
     d->Panel6->setCaption(row.Bauteil);
     d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());

@@ -9,7 +9,7 @@ class TADOQuery;
 class TSpeedButton;
 
 struct ChangeTarget {
-    int D = 0;                  // record number of the row (grid row)
+    int D = 0;                  // record number of the row in ADOQuery_BE_ohne
     int C = 0;                  // construction orientation: 0 wall, 1 ceiling, 2 floor
     const EditorRow* row = nullptr;
     QString gridBauteil;        // column 5 of the element list's row D
@@ -24,6 +24,8 @@ QString change_caption(const QString& name);
 // Moves a catalogue query to the first record whose key column equals the
 // value; without one it stays on the last record.
 void scan_catalogue(TADOQuery* q, const QString& key, const QString& value);
+// A caption or edit text read as a number, its fraction cut off.
+int integer_of_text(const QString& text);
 // Shows orientation index i: the Lage click advances the Tag by one.
 void show_orientation(TSpeedButton* lage, int i);
 

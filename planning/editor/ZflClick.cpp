@@ -773,7 +773,12 @@ void TGraph01::place_special_beam()
     d->StringGrid1->setCells(1, 2, L > 0 ? FloatToStr(L) : QStringLiteral("1000"));
     d->StringGrid1->setCells(1, 0, QStringLiteral("0"));
     d->StringGrid1->setCells(1, 1, datenformular->lage0->text());
+    // The dialog's "Abbruch" and its closing without taking a beam over
+    // leave 5 in the shared cancel flag: nothing is placed then.
+    Kurzzeichen->setTag(1);
     d->ShowModal();
+    if (Kurzzeichen->tag() == 5)
+        return;
     const double length = parse_number(d->StringGrid1->cells(1, 2));
     TStringGrid* list = d->StringGrid2;
     const int r = list->row();

@@ -830,7 +830,9 @@ void TGraph01::check_force_attachment(const PaintFrame& f, const EditorRow& row)
         }
         if (applies && force_beside_member(xf, yf, lagex0, width, end)) {
             add_correction_row(lookup_text(147, 0), xf, yf, QStringLiteral("01"));
-            Statik1->Memo1->lines().Add(lookup_text(766, 0));
+            // The painting runs on every invalidation of the canvas: the
+            // warning is listed once, not once per repaint.
+            add_statics_warning(lookup_text(766, 0), 0);
             show_load_warnings();
         }
     }
@@ -847,7 +849,15 @@ void TGraph01::assign_attachment(const PaintFrame& f, const EditorRow& row, cons
     if (zn.isEmpty()) {
         const int ln = attached_element(lines, xf, yf, f.k);
         TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
-        if (ln > 0 && ohne->Active() && !ohne->Eof()) {
+        // The number belongs to this load's row and to no other.
+        auto on_row = [&] {
+            if (!ohne->Active())
+                return false;
+            if (!ohne->Eof() && ohne->FieldByName(QStringLiteral("ID")).AsInteger() == row.id)
+                return true;
+            return ohne->Locate(QStringLiteral("ID"), row.id);
+        };
+        if (ln > 0 && on_row()) {
             zn = FormatFloat(QStringLiteral("00"), ln);
             ohne->Edit();
             ohne->FieldByName(QStringLiteral("ZN")).setAsString(zn);

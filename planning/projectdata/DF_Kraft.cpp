@@ -263,9 +263,11 @@ void TDF_Kraft::finish()
         Graph01->PaintBox1->setCursorId(cross_cursor);
         if (ZelPlan->SpeedButton28->down())
             ZelPlan->SpeedButton28Click(nullptr);
+        // Back to automatic recalculation: the button goes down and its
+        // handler runs (a click would toggle it up again).
         if (ZelPlan->Panel31->caption() == QLatin1String("Auto")) {
             ZelPlan->SpeedButton28->setDown(true);
-            ZelPlan->SpeedButton28->Click();
+            ZelPlan->SpeedButton28Click(nullptr);
         }
     }
     if (portal) {

@@ -228,6 +228,12 @@ TStatik1::TStatik1()
     Memo1 = new TMemo(TabSheet3);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAlign(alClient);
+    Button6 = new TButton(TabSheet3);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button6->setCaption(QStringLiteral("Auto - Korrektur"));
+    Button6->setAlign(alBottom);
+    Button6->setHeight(25);
+    Button6->setEnabled(false);
 
     Image_brand = new TImage(TabSheet1);
     Image_brand->setObjectName(QStringLiteral("Image_brand"));
@@ -273,6 +279,7 @@ TStatik1::TStatik1()
     SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
     SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
     SpeedButton52->OnClick = [this](TObject* s) { SpeedButton52Click(s); };
+    Button6->OnClick = [this](TObject* s) { Button6Click(s); };
     OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     // Frame result panels; their owner lays them out on the frame page.
     const std::pair<TPanel**, const char*> frame_results[] = {
@@ -409,6 +416,13 @@ void TStatik1::SpeedButton11Click(TObject*)
     TabSheet1->setCursorId(crDefault);
     if (archiv)
         archiv->Show();
+}
+
+// The load table of the loads the painting found off their element.
+void TStatik1::Button6Click(TObject*)
+{
+    if (Graph01)
+        Graph01->Belastungen1Click(nullptr);
 }
 
 void TStatik1::SpeedButton52Click(TObject*)

@@ -2,6 +2,7 @@
 // The statics workbench beside the editor.
 #include "Forms.h"
 
+class TButton;
 class TCategoryPanel;
 class TCategoryPanelGroup;
 class TCheckBox;
@@ -70,6 +71,7 @@ public:
     TPanel* Panel67;
     TStringGrid* StringGrid1;
     TMemo* Memo1;
+    TButton* Button6;   // "Auto - Korrektur": the load table, enabled by the painting
     TImage* Image_brand;
     TLabel* LabelFWD;
     TRadioGroup* RG_brand;
@@ -162,6 +164,7 @@ public:
     void SpeedButton10Click(TObject* Sender);
     void SpeedButton11Click(TObject* Sender);
     void SpeedButton52Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
     // Frame-system beam profile: prepares and shows its placement form.
     void SpeedButton20Click(TObject* Sender);

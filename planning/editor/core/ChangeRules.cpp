@@ -1,5 +1,7 @@
 #include "ChangeRules.h"
 
+#include <cmath>
+
 int support_bracket_orientation(int richtung)
 {
     if (richtung >= 20 && richtung <= 23)
@@ -34,6 +36,14 @@ int angle_bracket_orientation(int H, int V, int C)
     if (V == 1 && (I == 0 || I == 1))
         I += 4;
     return I;
+}
+
+int length_in_mm(double metres)
+{
+    if (!std::isfinite(metres))
+        return 0;
+    const double mm = std::round(metres * 1000.0 * 1e6) / 1e6;
+    return static_cast<int>(std::trunc(mm));
 }
 
 int pipe_series_index(int S, int A, bool sprinkler)

@@ -11,6 +11,11 @@ int joint_orientation(int richtung);
 // Angle bracket: stored Richtung H and side flag W35 (V) on construction
 // orientation C (0 wall, 1 ceiling, 2 floor).
 int angle_bracket_orientation(int H, int V, int C);
+// Whole millimetres of a length stored in metres, cut toward zero. The
+// product is first rounded to a millionth of a millimetre: 1.001 m times
+// 1000 is 1000.9999999999999 in binary floating point, and cutting that
+// would shorten the element by a millimetre at every change.
+int length_in_mm(double metres);
 // Pipe series list index from the stored series code W12 (S) and the
 // special-series code W11 (A); the sprinkler setting adds two series.
 int pipe_series_index(int S, int A, bool sprinkler);

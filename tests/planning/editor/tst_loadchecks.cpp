@@ -10,6 +10,9 @@ private slots:
     void force_attaches_to_the_last_element_it_lies_on_data();
     void force_attaches_to_the_last_element_it_lies_on();
     void force_outside_its_span();
+    void lines_as_the_painting_writes_them_data();
+    void lines_as_the_painting_writes_them();
+    void member_line_is_no_element();
     void force_on_the_member_end();
     void size_codes_of_vertical_brackets();
     void label_base_data();
@@ -72,6 +75,64 @@ void TestLoadChecks::force_outside_its_span()
     QVERIFY(outside_attached_span(lines, 2, 999));
     // An unknown number finds no element to be outside of.
     QVERIFY(!outside_attached_span(lines, 9, 5000));
+}
+
+namespace {
+// The list as the painting leaves it: the member's line, then one line per
+// numbered connector with five-digit numbers, sorted by text.
+const QStringList kPainted = {
+    QStringLiteral("00001;500;00;41/41/2,0;2000;NC;"),
+    QStringLiteral("00002;500;1800;TX80 Verbinder;0;TXWBD;80;0;"),
+    QStringLiteral("00003;700;1000;WK 150/150;3;WK;0;0;"),
+    QStringLiteral("00004;700;1000;WK 150/150;1;WK;0;0;"),
+    QStringLiteral("00100;900;2400;AK 41/300;1;AK;300;250;"),
+};
+}  // namespace
+
+void TestLoadChecks::lines_as_the_painting_writes_them_data()
+{
+    QTest::addColumn<int>("xf");
+    QTest::addColumn<int>("yf");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("zn");
+    // The frame connector reaches 80 mm up, both ends included.
+    QTest::newRow("connector, upper end") << 600 << 1880 << 2 << 2;
+    QTest::newRow("connector, 1 mm above") << 600 << 1881 << 2 << 0;
+    QTest::newRow("connector, left of it") << 499 << 1800 << 1 << 0;
+    // Two angle brackets at one point, turned opposite ways: which one a
+    // load lies on depends on its side and on the construction kind.
+    QTest::newRow("standing, left of both") << 600 << 1000 << 2 << 3;
+    QTest::newRow("standing, right of both") << 800 << 1000 << 2 << 4;
+    QTest::newRow("hung, left of both") << 600 << 1000 << 1 << 4;
+    QTest::newRow("hung, right of both") << 800 << 1000 << 1 << 3;
+    QTest::newRow("at both") << 700 << 1000 << 1 << 4;
+    // Numbers beyond 99 keep their value.
+    QTest::newRow("three-digit number") << 900 << 2700 << 2 << 100;
+}
+
+void TestLoadChecks::lines_as_the_painting_writes_them()
+{
+    QFETCH(int, xf);
+    QFETCH(int, yf);
+    QFETCH(int, k);
+    QFETCH(int, zn);
+    QCOMPARE(attached_element(parse_attachment_lines(kPainted), xf, yf, k), zn);
+}
+
+void TestLoadChecks::member_line_is_no_element()
+{
+    // The member's own line (number 1, height "00") neither takes loads nor
+    // makes a load on the member lie outside a span.
+    const auto lines = parse_attachment_lines(kPainted);
+    QCOMPARE(int(lines.size()), 4);
+    QCOMPARE(attached_element(lines, 500, 0, 2), 0);
+    QCOMPARE(lines_outside_span(lines, 1, 2000), 0);
+    QCOMPARE(lines_outside_span(lines, 100, 2701), 1);
+    QCOMPARE(lines_outside_span(lines, 100, 2700), 0);
+    // Two lines of one number: each one the load lies outside of counts.
+    const auto twice = parse_attachment_lines(kPainted + QStringList{"00100;900;3000;AK 41/300;1;AK;300;250;"});
+    QCOMPARE(lines_outside_span(twice, 100, 3100), 1);
+    QCOMPARE(lines_outside_span(twice, 100, 2000), 2);
 }
 
 void TestLoadChecks::force_on_the_member_end()

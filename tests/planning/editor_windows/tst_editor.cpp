@@ -1338,6 +1338,7 @@ void TestEditor::special_beam_placed_by_click()
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, 1, cells[c]);
         g->setRow(1);
+        d->BitBtn1->Click();  // "Übernehmen"
         return int(mrOk);
     });
     Graph01->PaintBox1->setTag(520);
@@ -1351,7 +1352,10 @@ void TestEditor::special_beam_placed_by_click()
     QCOMPARE(ohne()->FieldByName("W01").AsString(), yield);
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
     // A second beam is refused: the construction has its member.
-    host_->onShowModal([](QWidget*) { return int(mrOk); });
+    host_->onShowModal([d](QWidget*) {
+        d->BitBtn1->Click();
+        return int(mrOk);
+    });
     Graph01->PaintBox1->setTag(520);
     click(pixel_of_mm(1000), 100);
     QCOMPARE(rows("SOT"), 1);
