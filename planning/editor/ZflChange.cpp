@@ -242,6 +242,7 @@ void change_single_force(const ChangeTarget& t)
     if (row.ZN == QLatin1String("01"))
         d->Button2->Show();
     d->BitBtn2->setTag(1);
+    d->changeId = row.id;
     const ForceDirection dir = single_force_direction(t.C, H);
     if (dir.applies) {
         Statik1->Kraft_x->setTag(dir.horizontal);

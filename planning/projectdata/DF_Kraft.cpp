@@ -211,7 +211,8 @@ void TDF_Kraft::write_row(const PointLoadDecision& d)
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     const bool change = BitBtn2->tag() == 1;
     if (change) {
-        ohne->setRecNo(tag());
+        if (changeId <= 0 || !ohne->Locate(QStringLiteral("ID"), changeId))
+            ohne->setRecNo(tag());
         ohne->Edit();
     } else {
         ohne->Append();
@@ -276,6 +277,7 @@ void TDF_Kraft::finish()
     }
     Graph01->PaintBox1->Invalidate();
     BitBtn2->setTag(0);
+    changeId = 0;
     setTag(-1);
     if (DataModule1->ADOQuery_BE_ohne->Active())
         DataModule1->ADOQuery_BE_ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));

@@ -13,6 +13,10 @@ public:
     TDF_Kraft();
 
     TButton* Button2;         // "Auto-Korrektur"
+    // ID of the row a change overwrites (0: its record number in Tag). The
+    // dialog stays open beside the canvas, and rows placed meanwhile move
+    // the record numbers.
+    qint64 changeId = 0;
     TRadioGroup* RadioGroup1; // partial safety factor of the action (U-portal kinds)
     TPanel* ansicht;          // Tag 1 once the dialog was placed beside the canvas
     // Labels of the designation, the force and the x coordinate.

@@ -123,6 +123,7 @@ private slots:
     void stale_list_changes_the_marked_element();
     void element_gone_from_the_table_opens_nothing();
     void two_marked_forces_change_the_first();
+    void force_change_survives_a_placement_meanwhile();
 
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
@@ -664,6 +665,27 @@ void TestChangeValues::two_marked_forces_change_the_first()
     Graph01->BTndern1Click(nullptr);
     QCOMPARE(DF_Kraft->Edit_BZ->text(), QStringLiteral("first"));
     QCOMPARE(DF_Kraft->tag(), 1);
+}
+
+// The force dialog stays open beside the canvas: a row placed before the
+// user confirms moves the record numbers, and the change must still reach
+// the force it was opened for.
+void TestChangeValues::force_change_survives_a_placement_meanwhile()
+{
+    const qint64 id = append("KF", "Kraft", {"X=1000", "X1=1000", "Kraft1=2", "W01=0", "Text01=A"});
+    const qint64 other = append("KF", "Kraft", {"X=3000", "X1=3000", "Kraft1=4", "W01=0", "Text01=C"});
+    DBTeile->FormActivate(nullptr);
+    mark_id(id);
+    Graph01->BTndern1Click(nullptr);
+    QVERIFY(DF_Kraft->isVisible());
+    const qint64 placed = append("KF", "Kraft", {"X=500", "X1=500", "Kraft1=7", "W01=0", "Text01=B"});
+    DF_Kraft->Edit_BZ->setText("A2");
+    DF_Kraft->BitBtn1->Click();
+    const QMap<qint64, Row> rows = snapshot();
+    QCOMPARE(rows.value(id).value("Text01"), QStringLiteral("A2"));
+    QCOMPARE(rows.value(placed).value("Text01"), QStringLiteral("B"));
+    QCOMPARE(rows.value(other).value("Text01"), QStringLiteral("C"));
+    QCOMPARE(rows.size(), 3);
 }
 
 PONTIX_TEST_MAIN(TestChangeValues)
