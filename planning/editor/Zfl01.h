@@ -206,6 +206,8 @@ private:
     void paint_pipes(PaintFrame& f, const EditorRow& row);
     // Label dragging (ZflLabel.cpp)
     void drag_label(TShiftState Shift, int X, int Y);
+    // A drag has recorded a drop position since the label mode was last ended.
+    bool labelDragged_ = false;
     // Placement (ZflClick.cpp)
     bool range_step(TShiftState Shift, int X, int Y);
     void place_by_mode(int mode);
@@ -218,6 +220,8 @@ private:
     void show_strut_hover(int base, int top0);
     void show_cantilever_hover(int base, int top0);
     void show_frame_beam_hover(int base, int top0);
+    void show_hover_symbol(int X, int Y);
+    void show_frame_part_cursor();
     void follow_building_body(int X, int Y, double x, double y);
     void place_pipe();
     void place_special_beam();

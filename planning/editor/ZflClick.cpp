@@ -154,6 +154,9 @@ void set_field(TADOQuery* q, const char* name, const QString& text)
 
 void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
 {
+    // The scale as the painting reads it, so the read-outs always match the
+    // drawing; a scale box being retyped (empty for a moment) must not raise
+    // an error on every movement of the pointer.
     const int s = scale_now();
     const double P = ScrollBar2->position();
     const int mode = PaintBox1->tag();
@@ -165,7 +168,9 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
         ruler_marker_x = m;
     }
     Edit1->setText(readout_text(pointer_x_m(X, P, s, portal_kind())));
-    const int lage0 = datenformular ? StrToIntDef(datenformular->lage0->text(), 0) : 0;
+    // The member level as the painting reads it: a stray text must not
+    // shift every y read-out by the whole level.
+    const int lage0 = datenformular ? int(std::trunc(parse_number(datenformular->lage0->text()))) : 0;
     Edit7->setText(readout_text(
         pointer_y_m(Y, StrToInt(Statik1->Panel12->caption()), StrToInt(Statik1->Panel15->caption()), s, lage0)));
 
@@ -173,6 +178,8 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
         show_hover(X, Y);
         feed_dialogs(X, Y);
         refresh_preview(X, Y);
+        show_hover_symbol(X, Y);
+        show_frame_part_cursor();
     }
     if (mode == -2) {
         PaintBox3->setWidth(X - PaintBox3->left());
@@ -180,7 +187,7 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
     }
     // A scale typed while a dialog is open takes effect with a full redraw.
     if (Statik1->Panel6->tag() >= 1 && ZelPlan) {
-        const int typed = StrToInt(Statik1->Edit1->text().trimmed());
+        const int typed = scale_now();
         if (typed != Statik1->Edit1->tag()) {
             ZelPlan->NeuzeichnenClick(this);
             Statik1->Edit1->setTag(typed);
@@ -289,7 +296,15 @@ void TGraph01::feed_dialogs(int X, int Y)
     default:
         break;
     }
-    // Frame-system cantilever: the cursor shows the orientation.
+}
+
+// Frame-system parts: the cursor shows the orientation of the part the
+// next click places; with the coordinate option the dialogs take the
+// pointer's height.
+void TGraph01::show_frame_part_cursor()
+{
+    const double y = parse_number(Edit7->text()) * 1000;
+    const bool option = coordinate_option();
     if (PaintBox1->tag() == 451 && DF_AK_TXX) {
         const int o = DF_AK_TXX->Lage->tag();
         if (o >= 0 && o <= 3)
@@ -309,8 +324,24 @@ void TGraph01::feed_dialogs(int X, int Y)
     }
 }
 
-// The preview box of the support forms is redrawn only when the 100-mm
-// read-out changes; the forms that follow the pointer get its pixel x.
+namespace {
+// Modes whose pending form draws its element into the preview box; in the
+// other modes the box stays hidden, as it would show nothing but its
+// background.
+bool draws_into_preview_box(int mode)
+{
+    switch (mode) {
+    case 51: case 52: case 54: case 55: case 56:  // building body
+    case 300: case 510: case 512: case 600: case 650: case 800: case 900: case 1200:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+// The preview box is redrawn only when the 100-mm read-out changes; the
+// support forms that follow the pointer get its pixel x.
 void TGraph01::refresh_preview(int X, int Y)
 {
     const int code = Statik1->Panel6->tag();
@@ -334,14 +365,16 @@ void TGraph01::refresh_preview(int X, int Y)
         lage = Datenmodul_GW->Lage;
         hanging = 1;
     }
-    if (!edit1)
-        return;
-    edit1->setTag(0);
+    if (edit1)
+        edit1->setTag(0);
     const bool follow = code == 8 || coordinate_option();
+    const bool box = edit1 || draws_into_preview_box(PaintBox1->tag());
     auto refresh = [&] {
         PaintBox3->Hide();
         if (curx && follow)
             curx->setText(QString::number(X));
+        if (!box)
+            return;
         PaintBox3->Show();
         if (code == 8)
             PaintBox3->Invalidate();
@@ -356,7 +389,7 @@ void TGraph01::refresh_preview(int X, int Y)
         refresh();
         Edit11->setText(Edit7->text());
     }
-    if (lage && lage->tag() == hanging && StrToIntDef(datenformular->lage0->text(), 0) <= 0)
+    if (lage && lage->tag() == hanging && std::trunc(parse_number(datenformular->lage0->text())) <= 0)
         PaintBox3->setTop(Y);
 }
 
@@ -410,6 +443,17 @@ void TGraph01::show_hover(int X, int Y)
         place_hover(base + 12, kind_now() == 1 ? top0 + 44 : top0 - h + 44);
     }
     follow_with_hover(base, top0);
+}
+
+// Struts, cantilever brackets and frame beams: the canvas draws the symbol
+// itself, after the dialogs have taken the pointer's values.
+void TGraph01::show_hover_symbol(int X, int Y)
+{
+    if (!Image_BT || !ZelPlan)
+        return;
+    const int mode = PaintBox1->tag();
+    const int base = ZelPlan->left() + Statik1->width() + X;
+    const int top0 = top() + Y;
     if (mode == 700 && kind_now() == 0)
         show_strut_hover(base, top0);
     else if (mode == 400)

@@ -75,6 +75,7 @@ void TGraph01::drag_label(TShiftState Shift, int X, int Y)
     const int yl = label_y_mm(parse_number(Edit7->text()));
     textPos_x->setText(QString::number(xl));
     textPos_y->setText(QString::number(yl));
+    labelDragged_ = true;
     const double sn = s;
     LabelTP->setLeft(int((xl + 40) * sn / 100));
     LabelTP->setTop(int(Y - LabelTP->height() * 2.5 * sn / 100));
@@ -85,10 +86,15 @@ void TGraph01::PaintBox1MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     if (textPos_x->tag() != 1)
         return;
-    const int px = StrToInt(textPos_x->text().trimmed());
-    const int py = StrToInt(textPos_y->text().trimmed());
-    if (DataModule1)
+    // A press and release without a movement in between has recorded no
+    // position for this element: the read-outs still hold an earlier drag's
+    // drop, which would move this label to another element's spot.
+    if (labelDragged_ && DataModule1) {
+        const int px = StrToInt(textPos_x->text().trimmed());
+        const int py = StrToInt(textPos_y->text().trimmed());
         store_label(DataModule1->ADOQuery_BE_ohne, px, py);
+    }
+    labelDragged_ = false;
     PaintBox1->Invalidate();
     LabelTP->setVisible(false);
     textPos_x->setTag(0);

@@ -16,6 +16,8 @@ private slots:
     void distributed_load_on_the_80_profile_data();
     void distributed_load_on_the_80_profile();
     void later_level_wins();
+    void point_load_window_edges_data();
+    void point_load_window_edges();
 };
 
 namespace {
@@ -123,6 +125,36 @@ void TestHover::later_level_wins()
     QCOMPARE(snap_point_load(l, 1560, 4000, false, false, false).value_or(-1), 1510);
     l.active[2] = false;
     QCOMPARE(snap_point_load(l, 1560, 4000, false, false, false).value_or(-1), 1500);
+}
+
+// The windows of a point load are open at both ends: a pointer exactly on
+// an edge snaps to nothing, also where the two windows of one level meet.
+void TestHover::point_load_window_edges_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("from_ceiling");
+    QTest::addColumn<int>("expected");
+    // Level 1500 on the floor: 1450 < y < 1601 on it, 1299 < y < 1450 under it.
+    QTest::newRow("floor, between the windows") << 1450.0 << false << -1;
+    QTest::newRow("floor, upper edge") << 1601.0 << false << -1;
+    QTest::newRow("floor, lower edge") << 1299.0 << false << -1;
+    QTest::newRow("floor, just inside the lower edge") << 1300.0 << false << 1360;
+    // Ceiling 4000: measured down, 1399 < 4000 - y < 1550 and 1550 < ... < 1701.
+    QTest::newRow("ceiling, between the windows") << 2450.0 << true << -1;
+    QTest::newRow("ceiling, upper edge") << 2601.0 << true << -1;
+    QTest::newRow("ceiling, lower edge") << 2299.0 << true << -1;
+    QTest::newRow("ceiling, just inside the lower edge") << 2300.0 << true << 2360;
+}
+
+void TestHover::point_load_window_edges()
+{
+    QFETCH(double, y);
+    QFETCH(bool, from_ceiling);
+    QFETCH(int, expected);
+    PortalLevels l;
+    l.height[0] = 1500;
+    l.active[0] = true;
+    QCOMPARE(snap_point_load(l, y, 4000, from_ceiling, false, false).value_or(-1), expected);
 }
 
 PONTIX_TEST_MAIN(TestHover)
