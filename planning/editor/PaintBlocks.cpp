@@ -1,6 +1,7 @@
 #include "PaintBlocks.h"
 
 #include "Zfl01.h"
+#include "BracketBlocks.h"
 #include "ADODB.h"
 #include "Auto_belastungu.h"
 #include "Buttons.h"
@@ -70,6 +71,25 @@ void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
     if (row.has(field) && FloatToStr(row.num(field)) == FloatToStr(v))
         return;
     g->store_element_value(QLatin1String(element_field_name(field)), v);
+}
+
+// Widens the horizontal reach of a vertical construction that the next
+// automatic fit uses: the frame's value and the editor's field alike.
+void widen(TGraph01* g, PaintFrame& f, double r)
+{
+    if (f.k < 1)
+        return;
+    widen_reach(f, r);
+    if (StrToFloat(g->Edit8a->text()) < r)
+        g->Edit8a->setText(FloatToStr(r));
+}
+
+void write_extents(TGraph01* g, const EditorRow& row, const MemberExtents& e)
+{
+    if (e.w30)
+        write_extent(g, row, F::W30, *e.w30);
+    if (e.w34)
+        write_extent(g, row, F::W34, *e.w34);
 }
 
 int item_index_of(TForm* form, const char* name, int absent)

@@ -7,6 +7,7 @@ class QString;
 class TForm;
 class TGraph01;
 class TSpeedButton;
+struct MemberExtents;
 
 namespace editor_paint {
 int itrunc(double v);
@@ -16,6 +17,10 @@ int nx_of(PaintFrame& f, int xi);
 // automatic fit uses.
 void widen_reach(PaintFrame& f, double r);
 void write_extent(TGraph01* g, const EditorRow& row, ElementField field, double v);
+// The W30/W34 extents a block computed; an absent one is left as it is.
+void write_extents(TGraph01* g, const EditorRow& row, const MemberExtents& e);
+// widen_reach, and the editor's reach field Edit8a alike.
+void widen(TGraph01* g, PaintFrame& f, double r);
 int item_index_of(TForm* form, const char* name, int absent);
 // A row of the load auto-correction table for a load outside its span.
 void add_correction_row(const QString& name, double xf, double yf, const QString& zn);

@@ -20,25 +20,6 @@ using namespace editor_paint;
 
 namespace {
 
-// Widens the horizontal reach of a vertical construction that the next
-// automatic fit uses: the frame's value and the editor's field alike.
-void widen(TGraph01* g, PaintFrame& f, double r)
-{
-    if (f.k < 1)
-        return;
-    widen_reach(f, r);
-    if (StrToFloat(g->Edit8a->text()) < r)
-        g->Edit8a->setText(FloatToStr(r));
-}
-
-void write_extents(TGraph01* g, const EditorRow& row, const MemberExtents& e)
-{
-    if (e.w30)
-        write_extent(g, row, F::W30, *e.w30);
-    if (e.w34)
-        write_extent(g, row, F::W34, *e.w34);
-}
-
 // Ceiling level of the environment form, mm.
 double ceiling_level()
 {

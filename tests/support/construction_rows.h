@@ -8,6 +8,7 @@
 #include "ADODB.h"
 
 #include <QString>
+#include <QVariantMap>
 
 namespace pontix_test {
 
@@ -71,6 +72,26 @@ inline qint64 append_kind_row(TADOQuery* ohne, int code, double level = 0, doubl
         ohne->FieldByName("W25").setAsFloat(member_x);
     if (member_y > 0)
         ohne->FieldByName("W24").setAsFloat(member_y);
+    ohne->Post();
+    return ohne->FieldByName("ID").AsInteger();
+}
+
+// Appends an element row at x (X and X1) with further fields: a text value
+// is stored as text, any other as a number. Returns the row's ID.
+inline qint64 append_element(TADOQuery* ohne, const QString& lk, const QString& bauteil, double x,
+                             const QVariantMap& fields = {})
+{
+    ohne->Append();
+    ohne->FieldByName("LK").setAsString(lk);
+    ohne->FieldByName("Bauteil").setAsString(bauteil);
+    ohne->FieldByName("X").setAsFloat(x);
+    ohne->FieldByName("X1").setAsFloat(x);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.value().typeId() == QMetaType::QString)
+            ohne->FieldByName(it.key()).setAsString(it.value().toString());
+        else
+            ohne->FieldByName(it.key()).setAsFloat(it.value().toDouble());
+    }
     ohne->Post();
     return ohne->FieldByName("ID").AsInteger();
 }

@@ -140,14 +140,7 @@ void TestClickRows::cleanup()
 
 void TestClickRows::building_row(const QString& bauteil, double x, double level)
 {
-    ohne()->Append();
-    ohne()->FieldByName("LK").setAsString("WD");
-    ohne()->FieldByName("Bauteil").setAsString(bauteil);
-    ohne()->FieldByName("X").setAsFloat(x);
-    ohne()->FieldByName("X1").setAsFloat(x);
-    ohne()->FieldByName("Y").setAsFloat(0);
-    ohne()->FieldByName("W04").setAsFloat(level);
-    ohne()->Post();
+    pontix_test::append_element(ohne(), "WD", bauteil, x, {{"Y", 0}, {"W04", level}});
 }
 
 // The building a case starts from, as the painting finds it:

@@ -119,14 +119,7 @@ void TestEditorLinks::cleanup()
 
 void TestEditorLinks::building_row(const QString& bauteil, double x, double level)
 {
-    ohne()->Append();
-    ohne()->FieldByName("LK").setAsString("WD");
-    ohne()->FieldByName("Bauteil").setAsString(bauteil);
-    ohne()->FieldByName("X").setAsFloat(x);
-    ohne()->FieldByName("X1").setAsFloat(x);
-    ohne()->FieldByName("Y").setAsFloat(0);
-    ohne()->FieldByName("W04").setAsFloat(level);
-    ohne()->Post();
+    pontix_test::append_element(ohne(), "WD", bauteil, x, {{"Y", 0}, {"W04", level}});
 }
 
 int TestEditorLinks::pixel_of_mm(double mm) const

@@ -1,5 +1,6 @@
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "Auto_belastungu.h"
@@ -163,13 +164,7 @@ void TestFrame::cleanup()
 
 void TestFrame::append(const QString& lk, const QString& bauteil, double x)
 {
-    auto* q = ohne();
-    q->Append();
-    q->FieldByName("LK").setAsString(lk);
-    q->FieldByName("Bauteil").setAsString(bauteil);
-    q->FieldByName("X").setAsFloat(x);
-    q->FieldByName("X1").setAsFloat(x);
-    q->Post();
+    pontix_test::append_element(ohne(), lk, bauteil, x);
 }
 
 void TestFrame::created_layout_puts_the_ruler_under_the_canvas()

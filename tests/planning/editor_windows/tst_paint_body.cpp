@@ -3,6 +3,7 @@
 // into the rows and the effects on other windows.
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "Auto_belastungu.h"
@@ -171,16 +172,10 @@ void TestPaintBody::clear_rows()
 qint64 TestPaintBody::append(const QString& lk, const QString& bauteil, double x,
                              std::initializer_list<std::pair<const char*, double>> values)
 {
-    auto* q = ohne();
-    q->Append();
-    q->FieldByName("LK").setAsString(lk);
-    q->FieldByName("Bauteil").setAsString(bauteil);
-    q->FieldByName("X").setAsFloat(x);
-    q->FieldByName("X1").setAsFloat(x);
+    QVariantMap fields;
     for (const auto& [name, v] : values)
-        q->FieldByName(name).setAsFloat(v);
-    q->Post();
-    return q->FieldByName("ID").AsInteger();
+        fields.insert(QLatin1String(name), v);
+    return pontix_test::append_element(ohne(), lk, bauteil, x, fields);
 }
 
 void TestPaintBody::set_text(qint64 id, const char* field, const QString& text)

@@ -108,20 +108,7 @@ void TestPaintKind::cleanup()
 
 qint64 TestPaintKind::append(const QString& lk, const QString& bauteil, double x, const QVariantMap& fields)
 {
-    auto* q = ohne();
-    q->Append();
-    q->FieldByName("LK").setAsString(lk);
-    q->FieldByName("Bauteil").setAsString(bauteil);
-    q->FieldByName("X").setAsFloat(x);
-    q->FieldByName("X1").setAsFloat(x);
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        if (it.value().typeId() == QMetaType::QString)
-            q->FieldByName(it.key()).setAsString(it.value().toString());
-        else
-            q->FieldByName(it.key()).setAsFloat(it.value().toDouble());
-    }
-    q->Post();
-    return q->FieldByName("ID").AsInteger();
+    return pontix_test::append_element(ohne(), lk, bauteil, x, fields);
 }
 
 // The name of the kind button that is down.

@@ -200,16 +200,10 @@ void TestPaintPictures::cleanup()
 qint64 TestPaintPictures::append(const QString& lk, const QString& bauteil, double x,
                                  std::initializer_list<std::pair<const char*, double>> values)
 {
-    auto* q = ohne();
-    q->Append();
-    q->FieldByName("LK").setAsString(lk);
-    q->FieldByName("Bauteil").setAsString(bauteil);
-    q->FieldByName("X").setAsFloat(x);
-    q->FieldByName("X1").setAsFloat(x);
+    QVariantMap fields;
     for (const auto& [name, v] : values)
-        q->FieldByName(name).setAsFloat(v);
-    q->Post();
-    return q->FieldByName("ID").AsInteger();
+        fields.insert(QLatin1String(name), v);
+    return pontix_test::append_element(ohne(), lk, bauteil, x, fields);
 }
 
 std::vector<CanvasOp> TestPaintPictures::paint(const QString& picture)
