@@ -3,6 +3,9 @@
 
 set(PONTIX_WARNINGS -Wall -Wextra)
 
+option(PONTIX_PCH "Precompiled headers" ON)
+option(PONTIX_UNITY "Build the window library in batches of units" OFF)
+
 # A library made of every .cpp in DIR (not recursive).
 function(pontix_library name dir)
   cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
@@ -15,28 +18,36 @@ function(pontix_library name dir)
   target_include_directories(${name} PUBLIC ${dir})
   target_compile_options(${name} PRIVATE ${PONTIX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  if(ARG_PCH)
+  if(ARG_PCH AND PONTIX_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
 endfunction()
 
-# One test program per tst_*.cpp in the calling folder.
+# One test program per test folder, made of every tst_*.cpp in it; CTest runs
+# each file's test class as a test of its own ("folder/name", the program
+# called with the name), so every class keeps its own process and its name in
+# the output. One program per folder saves a link and a moc step per file.
 function(pontix_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  if(NOT _tests)
+    return()
+  endif()
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" _prefix "${_rel}")
+  set(_target test_${_prefix})
+  add_executable(${_target} ${_tests})
+  set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Same flags as test_support, so its precompiled header fits every test.
+  target_compile_options(${_target} PRIVATE ${PONTIX_WARNINGS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})
+  if(PONTIX_PCH)
+    target_precompile_headers(${_target} REUSE_FROM test_support)
+  endif()
   foreach(_t ${_tests})
     get_filename_component(_n ${_t} NAME_WE)
     string(REGEX REPLACE "^tst_" "" _n ${_n})
-    set(_target test_${_prefix}_${_n})
-    add_executable(${_target} ${_t})
-    set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Same flags as test_support, so its precompiled header fits every test.
-    target_compile_options(${_target} PRIVATE ${PONTIX_WARNINGS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-    target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})
-    target_precompile_headers(${_target} REUSE_FROM test_support)
-    add_test(NAME ${_prefix}/${_n} COMMAND ${_target})
+    add_test(NAME ${_prefix}/${_n} COMMAND ${_target} ${_n})
     set_tests_properties(${_prefix}/${_n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       TIMEOUT 600)

@@ -1,19 +1,26 @@
 #pragma once
-// Entry point for our Qt Test programs: without a display they run on the
-// offscreen platform, so no test ever needs a window system.
+// Test programs: every tst_*.cpp of a test folder is one Qt Test class, and
+// the folder's files build into one program (one compile of the shared
+// set-up, one link). Each class registers itself under its file's name;
+// `program NAME [Qt Test options]` runs one class in a process of its own,
+// which is how CTest calls it, so every class still starts from a fresh
+// program state. Without a display they run on the offscreen platform.
 #include <QApplication>
 #include <QtTest>
 
 namespace pontix_test {
 void prepare_environment();
+
+using TestFactory = QObject* (*)();
+// Registers the test class built by `make` under the base name of `file`
+// without its "tst_" prefix ("…/tst_paint_body.cpp" → "paint_body").
+int register_test(const char* file, TestFactory make);
+// The program's entry: runs the class named by the first argument.
+int run_registered_test(int argc, char** argv);
 }
 
-#define PONTIX_TEST_MAIN(TestClass)                      \
-    int main(int argc, char** argv)                      \
-    {                                                    \
-        pontix_test::prepare_environment();              \
-        QApplication app(argc, argv);                    \
-        TestClass tc;                                    \
-        QTEST_SET_MAIN_SOURCE_PATH                       \
-        return QTest::qExec(&tc, argc, argv);            \
+#define PONTIX_TEST_MAIN(TestClass)                                           \
+    namespace {                                                               \
+    const int pontix_test_registration_ = pontix_test::register_test(         \
+        __FILE__, []() -> QObject* { return new TestClass; });                \
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QStringList>
 
 namespace building_body {
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPushButton>
 
 class TestControls : public QObject {
     Q_OBJECT

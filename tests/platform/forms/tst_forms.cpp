@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include <memory>
+#include <QLineEdit>
 
 namespace {
 
