@@ -2,6 +2,8 @@
 
 #include "StdCtrls.h"
 
+#include <tuple>
+
 Tberechnung_DE* berechnung_DE = nullptr;
 
 Tberechnung_DE::Tberechnung_DE()
@@ -40,4 +42,14 @@ Tberechnung_DE::Tberechnung_DE()
     TR_E3->setObjectName(QStringLiteral("TR_E3"));
     TR_E3->setText(QStringLiteral("0"));
     TR_E3->setBounds(8, 36, 110, 22);
+
+    int left = 8;
+    for (auto [slot, name, text] : {std::tuple{&Edit1, "Edit1", "210000.00"}, std::tuple{&Edit2, "Edit2", "0"},
+                                    std::tuple{&Edit3, "Edit3", "0"}, std::tuple{&Edit4, "Edit4", "0"}}) {
+        *slot = new TEdit(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setText(QLatin1String(text));
+        (*slot)->setBounds(left, 64, 110, 22);
+        left += 116;
+    }
 }

@@ -14,6 +14,11 @@ public:
     TEdit* TR_E1;
     TEdit* TR_E2;
     TEdit* TR_E3;
+    // The engine's member: elastic modulus, weight, Iy and Wy.
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TEdit* Edit3;
+    TEdit* Edit4;
 };
 
 extern Tberechnung_DE* berechnung_DE;
