@@ -2,7 +2,10 @@
 // support, the bracket couples, and the deflection stage with its support
 // displacements, settlements and fire terms.
 #include "BeamDeflectionStage.h"
+#include "BeamEngineGrid.h"
 #include "BeamSupportKinds.h"
+
+#include "SysUtils.h"
 
 #include <QtTest>
 
@@ -22,6 +25,7 @@ private slots:
     void shortSpans();
     void settlements();
     void frameEndCorrection();
+    void engineGrid();
 };
 
 void TestBeamStageRules::bracketCouples()
@@ -355,6 +359,71 @@ void TestBeamStageRules::frameEndCorrection()
     QVERIFY(std::abs(r.line[0].y) < 1e-12);
     QVERIFY(std::abs(r.line[1].y - (1.0 - 0.2 - 0.1)) < 1e-12);
     QVERIFY(std::abs(r.line[2].yTotal) < 1e-12);
+}
+
+// The hand-over grid of the continuous member and the take-over of the
+// engine's end moments.
+void TestBeamStageRules::engineGrid()
+{
+    BeamInput in;
+    in.memberStart = 0;
+    in.memberEnd = 2000;
+    in.bendingStiffness = 21000;
+    in.selfWeight = 2;
+    in.supports = {{0, false}, {1000, false}, {2000, false}};
+    const BeamResult r = solve_beam(in);
+    GridTexts g = engine_input_grid(r.spans, engine_end_code(false, false), 2000);
+    QCOMPARE(int(g.size()), 13);
+    QCOMPARE(g[2][0], QString("5(L)"));
+    QCOMPARE(g[5][0], QString("2(L)"));
+    QCOMPARE(g[8][0], QString("3(L)"));
+    QCOMPARE(g[11][0], QString("6(L)"));
+    QCOMPARE(g[1][0], QString("L"));
+    QCOMPARE(g[3][0], QString("R"));
+    QCOMPARE(g[4][1], QString("0"));      // span 1 starts at support 1
+    QCOMPARE(g[5][1], QString("1000"));
+    QCOMPARE(g[12][1], QString("2000"));
+    QCOMPARE(g[0][2], QString("Kräfte N"));
+    QCOMPARE(engine_column_count(3, engine_end_code(true, true)), 7);
+    g = engine_input_grid(r.spans, 3, 2000);
+    QCOMPARE(g[2][0], QString("1(L)"));
+    QCOMPARE(g[5][0], QString("1(L)"));
+    QCOMPARE(g[1][1], QString("0"));      // the real span 1 comes first
+    QCOMPARE(engine_column_count(4, 3), 10);
+    BeamSpanData four;
+    four.resize(4);
+    g = engine_input_grid(four, 3, 3000);
+    QCOMPARE(g[2][0], QString("1(L)"));
+    QCOMPARE(g[5][0], QString("1(L)"));
+    QCOMPARE(g[8][0], QString("1(L)"));
+    QCOMPARE(engine_column_count(4, 1), 13);
+
+    // Row 95: the own end moments of every span group.
+    const auto own = engine_own_row(r.spans, engine_input_grid(r.spans, 0, 2000));
+    QCOMPARE(own.size(), std::size_t(6));
+    QCOMPARE(own[2].first, 4);
+    QVERIFY(std::abs(StrToFloat(own[2].second) - r.spans.finalMomentLeft[1]) < 1e-9);
+
+    // An engine that left row 90 empty leaves the own distribution standing.
+    QStringList headers(13), row90(13);
+    QVERIFY(!engine_moments(headers, row90, 3).has_value());
+    headers[2] = "5(L)";
+    headers[5] = "2(L)";
+    headers[8] = "3(L)";
+    row90[1] = "10";
+    row90[3] = "20";
+    row90[4] = "30";
+    row90[6] = "40";
+    row90[7] = "50";
+    row90[9] = "60";
+    const auto m = engine_moments(headers, row90, 3);
+    QVERIFY(m.has_value());
+    QCOMPARE(m->finalLeft[0], 10.0);
+    QCOMPARE(m->finalRight[0], 20.0);
+    QCOMPARE(m->finalLeft[1], 30.0);
+    QCOMPARE(m->finalRight[2], 60.0);
+    row90[4] = "x";
+    QVERIFY_THROWS_EXCEPTION(EConvertError, engine_moments(headers, row90, 3));
 }
 
 QTEST_APPLESS_MAIN(TestBeamStageRules)
