@@ -232,6 +232,22 @@ TGraph01::TGraph01()
     BitBtn5->setCaption(QStringLiteral("Ö&ffnen"));
     Button2 = make<TButton>(Panel16, "Button2", 0, 0, 75, 25);
     Button2->setCaption(QStringLiteral("Button2"));
+    C1 = make<TBitBtn>(Panel16, "C1", 0, 0, 40, 24);
+    C1->setCaption(QStringLiteral("C1"));
+    BitBtn2 = make<TBitBtn>(Panel16, "BitBtn2", 0, 0, 40, 24);
+    BitBtn2->setCaption(QStringLiteral("C2n1"));
+    BitBtn12 = make<TBitBtn>(Panel16, "BitBtn12", 0, 0, 40, 24);
+    BitBtn12->setCaption(QStringLiteral("C3"));
+    C5 = make<TBitBtn>(Panel16, "C5", 0, 0, 40, 24);
+    C5->setCaption(QStringLiteral("C5"));
+    C6 = make<TBitBtn>(Panel16, "C6", 0, 0, 40, 24);
+    C6->setCaption(QStringLiteral("C6"));
+    C7 = make<TBitBtn>(Panel16, "C7", 0, 0, 40, 24);
+    C7->setCaption(QStringLiteral("C7"));
+    Steuerung = hidden_panel(this, "Steuerung", QStringLiteral("Steuerung"));
+    Steuerung2 = hidden_panel(this, "Steuerung2", QStringLiteral("Steuerung2"));
+    Edit2 = hidden_edit(this, "Edit2", QStringLiteral("0"));
+    Edit3 = hidden_edit(this, "Edit3", QStringLiteral("0"));
     Panel2 = hidden_panel(this, "Panel2", QString());
     Button1 = make<TButton>(this, "Button1", 0, 0, 75, 25);
     Button1->setCaption(QStringLiteral("zwspeicher"));
@@ -286,6 +302,14 @@ TGraph01::TGraph01()
 
     Sp2->OnClick = [this](TObject* s) { Sp2Click(s); };
     BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
+    C1->OnClick = [this](TObject* s) { C1Click(s); };
+    BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+    BitBtn12->OnClick = [this](TObject* s) { BitBtn12Click(s); };
+    C5->OnClick = [this](TObject* s) { C5Click(s); };
+    C6->OnClick = [this](TObject* s) { C6Click(s); };
+    C7->OnClick = [this](TObject* s) { C7Click(s); };
+    PaintBox4->OnPaint = [this](TObject* s) { PaintBox4Paint(s); };
+    PaintBox5->OnPaint = [this](TObject* s) { PaintBox5Paint(s); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         PaintBox1MouseDown(s, b, sh, x, y);

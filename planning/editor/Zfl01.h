@@ -107,6 +107,22 @@ public:
     TPanel* Panel16;
     TBitBtn* Sp2;
     TBitBtn* BitBtn5;
+    // Hidden stage buttons of the statics: C1 load model, BitBtn2 beam
+    // analysis (C2n1), BitBtn12 deflection stage (C3), C5 to C7 checks.
+    TBitBtn* C1;
+    TBitBtn* BitBtn2;
+    TBitBtn* BitBtn12;
+    TBitBtn* C5;
+    TBitBtn* C6;
+    TBitBtn* C7;
+    // Member flag of the statics: Tag 0 at the start of C1, 1 member found,
+    // 100 none; Steuerung2 Tag 100 once C5 took an angle bracket as member.
+    TPanel* Steuerung;
+    TPanel* Steuerung2;
+    // Running weight sum of the construction in kN, and the anchor
+    // calculation's horizontal share read by C6 and C7.
+    TEdit* Edit2;
+    TEdit* Edit3;
     // Menus and dialogs
     TPopupMenu* PopupMenu1;
     TPopupMenu* PopupMenu2;
@@ -137,6 +153,15 @@ public:
 
     void Sp2Click(TObject* Sender);
     void BitBtn5Click(TObject* Sender);
+    // Statics stages and result views
+    void C1Click(TObject* Sender);
+    void BitBtn2Click(TObject* Sender);
+    void BitBtn12Click(TObject* Sender);
+    void C5Click(TObject* Sender);
+    void C6Click(TObject* Sender);
+    void C7Click(TObject* Sender);
+    void PaintBox4Paint(TObject* Sender);
+    void PaintBox5Paint(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);

@@ -138,8 +138,44 @@ const CarrierCatalogue& CarrierCatalogue::standard()
         QStringLiteral("VB T 80"),
         QStringLiteral("TP T "),
         QStringLiteral("GTR T"),
+        {QStringLiteral("WK 725/400"), QStringLiteral("WK 880/450")},
+        QStringLiteral("41/41/2,5"),
+        QStringLiteral("41/62/3,0"),
+        {QStringLiteral("TP T 80"), QStringLiteral("TP T 80/30"), QStringLiteral("TP T 100"),
+         QStringLiteral("TP T 100/160"), QStringLiteral("TP T 120")},
+        QStringLiteral(" - tZn"),
+        QStringLiteral("WBD41"),
+        QStringLiteral("STA T 80-A"),
+        QStringLiteral("STA T 8"),
+        QStringLiteral("AK T 80"),
+        {QStringLiteral("AK 27-"), QStringLiteral("AK 41-"), QStringLiteral("AK 41-L-"), QStringLiteral("AK 41/41-"),
+         QStringLiteral("AK 27 F-"), QStringLiteral("AK 41/62-"), QStringLiteral("AK 41/62 F-"), QStringLiteral("KA 41-"),
+         QStringLiteral("KA 41 F-"), QStringLiteral("KA 41 D-")},
+        {QStringLiteral("ST 41-300"), QStringLiteral("ST 41-450"), QStringLiteral("ST 41-600"),
+         QStringLiteral("ST 41-750"), QStringLiteral("ST 41-900")},
+        {QStringLiteral("SMD M10"), QStringLiteral("SMD M12"), QStringLiteral("SMD M16"),
+         QStringLiteral("SMD G 1/2\""), QStringLiteral("SMD G 3/4\"")},
+        {QStringLiteral("SK 18"), QStringLiteral("SK 25"), QStringLiteral("SK 33,7")},
+        {QStringLiteral("UG M8"), QStringLiteral("UG M10"), QStringLiteral("UG M12"), QStringLiteral("UG M16")},
     };
     return c;
+}
+
+int CarrierCatalogue::angle_bracket_size(const QString& designation) const
+{
+    for (int size = 1; size <= 8; ++size)
+        if (designation == angle_bracket(size))
+            return size;
+    return 0;
+}
+
+QString CarrierCatalogue::angle_bracket(int size) const
+{
+    if (size >= 1 && size <= 6)
+        return angleBrackets[size_t(size - 1)];
+    if (size == 7 || size == 8)
+        return largestAngleBrackets[size_t(size - 7)];
+    return QString();
 }
 
 int carrier_size_code(const QString& carrier, const CarrierCatalogue& cat)

@@ -33,6 +33,27 @@ struct CarrierCatalogue {
     QString connectorSeries;           // their seven-character series prefix
     QString frameProfilePrefix;        // five characters, frame-system profiles
     QString slideBeamPrefix;           // five characters, the slide-bearing system's beams
+
+    // What the statics key to designations.
+    std::array<QString, 2> largestAngleBrackets;   // angle-bracket sizes 7 and 8
+    QString smallBracketRail;          // rail profile of angle-bracket sizes 4 to 6
+    QString largeBracketRail;          // rail profile of angle-bracket sizes 7 and 8
+    std::array<QString, 5> frameBeamProfiles;      // frame-system beam profiles
+    QString nc7Coating;                // coating text of a coated special rail
+    QString secondHolderKind;          // kind code of the heavier rail series' holder
+    QString frameAdapter41;            // frame-system adapter to a 41 mm rail
+    QString frameAdapter80;            // seven-character prefix of the 80-series adapter
+    QString frameCantilever80;         // seven-character prefix of the 80-series cantilever bracket
+    std::array<QString, 10> cantileverSeries;      // designation prefixes; the arm length in mm follows
+    std::array<QString, 5> struts;                 // strut sizes 1 to 5
+    std::array<QString, 5> supportElements;        // threads M10, M12, M16, 1/2", 3/4"
+    std::array<QString, 3> supportConsoles;        // 1/2", 3/4" and 1" sizes
+    std::array<QString, 4> universalJoints;        // threads M8, M10, M12, M16
+
+    // Angle-bracket size 1..8 of a designation, 0 for none.
+    int angle_bracket_size(const QString& designation) const;
+    // The designation of angle-bracket size 1..8.
+    QString angle_bracket(int size) const;
     static const CarrierCatalogue& standard();
 };
 
