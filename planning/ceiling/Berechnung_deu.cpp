@@ -3,6 +3,8 @@
 #include "Grids.h"
 #include "StdCtrls.h"
 
+#include <tuple>
+
 Tberechnung_DE* berechnung_DE = nullptr;
 
 Tberechnung_DE::Tberechnung_DE()
@@ -42,21 +44,31 @@ Tberechnung_DE::Tberechnung_DE()
     TR_E3->setText(QStringLiteral("0"));
     TR_E3->setBounds(8, 36, 110, 22);
 
+    int left = 8;
+    for (auto [slot, name, text] : {std::tuple{&Edit1, "Edit1", "210000.00"}, std::tuple{&Edit2, "Edit2", "0"},
+                                    std::tuple{&Edit3, "Edit3", "0"}, std::tuple{&Edit4, "Edit4", "0"}}) {
+        *slot = new TEdit(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setText(QLatin1String(text));
+        (*slot)->setBounds(left, 64, 110, 22);
+        left += 116;
+    }
+
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setBounds(8, 64, 584, 120);
+    StringGrid1->setBounds(8, 92, 584, 110);
     StringGrid1->setColCount(5);
     StringGrid1->setRowCount(5);
 
     StringGrid2 = new TStringGrid(this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
-    StringGrid2->setBounds(8, 190, 584, 120);
+    StringGrid2->setBounds(8, 208, 584, 110);
     StringGrid2->setColCount(5);
     StringGrid2->setRowCount(100);
 
     StringGrid3 = new TStringGrid(this);
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
-    StringGrid3->setBounds(8, 316, 584, 100);
+    StringGrid3->setBounds(8, 324, 584, 100);
     StringGrid3->setColCount(5);
     StringGrid3->setRowCount(5);
 

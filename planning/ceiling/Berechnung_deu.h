@@ -16,6 +16,11 @@ public:
     TEdit* TR_E1;
     TEdit* TR_E2;
     TEdit* TR_E3;
+    // The engine's member: elastic modulus, weight, Iy and Wy.
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TEdit* Edit3;
+    TEdit* Edit4;
     // Moment distribution of the rail engine: span data in StringGrid1, end
     // moments in row 90 of StringGrid2 (the beam analysis puts its own
     // result in row 95 and the one it took over in row 96), StringGrid3 for

@@ -14,6 +14,8 @@
 #include "Zfl01.h"
 #include "datenmodul1.h"
 
+#include <tuple>
+
 TZelPlan* ZelPlan = nullptr;
 
 TZelPlan::TZelPlan()
@@ -116,6 +118,14 @@ TZelPlan::TZelPlan()
     feuer->setObjectName(QStringLiteral("feuer"));
     feuer->setBounds(1052, 8, 110, 22);
     feuer->setVisible(false);
+
+    for (auto [slot, name, caption] : {std::tuple{&feuer1, "feuer1", ""}, std::tuple{&kontroll, "kontroll", ""},
+                                       std::tuple{&ax1, "ax1", "ax1"}, std::tuple{&ax2, "ax2", "ax2"}}) {
+        *slot = new TPanel(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setCaption(QLatin1String(caption));
+        (*slot)->setVisible(false);
+    }
 
     Panel19 = new TPanel(this);
     Panel19->setObjectName(QStringLiteral("Panel19"));

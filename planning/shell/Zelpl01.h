@@ -54,6 +54,11 @@ public:
     TPanel* Panel28;
     TPanel* Panel31;
     TPanel* feuer;
+    TPanel* feuer1;    // hidden: Tag 1 once the fire-case deformations are known
+    TPanel* kontroll;  // hidden: Tag 1 runs the later stages with recalculation off
+    TPanel* ax1;       // hidden: start of the beam span, mm
+    TPanel* ax2;       // hidden: end of the beam span, mm ("ax2" until set)
+    TMenuItem* F1351;  // the load factor's menu item, captioned like its choice
     TImage* BS_OF;
     TImage* Image4;
     TPaintBox* PaintBox1;

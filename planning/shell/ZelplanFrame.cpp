@@ -380,6 +380,9 @@ void TZelPlan::build_menus()
     F1501 = add_item(MainMenu2->Items(), QString::fromUtf8("Einwirkung \u03b3F = 1,50 (ver\u00e4nderlich)"),
                      [this] { F1501Click(this); });
     ToolButton3->setDropdownMenu(MainMenu2);
+    F1351 = new TMenuItem(this);
+    F1351->setObjectName(QStringLiteral("F1351"));
+    F1351->setCaption(F1352->caption());
 }
 
 void TZelPlan::dock_module_windows()

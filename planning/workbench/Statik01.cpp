@@ -235,6 +235,27 @@ TStatik1::TStatik1()
     Button6->setHeight(25);
     Button6->setEnabled(false);
 
+    {
+        auto readout = [this](const char* name, const QString& caption, int left, int top, int width) {
+            auto* p = new TPanel(TabSheet9);
+            p->setObjectName(QLatin1String(name));
+            p->setCaption(caption);
+            p->setBounds(left, top, width, 21);
+            return p;
+        };
+        Panel11 = readout("Panel11", QStringLiteral("160"), 4, 4, 70);
+        maxD = readout("maxD", QStringLiteral("0.00"), 78, 4, 60);
+        minD = readout("minD", QStringLiteral("0.00"), 142, 4, 60);
+        maxM = readout("maxM", QStringLiteral("0.00"), 206, 4, 60);
+        minM = readout("minM", QStringLiteral("0.00"), 270, 4, 60);
+        maxBS = readout("maxBS", QStringLiteral("0.00"), 334, 4, 60);
+        Panel16nn = readout("Panel16nn", QString(), 4, 29, 130);
+        Panel19 = readout("Panel19", QString(), 138, 29, 130);
+        Memo4 = new TMemo(TabSheet9);
+        Memo4->setObjectName(QStringLiteral("Memo4"));
+        Memo4->setBounds(4, 54, 390, 40);
+    }
+
     Image_brand = new TImage(TabSheet1);
     Image_brand->setObjectName(QStringLiteral("Image_brand"));
     Image_brand->setBounds(0, 0, 32, 32);

@@ -30,6 +30,19 @@ public:
     TPanel* konstruk;
     TEdit* Edit1;
     TPageControl* PageControl1;
+    // Result read-outs of the statics (captions): permissible stress fy,zul
+    // in N/mm^2, extreme deflections (mm), moments (Nm), bending stress
+    // (N/mm^2), the worst deflection rating and where it applies.
+    TPanel* Panel11;
+    TPanel* maxD;
+    TPanel* minD;
+    TPanel* maxM;
+    TPanel* minM;
+    TPanel* maxBS;
+    TPanel* Panel16nn;
+    TMemo* Memo4;
+    // On the warnings page: a horizontal force without support.
+    TPanel* Panel19;
     TTabSheet* TabSheet1;
     TTabSheet* TabSheet2;
     TTabSheet* TabSheet3;

@@ -1,0 +1,254 @@
+#include "StaticsAccess.h"
+
+#include "ADODB.h"
+#include "Brandu.h"
+#include "Buttons.h"
+#include "DeflectionRating.h"
+#include "Einstellungen.h"
+#include "ExtCtrls.h"
+#include "FoundationRoutines.h"
+#include "Graphics.h"
+#include "NumberRoutines.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Zelpl01.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "speicher.h"
+#include "ComCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Statik01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+
+namespace {
+struct NumColumn {
+    const char* name;
+    Num AbschnRow::*member;
+};
+const NumColumn kAbschnNumbers[] = {
+    {"X1", &AbschnRow::X1},         {"X2", &AbschnRow::X2},         {"X3", &AbschnRow::X3},
+    {"X", &AbschnRow::X},           {"Y", &AbschnRow::Y},           {"Y1", &AbschnRow::Y1},
+    {"Y2", &AbschnRow::Y2},         {"Y3", &AbschnRow::Y3},         {"Richtung", &AbschnRow::Richtung},
+    {"C1", &AbschnRow::C1},         {"C2", &AbschnRow::C2},         {"C3", &AbschnRow::C3},
+    {"Cw1", &AbschnRow::Cw1},       {"D", &AbschnRow::D},           {"Fxzul", &AbschnRow::Fxzul},
+    {"Fx", &AbschnRow::Fx},         {"Fklang", &AbschnRow::Fklang}, {"Fkvorh", &AbschnRow::Fkvorh},
+    {"Fkzul", &AbschnRow::Fkzul},   {"Lamda", &AbschnRow::Lamda},   {"L1", &AbschnRow::L1},
+    {"IY", &AbschnRow::IY},         {"Aquerschnitt", &AbschnRow::Aquerschnitt},
+    {"Emodul", &AbschnRow::Emodul}, {"FDS01", &AbschnRow::FDS01},   {"FDS02", &AbschnRow::FDS02},
+    {"Winkel", &AbschnRow::Winkel}, {"MO1", &AbschnRow::MO1},       {"MO2", &AbschnRow::MO2},
+    {"Duebel", &AbschnRow::Duebel}, {"DB1", &AbschnRow::DB1}};
+struct TextColumn {
+    const char* name;
+    QString AbschnRow::*member;
+};
+const TextColumn kAbschnTexts[] = {{"LK", &AbschnRow::LK},       {"Bauteil", &AbschnRow::Bauteil},
+                                   {"Bauteil2", &AbschnRow::Bauteil2}, {"Text", &AbschnRow::Text},
+                                   {"MXX", &AbschnRow::MXX},     {"Lage", &AbschnRow::Lage},
+                                   {"DB_JAHR", &AbschnRow::DB_JAHR}};
+struct KraftColumn {
+    const char* name;
+    Num KraftRow::*member;
+};
+const KraftColumn kKraftNumbers[] = {{"X1", &KraftRow::X1},         {"Kraft", &KraftRow::Kraft},
+                                     {"Moment", &KraftRow::Moment}, {"Querkraft", &KraftRow::Querkraft},
+                                     {"BE", &KraftRow::BE},         {"Richtung", &KraftRow::Richtung}};
+
+Num read_num(TDataSet& q, const char* name)
+{
+    TField* f = q.FindField(QLatin1String(name));
+    if (!f || f->AsString().isEmpty())
+        return std::nullopt;
+    return f->AsFloat();
+}
+
+void write_num(TDataSet& q, const char* name, const Num& v)
+{
+    TField* f = q.FindField(QLatin1String(name));
+    if (!f)
+        return;
+    if (v)
+        f->setAsFloat(*v);
+    else
+        f->setAsString(QString());
+}
+
+void write_text(TDataSet& q, const char* name, const QString& v)
+{
+    if (TField* f = q.FindField(QLatin1String(name)))
+        f->setAsString(v);
+}
+
+void put_abschn(TDataSet& q, const AbschnRow& row)
+{
+    for (const NumColumn& c : kAbschnNumbers)
+        write_num(q, c.name, row.*c.member);
+    for (const TextColumn& c : kAbschnTexts)
+        write_text(q, c.name, row.*c.member);
+}
+
+void reopen(TADOQuery* q, const QString& sort)
+{
+    q->Close();
+    q->Open();
+    q->setSort(sort);
+}
+}  // namespace
+
+std::vector<AbschnRow> read_abschn_rows(TADOQuery& q)
+{
+    std::vector<AbschnRow> rows;
+    if (!q.Active())
+        q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        AbschnRow row;
+        for (const NumColumn& c : kAbschnNumbers)
+            row.*c.member = read_num(q, c.name);
+        for (const TextColumn& c : kAbschnTexts)
+            if (TField* f = q.FindField(QLatin1String(c.name)))
+                row.*c.member = f->AsString();
+        rows.push_back(row);
+    }
+    q.First();
+    return rows;
+}
+
+std::vector<KraftRow> read_kraft_rows(TADOQuery& q)
+{
+    std::vector<KraftRow> rows;
+    if (!q.Active())
+        q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        KraftRow row;
+        for (const KraftColumn& c : kKraftNumbers)
+            row.*c.member = read_num(q, c.name);
+        if (TField* f = q.FindField(QStringLiteral("Bezeichnung")))
+            row.Bezeichnung = f->AsString();
+        rows.push_back(row);
+    }
+    q.First();
+    return rows;
+}
+
+void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
+{
+    q.First();
+    for (const AbschnRow& row : rows) {
+        if (q.Eof())
+            break;
+        q.Edit();
+        put_abschn(q, row);
+        q.Post();
+        q.Next();
+    }
+    q.First();
+}
+
+void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
+                              const std::vector<QKRow>& qk)
+{
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
+    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
+    // QK is written through the main connection too, so that one
+    // transaction covers all three tables.
+    TADOQuery q(db);
+    q.setSQL(QStringLiteral("select * from QK ORDER BY X1, Querkraft, BE, Richtung"));
+    const QString abschnSort = QStringLiteral("X1, Y");
+    const QString kraftSort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
+    db->BeginTrans();
+    try {
+        a->Close();
+        k->Close();
+        db->Execute(QStringLiteral("DELETE FROM abschn"));
+        db->Execute(QStringLiteral("DELETE FROM kraft"));
+        db->Execute(QStringLiteral("DELETE FROM QK"));
+        a->Open();
+        for (const AbschnRow& row : abschn) {
+            a->Append();
+            put_abschn(*a, row);
+            a->Post();
+        }
+        k->Open();
+        for (const KraftRow& row : kraft) {
+            k->Append();
+            for (const KraftColumn& c : kKraftNumbers)
+                write_num(*k, c.name, row.*c.member);
+            write_text(*k, "Bezeichnung", row.Bezeichnung);
+            k->Post();
+        }
+        q.Open();
+        for (const QKRow& row : qk) {
+            q.Append();
+            write_num(q, "X1", row.X1);
+            write_num(q, "BE", row.BE);
+            write_num(q, "Querkraft", row.Querkraft);
+            write_num(q, "Richtung", row.Richtung);
+            write_text(q, "Bezeichnung", row.Bezeichnung);
+            q.Post();
+        }
+        q.Close();
+        db->CommitTrans();
+    } catch (...) {
+        q.Close();
+        db->RollbackTrans();
+        reopen(a, abschnSort);
+        reopen(k, kraftSort);
+        throw;
+    }
+    reopen(a, abschnSort);
+    reopen(k, kraftSort);
+}
+
+void show_statics_warnings_page(bool status_text)
+{
+    if (Statik1)
+        Statik1->PageControl1->setActivePageIndex(8);
+    if (status_text && Graph01)
+        if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
+            p->setText(lookup_text(285, 0));
+}
+
+void rate_member_deflections(int a)
+{
+    RatingInput in;
+    in.mode = RatingMode::Rail;
+    if (matrix4C && matrix4C->P_U_Pontix->down())
+        in.mode = RatingMode::Portal;
+    else if (matrix4C && matrix4C->DE_AN_Pontix->down())
+        in.mode = RatingMode::CeilingWithAnchors;
+    in.memberLength = a;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+    in.supportsOpen = q->Active();
+    if (in.supportsOpen)
+        for (const AbschnRow& row : read_abschn_rows(*q))
+            in.supports.push_back({val(row.X1), val(row.X), row.LK, row.Bauteil});
+    in.deflectionLines = speicher->ListB_XYV->items().list();
+    in.withSupportDeflection = !Einstellungen || Einstellungen->CheckBox1->checked();
+    in.railLength = StrToIntDef(speicher->Lang->text(), 0);
+    in.fireScaling = Statik1->Image_brand->visible() && ZelPlan->feuer1->tag() == 1;
+    in.fireP20 = parse_number(brand->Panel20->caption());
+    in.fireP26 = parse_number(brand->Panel26->caption());
+    in.ceilingAnchorPreselection = konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down();
+    in.maxD = Statik1->maxD->caption();
+    in.minD = Statik1->minD->caption();
+    in.memberEndCaption = ZelPlan->ax2->caption();
+    in.automaticRecalculation = ZelPlan->SpeedButton28->down();
+    in.fireOn = ZelPlan->feuer->tag() == 1;
+    in.warningPrefix = lookup_text(8, 0);
+    in.deflectionWord = lookup_text(440, 0);
+    in.inSection = lookup_text(118, 0);
+    in.wholeLength = lookup_text(44, 0);
+    const RatingResult r = rate_deflections(in);
+    speicher->Abschnitte_xx->lines().Clear();
+    for (const QString& line : r.sections)
+        speicher->Abschnitte_xx->lines().Add(line);
+    static const TColor colours[] = {clSilver, clRed, clFuchsia};
+    Statik1->Panel16nn->setColor(colours[int(r.colour)]);
+    Statik1->Panel16nn->setCaption(r.worst);
+    Statik1->Memo4->lines().Clear();
+    Statik1->Memo4->lines().Add(r.where);
+    for (const QString& w : r.warnings)
+        add_statics_warning(w, 0);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Shared pieces of the statics stages of the editor window: the calculation
+// tables as rows, written in one transaction, and the warning routine of
+// the stages.
+#include "CalcTables.h"
+
+#include <vector>
+
+class TADOQuery;
+
+// The rows of abschn and kraft as the open queries present them.
+std::vector<AbschnRow> read_abschn_rows(TADOQuery& q);
+std::vector<KraftRow> read_kraft_rows(TADOQuery& q);
+
+// Replaces the three calculation tables by the rows given, in one
+// transaction of the working database: an error leaves them as they were.
+// The queries of abschn and kraft are open afterwards, sorted "X1, Y" and
+// "X1, Kraft, Moment, Querkraft, BE, Richtung".
+void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
+                              const std::vector<QKRow>& qk);
+
+// Writes changed abschn rows back row by row (same count and order as read).
+void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows);
+
+// Shows the warnings page of the workbench and the editor's warning status.
+void show_statics_warnings_page(bool status_text);
+
+// Rates the deflection of the member sections (member length a in mm) from
+// the deflection list and the support rows: writes the section lines, the
+// worst rating with its colour and place on the workbench, and its
+// warnings. The result views call it; reports may call it without a paint.
+void rate_member_deflections(int a);
+
+// The results overview beside a vertical member: mode 0 draws on the
+// editor's side paint box, -1 into the off-screen report picture; L is the
+// member length in mm.
+void draw_result_overview(int mode, double L);

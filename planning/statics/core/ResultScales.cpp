@@ -1,0 +1,130 @@
+#include "ResultScales.h"
+
+#include "NumberRoutines.h"
+#include "SysUtils.h"
+
+#include <cmath>
+
+std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines)
+{
+    std::vector<DeflectionPoint> points;
+    for (const QString& l : lines) {
+        DeflectionPoint p;
+        p.x = parse_number(extract_field(l, 0));
+        p.own = parse_number(extract_field(l, 1));
+        p.total = parse_number(extract_field(l, 2));
+        p.W = parse_number(extract_field(l, 3));
+        p.M = parse_number(extract_field(l, 4));
+        p.marked = extract_field(l, 5) == QLatin1String("*");
+        points.push_back(p);
+    }
+    return points;
+}
+
+AxisRange diagram_deflection_range(double C)
+{
+    AxisRange r{50000, 5};
+    static const AxisRange ladder[] = {{10000, 5}, {5000, 5}, {3000, 3}, {2000, 4}, {1000, 5}, {500, 5},
+                                       {300, 3},   {200, 4},  {100, 5},  {50, 5},   {30, 3},   {20, 4},
+                                       {10, 5},    {5, 5},    {3, 3}};
+    for (const AxisRange& step : ladder)
+        if (C <= step.range)
+            r = step;
+    return r;
+}
+
+double diagram_moment_range(double C)
+{
+    static const double ladder[] = {100000, 50000, 30000, 20000, 10000, 5000, 3000, 2000, 1000,
+                                    500,    300,   200,   100,   50,    30,   20,   10,   5};
+    double r = 100000;
+    for (double v : ladder)
+        if (v > C)
+            r = v;
+    return r;
+}
+
+PositionTicks diagram_position_ticks(double A, int drawingScale)
+{
+    double J = 250;
+    if (A > 5)
+        J = 500;
+    if (A > 10)
+        J = 1000;
+    if (A > 20)
+        J = 2500;
+    A += J / 1000;
+    if (drawingScale < 20)
+        J *= 2;
+    return {J, A};
+}
+
+double overview_deflection_range(double h)
+{
+    double H = 2000;
+    static const std::pair<double, double> ladder[] = {{1000, 1400}, {700, 1000}, {500, 700}, {300, 400},
+                                                        {100, 140},  {50, 70},    {40, 50},   {30, 40},
+                                                        {20, 24},    {15, 18},    {10, 14},   {7, 10},
+                                                        {5, 7},      {4, 5}};
+    for (const auto& [below, range] : ladder)
+        if (h < below)
+            H = range;
+    return H;
+}
+
+double overview_moment_range(double m)
+{
+    double r = 100000;
+    static const double ladder[] = {50000, 25000, 10000, 5000, 2500, 1000, 500, 250, 100, 50, 30, 20, 10};
+    for (double v : ladder)
+        if (m < v)
+            r = v;
+    if (m <= 5)
+        r = 5;
+    return r;
+}
+
+BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisationGreen)
+{
+    BandPiece piece;
+    for (const QString& s : sections) {
+        const double start = parse_number(extract_field(s, 0));
+        const double end = parse_number(extract_field(s, 1));
+        if (x < start || x > end)
+            continue;
+        const double r = std::fabs(parse_number(extract_field(s, 9)));
+        const QString kind = extract_field(s, 11);
+        if (r >= 200)
+            piece.colour = BandColour::Green;
+        else if (r >= 100) {
+            piece.colour = kind == QLatin1String("A1") || kind == QLatin1String("A2") ? BandColour::Green
+                                                                                      : BandColour::Yellow;
+            if (kind == QLatin1String("T"))
+                piece.tolerableSpan = true;
+        } else if (r >= 40)
+            piece.colour = BandColour::Red;
+        else if (r > 0)
+            piece.colour = BandColour::Fuchsia;
+        if (fireUtilisationGreen)
+            piece.colour = BandColour::Green;
+    }
+    return piece;
+}
+
+bool band_visible(const QStringList& sections)
+{
+    for (const QString& s : sections)
+        if (parse_number(extract_field(s, 1)) - parse_number(extract_field(s, 0)) >= 350)
+            return true;
+    return false;
+}
+
+QString outward_max(const QString& caption, double value, const QString& pattern)
+{
+    return value > parse_number(caption) ? FormatFloat(pattern, value) : caption;
+}
+
+QString outward_min(const QString& caption, double value, const QString& pattern)
+{
+    return value < parse_number(caption) ? FormatFloat(pattern, value) : caption;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Scales and colours of the two result views (the diagram of moments and
+// deflection along the member, and the overview beside vertical members),
+// and the read-out rules they share. Deflections in mm, moments in N*m
+// (numerically kN*mm), stresses in N/mm^2.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One point of the deflection line: x;w;w incl. supports;W;M;marker;
+struct DeflectionPoint {
+    double x = 0.0;        // mm along the member
+    double own = 0.0;      // deflection of the member, mm
+    double total = 0.0;    // including the supports' own deflection, mm
+    double W = 0.0;        // section modulus, cm^3
+    double M = 0.0;        // bending moment, N*m
+    bool marked = false;   // "*": left out of the read-outs, drawn in another colour
+};
+std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines);
+
+// Axis range of the diagram's deflection (mm) and its number of steps.
+struct AxisRange {
+    double range = 0.0;
+    int steps = 0;
+};
+AxisRange diagram_deflection_range(double C);
+// Moment range of the diagram: the last of 100000 ... 5 that still exceeds C.
+double diagram_moment_range(double C);
+// Position ticks of the diagram: step in mm, and the member length in m
+// after it is lengthened by one step.
+struct PositionTicks {
+    double step = 0.0;
+    double length = 0.0;
+};
+PositionTicks diagram_position_ticks(double lengthMetres, int drawingScale);
+
+// Plot ranges of the overview beside vertical members.
+double overview_deflection_range(double h);
+double overview_moment_range(double m);
+
+// Colour of the rating band at a position, from the section lines of the
+// rating (fields 0, 1, 9, 11); later lines override earlier ones.
+enum class BandColour { White, Green, Yellow, Red, Fuchsia };
+struct BandPiece {
+    BandColour colour = BandColour::White;
+    bool tolerableSpan = false;  // a span rated between L/200 and L/100
+};
+BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisationGreen);
+// Whether the band is drawn at all: some section is 350 mm or longer.
+bool band_visible(const QStringList& sections);
+
+// A read-out that only moves outwards: the new caption, or the old one when
+// the value does not lie further out.
+QString outward_max(const QString& caption, double value, const QString& pattern);
+QString outward_min(const QString& caption, double value, const QString& pattern);
