@@ -1,5 +1,6 @@
 #include "Berechnung_deu.h"
 
+#include "Grids.h"
 #include "StdCtrls.h"
 
 #include <tuple>
@@ -52,4 +53,42 @@ Tberechnung_DE::Tberechnung_DE()
         (*slot)->setBounds(left, 64, 110, 22);
         left += 116;
     }
+
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setBounds(8, 92, 584, 110);
+    StringGrid1->setColCount(5);
+    StringGrid1->setRowCount(5);
+
+    StringGrid2 = new TStringGrid(this);
+    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+    StringGrid2->setBounds(8, 208, 584, 110);
+    StringGrid2->setColCount(5);
+    StringGrid2->setRowCount(100);
+
+    StringGrid3 = new TStringGrid(this);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    StringGrid3->setBounds(8, 324, 584, 100);
+    StringGrid3->setColCount(5);
+    StringGrid3->setRowCount(5);
+
+    Berechnung_Pontix = new TButton(this);
+    Berechnung_Pontix->setObjectName(QStringLiteral("Berechnung_Pontix"));
+    Berechnung_Pontix->setCaption(QStringLiteral("Berechnung"));
+    Berechnung_Pontix->setBounds(124, 36, 110, 22);
+    Berechnung_Pontix->OnClick = [this](TObject* s) { Berechnung_PontixClick(s); };
+
+    momentenvergleich_Pontix = new TButton(this);
+    momentenvergleich_Pontix->setObjectName(QStringLiteral("momentenvergleich_Pontix"));
+    momentenvergleich_Pontix->setCaption(QStringLiteral("Momentenvergleich"));
+    momentenvergleich_Pontix->setBounds(240, 36, 110, 22);
+    momentenvergleich_Pontix->OnClick = [this](TObject* s) { momentenvergleich_PontixClick(s); };
+}
+
+void Tberechnung_DE::Berechnung_PontixClick(TObject*)
+{
+}
+
+void Tberechnung_DE::momentenvergleich_PontixClick(TObject*)
+{
 }

@@ -2,7 +2,9 @@
 // Hidden calculation form of the ceiling and frame engines.
 #include "Forms.h"
 
+class TButton;
 class TEdit;
+class TStringGrid;
 
 class Tberechnung_DE : public TForm {
 public:
@@ -19,6 +21,20 @@ public:
     TEdit* Edit2;
     TEdit* Edit3;
     TEdit* Edit4;
+    // Moment distribution of the rail engine: span data in StringGrid1, end
+    // moments in row 90 of StringGrid2 (the beam analysis puts its own
+    // result in row 95 and the one it took over in row 96), StringGrid3 for
+    // the engine's own values.
+    TStringGrid* StringGrid1;
+    TStringGrid* StringGrid2;
+    TStringGrid* StringGrid3;
+    TButton* Berechnung_Pontix;
+    TButton* momentenvergleich_Pontix;
+
+    // The engine itself is not part of this build: both steps leave the
+    // result grid as it is, so the beam analysis keeps its own distribution.
+    void Berechnung_PontixClick(TObject* Sender);
+    void momentenvergleich_PontixClick(TObject* Sender);
 };
 
 extern Tberechnung_DE* berechnung_DE;

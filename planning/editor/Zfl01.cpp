@@ -246,6 +246,7 @@ TGraph01::TGraph01()
     C7->setCaption(QStringLiteral("C7"));
     Steuerung = hidden_panel(this, "Steuerung", QStringLiteral("Steuerung"));
     Steuerung2 = hidden_panel(this, "Steuerung2", QStringLiteral("Steuerung2"));
+    nolvat = hidden_panel(this, "nolvat", QStringLiteral("nolvat"));
     Edit2 = hidden_edit(this, "Edit2", QStringLiteral("0"));
     Edit3 = hidden_edit(this, "Edit3", QStringLiteral("0"));
     Panel2 = hidden_panel(this, "Panel2", QString());

@@ -119,6 +119,9 @@ public:
     // 100 none; Steuerung2 Tag 100 once C5 took an angle bracket as member.
     TPanel* Steuerung;
     TPanel* Steuerung2;
+    // Caption "stf" while the drawing holds a frame beam of kind "STF";
+    // the deflection stage then adds no support settlements outside the fire case.
+    TPanel* nolvat;
     // Running weight sum of the construction in kN, and the anchor
     // calculation's horizontal share read by C6 and C7.
     TEdit* Edit2;

@@ -58,6 +58,11 @@ TZelPlan::TZelPlan()
     FWD_UG->setObjectName(QStringLiteral("FWD_UG"));
     FWD_UG->setStyle(tbsCheck);
 
+    L_Lager = new TToolButton(ToolBar2);
+    L_Lager->setObjectName(QStringLiteral("L_Lager"));
+    L_Lager->setStyle(tbsCheck);
+    L_Lager->setVisible(false);
+
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setBounds(0, 54, 1200, 80);

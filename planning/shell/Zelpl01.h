@@ -36,6 +36,7 @@ public:
     TToolButton* ToolButton8;
     TToolButton* TB_Profile;
     TToolButton* FWD_UG;  // check style; read by the element palette in the fire case
+    TToolButton* L_Lager; // check style, hidden; down: the beam analysis keeps its own moment distribution
     TPageControl* PageControl1;
     TPanel* Panel3;
     TPanel* Panel7;

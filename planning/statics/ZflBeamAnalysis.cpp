@@ -1,0 +1,422 @@
+#include "ZflBeamAnalysis.h"
+
+#include "ADODB.h"
+#include "BeamDeflectionStage.h"
+#include "BeamEngineGrid.h"
+#include "BeamSolverState.h"
+#include "BeamStage.h"
+#include "Berechnung_deu.h"
+#include "Brandu.h"
+#include "Buttons.h"
+#include "CalcTables.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Grids.h"
+#include "NumberRoutines.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "speicher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An empty column reads as no value; the beam analysis counts it as 0.
+OptNum column(TDataSet& q, const char* name)
+{
+    TField* f = q.FindField(QLatin1String(name));
+    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
+        return std::nullopt;
+    return f->AsFloat();
+}
+
+QString text_column(TDataSet& q, const char* name)
+{
+    TField* f = q.FindField(QLatin1String(name));
+    return f ? f->AsString() : QString();
+}
+
+void set_column(TDataSet& q, const char* name, const OptNum& v)
+{
+    if (v)
+        q.FieldByName(QLatin1String(name)).setAsFloat(*v);
+    else
+        q.FieldByName(QLatin1String(name)).setAsString(QString());
+}
+
+std::vector<StageSupportRow> read_supports(TADOQuery& q)
+{
+    std::vector<StageSupportRow> rows;
+    const int n = q.RecordCount();
+    q.First();
+    for (int i = 0; i < n; ++i) {
+        StageSupportRow r;
+        r.source = i;
+        r.X1 = column(q, "X1");
+        r.X3 = column(q, "X3");
+        r.C3 = column(q, "C3");
+        r.Richtung = column(q, "Richtung");
+        r.LK = text_column(q, "LK");
+        r.Bauteil = text_column(q, "Bauteil");
+        rows.push_back(r);
+        q.Next();
+    }
+    return rows;
+}
+
+std::vector<StageLoadRow> read_loads(TADOQuery& q)
+{
+    std::vector<StageLoadRow> rows;
+    const int n = q.RecordCount();
+    q.First();
+    for (int i = 0; i < n; ++i) {
+        StageLoadRow r;
+        r.source = i;
+        r.X1 = column(q, "X1");
+        r.Kraft = column(q, "Kraft");
+        r.Moment = column(q, "Moment");
+        r.Querkraft = column(q, "Querkraft");
+        r.BE = column(q, "BE");
+        r.Richtung = column(q, "Richtung");
+        r.Bezeichnung = text_column(q, "Bezeichnung");
+        rows.push_back(r);
+        q.Next();
+    }
+    return rows;
+}
+
+std::vector<QKRow> read_distributed_loads()
+{
+    std::vector<QKRow> rows;
+    DataModule1->ADOConnection_KR->setConnected(true);
+    TADOQuery& q = *DataModule1->ADOQuery_BE_QK;
+    q.Open();
+    const int n = q.RecordCount();
+    q.First();
+    for (int i = 0; i < n; ++i) {
+        QKRow r;
+        r.X1 = column(q, "X1");
+        r.BE = column(q, "BE");
+        r.Querkraft = column(q, "Querkraft");
+        r.Richtung = column(q, "Richtung");
+        r.Bezeichnung = text_column(q, "Bezeichnung");
+        rows.push_back(r);
+        q.Next();
+    }
+    q.Close();
+    DataModule1->ADOConnection_KR->setConnected(false);
+    return rows;
+}
+
+// Writes X1, X3 and C3 of the rows the stage kept and deletes the others.
+void write_supports(TADOQuery& q, const std::vector<StageSupportRow>& rows)
+{
+    const int n = q.RecordCount();
+    std::vector<const StageSupportRow*> bySource(static_cast<std::size_t>(n), nullptr);
+    for (const auto& r : rows)
+        if (r.source >= 0 && r.source < n)
+            bySource[static_cast<std::size_t>(r.source)] = &r;
+    q.First();
+    for (int i = 0; i < n; ++i) {
+        if (const StageSupportRow* r = bySource[static_cast<std::size_t>(i)]) {
+            q.Edit();
+            set_column(q, "X1", r->X1);
+            if (r->X3)
+                set_column(q, "X3", r->X3);
+            if (r->C3)
+                set_column(q, "C3", r->C3);
+            q.Post();
+        }
+        q.Next();
+    }
+    for (int i = n - 1; i >= 0; --i)
+        if (!bySource[static_cast<std::size_t>(i)]) {
+            q.setRecNo(i + 1);
+            q.Delete();
+        }
+}
+
+void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
+{
+    const int m = q.RecordCount();
+    q.First();
+    for (int i = 0; i < m; ++i)
+        q.Delete();
+    for (const StageLoadRow& r : rows) {
+        q.Append();
+        set_column(q, "X1", r.X1);
+        set_column(q, "Kraft", r.Kraft);
+        set_column(q, "Moment", r.Moment);
+        set_column(q, "Querkraft", r.Querkraft);
+        set_column(q, "BE", r.BE);
+        set_column(q, "Richtung", r.Richtung);
+        q.FieldByName(QStringLiteral("Bezeichnung")).setAsString(r.Bezeichnung);
+        q.Post();
+    }
+    q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
+}
+
+std::vector<KraftRow> kraft_rows(const std::vector<StageLoadRow>& loads)
+{
+    std::vector<KraftRow> k;
+    for (const auto& l : loads) {
+        KraftRow r;
+        r.X1 = l.X1;
+        r.Kraft = l.Kraft;
+        r.Moment = l.Moment;
+        r.Querkraft = l.Querkraft;
+        r.BE = l.BE;
+        r.Richtung = l.Richtung;
+        r.Bezeichnung = l.Bezeichnung;
+        k.push_back(r);
+    }
+    return k;
+}
+
+// The rail engine's moment distribution, by its grids and buttons: the span
+// data go into its input grid, the own result into row 95 of its result
+// grid; the engine's end moments in row 90 replace the own ones.
+bool engine_distribution(const BeamSpanData& d, bool firstFixed, bool lastFixed, double memberEnd,
+                         std::vector<double>& finalLeft, std::vector<double>& finalRight)
+{
+    Tberechnung_DE* f = berechnung_DE;
+    TStringGrid* g1 = f->StringGrid1;
+    TStringGrid* g2 = f->StringGrid2;
+    TStringGrid* g3 = f->StringGrid3;
+    for (int c = 0; c < g1->colCount(); ++c)
+        for (int r = 0; r < g1->rowCount(); ++r)
+            g1->setCells(c, r, QString());
+    for (int c = 0; c < g2->colCount(); ++c)
+        for (int r = 0; r < g2->rowCount(); ++r)
+            g2->setCells(c, r, QString());
+    g2->setRowCount(100);
+    for (int c = 0; c < g3->colCount(); ++c)
+        for (int r = 0; r < g3->rowCount(); ++r)
+            g3->setCells(c, r, QString());
+
+    const int e = d.supports;
+    const GridTexts input = engine_input_grid(d, engine_end_code(firstFixed, lastFixed), memberEnd);
+    g1->setColCount(static_cast<int>(input.size()));
+    if (g1->rowCount() < 4)
+        g1->setRowCount(4);
+    for (std::size_t c = 0; c < input.size(); ++c)
+        for (std::size_t r = 0; r < input[c].size(); ++r)
+            g1->setCells(static_cast<int>(c), static_cast<int>(r), input[c][r]);
+    if (g2->colCount() < static_cast<int>(input.size()))
+        g2->setColCount(static_cast<int>(input.size()));
+    for (const auto& [c, t] : engine_own_row(d, input))
+        g2->setCells(c, 95, t);
+
+    if (ZelPlan->L_Lager->down())
+        return false;
+    f->Berechnung_Pontix->Click();
+    f->momentenvergleich_Pontix->Click();
+    QStringList headers, row90;
+    for (int c = 0; c < std::max(3 * e, g2->colCount()); ++c) {
+        headers << g2->cells(c, 0);
+        row90 << g2->cells(c, 90);
+    }
+    const std::optional<EngineMoments> m = engine_moments(headers, row90, e);
+    if (!m)
+        return false;
+    for (const auto& [c, t] : m->row96)
+        g2->setCells(c, 96, t);
+    for (std::size_t i = 0; i < m->finalLeft.size() && i < finalLeft.size(); ++i) {
+        finalLeft[i] = m->finalLeft[i];
+        finalRight[i] = m->finalRight[i];
+    }
+    return true;
+}
+
+void show_refusal(int kindText)
+{
+    ZelPlan->SpeedButton28->setDown(false);
+    QString text = lookup_text(462, 0) + QLatin1Char(' ') + lookup_text(kindText, 0);
+    text += kindText == kTextSupportElement ? QStringLiteral(" SMD ") : QStringLiteral(" ");
+    text += lookup_text(409, 0) + QLatin1Char('!');
+    Application->MessageBox(text, lookup_text(461, 0), MB_OK);
+}
+
+// The record the result views read: the first hundred entries.
+void fill_solver_state(const BeamStageOutput& out)
+{
+    TBeamSolverState& st = beam_solver_state();
+    const BeamSpanData& d = out.result.spans;
+    const std::size_t n = std::min<std::size_t>(d.spanStart.size(), kBeamSolverSlots);
+    for (std::size_t i = 0; i < n; ++i) {
+        st.spanType[i] = d.spanType[i];
+        st.spanStart[i] = d.spanStart[i];
+        st.spanEnd[i] = d.spanEnd[i];
+        st.reactionLeft[i] = d.reactionLeft[i];
+        st.reactionRight[i] = d.reactionRight[i];
+        st.momentLeft[i] = d.momentLeft[i];
+        st.momentRight[i] = d.momentRight[i];
+        st.finalMomentLeft[i] = d.finalMomentLeft[i];
+        st.finalMomentRight[i] = d.finalMomentRight[i];
+        st.slopeStart[i] = d.slopeStart[i];
+        st.slopeEnd[i] = d.slopeEnd[i];
+    }
+    st.firstSupportLoad = d.firstSupportLoad;
+    const std::size_t m = std::min<std::size_t>(out.loadRows.size(), kBeamSolverSlots);
+    for (std::size_t j = 0; j < m; ++j) {
+        st.loadX[j] = static_cast<float>(out.loadRows[j].x);
+        st.loadForce[j] = static_cast<float>(out.loadRows[j].force);
+        st.loadMoment[j] = static_cast<float>(out.loadRows[j].moment);
+        st.loadQ[j] = static_cast<float>(out.loadRows[j].q);
+    }
+}
+
+}   // namespace
+
+void run_beam_analysis_stage()
+{
+    const int k = StrToInt(Statik1->konstruk->caption());
+    const double G = StrToFloat(speicher->GK->text());
+    TADOQuery& abschn = *DataModule1->ADOQuery_BE_ABSCHN;
+    TADOQuery& kraft = *DataModule1->ADOQuery_BE_KRAFT;
+    speicher->ListB_XYV->items().Clear();
+
+    const std::vector<QKRow> qk = read_distributed_loads();
+    const TBeamSolverState& st = beam_solver_state();
+    BeamStageInput in;
+    in.supports = read_supports(abschn);
+    in.loads = read_loads(kraft);
+    in.mergeDistributed = [&qk](std::vector<StageLoadRow>& loads, const std::vector<double>& supportX) {
+        std::vector<KraftRow> rows = kraft_rows(loads);
+        std::vector<AbschnRow> supports;
+        for (double x : supportX) {
+            AbschnRow a;
+            a.X1 = x;
+            supports.push_back(a);
+        }
+        merge_shear_forces(rows, qk, supports);
+        loads.clear();
+        for (const KraftRow& r : rows) {
+            StageLoadRow l;
+            l.X1 = r.X1;
+            l.Kraft = r.Kraft;
+            l.Moment = r.Moment;
+            l.Querkraft = r.Querkraft;
+            l.BE = r.BE;
+            l.Richtung = r.Richtung;
+            l.Bezeichnung = r.Bezeichnung;
+            loads.push_back(l);
+        }
+    };
+    in.memberFound = Graph01->Steuerung->tag() == 1;
+    in.construction = k;
+    in.selfWeight = G;
+    in.sectionModulus = speicher->WY->text();
+    in.firePicture = Statik1->Image_brand->visible();
+    in.memberStart = st.memberStart;
+    in.memberEnd = st.memberEnd;
+    in.bendingStiffness = st.bendingStiffness;
+    const bool firstFixed = !in.supports.empty() && in.supports.front().Bauteil == QLatin1String("FF");
+    const bool lastFixed = !in.supports.empty() && in.supports.back().Bauteil == QLatin1String("FF");
+    const double memberEnd = st.memberEnd;
+    in.distribution = [=](const BeamSpanData& d, std::vector<double>& fl, std::vector<double>& fr) {
+        return engine_distribution(d, firstFixed, lastFixed, memberEnd, fl, fr);
+    };
+
+    const BeamStageOutput out = run_beam_stage(in);
+    write_supports(abschn, out.supports);
+    write_loads(kraft, out.loads);
+    for (const QString& line : out.lines)
+        speicher->ListB_XYV->items().Add(line);
+    fill_solver_state(out);
+    abschn.setSort(QStringLiteral("X1, X2, X3"));
+    for (int kind : out.refusals)
+        show_refusal(kind);
+}
+
+void run_deflection_stage()
+{
+    TADOQuery& q = *DataModule1->ADOQuery_BE_ABSCHN;
+    const TBeamSolverState& st = beam_solver_state();
+    DeflectionStageInput in;
+    in.construction = StrToInt(Statik1->konstruk->caption());
+    in.bendingStiffness = st.bendingStiffness;
+    const int n = q.RecordCount();
+    q.First();
+    for (int i = 0; i < n; ++i) {
+        DeflectionSupport s;
+        s.x = q.FieldByName(QStringLiteral("X1")).AsFloat();
+        s.force = parse_number(q.FieldByName(QStringLiteral("X3")).AsString());
+        s.kind = text_column(q, "LK");
+        s.part = text_column(q, "Bauteil");
+        const OptNum dir = column(q, "Richtung");
+        s.hasDirection = dir.has_value();
+        s.direction = static_cast<int>(std::trunc(dir.value_or(0)));
+        const OptNum c1 = column(q, "C1");
+        s.hasSpring = c1.has_value();
+        s.spring = c1.value_or(0);
+        const OptNum cw = column(q, "Cw1");
+        s.hasRotation = cw.has_value();
+        s.rotation = cw.value_or(0);
+        s.rodLength = column(q, "Fklang").value_or(0);
+        s.y1 = column(q, "Y1").value_or(0);
+        in.supports.push_back(s);
+        q.Next();
+    }
+    TStrings& list = speicher->ListB_XYV->items();
+    const int nL = list.Count();
+    for (int j = 0; j < nL; ++j) {
+        const QString l = list[j];
+        BeamSample s;
+        s.x = StrToFloat(extract_field(l, 0));
+        s.y = StrToFloat(extract_field(l, 1));
+        s.yTotal = StrToFloat(extract_field(l, 2));
+        s.moment = StrToFloat(extract_field(l, 4));
+        in.line.push_back(s);
+    }
+    for (int p = 0; p < kBeamSolverSlots; ++p) {
+        in.spanStart.push_back(st.spanStart[static_cast<std::size_t>(p)]);
+        in.spanEnd.push_back(st.spanEnd[static_cast<std::size_t>(p)]);
+    }
+    in.spanType1 = st.spanType[1];
+    in.fire = ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible();
+    in.fireChoice = Statik1->RG_brand->itemIndex();
+    in.chosenTemperature = parse_number(Graph01->SpeedButtonbrand->caption());
+    in.railHeight = parse_number(DBTeile->Panel2->caption());
+    in.frameBeamWithoutFire = Graph01->nolvat->caption() == QLatin1String("stf") && ZelPlan->feuer->tag() == 0;
+    in.frameEnds = datenformular->ListBox1->items().Count() > 0;
+
+    const DeflectionStageResult r = beam_deflection_stage(in);
+
+    q.First();
+    for (int i = 0; i < n; ++i) {
+        q.Edit();
+        q.FieldByName(QStringLiteral("Y1")).setAsFloat(r.y1[static_cast<std::size_t>(i)]);
+        q.FieldByName(QStringLiteral("DB1")).setAsFloat(r.db1[static_cast<std::size_t>(i)]);
+        q.Post();
+        q.Next();
+    }
+    q.setSort(QStringLiteral("X1, X2, X3"));
+
+    for (int j = 0; j < nL; ++j) {
+        if (!r.rewritten[static_cast<std::size_t>(j)])
+            continue;
+        const QString old = list[j];
+        const BeamSample& s = r.line[static_cast<std::size_t>(j)];
+        QString moment = extract_field(old, 4);
+        if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0)
+            moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));
+        list.setStrings(j, extract_field(old, 0) + ';' + FormatFloat("0.0000", s.y) + ';' + FormatFloat("0.0000", s.yTotal)
+                               + ';' + extract_field(old, 3) + ';' + moment + ';');
+    }
+    if (r.panels) {
+        brand->Panel18->setCaption(FloatToStr(r.difference));
+        brand->Panel26->setCaption(FloatToStr(r.maxTotal));
+        brand->Panel25->setCaption(FloatToStr(r.ownAtMax));
+    }
+}

@@ -1,0 +1,107 @@
+#include "BeamEngineGrid.h"
+
+#include "SysUtils.h"
+
+int engine_end_code(bool firstFixed, bool lastFixed)
+{
+    return (firstFixed ? 1 : 0) + (lastFixed ? 2 : 0);
+}
+
+int engine_column_count(int e, int endCode)
+{
+    switch (endCode) {
+    case 0: return 3 * e + 4;
+    case 3: return 3 * e - 2;
+    default: return 3 * e + 1;
+    }
+}
+
+GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
+{
+    const int e = d.supports;
+    const int N = engine_column_count(e, f);
+    GridTexts g(static_cast<std::size_t>(N), std::vector<QString>(4));
+    auto cell = [&](int c, int r) -> QString& { return g[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
+    const bool firstFixed = f == 1 || f == 3, lastFixed = f == 2 || f == 3;
+    for (int c = 1; c < N; c += 3) {
+        cell(c, 0) = QStringLiteral("L");
+        if (c + 2 < N)
+            cell(c + 2, 0) = QStringLiteral("R");
+        QString code;
+        if (c == 1)
+            code = firstFixed ? "1(L)" : "5(L)";
+        if (c == 4)
+            code = firstFixed ? "1(L)" : "2(L)";
+        if (c > 4 && c < N - 6)
+            code = "1(L)";
+        if (N == c + 3)
+            code = lastFixed ? "1(L)" : "6(L)";
+        if (N == c + 6)
+            code = lastFixed ? "1(L)" : "3(L)";
+        if (c + 1 < N)
+            cell(c + 1, 0) = code;
+    }
+    cell(0, 1) = QStringLiteral("x =");
+    cell(0, 2) = QStringLiteral("Kräfte N");
+    cell(0, 3) = QStringLiteral("Momente Nmm");
+    const std::size_t size = d.spanStart.size();
+    auto at = [&](const std::vector<double>& v, int n) { return n >= 0 && static_cast<std::size_t>(n) < size ? v[static_cast<std::size_t>(n)] : 0.0; };
+    int n = firstFixed ? 1 : 0;
+    for (int c = 1; c < N; c += 3, ++n) {
+        cell(c, 1) = FormatFloat("0", at(d.spanStart, n));
+        if (c + 1 < N)
+            cell(c + 1, 1) = FormatFloat("0", at(d.spanEnd, n) - at(d.spanStart, n));
+        if (c + 2 < N)
+            cell(c + 2, 1) = FormatFloat("0", at(d.spanEnd, n));
+        cell(c, 2) = FormatFloat("0.0000000", at(d.reactionLeft, n));
+        if (c + 2 < N)
+            cell(c + 2, 2) = FormatFloat("0.0000000", at(d.reactionRight, n));
+        cell(c, 3) = FormatFloat("0.0000000", at(d.momentLeft, n));
+        if (c + 2 < N)
+            cell(c + 2, 3) = FormatFloat("0.0000000", -at(d.momentRight, n));
+    }
+    cell(N - 1, 1) = FloatToStr(memberEnd);
+    return g;
+}
+
+std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, const GridTexts& input)
+{
+    std::vector<std::pair<int, QString>> out;
+    const int e = d.supports;
+    int n = input.size() > 2 && input[2][0] == QLatin1String("1(L)") ? 1 : 0;
+    for (int c = 1; c < 3 * e; c += 3, ++n) {
+        if (static_cast<std::size_t>(n) >= d.finalMomentLeft.size())
+            break;
+        out.push_back({c, FloatToStr(d.finalMomentLeft[static_cast<std::size_t>(n)])});
+        out.push_back({c + 2, FloatToStr(-d.finalMomentRight[static_cast<std::size_t>(n)])});
+    }
+    return out;
+}
+
+std::optional<EngineMoments> engine_moments(const QStringList& headers, const QStringList& row90, int e)
+{
+    static const QStringList codes{"1(L)", "2(L)", "3(L)", "5(L)", "6(L)"};
+    bool any = false;
+    for (const QString& t : row90)
+        any = any || !t.trimmed().isEmpty();
+    if (!any)
+        return std::nullopt;
+    EngineMoments m;
+    m.finalLeft.assign(static_cast<std::size_t>(e + 2), 0.0);
+    m.finalRight.assign(static_cast<std::size_t>(e + 2), 0.0);
+    int n = headers.size() > 2 && headers[2] == QLatin1String("1(L)") ? 1 : 0;
+    for (int c = 0; c <= 3 * e - 1 && c < headers.size(); ++c) {
+        if (!codes.contains(headers[c]) || c < 1 || c + 1 >= row90.size())
+            continue;
+        if (n >= e + 2)
+            break;
+        const double l = StrToFloat(row90[c - 1]);
+        const double r = StrToFloat(row90[c + 1]);
+        m.finalLeft[static_cast<std::size_t>(n)] = l;
+        m.finalRight[static_cast<std::size_t>(n)] = r;
+        m.row96.push_back({c - 1, FloatToStr(l)});
+        m.row96.push_back({c + 1, FloatToStr(-r)});
+        ++n;
+    }
+    return m;
+}
