@@ -17,6 +17,7 @@ class TMenuItem;
 class TPaintBox;
 class TPanel;
 class TPopupMenu;
+class TOpenDialog;
 class TSaveDialog;
 class TScrollBar;
 class TSpeedButton;
@@ -136,6 +137,13 @@ public:
     TPanel* Panel2;
 
     void Sp2Click(TObject* Sender);
+    // Controls of the construction files: the rail article of the last rail
+    // read, the open dialog, a hidden panel New resets.
+    void create_file_controls();
+    TPanel* Panel17;
+    TOpenDialog* OpenDialog1;
+    TPanel* nolvat;
+    void ffnen1Click(TObject* Sender);
     void BitBtn5Click(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
