@@ -362,6 +362,7 @@ TGraph01::TGraph01()
         c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Panel6MouseMove(s, sh, x, y); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    create_file_controls();
 }
 
 void TGraph01::store_element_value(const QString& field, double value)
@@ -374,16 +375,6 @@ void TGraph01::store_element_value(const QString& field, double value)
     ohne->Edit();
     ohne->FieldByName(field).setAsString(FloatToStr(value));
     ohne->Post();
-}
-
-void TGraph01::Sp2Click(TObject*)
-{
-    // The construction-file writer belongs to the construction files.
-}
-
-void TGraph01::BitBtn5Click(TObject*)
-{
-    // Opening a construction file belongs to the construction files.
 }
 
 void TGraph01::ScrollBar1Change(TObject*)
@@ -406,16 +397,6 @@ void TGraph01::WeiteresBauteileinfgen1Click(TObject* Sender)
     DATEN->setTag(1);
     PaintBox1MouseDown(Sender, mbLeft, 0, 10, 10);
     DATEN->setTag(0);
-}
-
-void TGraph01::Speichern1Click(TObject*)
-{
-    // Saving belongs to the construction files.
-}
-
-void TGraph01::Speichernunter1Click(TObject*)
-{
-    // Saving under a chosen name belongs to the construction files.
 }
 
 namespace {
@@ -548,9 +529,4 @@ void TGraph01::start_version_download()
     versionDownload_ = std::make_shared<Download>(version_url(), version_file());
     versionDownload_->set_timeout(10000);
     versionDownload_->start();
-}
-
-void TGraph01::FormClose(TObject*, TCloseAction&)
-{
-    // Asking to save an unsaved construction belongs to the construction files.
 }

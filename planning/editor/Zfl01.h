@@ -17,6 +17,7 @@ class TMenuItem;
 class TPaintBox;
 class TPanel;
 class TPopupMenu;
+class TOpenDialog;
 class TSaveDialog;
 class TScrollBar;
 class TSpeedButton;
@@ -155,6 +156,13 @@ public:
     TPanel* Panel2;
 
     void Sp2Click(TObject* Sender);
+    // Controls of the construction files: the rail article of the last rail
+    // read, the open dialog, a hidden panel New resets.
+    void create_file_controls();
+    TPanel* Panel17;
+    TOpenDialog* OpenDialog1;
+    TPanel* nolvat;
+    void ffnen1Click(TObject* Sender);
     void BitBtn5Click(TObject* Sender);
     // Statics stages and result views
     void C1Click(TObject* Sender);

@@ -4,6 +4,7 @@
 #include "Werbungu.h"
 
 #include "Buttons.h"
+#include "FileState.h"
 #include "Classes.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -146,7 +147,10 @@ void TWERBUNG::first_start_tick()
     if (pfadang && pfadang->Label3)
         pfadang->Label3->setCaption(workingPath);
 
-    text_file_line(Memo2->lines(), program + QStringLiteral("/Data/pontix300.qxr"), QString());
+    // The recent constructions are the user's own: kept in the user's data folder.
+    Memo2->lines().Clear();
+    for (const QString& line : construction_files::read_recent_list())
+        Memo2->lines().Add(line);
     TMenuItem* recent[] = {ZelPlan->p11, ZelPlan->p21, ZelPlan->p31};
     for (int i = 0; i < 3; ++i) {
         const QString caption = i < Memo2->lines().Count() ? recent_menu_caption(Memo2->lines().Strings(i)) : QString();

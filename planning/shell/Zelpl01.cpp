@@ -382,6 +382,7 @@ TZelPlan::TZelPlan()
     Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
 
     build_frame();
+    create_file_controls();
 }
 
 void TZelPlan::Edit1Change(TObject*)
@@ -393,16 +394,6 @@ void TZelPlan::Edit1Change(TObject*)
 void TZelPlan::SpeedButton13Click(TObject* Sender)
 {
     N5Click(Sender);
-}
-
-void TZelPlan::SpeedButton14Click(TObject*)
-{
-    // reads a construction file
-}
-
-void TZelPlan::SpeedButton26Click(TObject*)
-{
-    // new design of a statics construction with the design pre-selection
 }
 
 void TZelPlan::SpeedButton28Click(TObject*)
@@ -451,26 +442,6 @@ void TZelPlan::SpeedButton62Click(TObject*)
     // parts list of a frame construction
 }
 
-void TZelPlan::Neu2Click(TObject*)
-{
-    // empties the construction and the statics project header
-}
-
-void TZelPlan::ffnen2Click(TObject*)
-{
-    // opens a construction file
-}
-
-void TZelPlan::Speichern2Click(TObject*)
-{
-    // saves the construction, silently when it already has a path
-}
-
-void TZelPlan::Speichernunter2Click(TObject*)
-{
-    // saves the construction under a new name
-}
-
 void TZelPlan::N5Click(TObject*)
 {
     // Undo puts the last deleted element back, one per command.
@@ -490,31 +461,6 @@ void TZelPlan::N5Click(TObject*)
     if (Graph01)
         Graph01->PaintBox1->Invalidate();
     ohne1->Close();
-}
-
-void TZelPlan::KonstruktionZSP1Click(TObject*)
-{
-    // copies the construction to the clipboard
-}
-
-void TZelPlan::KonstruktionZSP2Click(TObject*)
-{
-    // copies the construction picture to the clipboard
-}
-
-void TZelPlan::p11Click(TObject*)
-{
-    // opens the most recently saved construction
-}
-
-void TZelPlan::p21Click(TObject*)
-{
-    // opens the second most recently saved construction
-}
-
-void TZelPlan::p31Click(TObject*)
-{
-    // opens the third most recently saved construction
 }
 
 void TZelPlan::Vorschau1Click(TObject*)

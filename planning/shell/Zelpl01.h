@@ -146,6 +146,17 @@ public:
     void PageControl1Change(TObject* Sender);
     void NeuzeichnenClick(TObject* Sender);
 
+    // ---- construction files: the flags the save and the opening pass on
+    void create_file_controls();
+    TPanel* Panelvorschau;   // Tag 1: the next save was asked for by a report
+    TPanel* PanelTest;       // the fire value of the opened file
+    TPanel* Tag_x;           // Tag: last remembered left edge of the window
+    // The sample constructions: their source number, read by the opening.
+    void open_sample(int number);
+    // New without its save question (the caller asked already); false when
+    // the construction could not be emptied.
+    bool new_construction();
+
     // ---- frame, start-up and shutdown of the application shell
     ~TZelPlan() override;
     TPanel* ConPan;            // the top bar

@@ -199,15 +199,32 @@ void TZelPlan::build_samples_page()
                                  "SpeedButton34", "SpeedButton35", "SpeedButton36", "SpeedButton37",
                                  "SpeedButton38", "SpeedButton39", "SpeedButton40", "SpeedButton41",
                                  "SpeedButton42", "SpeedButton43", "SpeedButton44", "SpeedButton45"};
-    int number = 1;
+    // Captions, hints and source numbers of the sample constructions.
+    const struct {
+        const char* caption;
+        const char* hint;
+        int number;
+    } samples[] = {
+        {"KH01", "Traverse im Gang", 1},         {"KH02", "Rohrtrasse", 2},
+        {"KH03", "Wandbefestigung mit AK", 3},   {"KH04", "Wandbefestigung für ELT mit SK", 4},
+        {"KH05", "Wandbefestigung mit UG Zugstrebe", 5}, {"KH06", "Lüftungskanal oben unten", 6},
+        {"KH07", "Wandmontage SMD", 7},          {"KH08", "Begleitschiene", 8},
+        {"KH09", "Baukörper", 9},                {"KV11", "Kragarm unter Decke", 11},
+        {"KV12", "Bodenstütze mit Auslegern", 12}, {"KV13", "Boden Decke Stütze", 13},
+        {"KF21", "MS auf Fest- und Loslager", 21}, {"KF22", "MS mit verteilten Lasten", 22},
+        {"KF23", "MS an Gewindestäben", 23},     {"KF24", "Traverse auf WK", 24},
+    };
+    int index = 0;
     for (const char* name : names) {
-        TSpeedButton* b = number == 1 ? SpeedButton14 : nullptr;
-        b = tool(b, name, TabSheet6, x, QString::number(number), QStringLiteral("Beispiel %1").arg(number), 30);
+        const auto& sample = samples[index++];
+        TSpeedButton* b = sample.number == 1 ? SpeedButton14 : nullptr;
+        b = tool(b, name, TabSheet6, x, QString::fromUtf8(sample.caption), QString::fromUtf8(sample.hint), 30);
         sampleButtons.push_back(b);
-        // The construction reader tells the samples apart by the sender.
-        if (b != SpeedButton14)
-            b->OnClick = [this](TObject* s) { SpeedButton14Click(s); };
-        ++number;
+        // "KH01" is the reader's own button: its Tag is 1 after every opening.
+        if (b != SpeedButton14) {
+            const int number = sample.number;
+            b->OnClick = [this, number](TObject*) { open_sample(number); };
+        }
     }
     x += 12;
     SpeedButton47 = SpeedButton48 = SpeedButton49 = SpeedButton50 = nullptr;

@@ -339,6 +339,7 @@ TStatik1::TStatik1()
         *panel = make_control<TPanel>(this, name, 0, 0, 60, 20);
         (*panel)->setVisible(false);
     }
+    create_file_controls();
 }
 
 void TStatik1::CategoryPanel8Click(TObject*)

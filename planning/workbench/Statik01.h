@@ -187,6 +187,26 @@ public:
     TPanel *Panel208, *Panel203, *Panel196, *Panel194, *Panel243, *Panel270, *Panel268, *Panel278;
     TPanel *Panel202, *Panel290, *Panel188, *Panel295, *Panel262, *Panel301a, *Panel286, *Panel298;
     TPanel *Panel305, *Panel309, *Panel395, *Panel401, *Panel406, *Panel411;
+
+    // What New resets and a construction file restores: the fire-case
+    // panel, the result figures, the pipe-clamp forces, the portal levels and
+    // the captions of the frame parts.
+    void create_file_controls();
+    TPanel* Panelbrad;
+    TPanel *maxBS, *minM, *maxM, *minD, *maxD, *Panel16nn;
+    TLabel *Label4, *Label6;
+    TPanel* Panel7;          // concrete base elements
+    TCategoryPanel* CategoryPanel17;
+    TCategoryPanelGroup* CategoryPanelGroup9;
+    TEdit* Edit29;           // "Kraft Fx", kN
+    TEdit* Edit30;           // "Kraft Fy", kN
+    TCheckBox *CheckBoxEB2, *CheckBoxEB3;
+    TPanel *Panel285, *Panel289, *Panel292, *Panel296, *Panel300, *Panel302, *Panel308;
+    TPanel *Panel386, *Panel391, *Panel396, *Panel402, *Panel407, *Panel412;
+    void RG_brandClick(TObject* Sender);
+    void allesauf1Click(TObject* Sender);
+    // "OK" of the construction level: takes Edit3 over as the default element height.
+    void SpeedButton23Click(TObject* Sender);
 };
 
 extern TStatik1* Statik1;

@@ -20,6 +20,8 @@ const char16_t cp1252_high[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+}  // namespace
+
 QString decode_cp1252(const QByteArray& bytes)
 {
     QString text;
@@ -68,8 +70,6 @@ QStringList split_lines(const QString& text)
     if (start < n)
         lines << text.mid(start);
     return lines;
-}
-
 }
 
 QString TStrings::Strings(int i) const

@@ -12,6 +12,13 @@ public:
     using Exception::Exception;
 };
 
+// The decoding LoadFromFile uses: a byte-order mark decides; without one the
+// bytes are UTF-8 when they are valid UTF-8, else Windows-1252.
+QString decode_text_file(const QByteArray& bytes);
+QString decode_cp1252(const QByteArray& bytes);
+// Lines split at CR LF, LF or CR; a final line break opens no further line.
+QStringList split_lines(const QString& text);
+
 class TStrings {
 public:
     virtual ~TStrings() = default;

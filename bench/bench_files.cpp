@@ -1,0 +1,118 @@
+// Construction files of 1 000 rows: the writer and the reader alone, and
+// the opening through the main window into a construction of 1 000 rows
+// (New deletes them with their undo copies, then the file's rows are
+// appended). The opening should stay under a second.
+#include <benchmark/benchmark.h>
+
+#include "ADODB.h"
+#include "ConstructionFile.h"
+#include "FileState.h"
+#include "FormCreation.h"
+#include "FoundationRoutines.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace construction_file;
+
+ConstructionFile thousand_rows()
+{
+    ConstructionFile f;
+    f.projectName = QStringLiteral("Halle 3");
+    f.projectNumber = QStringLiteral("4711");
+    f.remarks = {QStringLiteral("Bemerkung")};
+    for (int i = 0; i < 1000; ++i) {
+        ElementRecord r;
+        r[LK] = i % 2 ? QStringLiteral("KF") : QStringLiteral("WK");
+        r[Bauteil] = QStringLiteral("Teil %1").arg(i);
+        for (int k = X; k <= XL3; ++k)
+            if (k != Richtung && k != Kurzzeichen)
+                r[k] = FloatToStr(i * 1.25 + k);
+        r[Richtung] = QStringLiteral("0");
+        for (int k = W10; k <= W35; ++k)
+            r[k] = FloatToStr(k * 0.5);
+        r[Text01] = QStringLiteral("F%1").arg(i);
+        f.elements.push_back(r);
+    }
+    f.edgeProfiles = std::array<bool, 4>{};
+    f.picture = PictureLine{};
+    return f;
+}
+
+void BM_WriteLines(benchmark::State& state)
+{
+    const ConstructionFile f = thousand_rows();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encode(write_lines(f)));
+}
+BENCHMARK(BM_WriteLines)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBytes(benchmark::State& state)
+{
+    const QByteArray bytes = encode(write_lines(thousand_rows()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_bytes(bytes));
+}
+BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
+
+struct Program {
+    QTemporaryDir dir;
+    QString file;
+    Program()
+    {
+        load_program_text_store(QDir(QStringLiteral(PONTIX_INSTALL_DIR)).filePath(QStringLiteral("Data/texts")));
+        create_all_forms();
+        for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
+                              "DBLumdo_3/pontix_SM1.db"}) {
+            const QString from = QStringLiteral(PONTIX_INSTALL_DIR "/") + QLatin1String(f);
+            QFile::copy(from, dir.filePath(QFileInfo(from).fileName()));
+        }
+        DataModule1->setConnectionStrings(dir.path());
+        ZelPlan->Timer2->setTag(1);
+        WERBUNG->Edit1->setText(QStringLiteral(PONTIX_INSTALL_DIR));
+        DataModule1->ADOQuery_BE_ohne->Open();
+        file = dir.filePath(QStringLiteral("tausend.stk"));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(encode(write_lines(thousand_rows())));
+        out.close();
+        open();
+    }
+    void open()
+    {
+        Graph01->OpenDialog1->FileName = file;
+        ZelPlan->SpeedButton14->setTag(0);
+        ZelPlan->SpeedButton14Click(ZelPlan);
+    }
+};
+
+void BM_OpenIntoThousandRows(benchmark::State& state)
+{
+    static Program p;
+    for (auto _ : state)
+        p.open();
+    state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
+}
+BENCHMARK(BM_OpenIntoThousandRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The construction file and the windows: the program state gathered into a
+// file model for writing, and a read model applied back to the windows.
+#include "ConstructionFile.h"
+
+#include <QString>
+
+namespace construction_files {
+
+// The construction on screen as a file model; its tag is empty when the
+// customer edition has none of its kinds chosen.
+construction_file::ConstructionFile gather_construction();
+
+// Where the user's own lists live: the program folder may be read-only.
+QString recent_list_path();        // .../Data/pontix300.qxr of the user
+QString last_opened_path();        // .../Data/pontix21.qxr of the user
+QString save_counter_path();       // .../pontixz.qxr
+QString usage_list_path();         // .../pontixx1.qxr
+// The recent list as saved, or the copy shipped in the program folder.
+QStringList read_recent_list();
+
+// The sample of a source number for the edition in force; empty when the
+// edition has no such sample.
+QString sample_path(int number, bool customerEdition);
+
+// Looks the rail article up in NC_21: the yield strength goes into the main
+// window and, when found, the current row of ohne gets the section values.
+void select_rail_article(const QString& article, int orientation);
+
+}  // namespace construction_files

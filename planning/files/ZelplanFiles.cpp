@@ -1,0 +1,909 @@
+// New, opening and the construction store of the main window. Opening
+// reads and checks the whole file first; only a good file empties the
+// construction on screen and is applied, its rows in one transaction.
+#include "Zelpl01.h"
+
+#include "ADODB.h"
+#include "Anschrift.h"
+#include "Berechnung_deu.h"
+#include "Brandu.h"
+#include "Bslfu.h"
+#include "Buttons.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "DBTeile.h"
+#include "DF_Kraft.h"
+#include "DatenmodulR.h"
+#include "Druckop.h"
+#include "Eing_01.h"
+#include "ExtCtrls.h"
+#include "FWD_XXX.h"
+#include "FileRules.h"
+#include "FileState.h"
+#include "Files.h"
+#include "PaintControls.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "Image_BT.h"
+#include "Kbelastungu.h"
+#include "Knicku.h"
+#include "Menus.h"
+#include "Pu_tx_de_fbu.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Vorauswahlu.h"
+#include "Werbungu.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "kanalu.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "progress.h"
+#include "projektstatik.h"
+#include "speicher.h"
+#include "zelmoradresse.h"
+#include "zelmorbild.h"
+
+#include <QFile>
+
+#include <cmath>
+
+using namespace construction_file;
+using namespace construction_files;
+
+namespace {
+
+bool is_sample(int source)
+{
+    return (source >= 1 && source <= 9) || (source >= 11 && source <= 13) || (source >= 21 && source <= 24);
+}
+
+QString refusal_text(const ReadResult& r, const QString& path)
+{
+    switch (r.refusal) {
+    case Refusal::NotConstructionFile:
+        return Trim(lookup_text(55) + QStringLiteral(" ! ") + lookup_text(1060));
+    case Refusal::PdfFile:
+        return Trim(lookup_text(55) + QStringLiteral(" ! ") + lookup_text(1060)) + QStringLiteral(".\n")
+               + Trim(lookup_text(1061)) + QStringLiteral(".\n") + lookup_text(1062);
+    default:
+        break;
+    }
+    QString reason;
+    switch (r.refusal) {
+    case Refusal::BadHeader: reason = QStringLiteral("Die Angabe des Brandfalls ist keine ganze Zahl."); break;
+    case Refusal::BadCount:
+        reason = QStringLiteral("Die Zeilenzahl der Anmerkungen ist keine ganze Zahl oder reicht über das Dateiende.");
+        break;
+    case Refusal::Truncated: reason = QStringLiteral("Die Datei ist unvollständig: das letzte Bauteil ist abgeschnitten."); break;
+    case Refusal::BadOrientation: reason = QStringLiteral("Die Richtung einer Montageschiene ist keine ganze Zahl."); break;
+    default: break;
+    }
+    return lookup_text(55) + QLatin1Char(' ') + path + QStringLiteral("\nZeile %1: ").arg(r.line) + reason + QLatin1Char('\n')
+           + lookup_text(1062);
+}
+
+void warn(const QString& text)
+{
+    Application->MessageBox(text, lookup_text(284), MB_OK | MB_ICONWARNING);
+}
+
+void set_memo(TMemo* memo, const QStringList& lines)
+{
+    memo->lines().Clear();
+    for (const QString& l : lines)
+        memo->lines().Add(l);
+}
+
+void progress_at(int position)
+{
+    if (progress)
+        progress->ProgressBar1->setPosition(position);
+}
+
+// ---- restoring the design state
+
+void press_edition(TSpeedButton* edition)
+{
+    // The edition switch starts a new construction: pressed only when the
+    // edition really changes, the construction being empty already.
+    if (edition->down())
+        return;
+    edition->setDown(true);
+    ZelPlan->SB_4SClick(ZelPlan);
+}
+
+void choose_tool(TToolButton* chosen, void (Tmatrix4C::*click)(TObject*))
+{
+    for (TToolButton* b : {matrix4C->LW_Pontix, matrix4C->LRW_Pontix, matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix,
+                           matrix4C->LW_PontixC, matrix4C->LRW_PontixC, matrix4C->Decke_PontixC, matrix4C->Lager_PontixC})
+        if (b != chosen)
+            b->setDown(false);
+    chosen->setDown(true);
+    (matrix4C->*click)(matrix4C);
+}
+
+void restore_kind(const QString& tag)
+{
+    ZelPlan->ToolButton3->setEnabled(true);
+    ZelPlan->SpeedButton55->setEnabled(true);
+    ZelPlan->ToolButton3->setCaption(ZelPlan->F1352->caption());
+    ZelPlan->ToolButton3->setTag(135);
+    if (!matrix4C || !konstruktionsauswahl || !Statik1)
+        return;
+    const bool portalCeiling = tag == QLatin1String(";07;");
+    if (tag == QLatin1String(";03;")) {
+        press_edition(ZelPlan->SB_4S);
+        choose_tool(matrix4C->LW_Pontix, &Tmatrix4C::LW_PontixClick);
+    } else if (tag == QLatin1String(";S4;")) {
+        press_edition(ZelPlan->SB_4S);
+        choose_tool(matrix4C->DE_AN_Pontix, &Tmatrix4C::DE_AN_PontixClick);
+        konstruktionsauswahl->SP_DE_AN->setDown(true);
+        Statik1->CategoryPanel17->setVisible(true);
+    } else if (portalCeiling || tag == QLatin1String(";08;")) {
+        press_edition(ZelPlan->SB_4S);
+        choose_tool(matrix4C->P_U_Pontix, &Tmatrix4C::P_U_PontixClick);
+        (portalCeiling ? konstruktionsauswahl->SP_UP_FB : konstruktionsauswahl->SP_UP_DE)->setDown(false);
+        (portalCeiling ? konstruktionsauswahl->SP_UP_DE : konstruktionsauswahl->SP_UP_FB)->setDown(true);
+        Statik1->PageControl1->setActivePageIndex(13);
+        const QString level = portalCeiling ? QStringLiteral("5000") : QStringLiteral("0");
+        if (datenformular) {
+            datenformular->lagex0->setText(QStringLiteral("0"));
+            datenformular->lage0->setText(level);
+        }
+        Statik1->Edit3->setText(level);
+        Statik1->SpeedButton23Click(Statik1);
+        Statik1->CategoryPanel18->setCollapsed(false);
+        Statik1->CategoryPanelGroup9->setEnabled(false);
+        ZelPlan->SpeedButton64->setVisible(true);
+        ZelPlan->ToolButton5->setVisible(true);
+    } else if (tag == QLatin1String(";09;")) {
+        if (vorauswahl) {
+            vorauswahl->SpeedButton8->setDown(true);
+            vorauswahl->SpeedButton8Click(vorauswahl);
+        }
+    } else if (tag == QLatin1String(";C3;")) {
+        press_edition(ZelPlan->SB_4C);
+        choose_tool(matrix4C->LW_PontixC, &Tmatrix4C::LW_PontixCClick);
+    } else if (tag == QLatin1String(";C4;")) {
+        press_edition(ZelPlan->SB_4C);
+        choose_tool(matrix4C->LRW_PontixC, &Tmatrix4C::LRW_PontixCClick);
+    } else if (tag == QLatin1String(";C5;")) {
+        press_edition(ZelPlan->SB_4C);
+        choose_tool(matrix4C->Decke_PontixC, &Tmatrix4C::Decke_PontixCClick);
+    } else if (tag == QLatin1String(";C6;")) {
+        press_edition(ZelPlan->SB_4C);
+        choose_tool(matrix4C->Lager_PontixC, &Tmatrix4C::Lager_PontixCClick);
+    }
+    static const QStringList standard{";03;", ";S4;", ";07;", ";08;", ";09;"};
+    if (standard.contains(tag))
+        Statik1->Memo1->Clear();
+}
+
+// The header line: pages, name and number, fire case and load factor.
+FireSetting restore_header(const ConstructionFile& f)
+{
+    if (BSLF) {
+        const std::array<bool, 11> pages = page_marks(f.pageDigits);
+        for (int i = 0; i < 11 && i < BSLF->CheckListBox1->items().Count(); ++i)
+            BSLF->CheckListBox1->setChecked(i, pages[std::size_t(i)]);
+    }
+    if (projektstatik) {
+        if (f.projectName)
+            projektstatik->Edit1a->setText(*f.projectName);
+        if (f.projectNumber)
+            projektstatik->Edit1->setText(*f.projectNumber);
+    }
+    const FireSetting fire = decode_fire_code(f.fireCode);
+    if (!f.loadFactor.isEmpty() || f.projectName) {
+        const int tag = load_factor_tag(f.loadFactor);
+        TMenuItem* item = tag == 140 ? ZelPlan->F1401 : tag == 150 ? ZelPlan->F1501 : ZelPlan->F1352;
+        ZelPlan->ToolButton3->setCaption(item->caption());
+        ZelPlan->ToolButton3->setTag(tag);
+    }
+    const QString material = ZelPlan->ToolButton1->caption();
+    const QString materialBase = material.left(std::max<qsizetype>(0, material.size() - 3));
+    const FireApplication a = fire_application(fire);
+    if (a.fireCase) {
+        Statik1->Image_brand->setVisible(true);
+        Statik1->Panelbrad->setVisible(true);
+        Statik1->RG_brand->setVisible(true);
+        Statik1->RG_brand->setEnabled(true);
+        if (!a.buttonCaption.isEmpty() && a.freeTemperature.isEmpty())
+            Graph01->SpeedButtonbrand->setCaption(a.buttonCaption);
+        if (a.finalIndex >= 0 && a.freeTemperature.isEmpty()) {
+            Statik1->RG_brand->setItemIndex(a.firstIndex);
+            Statik1->RG_brand->setItemIndex(a.finalIndex);
+        }
+        Statik1->RG_brand->setEnabled(a.choiceEnabled);
+        ZelPlan->PanelTest->setCaption(QString::number(fire.value));
+        if (!a.freeTemperature.isEmpty()) {
+            if (FWD_80_600)
+                FWD_80_600->Edit1->setText(a.freeTemperature);
+            Statik1->RG_brand->setItemIndex(2);
+            Graph01->SpeedButtonbrand->setCaption(a.buttonCaption);
+        }
+        Graph01->SpeedButtonbrand->setVisible(true);
+        ZelPlan->Panel20->setCaption(QString());
+        Graph01->Panel14->setCaption(QString());
+        if (brand)
+            brand->setTag(1);
+        ZelPlan->ToolButton1->setCaption(materialBase + FormatFloat(QStringLiteral("0.0"), 1));
+        ZelPlan->ToolButton3->setCaption(lookup_text(701) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.00"), 1));
+        ZelPlan->ToolButton3->setTag(100);
+        ZelPlan->ToolButton3->setEnabled(false);
+        ZelPlan->SpeedButton55->setEnabled(false);
+        ZelPlan->Edit1->setText(QStringLiteral("0"));
+    } else {
+        ZelPlan->feuer->setTag(0);
+        Statik1->Image_brand->setVisible(false);
+        ZelPlan->Edit1->setText(QStringLiteral("0"));
+        ZelPlan->Edit1->setText(QStringLiteral("235"));
+        ZelPlan->ToolButton1->setCaption(materialBase + FormatFloat(QStringLiteral("0.0"), 1.1));
+        ZelPlan->ToolButton3->setEnabled(true);
+        ZelPlan->SpeedButton55->setEnabled(true);
+        if (ZelPlan->ToolButton3->tag() == 100) {
+            ZelPlan->ToolButton3->setCaption(ZelPlan->F1352->caption());
+            ZelPlan->ToolButton3->setTag(135);
+        }
+        Graph01->SpeedButtonbrand->setVisible(false);
+        if (brand)
+            brand->setTag(0);
+    }
+    return fire;
+}
+
+void restore_project(const ConstructionFile& f)
+{
+    if (!projektstatik)
+        return;
+    projektstatik->Edit2->setText(f.assembly);
+    set_memo(projektstatik->Memo10, f.blocks[0]);
+    set_memo(projektstatik->Memo12, f.blocks[1]);
+    set_memo(projektstatik->Memo13, f.blocks[2]);
+    if (Anschrift) {
+        Anschrift->RadioGroup1->setItemIndex(-1);
+        Anschrift->RadioGroup1->setItemIndex(f.senderIndex);
+        Anschrift->Button1Click(Anschrift);
+    }
+    if (druckoption) {
+        projektstatik->Memo1a->setText(druckoption->Memo2->text());
+        const struct {
+            TMemo* memo;
+            const QStringList* lines;
+            TCheckBox* print;
+        } notes[] = {{projektstatik->Memo7, &f.remarks, druckoption->CheckBox6},
+                     {projektstatik->Memo6, &f.note, nullptr},
+                     {projektstatik->Memo5, &f.calcRemarks, druckoption->CheckBox7}};
+        for (const auto& n : notes) {
+            set_memo(n.memo, *n.lines);
+            if (n.print && !n.lines->isEmpty())
+                n.print->setChecked(true);
+            n.memo->setText(Trim(n.memo->text()));
+        }
+    }
+}
+
+// One row of ohne per record; the rail rows look their article up.
+void append_rows(const ConstructionFile& f)
+{
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    const QStringList& names = field_names();
+    const bool withNumbers = record_length(f.tag) == 52;
+    std::vector<TField*> fields;
+    for (const QString& name : names)
+        fields.push_back(&ohne->FieldByName(name));
+    for (const ElementRecord& r : f.elements) {
+        ohne->Append();
+        for (int k = 0; k < FieldCount; ++k) {
+            if ((k == LN || k == ZN) && !withNumbers)
+                continue;
+            TField* field = fields[std::size_t(k)];
+            if (k == Richtung) {
+                // Held as a number: an empty line stays empty.
+                if (r[k].isEmpty())
+                    field->Clear();
+                else
+                    field->setAsFloat(file_number(r[k]));
+            } else if (is_text_field(k)) {
+                field->setAsString(r[k]);
+            } else {
+                field->setAsFloat(file_number(r[k]));
+            }
+        }
+        const QString& lk = r[LK];
+        const QString& w01 = r[W01];
+        if ((lk == QLatin1String("NC") || lk == QLatin1String("NC7")) && w01 == QLatin1String("2"))
+            ZelPlan->Panel18->setCaption(QStringLiteral(" V4A"));
+        else if (lk == QLatin1String("NC7") && w01 == QLatin1String("1"))
+            ZelPlan->Panel18->setCaption(QStringLiteral(" ZnMg"));
+        if (lk == QLatin1String("NC7"))
+            Graph01->Panel17->setCaption(r[W10 + 17]);
+        ohne->Post();
+        if (lk == QLatin1String("WD") && std::trunc(file_number(r[W06])) == 3 && vorauswahl)
+            vorauswahl->SpeedButton37Click(vorauswahl);
+        if (lk == QLatin1String("NC7"))
+            select_rail_article(r[W10 + 17], r[Richtung].toInt());
+    }
+}
+
+void complete_pipe_clamp()
+{
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    for (ohne->First(); !ohne->Eof(); ohne->Next()) {
+        const QString lk = ohne->FieldByName(QStringLiteral("LK")).AsString();
+        if (lk == QLatin1String("KF"))
+            Statik1->Edit30->setText(ohne->FieldByName(QStringLiteral("Kraft1")).AsString());
+        else if (lk == QLatin1String("MOK"))
+            Statik1->Edit29->setText(ohne->FieldByName(QStringLiteral("Kraft2")).AsString());
+    }
+}
+
+void complete_portal()
+{
+    if (vorauswahl) {
+        vorauswahl->SpeedButton7->setTag(1);
+        vorauswahl->SpeedButton7Click(vorauswahl);
+    }
+    if (PU_TX_DE_FB)
+        PU_TX_DE_FB->Close();
+    if (berechnung_DE) {
+        berechnung_DE->EditE1->setTag(1);
+        berechnung_DE->EditE2->setTag(0);
+        berechnung_DE->EditE3->setTag(0);
+    }
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    for (ohne->First(); !ohne->Eof(); ohne->Next()) {
+        const QString lk = ohne->FieldByName(QStringLiteral("LK")).AsString();
+        if (lk == QLatin1String("TP_E1")) {
+            int size = 100;
+            if (ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed() == QLatin1String("TP T 80")) {
+                size = 80;
+                Statik1->RadioGroup6->setItemIndex(0);
+            }
+            Statik1->CategoryPanelGroup9->setEnabled(false);
+            const QString s = QStringLiteral(" ") + QString::number(size);
+            const QString brandWord = QStringLiteral(" Trastel ");
+            for (TPanel* p : {Statik1->Panel289, Statik1->Panel292, Statik1->Panel300, Statik1->Panel386, Statik1->Panel391})
+                p->setCaption(brandWord + QStringLiteral("TP T") + s);
+            for (TPanel* p : {Statik1->Panel285, Statik1->Panel296})
+                p->setCaption(brandWord + QStringLiteral("TX WBD") + s);
+            for (TPanel* p : {Statik1->Panel302, Statik1->Panel308, Statik1->Panel412, Statik1->Panel407,
+                              Statik1->Panel402, Statik1->Panel396})
+                p->setCaption(brandWord + QStringLiteral("TX PV") + s);
+            if (PU_TX_DE_FB) {
+                PU_TX_DE_FB->Edit5->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
+                PU_TX_DE_FB->Edit_EB1->setText(ohne->FieldByName(QStringLiteral("W15")).AsString());
+                PU_TX_DE_FB->Edit_EB2->setText(ohne->FieldByName(QStringLiteral("W14")).AsString());
+                PU_TX_DE_FB->Edit_EB3->setText(ohne->FieldByName(QStringLiteral("W13")).AsString());
+            }
+        } else if (lk == QLatin1String("TP_E2")) {
+            Statik1->CheckBoxEB2->setChecked(true);
+            if (berechnung_DE)
+                berechnung_DE->EditE2->setTag(1);
+        } else if (lk == QLatin1String("TP_E3")) {
+            Statik1->CheckBoxEB3->setChecked(true);
+            if (berechnung_DE)
+                berechnung_DE->EditE3->setTag(1);
+        } else if (lk == QLatin1String("TP_V1") && PU_TX_DE_FB) {
+            PU_TX_DE_FB->Edit4->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
+        }
+    }
+}
+
+// The yield strength of the last rail read, 235 without one.
+void restore_yield_strength()
+{
+    if (!DataModule1)
+        return;
+    TADOQuery* nc = DataModule1->ADOQuery_SK_NC;
+    nc->Close();
+    nc->SQL.Clear();
+    nc->SQL.Add(QStringLiteral("select * from NC_21"));
+    nc->SQL.Add(QStringLiteral("WHERE Artikelnr = :nr"));
+    const QString article = Graph01->Panel17->caption();
+    nc->Parameters.ParamByName(QStringLiteral("nr")).setValue(article.size() == 6 ? article : QStringLiteral("000000"));
+    progress_at(30);
+    nc->Open();
+    progress_at(50);
+    QString fy = QStringLiteral("235");
+    if (nc->RecordCount() > 0) {
+        fy = nc->FieldByName(QStringLiteral("Fy")).AsString();
+        const qsizetype star = fy.indexOf(QLatin1Char('*'));
+        if (star >= 0)
+            fy = fy.left(star);
+    }
+    ZelPlan->Edit1->setText(fy);
+    nc->Close();
+    progress_at(90);
+}
+
+}  // namespace
+
+void TZelPlan::create_file_controls()
+{
+    Panelvorschau = make_control<TPanel>(Qxr2, "Panelvorschau", 0, 0, 120, 20, QStringLiteral("vorschau speichern"));
+    PanelTest = make_control<TPanel>(Qxr2, "PanelTest", 0, 22, 120, 20);
+    Tag_x = make_control<TPanel>(Qxr2, "Tag_x", 0, 44, 120, 20);
+    for (TPanel* p : {Panelvorschau, PanelTest, Tag_x})
+        p->setVisible(false);
+}
+
+// The reader: every way of opening a construction file ends here; the
+// source is chosen by the Tag of this button.
+void TZelPlan::SpeedButton14Click(TObject*)
+{
+    const int source = SpeedButton14->tag();
+    SpeedButton14->setTag(1);
+    QString path;
+    if (source == 0 && Graph01)
+        path = Graph01->OpenDialog1->FileName;
+    else if (is_sample(source))
+        path = sample_path(source, SB_4C->down());
+    else if (source >= 101 && source <= 103 && WERBUNG && source - 101 < WERBUNG->Memo2->lines().Count())
+        path = WERBUNG->Memo2->lines().Strings(source - 101);
+    else if (source == 104)
+        path = pfad_dat->text();
+
+    // The whole file is read and checked before anything on screen changes.
+    QFile in(path);
+    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
+        warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + QStringLiteral("Die Datei kann nicht gelesen werden.")
+             + QLatin1Char('\n') + lookup_text(1062));
+        return;
+    }
+    const ReadResult read = read_bytes(in.readAll());
+    in.close();
+    if (!read.ok()) {
+        warn(refusal_text(read, path));
+        return;
+    }
+    if (!ask_to_save_construction(404))
+        return;
+    const ConstructionFile& f = read.file;
+
+    Panel28->setTag(1);
+    if (vorauswahl)
+        vorauswahl->SpeedButton37Click(vorauswahl);
+    Edit1->setTag(0);
+    if (progress) {
+        progress->Show();
+        progress_at(10);
+    }
+    Panel18->setCaption(QString());
+    const bool emptied = new_construction();
+    feuer->setTag(0);
+    Panel28->setTag(0);
+    SpeedButton28->setDown(false);
+    if (!emptied) {
+        if (progress)
+            progress->Hide();
+        return;
+    }
+    const bool portal = f.tag == QLatin1String(";07;") || f.tag == QLatin1String(";08;");
+    FireSetting fire;
+    if (Timer2->tag() > 0 && DataModule1) {
+        progress_at(30);
+        restore_kind(f.tag);
+        fire = restore_header(f);
+        restore_project(f);
+        if (f.edgeProfiles) {
+            Statik1->CheckBox10->setChecked((*f.edgeProfiles)[0]);
+            Statik1->CheckBox11->setChecked((*f.edgeProfiles)[1]);
+            Statik1->CheckBox12->setChecked((*f.edgeProfiles)[2]);
+            Statik1->CheckBox13->setChecked((*f.edgeProfiles)[3]);
+        }
+        if (speicher) {
+            speicher->MemoGRF->Clear();
+            if (f.picture)
+                speicher->MemoGRF->lines().Add(QStringLiteral("QXR_GRF__A;") + f.picture->width + QLatin1Char(';')
+                                               + f.picture->height + QLatin1Char(';') + f.picture->path
+                                               + QLatin1Char(';'));
+        }
+        TADOConnection* db = DataModule1->ADOConnection_BE;
+        TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+        try {
+            db->BeginTrans();
+            ohne->DisableControls();
+            append_rows(f);
+            ohne->EnableControls();
+            db->CommitTrans();
+        } catch (const std::exception& e) {
+            // A failure of the database: the rows go back out as a whole.
+            ohne->EnableControls();
+            if (db->InTransaction())
+                db->RollbackTrans();
+            ohne->Close();
+            ohne->Open();
+            if (progress)
+                progress->Hide();
+            warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+            return;
+        }
+        Graph01->Panel34->setCaption(lookup_text(311) + QLatin1Char(' ') + path);
+        // A shipped sample is opened as a new, unnamed construction: saving
+        // asks for a name instead of overwriting it.
+        projektstatik->Panel1->setCaption(is_sample(source) ? QString() : path);
+        try {
+            TStringList last;
+            last.Add(path);
+            last.SaveToFile(last_opened_path());
+        } catch (const EInOutError&) {
+        }
+    }
+    if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down() && DataModule1)
+        complete_pipe_clamp();
+    if (portal && DataModule1)
+        complete_portal();
+    if (speicher && speicher->ListB_XYV->items().Count() > 0) {
+        if (Timer2->tag() > 0 && DataModule1)
+            DataModule1->ADOQuery_BE_ohne->First();
+        speicher->ListB_XYV->items().Clear();
+    }
+    progress_at(20);
+    NeuzeichnenClick(this);
+    SpeedButton14->setTag(1);
+    SpeedButton26->setEnabled(false);
+    PageControl1->repaint();
+    restore_yield_strength();
+    if (progress)
+        progress->Hide();
+    if (brand && brand->tag() == 1)
+        Graph01->Panel14->setCaption(QString());
+    Zurcksetzen2Click(this);
+    if (zelmorbild && f.picture && !f.picture->path.isEmpty())
+        zelmorbild->restore_picture(f.picture->path);
+    if (DBTeile) {
+        DBTeile->setTop(-1000);
+        DBTeile->Show();
+        DBTeile->Button2Click(DBTeile);
+    }
+    if (feuer->tag() == 1 && fire.letter != QLatin1Char('E') && fire.letter != QLatin1Char('S'))
+        Statik1->RG_brandClick(Statik1);
+    if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())
+        && PU_TX_DE_FB)
+        PU_TX_DE_FB->Close();
+    Tag_x->setTag(700);
+}
+
+void TZelPlan::open_sample(int number)
+{
+    SpeedButton14->setTag(number);
+    SpeedButton14Click(this);
+    if (Statik1)
+        Statik1->PageControl1->setActivePageIndex(6);
+    NeuzeichnenClick(this);
+}
+
+void TZelPlan::ffnen2Click(TObject*)
+{
+    // The construction on screen stays until a readable file was chosen.
+    if (Graph01)
+        Graph01->BitBtn5Click(this);
+}
+
+void TZelPlan::Speichern2Click(TObject* Sender)
+{
+    if (Graph01)
+        Graph01->Speichern1Click(Sender);
+}
+
+void TZelPlan::Speichernunter2Click(TObject* Sender)
+{
+    if (!Graph01)
+        return;
+    Graph01->SaveDialog1->Tag = 0;
+    Graph01->Sp2Click(Sender);
+    if (!WERBUNG)
+        return;
+    WERBUNG->zaehler->setText(file_rules::next_counter(WERBUNG->zaehler->text()));
+    try {
+        TStringList counter;
+        counter.Add(WERBUNG->zaehler->text());
+        counter.SaveToFile(save_counter_path());
+    } catch (const EInOutError&) {
+    }
+}
+
+void TZelPlan::p11Click(TObject*)
+{
+    SpeedButton14->setTag(101);
+    SpeedButton14Click(this);
+}
+
+void TZelPlan::p21Click(TObject*)
+{
+    SpeedButton14->setTag(102);
+    SpeedButton14Click(this);
+}
+
+void TZelPlan::p31Click(TObject*)
+{
+    SpeedButton14->setTag(103);
+    SpeedButton14Click(this);
+}
+
+void TZelPlan::Neu2Click(TObject*)
+{
+    if (!DataModule1 || !DataModule1->ADOQuery_BE_ohne->Active())
+        return;
+    // A save the user asked for that was cancelled or failed stops New:
+    // the construction is not thrown away.
+    if (!ask_to_save_construction(404))
+        return;
+    new_construction();
+}
+
+bool TZelPlan::new_construction()
+{
+    if (!DataModule1 || !DataModule1->ADOQuery_BE_ohne->Active())
+        return false;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    TADOQuery* ohne1 = DataModule1->ADOQuery_BE_ohne1;
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    ohne1->Open();
+    SpeedButton62->setEnabled(false);
+    SpeedButton65->setEnabled(false);
+    SpeedButton65->setWidth(1);
+    Statik1->Panel7->setVisible(false);
+    SpeedButton28->setDown(false);
+    SpeedButton18->setDown(true);
+    SpeedButton25->setDown(false);
+    SpeedButton18Click(this);
+
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+    Graph01->Panel34->setCaption(lookup_text(405));
+    projektstatik->Panel1->setCaption(QString());
+    if (Timer2->tag() >= 1) {
+        // Every row passes through the undo copy; one transaction for all.
+        const bool own = !db->InTransaction();
+        if (own)
+            db->BeginTrans();
+        ohne->DisableControls();
+        for (int n = ohne->RecordCount(); n > 0; --n)
+            ohne->Delete();
+        ohne->EnableControls();
+        if (own)
+            db->CommitTrans();
+    }
+    speicher->ListB_XYV->items().Clear();
+    N5->setEnabled(false);
+    SpeedButton13->setEnabled(false);
+    if (ohne1->RecordCount() > 0) {
+        ohne1->Close();
+        db->Execute(QStringLiteral("delete from ohne1"));
+        ohne1->Open();
+    }
+    Graph01->ScrollBar2->setPosition(0);
+    NeuzeichnenClick(this);
+
+    if (DF_Kraft)
+        DF_Kraft->Edit5->setText(QStringLiteral("0"));
+    for (TPanel* p : {Statik1->maxBS, Statik1->minM, Statik1->maxM, Statik1->minD, Statik1->maxD})
+        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
+    Statik1->maxBS->setColor(clBtnFace);
+    if (Eingabe01)
+        Eingabe01->Edit_Kraft->setText(QStringLiteral("0"));
+    Statik1->Panel16nn->setCaption(QString());
+    Statik1->Panel16nn->setColor(clBtnFace);
+
+    // The project header from the template; without one the header stays
+    // empty and the reset goes on.
+    projektstatik->Memo1a->setReadOnly(false);
+    druckoption->Memo2->Clear();
+    projektstatik->Memo1a->Clear();
+    try {
+        const QString header = Tprojektstatik::sender_template_path();
+        if (file_exists(header)) {
+            druckoption->Memo2->lines().LoadFromFile(header);
+            projektstatik->Memo1a->lines().LoadFromFile(header);
+        }
+    } catch (const EInOutError&) {
+    }
+    if (Anschrift && zelmoradresse) {
+        Anschrift->RadioGroup1->setItemIndex(0);
+        const QString key = druckoption->Memo2->lines().Count() > 2 ? druckoption->Memo2->lines().Strings(2) : QString();
+        for (int k = 0; k <= 14; ++k) {
+            const TStrings& block = zelmoradresse->Memo[std::size_t(k)]->lines();
+            if ((block.Count() > 2 ? block.Strings(2) : QString()) == key)
+                Anschrift->RadioGroup1->setItemIndex(k);
+        }
+    }
+    projektstatik->Memo1a->setReadOnly(true);
+    for (TMemo* m : {projektstatik->Memo7, projektstatik->Memo6, projektstatik->Memo5, projektstatik->Memo10,
+                     projektstatik->Memo12, projektstatik->Memo13})
+        m->Clear();
+    for (TEdit* e : {projektstatik->Edit1a, projektstatik->Edit1, projektstatik->Edit2})
+        e->setText(QString());
+    datenformular->Edit1->setText(QStringLiteral("0"));
+    datenformular->Edit2->setText(QStringLiteral("0"));
+    if (DBTeile)
+        DBTeile->Button2Click(DBTeile);
+    if (KBelastungen)
+        KBelastungen->StringGrid1->setRowCount(2);
+    if (knick)
+        knick->StringGrid1->setRowCount(1);
+    if (DatenmodulR)
+        DatenmodulR->Edit3->setText(QStringLiteral("1000"));
+    if (rechteckkanal)
+        rechteckkanal->EditKSW->setText(QStringLiteral("1000"));
+    datenformular->lage0->setText(QStringLiteral("2000"));
+    datenformular->lagex0->setText(QStringLiteral("1000"));
+    Statik1->Edit3->setText(QStringLiteral("2000"));
+    SpeedButton25->setDown(false);
+    SpeedButton28->setDown(false);
+    Statik1->Memo1->Clear();
+
+    Statik1->allesauf1Click(this);
+    Statik1->CheckBox1->setChecked(true);
+    Statik1->Label4->setCaption(lookup_text(406));
+    Statik1->Label6->setCaption(lookup_text(406));
+    SpeedButton26->setEnabled(true);
+    if (vorauswahl) {
+        vorauswahl->setTag(0);
+        vorauswahl->SpeedButton1->setDown(true);
+    }
+    Statik1->RG_brand->setItemIndex(5);
+    Edit1->setText(QStringLiteral("1"));
+    Edit1->setText(QStringLiteral("0"));
+    Statik1->Panel22a->setVisible(false);
+    Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
+    feuer->setTag(0);
+    if (brand)
+        brand->setTag(0);
+    Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" N/mm^2"));
+    Statik1->Image_brand->setVisible(false);
+    PageControl1->repaint();
+    if (vorauswahl) {
+        vorauswahl->SpeedButton_brand->setDown(false);
+        vorauswahl->SpeedButton_sprinkler->setDown(false);
+    }
+    ohne1->Close();
+    speicher->Abschnitte_xx->Clear();
+    if (zelmorbild)
+        zelmorbild->ToolButton1Click(zelmorbild);
+    Graph01->Panel5->setWidth(16);
+    Graph01->Panel2a->setHeight(305);
+    if (PU_TX_DE_FB)
+        PU_TX_DE_FB->Close();
+    if (DBTeile)
+        DBTeile->Close();
+
+    const int count = SpeedButton26->tag();
+    if (Panel28->tag() == 0 && ((SB_4S->down() && count >= 3) || (SB_4C->down() && count >= 5)))
+        SpeedButton26Click(this);
+    SpeedButton26->setTag(count + 1);
+
+    matrix4C->DE_AN_Pontix->setDown(false);
+    if (BSLF)
+        for (int i = 0; i < BSLF->CheckListBox1->items().Count(); ++i)
+            BSLF->CheckListBox1->setChecked(i, false);
+    if (Image_BT)
+        Image_BT->Hide();
+    speicher->Memo_AKWK->Clear();
+    return true;
+}
+
+// "Designvorauswahl": the user starts by choosing the construction kind.
+void TZelPlan::SpeedButton26Click(TObject*)
+{
+    Statik1->PageControl1->setActivePageIndex(0);
+    projektstatik->Memo1a->setReadOnly(false);
+    projektstatik->Memo1a->setText(druckoption->Memo2->text());
+    projektstatik->Memo1a->setReadOnly(true);
+    feuer->setTag(0);
+    PageControl1->repaint();
+    if (vorauswahl) {
+        vorauswahl->SpeedButton_brand->setDown(false);
+        vorauswahl->SpeedButton_sprinkler->setDown(false);
+        vorauswahl->SpeedButton_brandClick(vorauswahl);
+        vorauswahl->SpeedButton3->setTag(0);
+    }
+    if (speicher && speicher->ImageRaute)
+        SpeedButton19->setGlyph(speicher->ImageRaute->Picture());
+    SpeedButton12->setEnabled(true);
+    SpeedButton20->setEnabled(true);
+    if (vorauswahl)
+        vorauswahl->Show();
+    const QString editors = Tprojektstatik::editor_entry_path();
+    if (file_exists(editors)) {
+        try {
+            projektstatik->Memo13->lines().LoadFromFile(editors);
+        } catch (const EInOutError&) {
+        }
+    }
+    Panel28->setTag(0);
+}
+
+// The construction store: the rows of ohne parked in memory.
+void TZelPlan::KonstruktionZSP1Click(TObject*)
+{
+    if (!DataModule1 || !speicher)
+        return;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    TStrings& store = speicher->LB_ZSP->items();
+    const int n = ohne->RecordCount();
+    ohne->First();
+    store.Clear();
+    store.Add(file_rules::store_header(Statik1->konstruk->caption().trimmed().toInt(), feuer->tag()));
+    for (int i = 0; i < n; ++i) {
+        QStringList values;
+        for (const QString& column : file_rules::store_columns())
+            values << ohne->FieldByName(column).AsString();
+        store.Add(file_rules::store_record(values));
+        ohne->Next();
+    }
+}
+
+void TZelPlan::KonstruktionZSP2Click(TObject*)
+{
+    if (!DataModule1 || !speicher)
+        return;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    const QStringList store = speicher->LB_ZSP->items().list();
+    const file_rules::StoreHeader stored = file_rules::read_store_header(store);
+    const int orientation = Statik1->konstruk->caption().trimmed().toInt();
+    const int fire = feuer->tag();
+    // A store of another construction kind would only empty the
+    // construction: the orientation is compared before anything is deleted.
+    if (orientation != stored.orientation) {
+        Application->MessageBox(lookup_text(987), lookup_text(8), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    db->BeginTrans();
+    ohne->DisableControls();
+    for (int n = ohne->RecordCount(); n > 0; --n)
+        ohne->Delete();
+    file_rules::StoreFilter filter = file_rules::StoreFilter::None;
+    if (SB_4C->down())
+        filter = file_rules::StoreFilter::Edition;
+    else if (fire == 1 && stored.fire == 0)
+        filter = file_rules::StoreFilter::Fire;
+    const bool customerWall = matrix4C && matrix4C->LW_PontixC->down();
+    QString kindNumber;
+    if (konstruktionsauswahl) {
+        const std::pair<TSpeedButton*, int> kinds[] = {
+            {konstruktionsauswahl->SP_LRW, 0}, {konstruktionsauswahl->SP_LW, 1},  {konstruktionsauswahl->SP_DEFB, 2},
+            {konstruktionsauswahl->SP_DE, 3},  {konstruktionsauswahl->SP_FB, 4}, {konstruktionsauswahl->SP_DE_AN, 5}};
+        for (const auto& [button, number] : kinds)
+            if (button->down())
+                kindNumber = QString::number(number);
+    }
+    const QStringList& columns = file_rules::store_columns();
+    bool skipped = false;
+    for (int i = 1; i < store.size(); ++i) {
+        const QString record = store.at(i);
+        const QString lk = extract_field(record, 13);
+        if (!file_rules::store_takes(lk, filter, customerWall)) {
+            skipped = true;
+            continue;
+        }
+        ohne->Append();
+        for (int k = 0; k < columns.size(); ++k) {
+            TField& field = ohne->FieldByName(columns.at(k));
+            const QString value = extract_field(record, k);
+            if (columns.at(k) == QLatin1String("W06") && lk == QLatin1String("WD")) {
+                if (kindNumber.isEmpty())
+                    field.Clear();
+                else
+                    field.setAsString(kindNumber);
+            } else if (columns.at(k) == QLatin1String("W22")) {
+                field.setAsString(fire == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+            } else {
+                field.setAsString(value);
+            }
+        }
+        ohne->Post();
+    }
+    ohne->EnableControls();
+    db->CommitTrans();
+    if (fire == 0)
+        F1352Click(this);
+    if (skipped)
+        Application->MessageBox(lookup_text(986), lookup_text(8), MB_OK | MB_ICONWARNING);
+    NeuzeichnenClick(this);
+}

@@ -1,0 +1,425 @@
+#include "ConstructionFile.h"
+
+#include "Classes.h"
+#include "NumberRoutines.h"
+#include "SysUtils.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace construction_file {
+
+namespace {
+
+const QString edgeMarker = QStringLiteral("STWA");
+const QString pictureMarker = QStringLiteral("QXR_GRF__A");
+
+// A whole number as the strict conversion reads it; no exception.
+bool strict_int(const QString& text, qint64& value)
+{
+    bool ok = false;
+    value = text.toLongLong(&ok);
+    return ok && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+int truncated_int(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    v = std::trunc(v);
+    v = std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
+    return int(v);
+}
+
+// Separators of line 0 and of line 22 cannot stand inside a value.
+QString without(QString text, const QString& characters)
+{
+    for (const QChar c : characters)
+        text.replace(c, QLatin1Char(','));
+    return text;
+}
+
+QStringList without_trailing_empty(QStringList lines)
+{
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+const QStringList& accepted_tags()
+{
+    static const QStringList tags{QStringLiteral(";03;"), QStringLiteral(";S4;"), QStringLiteral(";07;"),
+                                  QStringLiteral(";08;"), QStringLiteral(";09;"), QStringLiteral(";C3;"),
+                                  QStringLiteral(";C4;"), QStringLiteral(";C5;"), QStringLiteral(";C6;"),
+                                  QStringLiteral(";02;")};
+    return tags;
+}
+
+bool is_accepted_tag(const QString& tag)
+{
+    return accepted_tags().contains(tag);
+}
+
+int record_length(const QString& tag)
+{
+    return tag == QLatin1String(";02;") ? 50 : 52;
+}
+
+const QStringList& field_names()
+{
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("Bauteil"), QStringLiteral("X"),      QStringLiteral("Y"),
+                      QStringLiteral("X1"),      QStringLiteral("Y1"),     QStringLiteral("Richtung"),
+                      QStringLiteral("Kurzzeichen"), QStringLiteral("Kraft1"), QStringLiteral("XL1"),
+                      QStringLiteral("Kraft2"),  QStringLiteral("XL2"),    QStringLiteral("Kraft3"),
+                      QStringLiteral("XL3"),     QStringLiteral("LK")};
+        for (int i = 1; i <= 8; ++i)
+            n << QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0'));
+        n << QStringLiteral("Text01") << QStringLiteral("Text02");
+        for (int i = 10; i <= 35; ++i)
+            n << QStringLiteral("W%1").arg(i);
+        n << QStringLiteral("LN") << QStringLiteral("ZN") << QStringLiteral("XYPos");
+        return n;
+    }();
+    return names;
+}
+
+bool is_text_field(int f)
+{
+    switch (f) {
+    case Bauteil: case Richtung: case Kurzzeichen: case LK: case Text01: case Text02:
+    case LN: case ZN: case XYPos:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- writing
+
+QStringList write_lines(const ConstructionFile& file)
+{
+    QStringList lines;
+    lines.reserve(32 + file.remarks.size() + file.note.size() + file.calcRemarks.size()
+                  + 52 * qsizetype(file.elements.size()));
+    lines << file.tag + without(file.projectName.value_or(QString()), QStringLiteral(";:")) + QLatin1Char(':')
+                 + without(file.projectNumber.value_or(QString()), QStringLiteral(";")) + QLatin1Char(';')
+                 + file.fireCode + QLatin1Char(';') + file.loadFactor + QLatin1Char(';') + file.pageDigits
+                 + QLatin1Char(';');
+    lines << file.assembly;
+    for (const QStringList& block : file.blocks)
+        for (int i = 0; i < 6; ++i)
+            lines << (i < block.size() ? Trim(block.at(i)) : QString());
+    lines << QString::number(file.senderIndex);
+    for (int i = 0; i < 6; ++i)
+        lines << QString();
+    for (const QStringList* notes : {&file.remarks, &file.note, &file.calcRemarks}) {
+        lines << QString::number(notes->size());
+        for (const QString& l : *notes)
+            lines << Trim(l);
+    }
+    for (const ElementRecord& r : file.elements) {
+        for (int f = 0; f < 52; ++f) {
+            if (f == Text01)
+                lines << without(r[Text01], QStringLiteral(";")) + QLatin1Char(';') + r[XYPos] + QLatin1Char(';');
+            else
+                lines << r[f];
+        }
+    }
+    const std::array<bool, 4> edges = file.edgeProfiles.value_or(std::array<bool, 4>{});
+    QString edge = edgeMarker + QLatin1Char(';');
+    for (bool on : edges)
+        edge += (on ? QStringLiteral("1;") : QStringLiteral("0;"));
+    lines << edge;
+    const PictureLine picture = file.picture.value_or(PictureLine{});
+    lines << pictureMarker + QLatin1Char(';') + picture.width + QLatin1Char(';') + picture.height + QLatin1Char(';')
+                 + picture.path + QLatin1Char(';');
+    return lines;
+}
+
+QByteArray encode(const QStringList& lines)
+{
+    QString text;
+    for (const QString& l : lines) {
+        text += l;
+        text += QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+// ---- reading
+
+double file_number(const QString& text)
+{
+    // FloatToStr writes very small and very large magnitudes with an
+    // exponent, which the tolerant reading would turn into other numbers.
+    static const QRegularExpression exponent(
+        QStringLiteral("^\\s*[-+]?\\d+(?:[.,]\\d*)?[eE][-+]?\\d+\\s*$"));
+    if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive) && exponent.match(text).hasMatch()) {
+        bool ok = false;
+        const double v = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (ok && std::isfinite(v))
+            return v;
+    }
+    return parse_number(text);
+}
+
+ReadResult read_bytes(const QByteArray& bytes)
+{
+    return read_lines(split_lines(decode_text_file(bytes)));
+}
+
+ReadResult read_lines(QStringList lines)
+{
+    ReadResult result;
+    ConstructionFile& file = result.file;
+    const qint64 n = lines.size();
+    auto line = [&](qint64 i) { return i >= 0 && i < n ? lines.at(i) : QString(); };
+    auto refuse = [&](Refusal why, qint64 at) {
+        ReadResult r;
+        r.refusal = why;
+        r.line = int(std::min<qint64>(at + 1, std::numeric_limits<int>::max()));
+        return r;
+    };
+
+    const QString line0 = line(0);
+    file.tag = line0.left(4);
+    if (!is_accepted_tag(file.tag))
+        return refuse(line0.mid(1, 3) == QLatin1String("PDF") ? Refusal::PdfFile : Refusal::NotConstructionFile, 0);
+
+    // Header: name ":" number ";" fire ";" load factor ";" pages ";".
+    file.pageDigits = extract_field(line0 + QStringLiteral(";;;"), 5);
+    const QString text = line0.mid(4);
+    const qsizetype p = text.indexOf(QLatin1Char(';'));
+    if (p < 0) {
+        file.fireCode = QStringLiteral("0");
+        file.loadFactor = QString();
+    } else {
+        const QString head = text.left(p);
+        const qsizetype colon = head.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            file.projectName = head.left(colon);
+            file.projectNumber = head.mid(colon + 1);
+        } else {
+            file.projectName = head;
+        }
+        const QString rest = text.mid(p + 1);
+        const qsizetype q = rest.indexOf(QLatin1Char(';'));
+        if (q < 0) {
+            file.fireCode = rest;
+            file.loadFactor = QString();
+            if (!decode_fire_code(rest, false).ok)
+                return refuse(Refusal::BadHeader, 0);
+        } else {
+            file.fireCode = rest.left(q);
+            const QString after = rest.mid(q + 1);
+            const qsizetype r = after.indexOf(QLatin1Char(';'));
+            file.loadFactor = r < 0 ? after : after.left(r);
+            if (!decode_fire_code(file.fireCode, true).ok)
+                return refuse(Refusal::BadHeader, 0);
+        }
+    }
+
+    // Project block.
+    file.assembly = line(1);
+    for (int b = 0; b < 3; ++b) {
+        QStringList block;
+        for (int i = 0; i < 6; ++i)
+            block << line(2 + 6 * b + i);
+        file.blocks[std::size_t(b)] = without_trailing_empty(block);
+    }
+    file.senderIndex = std::max(-1, truncated_int(parse_number(line(20))));
+
+    // The three counted note blocks: every count is checked against the
+    // lines present before a line of its block is read.
+    qint64 at = 27;
+    for (QStringList* notes : {&file.remarks, &file.note, &file.calcRemarks}) {
+        qint64 count = 0;
+        if (!strict_int(line(at), count) || count < 0 || at + count >= n)
+            return refuse(Refusal::BadCount, at);
+        notes->reserve(qsizetype(count));
+        for (qint64 i = at + 1; i <= at + count; ++i)
+            *notes << lines.at(i);
+        at += count + 1;
+    }
+    const qint64 E = at;
+
+    // Marker pass over every line: the edge-profile line and the picture
+    // lines come out before the records are cut. A line that follows an
+    // edge-profile line is tested as a picture line only; the line that
+    // follows a picture line is not tested.
+    QStringList kept;
+    std::vector<qint64> origin;   // file line of each kept line, for messages
+    kept.reserve(lines.size());
+    origin.reserve(std::size_t(n));
+    for (qint64 s = 0; s < n;) {
+        if (lines.at(s).startsWith(edgeMarker)) {
+            const QString edge = lines.at(s);
+            std::array<bool, 4> flags{};
+            for (int k = 0; k < 4; ++k)
+                flags[std::size_t(k)] = extract_field(edge, k + 1) == QLatin1String("1");
+            file.edgeProfiles = flags;
+            if (++s >= n)
+                break;
+        }
+        if (lines.at(s).startsWith(pictureMarker)) {
+            if (!file.picture) {
+                const QString picture = lines.at(s) + QStringLiteral(";;;");
+                file.picture = PictureLine{extract_field(picture, 1), extract_field(picture, 2),
+                                           extract_field(picture, 3)};
+            }
+            if (++s >= n)
+                break;
+        }
+        kept << lines.at(s);
+        origin.push_back(s);
+        ++s;
+    }
+    lines = QStringList();
+
+    // Element records: whole records only, so a truncated file is refused
+    // rather than read with a short last row.
+    const qint64 m = kept.size();
+    const int L = record_length(file.tag);
+    if (E > m)
+        return refuse(Refusal::BadCount, 27);
+    const qint64 block = m - E;
+    if (block % L != 0)
+        return refuse(Refusal::Truncated, origin[std::size_t(m - 1)]);
+    file.elements.reserve(std::size_t(block / L));
+    for (qint64 i = E; i < m; i += L) {
+        ElementRecord r;
+        for (int f = 0; f < L; ++f) {
+            if (f == Text01) {
+                const QString t = kept.at(i + f) + QStringLiteral(";;;;");
+                r[Text01] = extract_field(t, 0);
+                const QString xy = extract_field(t, 1) + QLatin1Char(';') + extract_field(t, 2) + QLatin1Char(';')
+                                   + extract_field(t, 3) + QLatin1Char(';');
+                r[XYPos] = xy == QLatin1String(";;;") ? QString() : xy;
+            } else {
+                r[f] = kept.at(i + f);
+            }
+        }
+        qint64 orientation = 0;
+        if (r[LK] == QLatin1String("NC7") && !strict_int(r[Richtung], orientation))
+            return refuse(Refusal::BadOrientation, origin[std::size_t(i + Richtung)]);
+        file.elements.push_back(std::move(r));
+    }
+    return result;
+}
+
+// ---- header
+
+FireSetting decode_fire_code(const QString& code, bool closed)
+{
+    FireSetting fire;
+    fire.letter = code.isEmpty() ? QChar() : code.at(0);
+    qint64 value = 0;
+    if (closed && (fire.letter == QLatin1Char('X') || fire.letter == QLatin1Char('S')
+                   || fire.letter == QLatin1Char('E'))) {
+        // The letter and the next three characters: "E80°C" gives 80.
+        fire.value = truncated_int(parse_number(code.mid(1, 3)));
+        return fire;
+    }
+    fire.ok = strict_int(code, value);
+    fire.value = fire.ok ? int(value) : 0;
+    return fire;
+}
+
+FireApplication fire_application(const FireSetting& fire)
+{
+    FireApplication a;
+    if (fire.value == 0)
+        return a;
+    a.fireCase = true;
+    const int v = fire.value;
+    if (v == 30 || v == 60 || v == 90 || v == 120) {
+        const int k = v == 30 ? 0 : v == 60 ? 1 : v == 90 ? 2 : 3;
+        a.buttonCaption = QStringLiteral("FWD_%1").arg(v);
+        a.firstIndex = k;
+        a.finalIndex = k + 3;
+    } else if (v == 300 && (fire.letter == QLatin1Char('X') || fire.letter == QLatin1Char('S'))) {
+        a.buttonCaption = QStringLiteral("300 °C");
+        a.finalIndex = 0;
+        a.choiceEnabled = fire.letter == QLatin1Char('X');
+    } else if (v == 600 && fire.letter == QLatin1Char('X')) {
+        a.buttonCaption = QStringLiteral("600 °C");
+        a.finalIndex = 1;
+    } else if (v >= 80 && v <= 600 && fire.letter == QLatin1Char('E')) {
+        a.freeTemperature = FormatFloat(QStringLiteral("0"), v);
+        a.finalIndex = 2;
+        a.buttonCaption = a.freeTemperature + QStringLiteral(" °C");
+    }
+    return a;
+}
+
+int load_factor_tag(const QString& field)
+{
+    if (field == QLatin1String("140"))
+        return 140;
+    if (field == QLatin1String("150"))
+        return 150;
+    return 135;
+}
+
+std::array<bool, 11> page_marks(const QString& digits)
+{
+    std::array<bool, 11> marks{};
+    if (digits.size() == 11)
+        for (int i = 0; i < 11; ++i)
+            marks[std::size_t(i)] = digits.at(i) == QLatin1Char('1');
+    return marks;
+}
+
+QString kind_tag(const KindState& s)
+{
+    if (s.edition == Edition::Standard) {
+        if (s.portalCeiling)
+            return QStringLiteral(";07;");
+        if (s.portalFloor)
+            return QStringLiteral(";08;");
+        if (s.pipeClamp)
+            return QStringLiteral(";09;");
+        return s.ceilingAnchors ? QStringLiteral(";S4;") : QStringLiteral(";03;");
+    }
+    if (s.customerWall)
+        return QStringLiteral(";C3;");
+    if (s.customerWallToWall)
+        return QStringLiteral(";C4;");
+    if (s.customerCeiling)
+        return QStringLiteral(";C5;");
+    if (s.customerBearings)
+        return QStringLiteral(";C6;");
+    return QString();
+}
+
+QString fire_code(bool fireOn, int item, bool choiceEnabled, const QString& buttonCaption)
+{
+    if (!fireOn)
+        return QStringLiteral("0");
+    switch (item) {
+    case 0: return choiceEnabled ? QStringLiteral("X300°C") : QStringLiteral("S300°C");
+    case 1: return QStringLiteral("X600°C");
+    case 2: return QStringLiteral("E") + QString::number(truncated_int(parse_number(buttonCaption))) + QStringLiteral("°C");
+    case 3: return QStringLiteral("30");
+    case 4: return QStringLiteral("60");
+    case 5: return QStringLiteral("90");
+    case 6: return QStringLiteral("120");
+    default: return QStringLiteral("90");
+    }
+}
+
+QString page_digits(const std::array<bool, 11>& checked)
+{
+    QString digits;
+    for (bool on : checked)
+        digits += on ? QLatin1Char('1') : QLatin1Char('0');
+    return digits;
+}
+
+}  // namespace construction_file

@@ -1,0 +1,180 @@
+#pragma once
+// The construction file: one construction as a text file of lines. The
+// model below holds what a file says (header, project block, notes, the
+// element records as text values, the edge-profile flags and the picture
+// line); the writer turns it into lines, the reader turns bytes into it or
+// refuses them with a reason. Nothing here touches a window or a table: the
+// opening applies a model only once the whole file has been read and
+// checked.
+//
+// Layout "03" (written; read), "02" (read only: 50-line records without LN
+// and ZN). The first four characters of line 0 are the kind tag, which also
+// names the layout:
+//   0      tag + name ":" number ";" fire ";" load factor ";" page digits ";"
+//   1      assembly
+//   2-19   company, order, editor: six lines each
+//   20     sender index (-1: none)
+//   21-26  empty
+//   27     A, then A lines of project remarks; B and its lines; C and its lines
+//   E      element records (52 or 50 lines each), E = 30 + A + B + C
+//   last   "STWA;l;r;f;c;" edge profiles, then "QXR_GRF__A;w;h;path;" picture
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace construction_file {
+
+// Every tag a reader accepts; the last one (";02;") is never written.
+const QStringList& accepted_tags();
+bool is_accepted_tag(const QString& tag);
+// Lines per element record: 50 for ";02;", 52 for every other tag.
+int record_length(const QString& tag);
+
+// The values of an element record, by their line in the record. Line 22
+// carries Text01 and XYPos together, so XYPos has an index of its own
+// after the 52 lines.
+enum Field {
+    Bauteil = 0, X, Y, X1, Y1, Richtung, Kurzzeichen,
+    Kraft1, XL1, Kraft2, XL2, Kraft3, XL3, LK,
+    W01, W02, W03, W04, W05, W06, W07, W08,   // 14..21
+    Text01 = 22, Text02 = 23,
+    W10 = 24,                                  // W10..W35 are 24..49
+    W35 = 49,
+    LN = 50, ZN = 51,
+    XYPos = 52,
+    FieldCount = 53
+};
+// Column names of table ohne, by Field.
+const QStringList& field_names();
+// Fields taken over as text; every other one is a number.
+bool is_text_field(int field);
+
+struct ElementRecord {
+    std::array<QString, FieldCount> values;
+    QString& operator[](int f) { return values[std::size_t(f)]; }
+    const QString& operator[](int f) const { return values[std::size_t(f)]; }
+    bool operator==(const ElementRecord&) const = default;
+};
+
+struct PictureLine {
+    QString width, height, path;
+    bool operator==(const PictureLine&) const = default;
+};
+
+struct ConstructionFile {
+    QString tag = QStringLiteral(";03;");
+    // Absent when line 0 does not name them (the opening leaves the fields).
+    std::optional<QString> projectName;
+    std::optional<QString> projectNumber;
+    QString fireCode = QStringLiteral("0");
+    QString loadFactor = QStringLiteral("135");
+    QString pageDigits = QStringLiteral("00000000000");
+
+    QString assembly;
+    // Company, order, editor: the writer stores the first six lines of each,
+    // trimmed; the reader returns them without trailing empty lines.
+    std::array<QStringList, 3> blocks;
+    int senderIndex = -1;
+    QStringList remarks;       // project remarks
+    QStringList note;          // file note
+    QStringList calcRemarks;   // calculation remarks
+
+    std::vector<ElementRecord> elements;
+    // Absent when the file has no edge-profile line: the boxes stay as they are.
+    std::optional<std::array<bool, 4>> edgeProfiles;
+    // The first picture line, when there is one.
+    std::optional<PictureLine> picture;
+
+    bool operator==(const ConstructionFile&) const = default;
+};
+
+// ---- writing
+
+// The lines of the file. Values that would shift fields on reading (";" in
+// name, number or Text01, ":" in the name) are written as ",".
+QStringList write_lines(const ConstructionFile& file);
+// The bytes: UTF-8 with byte-order mark, CR LF after every line.
+QByteArray encode(const QStringList& lines);
+
+// ---- reading
+
+enum class Refusal {
+    None,
+    NotConstructionFile,   // the kind tag is none of the accepted ones
+    PdfFile,               // ... and the file is a PDF document
+    BadHeader,             // the fire field is not a whole number nor a fire letter
+    BadCount,              // a note count is not a whole number or runs past the end
+    Truncated,             // the element block is not made of whole records
+    BadOrientation,        // a rail row whose orientation is not a whole number
+};
+
+struct ReadResult {
+    Refusal refusal = Refusal::None;
+    int line = 0;          // 1-based line of the fault, 0 when none applies
+    ConstructionFile file;
+    bool ok() const { return refusal == Refusal::None; }
+};
+
+// Never throws; reads nothing past the input and allocates by what is there.
+ReadResult read_bytes(const QByteArray& bytes);
+ReadResult read_lines(QStringList lines);
+
+// A numeric line as the file holds it: the tolerant reading, except that a
+// number in exponent form ("5,55111512312578E-17") keeps its exponent.
+double file_number(const QString& text);
+
+// ---- the header line as the opening applies it
+
+struct FireSetting {
+    int value = 0;            // 0: no fire case
+    QChar letter;             // 'X', 'S', 'E' or another first character
+    bool ok = true;           // false: not a whole number nor a fire letter
+};
+// fire code of line 0 ("0", "60", "X300°C", "E450°C" ...); closed tells
+// whether a ";" followed it in the line.
+FireSetting decode_fire_code(const QString& code, bool closed = true);
+
+// What the fire field does to the fire choice.
+struct FireApplication {
+    bool fireCase = false;
+    int firstIndex = -1;      // item chosen first (-1: none) ...
+    int finalIndex = -1;      // ... then this one (-1: none chosen)
+    QString buttonCaption;    // editor fire button; empty: left as it was
+    bool choiceEnabled = true;
+    QString freeTemperature;  // the free fire choice's edit; empty: untouched
+};
+FireApplication fire_application(const FireSetting& fire);
+
+// The load factor's Tag for the field of line 0 (135, 140 or 150).
+int load_factor_tag(const QString& field);
+// The eleven page marks, all false when the digits are not eleven.
+std::array<bool, 11> page_marks(const QString& digits);
+
+// ---- writing the header from the program state
+
+enum class Edition { Standard, Customer };
+struct KindState {
+    Edition edition = Edition::Standard;
+    bool portalCeiling = false;   // SP_UP_DE
+    bool portalFloor = false;     // SP_UP_FB
+    bool pipeClamp = false;       // SP_RS_DE
+    bool ceilingAnchors = false;  // DE_AN_Pontix
+    bool customerWall = false;    // LW_PontixC
+    bool customerWallToWall = false;
+    bool customerCeiling = false;
+    bool customerBearings = false;
+};
+// The kind tag, or the empty text when the customer edition has none of
+// its kinds chosen (such a file could not be read: the save is refused).
+QString kind_tag(const KindState& state);
+
+// fire on, the fire choice's item, whether it is enabled, and the editor
+// fire button's caption (for the free temperature).
+QString fire_code(bool fireOn, int item, bool choiceEnabled, const QString& buttonCaption);
+QString page_digits(const std::array<bool, 11>& checked);
+
+}  // namespace construction_file

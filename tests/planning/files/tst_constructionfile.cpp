@@ -1,0 +1,573 @@
+#include "testmain.h"
+
+#include "ConstructionFile.h"
+#include "FileRules.h"
+#include "SysUtils.h"
+
+#include <QRandomGenerator>
+
+using namespace construction_file;
+
+namespace {
+
+ElementRecord record(const QString& lk, const QString& bauteil, double x)
+{
+    ElementRecord r;
+    r[Bauteil] = bauteil;
+    r[LK] = lk;
+    r[X] = FloatToStr(x);
+    r[X1] = FloatToStr(x);
+    r[Y] = QStringLiteral("0");
+    r[Y1] = QStringLiteral("0");
+    r[Richtung] = QStringLiteral("0");
+    r[Kraft1] = QStringLiteral("1,5");
+    r[W10 + 12] = QStringLiteral("0,25");
+    r[LN] = QStringLiteral("3");
+    r[ZN] = QStringLiteral("4");
+    return r;
+}
+
+// A construction as a saved file holds it: both marker lines present.
+ConstructionFile sample(int rows)
+{
+    ConstructionFile f;
+    f.projectName = QStringLiteral("Hall 3");
+    f.projectNumber = QStringLiteral("4711");
+    f.pageDigits = QStringLiteral("00001100000");
+    f.assembly = QStringLiteral("Halle 2");
+    f.blocks[0] = {QStringLiteral("Firma A"), QString(), QStringLiteral("Strasse 1")};
+    f.blocks[2] = {QStringLiteral("Bearbeiter")};
+    f.senderIndex = 3;
+    f.remarks = {QStringLiteral("Bemerkung"), QStringLiteral("zweite Zeile")};
+    f.calcRemarks = {QStringLiteral("Anmerkung °C")};
+    for (int i = 0; i < rows; ++i) {
+        ElementRecord r = record(i % 2 ? QStringLiteral("KF") : QStringLiteral("WK"), QStringLiteral("Teil %1").arg(i),
+                                 100.5 * i);
+        r[Text01] = QStringLiteral("Label");
+        if (i % 3 == 0)
+            r[XYPos] = QStringLiteral("10;20;1;");
+        f.elements.push_back(r);
+    }
+    f.edgeProfiles = std::array<bool, 4>{true, false, false, true};
+    f.picture = PictureLine{QStringLiteral("640"), QStringLiteral("480"), QStringLiteral("/tmp/bild.png")};
+    return f;
+}
+
+QStringList empty_file_lines(const QString& tag)
+{
+    ConstructionFile f = sample(0);
+    f.tag = tag;
+    return write_lines(f);
+}
+
+}  // namespace
+
+class TestConstructionFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { FormatSettings().DecimalSeparator = QLatin1Char(','); }
+    void header_line_of_a_wall_construction();
+    void empty_table_gives_32_plus_notes_lines();
+    void project_blocks_six_lines_trimmed();
+    void label_line_forms();
+    void bytes_are_utf8_with_bom_and_crlf();
+    void written_and_read_model_is_equal();
+    void written_and_read_with_decimal_point();
+    void exponent_form_reads_back_exactly();
+    void separators_in_names_and_labels_written_as_comma();
+    void refused_tags_data();
+    void refused_tags();
+    void header_fields_data();
+    void header_fields();
+    void fire_codes_data();
+    void fire_codes();
+    void fire_code_written_data();
+    void fire_code_written();
+    void kind_tags_data();
+    void kind_tags();
+    void company_block_drops_trailing_empty_lines();
+    void truncated_block_refused();
+    void markers_inside_the_element_block();
+    void marker_pass_tests_only_what_the_rules_say();
+    void layout_02_reads_50_line_records();
+    void counts_checked_before_reading_data();
+    void counts_checked_before_reading();
+    void rail_orientation_must_be_whole();
+    void without_bom_utf8_or_windows_1252();
+    void degree_sign_is_one_character();
+    void random_bytes_never_crash();
+    void mutated_files_never_crash();
+};
+
+void TestConstructionFile::header_line_of_a_wall_construction()
+{
+    ConstructionFile f;
+    f.projectName = QStringLiteral("Hall 3");
+    f.projectNumber = QStringLiteral("4711");
+    f.pageDigits = page_digits({false, false, false, false, true, true, false, false, false, false, false});
+    QCOMPARE(write_lines(f).first(), QStringLiteral(";03;Hall 3:4711;0;135;00001100000;"));
+}
+
+void TestConstructionFile::empty_table_gives_32_plus_notes_lines()
+{
+    ConstructionFile f = sample(0);
+    const QStringList lines = write_lines(f);
+    QCOMPARE(lines.size(), 32 + 2 + 0 + 1);
+    QCOMPARE(lines.at(27), QStringLiteral("2"));
+    QCOMPARE(lines.at(30), QStringLiteral("0"));   // the empty file note is the single line "0"
+    QCOMPARE(lines.at(20), QStringLiteral("3"));
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("STWA;1;0;0;1;"));
+    QCOMPARE(lines.last(), QStringLiteral("QXR_GRF__A;640;480;/tmp/bild.png;"));
+    ConstructionFile none;
+    QCOMPARE(write_lines(none).at(20), QStringLiteral("-1"));
+    QCOMPARE(write_lines(none).last(), QStringLiteral("QXR_GRF__A;;;;"));
+    QCOMPARE(write_lines(none).size(), 32);
+}
+
+void TestConstructionFile::project_blocks_six_lines_trimmed()
+{
+    ConstructionFile f;
+    for (int i = 0; i < 8; ++i)
+        f.blocks[1] << QStringLiteral("  Zeile %1\t").arg(i);
+    f.blocks[0] = {QStringLiteral(" A "), QStringLiteral("B")};
+    const QStringList lines = write_lines(f);
+    QCOMPARE(lines.mid(2, 6), (QStringList{"A", "B", "", "", "", ""}));
+    QCOMPARE(lines.mid(8, 6), (QStringList{"Zeile 0", "Zeile 1", "Zeile 2", "Zeile 3", "Zeile 4", "Zeile 5"}));
+    QCOMPARE(lines.at(14), QString());
+}
+
+void TestConstructionFile::label_line_forms()
+{
+    ConstructionFile f;
+    ElementRecord r = record("KF", "F", 0);
+    f.elements.push_back(r);
+    r[Text01] = QStringLiteral("F1");
+    f.elements.push_back(r);
+    r[XYPos] = QStringLiteral("1;2;3;");
+    f.elements.push_back(r);
+    const QStringList lines = write_lines(f);
+    QCOMPARE(lines.at(30 + 22), QStringLiteral(";;"));
+    QCOMPARE(lines.at(30 + 52 + 22), QStringLiteral("F1;;"));
+    QCOMPARE(lines.at(30 + 104 + 22), QStringLiteral("F1;1;2;3;;"));
+    const ReadResult back = read_lines(lines);
+    QVERIFY(back.ok());
+    QCOMPARE(back.file.elements.at(0)[XYPos], QString());
+    QCOMPARE(back.file.elements.at(2)[XYPos], QStringLiteral("1;2;3;"));
+    QCOMPARE(back.file.elements.at(2)[Text01], QStringLiteral("F1"));
+}
+
+void TestConstructionFile::bytes_are_utf8_with_bom_and_crlf()
+{
+    const QByteArray bytes = encode({QStringLiteral("a°"), QStringLiteral("b")});
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF" "a\xC2\xB0\r\nb\r\n"));
+}
+
+void TestConstructionFile::written_and_read_model_is_equal()
+{
+    for (const QString& tag : {QStringLiteral(";03;"), QStringLiteral(";S4;"), QStringLiteral(";C5;")}) {
+        ConstructionFile f = sample(7);
+        f.tag = tag;
+        const ReadResult r = read_bytes(encode(write_lines(f)));
+        QVERIFY2(r.ok(), qPrintable(tag));
+        QCOMPARE(r.file, f);
+    }
+}
+
+void TestConstructionFile::written_and_read_with_decimal_point()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    ConstructionFile f = sample(2);
+    f.elements[1][W10] = FloatToStr(12.5);
+    QCOMPARE(f.elements[1][W10], QStringLiteral("12.5"));
+    const ReadResult r = read_bytes(encode(write_lines(f)));
+    QVERIFY(r.ok());
+    QCOMPARE(file_number(r.file.elements[1][W10]), 12.5);
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    // The same file reads the same number under a decimal comma.
+    QCOMPARE(file_number(r.file.elements[1][W10]), 12.5);
+    QCOMPARE(file_number(QStringLiteral("12,5")), 12.5);
+}
+
+void TestConstructionFile::exponent_form_reads_back_exactly()
+{
+    const double tiny = 0.1 + 0.2 - 0.3;
+    QCOMPARE(FloatToStr(tiny), QStringLiteral("5,55111512312578E-17"));
+    QCOMPARE(file_number(FloatToStr(tiny)), 5.55111512312578e-17);
+    QCOMPARE(file_number(QStringLiteral("1,5E20")), 1.5e20);
+    QCOMPARE(file_number(QStringLiteral("-2.5E-3")), -0.0025);
+    QCOMPARE(file_number(QStringLiteral("1E-11")), 1e-11);
+    // Everything else keeps the tolerant reading.
+    QCOMPARE(file_number(QStringLiteral("")), 0.0);
+    QCOMPARE(file_number(QStringLiteral("12,5 kN")), 12.5);
+    QCOMPARE(file_number(QStringLiteral("E")), 0.0);
+}
+
+void TestConstructionFile::separators_in_names_and_labels_written_as_comma()
+{
+    ConstructionFile f = sample(1);
+    f.projectName = QStringLiteral("Halle; 3: Nord");
+    f.projectNumber = QStringLiteral("47;11");
+    f.elements[0][Text01] = QStringLiteral("a;b");
+    const QStringList lines = write_lines(f);
+    QCOMPARE(lines.first(), QStringLiteral(";03;Halle, 3, Nord:47,11;0;135;00001100000;"));
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QCOMPARE(*r.file.projectName, QStringLiteral("Halle, 3, Nord"));
+    QCOMPARE(*r.file.projectNumber, QStringLiteral("47,11"));
+    QCOMPARE(r.file.fireCode, QStringLiteral("0"));
+    QCOMPARE(r.file.elements[0][Text01], QStringLiteral("a,b"));
+    QCOMPARE(r.file.elements[0][XYPos], QStringLiteral("10;20;1;"));
+}
+
+void TestConstructionFile::refused_tags_data()
+{
+    QTest::addColumn<QString>("line0");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("01") << ";01;Halle;0;135;00000000000;" << int(Refusal::NotConstructionFile);
+    QTest::newRow("lower case") << ";c5;Halle;0;135;00000000000;" << int(Refusal::NotConstructionFile);
+    QTest::newRow("empty") << "" << int(Refusal::NotConstructionFile);
+    QTest::newRow("pdf") << "%PDF-1.4" << int(Refusal::PdfFile);
+}
+
+void TestConstructionFile::refused_tags()
+{
+    QFETCH(QString, line0);
+    QFETCH(int, refusal);
+    QStringList lines = empty_file_lines(";03;");
+    lines[0] = line0;
+    const ReadResult r = read_lines(lines);
+    QCOMPARE(int(r.refusal), refusal);
+    QCOMPARE(r.line, 1);
+    QVERIFY(r.file.elements.empty());
+}
+
+void TestConstructionFile::header_fields_data()
+{
+    QTest::addColumn<QString>("line0");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number");   // "-" : not named
+    QTest::addColumn<QString>("fire");
+    QTest::addColumn<int>("loadTag");
+    QTest::addColumn<int>("pagesChecked");
+    QTest::newRow("140, pages 5 and 6") << ";03;Halle 3:4711;0;140;00001100000;" << "Halle 3" << "4711" << "0" << 140 << 2;
+    QTest::newRow("300 °C") << ";03;Halle 3;X300°C;100;11111111111;" << "Halle 3" << "-" << "X300°C" << 135 << 11;
+    QTest::newRow("150") << ";S4;A:B:C;60;150;1;" << "A" << "B:C" << "60" << 150 << 0;
+    QTest::newRow("no separator") << ";03;Halle 3" << "-" << "-" << "0" << 135 << 0;
+    QTest::newRow("unclosed fire") << ";03;Halle;60" << "Halle" << "-" << "60" << 135 << 0;
+}
+
+void TestConstructionFile::header_fields()
+{
+    QFETCH(QString, line0);
+    QStringList lines = empty_file_lines(";03;");
+    lines[0] = line0;
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    QCOMPARE(r.file.projectName.value_or(QStringLiteral("-")), name);
+    QCOMPARE(r.file.projectNumber.value_or(QStringLiteral("-")), number);
+    QTEST(r.file.fireCode, "fire");
+    QTEST(load_factor_tag(r.file.loadFactor), "loadTag");
+    const std::array<bool, 11> pages = page_marks(r.file.pageDigits);
+    QTEST(int(std::count(pages.begin(), pages.end(), true)), "pagesChecked");
+    if (name == QLatin1String("Halle 3") && number == QLatin1String("4711"))
+        QVERIFY(pages[4] && pages[5]);
+}
+
+void TestConstructionFile::fire_codes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("fireCase");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("final");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("temperature");
+    QTest::newRow("none") << "0" << 0 << false << -1 << -1 << "" << true << "";
+    QTest::newRow("FWD_60") << "60" << 60 << true << 1 << 4 << "FWD_60" << true << "";
+    QTest::newRow("FWD_120") << "120" << 120 << true << 3 << 6 << "FWD_120" << true << "";
+    QTest::newRow("X300") << "X300°C" << 300 << true << -1 << 0 << "300 °C" << true << "";
+    QTest::newRow("S300") << "S300°C" << 300 << true << -1 << 0 << "300 °C" << false << "";
+    QTest::newRow("X600") << "X600°C" << 600 << true << -1 << 1 << "600 °C" << true << "";
+    QTest::newRow("S600 chooses none") << "S600°C" << 600 << true << -1 << -1 << "" << true << "";
+    QTest::newRow("E450") << "E450°C" << 450 << true << -1 << 2 << "450 °C" << true << "450";
+    QTest::newRow("E80") << "E80°C" << 80 << true << -1 << 2 << "80 °C" << true << "80";
+    QTest::newRow("E70 below the range") << "E70°C" << 70 << true << -1 << -1 << "" << true << "";
+    QTest::newRow("45") << "45" << 45 << true << -1 << -1 << "" << true << "";
+}
+
+void TestConstructionFile::fire_codes()
+{
+    QFETCH(QString, code);
+    const FireSetting s = decode_fire_code(code);
+    QVERIFY(s.ok);
+    QTEST(s.value, "value");
+    const FireApplication a = fire_application(s);
+    QTEST(a.fireCase, "fireCase");
+    QTEST(a.firstIndex, "first");
+    QTEST(a.finalIndex, "final");
+    QTEST(a.buttonCaption, "caption");
+    QTEST(a.choiceEnabled, "enabled");
+    QTEST(a.freeTemperature, "temperature");
+    QVERIFY(!decode_fire_code(QStringLiteral("abc")).ok);
+    QVERIFY(!decode_fire_code(QStringLiteral("X300"), false).ok);
+}
+
+void TestConstructionFile::fire_code_written_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("off whatever the choice") << false << 2 << true << "450 °C" << "0";
+    QTest::newRow("free 450") << true << 2 << true << "450 °C" << "E450°C";
+    QTest::newRow("300 enabled") << true << 0 << true << "" << "X300°C";
+    QTest::newRow("300 disabled") << true << 0 << false << "" << "S300°C";
+    QTest::newRow("600") << true << 1 << true << "" << "X600°C";
+    QTest::newRow("FWD_30") << true << 3 << true << "" << "30";
+    QTest::newRow("FWD_120") << true << 6 << true << "" << "120";
+    QTest::newRow("no item") << true << -1 << true << "" << "90";
+}
+
+void TestConstructionFile::fire_code_written()
+{
+    QFETCH(bool, on);
+    QFETCH(int, item);
+    QFETCH(bool, enabled);
+    QFETCH(QString, caption);
+    QTEST(fire_code(on, item, enabled, caption), "code");
+}
+
+void TestConstructionFile::kind_tags_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("anchors");
+    QTest::addColumn<QString>("tag");
+    // button: 0 none, 1 portal ceiling, 2 portal floor, 3 pipe clamp, 4..7 customer kinds
+    QTest::newRow("wall") << 0 << 0 << false << ";03;";
+    QTest::newRow("anchors") << 0 << 0 << true << ";S4;";
+    QTest::newRow("portal floor wins over anchors") << 0 << 2 << true << ";08;";
+    QTest::newRow("portal ceiling") << 0 << 1 << false << ";07;";
+    QTest::newRow("pipe clamp") << 0 << 3 << false << ";09;";
+    QTest::newRow("customer wall") << 1 << 4 << false << ";C3;";
+    QTest::newRow("customer ceiling") << 1 << 6 << false << ";C5;";
+    QTest::newRow("customer bearings") << 1 << 7 << false << ";C6;";
+    QTest::newRow("customer without kind") << 1 << 0 << false << "";
+}
+
+void TestConstructionFile::kind_tags()
+{
+    QFETCH(int, edition);
+    QFETCH(int, button);
+    QFETCH(bool, anchors);
+    KindState s;
+    s.edition = edition ? Edition::Customer : Edition::Standard;
+    s.portalCeiling = button == 1;
+    s.portalFloor = button == 2;
+    s.pipeClamp = button == 3;
+    s.customerWall = button == 4;
+    s.customerWallToWall = button == 5;
+    s.customerCeiling = button == 6;
+    s.customerBearings = button == 7;
+    s.ceilingAnchors = anchors;
+    QTEST(kind_tag(s), "tag");
+}
+
+void TestConstructionFile::company_block_drops_trailing_empty_lines()
+{
+    QStringList lines = empty_file_lines(";03;");
+    const QStringList company{"A", "", "B", "", "", ""};
+    for (int i = 0; i < 6; ++i)
+        lines[2 + i] = company.at(i);
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QCOMPARE(r.file.blocks[0], (QStringList{"A", "", "B"}));
+}
+
+void TestConstructionFile::truncated_block_refused()
+{
+    // 52 × 3 + 10 element lines: a fourth record cut short is a truncated file.
+    ConstructionFile f = sample(4);
+    QStringList lines = write_lines(f);
+    const int E = 30 + 2 + 0 + 1;
+    QCOMPARE(lines.size(), E + 4 * 52 + 2);
+    QStringList cut = lines.mid(0, E + 3 * 52 + 10);
+    cut << lines.mid(lines.size() - 2);
+    const ReadResult r = read_lines(cut);
+    QCOMPARE(int(r.refusal), int(Refusal::Truncated));
+    QVERIFY(r.line > E);
+    // Cut without the markers too.
+    QCOMPARE(int(read_lines(lines.mid(0, E + 3 * 52 + 10)).refusal), int(Refusal::Truncated));
+    // Whole records without markers read: the boxes and the picture stay.
+    const ReadResult whole = read_lines(lines.mid(0, E + 3 * 52));
+    QVERIFY(whole.ok());
+    QCOMPARE(whole.file.elements.size(), std::size_t(3));
+    QVERIFY(!whole.file.edgeProfiles);
+    QVERIFY(!whole.file.picture);
+}
+
+void TestConstructionFile::markers_inside_the_element_block()
+{
+    ConstructionFile f = sample(3);
+    QStringList lines = write_lines(f);
+    const QString edge = lines.at(lines.size() - 2);
+    const QString picture = lines.last();
+    lines.removeLast();
+    lines.removeLast();
+    const int E = 33;
+    lines.insert(E + 52 + 7, edge);
+    lines.insert(E + 52 + 8, picture);
+    lines.insert(E + 5, QStringLiteral("QXR_GRF__A;1;1;/second.png;"));
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QCOMPARE(r.file.elements, f.elements);
+    QCOMPARE(r.file.edgeProfiles, f.edgeProfiles);
+    // The first picture line counts.
+    QCOMPARE(r.file.picture->path, QStringLiteral("/second.png"));
+}
+
+void TestConstructionFile::marker_pass_tests_only_what_the_rules_say()
+{
+    // A line after a picture line is not tested: here it is a second edge
+    // line, which then stays in the element block as a value.
+    ConstructionFile f;
+    f.elements.push_back(record("KF", "F", 1));
+    QStringList lines = write_lines(f);
+    lines.removeLast();
+    lines.removeLast();
+    QStringList tail{QStringLiteral("QXR_GRF__A;;;a.png;")};
+    lines.insert(30, tail.first());
+    lines.insert(31, QStringLiteral("STWA;1;1;1;1;"));
+    lines.removeAt(32);   // keep 52 element lines
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QVERIFY(!r.file.edgeProfiles);
+    QCOMPARE(r.file.elements.at(0)[Bauteil], QStringLiteral("STWA;1;1;1;1;"));
+}
+
+void TestConstructionFile::layout_02_reads_50_line_records()
+{
+    ConstructionFile f = sample(3);
+    f.tag = QStringLiteral(";03;");
+    QStringList lines = write_lines(f);
+    // Drop LN and ZN of every record: the older layout.
+    const int E = 33;
+    for (int k = 2; k >= 0; --k) {
+        lines.removeAt(E + 52 * k + 51);
+        lines.removeAt(E + 52 * k + 50);
+    }
+    lines[0].replace(0, 4, QStringLiteral(";02;"));
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QCOMPARE(r.file.elements.size(), std::size_t(3));
+    for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(r.file.elements[i][LN], QString());
+        QCOMPARE(r.file.elements[i][ZN], QString());
+        QCOMPARE(r.file.elements[i][Bauteil], f.elements[i][Bauteil]);
+        QCOMPARE(r.file.elements[i][W35], f.elements[i][W35]);
+    }
+}
+
+void TestConstructionFile::counts_checked_before_reading_data()
+{
+    QTest::addColumn<int>("lineIndex");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("reported");
+    QTest::newRow("empty count") << 27 << "" << 28;
+    QTest::newRow("not whole") << 27 << "2,5" << 28;
+    QTest::newRow("negative") << 27 << "-1" << 28;
+    QTest::newRow("past the end") << 27 << "2147483647" << 28;
+    QTest::newRow("into the markers") << 31 << "2" << 28;
+    QTest::newRow("count reads a marker") << 30 << "2" << 34;
+    QTest::newRow("second count broken") << 30 << "x" << 31;
+}
+
+void TestConstructionFile::counts_checked_before_reading()
+{
+    QFETCH(int, lineIndex);
+    QFETCH(QString, value);
+    QStringList lines = write_lines(sample(0));
+    lines[lineIndex] = value;
+    const ReadResult r = read_lines(lines);
+    QCOMPARE(int(r.refusal), int(Refusal::BadCount));
+    QTEST(r.line, "reported");
+}
+
+void TestConstructionFile::rail_orientation_must_be_whole()
+{
+    ConstructionFile f;
+    ElementRecord rail = record("NC7", "MS 41/41", 0);
+    rail[Richtung] = QStringLiteral("1");
+    f.elements.push_back(rail);
+    QVERIFY(read_lines(write_lines(f)).ok());
+    f.elements[0][Richtung] = QString();
+    const ReadResult r = read_lines(write_lines(f));
+    QCOMPARE(int(r.refusal), int(Refusal::BadOrientation));
+    QCOMPARE(r.line, 30 + 5 + 1);
+    // Other rows take any orientation text.
+    f.elements[0][LK] = QStringLiteral("KF");
+    QVERIFY(read_lines(write_lines(f)).ok());
+}
+
+void TestConstructionFile::without_bom_utf8_or_windows_1252()
+{
+    QStringList lines = write_lines(sample(0));
+    lines[1] = QStringLiteral("Büro °");
+    const QByteArray utf8 = encode(lines).mid(3);
+    QCOMPARE(read_bytes(utf8).file.assembly, QStringLiteral("Büro °"));
+    QByteArray latin;
+    for (const QString& l : lines)
+        latin += l.toLatin1() + "\r\n";
+    QCOMPARE(read_bytes(latin).file.assembly, QStringLiteral("Büro °"));
+    latin.replace("\r\n", "\n");
+    QCOMPARE(read_bytes(latin).file.assembly, QStringLiteral("Büro °"));
+}
+
+void TestConstructionFile::degree_sign_is_one_character()
+{
+    QStringList lines = write_lines(sample(0));
+    lines[0] = QStringLiteral(";03;A:1;E450°C;100;00000000000;");
+    const ReadResult r = read_bytes(encode(lines));
+    QVERIFY(r.ok());
+    QCOMPARE(decode_fire_code(r.file.fireCode).value, 450);
+    QCOMPARE(r.file.fireCode.size(), 6);
+}
+
+void TestConstructionFile::random_bytes_never_crash()
+{
+    QRandomGenerator rng(4711);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes(int(rng.bounded(4000)), '\0');
+        for (char& c : bytes)
+            c = char(rng.bounded(256));
+        if (round % 3 == 0)
+            bytes.prepend(";03;");
+        (void)read_bytes(bytes);
+    }
+}
+
+void TestConstructionFile::mutated_files_never_crash()
+{
+    // A valid file with single lines replaced by hostile values: every
+    // outcome is a model or a refusal.
+    const QStringList base = write_lines(sample(3));
+    const QStringList hostile{"", "-1", "999999999999", "2147483647", "STWA;", "QXR_GRF__A", "NC7", ";;;;;;", "x",
+                              "1E999", "-", "°°°"};
+    for (int i = 0; i < base.size(); ++i) {
+        for (const QString& h : hostile) {
+            QStringList lines = base;
+            lines[i] = h;
+            const ReadResult r = read_lines(lines);
+            if (r.ok())
+                QVERIFY(r.file.elements.size() <= 3);
+        }
+        (void)read_lines(base.mid(0, i));
+    }
+}
+
+PONTIX_TEST_MAIN(TestConstructionFile)
+#include "tst_constructionfile.moc"

@@ -1,0 +1,653 @@
+#include "testmain.h"
+#include "program_windows.h"
+#include "construction_rows.h"
+
+#include "ADODB.h"
+#include "Bslfu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ConstructionFile.h"
+#include "Dialogs.h"
+#include "Druckop.h"
+#include "ElementUndo.h"
+#include "Vorauswahlu.h"
+#include "datenforu.h"
+#include "Einstellungen.h"
+#include "ExtCtrls.h"
+#include "FileState.h"
+#include "Folders.h"
+#include "FoundationRoutines.h"
+#include "Menus.h"
+#include "Pu_tx_de_fbu.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "projektstatik.h"
+#include "speicher.h"
+
+#include <QTemporaryDir>
+
+using namespace pontix_test;
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void saved_and_opened_again();
+    void save_as_counts_and_lists();
+    void proposed_name_follows_the_setting();
+    void refused_files_leave_the_construction_data();
+    void refused_files_leave_the_construction();
+    void header_restores_the_design_state_data();
+    void header_restores_the_design_state();
+    void portal_levels_from_the_file();
+    void rail_article_completes_the_row();
+    void failed_write_keeps_the_old_file();
+    void customer_edition_without_kind_is_not_saved();
+    void sample_opens_without_becoming_the_current_file();
+    void new_asks_and_resets();
+    void new_without_template_finishes();
+    void undo_of_three_deletions();
+    void store_and_restore();
+    void store_filters_and_mismatch();
+    void screenshots_after_opening();
+
+private:
+    TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
+    int rows() { return ohne()->RecordCount(); }
+    QString write_file(const QString& name, const QStringList& lines);
+    QStringList base_lines(const QString& tag = QStringLiteral(";03;"));
+    void open_file(const QString& path);
+    void small_wall();
+    QTemporaryDir dir_;
+    QTemporaryDir program_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+void TestFiles::initTestCase()
+{
+    QVERIFY(start_program_windows(dir_.path()));
+    ZelPlan->Timer2->setTag(1);
+    WERBUNG->Edit1->setText(program_.path());
+    QDir(program_.path()).mkpath(QStringLiteral("Samples"));
+    QDir(program_.path()).mkpath(QStringLiteral("Data"));
+    QFile::copy(QDir(install_dir()).filePath("Data/pontix11n.qxr"), program_.path() + "/Data/pontix11n.qxr");
+    Graph01->resize(1100, 650);
+    Graph01->Show();
+}
+
+void TestFiles::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestFiles::init()
+{
+    host_ = std::make_unique<ScriptedDialogHost>();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    ZelPlan->Timer2->setTag(1);
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    DataModule1->ADOConnection_BE->Execute("delete from ohne1");
+    ohne()->Open();
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->feuer->setTag(0);
+    Statik1->konstruk->setCaption("0");
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+    projektstatik->Panel1->setCaption(QString());
+    ZelPlan->SpeedButton26->setTag(0);
+    ZelPlan->Panel28->setTag(0);
+}
+
+void TestFiles::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+}
+
+QString TestFiles::write_file(const QString& name, const QStringList& lines)
+{
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(construction_file::encode(lines));
+    return path;
+}
+
+QStringList TestFiles::base_lines(const QString& tag)
+{
+    construction_file::ConstructionFile f;
+    f.tag = tag;
+    f.projectName = QStringLiteral("Halle 3");
+    f.projectNumber = QStringLiteral("4711");
+    return construction_file::write_lines(f);
+}
+
+void TestFiles::open_file(const QString& path)
+{
+    Graph01->OpenDialog1->FileName = path;
+    ZelPlan->SpeedButton14->setTag(0);
+    ZelPlan->SpeedButton14Click(ZelPlan);
+}
+
+void TestFiles::small_wall()
+{
+    append_kind_row(ohne(), kind_left_wall);
+    append_element(ohne(), "NC7", "MS 41/41", 0,
+                   {{"Richtung", 0.0}, {"XL1", 2000.0}, {"W01", 0.0}, {"W27", 210041.0}, {"Y1", 2000.0}});
+    append_element(ohne(), "KF", "F", 800, {{"Kraft1", 1.5}, {"Y1", 2000.0}, {"Text01", "F1"}, {"LN", "01"}});
+}
+
+void TestFiles::saved_and_opened_again()
+{
+    small_wall();
+    projektstatik->Edit1a->setText("Halle 3");
+    projektstatik->Edit1->setText("4711");
+    projektstatik->Memo7->setText("Bemerkung eins\r\nzwei");
+    Statik1->CheckBox10->setChecked(true);
+    Statik1->CheckBox13->setChecked(true);
+    BSLF->CheckListBox1->setChecked(4, true);
+    // A value with an exponent comes back exactly.
+    ohne()->Last();
+    ohne()->Edit();
+    ohne()->FieldByName("W30").setAsFloat(0.1 + 0.2 - 0.3);
+    ohne()->Post();
+    QStringList before;
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+        before << ohne()->FieldByName("LK").AsString() + "|" + ohne()->FieldByName("Kraft1").AsString() + "|"
+                      + ohne()->FieldByName("Text01").AsString() + "|" + ohne()->FieldByName("W30").AsString();
+    const QString path = dir_.filePath("wand.stk");
+    host_->answerFile(path);
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    ZelPlan->Speichern2Click(ZelPlan);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(projektstatik->Panel1->caption(), path);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
+    QCOMPARE(host_->fileRequests().size(), std::size_t(1));
+
+    ZelPlan->Neu2Click(ZelPlan);
+    QCOMPARE(rows(), 0);
+    QCOMPARE(projektstatik->Edit1a->text(), QString());
+    host_->answerFile(path);
+    Graph01->BitBtn5Click(Graph01);
+    QCOMPARE(rows(), 3);
+    QStringList after;
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+        after << ohne()->FieldByName("LK").AsString() + "|" + ohne()->FieldByName("Kraft1").AsString() + "|"
+                     + ohne()->FieldByName("Text01").AsString() + "|" + ohne()->FieldByName("W30").AsString();
+    QCOMPARE(after, before);
+    QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Halle 3"));
+    QCOMPARE(projektstatik->Memo7->lines().Count(), 2);
+    QVERIFY(Statik1->CheckBox10->checked() && Statik1->CheckBox13->checked());
+    QVERIFY(!Statik1->CheckBox11->checked());
+    QVERIFY(BSLF->CheckListBox1->checked(4));
+    QCOMPARE(projektstatik->Panel1->caption(), path);
+    QCOMPARE(ZelPlan->SpeedButton14->tag(), 1);
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    TStringList last;
+    last.LoadFromFile(construction_files::last_opened_path());
+    QCOMPARE(last.list(), QStringList{path});
+    // Written again, the file holds the same lines.
+    QFile first(path);
+    first.open(QIODevice::ReadOnly);
+    const QByteArray bytes = first.readAll();
+    first.close();
+    ZelPlan->Speichern2Click(ZelPlan);
+    QFile second(path);
+    second.open(QIODevice::ReadOnly);
+    QCOMPARE(second.readAll(), bytes);
+}
+
+void TestFiles::save_as_counts_and_lists()
+{
+    WERBUNG->zaehler->setText("00041");
+    host_->answerFileCancel();
+    ZelPlan->Speichernunter2Click(ZelPlan);
+    QCOMPARE(WERBUNG->zaehler->text(), QStringLiteral("00042"));
+    TStringList counter;
+    counter.LoadFromFile(construction_files::save_counter_path());
+    QCOMPARE(counter.list(), QStringList{"00042"});
+    WERBUNG->zaehler->setText("99999");
+    host_->answerFileCancel();
+    ZelPlan->Speichernunter2Click(ZelPlan);
+    QCOMPARE(WERBUNG->zaehler->text(), QStringLiteral("100000"));
+
+    // The recent list: the newest on top, three lines, kept in the user's folder.
+    TStringList list;
+    list.Add("/p/a.stk");
+    list.Add("/p/b.stk");
+    list.Add("/p/c.stk");
+    list.Add("/p/d.stk");
+    list.SaveToFile(construction_files::recent_list_path());
+    projektstatik->Panel1->setCaption("/p/b.stk");
+    ZelPlan->Speichern2Click(ZelPlan);   // silent: the file is written where it was
+    QCOMPARE(construction_files::read_recent_list(), (QStringList{"/p/a.stk", "/p/b.stk", "/p/c.stk"}));
+    const QString path = dir_.filePath("neu.stk");
+    host_->answerFile(path);
+    ZelPlan->Speichernunter2Click(ZelPlan);
+    QCOMPARE(construction_files::read_recent_list(), (QStringList{path, "/p/a.stk", "/p/b.stk"}));
+    QCOMPARE(ZelPlan->p11->caption(), path);
+    QCOMPARE(WERBUNG->Memo2->lines().Strings(0), path);
+    QFile::remove("/p/b.stk");
+}
+
+void TestFiles::proposed_name_follows_the_setting()
+{
+    projektstatik->Edit1->setText("12/7");
+    projektstatik->Edit2->setText("Halle 2");
+    ZelPlan->Panel3->setCaption("2026-12-12");
+    Einstellungen->CheckBox15->setChecked(true);
+    host_->answerFileCancel();
+    Graph01->Speichernunter1Click(Graph01);
+    QCOMPARE(host_->fileRequests().back().fileName, QStringLiteral("_261212_STK_Halle 2"));
+    Einstellungen->CheckBox15->setChecked(false);
+    host_->answerFileCancel();
+    Graph01->Speichernunter1Click(Graph01);
+    QCOMPARE(host_->fileRequests().back().fileName, QString());
+    Einstellungen->CheckBox15->setChecked(true);
+}
+
+void TestFiles::refused_files_leave_the_construction_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("01") << "01" << "Sie müssem eine Statikdatei (.stk) öffnen";
+    QTest::newRow("pdf") << "pdf" << "Der Vorgang wird abgebrochen";
+    QTest::newRow("truncated") << "truncated" << "Zeile";
+    QTest::newRow("count") << "count" << "Zeile 28";
+    QTest::newRow("missing") << "missing" << "kann nicht gelesen werden";
+}
+
+void TestFiles::refused_files_leave_the_construction()
+{
+    QFETCH(QString, kind);
+    small_wall();
+    projektstatik->Panel1->setCaption("/keep/this.stk");
+    projektstatik->Edit1a->setText("Bleibt");
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    QFile::remove(construction_files::last_opened_path());
+    QStringList lines = base_lines();
+    QString path;
+    if (kind == "01") {
+        lines[0] = ";01;Halle;0;135;00000000000;";
+        path = write_file("alt.stk", lines);
+    } else if (kind == "pdf") {
+        QFile f(dir_.filePath("doc.pdf"));
+        f.open(QIODevice::WriteOnly);
+        f.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+        path = f.fileName();
+    } else if (kind == "truncated") {
+        construction_file::ConstructionFile file;
+        file.elements.resize(3);
+        lines = construction_file::write_lines(file);
+        lines = lines.mid(0, 30 + 52 * 2 + 10) + lines.mid(lines.size() - 2);
+        path = write_file("cut.stk", lines);
+    } else if (kind == "count") {
+        lines[27] = "";
+        path = write_file("count.stk", lines);
+    } else {
+        path = dir_.filePath("none.stk");
+    }
+    open_file(path);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QVERIFY2(host_->messages().front().text.contains(QTest::currentDataTag() == QByteArray("01")
+                                                         ? QStringLiteral("Sie müssem eine Statikdatei (.stk) öffnen")
+                                                         : QString()),
+             qPrintable(host_->messages().front().text));
+    QFETCH(QString, expected);
+    QVERIFY2(host_->messages().front().text.contains(expected), qPrintable(host_->messages().front().text));
+    QCOMPARE(host_->messages().front().caption, lookup_text(284));
+    QCOMPARE(rows(), 3);
+    QCOMPARE(projektstatik->Panel1->caption(), QStringLiteral("/keep/this.stk"));
+    QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Bleibt"));
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    QVERIFY(!QFile::exists(construction_files::last_opened_path()));
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+}
+
+void TestFiles::header_restores_the_design_state_data()
+{
+    QTest::addColumn<QString>("line0");
+    QTest::addColumn<int>("loadTag");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("choiceEnabled");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("yield");
+    QTest::newRow("140") << ";03;Halle 3:4711;0;140;00001100000;" << 140 << -2 << true << "" << "235";
+    QTest::newRow("X300") << ";03;Halle 3:4711;X300°C;100;11111111111;" << 100 << 0 << true << "300 °C" << "0";
+    QTest::newRow("S300") << ";03;Halle 3:4711;S300°C;100;11111111111;" << 100 << 0 << false << "300 °C" << "0";
+    QTest::newRow("E80") << ";03;Halle 3:4711;E80°C;100;00000000000;" << 100 << 2 << true << "80 °C" << "0";
+    QTest::newRow("E70") << ";03;Halle 3:4711;E70°C;100;00000000000;" << 100 << -2 << true << "" << "0";
+}
+
+void TestFiles::header_restores_the_design_state()
+{
+    QFETCH(QString, line0);
+    QStringList lines = base_lines();
+    lines[0] = line0;
+    open_file(write_file("header.stk", lines));
+    QVERIFY2(host_->messages().empty(), host_->messages().empty() ? "" : qPrintable(host_->messages().front().text));
+    QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Halle 3"));
+    QCOMPARE(projektstatik->Edit1->text(), QStringLiteral("4711"));
+    QTEST(ZelPlan->ToolButton3->tag(), "loadTag");
+    QFETCH(int, item);
+    if (item >= -1)
+        QCOMPARE(Statik1->RG_brand->itemIndex(), item);
+    QTEST(Statik1->RG_brand->isEnabled(), "choiceEnabled");
+    QFETCH(QString, button);
+    if (!button.isEmpty())
+        QCOMPARE(Graph01->SpeedButtonbrand->caption(), button);
+    QTEST(ZelPlan->Edit1->text(), "yield");
+    if (QTest::currentDataTag() == QByteArray("140")) {
+        QCOMPARE(ZelPlan->ToolButton3->caption(), ZelPlan->F1401->caption());
+        QVERIFY(BSLF->CheckListBox1->checked(4) && BSLF->CheckListBox1->checked(5));
+        QVERIFY(!BSLF->CheckListBox1->checked(3));
+    } else {
+        QVERIFY(Statik1->Image_brand->isVisibleTo(Statik1->Image_brand->parentWidget()));
+        QVERIFY(!ZelPlan->ToolButton3->isEnabled());
+        QVERIFY(ZelPlan->ToolButton1->caption().endsWith("1,0"));
+    }
+    if (QTest::currentDataTag() == QByteArray("X300"))
+        for (int i = 0; i < 11; ++i)
+            QVERIFY(BSLF->CheckListBox1->checked(i));
+}
+
+void TestFiles::portal_levels_from_the_file()
+{
+    construction_file::ConstructionFile f;
+    f.tag = ";08;";
+    construction_file::ElementRecord beam;
+    beam[construction_file::LK] = "TP_E1";
+    beam[construction_file::Bauteil] = "TP T 80";
+    beam[construction_file::XL1] = "2500";
+    beam[construction_file::W10 + 5] = "400";   // W15
+    beam[construction_file::W10 + 4] = "900";   // W14
+    beam[construction_file::W10 + 3] = "1400";  // W13
+    f.elements.push_back(beam);
+    Statik1->RadioGroup6->setItemIndex(1);
+    open_file(write_file("portal.stk", construction_file::write_lines(f)));
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(PU_TX_DE_FB->Edit5->text(), QStringLiteral("2500"));
+    QCOMPARE(PU_TX_DE_FB->Edit_EB1->text(), QStringLiteral("400"));
+    QCOMPARE(PU_TX_DE_FB->Edit_EB2->text(), QStringLiteral("900"));
+    QCOMPARE(PU_TX_DE_FB->Edit_EB3->text(), QStringLiteral("1400"));
+    QCOMPARE(Statik1->RadioGroup6->itemIndex(), 0);
+    QVERIFY(konstruktionsauswahl->SP_UP_FB->down());
+    QVERIFY(Statik1->Panel289->caption().contains("80"));
+}
+
+void TestFiles::rail_article_completes_the_row()
+{
+    // 210042: Fy 240, G 0.735937 in the catalogue.
+    construction_file::ConstructionFile f;
+    construction_file::ElementRecord rail;
+    rail[construction_file::LK] = "NC7";
+    rail[construction_file::Bauteil] = "41/41";
+    rail[construction_file::Richtung] = "0";
+    rail[construction_file::W01] = "1";
+    rail[construction_file::XL1] = "2";
+    rail[construction_file::W10 + 17] = "210042";
+    f.elements.push_back(rail);
+    open_file(write_file("rail.stk", construction_file::write_lines(f)));
+    QVERIFY(host_->messages().empty());
+    ohne()->First();
+    QCOMPARE(ohne()->FieldByName("W02").AsFloat(), 240.0);
+    QCOMPARE(ohne()->FieldByName("W12").AsString(), QStringLiteral("0,74"));
+    QCOMPARE(ohne()->FieldByName("W19").AsString(), QStringLiteral("1,47"));
+    QCOMPARE(ZelPlan->Edit1->text(), QStringLiteral("240"));
+    QCOMPARE(Graph01->Panel17->caption(), QStringLiteral("210042"));
+    QCOMPARE(ZelPlan->Panel18->caption(), QStringLiteral(" ZnMg"));
+    // Five characters: looked up as 000000, the row stays as read.
+    f.elements[0][construction_file::W10 + 17] = "21004";
+    f.elements[0][construction_file::W02] = "7";
+    open_file(write_file("rail5.stk", construction_file::write_lines(f)));
+    ohne()->First();
+    QCOMPARE(ohne()->FieldByName("W02").AsFloat(), 7.0);
+    QCOMPARE(ohne()->FieldByName("W12").AsFloat(), 0.0);
+    QCOMPARE(ZelPlan->Edit1->text(), QStringLiteral("235"));
+}
+
+void TestFiles::failed_write_keeps_the_old_file()
+{
+    small_wall();
+    QDir(dir_.path()).mkpath("locked");
+    const QString path = dir_.filePath("locked/alt.stk");
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("old content");
+    }
+    QFile::setPermissions(dir_.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    projektstatik->Panel1->setCaption(path);
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    ZelPlan->Speichern2Click(ZelPlan);
+    QFile::setPermissions(dir_.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QVERIFY(host_->messages().front().text.contains(path));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    QCOMPARE(f.readAll(), QByteArray("old content"));
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    QCOMPARE(Graph01->SaveDialog1->Tag, 0);
+    QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+}
+
+void TestFiles::customer_edition_without_kind_is_not_saved()
+{
+    ZelPlan->SB_4C->setDown(true);
+    for (TToolButton* b : {matrix4C->LW_PontixC, matrix4C->LRW_PontixC, matrix4C->Decke_PontixC, matrix4C->Lager_PontixC})
+        b->setDown(false);
+    const QString path = dir_.filePath("kunde.stk");
+    projektstatik->Panel1->setCaption(path);
+    ZelPlan->Speichern2Click(ZelPlan);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QVERIFY(!QFile::exists(path));
+    matrix4C->Decke_PontixC->setDown(true);
+    ZelPlan->Speichern2Click(ZelPlan);
+    QVERIFY(QFile::exists(path));
+    ZelPlan->SB_4S->setDown(true);
+    matrix4C->Decke_PontixC->setDown(false);
+    TStringList lines;
+    lines.LoadFromFile(path);
+    QVERIFY(lines.Strings(0).startsWith(";C5;"));
+}
+
+void TestFiles::sample_opens_without_becoming_the_current_file()
+{
+    QStringList lines = base_lines();
+    const QString sample = program_.path() + "/Samples/KH_01_Traverse_im_Gang.st2";
+    QFile::remove(sample);
+    QFile f(sample);
+    f.open(QIODevice::WriteOnly);
+    f.write(construction_file::encode(lines));
+    f.close();
+    ZelPlan->SpeedButton14->setTag(1);
+    ZelPlan->SpeedButton14->Click();
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Halle 3"));
+    QCOMPARE(projektstatik->Panel1->caption(), QString());
+    QVERIFY(Graph01->Panel34->caption().endsWith(sample));
+    host_->answerFileCancel();
+    ZelPlan->Speichern2Click(ZelPlan);
+    QCOMPARE(host_->fileRequests().size(), std::size_t(1));
+    // A sample the edition does not have: the open error, nothing changes.
+    ZelPlan->SB_4C->setDown(true);
+    ZelPlan->open_sample(11);
+    ZelPlan->SB_4S->setDown(true);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Halle 3"));
+}
+
+void TestFiles::new_asks_and_resets()
+{
+    small_wall();
+    ZelPlan->N5->setEnabled(false);
+    // "Yes" with the save dialog cancelled: New stops, nothing is lost.
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    host_->answerMessage(IDYES);
+    host_->answerFileCancel();
+    ZelPlan->Neu2Click(ZelPlan);
+    QCOMPARE(rows(), 3);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    // "No": the construction goes, and so do its undo copies.
+    host_->answerMessage(IDNO);
+    Statik1->RG_brand->setItemIndex(1);
+    ZelPlan->Neu2Click(ZelPlan);
+    QCOMPARE(rows(), 0);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
+    QVERIFY(!ZelPlan->N5->isEnabled());
+    QVERIFY(!ZelPlan->SpeedButton13->isEnabled());
+    QCOMPARE(DataModule1->ADOConnection_BE->Execute("delete from ohne1"), 0);
+    QCOMPARE(Statik1->RG_brand->itemIndex(), 5);
+    QCOMPARE(Graph01->Panel34->caption(), lookup_text(405));
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
+    QVERIFY(!druckoption->Memo2->text().isEmpty());
+    // No mark: no question.
+    ZelPlan->Neu2Click(ZelPlan);
+    QCOMPARE(host_->messages().size(), std::size_t(2));
+    // The counter opens the pre-selection from the third New on.
+    QVERIFY(ZelPlan->SpeedButton26->tag() >= 3);
+    QVERIFY(vorauswahl->isVisible());
+    vorauswahl->Hide();
+}
+
+void TestFiles::new_without_template_finishes()
+{
+    const QString shipped = program_.path() + "/Data/pontix11n.qxr";
+    QFile::rename(shipped, shipped + ".off");
+    projektstatik->Edit1a->setText("alt");
+    Statik1->RG_brand->setItemIndex(1);
+    ZelPlan->Neu2Click(ZelPlan);
+    QFile::rename(shipped + ".off", shipped);
+    QCOMPARE(druckoption->Memo2->text(), QString());
+    QCOMPARE(projektstatik->Edit1a->text(), QString());
+    QCOMPARE(Statik1->RG_brand->itemIndex(), 5);
+    vorauswahl->Hide();
+}
+
+void TestFiles::undo_of_three_deletions()
+{
+    small_wall();
+    QStringList keys;
+    QList<qint64> ids;
+    QStringList full;
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+        keys << ohne()->FieldByName("LK").AsString();
+        ids << ohne()->FieldByName("ID").AsInteger();
+        QStringList all;
+        for (const QString& c : element_undo::columns())
+            all << ohne()->FieldByName(c).AsString();
+        full << all.join('|');
+    }
+    QCOMPARE(keys.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        ohne()->First();
+        ohne()->Delete();
+    }
+    QCOMPARE(rows(), 0);
+    QVERIFY(ZelPlan->N5->isEnabled());
+    QStringList back;
+    for (int i = 0; i < 3; ++i) {
+        ZelPlan->N5Click(ZelPlan);
+        QCOMPARE(ZelPlan->N5->isEnabled(), i < 2);
+        QCOMPARE(ZelPlan->SpeedButton13->isEnabled(), i < 2);
+        ohne()->Last();
+        back << ohne()->FieldByName("LK").AsString();
+        QVERIFY(!ids.contains(ohne()->FieldByName("ID").AsInteger()));
+        QStringList all;
+        for (const QString& c : element_undo::columns())
+            all << ohne()->FieldByName(c).AsString();
+        QCOMPARE(all.join('|'), full.at(2 - i));
+    }
+    // Last deleted first.
+    QCOMPARE(back, (QStringList{keys.at(2), keys.at(1), keys.at(0)}));
+}
+
+void TestFiles::store_and_restore()
+{
+    small_wall();
+    ZelPlan->KonstruktionZSP1Click(ZelPlan);
+    QCOMPARE(speicher->LB_ZSP->items().Count(), 4);
+    QCOMPARE(speicher->LB_ZSP->items().Strings(0), QStringLiteral("0;0;"));
+    ohne()->First();
+    ohne()->Delete();
+    konstruktionsauswahl->SP_LW->setDown(true);
+    ZelPlan->KonstruktionZSP2Click(ZelPlan);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(rows(), 3);
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+        QCOMPARE(ohne()->FieldByName("W22").AsString(), QStringLiteral("0"));
+        if (ohne()->FieldByName("LK").AsString() == "WD")
+            QCOMPARE(ohne()->FieldByName("W06").AsString(), QStringLiteral("1"));
+        if (ohne()->FieldByName("LK").AsString() == "KF")
+            QCOMPARE(ohne()->FieldByName("Kraft1").AsString(), QStringLiteral("1,5"));
+    }
+    QCOMPARE(ZelPlan->ToolButton3->tag(), 135);
+    // Twice gives the same rows; the replaced ones can be undone.
+    ZelPlan->KonstruktionZSP2Click(ZelPlan);
+    QCOMPARE(rows(), 3);
+    QVERIFY(ZelPlan->N5->isEnabled());
+}
+
+void TestFiles::store_filters_and_mismatch()
+{
+    small_wall();
+    append_element(ohne(), "AK", "AK 300", 500);
+    ZelPlan->KonstruktionZSP1Click(ZelPlan);
+    // Another orientation: message 987, nothing changes.
+    Statik1->konstruk->setCaption("1");
+    ZelPlan->KonstruktionZSP2Click(ZelPlan);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(host_->messages().front().text, lookup_text(987));
+    QCOMPARE(rows(), 4);
+    Statik1->konstruk->setCaption("0");
+    // Stored without the fire case, restored into one: the bracket stays out.
+    ZelPlan->feuer->setTag(1);
+    ZelPlan->KonstruktionZSP2Click(ZelPlan);
+    ZelPlan->feuer->setTag(0);
+    QCOMPARE(host_->messages().size(), std::size_t(2));
+    QCOMPARE(host_->messages().back().text, lookup_text(986));
+    QCOMPARE(rows(), 3);
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+        QCOMPARE(ohne()->FieldByName("W22").AsString(), QStringLiteral("1"));
+}
+
+void TestFiles::screenshots_after_opening()
+{
+    const struct {
+        const char* name;
+        int kind;
+        const char* fire;
+    } cases[] = {{"files_wall", kind_left_wall, "0"}, {"files_ceiling", kind_ceiling, "0"}, {"files_fire", kind_left_wall, "60"}};
+    for (const auto& c : cases) {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        append_kind_row(ohne(), c.kind, c.kind == kind_ceiling ? 3000 : 0);
+        append_element(ohne(), "NC7", "41/41", c.kind == kind_ceiling ? 500 : 0,
+                       {{"Richtung", c.kind == kind_ceiling ? 1.0 : 0.0}, {"XL1", 2000.0}, {"W27", 210041.0}, {"Y1", 2000.0}});
+        append_element(ohne(), "KF", "F", 1200, {{"Kraft1", 2.0}, {"Y1", 2000.0}});
+        construction_file::ConstructionFile f = construction_files::gather_construction();
+        f.fireCode = QString::fromLatin1(c.fire);
+        const QString path = write_file(QString::fromLatin1(c.name) + ".stk", construction_file::write_lines(f));
+        open_file(path);
+        QVERIFY(host_->messages().empty());
+        QCOMPARE(rows(), 3);
+        Graph01->PaintBox1->Invalidate();
+        QCoreApplication::processEvents();
+        save_screenshot(Graph01, QString::fromLatin1(c.name));
+    }
+}
+
+PONTIX_TEST_MAIN(TestFiles)
+#include "tst_files.moc"
