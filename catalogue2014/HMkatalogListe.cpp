@@ -76,7 +76,8 @@ void THMkatalog::load_category(const CategoryDef& def)
     for (const QString& line : def.sql(item))
         q->SQL.Add(line);
     if (!def.paramName.isEmpty())
-        q->Parameters.ParamByName(def.paramName).setValue(def.paramValue);
+        if (TParameter* p = q->Parameters.FindParam(def.paramName))
+            p->setValue(def.paramValue);
     q->Open();
     if (!def.sort.isEmpty())
         q->setSort(def.sort);
