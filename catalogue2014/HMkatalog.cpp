@@ -361,9 +361,8 @@ void THMkatalog::build_list_pages()
     Panel7->setAlign(alLeft);
     Panel7->setAlignment(taLeftJustify);
     Panel7->setBevelOuter(bvNone);
-    auto* sample = make_control<TPanel>(Panel7, "Panel8", 8, 5, 100, 15);
+    auto* sample = make_control<TPanel>(Panel7, "Panel8", 6, 5, 56, 15);
     sample->setColor(legend_colour());
-    sample->setWidth(90);
     Panel7->Hide();
 
     StringGrid2 = make_control<TStringGrid>(Panel3, "StringGrid2", 0, 0, 458, 175);

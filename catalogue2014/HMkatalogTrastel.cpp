@@ -255,6 +255,10 @@ void THMkatalog::show_frame_pictures()
     Image4->Hide();
     const int kind = frame_kind_expanded();
     if (kind >= 0) {
+        // The current row's remark, also before the grid is painted.
+        const int remark = frame_columns(FrameKind(kind), SpeedButton28->down()).remark;
+        if (remark < StringGrid1->colCount())
+            Memo2->setText(StringGrid1->cells(remark, StringGrid1->row()));
         const FramePictures p = frame_pictures(FrameKind(kind), SpeedButton28->down(), StringGrid1->row());
         if (!p.file.isEmpty()) {
             Image3->Picture()->LoadFromFile(QDir(catalogue_folder()).filePath(p.file));

@@ -73,6 +73,9 @@ TSondertraeger::TSondertraeger()
     for (TEdit* e : {Edit3, Edit4, Edit5, Edit6})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit6KeyPress(s, k); };
     Timer1->setEnabled(true);
+    // The values shown follow the edits from the first moment, not only from
+    // the timer's next tick.
+    OnShow = [this](TObject* s) { Timer1Timer(s); };
 }
 
 bool TSondertraeger::values_usable() const

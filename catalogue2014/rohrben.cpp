@@ -101,6 +101,9 @@ Trohrben::Trohrben()
     Edit1->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
     Edit2->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
     Timer1->setEnabled(true);
+    // The values shown follow the edits from the first moment, not only from
+    // the timer's next tick.
+    OnShow = [this](TObject* s) { Timer1Timer(s); };
 }
 
 void Trohrben::Timer1Timer(TObject*)

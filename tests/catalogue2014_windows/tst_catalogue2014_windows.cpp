@@ -32,7 +32,13 @@
 #include <QTemporaryDir>
 
 using pontix_test::install_dir;
-using pontix_test::save_screenshot;
+// Painting places the "..." button and the remarks: paint once, then keep
+// the picture.
+void save_screenshot(QWidget* w, const QString& name)
+{
+    w->grab();
+    pontix_test::save_screenshot(w, name);
+}
 
 namespace {
 
@@ -330,6 +336,8 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
     QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
     QCOMPARE(cell(10, 4), QStringLiteral("-1"));
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_special_pipes"));
+    QVERIFY(HMkatalog->Button1->visible());
+    QCOMPARE(HMkatalog->Button1->top(), HMkatalog->StringGrid2->CellRect(9, 4).Top + 2);
 
     // "..." on the second record replaces it; the count stays.
     HMkatalog->StringGrid2->setRow(5);
@@ -510,6 +518,7 @@ void TestCatalogue2014Windows::frame_system_tables()
     HMkatalog->FrameButtonClick(1);
     HMkatalog->StringGrid1->setRow(2);
     HMkatalog->StringGrid1Click(HMkatalog);
+    QCOMPARE(HMkatalog->Memo2->text().trimmed(), lookup_catalogue_text(316, 0));
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_frame_system"));
 }
 
