@@ -97,8 +97,9 @@ void THMkatalog::special_loader(bool pipes)
         list.LoadFromFile(path);
         const int n = std::max(1, list.Count());
         StringGrid2->setRowCount(n + 4);
-        for (int i = 0; i < list.Count(); ++i) {
-            const QString line = list[i];
+        // An empty file still shows its one row, read from an empty line.
+        for (int i = 0; i < n; ++i) {
+            const QString line = i < list.Count() ? list[i] : QString();
             const int row = i + 4;
             auto f = [&line](int n) { return extract_catalogue_field(line, n); };
             if (pipes) {
@@ -125,9 +126,6 @@ void THMkatalog::special_loader(bool pipes)
                 StringGrid2->setCells(23, row, f(1));
             }
         }
-    } else if (pipes) {
-        StringGrid2->setCells(9, 4, QStringLiteral("Stahl"));
-        StringGrid2->setCells(10, 4, QStringLiteral("0"));
     }
 
     for (int c = 0; c <= 24; ++c)

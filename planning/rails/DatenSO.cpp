@@ -8,7 +8,6 @@
 #include "InputCommon.h"
 #include "Kurzzeichen.h"
 #include "RailsData.h"
-#include "SpecialLists.h"
 #include "UserBeamList.h"
 #include "StdCtrls.h"
 #include "Werbungu.h"
@@ -102,7 +101,7 @@ TDatenmodul_So::TDatenmodul_So()
 QString TDatenmodul_So::list_path() const
 {
     const QString program = WERBUNG ? WERBUNG->Edit1->text() : QString();
-    return readable_user_file(program, special_list_relative_path(special_beam_file));
+    return readable_user_file(program, QStringLiteral("Individuelle Daten/") + special_beam_file);
 }
 
 void TDatenmodul_So::FormActivate(TObject*)

@@ -13,6 +13,7 @@
 #include "InfoBox.h"
 #include "KatalogKategorien.h"
 #include "KatalogStart.h"
+#include "Menus.h"
 #include "Katalogtexte.h"
 #include "PaintControls.h"
 #include "SpecialLists.h"
@@ -108,6 +109,7 @@ private slots:
     void texts_follow_the_language_data();
     void texts_follow_the_language();
     void missing_catalogue_folder_is_reported_once();
+    void empty_groups_and_odd_values_still_load();
 
 private:
     ScriptedDialogHost* host_ = nullptr;
@@ -159,6 +161,17 @@ void TestCatalogue2014Windows::start_shows_the_cantilever_brackets()
     QCOMPARE(HMkatalog->Memo1->lines()[0], lookup_catalogue_text(720, 0));
     QCOMPARE(HMkatalog->StringGrid2->row(), 4);
     QCOMPARE(HMkatalog->StringGrid2->colWidths(8), -1);
+    // The about box returns to the family's default category.
+    HMkatalog->CategoryButtonClick(10);
+    host_->onShowModal([](QWidget* w) {
+        [&] { QCOMPARE(w, static_cast<QWidget*>(InfoBox)); }();
+        InfoBox->Button1->Click();
+        return InfoBox->modalResult();
+    });
+    DataModule1->Info1->Click();
+    QVERIFY(!HMkatalog->CategoryPanel(7)->collapsed());
+    QVERIFY(HMkatalog->CategoryPanel(10)->collapsed());
+    QVERIFY(InfoBox->Label6->caption().contains(QStringLiteral("example.com")));
     // A write to the catalogue is refused: the viewer opened it read-only.
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, DataModule1->ADOConnection_ZEI->Execute("DELETE FROM ak08_10"));
 }
@@ -305,7 +318,8 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
     choose_family(3);
     HMkatalog->CategoryButtonClick(26);
     QVERIFY(HMkatalog->Panel42->visible());
-    QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
+    QCOMPARE(cell(9, 4), QString());   // no list yet: one empty row
     QVERIFY(!QFile::exists(pipe_list()));
 
     auto enter = [](const char* D, const char* s, const char* name, int material) {
@@ -361,6 +375,15 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
     HMkatalog->BitBtn1->Click();
     QCOMPARE(file_lines(pipe_list()).size(), 2);
     QVERIFY(!file_lines(pipe_list()).join("|").contains("Abwasser"));
+    // Deleting the last records leaves an empty file and one empty row, on
+    // which the minus button does nothing.
+    HMkatalog->BitBtn1->Click();
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 0);
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
+    QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 0);
 }
 
 void TestCatalogue2014Windows::special_pipe_refused_at_the_click()
@@ -558,6 +581,53 @@ void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()
     QCOMPARE(host_->messages().size(), size_t(1));
     QVERIFY(host_->messages()[0].text.contains("DBLumdo_3"));
     QVERIFY(HMkatalog->isHidden());
+}
+
+void TestCatalogue2014Windows::empty_groups_and_odd_values_still_load()
+{
+    // An installation of our own whose catalogue lacks rows and holds a
+    // yield strength that is no number.
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("DBLumdo_3"));
+    for (const char* f : {"pontix_SK1.db", "SP001.qxr", "SP002.qxr", "SP003.qxr"})
+        QVERIFY(QFile::copy(QDir(install_dir()).filePath(QStringLiteral("DBLumdo_3/") + f),
+                            root.filePath(QStringLiteral("DBLumdo_3/") + f)));
+    {
+        TADOConnection db;
+        db.setConnectionString(root.filePath("DBLumdo_3/pontix_SK1.db"));
+        db.Execute("DELETE FROM nc_21 WHERE Auswahl='NCA'");
+        db.Execute("UPDATE nc_21 SET Fy='abc' WHERE Artikelnr='210004'");
+        db.Execute("DELETE FROM WE_10");
+    }
+    QDir().mkpath(root.filePath("Data"));
+    set_catalogue_program_folder(root.filePath("Data"));   // started from Data/: its parent
+    HMkatalog->FormActivate(HMkatalog);
+    QCOMPARE(HMkatalog->install_folder(), root.path());
+
+    HMkatalog->ComboBox(10)->setItemIndex(0);
+    HMkatalog->CategoryButtonClick(10);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
+    QCOMPARE(cell(23, 4), QString());
+    QCOMPARE(cell(3, 4), QStringLiteral("0"));
+
+    HMkatalog->ComboBox(10)->setItemIndex(2);
+    HMkatalog->CategoryButtonClick(10);
+    QVERIFY(host_->messages().empty());
+    int odd = -1;
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r)
+        if (cell(2, r) == QLatin1String("210004"))
+            odd = r;
+    QVERIFY(odd >= 4);
+    QCOMPARE(cell(11, odd), QStringLiteral("abc"));
+    QVERIFY(cell(10, odd).isEmpty());
+    QCOMPARE(cell(11, odd + 1), QStringLiteral("235"));
+
+    // An empty material table: the header rows only, no current row.
+    choose_family(4);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 4);
+    HMkatalog->grab();
 }
 
 PONTIX_TEST_MAIN(TestCatalogue2014Windows)
