@@ -12,7 +12,7 @@
 #include "SysUtils.h"
 #include "speicherkat.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 Trohrben* rohrben = nullptr;
 
@@ -25,7 +25,8 @@ void special_number_key_filter(QChar& key)
 
 void save_working_list_as(TSaveDialog* dialog)
 {
-    dialog->InitialDir = QDir(HMkatalog->install_folder()).filePath(QStringLiteral("Individuelle Daten"));
+    // Beside the list itself, in the user's own folder.
+    dialog->InitialDir = QFileInfo(HMkatalog->special_list_write_path(true)).absolutePath();
     if (!dialog->Execute())
         return;
     speicherkat->MemoSonder1->lines().SaveToFile(dialog->FileName);

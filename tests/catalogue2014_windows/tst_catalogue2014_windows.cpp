@@ -388,6 +388,13 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
 
 void TestCatalogue2014Windows::special_pipe_refused_at_the_click()
 {
+    // Typed numbers: digits, comma and blank pass; point and minus do not.
+    for (const auto& [typed, kept] : {std::pair{'5', true}, {',', true}, {' ', true}, {'.', false}, {'-', false},
+                                      {'e', false}, {'+', false}}) {
+        QChar key = QLatin1Char(typed);
+        rohrben->Edit1KeyPress(rohrben->Edit1, key);
+        QCOMPARE(key.unicode() != 0, kept);
+    }
     choose_family(3);
     HMkatalog->CategoryButtonClick(26);
     // A negative wall would store a negative weight; a ";" would shift fields.
