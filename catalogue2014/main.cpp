@@ -1,18 +1,29 @@
-// Entry of Lumdo2014. For now it opens the program's main window frame; the
-// windows of its subsystems take its place as they are built.
+// Entry of Lumdo2014, the older catalogue viewer.
+#include "Forms.h"
+#include "HMkatalog.h"
+#include "KatalogStart.h"
 #include "StartupHooks.h"
+#include "SysUtils.h"
 
 #include <QApplication>
-#include <QWidget>
+
+#include <exception>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumdo2014"));
-    QWidget mainWindow;
-    mainWindow.setWindowTitle(QStringLiteral("Lumdo2014"));
-    mainWindow.resize(1200, 768);
-    mainWindow.show();
-    install_startup_hooks(&mainWindow, "Lumdo2014");
-    return app.exec();
+    try {
+        Application->Initialize();
+        Application->MainFormOnTaskBar = true;
+        LoadFormatSettingsFromLocale();
+        create_catalogue_forms();
+        install_startup_hooks(HMkatalog, "Lumdo2014");
+        Application->Run();
+    } catch (const std::exception& e) {
+        Application->ShowException(&e);
+    } catch (...) {
+        Application->ShowException(nullptr);
+    }
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "Classes.h"
 #include "ExtCtrls.h"
+#include "Folders.h"
 #include "Grids.h"
 #include "InputCommon.h"
 #include "Kurzzeichen.h"
@@ -100,7 +101,7 @@ TDatenmodul_So::TDatenmodul_So()
 QString TDatenmodul_So::list_path() const
 {
     const QString program = WERBUNG ? WERBUNG->Edit1->text() : QString();
-    return QDir(program).filePath(QStringLiteral("Individuelle Daten/") + special_beam_file);
+    return readable_user_file(program, QStringLiteral("Individuelle Daten/") + special_beam_file);
 }
 
 void TDatenmodul_So::FormActivate(TObject*)

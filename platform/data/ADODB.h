@@ -38,6 +38,9 @@ public:
     void Close();   // closes the queries that use the connection first
 
     bool LoginPrompt = false;
+    // Opens the file for reading only: a viewer of a shared catalogue can
+    // then never change it, and a write raises an EDatabaseError.
+    bool ReadOnly = false;
 
     // One transaction around a batch of posts saves a disk sync per row.
     void BeginTrans();

@@ -54,3 +54,16 @@ QString join_path(const QString& folder, const QString& relative)
         return native_path(folder);
     return native_path(folder + QLatin1Char('/') + relative);
 }
+
+QString user_file_path(const QString& relative)
+{
+    return join_path(user_data_folder(), relative);
+}
+
+QString readable_user_file(const QString& program_folder, const QString& relative)
+{
+    const QString own = user_file_path(relative);
+    if (QFileInfo(own).isFile())
+        return own;
+    return join_path(program_folder, relative);
+}

@@ -17,3 +17,10 @@ QString runtime_folder();
 QString native_path(const QString& windows_path);
 // folder + relative path in either spelling, with exactly one separator between.
 QString join_path(const QString& folder, const QString& relative);
+// A file the program writes where the installation names a folder of its
+// own ("Individuelle Daten/roodb˜.rdba"): the same relative path below the
+// per-user data folder, since the installation is read-only.
+QString user_file_path(const QString& relative);
+// The file to read: the user's copy when it exists, else the one shipped in
+// the program folder (which may not exist either).
+QString readable_user_file(const QString& program_folder, const QString& relative);

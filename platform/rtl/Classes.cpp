@@ -1,8 +1,12 @@
 #include "Classes.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -170,4 +174,23 @@ void TStrings::SaveToFile(const QString& path) const
     bytes += Text().toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}
+
+int CompareByLocale(const QString& a, const QString& b)
+{
+    // One collator per locale: making one for every comparison is slow.
+    static QCollator collator;
+    static QString localeName;
+    if (localeName.isEmpty() || localeName != QLocale().name()) {
+        localeName = QLocale().name();
+        collator = QCollator(QLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return collator.compare(a, b);
+}
+
+void SortByLocale(QStringList& items)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QString& a, const QString& b) { return CompareByLocale(a, b) < 0; });
 }

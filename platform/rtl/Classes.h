@@ -50,3 +50,9 @@ protected:
 
 class TStringList : public TStrings {
 };
+
+// Sorts ascending as a sorted list box does: without regard to case, by the
+// collation of the user's locale. Items that compare equal keep their order.
+void SortByLocale(QStringList& items);
+// The comparison SortByLocale orders by: below 0, 0 or above 0.
+int CompareByLocale(const QString& a, const QString& b);

@@ -3,7 +3,9 @@
 
     python3 tools/catalogue/generate.py [OUTPUT_DIR]
 
-OUTPUT_DIR defaults to data/catalogue/ of the repository. The output is
+OUTPUT_DIR defaults to data/catalogue/ of the repository; without it the
+frame-system text catalogues and part pictures of the older catalogue viewer
+are written to data/install/DBLumdo_3/ as well. The output is
 checked in; the build only runs it through sqlbuild. Re-run after any change
 here and commit the SQL together with the generator.
 """
@@ -13,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import components  # noqa: E402
+import frame_catalogues  # noqa: E402
 import frames  # noqa: E402
 import pipes  # noqa: E402
 import profiles  # noqa: E402
@@ -46,6 +49,8 @@ def main():
           "pontix_SK1: the component catalogue read by Pontix, Lumdo2022 and Lumdo2014.", sk1, VIEWS_SK1)
     write(os.path.join(out, "pontix_SM1.sql"),
           "pontix_SM1: the frame-system catalogue read by Pontix.", frames.tables_sm1())
+    if len(sys.argv) <= 1:
+        frame_catalogues.write(os.path.join(here, "..", "..", "data", "install", "DBLumdo_3"))
 
 
 if __name__ == "__main__":

@@ -103,6 +103,28 @@ def fire_class(rail):
     return "HB"
 
 
+# The section picture of a rail ("Grafik"), as the older catalogue viewer
+# numbers its pictures: five rails have a picture of their own, the others
+# share one per outer shape (series, channel height, single or double).
+OWN_PICTURES = {"27/42 ALU": 200, "41/31/2,0 ALU": 201, "41/41/1,5": 4, "41/62/3,0": 134, "41/62/3,0 D": 135}
+SHAPE_PICTURES = {
+    ("27", 15, False): 2, ("27", 18, False): 5, ("27", 30, False): 6,
+    ("41", 21, False): 8, ("41", 31, False): 10, ("41", 41, False): 11, ("41", 21, True): 13,
+    ("41", 52, False): 14, ("41", 62, False): 15, ("41", 72, False): 17, ("41", 82, False): 18,
+    ("41", 41, True): 20, ("41", 62, True): 22, ("41", 72, True): 23, ("41", 82, True): 25,
+    ("41-75", 65, False): 26, ("41-75", 75, False): 28, ("41-75", 100, False): 29,
+    ("41-75", 65, True): 31, ("41-75", 75, True): 32, ("41-75", 100, True): 34,
+}
+
+
+def section_picture(rail):
+    designation = rail.designation()
+    if designation in OWN_PICTURES:
+        return OWN_PICTURES[designation]
+    series = "41-75" if rail.wide else str(rail.width)
+    return SHAPE_PICTURES[(series, rail.h, rail.double)]
+
+
 def hole_picture(rail):
     if rail.width == 27:
         return 5
@@ -300,7 +322,7 @@ def nc_21():
               Traverse=traverse if is_traverse else 0, Artikelnr=article, Oberfl=finish,
               Material=material, L="3" if rail.width == 27 else "6",
               Fy=yield_text(rail, auswahl, archiv), EM=em,
-              Grafik=100 + i if current else 0, Lochbild=hole_picture(rail), **rail.values())
+              Grafik=section_picture(rail) if current else 0, Lochbild=hole_picture(rail), **rail.values())
     check_separators(t.rows)
     return t
 

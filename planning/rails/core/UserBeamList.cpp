@@ -1,5 +1,6 @@
 #include "UserBeamList.h"
 
+#include "SpecialLists.h"
 #include "SysUtils.h"
 
 SpecialBeamFields split_special_beam_line(const QString& line)
@@ -22,13 +23,10 @@ SpecialBeam special_beam_of(const SpecialBeamFields& f)
 
 namespace {
 
-// The list is written with the writer's decimal separator: both are read.
+// Lists carry a decimal point or, older ones, a comma: both are read.
 double section_value(const QString& text)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
-    t.replace(QLatin1Char(','), FormatSettings().DecimalSeparator);
-    return StrToFloat(t);
+    return read_list_number(text);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "Katalogtexte.h"
+
+#include "Buttons.h"
+#include "CatalogueText.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "DataModule1.h"
+#include "ExtCtrls.h"
+#include "HMkatalog.h"
+#include "InfoBox.h"
+#include "Menus.h"
+#include "Sondertraeger.h"
+#include "StdCtrls.h"
+#include "rohrben.h"
+#include "speicherkat.h"
+
+QString lookup_catalogue_text(int n, int)
+{
+    if (!speicherkat)
+        return {};
+    return catalogue_line(speicherkat->MemoSP->lines().list(), n);
+}
+
+void apply_catalogue_texts()
+{
+    THMkatalog* m = HMkatalog;
+    const int flag = m->language_flag();
+    auto T = [flag](int n) { return lookup_catalogue_text(n, flag); };
+    auto panel = [m](int n, const QString& caption) {
+        if (TCategoryPanel* p = m->CategoryPanel(n))
+            p->setCaption(caption);
+    };
+
+    DataModule1->Datei1->setCaption(T(55));
+    DataModule1->Beenden1->setCaption(T(333));
+    DataModule1->Hilfe1->setCaption(T(342));
+    DataModule1->Info1->setCaption(T(343));
+    m->ToolBar1->setMenu(nullptr);
+    m->ToolBar1->setMenu(DataModule1->MainMenu1);
+    m->setCaption(QStringLiteral("Pontix Katalog ") + InfoBox->Label4->caption());
+    InfoBox->Label1->setCaption(T(602));
+    m->TabSheet6->setCaption(T(723));
+    m->TabSheet7->setCaption(T(218));
+    m->TabSheet8->setCaption(T(459));
+    m->Panel9->setCaption(QStringLiteral("  ") + T(474));
+    m->Panel27->setCaption(QStringLiteral("  ") + T(474));
+    m->Panel7->setCaption(QString(22, QLatin1Char(' ')) + T(730));
+    panel(1, T(703));
+    panel(2, T(19));
+    panel(3, T(702));
+    panel(4, T(1));
+    panel(5, T(288));
+    panel(6, T(66));
+    panel(11, T(702));
+    m->SpeedButton34->setHint(T(702) + QStringLiteral(" TKO 120"));
+    m->SpeedButton35->setHint(T(702) + QStringLiteral(" TKO 100"));
+    panel(12, T(703));
+    m->SpeedAK->setHint(T(19));
+    panel(7, T(19));
+    panel(13, T(367));
+    m->SpeedGW->setHint(T(110));
+    panel(14, T(110));
+    panel(10, T(185));
+    m->SpeedSMD->setHint(T(248));
+    panel(8, T(248));
+    m->SpeedSK->setHint(T(249));
+    panel(9, T(249));
+    m->SpeedST->setHint(T(250));
+    panel(18, T(250));
+    m->SpeedSU->setHint(T(267));
+    panel(15, T(267));
+    m->SpeedWK->setHint(T(290));
+    panel(17, T(290));
+    m->SpeedButton8->setHint(T(63));
+    panel(19, T(63));
+    panel(31, QStringLiteral("I - ") + T(263));
+    panel(30, QStringLiteral("U - ") + T(263));
+    m->SpeedButton4->setCaption(T(232));
+    panel(29, T(232));
+    m->SpeedButton5->setCaption(T(235));
+    panel(28, T(235));
+    m->SpeedButton9->setHint(T(288));
+    panel(16, T(288));
+    m->SpeedButton15->setHint(T(185));
+    m->SpeedButton25->setHint(T(367));
+    m->SpeedButton13->setCaption(T(498));
+    panel(24, T(498));
+    m->SpeedButton16->setCaption(T(725));
+    panel(25, T(725));
+    m->SpeedButton17->setCaption(T(113));
+    panel(23, T(113));
+    panel(22, T(543));
+    panel(21, T(728));
+    m->SpeedButton18->setCaption(T(726));
+    panel(26, T(726));
+    panel(36, T(370));
+    m->Panel34->setCaption(T(459));
+    m->Panel44->setCaption(T(230));
+    m->Panel68->setCaption(T(723));
+    m->Panel69->setCaption(T(218));
+
+    rohrben->setCaption(T(726));
+    rohrben->Label1->setCaption(T(217) + QStringLiteral(" [mm]"));
+    rohrben->Label2->setCaption(T(283) + QStringLiteral(" [mm]"));
+    rohrben->Label3->setCaption(T(542));
+    rohrben->Label8->setCaption(T(443) + QStringLiteral(" [kg]"));
+    rohrben->Label9->setCaption(T(190) + QLatin1Char(' ') + T(287));
+    rohrben->Label10->setCaption(T(623));
+    rohrben->RadioGroup1->setCaption(T(370));
+    // New items leave no material chosen until the user picks one.
+    rohrben->RadioGroup1->items().Clear();
+    rohrben->RadioGroup1->setItemIndex(-1);
+    for (const QString& item : {T(725), T(71), T(498), QStringLiteral("CuNiFe"), QStringLiteral("Kunststoff")})
+        rohrben->RadioGroup1->items().Add(item);
+    rohrben->GroupBox1->setCaption(T(733));
+    rohrben->Button1->setCaption(T(365));
+    rohrben->Button2->setCaption(T(328) + QLatin1Char(' ') + T(483));
+    rohrben->BitBtn2->setCaption(T(513));
+
+    Sondertraeger->setCaption(T(235));
+    Sondertraeger->Label1->setCaption(T(43));
+    Sondertraeger->RadioGroup1->setCaption(T(459));
+    Sondertraeger->Label10->setCaption(T(443) + QStringLiteral(" ="));
+    Sondertraeger->Button2->setCaption(T(328) + QLatin1Char(' ') + T(235));
+    Sondertraeger->BitBtn1->setCaption(T(365));
+    Sondertraeger->BitBtn2->setCaption(T(513));
+}

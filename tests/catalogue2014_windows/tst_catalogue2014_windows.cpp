@@ -1,0 +1,641 @@
+// The catalogue program's windows on the built installation: every category
+// lists catalogue rows, the special lists are kept through their dialogs, the
+// frame-system tables fill, and the texts follow the user's language.
+#include "Buttons.h"
+#include "CategoryPanels.h"
+#include "CataloguePictures.h"
+#include "ComCtrls.h"
+#include "DataModule1.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Grids.h"
+#include "HMkatalog.h"
+#include "InfoBox.h"
+#include "KatalogKategorien.h"
+#include "KatalogStart.h"
+#include "Menus.h"
+#include "Katalogtexte.h"
+#include "PaintControls.h"
+#include "SpecialLists.h"
+#include "Sondertraeger.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "rohrben.h"
+#include "screenshot.h"
+#include "speicherkat.h"
+#include "testmain.h"
+
+#include "ADODB.h"
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using pontix_test::install_dir;
+// Painting places the "..." button and the remarks: paint once, then keep
+// the picture.
+void save_screenshot(QWidget* w, const QString& name)
+{
+    w->grab();
+    pontix_test::save_screenshot(w, name);
+}
+
+namespace {
+
+void use_locale(const char* name)
+{
+    qputenv("LC_ALL", name);
+}
+
+QString pipe_list()
+{
+    return HMkatalog->special_list_write_path(true);
+}
+
+QString beam_list()
+{
+    return HMkatalog->special_list_write_path(false);
+}
+
+QStringList file_lines(const QString& path)
+{
+    TStringList l;
+    l.LoadFromFile(path);
+    return l.list();
+}
+
+QString cell(int c, int r)
+{
+    return HMkatalog->StringGrid2->cells(c, r);
+}
+
+// Chooses a family tab as the user does.
+void choose_family(int index)
+{
+    HMkatalog->PageControl1->SelectTabByUser(index);
+}
+
+QString first_message(const ScriptedDialogHost& host)
+{
+    return host.messages().empty() ? QString() : host.messages().front().text;
+}
+
+QImage grid_image(TStringGrid* grid)
+{
+    grid->resize(900, 400);
+    return grid->grab().toImage();
+}
+
+}  // namespace
+
+class TestCatalogue2014Windows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void start_shows_the_cantilever_brackets();
+    void every_category_lists_catalogue_rows();
+    void rails_mark_cold_worked_yield_strength();
+    void pipes_show_their_weights();
+    void pictures_follow_the_category();
+    void special_pipe_added_edited_deleted();
+    void special_pipe_refused_at_the_click();
+    void special_list_saved_as_and_opened();
+    void special_beam_added_and_checked();
+    void frame_system_tables();
+    void texts_follow_the_language_data();
+    void texts_follow_the_language();
+    void missing_catalogue_folder_is_reported_once();
+    void empty_groups_and_odd_values_still_load();
+
+private:
+    ScriptedDialogHost* host_ = nullptr;
+};
+
+void TestCatalogue2014Windows::initTestCase()
+{
+    set_catalogue_program_folder(install_dir());
+    QVERIFY2(QFile::exists(QDir(install_dir()).filePath("DBLumdo_3/pontix_SK1.db")), "build the catalogue first");
+    use_locale("de_DE.UTF-8");
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    Application->Initialize();
+    create_catalogue_forms();
+    HMkatalog->resize(1100, 800);
+}
+
+void TestCatalogue2014Windows::init()
+{
+    host_ = new ScriptedDialogHost;
+    set_catalogue_program_folder(install_dir());
+    use_locale("de_DE.UTF-8");
+    QFile::remove(pipe_list());
+    QFile::remove(beam_list());
+    HMkatalog->PageControl1->setActivePageIndex(0);
+    HMkatalog->SpeedButton1->setDown(true);
+    HMkatalog->FormActivate(HMkatalog);
+}
+
+void TestCatalogue2014Windows::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join("; ")));
+    delete host_;
+    host_ = nullptr;
+}
+
+void TestCatalogue2014Windows::start_shows_the_cantilever_brackets()
+{
+    QCOMPARE(HMkatalog->install_folder(), QDir::cleanPath(install_dir()));
+    QCOMPARE(HMkatalog->caption(), QStringLiteral("Pontix Katalog 5.0.6"));
+    QVERIFY(DataModule1->ADOConnection_ZEI->ReadOnly);
+    QVERIFY(!HMkatalog->CategoryPanel(7)->collapsed());
+    QVERIFY(HMkatalog->SpeedAK->down());
+    QVERIFY(HMkatalog->StringGrid2->visible());
+    QVERIFY(HMkatalog->StringGrid2->rowCount() > 5);
+    QCOMPARE(cell(23, 0), lookup_catalogue_text(19, 0) + QStringLiteral(" - L"));
+    QVERIFY(!cell(23, 4).isEmpty());
+    QCOMPARE(HMkatalog->Memo1->lines().Count(), 1);
+    QCOMPARE(HMkatalog->Memo1->lines()[0], lookup_catalogue_text(720, 0));
+    QCOMPARE(HMkatalog->StringGrid2->row(), 4);
+    QCOMPARE(HMkatalog->StringGrid2->colWidths(8), -1);
+    // The about box returns to the family's default category.
+    HMkatalog->CategoryButtonClick(10);
+    host_->onShowModal([](QWidget* w) {
+        [&] { QCOMPARE(w, static_cast<QWidget*>(InfoBox)); }();
+        InfoBox->Button1->Click();
+        return InfoBox->modalResult();
+    });
+    DataModule1->Info1->Click();
+    QVERIFY(!HMkatalog->CategoryPanel(7)->collapsed());
+    QVERIFY(HMkatalog->CategoryPanel(10)->collapsed());
+    QVERIFY(InfoBox->Label6->caption().contains(QStringLiteral("example.com")));
+    // A write to the catalogue is refused: the viewer opened it read-only.
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, DataModule1->ADOConnection_ZEI->Execute("DELETE FROM ak08_10"));
+}
+
+void TestCatalogue2014Windows::every_category_lists_catalogue_rows()
+{
+    for (bool basis : {true, false}) {
+        (basis ? HMkatalog->SpeedButton1 : HMkatalog->SpeedButton2)->setDown(true);
+        for (const CategoryDef& def : catalogue_categories()) {
+            if (def.special)
+                continue;
+            for (int item = 0; item < def.items.size(); ++item) {
+                HMkatalog->ComboBox(def.combo)->setItemIndex(item);
+                HMkatalog->CategoryButtonClick(def.panel);
+                const QString what = QStringLiteral("panel %1 item %2 %3").arg(def.panel).arg(item).arg(basis);
+                QVERIFY2(host_->messages().empty(), qPrintable(what + ": " + first_message(*host_)));
+                QVERIFY2(!HMkatalog->CategoryPanel(def.panel)->collapsed(), qPrintable(what));
+                QVERIFY2(HMkatalog->StringGrid2->rowCount() >= 5, qPrintable(what));
+                QVERIFY2(!cell(23, 4).isEmpty(), qPrintable(what + " has no rows"));
+                // Every shown column carries a name.
+                for (const ColumnDef& col : layout_of(def, basis).columns)
+                    if (HMkatalog->StringGrid2->colWidths(col.col) > 0)
+                        QVERIFY2(!cell(col.col, 2).isEmpty() || col.col == 5, qPrintable(what));
+            }
+            HMkatalog->ComboBox(def.combo)->setItemIndex(def.startItem);
+        }
+    }
+    // Threaded rods "Alle": tubes and rods, no set screws; the note only there.
+    HMkatalog->SpeedButton1->setDown(true);
+    HMkatalog->ComboBox(9)->setItemIndex(3);
+    HMkatalog->CategoryButtonClick(14);
+    QCOMPARE(HMkatalog->Memo1->lines()[0], lookup_catalogue_text(719, 0));
+    HMkatalog->ComboBox(9)->setItemIndex(2);
+    HMkatalog->CategoryButtonClick(14);
+    QCOMPARE(HMkatalog->Memo1->lines().Count(), 0);
+    // The complete rail list leaves out the unperforated rail.
+    HMkatalog->ComboBox(10)->setItemIndex(4);
+    HMkatalog->CategoryButtonClick(10);
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r)
+        QVERIFY(cell(2, r) != excluded_rail_article());
+    QVERIFY(HMkatalog->StringGrid2->rowCount() > 40);
+    // Materials: the steel grades with fixed widths and no title.
+    choose_family(4);
+    QVERIFY(cell(23, 0).isEmpty());
+    QCOMPARE(cell(23, 4), QStringLiteral("S235JR"));
+    QCOMPARE(HMkatalog->StringGrid2->colWidths(5), 90);
+}
+
+void TestCatalogue2014Windows::rails_mark_cold_worked_yield_strength()
+{
+    HMkatalog->ComboBox(10)->setItemIndex(2);
+    HMkatalog->CategoryButtonClick(10);
+    QVERIFY(HMkatalog->Panel7->visible());
+    int marked = -1, plain = -1;
+    for (int r = 5; r < HMkatalog->StringGrid2->rowCount() && r < 14; ++r) {
+        if (cell(10, r) == QLatin1String("*") && marked < 0)
+            marked = r;
+        if (cell(10, r).isEmpty() && plain < 0)
+            plain = r;
+    }
+    QVERIFY(marked > 4 && plain > 4);
+    QCOMPARE(cell(11, marked), QStringLiteral("275"));
+    QCOMPARE(cell(11, plain), QStringLiteral("235"));
+    QVERIFY(HMkatalog->StringGrid2->colWidths(6) >= 50);
+    QCOMPARE(HMkatalog->StringGrid2->colWidths(12), 200);
+
+    const QImage shot = grid_image(HMkatalog->StringGrid2);
+    auto centre_colour = [&](int c, int r) {
+        const TRect rect = HMkatalog->StringGrid2->CellRect(c, r);
+        return QColor(shot.pixel(rect.Left + 2, rect.Bottom - 3)).rgb();
+    };
+    QCOMPARE(centre_colour(11, marked), QColor(166, 202, 240).rgb());
+    QCOMPARE(centre_colour(11, plain), QColor(Qt::white).rgb());
+    QCOMPARE(centre_colour(3, 4), QColor(255, 255, 0).rgb());   // the current row
+    HMkatalog->resize(1100, 800);
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_rails_basis"));
+
+    // Additional information: the notes, no blue cell.
+    HMkatalog->SpeedButton2->setDown(true);
+    HMkatalog->SpeedButton1Click(HMkatalog->SpeedButton2);
+    QCOMPARE(HMkatalog->Memo1->lines().Count(), 2);
+    QVERIFY(HMkatalog->Memo1->lines()[0].startsWith(QStringLiteral("Fmax - ")));
+    QVERIFY(cell(10, marked).isEmpty());
+}
+
+void TestCatalogue2014Windows::pipes_show_their_weights()
+{
+    choose_family(3);
+    QVERIFY(HMkatalog->SpeedButton16->down());
+    QVERIFY(!HMkatalog->CategoryPanel(25)->collapsed());
+    QCOMPARE(cell(11, 2), QStringLiteral("NORM"));
+    QCOMPARE(HMkatalog->StringGrid2->colWidths(4), 70);
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r) {
+        const double D = StrToFloat(cell(2, r)), s = StrToFloat(cell(3, r)), g = StrToFloat(cell(6, r));
+        const double di = D - 2 * s;
+        QCOMPARE(cell(7, r), FormatFloat("0.00", g + 0.7854 * di * di * 0.001));
+        QVERIFY(cell(11, r).isEmpty() || cell(11, r).startsWith(QStringLiteral("DIN ")));
+    }
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_pipes"));
+    // Sprinkler pipes: both weights from D and s.
+    HMkatalog->ComboBox(22)->setItemIndex(1);
+    HMkatalog->CategoryButtonClick(22);
+    QCOMPARE(cell(11, 2), QStringLiteral("Norm"));
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r) {
+        const double D = StrToFloat(cell(2, r)), s = StrToFloat(cell(3, r));
+        QVERIFY(qAbs(StrToFloat(cell(6, r)) - computed_steel_weights(D, s).dry) < 0.02);
+    }
+    // Switching away and back opens steel pipes again.
+    HMkatalog->CategoryButtonClick(24);
+    choose_family(0);
+    choose_family(3);
+    QVERIFY(!HMkatalog->CategoryPanel(25)->collapsed());
+    QVERIFY(HMkatalog->CategoryPanel(24)->collapsed());
+    QVERIFY(HMkatalog->Image5->isHidden());
+}
+
+void TestCatalogue2014Windows::pictures_follow_the_category()
+{
+    HMkatalog->ComboBox(18)->setItemIndex(3);
+    HMkatalog->CategoryButtonClick(17);
+    QVERIFY(HMkatalog->Image6->visible());
+    QCOMPARE(HMkatalog->Image6->Picture()->Bitmap()->toImage(), catalogue_picture("WK02"));
+    HMkatalog->ComboBox(10)->setItemIndex(4);
+    HMkatalog->CategoryButtonClick(10);
+    // Every rail's picture keys name pictures the program carries, and the
+    // section picture is that of the rail's size.
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r) {
+        HMkatalog->StringGrid2->setRow(r);
+        HMkatalog->Edit1Change(HMkatalog);
+        QVERIFY2(host_->messages().empty(), qPrintable(cell(23, r)));
+        const int graf = cell(8, r).toInt();
+        RailPictureShape shape;
+        QVERIFY2(rail_picture_shape(graf, shape), qPrintable(cell(23, r)));
+        QVERIFY2(cell(23, r).startsWith(QString::number(shape.width == 75 ? 41 : shape.width)),
+                 qPrintable(cell(23, r)));
+        QVERIFY(HMkatalog->Image6->visible());
+    }
+    HMkatalog->CategoryButtonClick(14);
+    QVERIFY(HMkatalog->Image5->isHidden() && HMkatalog->Image6->isHidden());
+}
+
+void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
+{
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    QVERIFY(HMkatalog->Panel42->visible());
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
+    QCOMPARE(cell(9, 4), QString());   // no list yet: one empty row
+    QVERIFY(!QFile::exists(pipe_list()));
+
+    auto enter = [](const char* D, const char* s, const char* name, int material) {
+        return [=](QWidget*) {
+            rohrben->Edit1->setText(QLatin1String(D));
+            rohrben->Edit2->setText(QLatin1String(s));
+            rohrben->Edit3->setText(QString::fromUtf8(name));
+            rohrben->RadioGroup1->setItemIndex(material);
+            rohrben->Button1->Click();
+            return rohrben->modalResult();
+        };
+    };
+    host_->onShowModal(enter("114,3", "3,6", "Rohr", 0));
+    HMkatalog->BitBtn2->Click();
+    host_->onShowModal(enter("100", "5", "Rohr", 0));
+    HMkatalog->BitBtn2->Click();
+    host_->onShowModal(enter("88,9", "3,2", "rohr", -1));
+    HMkatalog->BitBtn2->Click();
+    QStringList lines = file_lines(pipe_list());
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("1;88.90;3.20;rohr;79.21;17.82;0.00;5.34;;-1;;;;"));
+    QCOMPARE(lines[1], QStringLiteral("1;100.00;5.00;Rohr;168.81;33.76;11.71;18.07;;0;;;;"));
+    QVERIFY(lines[2].startsWith(QStringLiteral("1;114.30;3.60;Rohr;")));
+    // The list shows again after the dialog, in the user's notation.
+    QVERIFY(!HMkatalog->CategoryPanel(26)->collapsed());
+    QCOMPARE(cell(23, 5), QStringLiteral("Rohr"));
+    QCOMPARE(cell(2, 5), QStringLiteral("100,00"));
+    QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
+    QCOMPARE(cell(10, 4), QStringLiteral("-1"));
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_special_pipes"));
+    QVERIFY(HMkatalog->Button1->visible());
+    QCOMPARE(HMkatalog->Button1->top(), HMkatalog->StringGrid2->CellRect(9, 4).Top + 2);
+
+    // "..." on the second record replaces it; the count stays.
+    HMkatalog->StringGrid2->setRow(5);
+    host_->onShowModal([](QWidget*) {
+        [&] {
+            QCOMPARE(rohrben->Edit1->text(), QStringLiteral("100,00"));
+            QCOMPARE(rohrben->RadioGroup1->itemIndex(), 0);
+        }();
+        save_screenshot(rohrben, QStringLiteral("lumdo2014_special_pipe_dialog"));
+        rohrben->Edit3->setText(QStringLiteral("Abwasser"));
+        rohrben->Button1->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->Button1->Click();
+    lines = file_lines(pipe_list());
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith(QStringLiteral("1;100.00;5.00;Abwasser;")));
+
+    // Minus: on a header row nothing, on a record that record.
+    HMkatalog->StringGrid2->setRow(4);
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 2);
+    QVERIFY(!file_lines(pipe_list()).join("|").contains("Abwasser"));
+    // Deleting the last records leaves an empty file and one empty row, on
+    // which the minus button does nothing.
+    HMkatalog->BitBtn1->Click();
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 0);
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
+    QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 0);
+}
+
+void TestCatalogue2014Windows::special_pipe_refused_at_the_click()
+{
+    // Typed numbers: digits, comma and blank pass; point and minus do not.
+    for (const auto& [typed, kept] : {std::pair{'5', true}, {',', true}, {' ', true}, {'.', false}, {'-', false},
+                                      {'e', false}, {'+', false}}) {
+        QChar key = QLatin1Char(typed);
+        rohrben->Edit1KeyPress(rohrben->Edit1, key);
+        QCOMPARE(key.unicode() != 0, kept);
+    }
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    // A negative wall would store a negative weight; a ";" would shift fields.
+    host_->onShowModal([](QWidget*) {
+        rohrben->Edit1->setText("100");
+        rohrben->Edit2->setText("-5");
+        rohrben->RadioGroup1->setItemIndex(0);
+        rohrben->Button1->Click();
+        rohrben->Edit2->setText("5");
+        rohrben->Edit3->setText("A;B");
+        rohrben->Button1->Click();
+        rohrben->BitBtn2->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    QVERIFY(!QFile::exists(pipe_list()));
+    QCOMPARE(host_->messages().size(), size_t(2));
+    QCOMPARE(host_->messages()[0].text, lookup_catalogue_text(732, 0));
+    rohrben->Edit3->setText("Rohr");
+}
+
+void TestCatalogue2014Windows::special_list_saved_as_and_opened()
+{
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    host_->onShowModal([](QWidget*) {
+        rohrben->Edit1->setText("60,3");
+        rohrben->Edit2->setText("2,9");
+        rohrben->Edit3->setText("Kupfer 60");
+        rohrben->RadioGroup1->setItemIndex(2);
+        rohrben->Button1->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("kopie.rdba");
+    host_->answerFile(copy);
+    HMkatalog->BitBtn3->Click();
+    QCOMPARE(file_lines(copy), file_lines(pipe_list()));
+    QCOMPARE(host_->messages().back().text, lookup_catalogue_text(755, 0));
+
+    // A beam list chosen on the pipe page is refused; the list stays.
+    const QString beams = dir.filePath("traeger.rdba");
+    TStringList wrong;
+    wrong.Add("1;B;12.50;S235JR;100.00;115.00;500.00;;235;210000;");
+    wrong.SaveToFile(beams);
+    host_->answerFile(beams);
+    HMkatalog->BitBtn4->Click();
+    QCOMPARE(file_lines(pipe_list()), file_lines(copy));
+    QVERIFY(host_->messages().back().text.contains("traeger.rdba"));
+
+    // An older list with decimal commas replaces it, sorted.
+    const QString older = dir.filePath("alt.rdba");
+    TStringList old;
+    old.Add("1;76,10;2,90;Zeta;1,00;1,00;1,00;1,00;;0;;;;");
+    old.Add("1;48,30;2,60;Alpha;1,00;1,00;1,00;1,00;;0;;;;");
+    old.SaveToFile(older);
+    host_->answerFile(older);
+    HMkatalog->BitBtn4->Click();
+    QCOMPARE(file_lines(pipe_list()), (QStringList{old.list()[1], old.list()[0]}));
+    QCOMPARE(cell(23, 4), QStringLiteral("Alpha"));
+    // Cancelled: nothing written.
+    host_->answerFileCancel();
+    HMkatalog->BitBtn4->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 2);
+    QCOMPARE(HMkatalog->BitBtn5->tag(), 0);
+}
+
+void TestCatalogue2014Windows::special_beam_added_and_checked()
+{
+    choose_family(2);
+    HMkatalog->CategoryButtonClick(28);
+    QVERIFY(HMkatalog->Memo1->lines().Count() == 0);
+    host_->onShowModal([](QWidget*) {
+        Sondertraeger->Edit1->setText(QStringLiteral("Sondertr\u00E4ger"));
+        Sondertraeger->RadioGroup1->setItemIndex(2);
+        Sondertraeger->Edit6->setText("12,5");
+        Sondertraeger->Edit3->setText("100");
+        Sondertraeger->Edit5->setText("115");
+        Sondertraeger->Edit4->setText("0");
+        // Iy 0: refused, by the button and by Enter.
+        Sondertraeger->BitBtn1Click(Sondertraeger);
+        int enter = VK_RETURN;
+        Sondertraeger->BitBtn1KeyUp(Sondertraeger, enter, 0);
+        [&] { QVERIFY(!Sondertraeger->BitBtn1->enabled()); }();
+        Sondertraeger->Edit4->setText("500");
+        Sondertraeger->Timer1->fire();
+        save_screenshot(Sondertraeger, QStringLiteral("lumdo2014_special_beam_dialog"));
+        Sondertraeger->BitBtn1KeyUp(Sondertraeger, enter, 0);
+        return Sondertraeger->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    const QStringList lines = file_lines(beam_list());
+    QCOMPARE(lines, QStringList{QStringLiteral("1;Sondertr\u00E4ger;12.50;V4A;100.00;115.00;500.00;;240;170000;")});
+    QVERIFY(!QFile::exists(pipe_list()));
+    QCOMPARE(cell(2, 4), QStringLiteral("V4A"));
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_special_beams"));
+
+    // "..." opens the beam with its material.
+    HMkatalog->StringGrid2->setRow(4);
+    host_->onShowModal([](QWidget*) {
+        [&] {
+            QCOMPARE(Sondertraeger->RadioGroup1->itemIndex(), 2);
+            QCOMPARE(Sondertraeger->Edit3->text(), QStringLiteral("100,00"));
+        }();
+        Sondertraeger->RadioGroup1->setItemIndex(3);
+        Sondertraeger->BitBtn1Click(Sondertraeger);
+        return Sondertraeger->modalResult();
+    });
+    HMkatalog->Button1->Click();
+    QVERIFY(file_lines(beam_list())[0].endsWith(QStringLiteral(";ALU;100.00;115.00;500.00;;80;70000;")));
+    // A rebuild code left from another page never writes this list into the
+    // pipe file.
+    HMkatalog->BitBtn5->setTag(10);
+    HMkatalog->sonderClick(HMkatalog);
+    QVERIFY(!QFile::exists(pipe_list()));
+    QCOMPARE(HMkatalog->BitBtn5->tag(), 0);
+}
+
+void TestCatalogue2014Windows::frame_system_tables()
+{
+    choose_family(1);
+    QVERIFY(!HMkatalog->CategoryPanel(1)->collapsed());
+    for (bool extra : {false, true}) {
+        (extra ? HMkatalog->SpeedButton28 : HMkatalog->SpeedButton29)->setDown(true);
+        for (int panel = 1; panel <= 6; ++panel) {
+            HMkatalog->FrameButtonClick(panel);
+            const QString what = QStringLiteral("kind %1 extra %2").arg(panel).arg(extra);
+            QVERIFY2(host_->messages().empty(), qPrintable(what + ": " + first_message(*host_)));
+            QVERIFY2(HMkatalog->StringGrid1->colCount() > 4, qPrintable(what));
+            QVERIFY2(!HMkatalog->StringGrid1->cells(1, 1).isEmpty(), qPrintable(what));
+            QCOMPARE(HMkatalog->StringGrid1->cells(1, 0), lookup_catalogue_text(199, 0));
+            HMkatalog->StringGrid1->setRow(1);
+            HMkatalog->StringGrid1Click(HMkatalog);
+            QVERIFY2(HMkatalog->Image3->visible(), qPrintable(what));
+            QCOMPARE(HMkatalog->Image4->visible(), panel != 1);
+        }
+        HMkatalog->SpeedButton35Click(HMkatalog);
+        QVERIFY(HMkatalog->SpeedButton35->down());
+        QVERIFY(HMkatalog->StringGrid1->rowCount() >= 2);
+        QVERIFY(HMkatalog->StringGrid1->cells(1, 1).startsWith(QStringLiteral("TKO 100")));
+        HMkatalog->SpeedButton34Click(HMkatalog);
+        QVERIFY(HMkatalog->StringGrid1->cells(1, 1).startsWith(QStringLiteral("TKO 120")));
+        QCOMPARE(HMkatalog->StringGrid1->colWidths(17), extra ? 60 : -1);
+    }
+    // The cantilever brackets' loads: Mn with the user's decimal comma.
+    HMkatalog->SpeedButton28->setDown(true);
+    HMkatalog->FrameButtonClick(2);
+    QCOMPARE(HMkatalog->StringGrid1->cells(7, 1), QStringLiteral("0,8"));
+    HMkatalog->SpeedButton29->setDown(true);
+    HMkatalog->FrameButtonClick(1);
+    HMkatalog->StringGrid1->setRow(2);
+    HMkatalog->StringGrid1Click(HMkatalog);
+    QCOMPARE(HMkatalog->Memo2->text().trimmed(), lookup_catalogue_text(316, 0));
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_frame_system"));
+}
+
+void TestCatalogue2014Windows::texts_follow_the_language_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "SP001.qxr";
+    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << "SP002.qxr";
+    QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << "SP003.qxr";
+}
+
+void TestCatalogue2014Windows::texts_follow_the_language()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    use_locale(locale.constData());
+    HMkatalog->FormActivate(HMkatalog);
+    TStringList texts;
+    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    QCOMPARE(HMkatalog->CategoryPanel(13)->caption(), texts[367]);
+    QCOMPARE(HMkatalog->CategoryPanel(10)->caption(), texts[185]);
+    QCOMPARE(HMkatalog->CategoryPanel(23)->caption(), texts[113]);
+    QCOMPARE(rohrben->Button1->caption(), texts[365]);
+    QCOMPARE(HMkatalog->caption(), QStringLiteral("Pontix Katalog 5.0.6"));
+    QCOMPARE(cell(12, 2), texts[370]);
+    QCOMPARE(HMkatalog->SpeedButton34->hint(), texts[702] + QStringLiteral(" TKO 120"));
+    QCOMPARE(rohrben->RadioGroup1->itemIndex(), -1);
+}
+
+void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()
+{
+    HMkatalog->show();
+    QTemporaryDir empty;
+    set_catalogue_program_folder(empty.path());
+    HMkatalog->FormActivate(HMkatalog);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY(host_->messages()[0].text.contains("DBLumdo_3"));
+    QVERIFY(HMkatalog->isHidden());
+}
+
+void TestCatalogue2014Windows::empty_groups_and_odd_values_still_load()
+{
+    // An installation of our own whose catalogue lacks rows and holds a
+    // yield strength that is no number.
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("DBLumdo_3"));
+    for (const char* f : {"pontix_SK1.db", "SP001.qxr", "SP002.qxr", "SP003.qxr"})
+        QVERIFY(QFile::copy(QDir(install_dir()).filePath(QStringLiteral("DBLumdo_3/") + f),
+                            root.filePath(QStringLiteral("DBLumdo_3/") + f)));
+    {
+        TADOConnection db;
+        db.setConnectionString(root.filePath("DBLumdo_3/pontix_SK1.db"));
+        db.Execute("DELETE FROM nc_21 WHERE Auswahl='NCA'");
+        db.Execute("UPDATE nc_21 SET Fy='abc' WHERE Artikelnr='210004'");
+        db.Execute("DELETE FROM WE_10");
+    }
+    QDir().mkpath(root.filePath("Data"));
+    set_catalogue_program_folder(root.filePath("Data"));   // started from Data/: its parent
+    HMkatalog->FormActivate(HMkatalog);
+    QCOMPARE(HMkatalog->install_folder(), root.path());
+
+    HMkatalog->ComboBox(10)->setItemIndex(0);
+    HMkatalog->CategoryButtonClick(10);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
+    QCOMPARE(cell(23, 4), QString());
+    QCOMPARE(cell(3, 4), QStringLiteral("0"));
+
+    HMkatalog->ComboBox(10)->setItemIndex(2);
+    HMkatalog->CategoryButtonClick(10);
+    QVERIFY(host_->messages().empty());
+    int odd = -1;
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r)
+        if (cell(2, r) == QLatin1String("210004"))
+            odd = r;
+    QVERIFY(odd >= 4);
+    QCOMPARE(cell(11, odd), QStringLiteral("abc"));
+    QVERIFY(cell(10, odd).isEmpty());
+    QCOMPARE(cell(11, odd + 1), QStringLiteral("235"));
+
+    // An empty material table: the header rows only, no current row.
+    choose_family(4);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(HMkatalog->StringGrid2->rowCount(), 4);
+    HMkatalog->grab();
+}
+
+PONTIX_TEST_MAIN(TestCatalogue2014Windows)
+#include "tst_catalogue2014_windows.moc"
