@@ -37,9 +37,12 @@ function(pontix_add_tests)
     target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})
     target_precompile_headers(${_target} REUSE_FROM test_support)
     add_test(NAME ${_prefix}/${_n} COMMAND ${_target})
-    set_tests_properties(${_prefix}/${_n} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      TIMEOUT 600)
+    set(_env "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(PONTIX_SANITIZE)
+      # Any report of undefined behaviour fails the test, as a memory error does.
+      list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 600)
   endforeach()
 endfunction()
 
