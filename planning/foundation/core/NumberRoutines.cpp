@@ -139,12 +139,3 @@ int compute_panel_height(int h)
         return 550;
     return 300 + (h - 850) / 50 * 50;
 }
-
-QString message_excerpt(const QString& text, int limit)
-{
-    if (text.size() <= limit)
-        return text;
-    // Never split a character written as a surrogate pair.
-    const int cut = text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
-    return text.left(cut) + QStringLiteral("...");
-}

@@ -37,10 +37,5 @@ QString extract_decimal_field(QString text, int n, QChar decimal_separator);
 // text itself when it fits.
 QString fit_text_to_width(QString text, int width, const std::function<int(const QString&)>& measure);
 
-// The start of an offending text, to quote it in a message: at most limit
-// characters, followed by "..." when the text was longer (a damaged file's
-// line can be megabytes long).
-QString message_excerpt(const QString& text, int limit = 80);
-
 // Height of the drawing window's result panel for a main window H pixels high.
 int compute_panel_height(int main_window_height);

@@ -1,6 +1,6 @@
 #include "ProjectBookFile.h"
 
-#include "NumberRoutines.h"
+#include "MessageText.h"
 
 #include <QRegularExpression>
 

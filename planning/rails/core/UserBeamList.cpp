@@ -1,6 +1,6 @@
 #include "UserBeamList.h"
 
-#include "NumberRoutines.h"
+#include "MessageText.h"
 #include "SysUtils.h"
 
 #include <cmath>
