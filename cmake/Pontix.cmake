@@ -48,9 +48,12 @@ function(pontix_add_tests)
     get_filename_component(_n ${_t} NAME_WE)
     string(REGEX REPLACE "^tst_" "" _n ${_n})
     add_test(NAME ${_prefix}/${_n} COMMAND ${_target} ${_n})
-    set_tests_properties(${_prefix}/${_n} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      TIMEOUT 600)
+    set(_env "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(PONTIX_SANITIZE)
+      # Any report of undefined behaviour fails the test, as a memory error does.
+      list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 600)
   endforeach()
 endfunction()
 

@@ -25,6 +25,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "UserBeamList.h"
 #include "Zelpl01.h"
 #include "bolzenankeru.h"
 #include "datenforu.h"
@@ -836,10 +837,20 @@ void TGraph01::place_special_beam()
             return;
         }
     }
-    // The section values are read strictly: a beam list with a broken
-    // number stops the placement with the conversion error.
-    const double Wy = StrToFloat(cell(4)), Iy = StrToFloat(cell(6)), G = StrToFloat(cell(3));
-    const double Wpl = StrToFloat(cell(5)), E = StrToFloat(cell(9));
+    // The statics divide by the section values: a beam of the list whose
+    // values are not numbers above zero is not placed. Grid row r shows
+    // line r of the list.
+    const std::optional<SpecialBeam> beam = d->chosen_beam();
+    if (!beam)
+        return;
+    const SpecialBeamValuesRead values = read_special_beam_values(*beam, r);
+    if (!values.ok) {
+        Application->MessageBox(lookup_text(235, 0) + QStringLiteral(":\r\n") + values.error, lookup_text(360, 0),
+                                MB_OK | MB_ICONERROR);
+        return;
+    }
+    const double Wy = values.values.Wy, Iy = values.values.Iy, G = values.values.G;
+    const double Wpl = values.values.Wply, E = values.values.E;
     const int k = kind_now();
     const QString name = cell(1);
     q->Append();

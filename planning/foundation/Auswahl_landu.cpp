@@ -129,15 +129,24 @@ TImage* Tauswahl_Land::flag_of_ui_language(int ui) const
 
 void Tauswahl_Land::select_settings_language(int index)
 {
-    using Handler = void (Tauswahl_Land::*)(TObject*);
-    static const Handler handlers[] = {
-        &Tauswahl_Land::Image_DEClick, &Tauswahl_Land::Image_ENClick, &Tauswahl_Land::Image_PLClick,
-        &Tauswahl_Land::Image_RUClick, &Tauswahl_Land::Image_FRClick, &Tauswahl_Land::Image_CZClick,
-        &Tauswahl_Land::Image_UGClick, &Tauswahl_Land::Image_SPClick, &Tauswahl_Land::Image_LVClick,
-        &Tauswahl_Land::Image_ITClick, &Tauswahl_Land::Image_SlowakeiClick, &Tauswahl_Land::Image_SlowenienClick};
     if (index < 0 || index > 11)
         return;
     if (ZelPlan && ZelPlan->ComboBox2x)
         ZelPlan->ComboBox2x->setTag(10 * (index + 1));
-    (this->*handlers[index])(this);
+    // A switch rather than a table of member-function pointers: indexing such
+    // a table trips a false report of GCC 12's bounds sanitizer.
+    switch (index) {
+    case 0: Image_DEClick(this); break;
+    case 1: Image_ENClick(this); break;
+    case 2: Image_PLClick(this); break;
+    case 3: Image_RUClick(this); break;
+    case 4: Image_FRClick(this); break;
+    case 5: Image_CZClick(this); break;
+    case 6: Image_UGClick(this); break;
+    case 7: Image_SPClick(this); break;
+    case 8: Image_LVClick(this); break;
+    case 9: Image_ITClick(this); break;
+    case 10: Image_SlowakeiClick(this); break;
+    case 11: Image_SlowenienClick(this); break;
+    }
 }

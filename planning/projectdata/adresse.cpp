@@ -265,17 +265,24 @@ void Tadresse::SpeedButton2Click(TObject*)
         return;
     // The whole file is read and checked first: a damaged file leaves the
     // book as it was.
+    const auto refuse = [this](const QString& why) {
+        QString text = lookup_text(945) + QStringLiteral(":\r\n") + OpenDialog1->FileName;
+        if (!why.isEmpty())
+            text += QStringLiteral("\r\n\r\n") + why;
+        Application->MessageBox(text, lookup_text(354), MB_OK | MB_ICONERROR);
+    };
     TStringList lines;
     try {
         lines.LoadFromFile(OpenDialog1->FileName);
     } catch (const EInOutError&) {
-        Application->MessageBox(lookup_text(945) + QStringLiteral(":\r\n") + OpenDialog1->FileName, lookup_text(354),
-                                MB_OK | MB_ICONERROR);
+        refuse(QString());
         return;
     }
     const auto r = project_book::read_file(lines.list());
-    if (!r.ok)
-        throw EConvertError(r.error);
+    if (!r.ok) {
+        refuse(r.error);
+        return;
+    }
     replace_book(r.entries);
 }
 

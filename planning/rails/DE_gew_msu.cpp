@@ -172,22 +172,31 @@ void TDE_gew_ms::write_rows(int hr, const SuspensionCheck& c)
         rods->Open();
     const SuspensionInput in{Edit1->text(), Edit3->text(), Edit2->text(), text_of(109), text_of(185)};
     const auto rows = suspension_rows(c, in, rod_of_current(rods), rail_of_current(rails));
-    // The element line moves to the rail's height before the rows are written.
-    if (auto* level = input::control<TEdit>(Statik1, "Edit3")) {
-        level->setText(Edit3->text());
-        if (auto* ok = input::control<TSpeedButton>(Statik1, "SpeedButton23"))
-            ok->Click();
-    }
-    datenformular->lage0->setText(IntToStr(hr));
-    // One construction or none: the four rows are written together.
+    // The element line moves to the rail's height before the rows are
+    // written (the level routine shifts every row present by the change, so
+    // it must not see the new ones). The move and the four rows are one
+    // transaction: a failed write leaves the rows, the line and its height
+    // as they were.
+    TEdit* level = input::control<TEdit>(Statik1, "Edit3");
+    const QString levelBefore = level ? level->text() : QString();
+    const QString lineBefore = datenformular->lage0->text();
     TADOConnection* db = DataModule1->ADOConnection_BE;
     db->BeginTrans();
     try {
+        if (level) {
+            level->setText(Edit3->text());
+            if (auto* ok = input::control<TSpeedButton>(Statik1, "SpeedButton23"))
+                ok->Click();
+        }
+        datenformular->lage0->setText(IntToStr(hr));
         for (const ElementRow& row : rows)
             post_row(&ohne, row);
         db->CommitTrans();
     } catch (...) {
         db->RollbackTrans();
+        if (level)
+            level->setText(levelBefore);
+        datenformular->lage0->setText(lineBefore);
         ohne.Close();
         ohne.Open();
         throw;

@@ -44,7 +44,14 @@ QByteArray language_file(const TextStore& store, TextStore::List list)
 {
     QByteArray out("\xEF\xBB\xBF");
     for (int n = 0; n <= TextStore::last_text; ++n) {
-        out += store.text(list, n).toUtf8();
+        const QString text = store.text(list, n);
+        // One line per text: a line break would shift every later text.
+        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+            throw TextStoreError(QStringLiteral("text %1 of list %2 holds a line break, which the catalogue "
+                                                "viewer's language files cannot carry")
+                                     .arg(n)
+                                     .arg(TextStore::list_stem(list)));
+        out += text.toUtf8();
         out += "\r\n";
     }
     return out;

@@ -81,8 +81,10 @@ QString TextStore::decode(const QString& field)
     out.reserve(field.size());
     for (int i = 0; i < field.size(); ++i) {
         const QChar c = field[i];
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r'))
+        if (c == QLatin1Char('\t'))
             throw TextStoreError(QStringLiteral("a tab in a text must be written \\t"));
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            throw TextStoreError(QStringLiteral("a line break in a text must be written \\r or \\n"));
         if (c != QLatin1Char('\\')) {
             out += c;
             continue;
@@ -92,10 +94,14 @@ QString TextStore::decode(const QString& field)
             out += QLatin1Char('\t');
         else if (e == QLatin1Char('s'))
             out += QLatin1Char(' ');
+        else if (e == QLatin1Char('r'))
+            out += QLatin1Char('\r');
+        else if (e == QLatin1Char('n'))
+            out += QLatin1Char('\n');
         else if (e == QLatin1Char('\\'))
             out += QLatin1Char('\\');
         else
-            throw TextStoreError(QStringLiteral("unknown escape \\%1 (use \\t, \\s or \\\\)").arg(e));
+            throw TextStoreError(QStringLiteral("unknown escape \\%1 (use \\t, \\s, \\r, \\n or \\\\)").arg(e));
     }
     return out;
 }
@@ -111,6 +117,10 @@ QString TextStore::encode(const QString& text)
             out += QLatin1String("\\\\");
         else if (c == QLatin1Char('\t'))
             out += QLatin1String("\\t");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
         else if (c == QLatin1Char(' ') && at_end)
             out += QLatin1String("\\s");
         else
@@ -127,6 +137,13 @@ QStringList TextStore::read_list_file(const QString& path)
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        // A carriage return left inside a line means the file ends its lines
+        // with CR alone (or mixes line ends); say so rather than blaming the
+        // first text in which the stray character sits.
+        if (line.contains(QLatin1Char('\r')))
+            throw TextStoreError(QStringLiteral("%1: a line ends with a carriage return alone; lines must end "
+                                                "with LF or CR LF.")
+                                     .arg(at_line(path, i + 1)));
         if (is_note(line))
             continue;
         QString field;

@@ -7,10 +7,12 @@
 // Each list is one UTF-8 file "<stem>.txt" with one row per line:
 //     NNNN<TAB>text
 // rows numbered 0, 1, 2 ... in order, the number written with four digits.
-// In the text, "\t" stands for a tab, "\s" for a blank and "\\" for a
-// backslash; a blank at either end must be written "\s" and a tab always as
-// "\t", so that no editor can silently drop them. A line holding only the
+// In the text, "\t" stands for a tab, "\s" for a blank, "\r" and "\n" for
+// a carriage return and a line feed, and "\\" for a backslash; a blank at
+// either end must be written "\s", a tab always as "\t" and a line break as
+// "\r" or "\n", so that no editor can silently drop or split them. A line holding only the
 // number is an empty row. Lines starting with '#' and empty lines are notes.
+// Lines end with LF or CR LF.
 #include <QString>
 #include <QStringList>
 
@@ -60,7 +62,8 @@ public:
     // the line at fault.
     static QStringList read_list_file(const QString& path);
     // One row of the file format, without its number: "\sA\tB" -> " A<TAB>B".
-    // Throws TextStoreError on an unknown escape or a raw tab or end blank.
+    // Throws TextStoreError on an unknown escape or a raw tab, line break or
+    // end blank.
     static QString decode(const QString& field);
     // The inverse of decode().
     static QString encode(const QString& text);

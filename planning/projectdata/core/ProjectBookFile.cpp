@@ -1,6 +1,6 @@
 #include "ProjectBookFile.h"
 
-#include "SysUtils.h"
+#include "MessageText.h"
 
 #include <QRegularExpression>
 
@@ -43,26 +43,36 @@ private:
 struct Parse {
     bool ok = false;
     QString error;
+    int line = 0;
     int count = 0;
 };
 
+QString quoted(const QString& text)
+{
+    return QStringLiteral("\u201E%1\u201C").arg(message_excerpt(text));
+}
+
+// Line 0: the number of entries, plain decimal digits.
 Parse read_count(const LineReader& in)
 {
     Parse result;
+    result.line = 1;
     if (in.size() == 0) {
-        result.error = QStringLiteral("The project book file is empty.");
+        result.error = QStringLiteral("Die Datei ist leer.");
         return result;
     }
-    try {
-        result.count = StrToInt(in.at(0).trimmed());
-    } catch (const EConvertError& e) {
-        result.error = e.message();
+    const QString text = in.at(0).trimmed();
+    bool digits = !text.isEmpty();
+    for (const QChar c : text)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool fits = false;
+    const int count = digits ? text.toInt(&fits) : 0;
+    if (!digits || !fits) {
+        result.error = QStringLiteral("Zeile 1: %1 ist keine Anzahl von Eintr\u00E4gen.").arg(quoted(in.at(0)));
         return result;
     }
-    if (result.count < 0) {
-        result.error = QStringLiteral("'%1' is not a valid number of entries.").arg(in.at(0));
-        return result;
-    }
+    result.count = count;
+    result.line = 0;
     result.ok = true;
     return result;
 }
@@ -90,46 +100,95 @@ void read_multi_line(const LineReader& in, int& p, const QString& tag, const QSt
     value = join_lines(collected);
 }
 
-ReadResult read_entries(const QStringList& lines, bool backup)
+ReadResult refused(const QString& error, int line)
+{
+    ReadResult result;
+    result.error = error;
+    result.line = line;
+    return result;
+}
+
+// The import: a file that is not whole is refused, naming its first line
+// that is out of place (lines counted from 1, as an editor shows them).
+ReadResult read_whole_file(const QStringList& lines)
+{
+    const LineReader in(lines);
+    const Parse count = read_count(in);
+    if (!count.ok)
+        return refused(count.error, count.line);
+    const auto& tag = tags();
+    ReadResult result;
+    int p = 1;
+    for (int n = 0; n < count.count; ++n) {
+        ProjectBookEntry entry;
+        for (int i = 0; i < value_count; ++i) {
+            if (p >= in.size())
+                return refused(QStringLiteral("Zeile %1: Die Datei endet in Eintrag %2 von %3 vor %4.")
+                                   .arg(p + 1)
+                                   .arg(n + 1)
+                                   .arg(count.count)
+                                   .arg(quoted(tag[i])),
+                               p + 1);
+            if (!in.at(p).startsWith(tag[i]))
+                return refused(QStringLiteral("Zeile %1: %2 erwartet (Eintrag %3 von %4), gefunden: %5.")
+                                   .arg(p + 1)
+                                   .arg(quoted(tag[i]))
+                                   .arg(n + 1)
+                                   .arg(count.count)
+                                   .arg(quoted(in.at(p))),
+                               p + 1);
+            if (i < single_line_values) {
+                entry.values[i] = in.at(p).mid(tag[i].size());
+                ++p;
+            } else {
+                read_multi_line(in, p, tag[i], {i + 1 < value_count ? tag[i + 1] : tag[0]}, entry.values[i]);
+            }
+        }
+        result.entries.push_back(entry);
+    }
+    for (; p < in.size(); ++p)
+        if (!in.at(p).trimmed().isEmpty())
+            return refused(QStringLiteral("Zeile %1: Nach dem letzten der %2 angek\u00FCndigten Eintr\u00E4ge folgt %3.")
+                               .arg(p + 1)
+                               .arg(count.count)
+                               .arg(quoted(in.at(p))),
+                           p + 1);
+    result.ok = true;
+    return result;
+}
+
+// The automatic restore from the backup: entries without a project-number
+// line are still read, missing values stay empty.
+ReadResult read_tolerant(const QStringList& lines)
 {
     ReadResult result;
     const LineReader in(lines);
     const Parse count = read_count(in);
-    if (!count.ok) {
-        result.error = count.error;
-        return result;
-    }
+    if (!count.ok)
+        return refused(count.error, count.line);
     const auto& tag = tags();
     int p = 1;
     for (int n = 0; n < count.count; ++n) {
-        if (p >= in.size()) {
-            result.error = QStringLiteral("The project book file announces %1 entries but holds only %2.")
-                               .arg(count.count)
-                               .arg(n);
-            result.entries.clear();
-            return result;
-        }
+        if (p >= in.size())
+            return refused(QStringLiteral("Zeile %1: Die Datei endet in Eintrag %2 von %3.")
+                               .arg(p + 1)
+                               .arg(n + 1)
+                               .arg(count.count),
+                           p + 1);
         ProjectBookEntry entry;
         auto& v = entry.values;
-        if (backup) {
-            const QString k = in.at(p);
-            v[0] = k.startsWith(tag[0]) && k.size() > 4 ? k.mid(4) : QString();
-            if (k.startsWith(tag[0]))
-                ++p;
-            if (in.at(p).startsWith(tag[1]))
-                v[1] = in.at(p).mid(4);
-            if (in.at(p + 1).startsWith(tag[2]))
-                v[2] = in.at(p + 1).mid(4);
-            p += 2;
-        } else {
-            for (int i = 0; i < single_line_values; ++i)
-                if (in.at(p + i).startsWith(tag[i]))
-                    v[i] = in.at(p + i).mid(4);
-            p += single_line_values;
-        }
+        const QString k = in.at(p);
+        v[0] = k.startsWith(tag[0]) && k.size() > 4 ? k.mid(4) : QString();
+        if (k.startsWith(tag[0]))
+            ++p;
+        if (in.at(p).startsWith(tag[1]))
+            v[1] = in.at(p).mid(4);
+        if (in.at(p + 1).startsWith(tag[2]))
+            v[2] = in.at(p + 1).mid(4);
+        p += 2;
         for (int i = single_line_values; i < value_count; ++i) {
             QStringList ends{i + 1 < value_count ? tag[i + 1] : tag[0]};
-            if (backup && i + 1 == value_count)
+            if (i + 1 == value_count)
                 ends << tag[1];
             read_multi_line(in, p, tag[i], ends, v[i]);
         }
@@ -138,7 +197,6 @@ ReadResult read_entries(const QStringList& lines, bool backup)
     result.ok = true;
     return result;
 }
-
 }
 
 const std::array<QString, value_count>& column_names()
@@ -199,12 +257,12 @@ QStringList write_file(const std::vector<ProjectBookEntry>& entries)
 
 ReadResult read_file(const QStringList& lines)
 {
-    return read_entries(lines, false);
+    return read_whole_file(lines);
 }
 
 ReadResult read_backup(const QStringList& lines)
 {
-    return read_entries(lines, true);
+    return read_tolerant(lines);
 }
 
 }

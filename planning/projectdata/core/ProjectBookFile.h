@@ -38,18 +38,23 @@ QStringList write_file(const std::vector<ProjectBookEntry>& entries);
 
 struct ReadResult {
     bool ok = false;
-    QString error;                        // why the file was refused
+    QString error;                        // why the file was refused, naming the line (German)
+    int line = 0;                         // the line at fault, counted from 1
     std::vector<ProjectBookEntry> entries;
 };
 
 // Reader of "Projektbuch laden": the whole file is read and checked before
-// anything is returned. A count that is not a whole number, a negative count
-// or a count the file cannot hold refuses the file.
+// anything is returned, and only a whole file is taken: line 0 holds the
+// count in plain decimal digits, every entry holds its nine tags in order,
+// and nothing but blank lines follows the last entry. Anything else refuses
+// the file, so that a damaged file cannot replace the book.
 ReadResult read_file(const QStringList& lines);
 
 // Reader of the automatic restore from the backup file: entries without a
-// project-number line are still read entry by entry, and the last value of
-// an entry also ends at a ";;A;" line. The same checks as read_file.
+// project-number line are still read entry by entry, a missing value stays
+// empty, and the last value of an entry also ends at a ";;A;" line. The
+// count is checked as in read_file, and a file that ends before the
+// announced number of entries is refused.
 ReadResult read_backup(const QStringList& lines);
 
 // Values are stored with CR LF between their lines, as memos give them.

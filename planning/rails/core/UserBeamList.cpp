@@ -1,7 +1,10 @@
 #include "UserBeamList.h"
 
+#include "MessageText.h"
 #include "SpecialLists.h"
 #include "SysUtils.h"
+
+#include <cmath>
 
 SpecialBeamFields split_special_beam_line(const QString& line)
 {
@@ -23,21 +26,47 @@ SpecialBeam special_beam_of(const SpecialBeamFields& f)
 
 namespace {
 
-// Lists carry a decimal point or, older ones, a comma: both are read.
-double section_value(const QString& text)
+// Lists carry a decimal point or, older ones, a comma: both are read. A
+// section value must be a positive number, since the statics divide by it.
+bool section_value(const QString& text, double& value)
 {
-    return read_list_number(text);
+    return try_read_list_number(text, value) && std::isfinite(value) && value > 0;
 }
 
 }  // namespace
 
-ElementRow special_beam_row(const SpecialBeam& b, const SpecialBeamPlacement& at)
+SpecialBeamValuesRead read_special_beam_values(const SpecialBeam& b, int line)
 {
-    const double Wy = section_value(b.Wy);
-    const double Iy = section_value(b.Iy);
-    const double G = section_value(b.G);
-    const double Wply = section_value(b.Wply);
-    const double E = section_value(b.E);
+    SpecialBeamValuesRead result;
+    SpecialBeamValues& v = result.values;
+    const struct {
+        const char* name;
+        const QString& text;
+        double& value;
+    } fields[] = {{"G", b.G, v.G}, {"Wy", b.Wy, v.Wy}, {"Wply", b.Wply, v.Wply}, {"Iy", b.Iy, v.Iy}, {"E", b.E, v.E}};
+    for (const auto& f : fields) {
+        if (!section_value(f.text, f.value)) {
+            result.error = QStringLiteral("%1, Zeile %2: %3 = \u201E%4\u201C ist keine Zahl gr\u00F6\u00DFer als 0.")
+                               .arg(special_beam_file)
+                               .arg(line)
+                               .arg(QLatin1String(f.name), message_excerpt(f.text));
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+ElementRow special_beam_row(const SpecialBeam& b, const SpecialBeamPlacement& at, int line)
+{
+    const SpecialBeamValuesRead read = read_special_beam_values(b, line);
+    if (!read.ok)
+        throw EConvertError(read.error);
+    const double Wy = read.values.Wy;
+    const double Iy = read.values.Iy;
+    const double G = read.values.G;
+    const double Wply = read.values.Wply;
+    const double E = read.values.E;
     QVariant x1 = 0, y1 = at.lage0;
     if (at.konstruk == 1) {
         x1 = at.lagex0;

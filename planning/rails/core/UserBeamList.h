@@ -24,13 +24,33 @@ struct SpecialBeam {
 };
 SpecialBeam special_beam_of(const SpecialBeamFields& fields);
 
+// The five section values of a beam, converted with either decimal
+// separator (the list is written with its writer's).
+struct SpecialBeamValues {
+    double G = 0;      // kg/m
+    double Wy = 0;     // cm^3
+    double Wply = 0;   // cm^3
+    double Iy = 0;     // cm^4
+    double E = 0;      // N/mm^2
+};
+// A value that is no number, or not above zero, refuses the beam: the
+// statics divide by these values. The error (German) names the list's line,
+// counted from 1, and quotes at most 80 characters of the value.
+struct SpecialBeamValuesRead {
+    bool ok = false;
+    SpecialBeamValues values;
+    QString error;
+};
+SpecialBeamValuesRead read_special_beam_values(const SpecialBeam& beam, int line);
+
 // The row of kind "SOT" the canvas click appends for a chosen beam; the
-// section values are converted by the locale (EConvertError on bad text)
-// before anything is written.
+// section values are checked as above before anything is written
+// (EConvertError with that message when they are refused).
 struct SpecialBeamPlacement {
     double length = 0;      // mm
     int konstruk = 0;
     QString lage0, lagex0, ceilingY;
     QString kindName;       // text 235 "Sonderträger"
 };
-ElementRow special_beam_row(const SpecialBeam& beam, const SpecialBeamPlacement& at);
+// line: the beam's line in the list, counted from 1.
+ElementRow special_beam_row(const SpecialBeam& beam, const SpecialBeamPlacement& at, int line);

@@ -106,6 +106,7 @@ private slots:
     void pipe_weights_and_moduli();
     void fire_reduction_factors();
     void fixed_component_values();
+    void holder_rails_are_catalogue_rails();
 };
 
 // Statements as the programs send them ("Index" quoted), the database, the
@@ -638,6 +639,40 @@ void TestCatalogueSelections::fixed_component_values()
     // The second rod of the plain list is the preselected default.
     QCOMPARE(query(sk1_.get(), "select * from GW05_10 where Auswahl='GWS'")[1].value("Gewindestab").toString(),
              QString("GW M10"));
+}
+
+// The rail change finds a rail's wall holder by comparing designations
+// exactly: every rail a holder lists must be written as the rail table
+// writes it, or that holder is never found.
+void TestCatalogueSelections::holder_rails_are_catalogue_rails()
+{
+    const QList<Row> holders = query(sk1_.get(), "select * from WBD05_20 order by ID");
+    QVERIFY(!holders.isEmpty());
+    QStringList families;
+    QStringList wrong;
+    for (const Row& h : holders) {
+        if (!families.contains(h.value("Auswahl").toString()))
+            families << h.value("Auswahl").toString();
+        for (const char* column : {"MS1", "MS2", "MS3", "MS4", "MS5"}) {
+            const QString rail = h.value(column).toString();
+            if (rail.isEmpty())
+                continue;
+            // The table compares without case; the holder search does not.
+            const QList<Row> rails = query(sk1_.get(), "select Montageschiene from NC_21 where Montageschiene = ?", {rail});
+            if (rail != rail.trimmed() || !has_row_with(rails, "Montageschiene", rail))
+                wrong << QString("%1 %2 %3: '%4'").arg(h.value("Auswahl").toString(), h.value("WBD").toString(),
+                                                        column, rail);
+        }
+    }
+    QCOMPARE(families, QStringList({"WBS", "WBT", "WBE", "WBF"}));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    // The standard rail 41/41/2,0 finds its holder in the rail-mounted family.
+    const QList<Row> found = query(sk1_.get(),
+                                   "select WBD from WBD05_20 where Auswahl = 'WBS' and ? in (MS1, MS2, MS3, MS4, MS5) "
+                                   "order by ID",
+                                   {"41/41/2,0"});
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.first().value("WBD").toString(), QString("WBD 41/41"));
 }
 
 PONTIX_TEST_MAIN(TestCatalogueSelections)

@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -122,6 +123,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
         int checked = 0;
         QStringList wrong;
+        static const QRegularExpression numbered_reference(QStringLiteral("\\d+\\.\\d{3}|\\d\\d:"));
         for (const QString& line : lines) {
             const QStringList cells = line.split(QLatin1Char('\t'));
             if (cells.size() != 4 || line.startsWith(QLatin1Char('#')) || cells[0] == QLatin1String("number"))
@@ -130,6 +132,10 @@ private slots:
             QVERIFY2(list >= 0, qPrintable(line));
             const QString expected = TextStore::decode(cells[2]);
             if (store.text(list, cells[0].toInt()) != expected)
+                wrong << line;
+            // The last column names windows and routines a reader can find in
+            // this project, not numbered references to documents outside it.
+            if (cells[3].trimmed().isEmpty() || cells[3].contains(numbered_reference))
                 wrong << line;
             ++checked;
         }
@@ -159,8 +165,13 @@ private slots:
         QTest::newRow("empty") << "" << "" << true;
         QTest::newRow("raw end blank") << "Neu " << "" << false;
         QTest::newRow("raw start blank") << " Neu" << "" << false;
+        QTest::newRow("line feed") << "a\\nb" << "a\nb" << true;
+        QTest::newRow("carriage return") << "a\\rb" << "a\rb" << true;
+        QTest::newRow("CR LF at the end") << "a\\r\\n" << "a\r\n" << true;
         QTest::newRow("raw tab") << "a\tb" << "" << false;
-        QTest::newRow("unknown escape") << "a\\nb" << "" << false;
+        QTest::newRow("raw carriage return") << "a\rb" << "" << false;
+        QTest::newRow("raw line feed") << "a\nb" << "" << false;
+        QTest::newRow("unknown escape") << "a\\qb" << "" << false;
         QTest::newRow("lone backslash") << "a\\" << "" << false;
     }
     void decode()
@@ -173,7 +184,58 @@ private slots:
             return;
         }
         QCOMPARE(TextStore::decode(field), text);
-        QCOMPARE(TextStore::decode(TextStore::encode(text)), text);
+        const QString encoded = TextStore::encode(text);
+        QCOMPARE(TextStore::decode(encoded), text);
+        // An encoded text is always one line of the list file.
+        QVERIFY(!encoded.contains(QLatin1Char('\r')) && !encoded.contains(QLatin1Char('\n')));
+    }
+
+    // The message names what is wrong, not a neighbouring rule.
+    void decode_messages_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tab") << "a\tb" << "a tab in a text must be written \\t";
+        QTest::newRow("CR") << "a\rb" << "a line break in a text must be written \\r or \\n";
+        QTest::newRow("LF") << "a\nb" << "a line break in a text must be written \\r or \\n";
+    }
+    void decode_messages()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        try {
+            TextStore::decode(field);
+            QFAIL("no error");
+        } catch (const TextStoreError& e) {
+            QCOMPARE(e.message(), message);
+        }
+    }
+
+    // A list saved with CR-only line ends reads as one long line; the message
+    // says that, instead of complaining about a tab.
+    void cr_only_line_ends_are_named()
+    {
+        QTemporaryDir dir;
+        write_store(dir.path());
+        const QString path = dir.filePath(QStringLiteral("PL.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        bytes.replace('\n', '\r');
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        TextStore s;
+        try {
+            s.load(dir.path());
+            QFAIL("no error");
+        } catch (const TextStoreError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("PL.txt, line 1")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QLatin1String("carriage return alone")), qPrintable(e.message()));
+            QVERIFY2(!e.message().contains(QLatin1String("tab")), qPrintable(e.message()));
+        }
+        QVERIFY(!s.is_loaded());
     }
 
     void missing_folder_names_the_file()

@@ -86,6 +86,8 @@ private slots:
     void console_beam_stf_holes();
     void duct_rail_height_data();
     void duct_rail_height();
+    void duct_geometry_data();
+    void duct_geometry();
     void height_scale_data();
     void height_scale();
     void palette_data();
@@ -524,6 +526,64 @@ void TestParts::duct_rail_height()
 {
     QFETCH(QString, rail);
     QTEST(::duct_rail_height(rail), "height");
+}
+
+// A duct of 400 x 200 mm with 20 mm insulation, 100 mm below the reference
+// line, drawn at scale 50 (0.5 px per mm) from (100, 200); 30 kg/m over a
+// span of 1500 mm gives 0.44 kN. Hangers are the blue lines.
+void TestParts::duct_geometry_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("sheet");
+    QTest::addColumn<double>("tx");
+    QTest::addColumn<QStringList>("ops");
+    const QStringList body_hanging{"Rectangle(90,240,310,360)", "Rectangle(100,250,300,350)",
+                                   "Rectangle(100,250,299,349)", "Polyline(100,349,140,270,299,250)"};
+    const QStringList hangers_at_sides{"LineTo(94,290,100,290)", "LineTo(306,290,300,290)",
+                                       "blue LineTo(98,200,98,290)", "blue LineTo(302,200,302,290)"};
+    const QString text_below = "TextOut(100,370,\"0,44 kN LK1\")";
+    QTest::newRow("hanging, trapeze as long as the duct")
+        << 0 << 1.0 << 400.0 << (body_hanging + hangers_at_sides + QStringList{text_below});
+    QTest::newRow("hanging, trapeze shorter than the duct")
+        << 0 << 1.0 << 0.0 << (body_hanging + hangers_at_sides + QStringList{text_below});
+    QTest::newRow("hanging on a trapeze rail")
+        << 0 << 1.0 << 600.0
+        << (body_hanging + QStringList{"blue LineTo(48,200,48,360)", "blue LineTo(352,200,352,360)",
+                                       "Rectangle(23,360,377,380)", "TextOut(23,390,\"41/41/2,0 x 700\")",
+                                       "TextOut(23,410,\"0,44 kN LK1\")"});
+    QTest::newRow("sheet half the width: no body") << 0 << 200.0 << 400.0 << (hangers_at_sides + QStringList{text_below});
+    QTest::newRow("sheet half the height: no body") << 0 << 100.0 << 400.0 << (hangers_at_sides + QStringList{text_below});
+    QTest::newRow("sheet just below half the height") << 0 << 99.0 << 400.0
+        << (QStringList{"Rectangle(90,240,310,360)", "Rectangle(100,250,300,350)", "Rectangle(149,299,250,300)",
+                        "Polyline(149,300,169,299,250,299)"}
+            + hangers_at_sides + QStringList{text_below});
+    QTest::newRow("standing on the line")
+        << 1 << 1.0 << 400.0
+        << QStringList{"Rectangle(90,200,310,80)", "Rectangle(100,190,300,90)", "Rectangle(100,189,299,90)",
+                       "Polyline(100,189,140,109,299,90)", "TextOut(100,50,\"0,44 kN LK1\")"};
+}
+
+void TestParts::duct_geometry()
+{
+    QFETCH(int, direction);
+    QFETCH(double, sheet);
+    QFETCH(double, tx);
+    QFETCH(QStringList, ops);
+    const QChar separator = FormatSettings().DecimalSeparator;
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    Fixture f;
+    draw_rectangular_duct(f.pc, 100, 200, direction, 400, 200, 0, sheet, 20, 100, 1500, tx, 50,
+                          QStringLiteral("41/41/2,0"), QStringLiteral("LK1"), 30);
+    FormatSettings().DecimalSeparator = separator;
+    QStringList drawn;
+    for (const CanvasOp& op : f.pc.canvas.recording()) {
+        static const QStringList kept{"Rectangle", "Polyline", "LineTo", "TextOut"};
+        if (!kept.contains(op.name))
+            continue;
+        const bool hanger = op.name == QLatin1String("LineTo") && op.penColor == clBlue;
+        drawn << (hanger ? QStringLiteral("blue ") : QString()) + op.toString();
+    }
+    QCOMPARE(drawn, ops);
 }
 
 void TestParts::height_scale_data()

@@ -24,6 +24,7 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
+#include "UserBeamList.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "bolzenankeru.h"
@@ -50,6 +51,8 @@ private slots:
     void special_beam();
     void special_beam_refused_beside_a_member();
     void special_beam_cancelled();
+    void special_beam_with_bad_section_values_data();
+    void special_beam_with_bad_section_values();
     void steel_profile_data();
     void steel_profile();
     void steel_profile_refused_or_cancelled_data();
@@ -358,6 +361,51 @@ void TestClickRows::special_beam_refused_beside_a_member()
     QVERIFY(rows_of("SOT", {"X"}).isEmpty());
     QCOMPARE(int(host_->messages().size()), 1);
     QCOMPARE(host_->messages()[0].text, QStringLiteral("Montageschiene auf Koordinate bereits vorhanden"));
+    QCOMPARE(host_->messages()[0].caption, QStringLiteral("Aktion abgebrochen"));
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+}
+
+// The statics divide by the section values: a beam of the list whose
+// values are not above zero is not placed, and the message names its line.
+void TestClickRows::special_beam_with_bad_section_values_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("Wy zero") << 4 << "0,00" << "Wy = \u201E0,00\u201C";
+    QTest::newRow("E negative") << 9 << "-70000" << "E = \u201E-70000\u201C";
+    QTest::newRow("G below the smallest number") << 3 << "1e-400" << "G = \u201E1e-400\u201C";
+    const QString huge(10 * 1024 * 1024, QLatin1Char('4'));
+    QTest::newRow("10 MB text") << 6 << QString(huge + QLatin1Char('x')) << "Iy = \u201E" + huge.left(80) + "...\u201C";
+}
+
+void TestClickRows::special_beam_with_bad_section_values()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QString, quoted);
+    set_up("walls");
+    host_->onShowModal([&](QWidget*) {
+        TStringGrid* g = Datenmodul_So->StringGrid2;
+        g->setRowCount(4);
+        QStringList beam = {"", "SB 60", "ALU", "12,5", "41,2", "48,9", "210,7", "", "", "70000"};
+        for (int r = 1; r < 4; ++r)
+            for (int c = 1; c < 10; ++c)
+                g->setCells(c, r, beam[c]);
+        g->setCells(column, 3, value);
+        g->setRow(3);
+        Datenmodul_So->BitBtn1->Click();
+        return int(mrOk);
+    });
+    Graph01->PaintBox1->setTag(520);
+    click(pixel_of_mm(1500), 100);
+    QVERIFY(rows_of("SOT", {"X"}).isEmpty());
+    QCOMPARE(int(host_->messages().size()), 1);
+    const QString text = host_->messages()[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Sonderträger:\r\n") + special_beam_file + QStringLiteral(", Zeile 3: ")),
+             qPrintable(text.left(300)));
+    QVERIFY2(text.contains(quoted), qPrintable(text.left(300)));
+    QVERIFY(text.size() < 250);
     QCOMPARE(host_->messages()[0].caption, QStringLiteral("Aktion abgebrochen"));
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
 }

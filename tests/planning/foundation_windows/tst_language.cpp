@@ -278,6 +278,16 @@ private slots:
         QCOMPARE(ZelPlan->BS_OF->tag(), ui);
         QCOMPARE(ZelPlan->ComboBox2x->tag(), 10 * (index + 1));
     }
+    void settings_language_outside_the_list_changes_nothing()
+    {
+        auswahl_Land->select_settings_language(1);
+        for (int index : {-1, 12, 1000}) {
+            auswahl_Land->select_settings_language(index);
+            QCOMPARE(ZelPlan->BS_OF->tag(), 1);
+            QCOMPARE(ZelPlan->ComboBox2x->tag(), 20);
+        }
+        auswahl_Land->select_settings_language(0);
+    }
 
     // Country button -> print index and the language its reports use.
     void print_countries_data()

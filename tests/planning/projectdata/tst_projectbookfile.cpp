@@ -41,6 +41,7 @@ private slots:
     void strict_reader_rules();
     void damaged_files_are_refused_data();
     void damaged_files_are_refused();
+    void long_lines_are_quoted_short();
     void backup_reader_is_tolerant();
 };
 
@@ -97,17 +98,14 @@ void TestProjectBookFile::strict_reader_rules_data()
     QTest::addColumn<QStringList>("first");   // nine values of the first entry
     QTest::addColumn<int>("count");
 
-    QTest::newRow("missing single-line tags still advance by three")
-        << QStringList{"1", "x", ";;A;Name", "y", ";;C;F", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"}
-        << QStringList{"", "Name", "", "F", "", "", "", "", ""} << 1;
-    QTest::newRow("missing multi-line tag leaves the value empty")
-        << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;F", ";;E;Ed", ";;F;", ";;G;", ";;H;h"}
-        << QStringList{"1", "", "", "F\r\n;;E;Ed\r\n;;F;\r\n;;G;\r\n;;H;h", "", "", "", "", ""} << 1;
     QTest::newRow("end of file ends the last value")
         << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;a", "b"}
         << QStringList{"1", "", "", "", "", "", "", "", "a\r\nb"} << 1;
-    QTest::newRow("lines after the last entry are ignored")
-        << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;", ";;K;2"}
+    QTest::newRow("blanks around the count")
+        << QStringList{" 1 ", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"}
+        << QStringList{"1", "", "", "", "", "", "", "", ""} << 1;
+    QTest::newRow("count with leading zeros")
+        << QStringList{"01", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"}
         << QStringList{"1", "", "", "", "", "", "", "", ""} << 1;
 }
 
@@ -124,22 +122,62 @@ void TestProjectBookFile::strict_reader_rules()
 
 void TestProjectBookFile::damaged_files_are_refused_data()
 {
+    const QStringList whole{";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"};
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("no lines") << QStringList{};
-    QTest::newRow("count not a number") << QStringList{"zwei", ";;K;1"};
-    QTest::newRow("negative count") << QStringList{"-1"};
-    QTest::newRow("count larger than the file") << QStringList{"1000000000", ";;K;1", ";;A;", ";;B;"};
-    QTest::newRow("second entry missing")
-        << QStringList{"2", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"};
+    QTest::addColumn<int>("line");          // the line named, counted from 1
+    QTest::addColumn<QString>("message");   // a part of the message
+    QTest::addColumn<bool>("backupToo");    // the tolerant reader refuses it as well
+    QTest::newRow("no lines") << QStringList{} << 1 << "leer" << true;
+    QTest::newRow("count not a number") << QStringList{"zwei", ";;K;1"} << 1 << "\u201Ezwei\u201C" << true;
+    QTest::newRow("negative count") << QStringList{"-1"} << 1 << "Zeile 1" << true;
+    QTest::newRow("hexadecimal count") << (QStringList{"$1"} + whole) << 1 << "\u201E$1\u201C" << true;
+    QTest::newRow("C hexadecimal count") << (QStringList{"0x1"} + whole) << 1 << "0x1" << true;
+    QTest::newRow("count with a sign") << (QStringList{"+1"} + whole) << 1 << "+1" << true;
+    QTest::newRow("count too large for a number") << (QStringList{"99999999999"} + whole) << 1 << "99999999999"
+                                                  << true;
+    QTest::newRow("count larger than the file")
+        << QStringList{"1000000000", ";;K;1", ";;A;", ";;B;"} << 5 << "Eintrag 1 von 1000000000" << true;
+    QTest::newRow("second entry missing") << (QStringList{"2"} + whole) << 11 << "Eintrag 2 von 2" << true;
+    QTest::newRow("a line that is no tag") << QStringList{"1", "x"} << 2 << "\u201E;;K;\u201C erwartet" << false;
+    QTest::newRow("file cut inside an entry")
+        << QStringList{"1", ";;K;1", ";;A;", ";;B;", ";;C;Firma", "zweite Zeile"} << 7 << "\u201E;;D;\u201C"
+        << false;
+    QTest::newRow("single-line tag missing")
+        << QStringList{"1", ";;K;1", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"} << 3
+        << "\u201E;;A;\u201C erwartet" << false;
+    QTest::newRow("entry beyond the count") << (QStringList{"1"} + whole + whole) << 11 << "folgt" << false;
+    QTest::newRow("an entry after a count of 0") << (QStringList{"0"} + whole) << 2 << "folgt" << false;
+    QTest::newRow("text after a count of 0") << QStringList{"0", "", "Rest"} << 3 << "\u201ERest\u201C" << false;
 }
 
 void TestProjectBookFile::damaged_files_are_refused()
 {
     QFETCH(QStringList, lines);
-    for (const ReadResult& r : {read_file(lines), read_backup(lines)}) {
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QFETCH(bool, backupToo);
+    const ReadResult r = read_file(lines);
+    QVERIFY(!r.ok);
+    QVERIFY(r.entries.empty());
+    QCOMPARE(r.line, line);
+    QVERIFY2(r.error.startsWith(QStringLiteral("Zeile %1: ").arg(line)) || line == 1, qPrintable(r.error));
+    QVERIFY2(r.error.contains(message), qPrintable(r.error));
+    if (backupToo) {
+        const ReadResult b = read_backup(lines);
+        QVERIFY(!b.ok);
+        QVERIFY(b.entries.empty());
+    }
+}
+
+// A refusal quotes at most the first 80 characters of the line at fault.
+void TestProjectBookFile::long_lines_are_quoted_short()
+{
+    const QString junk(10 * 1024 * 1024, QLatin1Char('x'));
+    for (const QStringList& lines : {QStringList{junk}, QStringList{"1", junk}, QStringList{"0", junk}}) {
+        const ReadResult r = read_file(lines);
         QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
-        QVERIFY(r.entries.empty());
+        QVERIFY2(r.error.size() < 200, qPrintable(r.error.left(300)));
+        QVERIFY(r.error.contains(QString(80, QLatin1Char('x')) + QStringLiteral("...")));
     }
 }
 

@@ -37,6 +37,7 @@ private slots:
     void point_load_capacity_question();
     void point_load_refusal_is_not_revived_by_yes();
     void project_book_round_trip();
+    void damaged_file_leaves_the_book_data();
     void damaged_file_leaves_the_book();
 
 private:
@@ -264,17 +265,36 @@ void TestProjectDataDialogs::project_book_round_trip()
     adresse->Hide();
 }
 
+void TestProjectDataDialogs::damaged_file_leaves_the_book_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("count beyond the file") << QStringList{"1000000", ";;K;2"} << "Zeile 3";
+    QTest::newRow("a line that is no tag") << QStringList{"1", "x"} << "Zeile 2";
+    QTest::newRow("an entry after a count of 0")
+        << QStringList{"0", ";;K;1", ";;A;", ";;B;", ";;C;", ";;D;", ";;E;", ";;F;", ";;G;", ";;H;"} << "Zeile 2";
+    QTest::newRow("hexadecimal count") << QStringList{"$1"} << "Zeile 1";
+}
+
 void TestProjectDataDialogs::damaged_file_leaves_the_book()
 {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, line);
     adresse->replace_book({{{"1", "Bleibt", "", "", "", "", "", "", ""}}});
     const QString file = dir_.filePath("damaged.prb");
-    TStringList lines;
-    lines.Add("1000000");
-    lines.Add(";;K;2");
-    lines.SaveToFile(file);
+    TStringList out;
+    for (const QString& l : lines)
+        out.Add(l);
+    out.SaveToFile(file);
     ScriptedDialogHost host;
     host.answerFile(file);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, adresse->SpeedButton2Click(nullptr));
+    adresse->SpeedButton2Click(nullptr);
+    // One message in the interface's language, naming the file and the line.
+    QCOMPARE(int(host.messages().size()), 1);
+    const QString text = host.messages()[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Datei kann nicht gelesen werden:\r\n") + file), qPrintable(text));
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QCOMPARE(host.messages()[0].caption, QStringLiteral("Fehler"));
     const auto book = adresse->entries();
     QCOMPARE(book.size(), size_t(1));
     QCOMPARE(book[0].values[1], QStringLiteral("Bleibt"));

@@ -69,6 +69,8 @@ private slots:
     void suspension_rows();
     void special_beam_lines();
     void special_beam_row_values();
+    void special_beam_section_values_data();
+    void special_beam_section_values();
     void firm_beam_rows();
 };
 
@@ -355,11 +357,25 @@ void TestRailsCore::holder_search()
     HolderCatalogueRow other = a;
     other.family = "WBT";
     other.designation = "WBT 41";
+    other.rails = {"41/41/2,0", "41/21/1,5", "", "", ""};
     const std::vector<HolderCatalogueRow> cat{other, a, b};
-    QCOMPARE(find_rail_holder(cat, "41/41/2,5")->designation, QStringLiteral("WBD 41/21"));   // listed in MS3
-    QCOMPARE(find_rail_holder(cat, "41/41/2,0")->designation, QStringLiteral("WBD 41/21"));
-    QVERIFY(!find_rail_holder({b}, "41/41/2,0").has_value());   // a trailing blank does not match
-    QVERIFY(!find_rail_holder({b}, "41/41/2,5X").has_value());  // nor another letter case
+    const struct {
+        const char* rail;
+        const char* holder;  // nullptr: no holder
+    } cases[] = {
+        {"41/41/2,5", "WBD 41/21"},   // listed in MS3, and by the first holder of the family
+        {"41/21/1,5", "WBD 41/21"},   // the other family lists it first
+        {"41/41/2,5x", "WBD 41/41"},  // MS2 of the second holder
+        {"41/41/2,0", nullptr},       // listed only with a trailing blank, and by the other family
+        {"41/41/2,5X", nullptr},      // another letter case
+        {"", nullptr},                // empty MS columns list nothing
+    };
+    for (const auto& c : cases) {
+        const auto found = find_rail_holder(cat, QString::fromUtf8(c.rail));
+        QVERIFY2(found.has_value() == (c.holder != nullptr), c.rail);
+        if (found)
+            QCOMPARE(found->designation, QString::fromUtf8(c.holder));
+    }
 }
 
 void TestRailsCore::holder_rewrite_data()
@@ -585,7 +601,7 @@ void TestRailsCore::special_beam_row_values()
 {
     const auto beam = special_beam_of(split_special_beam_line("1;U 80 S;8.64;ALU;26,50;32,00;106,00;;80;70000;"));
     SpecialBeamPlacement at{3000, 0, "2000", "0", "3000", "Sonderträger"};
-    const ElementRow r = special_beam_row(beam, at);
+    const ElementRow r = special_beam_row(beam, at, 1);
     QCOMPARE(row_value(r, "LK").toString(), QStringLiteral("SOT"));
     QCOMPARE(row_value(r, "Kurzzeichen").toString(), QStringLiteral("U 80 S"));
     QCOMPARE(row_value(r, "Bauteil").toString(), QStringLiteral("Sonderträger"));
@@ -594,6 +610,51 @@ void TestRailsCore::special_beam_row_values()
     QCOMPARE(row_value(r, "W14").toDouble(), 70000.0);
     QCOMPARE(row_value(r, "W01").toInt(), 80);
     QCOMPARE(row_value(r, "Y1").toString(), QStringLiteral("2000"));
+}
+
+// The statics divide by the section values: a beam whose values are not
+// numbers above zero is refused, naming the list's line and the value.
+void TestRailsCore::special_beam_section_values_data()
+{
+    QTest::addColumn<int>("field");   // 2 G, 4 Wy, 5 Wply, 6 Iy, 9 E
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("quoted");   // empty: accepted
+    QTest::newRow("comma") << 4 << "26,50" << "";
+    QTest::newRow("point") << 2 << "8.64" << "";
+    QTest::newRow("small but positive") << 6 << "1e-300" << "";
+    QTest::newRow("Wy zero") << 4 << "0,00" << "Wy = \u201E0,00\u201C";
+    QTest::newRow("E zero") << 9 << "0" << "E = \u201E0\u201C";
+    QTest::newRow("G negative") << 2 << "-8,64" << "G = \u201E-8,64\u201C";
+    QTest::newRow("Iy below the smallest number") << 6 << "1e-400" << "Iy = \u201E1e-400\u201C";
+    QTest::newRow("Wply not a number") << 5 << "abc" << "Wply = \u201Eabc\u201C";
+    QTest::newRow("E missing") << 9 << "" << "E = \u201E\u201C";
+    QTest::newRow("E too large") << 9 << "1e400" << "E = \u201E1e400\u201C";
+    const QString huge(10 * 1024 * 1024, QLatin1Char('9'));
+    QTest::newRow("10 MB value") << 4 << QString(huge + QLatin1Char('x')) << "Wy = \u201E" + huge.left(80) + "...\u201C";
+}
+
+void TestRailsCore::special_beam_section_values()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, quoted);
+    auto fields = split_special_beam_line("1;U 80 S;8,64;ALU;26,50;32,00;106,00;;80;70000;");
+    fields[size_t(field)] = value;
+    const SpecialBeam beam = special_beam_of(fields);
+    const SpecialBeamValuesRead read = read_special_beam_values(beam, 7);
+    SpecialBeamPlacement at{3000, 0, "2000", "0", "3000", "Sonderträger"};
+    if (quoted.isEmpty()) {
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QVERIFY(read.values.G > 0 && read.values.Wy > 0 && read.values.Wply > 0 && read.values.Iy > 0
+                && read.values.E > 0);
+        QCOMPARE(row_value(special_beam_row(beam, at, 7), "W14").toDouble(), read.values.E);
+        return;
+    }
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.startsWith(special_beam_file + QStringLiteral(", Zeile 7: ")), qPrintable(read.error));
+    QVERIFY2(read.error.contains(quoted), qPrintable(read.error.left(300)));
+    QVERIFY(read.error.size() < 200);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, special_beam_row(beam, at, 7));
 }
 
 void TestRailsCore::firm_beam_rows()

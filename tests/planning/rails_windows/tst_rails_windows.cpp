@@ -53,6 +53,7 @@ private slots:
     void rail_change_without_marked_rail_keeps_the_holders();
     void ceiling_suspension_writes_its_group();
     void ceiling_suspension_refuses_bad_input();
+    void ceiling_suspension_failed_write_changes_nothing();
     void user_defined_support_is_written();
     void user_defined_support_bad_number_leaves_no_row();
     void special_beam_from_the_list();
@@ -483,6 +484,40 @@ void TestRailsWindows::ceiling_suspension_refuses_bad_input()
         QVERIFY(!f->Button1->isEnabled());
         f->Edit4Exit(nullptr);
     }
+}
+
+// A write that fails halfway (here the rail row, the last of the four)
+// leaves no row behind and the element line where it was.
+void TestRailsWindows::ceiling_suspension_failed_write_changes_nothing()
+{
+    auto* f = DE_gew_ms;
+    f->FormActivate(nullptr);
+    QCOMPARE(ohne().RecordCount(), 0);
+    TEdit* level = Statik1->Edit3;
+    level->setText("1500");
+    datenformular->lage0->setText("1500");
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    db->Execute("CREATE TEMP TRIGGER refuse_rail BEFORE INSERT ON ohne WHEN NEW.LK = 'NC7' "
+                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    f->Edit1->setText("2500");
+    f->Edit3->setText("2000");
+    f->Edit2->setText("1000");
+    bool failed = false;
+    try {
+        f->Button1Click(nullptr);
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    db->Execute("DROP TRIGGER refuse_rail");
+    QVERIFY(failed);
+    QCOMPARE(ohne().RecordCount(), 0);
+    QCOMPARE(level->text(), QStringLiteral("1500"));
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("1500"));
+    // The same input writes once the database takes it.
+    f->Button1Click(nullptr);
+    QCOMPARE(ohne().RecordCount(), 4);
+    QCOMPARE(level->text(), QStringLiteral("2000"));
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
 }
 
 void TestRailsWindows::user_defined_support_is_written()
