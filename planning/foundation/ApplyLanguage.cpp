@@ -10,6 +10,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"

@@ -456,7 +456,8 @@ void TZelPlan::PageControl1Change(TObject*)
         for (TForm* w : std::initializer_list<TForm*>{Statik1, Graph01})
             if (w) {
                 w->Show();
-                w->raise();
+                if (w->embedded())
+                    w->raise();
             }
         ToolBar2->setVisible(true);
         translate_statics_menu();
@@ -509,7 +510,8 @@ void TZelPlan::start_fixed_point_module(TForm* window, TMainMenu* menu, void (*t
             w->Hide();
     if (window) {
         window->Show();
-        window->raise();
+        if (window->embedded())
+            window->raise();
     }
 }
 

@@ -95,11 +95,27 @@ QMap<QString, QString> folder_state(const QString& folder)
     QMap<QString, QString> state;
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
+        // A folder counts by its presence: a test that renames a shipped file
+        // and puts it back touches the folder, not the installation.
         const QFileInfo info(it.next());
         state.insert(info.filePath().mid(folder.size()),
-                     QString::number(info.size()) + ' ' + info.lastModified().toString(Qt::ISODateWithMs));
+                     info.isDir() ? QString("folder")
+                                  : QString::number(info.size()) + ' ' + info.lastModified().toString(Qt::ISODateWithMs));
     }
     return state;
+}
+
+// The entries that differ between two folder states.
+QString changes(const QMap<QString, QString>& now, const QMap<QString, QString>& before)
+{
+    QStringList out;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            out << it.key() + " " + it.value() + " (was " + before.value(it.key(), "missing") + ")";
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!now.contains(it.key()))
+            out << it.key() + " removed";
+    return out.join("; ");
 }
 
 int count_ops(const std::vector<CanvasOp>& ops, const QString& name)
@@ -432,13 +448,19 @@ private slots:
     {
         ZelPlan->resize(1600, 900);
         ZelPlan->Zurcksetzen2Click(nullptr);
-        ZelPlan->SpeedButton58->setVisible(true);
+        ZelPlan->PageControl1->setTabIndex(0);
+        ZelPlan->PageControl1Change(nullptr);
         for (int language : {0, 1}) {
             ZelPlan->BS_OF->setTag(language);
             ZelPlan->ComboBox2xClick(nullptr);
+            // As the edition and the construction kind show them.
+            for (TSpeedButton* b : {ZelPlan->SpeedButton58, ZelPlan->SpeedButton64, ZelPlan->SpeedButton65})
+                b->setVisible(true);
+            ZelPlan->SpeedButton65->setWidth(20);
             QStringList cut;
-            for (TSpeedButton* b : ZelPlan->ConPan->findChildren<TSpeedButton*>()) {
-                if (!b->isVisibleTo(ZelPlan) || b->caption().isEmpty())
+            for (QWidget* w : ZelPlan->ConPan->findChildren<QWidget*>()) {
+                auto* b = dynamic_cast<TSpeedButton*>(w);
+                if (!b || !b->isVisibleTo(ZelPlan) || b->caption().isEmpty())
                     continue;
                 const int needed = QFontMetrics(b->Font().qfont()).horizontalAdvance(b->caption());
                 if (needed + 4 > b->width())
@@ -529,7 +551,7 @@ private slots:
         QVERIFY(QFile::exists(data_ + "/Individuelle Daten/projektbuch.prb"));
         QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? "" : host.messages()[0].text));
 
-        QCOMPARE(folder_state(program_), programState_);
+        QVERIFY2(folder_state(program_) == programState_, qPrintable(changes(folder_state(program_), programState_)));
     }
 
     void closing_runs_the_bar_and_removes_the_rail_pictures()
@@ -559,7 +581,7 @@ private slots:
         for (const QString& file : pictures)
             QVERIFY2(!QFile::exists(file), qPrintable(file));
         QVERIFY(QFile::exists(data_ + "/eigenes.bmp"));
-        QCOMPARE(folder_state(program_), programState_);
+        QVERIFY2(folder_state(program_) == programState_, qPrintable(changes(folder_state(program_), programState_)));
     }
 };
 

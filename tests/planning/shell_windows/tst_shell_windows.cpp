@@ -217,10 +217,11 @@ private slots:
         FormatSettings().DecimalSeparator = QLatin1Char('.');
         FormatSettings().ThousandSeparator = QLatin1Char(',');
         ScriptedDialogHost host;
-        host.onShowModal([](QWidget* w) {
-            static_cast<Tumrechnung*>(w)->FormActivate(nullptr);
-            return int(mrCancel);
-        });
+        for (int i = 0; i < 3; ++i)
+            host.onShowModal([](QWidget* w) {
+                static_cast<Tumrechnung*>(w)->FormActivate(nullptr);
+                return int(mrCancel);
+            });
         ZelPlan->SpeedButton63->Click();
         // The area family was never used.
         QCOMPARE(umrechnung->Edit7->text(), QString("0.00"));
