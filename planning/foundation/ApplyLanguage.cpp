@@ -220,8 +220,9 @@ LanguageStep environment_step()
     return s;
 }
 
-// True when the text is text n of the store in one of the interface languages.
-bool shows_store_text(const QString& shown, int n)
+// The length of text n of the store, in the interface language whose text
+// starts `shown`; -1 when none does.
+int store_text_prefix(const QString& shown, int n)
 {
     LookupContext c;
     c.store = &program_text_store();
@@ -229,10 +230,17 @@ bool shows_store_text(const QString& shown, int n)
         if (ui_language_list(ui) < 0)
             continue;
         c.ui_language = ui;
-        if (lookup_text(c, n, 0) == shown)
-            return true;
+        const QString text = lookup_text(c, n, 0);
+        if (!text.isEmpty() && shown.startsWith(text))
+            return int(text.size());
     }
-    return false;
+    return -1;
+}
+
+// True when the text is text n of the store in one of the interface languages.
+bool shows_store_text(const QString& shown, int n)
+{
+    return store_text_prefix(shown, n) == int(shown.size());
 }
 
 // The untitled project's name and the modified mark were fetched in the
@@ -247,6 +255,12 @@ void editor_conditional(QWidget*)
         Graph01->setCaption(lookup_text(405));
     if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))
         modified->setText(lookup_text(347));
+    // The sum of the loads keeps its figures under the new heading.
+    if (TStatusPanel* sum = Graph01->StatusBar1->Panels(3)) {
+        const int heading = store_text_prefix(sum->text(), 392);
+        if (heading >= 0)
+            sum->setText(lookup_text(392) + sum->text().mid(heading));
+    }
 }
 
 LanguageStep editor_step()

@@ -227,6 +227,27 @@ QImage store_glyph(const char* name)
 
 }
 
+QImage picture_toggle_glyph(bool shown)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(shown ? QColor(200, 230, 255) : QColor(235, 235, 235));
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    if (shown) {
+        p.setBrush(QColor(60, 150, 60));
+        p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 7), QPointF(9, 11), QPointF(11, 9), QPointF(14, 13)}));
+        p.setBrush(QColor(255, 200, 0));
+        p.drawEllipse(QPointF(11, 5.5), 1.5, 1.5);
+    } else {
+        p.setPen(QPen(red, 1.5));
+        p.drawLine(QPointF(3, 12), QPointF(13, 4));
+    }
+    return image;
+}
+
 QImage tool_row_glyph(const QString& button)
 {
     // The buttons whose pictures the construction kind changes start with

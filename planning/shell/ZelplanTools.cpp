@@ -5,6 +5,7 @@
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -48,6 +49,8 @@
 #include "system100120.h"
 #include "zelmoradresse.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr int tool_button_width = 26;
@@ -59,7 +62,9 @@ int caption_width(TSpeedButton* b, const QString& caption)
 {
     if (caption.isEmpty())
         return 0;
-    return QFontMetrics(b->Font().qfont()).horizontalAdvance(caption) + caption_padding;
+    // A picture beside the caption takes its width and the gap.
+    const int picture = b->glyph().isNull() ? 0 : b->glyph().width() / std::max(b->numGlyphs(), 1) + b->spacing();
+    return QFontMetrics(b->Font().qfont()).horizontalAdvance(caption) + picture + caption_padding;
 }
 
 namespace {
@@ -175,7 +180,21 @@ void TZelPlan::build_tool_row()
     ToolButton7 = new TToolButton(ToolBar3);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setStyle(tbsCheck);
-    ToolButton7->setCaption(QStringLiteral("Bild"));
+    // Its two pictures stand at the image indices the toggle switches between.
+    static TImageList pictures(16, 16);
+    if (pictures.Count() == 0) {
+        QImage strip(16 * 58, 16, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        QPainter p(&strip);
+        p.drawImage(16 * 56, 0, picture_toggle_glyph(false));
+        p.drawImage(16 * 57, 0, picture_toggle_glyph(true));
+        p.end();
+        TBitmap bitmap;
+        bitmap.setImage(strip);
+        pictures.Add(&bitmap);
+    }
+    ToolBar3->setImages(&pictures);
+    ToolButton7->setCaption(QString());
     ToolButton7->setImageIndex(56);
     ToolButton7->setVisible(true);
     ToolButton5 = new TToolButton(ToolBar3);

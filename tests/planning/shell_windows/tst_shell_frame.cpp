@@ -462,7 +462,8 @@ private slots:
                 auto* b = dynamic_cast<TSpeedButton*>(w);
                 if (!b || !b->isVisibleTo(ZelPlan) || b->caption().isEmpty())
                     continue;
-                const int needed = QFontMetrics(b->Font().qfont()).horizontalAdvance(b->caption());
+                const int picture = b->glyph().isNull() ? 0 : b->glyph().width() / b->numGlyphs() + b->spacing();
+                const int needed = QFontMetrics(b->Font().qfont()).horizontalAdvance(b->caption()) + picture;
                 if (needed + 4 > b->width())
                     cut << QString("%1 \"%2\" needs %3 of %4").arg(b->objectName(), b->caption()).arg(needed).arg(b->width());
             }
