@@ -57,12 +57,12 @@ QString pipe_material_name(const QString& index, QString& code)
 
 QString THMkatalog::special_list_write_path(bool pipes) const
 {
-    return user_file_path(list_file(pipes));
+    return user_file(install_folder(), list_file(pipes), UserFileAccess::Write);
 }
 
 QString THMkatalog::special_list_read_path(bool pipes) const
 {
-    return readable_user_file(install_folder(), list_file(pipes));
+    return user_file(install_folder(), list_file(pipes), UserFileAccess::Read);
 }
 
 void THMkatalog::CategoryPanel26Expand(TObject*)

@@ -10,6 +10,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -164,6 +165,9 @@ void main_window_conditional(QWidget* form)
     set_caption(form, "F1401", load_factor(1.40, 427));
     set_caption(form, "F1501", load_factor(1.50, 428));
     set_caption(form, "F1001", load_factor(1.00, 0));
+    // The module pages' captions follow the language and the buttons their captions.
+    if (form == ZelPlan)
+        ZelPlan->fit_page_buttons();
 }
 
 LanguageStep main_window_step()
@@ -216,6 +220,49 @@ LanguageStep environment_step()
     return s;
 }
 
+// The length of text n of the store, in the interface language whose text
+// starts `shown`; -1 when none does.
+int store_text_prefix(const QString& shown, int n)
+{
+    LookupContext c;
+    c.store = &program_text_store();
+    for (int ui = 0; ui < 32; ++ui) {
+        if (ui_language_list(ui) < 0)
+            continue;
+        c.ui_language = ui;
+        const QString text = lookup_text(c, n, 0);
+        if (!text.isEmpty() && shown.startsWith(text))
+            return int(text.size());
+    }
+    return -1;
+}
+
+// True when the text is text n of the store in one of the interface languages.
+bool shows_store_text(const QString& shown, int n)
+{
+    return store_text_prefix(shown, n) == int(shown.size());
+}
+
+// The untitled project's name and the modified mark were fetched in the
+// language of their moment; they follow a change of language.
+void editor_conditional(QWidget*)
+{
+    if (!Graph01)
+        return;
+    if (shows_store_text(Graph01->Panel34->caption(), 405))
+        Graph01->Panel34->setCaption(lookup_text(405));
+    if (shows_store_text(Graph01->caption(), 405))
+        Graph01->setCaption(lookup_text(405));
+    if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))
+        modified->setText(lookup_text(347));
+    // The sum of the loads keeps its figures under the new heading.
+    if (TStatusPanel* sum = Graph01->StatusBar1->Panels(3)) {
+        const int heading = store_text_prefix(sum->text(), 392);
+        if (heading >= 0)
+            sum->setText(lookup_text(392) + sum->text().mid(heading));
+    }
+}
+
 LanguageStep editor_step()
 {
     LanguageStep s;
@@ -225,6 +272,7 @@ LanguageStep editor_step()
                  hint("SpeedButtonbrand", t(690)),         menu("MS_aendern", t(580)),
                  menu("Abbruch1", t(513)),                 menu("Datenbankaufrufen1", t(691)),
                  menu("SttzweitefrRohrendern1", t(682)),   menu("AutoKorrektur1", t(767))};
+    s.after = editor_conditional;
     return s;
 }
 

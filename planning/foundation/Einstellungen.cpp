@@ -175,14 +175,14 @@ void TEinstellungen::build_language_panels()
     }
 }
 
-QString TEinstellungen::settings_path() const
+QString TEinstellungen::settings_path(UserFileAccess access) const
 {
     QString folder = WERBUNG && WERBUNG->Edit1 ? WERBUNG->Edit1->text() : QString();
     if (folder.isEmpty() && ZelPlan && ZelPlan->Edit2)
         folder = ZelPlan->Edit2->text();
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
-    return settings_file_path(folder);
+    return user_file(folder, settings_file_relative(), access);
 }
 
 UserSettings TEinstellungen::current_settings() const
@@ -216,7 +216,7 @@ void TEinstellungen::apply_settings(const UserSettings& s)
 std::optional<UserSettings> TEinstellungen::read_settings_file()
 {
     Memo1->Clear();
-    std::optional<UserSettings> read = ::read_settings_file(settings_path(), current_settings());
+    std::optional<UserSettings> read = ::read_settings_file(settings_path(UserFileAccess::Read), current_settings());
     if (!read)
         return read;
     UserSettings shown = *read;
@@ -261,8 +261,9 @@ void TEinstellungen::BitBtn1Click(TObject*)
     Memo1->Clear();
     for (const QString& line : settings_file_lines(current_settings()))
         Memo1->lines().Add(line);
-    // A failed write reaches the exception box; the dialog stays open.
-    Memo1->lines().SaveToFile(settings_path());
+    // The file goes to the user's data folder, never into the program
+    // folder. A failed write reaches the exception box; the dialog stays open.
+    Memo1->lines().SaveToFile(settings_path(UserFileAccess::Write));
     at_activation_ = current_settings();
     Close();
 }

@@ -2,6 +2,7 @@
 // The user settings. Its controls are the settings in force: every part of
 // the program reads them directly. "Speichern" writes them to pontixAE.qxr,
 // "Abbrechen" puts every control back as it was when the dialog opened.
+#include "Folders.h"
 #include "Forms.h"
 #include "UserSettings.h"
 
@@ -86,8 +87,9 @@ public:
     // not replace the stored language. Returns what was read; nullopt when
     // there is no readable file.
     std::optional<UserSettings> read_settings_file();
-    // The settings file under the program folder.
-    QString settings_path() const;
+    // The settings file: read from the user's copy, else the one shipped in
+    // the program folder; written to the user's data folder.
+    QString settings_path(UserFileAccess access) const;
 
 private:
     void build_language_panels();

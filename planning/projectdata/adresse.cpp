@@ -141,10 +141,10 @@ Tadresse::Tadresse()
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
-QString Tadresse::backup_path()
+QString Tadresse::backup_path(UserFileAccess access)
 {
     const QString program = WERBUNG ? WERBUNG->Edit1->text() : QString();
-    return program + QStringLiteral("/Individuelle Daten/projektbuch.prb");
+    return user_file(program, QStringLiteral("Individuelle Daten/projektbuch.prb"), access);
 }
 
 void Tadresse::open_sorted()
@@ -292,7 +292,7 @@ void Tadresse::Button2Click(TObject*)
         open_sorted();
     if (book()->RecordCount() == 0)
         return;
-    write_file(backup_path());
+    write_file(backup_path(UserFileAccess::Write));
 }
 
 void Tadresse::Button1Click(TObject*)

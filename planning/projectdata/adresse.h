@@ -1,6 +1,7 @@
 #pragma once
 // The project book: the user's own list of projects with its .prb export
 // and import and the take-over into the project header forms.
+#include "Folders.h"
 #include "Forms.h"
 
 #include "ProjectBookFile.h"
@@ -51,8 +52,10 @@ public:
     void Button2Click(TObject* Sender);
     void DBEdit1KeyPress(TObject* Sender, QChar& Key);
 
-    // The book's backup file beside the program.
-    static QString backup_path();
+    // The book's backup file "Individuelle Daten/projektbuch.prb": read from
+    // the user's copy, else the one shipped with the program; written to the
+    // user's data folder.
+    static QString backup_path(UserFileAccess access = UserFileAccess::Read);
     // The entries in the order of the sorted statement.
     std::vector<ProjectBookEntry> entries();
     // Replaces the whole book in one transaction: either all of it or nothing.

@@ -81,7 +81,7 @@ void Tbearbeiter::SpeedButton2Click(TObject*)
         StatusBar1->setSimpleText(lookup_text(757));
         return;
     }
-    Memo1->lines().SaveToFile(Tprojektstatik::editor_entry_path());
+    Memo1->lines().SaveToFile(Tprojektstatik::editor_entry_path(UserFileAccess::Write));
 }
 
 void Tbearbeiter::SpeedButton1Click(TObject*)

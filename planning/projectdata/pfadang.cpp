@@ -2,6 +2,7 @@
 
 #include "DialogFont.h"
 #include "ExtCtrls.h"
+#include "Folders.h"
 #include "FoundationRoutines.h"
 #include "ProjectFiles.h"
 #include "StdCtrls.h"
@@ -76,7 +77,9 @@ Tpfadang::Tpfadang()
 
 QString Tpfadang::working_path_file()
 {
-    return (WERBUNG ? WERBUNG->Edit1->text() : QString()) + QStringLiteral("/Data/pfad.qxr");
+    // Written for this user; the start-up reads the user's copy first.
+    return user_file(WERBUNG ? WERBUNG->Edit1->text() : QString(), QStringLiteral("Data/pfad.qxr"),
+                     UserFileAccess::Write);
 }
 
 void Tpfadang::FormActivate(TObject*)

@@ -255,14 +255,14 @@ void Tprojektstatik::build_fields()
 
 QString Tprojektstatik::sender_template_path()
 {
-    const QString data = program_folder_of_start() + QStringLiteral("/Data/");
-    const QString own = data + QStringLiteral("pontix11.qxr");
-    return QFileInfo::exists(own) ? own : data + QStringLiteral("pontix11n.qxr");
+    const QString program = program_folder_of_start();
+    const QString own = user_file(program, QStringLiteral("Data/pontix11.qxr"), UserFileAccess::Read);
+    return QFileInfo::exists(own) ? own : user_file(program, QStringLiteral("Data/pontix11n.qxr"), UserFileAccess::Read);
 }
 
-QString Tprojektstatik::editor_entry_path()
+QString Tprojektstatik::editor_entry_path(UserFileAccess access)
 {
-    return program_folder_of_start() + QStringLiteral("/Individuelle Daten/bearb.qxr");
+    return user_file(program_folder_of_start(), QStringLiteral("Individuelle Daten/bearb.qxr"), access);
 }
 
 void Tprojektstatik::set_texts()

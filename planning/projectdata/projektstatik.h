@@ -3,6 +3,7 @@
 // (number, name, assembly group, firm, order, editor, sender, remarks, file
 // note, calculation remarks) and Panel1 the path of the construction file.
 // The four fixed-point header forms and the clipboard form derive from it.
+#include "Folders.h"
 #include "Forms.h"
 
 #include <QString>
@@ -84,9 +85,11 @@ public:
     virtual int header_code() const { return 1; }
 
     // Files read by the header: the sender template (with its shipped
-    // fall-back) and the editor entry, under the program folder.
+    // fall-back) and the editor entry; the user's copies first, then the
+    // ones shipped in the program folder. The editor entry is written to
+    // the user's data folder.
     static QString sender_template_path();
-    static QString editor_entry_path();
+    static QString editor_entry_path(UserFileAccess access = UserFileAccess::Read);
 
 protected:
     // Runs the module's "Speichern"; true when the project was saved.

@@ -3,13 +3,13 @@
 #include "Buttons.h"
 #include "Classes.h"
 #include "ExtCtrls.h"
-#include "Folders.h"
 #include "Grids.h"
 #include "InputCommon.h"
 #include "Kurzzeichen.h"
 #include "RailsData.h"
 #include "UserBeamList.h"
 #include "StdCtrls.h"
+#include "Folders.h"
 #include "Werbungu.h"
 
 #include <QDir>
@@ -100,8 +100,10 @@ TDatenmodul_So::TDatenmodul_So()
 
 QString TDatenmodul_So::list_path() const
 {
+    // The catalogue program keeps the user's list in the user's data folder;
+    // a list shipped with the installation is read when the user has none.
     const QString program = WERBUNG ? WERBUNG->Edit1->text() : QString();
-    return readable_user_file(program, QStringLiteral("Individuelle Daten/") + special_beam_file);
+    return user_file(program, QStringLiteral("Individuelle Daten/") + special_beam_file, UserFileAccess::Read);
 }
 
 void TDatenmodul_So::FormActivate(TObject*)

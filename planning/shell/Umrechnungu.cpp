@@ -62,7 +62,7 @@ TEdit* new_edit(QWidget* parent, const char* name, int l, int t, int w)
     e->setObjectName(QString::fromLatin1(name));
     e->setBounds(l, t, w, 21);
     e->setAlignment(taRightJustify);
-    e->setText(QStringLiteral("0,00"));
+    e->setText(converter_empty_text());
     return e;
 }
 
@@ -159,7 +159,10 @@ void Tumrechnung::build_family(int k, int)
     }
     f.outputUnit = new_units(c, n.outputUnit, 740, 4, unit_items(unitFamily));
 
-    f.input->OnChange = [this, k](TObject*) { convert(families_[size_t(k)]); };
+    f.input->OnChange = [this, k](TObject*) {
+        if (!filling_)
+            convert(families_[size_t(k)]);
+    };
     f.inputUnit->OnClick = [this, k](TObject*) { input_unit_chosen(families_[size_t(k)]); };
     f.outputUnit->OnClick = [this, k](TObject*) { output_unit_chosen(families_[size_t(k)]); };
 }
@@ -168,6 +171,7 @@ void Tumrechnung::convert(Family& f)
 {
     if (f.outputs.empty())
         return;
+    f.untouched = false;
     const auto results = convert_units(UnitFamily(f.kind), f.inputUnit->itemIndex(), converter_input_value(f.input->text()));
     for (size_t j = 0; j < results.size() && j < f.outputs.size(); ++j)
         f.outputs[j]->setText(format_converted(results[j]));
@@ -187,10 +191,25 @@ void Tumrechnung::output_unit_chosen(Family& f)
         f.rows[j]->setColor(int(j) == f.outputUnit->itemIndex() ? marked_row_colour : clBtnFace);
 }
 
+void Tumrechnung::show_empty_state(Family& f)
+{
+    const QString zero = converter_empty_text();
+    filling_ = true;
+    f.input->setText(zero);
+    for (TEdit* e : f.outputs)
+        e->setText(zero);
+    filling_ = false;
+}
+
 void Tumrechnung::FormActivate(TObject*)
 {
-    for (Family& f : families_)
+    // The separators follow the format settings in force now, also when
+    // they changed since the window was made.
+    for (Family& f : families_) {
+        if (f.untouched)
+            show_empty_state(f);
         output_unit_chosen(f);
+    }
     setCaption(lookup_text(1049));
     const int captions[] = {149, 1051, 1052, 1053, 620};
     for (size_t k = 0; k < families_.size(); ++k) {

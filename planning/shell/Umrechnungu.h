@@ -28,6 +28,7 @@ public:
         TPanel* inputLabel = nullptr;
         std::vector<TEdit*> outputs;        // in unit order
         std::vector<TPanel*> rows;          // the output rows
+        bool untouched = true;              // nothing typed or converted yet
     };
 
     TPanel* Panel1;
@@ -57,7 +58,10 @@ public:
 
 private:
     void build_family(int kind, int top);
+    // Writes the empty-state text into the family's edits without converting.
+    void show_empty_state(Family& family);
     std::vector<Family> families_;
+    bool filling_ = false;
 };
 
 extern Tumrechnung* umrechnung;

@@ -49,9 +49,14 @@ std::vector<TB1*> banners()
 
 const int banner_design_widths[] = {400, 600, 300, 300, 600};
 
-QString text_file_line(TStrings& lines, const QString& path, const QString& fallback)
+// The first line of a small text file of the program (relative to the
+// program folder); a missing file is written with the fallback, for this
+// user only.
+QString text_file_line(TStrings& lines, const QString& program, const QString& relative, const QString& fallback)
 {
+    QString path = user_file(program, relative, UserFileAccess::Read);
     if (!file_exists(path)) {
+        path = user_file(program, relative, UserFileAccess::Write);
         lines.Clear();
         if (!fallback.isNull())
             lines.Add(fallback);
@@ -142,7 +147,7 @@ void TWERBUNG::first_start_tick()
 
     // The working path starts at the user's home folder.
     const QString program = Edit1->text();
-    const QString workingPath = text_file_line(Memo2->lines(), program + QStringLiteral("/Data/pfad.qxr"),
+    const QString workingPath = text_file_line(Memo2->lines(), program, QStringLiteral("Data/pfad.qxr"),
                                                default_working_path());
     if (pfadang && pfadang->Label3)
         pfadang->Label3->setCaption(workingPath);

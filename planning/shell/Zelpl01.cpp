@@ -13,6 +13,15 @@
 #include "UndoRestore.h"
 #include "Zfl01.h"
 #include "datenmodul1.h"
+#include "ApplyLanguage.h"
+#include "Axialu.h"
+#include "F_punkte.h"
+#include "L_bogen.h"
+#include "U_bogenu.h"
+#include "projektFP1.h"
+#include "projektLBogen1.h"
+#include "projektUBogen.h"
+#include "projektaxial1.h"
 
 #include <tuple>
 
@@ -409,22 +418,22 @@ void TZelPlan::SpeedButton31Click(TObject*)
 
 void TZelPlan::SpeedButton33Click(TObject*)
 {
-    // starts the L-bend module
+    start_fixed_point_module(LBogen, LBogenMenu, translate_lbend_menu, projektLBogen1);
 }
 
 void TZelPlan::SpeedButton1Click(TObject*)
 {
-    // starts the U-bend module
+    start_fixed_point_module(UBogen, UBogenMenu, translate_ubend_menu, projektUBogen);
 }
 
 void TZelPlan::SpeedButton3Click(TObject*)
 {
-    // starts the axial-compensator module
+    start_fixed_point_module(Axial, AxialMenu, translate_axial_menu, projektaxial1);
 }
 
 void TZelPlan::SpeedButton8Click(TObject*)
 {
-    // starts the trestle module
+    start_fixed_point_module(Festp_01, FestpMenu, translate_trestle_menu, projektFP1);
 }
 
 void TZelPlan::SpeedButton56Click(TObject*)

@@ -316,6 +316,9 @@ public:
     bool ask_to_save_construction(int titleText);
     // The update download that runs in the background, if any.
     UpdateJob* updateJob() const { return update_.get(); }
+    // Captions of the buttons of the module pages in the current language,
+    // each button as wide as its caption needs; run with the language.
+    void fit_page_buttons();
 
 private:
     void build_frame();
@@ -331,6 +334,7 @@ private:
     void load_factor(TMenuItem* item, double factor, int kindText);
     void open_databases();
     void dock_module_windows();
+    void start_fixed_point_module(TForm* window, TMainMenu* menu, void (*translate)(), TForm* header);
     void update_finished_download();
     std::unique_ptr<UpdateJob> update_;
     bool databasesReady_ = false;
@@ -340,3 +344,8 @@ private:
 
 
 extern TZelPlan* ZelPlan;
+
+// Pixels a speed button needs beside its caption's text.
+constexpr int caption_padding = 12;
+// Width of the caption in the button's font plus the padding; 0 for none.
+int caption_width(TSpeedButton* button, const QString& caption);

@@ -20,6 +20,7 @@
 #include "Processes.h"
 #include "ShellFiles.h"
 #include "StartupRules.h"
+#include "Classes.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "UpdateRules.h"
@@ -35,6 +36,7 @@
 #include "Umrechnungu.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
+#include "projektstatik.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -77,6 +79,9 @@ TSpeedButton* new_button(const char* name, QWidget* parent, int left, const QStr
     return place(b, parent, left, caption, caption, width);
 }
 
+// The narrowest button of a module page.
+constexpr int page_button_width = 80;
+
 TForm* module_windows_list(int i)
 {
     TForm* list[] = {WERBUNG, Statik1, Graph01, LBogen, UBogen, Axial, Festp_01};
@@ -104,7 +109,8 @@ void TZelPlan::build_frame()
     commandFile = command_line_file(QCoreApplication::arguments());
     pfad_dat->setText(pfad_dat_text(commandFile));
     Panel3->setCaption(today_iso());
-    updateServer = update_server_from_text(read_text_file(update_server_file(Edit2->text())));
+    updateServer = update_server_from_text(read_text_file(
+        user_file(Edit2->text(), update_server_file_relative(), UserFileAccess::Read)));
 
     ConPan = new TPanel(this);
     ConPan->setObjectName(QStringLiteral("ConPan"));
@@ -267,6 +273,31 @@ void TZelPlan::build_frame()
     setTag(ConPan->height());
 }
 
+void TZelPlan::fit_page_buttons()
+{
+    // The buttons stand in one row each, as wide as their captions need.
+    auto lay_out = [](std::initializer_list<std::pair<TSpeedButton*, QString>> buttons) {
+        int x = 2;
+        for (const auto& [b, caption] : buttons) {
+            if (!b)
+                continue;
+            b->setCaption(caption);
+            b->setWidth(std::max(page_button_width, caption_width(b, caption)));
+            b->setLeft(x);
+            if (b->visible())
+                x += b->width() + 2;
+        }
+    };
+    lay_out({{SpeedButton33, lookup_text(148)}, {SpeedButton1, lookup_text(266)}, {SpeedButton3, lookup_text(21)},
+             {SpeedButton8, lookup_text(50)}});
+    lay_out({{SpeedButton11, lookup_text(664)}, {SpeedButton56, lookup_text(1001)}, {SpeedButton57, lookup_text(1002)},
+             {SpeedButton63, lookup_text(1049)}, {SpeedButton66, lookup_text(665)}, {SpeedButton67, lookup_text(1100)}});
+    lay_out({{SpeedButton16, lookup_text(342) + QStringLiteral(" F1")},
+             {SpeedButton17, lookup_text(343) + QStringLiteral(" F2")}});
+    for (TSpeedButton* b : {SpeedButton63, SpeedButton66, SpeedButton67})
+        b->setHint(b->caption());
+}
+
 void TZelPlan::build_menus()
 {
     auto named = [](TMenuItem* item, const char* name) {
@@ -424,10 +455,13 @@ void TZelPlan::PageControl1Change(TObject*)
     if (tab != 0)
         ToolBar2->setVisible(false);
     if (tab == 0) {
-        if (Statik1)
-            Statik1->Show();
-        if (Graph01)
-            Graph01->Show();
+        // Shown over whatever module window was in front.
+        for (TForm* w : std::initializer_list<TForm*>{Statik1, Graph01})
+            if (w) {
+                w->Show();
+                if (w->embedded())
+                    w->raise();
+            }
         ToolBar2->setVisible(true);
         translate_statics_menu();
         ToolBar1->setMenu(StatikMenu);
@@ -456,6 +490,31 @@ void TZelPlan::PageControl1Change(TObject*)
         if (translate)
             translate();
         ToolBar1->setMenu(menu);
+    }
+}
+
+void TZelPlan::start_fixed_point_module(TForm* window, TMainMenu* menu, void (*translate)(), TForm* header)
+{
+    translate();
+    ToolBar1->setMenu(menu);
+    // The module's project header starts with the sender template.
+    if (auto* h = dynamic_cast<Tprojektstatik*>(header); h && h->Memo1a->lines().Count() == 0) {
+        try {
+            TStringList sender;
+            sender.LoadFromFile(Tprojektstatik::sender_template_path());
+            h->Memo1a->lines().Assign(sender);
+        } catch (const EInOutError&) {
+            // Without a template the header starts empty.
+        }
+    }
+    // The module's window covers the area below the bar; the other modules' give way.
+    for (TForm* w : std::initializer_list<TForm*>{LBogen, UBogen, Axial, Festp_01})
+        if (w && w != window)
+            w->Hide();
+    if (window) {
+        window->Show();
+        if (window->embedded())
+            window->raise();
     }
 }
 

@@ -1,5 +1,5 @@
 // Help: the user manual, rendered from its report template in the current
-// edition and language into the installation's "Dokumentation" folder and
+// edition and language into the user's "Dokumentation" folder and
 // opened in the PDF viewer; and the fire-protection guide in the language
 // the user picks.
 #include "Zelpl01.h"
@@ -13,6 +13,7 @@
 
 #include "Editions.h"
 #include "Files.h"
+#include "Folders.h"
 #include "Processes.h"
 #include "ShellFiles.h"
 #include "TextLookup.h"
@@ -107,8 +108,8 @@ void TZelPlan::export_manual()
         if (const auto shown = manual_page_shown(edition, i))
             report->page(i).setVisible(*shown);
 
-    const QString folder = program + QStringLiteral("/Dokumentation");
-    make_folder_quiet(folder);
+    // The manual is written for this user, never into the program folder.
+    const QString folder = user_folder_for_writing(QStringLiteral("Dokumentation"));
     if (!QDir(folder).exists()) {
         close_progress();
         warn(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder));

@@ -84,11 +84,11 @@ void TZelPlan::open_databases()
     for (const StartupCopy& c : startup_copies(program, data))
         if (!c.only_when_missing || !file_exists(c.to))
             copy_file_quiet(c.from, c.to);
-    // The guides move only once their copy is complete (move_file keeps the
-    // source otherwise).
+    // The guides are copied, not moved: the program folder is read-only at
+    // run time, and a new installation's guides replace the user's copies.
     for (const QString& guide : guide_file_names())
         if (file_exists(program + QStringLiteral("/Data/") + guide))
-            move_file_quiet(program + QStringLiteral("/Data/") + guide, update + QLatin1Char('/') + guide);
+            copy_file_quiet(program + QStringLiteral("/Data/") + guide, update + QLatin1Char('/') + guide);
     for (const QString& old : old_installer_names())
         delete_file_quiet(update + QLatin1Char('/') + old);
 
@@ -223,9 +223,8 @@ void TZelPlan::FormClose(TObject*, TCloseAction& Action)
     for (const QString& name : shutdown_data_files())
         delete_file_quiet(data + QLatin1Char('/') + name);
     delete_rail_pictures(data);
-    const QString programData = Edit2->text() + QStringLiteral("/Data/");
-    for (const QString& name : obsolete_guide_files())
-        delete_file_quiet(programData + name);
+    // Guides of earlier installations are left to the installer: the program
+    // folder is not written at run time.
     if (Statik1)
         Statik1->Close();
 }

@@ -5,6 +5,7 @@
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -13,6 +14,7 @@
 #include "StdCtrls.h"
 
 #include "StartupRules.h"
+#include "ZelplanGlyphs.h"
 #include "TextLookup.h"
 
 #include "Abkuerzung.h"
@@ -47,18 +49,35 @@
 #include "system100120.h"
 #include "zelmoradresse.h"
 
+#include <QPainter>
+
+namespace {
+
+constexpr int tool_button_width = 26;
+constexpr int tool_button_height = 28;
+
+}
+
+int caption_width(TSpeedButton* b, const QString& caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    // A picture beside the caption takes its width and the gap.
+    const int picture = b->glyph().isNull() ? 0 : b->glyph().width() / std::max(b->numGlyphs(), 1) + b->spacing();
+    return QFontMetrics(b->Font().qfont()).horizontalAdvance(caption) + picture + caption_padding;
+}
+
 namespace {
 
 TSpeedButton* tool(TSpeedButton* b, const char* name, QWidget* parent, int& x, const QString& caption,
                    const QString& hint, int width)
 {
-    width = std::max(width - 7, 28);
     if (!b)
         b = new TSpeedButton(parent);
     if (b->objectName().isEmpty())
         b->setObjectName(QString::fromLatin1(name));
     b->setParent(parent);
-    b->setBounds(x, 3, width, 28);
+    b->setBounds(x, 3, width, tool_button_height);
     b->setCaption(caption);
     b->setHint(hint);
     b->setShowHint(true);
@@ -99,42 +118,49 @@ QString beam_system(int size_code)
 
 void TZelPlan::build_tool_row()
 {
+    // Picture buttons; the hints name the commands in the user's language
+    // (set with the language). The two beam-system buttons show the sizes.
     int x = 2;
-    auto row = [&](TSpeedButton*& b, const char* name, const char* caption, const QString& hint, int w = 38) {
-        b = tool(b, name, Panel4, x, QString::fromUtf8(caption), hint, w);
+    auto row = [&](TSpeedButton*& b, const char* name, const QString& hint, const QString& caption = {}) {
+        // A caption is measured in the button's font: the button grows to hold it.
+        if (!b)
+            b = new TSpeedButton(Panel4);
+        const int w = std::max(tool_button_width, caption_width(b, caption));
+        b = tool(b, name, Panel4, x, caption, hint, w);
+        b->setGlyph(tool_row_glyph(QString::fromLatin1(name)));
     };
     anpassen = Neuzeichnen = SpeedButton22 = SpeedButton32 = SpeedButton27 = SpeedButton24 = SpeedButton7 = nullptr;
     SpeedButton12 = SpeedButton20 = SpeedButton2 = SpeedButton52 = SpeedButton53 = SpeedButton9 = nullptr;
     SpeedButton19 = SpeedButton21 = SpeedButton4 = SpeedButton18 = SpeedButton65 = SpeedButton23 = nullptr;
-    row(SpeedButton26, "SpeedButton26", "Design", QStringLiteral("Designvorauswahl"), 48);
-    row(SpeedButton5, "SpeedButton5", "Maus", QStringLiteral("Mauskontakt"));
-    row(anpassen, "anpassen", "Anp.", QStringLiteral("Zeichnung anpassen"));
-    row(Neuzeichnen, "Neuzeichnen", "Neu", QStringLiteral("Neuzeichnen"));
-    row(SpeedButton13, "SpeedButton13", "R\u00fcckg.", QString::fromUtf8("R\u00fcckg\u00e4ngig"), 44);
-    row(ButtonPunkt, "ButtonPunkt", "Punkt", QStringLiteral("Hilfspunkt"));
-    row(SpeedButton23, "SpeedButton23", "DB", QStringLiteral("Datenbank"));
-    row(SpeedButton22, "SpeedButton22", "Ma\u00dfst.", QString::fromUtf8("Ma\u00dfstab"));
-    row(SpeedButton32, "SpeedButton32", "Warn.", QStringLiteral("Warnungen und Fehler"));
-    row(SpeedButton31, "SpeedButton31", "Anker", QString::fromUtf8("Anker\u00fcbersicht"));
-    row(SpeedButton27, "SpeedButton27", "Knick", QString::fromUtf8("Pr\u00fcfung der Druckstreben gegen Ausknicken"));
-    row(SpeedButton24, "SpeedButton24", "Lager", QStringLiteral("Lastreaktionen der Lager"));
-    row(SpeedButton7, "SpeedButton7", "Erg.", QStringLiteral("Ergebnisse"));
-    row(SpeedButton28, "SpeedButton28", "Auto", QStringLiteral("Automatische Neuberechnung"));
-    row(SpeedButton25, "SpeedButton25", "E+A", QStringLiteral("Ergebnisse + AUTO"));
-    row(SpeedButton12, "SpeedButton12", "St\u00fctzw.", QString::fromUtf8("St\u00fctzweitentabelle"), 44);
-    row(SpeedButton20, "SpeedButton20", "Lasten", QStringLiteral("Lasten"), 42);
-    row(SpeedButton2, "SpeedButton2", "Tr\u00e4ger", QString::fromUtf8("Tr\u00e4ger"), 42);
-    row(SpeedButton52, "SpeedButton52", "TKO 100", beam_system(100), 50);
-    row(SpeedButton53, "SpeedButton53", "TKO 120", beam_system(120), 50);
-    row(SpeedButton9, "SpeedButton9", "Trastel", QString::fromUtf8("Tr\u00e4gersystem Trastel"), 44);
-    row(SpeedButton19, "SpeedButton19", "Zelmor", QStringLiteral("Zelmor-Bauteile"), 44);
-    row(SpeedButton21, "SpeedButton21", "Lager", QStringLiteral("allgemeine Lager"));
-    row(SpeedButton4, "SpeedButton4", "Ebenen", QStringLiteral("Konstruktionsebenen"), 44);
-    row(SpeedButton18, "SpeedButton18", "Bauk.", QString::fromUtf8("Bauk\u00f6rper"));
-    row(SpeedButton58, "SpeedButton58", "Pr\u00fcf.", QString::fromUtf8("Lagerreaktionskraft pr\u00fcfen"));
-    row(SpeedButton62, "SpeedButton62", "St\u00fcckl.", QString::fromUtf8("St\u00fcckliste"), 44);
-    row(SpeedButton64, "SpeedButton64", "Sicht", QStringLiteral("Sichtbarkeit der Ebenen"));
-    row(SpeedButton65, "SpeedButton65", "%", QStringLiteral("Auslastung in % Trastel"), 28);
+    row(SpeedButton26, "SpeedButton26", QStringLiteral("Designvorauswahl"));
+    row(SpeedButton5, "SpeedButton5", QStringLiteral("Mauskontakt"));
+    row(anpassen, "anpassen", QStringLiteral("Zeichnung anpassen"));
+    row(Neuzeichnen, "Neuzeichnen", QStringLiteral("Neuzeichnen"));
+    row(SpeedButton13, "SpeedButton13", QString::fromUtf8("R\u00fcckg\u00e4ngig"));
+    row(ButtonPunkt, "ButtonPunkt", QStringLiteral("Hilfspunkt"));
+    row(SpeedButton23, "SpeedButton23", QStringLiteral("Datenbank"));
+    row(SpeedButton22, "SpeedButton22", QString::fromUtf8("Ma\u00dfstab"));
+    row(SpeedButton32, "SpeedButton32", QStringLiteral("Warnungen und Fehler"));
+    row(SpeedButton31, "SpeedButton31", QString::fromUtf8("Anker\u00fcbersicht"));
+    row(SpeedButton27, "SpeedButton27", QString::fromUtf8("Pr\u00fcfung der Druckstreben gegen Ausknicken"));
+    row(SpeedButton24, "SpeedButton24", QStringLiteral("Lastreaktionen der Lager"));
+    row(SpeedButton7, "SpeedButton7", QStringLiteral("Ergebnisse"));
+    row(SpeedButton28, "SpeedButton28", QStringLiteral("Automatische Neuberechnung"));
+    row(SpeedButton25, "SpeedButton25", QStringLiteral("Ergebnisse + AUTO"));
+    row(SpeedButton12, "SpeedButton12", QString::fromUtf8("St\u00fctzweitentabelle"));
+    row(SpeedButton20, "SpeedButton20", QStringLiteral("Lasten"));
+    row(SpeedButton2, "SpeedButton2", QString::fromUtf8("Tr\u00e4ger"));
+    row(SpeedButton52, "SpeedButton52", beam_system(100), QStringLiteral("100"));
+    row(SpeedButton53, "SpeedButton53", beam_system(120), QStringLiteral("120"));
+    row(SpeedButton9, "SpeedButton9", QString::fromUtf8("Tr\u00e4gersystem Trastel"));
+    row(SpeedButton19, "SpeedButton19", QStringLiteral("Zelmor-Bauteile"));
+    row(SpeedButton21, "SpeedButton21", QStringLiteral("allgemeine Lager"));
+    row(SpeedButton4, "SpeedButton4", QStringLiteral("Konstruktionsebenen"));
+    row(SpeedButton18, "SpeedButton18", QString::fromUtf8("Bauk\u00f6rper"));
+    row(SpeedButton58, "SpeedButton58", QString::fromUtf8("Lagerreaktionskraft pr\u00fcfen"));
+    row(SpeedButton62, "SpeedButton62", QString::fromUtf8("St\u00fcckliste"));
+    row(SpeedButton64, "SpeedButton64", QStringLiteral("Sichtbarkeit der Ebenen"));
+    row(SpeedButton65, "SpeedButton65", QStringLiteral("Auslastung in % Trastel"));
 
     make_toggle(SpeedButton5, 5);
     make_toggle(anpassen, 66);
@@ -154,7 +180,21 @@ void TZelPlan::build_tool_row()
     ToolButton7 = new TToolButton(ToolBar3);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setStyle(tbsCheck);
-    ToolButton7->setCaption(QStringLiteral("Bild"));
+    // Its two pictures stand at the image indices the toggle switches between.
+    static TImageList pictures(16, 16);
+    if (pictures.Count() == 0) {
+        QImage strip(16 * 58, 16, QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        QPainter p(&strip);
+        p.drawImage(16 * 56, 0, picture_toggle_glyph(false));
+        p.drawImage(16 * 57, 0, picture_toggle_glyph(true));
+        p.end();
+        TBitmap bitmap;
+        bitmap.setImage(strip);
+        pictures.Add(&bitmap);
+    }
+    ToolBar3->setImages(&pictures);
+    ToolButton7->setCaption(QString());
     ToolButton7->setImageIndex(56);
     ToolButton7->setVisible(true);
     ToolButton5 = new TToolButton(ToolBar3);

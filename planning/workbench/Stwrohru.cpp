@@ -1,6 +1,7 @@
 #include "Stwrohru.h"
 
 #include "Grids.h"
+#include "TextLookup.h"
 
 TSTWRohre* STWRohre = nullptr;
 
@@ -16,4 +17,12 @@ TSTWRohre::TSTWRohre()
     StringGrid1->setColCount(10);
     StringGrid1->setRowCount(2);
     StringGrid1->setAlign(alClient);
+
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+void TSTWRohre::FormActivate(TObject*)
+{
+    Font().setSize(Screen->pixelsPerInch() == 120 ? 7 : 8);
+    setCaption(lookup_text(682));
 }

@@ -9,6 +9,9 @@ public:
     TSTWRohre();
 
     TStringGrid* StringGrid1;  // one pipe span per row, column 0 "*" when marked
+
+    // Font by the screen scale and the caption in the current language.
+    void FormActivate(TObject* Sender);
 };
 
 extern TSTWRohre* STWRohre;

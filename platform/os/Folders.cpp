@@ -55,15 +55,21 @@ QString join_path(const QString& folder, const QString& relative)
     return native_path(folder + QLatin1Char('/') + relative);
 }
 
-QString user_file_path(const QString& relative)
+QString user_file(const QString& program_folder, const QString& relative, UserFileAccess access)
 {
-    return join_path(user_data_folder(), relative);
-}
-
-QString readable_user_file(const QString& program_folder, const QString& relative)
-{
-    const QString own = user_file_path(relative);
+    const QString own = join_path(user_data_folder(), relative);
+    if (access == UserFileAccess::Write) {
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        return own;
+    }
     if (QFileInfo(own).isFile())
         return own;
     return join_path(program_folder, relative);
+}
+
+QString user_folder_for_writing(const QString& relative)
+{
+    const QString folder = join_path(user_data_folder(), relative);
+    QDir().mkpath(folder);
+    return folder;
 }

@@ -17,10 +17,18 @@ QString runtime_folder();
 QString native_path(const QString& windows_path);
 // folder + relative path in either spelling, with exactly one separator between.
 QString join_path(const QString& folder, const QString& relative);
-// A file the program writes where the installation names a folder of its
-// own ("Individuelle Daten/roodb˜.rdba"): the same relative path below the
-// per-user data folder, since the installation is read-only.
-QString user_file_path(const QString& relative);
-// The file to read: the user's copy when it exists, else the one shipped in
-// the program folder (which may not exist either).
-QString readable_user_file(const QString& program_folder, const QString& relative);
+
+// Files the installation keeps below the program folder ("Individuelle
+// Daten/pontixAE.qxr", "Data/pfad.qxr", "Dokumentation/...") but a program
+// writes at run time. The program folder is never written: it is shared by
+// every user and an installed program may not write there. Such a file goes
+// to the per-user data folder under the same relative path, and readers take
+// the user's copy when there is one, else the copy shipped with the program.
+// All three programs use these, so what one writes the others read.
+enum class UserFileAccess { Read, Write };
+// Read: user_data_folder()/relative when that file exists, else
+// program_folder/relative. Write: user_data_folder()/relative, with its
+// folder made when missing.
+QString user_file(const QString& program_folder, const QString& relative, UserFileAccess access);
+// The folder counterpart for exports: user_data_folder()/relative, made when missing.
+QString user_folder_for_writing(const QString& relative);

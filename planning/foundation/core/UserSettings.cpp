@@ -35,9 +35,14 @@ void read_flag(const QStringList& lines, int i, bool fallback, bool& value)
 
 }
 
-QString settings_file_path(const QString& program_folder)
+QString settings_file_relative()
 {
-    return QDir(program_folder).filePath(QStringLiteral("Individuelle Daten/pontixAE.qxr"));
+    return QStringLiteral("Individuelle Daten/pontixAE.qxr");
+}
+
+QString settings_file_path(const QString& folder)
+{
+    return QDir(folder).filePath(settings_file_relative());
 }
 
 QStringList settings_file_lines(const UserSettings& s)

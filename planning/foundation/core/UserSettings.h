@@ -21,8 +21,11 @@ struct UserSettings {
 constexpr int settings_line_count = 10;
 constexpr int autosave_interval_count = 5;
 
-// "…/Individuelle Daten/pontixAE.qxr" under the program folder.
-QString settings_file_path(const QString& program_folder);
+// The file's place relative to the program folder; the program writes it to
+// the user's data folder under the same relative path (see user_file).
+QString settings_file_relative();
+// "…/Individuelle Daten/pontixAE.qxr" under the given folder.
+QString settings_file_path(const QString& folder);
 
 // The ten lines of the file, in the order of the file.
 QStringList settings_file_lines(const UserSettings& settings);

@@ -30,9 +30,3 @@ QStringList shutdown_data_files()
     return names;
 }
 
-QStringList obsolete_guide_files()
-{
-    return {"Zelmor_BSLF__Entwurf_2018-06-11.pdf", "Zelmor_BSLF__Entwurf_2018-06-12.pdf",
-            "Zelmor_BSLF__Entwurf_2018-06-18.pdf", "BSLF_2018-06.pdf", "BSLF_2018-07-16.pdf",
-            "BSLF_2018-06_PL.pdf"};
-}

@@ -21,5 +21,3 @@ QStringList guide_file_names();
 
 // Temporary files of the data folder deleted when the program closes.
 QStringList shutdown_data_files();
-// Guide files of earlier installations deleted from the program's Data folder.
-QStringList obsolete_guide_files();

@@ -91,6 +91,11 @@ QString format_converted(double value)
     return FormatFloat(QStringLiteral("###,###,###,###,##0.##########"), value);
 }
 
+QString converter_empty_text()
+{
+    return FormatFloat(QStringLiteral("0.00"), 0.0);
+}
+
 double converter_input_value(const QString& text)
 {
     return text.trimmed().isEmpty() ? 0.0 : parse_number(text);

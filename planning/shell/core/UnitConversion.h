@@ -25,6 +25,11 @@ std::vector<double> convert_units(UnitFamily family, int from, double value);
 // ten decimals. Uses the run-time's format settings.
 QString format_converted(double value);
 
+// The text of every edit before anything was typed: nought with two
+// decimals, "0,00" or "0.00" by the run-time's format settings, so that the
+// empty state and the results use the same separators.
+QString converter_empty_text();
+
 // What a typed input text counts as: blank text is 0, anything else goes
 // through the tolerant number reading.
 double converter_input_value(const QString& text);

@@ -20,9 +20,9 @@ QString update_server_from_text(const QString& text)
     return default_update_server();
 }
 
-QString update_server_file(const QString& program_folder)
+QString update_server_file_relative()
 {
-    return program_folder + QStringLiteral("/Individuelle Daten/pontix_update.qxr");
+    return QStringLiteral("Individuelle Daten/pontix_update.qxr");
 }
 
 bool valid_version_text(const QString& version)

@@ -9,8 +9,9 @@ QString default_update_server();
 // The configured base address: the first line of the given text when it is
 // an http(s) address, otherwise the default.
 QString update_server_from_text(const QString& text);
-// "<program folder>/Individuelle Daten/pontix_update.qxr".
-QString update_server_file(const QString& program_folder);
+// "Individuelle Daten/pontix_update.qxr", relative to the program folder;
+// read through user_file, so a user's own copy wins over the shipped one.
+QString update_server_file_relative();
 
 // The version name as the version file gives it: three groups of three
 // digits joined by dashes ("005-003-004"). Anything else is refused.

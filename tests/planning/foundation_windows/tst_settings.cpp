@@ -7,6 +7,7 @@
 #include "FormCreation.h"
 #include "FoundationRoutines.h"
 #include "TextLookup.h"
+#include "Folders.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "benutzerdefinierteES.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -67,7 +69,9 @@ private slots:
         install_language_sources();
         QDir(program.path()).mkpath("Individuelle Daten");
         WERBUNG->Edit1->setText(program.path());
-        settings_file = program.filePath("Individuelle Daten/pontixAE.qxr");
+        // Saved for this user, never into the program folder.
+        settings_file = user_file(program.path(), settings_file_relative(), UserFileAccess::Write);
+        QVERIFY(!settings_file.startsWith(program.path()));
     }
     void cleanupTestCase() { destroy_all_forms(); }
 
@@ -159,14 +163,33 @@ private slots:
 
     void unwritable_file_is_reported_and_the_dialog_stays()
     {
-        WERBUNG->Edit1->setText(program.filePath("missing-folder"));
+        // A file where the user's settings folder belongs: nothing can be written.
+        const QString folder = QFileInfo(settings_file).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        write_file(folder, "x");
         ScriptedDialogHost host;
         Einstellungen->Show();
         Einstellungen->BitBtn1->Click();
         QVERIFY(Einstellungen->isVisible());
         QCOMPARE(int(host.messages().size()), 1);
         Einstellungen->Hide();
-        WERBUNG->Edit1->setText(program.path());
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+    }
+
+    void shipped_settings_are_read_until_the_user_saves()
+    {
+        // The installation may ship a settings file; the user's copy wins once written.
+        const QString shipped = settings_file_path(program.path());
+        write_file(shipped, "\xEF\xBB\xBF" "10\r\n0\r\n0\r\n4\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n");
+        QCOMPARE(Einstellungen->read_settings_file()->language, QStringLiteral("4"));
+        show_and(Einstellungen, [] {
+            Einstellungen->Panel_IT->Click();
+            Einstellungen->BitBtn1->Click();
+        });
+        QCOMPARE(Einstellungen->read_settings_file()->language, QStringLiteral("9"));
+        QCOMPARE(file_bytes(shipped).split('\n').value(3), QByteArray("4\r"));
+        QFile::remove(shipped);
     }
 
     void screenshots()

@@ -80,7 +80,8 @@ void TestProjectHeaders::init()
     ZelPlan->feuer->setTag(0);
     QFile::remove(project_fixture::program(dir_) + "/Data/pontix11.qxr");
     QFile::remove(project_fixture::program(dir_) + "/Data/pontix11n.qxr");
-    QFile::remove(Tprojektstatik::editor_entry_path());
+    QFile::remove(Tprojektstatik::editor_entry_path(UserFileAccess::Write));
+    QFile::remove(project_fixture::program(dir_) + "/Individuelle Daten/bearb.qxr");
     Graph01->StatusBar1->Panels(0)->setText(QString());
 }
 
@@ -252,7 +253,7 @@ void TestProjectHeaders::fixed_point_clipboard_keeps_its_own_notes()
 void TestProjectHeaders::project_book_append_adds_an_entry_per_click()
 {
     adresse->replace_book({});
-    const QString backup = Tadresse::backup_path();
+    const QString backup = Tadresse::backup_path(UserFileAccess::Write);
     QFile::remove(backup);
     fill(projektLBogen1, "L");
     ScriptedDialogHost host;
@@ -448,7 +449,7 @@ void TestProjectHeaders::header_asks_for_the_sender()
 
 void TestProjectHeaders::editor_entry_load_and_save()
 {
-    const QString file = Tprojektstatik::editor_entry_path();
+    const QString file = Tprojektstatik::editor_entry_path(UserFileAccess::Write);
     bearbeiter->Memo1->setText("bleibt");
     bearbeiter->FormActivate(nullptr);
     QCOMPARE(bearbeiter->caption(), QStringLiteral("Bearbeiter"));

@@ -36,7 +36,13 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "Einstellungen.h"
+#include "L_bogen.h"
+#include "Warnungu.h"
+#include "adresse.h"
+#include "bearbeiter.h"
 #include "datenmodul1.h"
+#include "pfadang.h"
 #include "speicher.h"
 
 #include <QDir>
@@ -83,6 +89,35 @@ QString pdf_info(const QString& file)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Every file below a folder with its size and time of last change.
+QMap<QString, QString> folder_state(const QString& folder)
+{
+    QMap<QString, QString> state;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        // A folder counts by its presence: a test that renames a shipped file
+        // and puts it back touches the folder, not the installation.
+        const QFileInfo info(it.next());
+        state.insert(info.filePath().mid(folder.size()),
+                     info.isDir() ? QString("folder")
+                                  : QString::number(info.size()) + ' ' + info.lastModified().toString(Qt::ISODateWithMs));
+    }
+    return state;
+}
+
+// The entries that differ between two folder states.
+QString changes(const QMap<QString, QString>& now, const QMap<QString, QString>& before)
+{
+    QStringList out;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            out << it.key() + " " + it.value() + " (was " + before.value(it.key(), "missing") + ")";
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!now.contains(it.key()))
+            out << it.key() + " removed";
+    return out.join("; ");
+}
+
 int count_ops(const std::vector<CanvasOp>& ops, const QString& name)
 {
     return int(std::count_if(ops.begin(), ops.end(), [&](const CanvasOp& o) { return o.name == name; }));
@@ -97,6 +132,7 @@ class TestShellFrame : public QObject {
     QString program_;
     QString data_;
     QStringList opened_;
+    QMap<QString, QString> programState_;
 
 private slots:
     void initTestCase()
@@ -115,6 +151,9 @@ private slots:
         QVERIFY(QFile::exists(program_ + "/Data/pontix_HB.xml"));
         // A German user whose settings ask for English (line 4 = settings index 1).
         write_lines(program_ + "/Individuelle Daten/pontixAE.qxr", {"10", "0", "0", "1", "1", "0", "1", "1", "1", "1"});
+        // The guides a new installation ships in its Data folder.
+        write_lines(program_ + "/Data/BSLF_DE.pdf", {"guide"});
+        programState_ = folder_state(program_);
         set_url_opener([this](const QUrl& url) {
             opened_ << url.toLocalFile();
             return true;
@@ -216,14 +255,14 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QString, title);
         (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
-        QDir(program_ + "/Dokumentation").removeRecursively();
+        QDir(data_ + "/Dokumentation").removeRecursively();
         opened_.clear();
         ScriptedDialogHost host;
         ZelPlan->Hilfe6Click(nullptr);
         ZelPlan->Hilfe6Click(nullptr);   // F1 twice overwrites without a question
         ZelPlan->SB_4S->setDown(true);
         QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? "" : host.messages()[0].text));
-        const QString pdf = program_ + "/Dokumentation/" + file;
+        const QString pdf = data_ + "/Dokumentation/" + file;
         QVERIFY(QFile::exists(pdf));
         QCOMPARE(opened_, QStringList({pdf, pdf}));
         const QString info = pdf_info(pdf);
@@ -369,6 +408,93 @@ private slots:
         QCOMPARE(ZelPlan->Panel22->caption(), QString("0"));
     }
 
+    // Each module page shows what belongs to it: the statics windows, the
+    // fixed-point module's window, and on the other pages the module that
+    // was in front. Nothing of the start window shows through.
+    void module_pages_show_their_own_windows()
+    {
+        ZelPlan->resize(1600, 900);
+        ZelPlan->Zurcksetzen2Click(nullptr);
+        const QStringList pages{"statik", "festpunkte", "beispiele", "kataloge", "hilfe"};
+        for (int language : {0, 1}) {
+            ZelPlan->BS_OF->setTag(language);
+            ZelPlan->ComboBox2xClick(nullptr);
+            for (int tab : {0, 1, 2, 3, 4, 0, 2}) {
+                ZelPlan->PageControl1->setTabIndex(tab);
+                ZelPlan->PageControl1Change(nullptr);
+                QApplication::processEvents();
+                // What a click in the middle of the module area would reach.
+                const QPoint middle(ZelPlan->width() / 2, ZelPlan->tag() + (ZelPlan->height() - ZelPlan->tag()) / 2);
+                QWidget* hit = ZelPlan->childAt(middle);
+                TForm* owner = nullptr;
+                for (QWidget* w = hit; w && !owner; w = w->parentWidget())
+                    if (auto* f = dynamic_cast<TForm*>(w); f && f != ZelPlan)
+                        owner = f;
+                QVERIFY2(owner, qPrintable(QString("page %1: nothing below the bar").arg(tab)));
+                QVERIFY2(owner != WERBUNG, qPrintable(QString("page %1 shows the start window").arg(tab)));
+                const bool fixedPoint = owner == LBogen;
+                QCOMPARE(fixedPoint, tab == 1 || ZelPlan->ToolBar1->menu() == ZelPlan->LBogenMenu);
+                pontix_test::save_screenshot(ZelPlan, QString("shell_main_%1_%2").arg(pages[tab], language ? "en" : "de"));
+            }
+        }
+        ZelPlan->BS_OF->setTag(0);
+        ZelPlan->ComboBox2xClick(nullptr);
+    }
+
+    // Every caption of the bar and its pages fits its button in the font it
+    // is drawn in, in either language; at 1600 pixels every tool-row button
+    // lies inside the row.
+    void bar_captions_fit_their_buttons()
+    {
+        ZelPlan->resize(1600, 900);
+        ZelPlan->Zurcksetzen2Click(nullptr);
+        ZelPlan->PageControl1->setTabIndex(0);
+        ZelPlan->PageControl1Change(nullptr);
+        for (int language : {0, 1}) {
+            ZelPlan->BS_OF->setTag(language);
+            ZelPlan->ComboBox2xClick(nullptr);
+            // As the edition and the construction kind show them.
+            for (TSpeedButton* b : {ZelPlan->SpeedButton58, ZelPlan->SpeedButton64, ZelPlan->SpeedButton65})
+                b->setVisible(true);
+            ZelPlan->SpeedButton65->setWidth(20);
+            QStringList cut;
+            for (QWidget* w : ZelPlan->ConPan->findChildren<QWidget*>()) {
+                auto* b = dynamic_cast<TSpeedButton*>(w);
+                if (!b || !b->isVisibleTo(ZelPlan) || b->caption().isEmpty())
+                    continue;
+                const int picture = b->glyph().isNull() ? 0 : b->glyph().width() / b->numGlyphs() + b->spacing();
+                const int needed = QFontMetrics(b->Font().qfont()).horizontalAdvance(b->caption()) + picture;
+                if (needed + 4 > b->width())
+                    cut << QString("%1 \"%2\" needs %3 of %4").arg(b->objectName(), b->caption()).arg(needed).arg(b->width());
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+            for (TSpeedButton* b : {ZelPlan->SpeedButton58, ZelPlan->SpeedButton64, ZelPlan->SpeedButton65}) {
+                QVERIFY(b->isVisibleTo(ZelPlan));
+                QVERIFY2(b->geometry().right() < ZelPlan->Panel4->width(), qPrintable(b->objectName()));
+                QVERIFY(!b->glyph().isNull());
+            }
+            QVERIFY(ZelPlan->Panel4->geometry().right() < ZelPlan->width());
+            QVERIFY(ZelPlan->ToolBar3->geometry().right() < ZelPlan->PaintBox1->left());
+        }
+        QCOMPARE(ZelPlan->SpeedButton8->caption(), lookup_text(50));
+        ZelPlan->SpeedButton58->setVisible(false);
+        ZelPlan->BS_OF->setTag(0);
+        ZelPlan->ComboBox2xClick(nullptr);
+    }
+
+    void warning_box_takes_its_caption_from_the_store()
+    {
+        ZelPlan->BS_OF->setTag(1);
+        Warnung->FormActivate(nullptr);
+        QCOMPARE(Warnung->caption(), lookup_text(284));
+        QVERIFY(Warnung->caption() != QString("Warnung!"));
+        QCOMPARE(Warnung->position(), poDesktopCenter);
+        QCOMPARE(Warnung->borderIcons(), 0);
+        ZelPlan->BS_OF->setTag(0);
+        Warnung->FormActivate(nullptr);
+        QCOMPARE(Warnung->caption(), QString("Warnung!"));
+    }
+
     void tool_row_chooses_workbench_pages()
     {
         ZelPlan->SpeedButton22->Click();
@@ -391,6 +517,42 @@ private slots:
         QCOMPARE(DBTeile->height(), 275);
         QCOMPARE(DBTeile->top(), Graph01->top() + (Graph01->height() - Graph01->clientHeight()) + 30);
         DBTeile->Hide();
+    }
+
+    // What the program writes goes to the user's data folder under the same
+    // relative path; the installation stays as it was shipped.
+    void program_folder_is_never_written()
+    {
+        ScriptedDialogHost host;
+        host.onShowModal([](QWidget*) {
+            Einstellungen->Panel_HU->Click();
+            Einstellungen->BitBtn1->Click();
+            return int(mrOk);
+        });
+        ZelPlan->Einstellungen2Click(nullptr);
+        const QString settings = data_ + "/Individuelle Daten/pontixAE.qxr";
+        QVERIFY(QFile::exists(settings));
+        // The next start reads the user's copy: Hungarian, settings index 6.
+        QCOMPARE(Einstellungen->read_settings_file()->language, QString("6"));
+        // The language in use changes only at the next start.
+        QCOMPARE(ZelPlan->BS_OF->tag(), 0);
+
+        ZelPlan->Hilfe6Click(nullptr);
+        QVERIFY(QFile::exists(data_ + "/Dokumentation/handbuch_Pontix.pdf"));
+        QVERIFY(QFile::exists(data_ + "/pontixupdate/BSLF_DE.pdf"));
+
+        pfadang->DirectoryListBox1->setText(home_.path());
+        pfadang->Button1Click(nullptr);
+        QVERIFY(QFile::exists(data_ + "/Data/pfad.qxr"));
+        bearbeiter->Memo1->setText("Erika Muster");
+        bearbeiter->SpeedButton2Click(nullptr);
+        QVERIFY(QFile::exists(data_ + "/Individuelle Daten/bearb.qxr"));
+        adresse->replace_book({{{" 42 ", "Halle", "B", "Firma", "Auftrag", "Ich", "Bem", "Notiz", "Anm"}}});
+        adresse->Button2Click(nullptr);
+        QVERIFY(QFile::exists(data_ + "/Individuelle Daten/projektbuch.prb"));
+        QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? "" : host.messages()[0].text));
+
+        QVERIFY2(folder_state(program_) == programState_, qPrintable(changes(folder_state(program_), programState_)));
     }
 
     void closing_runs_the_bar_and_removes_the_rail_pictures()
@@ -420,6 +582,7 @@ private slots:
         for (const QString& file : pictures)
             QVERIFY2(!QFile::exists(file), qPrintable(file));
         QVERIFY(QFile::exists(data_ + "/eigenes.bmp"));
+        QVERIFY2(folder_state(program_) == programState_, qPrintable(changes(folder_state(program_), programState_)));
     }
 };
 

@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(WERBUNG->pfad_dat->tag(), 1);
         QVERIFY(!WERBUNG->Timer1->enabled());
         QVERIFY(QFile::exists(data_ + "/pontixpf.qxr"));
-        QVERIFY(QFile::exists(install_ + "/Data/pfad.qxr"));
+        // The working path is written for this user, not into the installation.
+        QVERIFY(QFile::exists(data_ + "/Data/pfad.qxr"));
         // Nothing travels from the user's folder into the program folder.
         QVERIFY(!QFile::exists(install_ + "/Data/Qxr_Update.qxr"));
         ZelPlan->resize(1280, 900);
@@ -207,6 +208,37 @@ private slots:
         umrechnung->resize(600, 500);
         umrechnung->FormResize(nullptr);
         QCOMPARE(umrechnung->width(), 900);
+    }
+
+    // The empty state and the results use the separators of the format
+    // settings in force: no German "0,00" beside English results.
+    void unit_converter_uses_one_number_format()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char('.');
+        FormatSettings().ThousandSeparator = QLatin1Char(',');
+        ScriptedDialogHost host;
+        for (int i = 0; i < 3; ++i)
+            host.onShowModal([](QWidget* w) {
+                static_cast<Tumrechnung*>(w)->FormActivate(nullptr);
+                return int(mrCancel);
+            });
+        ZelPlan->SpeedButton63->Click();
+        // The area family was never used.
+        QCOMPARE(umrechnung->Edit7->text(), QString("0.00"));
+        QCOMPARE(umrechnung->Em2->text(), QString("0.00"));
+        umrechnung->RadioGroup4->setItemIndex(3);   // m^2
+        umrechnung->Edit7->setText("1.5");
+        QCOMPARE(umrechnung->Emm2->text(), QString("1,500,000"));
+        QCOMPARE(umrechnung->Em2->text(), QString("1.5"));
+        // A used family keeps its values when the dialog comes back.
+        ZelPlan->SpeedButton63->Click();
+        QCOMPARE(umrechnung->Em2->text(), QString("1.5"));
+        // The spring constant family follows the German settings once they are back.
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+        ZelPlan->SpeedButton63->Click();
+        QCOMPARE(umrechnung->Edit6->text(), QString("0,00"));
+        QCOMPARE(umrechnung->EditkNprocm->text(), QString("0,00"));
     }
 
     void second_instance_is_refused_and_stale_lock_is_taken_over()

@@ -3,6 +3,9 @@
 #include "Locale.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,6 +43,7 @@ class TestFolders : public QObject {
 
 private slots:
     void userDataFolderFollowsXdg();
+    void userFilesAreWrittenForTheUserAndReadWithFallback();
     void programFolderHoldsTheProgram();
     void defaultWorkingPathIsHome();
     void nativePath_data();
@@ -51,6 +55,39 @@ private slots:
     void languageIdIgnoresSortBits();
     void replaceableClock();
 };
+
+void TestFolders::userFilesAreWrittenForTheUserAndReadWithFallback()
+{
+    QTemporaryDir home, program;
+    EnvironmentGuard env;
+    env.set("XDG_DATA_HOME", home.path());
+    const QString relative = QStringLiteral("Individuelle Daten/pontixAE.qxr");
+    const QString shipped = program.path() + QLatin1Char('/') + relative;
+    const QString own = home.path() + QStringLiteral("/Qxr_Pontix_DATA_E/") + relative;
+
+    // Nothing anywhere: the reader names the shipped place.
+    QCOMPARE(user_file(program.path(), relative, UserFileAccess::Read), shipped);
+    QVERIFY(QDir().mkpath(QFileInfo(shipped).absolutePath()));
+    QFile f(shipped);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QCOMPARE(user_file(program.path(), relative, UserFileAccess::Read), shipped);
+
+    // The writer never names the program folder, and makes the user's folder.
+    const QString written = user_file(program.path(), relative, UserFileAccess::Write);
+    QCOMPARE(written, own);
+    QVERIFY(QFileInfo(QFileInfo(own).absolutePath()).isDir());
+    QFile w(written);
+    QVERIFY(w.open(QIODevice::WriteOnly));
+    w.close();
+    // Once the user has a copy, readers take it; both spellings of the path agree.
+    QCOMPARE(user_file(program.path(), relative, UserFileAccess::Read), own);
+    QCOMPARE(user_file(program.path(), QStringLiteral("\\Individuelle Daten\\pontixAE.qxr"), UserFileAccess::Read), own);
+
+    const QString docs = user_folder_for_writing(QStringLiteral("Dokumentation"));
+    QCOMPARE(docs, home.path() + QStringLiteral("/Qxr_Pontix_DATA_E/Dokumentation"));
+    QVERIFY(QFileInfo(docs).isDir());
+}
 
 void TestFolders::userDataFolderFollowsXdg()
 {

@@ -16,7 +16,7 @@ private slots:
     {
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-        QCOMPARE(user_file_path("Individuelle Daten/roodb\u02DC.rdba"),
+        QCOMPARE(user_file(QString(), "Individuelle Daten/roodb\u02DC.rdba", UserFileAccess::Write),
                  home.path() + "/Qxr_Pontix_DATA_E/Individuelle Daten/roodb\u02DC.rdba");
     }
     void read_from_the_user_copy_first()
@@ -24,12 +24,12 @@ private slots:
         QTemporaryDir home, program;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         const QString rel = QStringLiteral("Individuelle Daten/soodb\u02DC.sdba");
-        QCOMPARE(readable_user_file(program.path(), rel), program.path() + "/" + rel);
-        QDir().mkpath(QFileInfo(user_file_path(rel)).absolutePath());
-        QFile f(user_file_path(rel));
+        QCOMPARE(user_file(program.path(), rel, UserFileAccess::Read), program.path() + "/" + rel);
+        QDir().mkpath(QFileInfo(user_file(program.path(), rel, UserFileAccess::Write)).absolutePath());
+        QFile f(user_file(program.path(), rel, UserFileAccess::Write));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QCOMPARE(readable_user_file(program.path(), rel), user_file_path(rel));
+        QCOMPARE(user_file(program.path(), rel, UserFileAccess::Read), user_file(program.path(), rel, UserFileAccess::Write));
     }
 };
 
