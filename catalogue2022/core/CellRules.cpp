@@ -84,3 +84,8 @@ QString catalogue_text(const TextStore& store, int language, int n)
         return QString();
     return store.text(list, n);
 }
+
+QString finish_designation()
+{
+    return QStringLiteral(CATALOGUE_FINISH);
+}

@@ -43,3 +43,7 @@ QString picture_designation(const QString& designation);
 // Text n of the store in the viewer's language 0 to 11; any other index
 // gives the empty text.
 QString catalogue_text(const TextStore& store, int language, int n);
+
+// Short designation of the high-corrosion-protection finish ("Stahl, " + it
+// is a material choice of the rails and angle brackets).
+QString finish_designation();

@@ -29,6 +29,9 @@ public:
     QString ConnectionString() const { return connectionString_; }
     void setConnectionString(const QString& text);
     QString DatabaseFile() const;
+    // "Mode=Read" in the connection string opens the file read-only: every
+    // statement that would write fails.
+    bool ReadOnly() const;
 
     // Opening never creates a file: a missing or unreadable file raises an
     // EDatabaseError naming the path.
