@@ -2,6 +2,7 @@
 
 #include "CataloguePictures.h"
 #include "ComCtrls.h"
+#include "DBCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
 
@@ -77,10 +78,13 @@ TDataModule1::TDataModule1(TForm* mainWindow)
     ADOConnection1 = new TADOConnection();
     ADOConnection1->LoginPrompt = false;
     ADOQuery1 = new TADOQuery(ADOConnection1);
+    DataSource1 = new TDataSource();
+    DataSource1->setDataSet(ADOQuery1);
 }
 
 TDataModule1::~TDataModule1()
 {
+    delete DataSource1;
     delete ADOQuery1;
     delete ADOConnection1;
     delete ImageList1;

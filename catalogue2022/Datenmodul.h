@@ -10,6 +10,7 @@ class TForm;
 class TImageList;
 class TMainMenu;
 class TMenuItem;
+class TDataSource;
 
 class TDataModule1 : public QObject {
 public:
@@ -24,6 +25,7 @@ public:
     TImageList* ImageList1;
     TADOConnection* ADOConnection1;
     TADOQuery* ADOQuery1;
+    TDataSource* DataSource1;   // no control is bound to it
 
     void Beenden1Click(TObject* Sender);
 

@@ -261,6 +261,8 @@ void THM_kat::build_frame_tab()
     }
     SpeedButton[8]->setDown(true);
     ToolBar2 = make_control<TToolBar>(TabSheet2, "ToolBar2", 570, 0, 130, 32);
+    ToolBar2->setAlign(alNone);
+    ToolBar2->setBounds(570, 0, 130, 32);
     ToolBar2->setButtonWidth(60);
     ToolBar2->setButtonHeight(30);
     ToolButton27 = new TToolButton(ToolBar2);
@@ -579,14 +581,14 @@ void THM_kat::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, int)
         cv->Brush().setColor(shade);
         cv->Rectangle(Rect);
         cv->Pen().setColor(clBlack);
-        cv->TextOut(Rect.Right - cv->TextWidth(t) - 5, Rect.Top + 2, t);
+        cv->TextRect(Rect, Rect.Right - cv->TextWidth(t) - 5, Rect.Top + 2, t);
     }
     if (ACol >= 2 && ARow > 0 && ARow == current) {
         cv->Pen().setColor(clYellow);
         cv->Brush().setColor(clYellow);
         cv->Rectangle(Rect);
         cv->Pen().setColor(clBlack);
-        cv->TextOut(Rect.Left + 5, Rect.Top + 2, StringGrid1->cells(ACol, ARow));
+        cv->TextRect(Rect, Rect.Left + 5, Rect.Top + 2, StringGrid1->cells(ACol, ARow));
         const QString d = picture_designation(StringGrid1->cells(1, current));
         if (Edit1->text() != d)
             Edit1->setText(d);

@@ -44,14 +44,14 @@ struct WidthRule {
     int from, to, base;   // columns from..to get c + base
 };
 
-struct ViewSpec {
+struct ViewLayout {
     int count;
     std::vector<WidthRule> widths;
     std::vector<Col> cols;
 };
 
-struct Spec {
-    ViewSpec dim, stat;
+struct Layout {
+    ViewLayout dim, stat;
 };
 
 const char* const M10 = "Plattenlochung f\u00fcr M10";
@@ -71,10 +71,10 @@ std::vector<Col> bracket_statics(double mn, double cwn, const char* holes)
             FixedN(6, 70, "0.00"), FixedN(7, 70, "0.00"), FixedN(8, cwn, "0.00"), Fixed(9, holes, false)};
 }
 
-const Spec& spec(Category c)
+const Layout& layout(Category c)
 {
-    static const std::vector<Spec> specs = [] {
-        std::vector<Spec> s(category_count);
+    static const std::vector<Layout> layouts = [] {
+        std::vector<Layout> s(category_count);
         s[int(Category::AK)] = {
             {10, {{3, 9, 60}, {9, 9, 130}},
              {T(2, "Artikelnr"), N(3, "A", "0"), N(4, "B", "0"), N(5, "C", "0"), N(6, "S", "0"),
@@ -162,12 +162,12 @@ const Spec& spec(Category c)
             {4, {{3, 3, 130}}, {N(2, "G", "0.00"), {3, Kind::Position, "", "", "", 3, false}}}};
         return s;
     }();
-    return specs[int(c)];
+    return layouts[int(c)];
 }
 
-const ViewSpec& view_spec(Category c, View v)
+const ViewLayout& view_layout(Category c, View v)
 {
-    return v == View::Dimension ? spec(c).dim : spec(c).stat;
+    return v == View::Dimension ? layout(c).dim : layout(c).stat;
 }
 
 // End adapters: dimensions and hole pattern by the record's position.
@@ -293,14 +293,14 @@ QString designation_field(Category c)
 
 int column_count(Category c, View v)
 {
-    return view_spec(c, v).count;
+    return view_layout(c, v).count;
 }
 
 std::vector<std::pair<int, int>> column_widths(Category c, View v, int gridWidth)
 {
     const int u = width_unit(gridWidth);
     std::vector<std::pair<int, int>> w{{0, 10}, {1, u + (is_frame_category(c) ? 130 : 120)}, {2, u + 80}};
-    for (const WidthRule& r : view_spec(c, v).widths)
+    for (const WidthRule& r : view_layout(c, v).widths)
         for (int col = r.from; col <= r.to; ++col)
             w.push_back({col, u + r.base});
     return w;
@@ -372,13 +372,13 @@ CategoryPictures category_pictures(Category c)
 
 std::vector<Cell> row_cells(Category c, View v, const TDataSet& record, int position)
 {
-    const ViewSpec& vs = view_spec(c, v);
-    std::vector<Cell> cells(vs.count);
+    const ViewLayout& vl = view_layout(c, v);
+    std::vector<Cell> cells(vl.count);
     cells[1] = {record.FieldByName(designation_field(c)).AsString(), false, true};
     const bool special = c == Category::MS && v == View::Statics
                       && is_special_rail(record.FieldByName(QStringLiteral("Artikelnr")).AsString());
-    for (const Col& col : vs.cols) {
-        if (col.col >= vs.count)
+    for (const Col& col : vl.cols) {
+        if (col.col >= vl.count)
             continue;
         Cell& cell = cells[col.col];
         cell.written = true;
