@@ -111,6 +111,7 @@ THM_kat::THM_kat()
     Panel8->setAlign(alTop);
     Label1 = make_control<TLabel>(Panel4, "Label1", 0, 18, 185, 380);
     Label1->setAlign(alClient);
+    Label1->setAutoSize(false);
     Label1->setWordWrap(true);
     Label1->setCaption(QString());
 

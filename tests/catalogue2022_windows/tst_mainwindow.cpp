@@ -13,6 +13,7 @@
 #include "HM_kat.h"
 #include "Buttons.h"
 #include "PaintControls.h"
+#include "RowPictures.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
@@ -127,6 +128,47 @@ private slots:
         QVERIFY(HM_kat->Image01->visible() && same_picture(HM_kat->Image01, "AK_01"));
         QVERIFY(host->messages().empty());
         QVERIFY(DataModule1->ADOConnection1->ReadOnly());
+    }
+
+    void every_named_picture_is_shipped_and_every_row_designation_is_catalogued()
+    {
+        QVERIFY(has_catalogue_picture("nc_loch_05"));
+        QVERIFY(has_catalogue_picture("SStrebe"));
+        QVERIFY(has_catalogue_picture("MWinkel"));
+        QVERIFY(has_catalogue_picture("DEUTSCH"));
+        QVERIFY(!has_catalogue_picture("NC_Loch_06"));
+        QVERIFY_THROWS_EXCEPTION(EResNotFound, catalogue_picture("NC_Loch_06"));
+        const QImage flag = catalogue_picture("slowenien");
+        QCOMPARE(flag.size(), QSize(38, 21));
+        const QImage product = catalogue_picture("AK_01");
+        QCOMPARE(product.width(), 350);
+        QCOMPARE(product.pixelColor(0, product.height() - 1), QColor(Qt::white));
+
+        TADOQuery q(DataModule1->ADOConnection1);
+        QStringList catalogued;
+        for (const char* sql : {"select Montageschiene as d from nc_21 where Archiv='0'", "select Wkonsole as d from wk05_10",
+                                "select Profil as d from trastel_tpt", "select Profil as d from trastel_akt",
+                                "select Profil as d from trastel_tkot", "select Profil as d from trastel_stat"}) {
+            q.Close();
+            q.setSQL(sql);
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                catalogued << q.FieldByName("d").AsString();
+        }
+        q.Close();
+        for (const QString& d : row_picture_designations()) {
+            QVERIFY2(catalogued.contains(d), qPrintable(d));
+            for (bool dimension : {true, false}) {
+                const auto p = row_pictures(d, dimension);
+                QVERIFY(p && has_catalogue_picture(p->first));
+                QVERIFY2(p->second.isEmpty() || has_catalogue_picture(p->second), qPrintable(p->second));
+            }
+        }
+        for (int c = 0; c < category_count; ++c) {
+            const CategoryPictures p = category_pictures(Category(c));
+            for (const PictureStep& s : {p.image01, p.image02})
+                QVERIFY(s.kind != PictureStep::Show || has_catalogue_picture(s.picture));
+        }
     }
 
     void window_keeps_its_minimum_size()
