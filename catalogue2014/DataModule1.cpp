@@ -29,7 +29,7 @@ TDataModule1::TDataModule1()
     // viewer only ever reads it.
     ADOConnection_ZEI = new TADOConnection();
     ADOConnection_ZEI->LoginPrompt = false;
-    ADOConnection_ZEI->ReadOnly = true;
+    ADOConnection_ZEI->setReadOnly(true);
     ADOQuery_ZEI_AL = new TADOQuery(ADOConnection_ZEI);
 }
 

@@ -133,6 +133,18 @@ QString TADOConnection::DatabaseFile() const
     return QString();
 }
 
+bool TADOConnection::ReadOnly() const
+{
+    if (readOnly_)
+        return true;
+    for (const QString& part : connectionString_.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0 && part.left(eq).trimmed().compare(QLatin1String("Mode"), Qt::CaseInsensitive) == 0)
+            return part.mid(eq + 1).trimmed().compare(QLatin1String("Read"), Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 void TADOConnection::setConnected(bool on)
 {
     if (on)
@@ -155,7 +167,7 @@ void TADOConnection::Open()
     if (!info.isFile() || !info.isReadable())
         throw EDatabaseError(QStringLiteral("Database file \"%1\" cannot be read").arg(path));
     sqlite3* db = nullptr;
-    const int mode = ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int mode = ReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");

@@ -29,6 +29,10 @@ public:
     QString ConnectionString() const { return connectionString_; }
     void setConnectionString(const QString& text);
     QString DatabaseFile() const;
+    // "Mode=Read" in the connection string opens the file read-only: every
+    // statement that would write fails.
+    // Also true after setReadOnly(true).
+    bool ReadOnly() const;
 
     // Opening never creates a file: a missing or unreadable file raises an
     // EDatabaseError naming the path.
@@ -40,7 +44,7 @@ public:
     bool LoginPrompt = false;
     // Opens the file for reading only: a viewer of a shared catalogue can
     // then never change it, and a write raises an EDatabaseError.
-    bool ReadOnly = false;
+    void setReadOnly(bool on) { readOnly_ = on; }
 
     // One transaction around a batch of posts saves a disk sync per row.
     void BeginTrans();
@@ -63,6 +67,7 @@ private:
     void detach(TADOQuery* q);
 
     QString connectionString_;
+    bool readOnly_ = false;
     sqlite3* db_ = nullptr;
     bool transaction_ = false;
     QHash<QString, sqlite3_stmt*> statements_;

@@ -150,7 +150,7 @@ void TestCatalogue2014Windows::start_shows_the_cantilever_brackets()
 {
     QCOMPARE(HMkatalog->install_folder(), QDir::cleanPath(install_dir()));
     QCOMPARE(HMkatalog->caption(), QStringLiteral("Pontix Katalog 5.0.6"));
-    QVERIFY(DataModule1->ADOConnection_ZEI->ReadOnly);
+    QVERIFY(DataModule1->ADOConnection_ZEI->ReadOnly());
     QVERIFY(!HMkatalog->CategoryPanel(7)->collapsed());
     QVERIFY(HMkatalog->SpeedAK->down());
     QVERIFY(HMkatalog->StringGrid2->visible());

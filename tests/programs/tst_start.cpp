@@ -31,6 +31,13 @@ private slots:
         QVERIFY(home.isValid());
         QDir().mkpath(home.path() + "/run");
         QFile::setPermissions(home.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (program == "Lumdo2022") {
+            // The viewer reads the catalogue copy that Pontix keeps in the per-user folder.
+            const QString userFolder = home.path() + "/data/Qxr_Pontix_DATA_E";
+            QVERIFY(QDir().mkpath(userFolder));
+            QVERIFY(QFile::copy(QDir(pontix_test::install_dir()).filePath("DBLumdo_3/pontix_SK1.db"),
+                                userFolder + "/pontix_SK1.db"));
+        }
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", home.path() + "/data");

@@ -1,6 +1,7 @@
 """Brackets, cantilevers, rods, supports, joints, holders, clamps, beams of the bracket system."""
 import math
 
+import keys as K
 import rails
 import sections as S
 from sqlwriter import Table
@@ -319,7 +320,7 @@ WBD_FITS = [("27/15", 15, False), ("27/18", 18, False), ("27/30", 30, False),
             ("41/21", 21, False), ("41/41", 41, False), ("41/52", 52, False), ("41/62", 62, False),
             ("41/21 D", 21, True), ("41/41 D", 41, True), ("41/62 D", 62, True),
             ("41-75/65", 65, False), ("41-75/65 D", 65, True)]
-WBD_FAMILIES = [("WBS", GALV), ("WBT", TZN), ("WBE", VA), ("WBF", HOT)]
+WBD_FAMILIES = [(K.HOLDER_GALVANISED, GALV), (K.HOLDER_TZN, TZN), ("WBE", VA), ("WBF", HOT)]
 
 
 def rails_fitting(key):

@@ -1,10 +1,11 @@
 """Mounting rails: NC_21 (current and 2009 archive), NC_10, NC05_10, NC03_10, AK03_10."""
+import keys as K
 import sections as S
 from sqlwriter import Table
 
 STEEL = 7850e-6   # kg per mm^2 and m
 ALU = 2700e-6
-FINISH = "ZnMg"   # short name of the high-corrosion-protection finish
+FINISH = K.FINISH   # short name of the high-corrosion-protection finish
 
 RAIL_COLUMNS = [
     ("ID", "I", "group order; the rail form draws separators under fixed IDs"),
@@ -87,8 +88,8 @@ class Rail:
         }
 
 
-EXCLUDED_ARTICLE = "210105"   # the unperforated rail: no rods can pass it
-SPECIAL_ARTICLES = ("219001", "219002")
+EXCLUDED_ARTICLE = K.EXCLUDED_RAIL   # the unperforated rail: no rods can pass it
+SPECIAL_ARTICLES = K.SPECIAL_RAILS
 
 COLD_WORKED = {"41/41/2,5", "41/62/2,5", "41/41/2,5 D", "41/62/2,5 D", "41/52/2,5"}
 
