@@ -143,6 +143,10 @@ void TGraph01::PaintBox4Paint(TObject*)
         buffer->Picture()->Assign(speicher_paint01->Image1->Picture());
         picture = buffer->Picture()->Bitmap();
         picture->SetSize(PaintBox4->width(), PaintBox4->height());
+        // Every paint starts from the blank picture, not from the last one.
+        picture->Canvas()->Brush().setColor(clWhite);
+        picture->Canvas()->Brush().setStyle(bsSolid);
+        picture->Canvas()->FillRect(Rect(0, 0, PaintBox4->width(), PaintBox4->height()));
     }
     TCanvas& c = *picture->Canvas();
     const int height = picture->height();

@@ -44,7 +44,7 @@ void fill_deflection_line(double L, double f, double m)
     for (int i = 0; i <= 40; ++i) {
         const double x = L * i / 40;
         const double shape = 4 * x * (L - x) / (L * L);
-        items.Add(FormatFloat("0.0", x) + ";" + FloatToStr(f * shape) + ";" + FloatToStr(f * shape) + ";4,829;"
+        items.Add(FormatFloat("0000000.00", x) + ";" + FloatToStr(f * shape) + ";" + FloatToStr(f * shape) + ";4,829;"
                   + FloatToStr(m * shape) + ";;");
     }
 }
