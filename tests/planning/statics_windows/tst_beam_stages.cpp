@@ -4,6 +4,7 @@
 // the fire read-outs.
 #include "testmain.h"
 #include "program_windows.h"
+#include "construction_rows.h"
 
 #include "ADODB.h"
 #include "BeamSolverState.h"
@@ -61,6 +62,7 @@ private slots:
     void bracketCouplesAtBothEnds();
     void refusedSingleSupport();
     void springsAndFireReadOuts();
+    void fromTheDrawing();
 
 private:
     void member(double start, double end, double stiffness = 21000);
@@ -324,6 +326,52 @@ void TestBeamStages::springsAndFireReadOuts()
     QCOMPARE(brand->Panel26->caption(), QString("2,9921"));
     QCOMPARE(brand->Panel25->caption(), QString("0,9921"));
     QCOMPARE(brand->Panel18->caption(), QString("2"));
+}
+
+// The whole chain on a drawn wall construction: a 2.4 m rail on three
+// bearings with a 400 mm overhang, two forces; C1 builds the tables, C2n1
+// writes the support forces and the list, C3 the support displacements,
+// and the results diagram shows the continuous member.
+void TestBeamStages::fromTheDrawing()
+{
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    ohne->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne->Open();
+    ZelPlan->Timer2->setTag(1);
+    Statik1->Edit1->setText("50");
+    pontix_test::append_element(ohne, "MS", "40/45/3,00", 0, {{"XL1", 2.4}});
+    pontix_test::append_element(ohne, "LL", {}, 0);
+    pontix_test::append_element(ohne, "LL", {}, 1000);
+    pontix_test::append_element(ohne, "FL", {}, 2000);
+    pontix_test::append_element(ohne, "KF", {}, 500, {{"Kraft1", 1.0}, {"Richtung", 0}});
+    pontix_test::append_element(ohne, "KF", {}, 2400, {{"Kraft1", 0.5}, {"Richtung", 0}});
+    Graph01->C1->Click();
+    QCOMPARE(Graph01->Steuerung->tag(), 1);
+    Graph01->BitBtn2->Click();
+    Graph01->BitBtn12->Click();
+
+    const std::vector<double> x3 = column(abschn(), "X3");
+    QCOMPARE(x3.size(), std::size_t(3));
+    double sum = 0;
+    for (double r : x3)
+        sum += r;
+    const double G = StrToFloat(speicher->GK->text());
+    QVERIFY2(std::abs(sum - (1.5 + G)) < 1e-6, qPrintable(QString::number(sum)));
+    QVERIFY(x3[2] > 0.5);   // the overhang's force rests on the last support
+    QCOMPARE(beam_solver_state().spanType[3], 6);
+    const QStringList lines = list();
+    QVERIFY(lines.size() > 100);
+    QCOMPARE(column(abschn(), "Y1").size(), std::size_t(3));
+    for (const QString& l : lines)
+        QCOMPARE(l.count(';'), extract_field(l, 5).isEmpty() && l.endsWith(";;") ? 6 : 5);
+
+    Graph01->resize(1300, 700);
+    Graph01->Show();
+    Graph01->PaintBox4->setVisible(true);
+    Graph01->PaintBox4Paint(nullptr);
+    pontix_test::save_screenshot(Graph01, "results_diagram_continuous_overhang");
+    Graph01->PaintBox4->setVisible(false);
 }
 
 PONTIX_TEST_MAIN(TestBeamStages)
