@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "ADODB.h"
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
 #include "ConstructionFile.h"
 #include "FileState.h"
 #include "FormCreation.h"

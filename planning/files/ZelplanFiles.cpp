@@ -9,6 +9,7 @@
 #include "Brandu.h"
 #include "Bslfu.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
@@ -490,12 +491,6 @@ void TZelPlan::SpeedButton14Click(TObject*)
         restore_kind(f.tag);
         fire = restore_header(f);
         restore_project(f);
-        if (f.edgeProfiles) {
-            Statik1->CheckBox10->setChecked((*f.edgeProfiles)[0]);
-            Statik1->CheckBox11->setChecked((*f.edgeProfiles)[1]);
-            Statik1->CheckBox12->setChecked((*f.edgeProfiles)[2]);
-            Statik1->CheckBox13->setChecked((*f.edgeProfiles)[3]);
-        }
         if (speicher) {
             speicher->MemoGRF->Clear();
             if (f.picture)
@@ -522,6 +517,13 @@ void TZelPlan::SpeedButton14Click(TObject*)
                 progress->Hide();
             warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + QString::fromUtf8(e.what()));
             return;
+        }
+        // Set once the rows stand: an empty construction has no edge profiles.
+        if (f.edgeProfiles) {
+            Statik1->CheckBox10->setChecked((*f.edgeProfiles)[0]);
+            Statik1->CheckBox11->setChecked((*f.edgeProfiles)[1]);
+            Statik1->CheckBox12->setChecked((*f.edgeProfiles)[2]);
+            Statik1->CheckBox13->setChecked((*f.edgeProfiles)[3]);
         }
         Graph01->Panel34->setCaption(lookup_text(311) + QLatin1Char(' ') + path);
         // A shipped sample is opened as a new, unnamed construction: saving
@@ -803,7 +805,7 @@ void TZelPlan::SpeedButton26Click(TObject*)
         vorauswahl->SpeedButton3->setTag(0);
     }
     if (speicher && speicher->ImageRaute)
-        SpeedButton19->setGlyph(speicher->ImageRaute->Picture());
+        SpeedButton19->setGlyph(drawable_image(speicher->ImageRaute->Picture()->Graphic()));
     SpeedButton12->setEnabled(true);
     SpeedButton20->setEnabled(true);
     if (vorauswahl)

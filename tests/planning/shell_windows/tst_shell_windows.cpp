@@ -138,8 +138,9 @@ private slots:
         QVERIFY(WERBUNG->Timer2->tag() == 4 && !WERBUNG->Timer2->enabled());
         QVERIFY(ZelPlan->Panel4->visible());
         QCOMPARE(ZelPlan->ToolBar1->menu(), ZelPlan->StatikMenu);
-        // The command-line file went to the construction reader (tag 104) whatever its case.
-        QCOMPARE(ZelPlan->SpeedButton14->tag(), 104);
+        // The command-line file went to the construction reader, which sets
+        // its source back to the first sample when it ends.
+        QCOMPARE(ZelPlan->SpeedButton14->tag(), 1);
         QCOMPARE(WERBUNG->pfad_dat->tag(), 1);
         QVERIFY(!WERBUNG->Timer1->enabled());
         QVERIFY(QFile::exists(data_ + "/pontixpf.qxr"));
