@@ -1,7 +1,8 @@
 // Pictures of the statics tool row: every button shows a small picture and
 // names its command in its hint, which follows the language. The anchor,
-// buckling and parts-list buttons take their pictures from the picture
-// store, as the construction kind later sets them.
+// buckling and parts-list buttons take the picture store's pictures, which
+// the construction kind sets later, and drawn ones while the store is not
+// there yet (the main window is made first).
 #include "ZelplanGlyphs.h"
 
 #include "Canvas.h"
@@ -204,6 +205,30 @@ const std::map<QString, Painter>& painters()
              p.setBrush(blue);
              p.drawEllipse(QPointF(10, 10), 3, 3);
          }},
+        {"SpeedButton31", [](QPainter& p) {   // anchor overview: an anchor in the wall
+             p.setBrush(QColor(200, 200, 200));
+             p.drawRect(QRectF(2, 2, 5, 16));
+             p.setBrush(steel);
+             p.drawRect(QRectF(7, 8.5, 11, 3));
+             p.drawLine(QPointF(9, 8.5), QPointF(9, 11.5));
+             p.drawLine(QPointF(12, 8.5), QPointF(12, 11.5));
+         }},
+        {"SpeedButton27", [](QPainter& p) {   // buckling of the struts: a bowed member under load
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(blue, 2));
+             QPainterPath bow;
+             bow.moveTo(10, 4);
+             bow.quadTo(17, 11, 10, 18);
+             p.drawPath(bow);
+             p.setPen(QPen(red, 1.3));
+             arrow(p, QPointF(10, 0), QPointF(10, 4));
+         }},
+        {"SpeedButton62", [](QPainter& p) {   // parts list
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(4, 2, 12, 16));
+             for (double y : {6.0, 9.5, 13.0})
+                 p.drawLine(QPointF(6, y), QPointF(14, y));
+         }},
         {"SpeedButton65", [](QPainter& p) {   // utilisation in per cent
              p.setPen(QPen(ink, 1.5));
              p.drawLine(QPointF(15, 3), QPointF(5, 17));
@@ -251,13 +276,16 @@ QImage picture_toggle_glyph(bool shown)
 QImage tool_row_glyph(const QString& button)
 {
     // The buttons whose pictures the construction kind changes start with
-    // the picture store's.
+    // the picture store's, when the store is there already.
+    QImage stored;
     if (button == QLatin1String("SpeedButton31"))
-        return store_glyph("ImageAnker");
-    if (button == QLatin1String("SpeedButton27"))
-        return store_glyph("ImageKnick");
-    if (button == QLatin1String("SpeedButton62"))
-        return store_glyph("ST_Liste");
+        stored = store_glyph("ImageAnker");
+    else if (button == QLatin1String("SpeedButton27"))
+        stored = store_glyph("ImageKnick");
+    else if (button == QLatin1String("SpeedButton62"))
+        stored = store_glyph("ST_Liste");
+    if (!stored.isNull())
+        return stored;
     const auto it = painters().find(button);
     if (it == painters().end())
         return {};
