@@ -161,7 +161,6 @@ public:
     void create_file_controls();
     TPanel* Panel17;
     TOpenDialog* OpenDialog1;
-    TPanel* nolvat;
     void ffnen1Click(TObject* Sender);
     void BitBtn5Click(TObject* Sender);
     // Statics stages and result views

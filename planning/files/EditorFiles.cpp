@@ -104,8 +104,6 @@ void TGraph01::create_file_controls()
 {
     Panel17 = make_control<TPanel>(this, "Panel17", 0, 0, 60, 20);
     Panel17->setVisible(false);
-    nolvat = make_control<TPanel>(this, "nolvat", 0, 0, 60, 20, QStringLiteral("nolvat"));
-    nolvat->setVisible(false);
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->Filter = QStringLiteral("Statik - Datei [ *.stk ]|*.stk|Statik - Datei [ *.st2]|*.st2");

@@ -193,7 +193,6 @@ public:
     // the captions of the frame parts.
     void create_file_controls();
     TPanel* Panelbrad;
-    TPanel *maxBS, *minM, *maxM, *minD, *maxD, *Panel16nn;
     TLabel *Label4, *Label6;
     TPanel* Panel7;          // concrete base elements
     TCategoryPanel* CategoryPanel17;

@@ -23,13 +23,6 @@ void TStatik1::create_file_controls()
 
     Panelbrad = make_control<TPanel>(TabSheet1, "Panelbrad", 0, 92, 290, 20);
     Panelbrad->setVisible(false);
-    TPanel** results[] = {&maxBS, &minM, &maxM, &minD, &maxD, &Panel16nn};
-    const char* const result_names[] = {"maxBS", "minM", "maxM", "minD", "maxD", "Panel16nn"};
-    for (int i = 0; i < 6; ++i) {
-        *results[i] = make_control<TPanel>(TabSheet7, result_names[i], 8 + 70 * (i % 3), 8 + 24 * (i / 3), 66, 22);
-        (*results[i])->setCaption(QStringLiteral("0,00"));
-    }
-    Panel16nn->setCaption(QString());
     Label4 = make_control<TLabel>(TabSheet1, "Label4", 8, 120, 120, 16);
     Label6 = make_control<TLabel>(TabSheet1, "Label6", 140, 120, 120, 16);
     Panel7 = make_control<TPanel>(this, "Panel7", 0, 0, 60, 20);

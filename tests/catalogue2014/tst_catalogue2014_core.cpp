@@ -207,7 +207,7 @@ void TestCatalogue2014Core::round_trip_through_the_planning_reader()
     QCOMPARE(read.material, QStringLiteral("S355MC"));
     SpecialBeamPlacement at{3000, 0, QStringLiteral("2000"), QStringLiteral("0"), QStringLiteral("3000"),
                             QStringLiteral("Sondertr\u00E4ger")};
-    const ElementRow row = special_beam_row(read, at);
+    const ElementRow row = special_beam_row(read, at, 1);
     auto value = [&row](const char* name) {
         for (const auto& [k, v] : row)
             if (k == QLatin1String(name))
