@@ -593,7 +593,7 @@ void TestRailsWindows::special_beam_from_the_list()
     const auto beam = Datenmodul_So->chosen_beam();
     QVERIFY(beam.has_value());
     const SpecialBeamPlacement at{3000, 0, "2000", "0", "0", text_of(235)};
-    post_row(&ohne(), special_beam_row(*beam, at));
+    post_row(&ohne(), special_beam_row(*beam, at, 1));
     QVERIFY(seek("SOT"));
     QCOMPARE(ohne().FieldByName("Kurzzeichen").AsString(), QStringLiteral("U 80 Sonder"));
     QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("Sonderträger"));
