@@ -1,7 +1,6 @@
 #include "UserBeamList.h"
 
 #include "MessageText.h"
-#include "SpecialLists.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -26,11 +25,19 @@ SpecialBeam special_beam_of(const SpecialBeamFields& f)
 
 namespace {
 
-// Lists carry a decimal point or, older ones, a comma: both are read. A
+// The list is written with the writer's decimal separator: both are read. A
 // section value must be a positive number, since the statics divide by it.
 bool section_value(const QString& text, double& value)
 {
-    return try_read_list_number(text, value) && std::isfinite(value) && value > 0;
+    QString t = text.trimmed();
+    t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
+    t.replace(QLatin1Char(','), FormatSettings().DecimalSeparator);
+    try {
+        value = StrToFloat(t);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return std::isfinite(value) && value > 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the beam tests: its reactions, support moments and largest deflections
 // per stretch against the finite-element model, and its answers to cases it
 // cannot model.
+#include "testmain.h"
 #include "BeamCases.h"
 
 #include <QtTest>
@@ -175,5 +176,5 @@ void TestBeamCheck::badFile()
     QVERIFY(err.contains("beamcheck"));
 }
 
-QTEST_GUILESS_MAIN(TestBeamCheck)
+PONTIX_TEST_MAIN(TestBeamCheck)
 #include "tst_beam_beamcheck.moc"

@@ -1,6 +1,7 @@
 // The beam analysis held against an independent finite-element model:
 // reactions, support moments, and the deflection and bending moment of every
 // sample of the deflection list, for members on one, two and more supports.
+#include "testmain.h"
 #include "BeamCases.h"
 #include "BeamFeModel.h"
 #include "BeamLoadRows.h"
@@ -283,5 +284,5 @@ void TestBeamSolver::listGeometry()
     QCOMPARE(r.samples[52].x, 510.0);
 }
 
-QTEST_APPLESS_MAIN(TestBeamSolver)
+PONTIX_TEST_MAIN(TestBeamSolver)
 #include "tst_beam_solver.moc"

@@ -1,6 +1,7 @@
 // Stage C2n1 on table rows: the branches by the number of supports, the
 // second pass with the angle-bracket couples and the clean-up, the support
 // forces written back and the deflection list.
+#include "testmain.h"
 #include "BeamLoadRows.h"
 #include "BeamStage.h"
 
@@ -216,5 +217,5 @@ void TestBeamStage::listLines()
     QCOMPARE(out.lines.front().count(';'), 6);
 }
 
-QTEST_APPLESS_MAIN(TestBeamStage)
+PONTIX_TEST_MAIN(TestBeamStage)
 #include "tst_beam_stage.moc"

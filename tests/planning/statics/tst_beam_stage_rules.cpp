@@ -1,6 +1,7 @@
 // The rules around the beam analysis: support kinds of a member on one
 // support, the bracket couples, and the deflection stage with its support
 // displacements, settlements and fire terms.
+#include "testmain.h"
 #include "BeamDeflectionStage.h"
 #include "BeamEngineGrid.h"
 #include "BeamSupportKinds.h"
@@ -426,5 +427,5 @@ void TestBeamStageRules::engineGrid()
     QVERIFY_THROWS_EXCEPTION(EConvertError, engine_moments(headers, row90, 3));
 }
 
-QTEST_APPLESS_MAIN(TestBeamStageRules)
+PONTIX_TEST_MAIN(TestBeamStageRules)
 #include "tst_beam_stage_rules.moc"

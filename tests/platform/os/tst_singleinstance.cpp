@@ -34,7 +34,7 @@ bool TestSingleInstance::start_holder(QProcess& child, const QString& folder)
     env.insert(QString::fromLatin1(child_variable), folder);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childHoldsLock")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("singleinstance"), QStringLiteral("childHoldsLock")});
     QByteArray output;
     QDeadlineTimer deadline(20000);
     while (!output.contains(child_token) && !deadline.hasExpired() && child.state() != QProcess::NotRunning) {
