@@ -83,6 +83,7 @@ Tberechnung_DE::Tberechnung_DE()
     momentenvergleich_Pontix->setCaption(QStringLiteral("Momentenvergleich"));
     momentenvergleich_Pontix->setBounds(240, 36, 110, 22);
     momentenvergleich_Pontix->OnClick = [this](TObject* s) { momentenvergleich_PontixClick(s); };
+    create_engine_steps();
 }
 
 void Tberechnung_DE::Berechnung_PontixClick(TObject*)

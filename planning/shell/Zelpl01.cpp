@@ -392,11 +392,7 @@ TZelPlan::TZelPlan()
 
     build_frame();
     create_file_controls();
-}
-
-void TZelPlan::Edit1Change(TObject*)
-{
-    // converts the yield strength into Panel20 and derives the design strength from the partial factors
+    create_recalculation_controls();
 }
 
 
@@ -405,9 +401,9 @@ void TZelPlan::SpeedButton13Click(TObject* Sender)
     N5Click(Sender);
 }
 
-void TZelPlan::SpeedButton28Click(TObject*)
+void TZelPlan::D_BerechnungClick(TObject*)
 {
-    // recalculates the construction
+    // The anchor calculation fills this stage of the recalculation.
 }
 
 void TZelPlan::SpeedButton31Click(TObject*)

@@ -340,6 +340,7 @@ TStatik1::TStatik1()
         (*panel)->setVisible(false);
     }
     create_file_controls();
+    create_recalculation_controls();
 }
 
 void TStatik1::CategoryPanel8Click(TObject*)

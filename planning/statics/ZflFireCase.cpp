@@ -1,0 +1,6 @@
+// The fire-case member check of the recalculation.
+#include "RecalcStages.h"
+
+void evaluate_fire_case(TObject*)
+{
+}

@@ -1,0 +1,352 @@
+// The checks of the recalculation run on plain values: allowable stress,
+// the fire-case support rule, the anchor edges, the support force limits,
+// the result positions, the bearing reactions, the buckling of the main
+// member and the pipe clamp at the ceiling.
+#include "testmain.h"
+
+#include "BearingReactions.h"
+#include "CalcTables.h"
+#include "PipeClampStatics.h"
+#include "PointLoad.h"
+#include "RecalcRules.h"
+#include "StrutBuckling.h"
+#include "SysUtils.h"
+
+namespace {
+const CarrierCatalogue& cat()
+{
+    return CarrierCatalogue::standard();
+}
+
+ElementLine element(const char* lk, double x, double xl1 = 0, const QString& bauteil = {})
+{
+    ElementLine e;
+    e.LK = QLatin1String(lk);
+    e.X = x;
+    e.X1 = x;
+    e.XL1 = xl1;
+    e.Bauteil = bauteil;
+    return e;
+}
+
+AbschnRow bearing(const char* lk, double x3, double fx)
+{
+    AbschnRow r;
+    r.LK = QLatin1String(lk);
+    r.X3 = x3;
+    r.Fx = fx;
+    return r;
+}
+}  // namespace
+
+class TestRecalcChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void allowableYieldStress_data();
+    void allowableYieldStress();
+    void fireQuarterPoints();
+    void anchorEdges_data();
+    void anchorEdges();
+    void supportLimits();
+    void resultPositions();
+    void bearingDVersion();
+    void bracketSecondRow();
+    void mergedSupportZerosInDecimalPoint();
+    void columnAndSlenderness();
+    void mainMemberWithoutSection();
+    void pipeClampStruts();
+    void pipeClampTensionAndLength();
+};
+
+void TestRecalcChecks::init()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+}
+
+void TestRecalcChecks::allowableYieldStress_data()
+{
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<int>("gammaF");
+    QTest::addColumn<bool>("fire");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("T");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("235 1.10 1.35") << 235.0 << 135 << false << 0 << 0.0 << "158,2";
+    QTest::newRow("235 1.10 1.50") << 235.0 << 150 << false << 0 << 0.0 << "142,4";
+    QTest::newRow("new pre-selection") << 0.0 << 135 << false << 0 << 0.0 << "0,0";
+    QTest::newRow("fire 500 degC") << 235.0 << 100 << true << 2 << 500.0 << "82,3";
+    QTest::newRow("fire FWD_90") << 355.0 << 135 << true << 5 << 0.0 << "9,1";
+    QTest::newRow("fire below 80 degC") << 235.0 << 100 << true << 2 << 60.0 << "235,0";
+    QTest::newRow("fire above 600 degC") << 235.0 << 100 << true << 0 << 700.0 << "235,0";
+}
+
+void TestRecalcChecks::allowableYieldStress()
+{
+    QFETCH(double, fy);
+    QFETCH(int, gammaF);
+    QFETCH(bool, fire);
+    QFETCH(int, item);
+    QFETCH(double, T);
+    QFETCH(QString, shown);
+    const double v = allowable_yield_stress(fy, fire ? 100 : 110, gammaF, fire, item, T);
+    QCOMPARE(FormatFloat(QStringLiteral("0.0"), v), shown);
+    if (fire && item == 2 && T == 500.0)
+        QCOMPARE(v, 82.25);
+}
+
+void TestRecalcChecks::fireQuarterPoints()
+{
+    const auto rule = [](double a, double b) {
+        return fire_support_rule({element("NC7", 0, 2.0), element("FL", a), element("LL", b)});
+    };
+    QCOMPARE(rule(500, 1500).fails, false);
+    QCOMPARE(rule(501, 1500).fails, true);
+    QCOMPARE(rule(500, 1499).fails, true);
+    // Without a rail the length is 0 and every support beyond 0 misses the rule.
+    QCOMPARE(fire_support_rule({element("FL", 100), element("LL", 900)}).fails, true);
+}
+
+void TestRecalcChecks::anchorEdges_data()
+{
+    QTest::addColumn<QList<double>>("anchors");
+    QTest::addColumn<bool>("edgeOk");
+    QTest::addColumn<int>("count");
+    QTest::newRow("45 and 955") << QList<double>{45, 955} << true << 2;
+    QTest::newRow("44") << QList<double>{44, 955} << false << 2;
+    QTest::newRow("956") << QList<double>{45, 956} << false << 2;
+    QTest::newRow("one at 500") << QList<double>{500} << true << 1;
+    QTest::newRow("beyond 100 at the start") << QList<double>{150, 900} << true << 2;
+}
+
+void TestRecalcChecks::anchorEdges()
+{
+    QFETCH(QList<double>, anchors);
+    QFETCH(bool, edgeOk);
+    QFETCH(int, count);
+    std::vector<ElementLine> rows{element("NC7", 0, 1.0)};
+    for (double x : anchors)
+        rows.push_back(element("BA", x));
+    const AnchorEdgeCheck a = check_anchor_edges(rows, cat());
+    QCOMPARE(a.edgeOk, edgeOk);
+    QCOMPARE(a.count, count);
+    // No rail: the edge check fails whatever the anchors.
+    rows.erase(rows.begin());
+    QCOMPARE(check_anchor_edges(rows, cat()).edgeOk, false);
+}
+
+void TestRecalcChecks::supportLimits()
+{
+    QCOMPARE(check_support_limits({bearing("FL", 30.0, 0)}, true, false).kind, 0);
+    SupportLimitResult r = check_support_limits({bearing("FL", 30.01, 0)}, true, false);
+    QCOMPARE(r.kind, 1);
+    QCOMPARE(r.detail, QStringLiteral("Fy = 30,01kN > 30kN \n"));
+    r = check_support_limits({bearing("LL", 20, 35)}, true, false);
+    QCOMPARE(r.detail, QStringLiteral("Fx = 35,00kN > 30kN \n"));
+    r = check_support_limits({bearing("FL", 31, 0), bearing("LL", 5, 32), bearing("ST", 99, 99)}, true, false);
+    QCOMPARE(r.detail, QStringLiteral("Fy = 31,00kN > 30kN / Fx = 32,00kN > 30kN \n"));
+    r = check_support_limits({bearing("FL", 10, 12)}, false, true);
+    QCOMPARE(r.kind, 2);
+    QVERIFY(r.hideButton58);
+    QCOMPARE(r.detail, QStringLiteral("Fx = 12,00kN > 10kN \n"));
+    QCOMPARE(check_support_limits({bearing("FL", 10, 10)}, false, true).kind, 0);
+}
+
+void TestRecalcChecks::resultPositions()
+{
+    const QStringList lines{QStringLiteral("0;0;0,5;0;10;"), QStringLiteral("1200;0;2,5;0;-40;"),
+                            QStringLiteral("1500;0;-1;0;99;*;")};
+    const ResultPositions p = result_positions(lines, 1, 3000, QStringLiteral("41/"), QStringLiteral("bei y="));
+    QCOMPARE(p.DL1, QStringLiteral("bei y=1800 mm"));
+    QCOMPARE(p.DL2, QStringLiteral("bei y=1500 mm"));
+    QCOMPARE(p.BL1, QStringLiteral("bei y=3000 mm"));   // the starred 99 counts as 0
+    QCOMPARE(p.BL2, QStringLiteral("bei y=1800 mm"));
+    // A support element's moments count only beyond 59 mm.
+    const ResultPositions s = result_positions({QStringLiteral("50;0;0;0;5;")}, 0, 0, QStringLiteral("SMD"),
+                                               QStringLiteral("bei x="));
+    QCOMPARE(s.BL1, QStringLiteral("bei x=0 mm"));
+    QVERIFY(!s.maxM);
+}
+
+void TestRecalcChecks::bearingDVersion()
+{
+    for (const auto& [x3, breach] : {std::pair{3.50, false}, std::pair{3.51, true}}) {
+        AbschnRow r;
+        r.LK = QStringLiteral("FL");
+        r.Bauteil = QStringLiteral("Festlager");
+        r.X2 = 2;
+        r.D = 1;
+        r.X3 = x3;
+        std::vector<AbschnRow> rows{r};
+        const BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, cat());
+        QCOMPARE(b.rows.size(), size_t(1));
+        QCOMPARE(b.rows[0][3], QStringLiteral("3,50"));
+        QVERIFY(b.rows[0][0].endsWith(QStringLiteral(" D")));
+        QCOMPARE(b.verticalBreach, breach);
+        QCOMPARE(rows[0].MO1, Num(0.0));
+    }
+}
+
+void TestRecalcChecks::bracketSecondRow()
+{
+    struct Case {
+        double richtung;
+        bool fire;
+        const char* second;
+    };
+    for (const Case& c : {Case{1, false, "300"}, Case{0, false, "500"}, Case{1, true, "400"}}) {
+        AbschnRow r;
+        r.LK = QStringLiteral("WK");
+        r.Bauteil = cat().angle_bracket(2);   // the 150 mm bracket
+        r.X1 = 400;
+        r.Richtung = c.richtung;
+        r.Y3 = 1.5;
+        r.C3 = 0.7;
+        std::vector<AbschnRow> rows{r};
+        BearingInput in;
+        in.fire = c.fire;
+        const BearingResult b = bearing_reactions(rows, {}, {}, in, cat());
+        QCOMPARE(b.rows.size(), size_t(2));
+        QCOMPARE(b.rows[0][1], QStringLiteral("400"));
+        QCOMPARE(b.rows[1][1], QLatin1String(c.second));
+        QCOMPARE(b.rows[1][3], QStringLiteral("1,50"));
+        QCOMPARE(b.rows[1][4], QStringLiteral("0,70"));
+        QCOMPARE(b.rows[1][9], QStringLiteral("0,00"));
+    }
+}
+
+void TestRecalcChecks::mergedSupportZerosInDecimalPoint()
+{
+    // The second component's zero moments must read back under a decimal
+    // point, or the frame-part test after them stops the run.
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    AbschnRow r;
+    r.LK = QStringLiteral("FDS");
+    r.Bauteil = QStringLiteral("FDS 1");
+    r.X3 = 4;
+    r.Bauteil2 = QStringLiteral("Zweites;0;0;0;0;500;0.5;0;0;0;0;3.5;0;2.5;160;");
+    std::vector<AbschnRow> rows{r};
+    BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, cat());
+    QCOMPARE(b.rows.size(), size_t(2));
+    QCOMPARE(b.rows[1][0], QStringLiteral("Zweites"));
+    QCOMPARE(b.rows[1][3], QStringLiteral("3.50"));
+    QCOMPARE(b.rows[1][4], QStringLiteral("2.00"));   // half the force, as in the first row
+    QCOMPARE(b.rows[1][5], QStringLiteral("0.00"));
+    QCOMPARE(b.rows[1][7], QStringLiteral("0.00"));
+    FramePartInput fp;
+    fp.listCount = 1;
+    check_frame_parts(b.rows, fp, cat());   // must not throw
+}
+
+void TestRecalcChecks::columnAndSlenderness()
+{
+    StrutBucklingInput in;
+    in.k = 2;
+    in.lkName = QStringLiteral("NC7");
+    in.mainMember = QStringLiteral("41/41/2,5");
+    in.IY = 9.0;
+    in.Lang = 2000;
+    in.ax2 = 2000;
+    in.columnRails = {{in.mainMember, 1.5, 1.2, 3.0, 3.0, 3.0}};
+    in.railRows = in.columnRails;
+    EccentricRow load;
+    load.LK = QStringLiteral("KF");
+    load.W17 = 100;
+    load.W18 = 800;
+    load.W19 = 0.1;
+    EccentricRow rail;
+    rail.LK = QStringLiteral("NC7");
+    rail.XL1 = 2.5;
+    in.ohne = {load, rail};
+    AbschnRow fl;
+    fl.LK = QStringLiteral("FL");
+    fl.X1 = 500;
+    const StrutBucklingResult r = check_strut_buckling({fl}, in, cat());
+    QVERIFY(r.columnChecked);
+    QCOMPARE(r.columnLambda, 1500.0 / 12.0);   // L = 2000 - 500 on the governing radius 1.2
+    QVERIFY(r.memoShown);
+    QCOMPARE(FormatFloat(QStringLiteral("0.0"), r.lambda2), QStringLiteral("208,3"));
+    QVERIFY(r.slenderBreach);
+    QCOMPARE(r.rows.back()[3], QStringLiteral("2000"));
+    QCOMPARE(r.rows.back()[4], QStringLiteral("Zug"));
+}
+
+void TestRecalcChecks::mainMemberWithoutSection()
+{
+    StrutBucklingInput in;
+    in.k = 1;
+    in.lkName = QStringLiteral("NC");
+    in.mainMember = QStringLiteral("unbekannt");
+    in.IY = 9.0;
+    in.Lang = 1000;
+    const StrutBucklingResult r = check_strut_buckling({}, in, cat());
+    QCOMPARE(r.notCheckable, QStringLiteral("unbekannt"));
+    QVERIFY(!r.columnBreach);
+    QCOMPARE(omega(200.0), 0.0002 * 40000 - 0.012 * 200 + 1.2);
+}
+
+void TestRecalcChecks::pipeClampStruts()
+{
+    ClampInput in;
+    ClampElement mok;
+    mok.LK = QStringLiteral("MOK");
+    mok.Kraft2 = 2;
+    ClampElement left;
+    left.LK = QStringLiteral("UG");
+    left.Richtung = 12;
+    left.W11 = 45;
+    ClampElement right = left;
+    right.Richtung = 13;
+    in.elements = {mok, left, right};
+    in.D = 114.3;
+    const ClampResult r = pipe_clamp_statics(in);
+    QCOMPARE(r.panels.captions[RSrechts], QStringLiteral("1,41 kN"));
+    QCOMPARE(r.panels.captions[RSyR], QStringLiteral("-1,00 kN"));
+    QCOMPARE(r.panels.captions[RSlinks], QStringLiteral("-1,41 kN"));
+    QCOMPARE(r.panels.captions[RSyL], QStringLiteral("1,00 kN"));
+    QCOMPARE(r.panels.captions[RS_LR], QStringLiteral("0,00 Nm"));
+    QCOMPARE(FormatFloat(QStringLiteral("0.00"), clamp_buckling_load(0.214, 342)), QStringLiteral("15,17"));
+}
+
+void TestRecalcChecks::pipeClampTensionAndLength()
+{
+    ClampInput in;
+    in.xC = 1000;
+    in.supportElements = {cat().supportElements[0], cat().supportElements[1], cat().supportElements[2],
+                          cat().supportElements[3], cat().supportElements[4]};
+    ClampElement pipe;
+    pipe.LK = QStringLiteral("RR");
+    pipe.Kraft1 = 5;   // hangs 5 kN on an M16 element of 4.30 kN
+    ClampElement smd;
+    smd.LK = QStringLiteral("SMD");
+    smd.Bauteil = cat().supportElements[2];
+    smd.W02 = 0.214;
+    smd.XL1 = 342;
+    smd.XL1text = QStringLiteral("342");
+    ClampElement joint;
+    joint.LK = QStringLiteral("UG");
+    joint.Bauteil = QStringLiteral("UG M10");
+    joint.Richtung = 12;
+    joint.W11 = 45;
+    joint.X = 925;
+    joint.Kraft1 = 3;
+    in.elements = {pipe, smd, joint};
+    const ClampResult r = pipe_clamp_statics(in);
+    QCOMPARE(r.panels.captions[RSy], QStringLiteral("-5,00 kN"));
+    QCOMPARE(r.knick[0][4], QStringLiteral("Zug"));
+    QCOMPARE(r.knick[0][5], QStringLiteral("15,17"));
+    QCOMPARE(r.reactions[0][3], QStringLiteral("4,30"));
+    QVERIFY2(r.warning.startsWith(cat().supportElements[2] + QStringLiteral(" - 5 kN > Fy zul")),
+             qPrintable(r.warning));
+    // The joint's strut has no length: it is named, never divided by.
+    QVERIFY2(r.warning.contains(QStringLiteral("UG M10: Länge = 0")), qPrintable(r.warning));
+    QVERIFY(r.knick[1][5].isEmpty());
+    // 4 kN pass.
+    in.elements[0].Kraft1 = 4;
+    in.elements[2].XL1 = 565;
+    QVERIFY2(pipe_clamp_statics(in).warning.isEmpty(), qPrintable(pipe_clamp_statics(in).warning));
+}
+
+PONTIX_TEST_MAIN(TestRecalcChecks)
+#include "tst_recalc_checks.moc"
