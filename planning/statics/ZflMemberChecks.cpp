@@ -12,9 +12,11 @@
 #include "StaticsAccess.h"
 #include "SysUtils.h"
 #include "BearingReactions.h"
+#include "Brandu.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
+#include "FrameBracketCheck.h"
 #include "Grids.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
@@ -30,6 +32,7 @@
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,7 +136,7 @@ void run_pipe_clamp_statics()
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     for (q->First(); !q->Eof(); q->Next()) {
         ClampElement e;
-        const auto f = [q](const char* name) { return q->FieldByName(QLatin1String(name)); };
+        const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
         e.LK = f("LK").AsString();
         e.Bauteil = f("Bauteil").AsString();
         e.Xtext = f("X").AsString();
@@ -313,7 +316,7 @@ void TZelPlan::knick_BelastClick(TObject*)
                                      older->FieldByName(QStringLiteral("Wz")).AsFloat()});
         TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
         for (q->First(); !q->Eof(); q->Next()) {
-            const auto f = [q](const char* name) { return q->FieldByName(QLatin1String(name)); };
+            const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
             EccentricRow e;
             e.LK = f("LK").AsString();
             e.Text02 = f("Text02").AsString();
@@ -388,4 +391,27 @@ void TZelPlan::knick_BelastClick(TObject*)
 
 void TZelPlan::AKT80_L100Click(TObject*)
 {
+    FrameBracketInput in;
+    in.c = StrToInt(Statik1->konstruk->caption());
+    speicher->ListBox_DB->items().Clear();
+    in.ceilingY = StrToFloat(datenformular->Edit3->text());
+    in.lagex0 = StrToFloat(datenformular->lagex0->text());
+    in.warning = lookup_text(284, 0);
+    in.momentTooLarge = lookup_text(761, 0);
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
+        in.rows.push_back({f("Text02").AsString(), f("Bauteil").AsString(), f("X1").AsFloat(), f("Y1").AsFloat(),
+                           f("XL1").AsFloat(), f("XL3").AsFloat(), f("W15").AsFloat(), f("W19").AsFloat(),
+                           f("W20").AsFloat()});
+    }
+    for (const QString& line : speicher->ListB_XYV->items().list())
+        in.line.push_back({StrToFloat(extract_field(line, 0)), StrToFloat(extract_field(line, 2))});
+    const FrameBracketResult r = check_frame_brackets(in, CarrierCatalogue::standard());
+    for (const QString& line : r.lines)
+        speicher->ListBox_DB->items().Add(line);
+    if (r.showWarningsPage)
+        Statik1->PageControl1->setActivePageIndex(8);
+    for (const QString& w : r.warnings)
+        add_statics_warning(w, 0);
 }

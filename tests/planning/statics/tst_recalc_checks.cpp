@@ -6,6 +6,8 @@
 
 #include "BearingReactions.h"
 #include "CalcTables.h"
+#include "FireMemberCheck.h"
+#include "FrameBracketCheck.h"
 #include "PipeClampStatics.h"
 #include "PointLoad.h"
 #include "RecalcRules.h"
@@ -57,6 +59,10 @@ private slots:
     void mainMemberWithoutSection();
     void pipeClampStruts();
     void pipeClampTensionAndLength();
+    void fireSectionLookup();
+    void fireTemperaturesAndSpans();
+    void fireWithoutSectionDepth();
+    void frameBrackets();
 };
 
 void TestRecalcChecks::init()
@@ -346,6 +352,168 @@ void TestRecalcChecks::pipeClampTensionAndLength()
     in.elements[0].Kraft1 = 4;
     in.elements[2].XL1 = 565;
     QVERIFY2(pipe_clamp_statics(in).warning.isEmpty(), qPrintable(pipe_clamp_statics(in).warning));
+}
+
+void TestRecalcChecks::fireSectionLookup()
+{
+    FireCatalogueRow ipe;
+    ipe.profil = QStringLiteral("IPE 200");
+    ipe.material = QStringLiteral("S235JR");
+    ipe.fy = QStringLiteral("355");
+    ipe.E = QStringLiteral("210000");
+    ipe.Wy = 194;
+    ipe.Wply = 221;
+    ipe.Iy = 1943;
+    ipe.Wz = 28.5;
+    ipe.Wplz = 44.6;
+    ipe.Iz = 142;
+    FireSection s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5"), {ipe}, {}, QString());
+    QVERIFY(s.found);
+    QCOMPARE(s.key, QStringLiteral("IPE"));
+    QCOMPARE(s.fy, QStringLiteral("235"));
+    QCOMPARE(s.Wel, 194.0);
+    s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5 q"), {ipe}, {}, QString());
+    QCOMPARE(s.I, 142.0);
+    QCOMPARE(fire_section_sql(QStringLiteral("IPE"), QStringLiteral("1025")), QStringLiteral("SELECT * from I10255_10"));
+    // HEA and HEB beams are found without their standard's suffix.
+    FireCatalogueRow hea = ipe;
+    hea.profil = QStringLiteral("HEA 200");
+    QVERIFY(lookup_fire_section_values(QStringLiteral("HEA 200 DIN 1025-3"), {hea}, {}, QString()).found);
+    hea.profil = QStringLiteral("HEB 200");
+    QVERIFY(lookup_fire_section_values(QStringLiteral("HEB 200 DIN 1025-2"), {hea}, {}, QString()).found);
+    // A rail of the stainless finish takes only its stainless row.
+    FireCatalogueRow zinc;
+    zinc.montageschiene = QStringLiteral("41/41/2,5");
+    zinc.material = QStringLiteral("S235JR, bandverzinkt");
+    zinc.fy = QStringLiteral("235");
+    zinc.Wy = 1;
+    FireCatalogueRow steel = zinc;
+    steel.material = QStringLiteral("Edelstahl V4A");
+    steel.Wy = 2;
+    s = lookup_fire_section_values(QStringLiteral("41/41/2,5"), {zinc, steel}, {{QStringLiteral("41/41/2,5"), 2}},
+                                   QString());
+    QCOMPARE(s.key, QStringLiteral("MTS"));
+    QCOMPARE(s.Wel, 2.0);
+    // Not found: -1 and not found; the angle bracket has fixed values.
+    s = lookup_fire_section_values(QStringLiteral("IPE 300 DIN 1025-5"), {ipe}, {}, QString());
+    QVERIFY(!s.found);
+    QCOMPARE(s.Wel, -1.0);
+    QVERIFY(lookup_fire_section_values(QStringLiteral("WK 300/200"), {ipe}, {}, QString()).found);
+}
+
+void TestRecalcChecks::fireTemperaturesAndSpans()
+{
+    const std::vector<FireReductionRow> table{{400, 1.0, 0.7}, {500, 0.78, 0.6}, {600, 0.47, 0.31},
+                                              {700, 0.23, 0.13}, {800, 0.11, 0.09}, {900, 0.06, 0.0675},
+                                              {1000, 0.04, 0.045}};
+    QCOMPARE(interpolate_reduction(table, 500).first, 0.78);
+    FireCheckInput in;
+    in.item = 4;   // FWD_60
+    in.key = QStringLiteral("MTS");
+    in.fy = 235;
+    in.E = 210000;
+    in.Wel = 4829;
+    in.Wpl = 6000;
+    in.I = 116315;
+    in.WplCm3 = 6;
+    in.table = table;
+    in.supports = {0, 1500};
+    in.memberEnd = 2000;
+    in.deflection = {QStringLiteral("750;1,5;0;0;-300;"), QStringLiteral("1500;0;0;0;400;"),
+                     QStringLiteral("1750;-0,8;0;0;100;")};
+    in.sectionDepth = 41;
+    in.pass = 0;
+    FireCheckResult r = fire_member_check(in);
+    QCOMPARE(FormatFloat(QStringLiteral("0.0"), r.theta), QStringLiteral("750,0"));
+    in.pass = 1;
+    r = fire_member_check(in);
+    QCOMPARE(FormatFloat(QStringLiteral("0.00"), r.theta), QStringLiteral("945,34"));
+    QCOMPARE(r.panel16, QStringLiteral("60"));
+    QCOMPARE(r.spans.size(), size_t(2));
+    QCOMPARE(r.spans[0][0], QStringLiteral("0"));
+    QCOMPARE(r.spans[0][1], QStringLiteral("1500"));
+    QCOMPARE(r.spans[0][3], QStringLiteral("400,00"));   // both ends belong to the span
+    QCOMPARE(r.spans[1][4], QStringLiteral("500"));
+    QCOMPARE(r.spans[1][2], QStringLiteral("0,8000"));
+    QCOMPARE(r.panel21, QStringLiteral("500,0"));   // of equal moments the later span
+    // A mounting rail at 60 minutes: the factor times 7.2.
+    const double alpha = 6000.0 / 4829.0;
+    QCOMPARE(r.panel23, FormatFloat(QStringLiteral("0.0000"), (2 * (2 * alpha - 1) - 1 / alpha) / alpha * 7.2));
+    // Temperature mode: no deflection in the fire.
+    in.item = 2;
+    in.fireButton = QStringLiteral("450 °C");
+    r = fire_member_check(in);
+    QCOMPARE(r.panel9, QStringLiteral("0,3900"));
+    QCOMPARE(r.panel20, QStringLiteral("0,0"));
+    QVERIFY(!r.durationMissed);
+}
+
+void TestRecalcChecks::fireWithoutSectionDepth()
+{
+    FireCheckInput in;
+    in.item = 5;
+    in.fy = 235;
+    in.WplCm3 = 1;
+    in.table = {{700, 0.23, 0.13}, {800, 0.11, 0.09}, {900, 0.06, 0.0675}, {1000, 0.04, 0.045}};
+    in.supports = {0};
+    in.memberEnd = 1000;
+    in.deflection = {QStringLiteral("500;2;0;0;5000;")};
+    const FireCheckResult r = fire_member_check(in);
+    QCOMPARE(r.edit1, QString());
+    QCOMPARE(r.edit2, QStringLiteral("0,00"));
+    QVERIFY(r.durationMissed);   // 5000 Nm on a plastic moment of a few Nm
+}
+
+void TestRecalcChecks::frameBrackets()
+{
+    QCOMPARE(load_lever(1300, 1000), 220);
+    QCOMPARE(load_lever(700, 1000), -300);
+    QCOMPARE(load_lever(1000, 1000), 0);
+    FrameBracketInput in;
+    in.c = 1;
+    in.ceilingY = 3000;
+    in.lagex0 = 1000;
+    in.line = {{0, 0}, {3000, 0}};   // the member does not rotate
+    FrameBracketRow bracket;
+    bracket.Text02 = QStringLiteral("TXAK");
+    bracket.Bauteil = cat().frameCantilever80 + QStringLiteral("-400");
+    bracket.X1 = 1080;
+    bracket.Y1 = 2000;
+    bracket.XL1 = 400;
+    bracket.W19 = 100;   // 1 kN over the lever
+    in.rows = {bracket};
+    FrameBracketResult r = check_frame_brackets(in, cat());
+    QCOMPARE(r.lines.size(), 1);
+    QCOMPARE(extract_field(r.lines[0], 6), QStringLiteral("2,000"));   // L / 2 / 100
+    // Its own 0.2 kNm bends the 200 mm lever 10 * 1 * 200^3 / (3 * 133329 * 1000) cm: within 2 mm.
+    QVERIFY(r.warnings.isEmpty());
+    // A load further out at the same level, 100 mm above: counts; 101 mm: does not.
+    for (const auto& [dy, counted] : {std::pair{100.0, true}, std::pair{101.0, false}}) {
+        FrameBracketRow load;
+        load.W15 = 9999;
+        load.Text02 = cat().frameCantilever80;
+        load.Bauteil = QStringLiteral("Kraft");
+        load.X1 = 1300;
+        load.W20 = 2000 + dy;
+        load.W19 = 40;   // kN: 40 * 220 / 1000 = 8.8 kNm further out
+        in.rows = {bracket, load};
+        r = check_frame_brackets(in, cat());
+        QCOMPARE(r.lines.size(), 2);
+        QCOMPARE(!r.warnings.isEmpty(), counted);
+    }
+    // Slide shoe: 0.6 kNm passes, 0.61 kNm is too large.
+    for (const auto& [w19, warned] : {std::pair{600.0, false}, std::pair{610.0, true}}) {
+        FrameBracketRow shoe;
+        shoe.Text02 = QStringLiteral("TXSA-41");
+        shoe.Bauteil = cat().slideShoe;
+        shoe.X1 = 1080;
+        shoe.Y1 = 2000;
+        shoe.XL3 = 200;   // M = W19 / 100 * 200 / 1000 / 2
+        shoe.W19 = w19 / 1.0;
+        in.rows = {shoe};
+        r = check_frame_brackets(in, cat());
+        QCOMPARE(r.warnings.join('|').contains(QStringLiteral("Moment zu groß")), warned);
+    }
 }
 
 PONTIX_TEST_MAIN(TestRecalcChecks)
