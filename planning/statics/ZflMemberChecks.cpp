@@ -204,7 +204,7 @@ void TZelPlan::K_BelastClick(TObject*)
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
     std::vector<MomentStation> stations;
     for (const QString& line : speicher->ListB_XYV->items().list())
-        stations.push_back({StrToFloat(extract_field(line, 0)), StrToFloat(extract_field(line, 4))});
+        stations.push_back({list_field(line, 0), list_field(line, 4)});
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();
@@ -406,7 +406,7 @@ void TZelPlan::AKT80_L100Click(TObject*)
                            f("W20").AsFloat()});
     }
     for (const QString& line : speicher->ListB_XYV->items().list())
-        in.line.push_back({StrToFloat(extract_field(line, 0)), StrToFloat(extract_field(line, 2))});
+        in.line.push_back({list_field(line, 0), list_field(line, 2)});
     const FrameBracketResult r = check_frame_brackets(in, CarrierCatalogue::standard());
     for (const QString& line : r.lines)
         speicher->ListBox_DB->items().Add(line);

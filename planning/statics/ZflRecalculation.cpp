@@ -35,11 +35,6 @@
 #include <cmath>
 
 namespace {
-bool down(const TSpeedButton* b)
-{
-    return b && b->down();
-}
-
 bool auto_on()
 {
     return ZelPlan->SpeedButton28->down();

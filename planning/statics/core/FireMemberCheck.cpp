@@ -2,6 +2,7 @@
 
 #include "FireReduction.h"
 #include "NumberRoutines.h"
+#include "RecalcRules.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -185,11 +186,11 @@ FireCheckResult fire_member_check(const FireCheckInput& in)
             continue;
         double maxW = 0, maxM = 0;
         for (const QString& line : in.deflection) {
-            const double x = StrToFloat(extract_field(line, 0));
+            const double x = list_field(line, 0);
             if (x < start || x > end)
                 continue;
-            maxW = std::max(maxW, std::fabs(StrToFloat(extract_field(line, 1))));
-            maxM = std::max(maxM, std::fabs(StrToFloat(extract_field(line, 4))));
+            maxW = std::max(maxW, std::fabs(list_field(line, 1)));
+            maxM = std::max(maxM, std::fabs(list_field(line, 4)));
         }
         r.spans.push_back({fmt("0", start), fmt("0", end), fmt("0.0000", maxW), fmt("0.00", maxM),
                            fmt("0", end - start)});

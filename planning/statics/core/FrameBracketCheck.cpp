@@ -2,6 +2,7 @@
 
 #include "NumberRoutines.h"
 #include "PointLoad.h"
+#include "RecalcRules.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ QString line_of(double x, double y, const QString& name, double M, double db, do
 
 double field(const QString& line, int n)
 {
-    return StrToFloat(extract_field(line, n));
+    return list_field(line, n);
 }
 
 // Rotation of the member at reference position r from the segment that

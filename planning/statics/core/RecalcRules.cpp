@@ -16,6 +16,12 @@ int trunc_int(double v)
 }
 }  // namespace
 
+double list_field(const QString& line, int n)
+{
+    const QString f = extract_field(line, n).trimmed();
+    return f.isEmpty() ? 0.0 : StrToFloat(f);
+}
+
 double allowable_yield_stress(double fy, int gammaMTag, int gammaFTag, bool fireOn, int fireItem,
                               double fireTemperature)
 {
@@ -162,9 +168,9 @@ ResultPositions result_positions(const QStringList& lines, int c, double ceiling
     double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
     const bool smd = memberCode == QLatin1String("SMD");
     for (const QString& line : lines) {
-        const double x = StrToFloat(extract_field(line, 0));
-        const double d = StrToFloat(extract_field(line, 2));
-        const double m = extract_field(line, 5) == QLatin1String("*") ? 0.0 : StrToFloat(extract_field(line, 4));
+        const double x = list_field(line, 0);
+        const double d = list_field(line, 2);
+        const double m = extract_field(line, 5) == QLatin1String("*") ? 0.0 : list_field(line, 4);
         const double at = c == 1 ? ceilingY - x : x;
         const QString pos = prefix + FormatFloat(QStringLiteral("0 mm"), at);
         if (d > maxD) {

@@ -13,6 +13,10 @@
 struct AbschnRow;
 struct CarrierCatalogue;
 
+// Field n of a ";"-separated list line as a number of the user's format;
+// an empty field reads 0 (the lists start with short placeholder lines).
+double list_field(const QString& line, int n);
+
 // ------------------------------------------------------ allowable stress
 // fy,zul in N/mm2 from fy (N/mm2) and the partial factors as tags
 // (gamma * 100). In the fire case (fireOn) the steel temperature items

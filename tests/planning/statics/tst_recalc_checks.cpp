@@ -8,6 +8,7 @@
 #include "CalcTables.h"
 #include "FireMemberCheck.h"
 #include "FrameBracketCheck.h"
+#include "NumberRoutines.h"
 #include "PipeClampStatics.h"
 #include "PointLoad.h"
 #include "RecalcRules.h"
