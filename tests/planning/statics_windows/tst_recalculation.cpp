@@ -31,6 +31,7 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "progress.h"
 #include "speicher.h"
@@ -98,6 +99,7 @@ private slots:
     void fireLimitBreachIsTold();
     void fireCaseMemberCheck();
     void fireSectionNotFound();
+    void pipeClampGrids();
 
 private:
     QTemporaryDir dir_;
@@ -434,7 +436,7 @@ void TestRecalculation::fireCaseMemberCheck()
     QCOMPARE(ZelPlan->feuer1->tag(), 1);
     QVERIFY(!verformung->Panel14->caption().isEmpty());
     QVERIFY(!brand->Edit1->text().isEmpty());
-    brand->resize(600, 450);
+    brand->resize(600, 640);
     pontix_test::save_screenshot(brand, QStringLiteral("fire_case"));
 }
 
@@ -448,6 +450,39 @@ void TestRecalculation::fireSectionNotFound()
     QVERIFY(host_->messages()[0].text.contains(QStringLiteral("41/41/9,9")));
     QVERIFY(!ZelPlan->SpeedButton28->down());
     QCOMPARE(brand->Panel3->caption(), QStringLiteral("unchanged"));
+}
+
+void TestRecalculation::pipeClampGrids()
+{
+    add("RR", "DN 100", 1000, {{"Kraft1", 0.33}});
+    add("MOK", "Moment", 1000, {{"Kraft2", 2.0}});
+    add("SMD", "SMD M16", 1000, {{"Y", 2058}, {"W02", 0.214}, {"XL1", 342}});
+    add("UG", "UG M10", 925, {{"Y", 2005}, {"Richtung", 12}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    add("UG", "UG M10", 1074, {{"Y", 2005}, {"Richtung", 13}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    Statik1->Panel421->setCaption("114,3");
+    Statik1->Edit25->setText("1000");
+    Statik1->Edit29->setText("2");
+    konstruktionsauswahl->SP_RS_DE->setDown(true);
+    run_pipe_clamp_statics();
+    konstruktionsauswahl->SP_RS_DE->setDown(false);
+    QCOMPARE(Statik1->PanelRSrechts->caption(), QStringLiteral("1,41 kN"));
+    QCOMPARE(Statik1->PanelRSlinks->caption(), QStringLiteral("-1,41 kN"));
+    QCOMPARE(Statik1->PanelRSy->caption(), QStringLiteral("-0,33 kN"));
+    TStringGrid* b = KBelastungen->StringGrid1;
+    QCOMPARE(b->cells(0, 2), QStringLiteral("SMD M16"));
+    QCOMPARE(b->cells(3, 2), QStringLiteral("4,30"));
+    QCOMPARE(b->cells(4, 3), QStringLiteral("1,00"));   // the left joint's vertical component
+    QCOMPARE(b->cells(9, 3), QStringLiteral("1,00"));   // half the horizontal force
+    TStringGrid* k = knick->StringGrid1;
+    QCOMPARE(k->cells(4, 1), QStringLiteral("Zug"));    // the rod hangs the pipe
+    QCOMPARE(k->cells(5, 1), QStringLiteral("15,17"));
+    QCOMPARE(k->cells(4, 2), QStringLiteral("Zug"));    // the left strut is pulled
+    QCOMPARE(k->cells(4, 3), QStringLiteral("1,41"));
+    QCOMPARE(Statik1->Memo1->text().trimmed(), QString());
+    knick->resize(497, 304);
+    pontix_test::save_screenshot(knick, QStringLiteral("buckling_pipe_clamp"));
+    KBelastungen->resize(724, 341);
+    pontix_test::save_screenshot(KBelastungen, QStringLiteral("bearing_reactions_pipe_clamp"));
 }
 
 PONTIX_TEST_MAIN(TestRecalculation)
