@@ -163,6 +163,7 @@ TZelPlan::TZelPlan()
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setBounds(228, 36, 110, 22);
+    Edit1->setText(QStringLiteral("0"));
 
     Edit2 = new TEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));

@@ -290,11 +290,11 @@ void TZelPlan::knick_BelastClick(TObject*)
     if (column) {
         in.IY = strict_or_zero(speicher->IY->text());
         in.Lang = strict_or_zero(speicher->Lang->text());
-        in.ax1 = StrToFloat(ax1->caption());
-        in.ax2 = StrToFloat(ax2->caption());
-        in.lagex0 = StrToFloat(datenformular->lagex0->text());
-        in.ceilingY = StrToFloat(datenformular->Edit3->text());
-        in.sectionDepth = StrToFloat(DBTeile->Panel2->caption());
+        in.ax1 = strict_or_zero(ax1->caption());
+        in.ax2 = strict_or_zero(ax2->caption());
+        in.lagex0 = strict_or_zero(datenformular->lagex0->text());
+        in.ceilingY = strict_or_zero(datenformular->Edit3->text());
+        in.sectionDepth = strict_or_zero(DBTeile->Panel2->caption());
         TADOQuery* nc = DataModule1->ADOQuery_SK_NC;
         const QString all = QStringLiteral("select * from NC_21 where Archiv = '0'");
         const bool fire = feuer->tag() == 1;
@@ -394,8 +394,8 @@ void TZelPlan::AKT80_L100Click(TObject*)
     FrameBracketInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     speicher->ListBox_DB->items().Clear();
-    in.ceilingY = StrToFloat(datenformular->Edit3->text());
-    in.lagex0 = StrToFloat(datenformular->lagex0->text());
+    in.ceilingY = strict_or_zero(datenformular->Edit3->text());
+    in.lagex0 = strict_or_zero(datenformular->lagex0->text());
     in.warning = lookup_text(284, 0);
     in.momentTooLarge = lookup_text(761, 0);
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;

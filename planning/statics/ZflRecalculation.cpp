@@ -265,7 +265,8 @@ void run_stages(TObject* Sender, int c)
 void show_result_positions(int c)
 {
     const QString prefix = lookup_text(c == 0 ? 33 : 34, 0);
-    const double ceilingY = c == 1 ? StrToFloat(datenformular->Edit3->text()) : 0.0;
+    const QString ceiling = datenformular->Edit3->text().trimmed();
+    const double ceilingY = c == 1 && !ceiling.isEmpty() ? StrToFloat(ceiling) : 0.0;
     const ResultPositions p = result_positions(speicher->ListB_XYV->items().list(), c, ceilingY,
                                                ZelPlan->Montageschiene->caption().left(3), prefix);
     Statik1->BL1->setCaption(p.BL1);
@@ -376,6 +377,9 @@ void TZelPlan::SpeedButton28Click(TObject* Sender)
 
 void TZelPlan::Edit1Change(TObject*)
 {
+    // A cleared edit holds no yield strength yet; the next value recomputes.
+    if (Edit1->text().trimmed().isEmpty() || !Graph01 || !Statik1)
+        return;
     const double fy = StrToFloat(Edit1->text());
     const double T = parse_number(Graph01->SpeedButtonbrand->caption());
     const double fyzul = allowable_yield_stress(fy, ToolButton1->tag(), ToolButton3->tag(), feuer->tag() == 1,

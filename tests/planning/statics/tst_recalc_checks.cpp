@@ -58,6 +58,7 @@ private slots:
     void mergedSupportZerosInDecimalPoint();
     void columnAndSlenderness();
     void mainMemberWithoutSection();
+    void slendernessLimit();
     void pipeClampStruts();
     void pipeClampTensionAndLength();
     void fireSectionLookup();
@@ -277,6 +278,32 @@ void TestRecalcChecks::columnAndSlenderness()
     QVERIFY(r.slenderBreach);
     QCOMPARE(r.rows.back()[3], QStringLiteral("2000"));
     QCOMPARE(r.rows.back()[4], QStringLiteral("Zug"));
+}
+
+void TestRecalcChecks::slendernessLimit()
+{
+    // One point load beside a floor member: the effective length is its
+    // distance, and with the default radius of gyration of 1 cm the
+    // slenderness is a tenth of it.
+    for (const auto& [position, breach] : {std::pair{2000.0, false}, std::pair{2000.1, true}}) {
+        StrutBucklingInput in;
+        in.k = 2;
+        in.lkName = QStringLiteral("NC");
+        in.mainMember = QStringLiteral("41/41/2,5");
+        in.IY = 9.0;
+        in.Lang = 3000;
+        in.columnRails = {{in.mainMember, 1.5, 1.5, 3.0, 3.0, 3.0}};
+        EccentricRow load;
+        load.LK = QStringLiteral("KF");
+        load.W17 = 100;
+        load.W18 = position;
+        load.W19 = 0.1;
+        in.ohne = {load};
+        const StrutBucklingResult r = check_strut_buckling({}, in, cat());
+        QVERIFY(r.memoShown);
+        QVERIFY(qAbs(r.lambda - position / 10) < 1e-9);
+        QCOMPARE(r.slenderBreach, breach);
+    }
 }
 
 void TestRecalcChecks::mainMemberWithoutSection()
