@@ -365,7 +365,8 @@ void TestClick::point_load_on_a_portal_keeps_the_typed_force()
     // force stays.
     Q_UNUSED(y);
     QVERIFY(!DF_Kraft->isVisible());
-    QCOMPARE(Graph01->PaintBox1->tag(), 1000);
+    // ... and leaves the placement mode.
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
 }
 
 // The popup entry clicks at pixel (10, 10) but the threaded rod lands
