@@ -25,13 +25,9 @@ void Run::execute()
     res.sections = in.sections;
     res.momentLine = in.momentLine;
     n_sections = int(res.sections.size());
-    double fh = 0;
-    for (AbschnRow& s : res.sections) {
+    for (AbschnRow& s : res.sections)
         s.Duebel = 0.0;
-        if (s.Fx)
-            fh += *s.Fx;
-    }
-    fh += in.loadModelHorizontal;
+    const double fh = horizontal_force_total(res.sections, in.loadModelHorizontal);
     res.fh = fh;
     res.fhText = FloatToStr(fh);
     dy1 = 0;
@@ -555,3 +551,12 @@ void Run::holder(int row)
 }
 
 }   // namespace anchors_detail
+
+double horizontal_force_total(const std::vector<AbschnRow>& sections, double loadModelHorizontal)
+{
+    double fh = 0;
+    for (const AbschnRow& s : sections)
+        if (s.Fx)
+            fh += *s.Fx;
+    return fh + loadModelHorizontal;
+}

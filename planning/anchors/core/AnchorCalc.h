@@ -164,6 +164,11 @@ struct AnchorRunResult {
 
 AnchorRunResult run_anchor_calculation(const AnchorRunInput& in);
 
+// The horizontal force total Fh (kN): the Fx of every row that has one plus
+// the load model's horizontal force. The run shows it in the editor; an
+// earlier stage that needs this run's value can compute it the same way.
+double horizontal_force_total(const std::vector<AbschnRow>& sections, double loadModelHorizontal);
+
 // Whether the hint on bolt sizing shows for these column-7 texts: the least
 // absolute resultant is below 0.8 kN (blank and empty texts are skipped).
 bool bolt_hint_needed(const QStringList& resultantTexts);
