@@ -192,6 +192,13 @@ std::vector<std::pair<double, double>> read_loads()
 void write_grid_row(TStringGrid* g, int row, const AnchorRow& r)
 {
     for (int c = 0; c < 8; ++c)
+        g->setCells(c, row, r.cells[size_t(c)]);
+}
+
+// The frame case leaves the cells it does not name as they are.
+void write_named_cells(TStringGrid* g, int row, const AnchorRow& r)
+{
+    for (int c = 0; c < 8; ++c)
         if (!r.cells[size_t(c)].isNull())
             g->setCells(c, row, r.cells[size_t(c)]);
 }
@@ -294,7 +301,7 @@ void TZelPlan::SpeedButton31Click(TObject* Sender)
         TStringGrid* grid = Duebel->StringGrid1;
         grid->setRowCount(6);
         for (int k = 0; k < 4; ++k)
-            write_grid_row(grid, 2 + k, rows[size_t(k)]);
+            write_named_cells(grid, 2 + k, rows[size_t(k)]);
     }
     Duebel->ShowModal();
 }

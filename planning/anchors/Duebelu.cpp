@@ -57,7 +57,6 @@ TDuebel::TDuebel()
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setColCount(10);
     StringGrid1->setRowCount(2);
-    StringGrid1->setFixedCols(0);
     StringGrid1->setFixedRows(2);
     StringGrid1->setDefaultRowHeight(18);
     StringGrid1->setDrawingStyle(gdsGradient);
@@ -65,6 +64,10 @@ TDuebel::TDuebel()
     StringGrid1->setAlign(alClient);
     StringGrid1->setRowHeights(0, 35);
     StringGrid1->setRowHeights(1, 0);
+    // The header drawing widens a column to its title; these are the least widths.
+    const int widths[8] = {104, 64, 64, 64, 104, 74, 74, 94};
+    for (int c = 0; c < 8; ++c)
+        StringGrid1->setColWidths(c, widths[c]);
     StringGrid1->setColWidths(8, -1);
     StringGrid1->setColWidths(9, -1);
     StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, int st) { StringGrid1DrawCell(s, c, r, rect, st); };

@@ -15,6 +15,7 @@
 #include "Duebelu.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "StaticsAccess.h"
 #include "StdCtrls.h"
@@ -81,6 +82,7 @@ private slots:
     {
         QVERIFY(pontix_test::start_program_windows(dir_.path()));
         ZelPlan->Timer2->setTag(1);
+        ZelPlan->BS_OF->setTag(0);  // German texts
     }
     void cleanupTestCase() { destroy_all_forms(); }
 
@@ -207,6 +209,7 @@ private slots:
         // Header widths never fall below their minimums; 8 and 9 stay hidden.
         Duebel->Show();
         g->Repaint();
+        Duebel->grab();
         QVERIFY(g->colWidths(0) >= 104);
         QVERIFY(g->colWidths(1) >= 64);
         QVERIFY(g->colWidths(7) >= 94);
