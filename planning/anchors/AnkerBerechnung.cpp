@@ -33,7 +33,7 @@
 
 namespace {
 
-AnchorTexts current_texts()
+AnchorTexts anchor_texts_now()
 {
     AnchorTexts t;
     t.anchor = lookup_text(11, 0);
@@ -54,7 +54,7 @@ AnchorTexts current_texts()
 // The first row of a catalogue query for one designation, the designation
 // bound as a parameter; nullopt when there is none. `exact` also asks the
 // stored key to match with its case, as a walk over the table compares.
-std::optional<std::vector<double>> catalogue_row(TADOQuery* q, const QString& sql, const QString& key,
+std::optional<std::vector<double>> anchor_catalogue_row(TADOQuery* q, const QString& sql, const QString& key,
                                                  const QString& designation, const QStringList& fields, bool exact)
 {
     q->Close();
@@ -77,18 +77,18 @@ std::optional<std::vector<double>> catalogue_row(TADOQuery* q, const QString& sq
 }
 
 // The frame-system catalogue is connected only around its query.
-std::optional<std::vector<double>> frame_catalogue_row(const QString& sql, const QString& designation)
+std::optional<std::vector<double>> anchor_frame_catalogue_row(const QString& sql, const QString& designation)
 {
     TADOQuery* q = DataModule1->ADOQuery_SM;
     q->Close();
     DataModule1->ADOConnection_SM->setConnected(false);
     DataModule1->ADOConnection_SM->setConnected(true);
-    auto row = catalogue_row(q, sql, QStringLiteral("Profil"), designation, {"H", "H1"}, false);
+    auto row = anchor_catalogue_row(q, sql, QStringLiteral("Profil"), designation, {"H", "H1"}, false);
     DataModule1->ADOConnection_SM->setConnected(false);
     return row;
 }
 
-void read_catalogue(AnchorRunInput& in)
+void read_anchor_catalogue(AnchorRunInput& in)
 {
     const AnchorDesignations& d = in.designations;
     std::set<QString> wbd, txwbd, ak7, ak8, frameBrackets, tko, capacities;
@@ -115,39 +115,39 @@ void read_catalogue(AnchorRunInput& in)
 
     TADOQuery* al = DataModule2->ADOQuery_ZEI_AL;
     for (const QString& des : wbd) {
-        if (auto r = catalogue_row(al, "select * from WBD05_20 where WBD = :des ORDER BY rowid", "WBD", des, {"A", "B"}, true))
+        if (auto r = anchor_catalogue_row(al, "select * from WBD05_20 where WBD = :des ORDER BY rowid", "WBD", des, {"A", "B"}, true))
             in.catalogue.wbd05[des] = {(*r)[0], (*r)[1]};
-        else if (auto r3 = catalogue_row(al, "select * from WBD03_10 where WBD = :des ORDER BY rowid", "WBD", des,
+        else if (auto r3 = anchor_catalogue_row(al, "select * from WBD03_10 where WBD = :des ORDER BY rowid", "WBD", des,
                                          {"KPA", "KDA", "KAR"}, true))
             in.catalogue.wbd03[des] = {(*r3)[0], (*r3)[1], (*r3)[2]};
     }
     for (const QString& des : txwbd)
-        if (auto r = frame_catalogue_row("select * from trastel_wbd where Profil = :des ORDER BY rowid", des))
+        if (auto r = anchor_frame_catalogue_row("select * from trastel_wbd where Profil = :des ORDER BY rowid", des))
             in.catalogue.frameParts[des] = {(*r)[0], (*r)[1]};
     for (const QString& des : frameBrackets)
-        if (auto r = frame_catalogue_row("select * from trastel_wbd where Sortierung > 9 and Profil = :des ORDER BY rowid",
+        if (auto r = anchor_frame_catalogue_row("select * from trastel_wbd where Sortierung > 9 and Profil = :des ORDER BY rowid",
                                          des))
             in.catalogue.frameBrackets[des] = {(*r)[0], (*r)[1]};
     for (const QString& des : tko)
-        if (auto r = catalogue_row(DataModule1->ADOQuery_SK_TS,
+        if (auto r = anchor_catalogue_row(DataModule1->ADOQuery_SK_TS,
                                    "select * from TRAGER_10 where Akonsole = :des ORDER BY rowid", "Akonsole", des,
                                    {"A", "B"}, false))
             in.catalogue.tko[des] = {(*r)[0], (*r)[1]};
     for (const QString& des : ak8)
-        if (auto r = catalogue_row(al, "select * from AK08_10 where Akonsole = :des ORDER BY \"Index\"", "Akonsole", des,
+        if (auto r = anchor_catalogue_row(al, "select * from AK08_10 where Akonsole = :des ORDER BY \"Index\"", "Akonsole", des,
                                    {"A", "B"}, true))
             in.catalogue.cantilevers8[des] = {(*r)[0], (*r)[1]};
     for (const QString& des : ak7)
-        if (auto r = catalogue_row(al, "select * from AK07_10 where Akonsole = :des ORDER BY rowid", "Akonsole", des,
+        if (auto r = anchor_catalogue_row(al, "select * from AK07_10 where Akonsole = :des ORDER BY rowid", "Akonsole", des,
                                    {"A", "B"}, true))
             in.catalogue.cantilevers7[des] = {(*r)[0], (*r)[1]};
     for (const QString& des : capacities)
-        if (auto r = catalogue_row(DataModule1->ADOQuery_SK_AK, "select * from AK08_10 where Akonsole = :des ORDER BY rowid",
+        if (auto r = anchor_catalogue_row(DataModule1->ADOQuery_SK_AK, "select * from AK08_10 where Akonsole = :des ORDER BY rowid",
                                    "Akonsole", des, {"Mn", "Fn"}, false))
             in.catalogue.capacities[des] = {(*r)[0], (*r)[1]};
 }
 
-std::vector<ComponentElement> read_elements()
+std::vector<ComponentElement> read_anchor_elements()
 {
     std::vector<ComponentElement> out;
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
@@ -178,7 +178,7 @@ std::vector<ComponentElement> read_elements()
     return out;
 }
 
-std::vector<std::pair<double, double>> read_loads()
+std::vector<std::pair<double, double>> read_anchor_loads()
 {
     std::vector<std::pair<double, double>> out;
     TADOQuery* q = DataModule1->ADOQuery_BE_KRAFT;
@@ -189,14 +189,14 @@ std::vector<std::pair<double, double>> read_loads()
     return out;
 }
 
-void write_grid_row(TStringGrid* g, int row, const AnchorRow& r)
+void write_anchor_row(TStringGrid* g, int row, const AnchorRow& r)
 {
     for (int c = 0; c < 8; ++c)
         g->setCells(c, row, r.cells[size_t(c)]);
 }
 
 // The frame case leaves the cells it does not name as they are.
-void write_named_cells(TStringGrid* g, int row, const AnchorRow& r)
+void write_anchor_named_cells(TStringGrid* g, int row, const AnchorRow& r)
 {
     for (int c = 0; c < 8; ++c)
         if (!r.cells[size_t(c)].isNull())
@@ -231,13 +231,13 @@ void TZelPlan::D_BerechnungClick(TObject*)
     in.paintedB = StrToIntDef(Graph01->B6b->caption(), 0);
     in.ceilingY = parse_number(datenformular->Edit3->text());
     in.railHeight = parse_number(datenformular->lage0->text());
-    in.loads = read_loads();
+    in.loads = read_anchor_loads();
     in.tProfile = {Statik1->CheckBox10->checked(), Statik1->CheckBox11->checked(), Statik1->CheckBox12->checked(),
                    Statik1->CheckBox13->checked()};
     if (in.kind >= 1)
-        in.elements = read_elements();
-    in.texts = current_texts();
-    read_catalogue(in);
+        in.elements = read_anchor_elements();
+    in.texts = anchor_texts_now();
+    read_anchor_catalogue(in);
 
     const AnchorRunResult res = run_anchor_calculation(in);
 
@@ -259,7 +259,7 @@ void TZelPlan::D_BerechnungClick(TObject*)
     for (const AnchorRow& r : res.rows) {
         ++row;
         grid->setRowCount(row + 2);
-        write_grid_row(grid, row, r);
+        write_anchor_row(grid, row, r);
     }
     Duebel->Memo1->setVisible(res.noteVisible);
 
@@ -301,7 +301,7 @@ void TZelPlan::SpeedButton31Click(TObject* Sender)
         TStringGrid* grid = Duebel->StringGrid1;
         grid->setRowCount(6);
         for (int k = 0; k < 4; ++k)
-            write_named_cells(grid, 2 + k, rows[size_t(k)]);
+            write_anchor_named_cells(grid, 2 + k, rows[size_t(k)]);
     }
     Duebel->ShowModal();
 }

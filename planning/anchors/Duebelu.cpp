@@ -16,13 +16,13 @@
 TDuebel* Duebel = nullptr;
 
 namespace {
-bool profile_holder_case()
+bool anchor_profile_holder_case()
 {
     return konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down() && Statik1
         && Statik1->SpeedButton48->enabled();
 }
 
-bool numeric_column(int c)
+bool anchor_numeric_column(int c)
 {
     return c == 1 || c == 2 || c == 5 || c == 6 || c == 7;
 }
@@ -94,7 +94,7 @@ void TDuebel::FormActivate(TObject*)
 QString TDuebel::displayed_cell(int col, int row) const
 {
     QString text = StringGrid1->cells(col, row);
-    if (col == 7 && row >= 2 && !text.isEmpty() && text != QLatin1String(" ") && profile_holder_case())
+    if (col == 7 && row >= 2 && !text.isEmpty() && text != QLatin1String(" ") && anchor_profile_holder_case())
         text = FormatFloat(QStringLiteral("0.000"), parse_number(text) / 2);
     return text;
 }
@@ -102,7 +102,7 @@ QString TDuebel::displayed_cell(int col, int row) const
 void TDuebel::StringGrid1DrawCell(TObject*, int c, int r, TRect rect, int)
 {
     TCanvas* cv = StringGrid1->Canvas();
-    if (r >= 2 && numeric_column(c)) {
+    if (r >= 2 && anchor_numeric_column(c)) {
         const QString text = displayed_cell(c, r);
         cv->Pen().setColor(clWhite);
         cv->Brush().setColor(clWhite);
@@ -123,7 +123,7 @@ void TDuebel::StringGrid1DrawCell(TObject*, int c, int r, TRect rect, int)
         cv->Brush().setColor(clBtnFace);
         cv->FillRect(rect);
         const int w = cv->TextWidth(title);
-        if (numeric_column(c)) {
+        if (anchor_numeric_column(c)) {
             cv->TextOut(rect.Right - w - 4, rect.Top + 2, title);
             const QString unit = QString::fromLatin1(h.unit);
             cv->TextOut(rect.Right - cv->TextWidth(unit) - 4, rect.Top + 20, unit);
