@@ -29,6 +29,9 @@ public:
     TStringGrid* StringGrid1;
     TStringGrid* StringGrid2;
     TStringGrid* StringGrid3;
+    // Frame member and connector check: titles in row 0, existing values in
+    // column 2 (rows 1-3 first wall plate M, N, V; rows 5-7 the second).
+    TStringGrid* StringGrid4;
     TButton* Berechnung_Pontix;
     TButton* momentenvergleich_Pontix;
 

@@ -136,6 +136,12 @@ TZelPlan::TZelPlan()
         (*slot)->setVisible(false);
     }
 
+    D_Berechnung = new TButton(this);
+    D_Berechnung->setObjectName(QStringLiteral("D_Berechnung"));
+    D_Berechnung->setCaption(QStringLiteral("Anker_Berechnung"));
+    D_Berechnung->setVisible(false);
+    D_Berechnung->OnClick = [this](TObject* s) { D_BerechnungClick(s); };
+
     Panel19 = new TPanel(this);
     Panel19->setObjectName(QStringLiteral("Panel19"));
     Panel19->setCaption(QString());
@@ -405,11 +411,6 @@ void TZelPlan::SpeedButton13Click(TObject* Sender)
 void TZelPlan::D_BerechnungClick(TObject*)
 {
     // The anchor calculation fills this stage of the recalculation.
-}
-
-void TZelPlan::SpeedButton31Click(TObject*)
-{
-    // shows the anchor overview
 }
 
 

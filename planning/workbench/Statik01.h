@@ -159,6 +159,9 @@ public:
     TSpeedButton* SpeedButton21;
     TSpeedButton* SpeedButton22;
     TSpeedButton* SpeedButton49;
+    TSpeedButton* SpeedButton48;   // "Profilhalter"
+    TSpeedButton* SDuebel;         // "Übersicht Anker"; a non-zero Tag blocks the overview
+    void SDuebelClick(TObject* Sender);
     void create_drawing_switches();
     void create_palette();
 
