@@ -2,6 +2,7 @@
 
 #include "AxialCompensator.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "ComCtrls.h"
 #include "DF_RL_Axialu.h"
 #include "ExtCtrls.h"
@@ -518,4 +519,71 @@ void TAxial::FormClose(TObject*, TCloseAction&)
 
 void TAxial::PaintBox1Paint(TObject*)
 {
+    TCanvas* c = PaintBox1->Canvas();
+    c->Font().setName(QStringLiteral("Arial"));
+    if (!Panel5->caption().isEmpty())
+        return;
+    Panel5->setColor(clBlack);
+    PaintBox1->setColor(clBlack);
+    c->Brush().setColor(clBlack);
+    c->Brush().setStyle(bsSolid);
+    c->FillRect(TRect{0, 0, PaintBox1->width(), PaintBox1->height()});
+    const int w = PaintBox1->width() - 10, y = PaintBox1->height() / 2;
+    const int x1 = 2 * w / 5, x2 = 3 * w / 5;
+    const auto line = [c](int a, int b, int d, int e) {
+        c->MoveTo(a, b);
+        c->LineTo(d, e);
+    };
+    const auto tri = [c](int a, int b, int d, int e, int g, int h) {
+        c->Polygon({TPoint{a, b}, TPoint{d, e}, TPoint{g, h}});
+    };
+    c->Pen().setWidth(1);
+    c->Pen().setColor(clYellow);
+    c->Pen().setStyle(psDashDot);
+    line(5, y, w + 5, y);
+    c->Pen().setWidth(2);
+    c->Pen().setColor(clWhite);
+    c->Pen().setStyle(psSolid);
+    line(20, y - 25, w - 15, y - 25);
+    line(20, y + 25, w - 15, y + 25);
+    for (int i = 0; i < w / 5; i += 10) {
+        c->Brush().setColor(i == 0 || i > w / 5 - 10 ? clSilver : clBlack);
+        c->RoundRect(x1 + i, y - 35, x1 + i + 6, y + 35, 3, 3);
+    }
+    c->Pen().setColor(clYellow);
+    c->Brush().setColor(clYellow);
+    tri(30, y - 25, 36, y - 38, 24, y - 38);
+    tri(30, y + 25, 36, y + 38, 24, y + 38);
+    tri(w - 25, y + 25, w - 31, y + 38, w - 19, y + 38);
+    tri(w - 25, y - 25, w - 31, y - 38, w - 19, y - 38);
+    tri(30, 18, 36, 5, 24, 5);
+    tri(30, 21, 36, 34, 24, 34);
+    c->Font().setSize(14);
+    c->Brush().setStyle(bsClear);
+    c->Pen().setColor(clWhite);
+    c->Pen().setWidth(1);
+    c->Font().setColor(clWhite);
+    c->TextOut(40, 10, lookup_text(93));
+    line(30, y + 35, 30, y + 75);
+    line(w - 25, y + 35, w - 25, y + 75);
+    line(30, y + 70, w - 25, y + 70);
+    line(x1, y - 35, x1, y - 53);
+    line(x1 + 10, y - 35, x1 + 10, y - 53);
+    line(x1 - 20, y - 50, x1 + 25, y - 50);
+    line(x2, y - 35, x2, y - 53);
+    line(x2 - 10, y - 35, x2 - 10, y - 53);
+    line(x2 - 20, y - 50, x2 + 25, y - 50);
+    tri(30, y + 70, 36, y + 72, 36, y + 68);
+    tri(w - 25, y + 70, w - 31, y + 72, w - 31, y + 68);
+    tri(x1, y - 50, x1 - 6, y - 48, x1 - 6, y - 52);
+    tri(x1 + 10, y - 50, x1 + 16, y - 48, x1 + 16, y - 52);
+    tri(x2, y - 50, x2 + 6, y - 48, x2 + 6, y - 52);
+    tri(x2 - 10, y - 50, x2 - 16, y - 48, x2 - 16, y - 52);
+    c->Font().setSize(10);
+    const double L = parse_number(Edit12->text());
+    c->TextOut(w / 2 - 15, y + 55, L <= 0 ? QStringLiteral("L") : FormatFloat(QStringLiteral("0"), L * 1000));
+    const double half = parse_number(Panel16->caption());
+    const QString dl = half <= 0 ? QStringLiteral("delta L/2") : FormatFloat(QStringLiteral("0.00"), half);
+    c->TextOut(x1 - 20, y - 67, dl);
+    c->TextOut(x2 - 20, y - 67, dl);
 }

@@ -22,6 +22,8 @@
 #include "Trestle.h"
 #include "U_bogenu.h"
 #include "Zelpl01.h"
+#include "Canvas.h"
+#include "Folders.h"
 
 #include <QTemporaryDir>
 
@@ -79,6 +81,8 @@ private slots:
     void special_pipe_weight_and_hand_over();
     void trestle_clamp_and_results();
     void trestle_take_over_and_banner();
+    void lbend_sketch_and_report_picture();
+    void ubend_sketch_layout();
     void screenshots();
 
 private:
@@ -254,7 +258,7 @@ void TestFixedpointsWindows::bend_material_from_series()
         for (TSpeedButton* b : {LBogen->SpeedButton1, LBogen->SpeedButton3, LBogen->SpeedButton4, LBogen->SpeedButton7})
             QCOMPARE(b->enabled(), b == c.button);
     }
-    QCOMPARE(LBogen->Panel27->caption(), QStringLiteral("135    "));   // austenitic at 10..80 °C
+    QCOMPARE(LBogen->Panel27->caption(), QStringLiteral("130    "));   // austenitic at 80 °C: 130.44
     // The hint for copper and plastics above 100 °C.
     choose_pipe(host, 4, LBogen->pipe_dialog()->StringGrid1->cells(4, 1));
     host.onShowModal([](QWidget* w) {
@@ -389,7 +393,7 @@ void TestFixedpointsWindows::special_pipe_weight_and_hand_over()
     QVERIFY(host.unexpected().isEmpty());
     QCOMPARE(LBogen->Edit2->text(), QStringLiteral("114,0"));
     QCOMPARE(LBogen->Edit1->text(), QStringLiteral("4,00"));
-    QCOMPARE(LBogen->Panel22->caption(), QStringLiteral("34,13"));
+    QCOMPARE(LBogen->Panel22->caption(), QStringLiteral("34,14"));   // the stainless wall is a little heavier
     QCOMPARE(LBogen->Panel36->caption(), lookup_text(726) + " ");
     QVERIFY(LBogen->SpeedButton2->down());
     QVERIFY(LBogen->SpeedButton1->enabled() && !LBogen->SpeedButton3->enabled());
@@ -522,6 +526,94 @@ void TestFixedpointsWindows::trestle_take_over_and_banner()
     QVERIFY(!Festp_01->SpeedButton1->enabled());
 }
 
+namespace {
+
+bool has_op(const std::vector<CanvasOp>& ops, const QString& op)
+{
+    for (const CanvasOp& o : ops)
+        if (o.toString() == op)
+            return true;
+    return false;
+}
+
+QStringList texts_of(const std::vector<CanvasOp>& ops)
+{
+    QStringList t;
+    for (const CanvasOp& o : ops)
+        if (o.name == QLatin1String("TextOut"))
+            t << o.text;
+    return t;
+}
+
+}  // namespace
+
+void TestFixedpointsWindows::lbend_sketch_and_report_picture()
+{
+    ZelPlan->SpeedButton33->setDown(true);
+    LBogen->Panel5n->setCaption("");
+    LBogen->Edit12->setText("12");
+    LBogen->Edit13->setText("1,5");
+    const int xb = 800 - 230, y0 = 100;
+    // dL 4 mm: dx 2 is drawn as 5 pixels; 100 mm: 30 pixels; -4 mm: -5 pixels, labelled "4".
+    struct Case { const char* dL; int dx; };
+    for (const Case& c : {Case{"4,0    ", 5}, Case{"100,0    ", 30}, Case{"-4,0    ", -5}}) {
+        LBogen->Panel16->setCaption(QString::fromLatin1(c.dL));
+        LBogen->Panel21->setCaption("0,0    ");
+        TBitmap picture;
+        picture.SetSize(800, 300);
+        picture.Canvas()->startRecording();
+        LBogen->draw_sketch(picture.Canvas(), 800, 300, true);
+        const auto& ops = picture.Canvas()->recording();
+        const QByteArray what = QByteArray("dL ") + c.dL;
+        QVERIFY2(has_op(ops, QStringLiteral("LineTo(%1,%2,%3,%4)").arg(90).arg(y0 - 16).arg(xb + c.dx).arg(y0 - 16)),
+                 what.constData());
+        QVERIFY2(has_op(ops, QStringLiteral("LineTo(%1,%2,%3,%4)").arg(xb + 45 + c.dx).arg(y0 - 20).arg(xb + 45 + c.dx).arg(y0 - 35)),
+                 what.constData());
+        const QStringList t = texts_of(ops);
+        QVERIFY(t.contains("L = 12000"));
+        QVERIFY(t.contains("FP1x") && t.contains("FP2y"));
+        if (c.dx < 0)
+            QVERIFY(t.contains("4"));
+        else
+            QVERIFY(t.contains(QString::fromLatin1(c.dL)));
+    }
+    const QString path = save_lbend_report_picture();
+    QCOMPARE(path, join_path(user_data_folder(), "IM_LBogen.bmp"));
+    QImage saved(path);
+    QCOMPARE(saved.size(), QSize(800, 300));
+    QCOMPARE(LBogen->Panel5n->tag(), 0);
+
+    ZelPlan->SpeedButton33->setDown(false);
+    TBitmap blank;
+    blank.SetSize(800, 300);
+    blank.Canvas()->startRecording();
+    LBogen->draw_sketch(blank.Canvas(), 800, 300, true);
+    QVERIFY(texts_of(blank.Canvas()->recording()).isEmpty());
+}
+
+void TestFixedpointsWindows::ubend_sketch_layout()
+{
+    ZelPlan->SpeedButton1->setDown(true);
+    UBogen->Edit12->setText("");
+    UBogen->Edit13->setText("");
+    UBogen->Panel16->setCaption("12,5");
+    TBitmap picture;
+    picture.SetSize(568, 303);
+    picture.Canvas()->startRecording();
+    UBogen->draw_sketch(picture.Canvas(), 568, 303);
+    const auto& ops = picture.Canvas()->recording();
+    // y0 101, o 189, d 56, Yl 187, Yu 217, xE 558, xR 508.
+    QVERIFY(has_op(ops, "LineTo(5,101,189,101)"));
+    QVERIFY(has_op(ops, "LineTo(219,131,219,187)"));
+    QVERIFY(has_op(ops, "LineTo(249,217,309,217)"));
+    QVERIFY(has_op(ops, "LineTo(369,101,558,101)"));
+    QVERIFY(has_op(ops, "LineTo(495,73,521,129)"));
+    QVERIFY(has_op(ops, "LineTo(246,40,246,25)"));   // the moved tick at o + 57
+    const QStringList t = texts_of(ops);
+    QVERIFY(t.contains("L") && t.contains("LA") && t.contains("12,5"));
+    ZelPlan->SpeedButton1->setDown(false);
+}
+
 void TestFixedpointsWindows::screenshots()
 {
     ScriptedDialogHost host;
@@ -531,8 +623,16 @@ void TestFixedpointsWindows::screenshots()
     choose_pipe(host, 0, "60,3");
     UBogen->Button1->Click();
     set_bend_job(UBogen);
+    Axial->Edit12->setText("20");
+    Axial->Edit3->setText("10");
+    Axial->Edit13->setText("50");
     for (TForm* w : std::initializer_list<TForm*>{LBogen, UBogen, Axial, Festp_01, sonderrohre}) {
+        ZelPlan->SpeedButton33->setDown(w == LBogen);
+        ZelPlan->SpeedButton1->setDown(w == UBogen);
         w->Show();
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (auto* p = dynamic_cast<TPaintBox*>(c))
+                p->Repaint();
         if (w == Festp_01)
             Festp_01->Timer1->fire();
         pontix_test::save_screenshot(w, w->objectName());
