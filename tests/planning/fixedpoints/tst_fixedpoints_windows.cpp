@@ -104,6 +104,7 @@ void TestFixedpointsWindows::init()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ZelPlan->BS_OF->setTag(0);   // German texts
 }
 
 void TestFixedpointsWindows::lbend_pipe_choice_and_worked_example()
