@@ -23,10 +23,10 @@ TAxial* Axial = nullptr;
 
 namespace {
 
-const int kBellowsDN[] = {15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300};
-const int kBellowsArea[] = {630, 630, 950, 1500, 2000, 3200, 5300, 6800, 11000, 16000, 23000, 41000, 62500, 87000};
+const int kAxialBellowsDN[] = {15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300};
+const int kAxialBellowsArea[] = {630, 630, 950, 1500, 2000, 3200, 5300, 6800, 11000, 16000, 23000, 41000, 62500, 87000};
 
-TPanel* result_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
+TPanel* axial_result_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
 {
     TPanel* p = make_control<TPanel>(parent, name, l, t, w, 21);
     p->setAlignment(taRightJustify);
@@ -35,7 +35,7 @@ TPanel* result_panel(QWidget* parent, const char* name, int l, int t, int w = 90
     return p;
 }
 
-QString pad(int v, int width)
+QString axial_pad(int v, int width)
 {
     return QString::number(v).rightJustified(width, QLatin1Char(' '));
 }
@@ -87,7 +87,7 @@ TAxial::TAxial()
     for (TEdit* e : {Edit5, Edit6, Edit7})
         e->setReadOnly(true);
     Panel121 = make_control<TPanel>(CategoryPanel1, "Panel121", 8, 358, 150, 21, QStringLiteral("Rohrgewicht pro m"));
-    Panel13 = result_panel(CategoryPanel1, "Panel13", 160, 358, 70);
+    Panel13 = axial_result_panel(CategoryPanel1, "Panel13", 160, 358, 70);
     Panel13->setCaption(QStringLiteral("0,00  "));
     Label32 = make_control<TLabel>(CategoryPanel1, "Label32", 160, 382, 120, 17, QStringLiteral("(mit Wasser)"));
     Panel14 = make_control<TPanel>(CategoryPanel1, "Panel14", 240, 358, 40, 21);
@@ -146,7 +146,7 @@ TAxial::TAxial()
     ComboBox7 = make_control<TComboBox>(CategoryPanel2, "ComboBox7", 8, 20, 304, 22);
     fill_friction_list(ComboBox7);
     Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 48, 200, 21, QStringLiteral("Koeffizient μₒ"));
-    Panel53 = result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
+    Panel53 = axial_result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
     Panel53->setCaption(QStringLiteral("0,18"));
     Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 72, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
@@ -164,7 +164,7 @@ TAxial::TAxial()
                             const char* unit) {
         if (lab)
             *lab = make_control<TLabel>(this, labName, 660, r + 3, 196, 17, text);
-        *p = result_panel(this, pName, 860, r);
+        *p = axial_result_panel(this, pName, 860, r);
         make_control<TLabel>(this, (std::string("Unit") + pName).c_str(), 954, r + 3, 46, 17, QString::fromUtf8(unit));
         r += 24;
     };
@@ -176,7 +176,7 @@ TAxial::TAxial()
     result(&Label23, "Label23", QStringLiteral("Axialspannung im Rohr"), &Panel12, "Panel12", "N/mm^2");
     result(&Label37, "Label37", QStringLiteral("Zulässige Spannung"), &Panel21, "Panel21", "N/mm^2");
     Panel42 = make_control<TPanel>(this, "Panel42", 660, r, 196, 21, QStringLiteral("Temp. ausd. Koeffizient"));
-    Panel24 = result_panel(this, "Panel24", 860, r);
+    Panel24 = axial_result_panel(this, "Panel24", 860, r);
     make_control<TLabel>(this, "UnitPanel24", 954, r + 3, 46, 17, QStringLiteral("mm/mK"));
     Panel16->setCaption(QStringLiteral("0,0  "));
     Panel21->setCaption(QStringLiteral("160   "));
@@ -297,19 +297,19 @@ void TAxial::Edit2Click(TObject*)
 }
 
 namespace {
-void reformat(TEdit* e, const char* pattern)
+void axial_reformat(TEdit* e, const char* pattern)
 {
     e->setText(FormatFloat(QString::fromLatin1(pattern), parse_number(e->text())));
 }
 }
 
-void TAxial::Edit2Exit(TObject*) { reformat(Edit2, "0.0"); }
-void TAxial::Edit12Exit(TObject*) { reformat(Edit12, "0.00"); }
-void TAxial::Edit16Exit(TObject*) { reformat(Edit16, "0"); }
-void TAxial::Edit15Exit(TObject*) { reformat(Edit15, "0"); }
-void TAxial::Edit13Exit(TObject*) { reformat(Edit13, ComboBox2->itemIndex() == 1 ? "0.00" : "0"); }
-void TAxial::Edit4Exit(TObject*) { reformat(Edit4, "0"); }
-void TAxial::Edit3Exit(TObject*) { reformat(Edit3, "0.0"); }
+void TAxial::Edit2Exit(TObject*) { axial_reformat(Edit2, "0.0"); }
+void TAxial::Edit12Exit(TObject*) { axial_reformat(Edit12, "0.00"); }
+void TAxial::Edit16Exit(TObject*) { axial_reformat(Edit16, "0"); }
+void TAxial::Edit15Exit(TObject*) { axial_reformat(Edit15, "0"); }
+void TAxial::Edit13Exit(TObject*) { axial_reformat(Edit13, ComboBox2->itemIndex() == 1 ? "0.00" : "0"); }
+void TAxial::Edit4Exit(TObject*) { axial_reformat(Edit4, "0"); }
+void TAxial::Edit3Exit(TObject*) { axial_reformat(Edit3, "0.0"); }
 
 void TAxial::Edit2KeyPress(TObject*, QChar& Key)
 {
@@ -418,8 +418,8 @@ void TAxial::Timer1Timer(TObject*)
         StringGrid1->setColWidths(1, 160);
         StringGrid1->setRowHeights(0, 20);
         for (int i = 0; i < 14; ++i) {
-            StringGrid1->setCells(0, i + 1, pad(kBellowsDN[i], 5));
-            StringGrid1->setCells(1, i + 1, pad(kBellowsArea[i], 9));
+            StringGrid1->setCells(0, i + 1, axial_pad(kAxialBellowsDN[i], 5));
+            StringGrid1->setCells(1, i + 1, axial_pad(kAxialBellowsArea[i], 9));
         }
         StringGrid1->setCells(0, 0, QStringLiteral("    DN"));
         StringGrid1->setCells(1, 0, lookup_text(346) + QStringLiteral(" [mm^2]"));

@@ -16,9 +16,9 @@
 
 namespace {
 
-const QString kBlanks4 = QStringLiteral("    ");
+const QString kBendBlanks = QStringLiteral("    ");
 
-TPanel* result_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
+TPanel* bend_result_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
 {
     TPanel* p = make_control<TPanel>(parent, name, l, t, w, 21);
     p->setAlignment(taRightJustify);
@@ -27,7 +27,7 @@ TPanel* result_panel(QWidget* parent, const char* name, int l, int t, int w = 90
     return p;
 }
 
-TLabel* label(QWidget* parent, const char* name, int l, int t, const QString& caption, int w = 170)
+TLabel* bend_label(QWidget* parent, const char* name, int l, int t, const QString& caption, int w = 170)
 {
     TLabel* x = make_control<TLabel>(parent, name, l, t + 3, w, 17, caption);
     return x;
@@ -56,7 +56,7 @@ void TBendWindow::build()
     Panel39 = make_control<TPanel>(CategoryPanel1, "Panel39", 8, 76, 274, 21, QStringLiteral("Durchmesser"));
     Panel30 = make_control<TPanel>(CategoryPanel1, "Panel30", 8, 100, 274, 21, QStringLiteral("Wandstärke"));
     Panel13 = make_control<TPanel>(CategoryPanel1, "Panel13", 8, 124, 274, 21);
-    Label13 = label(CategoryPanel1, "Label13", 8, 150, QStringLiteral("Werkstoff"));
+    Label13 = bend_label(CategoryPanel1, "Label13", 8, 150, QStringLiteral("Werkstoff"));
     struct Btn { TSpeedButton** b; const char* n; const char* c; };
     const Btn buttons[] = {{&SpeedButton1, "SpeedButton1", "F"},   {&SpeedButton2, "SpeedButton2", "VA"},
                            {&SpeedButton3, "SpeedButton3", "Cu"},  {&SpeedButton4, "SpeedButton4", "HDPE"},
@@ -86,9 +86,9 @@ void TBendWindow::build()
     for (TEdit* e : {Edit5, Edit6, Edit7})
         e->setReadOnly(true);
     Panel121 = make_control<TPanel>(CategoryPanel1, "Panel121", 8, 382, 150, 21, QStringLiteral("Rohrgewicht pro m"));
-    Panel22 = result_panel(CategoryPanel1, "Panel22", 160, 382, 70);
+    Panel22 = bend_result_panel(CategoryPanel1, "Panel22", 160, 382, 70);
     Panel22->setCaption(QStringLiteral("0,00  "));
-    Label32 = label(CategoryPanel1, "Label32", 160, 400, QStringLiteral("(mit Wasser)"), 120);
+    Label32 = bend_label(CategoryPanel1, "Label32", 160, 400, QStringLiteral("(mit Wasser)"), 120);
     E_Medium = make_control<TEdit>(CategoryPanel1, "E_Medium", 240, 382, 40, 21);
     E_Medium->setText(QStringLiteral("1"));
     E_Medium->setVisible(false);
@@ -111,10 +111,10 @@ void TBendWindow::build()
     TPanel* capT = nullptr;
     input(&capT, "PanelT1", QStringLiteral("Temperatur(Betrieb)"), &Edit16, "Edit16");
     capT->setCaption(QString());
-    Label29 = label(capT, "Label29", 2, 0, QStringLiteral("Temperatur(Betrieb)"));
+    Label29 = bend_label(capT, "Label29", 2, 0, QStringLiteral("Temperatur(Betrieb)"));
     input(&capT, "PanelT2", QStringLiteral("Temperatur(Einbau)"), &Edit15, "Edit15");
     capT->setCaption(QString());
-    Label30 = label(capT, "Label30", 2, 0, QStringLiteral("Temperatur(Einbau)"));
+    Label30 = bend_label(capT, "Label30", 2, 0, QStringLiteral("Temperatur(Einbau)"));
     Edit2->setReadOnly(true);
     Edit1->setReadOnly(true);
     Edit2->setColor(clBtnFace);
@@ -134,7 +134,7 @@ void TBendWindow::build()
 
     CategoryPanel2 = make_control<TGroupBox>(this, "CategoryPanel2", 306, 260, 320, 118, QStringLiteral("Reibungskoeffizient"));
     Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 48, 200, 21, QStringLiteral("Koeffizient μₒ"));
-    Panel53 = result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
+    Panel53 = bend_result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
     Panel53->setCaption(QStringLiteral("0,18"));
     Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 72, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
@@ -146,12 +146,12 @@ void TBendWindow::build()
     Panel54->setVisible(false);
 
     // Material values
-    Label35 = label(this, "Label35", 306, 384, QStringLiteral("E-Modul"));
-    Panel23 = result_panel(this, "Panel23", 510, 384, 80);
-    Label36 = label(this, "Label36", 306, 408, QStringLiteral("Koeffizient ßL"));
-    Panel24 = result_panel(this, "Panel24", 510, 408, 80);
-    Label37 = label(this, "Label37", 306, 432, QStringLiteral("Zulässige Spannung"));
-    Panel27 = result_panel(this, "Panel27", 510, 432, 80);
+    Label35 = bend_label(this, "Label35", 306, 384, QStringLiteral("E-Modul"));
+    Panel23 = bend_result_panel(this, "Panel23", 510, 384, 80);
+    Label36 = bend_label(this, "Label36", 306, 408, QStringLiteral("Koeffizient ßL"));
+    Panel24 = bend_result_panel(this, "Panel24", 510, 408, 80);
+    Label37 = bend_label(this, "Label37", 306, 432, QStringLiteral("Zulässige Spannung"));
+    Panel27 = bend_result_panel(this, "Panel27", 510, 432, 80);
     Label50 = make_control<TLabel>(this, "Label50", 594, 435, 50, 17, QStringLiteral("N/mm^2"));
     make_control<TLabel>(this, "LabelUnitE", 594, 387, 60, 17, QStringLiteral("kN/mm^2"));
     make_control<TLabel>(this, "LabelUnitA", 594, 411, 60, 17, QStringLiteral("10^-6/K"));
@@ -159,18 +159,18 @@ void TBendWindow::build()
     // Results
     Panel14 = make_control<TPanel>(this, "Panel14", 660, 34, 332, 22, QStringLiteral("  Ergebnisse"));
     Panel14->setAlignment(taLeftJustify);
-    Label3 = label(this, "Label3", 660, 60, QStringLiteral("Längenänderung ΔL ="));
-    Panel16 = result_panel(this, "Panel16", 860, 60);
-    Label14 = label(this, "Label14", 660, 84, QStringLiteral("Längenänderung ΔLA ="));
-    Panel21 = result_panel(this, "Panel21", 860, 84);
-    Label2 = label(this, "Label2", 660, 108, QStringLiteral("minimale Schenkellänge"));
-    Panel15 = result_panel(this, "Panel15", 860, 108);
-    Label4 = label(this, "Label4", 660, 132, QStringLiteral("Biegekraft FP1"));
-    Panel17 = result_panel(this, "Panel17", 860, 132);
-    Label5 = label(this, "Label5", 660, 156, QStringLiteral("Reibkraft FP1"));
-    Panel18 = result_panel(this, "Panel18", 860, 156);
-    Label6 = label(this, "Label6", 660, 180, QStringLiteral("Festpunktkraft FP1x"));
-    Panel19 = result_panel(this, "Panel19", 860, 180);
+    Label3 = bend_label(this, "Label3", 660, 60, QStringLiteral("Längenänderung ΔL ="));
+    Panel16 = bend_result_panel(this, "Panel16", 860, 60);
+    Label14 = bend_label(this, "Label14", 660, 84, QStringLiteral("Längenänderung ΔLA ="));
+    Panel21 = bend_result_panel(this, "Panel21", 860, 84);
+    Label2 = bend_label(this, "Label2", 660, 108, QStringLiteral("minimale Schenkellänge"));
+    Panel15 = bend_result_panel(this, "Panel15", 860, 108);
+    Label4 = bend_label(this, "Label4", 660, 132, QStringLiteral("Biegekraft FP1"));
+    Panel17 = bend_result_panel(this, "Panel17", 860, 132);
+    Label5 = bend_label(this, "Label5", 660, 156, QStringLiteral("Reibkraft FP1"));
+    Panel18 = bend_result_panel(this, "Panel18", 860, 156);
+    Label6 = bend_label(this, "Label6", 660, 180, QStringLiteral("Festpunktkraft FP1x"));
+    Panel19 = bend_result_panel(this, "Panel19", 860, 180);
     for (const auto& [n, t, u] : {std::tuple{"LabelR1", 63, "mm"}, {"LabelR2", 87, "mm"}, {"LabelR3", 111, "m"},
                                   {"LabelR4", 135, "kN"}, {"LabelR5", 159, "kN"}, {"LabelR6", 183, "kN"}})
         make_control<TLabel>(this, n, 954, t, 36, 17, QString::fromLatin1(u));
@@ -261,11 +261,11 @@ MaterialData TBendWindow::update_material_data(double T_inst, double T_op)
     const MaterialData m = material_data(in.metal, in.series, T_inst, T_op);
     Label37->setCaption(lookup_text(m.isStress ? 310 : 82));
     Label50->setVisible(m.isStress);
-    Panel27->setCaption(FormatFloat(QStringLiteral("0"), m.panelValue) + kBlanks4);
+    Panel27->setCaption(FormatFloat(QStringLiteral("0"), m.panelValue) + kBendBlanks);
     if (m.operatingMark != TemperatureMark::Unchanged)
         Edit16->setColor(m.operatingMark == TemperatureMark::Red ? clRed : clWindow);
-    Panel24->setCaption(FloatToStr(m.alpha) + kBlanks4);
-    Panel23->setCaption(m.eText + kBlanks4);
+    Panel24->setCaption(FloatToStr(m.alpha) + kBendBlanks);
+    Panel23->setCaption(m.eText + kBendBlanks);
     bend_values.D = in.D;
     bend_values.s = in.s;
     bend_values.alpha = m.alpha;
@@ -317,9 +317,9 @@ void TBendWindow::Edit12KeyPress(TObject*, QChar& Key)
 
 void TBendWindow::material_click(const QString& text, double panelValue, bool runsCalculation)
 {
-    Panel20->setCaption(text + kBlanks4);
+    Panel20->setCaption(text + kBendBlanks);
     if (panelValue > 0)
-        Panel27->setCaption(FormatFloat(QStringLiteral("0"), panelValue) + kBlanks4);
+        Panel27->setCaption(FormatFloat(QStringLiteral("0"), panelValue) + kBendBlanks);
     if (runsCalculation)
         compute();
     Edit2Change(this);

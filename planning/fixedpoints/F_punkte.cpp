@@ -32,9 +32,8 @@ TFestp_01* Festp_01 = nullptr;
 
 namespace {
 
-const QString kTwo = QStringLiteral("  ");
 
-TPanel* value_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
+TPanel* trestle_value_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
 {
     TPanel* p = make_control<TPanel>(parent, name, l, t, w, 21);
     p->setAlignment(taRightJustify);
@@ -43,13 +42,13 @@ TPanel* value_panel(QWidget* parent, const char* name, int l, int t, int w = 90)
     return p;
 }
 
-QString f(const char* pattern, double v)
+QString trestle_format(const char* pattern, double v)
 {
     return FormatFloat(QString::fromLatin1(pattern), v);
 }
 
 // The special support type named in the condition text and the check box.
-const QString kSpecialSupport = QStringLiteral("Sonderlagerung SL 100");
+const QString kTrestleSpecialSupport = QStringLiteral("Sonderlagerung SL 100");
 
 }  // namespace
 
@@ -135,9 +134,9 @@ TFestp_01::TFestp_01()
     RadioGroup1->items().Add(QStringLiteral("B: 30° beengter Platz"));
     RadioGroup1->setItemIndex(0);
     y += 66;
-    CheckBox3 = make_control<TCheckBox>(Panel9, "CheckBox3", 8, y, 200, 20, kSpecialSupport);
+    CheckBox3 = make_control<TCheckBox>(Panel9, "CheckBox3", 8, y, 200, 20, kTrestleSpecialSupport);
     Panel44 = make_control<TPanel>(Panel9, "Panel44", 8, y + 24, 190, 21, QStringLiteral("Zul. Spannung"));
-    Panel19 = value_panel(Panel9, "Panel19", 202, y + 24, 80);
+    Panel19 = trestle_value_panel(Panel9, "Panel19", 202, y + 24, 80);
     Panel19->setCaption(QStringLiteral("160"));
     Label20 = make_control<TLabel>(Panel9, "Label20", 8, y + 48, 314, 34);
     Label20->setWordWrap(true);
@@ -167,7 +166,7 @@ TFestp_01::TFestp_01()
             *cap = make_control<TPanel>(Panel14, capName, 8, r, 210, 21, text);
             (*cap)->setAlignment(taLeftJustify);
         }
-        *p = value_panel(Panel14, pName, 222, r);
+        *p = trestle_value_panel(Panel14, pName, 222, r);
         make_control<TLabel>(Panel14, (std::string("Unit") + pName).c_str(), 316, r + 3, 24, 17, QString::fromLatin1(unit));
         r += 24;
     };
@@ -183,7 +182,7 @@ TFestp_01::TFestp_01()
     result(&Panel41, "Panel41", QStringLiteral("Lochbild LB"), &Panel21, "Panel21", "mm");
     result(&Panel47, "Panel47", QStringLiteral("Lochbild LL"), &Panel22, "Panel22", "mm");
     Panel53 = make_control<TPanel>(Panel14, "Panel53", 8, r, 210, 21, QStringLiteral("Verbindungspaket"));
-    Panel18 = value_panel(Panel14, "Panel18", 222, r, 110);
+    Panel18 = trestle_value_panel(Panel14, "Panel18", 222, r, 110);
     r += 24;
     result(&Panel51, "Panel51", QStringLiteral("Sägelänge je Stütze"), &Panel20, "Panel20", "mm");
     Panel50 = make_control<TPanel>(Panel14, "Panel50", 8, r, 324, 21, QStringLiteral("Gesamtlänge"));
@@ -268,10 +267,10 @@ void TFestp_01::Edit1Change(TObject*)
 
 void TFestp_01::Edit1Exit(TObject*)
 {
-    Edit1->setText(f("0.00", parse_number(Edit1->text())));
-    Edit2->setText(f("0.0", parse_number(Edit2->text())));
-    Edit3->setText(f("0.00", parse_number(Edit3->text())));
-    Edit4->setText(f("0.0", parse_number(Edit4->text())));
+    Edit1->setText(trestle_format("0.00", parse_number(Edit1->text())));
+    Edit2->setText(trestle_format("0.0", parse_number(Edit2->text())));
+    Edit3->setText(trestle_format("0.00", parse_number(Edit3->text())));
+    Edit4->setText(trestle_format("0.0", parse_number(Edit4->text())));
     Edit1Change(this);
 }
 
@@ -333,10 +332,10 @@ void TFestp_01::compute_trestle_fixed_point()
     const QString b = QStringLiteral(" ");
 
     if (r.clampIndex >= 0) {
-        Panel11->setCaption(f("D = 0 mm", r.D));
+        Panel11->setCaption(trestle_format("D = 0 mm", r.D));
         StringGrid1->setCells(0, 1, QStringLiteral("  1"));
         StringGrid1->setCells(1, 1, QStringLiteral(" 1 ") + lookup_text(393));
-        StringGrid1->setCells(2, 1, lookup_text(95) + QStringLiteral(" D = ") + f("0", r.D) + QStringLiteral(" mm"));
+        StringGrid1->setCells(2, 1, lookup_text(95) + QStringLiteral(" D = ") + trestle_format("0", r.D) + QStringLiteral(" mm"));
         StringGrid1->setCells(3, 1, in.clamps[r.clampIndex].article);
         Panel11->setColor(clBtnFace);
         Panel11->setTag(0);
@@ -348,11 +347,11 @@ void TFestp_01::compute_trestle_fixed_point()
         Edit2->setColor(clRed);
     }
     Edit5->setColor(r.hTooSmall ? clRed : clWindow);
-    Panel16->setCaption(f("0.00  ", in.G));
-    Panel17->setCaption(f("0.00  ", r.FPtotal));
+    Panel16->setCaption(trestle_format("0.00  ", in.G));
+    Panel17->setCaption(trestle_format("0.00  ", r.FPtotal));
     if (r.holePattern) {
-        Panel21->setCaption(f("0  ", r.LB));
-        Panel22->setCaption(f("0  ", r.LL));
+        Panel21->setCaption(trestle_format("0  ", r.LB));
+        Panel22->setCaption(trestle_format("0  ", r.LL));
     } else {
         Panel21->setCaption(QString());
         Panel22->setCaption(QString());
@@ -370,12 +369,12 @@ void TFestp_01::compute_trestle_fixed_point()
     StringGrid1->setCells(3, 2, Panel32->caption());
 
     if (r.sawOk) {
-        Panel20->setCaption(f("0  ", r.Lsaw));
+        Panel20->setCaption(trestle_format("0  ", r.Lsaw));
         Panel20->setColor(clBtnFace);
-        Panel50->setCaption(lookup_text(107) + QStringLiteral(" = ") + f("0", 4 * r.Lsaw) + QStringLiteral(" mm (")
+        Panel50->setCaption(lookup_text(107) + QStringLiteral(" = ") + trestle_format("0", 4 * r.Lsaw) + QStringLiteral(" mm (")
                             + lookup_text(395) + QStringLiteral(")"));
         StringGrid1->setCells(0, 3, QStringLiteral("  3"));
-        StringGrid1->setCells(1, 3, f(" 0.000 m", 4 * r.Lsaw / 1000));
+        StringGrid1->setCells(1, 3, trestle_format(" 0.000 m", 4 * r.Lsaw / 1000));
         StringGrid1->setCells(2, 3, p ? lookup_text(p->threadTextNumber) + p->threadSize : QString());
         StringGrid1->setCells(3, 3, p ? p->threadArticle : QString());
     } else {
@@ -383,16 +382,16 @@ void TFestp_01::compute_trestle_fixed_point()
         Panel20->setColor(clRed);
         Panel50->setCaption(lookup_text(107));
     }
-    Panel24->setCaption(f("0  ", r.sigmaR));
+    Panel24->setCaption(trestle_format("0  ", r.sigmaR));
     // The pipe stress is judged on every run, with or without a package.
     Panel24->setColor(r.pipeStressRed ? clRed : clBtnFace);
-    Panel25->setCaption(p ? f("0.0  ", r.strutStress) : QStringLiteral("N/mm^2"));
-    Panel26->setCaption(p ? f("0.0  ", r.slenderness) : QString());
-    Panel27->setCaption(r.bucklingComputed ? f("0.0  ", r.bucklingSafety) : QString());
-    Panel28->setCaption(f("0.00  ", r.FS));
+    Panel25->setCaption(p ? trestle_format("0.0  ", r.strutStress) : QStringLiteral("N/mm^2"));
+    Panel26->setCaption(p ? trestle_format("0.0  ", r.slenderness) : QString());
+    Panel27->setCaption(r.bucklingComputed ? trestle_format("0.0  ", r.bucklingSafety) : QString());
+    Panel28->setCaption(trestle_format("0.00  ", r.FS));
     if (Edit4->tag() == 1) {
         Edit4->setTag(0);
-        Edit4->setText(f("0.0", r.LST));
+        Edit4->setText(trestle_format("0.0", r.LST));
     }
     Edit4->setTag(0);
     Timer1->setEnabled(true);
@@ -406,11 +405,11 @@ void TFestp_01::Button1Click(TObject*)
     Button1->setTag(0);
     const int row = d->StringGrid1->row();
     const double Da = parse_number(d->StringGrid1->cells(4, row));
-    Edit2->setText(f("0.0", Da));
-    Panel89->setCaption(lookup_text(482) + QStringLiteral(" ") + f("0.0", Da) + QStringLiteral(" mm"));
+    Edit2->setText(trestle_format("0.0", Da));
+    Panel89->setCaption(lookup_text(482) + QStringLiteral(" ") + trestle_format("0.0", Da) + QStringLiteral(" mm"));
     const double s = parse_number(d->StringGrid1->cells(5, row));
-    Edit3->setText(f("0.00", s));
-    Panel91->setCaption(lookup_text(283) + QStringLiteral(" ") + f("0.00", s) + QStringLiteral(" mm"));
+    Edit3->setText(trestle_format("0.00", s));
+    Panel91->setCaption(lookup_text(283) + QStringLiteral(" ") + trestle_format("0.00", s) + QStringLiteral(" mm"));
     Panel86->setCaption(d->ComboBox1->text());
     const QString thickness = thickness_text(d->ComboBox2->text(), d->RadioGroup1->itemIndex() == 1);
     Edit9->setText(thickness);
@@ -566,7 +565,7 @@ void TFestp_01::FormActivate(TObject*)
     Label18->setCaption(lookup_text(588));
     Label19->setCaption(fit_text_to_width(lookup_text(589), 170));
     Label20->setCaption(lookup_text(590) + QStringLiteral(": ") + lookup_text(169) + QStringLiteral(" 160 N/mm^2;")
-                        + lookup_text(591) + QStringLiteral(" ") + kSpecialSupport + QStringLiteral(" ") + lookup_text(169)
+                        + lookup_text(591) + QStringLiteral(" ") + kTrestleSpecialSupport + QStringLiteral(" ") + lookup_text(169)
                         + QStringLiteral(" 40 N/mm^2"));
     RadioGroup1->setCaption(lookup_text(582));
     const int type = RadioGroup1->itemIndex();

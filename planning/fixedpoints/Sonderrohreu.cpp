@@ -18,10 +18,10 @@ Tsonderrohre* sonderrohre = nullptr;
 
 namespace {
 
-const char* const kPercentItems[] = {"25 %", "50 %", "100 % EnEV", "200 % EnEV"};
-const char* const kMmItems[] = {"10", "20", "30", "40", "50", "75", "100"};
+const char* const kSpecialPercentItems[] = {"25 %", "50 %", "100 % EnEV", "200 % EnEV"};
+const char* const kSpecialMmItems[] = {"10", "20", "30", "40", "50", "75", "100"};
 
-void fill(TComboBox* box, std::initializer_list<QString> items)
+void fill_special_list(TComboBox* box, std::initializer_list<QString> items)
 {
     box->items().Clear();
     for (const QString& t : items)
@@ -103,16 +103,16 @@ Tsonderrohre::Tsonderrohre()
     RadioGroup1->items().Add(QStringLiteral("mm"));
     RadioGroup1->setItemIndex(0);
     ComboBox2 = make_control<TComboBox>(GroupBox1, "ComboBox2", 132, 20, 158, 22);
-    for (const char* t : kPercentItems)
+    for (const char* t : kSpecialPercentItems)
         ComboBox2->items().Add(QString::fromLatin1(t));
     ComboBox2->setTag(2);
     ComboBox2->setItemIndex(2);
     ComboBox4 = make_control<TComboBox>(GroupBox1, "ComboBox4", 132, 50, 158, 22);
-    fill(ComboBox4, {QStringLiteral("Mineralwolle"), QStringLiteral("Schaumglas"), QStringLiteral("Kautschuk")});
+    fill_special_list(ComboBox4, {QStringLiteral("Mineralwolle"), QStringLiteral("Schaumglas"), QStringLiteral("Kautschuk")});
     ComboBox4->setStyle(csDropDownList);
     ComboBox4->setItemIndex(2);
     ComboBox5 = make_control<TComboBox>(GroupBox1, "ComboBox5", 132, 80, 158, 22);
-    fill(ComboBox5, {QStringLiteral("Mantel Stahl"), QStringLiteral("Mantel Alu"), QStringLiteral("Mantel Kunststoff"),
+    fill_special_list(ComboBox5, {QStringLiteral("Mantel Stahl"), QStringLiteral("Mantel Alu"), QStringLiteral("Mantel Kunststoff"),
                      QStringLiteral("ohne")});
     ComboBox5->setStyle(csDropDownList);
     ComboBox5->setItemIndex(0);
@@ -223,12 +223,12 @@ void Tsonderrohre::RadioGroup1Click(TObject*)
 {
     ComboBox2->items().Clear();
     if (RadioGroup1->itemIndex() == 1) {
-        for (const char* t : kMmItems)
+        for (const char* t : kSpecialMmItems)
             ComboBox2->items().Add(QString::fromLatin1(t));
         ComboBox2->setStyle(csDropDown);
         ComboBox2->setItemIndex(0);
     } else {
-        for (const char* t : kPercentItems)
+        for (const char* t : kSpecialPercentItems)
             ComboBox2->items().Add(QString::fromLatin1(t));
         ComboBox2->setStyle(csDropDownList);
         ComboBox2->setItemIndex(2);
@@ -342,7 +342,7 @@ void Tsonderrohre::FormActivate(TObject*)
 namespace {
 
 // What the hand-over writes into a module window.
-struct HandOverTarget {
+struct SpecialHandOverTarget {
     TPanel* diameter;
     TPanel* wall;
     TPanel* series;
@@ -359,7 +359,7 @@ struct HandOverTarget {
 
 }  // namespace
 
-static void hand_over(Tsonderrohre* w, const HandOverTarget& t)
+static void special_hand_over(Tsonderrohre* w, const SpecialHandOverTarget& t)
 {
     const double D = parse_number(w->Edit1->text());
     const double s = parse_number(w->Edit3->text());
@@ -388,7 +388,7 @@ static void hand_over_to_bend(Tsonderrohre* w, TBendWindow* b)
     b->choose_material(b->material_button(material), material == 1);
     if (material == 1)
         b->SpeedButton2->setEnabled(true), b->SpeedButton1->setEnabled(true);
-    hand_over(w, {b->Panel39, b->Panel30, b->Panel36, b->Edit7, b->Edit6, b->Edit5, b->CheckBox1, b->Panel22,
+    special_hand_over(w, {b->Panel39, b->Panel30, b->Panel36, b->Edit7, b->Edit6, b->Edit5, b->CheckBox1, b->Panel22,
                   b->Label32, b->Edit2, b->Edit1, b->Panel13});
 }
 
@@ -414,7 +414,7 @@ void Tsonderrohre::ToolButton3Click(TObject*)
         a->SpeedButton1Click(a);
     a->SpeedButton1->setEnabled(true);
     a->SpeedButton2->setEnabled(va);
-    hand_over(this, {a->Panel39, a->Panel30, a->Panel36, a->Edit7, a->Edit6, a->Edit5, a->CheckBox1, a->Panel13,
+    special_hand_over(this, {a->Panel39, a->Panel30, a->Panel36, a->Edit7, a->Edit6, a->Edit5, a->CheckBox1, a->Panel13,
                      a->Label32, a->Edit2, a->Edit1, a->Panel57});
 }
 

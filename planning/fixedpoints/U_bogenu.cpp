@@ -15,7 +15,7 @@
 TUBogen* UBogen = nullptr;
 
 namespace {
-const char* const kResult = "0.00    ";
+const char* const kUBendResult = "0.00    ";
 }
 
 TUBogen::TUBogen() : TBendWindow("UBogen", QStringLiteral("Festpunktberechnung U-Bogen"))
@@ -66,10 +66,10 @@ void TUBogen::compute_u_bend()
     update_material_data(in.T_inst, in.T_op);
     if (r.weightReset)
         write(Panel22, "0.00   ", 0);
-    write(Panel16, kResult, r.dH);
-    write(Panel21, kResult, r.dLA);
+    write(Panel16, kUBendResult, r.dH);
+    write(Panel21, kUBendResult, r.dLA);
     if (r.laMinComputed) {
-        write(Panel15, kResult, r.laMin);
+        write(Panel15, kUBendResult, r.laMin);
         Panel15->setColor(r.laMinRed ? clRed : clWhite);
         Edit13->setColor(r.laMinRed ? clRed : clWindow);
     } else {
@@ -77,10 +77,10 @@ void TUBogen::compute_u_bend()
         Panel15->setColor(clRed);
     }
     // A step that cannot run shows zeros, never the values of an earlier job.
-    write(Panel17, kResult, r.FB);
-    write(Panel18, kResult, r.R);
-    write(Panel19, kResult, r.FP);
-    write(Panel26, kResult, r.FP);
+    write(Panel17, kUBendResult, r.FB);
+    write(Panel18, kUBendResult, r.R);
+    write(Panel19, kUBendResult, r.FP);
+    write(Panel26, kUBendResult, r.FP);
 }
 
 void TUBogen::PaintBox1Paint(TObject*)
@@ -96,25 +96,25 @@ namespace {
 
 // Quarter circle of radius r around (cx, cy), counter-clockwise from the
 // direction (sx, sy) to (ex, ey), each -1, 0 or 1.
-void arc(TCanvas* c, int cx, int cy, int r, int sx, int sy, int ex, int ey)
+void ubend_arc(TCanvas* c, int cx, int cy, int r, int sx, int sy, int ex, int ey)
 {
     c->Arc(cx - r, cy - r, cx + r, cy + r, cx + sx * r, cy + sy * r, cx + ex * r, cy + ey * r);
 }
 
-void line(TCanvas* c, int x0, int y0, int x1, int y1)
+void ubend_line(TCanvas* c, int x0, int y0, int x1, int y1)
 {
     c->MoveTo(x0, y0);
     c->LineTo(x1, y1);
 }
 
-void head(TCanvas* c, int x0, int y0, int x1, int y1, int x2, int y2)
+void ubend_head(TCanvas* c, int x0, int y0, int x1, int y1, int x2, int y2)
 {
     c->Brush().setColor(clBlack);
     c->Brush().setStyle(bsSolid);
     c->Polygon({TPoint{x0, y0}, TPoint{x1, y1}, TPoint{x2, y2}});
 }
 
-void text(TCanvas* c, int x, int y, const QString& t)
+void ubend_text(TCanvas* c, int x, int y, const QString& t)
 {
     c->Brush().setStyle(bsClear);
     c->TextOut(x, y, t);
@@ -135,40 +135,40 @@ void TUBogen::draw_sketch(TCanvas* c, int W, int H)
 
     c->Pen().setColor(clBlack);
     c->Pen().setStyle(psDashDot);
-    line(c, 5, y0, o, y0);
-    arc(c, o, y0 + 30, 30, 1, 0, 0, -1);
-    line(c, o + 30, y0 + 30, o + 30, Yl);
-    arc(c, o + 60, Yl, 30, -1, 0, 0, 1);
-    line(c, o + 60, Yu, o + 120, Yu);
-    arc(c, o + 120, Yl, 30, 0, 1, 1, 0);
-    line(c, o + 150, Yl, o + 150, y0 + 30);
-    arc(c, o + 180, y0 + 30, 30, 0, -1, -1, 0);
-    line(c, o + 180, y0, xE, y0);
+    ubend_line(c, 5, y0, o, y0);
+    ubend_arc(c, o, y0 + 30, 30, 1, 0, 0, -1);
+    ubend_line(c, o + 30, y0 + 30, o + 30, Yl);
+    ubend_arc(c, o + 60, Yl, 30, -1, 0, 0, 1);
+    ubend_line(c, o + 60, Yu, o + 120, Yu);
+    ubend_arc(c, o + 120, Yl, 30, 0, 1, 1, 0);
+    ubend_line(c, o + 150, Yl, o + 150, y0 + 30);
+    ubend_arc(c, o + 180, y0 + 30, 30, 0, -1, -1, 0);
+    ubend_line(c, o + 180, y0, xE, y0);
 
     c->Pen().setStyle(psSolid);
     c->Pen().setWidth(2);
-    line(c, 50, y0 - 15, o, y0 - 15);
-    line(c, 50, y0 + 15, o, y0 + 15);
-    arc(c, o, y0 + 30, 45, 1, 0, 0, -1);
-    arc(c, o, y0 + 30, 15, 1, 0, 0, -1);
-    line(c, o + 45, y0 + 30, o + 45, Yl);
-    line(c, o + 15, y0 + 30, o + 15, Yl);
-    arc(c, o + 60, Yl, 15, -1, 0, 0, 1);
-    arc(c, o + 60, Yl, 45, -1, 0, 0, 1);
-    line(c, o + 60, Yu - 15, o + 120, Yu - 15);
-    line(c, o + 60, Yu + 15, o + 120, Yu + 15);
-    arc(c, o + 120, Yl, 15, 0, 1, 1, 0);
-    arc(c, o + 120, Yl, 45, 0, 1, 1, 0);
-    line(c, o + 135, Yl, o + 135, y0 + 30);
-    line(c, o + 165, Yl, o + 165, y0 + 30);
-    arc(c, o + 180, y0 + 30, 45, 0, -1, -1, 0);
-    arc(c, o + 180, y0 + 30, 15, 0, -1, -1, 0);
-    line(c, o + 180, y0 + 15, xE - 20, y0 + 15);
-    line(c, o + 180, y0 - 15, xE - 20, y0 - 15);
-    line(c, 87, y0 - 28, 113, y0 + 28);
-    line(c, 113, y0 - 28, 87, y0 + 28);
-    line(c, xR - 13, y0 - 28, xR + 13, y0 + 28);
-    line(c, xR + 13, y0 - 28, xR - 13, y0 + 28);
+    ubend_line(c, 50, y0 - 15, o, y0 - 15);
+    ubend_line(c, 50, y0 + 15, o, y0 + 15);
+    ubend_arc(c, o, y0 + 30, 45, 1, 0, 0, -1);
+    ubend_arc(c, o, y0 + 30, 15, 1, 0, 0, -1);
+    ubend_line(c, o + 45, y0 + 30, o + 45, Yl);
+    ubend_line(c, o + 15, y0 + 30, o + 15, Yl);
+    ubend_arc(c, o + 60, Yl, 15, -1, 0, 0, 1);
+    ubend_arc(c, o + 60, Yl, 45, -1, 0, 0, 1);
+    ubend_line(c, o + 60, Yu - 15, o + 120, Yu - 15);
+    ubend_line(c, o + 60, Yu + 15, o + 120, Yu + 15);
+    ubend_arc(c, o + 120, Yl, 15, 0, 1, 1, 0);
+    ubend_arc(c, o + 120, Yl, 45, 0, 1, 1, 0);
+    ubend_line(c, o + 135, Yl, o + 135, y0 + 30);
+    ubend_line(c, o + 165, Yl, o + 165, y0 + 30);
+    ubend_arc(c, o + 180, y0 + 30, 45, 0, -1, -1, 0);
+    ubend_arc(c, o + 180, y0 + 30, 15, 0, -1, -1, 0);
+    ubend_line(c, o + 180, y0 + 15, xE - 20, y0 + 15);
+    ubend_line(c, o + 180, y0 - 15, xE - 20, y0 - 15);
+    ubend_line(c, 87, y0 - 28, 113, y0 + 28);
+    ubend_line(c, 113, y0 - 28, 87, y0 + 28);
+    ubend_line(c, xR - 13, y0 - 28, xR + 13, y0 + 28);
+    ubend_line(c, xR + 13, y0 - 28, xR - 13, y0 + 28);
 
     const int medium = DF_RL_UBogen ? DF_RL_UBogen->SpeedButton1->tag() : 0;
     if (medium != 1) {
@@ -179,40 +179,40 @@ void TUBogen::draw_sketch(TCanvas* c, int W, int H)
 
     c->Pen().setWidth(1);
     c->Font().setColor(clBlack);
-    line(c, 100, y0 - 28, 100, y0 - 58);
-    line(c, xR, y0 - 28, xR, y0 - 58);
-    line(c, 100, y0 - 53, xR, y0 - 53);
-    head(c, 100, y0 - 53, 106, y0 - 51, 106, y0 - 55);
-    head(c, xR, y0 - 53, xR - 6, y0 - 51, xR - 6, y0 - 55);
+    ubend_line(c, 100, y0 - 28, 100, y0 - 58);
+    ubend_line(c, xR, y0 - 28, xR, y0 - 58);
+    ubend_line(c, 100, y0 - 53, xR, y0 - 53);
+    ubend_head(c, 100, y0 - 53, 106, y0 - 51, 106, y0 - 55);
+    ubend_head(c, xR, y0 - 53, xR - 6, y0 - 51, xR - 6, y0 - 55);
     if (L < 10) {
         c->Font().setSize(14);
-        text(c, o + 75, y0 - 73, QStringLiteral("L"));
+        ubend_text(c, o + 75, y0 - 73, QStringLiteral("L"));
     } else {
         c->Font().setSize(10);
-        text(c, o + 75, y0 - 68, FormatFloat(QStringLiteral("L = 0.#"), L));
+        ubend_text(c, o + 75, y0 - 68, FormatFloat(QStringLiteral("L = 0.#"), L));
     }
     c->Font().setSize(10);
 
     const QString dLText = Panel16->caption();
     const int v = static_cast<int>(parse_number(dLText));
-    line(c, o + 45 + v, 40, o + 45 + v, 25);
-    line(c, o + 45, 40, o + 45, 25);
-    line(c, o + 65 + v, 30, o + 25, 30);
-    text(c, o + 10, 10, dLText);
-    head(c, o + 45, 30, o + 39, 28, o + 39, 32);
-    head(c, o + 45 + v, 30, o + 51 + v, 32, o + 51 + v, 28);
+    ubend_line(c, o + 45 + v, 40, o + 45 + v, 25);
+    ubend_line(c, o + 45, 40, o + 45, 25);
+    ubend_line(c, o + 65 + v, 30, o + 25, 30);
+    ubend_text(c, o + 10, 10, dLText);
+    ubend_head(c, o + 45, 30, o + 39, 28, o + 39, 32);
+    ubend_head(c, o + 45 + v, 30, o + 51 + v, 32, o + 51 + v, 28);
 
-    line(c, o + 120, Yu, xE, Yu);
-    line(c, xE - 5, y0, xE - 5, Yu);
-    head(c, xE - 5, y0, xE - 3, y0 + 6, xE - 7, y0 + 6);
-    head(c, xE - 5, Yu, xE - 3, Yu - 6, xE - 7, Yu - 6);
+    ubend_line(c, o + 120, Yu, xE, Yu);
+    ubend_line(c, xE - 5, y0, xE - 5, Yu);
+    ubend_head(c, xE - 5, y0, xE - 3, y0 + 6, xE - 7, y0 + 6);
+    ubend_head(c, xE - 5, Yu, xE - 3, Yu - 6, xE - 7, Yu - 6);
     c->Font().setHeight(LA < 10 ? 20 : 14);
     c->Font().setOrientation(900);
     if (LA < 10) {
-        text(c, xE - 30, y0 + 30 + d / 2, QStringLiteral("LA"));
+        ubend_text(c, xE - 30, y0 + 30 + d / 2, QStringLiteral("LA"));
     } else {
         const int w = c->TextWidth(QStringLiteral("LA ="));
-        text(c, xE - 20, y0 + 30 + d / 2 + w, FormatFloat(QStringLiteral("LA = 0.#"), LA));
+        ubend_text(c, xE - 20, y0 + 30 + d / 2 + w, FormatFloat(QStringLiteral("LA = 0.#"), LA));
     }
     c->Font().setOrientation(0);
 }

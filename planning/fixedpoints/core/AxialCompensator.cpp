@@ -5,10 +5,10 @@
 #include <cmath>
 
 namespace {
-constexpr double kQuarterPi = 0.7854;
-constexpr double kGravity = 9.81;
-constexpr double kSteelDensity = 7.85;   // kg/dm³, both steels
-constexpr double kBoreFactor = 1.3;      // thrust on the bore when no bellows area is given
+constexpr double kAxialQuarterPi = 0.7854;
+constexpr double kAxialGravity = 9.81;
+constexpr double kAxialSteelDensity = 7.85;   // kg/dm³, both steels
+constexpr double kAxialBoreFactor = 1.3;      // thrust on the bore when no bellows area is given
 }
 
 double spring_rate_kn_per_mm(double c, int unit)
@@ -29,16 +29,16 @@ AxialResult compute_axial_compensator(const AxialInput& in)
     r.alpha = in.austenite ? 0.017 : 0.012;
     r.AbMm2 = in.AbUnit == 0 ? in.Ab * 100 : in.Ab;
 
-    r.q = kQuarterPi * (in.D * in.D - r.di * r.di) * kSteelDensity / 1000;
+    r.q = kAxialQuarterPi * (in.D * in.D - r.di * r.di) * kAxialSteelDensity / 1000;
     if (in.filled)
-        r.q += kQuarterPi * r.di * r.di * in.rhoMedium / 1000;
+        r.q += kAxialQuarterPi * r.di * r.di * in.rhoMedium / 1000;
     r.q += in.insulationWeight;
 
     // 1 bar is 0.1 N/mm²: p · 0.1 · A[mm²] gives N, /1000 kN.
     if (r.AbMm2 > 0)
         r.FH = in.p * 0.1 * r.AbMm2 / 1000;
     else
-        r.FH = in.p * 0.1 * (kQuarterPi * r.di * r.di) / 1000 * kBoreFactor;
+        r.FH = in.p * 0.1 * (kAxialQuarterPi * r.di * r.di) / 1000 * kAxialBoreFactor;
 
     r.dL = in.L * dT * r.alpha;
     r.FF = in.c <= 0 ? 0 : std::fabs(spring_rate_kn_per_mm(in.c, in.cUnit) * r.dL);
@@ -55,11 +55,11 @@ AxialResult compute_axial_compensator(const AxialInput& in)
     else if (r.sigmaAllow < 0)
         r.sigmaAllow = 0;
 
-    r.FR = r.q * kGravity / 1000 * in.L * in.mu;
+    r.FR = r.q * kAxialGravity / 1000 * in.L * in.mu;
     r.FP = r.FR + r.FH + r.FF;
 
     if (in.D > 0) {
-        const double ring = kQuarterPi * (in.D * in.D - r.di * r.di);
+        const double ring = kAxialQuarterPi * (in.D * in.D - r.di * r.di);
         r.axialStress = ring == 0 ? 0 : (r.FH + r.FF + r.FR) * 1000 / ring;
     }
     return r;

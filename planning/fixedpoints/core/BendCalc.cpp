@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double kGravity = 9.80665;       // m/s²
+constexpr double kBendGravity = 9.80665;       // m/s²
 constexpr double kPiOver64 = 0.0490875;    // second moment of a ring
 constexpr double kForceFloor = 0.01;       // kN, least bending force of an L-bend
 
@@ -62,14 +62,14 @@ LBendResult compute_l_bend(const BendInput& in)
 
     if (L > 0 && LA > 0) {
         r.frictionComputed = true;
-        r.R1 = in.vertical ? 0 : w * in.mu * L * kGravity / 1000 / 1000;
-        r.R2 = w * in.mu * LA * kGravity / 1000 / 1000;
+        r.R1 = in.vertical ? 0 : w * in.mu * L * kBendGravity / 1000 / 1000;
+        r.R2 = w * in.mu * LA * kBendGravity / 1000 / 1000;
         r.FP1x = r.R1 + r.B1;
         r.FP2x = in.vertical ? r.B1 : r.R1 + r.B1;
         r.FP2y = r.R2 + r.B2;
         r.FP1y = in.vertical ? r.B2 : r.R2 + r.B2;
         if (in.vertical && in.active) {
-            r.W = w * L * kGravity / 1000 / 1000;   // own weight of the vertical leg
+            r.W = w * L * kBendGravity / 1000 / 1000;   // own weight of the vertical leg
             r.FP1x = r.R1 + r.FR + r.W;
         }
     }
@@ -104,7 +104,7 @@ UBendResult compute_u_bend(const BendInput& in)
     }
     if (H > 0 && LA > 0) {
         r.frictionComputed = true;
-        r.R = w * in.mu * H * kGravity / 1000 / 1000;
+        r.R = w * in.mu * H * kBendGravity / 1000 / 1000;
         r.FP = r.R + r.FB;
     }
     return r;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-constexpr double kPi = 3.14;   // the special pipes' weight is given with this π
+constexpr double kSpecialPipePi = 3.14;   // the special pipes' weight is given with this π
 }
 
 double special_pipe_wall_density(int material)
@@ -22,7 +22,7 @@ SpecialPipeResult special_pipe_weight(const SpecialPipeInput& in)
         r.t = std::min(in.D * in.thickness / 100, in.thickness >= 200 ? 200.0 : 100.0);
 
     const double rhoP = special_pipe_wall_density(in.material);
-    r.weight = kPi / 4 * (di * di * in.rhoMedium + (in.D * in.D - di * di) * rhoP) / 1000;
+    r.weight = kSpecialPipePi / 4 * (di * di * in.rhoMedium + (in.D * in.D - di * di) * rhoP) / 1000;
     if (in.insulated) {
         double rhoI = 0;
         switch (in.insulationMaterial) {
@@ -39,8 +39,8 @@ SpecialPipeResult special_pipe_weight(const SpecialPipeInput& in)
         default: break;
         }
         const double Da = in.D + 2 * r.t;
-        r.weight += kPi / 4 * (Da * Da - in.D * in.D) * rhoI / 1000;
-        r.weight += kPi * Da * 1 * rhoJ / 1000;
+        r.weight += kSpecialPipePi / 4 * (Da * Da - in.D * in.D) * rhoI / 1000;
+        r.weight += kSpecialPipePi * Da * 1 * rhoJ / 1000;
     }
     return r;
 }

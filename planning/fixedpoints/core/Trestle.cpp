@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr double kE = 210000;       // N/mm²
-constexpr double kPi = 3.1416;
-constexpr double kGravity = 9.81;
-constexpr double kSlenderness = 250;
-constexpr double kBuckling = 2.5;
+constexpr double kTrestleE = 210000;       // N/mm²
+constexpr double kTrestlePi = 3.1416;
+constexpr double kTrestleGravity = 9.81;
+constexpr double kTrestleSlenderness = 250;
+constexpr double kTrestleBuckling = 2.5;
 
 // Ladder of "value <= limit" tests from the largest limit down.
-int ladder(double v, std::initializer_list<std::pair<double, int>> steps)
+int trestle_ladder(double v, std::initializer_list<std::pair<double, int>> steps)
 {
     for (const auto& [limit, package] : steps)
         if (v <= limit)
@@ -85,19 +85,19 @@ TrestleResult compute_trestle(const TrestleInput& in)
 
     // The trestle carries the force in either direction.
     const double FP = std::fabs(in.FP);
-    r.FPtotal = in.G * r.LST * kGravity / 1000 + FP;
+    r.FPtotal = in.G * r.LST * kTrestleGravity / 1000 + FP;
     if (in.type == 0)
         r.FS = r.FPtotal / 2.72, r.L = r.H * 1.47;
     else if (in.type == 1)
         r.FS = r.FPtotal / 1.96, r.L = r.H * 1.18;
 
     r.Areq = r.FS * 1000 / (in.sigmaZul * 100);
-    r.Ireq = r.L * r.L * kBuckling * r.FS / (kE * kPi * kPi * 10);
-    r.ireq = r.L / 10 / kSlenderness;
-    r.byArea = ladder(r.Areq, {{0.843, 1}, {1.17, 3}, {1.57, 2}, {1.77, 4}, {2.59, 5}});
-    r.byInertia = ladder(r.Ireq, {{0.073, 1}, {0.214, 2}, {0.363, 3}, {1.072, 4}, {2.684, 5}});
-    r.bySlenderness = ladder(r.ireq, {{0.294, 1}, {0.369, 2}, {0.557, 3}, {0.778, 4}, {1.018, 5}});
-    r.byForce = ladder(r.FS, {{3.5, 1}, {6, 2}, {9, 3}, {13, 4}});
+    r.Ireq = r.L * r.L * kTrestleBuckling * r.FS / (kTrestleE * kTrestlePi * kTrestlePi * 10);
+    r.ireq = r.L / 10 / kTrestleSlenderness;
+    r.byArea = trestle_ladder(r.Areq, {{0.843, 1}, {1.17, 3}, {1.57, 2}, {1.77, 4}, {2.59, 5}});
+    r.byInertia = trestle_ladder(r.Ireq, {{0.073, 1}, {0.214, 2}, {0.363, 3}, {1.072, 4}, {2.684, 5}});
+    r.bySlenderness = trestle_ladder(r.ireq, {{0.294, 1}, {0.369, 2}, {0.557, 3}, {0.778, 4}, {1.018, 5}});
+    r.byForce = trestle_ladder(r.FS, {{3.5, 1}, {6, 2}, {9, 3}, {13, 4}});
     r.preliminary = std::max({r.byArea, r.byInertia, r.bySlenderness, r.byForce});
 
     r.holePattern = r.H > 0;
@@ -152,7 +152,7 @@ TrestleResult compute_trestle(const TrestleInput& in)
         r.slenderness = r.L / (p.i * 10);
         if (r.FS > 0 && r.L > 0) {
             r.bucklingComputed = true;
-            r.bucklingSafety = p.I * 10000 * kE * kPi * kPi / (r.L * r.L * r.FS * 1000);
+            r.bucklingSafety = p.I * 10000 * kTrestleE * kTrestlePi * kTrestlePi / (r.L * r.L * r.FS * 1000);
         }
     }
     return r;
