@@ -1,5 +1,7 @@
 #include "Axialu.h"
 
+#include <QScreen>
+
 #include "AxialCompensator.h"
 #include "Buttons.h"
 #include "Canvas.h"

@@ -1,5 +1,7 @@
 #include "BendWindow.h"
 
+#include <QScreen>
+
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DF_RL_LBogenu.h"

@@ -1,5 +1,7 @@
 #include "F_punkte.h"
 
+#include <QScreen>
+
 #include "ADODB.h"
 #include "Axialu.h"
 #include "Buttons.h"

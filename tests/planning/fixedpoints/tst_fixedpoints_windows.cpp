@@ -25,6 +25,7 @@
 #include "Canvas.h"
 #include "Folders.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {

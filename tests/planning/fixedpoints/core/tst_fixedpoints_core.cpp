@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "Trestle.h"
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(MetalButton)
