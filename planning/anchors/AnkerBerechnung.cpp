@@ -223,7 +223,9 @@ void TZelPlan::D_BerechnungClick(TObject*)
     in.sections = read_abschn_rows(abschn);
     in.loadModelHorizontal = parse_number(Graph01->Edit2->text());
     in.standaloneBracket = Graph01->Steuerung2->tag() == 100;
-    in.railEndOffset = StrToInt(DBTeile->Panel2->caption());
+    // The painting leaves the rail's edge distance here, possibly with
+    // decimals, and nothing before its first run: both read as a number.
+    in.railEndOffset = static_cast<int>(parse_number(DBTeile->Panel2->caption()));
     in.fireCase = feuer->tag() == 1;
     in.fireChoiceEnabled = Statik1->RG_brand->enabled();
     in.momentLine = speicher->ListB_XYV->items().list();

@@ -136,12 +136,6 @@ TZelPlan::TZelPlan()
         (*slot)->setVisible(false);
     }
 
-    D_Berechnung = new TButton(this);
-    D_Berechnung->setObjectName(QStringLiteral("D_Berechnung"));
-    D_Berechnung->setCaption(QStringLiteral("Anker_Berechnung"));
-    D_Berechnung->setVisible(false);
-    D_Berechnung->OnClick = [this](TObject* s) { D_BerechnungClick(s); };
-
     Panel19 = new TPanel(this);
     Panel19->setObjectName(QStringLiteral("Panel19"));
     Panel19->setCaption(QString());
@@ -406,11 +400,6 @@ TZelPlan::TZelPlan()
 void TZelPlan::SpeedButton13Click(TObject* Sender)
 {
     N5Click(Sender);
-}
-
-void TZelPlan::D_BerechnungClick(TObject*)
-{
-    // The anchor calculation fills this stage of the recalculation.
 }
 
 

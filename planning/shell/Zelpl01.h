@@ -56,7 +56,6 @@ public:
     TPanel* feuer;
     TPanel* feuer1;    // hidden: Tag 1 once the fire-case deformations are known
     TPanel* kontroll;  // hidden: Tag 1 runs the later stages with recalculation off
-    TButton* D_Berechnung;   // hidden: "Anker_Berechnung", the anchor calculation stage
     TPanel* ax1;       // hidden: start of the beam span, mm
     TPanel* ax2;       // hidden: end of the beam span, mm ("ax2" until set)
     TMenuItem* F1351;  // the load factor's menu item, captioned like its choice
@@ -116,7 +115,6 @@ public:
     void SpeedButton26Click(TObject* Sender);
     void SpeedButton28Click(TObject* Sender);
     void SpeedButton31Click(TObject* Sender);
-    void D_BerechnungClick(TObject* Sender);
     void SB_4SClick(TObject* Sender);
     void SpeedButton33Click(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);

@@ -16,7 +16,7 @@
 #include "SysUtils.h"
 
 namespace {
-const CarrierCatalogue& cat()
+const CarrierCatalogue& recalc_carriers()
 {
     return CarrierCatalogue::standard();
 }
@@ -32,7 +32,7 @@ ElementLine element(const char* lk, double x, double xl1 = 0, const QString& bau
     return e;
 }
 
-AbschnRow bearing(const char* lk, double x3, double fx)
+AbschnRow bearing_row(const char* lk, double x3, double fx)
 {
     AbschnRow r;
     r.LK = QLatin1String(lk);
@@ -136,29 +136,29 @@ void TestRecalcChecks::anchorEdges()
     std::vector<ElementLine> rows{element("NC7", 0, 1.0)};
     for (double x : anchors)
         rows.push_back(element("BA", x));
-    const AnchorEdgeCheck a = check_anchor_edges(rows, cat());
+    const AnchorEdgeCheck a = check_anchor_edges(rows, recalc_carriers());
     QCOMPARE(a.edgeOk, edgeOk);
     QCOMPARE(a.count, count);
     // No rail: the edge check fails whatever the anchors.
     rows.erase(rows.begin());
-    QCOMPARE(check_anchor_edges(rows, cat()).edgeOk, false);
+    QCOMPARE(check_anchor_edges(rows, recalc_carriers()).edgeOk, false);
 }
 
 void TestRecalcChecks::supportLimits()
 {
-    QCOMPARE(check_support_limits({bearing("FL", 30.0, 0)}, true, false).kind, 0);
-    SupportLimitResult r = check_support_limits({bearing("FL", 30.01, 0)}, true, false);
+    QCOMPARE(check_support_limits({bearing_row("FL", 30.0, 0)}, true, false).kind, 0);
+    SupportLimitResult r = check_support_limits({bearing_row("FL", 30.01, 0)}, true, false);
     QCOMPARE(r.kind, 1);
     QCOMPARE(r.detail, QStringLiteral("Fy = 30,01kN > 30kN \n"));
-    r = check_support_limits({bearing("LL", 20, 35)}, true, false);
+    r = check_support_limits({bearing_row("LL", 20, 35)}, true, false);
     QCOMPARE(r.detail, QStringLiteral("Fx = 35,00kN > 30kN \n"));
-    r = check_support_limits({bearing("FL", 31, 0), bearing("LL", 5, 32), bearing("ST", 99, 99)}, true, false);
+    r = check_support_limits({bearing_row("FL", 31, 0), bearing_row("LL", 5, 32), bearing_row("ST", 99, 99)}, true, false);
     QCOMPARE(r.detail, QStringLiteral("Fy = 31,00kN > 30kN / Fx = 32,00kN > 30kN \n"));
-    r = check_support_limits({bearing("FL", 10, 12)}, false, true);
+    r = check_support_limits({bearing_row("FL", 10, 12)}, false, true);
     QCOMPARE(r.kind, 2);
     QVERIFY(r.hideButton58);
     QCOMPARE(r.detail, QStringLiteral("Fx = 12,00kN > 10kN \n"));
-    QCOMPARE(check_support_limits({bearing("FL", 10, 10)}, false, true).kind, 0);
+    QCOMPARE(check_support_limits({bearing_row("FL", 10, 10)}, false, true).kind, 0);
 }
 
 void TestRecalcChecks::resultPositions()
@@ -187,7 +187,7 @@ void TestRecalcChecks::bearingDVersion()
         r.D = 1;
         r.X3 = x3;
         std::vector<AbschnRow> rows{r};
-        const BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, cat());
+        const BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, recalc_carriers());
         QCOMPARE(b.rows.size(), size_t(1));
         QCOMPARE(b.rows[0][3], QStringLiteral("3,50"));
         QVERIFY(b.rows[0][0].endsWith(QStringLiteral(" D")));
@@ -206,7 +206,7 @@ void TestRecalcChecks::bracketSecondRow()
     for (const Case& c : {Case{1, false, "300"}, Case{0, false, "500"}, Case{1, true, "400"}}) {
         AbschnRow r;
         r.LK = QStringLiteral("WK");
-        r.Bauteil = cat().angle_bracket(2);   // the 150 mm bracket
+        r.Bauteil = recalc_carriers().angle_bracket(2);   // the 150 mm bracket
         r.X1 = 400;
         r.Richtung = c.richtung;
         r.Y3 = 1.5;
@@ -214,7 +214,7 @@ void TestRecalcChecks::bracketSecondRow()
         std::vector<AbschnRow> rows{r};
         BearingInput in;
         in.fire = c.fire;
-        const BearingResult b = bearing_reactions(rows, {}, {}, in, cat());
+        const BearingResult b = bearing_reactions(rows, {}, {}, in, recalc_carriers());
         QCOMPARE(b.rows.size(), size_t(2));
         QCOMPARE(b.rows[0][1], QStringLiteral("400"));
         QCOMPARE(b.rows[1][1], QLatin1String(c.second));
@@ -235,7 +235,7 @@ void TestRecalcChecks::mergedSupportZerosInDecimalPoint()
     r.X3 = 4;
     r.Bauteil2 = QStringLiteral("Zweites;0;0;0;0;500;0.5;0;0;0;0;3.5;0;2.5;160;");
     std::vector<AbschnRow> rows{r};
-    BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, cat());
+    BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, recalc_carriers());
     QCOMPARE(b.rows.size(), size_t(2));
     QCOMPARE(b.rows[1][0], QStringLiteral("Zweites"));
     QCOMPARE(b.rows[1][3], QStringLiteral("3.50"));
@@ -244,7 +244,7 @@ void TestRecalcChecks::mergedSupportZerosInDecimalPoint()
     QCOMPARE(b.rows[1][7], QStringLiteral("0.00"));
     FramePartInput fp;
     fp.listCount = 1;
-    check_frame_parts(b.rows, fp, cat());   // must not throw
+    check_frame_parts(b.rows, fp, recalc_carriers());   // must not throw
 }
 
 void TestRecalcChecks::columnAndSlenderness()
@@ -270,7 +270,7 @@ void TestRecalcChecks::columnAndSlenderness()
     AbschnRow fl;
     fl.LK = QStringLiteral("FL");
     fl.X1 = 500;
-    const StrutBucklingResult r = check_strut_buckling({fl}, in, cat());
+    const StrutBucklingResult r = check_strut_buckling({fl}, in, recalc_carriers());
     QVERIFY(r.columnChecked);
     QCOMPARE(r.columnLambda, 1500.0 / 12.0);   // L = 2000 - 500 on the governing radius 1.2
     QVERIFY(r.memoShown);
@@ -314,7 +314,7 @@ void TestRecalcChecks::mainMemberWithoutSection()
     in.mainMember = QStringLiteral("unbekannt");
     in.IY = 9.0;
     in.Lang = 1000;
-    const StrutBucklingResult r = check_strut_buckling({}, in, cat());
+    const StrutBucklingResult r = check_strut_buckling({}, in, recalc_carriers());
     QCOMPARE(r.notCheckable, QStringLiteral("unbekannt"));
     QVERIFY(!r.columnBreach);
     QCOMPARE(omega(200.0), 0.0002 * 40000 - 0.012 * 200 + 1.2);
@@ -347,14 +347,14 @@ void TestRecalcChecks::pipeClampTensionAndLength()
 {
     ClampInput in;
     in.xC = 1000;
-    in.supportElements = {cat().supportElements[0], cat().supportElements[1], cat().supportElements[2],
-                          cat().supportElements[3], cat().supportElements[4]};
+    in.supportElements = {recalc_carriers().supportElements[0], recalc_carriers().supportElements[1], recalc_carriers().supportElements[2],
+                          recalc_carriers().supportElements[3], recalc_carriers().supportElements[4]};
     ClampElement pipe;
     pipe.LK = QStringLiteral("RR");
     pipe.Kraft1 = 5;   // hangs 5 kN on an M16 element of 4.30 kN
     ClampElement smd;
     smd.LK = QStringLiteral("SMD");
-    smd.Bauteil = cat().supportElements[2];
+    smd.Bauteil = recalc_carriers().supportElements[2];
     smd.W02 = 0.214;
     smd.XL1 = 342;
     smd.XL1text = QStringLiteral("342");
@@ -371,7 +371,7 @@ void TestRecalcChecks::pipeClampTensionAndLength()
     QCOMPARE(r.knick[0][4], QStringLiteral("Zug"));
     QCOMPARE(r.knick[0][5], QStringLiteral("15,17"));
     QCOMPARE(r.reactions[0][3], QStringLiteral("4,30"));
-    QVERIFY2(r.warning.startsWith(cat().supportElements[2] + QStringLiteral(" - 5 kN > Fy zul")),
+    QVERIFY2(r.warning.startsWith(recalc_carriers().supportElements[2] + QStringLiteral(" - 5 kN > Fy zul")),
              qPrintable(r.warning));
     // The joint's strut has no length: it is named, never divided by.
     QVERIFY2(r.warning.contains(QStringLiteral("UG M10: Länge = 0")), qPrintable(r.warning));
@@ -504,13 +504,13 @@ void TestRecalcChecks::frameBrackets()
     in.line = {{0, 0}, {3000, 0}};   // the member does not rotate
     FrameBracketRow bracket;
     bracket.Text02 = QStringLiteral("TXAK");
-    bracket.Bauteil = cat().frameCantilever80 + QStringLiteral("-400");
+    bracket.Bauteil = recalc_carriers().frameCantilever80 + QStringLiteral("-400");
     bracket.X1 = 1080;
     bracket.Y1 = 2000;
     bracket.XL1 = 400;
     bracket.W19 = 100;   // 1 kN over the lever
     in.rows = {bracket};
-    FrameBracketResult r = check_frame_brackets(in, cat());
+    FrameBracketResult r = check_frame_brackets(in, recalc_carriers());
     QCOMPARE(r.lines.size(), 1);
     QCOMPARE(extract_field(r.lines[0], 6), QStringLiteral("2,000"));   // L / 2 / 100
     // Its own 0.2 kNm bends the 200 mm lever 10 * 1 * 200^3 / (3 * 133329 * 1000) cm: within 2 mm.
@@ -519,13 +519,13 @@ void TestRecalcChecks::frameBrackets()
     for (const auto& [dy, counted] : {std::pair{100.0, true}, std::pair{101.0, false}}) {
         FrameBracketRow load;
         load.W15 = 9999;
-        load.Text02 = cat().frameCantilever80;
+        load.Text02 = recalc_carriers().frameCantilever80;
         load.Bauteil = QStringLiteral("Kraft");
         load.X1 = 1300;
         load.W20 = 2000 + dy;
         load.W19 = 40;   // kN: 40 * 220 / 1000 = 8.8 kNm further out
         in.rows = {bracket, load};
-        r = check_frame_brackets(in, cat());
+        r = check_frame_brackets(in, recalc_carriers());
         QCOMPARE(r.lines.size(), 2);
         QCOMPARE(!r.warnings.isEmpty(), counted);
     }
@@ -533,13 +533,13 @@ void TestRecalcChecks::frameBrackets()
     for (const auto& [w19, warned] : {std::pair{600.0, false}, std::pair{610.0, true}}) {
         FrameBracketRow shoe;
         shoe.Text02 = QStringLiteral("TXSA-41");
-        shoe.Bauteil = cat().slideShoe;
+        shoe.Bauteil = recalc_carriers().slideShoe;
         shoe.X1 = 1080;
         shoe.Y1 = 2000;
         shoe.XL3 = 200;   // M = W19 / 100 * 200 / 1000 / 2
         shoe.W19 = w19 / 1.0;
         in.rows = {shoe};
-        r = check_frame_brackets(in, cat());
+        r = check_frame_brackets(in, recalc_carriers());
         QCOMPARE(r.warnings.join('|').contains(QStringLiteral("Moment zu groß")), warned);
     }
 }

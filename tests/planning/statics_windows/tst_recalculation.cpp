@@ -39,14 +39,11 @@
 #include <QTemporaryDir>
 
 namespace {
-const QString kRail = QStringLiteral("40/45/3,00");
+const QString kRecalcRail = QStringLiteral("40/45/3,00");
 
-TADOQuery* ohne()
-{
-    return DataModule1->ADOQuery_BE_ohne;
-}
+using pontix_test::ohne;
 
-void add(const QString& lk, const QString& bauteil, double x, const QVariantMap& fields = {})
+void add_row(const QString& lk, const QString& bauteil, double x, const QVariantMap& fields = {})
 {
     pontix_test::append_element(ohne(), lk, bauteil, x, fields);
 }
@@ -54,11 +51,11 @@ void add(const QString& lk, const QString& bauteil, double x, const QVariantMap&
 // A rail of 2 m between a floating and a fixed bearing with two loads.
 void wall_construction()
 {
-    add("MS", kRail, 0, {{"XL1", 2.0}});
-    add("LL", {}, 0, {{"Text01", "A"}});
-    add("FL", {}, 2000, {{"Text01", "B"}});
-    add("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
-    add("KF", {}, 1500, {{"Kraft1", 1.0}, {"Richtung", 1}});
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    add_row("LL", {}, 0, {{"Text01", "A"}});
+    add_row("FL", {}, 2000, {{"Text01", "B"}});
+    add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+    add_row("KF", {}, 1500, {{"Kraft1", 1.0}, {"Richtung", 1}});
 }
 
 void run()
@@ -209,8 +206,8 @@ void TestRecalculation::stageTagSkipsTheStages()
 
 void TestRecalculation::noSupportIsRefused()
 {
-    add("MS", kRail, 0, {{"XL1", 2.0}});
-    add("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
     run();
     QCOMPARE(host_->messages().size(), size_t(1));
     QCOMPARE(host_->messages()[0].text, lookup_text(142, 0));
@@ -224,9 +221,9 @@ void TestRecalculation::noSupportIsRefused()
 void TestRecalculation::fireCaseRefusals()
 {
     // One support of a rail in the fire case: both boxes, in order.
-    add("MS", kRail, 0, {{"XL1", 2.0}});
-    add("LL", {}, 300);
-    add("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    add_row("LL", {}, 300);
+    add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
     Statik1->Image_brand->setVisible(true);
     Statik1->RG_brand->setEnabled(true);
     run();
@@ -255,9 +252,9 @@ void TestRecalculation::anchorBranchMessages()
 {
     QFETCH(QList<double>, anchors);
     QFETCH(QList<int>, texts);
-    add("NC7", "41/41/2,5", 0, {{"XL1", 1.0}});
+    add_row("NC7", "41/41/2,5", 0, {{"XL1", 1.0}});
     for (double x : anchors)
-        add("BA", "Anker", x);
+        add_row("BA", "Anker", x);
     matrix4C->DE_AN_Pontix->setDown(true);
     Statik1->Memo4->setText("unchanged");
     run();
@@ -318,7 +315,7 @@ void TestRecalculation::callersStartARun()
     WERBUNG->Timer5Timer(nullptr);
     QVERIFY(a_run_started());
     // The element list's watch when the number of rows changed.
-    add("KF", {}, 700, {{"Kraft1", 0.5}, {"Richtung", 0}});
+    add_row("KF", {}, 700, {{"Kraft1", 0.5}, {"Richtung", 0}});
     arm_run_marker();
     DBTeile->Timer1Timer(nullptr);
     QVERIFY(a_run_started());
@@ -384,7 +381,7 @@ void fire_construction(const QString& rail)
 {
     ZelPlan->SpeedButton28->setDown(false);
     Statik1->RG_brand->setItemIndex(4);   // FWD_60; its click runs a clearing run
-    add("NC7", "41/41/2,5", 0, {{"XL1", 2.0}, {"W01", 0}});
+    add_row("NC7", "41/41/2,5", 0, {{"XL1", 2.0}, {"W01", 0}});
     abschn_rows({"'LL', 500, 1, 0", "'FL', 1500, 1, 0"});
     ZelPlan->Montageschiene->setCaption(rail);
     Graph01->LKName->setCaption("NC7");
@@ -454,11 +451,11 @@ void TestRecalculation::fireSectionNotFound()
 
 void TestRecalculation::pipeClampGrids()
 {
-    add("RR", "DN 100", 1000, {{"Kraft1", 0.33}});
-    add("MOK", "Moment", 1000, {{"Kraft2", 2.0}});
-    add("SMD", "SMD M16", 1000, {{"Y", 2058}, {"W02", 0.214}, {"XL1", 342}});
-    add("UG", "UG M10", 925, {{"Y", 2005}, {"Richtung", 12}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
-    add("UG", "UG M10", 1074, {{"Y", 2005}, {"Richtung", 13}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    add_row("RR", "DN 100", 1000, {{"Kraft1", 0.33}});
+    add_row("MOK", "Moment", 1000, {{"Kraft2", 2.0}});
+    add_row("SMD", "SMD M16", 1000, {{"Y", 2058}, {"W02", 0.214}, {"XL1", 342}});
+    add_row("UG", "UG M10", 925, {{"Y", 2005}, {"Richtung", 12}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    add_row("UG", "UG M10", 1074, {{"Y", 2005}, {"Richtung", 13}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
     Statik1->Panel421->setCaption("114,3");
     Statik1->Edit25->setText("1000");
     Statik1->Edit29->setText("2");
