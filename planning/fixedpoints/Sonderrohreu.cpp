@@ -8,7 +8,7 @@
 #include "L_bogen.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
-#include "SpecialPipe.h"
+#include "CustomPipe.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
@@ -238,7 +238,7 @@ void Tsonderrohre::RadioGroup1Click(TObject*)
 
 void Tsonderrohre::update_weight()
 {
-    SpecialPipeInput in;
+    CustomPipeInput in;
     // Read tolerantly: a field emptied while the user retypes it is no error.
     in.D = parse_number(Edit1->text());
     in.s = parse_number(Edit3->text());
@@ -249,7 +249,7 @@ void Tsonderrohre::update_weight()
     in.thickness = parse_number(ComboBox2->text());
     in.insulationMaterial = ComboBox4->itemIndex();
     in.jacket = ComboBox5->itemIndex();
-    const SpecialPipeResult r = special_pipe_weight(in);
+    const CustomPipeResult r = custom_pipe_weight(in);
     Panel9->setCaption(FormatFloat(QStringLiteral("0.00 kg/m"), r.weight));
     Panel10->setCaption(FormatFloat(QStringLiteral("0.0"), r.t));
     if (ToolButton1->enabled() && LBogen)

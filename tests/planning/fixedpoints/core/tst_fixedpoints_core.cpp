@@ -3,7 +3,7 @@
 #include "AxialCompensator.h"
 #include "BendCalc.h"
 #include "PipeMaterial.h"
-#include "SpecialPipe.h"
+#include "CustomPipe.h"
 #include "SysUtils.h"
 #include "Trestle.h"
 
@@ -323,23 +323,23 @@ void TestFixedpointsCore::axial_stress_and_friction()
 
 void TestFixedpointsCore::special_pipe_weights()
 {
-    SpecialPipeInput in;
+    CustomPipeInput in;
     in.D = 114, in.s = 4, in.material = 0, in.rhoMedium = 1;
-    QCOMPARE(f("0.00", special_pipe_weight(in).weight), QStringLiteral("19,67"));
+    QCOMPARE(f("0.00", custom_pipe_weight(in).weight), QStringLiteral("19,67"));
     in.insulated = true, in.thickness = 100, in.insulationMaterial = 2, in.jacket = 0;
-    SpecialPipeResult r = special_pipe_weight(in);
+    CustomPipeResult r = custom_pipe_weight(in);
     QCOMPARE(r.t, 100.0);
     QCOMPARE(f("0.00", r.weight), QStringLiteral("34,13"));
     in.thickness = 200;
-    r = special_pipe_weight(in);
+    r = custom_pipe_weight(in);
     QCOMPARE(r.t, 200.0);
     QCOMPARE(f("0.00", r.weight), QStringLiteral("52,05"));
     in.thickness = 25;
-    QCOMPARE(special_pipe_weight(in).t, 28.5);
+    QCOMPARE(custom_pipe_weight(in).t, 28.5);
     in.D = 500;
-    QCOMPARE(special_pipe_weight(in).t, 100.0);
+    QCOMPARE(custom_pipe_weight(in).t, 100.0);
     in.thicknessInMm = true, in.thickness = 30;
-    QCOMPARE(special_pipe_weight(in).t, 30.0);
+    QCOMPARE(custom_pipe_weight(in).t, 30.0);
 }
 
 void TestFixedpointsCore::trestle_worked_example()

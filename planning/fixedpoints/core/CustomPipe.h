@@ -4,7 +4,7 @@
 //
 // Diameters in mm, densities in kg/dm³, weight in kg/m.
 
-struct SpecialPipeInput {
+struct CustomPipeInput {
     double D = 0, s = 0;         // outer diameter and wall, mm
     int material = 0;            // 0 F, 1 VA, 2 Cu, 3 HDPE, 4 PE, 5 PP, 6 PVC
     double rhoMedium = 1;        // kg/dm³
@@ -15,10 +15,10 @@ struct SpecialPipeInput {
     int jacket = -1;             // 0 steel, 1 aluminium, 2 plastic, 3 none
 };
 
-struct SpecialPipeResult {
+struct CustomPipeResult {
     double t = 0;        // insulation thickness, mm
     double weight = 0;   // kg/m
 };
 
-double special_pipe_wall_density(int material);
-SpecialPipeResult special_pipe_weight(const SpecialPipeInput& in);
+double custom_pipe_wall_density(int material);
+CustomPipeResult custom_pipe_weight(const CustomPipeInput& in);
