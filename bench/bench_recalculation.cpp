@@ -3,7 +3,7 @@
 // loads), from the click to the end of the run; painting is left to the
 // event loop and so not measured. Once in the fire case, then each stage
 // on its own. Goal: the whole chain within 2 ms.
-#include <benchmark/benchmark.h>
+#include "bench_program.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -72,15 +72,8 @@ struct Program {
     std::unique_ptr<ScriptedDialogHost> host;
     Program()
     {
-        load_program_text_store(QDir(QStringLiteral(PONTIX_INSTALL_DIR)).filePath(QStringLiteral("Data/texts")));
-        create_all_forms();
+        bench_program::start_windows(dir.path());
         install_language_sources();
-        for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                              "DBLumdo_3/pontix_SM1.db"}) {
-            const QString from = QStringLiteral(PONTIX_INSTALL_DIR "/") + QLatin1String(f);
-            QFile::copy(from, dir.filePath(QFileInfo(from).fileName()));
-        }
-        DataModule1->setConnectionStrings(dir.path());
         host = std::make_unique<ScriptedDialogHost>();
         ZelPlan->Timer2->setTag(1);
         DataModule1->ADOQuery_BE_ohne->Open();
@@ -170,10 +163,5 @@ BENCHMARK(BM_StageLimits)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_program::run(argc, argv);
 }
