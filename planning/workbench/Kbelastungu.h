@@ -11,6 +11,7 @@ public:
 
     TPanel* Panel6;
     TStringGrid* StringGrid1;
+    TPanel* Panel1;   // note above the grid (stale values after a page change)
 };
 
 extern TKBelastungen* KBelastungen;

@@ -11,6 +11,7 @@ public:
 
     TPanel* Panel3;
     TStringGrid* StringGrid1;
+    TPanel* Panel1;   // note above the grid (stale values after a page change)
 };
 
 extern Tknick* knick;

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "FireCase.h"
+#include "GridBreaches.h"
 #include "LevelShift.h"
 #include "StructureTree.h"
 #include "SysUtils.h"
@@ -24,6 +25,9 @@ private slots:
     void fire_dialog_start_temperature();
     void scale_steps();
     void structure_tree_nodes();
+    void bearing_breaches_data();
+    void bearing_breaches();
+    void buckling_breaches();
 };
 
 void TestWorkbenchCore::initTestCase()
@@ -252,6 +256,43 @@ void TestWorkbenchCore::structure_tree_nodes()
     // No building body: root and elements only.
     nodes = structure_nodes(BuildingBody{});
     QCOMPARE(int(nodes.size()), 2);
+}
+
+void TestWorkbenchCore::bearing_breaches_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("breached");
+    const auto row = [](const char* c3, const char* c4, const char* c6 = "", const char* c7 = "",
+                        const char* c8 = "", const char* c9 = "") {
+        return QStringList{"Lager", "0", "0", c3, c4, "0", c6, c7, c8, c9};
+    };
+    QTest::newRow("2.40 vs -2.50") << row("2,40", "-2,50") << true;
+    QTest::newRow("equal") << row("2,40", "2,40") << false;
+    QTest::newRow("no limit") << row("", "9,99") << false;
+    QTest::newRow("dash") << row("-", "9,99") << false;
+    QTest::newRow("blank") << row(" ", "9,99") << false;
+    QTest::newRow("mixed separators") << row("", "", "", "", "0,50", "0.60") << true;
+    QTest::newRow("hidden columns") << row("5", "1", "1,0", "1,5") << true;
+    QTest::newRow("short row") << QStringList{"Lager", "0"} << false;
+}
+
+void TestWorkbenchCore::bearing_breaches()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(bool, breached);
+    QCOMPARE(bearing_row_breached(cells), breached);
+}
+
+void TestWorkbenchCore::buckling_breaches()
+{
+    QVERIFY(!buckling_row_breached("1,00", "2,00", "200").breached);
+    const BucklingBreach slender = buckling_row_breached("1,00", "2,00", "201");
+    QVERIFY(slender.breached);
+    QVERIFY(slender.slenderness);
+    QVERIFY(!buckling_row_breached("2,00", "2,00", "50").breached);
+    QVERIFY(buckling_row_breached("2,01", "2,00", "50").breached);
+    QVERIFY(!buckling_row_breached("Zug", "2,00", "50").breached);
+    QVERIFY(buckling_row_breached("Zug", "-1,00", "50").breached);
 }
 
 PONTIX_TEST_MAIN(TestWorkbenchCore)
