@@ -5,6 +5,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Graphics.h"
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
@@ -190,13 +191,13 @@ void TStatik1::create_component_pages()
 {
     // Page 1: components.
     CategoryPanelGroup2 = make_group(TabSheet1, "CategoryPanelGroup2");
-    CategoryPanel19 = make_category(CategoryPanelGroup2, "CategoryPanel19", QStringLiteral("Archiv-Datenbank"), 1);
-    SpeedButton11 = row_button(CategoryPanel19->client(), "SpeedButton11", QStringLiteral("Archiv - Datenbank"), 0);
-    PMS = value_panel(CategoryPanel19->client(), "PMS", 0, 0, 40, QString());
+    CategoryPanel30 = make_category(CategoryPanelGroup2, "CategoryPanel30", QStringLiteral("Archiv-Datenbank"), 1);
+    SpeedButton11 = row_button(CategoryPanel30->client(), "SpeedButton11", QStringLiteral("Archiv - Datenbank"), 0);
+    PMS = value_panel(CategoryPanel30->client(), "PMS", 0, 0, 40, QString());
     PMS->setVisible(false);
-    Panel33 = value_panel(CategoryPanel19->client(), "Panel33", 0, 0, 40, QStringLiteral("0"));
+    Panel33 = value_panel(CategoryPanel30->client(), "Panel33", 0, 0, 40, QStringLiteral("0"));
     Panel33->setVisible(false);
-    Panel22 = value_panel(CategoryPanel19->client(), "Panel22", 0, 0, 100, QStringLiteral("Auslegerkonsole"));
+    Panel22 = value_panel(CategoryPanel30->client(), "Panel22", 0, 0, 100, QStringLiteral("Auslegerkonsole"));
     Panel22->setVisible(false);
 
     CategoryPanel14 = make_category(CategoryPanelGroup2, "CategoryPanel14", QStringLiteral("Bauteilauswahl"), 12);
@@ -257,7 +258,7 @@ void TStatik1::create_component_pages()
     SpeedButton25 = row_button(c, "SpeedButton25", u("  DIN 1025 T1 (I-Träger) "), 4);
     SpeedButton21 = row_button(c, "SpeedButton21", QStringLiteral("  DIN 1026 (U)"), 5);
     SpeedButton28 = row_button(c, "SpeedButton28", u("  Sonderträger"), 6);
-    auto* material = make_category(CategoryPanelGroup5, "CategoryPanel20", u("Material der Baukörper"), 5);
+    auto* material = make_category(CategoryPanelGroup5, "CategoryPanel31", u("Material der Baukörper"), 5);
     c = material->client();
     CheckBox10 = make_control<TCheckBox>(c, "CheckBox10", 4, 4, 120, 20, QStringLiteral("T-Profil links"));
     CheckBox11 = make_control<TCheckBox>(c, "CheckBox11", 4, 28, 120, 20, QStringLiteral("T-Profil rechts"));
@@ -293,8 +294,12 @@ void TStatik1::create_scale_and_info_pages()
     CheckBox4a = make_control<TCheckBox>(MM, "CheckBox4a", 4, 348, 190, 20, u("Bezeichnung  Montageschiene"));
     CheckBox4a->setChecked(true);
     CheckBox4a->setVisible(false);
-    portal_K = value_panel(MM, "portal_K", 4, 380, 60, QStringLiteral("0"));
-    portal_K->setVisible(false);
+    Panel_portal_K = make_control<TPanel>(MM, "Panel_portal_K", 4, 380, page_width - 8, 48, QStringLiteral("Portal - Korrektur"));
+    Panel_portal_K->setAlignment(taLeftJustify);
+    SpeedButton38 = make_control<TSpeedButton>(Panel_portal_K, "SpeedButton38", 100, 22, 40, 22, QStringLiteral("- 100"));
+    SpeedButton38->setEnabled(false);
+    portal_K = value_panel(Panel_portal_K, "portal_K", 44, 23, 52, QStringLiteral("0"));
+    SpeedButton47 = make_control<TSpeedButton>(Panel_portal_K, "SpeedButton47", 144, 22, 40, 22, QStringLiteral("+ 100"));
 
     // Page 5: shared state, hidden in the running program.
     konstruk = value_panel(TabSheet6, "konstruk", 60, 4, 60, QStringLiteral("0"));
@@ -417,7 +422,7 @@ void TStatik1::create_frame_pages()
     CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal - Ebenen"), 3);
     CheckBoxEB2 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB2", 4, 4, 120, 20, QStringLiteral("Ebene 2"));
     CheckBoxEB3 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB3", 4, 28, 120, 20, QStringLiteral("Ebene 3"));
-    auto* palette = make_category(CategoryPanelGroup9, "CategoryPanel21", QStringLiteral("Trastel - Bauteile"), 8);
+    auto* palette = make_category(CategoryPanelGroup9, "CategoryPanel32", QStringLiteral("Trastel - Bauteile"), 8);
     QWidget* c = palette->client();
     SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil TP T"), 0);
     SpeedButton12 = row_button(c, "SpeedButton12", QStringLiteral("  Auslegerkonsole AK T"), 1);
@@ -427,7 +432,7 @@ void TStatik1::create_frame_pages()
     SpeedButton45 = row_button(c, "SpeedButton45", QStringLiteral("  Stirnadapter STA T 80 E"), 5);
     SpeedButton44 = row_button(c, "SpeedButton44", QStringLiteral("  Stirnadapter STA T 100"), 6);
     SpeedButton43 = row_button(c, "SpeedButton43", QStringLiteral("  WBD - Halter WBD T"), 7);
-    auto* list = make_category(CategoryPanelGroup9, "CategoryPanel27", QStringLiteral("Teile"), 13);
+    auto* list = make_category(CategoryPanelGroup9, "CategoryPanel33", QStringLiteral("Teile"), 13);
     TPanel** part_panels[] = {&Panel285, &Panel289, &Panel292, &Panel296, &Panel300, &Panel302, &Panel308,
                               &Panel386, &Panel391, &Panel396, &Panel402, &Panel407, &Panel412};
     const char* const part_names[] = {"Panel285", "Panel289", "Panel292", "Panel296", "Panel300",
@@ -467,6 +472,20 @@ void TStatik1::create_frame_pages()
         ++i;
     }
     Panel171->setWidth(page_width - 8);
+    Panel171->setColor(clLime);
+    Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 340, page_width - 8, 180);
+    PaintBoxDEFB = make_control<TPaintBox>(Panel414, "PaintBoxDEFB", 2, 2, 175, 150);
+    SpeedButton37 = make_control<TSpeedButton>(Panel414, "SpeedButton37", 2, 155, 60, 22, QStringLiteral("x"));
+    const std::pair<const char*, TColor> legend[] = {{"> 100 %", clRed}, {"> 80 - 100 %", clYellow}, {"0 - 80 %", clLime}};
+    int row = 0;
+    for (const auto& [hint, colour] : legend) {
+        auto* l = make_control<TPanel>(Panel414, (QByteArray("Legend") + QByteArray::number(row)).constData(), 180,
+                                       4 + 22 * row, 16, 16);
+        l->setColor(colour);
+        l->setHint(QString::fromUtf8(hint));
+        l->setShowHint(true);
+        ++row;
+    }
 }
 
 void TStatik1::create_pipe_clamp_page()
@@ -622,9 +641,19 @@ void TStatik1::bind_events()
         {CheckBox17, &TStatik1::Edit22Change}, {CheckBox18, &TStatik1::Edit22Change},
         {RadioGroup8, &TStatik1::Edit22Change}, {Button8, &TStatik1::Button8Click},
         {Button9, &TStatik1::Button9Click}, {Button10, &TStatik1::Button10Click},
+        {SpeedButton46, &TStatik1::SpeedButton46Click}, {SpeedButton19, &TStatik1::SpeedButton19Click},
+        {SpeedButton22, &TStatik1::SpeedButton22Click}, {SpeedButton29, &TStatik1::SpeedButton29Click},
+        {SpeedButton25, &TStatik1::SpeedButton25Click}, {SpeedButton21, &TStatik1::SpeedButton21Click},
+        {SpeedButton28, &TStatik1::SpeedButton28Click}, {TreeView2, &TStatik1::TreeView2Click},
+        {SpeedButton47, &TStatik1::SpeedButton47Click}, {SpeedButton38, &TStatik1::SpeedButton38Click},
+        {SpeedButton37, &TStatik1::SpeedButton37Click},
     };
     for (const auto& [control, handler] : clicks)
         control->OnClick = [this, h = handler](TObject* s) { (this->*h)(s); };
+    PaintBoxDEFB->OnPaint = [this](TObject* s) { PaintBoxDEFBPaint(s); };
+    IProfilStahl1->OnClick = [this](TObject* s) { IProfilStahl1Click(s); };
+    BetonC20251->OnClick = [this](TObject* s) { BetonC20251Click(s); };
+    TreeView2->setPopupMenu(PopupMenu1);
     for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
         e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };

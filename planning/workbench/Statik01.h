@@ -18,6 +18,7 @@ class TListBox;
 class TMemo;
 class TMenuItem;
 class TPageControl;
+class TPaintBox;
 class TPanel;
 class TPopupMenu;
 class TProgressBar;
@@ -91,7 +92,7 @@ public:
 
     // Page 1: components.
     TCategoryPanelGroup* CategoryPanelGroup2;
-    TCategoryPanel* CategoryPanel19;  // "Archiv-Datenbank"
+    TCategoryPanel* CategoryPanel30;  // "Archiv-Datenbank"
     TSpeedButton* SpeedButton11;
     TPanel* PMS;
     TPanel* Panel33;
@@ -144,7 +145,10 @@ public:
     TCheckBox* CheckBox2;     // "Schriften allg. sichtbar"
     TCheckBox* CheckBox3;     // "Bezeichnung Kräfte"
     TCheckBox* CheckBox4a;    // hidden; the painting names the member in its profile caption
-    TPanel* portal_K;         // hidden; extra height of a frame portal, mm
+    TPanel* Panel_portal_K;   // "Portal - Korrektur"
+    TPanel* portal_K;         // extra height of a frame portal, mm (0 to 800)
+    TSpeedButton* SpeedButton47;  // +100
+    TSpeedButton* SpeedButton38;  // -100
 
     // Page 5: shared state.
     TPanel* konstruk;         // construction orientation "0", "1", "2"
@@ -258,6 +262,10 @@ public:
     TPanel *Panel202, *Panel290, *Panel188, *Panel295, *Panel262, *Panel301a, *Panel286, *Panel298;
     TPanel *Panel305, *Panel309, *Panel395, *Panel401, *Panel406, *Panel411;
 
+    TPanel* Panel414;         // utilisation sketch with its legend
+    TPaintBox* PaintBoxDEFB;
+    TSpeedButton* SpeedButton37;  // hides the sketch
+
     // Page 14: pipe clamp at the ceiling.
     TCheckBox* CheckBox17;    // "Höhe h [mm]"
     TCheckBox* CheckBox18;    // "Universalgelenk Xug [mm]"
@@ -359,10 +367,26 @@ public:
     void Rohre_RClick(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
     // Beams, frame parts, beam brackets.
+    void SpeedButton46Click(TObject* Sender);
+    void SpeedButton19Click(TObject* Sender);
+    void SpeedButton22Click(TObject* Sender);
+    void SpeedButton29Click(TObject* Sender);
+    void SpeedButton25Click(TObject* Sender);
+    void SpeedButton21Click(TObject* Sender);
+    void SpeedButton28Click(TObject* Sender);
+    void TreeView2Click(TObject* Sender);
+    void IProfilStahl1Click(TObject* Sender);
+    void BetonC20251Click(TObject* Sender);
     void SpeedButton20Click(TObject* Sender);
     void SpeedButton49Click(TObject* Sender);
     void SpeedButton50Click(TObject* Sender);
     void allesauf1Click(TObject* Sender);
+
+    // Portal correction and utilisation sketch.
+    void SpeedButton47Click(TObject* Sender);
+    void SpeedButton38Click(TObject* Sender);
+    void PaintBoxDEFBPaint(TObject* Sender);
+    void SpeedButton37Click(TObject* Sender);
 
     // Result buttons.
     void Button6Click(TObject* Sender);
@@ -397,6 +421,9 @@ private:
     void arm_support_holder(int mode, int cursor);
     void recalculation_off_once();
     void choose_joint(bool left);
+    void arm_steel_beam(int mode, int cursor, TTabSheet* page);
+    QString selected_building_key() const;
+    void set_building_material(bool steel);
 };
 
 extern TStatik1* Statik1;

@@ -612,14 +612,6 @@ void TStatik1::SpeedButton7Click(TObject*)
 
 // --- rails, frame parts, beam brackets ----------------------------------------
 
-void TStatik1::SpeedButton52Click(TObject*)
-{
-    // The rail row arms the rail placement; its catalogue filters are the
-    // rail form's own.
-    close_element_dialogs();
-    arm(1, 512, keep);
-}
-
 void TStatik1::SpeedButton20Click(TObject*)
 {
     arm(keep, 2000, crCross);

@@ -3,6 +3,8 @@
 #include "FireCase.h"
 #include "GridBreaches.h"
 #include "LevelShift.h"
+#include "PortalValues.h"
+#include "SpanRescale.h"
 #include "StructureTree.h"
 #include "SysUtils.h"
 
@@ -28,6 +30,8 @@ private slots:
     void bearing_breaches_data();
     void bearing_breaches();
     void buckling_breaches();
+    void portal_correction();
+    void span_input_and_rescale();
 };
 
 void TestWorkbenchCore::initTestCase()
@@ -293,6 +297,40 @@ void TestWorkbenchCore::buckling_breaches()
     QVERIFY(buckling_row_breached("2,01", "2,00", "50").breached);
     QVERIFY(!buckling_row_breached("Zug", "2,00", "50").breached);
     QVERIFY(buckling_row_breached("Zug", "-1,00", "50").breached);
+}
+
+void TestWorkbenchCore::portal_correction()
+{
+    PortalCorrection c = step_portal_correction(700, true);
+    QCOMPARE(c.value, 800);
+    QVERIFY(!c.up_enabled);
+    c = step_portal_correction(150, false);
+    QCOMPARE(c.value, 50);
+    QVERIFY(c.down_enabled);
+    c = step_portal_correction(100, false);
+    QCOMPARE(c.value, 0);
+    QVERIFY(!c.down_enabled);
+    QCOMPARE(utilisation_class(100.0), 1);
+    QCOMPARE(utilisation_class(100.01), 2);
+    QCOMPARE(utilisation_class(80.0), 0);
+    QCOMPARE(utilisation_class(0.0), 0);
+}
+
+void TestWorkbenchCore::span_input_and_rescale()
+{
+    QCOMPARE(read_new_span("").kind, NewSpan::unchanged);
+    QCOMPARE(read_new_span("0").kind, NewSpan::unchanged);
+    QCOMPARE(read_new_span("00").kind, NewSpan::refused);
+    QCOMPARE(read_new_span("-5").kind, NewSpan::refused);
+    QCOMPARE(read_new_span("7x").kind, NewSpan::refused);
+    const NewSpan n = read_new_span("750");
+    QCOMPARE(n.kind, NewSpan::set);
+    QCOMPARE(n.span, 750);
+    QCOMPARE(*rescaled_load(0.4, 1000, 750), 0.3);
+    QVERIFY(!rescaled_load(0.4, 0, 750));
+    QCOMPARE(shown_pipe_x("1200", true), QStringLiteral("1700"));
+    QCOMPARE(shown_pipe_x("1200", false), QStringLiteral("1200"));
+    QCOMPARE(shown_pipe_x("", true), QStringLiteral("500"));
 }
 
 PONTIX_TEST_MAIN(TestWorkbenchCore)
