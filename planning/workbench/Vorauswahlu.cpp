@@ -232,6 +232,8 @@ void Tvorauswahl::FormActivate(TObject*)
         b->setVisible(false);
         b->setLeft(440);
     }
+    for (TSpeedButton* b : {SpeedButton4C_LA, SpeedButton4C_PFB, SpeedButton4C_PDE})
+        b->setVisible(false);
     SpeedButton1->setVisible(false);
     if (ZelPlan) {
         set_visible_all({ZelPlan->ToolButton7, ZelPlan->SpeedButton64, ZelPlan->ToolButton5}, false);
@@ -615,8 +617,11 @@ void Tvorauswahl::SpeedButton8Click(TObject*)
     if (standard_edition() && matrix4C)
         tool_state(matrix4C->DE_RSchelle, false);
     start_tool_timer();
-    if (Statik1)
+    if (Statik1) {
         Statik1->PageControl1->setActivePageIndex(TStatik1::page_pipe_clamp);
+        Statik1->Label20->setCaption(QStringLiteral("Spannbereich \n110 - 116 mm \nVerschraubung \n(M10 x 30) \nLochmittenabstand"));
+        Statik1->Edit22Change(this);
+    }
 }
 
 void Tvorauswahl::SpeedButton4C_DEClick(TObject*)

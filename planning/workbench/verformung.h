@@ -1,10 +1,22 @@
 #pragma once
-// The deformation components of the fire case.
+// The deformation components of the fire case; the recalculation writes
+// them, the window adds the total deflection when it is shown.
 #include "Forms.h"
+
+class TPanel;
 
 class Tverformung : public TForm {
 public:
     Tverformung();
+
+    TPanel* Panel14;  // deformation at 750 °C (row hidden)
+    TPanel* Panel11;  // elastic base value, mm
+    TPanel* Panel7;   // plastic with magnification, mm
+    TPanel* Panel8;   // with the research allowance, mm
+    TPanel* Panel15;  // total, mm
+
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
 extern Tverformung* verformung;
