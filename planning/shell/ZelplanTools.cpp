@@ -313,12 +313,8 @@ void TZelPlan::build_developer_page()
 
 void TZelPlan::show_workbench_page(int page)
 {
-    if (Statik1 && Statik1->PageControl1) {
+    if (Statik1 && Statik1->PageControl1)
         Statik1->PageControl1->setActivePageIndex(page);
-        // A page change discards results shown while automatic
-        // recalculation is off.
-        Statik1->PageControl1Change(Statik1->PageControl1);
-    }
 }
 
 void TZelPlan::SpeedButton5Click(TObject*)
