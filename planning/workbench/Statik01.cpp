@@ -422,8 +422,8 @@ void TStatik1::create_frame_pages()
     CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal - Ebenen"), 3);
     CheckBoxEB2 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB2", 4, 4, 120, 20, QStringLiteral("Ebene 2"));
     CheckBoxEB3 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB3", 4, 28, 120, 20, QStringLiteral("Ebene 3"));
-    auto* palette = make_category(CategoryPanelGroup9, "CategoryPanel32", QStringLiteral("Trastel - Bauteile"), 8);
-    QWidget* c = palette->client();
+    CategoryPanel7 = make_category(CategoryPanelGroup9, "CategoryPanel7", QStringLiteral("Trastel"), 8);
+    QWidget* c = CategoryPanel7->client();
     SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil TP T"), 0);
     SpeedButton12 = row_button(c, "SpeedButton12", QStringLiteral("  Auslegerkonsole AK T"), 1);
     SpeedButton40 = row_button(c, "SpeedButton40", QStringLiteral("  Trägerkonsole TK T"), 2);

@@ -233,6 +233,7 @@ public:
     // Page 10: frame system.
     TCategoryPanelGroup* CategoryPanelGroup9;
     TCategoryPanel* CategoryPanel18;  // portal levels
+    TCategoryPanel* CategoryPanel7;   // the frame system's parts
     TRadioGroup* RadioGroup6; // frame series
     TCheckBox* CheckBoxEB2;
     TCheckBox* CheckBoxEB3;
