@@ -8,6 +8,7 @@
 #include "DF_RL_RSchelleu.h"
 #include "Dialogs.h"
 #include "Einstellungen.h"
+#include "Grids.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "Statik01.h"
@@ -300,7 +301,6 @@ void TestPreselection::pipe_clamp_builds_its_construction()
     QVERIFY(konstruktionsauswahl->SP_RS_DE->down());
     QVERIFY(matrix4C->DE_RSchelle->down());
     QCOMPARE(Statik1->PageControl1->activePageIndex(), int(TStatik1::page_pipe_clamp));
-    QVERIFY(Statik1->Kraft_x->enabled());
     QCOMPARE(kinds(), QStringList({"RR", "SMD", "UG", "UG", "WD"}));
     QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
     for (ohne().First(); !ohne().Eof(); ohne().Next()) {

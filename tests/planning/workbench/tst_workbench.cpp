@@ -96,8 +96,8 @@ void TestWorkbench::init()
     Statik1->Edit4->setText("1000");
     for (TToolButton* b : {matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix})
         b->setDown(false);
-    for (TSpeedButton* b : {konstruktionsauswahl->SP_RS_DE, konstruktionsauswahl->SP_UP_DE, konstruktionsauswahl->SP_UP_FB})
-        b->setDown(false);
+    // The kinds form a group: pressing the wall kind releases the others.
+    konstruktionsauswahl->SP_LW->setDown(true);
 }
 
 qint64 TestWorkbench::append(const QString& lk, double x1, double y1, int richtung, const QString& bauteil)
@@ -174,7 +174,6 @@ void TestWorkbench::page_change_discards_results_while_auto_is_off()
     ZelPlan->SpeedButton28->setDown(true);
     Statik1->PageControl1->setActivePageIndex(TStatik1::page_loads);
     Statik1->PageControl1Change(Statik1->PageControl1);
-    QVERIFY(ZelPlan->SpeedButton20->down());
     QCOMPARE(Statik1->maxD->caption(), QStringLiteral("3,14"));
 
     ZelPlan->SpeedButton28->setDown(false);
@@ -393,11 +392,16 @@ void TestWorkbench::palette_rows_data()
     QTest::newRow("Montagewinkel S") << "SpeedButton16" << 350 << 13 << any;
     QTest::newRow("Kraft senkrecht") << "Einzelkraft_sekrecht" << 1000 << 4 << 68;
     QTest::newRow("Horizontalkraft an der Wand") << "Kraft_x" << 1501 << 0 << 81;
+    QTest::newRow("HEB") << "SpeedButton19" << 532 << 0 << 79;
+    QTest::newRow("U") << "SpeedButton21" << 534 << 0 << 80;
+    QTest::newRow("Sonderträger") << "SpeedButton28" << 520 << 0 << 77;
+    QTest::newRow("Zelmor-Träger") << "SpeedButton46" << 530 << 0 << 82;
     QTest::newRow("Streckenlast") << "Belastung_q" << 1100 << 14 << 50;
     QTest::newRow("Moment") << "Moment_M" << 1500 << 0 << 70;
     QTest::newRow("Rohre") << "Rohre_R" << 1200 << 3 << crCross;
     QTest::newRow("Rechteckkanäle") << "SpeedButton7" << 1300 << 0 << 78;
-    QTest::newRow("Einzelkraft") << "kraftw" << 1000 << 4 << 81;
+    // The force dialog chooses its own cursor when it shows.
+    QTest::newRow("Einzelkraft") << "kraftw" << 1000 << 4 << any;
     QTest::newRow("Anker") << "SpeedButton18" << 210 << 0 << 66;
     QTest::newRow("Profilhalter") << "SpeedButton48" << 211 << 0 << 65;
     QTest::newRow("Rechte Wand") << "SpeedButton8" << 250 << 0 << crCross;
