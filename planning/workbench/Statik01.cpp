@@ -152,9 +152,11 @@ void TStatik1::create_building_page()
     Panel7 = make_control<TPanel>(wand, "Panel7", 0, 0, page_width, 22, u("Basiselemente Beton C20/25"));
     Panel7->setAlign(alTop);
 
-    Panelbrad = make_control<TPanel>(wand, "Panelbrad", 0, 560, page_width, 170,
-                                     u("Berechnung für den Brandfall"));
+    Panelbrad = make_control<TPanel>(wand, "Panelbrad", 0, 560, page_width, 170);
     Panelbrad->setAlign(alBottom);
+    auto* fire_title = make_control<TPanel>(Panelbrad, "Panelbrad_T", 0, 0, page_width, 20,
+                                            u("Berechnung für den Brandfall"));
+    fire_title->setAlign(alTop);
     Image_brand = make_control<TImage>(Panelbrad, "Image_brand", 4, 22, 32, 32);
     LabelFWD = make_control<TLabel>(Panelbrad, "LabelFWD", 40, 22, 160, 28,
                                     u("FWD - Feuerwiderstandsdauer in min"));
@@ -343,6 +345,7 @@ void TStatik1::create_result_pages()
     DL2 = make_control<TLabel>(p, "DL2", 68, 154, 130, 16, QStringLiteral("bei x= mm"));
     Panel16 = value_panel(p, "Panel16", 4, 180, page_width - 8, QStringLiteral("  max. Durchbiegung"));
     Panel16->setHeight(26);
+    Panel16->setAlignment(taLeftJustify);
     Button7 = make_control<TButton>(Panel16, "Button7", 120, 2, 72, 22, QStringLiteral("Abschnitte"));
     make_control<TLabel>(p, "Label15", 4, 210, 190, 16, QStringLiteral("Die max. Durchbiegung ist"));
     Panel16nn = value_panel(p, "Panel16nn", 4, 228, page_width - 8, QString());
@@ -495,20 +498,20 @@ void TStatik1::create_pipe_clamp_page()
     int top = 24;
     auto edit = [p, &top](const char* name, const char* label, const char* value) {
         make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
-        auto* e = make_control<TEdit>(p, name, 118, top, 80, 22);
+        auto* e = make_control<TEdit>(p, name, 118, top, 80, 21);
         e->setText(QString::fromUtf8(value));
-        top += 24;
+        top += 22;
         return e;
     };
     auto value = [p, &top](const char* name, const char* label, const char* caption) {
         make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
         auto* v = value_panel(p, name, 118, top, 80, QString::fromUtf8(caption));
-        top += 22;
+        top += 21;
         return v;
     };
     Edit22 = edit("Edit22", "Decke  y = [mm]", "2400");
     Button11 = make_control<TButton>(p, "Button11", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
-    top += 24;
+    top += 22;
     Panel421 = value("Panel421", "Durchmesser [mm]", "114,3");
     Panel423 = value("Panel423", "Wanddicke [mm]", "3,60");
     Panel431 = value("Panel431", "Füllung", "1,00 kg/dm^3");
@@ -519,9 +522,9 @@ void TStatik1::create_pipe_clamp_page()
     Edit27 = edit("Edit27", "Dämmstoff", "Kautschuk");
     Edit23 = edit("Edit23", "Mantel", "Blechmantel");
     Button8 = make_control<TButton>(p, "Button8", 4, top, page_width - 8, 20, QStringLiteral("Auswählen"));
-    top += 24;
+    top += 22;
     Button12 = make_control<TButton>(p, "Button12", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
-    top += 24;
+    top += 22;
     Edit24 = edit("Edit24", "Rohr  y = [mm]", "2000");
     Edit25 = edit("Edit25", "Rohr  x = [mm]", "1000");
     Panel443 = value("Panel443", "L =", "149 mm");
@@ -565,8 +568,8 @@ void TStatik1::create_pipe_clamp_page()
     Edit30 = edit("Edit30", "Kraft Fy [kN]", "0,00");
     Button14 = make_control<TButton>(p, "Button14", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
     top += 24;
-    CheckBox17 = make_control<TCheckBox>(p, "CheckBox17", 4, top, 196, 20, QStringLiteral("Höhe h [mm]"));
-    CheckBox18 = make_control<TCheckBox>(p, "CheckBox18", 4, top + 22, 196, 20, QStringLiteral("Universalgelenk Xug [mm]"));
+    CheckBox17 = make_control<TCheckBox>(p, "CheckBox17", 4, top, 196, 18, QStringLiteral("Höhe h [mm]"));
+    CheckBox18 = make_control<TCheckBox>(p, "CheckBox18", 4, top + 19, 196, 18, QStringLiteral("Universalgelenk Xug [mm]"));
 }
 
 void TStatik1::register_cursors()
