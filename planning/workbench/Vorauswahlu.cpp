@@ -44,11 +44,14 @@ QImage kind_picture(Sketch s)
         return img;
     QPainter p(&img);
     const int w = img.width(), h = img.height();
-    const QBrush concrete(QColor(0xb0, 0xb0, 0xb0), Qt::BDiagPattern);
-    const auto wall_l = [&] { p.fillRect(0, 0, 8, h, concrete); };
-    const auto wall_r = [&] { p.fillRect(w - 8, 0, 8, h, concrete); };
-    const auto ceiling = [&] { p.fillRect(0, 0, w, 7, concrete); };
-    const auto floor = [&] { p.fillRect(0, h - 7, w, 7, concrete); };
+    const auto concrete = [&](int x, int y, int cw, int ch) {
+        p.fillRect(x, y, cw, ch, QColor(0xc8, 0xc8, 0xc8));
+        p.fillRect(x, y, cw, ch, QBrush(QColor(0x70, 0x70, 0x70), Qt::BDiagPattern));
+    };
+    const auto wall_l = [&] { concrete(0, 0, 8, h); };
+    const auto wall_r = [&] { concrete(w - 8, 0, 8, h); };
+    const auto ceiling = [&] { concrete(0, 0, w, 7); };
+    const auto floor = [&] { concrete(0, h - 7, w, 7); };
     p.setPen(QPen(QColor(0, 70, 160), 3));
     switch (s) {
     case Sketch::left_wall: wall_l(); p.drawLine(8, 22, w - 14, 22); break;
