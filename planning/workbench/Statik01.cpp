@@ -63,7 +63,7 @@ TPanel* value_panel(QWidget* parent, const char* name, int l, int t, int w, cons
     return p;
 }
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -149,22 +149,22 @@ void TStatik1::create_pages()
 
 void TStatik1::create_building_page()
 {
-    Panel7 = make_control<TPanel>(wand, "Panel7", 0, 0, page_width, 22, u("Basiselemente Beton C20/25"));
+    Panel7 = make_control<TPanel>(wand, "Panel7", 0, 0, page_width, 22, utf8("Basiselemente Beton C20/25"));
     Panel7->setAlign(alTop);
 
     Panelbrad = make_control<TPanel>(wand, "Panelbrad", 0, 560, page_width, 170);
     Panelbrad->setAlign(alBottom);
     auto* fire_title = make_control<TPanel>(Panelbrad, "Panelbrad_T", 0, 0, page_width, 20,
-                                            u("Berechnung für den Brandfall"));
+                                            utf8("Berechnung für den Brandfall"));
     fire_title->setAlign(alTop);
     Image_brand = make_control<TImage>(Panelbrad, "Image_brand", 4, 22, 32, 32);
     LabelFWD = make_control<TLabel>(Panelbrad, "LabelFWD", 40, 22, 160, 28,
-                                    u("FWD - Feuerwiderstandsdauer in min"));
+                                    utf8("FWD - Feuerwiderstandsdauer in min"));
     LabelFWD->setWordWrap(true);
     RG_brand = make_control<TRadioGroup>(Panelbrad, "RG_brand", 4, 56, page_width - 8, 110);
     RG_brand->setColumns(2);
     for (const char* item : {"300 °C", "600 °C", "80...600 °C", "FWD_30", "FWD_60", "FWD_90", "FWD_120"})
-        RG_brand->items().Add(u(item));
+        RG_brand->items().Add(utf8(item));
     RG_brand->setItemIndex(2);
 
     Panel23 = make_control<TPanel>(wand, "Panel23", 0, 22, page_width, 520);
@@ -183,10 +183,10 @@ void TStatik1::create_building_page()
     wand_l = row_button(Panel22a, "wand_l", QStringLiteral("Wand links"), 0);
     wand_r = row_button(Panel22a, "wand_r", QStringLiteral("Wand rechts"), 1);
     SpeedButton30 = row_button(Panel22a, "SpeedButton30", QStringLiteral("Decke"), 2);
-    SpeedButton31 = row_button(Panel22a, "SpeedButton31", u("Fußboden"), 3);
-    SpeedButton32 = row_button(Panel22a, "SpeedButton32", u("Sockel -Fußboden-"), 4);
+    SpeedButton31 = row_button(Panel22a, "SpeedButton31", utf8("Fußboden"), 3);
+    SpeedButton32 = row_button(Panel22a, "SpeedButton32", utf8("Sockel -Fußboden-"), 4);
     SpeedButton26 = row_button(Panel22a, "SpeedButton26", QStringLiteral("Sockel -Decke-"), 5);
-    SpeedButton27 = row_button(Panel22a, "SpeedButton27", u("Betonträger"), 6);
+    SpeedButton27 = row_button(Panel22a, "SpeedButton27", utf8("Betonträger"), 6);
 }
 
 void TStatik1::create_component_pages()
@@ -208,12 +208,12 @@ void TStatik1::create_component_pages()
     SpeedButton10 = row_button(c, "SpeedButton10", QStringLiteral("  Auslegerkonsole"), 1);
     SpeedButton15 = row_button(c, "SpeedButton15", QStringLiteral("  Winkelkonsole"), 2);
     SpeedButton14 = row_button(c, "SpeedButton14", QStringLiteral("  WBD - Halter"), 3);
-    SpeedButton55 = row_button(c, "SpeedButton55", u("  Stützelement"), 4);
+    SpeedButton55 = row_button(c, "SpeedButton55", utf8("  Stützelement"), 4);
     SpeedButton5 = row_button(c, "SpeedButton5", QStringLiteral("  Gewindestab / -rohr"), 5);
-    SpeedButton3 = row_button(c, "SpeedButton3", u("  Stützkonsole"), 6);
-    SpeedButton9 = row_button(c, "SpeedButton9", u("  Stützstrebe"), 7);
+    SpeedButton3 = row_button(c, "SpeedButton3", utf8("  Stützkonsole"), 6);
+    SpeedButton9 = row_button(c, "SpeedButton9", utf8("  Stützstrebe"), 7);
     SpeedButton56 = row_button(c, "SpeedButton56", QStringLiteral("  Universalgelenk"), 8);
-    SpeedButton4 = row_button(c, "SpeedButton4", u("  Frei definierte Stütze"), 9);
+    SpeedButton4 = row_button(c, "SpeedButton4", utf8("  Frei definierte Stütze"), 9);
     SpeedButton16 = row_button(c, "SpeedButton16", QStringLiteral("  Montagewinkel S"), 10);
 
     // Page 2: loads.
@@ -226,7 +226,7 @@ void TStatik1::create_component_pages()
     Belastung_q = row_button(c, "Belastung_q", QStringLiteral("  Streckenlast"), 2);
     Moment_M = row_button(c, "Moment_M", QStringLiteral("  Moment"), 3, QStringLiteral("Moment um einen Drehpunkt"));
     Rohre_R = row_button(c, "Rohre_R", QStringLiteral("  Rohre"), 4);
-    SpeedButton7 = row_button(c, "SpeedButton7", u("  Rechteckkanäle"), 5);
+    SpeedButton7 = row_button(c, "SpeedButton7", utf8("  Rechteckkanäle"), 5);
     kraftw = row_button(c, "kraftw", QStringLiteral("  Einzelkraft"), 6);
     kraftw->setVisible(false);
 
@@ -241,7 +241,7 @@ void TStatik1::create_component_pages()
     SpeedButton8 = row_button(c, "SpeedButton8", QStringLiteral("  Rechte Wand"), 0);
     SpeedButton6 = row_button(c, "SpeedButton6", QStringLiteral("  Linke Wand"), 1);
     SpeedButton53 = row_button(c, "SpeedButton53", QStringLiteral("  Decke"), 2);
-    SpeedButton54 = row_button(c, "SpeedButton54", u("  Fußboden"), 3);
+    SpeedButton54 = row_button(c, "SpeedButton54", utf8("  Fußboden"), 3);
     CategoryPanel10 = make_category(CategoryPanelGroup4, "CategoryPanel10", QStringLiteral("Allgemeine Lager"), 4);
     c = CategoryPanel10->client();
     SpeedButton1 = row_button(c, "SpeedButton1", QStringLiteral("  Loslager"), 0);
@@ -253,14 +253,14 @@ void TStatik1::create_component_pages()
     CategoryPanelGroup5 = make_group(TabSheet4, "CategoryPanelGroup5");
     CategoryPanel12 = make_category(CategoryPanelGroup5, "CategoryPanel12", QStringLiteral("Bauteilauswahl"), 7);
     c = CategoryPanel12->client();
-    SpeedButton46 = row_button(c, "SpeedButton46", u("  Zelmor-Träger"), 0);
+    SpeedButton46 = row_button(c, "SpeedButton46", utf8("  Zelmor-Träger"), 0);
     SpeedButton19 = row_button(c, "SpeedButton19", QStringLiteral("  DIN 1025 T2 (IPB=HEB)"), 1);
     SpeedButton22 = row_button(c, "SpeedButton22", QStringLiteral("  DIN 1025 T3 (IPBl=HEA)"), 2);
     SpeedButton29 = row_button(c, "SpeedButton29", QStringLiteral("  DIN 1025 T5 (IPE)"), 3);
-    SpeedButton25 = row_button(c, "SpeedButton25", u("  DIN 1025 T1 (I-Träger) "), 4);
+    SpeedButton25 = row_button(c, "SpeedButton25", utf8("  DIN 1025 T1 (I-Träger) "), 4);
     SpeedButton21 = row_button(c, "SpeedButton21", QStringLiteral("  DIN 1026 (U)"), 5);
-    SpeedButton28 = row_button(c, "SpeedButton28", u("  Sonderträger"), 6);
-    auto* material = make_category(CategoryPanelGroup5, "CategoryPanel31", u("Material der Baukörper"), 5);
+    SpeedButton28 = row_button(c, "SpeedButton28", utf8("  Sonderträger"), 6);
+    auto* material = make_category(CategoryPanelGroup5, "CategoryPanel31", utf8("Material der Baukörper"), 5);
     c = material->client();
     CheckBox10 = make_control<TCheckBox>(c, "CheckBox10", 4, 4, 120, 20, QStringLiteral("T-Profil links"));
     CheckBox11 = make_control<TCheckBox>(c, "CheckBox11", 4, 28, 120, 20, QStringLiteral("T-Profil rechts"));
@@ -275,7 +275,7 @@ void TStatik1::create_component_pages()
 void TStatik1::create_scale_and_info_pages()
 {
     // Page 4: scale.
-    RadioGroup1 = make_control<TRadioGroup>(MM, "RadioGroup1", 4, 4, page_width - 8, 230, u("Maßstab"));
+    RadioGroup1 = make_control<TRadioGroup>(MM, "RadioGroup1", 4, 4, page_width - 8, 230, utf8("Maßstab"));
     RadioGroup1->setColumns(2);
     for (const char* item : {"5 %", "10 %", "15 %", "20 %", "25 %", "30 %", "35 %", "40 %", "50 %", "60 %",
                              "70 %", "80 %", "90 %", "100 %", "150 %", "200 %"})
@@ -287,13 +287,13 @@ void TStatik1::create_scale_and_info_pages()
     Edit1->setEnabled(false);
     Panel474 = make_control<TPanel>(MM, "Panel474", 58, 240, 140, 22, QStringLiteral(" % benutzerdefiniert"));
     Panel474->setEnabled(false);
-    CheckBox1 = make_control<TCheckBox>(MM, "CheckBox1", 4, 270, 190, 20, u("Maßstab - AUTO -"));
+    CheckBox1 = make_control<TCheckBox>(MM, "CheckBox1", 4, 270, 190, 20, utf8("Maßstab - AUTO -"));
     CheckBox1->setChecked(true);
-    CheckBox2 = make_control<TCheckBox>(MM, "CheckBox2", 4, 300, 190, 20, u("Schriften allg. sichtbar"));
+    CheckBox2 = make_control<TCheckBox>(MM, "CheckBox2", 4, 300, 190, 20, utf8("Schriften allg. sichtbar"));
     CheckBox2->setChecked(true);
-    CheckBox3 = make_control<TCheckBox>(MM, "CheckBox3", 4, 324, 190, 20, u("Bezeichnung Kräfte"));
+    CheckBox3 = make_control<TCheckBox>(MM, "CheckBox3", 4, 324, 190, 20, utf8("Bezeichnung Kräfte"));
     CheckBox3->setChecked(true);
-    CheckBox4a = make_control<TCheckBox>(MM, "CheckBox4a", 4, 348, 190, 20, u("Bezeichnung  Montageschiene"));
+    CheckBox4a = make_control<TCheckBox>(MM, "CheckBox4a", 4, 348, 190, 20, utf8("Bezeichnung  Montageschiene"));
     CheckBox4a->setChecked(true);
     CheckBox4a->setVisible(false);
     Panel_portal_K = make_control<TPanel>(MM, "Panel_portal_K", 4, 380, page_width - 8, 48, QStringLiteral("Portal - Korrektur"));
@@ -318,7 +318,7 @@ void TStatik1::create_scale_and_info_pages()
     rotknick = value_panel(TabSheet6, "rotknick", 4, 396, 60, QStringLiteral("rotknick"));
     rotkbelast = value_panel(TabSheet6, "rotkbelast", 68, 396, 70, QStringLiteral("rotkbelast"));
     allesauf1 = value_panel(TabSheet6, "allesauf1", 142, 396, 58, QStringLiteral("allesauf1"));
-    SDuebel = make_control<TBitBtn>(TabSheet6, "SDuebel", 4, 420, 120, 24, u("Übersicht Anker"));
+    SDuebel = make_control<TBitBtn>(TabSheet6, "SDuebel", 4, 420, 120, 24, utf8("Übersicht Anker"));
     SDuebel->setVisible(false);
     baumstruktur = value_panel(TabSheet6, "baumstruktur", 4, 448, 90, QStringLiteral("baumstruktur"));
     massstab = value_panel(TabSheet6, "massstab", 98, 448, 100, QStringLiteral("massstab vorschau"));
@@ -328,7 +328,7 @@ void TStatik1::create_result_pages()
 {
     // Page 6: results of the last calculation.
     QWidget* p = Ergebnisse;
-    Label12 = make_control<TLabel>(p, "Label12", 4, 4, 190, 16, u("Biegespannungen in N/mm ²:"));
+    Label12 = make_control<TLabel>(p, "Label12", 4, 4, 190, 16, utf8("Biegespannungen in N/mm ²:"));
     make_control<TLabel>(p, "Label13", 4, 22, 40, 16, QStringLiteral("max:"));
     maxBS = value_panel(p, "maxBS", 48, 20, 60, QStringLiteral("0"));
     make_control<TLabel>(p, "Label14", 112, 22, 30, 16, QStringLiteral("zul.:"));
@@ -355,18 +355,18 @@ void TStatik1::create_result_pages()
     Memo4->lines().Add(QStringLiteral("Profils"));
     TreeView1 = make_control<TTreeView>(p, "TreeView1", 4, 298, page_width - 8, 200);
     TreeView1->setEnabled(false);
-    TreeView1->Items()->Add(nullptr, u("Baukörper"));
+    TreeView1->Items()->Add(nullptr, utf8("Baukörper"));
     Memo2 = make_control<TMemo>(p, "Memo2", 4, 504, page_width - 8, 80);
     Memo2->setReadOnly(true);
     BitBtn1 = make_control<TBitBtn>(p, "BitBtn1", 4, 590, 24, 22);
     Panel9 = make_control<TPanel>(p, "Panel9", 4, 500, page_width - 8, 110);
     Panel9->setVisible(false);
-    Panel17 = value_panel(Panel9, "Panel17", 2, 2, page_width - 12, u("Streckgrenze [N/mm ²]"));
+    Panel17 = value_panel(Panel9, "Panel17", 2, 2, page_width - 12, utf8("Streckgrenze [N/mm ²]"));
     Panel18 = value_panel(Panel9, "Panel18", 2, 26, 110, QStringLiteral("      Neuer Wert fy ="));
     Edit2 = make_control<TEdit>(Panel9, "Edit2", 116, 26, 60, 22);
     Edit2->setNumbersOnly(true);
     Edit2->setText(QStringLiteral("235"));
-    Button1 = make_control<TButton>(Panel9, "Button1", 2, 56, 90, 24, u("Bestätigen"));
+    Button1 = make_control<TButton>(Panel9, "Button1", 2, 56, 90, 24, utf8("Bestätigen"));
     Button2 = make_control<TButton>(Panel9, "Button2", 96, 56, 90, 24, QStringLiteral("Abbrechen"));
 
     // Page 8: warnings.
@@ -448,13 +448,13 @@ void TStatik1::create_frame_pages()
     CategoryPanelGroup6 = make_group(TKO, "CategoryPanelGroup6");
     CategoryPanel13 = make_category(CategoryPanelGroup6, "CategoryPanel13", QStringLiteral("System 100"), 4);
     c = CategoryPanel13->client();
-    Panel36 = value_panel(c, "Panel36", 4, 4, page_width - 16, u("System 100 Träger"));
+    Panel36 = value_panel(c, "Panel36", 4, 4, page_width - 16, utf8("System 100 Träger"));
     Panel67 = value_panel(c, "Panel67", 4, 26, page_width - 16, QStringLiteral("System 100"));
     Panel165 = value_panel(c, "Panel165", 4, 48, page_width - 16, QString());
     Panel165->setVisible(false);
-    SpeedButton49 = row_button(c, "SpeedButton49", u("  Trägerkonsole"), 2);
+    SpeedButton49 = row_button(c, "SpeedButton49", utf8("  Trägerkonsole"), 2);
     SpeedButton49->setTop(52);
-    SpeedButton50 = row_button(c, "SpeedButton50", u("  Träger"), 3);
+    SpeedButton50 = row_button(c, "SpeedButton50", utf8("  Träger"), 3);
     SpeedButton50->setTop(78);
     SpeedButton50->setVisible(false);
 

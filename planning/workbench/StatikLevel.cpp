@@ -61,8 +61,8 @@ std::vector<QVariant> row_ids(TADOQuery& q)
     return ids;
 }
 
-bool down(TSpeedButton* b) { return b && b->down(); }
-bool down(TToolButton* b) { return b && b->down(); }
+bool level_down(TSpeedButton* b) { return b && b->down(); }
+bool level_down(TToolButton* b) { return b && b->down(); }
 
 QString refusal_reason(LevelRefusal why, const LevelMove& m)
 {
@@ -96,11 +96,11 @@ void TStatik1::SpeedButton23Click(TObject*)
     m.new_level = parse_number(Edit3->text());
     m.ceiling = parse_number(datenformular->Edit3->text());
     m.hanger_offset = DBTeile ? parse_number(DBTeile->Panel2->caption()) : 0;
-    m.ceiling_anchor_or_portal = matrix4C && (down(matrix4C->DE_AN_Pontix) || down(matrix4C->P_U_Pontix));
+    m.ceiling_anchor_or_portal = matrix4C && (level_down(matrix4C->DE_AN_Pontix) || level_down(matrix4C->P_U_Pontix));
     if (konstruktionsauswahl) {
-        m.pipe_clamp = down(konstruktionsauswahl->SP_RS_DE);
-        m.portal_ceiling = down(konstruktionsauswahl->SP_UP_DE);
-        m.portal_floor = down(konstruktionsauswahl->SP_UP_FB);
+        m.pipe_clamp = level_down(konstruktionsauswahl->SP_RS_DE);
+        m.portal_ceiling = level_down(konstruktionsauswahl->SP_UP_DE);
+        m.portal_floor = level_down(konstruktionsauswahl->SP_UP_FB);
     }
 
     const LevelRefusal why = check_level(m);

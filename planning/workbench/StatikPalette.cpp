@@ -48,7 +48,7 @@ constexpr int keep = -100000;  // leave the group or cursor as it is
 // A control of a placement form found by its designer name; nullptr while
 // the form does not have it.
 template <class T>
-T* named(QWidget* form, const char* name)
+T* form_control(QWidget* form, const char* name)
 {
     return form ? form->findChild<T*>(QLatin1String(name)) : nullptr;
 }
@@ -68,7 +68,7 @@ QString selection_caption(int element_text)
     return lookup_text(368) + QLatin1Char(' ') + lookup_text(element_text);
 }
 
-bool fire_case() { return ZelPlan && ZelPlan->feuer->tag() == 1; }
+bool fire_case_on() { return ZelPlan && ZelPlan->feuer->tag() == 1; }
 
 void set_edit_state(TEdit* e, bool enabled)
 {
@@ -230,9 +230,9 @@ void TStatik1::arm_support_holder(int mode, int cursor)
     arm(0, mode, keep);
     TForm* form = mode == 210 ? static_cast<TForm*>(bolzenanker) : static_cast<TForm*>(profilhalter);
     if (form) {
-        if (auto* ok = named<TBitBtn>(form, "BitBtn1"))
+        if (auto* ok = form_control<TBitBtn>(form, "BitBtn1"))
             ok->setCaption(lookup_text(365));
-        if (auto* y = named<TEdit>(form, "Edit_y")) {
+        if (auto* y = form_control<TEdit>(form, "Edit_y")) {
             const int level = int(parse_number(datenformular ? datenformular->lage0->text() : QString()));
             const int offset = int(parse_number(DBTeile ? DBTeile->Panel2->caption() : QString()));
             y->setText(FormatFloat(QStringLiteral("0"), level + offset));
@@ -269,7 +269,7 @@ void TStatik1::SpeedButton14Click(TObject*)
     TDatenmodul_WBD* form = Datenmodul_WBD;
     if (!form)
         return;
-    if (auto* bottom = named<TPanel>(form, "Panel7"))
+    if (auto* bottom = form_control<TPanel>(form, "Panel7"))
         bottom->setCaption(QStringLiteral("  ") + lookup_text(185) + QStringLiteral(": ") + rail);
     form->Show();
 
@@ -279,7 +279,7 @@ void TStatik1::SpeedButton14Click(TObject*)
     const std::pair<const char*, const char*> families[] = {
         {"SpeedButton4", "WBT"}, {"SpeedButton5", "WBE"}, {"SpeedButton6", "WBF"}};
     for (const auto& [button, key] : families)
-        if (auto* b = named<TSpeedButton>(form, button); b && b->down())
+        if (auto* b = form_control<TSpeedButton>(form, button); b && b->down())
             family = QLatin1String(key);
     if (TADOQuery* q = DataModule1 ? DataModule1->ADOQuery_SK_WBD : nullptr) {
         QStringList sql{QStringLiteral("select * from wbd05_20 where (Auswahl=:family)")};
@@ -292,8 +292,8 @@ void TStatik1::SpeedButton14Click(TObject*)
                 q->Parameters.ParamByName(QStringLiteral("rail%1").arg(i)).setValue(rail);
         q->Open();
     }
-    reset_orientation(named<TSpeedButton>(form, "Lage"));
-    if (auto* position = named<TSpeedButton>(form, "NQVLage"))
+    reset_orientation(form_control<TSpeedButton>(form, "Lage"));
+    if (auto* position = form_control<TSpeedButton>(form, "NQVLage"))
         position->setTag(0);
 }
 
@@ -310,7 +310,7 @@ void TStatik1::Panel22Click(TObject*)
     const char* keys[] = {"AKS", "AKF", "AKE"};
     QString where;
     for (int i = 0; i < 3; ++i)
-        if (auto* b = named<TSpeedButton>(form, coatings[i]); b && b->down())
+        if (auto* b = form_control<TSpeedButton>(form, coatings[i]); b && b->down())
             where = QLatin1String(keys[i]);
     QString from;
     if (!archive) {
@@ -328,7 +328,7 @@ void TStatik1::Panel22Click(TObject*)
     form->setCaption(change ? lookup_text(698) + QLatin1Char(' ') + lookup_text(19) : selection_caption(19));
     form->BitBtn1->setCaption(change ? lookup_text(698) : lookup_text(365));
     reset_orientation(form->Lage);
-    if (auto* position = named<TSpeedButton>(form, "NQVLage"))
+    if (auto* position = form_control<TSpeedButton>(form, "NQVLage"))
         position->setCaption(k == 0 ? QStringLiteral("AK_N") : QStringLiteral("AK_V"));
 }
 
@@ -394,7 +394,7 @@ void TStatik1::SpeedButton55Click(TObject*)
     form->BitBtn1->setEnabled(true);
     form->setCaption(selection_caption(248));
     if (TADOQuery* q = DataModule1 ? DataModule1->ADOQuery_SK_SMD : nullptr) {
-        replace_sql(q, {fire_case() ? QStringLiteral("select * from SMD05_10 where Auswahl < 4")
+        replace_sql(q, {fire_case_on() ? QStringLiteral("select * from SMD05_10 where Auswahl < 4")
                                     : QStringLiteral("select * from SMD05_10")});
         q->Open();
     }
@@ -413,7 +413,7 @@ void TStatik1::SpeedButton5Click(TObject*)
     form->BitBtn1->setCaption(lookup_text(365));
     form->setCaption(selection_caption(110));
     QString sql = QStringLiteral("select * from GW05_10 where Auswahl='GWS' or Auswahl='GWR'");
-    if (fire_case())
+    if (fire_case_on())
         sql = ZelPlan->TB_Profile->down()
             ? QStringLiteral("select * from GW05_10 where Auswahl='GWF' and (HBemessung='HBN' or HBemessung='HB')")
             : QStringLiteral("select * from GW05_10 where Auswahl='GWF' and HBemessung='HB'");
@@ -577,7 +577,7 @@ void TStatik1::Rohre_RClick(TObject*)
     TDatenmodulR* form = DatenmodulR;
     if (!form)
         return;
-    if (auto* change = named<TButton>(form, "Button2"))
+    if (auto* change = form_control<TButton>(form, "Button2"))
         change->setVisible(false);
     form->Button1->setLeft(222);
     form->Button1->setVisible(true);
@@ -602,7 +602,7 @@ void TStatik1::SpeedButton7Click(TObject*)
     if (!q)
         return;
     QString sql = QStringLiteral("select * from NC_21 WHERE Traverse>0");
-    if (fire_case())
+    if (fire_case_on())
         sql += ZelPlan->TB_Profile->down() ? QStringLiteral(" AND (HBemessung = 'HB' OR HBemessung = 'HBN')")
                                            : QStringLiteral(" AND HBemessung = 'HB'");
     replace_sql(q, {sql});
@@ -641,5 +641,5 @@ void TStatik1::allesauf1Click(TObject*)
     close_element_dialogs();
     QWidget* forms[] = {Datenmodul_WK, Datenmodul_GW, Datenmodul_SK, Datenmodul_MS, Datenmodul_SMD, Datenmodul_UG};
     for (QWidget* f : forms)
-        reset_orientation(named<TSpeedButton>(f, "Lage"));
+        reset_orientation(form_control<TSpeedButton>(f, "Lage"));
 }

@@ -32,8 +32,8 @@
 
 namespace {
 
-bool down(TSpeedButton* b) { return b && b->down(); }
-bool down(TToolButton* b) { return b && b->down(); }
+bool wb_down(TSpeedButton* b) { return b && b->down(); }
+bool wb_down(TToolButton* b) { return b && b->down(); }
 
 bool auto_recalculation_on() { return ZelPlan && ZelPlan->SpeedButton28->down(); }
 
@@ -101,7 +101,7 @@ void TStatik1::PageControl1Change(TObject*)
     Panel16nn->setColor(clBtnFace);
     if (ZelPlan)
         ZelPlan->SpeedButton25->setDown(false);
-    if (!(konstruktionsauswahl && down(konstruktionsauswahl->SP_RS_DE))) {
+    if (!(konstruktionsauswahl && wb_down(konstruktionsauswahl->SP_RS_DE))) {
         const QString stale = QStringLiteral("   ") + lookup_text(441);
         if (KBelastungen)
             KBelastungen->Panel1->setCaption(stale);
@@ -205,7 +205,7 @@ void TStatik1::Timer1Timer(TObject*)
     if (k == QLatin1String("1") || k == QLatin1String("2"))
         Label6->setCaption(member);
 
-    const bool hung_at_ceiling = matrix4C && (down(matrix4C->DE_AN_Pontix) || down(matrix4C->P_U_Pontix));
+    const bool hung_at_ceiling = matrix4C && (wb_down(matrix4C->DE_AN_Pontix) || wb_down(matrix4C->P_U_Pontix));
     if (c > 0 && !Edit3->Focused() && k == QLatin1String("0") && !hung_at_ceiling && c - 50 < l) {
         l = c - 50;
         Edit3->setText(FloatToStr(l));
@@ -220,8 +220,8 @@ void TStatik1::Timer1Timer(TObject*)
     const bool has_rows = ohne && ohne->Active() && ohne->RecordCount() > 0;
     if (has_rows || preselected) {
         const bool floor_or_ceiling = konstruktionsauswahl
-            && (down(konstruktionsauswahl->SP_FB) || down(konstruktionsauswahl->SP_DEFB)
-                || down(konstruktionsauswahl->SP_DE));
+            && (wb_down(konstruktionsauswahl->SP_FB) || wb_down(konstruktionsauswahl->SP_DEFB)
+                || wb_down(konstruktionsauswahl->SP_DE));
         if (floor_or_ceiling) {
             if (ZelPlan && ZelPlan->SB_4S->down()) {
                 wand_l->setVisible(false);
@@ -235,7 +235,7 @@ void TStatik1::Timer1Timer(TObject*)
             b->setVisible(true);
     }
 
-    if (konstruktionsauswahl && down(konstruktionsauswahl->SP_LRW) && Graph01) {
+    if (konstruktionsauswahl && wb_down(konstruktionsauswahl->SP_LRW) && Graph01) {
         Graph01->Panel7->setVisible(false);
         Graph01->PaintBox5->setVisible(false);
         Graph01->Panel2a->setVisible(true);

@@ -509,7 +509,8 @@ void TestFrame::frame_handlers()
     QVERIFY(!zwspeicher->isVisible());
     Graph01->Button1->Click();
     QVERIFY(zwspeicher->isVisible());
-    // Every painting sizes the picture (and puts it at the window's corner).
+    // A report painting run by a timer meanwhile moves the image to the
+    // window's corner; its size stays.
     QCOMPARE(zwspeicher->Image1->size(), QSize(660, 780));
     zwspeicher->Hide();
     // F2 released in a read-out opens the about box; other keys do nothing.
@@ -631,8 +632,8 @@ void TestFrame::span_table_without_pipes_shows_no_stale_pipe()
     QCOMPARE(rows, 2);
     QCOMPARE(grid->cells(1, 1), QString());
     QCOMPARE(grid->cells(6, 1), QString());
-    // Placed at 10, 10 first; its first activation puts it beside the editor.
-    QCOMPARE(STWRohre->top(), 125);
+    QCOMPARE(STWRohre->top(), 10);
+    QCOMPARE(STWRohre->left(), 10);
     QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
 }
 
