@@ -476,6 +476,8 @@ void TStatik1::create_frame_pages()
     }
     Panel171->setWidth(page_width - 8);
     Panel171->setColor(clLime);
+    Panel258 = value_panel(Trastel_PU, "Panel258", 4, 4 + 22 * ((i + 1) / 2), 96, QStringLiteral("0"));
+    Panel258->setVisible(false);
     Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 340, page_width - 8, 180);
     PaintBoxDEFB = make_control<TPaintBox>(Panel414, "PaintBoxDEFB", 2, 2, 175, 150);
     SpeedButton37 = make_control<TSpeedButton>(Panel414, "SpeedButton37", 2, 155, 60, 22, QStringLiteral("x"));
@@ -570,6 +572,17 @@ void TStatik1::create_pipe_clamp_page()
     top += 24;
     CheckBox17 = make_control<TCheckBox>(p, "CheckBox17", 4, top, 196, 18, QStringLiteral("Höhe h [mm]"));
     CheckBox18 = make_control<TCheckBox>(p, "CheckBox18", 4, top + 19, 196, 18, QStringLiteral("Universalgelenk Xug [mm]"));
+    top += 42;
+    PanelRSlinks = value("PanelRSlinks", "RS_links Stabkraft", "0,00 kN");
+    PanelRSrechts = value("PanelRSrechts", "RS_rechts Stabkraft", "0,00 kN");
+    PanelRSyL = value("PanelRSyL", "RSy links", "0,00 kN");
+    PanelRSyR = value("PanelRSyR", "RSy rechts", "0,00 kN");
+    PanelRSy = value("PanelRSy", "SMDy Stabkraft", "0,00 kN");
+    PanelRS_LR = value("PanelRS_LR", "Moment_RSchelle", "0,00 Nm");
+    // The clamp moment's row stays hidden, its label with it.
+    PanelRS_LR->setVisible(false);
+    if (auto* label = p->findChild<TLabel*>(QStringLiteral("LPanelRS_LR")))
+        label->setVisible(false);
 }
 
 void TStatik1::register_cursors()

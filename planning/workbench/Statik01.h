@@ -262,6 +262,7 @@ public:
     TPanel *Panel208, *Panel203, *Panel196, *Panel194, *Panel243, *Panel270, *Panel268, *Panel278;
     TPanel *Panel202, *Panel290, *Panel188, *Panel295, *Panel262, *Panel301a, *Panel286, *Panel298;
     TPanel *Panel305, *Panel309, *Panel395, *Panel401, *Panel406, *Panel411;
+    TPanel* Panel258;         // "1" lets the frame member check draw its result curves
 
     TPanel* Panel414;         // utilisation sketch with its legend
     TPaintBox* PaintBoxDEFB;
@@ -294,6 +295,13 @@ public:
     TEdit *Edit28, *Edit27, *Edit23;  // insulation thickness, material, jacket
     TPanel* Panel438;         // mass of the pipe per metre
     TPanel* Panel429;         // the medium
+    // Results of the clamp statics, read back as numbers by later passes.
+    TPanel* PanelRSlinks;     // left strut force, kN
+    TPanel* PanelRSrechts;    // right strut force, kN
+    TPanel* PanelRSyL;        // vertical component at the left strut, kN
+    TPanel* PanelRSyR;        // vertical component at the right strut, kN
+    TPanel* PanelRSy;         // force in the vertical rod, kN
+    TPanel* PanelRS_LR;       // moment on the clamp, Nm (hidden row)
 
     // Window.
     void FormActivate(TObject* Sender);

@@ -251,6 +251,8 @@ void TestWorkbenchDialogs::wall_move_writes_its_row()
         if (ohne().FieldByName("ID").AsInteger() == id)
             recno = ohne().RecNo();
     ScriptedDialogHost host;
+    // The bare rows of this fixture are no construction to recalculate.
+    ZelPlan->Panel31->setCaption(QString());
     wand->setTag(recno);
     wand->Button1->setTag(1);
     wand->FormActivate(wand);
