@@ -289,9 +289,11 @@ void closing_steps(TObject* Sender, int c)
         empty_grid_headings();
         Statik1->rotknick->setTag(0);
         Statik1->rotkbelast->setTag(0);
+    } else {
+        // Without automatic recalculation the workbench's results count as
+        // troubleshooting values: its page change says so.
+        Statik1->PageControl1Change(Sender);
     }
-    // With the button up the workbench's result page would be refreshed
-    // here; the result read-outs already hold this run's values.
     show_result_positions(c);
     set_progress(90);
     if (auto_on() && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
