@@ -100,7 +100,7 @@ void change_free_support(const ChangeTarget& t)
     d->Button4->setCaption(lookup_text(366, 0));
     d->setCaption(change_caption(lookup_text(367, 0)));
     d->Button4->setTag(1);
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     d->Edit6->setText(row.Text01);
     d->Edit2->setText(FloatToStr(row.num(F::X)));
     d->Edit7->setText(FloatToStr(row.num(F::Y)));
@@ -130,7 +130,7 @@ void change_universal_joint(const ChangeTarget& t)
     const EditorRow& row = *t.row;
     TADOQuery* q = DataModule1->ADOQuery_SK_SU;
     open_if_closed(q);
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit3T->setText(row.Text01);
     d->Edit1->setText(t.text("X1"));
@@ -196,7 +196,7 @@ void change_strut(const ChangeTarget& t)
     open_if_closed(q);
     d->BitBtn1->setCaption(lookup_text(366, 0));
     d->setCaption(change_caption(lookup_text(250, 0)));
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit6->setText(row.Text01);
     d->Lage->setTag(row.trunc(F::Richtung) - 1);
@@ -222,7 +222,7 @@ void change_threaded_rod(const ChangeTarget& t)
                   : QStringLiteral("select * from GW05_10 where Auswahl='GWF' and HBemessung='HB'");
     TADOQuery* q = DataModule1->ADOQuery_SK_GW;
     reopen(q, sql);
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit3T->setText(row.Text01);
     const int R = row.trunc(F::Richtung);
@@ -258,7 +258,7 @@ void change_cantilever_bracket(const ChangeTarget& t)
         d->archiv->setTag(1);
         d->Panel8->setCaption(QStringLiteral("07"));
     }
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit6->setText(row.Text01);
     d->Lage->setTag(row.trunc(F::Richtung) - 1);
@@ -284,7 +284,7 @@ void change_mounting_angle(const ChangeTarget& t)
         h += integer_of_text(DBTeile->Panel2->caption());
     d->Edit2->setText(QString::number(h));
     d->Panel6->setCaption(row.Bauteil);
-    d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
+    d->setTag(int(row.id));
     d->ShowModal();
 }
 
