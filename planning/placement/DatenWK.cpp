@@ -1,6 +1,7 @@
 #include "DatenWK.h"
 
 #include "ADODB.h"
+#include "Canvas.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBCtrls.h"
@@ -15,6 +16,7 @@
 #include "PlacementClose.h"
 #include "PlacementCommon.h"
 #include "Statik01.h"
+#include "StorePictures.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "Teile.h"
@@ -372,8 +374,10 @@ void TDatenmodul_WK::DBEditBildChange(TObject*)
     const int n = q->FieldByName(QStringLiteral("Grafik")).AsInteger();
     if (n < 1 || n > 8)
         return;
-    // The eight sizes share one drawing; the catalogue picture is that sketch.
-    Image1->Picture()->Bitmap()->setWidth(90);
-    Image1->Picture()->Bitmap()->setHeight(90);
+    // The eight sizes share one sketch: the bracket of the orientation
+    // pictures, at the size of the picture box.
+    TBitmap bitmap;
+    bitmap.setImage(store_picture(QStringLiteral("Image21"), Image1->width(), Image1->height()));
+    Image1->Picture()->setGraphic(&bitmap);
     Image1->setTag(n);
 }

@@ -217,17 +217,21 @@ void TDatenmodul_MS::BitBtn1Click(TObject*)
 void TDatenmodul_MS::BitBtn2Click(TObject*)
 {
     BitBtn2->setTag(1);
-    bool rewritten = false;
-    placement::change_marked(QStringLiteral("NC"), [this, &rewritten](qint64 id) {
+    QString rail;
+    placement::change_marked(QStringLiteral("NC"), [this, &rail](qint64 id) {
         BitBtn2->setTag(int(id));
-        rewritten = take_over();
+        // The rail now chosen; taking it over closes the form and its query.
+        TADOQuery* q = catalogue();
+        const QString chosen = q && q->Active() && !q->IsEmpty()
+                                   ? q->FieldByName(QStringLiteral("Montageschiene")).AsString()
+                                   : QString();
+        if (take_over())
+            rail = chosen;
     });
     BitBtn2->setTag(0);
     // Without a changed rail the holders keep what they carry.
-    if (rewritten) {
-        TADOQuery* q = catalogue();
-        if (q && q->Active() && !q->IsEmpty())
-            rewrite_wall_holders(q->FieldByName(QStringLiteral("Montageschiene")).AsString(), placement::konstruk());
+    if (!rail.isEmpty()) {
+        rewrite_wall_holders(rail, placement::konstruk());
         input::mark_changed();
     }
     placement::recalculate_if_auto();

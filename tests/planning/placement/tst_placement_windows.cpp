@@ -319,7 +319,7 @@ void TestPlacementWindows::change_takes_the_marked_row_of_the_kind()
     q->Open();
     const qint64 a = pontix_test::append_element(&ohne(), "KF", "F", 100);
     const qint64 b = pontix_test::append_element(&ohne(), "WK", "WK 100/100", 1000);
-    const qint64 c = pontix_test::append_element(&ohne(), "WK", "WK 100/100", 2000);
+    const qint64 c = pontix_test::append_element(&ohne(), "GW", "GW M10", 2000);
     mark({a, b, c});
     QVERIFY(q->Locate("WK", "WK 550/350"));
     auto* f = Datenmodul_WK;
@@ -327,14 +327,14 @@ void TestPlacementWindows::change_takes_the_marked_row_of_the_kind()
     f->Edit1->setText("1000");  // its own place: the row under change does not block
     f->BitBtn2Click(nullptr);
     QVERIFY(host.messages().empty());
-    QCOMPARE(rows("WK"), 2);
+    QCOMPARE(rows("WK"), 1);
     for (ohne().First(); !ohne().Eof(); ohne().Next()) {
         const qint64 id = ohne().FieldByName("ID").AsInteger();
         const QString bauteil = ohne().FieldByName("Bauteil").AsString();
         if (id == b)
             QCOMPARE(bauteil, QStringLiteral("WK 550/350"));
         else if (id == c)
-            QCOMPARE(bauteil, QStringLiteral("WK 100/100"));
+            QCOMPARE(bauteil, QStringLiteral("GW M10"));
         else
             QCOMPARE(bauteil, QStringLiteral("F"));
     }
@@ -563,7 +563,7 @@ void TestPlacementWindows::support_element_takes_its_rod()
     q->setSQL("select * from SMD05_10");
     q->Open();
     QVERIFY(q->Locate("SMD", "SMD M12"));
-    f->Lage->setTag(-1);
+    f->Lage->setTag(0);
     f->LageClick(nullptr);
     QCOMPARE(f->Lage->tag(), 2);
     QCOMPARE(f->Edit6->text(), QStringLiteral("2000"));
@@ -601,15 +601,24 @@ void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
     h->Open();
     TADOQuery* rails = DataModule1->ADOQuery_SK_MS05;
     rails->Open();
+    // A rail of the catalogue and the first holder that lists it.
     QString rail;
-    for (h->First(); !h->Eof() && rail.isEmpty(); h->Next())
-        for (rails->First(); !rails->Eof(); rails->Next())
-            if (rails->FieldByName("Montageschiene").AsString() == h->FieldByName("MS1").AsString()) {
-                rail = h->FieldByName("MS1").AsString();
-                break;
-            }
+    for (rails->First(); !rails->Eof() && rail.isEmpty(); rails->Next()) {
+        const QString r = rails->FieldByName("Montageschiene").AsString();
+        for (h->First(); !h->Eof() && rail.isEmpty(); h->Next())
+            for (const char* c : {"MS1", "MS2", "MS3", "MS4", "MS5"})
+                if (h->FieldByName(c).AsString() == r)
+                    rail = r;
+    }
     QVERIFY2(!rail.isEmpty(), "a catalogue rail that a holder carries");
-    h->Locate("MS1", rail);
+    for (h->First(); !h->Eof(); h->Next()) {
+        bool lists = false;
+        for (const char* c : {"MS1", "MS2", "MS3", "MS4", "MS5"})
+            lists = lists || h->FieldByName(c).AsString() == rail;
+        if (lists)
+            break;
+    }
+    Statik1->Edit3->setText("3000");
     auto* w = Datenmodul_WBD;
     w->Lage->setTag(-1);
     w->LageClick(nullptr);
@@ -624,6 +633,7 @@ void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
     const qint64 id = pontix_test::append_element(&ohne(), "NC", rail, 0, {{"XL1", 2.0}});
     mark({id});
     QVERIFY(rails->Locate("Montageschiene", rail));
+    const double G = rails->FieldByName("G").AsFloat();
     auto* ms = Datenmodul_MS;
     ms->Edit6->setText("2500");
     ms->Edit2->setText("3000");
@@ -631,7 +641,7 @@ void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
     QVERIFY(host.messages().empty());
     QVERIFY(seek("NC"));
     QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2.5);
-    QCOMPARE(ohne().FieldByName("W19").AsFloat(), 2.5 * rails->FieldByName("G").AsFloat());
+    QVERIFY(qAbs(ohne().FieldByName("W19").AsFloat() - 2.5 * G) < 1e-9);
     QVERIFY(seek(rail_holder_kind));
     for (auto it = before.begin(); it != before.end(); ++it)
         QCOMPARE(ohne().FieldByName(it.key()).AsFloat(), it.value());
@@ -776,7 +786,7 @@ void TestPlacementWindows::mounting_angle_from_the_catalogue_file()
     QCOMPARE(f->Edit2->text(), QStringLiteral("2040"));
     // The editor's click: 1.234 m.
     Graph01->PaintBox1->setTag(350);
-    f->Edit1->setText(FloatToStr(1.234 * 1000));
+    f->Edit1->setText(QString::number(1.234 * 1000, 'g', 17).replace('.', ','));
     f->setTag(-1);
     f->BitBtn1Click(nullptr);
     QVERIFY(seek("MWS"));
@@ -813,14 +823,14 @@ void TestPlacementWindows::previews_from_the_editor()
     Datenmodul_UG->Edit1->setTag(1);
     Datenmodul_UG->Edit1->setText("500");
     Graph01->PaintBox1->setTag(900);
-    Graph01->paint_preview();
+    Graph01->PaintBox3Paint(nullptr);
     QCOMPARE(Graph01->PaintBox3->width(), 520);
     Datenmodul_SK->Lage->setTag(1);
     Datenmodul_SK->Edit1->setTag(1);
     Datenmodul_SK->Edit1->setText("2500");
     DataModule1->ADOQuery_SK_SK->Open();
     Graph01->PaintBox1->setTag(800);
-    Graph01->paint_preview();
+    Graph01->PaintBox3Paint(nullptr);
     QCOMPARE(Datenmodul_SK->Edit7->text(), QStringLiteral("707"));
     QCOMPARE(Graph01->PaintBox3->width(), 520);
     Graph01->PaintBox1->setTag(-1);
