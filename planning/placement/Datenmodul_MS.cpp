@@ -96,6 +96,7 @@ TDatenmodul_MS::TDatenmodul_MS()
     if (DataModule1) {
         DBGrid1->setDataSource(DataModule1->ADODataSource_SK_MS05);
         DBEditBild->setDataSource(DataModule1->ADODataSource_SK_MS05);
+        DBEditBild->setDataField(QStringLiteral("Montageschiene"));
     }
     placement::set_glyph(Lage, rail_glyphs[0]);
 }

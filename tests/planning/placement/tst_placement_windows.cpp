@@ -857,7 +857,8 @@ void TestPlacementWindows::screenshots()
         {DF_UG_RS, "placement_strut_dialog"}};
     for (const auto& [form, name] : forms) {
         form->Show();
-        form->FormActivate(nullptr);
+        if (form->OnActivate)
+            form->OnActivate(form);
         QCOMPARE(form->width() > 0, true);
         pontix_test::save_screenshot(form, name);
         form->Hide();
