@@ -13,7 +13,7 @@
 #include "KatalogKategorien.h"
 #include "Katalogtexte.h"
 #include "PaintControls.h"
-#include "SpecialLists.h"
+#include "UserLists.h"
 #include "StartupRules.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"

@@ -13,7 +13,7 @@
 #include "Grids.h"
 #include "KatalogKategorien.h"
 #include "Katalogtexte.h"
-#include "SpecialLists.h"
+#include "UserLists.h"
 #include "Sondertraeger.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"

@@ -6,7 +6,7 @@
 #include "ExtCtrls.h"
 #include "HMkatalog.h"
 #include "Katalogtexte.h"
-#include "SpecialLists.h"
+#include "UserLists.h"
 #include "StdCtrls.h"
 #include "rohrben.h"
 #include "speicherkat.h"

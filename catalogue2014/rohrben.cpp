@@ -7,7 +7,7 @@
 #include "HMkatalog.h"
 #include "Katalogtexte.h"
 #include "PipeValues.h"
-#include "SpecialLists.h"
+#include "UserLists.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "speicherkat.h"

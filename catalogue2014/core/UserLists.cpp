@@ -1,4 +1,4 @@
-#include "SpecialLists.h"
+#include "UserLists.h"
 
 #include "CatalogueText.h"
 #include "Classes.h"

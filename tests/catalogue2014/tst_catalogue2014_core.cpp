@@ -5,7 +5,7 @@
 #include "CategoryRules.h"
 #include "FrameTables.h"
 #include "PipeValues.h"
-#include "SpecialLists.h"
+#include "UserLists.h"
 #include "StartupRules.h"
 #include "SysUtils.h"
 #include "UserBeamList.h"

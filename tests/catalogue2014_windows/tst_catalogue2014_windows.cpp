@@ -16,7 +16,7 @@
 #include "Menus.h"
 #include "Katalogtexte.h"
 #include "PaintControls.h"
-#include "SpecialLists.h"
+#include "UserLists.h"
 #include "Sondertraeger.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
