@@ -322,8 +322,8 @@ void TDatenmodul_WK::Panel4Click(TObject*)
     const bool pair = t == 4 || t == 5;
     if (pair)
         t -= 4;
-    const AngleBracketSize* size =
-        q->IsEmpty() ? nullptr : angle_bracket_size(q->FieldByName(QStringLiteral("WK")).AsString());
+    const BracketSize* size =
+        q->IsEmpty() ? nullptr : bracket_size_of(q->FieldByName(QStringLiteral("WK")).AsString());
     if (!size || !Image_BT)
         return;
     const double rail = parse_number(DBTeile->Panel2->caption());

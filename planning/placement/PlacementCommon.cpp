@@ -221,8 +221,18 @@ PreviewPlinths plinths()
 
 double env(const char* editName)
 {
-    auto* e = input::control<TEdit>(datenformular, editName);
-    return e ? parse_number(e->text()) : 0.0;
+    if (!datenformular)
+        return 0.0;
+    const Tdatenformular* d = datenformular;
+    const QLatin1String name(editName);
+    const TEdit* edit = name == QLatin1String("lage0")    ? d->lage0
+                        : name == QLatin1String("lagex0") ? d->lagex0
+                        : name == QLatin1String("Edit1")  ? d->Edit1
+                        : name == QLatin1String("Edit2")  ? d->Edit2
+                        : name == QLatin1String("Edit3")  ? d->Edit3
+                        : name == QLatin1String("Edit4")  ? d->Edit4
+                                                          : nullptr;
+    return edit ? parse_number(edit->text()) : 0.0;
 }
 
 }  // namespace placement

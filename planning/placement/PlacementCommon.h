@@ -58,6 +58,8 @@ bool follow_pointer();  // "Mauskontakt x - , y - Koordinate (Zeichenfläche)"
 
 // The building environment's plinths and beams.
 PreviewPlinths plinths();
-double env(const char* editName);  // a number edit of the building environment
+// A number of the building environment: "lage0", "lagex0", the walls
+// "Edit1", "Edit2", the ceiling "Edit3" and the floor "Edit4".
+double env(const char* editName);
 
 }  // namespace placement

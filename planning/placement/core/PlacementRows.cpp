@@ -22,9 +22,9 @@ double whole(double v)
 
 // ---------------------------------------------------------------- angle bracket
 
-const AngleBracketSize* angle_bracket_size(const QString& designation)
+const BracketSize* bracket_size_of(const QString& designation)
 {
-    static const AngleBracketSize sizes[] = {
+    static const BracketSize sizes[] = {
         {1, 110, 110, S("100"), 0.16, 100},     {2, 150, 150, S("150"), 0.58, 150},
         {3, 210, 210, S("200"), 1.22, 200},     {4, 315, 240, S("300200"), 2.32, 320},
         {5, 240, 315, S("200300"), 2.32, 230},  {6, 550, 350, S("550"), 4.45, 550},
@@ -124,7 +124,7 @@ AngleBracketPlacement angle_bracket_placement(const AngleBracketCatalogueRow& c,
         {S("W22"), in.fireCase ? 1 : 0},
         {S("W24"), parse_number(k == 0 ? in.yText : in.xText)},
     };
-    const AngleBracketSize* size = angle_bracket_size(c.designation);
+    const BracketSize* size = bracket_size_of(c.designation);
     if (!size)
         return p;
     const double sign = (s == 1 || s == 3) ? -1 : 1;
@@ -183,7 +183,7 @@ WallCheck angle_bracket_wall_check(int tag, double x, double leftWallX, double r
 std::optional<ElementRow> load_update_at_bracket(const QString& designation, int stored)
 {
     ElementRow r;
-    const AngleBracketSize* size = angle_bracket_size(designation);
+    const BracketSize* size = bracket_size_of(designation);
     if (size && size->loadW15 != 0)
         r.push_back({S("W15"), size->loadW15});
     r.push_back({S("W16"), stored});

@@ -22,7 +22,7 @@ struct PlacedElement {
 // ---------------------------------------------------------------- angle bracket
 
 // The eight bracket sizes of the catalogue, recognised by their designation.
-struct AngleBracketSize {
+struct BracketSize {
     int size = 0;          // 1..8, equal to the catalogue's picture number
     double width = 0;      // preview width, mm
     double height = 0;     // preview height, mm
@@ -30,7 +30,7 @@ struct AngleBracketSize {
     double mass = 0;       // kg (W19)
     int loadW15 = 0;       // W15 of loads at its height; 0: left unchanged
 };
-const AngleBracketSize* angle_bracket_size(const QString& designation);
+const BracketSize* bracket_size_of(const QString& designation);
 
 // Next orientation code of the "Lage" button: 0..5 on wall constructions,
 // 0..3 on ceiling and floor constructions.

@@ -94,6 +94,7 @@ void TestPlacementWindows::init()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ZelPlan->BS_OF->setTag(0);  // German texts
     Statik1->Panel12->setCaption("200");
     Statik1->Panel15->setCaption("80");
     Statik1->Edit1->setText("100");
@@ -238,6 +239,8 @@ void TestPlacementWindows::angle_bracket_conflict_at_the_same_x()
 void TestPlacementWindows::angle_bracket_on_a_ceiling()
 {
     ScriptedDialogHost host;
+    // The painting takes the construction kind from the building row.
+    pontix_test::append_kind_row(&ohne(), pontix_test::kind_ceiling, 3000);
     Statik1->konstruk->setCaption("1");
     DBTeile->Panel2->setCaption("40");
     TADOQuery* q = DataModule1->ADOQuery_SK_WK;
@@ -272,6 +275,7 @@ void TestPlacementWindows::angle_bracket_on_a_ceiling()
 void TestPlacementWindows::angle_bracket_loads_follow_only_a_written_bracket()
 {
     ScriptedDialogHost host;
+    pontix_test::append_kind_row(&ohne(), pontix_test::kind_ceiling, 3000);
     Statik1->konstruk->setCaption("1");
     TADOQuery* q = DataModule1->ADOQuery_SK_WK;
     q->Open();
@@ -307,6 +311,8 @@ void TestPlacementWindows::angle_bracket_missing_wall()
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("WK"), 1);
     f->Lage->setTag(1);
+    datenformular->Edit2->setText("3000");
+    matrix4C->LRW_PontixC->setDown(true);
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("WK"), 1);
     QCOMPARE(host.messages().back().text, QStringLiteral("Keine rechte Wand vorhanden"));
@@ -495,6 +501,8 @@ void TestPlacementWindows::universal_joint_preview_and_row()
     QCOMPARE(rows("UG"), 2);
     // Orientation 6 under the ceiling: d 960, L 1358.
     DBTeile->Panel2->setCaption("40");
+    datenformular->lage0->setText("2000");
+    datenformular->Edit3->setText("3000");
     f->Lage->setTag(6);
     f->Panel4Click(nullptr);
     QCOMPARE(f->Edit4->text(), QStringLiteral("960"));
@@ -594,6 +602,7 @@ void TestPlacementWindows::support_element_takes_its_rod()
 void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
 {
     ScriptedDialogHost host;
+    pontix_test::append_kind_row(&ohne(), pontix_test::kind_ceiling, 3000);
     Statik1->konstruk->setCaption("1");
     // A holder placed on a ceiling construction for the rail.
     TADOQuery* h = DataModule1->ADOQuery_SK_WBD;

@@ -155,7 +155,7 @@ void TestPlacementCore::angle_bracket_unknown_size_writes_common_fields_only()
     QVERIFY(val(p.row, "Bauteil").isValid());
     for (const char* f : {"XL1", "Kraft1", "W19", "W35"})
         QVERIFY2(!val(p.row, f).isValid(), f);
-    QVERIFY(!angle_bracket_size("wk 200/200"));  // exact match only
+    QVERIFY(!bracket_size_of("wk 200/200"));  // exact match only
 }
 
 void TestPlacementCore::angle_bracket_conflicts()
