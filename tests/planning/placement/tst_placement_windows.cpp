@@ -884,9 +884,13 @@ void TestPlacementWindows::screenshots()
     pontix_test::append_element(&ohne(), rail_holder_kind, "WBD 41/41", 3000, {{"Y1", 2000.0}, {"Richtung", 1.0}});
     pontix_test::append_element(&ohne(), "MWS", "MW 40/40", 2200, {{"Y1", 2000.0}});
     pontix_test::append_element(&ohne(), "AK", "AK 41-300", 0, {{"Y1", 2000.0}, {"XL1", 300.0}, {"XL2", 41.0}});
+    Graph01->resize(1100, 700);
     Graph01->Show();
-    Graph01->PaintBox1->Invalidate();
-    QCoreApplication::processEvents();
+    // The first paint presses the construction's kind button and lays the
+    // drawing out anew; the second is what the user sees.
+    Graph01->PaintBox1->Repaint();
+    Graph01->PaintBox1->Repaint();
+    QCOMPARE(Graph01->last_paint_rows(), ohne().RecordCount());
     pontix_test::save_screenshot(Graph01, "placement_editor_every_kind");
 }
 
