@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ADODB.h"
+#include "Buttons.h"
 #include "DBTeile.h"
 #include "Datenmodul_SK.h"
 #include "Datenmodul_UG.h"
