@@ -25,7 +25,7 @@ TDatenmodul_MWS* Datenmodul_MWS = nullptr;
 
 namespace {
 
-const char* const angle_glyphs[] = {"Image21", "Image22", "Image23", "Image24"};
+const char* const mounting_glyphs[] = {"Image21", "Image22", "Image23", "Image24"};
 
 QString catalogue_path()
 {
@@ -99,7 +99,7 @@ TDatenmodul_MWS::TDatenmodul_MWS()
     StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState st) {
         StringGrid1DrawCell(s, c, r, rect, st);
     };
-    placement::set_glyph(Lage, angle_glyphs[0]);
+    placement::set_glyph(Lage, mounting_glyphs[0]);
     setTag(-1);
     setTop(5000);
 }
@@ -228,7 +228,7 @@ void TDatenmodul_MWS::LageClick(TObject*)
     int t = Lage->tag() >= 3 ? -1 : Lage->tag();
     ++t;
     Lage->setTag(t);
-    placement::set_glyph(Lage, angle_glyphs[t]);
+    placement::set_glyph(Lage, mounting_glyphs[t]);
     if (Graph01)
         Graph01->PaintBox1->setCursorId(84 + t);
     const QString lage0 = datenformular ? datenformular->lage0->text() : QStringLiteral("0");

@@ -52,6 +52,9 @@ TDatenmodul_SK::TDatenmodul_SK()
     Label13->setVisible(false);
     Panel8 = make_control<TPanel>(Panel2, "Panel8", 0, 166, 363, 24);
     DBGrid1->setHeight(166);
+    // The slenderness strip spans the foot of the body; the buttons sit above it.
+    BitBtn2->setTop(98);
+    BitBtn1->setTop(132);
     Panel5 = make_control<TPanel>(Panel8, "Panel5", 2, 2, 120, 20);
     Panel5->setCaption(QStringLiteral("  Lambda ="));
     Panel5->setAlignment(taLeftJustify);
