@@ -158,15 +158,15 @@ void THMkatalog::load_category(const CategoryDef& def)
             case CellValue::NumberText:
                 cell = field_text(v.field).isEmpty() ? QStringLiteral(" - ") : number_text(field_text(v.field), v.arg);
                 break;
-            case CellValue::RailYield: {
+            case CellValue::CatalogueRailYield: {
                 // A yield strength that is no number shows as the catalogue
                 // holds it, so the rest of the list still loads.
-                const RailYield y = rail_yield(field_text(v.field));
+                const CatalogueRailYield y = catalogue_rail_yield(field_text(v.field));
                 cell = y.readable ? FormatFloat(QStringLiteral("0"), y.fy) : field_text(v.field);
                 break;
             }
             case CellValue::RailMark:
-                cell = rail_yield(field_text(v.field)).coldWorked ? QStringLiteral("*") : QString();
+                cell = catalogue_rail_yield(field_text(v.field)).coldWorked ? QStringLiteral("*") : QString();
                 break;
             case CellValue::PipeDry:
                 if (def.pipeRule == PipeWeightRule::ComputedSteel)

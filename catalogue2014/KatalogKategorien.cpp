@@ -238,7 +238,7 @@ std::vector<CategoryDef> build()
                            C(6, 0, "{739}", "cm^2", P("A", "0.00")), C(7, 0, "e", "cm", P("E", "0.00")),
                            C(8, -1, "", "", P("Grafik", "0")),       C(9, -1, "", "", P("Lochbild", "0")),
                            C(10, -1, "", "", K(CellValue::RailMark, "Fy")),
-                           C(11, 0, "fy", "N/mm^2", K(CellValue::RailYield, "Fy")),
+                           C(11, 0, "fy", "N/mm^2", K(CellValue::CatalogueRailYield, "Fy")),
                            C(12, 200, "{370}", "", T("Material"))};
         d.basis.left = {2, 12};
         d.basis.right = join(span(3, 7), {11});

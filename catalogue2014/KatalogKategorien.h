@@ -25,7 +25,7 @@ struct CellValue {
         Norm,          // "DIN " and the text, " - " when empty
         NormOrEmpty,   // "DIN " and the text, empty when empty
         NumberText,    // a number stored as text, with `arg`, " - " when empty
-        RailYield,     // the yield strength of `Fy`
+        CatalogueRailYield,     // the yield strength of `Fy`
         RailMark,      // "*" for a cold-worked rail
         PipeDry,       // weight without water by the category's rule
         PipeWet,       // weight with water by the category's rule

@@ -3,8 +3,22 @@
 
 set(PONTIX_WARNINGS -Wall -Wextra)
 
-option(PONTIX_PCH "Precompiled headers" ON)
-option(PONTIX_UNITY "Build the window library in batches of units" OFF)
+# Measured on this tree: a unit spends most of its compile time parsing Qt's
+# and the platform's headers. Batches of units (unity builds) parse them once
+# a batch, which cut the compile time of eight window units from 73 to 11 CPU
+# seconds; precompiled headers did not pay (mapping the 300 MB header cost
+# each unit about 7 CPU seconds, more than it saved for most units, and ccache
+# must be told to accept them). File-local names must therefore be unique
+# within a target's folder: two units of one batch share one namespace.
+option(PONTIX_PCH "Precompiled headers" OFF)
+option(PONTIX_UNITY "Compile libraries and test programs in batches of units" ON)
+set(PONTIX_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
+
+function(pontix_unity target)
+  if(PONTIX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PONTIX_UNITY_BATCH})
+  endif()
+endfunction()
 
 # A library made of every .cpp in DIR (not recursive).
 function(pontix_library name dir)
@@ -18,6 +32,7 @@ function(pontix_library name dir)
   target_include_directories(${name} PUBLIC ${dir})
   target_compile_options(${name} PRIVATE ${PONTIX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  pontix_unity(${name})
   if(ARG_PCH AND PONTIX_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
@@ -41,6 +56,7 @@ function(pontix_add_tests)
   # Same flags as test_support, so its precompiled header fits every test.
   target_compile_options(${_target} PRIVATE ${PONTIX_WARNINGS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})
+  pontix_unity(${_target})
   if(PONTIX_PCH)
     target_precompile_headers(${_target} REUSE_FROM test_support)
   endif()

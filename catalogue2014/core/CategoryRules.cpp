@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-RailYield rail_yield(const QString& fyText)
+CatalogueRailYield catalogue_rail_yield(const QString& fyText)
 {
-    RailYield y;
+    CatalogueRailYield y;
     const QString digits = fyText.size() <= 3 ? fyText : fyText.left(3);
     bool ok = false;
     const int fy = digits.trimmed().toInt(&ok);

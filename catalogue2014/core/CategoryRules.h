@@ -6,12 +6,12 @@
 // A rail's `Fy` text: up to three characters are the yield strength, a
 // longer text is three digits raised by cold working ("275*"). A text that
 // is no such number (empty included) is not read: `readable` false.
-struct RailYield {
+struct CatalogueRailYield {
     bool readable = false;
     int fy = 0;                 // N/mm^2
     bool coldWorked = false;
 };
-RailYield rail_yield(const QString& fyText);
+CatalogueRailYield catalogue_rail_yield(const QString& fyText);
 // The painter's test on a rail row's column 10: a text longer than three
 // characters stands for its third character.
 bool rail_cold_work_marked(const QString& column10);

@@ -23,7 +23,7 @@ bool report_target(int target)
     return target == 2 || target == 3 || target == 4;
 }
 
-bool down(const TSpeedButton* b)
+bool is_down(const TSpeedButton* b)
 {
     return b && b->down();
 }
@@ -59,8 +59,8 @@ HeightScaleInput read_height_scale_input(int target)
     in.print_factor = main_window_print_factor();
     in.width = destination_width(target);
     if (konstruktionsauswahl) {
-        in.hung_from_ceiling = down(konstruktionsauswahl->SP_DE);
-        in.on_floor = down(konstruktionsauswahl->SP_DEFB) || down(konstruktionsauswahl->SP_FB);
+        in.hung_from_ceiling = is_down(konstruktionsauswahl->SP_DE);
+        in.on_floor = is_down(konstruktionsauswahl->SP_DEFB) || is_down(konstruktionsauswahl->SP_FB);
     }
     return in;
 }

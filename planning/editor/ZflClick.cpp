@@ -68,7 +68,7 @@
 #include <cmath>
 
 namespace {
-const QString kListSort = QStringLiteral("X1, Y1, Bauteil, Richtung");
+const QString kClickListSort = QStringLiteral("X1, Y1, Bauteil, Richtung");
 
 int scale_now()
 {
@@ -651,7 +651,7 @@ void TGraph01::finish_canvas_placement()
 {
     PaintBox1->Invalidate();
     end_mode();
-    ohne()->setSort(kListSort);
+    ohne()->setSort(kClickListSort);
 }
 
 namespace {

@@ -119,7 +119,7 @@ double rail_height_of_list()
 
 // The ceiling level of the environment form in whole millimetres; a
 // ceiling with decimals must neither stop the painting nor count as 0.
-int ceiling_level()
+int painted_ceiling_level()
 {
     return itrunc(parse_number(datenformular->Edit3->text()));
 }
@@ -684,7 +684,7 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         const double V = distributed_load_level(row.num(F::W01), dir, f.lage0, rail_height_of_list());
         int nx = nx_of(f, row.trunc(F::X));
         double y = yb;
-        const int cy = datenformular ? ceiling_level() : 0;
+        const int cy = datenformular ? painted_ceiling_level() : 0;
         if (f.portal_ceiling) {
             y = yb + (cy - row.trunc(F::Y1)) * f.s / 100;
             nx = nx_of(f, row.trunc(F::X1));
@@ -897,7 +897,7 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
         // A ceiling construction with anchors puts the rail's upper edge at
         // the ceiling level.
         if (matrix4C && matrix4C->DE_AN_Pontix->down()) {
-            const int cy = datenformular ? ceiling_level() : 0;
+            const int cy = datenformular ? painted_ceiling_level() : 0;
             y = y - (cy - itrunc(f.lage0)) * f.s / 100 + h * f.s / 100;
         }
         if (l_m * 10 * f.s > Image4->left())

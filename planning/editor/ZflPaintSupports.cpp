@@ -21,7 +21,7 @@ using namespace editor_paint;
 namespace {
 
 // Ceiling level of the environment form, mm.
-double ceiling_level()
+double ceiling_level_mm()
 {
     return datenformular ? StrToFloat(datenformular->Edit3->text()) : 0;
 }
@@ -62,7 +62,7 @@ void paint_universal_joint(TGraph01* g, PaintFrame& f, const EditorRow& row)
     if ((Q == 2 || Q == 3 || Q == 12 || Q == 13) && f.k == 0)
         y -= f.s * f.u / 100;
     if ((Q == 0 || Q == 1) && f.k == 1)
-        y -= ceiling_level() * f.s / 100;
+        y -= ceiling_level_mm() * f.s / 100;
     // Pipe clamp at the ceiling: the joint sits on the clamp's band.
     if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down())
         y -= (StrToFloat(extract_field(Statik1->Panel460->caption(), 0)) + 2) * f.s / 100;

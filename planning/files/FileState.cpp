@@ -33,11 +33,10 @@ QStringList memo_lines(const TMemo* memo)
     return memo ? memo->lines().list() : QStringList();
 }
 
-QString user_file(const QString& relative)
+// Working files of the program live in the per-user folder only.
+QString working_file(const QString& relative)
 {
-    const QString path = join_path(user_data_folder(), relative);
-    make_folder_quiet(QFileInfo(path).absolutePath());
-    return path;
+    return user_file(QString(), relative, UserFileAccess::Write);
 }
 
 QString program_folder_text()
@@ -124,22 +123,22 @@ ConstructionFile gather_construction()
 
 QString recent_list_path()
 {
-    return user_file(QStringLiteral("Data/pontix300.qxr"));
+    return working_file(QStringLiteral("Data/pontix300.qxr"));
 }
 
 QString last_opened_path()
 {
-    return user_file(QStringLiteral("Data/pontix21.qxr"));
+    return working_file(QStringLiteral("Data/pontix21.qxr"));
 }
 
 QString save_counter_path()
 {
-    return user_file(QStringLiteral("pontixz.qxr"));
+    return working_file(QStringLiteral("pontixz.qxr"));
 }
 
 QString usage_list_path()
 {
-    return user_file(QStringLiteral("pontixx1.qxr"));
+    return working_file(QStringLiteral("pontixx1.qxr"));
 }
 
 QStringList read_recent_list()

@@ -1,5 +1,7 @@
 #include "InfoBox.h"
 
+#include <QPushButton>
+
 #include "TextLookup.h"
 
 #include "ExtCtrls.h"

@@ -26,8 +26,6 @@ TDF_Kraft* DF_Kraft = nullptr;
 
 namespace {
 
-constexpr int cross_cursor = -3;
-
 bool down(TSpeedButton* b)
 {
     return b && b->down();
@@ -261,7 +259,7 @@ void TDF_Kraft::finish()
         DBTeile->Button2Click(nullptr);
         DBTeile->Close();
         ZelPlan->SpeedButton23Click(nullptr);
-        Graph01->PaintBox1->setCursorId(cross_cursor);
+        Graph01->PaintBox1->setCursorId(crCross);
         if (ZelPlan->SpeedButton28->down())
             ZelPlan->SpeedButton28Click(nullptr);
         // Back to automatic recalculation: the button goes down and its
@@ -334,7 +332,7 @@ void TDF_Kraft::FormClose(TObject*, TCloseAction&)
 {
     if (Graph01) {
         Graph01->PaintBox1->setTag(-1);
-        Graph01->PaintBox1->setCursorId(cross_cursor);
+        Graph01->PaintBox1->setCursorId(crCross);
     }
     Edit_x->setText(QStringLiteral("0"));
     Edit_y->setText(QStringLiteral("0"));

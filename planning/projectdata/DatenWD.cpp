@@ -22,8 +22,6 @@ TDatenmodul_Wand* Datenmodul_Wand = nullptr;
 
 namespace {
 
-constexpr int cross_cursor = -3;
-
 TPanel* edit_row(QWidget* parent, const char* name, const char* label, TEdit*& edit, int top)
 {
     auto* row = new TPanel(parent);
@@ -231,7 +229,7 @@ void TDatenmodul_Wand::BitBtn1Click(TObject*)
 
     if (Graph01) {
         Graph01->PaintBox3->Invalidate();
-        Graph01->PaintBox1->setCursorId(cross_cursor);
+        Graph01->PaintBox1->setCursorId(crCross);
         Graph01->PaintBox1->setTag(-1);
     }
     if (DBTeile)

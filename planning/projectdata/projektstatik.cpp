@@ -65,7 +65,7 @@ TToolButton* tool_button(TToolBar* bar, const char* name)
     return b;
 }
 
-TMenuItem* menu_item(TMenuItem* parent, const char* name, const QString& caption)
+TMenuItem* add_menu_item(TMenuItem* parent, const char* name, const QString& caption)
 {
     auto* item = new TMenuItem();
     item->setObjectName(QString::fromUtf8(name));
@@ -130,17 +130,17 @@ void Tprojektstatik::build_menu()
 
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Datei1 = menu_item(MainMenu1->Items(), "Datei1", QStringLiteral("&Datei"));
-    Neu1 = menu_item(Datei1, "Neu1", QStringLiteral("&Neu"));
-    ffnen1 = menu_item(Datei1, "ffnen1", QStringLiteral("Ö&ffnen << Projektbuch"));
-    ffnenZwischenspeicher1 = menu_item(Datei1, "ffnenZwischenspeicher1", QStringLiteral("Öffnen << Z&wischenspeicher"));
-    Speichern1 = menu_item(Datei1, "Speichern1", QStringLiteral("Speichern >> &Projektbuch"));
+    Datei1 = add_menu_item(MainMenu1->Items(), "Datei1", QStringLiteral("&Datei"));
+    Neu1 = add_menu_item(Datei1, "Neu1", QStringLiteral("&Neu"));
+    ffnen1 = add_menu_item(Datei1, "ffnen1", QStringLiteral("Ö&ffnen << Projektbuch"));
+    ffnenZwischenspeicher1 = add_menu_item(Datei1, "ffnenZwischenspeicher1", QStringLiteral("Öffnen << Z&wischenspeicher"));
+    Speichern1 = add_menu_item(Datei1, "Speichern1", QStringLiteral("Speichern >> &Projektbuch"));
     SpeicherninZwischenspeicher1 =
-        menu_item(Datei1, "SpeicherninZwischenspeicher1", QStringLiteral("Speichern >> &Zwischenspeicher"));
-    Beenden1 = menu_item(Datei1, "Beenden1", QStringLiteral("Speichern und &Beenden"));
-    Tools1 = menu_item(MainMenu1->Items(), "Tools1", QStringLiteral("&Tools"));
+        add_menu_item(Datei1, "SpeicherninZwischenspeicher1", QStringLiteral("Speichern >> &Zwischenspeicher"));
+    Beenden1 = add_menu_item(Datei1, "Beenden1", QStringLiteral("Speichern und &Beenden"));
+    Tools1 = add_menu_item(MainMenu1->Items(), "Tools1", QStringLiteral("&Tools"));
     Tools1->setVisible(false);
-    Projektbuch1 = menu_item(Tools1, "Projektbuch1", QStringLiteral("Projektbuch"));
+    Projektbuch1 = add_menu_item(Tools1, "Projektbuch1", QStringLiteral("Projektbuch"));
     ToolBar1->setMenu(MainMenu1);
 
     Neu1->OnClick = [this](TObject* s) { Neu1Click(s); };

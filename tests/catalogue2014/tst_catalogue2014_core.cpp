@@ -394,14 +394,14 @@ void TestCatalogue2014Core::widths()
 
 void TestCatalogue2014Core::rail_yield_and_mark()
 {
-    const RailYield cold = rail_yield(QStringLiteral("275*"));
+    const CatalogueRailYield cold = catalogue_rail_yield(QStringLiteral("275*"));
     QVERIFY(cold.readable && cold.coldWorked);
     QCOMPARE(cold.fy, 275);
-    const RailYield plain = rail_yield(QStringLiteral("235"));
+    const CatalogueRailYield plain = catalogue_rail_yield(QStringLiteral("235"));
     QVERIFY(plain.readable && !plain.coldWorked);
     QCOMPARE(plain.fy, 235);
-    QVERIFY(!rail_yield(QString()).readable);
-    QVERIFY(!rail_yield(QStringLiteral("abc*")).readable);
+    QVERIFY(!catalogue_rail_yield(QString()).readable);
+    QVERIFY(!catalogue_rail_yield(QStringLiteral("abc*")).readable);
     QVERIFY(rail_cold_work_marked(QStringLiteral("*")));
     QVERIFY(rail_cold_work_marked(QStringLiteral("ab*d")));
     QVERIFY(!rail_cold_work_marked(QString()));

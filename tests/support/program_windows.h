@@ -4,10 +4,12 @@
 // of the built databases in a folder of the test's own. Only tests that
 // link planning_windows include this.
 #include "FormCreation.h"
+#include "Forms.h"
 #include "FoundationRoutines.h"
 #include "datenmodul1.h"
 #include "screenshot.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,21 @@ inline bool start_program_windows(const QString& databaseFolder)
         return false;
     DataModule1->setConnectionStrings(databaseFolder);
     return true;
+}
+
+// The program's form with this object name, or null.
+inline QWidget* form_named(const QString& name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name && dynamic_cast<TForm*>(w))
+            return w;
+    return nullptr;
+}
+
+// The construction's element table.
+inline TADOQuery* ohne()
+{
+    return DataModule1->ADOQuery_BE_ohne;
 }
 
 }

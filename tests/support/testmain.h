@@ -19,8 +19,12 @@ int register_test(const char* file, TestFactory make);
 int run_registered_test(int argc, char** argv);
 }
 
+// The registration's name is made unique per use, so that several test
+// files can be compiled as one unit.
+#define PONTIX_TEST_CONCAT_(a, b) a##b
+#define PONTIX_TEST_NAME_(n) PONTIX_TEST_CONCAT_(pontix_test_registration_, n)
 #define PONTIX_TEST_MAIN(TestClass)                                           \
     namespace {                                                               \
-    const int pontix_test_registration_ = pontix_test::register_test(         \
+    const int PONTIX_TEST_NAME_(__COUNTER__) = pontix_test::register_test(    \
         __FILE__, []() -> QObject* { return new TestClass; });                \
     }

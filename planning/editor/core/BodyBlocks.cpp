@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-int to_int(double v)
+int whole_or_zero(double v)
 {
     return std::isfinite(v) ? static_cast<int>(v) : 0;
 }
@@ -16,7 +16,7 @@ SupportElementPlace support_element_place(const BodyMap& m, int q, double X, dou
                                           double pipe_diameter)
 {
     SupportElementPlace p;
-    p.xi = m.k >= 1 ? to_int(lagex0) : to_int(X);
+    p.xi = m.k >= 1 ? whole_or_zero(lagex0) : whole_or_zero(X);
     double y = m.G;
     // Upward in a wall construction: on the far side of the rail.
     if (q == 0 && m.k == 0)
@@ -95,13 +95,13 @@ PipePlace pipe_place(const BodyMap& m, const PipePlaceInput& in)
 {
     const int r = in.r;
     int xm = in.X > 0 ? round_half_even(in.X) : 0;
-    const int x1 = to_int(in.X1);
-    int y1 = to_int(in.Y1);
-    const int k3 = to_int(in.Kraft3);
+    const int x1 = whole_or_zero(in.X1);
+    int y1 = whole_or_zero(in.Y1);
+    const int k3 = whole_or_zero(in.Kraft3);
     if (k3 == 0)
         y1 = in.ce - y1;
     if (m.k > 0 && (r == 2 || r == 3))
-        xm = to_int(in.lagex0);
+        xm = whole_or_zero(in.lagex0);
     PipePlace p;
     p.nx = screen_x(xm, m.s, m.P);
     double y = m.G + m.d;
@@ -130,10 +130,10 @@ PipePlace pipe_place(const BodyMap& m, const PipePlaceInput& in)
     if (m.k > 0 && r < 2) {
         y -= in.Y * m.s / 100;
         const double lx = in.lagex0;
-        p.nx = to_int(in.W17 * m.s / 100 + lx * m.s / 100 - m.P);
-        if (to_int(in.W16) == -10)
-            p.nx = to_int(lx * m.s / 100 - m.P);
-        const int c = to_int(in.W15);
+        p.nx = whole_or_zero(in.W17 * m.s / 100 + lx * m.s / 100 - m.P);
+        if (whole_or_zero(in.W16) == -10)
+            p.nx = whole_or_zero(lx * m.s / 100 - m.P);
+        const int c = whole_or_zero(in.W15);
         // A cantilever bracket or slide shoe lifts the pipe by twice the
         // difference of the dialog's two heights.
         const double dd = c == 9999 ? in.W20 - in.W18 : 0;
@@ -143,7 +143,7 @@ PipePlace pipe_place(const BodyMap& m, const PipePlaceInput& in)
     if (m.k > 0 && (r == 2 || r == 3)) {
         y -= in.Y * m.s / 100;
         if (r == 3)
-            p.nx = to_int(m.s * m.u / 100 + p.nx);
+            p.nx = whole_or_zero(m.s * m.u / 100 + p.nx);
     }
     p.y = y;
     return p;

@@ -1,4 +1,5 @@
 #include "DeflectionRating.h"
+#include "StaticsNumbers.h"
 
 #include "NumberRoutines.h"
 #include "PointLoad.h"
@@ -27,11 +28,6 @@ QString deflection_rating_text(double r)
 }
 
 namespace {
-int trunc_int(double v)
-{
-    return int(std::trunc(v));
-}
-
 QString f0(double v)
 {
     return FormatFloat(QStringLiteral("0"), v);

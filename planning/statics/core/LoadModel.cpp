@@ -1,4 +1,5 @@
 #include "LoadModel.h"
+#include "StaticsNumbers.h"
 
 #include "PointLoad.h"
 #include "SysUtils.h"
@@ -10,11 +11,6 @@ using F = ElementField;
 
 namespace {
 const double kSteelModulus = 2100.0;  // E / 100 of steel, N/mm^2 / 100
-
-int trunc_int(double v)
-{
-    return int(std::trunc(v));
-}
 
 // One entry of the self-weight table of cantilever brackets: series (1..10),
 // arm length in mm, weight force in kN and lever in mm.

@@ -1,4 +1,5 @@
 #include "MemberChecks.h"
+#include "StaticsNumbers.h"
 
 #include "NumberRoutines.h"
 #include "PointLoad.h"
@@ -7,11 +8,6 @@
 #include <cmath>
 
 namespace {
-int trunc_int(double v)
-{
-    return int(std::trunc(v));
-}
-
 bool is_finite(double v)
 {
     return std::isfinite(v);

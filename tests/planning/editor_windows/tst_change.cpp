@@ -36,13 +36,7 @@
 namespace {
 enum Shown { Nothing = 0, NonModal = 1, Modal = 2 };
 
-QWidget* form_named(const QString& name)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == name && dynamic_cast<TForm*>(w))
-            return w;
-    return nullptr;
-}
+using pontix_test::form_named;
 
 QString text_of(QWidget* w)
 {

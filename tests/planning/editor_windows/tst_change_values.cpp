@@ -41,19 +41,13 @@
 #include <QTemporaryDir>
 
 namespace {
-QWidget* form_named(const QString& name)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == name && dynamic_cast<TForm*>(w))
-            return w;
-    return nullptr;
-}
+using pontix_test::form_named;
 
 // "Name=text" the control's text or caption, "@=text" the form's caption,
 // "#Name=n" a control's Tag ("#=n" the form's), "Name:index=n" an item
 // index, "Name:width4=n" a grid's column width, "*Name" down or checked;
 // "Form.Name" names a control of another window.
-QString check_one(QWidget* form, QString e)
+QString check_value(QWidget* form, QString e)
 {
     const QChar op = e.at(0);
     if (op == '#' || op == '@' || op == '*')
@@ -408,7 +402,7 @@ void TestChangeValues::dialog_values()
                     if (query == QLatin1String(name) && q->FieldByName(field).AsString() != want)
                         problems << QStringLiteral("%1: got \"%2\", want \"%3\"")
                                         .arg(e.section('=', 0, 0), q->FieldByName(field).AsString(), want);
-            } else if (const QString p = check_one(dialog, e); !p.isEmpty()) {
+            } else if (const QString p = check_value(dialog, e); !p.isEmpty()) {
                 problems << p;
             }
         }

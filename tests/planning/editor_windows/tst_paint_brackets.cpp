@@ -2,6 +2,7 @@
 // supports, joints and bearings: where each element is drawn, what it
 // writes back into its row, how it counts as a fixing and how far it
 // widens the reach of a vertical construction.
+#include "paint_calls.h"
 #include "testmain.h"
 #include "program_windows.h"
 #include "construction_rows.h"
@@ -37,23 +38,8 @@ namespace {
 constexpr double kNone = -1e9;   // the field stays empty
 
 // The calls as the tests compare them: operation, coordinates and text.
-QStringList calls_of(const std::vector<CanvasOp>& ops)
-{
-    QStringList out;
-    for (const CanvasOp& op : ops)
-        out << op.toString();
-    return out;
-}
-
-bool contains_run(const QStringList& haystack, const QStringList& needle)
-{
-    if (needle.isEmpty())
-        return false;
-    for (qsizetype i = 0; i + needle.size() <= haystack.size(); ++i)
-        if (haystack.mid(i, needle.size()) == needle)
-            return true;
-    return false;
-}
+using paint_calls::calls_of;
+using paint_calls::contains_run;
 
 double field_or_none(TADOQuery* q, const char* name)
 {

@@ -1,6 +1,7 @@
 // The frame of one painting: the attachment list and the load numbers the
 // member pass leaves, the copies it writes for the statics, the editor's
 // caption, the fire-case rows and the rail of a ceiling with anchors.
+#include "paint_calls.h"
 #include "testmain.h"
 #include "program_windows.h"
 #include "construction_rows.h"
@@ -32,23 +33,8 @@
 #include <QTemporaryDir>
 
 namespace {
-QStringList calls_of(const std::vector<CanvasOp>& ops)
-{
-    QStringList out;
-    for (const CanvasOp& op : ops)
-        out << op.toString();
-    return out;
-}
-
-bool contains_run(const QStringList& haystack, const QStringList& needle)
-{
-    if (needle.isEmpty())
-        return false;
-    for (qsizetype i = 0; i + needle.size() <= haystack.size(); ++i)
-        if (haystack.mid(i, needle.size()) == needle)
-            return true;
-    return false;
-}
+using paint_calls::calls_of;
+using paint_calls::contains_run;
 }  // namespace
 
 class TestPaintMembers : public QObject {

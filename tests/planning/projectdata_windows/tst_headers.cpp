@@ -1,5 +1,8 @@
 #include "testmain.h"
 
+#include <QLineEdit>
+
+
 #include "ADODB.h"
 #include "Anschrift.h"
 #include "Buttons.h"

@@ -23,7 +23,7 @@ EditorRow element(const char* lk, std::initializer_list<std::pair<F, double>> va
     return r;
 }
 
-const CarrierCatalogue& cat()
+const CarrierCatalogue& carriers()
 {
     return CarrierCatalogue::standard();
 }
@@ -202,7 +202,7 @@ void TestLoadModel::angle_bracket_rows()
                        {{F::Richtung, dir}, {F::XL1, 100}, {F::XL2, 300}, {F::XL3, 500}, {F::Kraft1, 12},
                         {F::Kraft2, 9}, {F::Kraft3, 6}, {F::W31, 275}, {F::W32, 220}, {F::W33, 150}, {F::W05, 6},
                         {F::W06, 4.5}, {F::W07, 3}, {F::W08, 2.5}, {F::W35, doubled}},
-                       cat().angle_bracket(size));
+                       carriers().angle_bracket(size));
     };
     // Small size: one row between the two screw points.
     LoadModelResult r = build_load_model(wall({bracket(2, 0, 0)}));
@@ -245,7 +245,7 @@ void TestLoadModel::angle_bracket_fire_rows()
         return element("WK",
                        {{F::Richtung, dir}, {F::XL1, 125.7}, {F::XL2, 300}, {F::Kraft1, 12}, {F::Kraft2, 9},
                         {F::W05, 6}, {F::W06, 4.5}, {F::W08, 2.5}},
-                       cat().angle_bracket(size));
+                       carriers().angle_bracket(size));
     };
     LoadModelInput in = wall({bracket(8, 0)});
     in.fireImageVisible = true;
@@ -318,7 +318,7 @@ void TestLoadModel::holders()
 void TestLoadModel::strut_and_free_support()
 {
     const LoadModelResult r = build_load_model(wall({
-        element("ST", {{F::X, 100}, {F::Kraft1, 10}, {F::XL2, 300}}, cat().struts[0]),
+        element("ST", {{F::X, 100}, {F::Kraft1, 10}, {F::XL2, 300}}, carriers().struts[0]),
         element("FDS", {{F::X, 600}, {F::W03, 120}, {F::Kraft1, 10}}),
         element("FDS", {{F::X, 900}, {F::W03, 30}, {F::Kraft1, 10}}),
     }));
@@ -369,7 +369,7 @@ void TestLoadModel::support_element_span()
     auto smd = [](double dir, double w04) {
         return element("SMD", {{F::X, 1000}, {F::Richtung, dir}, {F::XL1, 500}, {F::W04, w04}, {F::W01, 1},
                                {F::W02, 2}, {F::W03, 2}, {F::Kraft1, 4}},
-                       cat().supportElements[0]);
+                       carriers().supportElements[0]);
     };
     LoadModelResult r = build_load_model(wall({smd(3, 80)}));
     QVERIFY(support_at(r, 1080));
@@ -540,7 +540,7 @@ void TestLoadModel::frame_profile_fixed_end()
     QVERIFY(support_at(r, 0));
     QCOMPARE(support_at(r, 0)->LK, QStringLiteral("STF2"));
     QCOMPARE(r.railText, QStringLiteral(" V4A"));
-    r = build_load_model(wall({profile(cat().frameBeamProfiles[0])}));
+    r = build_load_model(wall({profile(carriers().frameBeamProfiles[0])}));
     QVERIFY(r.abschn.empty());
     QCOMPARE(*r.yieldStrength, QStringLiteral("355"));
     QCOMPARE(r.railText, QStringLiteral(" "));

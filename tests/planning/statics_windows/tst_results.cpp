@@ -30,10 +30,7 @@
 #include <QTemporaryDir>
 
 namespace {
-TADOQuery* ohne()
-{
-    return DataModule1->ADOQuery_BE_ohne;
-}
+using pontix_test::ohne;
 
 // A member of length L bending as a parabola: deflection f (mm) and moment
 // m (Nm) at mid-span, section modulus 4.829 cm^3.

@@ -31,10 +31,7 @@
 #include <QTemporaryDir>
 
 namespace {
-TADOQuery* ohne()
-{
-    return DataModule1->ADOQuery_BE_ohne;
-}
+using pontix_test::ohne;
 
 qint64 add(const QString& lk, const QString& bauteil, double x, const QVariantMap& fields = {})
 {

@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "Checksum.h"
 #include "Download.h"
 #include "Files.h"
@@ -86,11 +87,7 @@ QByteArray payload(int size)
     return bytes;
 }
 
-QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test_files::read_file;
 
 QString sha256(const QByteArray& bytes)
 {

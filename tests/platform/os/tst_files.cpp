@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "Files.h"
 #include "Processes.h"
 #include "testmain.h"
@@ -13,11 +14,7 @@ void write_file(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test_files::read_file;
 
 }
 
