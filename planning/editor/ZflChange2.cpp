@@ -100,7 +100,7 @@ void change_free_support(const ChangeTarget& t)
     d->Button4->setCaption(lookup_text(366, 0));
     d->setCaption(change_caption(lookup_text(367, 0)));
     d->Button4->setTag(1);
-    d->setTag(int(t.row->id));
+    d->setTag(t.D);
     d->Edit6->setText(row.Text01);
     d->Edit2->setText(FloatToStr(row.num(F::X)));
     d->Edit7->setText(FloatToStr(row.num(F::Y)));

@@ -212,7 +212,7 @@ void TDatenmodul_WK::BitBtn1Click(TObject*)
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();
-    const bool have = q && q->Active() && !q->IsEmpty();
+    const bool have = q && q->Active() && !q->IsEmpty() && q->FindField(QStringLiteral("WK"));
     AngleBracketCatalogueRow c;
     if (have) {
         c.designation = q->FieldByName(QStringLiteral("WK")).AsString();
@@ -323,7 +323,8 @@ void TDatenmodul_WK::Panel4Click(TObject*)
     if (pair)
         t -= 4;
     const BracketSize* size =
-        q->IsEmpty() ? nullptr : bracket_size_of(q->FieldByName(QStringLiteral("WK")).AsString());
+        q->IsEmpty() || !q->FindField(QStringLiteral("WK")) ? nullptr
+                                                           : bracket_size_of(q->FieldByName(QStringLiteral("WK")).AsString());
     if (!size || !Image_BT)
         return;
     const double rail = parse_number(DBTeile->Panel2->caption());
@@ -369,7 +370,7 @@ void TDatenmodul_WK::DBGrid1MouseMove(TObject*, TShiftState, int, int)
 void TDatenmodul_WK::DBEditBildChange(TObject*)
 {
     TADOQuery* q = catalogue();
-    if (!q || !q->Active() || q->IsEmpty())
+    if (!q || !q->Active() || q->IsEmpty() || !q->FindField(QStringLiteral("Grafik")))
         return;
     const int n = q->FieldByName(QStringLiteral("Grafik")).AsInteger();
     if (n < 1 || n > 8)

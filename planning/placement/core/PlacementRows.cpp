@@ -748,7 +748,7 @@ int mounting_angle_mm(const QString& text)
 QString mounting_angle_height(int tag, const QString& lage0, const QString& railHeight)
 {
     if (tag == 2 || tag == 3)
-        return QString::number(mounting_angle_mm(lage0) + mounting_angle_mm(railHeight));
+        return QString::number(int(whole(parse_number(lage0)) + whole(parse_number(railHeight))));
     return lage0;
 }
 

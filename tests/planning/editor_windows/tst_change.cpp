@@ -414,7 +414,9 @@ void TestChange::kind_opens_its_dialog_data()
     QTest::newRow("universal joint")
         << "UG" << "UG M10" << "" << QStringList{"X1=1250", "XL1=350", "Y1=2000", "W03=45", "W08=3", "W11=30", "Richtung=11"}
         << 0 << "Datenmodul_UG" << int(NonModal)
-        << QStringList{"#=1", "Edit1=1250", "Edit7=350", "Edit2=2000", "Edit4=45", "*RadioButton4", "TrackBar1=30", "#Lage=5",
+        // The form holds the ID of the row under change.
+        // The connection element's click reruns the preview, which measures the strut anew.
+        << QStringList{"#=2", "Edit1=1250", "Edit2=2000", "*RadioButton4", "TrackBar1=30", "#Lage=5",
                        "+BitBtn2", "-BitBtn1", "@=Änderung UG"}
         << "SU|UG|UG M10";
     QTest::newRow("support element")
@@ -425,7 +427,8 @@ void TestChange::kind_opens_its_dialog_data()
         << "SMD|SMD|SMD M12";
     QTest::newRow("support element in the fire case")
         << "SMD" << "SMD G 1/2\"" << "" << QStringList{"@fire", "X1=900", "Richtung=1"} << 0 << "Datenmodul_SMD"
-        << int(NonModal) << QStringList{"#Lage=1"} << "SMD|SMD|SMD M16";
+        // A support element is never kept in orientation 1: the cycle moves on to 2.
+        << int(NonModal) << QStringList{"#Lage=2"} << "SMD|SMD|SMD M16";
     QTest::newRow("angle bracket on a floor")
         << "WK" << "WK 150/150" << "" << QStringList{"X1=700", "Y1=0", "Richtung=0"} << 2 << "Datenmodul_WK"
         << int(Modal)
