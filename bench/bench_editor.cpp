@@ -1,6 +1,6 @@
 // Painting of a construction of 200 elements, to the off-screen report
 // image and to the editor canvas. One frame is 16 ms.
-#include <benchmark/benchmark.h>
+#include "bench_program.h"
 
 #include "ADODB.h"
 #include "DBTeile.h"
@@ -62,14 +62,7 @@ struct Program {
     QTemporaryDir dir;
     Program()
     {
-        load_program_text_store(QDir(QStringLiteral(PONTIX_INSTALL_DIR)).filePath(QStringLiteral("Data/texts")));
-        create_all_forms();
-        for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                              "DBLumdo_3/pontix_SM1.db"}) {
-            const QString from = QStringLiteral(PONTIX_INSTALL_DIR "/") + QLatin1String(f);
-            QFile::copy(from, dir.filePath(QFileInfo(from).fileName()));
-        }
-        DataModule1->setConnectionStrings(dir.path());
+        bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         DataModule1->ADOQuery_BE_ohne->Open();
         build_construction();
@@ -108,10 +101,5 @@ BENCHMARK(BM_PaintEditorCanvas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_program::run(argc, argv);
 }

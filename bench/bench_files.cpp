@@ -2,7 +2,7 @@
 // the opening through the main window into a construction of 1 000 rows
 // (New deletes them with their undo copies, then the file's rows are
 // appended). The opening should stay under a second.
-#include <benchmark/benchmark.h>
+#include "bench_program.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -73,14 +73,7 @@ struct Program {
     QString file;
     Program()
     {
-        load_program_text_store(QDir(QStringLiteral(PONTIX_INSTALL_DIR)).filePath(QStringLiteral("Data/texts")));
-        create_all_forms();
-        for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                              "DBLumdo_3/pontix_SM1.db"}) {
-            const QString from = QStringLiteral(PONTIX_INSTALL_DIR "/") + QLatin1String(f);
-            QFile::copy(from, dir.filePath(QFileInfo(from).fileName()));
-        }
-        DataModule1->setConnectionStrings(dir.path());
+        bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         WERBUNG->Edit1->setText(QStringLiteral(PONTIX_INSTALL_DIR));
         DataModule1->ADOQuery_BE_ohne->Open();
@@ -112,10 +105,5 @@ BENCHMARK(BM_OpenIntoThousandRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_program::run(argc, argv);
 }

@@ -17,6 +17,9 @@ set(PONTIX_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
 function(pontix_unity target)
   if(PONTIX_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PONTIX_UNITY_BATCH})
+    # A batch includes its units, so the compiler takes a class of one unit
+    # that holds a unit-local type for a header class; it is not.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

@@ -72,6 +72,20 @@ Tberechnung_DE::Tberechnung_DE()
     StringGrid3->setColCount(5);
     StringGrid3->setRowCount(5);
 
+    StringGrid4 = new TStringGrid(this);
+    StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
+    StringGrid4->setBounds(600, 324, 300, 100);
+    StringGrid4->setColCount(4);
+    StringGrid4->setRowCount(8);
+    StringGrid4->setCells(1, 0, QStringLiteral("zul"));
+    StringGrid4->setCells(2, 0, QStringLiteral("vorh"));
+    StringGrid4->setCells(3, 0, QStringLiteral("%"));
+    {
+        const char* labels[8] = {"", "WBD_M_A1", "WBD_N_A1", "WBD_V_A1", "", "WBD_M_A2", "WBD_N_A2", "WBD_V_A2"};
+        for (int r = 1; r < 8; ++r)
+            StringGrid4->setCells(0, r, QLatin1String(labels[r]));
+    }
+
     Berechnung_Pontix = new TButton(this);
     Berechnung_Pontix->setObjectName(QStringLiteral("Berechnung_Pontix"));
     Berechnung_Pontix->setCaption(QStringLiteral("Berechnung"));
@@ -83,6 +97,7 @@ Tberechnung_DE::Tberechnung_DE()
     momentenvergleich_Pontix->setCaption(QStringLiteral("Momentenvergleich"));
     momentenvergleich_Pontix->setBounds(240, 36, 110, 22);
     momentenvergleich_Pontix->OnClick = [this](TObject* s) { momentenvergleich_PontixClick(s); };
+    create_engine_steps();
 }
 
 void Tberechnung_DE::Berechnung_PontixClick(TObject*)

@@ -4,6 +4,7 @@
 
 class TButton;
 class TEdit;
+class TListBox;
 class TStringGrid;
 
 class Tberechnung_DE : public TForm {
@@ -28,6 +29,9 @@ public:
     TStringGrid* StringGrid1;
     TStringGrid* StringGrid2;
     TStringGrid* StringGrid3;
+    // Frame member and connector check: titles in row 0, existing values in
+    // column 2 (rows 1-3 first wall plate M, N, V; rows 5-7 the second).
+    TStringGrid* StringGrid4;
     TButton* Berechnung_Pontix;
     TButton* momentenvergleich_Pontix;
 
@@ -35,6 +39,16 @@ public:
     // result grid as it is, so the beam analysis keeps its own distribution.
     void Berechnung_PontixClick(TObject* Sender);
     void momentenvergleich_PontixClick(TObject* Sender);
+
+    // ---- the engine steps the recalculation fires by their click events;
+    // the ceiling and frame engines fill them.
+    void create_engine_steps();
+    TButton *berechnung_Trastel, *mom_vergleich_Trastel, *biegung_Trastel;
+    TButton *berechnung_DE_AN_a, *biegung_a, *mom_korr, *kraft_anker, *Button1;
+    TListBox* LB_Anker;   // one item per anchor of the frame
+    TEdit *Edit_ME2L, *Edit_ME2R, *Edit_ME3L, *Edit_ME3R;
+    void Button9Click(TObject* Sender);   // "anzahl_STA=4"
+    void Button7Click(TObject* Sender);   // "anzahl_STA=6"
 };
 
 extern Tberechnung_DE* berechnung_DE;

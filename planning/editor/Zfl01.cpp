@@ -221,6 +221,7 @@ TGraph01::TGraph01()
     Edit8a = hidden_edit(this, "Edit8a", QStringLiteral("0"));
     B6a = hidden_panel(this, "B6a", QStringLiteral("1"));
     B6b = hidden_panel(this, "B6b", QStringLiteral("0"));
+    summek = hidden_edit(this, "summek", QString());
     DATEN = hidden_panel(this, "DATEN", QString());
     R1 = make<TButton>(this, "R1", 0, 0, 20, 20);
     R1->setVisible(false);

@@ -120,6 +120,7 @@ public:
     // 100 none; Steuerung2 Tag 100 once C5 took an angle bracket as member.
     TPanel* Steuerung;
     TPanel* Steuerung2;
+    TEdit* summek;   // hidden: load moment sum of the bearing reactions, kN*mm
     // Caption "stf" while the drawing holds a frame beam of kind "STF";
     // the deflection stage then adds no support settlements outside the fire case.
     TPanel* nolvat;

@@ -1,8 +1,22 @@
 #pragma once
-// The trestle fixed-point module.
+// The trestle fixed-point module: sizes the steel trestle that carries a
+// pipeline's fixed point, with its pipe choice, the take-over of the force
+// from the other modules, pictures, order list and error banner.
 #include "Forms.h"
 
+class TButton;
+class TCheckBox;
+class TEdit;
+class TImage;
+class TLabel;
 class TPanel;
+class TRadioGroup;
+class TSpeedButton;
+class TStatusBar;
+class TStringGrid;
+class TTimer;
+class TDF_RL_LBogen;
+struct TrestleResult;
 
 class TFestp_01 : public TForm {
 public:
@@ -12,6 +26,81 @@ public:
     TPanel* Panel14;
     TPanel* Panel15;
     TPanel* Panel55;
+
+    TEdit* Edit1;    // fixed-point force FP, kN
+    TEdit* Edit2;    // pipe outside diameter Da, mm
+    TEdit* Edit3;    // wall s, mm
+    TEdit* Edit4;    // support span LST, m; Tag 1 asks for the default span
+    TEdit* Edit5;    // distance H, mm
+    TRadioGroup* RadioGroup1;   // type A / B
+    TCheckBox* CheckBox3;       // special support type
+    TPanel* Panel19;  // allowable stress "160" / "40"
+    TPanel* Panel11;  // clamp found; Tag 1 = none
+    TPanel* Panel16;  // pipe weight G
+    TPanel* Panel17;  // total fixed-point force
+    TPanel* Panel18;  // connection package
+    TPanel* Panel20;  // saw length
+    TPanel* Panel21;  // hole pattern LB
+    TPanel* Panel22;  // hole pattern LL
+    TPanel* Panel24;  // axial stress in the pipe
+    TPanel* Panel25;  // stress in one strut
+    TPanel* Panel26;  // slenderness
+    TPanel* Panel27;  // buckling safety
+    TPanel* Panel28;  // force per strut
+    TPanel* Panel50;  // total demand of strut material
+    TPanel* Panel30;  // hidden scratch: width row, permissible force
+    TPanel* Panel32;  // hidden: package article number
+    TStringGrid* StringGrid1;  // order list
+    TPanel* Panel86;  // pipe series
+    TPanel* Panel89;  // diameter text
+    TPanel* Panel91;  // wall text
+    TEdit* Edit6;     // jacket
+    TEdit* Edit7;     // insulation material
+    TEdit* Edit9;     // insulation thickness
+    TPanel* Panel12;  // medium
+    TEdit* E_Medium;
+    TStatusBar* StatusBar1;
+    TPanel* Panel34;  // title
+    TPanel* Panel39;  // error banner and order list
+    TButton* Button1; // pipe choice; Tag 1 during a take-over
+    TSpeedButton* SpeedButton1;   // force from the L-bend
+    TSpeedButton* SpeedButton2;   // from the U-bend
+    TSpeedButton* SpeedButton3;   // from the axial compensator
+    TImage *Image1, *Image2, *Image3, *Image4, *Image5;
+    TTimer* Timer1;   // picture refresh after a calculation
+    TTimer* Timer2;   // take-over buttons and error banner
+    TPanel *Panel1, *Panel41, *Panel42, *Panel44, *Panel47, *Panel51, *Panel53, *Panel54, *Panel61, *Panel63, *Panel65,
+        *Panel67, *Panel69, *Panel71;
+    TLabel *Label15, *Label16, *Label17, *Label18, *Label19, *Label20;
+
+    int typePicture = 45;   // which type picture Image2 shows
+
+    void Edit1Change(TObject* Sender);
+    void Edit1Exit(TObject* Sender);
+    void Edit5KeyPress(TObject* Sender, QChar& Key);
+    void CheckBox3Click(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    // Reads the controls and the clamp catalogue, sizes the trestle and
+    // writes every result.
+    void compute_trestle_fixed_point();
+    // True while a field shows a fault (red): no report then.
+    bool construction_faulty() const;
+
+private:
+    void take_over(TForm* source, TDF_RL_LBogen* sourceDialog, int steelIndex, TPanel* force, TPanel* weight);
 };
 
 extern TFestp_01* Festp_01;
+
+// The picture of the trestle module under a resource name ("FEST45" ...).
+class QImage;
+QImage trestle_picture(const QString& name);

@@ -88,4 +88,7 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
         g->setVisible(false);
         *choices[i] = g;
     }
+    Timer2 = new TTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setEnabled(false);
 }

@@ -9,6 +9,7 @@ class TEdit;
 class TPaintBox;
 class TPanel;
 class TRadioGroup;
+class TTimer;
 
 class TPU_TX_DE_FB : public TForm {
 public:
@@ -34,6 +35,7 @@ public:
     TRadioGroup* RadioGroup4;
     TRadioGroup* RadioGroup3;
     TRadioGroup* RadioGroup2;
+    TTimer* Timer2;   // check timer of the portal's result panels
 };
 
 extern TPU_TX_DE_FB* PU_TX_DE_FB;

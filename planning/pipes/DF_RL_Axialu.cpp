@@ -3,9 +3,8 @@
 TDF_RL_Axial* DF_RL_Axial = nullptr;
 
 TDF_RL_Axial::TDF_RL_Axial()
+    : TDF_RL_LBogen("DF_RL_Axial",
+                    {QStringLiteral("R032_10"), QStringLiteral("R033_10"), QStringLiteral("R031_10"),
+                     QStringLiteral("R035_10"), QStringLiteral("R046_10"), QStringLiteral("R047_10")})
 {
-    setObjectName(QStringLiteral("DF_RL_Axial"));
-    setCaption(QStringLiteral("Rohrleitungsdaten"));
-    setClientWidth(500);
-    setClientHeight(400);
 }

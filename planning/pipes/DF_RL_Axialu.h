@@ -1,8 +1,8 @@
 #pragma once
-// Pipe-line data of the axial-compensator module.
-#include "Forms.h"
+// Pipe-line data of the axial-compensator module: six series.
+#include "DF_RL_LBogenu.h"
 
-class TDF_RL_Axial : public TForm {
+class TDF_RL_Axial : public TDF_RL_LBogen {
 public:
     TDF_RL_Axial();
 };

@@ -3,9 +3,8 @@
 TDF_RL_FPunkt* DF_RL_FPunkt = nullptr;
 
 TDF_RL_FPunkt::TDF_RL_FPunkt()
+    : TDF_RL_LBogen("DF_RL_FPunkt",
+                    {QStringLiteral("R032_10"), QStringLiteral("R033_10"), QStringLiteral("R031_10"),
+                     QStringLiteral("R047_10")})
 {
-    setObjectName(QStringLiteral("DF_RL_FPunkt"));
-    setCaption(QStringLiteral("Rohrleitungsdaten"));
-    setClientWidth(500);
-    setClientHeight(400);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Pipe-line data of the trestle module.
-#include "Forms.h"
+// Pipe-line data of the trestle module: four series.
+#include "DF_RL_LBogenu.h"
 
-class TDF_RL_FPunkt : public TForm {
+class TDF_RL_FPunkt : public TDF_RL_LBogen {
 public:
     TDF_RL_FPunkt();
 };

@@ -163,6 +163,7 @@ TZelPlan::TZelPlan()
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setBounds(228, 36, 110, 22);
+    Edit1->setText(QStringLiteral("0"));
 
     Edit2 = new TEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -392,27 +393,13 @@ TZelPlan::TZelPlan()
 
     build_frame();
     create_file_controls();
-}
-
-void TZelPlan::Edit1Change(TObject*)
-{
-    // converts the yield strength into Panel20 and derives the design strength from the partial factors
+    create_recalculation_controls();
 }
 
 
 void TZelPlan::SpeedButton13Click(TObject* Sender)
 {
     N5Click(Sender);
-}
-
-void TZelPlan::SpeedButton28Click(TObject*)
-{
-    // recalculates the construction
-}
-
-void TZelPlan::SpeedButton31Click(TObject*)
-{
-    // shows the anchor overview
 }
 
 

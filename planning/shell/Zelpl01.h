@@ -146,6 +146,18 @@ public:
     void PageControl1Change(TObject* Sender);
     void NeuzeichnenClick(TObject* Sender);
 
+    // ---- recalculation: the hidden stage buttons and flags of the run
+    TPanel* Panel11;          // "1": the fire case was refused for a single support
+    TButton* K_Belast;        // bearing reactions
+    TButton* knick_Belast;    // buckling of struts and rods
+    TButton* D_Berechnung;    // "Anker_Berechnung"
+    TButton* AKT80_L100;      // deflection of the frame-system brackets
+    void create_recalculation_controls();
+    void K_BelastClick(TObject* Sender);
+    void knick_BelastClick(TObject* Sender);
+    void D_BerechnungClick(TObject* Sender);
+    void AKT80_L100Click(TObject* Sender);
+
     // ---- construction files: the flags the save and the opening pass on
     void create_file_controls();
     TPanel* Panelvorschau;   // Tag 1: the next save was asked for by a report

@@ -17,6 +17,11 @@ TKBelastungen::TKBelastungen()
     Panel6->setBounds(8, 8, 110, 22);
     Panel6->setVisible(false);
 
+    Panel1 = new TPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setHeight(22);
+    Panel1->setAlign(alTop);
+
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setAlign(alClient);

@@ -11,6 +11,7 @@ public:
 
     TPanel* Panel6;
     TStringGrid* StringGrid1;
+    TPanel* Panel1;   // heading bar
 };
 
 extern TKBelastungen* KBelastungen;

@@ -11,6 +11,7 @@ public:
 
     TPanel* Panel3;
     TStringGrid* StringGrid1;
+    TPanel* Panel1;   // heading bar
 };
 
 extern Tknick* knick;

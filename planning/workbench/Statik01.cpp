@@ -1,5 +1,7 @@
 #include "Statik01.h"
 
+#include "Duebelu.h"
+
 #include "Buttons.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
@@ -340,6 +342,7 @@ TStatik1::TStatik1()
         (*panel)->setVisible(false);
     }
     create_file_controls();
+    create_recalculation_controls();
 }
 
 void TStatik1::CategoryPanel8Click(TObject*)
@@ -609,6 +612,21 @@ void TStatik1::create_palette()
     // Below the two caption panels of the beam system.
     SpeedButton49 = palette_button(CategoryPanel13, "SpeedButton49", QStringLiteral("Trägerkonsole"), 0);
     SpeedButton49->setTop(48);
+    SpeedButton48 = palette_button(CategoryPanel13, "SpeedButton48", QStringLiteral("Profilhalter"), 1);
+    SpeedButton48->setTop(48);
+
+    SDuebel = new TSpeedButton(TabSheet1);
+    SDuebel->setObjectName(QStringLiteral("SDuebel"));
+    SDuebel->setCaption(QStringLiteral("Übersicht Anker"));
+    SDuebel->setBounds(8, 8, 120, 25);
+    SDuebel->OnClick = [this](TObject* s) { SDuebelClick(s); };
+}
+
+void TStatik1::SDuebelClick(TObject*)
+{
+    if (SDuebel->tag() != 0)
+        return;
+    Duebel->Show();
 }
 
 void TStatik1::SpeedButton20Click(TObject*)

@@ -12,6 +12,7 @@ class TImage;
 class TLabel;
 class TMemo;
 class TPageControl;
+class TPaintBox;
 class TPanel;
 class TProgressBar;
 class TRadioGroup;
@@ -158,6 +159,9 @@ public:
     TSpeedButton* SpeedButton21;
     TSpeedButton* SpeedButton22;
     TSpeedButton* SpeedButton49;
+    TSpeedButton* SpeedButton48;   // "Profilhalter"
+    TSpeedButton* SDuebel;         // "Übersicht Anker"; a non-zero Tag blocks the overview
+    void SDuebelClick(TObject* Sender);
     void create_drawing_switches();
     void create_palette();
 
@@ -206,6 +210,17 @@ public:
     void allesauf1Click(TObject* Sender);
     // "OK" of the construction level: takes Edit3 over as the default element height.
     void SpeedButton23Click(TObject* Sender);
+
+    // ---- what the recalculation writes: result positions, grid marks,
+    // the utilisation note, the pipe-clamp forces and the joint values
+    void create_recalculation_controls();
+    TLabel *BL1, *BL2, *DL1, *DL2;   // "bei x=" under the extreme moments and deflections
+    TPanel *rotknick, *rotkbelast;   // Tag 1: a result grid marked a breach
+    TMemo* Memo2;                    // utilisation of the eccentric buckling
+    TPanel *PanelRSlinks, *PanelRSrechts, *PanelRSyL, *PanelRSyR, *PanelRSy, *PanelRS_LR;
+    TPanel *Panel453, *Panel454, *Panel455, *Panel456, *Panel457, *Panel458;
+    TPanel* Panel258;
+    TPaintBox* PaintBoxDEFB;         // utilisation sketch of the frame
 };
 
 extern TStatik1* Statik1;

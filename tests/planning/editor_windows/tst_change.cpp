@@ -16,6 +16,7 @@
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Knicku.h"
 #include "Lageru.h"
 #include "PaintControls.h"
 #include "Qbelastungu.h"
@@ -746,12 +747,13 @@ void TestChange::portal_kind_resets_the_frame_results()
             p->setCaption("9");
     };
     konstruktionsauswahl->SP_UP_DE->setDown(true);
-    // A list of its header row alone visits no row, so nothing is reset.
+    // A list of its header row alone visits no row; the command's own run
+    // with automatic recalculation off still resets the portal's results.
     DBTeile->FormActivate(nullptr);
     DBTeile->StringGrid1->setRowCount(1);
     fill();
     Graph01->BTndern1Click(nullptr);
-    QCOMPARE(Statik1->Panel215->caption(), QStringLiteral("9"));
+    QCOMPARE(Statik1->Panel215->caption(), QStringLiteral("0,00"));
 
     // A row that is not even marked resets the results.
     append("KF", "Kraft", "", {"X=1000", "X1=1000", "Kraft1=1"});
@@ -785,6 +787,7 @@ void TestChange::bearing_change_overwrites_its_row()
     append("KF", "Kraft", "", {"X=2500", "X1=2500", "Kraft1=1"});
     mark("LL");
     ZelPlan->SpeedButton28->setDown(true);
+    knick->Panel3->setCaption("no run");
     host_->onShowModal([](QWidget*) {
         Lager->Edit1->setText("B2");
         Lager->Edit2->setText("1700");
@@ -803,7 +806,9 @@ void TestChange::bearing_change_overwrites_its_row()
     QVERIFY(ohne()->Locate("X1", 2500.0));
     for (int r = 1; r < DBTeile->StringGrid1->rowCount(); ++r)
         QVERIFY(DBTeile->StringGrid1->cells(0, r) != "*");
-    QVERIFY(ZelPlan->SpeedButton28->down());
+    // The recalculation ran again (it leaves its counter at "0"); a
+    // construction without a member switches it off there.
+    QCOMPARE(knick->Panel3->caption(), QStringLiteral("0"));
 }
 
 void TestChange::distributed_load_change_overwrites_its_row()

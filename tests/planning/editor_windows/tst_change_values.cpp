@@ -506,6 +506,10 @@ void TestChangeValues::round_trip()
     QWidget* dialog = form_named(edit.section('.', 0, 0));
     QVERIFY(dialog);
     const auto confirm = [&] {
+        // The recalculation that the accepted change starts holds back its
+        // stages (Tag 1): this fixture is no calculable construction, and
+        // the test is about the change itself.
+        ZelPlan->SpeedButton28->setTag(1);
         auto* e = dialog->findChild<TEdit*>(edit.section('.', 1).section('=', 0, 0));
         QVERIFY(e);
         e->setText(edit.section('=', 1));

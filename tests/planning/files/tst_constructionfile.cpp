@@ -101,7 +101,7 @@ private slots:
 
 void TestConstructionFile::header_line_of_a_wall_construction()
 {
-    ConstructionFile f;
+    ConstructionFile f{};
     f.projectName = QStringLiteral("Hall 3");
     f.projectNumber = QStringLiteral("4711");
     f.pageDigits = page_digits({false, false, false, false, true, true, false, false, false, false, false});

@@ -1,0 +1,47 @@
+#pragma once
+// Internal: the state of one anchor calculation run, shared by its steps.
+#include "AnchorCalc.h"
+
+namespace anchors_detail {
+
+double resultant(double N, double V);
+QString f0(double v);
+QString f2(double v);
+double line_x(const QString& line);
+double line_v(const QString& line);
+
+struct Run {
+    explicit Run(const AnchorRunInput& input) : in(input) {}
+
+    const AnchorRunInput& in;
+    AnchorRunResult res;
+    int n_sections = 0;
+    int dy1 = 0, dy2 = 0;   // anchor offsets of the last angle bracket handled
+
+    void execute();
+
+    AnchorRow& append();
+    void set_forces(AnchorRow& row, double N, double V, double R);
+    QString one_anchor() const;
+    QString two_anchors() const;
+    void warn_missing(const QString& designation);
+    bool t_profile(int S) const;
+    double end_moment() const;
+    void mark_first_point(double value);
+    double moment_at(double x) const;
+
+    void angle_bracket(int row);
+    // Returns the row the step leaves the walk on.
+    int standalone_angle_bracket(int row);
+    void bracket_tensions(int row, int o, double D, double M, double h, double V);
+    void holder(int row);
+    void support_element(int row);
+    void wall_support_element(int row);
+    void cantilever(int row);
+    void single_anchor(int row);
+    void free_support(int row);
+    void beam_bracket(int row);
+    void component_list();
+};
+
+}   // namespace anchors_detail

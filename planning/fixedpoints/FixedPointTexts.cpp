@@ -1,0 +1,94 @@
+#include "FixedPointTexts.h"
+
+#include "DF_RL_LBogenu.h"
+#include "ExtCtrls.h"
+#include "NumberRoutines.h"
+#include "StdCtrls.h"
+#include "TextLookup.h"
+
+namespace {
+
+// Items 2, 3, 4 and 6 name the firm's own slide sets, slide piece and
+// slide element.
+const char* const kFrictionTexts[kFrictionItems] = {
+    "0,02 - Rollreibung",
+    "0,07 - Zelmor Gleitsätze mit Gleitbeschichtung",
+    "0,15 - Zelmor Gleitsatz GS-K 20",
+    "0,16 - Zelmor Gleitstück GT 40",
+    "0,18 - Zelmor Gleitsätze GS 30 / GS-L 30",
+    "0,20 - Zelmor Gleitlager (Nolvat)",
+    "0,23 - Zelmor Gleitelement GE 60",
+    "0,30 - Stahl auf Stahl (DIN EN 13480-3)",
+    "0,35 - Stahl auf Beton",
+    "Tastatureingabe",
+};
+const double kFriction[kFrictionItems] = {0.02, 0.07, 0.15, 0.16, 0.18, 0.20, 0.23, 0.30, 0.35, 0.18};
+
+}  // namespace
+
+double friction_coefficient(int item)
+{
+    return item >= 0 && item < kFrictionItems ? kFriction[item] : 0;
+}
+
+void fill_friction_list(TComboBox* list)
+{
+    for (const char* t : kFrictionTexts)
+        list->items().Add(QString::fromUtf8(t));
+    list->setStyle(csDropDownList);
+    list->setItemIndex(4);
+}
+
+void rebuild_items(TComboBox* list, const QStringList& items)
+{
+    const int keep = list->itemIndex();
+    list->items().Clear();
+    for (const QString& t : items)
+        list->items().Add(t);
+    list->setItemIndex(keep);
+}
+
+void translate_pipe_dialog_lists(TDF_RL_LBogen* dialog)
+{
+    rebuild_items(dialog->ComboBox5, {lookup_text(166), lookup_text(165), lookup_text(167), lookup_text(190)});
+    rebuild_items(dialog->ComboBox4, {lookup_text(175), lookup_text(101), lookup_text(130)});
+    dialog->GroupBox1->setCaption(lookup_text(126));
+    dialog->RadioGroup1->setCaption(lookup_text(125));
+    const int keep = dialog->RadioGroup1->itemIndex();
+    dialog->RadioGroup1->items().Clear();
+    dialog->RadioGroup1->items().Add(QStringLiteral("%"));
+    dialog->RadioGroup1->items().Add(lookup_text(180));
+    if (keep >= 0) {
+        const auto handler = dialog->RadioGroup1->OnClick;
+        dialog->RadioGroup1->OnClick = nullptr;   // the thickness list keeps its choice
+        dialog->RadioGroup1->setItemIndex(keep);
+        dialog->RadioGroup1->OnClick = handler;
+    }
+}
+
+InsulationInput insulation_of_dialog(const TDF_RL_LBogen* dialog, bool insulated)
+{
+    InsulationInput in;
+    in.insulated = insulated;
+    in.unitIndex = dialog->RadioGroup1->itemIndex();
+    if (in.unitIndex == 0)
+        in.thickness = percent_of_thickness_item(dialog->ComboBox2->text());
+    else if (in.unitIndex == 1)
+        in.thickness = parse_number(dialog->ComboBox2->text());
+    in.materialIndex = dialog->ComboBox4->itemIndex();
+    in.jacketIndex = dialog->ComboBox5->itemIndex();
+    return in;
+}
+
+QString thickness_text(const QString& text, bool inMm)
+{
+    if (!inMm)
+        return text;
+    return text.isEmpty() ? QStringLiteral("0 mm") : text + QStringLiteral(" mm");
+}
+
+QString medium_label(int tag)
+{
+    const int n = tag == 1 ? 106 : tag == 2 ? 171 : 623;
+    return QStringLiteral("(") + lookup_text(n) + QStringLiteral(")");
+}

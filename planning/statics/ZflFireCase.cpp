@@ -1,0 +1,197 @@
+// The fire-case member check at the end of a recalculation: the member's
+// section values from the catalogue, then two passes (the standard fire
+// after 16.2 minutes, about 750 degC, and the chosen duration) whose second
+// stays on the fire-case window.
+#include "RecalcStages.h"
+
+#include "ADODB.h"
+#include "Brandu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "FireMemberCheck.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "PaintControls.h"
+#include "Statik01.h"
+#include "StaticsAccess.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "datenmodul2.h"
+#include "progress.h"
+#include "speicher.h"
+#include "verformung.h"
+
+namespace {
+std::vector<FireCatalogueRow> catalogue_rows(const QString& sql)
+{
+    std::vector<FireCatalogueRow> rows;
+    TADOQuery* q = DataModule2->ADOQuery_ZEI_AL;
+    q->Close();
+    q->setSQL(sql);
+    q->Open();
+    const auto text = [q](const char* name) {
+        TField* f = q->FindField(QLatin1String(name));
+        return f ? f->AsString() : QString();
+    };
+    const auto num = [q](const char* name) {
+        TField* f = q->FindField(QLatin1String(name));
+        return f ? f->AsFloat() : 0.0;
+    };
+    for (q->First(); !q->Eof(); q->Next())
+        rows.push_back({text("Profil"), text("Montageschiene"), text("Material"), text("Fy"), text("EM"), num("Wy"),
+                        num("Wply"), num("Iy"), num("Wz"), num("Wplz"), num("Iz")});
+    return rows;
+}
+
+std::vector<FireReductionRow> reduction_table()
+{
+    std::vector<FireReductionRow> rows;
+    TADOQuery* q = DataModule2->ADOQuery_ZEI_AL;
+    q->Close();
+    q->setSQL(QStringLiteral("SELECT * from abmindfaktor"));
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+        rows.push_back({q->FieldByName(QStringLiteral("Temperatur")).AsFloat(),
+                        q->FieldByName(QStringLiteral("Ky")).AsFloat(), q->FieldByName(QStringLiteral("Ke")).AsFloat()});
+    q->Close();
+    return rows;
+}
+
+std::vector<RailFinish> rail_finishes()
+{
+    std::vector<RailFinish> rows;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    for (q->First(); !q->Eof(); q->Next())
+        rows.push_back({q->FieldByName(QStringLiteral("Bauteil")).AsString(),
+                        int(q->FieldByName(QStringLiteral("W01")).AsFloat())});
+    return rows;
+}
+
+// Section values of the member into the fire-case window; false when the
+// catalogue has none for it.
+bool show_fire_section(FireSection& s)
+{
+    const QString d = ZelPlan->Montageschiene->caption();
+    const QString key = fire_family_key(d);
+    s = lookup_fire_section_values(d, catalogue_rows(fire_section_sql(key, Graph01->LKName->caption())),
+                                   rail_finishes(), lookup_text(24, 0));
+    DataModule2->ADOQuery_ZEI_AL->Close();
+    brand->Panel4->setCaption(d);
+    ZelPlan->Panel17->setCaption(s.trace);
+    if (!s.found)
+        return false;
+    brand->Panel6->setCaption(s.material);
+    brand->Panel5->setCaption(FormatFloat(QStringLiteral("0"), s.Wpl * 1000));
+    brand->Panel7->setCaption(s.fy);
+    brand->Panel10->setCaption(s.E);
+    brand->Panel12->setCaption(FormatFloat(QStringLiteral("0"), s.Wel * 1000));
+    brand->Panel11->setCaption(FormatFloat(QStringLiteral("0"), s.I * 10000));
+    return true;
+}
+
+void show_pass(const FireCheckResult& r, int pass)
+{
+    Tbrand* b = brand;
+    b->Panel16->setCaption(r.panel16);
+    b->Panel9->setCaption(r.panel9);
+    b->Panel17->setCaption(r.panel17);
+    b->Panel3->setCaption(r.panel3);
+    TStringGrid* g = b->StringGrid1;
+    if (g->colCount() < 6)
+        g->setColCount(6);
+    // The table is rewritten whole: no span of an earlier run stays.
+    for (int row = 2; row < g->rowCount(); ++row)
+        for (int c = 1; c <= 5; ++c)
+            g->setCells(c, row, QString());
+    g->setRowCount(int(DataModule1->ADOQuery_BE_ABSCHN->RecordCount()) + 4);
+    for (size_t i = 0; i < r.spans.size(); ++i) {
+        if (int(i) + 2 >= g->rowCount())
+            g->setRowCount(int(i) + 3);
+        for (int c = 0; c < 5; ++c)
+            g->setCells(c + 1, int(i) + 2, r.spans[i][size_t(c)]);
+    }
+    b->Panel19->setCaption(r.panel19);
+    b->Panel21->setCaption(r.panel21);
+    b->Panel1->setCaption(r.panel1);
+    b->Panel22->setCaption(r.panel22);
+    b->Panel23->setCaption(r.panel23);
+    b->Panel20->setCaption(r.panel20);
+    b->Panel24->setCaption(r.panel24);
+    Statik1->Panel11->setCaption(FormatFloat(QStringLiteral("0.0"), r.fyzul));
+    Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), r.fyzul));
+    verformung->Panel11->setCaption(r.verf11);
+    if (pass == 0)
+        verformung->Panel14->setCaption(r.verf11);
+    verformung->Panel7->setCaption(r.verf7);
+    verformung->Panel8->setCaption(r.verf8);
+    b->Edit1->setText(r.edit1);
+    b->Edit3->setText(r.edit3);
+    b->Edit2->setText(r.edit2);
+}
+}  // namespace
+
+void evaluate_fire_case(TObject* Sender)
+{
+    for (int pass = 0; pass <= 1; ++pass) {
+        FireSection s;
+        if (!show_fire_section(s)) {
+            // Without section values every figure of the check would be
+            // wrong: the check stops and names the member.
+            ZelPlan->SpeedButton28->setDown(false);
+            Application->MessageBox(lookup_text(461, 0) + QStringLiteral(": ") + ZelPlan->Montageschiene->caption()
+                                        + QLatin1Char(' ') + lookup_text(409, 0),
+                                    lookup_text(8, 0), MB_OK);
+            ZelPlan->SpeedButton28Click(Sender);
+            return;
+        }
+        FireCheckInput in;
+        in.pass = pass;
+        in.item = Statik1->RG_brand->itemIndex();
+        in.fireButton = Graph01->SpeedButtonbrand->caption();
+        in.key = s.key;
+        in.fy = StrToFloat(brand->Panel7->caption());
+        in.E = StrToFloat(brand->Panel10->caption());
+        in.Wel = StrToFloat(brand->Panel12->caption());
+        in.Wpl = StrToFloat(brand->Panel5->caption());
+        in.I = StrToFloat(brand->Panel11->caption());
+        in.WplCm3 = s.Wpl;
+        in.table = reduction_table();
+        for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
+            in.supports.push_back(val(row.X1));
+        in.memberEnd = StrToFloat(ZelPlan->ax2->caption());
+        in.deflection = speicher->ListB_XYV->items().list();
+        in.sectionDepth = StrToFloat(DBTeile->Panel2->caption());
+        in.maxBS = StrToFloat(Statik1->maxBS->caption());
+        const FireCheckResult r = fire_member_check(in);
+        show_pass(r, pass);
+        progress->ProgressBar1->setPosition(95);
+        ZelPlan->feuer1->setTag(1);
+        if (r.stressBreach) {
+            if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
+                p->setText(lookup_text(285, 0));
+            Statik1->PageControl1->setActivePageIndex(8);
+            if (datenformular->Fehler04->tag() == 0) {
+                datenformular->Fehler04->setTag(1);
+                add_statics_warning(lookup_text(284, 0), 0);
+                add_statics_warning(lookup_text(410, 0) + QLatin1Char(' ')
+                                        + FormatFloat(QStringLiteral("0.0"), r.fyzul) + QStringLiteral(" N/mm^2!"),
+                                    0);
+            }
+        }
+        Graph01->PaintBox4->Invalidate();
+        if (r.durationMissed) {
+            ZelPlan->SpeedButton28->setDown(false);
+            Application->MessageBox(lookup_text(141, 0) + QStringLiteral(" -> ") + lookup_text(61, 0)
+                                        + QLatin1Char(' ') + brand->Panel16->caption() + QLatin1Char(' ')
+                                        + lookup_text(173, 0),
+                                    lookup_text(8, 0), MB_OK);
+        }
+    }
+}

@@ -1,0 +1,417 @@
+// The member checks of the recalculation: bearing reactions, buckling of
+// struts and rods, the support force limits, the frame-system brackets and
+// the pipe clamp at the ceiling.
+#include "Zelpl01.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "FoundationRoutines.h"
+#include "RecalcRules.h"
+#include "RecalcStages.h"
+#include "StaticsAccess.h"
+#include "SysUtils.h"
+#include "BearingReactions.h"
+#include "Brandu.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "ExtCtrls.h"
+#include "FrameBracketCheck.h"
+#include "Grids.h"
+#include "Kbelastungu.h"
+#include "Knicku.h"
+#include "PipeClampStatics.h"
+#include "PointLoad.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "StrutBuckling.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "datenmodul2.h"
+#include "konstruktionsauswahlu.h"
+#include "speicher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool pipe_clamp()
+{
+    return konstruktionsauswahl->SP_RS_DE->down();
+}
+
+TStringGrid* reaction_grid()
+{
+    TStringGrid* g = KBelastungen->StringGrid1;
+    if (g->colCount() < 10)
+        g->setColCount(10);
+    return g;
+}
+
+TStringGrid* knick_grid()
+{
+    TStringGrid* g = knick->StringGrid1;
+    if (g->colCount() < 7)
+        g->setColCount(7);
+    return g;
+}
+
+double strict_or_zero(const QString& text)
+{
+    return text.trimmed().isEmpty() ? 0.0 : StrToFloat(text.trimmed());
+}
+
+std::vector<RailProfile> rail_profiles(TADOQuery* q, const QString& sql)
+{
+    std::vector<RailProfile> rows;
+    q->Close();
+    q->setSQL(sql);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next())
+        rows.push_back({q->FieldByName(QStringLiteral("Montageschiene")).AsString(),
+                        q->FieldByName(QStringLiteral("Yi")).AsFloat(), q->FieldByName(QStringLiteral("Zi")).AsFloat(),
+                        q->FieldByName(QStringLiteral("A")).AsFloat(), q->FieldByName(QStringLiteral("Wy")).AsFloat(),
+                        q->FieldByName(QStringLiteral("Wz")).AsFloat()});
+    return rows;
+}
+
+void write_knick_header(TStringGrid* g)
+{
+    g->setColWidths(0, 150);
+    g->setCells(0, 0, lookup_text(27, 0));
+    g->setCells(1, 0, QStringLiteral("x [mm]"));
+    g->setCells(2, 0, QStringLiteral("y [mm]"));
+    g->setCells(3, 0, lookup_text(149, 0));
+    g->setCells(4, 0, QStringLiteral("Fk ") + lookup_text(277, 0) + QStringLiteral(" [kN]"));
+    g->setCells(5, 0, QStringLiteral("Fk ") + lookup_text(305, 0) + QStringLiteral(" [kN]"));
+    for (int c = 0; c <= 5; ++c)
+        g->setColWidths(c, std::max(text_width_in(ZelPlan->Font(), g->cells(c, 0)), c == 0 ? 120 : 60) + 4);
+    g->setColWidths(6, -1);
+}
+}  // namespace
+
+void check_support_force_limits(TObject* Sender)
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+    if (!q->Active())
+        return;
+    const SupportLimitResult r =
+        check_support_limits(read_abschn_rows(*q), ZelPlan->SB_4S->down(), ZelPlan->SB_4C->down());
+    if (r.showButton58)
+        ZelPlan->SpeedButton58->setVisible(true);
+    if (r.hideButton58)
+        ZelPlan->SpeedButton58->setVisible(false);
+    if (r.kind == 0)
+        return;
+    ZelPlan->SpeedButton28->setDown(false);
+    const QString exceeded = lookup_text(994, 0) + QLatin1Char(' ') + lookup_text(313, 0);
+    const QString aborted = lookup_text(360, 0) + QLatin1Char('!');
+    if (ZelPlan->feuer->tag() != 0) {
+        // In the fire case the run stops at a breach; the user is told why
+        // instead of finding automatic recalculation switched off.
+        Application->MessageBox(exceeded + QStringLiteral("\n") + r.detail + aborted, lookup_text(354, 0), MB_OK);
+        return;
+    }
+    if (r.kind == 1) {
+        const QString msg = exceeded + QStringLiteral("!\n") + r.detail + lookup_text(365, 0) + QLatin1Char('?');
+        if (!ZelPlan->SpeedButton58->down()) {
+            ZelPlan->SpeedButton28->setDown(true);
+            return;
+        }
+        if (Application->MessageBox(msg, lookup_text(354, 0), MB_YESNO) == IDYES) {
+            ZelPlan->SpeedButton28->setDown(true);
+            return;
+        }
+        ZelPlan->SpeedButton28Click(Sender);
+        return;
+    }
+    Application->MessageBox(exceeded + QStringLiteral("\n") + r.detail + aborted, lookup_text(354, 0), MB_OK);
+    ZelPlan->SpeedButton28Click(Sender);
+}
+
+void run_pipe_clamp_statics()
+{
+    ClampInput in;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    for (q->First(); !q->Eof(); q->Next()) {
+        ClampElement e;
+        const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
+        e.LK = f("LK").AsString();
+        e.Bauteil = f("Bauteil").AsString();
+        e.Xtext = f("X").AsString();
+        e.Ytext = f("Y").AsString();
+        e.XL1text = f("XL1").AsString();
+        e.X = f("X").AsFloat();
+        e.Richtung = f("Richtung").AsFloat();
+        e.Kraft1 = f("Kraft1").AsFloat();
+        e.Kraft2 = f("Kraft2").AsFloat();
+        e.W01 = f("W01").AsFloat();
+        e.W02 = f("W02").AsFloat();
+        e.W11 = f("W11").AsFloat();
+        e.XL1 = f("XL1").AsFloat();
+        in.elements.push_back(e);
+    }
+    TStatik1* s = Statik1;
+    TPanel* panels[] = {s->PanelRSlinks, s->PanelRSrechts, s->PanelRSyL, s->PanelRSyR, s->PanelRSy, s->PanelRS_LR};
+    for (int i = 0; i < 6; ++i)
+        in.previous.captions[size_t(i)] = panels[i]->caption();
+    in.D = parse_number(s->Panel421->caption());
+    in.xC = int(std::trunc(parse_number(s->Edit25->text())));
+    in.Fx = parse_number(s->Edit29->text());
+    const CarrierCatalogue& cat = CarrierCatalogue::standard();
+    for (size_t i = 0; i < 5; ++i)
+        in.supportElements[i] = cat.supportElements[i];
+    in.slendernessLeft = s->Panel457->tag();
+    in.slendernessRight = s->Panel454->tag();
+    TStringGrid* kg = knick_grid();
+    TStringGrid* bg = reaction_grid();
+    for (int c = 0; c < 7; ++c)
+        in.knickRow1[size_t(c)] = kg->cells(c, 1);
+    in.tension = lookup_text(303, 0);
+    in.buckling = lookup_text(617, 0);
+    in.lengthZero = lookup_text(149, 0);
+
+    const ClampResult r = pipe_clamp_statics(in);
+    for (int i = 0; i < 6; ++i)
+        panels[i]->setCaption(r.panels.captions[size_t(i)]);
+    bg->setRowCount(5);
+    kg->setRowCount(5);
+    for (int row = 2; row <= 4; ++row) {
+        for (int c = 0; c < bg->colCount(); ++c)
+            bg->setCells(c, row, QString());
+        for (int c = 0; c < kg->colCount(); ++c)
+            kg->setCells(c, row, QString());
+    }
+    if (r.gridsWritten) {
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 10; ++c)
+                bg->setCells(c, k + 2, r.reactions[size_t(k)][size_t(c)]);
+        KBelastungen->Panel1->setCaption(QString());
+        kg->setRowCount(4);
+        write_knick_header(kg);
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 7; ++c)
+                kg->setCells(c, k + 1, r.knick[size_t(k)][size_t(c)]);
+        knick->Panel1->setCaption(QString());
+    }
+    s->Memo1->setText(r.warning);
+}
+
+void TZelPlan::K_BelastClick(TObject*)
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+    std::vector<AbschnRow> rows = read_abschn_rows(*q);
+    std::vector<MomentStation> stations;
+    for (const QString& line : speicher->ListB_XYV->items().list())
+        stations.push_back({list_field(line, 0), list_field(line, 4)});
+    BearingInput in;
+    in.c = StrToInt(Statik1->konstruk->caption());
+    in.pipeClamp = pipe_clamp();
+    in.fire = brand->tag() == 1;
+    in.mountingAngle = lookup_text(63, 0);
+    const CarrierCatalogue& cat = CarrierCatalogue::standard();
+    BearingResult r = bearing_reactions(rows, read_kraft_rows(*DataModule1->ADOQuery_BE_KRAFT), stations, in, cat);
+    if (r.summekSet)
+        Graph01->summek->setText(r.summek);
+    write_abschn_rows(*q, rows);
+
+    TStringGrid* g = reaction_grid();
+    const int n = in.pipeClamp ? 0 : int(rows.size());
+    g->setRowCount(n + 2);
+    for (int row = 0; row < n + 2; ++row)
+        for (int c = 0; c < g->colCount(); ++c)
+            g->setCells(c, row, QString());
+    g->setCells(0, 0, lookup_text(27, 0));
+    g->setCells(0, 1, QString());
+    g->setColWidths(0, std::max(text_width_in(ZelPlan->Font(), g->cells(0, 0)), 130) + 4);
+    Graph01->StatusBar1->setColor(clBtnFace);
+    if (in.pipeClamp)
+        return;
+
+    FramePartInput fp;
+    fp.listCount = datenformular->ListBox1->items().Count();
+    fp.rightWallX = StrToInt(datenformular->Edit2->text());
+    fp.ceilingY = StrToInt(datenformular->Edit3->text());
+    fp.floor = datenformular->CheckBox1->checked();
+    fp.tLeft = Statik1->CheckBox10->checked();
+    fp.tRight = Statik1->CheckBox11->checked();
+    fp.tFloor = Statik1->CheckBox12->checked();
+    fp.tCeiling = Statik1->CheckBox13->checked();
+    fp.forceExceeded = lookup_text(313, 0);
+    fp.momentExceeded = lookup_text(312, 0);
+    const FramePartResult frame = check_frame_parts(r.rows, fp, cat);
+
+    g->setRowCount(std::max(n + 2, int(r.rows.size()) + 2));
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        for (int c = 0; c < 10; ++c)
+            g->setCells(c, int(i) + 2, r.rows[i][size_t(c)]);
+
+    const auto status = [] {
+        if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
+            p->setText(lookup_text(285, 0));
+        Statik1->PageControl1->setActivePageIndex(8);
+    };
+    if (r.verticalBreach) {
+        status();
+        if (datenformular->Fehler01->tag() == 0) {
+            datenformular->Fehler01->setTag(1);
+            add_statics_warning(lookup_text(284, 0), 0);
+            add_statics_warning(lookup_text(411, 0) + QLatin1Char(' ') + lookup_text(325, 0), 0);
+        }
+    }
+    if (r.horizontalBreach) {
+        Statik1->Panel19->setCaption(lookup_text(412, 0) + QStringLiteral("??"));
+        status();
+        if (datenformular->Fehler05->tag() == 0) {
+            datenformular->Fehler05->setTag(1);
+            add_statics_warning(lookup_text(284, 0), 0);
+            add_statics_warning(lookup_text(413, 0), 0);
+        }
+    }
+    for (const QString& w : frame.warnings)
+        add_statics_warning(w, 0);
+    if (frame.showWarningsPage)
+        Statik1->PageControl1->setActivePageIndex(8);
+}
+
+void TZelPlan::knick_BelastClick(TObject*)
+{
+    StrutBucklingInput in;
+    in.k = StrToInt(Statik1->konstruk->caption());
+    in.pipeClamp = pipe_clamp();
+    in.extraAxial = parse_number(Graph01->Edit2->text());
+    in.lkName = Graph01->LKName->caption();
+    in.mainMember = Montageschiene->caption();
+    in.tension = lookup_text(303, 0);
+    const bool column = in.k >= 1
+        && (in.lkName == QLatin1String("NC") || in.lkName == QLatin1String("NC7") || in.lkName == QLatin1String("AK")
+            || in.lkName == QLatin1String("STF"));
+    if (column) {
+        in.IY = strict_or_zero(speicher->IY->text());
+        in.Lang = strict_or_zero(speicher->Lang->text());
+        in.ax1 = strict_or_zero(ax1->caption());
+        in.ax2 = strict_or_zero(ax2->caption());
+        in.lagex0 = strict_or_zero(datenformular->lagex0->text());
+        in.ceilingY = strict_or_zero(datenformular->Edit3->text());
+        in.sectionDepth = strict_or_zero(DBTeile->Panel2->caption());
+        TADOQuery* nc = DataModule1->ADOQuery_SK_NC;
+        const QString all = QStringLiteral("select * from NC_21 where Archiv = '0'");
+        const bool fire = feuer->tag() == 1;
+        in.columnRails = rail_profiles(nc, all);
+        const QString hbn =
+            QStringLiteral("select * from NC_21 where Archiv = '0' AND (HBemessung = 'HB' OR HBemessung = 'HBN')");
+        const QString hb = QStringLiteral("select * from NC_21 where Archiv = '0' AND (HBemessung = 'HB')");
+        in.railRows = fire ? rail_profiles(nc, TB_Profile->down() ? hbn : hb) : in.columnRails;
+        in.bracketRows = fire ? rail_profiles(nc, hbn) : in.columnRails;
+        TADOQuery* older = DataModule1->ADOQuery_SK_MS05;
+        older->Close();
+        older->Open();
+        for (older->First(); !older->Eof(); older->Next())
+            in.olderRails.push_back({older->FieldByName(QStringLiteral("Montageschiene")).AsString(),
+                                     older->FieldByName(QStringLiteral("Yi")).AsFloat(),
+                                     older->FieldByName(QStringLiteral("Zi")).AsFloat(),
+                                     older->FieldByName(QStringLiteral("A")).AsFloat(),
+                                     older->FieldByName(QStringLiteral("Wy")).AsFloat(),
+                                     older->FieldByName(QStringLiteral("Wz")).AsFloat()});
+        TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
+            EccentricRow e;
+            e.LK = f("LK").AsString();
+            e.Text02 = f("Text02").AsString();
+            e.Bauteil = f("Bauteil").AsString();
+            e.ZN = f("ZN").AsString();
+            e.Richtung = int(std::trunc(f("Richtung").AsFloat()));
+            e.XL1 = f("XL1").AsFloat();
+            e.Y1 = f("Y1").AsFloat();
+            e.Kraft1 = f("Kraft1").AsFloat();
+            e.W07 = f("W07").AsFloat();
+            e.W10 = f("W10").AsFloat();
+            e.W17 = f("W17").AsFloat();
+            e.W18 = f("W18").AsFloat();
+            e.W19 = f("W19").AsFloat();
+            in.ohne.push_back(e);
+        }
+    }
+    const StrutBucklingResult r =
+        check_strut_buckling(read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN), in, CarrierCatalogue::standard());
+
+    TStringGrid* g = knick_grid();
+    if (!in.pipeClamp) {
+        g->setRowCount(200);
+        for (int row = 0; row < 200; ++row)
+            for (int c = 0; c < 7; ++c)
+                g->setCells(c, row, QStringLiteral(" "));
+        g->setRowCount(1);
+        write_knick_header(g);
+    }
+    int row = g->rowCount();
+    for (const KnickRow& k : r.rows) {
+        g->setRowCount(row + 1);
+        for (int c = 0; c < 7; ++c)
+            g->setCells(c, row, k[size_t(c)]);
+        ++row;
+    }
+    Statik1->Memo2->lines().Clear();
+    const QString title = lookup_text(136, 0);
+    if (!r.notCheckable.isEmpty()) {
+        SpeedButton28->setDown(false);
+        Application->MessageBox(lookup_text(466, 0) + QStringLiteral(": ") + r.notCheckable + QLatin1Char(' ')
+                                    + lookup_text(409, 0),
+                                title, MB_OK);
+    }
+    if (r.columnBreach) {
+        SpeedButton28->setDown(false);
+        Application->MessageBox(Montageschiene->caption(), title, MB_OK);
+    }
+    if (!r.columnChecked)
+        return;
+    Statik1->Memo2->setVisible(r.memoShown);
+    if (!r.memoShown)
+        return;
+    if (!r.utilisation.isEmpty())
+        Statik1->Memo2->lines().Add(lookup_text(507, 0) + QStringLiteral(" (") + r.utilisation + QStringLiteral(") ")
+                                    + lookup_text(415, 0));
+    const auto breach = [&](const QString& text, const QString& warning) {
+        SpeedButton28->setDown(false);
+        Application->MessageBox(text, title, MB_OK);
+        Statik1->Memo1->setText(QString());
+        add_statics_warning(warning, 0);
+    };
+    if (r.eccentricBreach) {
+        const QString t = lookup_text(141, 0) + QStringLiteral(" (") + lookup_text(416, 0) + QLatin1Char(')');
+        breach(t, t);
+    }
+    if (r.slenderBreach) {
+        const QString t = lookup_text(141, 0) + QStringLiteral(" (") + lookup_text(466, 0) + QLatin1Char(')');
+        breach(t, t + QStringLiteral(" > 200"));
+    }
+}
+
+void TZelPlan::AKT80_L100Click(TObject*)
+{
+    FrameBracketInput in;
+    in.c = StrToInt(Statik1->konstruk->caption());
+    speicher->ListBox_DB->items().Clear();
+    in.ceilingY = strict_or_zero(datenformular->Edit3->text());
+    in.lagex0 = strict_or_zero(datenformular->lagex0->text());
+    in.warning = lookup_text(284, 0);
+    in.momentTooLarge = lookup_text(761, 0);
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
+        in.rows.push_back({f("Text02").AsString(), f("Bauteil").AsString(), f("X1").AsFloat(), f("Y1").AsFloat(),
+                           f("XL1").AsFloat(), f("XL3").AsFloat(), f("W15").AsFloat(), f("W19").AsFloat(),
+                           f("W20").AsFloat()});
+    }
+    for (const QString& line : speicher->ListB_XYV->items().list())
+        in.line.push_back({list_field(line, 0), list_field(line, 2)});
+    const FrameBracketResult r = check_frame_brackets(in, CarrierCatalogue::standard());
+    for (const QString& line : r.lines)
+        speicher->ListBox_DB->items().Add(line);
+    if (r.showWarningsPage)
+        Statik1->PageControl1->setActivePageIndex(8);
+    for (const QString& w : r.warnings)
+        add_statics_warning(w, 0);
+}

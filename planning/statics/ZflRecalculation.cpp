@@ -1,0 +1,482 @@
+// The recalculation run of the main window: it closes the placement forms,
+// dispatches on the construction kind, runs the calculation stages in their
+// fixed order behind the progress window and ends with the limits, the
+// result positions, the fire-case check and the frame bracket check.
+#include "Zelpl01.h"
+
+#include "ADODB.h"
+#include "Berechnung_deu.h"
+#include "Brandu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "Kbelastungu.h"
+#include "Knicku.h"
+#include "PaintControls.h"
+#include "PointLoad.h"
+#include "Pu_tx_de_fbu.h"
+#include "RecalcRules.h"
+#include "RecalcStages.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "progress.h"
+#include "speicher.h"
+
+#include <cmath>
+
+namespace {
+bool auto_on()
+{
+    return ZelPlan->SpeedButton28->down();
+}
+
+void set_progress(int position)
+{
+    progress->ProgressBar1->setPosition(position);
+}
+
+// The fields of every ohne row the run's rules read, from the first row.
+std::vector<ElementLine> element_lines()
+{
+    std::vector<ElementLine> rows;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    if (!q->Active())
+        return rows;
+    for (q->First(); !q->Eof(); q->Next())
+        rows.push_back({q->FieldByName(QStringLiteral("LK")).AsString(),
+                        q->FieldByName(QStringLiteral("Bauteil")).AsString(),
+                        q->FieldByName(QStringLiteral("X")).AsFloat(), q->FieldByName(QStringLiteral("X1")).AsFloat(),
+                        q->FieldByName(QStringLiteral("XL1")).AsFloat()});
+    return rows;
+}
+
+void empty_grid_headings()
+{
+    KBelastungen->Panel1->setCaption(QString());
+    knick->Panel1->setCaption(QString());
+}
+
+// ---------------------------------------------------------------- branches
+void reset_portal_results()
+{
+    TStatik1* s = Statik1;
+    s->Panel171->setColor(clLime);
+    for (TPanel* p : {s->Panel215, s->Panel217, s->Panel185, s->Panel184, s->Panel275, s->Panel277})
+        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
+    for (TPanel* p : {s->Panel210, s->Panel208, s->Panel203, s->Panel196, s->Panel194, s->Panel243, s->Panel270,
+                      s->Panel268, s->Panel278})
+        p->setCaption(FormatFloat(QStringLiteral("0.0"), 0));
+    for (TPanel* p : {s->Panel202, s->Panel290, s->Panel188, s->Panel295, s->Panel262, s->Panel301a, s->Panel286,
+                      s->Panel298, s->Panel305, s->Panel309, s->Panel395, s->Panel401, s->Panel406, s->Panel411})
+        p->setCaption(QString());
+}
+
+void copy_moment(TEdit* from, int column)
+{
+    berechnung_DE->StringGrid1->setCells(column, 3,
+                                         FormatFloat(QStringLiteral("0.00000000"), StrToFloat(from->text())));
+}
+
+// Returns true when the run ends here.
+bool portal_branch(TObject* Sender)
+{
+    bool endRun = false;
+    if (auto_on()) {
+        TStringGrid* g2 = berechnung_DE->StringGrid2;
+        for (int r = 0; r < g2->rowCount(); ++r)
+            for (int c = 0; c < g2->colCount(); ++c)
+                g2->setCells(c, r, QString());
+        bool v1 = false, v2 = false, e1 = false;
+        for (const ElementLine& r : element_lines()) {
+            v1 = v1 || r.LK == QLatin1String("TP_V1");
+            v2 = v2 || r.LK == QLatin1String("TP_V2");
+            e1 = e1 || r.LK == QLatin1String("TP_E1");
+        }
+        if (v1 && v2 && e1) {
+            Statik1->Panel171->setColor(clLime);
+            Statik1->Panel258->setCaption(QStringLiteral("0"));
+            PU_TX_DE_FB->Timer2->setTag(-1);
+            PU_TX_DE_FB->Timer2->setEnabled(true);
+            if (!konstruktionsauswahl->SP_RS_DE->down())
+                Statik1->Memo1->setText(QString());
+            berechnung_DE->berechnung_Trastel->Click();
+            const int n = berechnung_DE->LB_Anker->items().Count();
+            if (n == 4) {
+                copy_moment(berechnung_DE->Edit_ME2L, 3);
+                copy_moment(berechnung_DE->Edit_ME2R, 12);
+            } else if (n == 6) {
+                copy_moment(berechnung_DE->Edit_ME2L, 6);
+                copy_moment(berechnung_DE->Edit_ME2R, 15);
+                copy_moment(berechnung_DE->Edit_ME3L, 3);
+                copy_moment(berechnung_DE->Edit_ME3R, 18);
+            }
+            berechnung_DE->mom_vergleich_Trastel->Click();
+            berechnung_DE->biegung_Trastel->Click();
+            if (n == 4)
+                berechnung_DE->Button9Click(Sender);
+            else if (n == 6)
+                berechnung_DE->Button7Click(Sender);
+            ZelPlan->NeuzeichnenClick(Sender);
+        } else {
+            ZelPlan->SpeedButton28->setDown(false);
+        }
+        empty_grid_headings();
+        endRun = true;
+        Statik1->PaintBoxDEFB->Repaint();
+    }
+    if (!auto_on())
+        reset_portal_results();
+    return endRun;
+}
+
+bool anchor_branch()
+{
+    const AnchorEdgeCheck a = check_anchor_edges(element_lines(), CarrierCatalogue::standard());
+    if (!a.edgeOk) {
+        ZelPlan->SpeedButton28->setDown(false);
+        Application->MessageBox(lookup_text(1015, 0) + QStringLiteral(" = 45 mm"), lookup_text(354, 0), MB_OK);
+    }
+    if (a.count < 2) {
+        ZelPlan->SpeedButton28->setDown(false);
+        Application->MessageBox(lookup_text(1016, 0) + QStringLiteral(" = 2"), lookup_text(354, 0), MB_OK);
+    }
+    if (a.count >= 2 && a.edgeOk) {
+        for (TButton* b : {berechnung_DE->berechnung_DE_AN_a, berechnung_DE->biegung_a, berechnung_DE->mom_korr,
+                           berechnung_DE->kraft_anker, berechnung_DE->Button1})
+            b->Click();
+    } else {
+        ZelPlan->SpeedButton28->setDown(false);
+    }
+    empty_grid_headings();
+    return a.edgeOk;
+}
+
+// --------------------------------------------------------- main sequence
+void check_stability(int c, int& h)
+{
+    // Arm of the wall's angle bracket.
+    double armLimit = 0;
+    if (c == 0) {
+        const std::vector<ElementLine> rows = element_lines();
+        if (ZelPlan->ax2->caption() == QLatin1String("ax2")) {
+            const BracketArm arm = angle_bracket_arm(rows, CarrierCatalogue::standard());
+            if (arm.found) {
+                ZelPlan->ax2->setCaption(arm.ax2);
+                armLimit = arm.armLimit;
+                ZelPlan->Panel18->setCaption(arm.railSuffix);
+                DBTeile->Panel2->setCaption(arm.railHeight);
+            }
+        } else {
+            armLimit = StrToFloat(ZelPlan->ax2->caption());
+        }
+        if (element_outside_arm(rows, armLimit))
+            h = 0;
+    }
+    if (h == 0 && StrToInt(Graph01->B6b->caption()) == 0) {
+        ZelPlan->SpeedButton28->setDown(false);
+        Statik1->Panel19->setCaption(QStringLiteral("???") + lookup_text(153, 0) + QStringLiteral("???"));
+        Statik1->PageControl1->setActivePageIndex(8);
+        ZelPlan->SpeedButton28->setDown(false);
+        Application->MessageBox(lookup_text(142, 0), lookup_text(7, 0), MB_OK);
+    }
+}
+
+void check_fire_supports()
+{
+    int oneSupport = 0;
+    const bool fireChosen = Statik1->Image_brand->visible();
+    if (fireChosen && DataModule1->ADOQuery_BE_ABSCHN->RecordCount() < 2 && Statik1->RG_brand->enabled()) {
+        ZelPlan->SpeedButton28->setDown(false);
+        const QString msg = lookup_text(408, 0) + QStringLiteral(" 1 ") + lookup_text(153, 0) + QLatin1Char(' ')
+            + lookup_text(409, 0);
+        Application->MessageBox(msg, lookup_text(7, 0), MB_OK);
+        add_statics_warning(msg, 0);
+        Statik1->minD->setCaption(QStringLiteral("0.00"));
+        oneSupport = 1;
+    }
+    ZelPlan->Panel11->setCaption(FormatFloat(QStringLiteral("0"), oneSupport));
+    if (!fireChosen)
+        return;
+    const FireSupportRule f = fire_support_rule(element_lines());
+    if (f.fails && Statik1->RG_brand->enabled()) {
+        ZelPlan->SpeedButton28->setDown(false);
+        Application->MessageBox(lookup_text(1012, 0), lookup_text(7, 0), MB_OK);
+        add_statics_warning(lookup_text(7, 0), 0);
+    }
+}
+
+void run_stages(TObject* Sender, int c)
+{
+    Statik1->Panel19->setCaption(QString());
+    Graph01->Steuerung2->setTag(0);
+    if (auto_on())
+        Graph01->C1Click(Sender);
+    int h = DataModule1->ADOQuery_BE_ABSCHN->Active() ? DataModule1->ADOQuery_BE_ABSCHN->RecordCount() : 0;
+    set_progress(15);
+    check_stability(c, h);
+    check_fire_supports();
+    set_progress(20);
+    if (Graph01->Steuerung->tag() == 100)
+        Graph01->C5Click(Sender);
+    set_progress(30);
+    if (auto_on())
+        Graph01->BitBtn2Click(Sender);
+    set_progress(35);
+    if (auto_on())
+        Graph01->BitBtn12Click(Sender);
+    set_progress(40);
+    if (auto_on())
+        Graph01->C6Click(Sender);
+    const auto late = [] { return auto_on() || ZelPlan->kontroll->tag() == 1; };
+    set_progress(50);
+    if (late())
+        ZelPlan->knick_BelastClick(Sender);
+    set_progress(60);
+    if (late())
+        ZelPlan->D_BerechnungClick(Sender);
+    set_progress(70);
+    if (late())
+        Graph01->C7Click(Sender);
+    set_progress(75);
+    if (late())
+        ZelPlan->K_BelastClick(Sender);
+    set_progress(80);
+    if (late())
+        Graph01->PaintBox4->setVisible(true);
+    // Support force limits.
+    if (c > 0)
+        ZelPlan->SpeedButton58->setVisible(false);
+    else if (ZelPlan->SB_4S->down())
+        ZelPlan->SpeedButton58->setVisible(true);
+    if (c == 0)
+        check_support_force_limits(Sender);
+}
+
+void show_result_positions(int c)
+{
+    const QString prefix = lookup_text(c == 0 ? 33 : 34, 0);
+    const QString ceiling = datenformular->Edit3->text().trimmed();
+    const double ceilingY = c == 1 && !ceiling.isEmpty() ? StrToFloat(ceiling) : 0.0;
+    const ResultPositions p = result_positions(speicher->ListB_XYV->items().list(), c, ceilingY,
+                                               ZelPlan->Montageschiene->caption().left(3), prefix);
+    Statik1->BL1->setCaption(p.BL1);
+    Statik1->BL2->setCaption(p.BL2);
+    Statik1->DL1->setCaption(p.DL1);
+    Statik1->DL2->setCaption(p.DL2);
+    if (p.maxM)
+        Statik1->maxM->setCaption(*p.maxM);
+    if (p.minM)
+        Statik1->minM->setCaption(*p.minM);
+}
+
+void closing_steps(TObject* Sender, int c)
+{
+    ZelPlan->kontroll->setTag(0);
+    ZelPlan->NeuzeichnenClick(Sender);
+    set_progress(85);
+    ZelPlan->SpeedButton28->setTag(0);
+    if (auto_on()) {
+        empty_grid_headings();
+        Statik1->rotknick->setTag(0);
+        Statik1->rotkbelast->setTag(0);
+    }
+    // With the button up the workbench's result page would be refreshed
+    // here; the result read-outs already hold this run's values.
+    show_result_positions(c);
+    set_progress(90);
+    if (auto_on() && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
+        evaluate_fire_case(Sender);
+    set_progress(100);
+    if (auto_on())
+        Graph01->PaintBox4->setVisible(true);
+    progress->Hide();
+    if (!auto_on())
+        progress->setTag(0);
+    if (c > 0 && auto_on())
+        ZelPlan->AKT80_L100->Click();
+}
+
+void run_recalculation(TObject* Sender)
+{
+    close_element_dialogs();
+    knick->Panel3->setCaption(QStringLiteral("0"));
+    brand->setTag(ZelPlan->feuer->tag() != 0 ? 1 : 0);
+    speicher->Memo_AKWK->lines().Clear();
+    if (matrix4C->DE_AN_Pontix->down())
+        ZelPlan->SpeedButton25->setDown(true);
+
+    const bool pipeClamp = konstruktionsauswahl->SP_RS_DE->down();
+    if (pipeClamp)
+        run_pipe_clamp_statics();
+    bool endRun = false;
+    if (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())
+        endRun = portal_branch(Sender);
+    if (!endRun && matrix4C->DE_AN_Pontix->down() && auto_on())
+        endRun = anchor_branch();
+    if (!endRun && matrix4C->P_U_Pontix->down()) {
+        empty_grid_headings();
+        endRun = true;
+    }
+    if (endRun)
+        return;
+
+    Statik1->Button6->setEnabled(false);
+    if (progress->tag() == 0) {
+        progress->Show();
+        progress->setTag(1);
+    }
+    set_progress(10);
+    const int c = StrToInt(Statik1->konstruk->caption());
+    DataModule1->ADOQuery_BE_ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    ZelPlan->feuer1->setTag(0);
+    if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
+        p->setText(QString());
+    if (!pipeClamp)
+        Statik1->Memo1->setText(QString());
+    ZelPlan->ax1->setCaption(QStringLiteral("ax1"));
+    ZelPlan->ax2->setCaption(QStringLiteral("ax2"));
+    for (TPanel* f : {datenformular->Fehler01, datenformular->Fehler02, datenformular->Fehler03,
+                      datenformular->Fehler04, datenformular->Fehler05, datenformular->Fehler06,
+                      datenformular->Fehler07})
+        f->setTag(0);
+    if (Statik1->PageControl1->activePageIndex() == 8)
+        Statik1->PageControl1->setActivePageIndex(6);
+    if (!auto_on())
+        Statik1->Memo4->setText(lookup_text(118, 0) + QStringLiteral(" [ - ]"));
+
+    if (auto_on() && ZelPlan->SpeedButton28->tag() == 0)
+        run_stages(Sender, c);
+    else
+        Graph01->PaintBox4->setVisible(false);
+    closing_steps(Sender, c);
+}
+}  // namespace
+
+void TZelPlan::SpeedButton28Click(TObject* Sender)
+{
+    try {
+        run_recalculation(Sender);
+    } catch (...) {
+        // A run that an error ended must not leave its progress window
+        // standing over the editor: the next run shows it again.
+        progress->Hide();
+        progress->setTag(0);
+        throw;
+    }
+}
+
+void TZelPlan::Edit1Change(TObject*)
+{
+    // A cleared edit holds no yield strength yet; the next value recomputes.
+    if (Edit1->text().trimmed().isEmpty() || !Graph01 || !Statik1)
+        return;
+    const double fy = StrToFloat(Edit1->text());
+    const double T = parse_number(Graph01->SpeedButtonbrand->caption());
+    const double fyzul = allowable_yield_stress(fy, ToolButton1->tag(), ToolButton3->tag(), feuer->tag() == 1,
+                                                Statik1->RG_brand->itemIndex(), T);
+    Panel20->setCaption(FormatFloat(QStringLiteral("0.0"), fy));
+    Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fyzul));
+    Statik1->Panel11->setCaption(FormatFloat(QStringLiteral("0.0"), fyzul));
+}
+
+void TZelPlan::create_recalculation_controls()
+{
+    Panel11 = new TPanel(this);
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+    Panel11->setCaption(QStringLiteral("0"));
+    Panel11->setVisible(false);
+    const std::pair<TButton**, const char*> buttons[] = {
+        {&K_Belast, "K_Belast"}, {&knick_Belast, "knick_Belast"}, {&D_Berechnung, "D_Berechnung"},
+        {&AKT80_L100, "AKT80_L100"}};
+    for (const auto& [slot, name] : buttons) {
+        *slot = new TButton(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setCaption(QLatin1String(name));
+        (*slot)->setVisible(false);
+    }
+    D_Berechnung->setCaption(QStringLiteral("Anker_Berechnung"));
+    K_Belast->OnClick = [this](TObject* s) { K_BelastClick(s); };
+    knick_Belast->OnClick = [this](TObject* s) { knick_BelastClick(s); };
+    D_Berechnung->OnClick = [this](TObject* s) { D_BerechnungClick(s); };
+    AKT80_L100->OnClick = [this](TObject* s) { AKT80_L100Click(s); };
+}
+
+void TStatik1::create_recalculation_controls()
+{
+    const auto label = [this](TLabel*& slot, const char* name) {
+        slot = new TLabel(this);
+        slot->setObjectName(QLatin1String(name));
+        slot->setCaption(QStringLiteral("bei x=0 mm"));
+        slot->setVisible(false);
+    };
+    label(BL1, "BL1");
+    label(BL2, "BL2");
+    label(DL1, "DL1");
+    label(DL2, "DL2");
+    const std::pair<TPanel**, const char*> panels[] = {
+        {&rotknick, "rotknick"},         {&rotkbelast, "rotkbelast"}, {&PanelRSlinks, "PanelRSlinks"},
+        {&PanelRSrechts, "PanelRSrechts"}, {&PanelRSyL, "PanelRSyL"},   {&PanelRSyR, "PanelRSyR"},
+        {&PanelRSy, "PanelRSy"},         {&PanelRS_LR, "PanelRS_LR"}, {&Panel453, "Panel453"},
+        {&Panel454, "Panel454"},         {&Panel455, "Panel455"},     {&Panel456, "Panel456"},
+        {&Panel457, "Panel457"},         {&Panel458, "Panel458"},     {&Panel258, "Panel258"}};
+    for (const auto& [slot, name] : panels) {
+        *slot = new TPanel(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setVisible(false);
+    }
+    Memo2 = new TMemo(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setVisible(false);
+    PaintBoxDEFB = new TPaintBox(this);
+    PaintBoxDEFB->setObjectName(QStringLiteral("PaintBoxDEFB"));
+    PaintBoxDEFB->setBounds(0, 0, 175, 150);
+    PaintBoxDEFB->setVisible(false);
+}
+
+void Tberechnung_DE::create_engine_steps()
+{
+    const std::pair<TButton**, const char*> steps[] = {
+        {&berechnung_Trastel, "berechnung_Trastel"}, {&mom_vergleich_Trastel, "mom_vergleich_Trastel"},
+        {&biegung_Trastel, "biegung_Trastel"},       {&berechnung_DE_AN_a, "berechnung_DE_AN_a"},
+        {&biegung_a, "biegung_a"},                   {&mom_korr, "mom_korr"},
+        {&kraft_anker, "kraft_anker"},               {&Button1, "Button1"}};
+    for (const auto& [slot, name] : steps) {
+        *slot = new TButton(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setCaption(QLatin1String(name));
+        (*slot)->setVisible(false);
+    }
+    kraft_anker->setCaption(QStringLiteral("Kräfte und Anker"));
+    Button1->setCaption(QStringLiteral("Graph01->PB4 neu"));
+    LB_Anker = new TListBox(this);
+    LB_Anker->setObjectName(QStringLiteral("LB_Anker"));
+    LB_Anker->setVisible(false);
+    const std::pair<TEdit**, const char*> edits[] = {
+        {&Edit_ME2L, "Edit_ME2L"}, {&Edit_ME2R, "Edit_ME2R"}, {&Edit_ME3L, "Edit_ME3L"}, {&Edit_ME3R, "Edit_ME3R"}};
+    for (const auto& [slot, name] : edits) {
+        *slot = new TEdit(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setText(QStringLiteral("0"));
+        (*slot)->setVisible(false);
+    }
+}
+
+void Tberechnung_DE::Button9Click(TObject*)
+{
+    // The connector check of portals with four anchors belongs to the frame statics.
+}
+
+void Tberechnung_DE::Button7Click(TObject*)
+{
+    // The connector check of portals with six anchors belongs to the frame statics.
+}

@@ -1,0 +1,259 @@
+#include "FireMemberCheck.h"
+
+#include "FireReduction.h"
+#include "NumberRoutines.h"
+#include "RecalcRules.h"
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QString fmt(const char* pattern, double v)
+{
+    return FormatFloat(QLatin1String(pattern), v);
+}
+
+// A shown value as the later steps read it back.
+double shown(const QString& text)
+{
+    return StrToFloat(text);
+}
+
+QString without_last(const QString& s, int n)
+{
+    return s.left(std::max<qsizetype>(0, s.size() - n));
+}
+}  // namespace
+
+QString fire_family_key(const QString& d)
+{
+    QString key = d.left(3);
+    if (d.left(4) == QLatin1String("TP T"))
+        key = QStringLiteral("STF");
+    if (key == QLatin1String("Tra"))
+        key = QStringLiteral("STF");
+    if (key == QLatin1String("27/") || key == QLatin1String("41/") || key == QLatin1String("41-"))
+        key = QStringLiteral("MTS");
+    if (key == QLatin1String("Pro"))
+        key = d.mid(7, 3);
+    if (key.left(2) == QLatin1String("I "))
+        key = QStringLiteral("I");
+    if (key.left(2) == QLatin1String("U "))
+        key = QStringLiteral("U");
+    if (key.left(2) == QLatin1String("WK"))
+        key = QStringLiteral("WK");
+    return key;
+}
+
+QString fire_section_sql(const QString& key, const QString& lkName)
+{
+    QString sql = QStringLiteral("SELECT * from NC05_10");
+    if (lkName == QLatin1String("NC7"))
+        sql = QStringLiteral("SELECT * from NC_21 where Archiv = '0'");
+    if (key == QLatin1String("STF"))
+        sql = QStringLiteral("SELECT * from NOLV_10");
+    if (key == QLatin1String("HEB") || key == QLatin1String("IPB"))
+        sql = QStringLiteral("SELECT * from I10252_10");
+    if (key == QLatin1String("HEA"))
+        sql = QStringLiteral("SELECT * from I10253_10");
+    if (key == QLatin1String("I"))
+        sql = QStringLiteral("SELECT * from I10251_10");
+    if (key == QLatin1String("U"))
+        sql = QStringLiteral("SELECT * from u1026_10");
+    if (key == QLatin1String("IPE"))
+        sql = QStringLiteral("SELECT * from I10255_10");
+    return sql;
+}
+
+FireSection lookup_fire_section_values(const QString& designation, const std::vector<FireCatalogueRow>& rows,
+                                       const std::vector<RailFinish>& finishes, const QString& bandText)
+{
+    FireSection s;
+    s.key = fire_family_key(designation);
+    const QString& key = s.key;
+    QString d = designation;
+    const bool turned = d.endsWith(QLatin1Char('q'));
+    if (turned)
+        d = without_last(d, 2);
+    const QString P = d;
+    const bool byProfil = key == QLatin1String("HEA") || key == QLatin1String("HEB") || key == QLatin1String("IPB")
+        || key == QLatin1String("IPE") || key == QLatin1String("I") || key == QLatin1String("U")
+        || key == QLatin1String("STF");
+    const bool mts = key == QLatin1String("MTS");
+    // The steel beams are compared without their standard's suffix
+    // (" DIN 1025-n", " DIN 1026"), whatever their family.
+    QString compared = d;
+    if (key == QLatin1String("HEA") || key == QLatin1String("HEB") || key == QLatin1String("IPB")
+        || key == QLatin1String("IPE") || key == QLatin1String("I"))
+        compared = without_last(P, 11);
+    else if (key == QLatin1String("U"))
+        compared = without_last(P, 9);
+    else if (key == QLatin1String("STF"))
+        compared = QStringLiteral("xxxx");
+    if (P.startsWith(QLatin1String("Profil ")) && byProfil && key != QLatin1String("STF"))
+        compared = compared.mid(7);
+    compared = compared.trimmed();
+    for (const FireCatalogueRow& row : rows) {
+        const QString v = byProfil ? row.profil : mts ? row.montageschiene : QString();
+        QString m = QStringLiteral("S235JR");
+        QString display = m;
+        if (mts) {
+            for (const RailFinish& f : finishes) {
+                if (f.bauteil != v)
+                    continue;
+                if (f.code == 0) {
+                    m = QStringLiteral("S235JR, bandverzinkt");
+                    display = QStringLiteral("S235JR, ") + bandText;
+                } else if (f.code == 1) {
+                    m = display = QStringLiteral("S235JR, ZnMg");
+                } else if (f.code == 2) {
+                    m = display = QStringLiteral("Edelstahl V4A");
+                }
+                break;
+            }
+        }
+        s.trace = compared + QLatin1Char('/') + v + QLatin1Char('/') + display + QLatin1Char('/') + row.material;
+        s.Wel = s.Wpl = s.I = -1;
+        if (compared == v && (!mts || row.material == m)) {
+            s.found = true;
+            s.material = row.material;
+            s.fy = row.fy.left(3);
+            if (s.fy > QLatin1String("235"))
+                s.fy = QStringLiteral("235");
+            s.E = row.E;
+            s.Wel = turned ? row.Wz : row.Wy;
+            s.Wpl = turned ? row.Wplz : row.Wply;
+            s.I = turned ? row.Iz : row.Iy;
+            break;
+        }
+    }
+    if (key == QLatin1String("WK")) {
+        s.found = true;
+        s.material = QStringLiteral("S235JR");
+        s.fy = QStringLiteral("235");
+        s.Wel = s.Wpl = 4.86;
+        s.I = 12.87;
+        s.E = QStringLiteral("210000");
+    }
+    return s;
+}
+
+std::pair<double, double> interpolate_reduction(const std::vector<FireReductionRow>& table, double theta)
+{
+    theta = std::clamp(theta, 20.0, 1200.0);
+    double ky = 0, kE = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const FireReductionRow& a = table[i];
+        const FireReductionRow& b = i + 1 < table.size() ? table[i + 1] : a;
+        ky = a.ky;
+        kE = a.kE;
+        if (a.T <= theta && theta < b.T) {
+            ky = a.ky - (a.ky - b.ky) * (theta - a.T) / 100;
+            kE = a.kE - (a.kE - b.kE) * (theta - a.T) / 100;
+            break;
+        }
+    }
+    return {ky, kE};
+}
+
+FireCheckResult fire_member_check(const FireCheckInput& in)
+{
+    FireCheckResult r;
+    static const char* durations[] = {"30", "60", "90", "120"};
+    const bool tempMode = in.item <= 2;
+    r.durationMode = !tempMode;
+    const QString h = in.item >= 3 && in.item <= 6 ? QLatin1String(durations[in.item - 3]) : QStringLiteral("90");
+    r.panel16 = tempMode ? QStringLiteral("°C") : h;
+    // Temperature of the member.
+    const double t = in.pass == 0 ? 16.2 : StrToFloat(h);
+    r.theta = tempMode ? parse_number(in.fireButton) : standard_fire_temperature(t);
+    const auto [ky, kE] = interpolate_reduction(in.table, r.theta);
+    const auto [ky750, kE750] = interpolate_reduction(in.table, 750);
+    r.panel9 = fmt("0.0000", ky);
+    if (r.theta >= 80 && r.theta <= 600)
+        r.panel9 = fmt("0.0000", steel_strength_factor(parse_number(in.fireButton)));
+    r.panel17 = fmt("0.00000", kE);
+    r.panel3 = fmt("0.00", in.fy * ky * in.WplCm3);
+
+    // Spans between the fixing points, the last up to the member end.
+    int start = 0, end = 0;
+    const int memberEnd = int(std::trunc(in.memberEnd));
+    for (size_t k = 0; k <= in.supports.size(); ++k) {
+        start = end;
+        end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : memberEnd;
+        if (start >= end)
+            continue;
+        double maxW = 0, maxM = 0;
+        for (const QString& line : in.deflection) {
+            const double x = list_field(line, 0);
+            if (x < start || x > end)
+                continue;
+            maxW = std::max(maxW, std::fabs(list_field(line, 1)));
+            maxM = std::max(maxM, std::fabs(list_field(line, 4)));
+        }
+        r.spans.push_back({fmt("0", start), fmt("0", end), fmt("0.0000", maxW), fmt("0.00", maxM),
+                           fmt("0", end - start)});
+    }
+
+    const double alpha = in.Wel != 0 ? in.Wpl / in.Wel : 1.0;
+    const double Mel = in.fy * in.Wpl / alpha / 1000;
+    const double kyShown = shown(r.panel9), kEShown = shown(r.panel17);
+    const double rTheta = kEShown != 0 ? kyShown / kEShown : 0.0;
+    const double r750 = kE750 != 0 ? ky750 / kE750 : 0.0;
+
+    double Mmax = 0, Lmax = 0;
+    for (const auto& s : r.spans) {
+        const double M = std::fabs(shown(s[3]));
+        if (M >= Mmax) {
+            Mmax = M;
+            Lmax = std::fabs(shown(s[4]));
+        }
+    }
+    const double Mpl = shown(r.panel3);
+    r.U = Mpl != 0 ? Mmax * 100 / Mpl : Mmax;
+    r.panel19 = fmt("0.0", r.U);
+    r.panel21 = fmt("0.0", Lmax);
+
+    double dTheta = rTheta * Mel * Lmax * Lmax / 12;
+    const double d750 = r750 * Mel * Lmax * Lmax / 12;
+    r.panel1 = fmt("0.00", d750) + QStringLiteral(" - ") + fmt("0.00", dTheta);
+    if (in.E != 0)
+        dTheta /= in.E;
+    if (in.I != 0)
+        dTheta *= 1000 / in.I;
+    r.panel22 = fmt("0.000", dTheta);
+
+    double C = alpha != 0 ? (2 * (2 * alpha - 1) - 1 / alpha) / alpha : 1.0;
+    const double Cbase = C;
+    if (in.key == QLatin1String("MTS")) {
+        const double factor = h == QLatin1String("30") ? 4.5 : h == QLatin1String("60") ? 7.2
+            : h == QLatin1String("90") ? 6.8 : 6.6;
+        C *= factor;
+    }
+    r.panel23 = fmt("0.0000", C);
+    r.w = tempMode ? 0.0 : C * dTheta * r.U / 100;
+    r.panel20 = fmt("0.0", r.w);
+
+    r.fyzul = in.fy * kyShown;
+    r.panel24 = fmt("0.00", r.fyzul);
+    r.verf11 = fmt("0.0 mm", dTheta * r.U / 100);
+    r.verf7 = fmt("0.0 mm", Cbase * dTheta * r.U / 100);
+    r.verf8 = fmt("0 mm", r.w);
+    r.stressBreach = in.maxBS > r.fyzul;
+    r.durationMissed = in.pass == 1 && r.durationMode && r.U >= 100;
+
+    // Allowable deflection L^2 / (400 d); without a section depth there is none.
+    const double L = shown(r.panel21);
+    const double present = shown(r.panel20);
+    r.edit3 = fmt("0.000", present);
+    if (in.sectionDepth > 0) {
+        const double D = L * L / (400 * in.sectionDepth);
+        r.edit1 = fmt("0.00", D);
+        r.edit2 = fmt("0.00", D != 0 ? present / D : 0.0);
+    } else {
+        r.edit1 = QString();
+        r.edit2 = fmt("0.00", 0);
+    }
+    return r;
+}

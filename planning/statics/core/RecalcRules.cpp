@@ -1,0 +1,207 @@
+#include "RecalcRules.h"
+
+#include "CalcTables.h"
+#include "FireReduction.h"
+#include "NumberRoutines.h"
+#include "PointLoad.h"
+#include "SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int trunc_int(double v)
+{
+    return int(std::trunc(v));
+}
+}  // namespace
+
+double list_field(const QString& line, int n)
+{
+    const QString f = extract_field(line, n).trimmed();
+    return f.isEmpty() ? 0.0 : StrToFloat(f);
+}
+
+double allowable_yield_stress(double fy, int gammaMTag, int gammaFTag, bool fireOn, int fireItem,
+                              double fireTemperature)
+{
+    if (fireOn) {
+        // The durations give 235 N/mm2 times the yield factor at the standard
+        // fire's temperature after 30, 60, 90 and 120 minutes.
+        switch (fireItem) {
+        case 3: return 20.915;
+        case 4: return 11.9615;
+        case 5: return 9.118;
+        case 6: return 7.097;
+        default: return steel_strength_factor(fireTemperature) * 235.0;
+        }
+    }
+    const double gammaM = gammaMTag / 100.0;
+    const double gammaF = gammaFTag / 100.0;
+    return fy / gammaM / gammaF;
+}
+
+BracketArm angle_bracket_arm(const std::vector<ElementLine>& rows, const CarrierCatalogue& catalogue)
+{
+    struct Size {
+        QString designation;
+        const char* ax2;
+        int limit;
+        bool large;
+        const char* height;
+    };
+    const Size sizes[] = {
+        {QStringLiteral("WK 300/200"), "300", 330, false, "25"},
+        {QStringLiteral("WK 200/300"), "200", 200, false, "25"},
+        {QStringLiteral("WK 550/350"), "550", 550, false, "25"},
+        {catalogue.angle_bracket(7), "725", 725, true, "42"},
+        {catalogue.angle_bracket(8), "880", 880, true, "42"},
+    };
+    BracketArm arm;
+    for (const ElementLine& r : rows) {
+        if (r.LK != QLatin1String("WK"))
+            continue;
+        for (const Size& s : sizes) {
+            if (r.Bauteil != s.designation)
+                continue;
+            arm.found = true;
+            arm.ax2 = QLatin1String(s.ax2);
+            arm.armLimit = s.limit;
+            arm.railSuffix = QStringLiteral(" - ") + (s.large ? catalogue.largeBracketRail : catalogue.smallBracketRail);
+            arm.railHeight = QLatin1String(s.height);
+        }
+    }
+    return arm;
+}
+
+bool element_outside_arm(const std::vector<ElementLine>& rows, double armLimit)
+{
+    for (const ElementLine& r : rows)
+        if ((r.X < 0 || r.X > armLimit) && r.LK != QLatin1String("WD"))
+            return true;
+    return false;
+}
+
+FireSupportRule fire_support_rule(const std::vector<ElementLine>& rows)
+{
+    FireSupportRule f;
+    for (const ElementLine& r : rows) {
+        if (r.LK == QLatin1String("NC7"))
+            f.railLength = trunc_int(r.XL1 * 1000.0);
+        if (r.LK == QLatin1String("WK") || r.LK == QLatin1String("GW") || r.LK == QLatin1String("SMD")
+            || r.LK == QLatin1String("FL") || r.LK == QLatin1String("LL")) {
+            const int x = trunc_int(r.X1);
+            f.smallest = std::min(f.smallest, x);
+            f.largest = std::max(f.largest, x);
+        }
+    }
+    const int q1 = trunc_int(f.railLength * 0.25);
+    const int q3 = trunc_int(f.railLength * 0.75);
+    f.fails = f.smallest > q1 || f.largest < q3;
+    return f;
+}
+
+AnchorEdgeCheck check_anchor_edges(const std::vector<ElementLine>& rows, const CarrierCatalogue& catalogue)
+{
+    AnchorEdgeCheck a;
+    const QString frame80 = catalogue.frameBeamProfiles[0];
+    const QString frame100 = catalogue.frameBeamProfiles[2];
+    for (const ElementLine& r : rows) {
+        const bool rail = r.LK == QLatin1String("NC7") || (r.LK == QLatin1String("STF") && r.Bauteil == frame80)
+            || r.Bauteil == frame100;
+        if (rail)
+            a.railLength = trunc_int(r.XL1 * 1000.0);
+        if (r.LK == QLatin1String("BA") || r.LK == QLatin1String("PrHa")) {
+            const int p = trunc_int(r.X);
+            a.smallest = std::min(a.smallest, p);
+            a.largest = std::max(a.largest, p);
+            ++a.count;
+        }
+    }
+    a.edgeOk = a.smallest >= 45 && a.railLength - 45 >= a.largest;
+    return a;
+}
+
+SupportLimitResult check_support_limits(const std::vector<AbschnRow>& rows, bool standardEdition,
+                                        bool customerEdition)
+{
+    SupportLimitResult r;
+    for (const AbschnRow& row : rows) {
+        if (row.LK != QLatin1String("FL") && row.LK != QLatin1String("LL"))
+            continue;
+        const double X3 = val(row.X3);
+        const double Fx = val(row.Fx);
+        if (standardEdition && (X3 > 30 || Fx > 30)) {
+            r.kind = 1;
+            r.Fy = std::max(r.Fy, X3);
+            r.Fx = std::max(r.Fx, Fx);
+            r.showButton58 = true;
+        }
+        if (customerEdition && (X3 > 10 || Fx > 10)) {
+            r.kind = 2;
+            r.Fy = std::max(r.Fy, X3);
+            r.Fx = std::max(r.Fx, Fx);
+            r.hideButton58 = true;
+        }
+    }
+    if (r.kind == 0)
+        return r;
+    const double L = r.kind == 1 ? 30 : 10;
+    const QString lim = r.kind == 1 ? QStringLiteral("kN > 30kN") : QStringLiteral("kN > 10kN");
+    const QString fy = FormatFloat(QStringLiteral("0.00"), r.Fy);
+    const QString fx = FormatFloat(QStringLiteral("0.00"), r.Fx);
+    if (r.Fy > L && r.Fx <= L)
+        r.detail = QStringLiteral("Fy = ") + fy + lim + QStringLiteral(" \n");
+    else if (r.Fy <= L && r.Fx > L)
+        r.detail = QStringLiteral("Fx = ") + fx + lim + QStringLiteral(" \n");
+    else if (r.Fy > L && r.Fx > L)
+        r.detail = QStringLiteral("Fy = ") + fy + lim + QStringLiteral(" / Fx = ") + fx + lim + QStringLiteral(" \n");
+    return r;
+}
+
+ResultPositions result_positions(const QStringList& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix)
+{
+    ResultPositions p;
+    const QString zero = prefix + QStringLiteral("0 mm");
+    p.BL1 = p.BL2 = p.DL1 = p.DL2 = zero;
+    double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
+    const bool smd = memberCode == QLatin1String("SMD");
+    for (const QString& line : lines) {
+        const double x = list_field(line, 0);
+        const double d = list_field(line, 2);
+        const double m = extract_field(line, 5) == QLatin1String("*") ? 0.0 : list_field(line, 4);
+        const double at = c == 1 ? ceilingY - x : x;
+        const QString pos = prefix + FormatFloat(QStringLiteral("0 mm"), at);
+        if (d > maxD) {
+            maxD = d;
+            p.DL1 = pos;
+        }
+        if (d < minD) {
+            minD = d;
+            p.DL2 = pos;
+        }
+        if (!smd) {
+            if (m > maxM) {
+                maxM = m;
+                p.BL1 = pos;
+            }
+            if (m < minM) {
+                minM = m;
+                p.BL2 = pos;
+            }
+        } else if (x > 59) {
+            if (m > maxM) {
+                maxM = m;
+                p.BL1 = pos;
+                p.maxM = FormatFloat(QStringLiteral("0.0"), m);
+            }
+            if (m < minM) {
+                minM = m;
+                p.BL2 = pos;
+                p.minM = FormatFloat(QStringLiteral("0.0"), m);
+            }
+        }
+    }
+    return p;
+}

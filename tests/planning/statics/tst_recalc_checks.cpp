@@ -1,0 +1,548 @@
+// The checks of the recalculation run on plain values: allowable stress,
+// the fire-case support rule, the anchor edges, the support force limits,
+// the result positions, the bearing reactions, the buckling of the main
+// member and the pipe clamp at the ceiling.
+#include "testmain.h"
+
+#include "BearingReactions.h"
+#include "CalcTables.h"
+#include "FireMemberCheck.h"
+#include "FrameBracketCheck.h"
+#include "NumberRoutines.h"
+#include "PipeClampStatics.h"
+#include "PointLoad.h"
+#include "RecalcRules.h"
+#include "StrutBuckling.h"
+#include "SysUtils.h"
+
+namespace {
+const CarrierCatalogue& recalc_carriers()
+{
+    return CarrierCatalogue::standard();
+}
+
+ElementLine element(const char* lk, double x, double xl1 = 0, const QString& bauteil = {})
+{
+    ElementLine e;
+    e.LK = QLatin1String(lk);
+    e.X = x;
+    e.X1 = x;
+    e.XL1 = xl1;
+    e.Bauteil = bauteil;
+    return e;
+}
+
+AbschnRow bearing_row(const char* lk, double x3, double fx)
+{
+    AbschnRow r;
+    r.LK = QLatin1String(lk);
+    r.X3 = x3;
+    r.Fx = fx;
+    return r;
+}
+}  // namespace
+
+class TestRecalcChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void allowableYieldStress_data();
+    void allowableYieldStress();
+    void fireQuarterPoints();
+    void anchorEdges_data();
+    void anchorEdges();
+    void supportLimits();
+    void resultPositions();
+    void bearingDVersion();
+    void bracketSecondRow();
+    void mergedSupportZerosInDecimalPoint();
+    void columnAndSlenderness();
+    void mainMemberWithoutSection();
+    void slendernessLimit();
+    void pipeClampStruts();
+    void pipeClampTensionAndLength();
+    void fireSectionLookup();
+    void fireTemperaturesAndSpans();
+    void fireWithoutSectionDepth();
+    void frameBrackets();
+};
+
+void TestRecalcChecks::init()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+}
+
+void TestRecalcChecks::allowableYieldStress_data()
+{
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<int>("gammaF");
+    QTest::addColumn<bool>("fire");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("T");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("235 1.10 1.35") << 235.0 << 135 << false << 0 << 0.0 << "158,2";
+    QTest::newRow("235 1.10 1.50") << 235.0 << 150 << false << 0 << 0.0 << "142,4";
+    QTest::newRow("new pre-selection") << 0.0 << 135 << false << 0 << 0.0 << "0,0";
+    QTest::newRow("fire 500 degC") << 235.0 << 100 << true << 2 << 500.0 << "82,3";
+    QTest::newRow("fire FWD_90") << 355.0 << 135 << true << 5 << 0.0 << "9,1";
+    QTest::newRow("fire below 80 degC") << 235.0 << 100 << true << 2 << 60.0 << "235,0";
+    QTest::newRow("fire above 600 degC") << 235.0 << 100 << true << 0 << 700.0 << "235,0";
+}
+
+void TestRecalcChecks::allowableYieldStress()
+{
+    QFETCH(double, fy);
+    QFETCH(int, gammaF);
+    QFETCH(bool, fire);
+    QFETCH(int, item);
+    QFETCH(double, T);
+    QFETCH(QString, shown);
+    const double v = allowable_yield_stress(fy, fire ? 100 : 110, gammaF, fire, item, T);
+    QCOMPARE(FormatFloat(QStringLiteral("0.0"), v), shown);
+    if (fire && item == 2 && T == 500.0)
+        QCOMPARE(v, 82.25);
+}
+
+void TestRecalcChecks::fireQuarterPoints()
+{
+    const auto rule = [](double a, double b) {
+        return fire_support_rule({element("NC7", 0, 2.0), element("FL", a), element("LL", b)});
+    };
+    QCOMPARE(rule(500, 1500).fails, false);
+    QCOMPARE(rule(501, 1500).fails, true);
+    QCOMPARE(rule(500, 1499).fails, true);
+    // Without a rail the length is 0 and every support beyond 0 misses the rule.
+    QCOMPARE(fire_support_rule({element("FL", 100), element("LL", 900)}).fails, true);
+}
+
+void TestRecalcChecks::anchorEdges_data()
+{
+    QTest::addColumn<QList<double>>("anchors");
+    QTest::addColumn<bool>("edgeOk");
+    QTest::addColumn<int>("count");
+    QTest::newRow("45 and 955") << QList<double>{45, 955} << true << 2;
+    QTest::newRow("44") << QList<double>{44, 955} << false << 2;
+    QTest::newRow("956") << QList<double>{45, 956} << false << 2;
+    QTest::newRow("one at 500") << QList<double>{500} << true << 1;
+    QTest::newRow("beyond 100 at the start") << QList<double>{150, 900} << true << 2;
+}
+
+void TestRecalcChecks::anchorEdges()
+{
+    QFETCH(QList<double>, anchors);
+    QFETCH(bool, edgeOk);
+    QFETCH(int, count);
+    std::vector<ElementLine> rows{element("NC7", 0, 1.0)};
+    for (double x : anchors)
+        rows.push_back(element("BA", x));
+    const AnchorEdgeCheck a = check_anchor_edges(rows, recalc_carriers());
+    QCOMPARE(a.edgeOk, edgeOk);
+    QCOMPARE(a.count, count);
+    // No rail: the edge check fails whatever the anchors.
+    rows.erase(rows.begin());
+    QCOMPARE(check_anchor_edges(rows, recalc_carriers()).edgeOk, false);
+}
+
+void TestRecalcChecks::supportLimits()
+{
+    QCOMPARE(check_support_limits({bearing_row("FL", 30.0, 0)}, true, false).kind, 0);
+    SupportLimitResult r = check_support_limits({bearing_row("FL", 30.01, 0)}, true, false);
+    QCOMPARE(r.kind, 1);
+    QCOMPARE(r.detail, QStringLiteral("Fy = 30,01kN > 30kN \n"));
+    r = check_support_limits({bearing_row("LL", 20, 35)}, true, false);
+    QCOMPARE(r.detail, QStringLiteral("Fx = 35,00kN > 30kN \n"));
+    r = check_support_limits({bearing_row("FL", 31, 0), bearing_row("LL", 5, 32), bearing_row("ST", 99, 99)}, true, false);
+    QCOMPARE(r.detail, QStringLiteral("Fy = 31,00kN > 30kN / Fx = 32,00kN > 30kN \n"));
+    r = check_support_limits({bearing_row("FL", 10, 12)}, false, true);
+    QCOMPARE(r.kind, 2);
+    QVERIFY(r.hideButton58);
+    QCOMPARE(r.detail, QStringLiteral("Fx = 12,00kN > 10kN \n"));
+    QCOMPARE(check_support_limits({bearing_row("FL", 10, 10)}, false, true).kind, 0);
+}
+
+void TestRecalcChecks::resultPositions()
+{
+    const QStringList lines{QStringLiteral("0;0;0,5;0;10;"), QStringLiteral("1200;0;2,5;0;-40;"),
+                            QStringLiteral("1500;0;-1;0;99;*;")};
+    const ResultPositions p = result_positions(lines, 1, 3000, QStringLiteral("41/"), QStringLiteral("bei y="));
+    QCOMPARE(p.DL1, QStringLiteral("bei y=1800 mm"));
+    QCOMPARE(p.DL2, QStringLiteral("bei y=1500 mm"));
+    QCOMPARE(p.BL1, QStringLiteral("bei y=3000 mm"));   // the starred 99 counts as 0
+    QCOMPARE(p.BL2, QStringLiteral("bei y=1800 mm"));
+    // A support element's moments count only beyond 59 mm.
+    const ResultPositions s = result_positions({QStringLiteral("50;0;0;0;5;")}, 0, 0, QStringLiteral("SMD"),
+                                               QStringLiteral("bei x="));
+    QCOMPARE(s.BL1, QStringLiteral("bei x=0 mm"));
+    QVERIFY(!s.maxM);
+}
+
+void TestRecalcChecks::bearingDVersion()
+{
+    for (const auto& [x3, breach] : {std::pair{3.50, false}, std::pair{3.51, true}}) {
+        AbschnRow r;
+        r.LK = QStringLiteral("FL");
+        r.Bauteil = QStringLiteral("Festlager");
+        r.X2 = 2;
+        r.D = 1;
+        r.X3 = x3;
+        std::vector<AbschnRow> rows{r};
+        const BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, recalc_carriers());
+        QCOMPARE(b.rows.size(), size_t(1));
+        QCOMPARE(b.rows[0][3], QStringLiteral("3,50"));
+        QVERIFY(b.rows[0][0].endsWith(QStringLiteral(" D")));
+        QCOMPARE(b.verticalBreach, breach);
+        QCOMPARE(rows[0].MO1, Num(0.0));
+    }
+}
+
+void TestRecalcChecks::bracketSecondRow()
+{
+    struct Case {
+        double richtung;
+        bool fire;
+        const char* second;
+    };
+    for (const Case& c : {Case{1, false, "300"}, Case{0, false, "500"}, Case{1, true, "400"}}) {
+        AbschnRow r;
+        r.LK = QStringLiteral("WK");
+        r.Bauteil = recalc_carriers().angle_bracket(2);   // the 150 mm bracket
+        r.X1 = 400;
+        r.Richtung = c.richtung;
+        r.Y3 = 1.5;
+        r.C3 = 0.7;
+        std::vector<AbschnRow> rows{r};
+        BearingInput in;
+        in.fire = c.fire;
+        const BearingResult b = bearing_reactions(rows, {}, {}, in, recalc_carriers());
+        QCOMPARE(b.rows.size(), size_t(2));
+        QCOMPARE(b.rows[0][1], QStringLiteral("400"));
+        QCOMPARE(b.rows[1][1], QLatin1String(c.second));
+        QCOMPARE(b.rows[1][3], QStringLiteral("1,50"));
+        QCOMPARE(b.rows[1][4], QStringLiteral("0,70"));
+        QCOMPARE(b.rows[1][9], QStringLiteral("0,00"));
+    }
+}
+
+void TestRecalcChecks::mergedSupportZerosInDecimalPoint()
+{
+    // The second component's zero moments must read back under a decimal
+    // point, or the frame-part test after them stops the run.
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    AbschnRow r;
+    r.LK = QStringLiteral("FDS");
+    r.Bauteil = QStringLiteral("FDS 1");
+    r.X3 = 4;
+    r.Bauteil2 = QStringLiteral("Zweites;0;0;0;0;500;0.5;0;0;0;0;3.5;0;2.5;160;");
+    std::vector<AbschnRow> rows{r};
+    BearingResult b = bearing_reactions(rows, {}, {}, BearingInput{}, recalc_carriers());
+    QCOMPARE(b.rows.size(), size_t(2));
+    QCOMPARE(b.rows[1][0], QStringLiteral("Zweites"));
+    QCOMPARE(b.rows[1][3], QStringLiteral("3.50"));
+    QCOMPARE(b.rows[1][4], QStringLiteral("2.00"));   // half the force, as in the first row
+    QCOMPARE(b.rows[1][5], QStringLiteral("0.00"));
+    QCOMPARE(b.rows[1][7], QStringLiteral("0.00"));
+    FramePartInput fp;
+    fp.listCount = 1;
+    check_frame_parts(b.rows, fp, recalc_carriers());   // must not throw
+}
+
+void TestRecalcChecks::columnAndSlenderness()
+{
+    StrutBucklingInput in;
+    in.k = 2;
+    in.lkName = QStringLiteral("NC7");
+    in.mainMember = QStringLiteral("41/41/2,5");
+    in.IY = 9.0;
+    in.Lang = 2000;
+    in.ax2 = 2000;
+    in.columnRails = {{in.mainMember, 1.5, 1.2, 3.0, 3.0, 3.0}};
+    in.railRows = in.columnRails;
+    EccentricRow load;
+    load.LK = QStringLiteral("KF");
+    load.W17 = 100;
+    load.W18 = 800;
+    load.W19 = 0.1;
+    EccentricRow rail;
+    rail.LK = QStringLiteral("NC7");
+    rail.XL1 = 2.5;
+    in.ohne = {load, rail};
+    AbschnRow fl;
+    fl.LK = QStringLiteral("FL");
+    fl.X1 = 500;
+    const StrutBucklingResult r = check_strut_buckling({fl}, in, recalc_carriers());
+    QVERIFY(r.columnChecked);
+    QCOMPARE(r.columnLambda, 1500.0 / 12.0);   // L = 2000 - 500 on the governing radius 1.2
+    QVERIFY(r.memoShown);
+    QCOMPARE(FormatFloat(QStringLiteral("0.0"), r.lambda2), QStringLiteral("208,3"));
+    QVERIFY(r.slenderBreach);
+    QCOMPARE(r.rows.back()[3], QStringLiteral("2000"));
+    QCOMPARE(r.rows.back()[4], QStringLiteral("Zug"));
+}
+
+void TestRecalcChecks::slendernessLimit()
+{
+    // One point load beside a floor member: the effective length is its
+    // distance, and with the default radius of gyration of 1 cm the
+    // slenderness is a tenth of it.
+    for (const auto& [position, breach] : {std::pair{2000.0, false}, std::pair{2000.1, true}}) {
+        StrutBucklingInput in;
+        in.k = 2;
+        in.lkName = QStringLiteral("NC");
+        in.mainMember = QStringLiteral("41/41/2,5");
+        in.IY = 9.0;
+        in.Lang = 3000;
+        in.columnRails = {{in.mainMember, 1.5, 1.5, 3.0, 3.0, 3.0}};
+        EccentricRow load;
+        load.LK = QStringLiteral("KF");
+        load.W17 = 100;
+        load.W18 = position;
+        load.W19 = 0.1;
+        in.ohne = {load};
+        const StrutBucklingResult r = check_strut_buckling({}, in, cat());
+        QVERIFY(r.memoShown);
+        QVERIFY(qAbs(r.lambda - position / 10) < 1e-9);
+        QCOMPARE(r.slenderBreach, breach);
+    }
+}
+
+void TestRecalcChecks::mainMemberWithoutSection()
+{
+    StrutBucklingInput in;
+    in.k = 1;
+    in.lkName = QStringLiteral("NC");
+    in.mainMember = QStringLiteral("unbekannt");
+    in.IY = 9.0;
+    in.Lang = 1000;
+    const StrutBucklingResult r = check_strut_buckling({}, in, recalc_carriers());
+    QCOMPARE(r.notCheckable, QStringLiteral("unbekannt"));
+    QVERIFY(!r.columnBreach);
+    QCOMPARE(omega(200.0), 0.0002 * 40000 - 0.012 * 200 + 1.2);
+}
+
+void TestRecalcChecks::pipeClampStruts()
+{
+    ClampInput in;
+    ClampElement mok;
+    mok.LK = QStringLiteral("MOK");
+    mok.Kraft2 = 2;
+    ClampElement left;
+    left.LK = QStringLiteral("UG");
+    left.Richtung = 12;
+    left.W11 = 45;
+    ClampElement right = left;
+    right.Richtung = 13;
+    in.elements = {mok, left, right};
+    in.D = 114.3;
+    const ClampResult r = pipe_clamp_statics(in);
+    QCOMPARE(r.panels.captions[RSrechts], QStringLiteral("1,41 kN"));
+    QCOMPARE(r.panels.captions[RSyR], QStringLiteral("-1,00 kN"));
+    QCOMPARE(r.panels.captions[RSlinks], QStringLiteral("-1,41 kN"));
+    QCOMPARE(r.panels.captions[RSyL], QStringLiteral("1,00 kN"));
+    QCOMPARE(r.panels.captions[RS_LR], QStringLiteral("0,00 Nm"));
+    QCOMPARE(FormatFloat(QStringLiteral("0.00"), clamp_buckling_load(0.214, 342)), QStringLiteral("15,17"));
+}
+
+void TestRecalcChecks::pipeClampTensionAndLength()
+{
+    ClampInput in;
+    in.xC = 1000;
+    in.supportElements = {recalc_carriers().supportElements[0], recalc_carriers().supportElements[1], recalc_carriers().supportElements[2],
+                          recalc_carriers().supportElements[3], recalc_carriers().supportElements[4]};
+    ClampElement pipe;
+    pipe.LK = QStringLiteral("RR");
+    pipe.Kraft1 = 5;   // hangs 5 kN on an M16 element of 4.30 kN
+    ClampElement smd;
+    smd.LK = QStringLiteral("SMD");
+    smd.Bauteil = recalc_carriers().supportElements[2];
+    smd.W02 = 0.214;
+    smd.XL1 = 342;
+    smd.XL1text = QStringLiteral("342");
+    ClampElement joint;
+    joint.LK = QStringLiteral("UG");
+    joint.Bauteil = QStringLiteral("UG M10");
+    joint.Richtung = 12;
+    joint.W11 = 45;
+    joint.X = 925;
+    joint.Kraft1 = 3;
+    in.elements = {pipe, smd, joint};
+    const ClampResult r = pipe_clamp_statics(in);
+    QCOMPARE(r.panels.captions[RSy], QStringLiteral("-5,00 kN"));
+    QCOMPARE(r.knick[0][4], QStringLiteral("Zug"));
+    QCOMPARE(r.knick[0][5], QStringLiteral("15,17"));
+    QCOMPARE(r.reactions[0][3], QStringLiteral("4,30"));
+    QVERIFY2(r.warning.startsWith(recalc_carriers().supportElements[2] + QStringLiteral(" - 5 kN > Fy zul")),
+             qPrintable(r.warning));
+    // The joint's strut has no length: it is named, never divided by.
+    QVERIFY2(r.warning.contains(QStringLiteral("UG M10: Länge = 0")), qPrintable(r.warning));
+    QVERIFY(r.knick[1][5].isEmpty());
+    // 4 kN pass.
+    in.elements[0].Kraft1 = 4;
+    in.elements[2].XL1 = 565;
+    QVERIFY2(pipe_clamp_statics(in).warning.isEmpty(), qPrintable(pipe_clamp_statics(in).warning));
+}
+
+void TestRecalcChecks::fireSectionLookup()
+{
+    FireCatalogueRow ipe;
+    ipe.profil = QStringLiteral("IPE 200");
+    ipe.material = QStringLiteral("S235JR");
+    ipe.fy = QStringLiteral("355");
+    ipe.E = QStringLiteral("210000");
+    ipe.Wy = 194;
+    ipe.Wply = 221;
+    ipe.Iy = 1943;
+    ipe.Wz = 28.5;
+    ipe.Wplz = 44.6;
+    ipe.Iz = 142;
+    FireSection s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5"), {ipe}, {}, QString());
+    QVERIFY(s.found);
+    QCOMPARE(s.key, QStringLiteral("IPE"));
+    QCOMPARE(s.fy, QStringLiteral("235"));
+    QCOMPARE(s.Wel, 194.0);
+    s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5 q"), {ipe}, {}, QString());
+    QCOMPARE(s.I, 142.0);
+    QCOMPARE(fire_section_sql(QStringLiteral("IPE"), QStringLiteral("1025")), QStringLiteral("SELECT * from I10255_10"));
+    // HEA and HEB beams are found without their standard's suffix.
+    FireCatalogueRow hea = ipe;
+    hea.profil = QStringLiteral("HEA 200");
+    QVERIFY(lookup_fire_section_values(QStringLiteral("HEA 200 DIN 1025-3"), {hea}, {}, QString()).found);
+    hea.profil = QStringLiteral("HEB 200");
+    QVERIFY(lookup_fire_section_values(QStringLiteral("HEB 200 DIN 1025-2"), {hea}, {}, QString()).found);
+    // A rail of the stainless finish takes only its stainless row.
+    FireCatalogueRow zinc;
+    zinc.montageschiene = QStringLiteral("41/41/2,5");
+    zinc.material = QStringLiteral("S235JR, bandverzinkt");
+    zinc.fy = QStringLiteral("235");
+    zinc.Wy = 1;
+    FireCatalogueRow steel = zinc;
+    steel.material = QStringLiteral("Edelstahl V4A");
+    steel.Wy = 2;
+    s = lookup_fire_section_values(QStringLiteral("41/41/2,5"), {zinc, steel}, {{QStringLiteral("41/41/2,5"), 2}},
+                                   QString());
+    QCOMPARE(s.key, QStringLiteral("MTS"));
+    QCOMPARE(s.Wel, 2.0);
+    // Not found: -1 and not found; the angle bracket has fixed values.
+    s = lookup_fire_section_values(QStringLiteral("IPE 300 DIN 1025-5"), {ipe}, {}, QString());
+    QVERIFY(!s.found);
+    QCOMPARE(s.Wel, -1.0);
+    QVERIFY(lookup_fire_section_values(QStringLiteral("WK 300/200"), {ipe}, {}, QString()).found);
+}
+
+void TestRecalcChecks::fireTemperaturesAndSpans()
+{
+    const std::vector<FireReductionRow> table{{400, 1.0, 0.7}, {500, 0.78, 0.6}, {600, 0.47, 0.31},
+                                              {700, 0.23, 0.13}, {800, 0.11, 0.09}, {900, 0.06, 0.0675},
+                                              {1000, 0.04, 0.045}};
+    QCOMPARE(interpolate_reduction(table, 500).first, 0.78);
+    FireCheckInput in;
+    in.item = 4;   // FWD_60
+    in.key = QStringLiteral("MTS");
+    in.fy = 235;
+    in.E = 210000;
+    in.Wel = 4829;
+    in.Wpl = 6000;
+    in.I = 116315;
+    in.WplCm3 = 6;
+    in.table = table;
+    in.supports = {0, 1500};
+    in.memberEnd = 2000;
+    in.deflection = {QStringLiteral("750;1,5;0;0;-300;"), QStringLiteral("1500;0;0;0;400;"),
+                     QStringLiteral("1750;-0,8;0;0;100;")};
+    in.sectionDepth = 41;
+    in.pass = 0;
+    FireCheckResult r = fire_member_check(in);
+    QCOMPARE(FormatFloat(QStringLiteral("0.0"), r.theta), QStringLiteral("750,0"));
+    in.pass = 1;
+    r = fire_member_check(in);
+    QCOMPARE(FormatFloat(QStringLiteral("0.00"), r.theta), QStringLiteral("945,34"));
+    QCOMPARE(r.panel16, QStringLiteral("60"));
+    QCOMPARE(r.spans.size(), size_t(2));
+    QCOMPARE(r.spans[0][0], QStringLiteral("0"));
+    QCOMPARE(r.spans[0][1], QStringLiteral("1500"));
+    QCOMPARE(r.spans[0][3], QStringLiteral("400,00"));   // both ends belong to the span
+    QCOMPARE(r.spans[1][4], QStringLiteral("500"));
+    QCOMPARE(r.spans[1][2], QStringLiteral("0,8000"));
+    QCOMPARE(r.panel21, QStringLiteral("500,0"));   // of equal moments the later span
+    // A mounting rail at 60 minutes: the factor times 7.2.
+    const double alpha = 6000.0 / 4829.0;
+    QCOMPARE(r.panel23, FormatFloat(QStringLiteral("0.0000"), (2 * (2 * alpha - 1) - 1 / alpha) / alpha * 7.2));
+    // Temperature mode: no deflection in the fire.
+    in.item = 2;
+    in.fireButton = QStringLiteral("450 °C");
+    r = fire_member_check(in);
+    QCOMPARE(r.panel9, QStringLiteral("0,3900"));
+    QCOMPARE(r.panel20, QStringLiteral("0,0"));
+    QVERIFY(!r.durationMissed);
+}
+
+void TestRecalcChecks::fireWithoutSectionDepth()
+{
+    FireCheckInput in;
+    in.item = 5;
+    in.fy = 235;
+    in.WplCm3 = 1;
+    in.table = {{700, 0.23, 0.13}, {800, 0.11, 0.09}, {900, 0.06, 0.0675}, {1000, 0.04, 0.045}};
+    in.supports = {0};
+    in.memberEnd = 1000;
+    in.deflection = {QStringLiteral("500;2;0;0;5000;")};
+    const FireCheckResult r = fire_member_check(in);
+    QCOMPARE(r.edit1, QString());
+    QCOMPARE(r.edit2, QStringLiteral("0,00"));
+    QVERIFY(r.durationMissed);   // 5000 Nm on a plastic moment of a few Nm
+}
+
+void TestRecalcChecks::frameBrackets()
+{
+    QCOMPARE(load_lever(1300, 1000), 220);
+    QCOMPARE(load_lever(700, 1000), -300);
+    QCOMPARE(load_lever(1000, 1000), 0);
+    FrameBracketInput in;
+    in.c = 1;
+    in.ceilingY = 3000;
+    in.lagex0 = 1000;
+    in.line = {{0, 0}, {3000, 0}};   // the member does not rotate
+    FrameBracketRow bracket;
+    bracket.Text02 = QStringLiteral("TXAK");
+    bracket.Bauteil = recalc_carriers().frameCantilever80 + QStringLiteral("-400");
+    bracket.X1 = 1080;
+    bracket.Y1 = 2000;
+    bracket.XL1 = 400;
+    bracket.W19 = 100;   // 1 kN over the lever
+    in.rows = {bracket};
+    FrameBracketResult r = check_frame_brackets(in, recalc_carriers());
+    QCOMPARE(r.lines.size(), 1);
+    QCOMPARE(extract_field(r.lines[0], 6), QStringLiteral("2,000"));   // L / 2 / 100
+    // Its own 0.2 kNm bends the 200 mm lever 10 * 1 * 200^3 / (3 * 133329 * 1000) cm: within 2 mm.
+    QVERIFY(r.warnings.isEmpty());
+    // A load further out at the same level, 100 mm above: counts; 101 mm: does not.
+    for (const auto& [dy, counted] : {std::pair{100.0, true}, std::pair{101.0, false}}) {
+        FrameBracketRow load;
+        load.W15 = 9999;
+        load.Text02 = recalc_carriers().frameCantilever80;
+        load.Bauteil = QStringLiteral("Kraft");
+        load.X1 = 1300;
+        load.W20 = 2000 + dy;
+        load.W19 = 40;   // kN: 40 * 220 / 1000 = 8.8 kNm further out
+        in.rows = {bracket, load};
+        r = check_frame_brackets(in, recalc_carriers());
+        QCOMPARE(r.lines.size(), 2);
+        QCOMPARE(!r.warnings.isEmpty(), counted);
+    }
+    // Slide shoe: 0.6 kNm passes, 0.61 kNm is too large.
+    for (const auto& [w19, warned] : {std::pair{600.0, false}, std::pair{610.0, true}}) {
+        FrameBracketRow shoe;
+        shoe.Text02 = QStringLiteral("TXSA-41");
+        shoe.Bauteil = recalc_carriers().slideShoe;
+        shoe.X1 = 1080;
+        shoe.Y1 = 2000;
+        shoe.XL3 = 200;   // M = W19 / 100 * 200 / 1000 / 2
+        shoe.W19 = w19 / 1.0;
+        in.rows = {shoe};
+        r = check_frame_brackets(in, recalc_carriers());
+        QCOMPARE(r.warnings.join('|').contains(QStringLiteral("Moment zu groß")), warned);
+    }
+}
+
+PONTIX_TEST_MAIN(TestRecalcChecks)
+#include "tst_recalc_checks.moc"

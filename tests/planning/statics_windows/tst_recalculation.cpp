@@ -1,0 +1,486 @@
+// The recalculation run of the main window on small constructions: the
+// gate of the automatic recalculation, the refusals with their messages,
+// the progress window, the allowable stress and the callers that start a
+// run after an edit.
+#include "testmain.h"
+#include "program_windows.h"
+#include "construction_rows.h"
+
+#include "ADODB.h"
+#include "Berechnung_deu.h"
+#include "Brandu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "FormCreation.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "Kbelastungu.h"
+#include "Knicku.h"
+#include "Lageru.h"
+#include "RecalcStages.h"
+#include "verformung.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "progress.h"
+#include "speicher.h"
+
+#include <QTemporaryDir>
+
+namespace {
+const QString kRecalcRail = QStringLiteral("40/45/3,00");
+
+using pontix_test::ohne;
+
+void add_row(const QString& lk, const QString& bauteil, double x, const QVariantMap& fields = {})
+{
+    pontix_test::append_element(ohne(), lk, bauteil, x, fields);
+}
+
+// A rail of 2 m between a floating and a fixed bearing with two loads.
+void wall_construction()
+{
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    add_row("LL", {}, 0, {{"Text01", "A"}});
+    add_row("FL", {}, 2000, {{"Text01", "B"}});
+    add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+    add_row("KF", {}, 1500, {{"Kraft1", 1.0}, {"Richtung", 1}});
+}
+
+void run()
+{
+    ZelPlan->SpeedButton28Click(nullptr);
+}
+
+// A run started leaves "0" in the buckling counter.
+void arm_run_marker()
+{
+    knick->Panel3->setCaption(QStringLiteral("not run"));
+}
+
+bool a_run_started()
+{
+    return knick->Panel3->caption() == QLatin1String("0");
+}
+}  // namespace
+
+class TestRecalculation : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void buttonUpOnlyClears();
+    void fullRunFillsBothGrids();
+    void stageTagSkipsTheStages();
+    void noSupportIsRefused();
+    void fireCaseRefusals();
+    void anchorBranchMessages_data();
+    void anchorBranchMessages();
+    void failedRunHidesProgress();
+    void allowableStress();
+    void callersStartARun();
+    void placementRunsTheChain();
+    void fireLimitBreachIsTold();
+    void fireCaseMemberCheck();
+    void fireSectionNotFound();
+    void pipeClampGrids();
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+void TestRecalculation::initTestCase()
+{
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    ZelPlan->Timer2->setTag(1);
+    ZelPlan->BS_OF->setTag(0);  // German texts
+}
+
+void TestRecalculation::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestRecalculation::init()
+{
+    host_ = std::make_unique<ScriptedDialogHost>();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    Statik1->konstruk->setCaption("0");
+    Statik1->Memo1->lines().Clear();
+    Statik1->Image_brand->setVisible(false);
+    datenformular->Edit2->setText("2000");
+    datenformular->Edit3->setText("3000");
+    datenformular->Edit4->setText("0");
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28->setTag(0);
+    ZelPlan->feuer->setTag(0);
+    ZelPlan->kontroll->setTag(0);
+    Graph01->Edit3->setText("0");
+    Graph01->B6b->setCaption("0");
+    matrix4C->DE_AN_Pontix->setDown(false);
+    progress->setTag(0);
+    progress->Hide();
+}
+
+void TestRecalculation::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+}
+
+void TestRecalculation::buttonUpOnlyClears()
+{
+    wall_construction();
+    ZelPlan->SpeedButton28->setDown(false);
+    Statik1->Memo1->setText("alter Stand");
+    Graph01->PaintBox4->setVisible(true);
+    arm_run_marker();
+    run();
+    QVERIFY(a_run_started());
+    QCOMPARE(Statik1->Memo1->text(), QString());
+    QCOMPARE(Statik1->Memo4->text().trimmed(), lookup_text(118, 0) + QStringLiteral(" [ - ]"));
+    QVERIFY(!Graph01->PaintBox4->visible());
+    QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("ax2"));   // C1 did not run
+    QVERIFY(!progress->visible());
+    QCOMPARE(progress->tag(), 0);
+    QVERIFY(host_->messages().empty());
+}
+
+void TestRecalculation::fullRunFillsBothGrids()
+{
+    wall_construction();
+    run();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    QCOMPARE(ZelPlan->SpeedButton28->tag(), 0);
+    QCOMPARE(ZelPlan->kontroll->tag(), 0);
+    QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("2000"));
+    QCOMPARE(progress->ProgressBar1->position(), 100);
+    QCOMPARE(progress->tag(), 1);   // stays while automatic recalculation stays on
+    QVERIFY(!progress->visible());
+    QVERIFY(Graph01->PaintBox4->visible());
+    TStringGrid* g = KBelastungen->StringGrid1;
+    QCOMPARE(g->rowCount(), 4);
+    QCOMPARE(g->cells(0, 0), lookup_text(27, 0));
+    QCOMPARE(g->cells(0, 2), QStringLiteral("Loslager A"));
+    QCOMPARE(g->cells(0, 3), QStringLiteral("Festlager B"));
+    // The two loads of 1.5 and 1.0 kN and the rail's own 0.07 kN are
+    // carried by the two bearings.
+    const double sum = StrToFloat(g->cells(4, 2)) + StrToFloat(g->cells(4, 3));
+    QVERIFY2(qAbs(sum - 2.57) < 0.011, qPrintable(g->cells(4, 2) + " " + g->cells(4, 3)));
+    QCOMPARE(knick->StringGrid1->cells(0, 0), lookup_text(27, 0));
+    QCOMPARE(knick->StringGrid1->rowCount(), 1);   // no strut, no rod
+    QVERIFY(Statik1->DL1->caption().startsWith(lookup_text(33, 0)));
+    // A run with the button up ends the period: the next run shows the window again.
+    ZelPlan->SpeedButton28->setDown(false);
+    run();
+    QCOMPARE(progress->tag(), 0);
+}
+
+void TestRecalculation::stageTagSkipsTheStages()
+{
+    wall_construction();
+    ZelPlan->SpeedButton28->setTag(1);
+    run();
+    QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("ax2"));
+    QCOMPARE(ZelPlan->SpeedButton28->tag(), 0);
+}
+
+void TestRecalculation::noSupportIsRefused()
+{
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+    run();
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QCOMPARE(host_->messages()[0].text, lookup_text(142, 0));
+    QCOMPARE(host_->messages()[0].caption, lookup_text(7, 0));
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QCOMPARE(Statik1->Panel19->caption(), QStringLiteral("???") + lookup_text(153, 0) + QStringLiteral("???"));
+    QCOMPARE(ZelPlan->SpeedButton28->tag(), 0);
+    QCOMPARE(progress->tag(), 0);
+}
+
+void TestRecalculation::fireCaseRefusals()
+{
+    // One support of a rail in the fire case: both boxes, in order.
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    add_row("LL", {}, 300);
+    add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+    Statik1->Image_brand->setVisible(true);
+    Statik1->RG_brand->setEnabled(true);
+    run();
+    Statik1->Image_brand->setVisible(false);
+    QCOMPARE(host_->messages().size(), size_t(2));
+    QCOMPARE(host_->messages()[0].text, lookup_text(408, 0) + QStringLiteral(" 1 ") + lookup_text(153, 0)
+                                            + QLatin1Char(' ') + lookup_text(409, 0));
+    QCOMPARE(host_->messages()[1].text, lookup_text(1012, 0));
+    QCOMPARE(host_->messages()[1].caption, lookup_text(7, 0));
+    QCOMPARE(ZelPlan->Panel11->caption(), QStringLiteral("1"));
+    QVERIFY(Statik1->Memo1->text().contains(lookup_text(408, 0)));
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+}
+
+void TestRecalculation::anchorBranchMessages_data()
+{
+    QTest::addColumn<QList<double>>("anchors");
+    QTest::addColumn<QList<int>>("texts");
+    QTest::newRow("45 and 955") << QList<double>{45, 955} << QList<int>{};
+    QTest::newRow("44 and 955") << QList<double>{44, 955} << QList<int>{1015};
+    QTest::newRow("one at 500") << QList<double>{500} << QList<int>{1016};
+    QTest::newRow("one at 30") << QList<double>{30} << QList<int>{1015, 1016};
+}
+
+void TestRecalculation::anchorBranchMessages()
+{
+    QFETCH(QList<double>, anchors);
+    QFETCH(QList<int>, texts);
+    add_row("NC7", "41/41/2,5", 0, {{"XL1", 1.0}});
+    for (double x : anchors)
+        add_row("BA", "Anker", x);
+    matrix4C->DE_AN_Pontix->setDown(true);
+    Statik1->Memo4->setText("unchanged");
+    run();
+    matrix4C->DE_AN_Pontix->setDown(false);
+    QCOMPARE(int(host_->messages().size()), int(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString suffix = texts[i] == 1015 ? QStringLiteral(" = 45 mm") : QStringLiteral(" = 2");
+        QCOMPARE(host_->messages()[size_t(i)].text, lookup_text(texts[i], 0) + suffix);
+        QCOMPARE(host_->messages()[size_t(i)].caption, lookup_text(354, 0));
+    }
+    QCOMPARE(ZelPlan->SpeedButton28->down(), texts.isEmpty());
+    QVERIFY(ZelPlan->SpeedButton25->down());
+    // A passed edge check ends the run in the branch; a failed one clears.
+    const bool ended = !texts.contains(1015);
+    QVERIFY2((Statik1->Memo4->text().trimmed() == QLatin1String("unchanged")) == ended, qPrintable(Statik1->Memo4->text()));
+}
+
+void TestRecalculation::failedRunHidesProgress()
+{
+    wall_construction();
+    Statik1->konstruk->setCaption("Wand");
+    QVERIFY_THROWS_EXCEPTION(EConvertError, run());
+    QVERIFY(!progress->visible());
+    QCOMPARE(progress->tag(), 0);
+}
+
+void TestRecalculation::allowableStress()
+{
+    ZelPlan->ToolButton1->setTag(110);
+    for (const auto& [gammaF, shown] : {std::pair{135, "158,2"}, std::pair{150, "142,4"}}) {
+        ZelPlan->ToolButton3->setTag(gammaF);
+        ZelPlan->Edit1->setText("0");
+        ZelPlan->Edit1->setText("235");
+        QCOMPARE(ZelPlan->Panel20->caption(), QStringLiteral("235,0"));
+        QCOMPARE(Statik1->Panel11->caption(), QLatin1String(shown));
+        QCOMPARE(Graph01->Panel14->caption(), QStringLiteral("fy,zul = ") + QLatin1String(shown)
+                                                   + QStringLiteral(" N/mm^2"));
+    }
+    // Not a number: the error box, the captions stay.
+    ZelPlan->Edit1->setText("abc");   // the error box of the event
+    QVERIFY_THROWS_EXCEPTION(EConvertError, ZelPlan->Edit1Change(nullptr));
+    QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("142,4"));
+    ZelPlan->ToolButton3->setTag(135);
+}
+
+void TestRecalculation::callersStartARun()
+{
+    wall_construction();
+    // "Ergebnisse + AUTO".
+    arm_run_marker();
+    ZelPlan->SpeedButton25Click(nullptr);
+    QVERIFY(a_run_started());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    // The autosave presses the button again when it was on.
+    arm_run_marker();
+    WERBUNG->Panel11->setCaption("1");
+    WERBUNG->Timer5->setTag(4);
+    WERBUNG->Timer5Timer(nullptr);
+    QVERIFY(a_run_started());
+    // The element list's watch when the number of rows changed.
+    add_row("KF", {}, 700, {{"Kraft1", 0.5}, {"Richtung", 0}});
+    arm_run_marker();
+    DBTeile->Timer1Timer(nullptr);
+    QVERIFY(a_run_started());
+    arm_run_marker();
+    DBTeile->Timer1Timer(nullptr);   // no change: no run
+    QVERIFY(!a_run_started());
+    // A change from the editor's popup that keeps the button's state.
+    arm_run_marker();
+    ZelPlan->Panel31->setCaption("Auto");
+    Lager->setTag(1);
+    Lager->Edit2->setText("0");
+    Lager->Edit3->setText("0");
+    Lager->Button1Click(nullptr);
+    QVERIFY(a_run_started());
+}
+
+void TestRecalculation::placementRunsTheChain()
+{
+    wall_construction();
+    ohne()->First();
+    while (!ohne()->Eof()) {
+        if (ohne()->FieldByName("LK").AsString() == QLatin1String("FL")) {
+            ohne()->Delete();
+            break;
+        }
+        ohne()->Next();
+    }
+    DBTeile->Timer1Timer(nullptr);
+    host_->clear();
+    ZelPlan->SpeedButton28->setDown(true);
+    // The canvas click writes the position into the bearing form and accepts.
+    Lager->Panel7->setTag(10);
+    Lager->Edit1->setText("B");
+    Lager->Edit2->setText("2000");
+    Lager->Edit3->setText("0");
+    Lager->Button2Click(nullptr);
+    arm_run_marker();
+    DBTeile->Timer1Timer(nullptr);
+    QVERIFY(a_run_started());
+    QCOMPARE(KBelastungen->StringGrid1->rowCount(), 4);
+    QCOMPARE(KBelastungen->StringGrid1->cells(0, 3), QStringLiteral("Festlager B"));
+    QCOMPARE(knick->StringGrid1->cells(0, 0), lookup_text(27, 0));
+    KBelastungen->resize(724, 341);
+    pontix_test::save_screenshot(KBelastungen, QStringLiteral("bearing_reactions"));
+    knick->resize(497, 304);
+    pontix_test::save_screenshot(knick, QStringLiteral("buckling"));
+}
+
+namespace {
+void abschn_rows(const QStringList& values)
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+    q->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from abschn");
+    for (const QString& v : values)
+        DataModule1->ADOConnection_BE->Execute("insert into abschn (LK, X1, X3, Fx) values (" + v + ")");
+    q->setSQL("select * from abschn order by X1");
+    q->Open();
+}
+
+// A 2 m rail on supports at 500 and 1500 mm, loaded for the fire case.
+void fire_construction(const QString& rail)
+{
+    ZelPlan->SpeedButton28->setDown(false);
+    Statik1->RG_brand->setItemIndex(4);   // FWD_60; its click runs a clearing run
+    add_row("NC7", "41/41/2,5", 0, {{"XL1", 2.0}, {"W01", 0}});
+    abschn_rows({"'LL', 500, 1, 0", "'FL', 1500, 1, 0"});
+    ZelPlan->Montageschiene->setCaption(rail);
+    Graph01->LKName->setCaption("NC7");
+    speicher->ListB_XYV->items().Clear();
+    for (const char* line : {"0;-0,8;0;0;-6;", "500;0;0;0;-12;", "1000;1,9;0;0;15;", "1500;0;0;0;-9;",
+                             "2000;-0,4;0;0;0;"})
+        speicher->ListB_XYV->items().Add(QLatin1String(line));
+    ZelPlan->ax2->setCaption("2000");
+    DBTeile->Panel2->setCaption("41");
+    Statik1->maxBS->setCaption("50,00");
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->feuer->setTag(1);
+}
+}  // namespace
+
+void TestRecalculation::fireLimitBreachIsTold()
+{
+    abschn_rows({"'FL', 0, 35, 0"});
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->feuer->setTag(1);
+    check_support_force_limits(nullptr);
+    ZelPlan->feuer->setTag(0);
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY(host_->messages()[0].text.contains(QStringLiteral("Fy = 35,00kN > 30kN")));
+    QVERIFY(host_->messages()[0].text.endsWith(lookup_text(360, 0) + QLatin1Char('!')));
+    QCOMPARE(host_->messages()[0].caption, lookup_text(354, 0));
+}
+
+void TestRecalculation::fireCaseMemberCheck()
+{
+    fire_construction("41/41/2,5");
+    brand->StringGrid1->setRowCount(12);
+    brand->StringGrid1->setCells(1, 9, "alt");
+    evaluate_fire_case(nullptr);
+    ZelPlan->feuer->setTag(0);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(brand->Panel4->caption(), QStringLiteral("41/41/2,5"));
+    QCOMPARE(brand->Panel6->caption(), QStringLiteral("S235JR, bandverzinkt"));
+    QCOMPARE(brand->Panel7->caption(), QStringLiteral("235"));   // "275*" is used as 235
+    QCOMPARE(brand->Panel16->caption(), QStringLiteral("60"));
+    TStringGrid* g = brand->StringGrid1;
+    QCOMPARE(g->cells(1, 2) + "-" + g->cells(2, 2), QStringLiteral("0-500"));
+    QCOMPARE(g->cells(1, 3) + "-" + g->cells(2, 3), QStringLiteral("500-1500"));
+    QCOMPARE(g->cells(1, 4) + "-" + g->cells(2, 4), QStringLiteral("1500-2000"));
+    QCOMPARE(g->cells(4, 3), QStringLiteral("15,00"));
+    QCOMPARE(g->cells(1, 9), QString());   // nothing of an earlier run stays
+    QCOMPARE(brand->Panel21->caption(), QStringLiteral("1000,0"));
+    QCOMPARE(ZelPlan->feuer1->tag(), 1);
+    QVERIFY(!verformung->Panel14->caption().isEmpty());
+    QVERIFY(!brand->Edit1->text().isEmpty());
+    brand->resize(600, 640);
+    pontix_test::save_screenshot(brand, QStringLiteral("fire_case"));
+}
+
+void TestRecalculation::fireSectionNotFound()
+{
+    fire_construction("41/41/9,9");
+    brand->Panel3->setCaption("unchanged");
+    evaluate_fire_case(nullptr);
+    ZelPlan->feuer->setTag(0);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY(host_->messages()[0].text.contains(QStringLiteral("41/41/9,9")));
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QCOMPARE(brand->Panel3->caption(), QStringLiteral("unchanged"));
+}
+
+void TestRecalculation::pipeClampGrids()
+{
+    add_row("RR", "DN 100", 1000, {{"Kraft1", 0.33}});
+    add_row("MOK", "Moment", 1000, {{"Kraft2", 2.0}});
+    add_row("SMD", "SMD M16", 1000, {{"Y", 2058}, {"W02", 0.214}, {"XL1", 342}});
+    add_row("UG", "UG M10", 925, {{"Y", 2005}, {"Richtung", 12}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    add_row("UG", "UG M10", 1074, {{"Y", 2005}, {"Richtung", 13}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    Statik1->Panel421->setCaption("114,3");
+    Statik1->Edit25->setText("1000");
+    Statik1->Edit29->setText("2");
+    konstruktionsauswahl->SP_RS_DE->setDown(true);
+    run_pipe_clamp_statics();
+    konstruktionsauswahl->SP_RS_DE->setDown(false);
+    QCOMPARE(Statik1->PanelRSrechts->caption(), QStringLiteral("1,41 kN"));
+    QCOMPARE(Statik1->PanelRSlinks->caption(), QStringLiteral("-1,41 kN"));
+    QCOMPARE(Statik1->PanelRSy->caption(), QStringLiteral("-0,33 kN"));
+    TStringGrid* b = KBelastungen->StringGrid1;
+    QCOMPARE(b->cells(0, 2), QStringLiteral("SMD M16"));
+    QCOMPARE(b->cells(3, 2), QStringLiteral("4,30"));
+    QCOMPARE(b->cells(4, 3), QStringLiteral("1,00"));   // the left joint's vertical component
+    QCOMPARE(b->cells(9, 3), QStringLiteral("1,00"));   // half the horizontal force
+    TStringGrid* k = knick->StringGrid1;
+    QCOMPARE(k->cells(4, 1), QStringLiteral("Zug"));    // the rod hangs the pipe
+    QCOMPARE(k->cells(5, 1), QStringLiteral("15,17"));
+    QCOMPARE(k->cells(4, 2), QStringLiteral("Zug"));    // the left strut is pulled
+    QCOMPARE(k->cells(4, 3), QStringLiteral("1,41"));
+    QCOMPARE(Statik1->Memo1->text().trimmed(), QString());
+    knick->resize(497, 304);
+    pontix_test::save_screenshot(knick, QStringLiteral("buckling_pipe_clamp"));
+    KBelastungen->resize(724, 341);
+    pontix_test::save_screenshot(KBelastungen, QStringLiteral("bearing_reactions_pipe_clamp"));
+}
+
+PONTIX_TEST_MAIN(TestRecalculation)
+#include "tst_recalculation.moc"
