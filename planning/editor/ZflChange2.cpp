@@ -24,6 +24,7 @@
 #include "FoundationRoutines.h"
 #include "LoadChecks.h"
 #include "NumberRoutines.h"
+#include "PlacementRows.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
@@ -199,9 +200,12 @@ void change_strut(const ChangeTarget& t)
     d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit6->setText(row.Text01);
-    d->Lage->setTag(row.trunc(F::Richtung) - 1);
+    // The dialog recomputes its orientation whenever its catalogue row
+    // changes; the scan therefore comes before the stored orientation is
+    // set up, or it would advance that orientation once more.
     count_then_first(q);
     scan_catalogue(q, QStringLiteral("Strebe"), row.Bauteil);
+    d->Lage->setTag(row.trunc(F::Richtung) - 1);
     d->Lage->Click();
     d->Show();
 }
@@ -261,7 +265,9 @@ void change_cantilever_bracket(const ChangeTarget& t)
     d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit6->setText(row.Text01);
-    d->Lage->setTag(row.trunc(F::Richtung) - 1);
+    // The form stores orientations 1 and 2 swapped: the stored direction is
+    // mapped back, or a plain change would turn the bracket round.
+    d->Lage->setTag(cantilever_direction(row.trunc(F::Richtung)) - 1);
     d->Edit1->setText(t.text("X1"));
     d->Edit2->setText(t.text("Y1"));
     count_then_first(q);
@@ -292,6 +298,9 @@ void change_rail_cantilever(const ChangeTarget& t)
 {
     TDatenmodul_MS* d = Datenmodul_MS;
     const EditorRow& row = *t.row;
+    // Closing the dialog (as the recalculation before the change does)
+    // closes its catalogue; the change opens it again.
+    open_if_closed(DataModule1->ADOQuery_SK_MS05);
     scan_rail(DataModule1->ADOQuery_SK_MS05, rail_material(row.LK, row.trunc(F::W01)), t.gridBauteil);
     if (row.trunc(F::Richtung) == 1)
         show_orientation(d->Lage, 1);

@@ -109,7 +109,11 @@ void TDatenmodul_MWS::FormActivate(TObject*)
     QFont f = font();
     f.setPointSize(placement::form_font_size());
     setFont(f);
-    setCaption(placement::text(368) + QLatin1Char(' ') + placement::text(63) + QStringLiteral(" S"));
+    // A pending change keeps the caption that says so.
+    if (tag() > 0)
+        setCaption(placement::text(698) + QLatin1Char(' ') + placement::text(63));
+    else
+        setCaption(placement::text(368) + QLatin1Char(' ') + placement::text(63) + QStringLiteral(" S"));
     const QString lage0 = datenformular ? datenformular->lage0->text() : QStringLiteral("0");
     Edit2->setText(mounting_angle_height(Lage->tag(), lage0, rail_height_text()));
 
