@@ -28,7 +28,7 @@ const char* const rail_glyphs[] = {"Image31", "Image32", "Image33", "Image34"};
 
 TDBEdit* section_text(QWidget* parent, const char* name, const char* field, int left, int top)
 {
-    auto* e = make_control<TDBEdit>(parent, name, left, top, 60, 16);
+    auto* e = make_control<TDBEdit>(parent, name, left, top, 42, 16);
     e->setReadOnly(true);
     if (DataModule1) {
         e->setDataSource(DataModule1->ADODataSource_SK_MS05);
@@ -68,9 +68,13 @@ TDatenmodul_MS::TDatenmodul_MS()
     Edit6->setText(QStringLiteral("1000"));
     Edit6->setAlignment(taRightJustify);
     Edit6->setNumbersOnly(true);
-    Panel2->setBounds(0, 40, 509, 190);
+    // The higher top strip leaves the client area 171 pixels above the
+    // status bar: grid and buttons fit into them.
+    Panel2->setBounds(0, 40, 509, 171);
     Image1->setVisible(false);
-    DBGrid1->setHeight(188);
+    DBGrid1->setHeight(169);
+    BitBtn2->setTop(100);
+    BitBtn1->setTop(134);
     DBGrid1->Columns.Clear();
     const struct {
         const char* field;
@@ -92,7 +96,7 @@ TDatenmodul_MS::TDatenmodul_MS()
     Edit1->setEnabled(false);
     Edit2->setEnabled(true);
     Edit2->setColor(clWindow);
-    StatusBar1->setTop(230);
+    StatusBar1->setTop(211);
     if (DataModule1) {
         DBGrid1->setDataSource(DataModule1->ADODataSource_SK_MS05);
         DBEditBild->setDataSource(DataModule1->ADODataSource_SK_MS05);

@@ -868,6 +868,9 @@ void TestPlacementWindows::screenshots()
         form->Show();
         if (form->OnActivate)
             form->OnActivate(form);
+        // The slenderness shows after the first tick of the check.
+        if (form == Datenmodul_UG)
+            Datenmodul_UG->Timer1Timer(nullptr);
         QCOMPARE(form->width() > 0, true);
         pontix_test::save_screenshot(form, name);
         form->Hide();
