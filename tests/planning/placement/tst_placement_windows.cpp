@@ -65,6 +65,8 @@ private slots:
     void cantilever_bracket_row();
     void mounting_angle_from_the_catalogue_file();
     void mounting_angle_without_catalogue_file();
+    void canvas_click_places_each_kind_data();
+    void canvas_click_places_each_kind();
     void previews_from_the_editor();
     void screenshots();
 
@@ -822,6 +824,76 @@ void TestPlacementWindows::mounting_angle_without_catalogue_file()
     QVERIFY(!f->BitBtn1->isEnabled());
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("MWS"), 0);
+}
+
+void TestPlacementWindows::canvas_click_places_each_kind_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("lk");
+    // X1 the row must carry; empty: the form's own edits decide.
+    QTest::addColumn<QString>("x1");
+    QTest::newRow("angle bracket") << 300 << 2 << "WK" << "1200";
+    QTest::newRow("mounting angle") << 350 << 13 << "MWS" << "1200";
+    QTest::newRow("cantilever bracket") << 400 << 11 << "AK" << "";
+    QTest::newRow("holder") << 560 << 10 << QString(rail_holder_kind) << "";
+    QTest::newRow("support element") << 600 << 7 << "SMD" << "1200";
+    QTest::newRow("threaded rod") << 650 << 9 << "GW" << "1200";
+    QTest::newRow("support strut") << 700 << 12 << "ST" << "";
+    QTest::newRow("support bracket") << 800 << 6 << "SK" << "";
+    QTest::newRow("universal joint") << 900 << 8 << "UG" << "";
+}
+
+void TestPlacementWindows::canvas_click_places_each_kind()
+{
+    QFETCH(int, code);
+    QFETCH(int, tool);
+    QFETCH(QString, lk);
+    QFETCH(QString, x1);
+    ScriptedDialogHost host;
+    for (TADOQuery* q : {DataModule1->ADOQuery_SK_WK, DataModule1->ADOQuery_SK_AK, DataModule1->ADOQuery_SK_WBD,
+                         DataModule1->ADOQuery_SK_SMD, DataModule1->ADOQuery_SK_GW, DataModule1->ADOQuery_SK_ST,
+                         DataModule1->ADOQuery_SK_SK, DataModule1->ADOQuery_SK_SU})
+        q->Open();
+    const std::pair<int, TForm*> forms[] = {{300, Datenmodul_WK},  {350, Datenmodul_MWS}, {400, Datenmodul_AK},
+                                            {560, Datenmodul_WBD}, {600, Datenmodul_SMD}, {650, Datenmodul_GW},
+                                            {700, Datenmodul_ST},  {800, Datenmodul_SK},  {900, Datenmodul_UG}};
+    TForm* form = nullptr;
+    for (const auto& [c, f] : forms)
+        if (c == code)
+            form = f;
+    QVERIFY(form);
+    // Armed as the palette arms it: code, tool number, the form shown.
+    Graph01->PaintBox1->setTag(code);
+    Statik1->Panel6->setTag(tool);
+    form->Show();
+    if (form->OnActivate)
+        form->OnActivate(form);
+    // The palettes of these forms start at their first orientation.
+    if (code == 400 || code == 560 || code == 700 || code == 900)
+        if (auto* lage = form->findChild<TSpeedButton*>("Lage")) {
+            lage->setTag(-1);
+            lage->Click();
+        }
+    if (code == 900)
+        Datenmodul_UG->Edit7->setText("1131");
+    // The pointer stands at 1.2 m; two clicks place two components where
+    // the position changes, one where the form's edits stay.
+    Graph01->Edit1->setText("1,20");
+    Graph01->PaintBox3Paint(nullptr);  // the preview the pointer's move paints
+    Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, 1220, 300);
+    QCOMPARE(rows(lk), 1);
+    QVERIFY(seek(lk));
+    if (!x1.isEmpty())
+        QCOMPARE(ohne().FieldByName("X1").AsString(), x1);
+    QCOMPARE(status(), QStringLiteral("Verändert"));
+    QCOMPARE(Graph01->PaintBox1->tag(), code);  // placement stays armed
+    Graph01->Edit1->setText("1,50");
+    Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, 1520, 300);
+    QCOMPARE(rows(lk), x1.isEmpty() ? 1 : 2);
+    form->Close();
+    Graph01->PaintBox1->setTag(-1);
+    Statik1->Panel6->setTag(0);
 }
 
 void TestPlacementWindows::previews_from_the_editor()
