@@ -869,12 +869,12 @@ void TestPlacementWindows::canvas_click_places_each_kind()
     form->Show();
     if (form->OnActivate)
         form->OnActivate(form);
-    // The palettes of these forms start at their first orientation.
-    if (code == 400 || code == 560 || code == 700 || code == 900)
-        if (auto* lage = form->findChild<TSpeedButton*>("Lage")) {
-            lage->setTag(-1);
-            lage->Click();
-        }
+    // Every form starts at its first orientation (as the palettes or the
+    // close-all command leave it), whatever earlier tests chose.
+    if (auto* lage = form->findChild<TSpeedButton*>("Lage")) {
+        lage->setTag(-1);
+        lage->Click();
+    }
     if (code == 900)
         Datenmodul_UG->Edit7->setText("1131");
     // The pointer stands at 1.2 m; two clicks place two components where
