@@ -7,7 +7,6 @@
 #include "DBGrids.h"
 #include "ExtCtrls.h"
 #include "PaintControls.h"
-#include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PlacementCommon.h"
 #include "Statik01.h"
@@ -26,19 +25,6 @@ TLabel* rs_label(QWidget* parent, const char* name, const QString& caption, int 
     auto* x = make_control<TLabel>(parent, name, l, t, w, 16);
     x->setCaption(caption);
     return x;
-}
-
-// A joint panel of the workbench; created on the workbench when it has none
-// of that name yet, so the choice is kept either way.
-TPanel* joint_panel(const char* name)
-{
-    if (!Statik1)
-        return nullptr;
-    if (auto* p = input::control<TPanel>(Statik1, name))
-        return p;
-    auto* p = make_control<TPanel>(Statik1, name, 0, 0, 80, 20);
-    p->setVisible(false);
-    return p;
 }
 
 }  // namespace
@@ -198,18 +184,22 @@ void TDF_UG_RS::BitBtn1Click(TObject*)
     const int lambda = int(std::trunc(parse_number(Panel6->caption())));
     const QString element = RadioGroup1->itemIndex() >= 0 ? RadioGroup1->items()[RadioGroup1->itemIndex()] : QString();
     const QString angle = Panel7->caption() + QStringLiteral("°");
-    // Both columns take the choice, whichever button opened the dialog.
-    const struct {
-        const char* panel;
-        QString caption;
-        int tag;
-    } out[] = {{"Panel453", joint, I},   {"Panel458", joint, I},   {"Panel455", element, A},
-               {"Panel456", element, A}, {"Panel454", angle, lambda}, {"Panel457", angle, lambda}};
-    for (const auto& o : out)
-        if (TPanel* p = joint_panel(o.panel)) {
-            p->setCaption(o.caption);
-            p->setTag(o.tag);
-        }
+    // Both columns take the choice, whichever button opened the dialog: the
+    // pipe clamp's two struts carry the same joint.
+    if (Statik1) {
+        const struct {
+            TPanel* panel;
+            QString caption;
+            int tag;
+        } out[] = {{Statik1->Panel453, joint, I},   {Statik1->Panel458, joint, I},
+                   {Statik1->Panel455, element, A}, {Statik1->Panel456, element, A},
+                   {Statik1->Panel454, angle, lambda}, {Statik1->Panel457, angle, lambda}};
+        for (const auto& o : out)
+            if (o.panel) {
+                o.panel->setCaption(o.caption);
+                o.panel->setTag(o.tag);
+            }
+    }
     Close();
 }
 

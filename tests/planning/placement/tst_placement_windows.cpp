@@ -647,9 +647,9 @@ void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
     const double G = rails->FieldByName("G").AsFloat();
     auto* ms = Datenmodul_MS;
     ms->Edit6->setText("2500");
-    ms->Edit2->setText("3000");
+    ms->Edit2->setText("2000");  // the member height, as the change command proposes it
     ms->BitBtn2Click(nullptr);
-    QVERIFY(host.messages().empty());
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages()[0].text));
     QVERIFY(seek("NC"));
     QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2.5);
     QVERIFY(qAbs(ohne().FieldByName("W19").AsFloat() - 2.5 * G) < 1e-9);
