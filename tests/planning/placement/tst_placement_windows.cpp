@@ -563,6 +563,32 @@ void TestPlacementWindows::strut_dialog_writes_the_joint_panels()
     QCOMPARE(Statik1->findChild<TPanel*>("Panel455")->caption(), QStringLiteral("M16"));
     QCOMPARE(Statik1->findChild<TPanel*>("Panel456")->tag(), 1570);
     QCOMPARE(Statik1->findChild<TPanel*>("Panel454")->caption(), QStringLiteral("60°"));
+
+    // Chosen from the workbench's right-hand button: the dialog proposes the
+    // clamp's right end and its choice goes to the left column as well.
+    Statik1->Edit25->setText("1000");
+    Statik1->Panel443->setCaption("120 mm");
+    for (TPanel* p : {Statik1->Panel453, Statik1->Panel458})
+        p->setCaption("before");
+    QString proposed;
+    host.onShowModal([&](QWidget* w) {
+        if (w != d)
+            return int(mrCancel);
+        proposed = d->Edit1->text();
+        DataModule1->ADOQuery_SK_SU->Locate("UG", "UG M10");
+        d->RadioGroup1->setItemIndex(1);
+        d->TrackBar1->setPosition(45);
+        d->BitBtn1Click(nullptr);
+        return int(mrOk);
+    });
+    Statik1->Button10Click(nullptr);
+    QCOMPARE(proposed, QStringLiteral("1060"));
+    QCOMPARE(d->tag(), 1);
+    QCOMPARE(Statik1->Panel453->caption(), QStringLiteral("UG M10"));
+    QCOMPARE(Statik1->Panel458->caption(), QStringLiteral("UG M10"));
+    QCOMPARE(Statik1->Panel455->caption(), QStringLiteral("M12"));
+    QCOMPARE(Statik1->Panel455->tag(), 840);
+    QCOMPARE(Statik1->Panel457->caption(), QStringLiteral("45°"));
 }
 
 void TestPlacementWindows::support_element_takes_its_rod()
