@@ -940,6 +940,39 @@ void TestPlacementWindows::previews_from_the_editor()
     Graph01->PaintBox3Paint(nullptr);
     QCOMPARE(Datenmodul_SK->Edit7->text(), QStringLiteral("707"));
     QCOMPARE(Graph01->PaintBox3->width(), 520);
+
+    // What the user sees: the box, painted by the window system, holds the
+    // drawing of the armed form's component.
+    Graph01->resize(1100, 700);
+    Graph01->Show();
+    Graph01->PaintBox3->setVisible(true);
+    DataModule1->ADOQuery_SK_GW->Open();
+    DataModule1->ADOQuery_SK_SMD->Open();
+    Datenmodul_GW->Lage->setTag(-1);
+    Datenmodul_GW->LageClick(nullptr);
+    Datenmodul_GW->Edit1->setTag(1);
+    Datenmodul_GW->Edit1->setText("800");
+    Datenmodul_SMD->Lage->setTag(-1);
+    Datenmodul_SMD->LageClick(nullptr);
+    Datenmodul_SMD->Edit1->setTag(1);
+    Datenmodul_SMD->Edit1->setText("800");
+    // The joint is drawn only while the pointer's read-out is on the
+    // drawing; codes without a preview by this path leave the box empty.
+    Graph01->Edit1->setText("0,50");
+    for (int code : {650, 600, 800, 900, 350, 700}) {
+        Graph01->PaintBox1->setTag(code);
+        Graph01->PaintBox3->Repaint();  // the first paint sizes the box
+        Graph01->PaintBox3->Repaint();
+        const QImage image = Graph01->PaintBox3->grab().toImage();
+        QVERIFY2(!image.isNull() && image.width() > 0, qPrintable(QString::number(code)));
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixelColor(x, y).lightness() < 160;
+        const bool drawn = code != 350 && code != 700;
+        QVERIFY2(drawn ? ink > 10 : ink == 0, qPrintable(QStringLiteral("code %1: %2 dark pixels").arg(code).arg(ink)));
+    }
+    Graph01->Hide();
     Graph01->PaintBox1->setTag(-1);
 }
 
