@@ -63,6 +63,8 @@ private slots:
     void holder_bad_coordinate_leaves_no_row();
     void holder_direction_shown_after_activation();
     void cantilever_bracket_row();
+    void change_through_the_editor_keeps_the_orientation_data();
+    void change_through_the_editor_keeps_the_orientation();
     void mounting_angle_from_the_catalogue_file();
     void mounting_angle_without_catalogue_file();
     void canvas_click_places_each_kind_data();
@@ -803,6 +805,55 @@ void TestPlacementWindows::cantilever_bracket_row()
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("AK"), 1);
     QCOMPARE(host.messages().back().text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
+}
+
+void TestPlacementWindows::change_through_the_editor_keeps_the_orientation_data()
+{
+    QTest::addColumn<QString>("lk");
+    QTest::addColumn<QString>("bauteil");
+    QTest::addColumn<int>("konstruk");
+    QTest::addColumn<int>("richtung");
+    QTest::addColumn<QString>("rightWall");
+    // Hung from a ceiling the bracket stores orientations 1 and 2 swapped.
+    QTest::newRow("cantilever bracket, ceiling, Richtung 1") << "AK" << "AK 41-300" << 1 << 1 << "3000";
+    QTest::newRow("cantilever bracket, ceiling, Richtung 2") << "AK" << "AK 41-300" << 1 << 2 << "3000";
+    QTest::newRow("cantilever bracket, floor, Richtung 3") << "AK" << "AK 41-300" << 2 << 3 << "3000";
+    // A strut above the member at the left wall, with and without a right wall.
+    QTest::newRow("strut above, no right wall") << "ST" << "ST 41-300" << 0 << 2 << "0";
+    QTest::newRow("strut above, right wall") << "ST" << "ST 41-300" << 0 << 2 << "3000";
+    QTest::newRow("strut at the right wall") << "ST" << "ST 41-300" << 0 << 3 << "3000";
+}
+
+// The editor's change command prepares the form; "Übernehmen" without any
+// other input writes the row back with the orientation it had.
+void TestPlacementWindows::change_through_the_editor_keeps_the_orientation()
+{
+    QFETCH(QString, lk);
+    QFETCH(QString, bauteil);
+    QFETCH(int, konstruk);
+    QFETCH(int, richtung);
+    QFETCH(QString, rightWall);
+    ScriptedDialogHost host;
+    Statik1->konstruk->setCaption(QString::number(konstruk));
+    datenformular->Edit2->setText(rightWall);
+    DataModule1->ADOQuery_SK_ST->Open();
+    const qint64 id = pontix_test::append_element(&ohne(), lk, bauteil, lk == "ST" ? 300 : 1000,
+                                                  {{"Y1", 2000.0}, {"Richtung", double(richtung)}, {"W26", 8.0}});
+    mark({id});
+    Graph01->BTndern1Click(nullptr);
+    TForm* form = lk == "AK" ? static_cast<TForm*>(Datenmodul_AK) : static_cast<TForm*>(Datenmodul_ST);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->tag(), int(id));
+    if (lk == "AK")
+        Datenmodul_AK->BitBtn1Click(nullptr);
+    else
+        Datenmodul_ST->BitBtn1Click(nullptr);
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages()[0].text));
+    QCOMPARE(ohne().RecordCount(), 1);
+    ohne().First();
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), bauteil);
+    QCOMPARE(ohne().FieldByName("Richtung").AsInteger(), richtung);
+    QCOMPARE(form->tag(), -1);
 }
 
 void TestPlacementWindows::mounting_angle_from_the_catalogue_file()
