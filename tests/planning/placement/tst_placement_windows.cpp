@@ -21,6 +21,9 @@
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Graphics.h"
+#include "Image_BT.h"
+#include "PlacementRows.h"
 #include "PaintControls.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -47,6 +50,7 @@ private slots:
     void angle_bracket_on_a_ceiling();
     void angle_bracket_loads_follow_only_a_written_bracket();
     void angle_bracket_missing_wall();
+    void angle_bracket_hover_picture();
     void change_takes_the_marked_row_of_the_kind();
     void change_of_a_deleted_row_is_dropped();
     void threaded_rod_distance_and_preview();
@@ -320,6 +324,40 @@ void TestPlacementWindows::angle_bracket_missing_wall()
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("WK"), 1);
     QCOMPARE(host.messages().back().text, QStringLiteral("Keine rechte Wand vorhanden"));
+}
+
+// The editor's preview paint draws the bracket's hover picture once; moving
+// over the form asks for a new one.
+void TestPlacementWindows::angle_bracket_hover_picture()
+{
+    TADOQuery* q = DataModule1->ADOQuery_SK_WK;
+    q->Open();
+    QVERIFY(q->Locate("WK", "WK 200/200"));
+    const BracketSize* size = bracket_size_of("WK 200/200");
+    QVERIFY(size);
+    Datenmodul_WK->Lage->setTag(0);
+    Graph01->PaintBox1->setTag(300);
+    ZelPlan->Panel22->setCaption("0");
+    Image_BT->setWidth(5);
+    Graph01->PaintBox3Paint(nullptr);
+    QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("1"));
+    QCOMPARE(Image_BT->width(), int(size->width) + 11);
+    QCOMPARE(Image_BT->height(), int(size->height) + 11);
+    const QImage picture = Image_BT->Image1->Picture()->Bitmap()->toImage();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += picture.pixelColor(x, y).lightness() < 160;
+    QVERIFY(ink > 10);
+    // Current: a new paint leaves the picture alone.
+    Image_BT->setWidth(5);
+    Graph01->PaintBox3Paint(nullptr);
+    QCOMPARE(Image_BT->width(), 5);
+    // The pointer over the form's grid hides it and asks for a new one.
+    Datenmodul_WK->DBGrid1MouseMove(nullptr, TShiftState(), 0, 0);
+    QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("0"));
+    QVERIFY(!Image_BT->isVisible());
+    Graph01->PaintBox1->setTag(-1);
 }
 
 void TestPlacementWindows::change_takes_the_marked_row_of_the_kind()
