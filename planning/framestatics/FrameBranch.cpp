@@ -8,9 +8,11 @@
 #include "FoundationRoutines.h"
 #include "FrameChecks.h"
 #include "FrameLists.h"
+#include "FrameMemberCheck.h"
 #include "FrameStatics.h"
 #include "Grids.h"
 #include "NumberRoutines.h"
+#include "PortalMembers.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -224,6 +226,9 @@ void Tberechnung_DE::create_frame_controls()
     berechnung_Trastel->OnClick = [this](TObject* s) { berechnung_TrastelClick(s); };
     mom_vergleich_Trastel->OnClick = [this](TObject* s) { mom_vergleich_TrastelClick(s); };
     biegung_Trastel->OnClick = [this](TObject* s) { biegung_TrastelClick(s); };
+    // The form exists from start-up on: from now on the editor's painting
+    // checks every frame member it draws.
+    frame_member_check_hook() = check_frame_member;
 }
 
 void Tberechnung_DE::berechnung_TrastelClick(TObject*)
