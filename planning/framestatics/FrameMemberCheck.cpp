@@ -137,6 +137,23 @@ ConnectorVariant check_variant()
     return s == 0 ? ConnectorVariant::V80 : s == 1 ? ConnectorVariant::V100 : ConnectorVariant::None;
 }
 
+// The drawing factors of the member lines live in the workbench's settings
+// edits "Biegung" (Edit20, default 10000) and "Moment" (Edit21, default 10);
+// a workbench without them gets hidden ones, so the factors still carry
+// from one paint to the next.
+TEdit* check_factor_edit(const char* name, const char* initial)
+{
+    if (!Statik1)
+        return nullptr;
+    if (TEdit* e = check_control<TEdit>(name))
+        return e;
+    auto* e = new TEdit(Statik1);
+    e->setObjectName(QLatin1String(name));
+    e->setText(QLatin1String(initial));
+    e->setVisible(false);
+    return e;
+}
+
 struct CheckSetup {
     double s = 1;
     int d = 1;
@@ -248,8 +265,8 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
     check_caption(post == 1 ? "Panel203" : "Panel243", check_ff("0.00", r.ext.wabs()));
     if (post == 1) {
         const LineExtremes other = line_extremes(check_line(f->LB_V2));
-        TEdit* e20 = check_control<TEdit>("Edit20");
-        TEdit* e21 = check_control<TEdit>("Edit21");
+        TEdit* e20 = check_factor_edit("Edit20", "10000");
+        TEdit* e21 = check_factor_edit("Edit21", "10");
         const DrawingFactors nf = frame_drawing_factors(r.ext, other, in.n, {st.fM, st.fB});
         if (e21)
             e21->setText(FloatToStr(nf.fM));
@@ -411,9 +428,9 @@ void check_frame_member(const QString& key, int x, int y, double scale, int L)
     }
     st.canvas = &pc.canvas;
     check_pen(st.canvas, clBlack, 1);
-    if (TEdit* e = check_control<TEdit>("Edit20"); e && !e->text().isEmpty())
+    if (TEdit* e = check_factor_edit("Edit20", "10000"); e && !e->text().isEmpty())
         st.fB = StrToFloat(e->text());
-    if (TEdit* e = check_control<TEdit>("Edit21"); e && !e->text().isEmpty())
+    if (TEdit* e = check_factor_edit("Edit21", "10"); e && !e->text().isEmpty())
         st.fM = StrToFloat(e->text());
     const QString fyd = check_ff("0.0", frame_fyd);
     for (const char* p : {"Panel208", "Panel194", "Panel268", "Panel376", "Panel254"})

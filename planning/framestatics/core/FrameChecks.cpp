@@ -1,5 +1,7 @@
 #include "FrameChecks.h"
 
+#include "SysUtils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -280,6 +282,50 @@ QString not_checked_text()
 QString not_checked_warning(const TextSource& text, int post)
 {
     return text(288) + QStringLiteral(" / STA %1: ").arg(post) + not_checked_text() + QLatin1Char('.');
+}
+
+}  // namespace framestatics
+
+namespace framestatics {
+
+double deflection_full_scale(double V)
+{
+    if (V >= 500)
+        return 1000;
+    for (double d : {3.0, 5.0, 10.0, 30.0, 50.0, 100.0, 300.0, 500.0})
+        if (d > V)
+            return d;
+    return 1000;
+}
+
+double moment_full_scale(double V)
+{
+    if (V >= 50000)
+        return 100000;
+    for (double d : {5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 300.0, 500.0, 1000.0, 2000.0, 3000.0, 5000.0, 10000.0,
+                     20000.0, 30000.0, 50000.0})
+        if (d > V)
+            return d;
+    return 100000;
+}
+
+LevelDiagramLayout level_diagram_layout(int S)
+{
+    if (S > 4000)
+        return {1150, 450, 750};
+    if (S > 3000)
+        return {1050, 550, 850};
+    if (S > 2000)
+        return {950, 650, 950};
+    if (S > 1000)
+        return {850, 750, 1050};
+    return {650, 550, 850};
+}
+
+double frame_shown_load(double P, const QString& factor)
+{
+    const double gamma = factor.trimmed().isEmpty() ? 1.35 : StrToFloat(factor);
+    return gamma != 0 ? P / gamma : P;
 }
 
 }  // namespace framestatics

@@ -153,3 +153,26 @@ QString not_checked_text();
 QString frame_profile_prefix();
 
 }  // namespace framestatics
+
+namespace framestatics {
+
+// ---------------------------------------------- report diagrams of the frame
+// Full scale of a deflection diagram for the largest value V (mm): the
+// smallest of 3, 5, 10, 30, 50, 100, 300, 500 above V, 1000 from 500 on.
+double deflection_full_scale(double V);
+// Full scale of a moment diagram (N*m): the smallest of 5, 10, 20, 50, 100,
+// 200, 300, 500, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 50000 above V,
+// 100000 from 50000 on.
+double moment_full_scale(double V);
+
+// Beam line and band offsets of a level picture by span S (mm).
+struct LevelDiagramLayout {
+    int yB = 650, moment_offset = 550, deflection_offset = 850;
+};
+LevelDiagramLayout level_diagram_layout(int S);
+
+// The value of a load shown on the pictures: the design force divided by
+// its factor (1.35 when the line carries none), "0.00 kN".
+double frame_shown_load(double P, const QString& factor);
+
+}  // namespace framestatics

@@ -224,6 +224,34 @@ private slots:
         QCOMPARE(level_deflection_warning(checks_text, 2), QStringLiteral("Ebene\n 2 Durchbiegung > L/200."));
     }
 
+    void diagram_scales_and_layout()
+    {
+        struct Scale {
+            double V, D;
+        };
+        for (const Scale c : {Scale{2.9, 3}, Scale{3, 5}, Scale{499, 500}, Scale{500, 1000}, Scale{1200, 1000},
+                              Scale{-0.5, 3}, Scale{0, 3}})
+            QCOMPARE(deflection_full_scale(c.V), c.D);
+        for (const Scale c : {Scale{4.9, 5}, Scale{29999, 30000}, Scale{30000, 50000}, Scale{49999, 50000},
+                              Scale{50000, 100000}, Scale{0, 5}})
+            QCOMPARE(moment_full_scale(c.V), c.D);
+        struct Layout {
+            int S, yB, m, d;
+        };
+        for (const Layout c : {Layout{1000, 650, 550, 850}, Layout{2000, 850, 750, 1050}, Layout{3000, 950, 650, 950},
+                               Layout{4000, 1050, 550, 850}, Layout{4001, 1150, 450, 750}}) {
+            const LevelDiagramLayout l = level_diagram_layout(c.S);
+            QCOMPARE(l.yB, c.yB);
+            QCOMPARE(l.moment_offset, c.m);
+            QCOMPARE(l.deflection_offset, c.d);
+        }
+        // A design force of -2000 N with factor 1.35 is shown as 1.48 kN; a
+        // line without a factor is divided by 1.35.
+        QCOMPARE(FormatFloat(QStringLiteral("0.00 kN"), std::abs(frame_shown_load(-2000, QStringLiteral("1,35"))) / 1000),
+                 QStringLiteral("1,48 kN"));
+        QCOMPARE(frame_shown_load(1350, QString()), 1000.0);
+    }
+
 private:
     static double round_kf(double v) { return std::round(v * 1e4) / 1e4; }
 };
