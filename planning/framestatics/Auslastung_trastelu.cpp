@@ -15,6 +15,14 @@ Tauslastung_trastel* auslastung_trastel = nullptr;
 
 namespace {
 
+// The top of the next control stacked under the aligned ones of `owner`.
+int utilisation_next_top(QWidget* owner, int height)
+{
+    const int top = owner->property("stackTop").toInt();
+    owner->setProperty("stackTop", top + height);
+    return top;
+}
+
 // A 17 x 17 legend disc with a black outline on white.
 void utilisation_disc(TImage* image, TColor fill)
 {
@@ -47,11 +55,13 @@ TPanel* utilisation_panel(QWidget* owner, const char* name, TAlign align, int si
     auto* p = new TPanel(owner);
     p->setObjectName(QLatin1String(name));
     p->setBevelOuter(bvNone);
-    p->setAlign(align);
-    if (align == alTop)
-        p->setHeight(size);
-    else
+    if (align == alTop) {
+        // Stacked in the order of creation: each below the ones before.
+        p->setBounds(0, utilisation_next_top(owner, size), 147, size);
+    } else {
         p->setWidth(size);
+    }
+    p->setAlign(align);
     return p;
 }
 
@@ -74,8 +84,8 @@ TImage* utilisation_separator(QWidget* owner, const char* name)
 {
     auto* image = new TImage(owner);
     image->setObjectName(QLatin1String(name));
+    image->setBounds(0, utilisation_next_top(owner, 15), 147, 15);
     image->setAlign(alTop);
-    image->setHeight(15);
     utilisation_strip(image);
     return image;
 }
@@ -123,8 +133,8 @@ Tauslastung_trastel::Tauslastung_trastel()
     Button2 = new TButton(Panel2);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setCaption(QStringLiteral("Drucken"));
+    Button2->setBounds(0, utilisation_next_top(Panel2, 25), 147, 25);
     Button2->setAlign(alTop);
-    Button2->setHeight(25);
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
 }
