@@ -6,6 +6,7 @@
 
 #include "ADODB.h"
 #include "Berechnung_deu.h"
+#include "Buttons.h"
 #include "FrameChecks.h"
 #include "FrameMemberCheck.h"
 #include "FrameStatics.h"

@@ -17,6 +17,10 @@
 #include "TextLookup.h"
 #include "konstruktionsauswahlu.h"
 
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
 #include <cmath>
 
 using namespace framestatics;
@@ -25,10 +29,52 @@ namespace {
 
 // Controls of the frame page are looked up by name: the page is built by the
 // workbench, and a control it does not (yet) have is simply not written.
+// The lookups are remembered per workbench window, absent controls too: the
+// check runs in every paint and the window has thousands of children.
+struct CheckLookups {
+    QPointer<QObject> owner;
+    QHash<QByteArray, QPointer<QObject>> found;
+    QSet<QByteArray> absent;
+};
+
+CheckLookups& check_lookups()
+{
+    static CheckLookups cache;
+    if (cache.owner != Statik1) {
+        cache.owner = Statik1;
+        cache.found.clear();
+        cache.absent.clear();
+    }
+    return cache;
+}
+
+void check_forget_absent(const char* name)
+{
+    check_lookups().absent.remove(QByteArray(name));
+}
+
+QObject* check_lookup(const char* name)
+{
+    CheckLookups& cache = check_lookups();
+    if (!Statik1)
+        return nullptr;
+    const QByteArray key(name);
+    if (auto it = cache.found.constFind(key); it != cache.found.constEnd() && *it)
+        return *it;
+    if (cache.absent.contains(key))
+        return nullptr;
+    QObject* o = Statik1->findChild<QObject*>(QLatin1String(name));
+    if (o)
+        cache.found.insert(key, o);
+    else
+        cache.absent.insert(key);
+    return o;
+}
+
 template <class T>
 T* check_control(const char* name)
 {
-    return Statik1 ? Statik1->findChild<T*>(QLatin1String(name)) : nullptr;
+    return dynamic_cast<T*>(check_lookup(name));
 }
 
 void check_caption(const char* name, const QString& text)
@@ -70,15 +116,60 @@ void check_head_red()
         Statik1->Panel171->setColor(clRed);
 }
 
+// A field of a result line as a number. The lines carry plain fixed-point
+// texts ("-0,012345"): with at most 15 digits the digits form an exact
+// integer and one division by an exact power of ten rounds correctly, as the
+// strict conversion does. Anything else goes through that conversion, which
+// raises on a text that is no number.
+double check_number(QStringView field)
+{
+    static const double powers[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const QChar sep = FormatSettings().DecimalSeparator;
+    const qsizetype n = field.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && field[0] == QLatin1Char('-');
+    if (negative)
+        i = 1;
+    qint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false, plain = i < n;
+    for (; i < n && plain; ++i) {
+        const QChar ch = field[i];
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            digits = digits * 10 + (ch.unicode() - '0');
+            if (digits != 0 || point)
+                ++count;
+            if (point)
+                ++decimals;
+        } else if (ch == sep && !point) {
+            point = true;
+        } else {
+            plain = false;
+        }
+    }
+    if (plain && count <= 15 && decimals <= 15 && !(point && decimals == 0)) {
+        const double v = double(digits) / powers[decimals];
+        return negative ? -v : v;
+    }
+    return StrToFloat(field.toString());
+}
+
 std::vector<LinePoint> check_line(TListBox* box)
 {
     std::vector<LinePoint> line;
-    const int n = box->items().Count();
-    line.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const QString t = box->items()[i];
-        line.push_back({StrToFloat(extract_field(t, 0)), StrToFloat(extract_field(t, 1)),
-                        StrToFloat(extract_field(t, 3))});
+    const QStringList& items = box->items().list();
+    line.reserve(static_cast<size_t>(items.size()));
+    for (const QString& t : items) {
+        // Fields 0, 1 and 3, each closed by ";".
+        QStringView f[4];
+        qsizetype start = 0;
+        for (int k = 0; k < 4; ++k) {
+            const qsizetype end = t.indexOf(QLatin1Char(';'), start);
+            f[k] = QStringView(t).mid(start, (end < 0 ? t.size() : end) - start);
+            start = end < 0 ? t.size() : end + 1;
+        }
+        line.push_back({check_number(f[0]), check_number(f[1]), check_number(f[3])});
     }
     return line;
 }
@@ -151,6 +242,7 @@ TEdit* check_factor_edit(const char* name, const char* initial)
     e->setObjectName(QLatin1String(name));
     e->setText(QLatin1String(initial));
     e->setVisible(false);
+    check_forget_absent(name);
     return e;
 }
 
