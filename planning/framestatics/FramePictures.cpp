@@ -16,6 +16,9 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "Teile.h"
+#include "Menus.h"
+#include "Zelpl01.h"
+#include "Zwischenspeicheru.h"
 #include "datenforu.h"
 
 #include <cmath>
@@ -401,7 +404,21 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
     const double t = std::max(s, 1.0);
     for (int i = 0; i < f->LB_Bel_V->items().Count(); ++i) {
         const QString r = f->LB_Bel_V->items()[i];
-        if (extract_field(r, 3) != QLatin1String("Kraft") || level_of(StrToInt(extract_field(r, 1))) != level)
+        if (level_of(StrToInt(extract_field(r, 1))) != level)
+            continue;
+        if (extract_field(r, 3) == QLatin1String("RR")) {
+            const int code = StrToInt(extract_field(r, 4));
+            int yp = yB;
+            if (bkey == QLatin1String("TPT80"))
+                yp = code == 0 ? yB + 10 : code == 1 ? yB - 10 : yB;
+            draw_frame_pipe(pic_t(x_left + StrToFloat(extract_field(r, 0))), yp, StrToFloat(extract_field(r, 8)),
+                            StrToFloat(extract_field(r, 9)), StrToFloat(extract_field(r, 11)),
+                            StrToInt(extract_field(r, 12)), StrToInt(extract_field(r, 13)),
+                            StrToInt(extract_field(r, 14)), StrToFloat(extract_field(r, 17)), extract_field(r, 6), code,
+                            s, c);
+            continue;
+        }
+        if (extract_field(r, 3) != QLatin1String("Kraft"))
             continue;
         const double x = x_left + StrToFloat(extract_field(r, 0));
         double load = frame_shown_load(StrToFloat(extract_field(r, 2)), extract_field(r, 7));
@@ -470,7 +487,340 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
     pic_member_colour(clBlack);
 }
 
+// ------------------------------------------------------------ portal sketch
+
+bool pic_labels_off()
+{
+    return ZelPlan && ZelPlan->Ausl_Trastel && ZelPlan->Ausl_Trastel->tag() == 1;
+}
+
+// The pipe figure at (X, m) in pixels below or above its clamp.
+void pic_pipe_figure(TCanvas* cv, double X, double a, int clamp, int p, double D, double t, double ins, int medium,
+                     double s)
+{
+    cv->Pen().setColor(clBlack);
+    cv->Pen().setStyle(psSolid);
+    cv->Brush().setStyle(bsSolid);
+    cv->Brush().setColor(clGray);
+    const int m = pic_t(a - clamp * s * p);
+    cv->Rectangle(pic_t(X - 5 * s), pic_t(a), pic_t(X + 5 * s), m);
+    auto circle = [&](double d, TColor fill) {
+        cv->Brush().setColor(fill);
+        cv->Ellipse(pic_t(X - d * s / 2), pic_t(m - d * s / 2), pic_t(X + d * s / 2), pic_t(m + d * s / 2));
+    };
+    circle(D + 2 * ins, clGray);
+    circle(D, clBlack);
+    if (medium >= 0)
+        circle(D - 2 * t, medium == 0 ? clAqua : medium == 1 ? clOlive : clSilver);
+    cv->Pen().setColor(clYellow);
+    cv->Pen().setStyle(psDashDot);
+    cv->Brush().setStyle(bsClear);
+    const double e = (D + 2 * ins + 10) * s / 2;
+    cv->MoveTo(pic_t(X - e), m);
+    cv->LineTo(pic_t(X + e), m);
+    cv->MoveTo(pic_t(X), pic_t(m - e));
+    cv->LineTo(pic_t(X), pic_t(m + e));
+    cv->Pen().setColor(clBlack);
+    cv->Pen().setStyle(psSolid);
+}
+
+void pic_portal(bool floor, int XL, int XR, int H, const int EB[3], const QString levels[3], const QString& post1,
+                const QString& post2, const QString& connector1, const QString& connector2, double c)
+{
+    Tberechnung_DE* f = berechnung_DE;
+    PartContext& pc = part_context();
+    const int w = main_window_print_factor();
+    pic_member_colour(clBlack);
+    pc.select(psNormal);
+    pc.canvas.Pen().setWidth(pic_t(c * 0.75 * w));
+    pc.canvas.Brush().setColor(clBlack);
+    const double Y0 = 700.0 * w;
+    auto memberRow = [&](int EBn, bool s80) {
+        return floor ? pic_t(Y0 - (EBn - (s80 ? 40 : 50)) * c) : pic_t((EBn + (s80 ? 140 : 150)) * c);
+    };
+    for (int n = 0; n < 3; ++n) {
+        if (n > 0 && EB[n] == -1)
+            continue;
+        const QString key = pic_profile_key(levels[n]);
+        if (!key.isEmpty())
+            draw_frame_profile(pc, key, pic_t(XL * c), memberRow(EB[n], key == QLatin1String("TPT80")), 0, c, XR - XL, 0);
+    }
+    const int postRow = floor ? pic_t(Y0) : pic_t(100 * c);
+    const QString posts[2] = {post1, post2};
+    const int cols[2] = {pic_t(XL * c), pic_t(XR * c)};
+    for (int i = 0; i < 2; ++i) {
+        const QString key = pic_profile_key(posts[i]);
+        if (key.isEmpty())
+            continue;
+        draw_frame_profile(pc, key, cols[i], postRow, 0, c, H, (floor ? 12 : 10) + i);
+        draw_frame_wall_connector(pc, QStringLiteral("WBDT") + key.mid(3), cols[i], postRow, 0, c, 125,
+                                  (floor ? 2 : 0) + i);
+    }
+    const QString connectors[2] = {connector1, connector2};
+    for (int i = 0; i < 2; ++i) {
+        const QString key = pic_connector_key(connectors[i]);
+        if (key.isEmpty())
+            continue;
+        for (int n = 0; n < 3; ++n)
+            if (n == 0 || EB[n] != -1)
+                draw_frame_end_adapter(pc, key, cols[i], memberRow(EB[n], key == QLatin1String("STAT80")), 0, c, 125, i);
+    }
+
+    if (!zwspeicher)
+        return;
+    TCanvas* cv = zwspeicher->Image1->Canvas();
+    const bool labels = !pic_labels_off();
+    const int R0 = datenformular ? StrToInt(datenformular->lage0->text()) : 2000;
+    const QString l1key = pic_profile_key(levels[0]);
+    for (int i = 0; i < f->LB_Bel_V->items().Count(); ++i) {
+        const QString r = f->LB_Bel_V->items()[i];
+        const QString kind = extract_field(r, 3);
+        const double x = StrToFloat(extract_field(r, 0));
+        const int y = StrToInt(extract_field(r, 1));
+        if (kind == QLatin1String("Kraft")) {
+            const double shown = frame_shown_load(StrToFloat(extract_field(r, 2)), extract_field(r, 7));
+            double P = shown;
+            const double k = c > 1 ? c : 1;
+            int sg = 1;
+            if (P < 0) {
+                sg = -1;
+                P = -P;
+            }
+            const int L = R0 - y;
+            const int X = pic_t((XL + x) * c);
+            const double tip = floor ? Y0 - y * c : (L + 100) * c;
+            const double tail = floor ? Y0 - y * c - 50 * k * sg : (L + 150) * c - 100 * k * sg;
+            cv->Pen().setColor(clBlack);
+            cv->Brush().setStyle(bsSolid);
+            cv->Brush().setColor(clGreen);
+            cv->MoveTo(X, pic_t(tail));
+            cv->LineTo(X, pic_t(tip));
+            cv->Polygon(std::vector<TPoint>{{X, pic_t(tip)},
+                                            {pic_t((XL + x) * c - 5 * k), pic_t(tip - 20 * k * sg)},
+                                            {pic_t((XL + x) * c + 5 * k), pic_t(tip - 20 * k * sg)}});
+            cv->Brush().setStyle(bsClear);
+            cv->Font().setName(QStringLiteral("Arial"));
+            cv->Font().setHeight(-14 * w);
+            cv->Font().setOrientation(900);
+            const QString value = FormatFloat(QStringLiteral("0.00 kN"), P / 1000);
+            const int tw = cv->TextWidth(value);
+            if (labels) {
+                const QString label = extract_field(r, 6);
+                const int th = cv->TextHeight(label);
+                const double base = floor ? Y0 - y * c : (L + 150) * c;
+                const int row = std::trunc(shown) >= 0 ? pic_t(base - 105 * k) : pic_t(base + 105 * k + tw * k);
+                cv->TextOut(X, row, value);
+                cv->TextOut(pic_t((XL + x - 1.1 * th) * c), row, label);
+            }
+            cv->Font().setOrientation(0);
+        } else if (kind == QLatin1String("RR")) {
+            const int code = StrToInt(extract_field(r, 4));
+            const double D = StrToFloat(extract_field(r, 8)), t = StrToFloat(extract_field(r, 9));
+            const double ins = StrToFloat(extract_field(r, 11));
+            const int medium = StrToInt(extract_field(r, 12)), clamp = StrToInt(extract_field(r, 13));
+            const int insulated = StrToInt(extract_field(r, 14));
+            const double load = StrToFloat(extract_field(r, 17));
+            if (!floor) {
+                int u = R0 - y + 150;
+                if (code == 1 && !l1key.isEmpty())
+                    u -= 100;
+                draw_frame_pipe(pic_t(XL + x), u, D, t, ins, medium, clamp, insulated, load, extract_field(r, 6), code,
+                                c, cv);
+            } else {
+                const int p = code == 0 || code == 3 ? 1 : code == 1 || code == 2 ? -1 : 0;
+                pic_pipe_figure(cv, (XL + x) * c, Y0 - y * c, code >= 0 && code <= 3 ? clamp : 0, p, D, t,
+                                insulated == 0 ? 0 : ins, medium, c);
+            }
+        }
+    }
+    for (int i = 0; i < f->LB_SL_VE->items().Count(); ++i) {
+        const QString r = f->LB_SL_VE->items()[i];
+        if (extract_field(r, 3) != QLatin1String("Streckenlast"))
+            continue;
+        int d = StrToInt(extract_field(r, 4));
+        d = d == 1 ? -1 : d == 0 ? 1 : d;
+        const double xs = StrToFloat(extract_field(r, 0)) + 500;
+        const double b = StrToFloat(extract_field(r, 8));
+        const double q = frame_shown_load(StrToFloat(extract_field(r, 2)), extract_field(r, 7));
+        const int yRaw = StrToInt(extract_field(r, 1));
+        // The band stands at the load's depth below the ceiling; a raw
+        // element y would put it somewhere else in the sketch.
+        const double A = floor ? yRaw : R0 - yRaw + 100;
+        cv->Brush().setColor(clBlue);
+        cv->Brush().setStyle(bsVertical);
+        if (floor)
+            cv->Rectangle(pic_t(xs * c), pic_t(Y0 - A * c - 30 * d * c), pic_t((xs + b) * c), pic_t(Y0 - A * c));
+        else
+            cv->Rectangle(pic_t(xs * c), pic_t((A - 30 * d) * c), pic_t((xs + b) * c), pic_t(A * c));
+        cv->Brush().setStyle(bsClear);
+        cv->Pen().setColor(clBlack);
+        cv->Font().setHeight(-13 * w);
+        const QString value = FormatFloat(QStringLiteral("q*b = 0.00 kN"), q / 1000);
+        const int th = cv->TextHeight(value);
+        if (!labels || (d != 1 && d != -1))
+            continue;
+        const int X = pic_t(xs * c);
+        int r1 = 0, r2 = 0;
+        if (!floor) {
+            r1 = d == 1 ? pic_t((A - 50) * c - th) : pic_t((A + 50) * c);
+            r2 = d == 1 ? pic_t((A - 50) * c - 2 * th) : pic_t((A + 50) * c + th);
+        } else {
+            r1 = d == 1 ? pic_t(Y0 - (A + 100) * c) : pic_t(Y0 - (A - 50) * c - 2 * th);
+            r2 = d == 1 ? pic_t(Y0 - (A + 100) * c + th) : pic_t(Y0 - (A - 50) * c - 3 * th);
+        }
+        cv->TextOut(X, r1, value);
+        cv->TextOut(X, r2, extract_field(r, 6));
+    }
+}
+
+// ------------------------------------------------------------ dimensioning
+
+void pic_dimensions(bool floor, int XL, int XR, int H, int EB1, int EB2, int EB3, const QString& span, double c)
+{
+    if (!zwspeicher)
+        return;
+    TCanvas* cv = zwspeicher->Image1->Canvas();
+    const int w = main_window_print_factor();
+    const int keptHeight = cv->Font().height();
+    cv->Font().setHeight(pic_t(-14.0 * w));
+    cv->Pen().setColor(clBlack);
+    cv->Pen().setWidth(pic_t(0.75 * c * w));
+    cv->Brush().setColor(clBlack);
+    cv->Brush().setStyle(bsSolid);
+    const double Y0 = 700.0 * w;
+    // Rows of a height h from the ceiling (hung) or the floor (standing).
+    auto hrow = [&](double h, double shift) { return floor ? pic_t(Y0 - h * c) : pic_t((h + shift) * c); };
+    const int refRow = floor ? pic_t(Y0) : pic_t(100 * c);
+    auto seg = [&](int x0, int y0, int x1, int y1) {
+        cv->MoveTo(x0, y0);
+        cv->LineTo(x1, y1);
+    };
+    auto head = [&](int x, int y, int dx, int dy) {
+        // Tip at (x, y), base 7 w along (dx, dy), half-width 2 w across it.
+        const int bx = x + dx * 7 * w, by = y + dy * 7 * w;
+        cv->Polygon(std::vector<TPoint>{{x, y}, {bx + dy * 2 * w, by + dx * 2 * w}, {bx - dy * 2 * w, by - dx * 2 * w}});
+    };
+    // Metre scale.
+    const int ys = floor ? pic_t(750.0 * w) : std::min(pic_t((H + 150) * c + 200), pic_t(760.0 * w));
+    seg(pic_t(XL * c - 500 * c), ys, pic_t(XR * c + 500 * c), ys);
+    const int labelTop = floor ? pic_t(755.0 * w) : ys + 5;
+    for (int X = XL - 500; X < XR + 500; X += 500) {
+        if (floor)
+            seg(pic_t(X * c), pic_t(745.0 * w), pic_t(X * c), pic_t(755.0 * w));
+        else
+            seg(pic_t(X * c), ys - 5, pic_t(X * c), ys + 5);
+        cv->Brush().setStyle(bsClear);
+        cv->TextOut(pic_t(X * c), labelTop, FormatFloat(QStringLiteral("0.0"), (X + 500) / 1000.0));
+    }
+    cv->TextOut(pic_t((XR + 400) * c), labelTop, QStringLiteral("x [m]"));
+    cv->Brush().setStyle(bsSolid);
+    // Span.
+    const int spanRow = floor ? pic_t(Y0 - H * c - 100 * c) : pic_t((H + 150) * c);
+    const int extTop = floor ? pic_t(Y0 - H * c + 5 * c) : pic_t((H + 150) * c + 5 * c);
+    const int extBottom = floor ? pic_t(Y0 - H * c - 105 * c) : pic_t((H + 150) * c - 50 * c);
+    const int xl = pic_t(XL * c), xr = pic_t(XR * c);
+    seg(xl, extTop, xl, extBottom);
+    seg(xr, extTop, xr, extBottom);
+    seg(xl, spanRow, xr, spanRow);
+    head(xl, spanRow, 1, 0);
+    head(xr, spanRow, -1, 0);
+    cv->Brush().setStyle(bsClear);
+    const int spanTextTop = floor ? pic_t(Y0 - H * c - 105 * c - 50) : pic_t((H + 150) * c - 20 * w);
+    cv->TextOut(pic_t((XR * c - XL * c) / 2 + XL * c), spanTextTop, span);
+    // Heights: extension line at the level, dimension line from the fixing
+    // surface to it, arrowheads pointing outward.
+    cv->Brush().setStyle(bsSolid);
+    const int inward = floor ? -1 : 1;  // from the fixing surface towards the portal
+    auto height = [&](int col, int fromX, int toX, int row) {
+        seg(fromX, row, toX, row);
+        seg(col, refRow, col, row);
+        head(col, refRow, 0, inward);
+        head(col, row, 0, -inward);
+    };
+    const int c1 = pic_t(XR * c + 250 * c), c2 = pic_t(XL * c - 300 * c), c3 = pic_t(XL * c - 200 * c),
+              cH = pic_t(XR * c + 400 * c);
+    height(c1, xr, c1, hrow(EB1, 100));
+    if (EB2 > 0)
+        height(c2, xl, c2, hrow(EB2, 100));
+    if (EB3 > 0)
+        height(c3, xl, c3, hrow(EB3, 100));
+    height(cH, xr, cH, floor ? hrow(H, 0) : pic_t((H + 100) * c));
+    // Rotated labels beside their dimension lines, reading upward.
+    cv->Font().setName(QStringLiteral("Arial"));
+    cv->Font().setOrientation(900);
+    cv->Brush().setStyle(bsClear);
+    const QString tE1 = FormatFloat(QStringLiteral("0"), EB1);
+    const int th = cv->TextHeight(tE1);
+    auto labelRow = [&](double h, double shift) {
+        return floor ? pic_t(Y0 - h * c / 2) : pic_t((h + shift) * c / 2);
+    };
+    cv->TextOut(c1 - th, labelRow(EB1, 100), tE1);
+    if (EB2 > 0)
+        cv->TextOut(c2 - th, labelRow(EB2, 100), FormatFloat(QStringLiteral("0"), EB2));
+    if (EB3 > 0)
+        cv->TextOut(c3 - th, labelRow(EB3, 100), FormatFloat(QStringLiteral("0"), EB3));
+    cv->TextOut(cH - th, labelRow(H, 150), FormatFloat(QStringLiteral("0"), H));
+    cv->Font().setOrientation(0);
+    cv->Font().setHeight(keptHeight);
+}
+
 }  // namespace
+
+void draw_portal_pu(int XL, int XR, int H, int EB1, const QString& level1, int EB2, const QString& level2, int EB3,
+                    const QString& level3, const QString& post1, const QString& post2, const QString& connector1,
+                    const QString& connector2, double c)
+{
+    const int EB[3] = {EB1, EB2, EB3};
+    const QString levels[3] = {level1, level2, level3};
+    pic_portal(false, XL, XR, H, EB, levels, post1, post2, connector1, connector2, c);
+}
+
+void draw_portal_pufb(int XL, int XR, int H, int EB1, const QString& level1, int EB2, const QString& level2, int EB3,
+                      const QString& level3, const QString& post1, const QString& post2, const QString& connector1,
+                      const QString& connector2, double c)
+{
+    const int EB[3] = {EB1, EB2, EB3};
+    const QString levels[3] = {level1, level2, level3};
+    pic_portal(true, XL, XR, H, EB, levels, post1, post2, connector1, connector2, c);
+}
+
+void draw_frame_pipe(int x, int y, double D, double t, double ins, int medium, int clamp, int insulated, double load,
+                     const QString& label, int position, double s, TCanvas* cv)
+{
+    if (!cv || (position != 0 && position != 1))
+        return;
+    const int p = position == 0 ? 1 : -1;
+    const double insulation = insulated == 0 ? 0 : ins;
+    const int X = pic_t(x * s);
+    const int a = pic_t(y * s - 50 * s * p);
+    pic_pipe_figure(cv, X, a, clamp, p, D, t, insulation, medium, s);
+    const int m = pic_t(a - clamp * s * p);
+    const double e = (D + 2 * insulation + 10) * s / 2;
+    const int top = pic_t(m - e), bottom = pic_t(m + e);
+    const int w = main_window_print_factor();
+    cv->Brush().setStyle(bsClear);
+    cv->Font().setName(QStringLiteral("Arial"));
+    cv->Font().setHeight(-14 * w);
+    cv->Font().setOrientation(900);
+    const QString value = FormatFloat(QStringLiteral("0.00 kN"), load);
+    const int tw = cv->TextWidth(value), th = cv->TextHeight(label);
+    if (!pic_labels_off()) {
+        const int row = position == 0 ? top : bottom + tw;
+        cv->TextOut(X, row, value);
+        cv->TextOut(pic_t(X - th * s), row, label);
+    }
+    cv->Font().setOrientation(0);
+}
+
+void draw_frame_dimensions_pu(int XL, int XR, int H, int EB1, int EB2, int EB3, const QString& span, double c)
+{
+    pic_dimensions(false, XL, XR, H, EB1, EB2, EB3, span, c);
+}
+
+void draw_frame_dimensions_pufb(int XL, int XR, int H, int EB1, int EB2, int EB3, const QString& span, double c)
+{
+    pic_dimensions(true, XL, XR, H, EB1, EB2, EB3, span, c);
+}
 
 void draw_ceiling_hatch(double c)
 {

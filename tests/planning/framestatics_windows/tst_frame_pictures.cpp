@@ -23,7 +23,9 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "Menus.h"
 #include "Zelpl01.h"
+#include "Zwischenspeicheru.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
@@ -51,7 +53,7 @@ void pictures_portal()
     pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
                                 {{"Y", 3500}, {"Kraft1", 1.0}, {"Text01", "F1"}});
     pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
-                                {{"Y1", 3500}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 1}, {"Text01", "q1"}});
+                                {{"Y1", 3500}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 1}, {"Text01", "q1"}, {"Richtung", "0"}});
     Tberechnung_DE* f = berechnung_DE;
     f->berechnung_Trastel->Click();
     f->mom_vergleich_Trastel->Click();
@@ -188,6 +190,82 @@ private slots:
         auslastung_trastel->Show();
         pontix_test::save_screenshot(auslastung_trastel, QStringLiteral("frame_utilisation_view"));
         auslastung_trastel->Hide();
+    }
+
+    // Span 1000 mm: metre-scale ticks at X 0, 500, 1000, 1500 labelled 0.5 to
+    // 2.0, the unit at X 1900; one level: only its height is dimensioned.
+    void sketch_dimensions()
+    {
+        const int w = 3, span = 1000, H = 1800;
+        const double c = std::min(1800.0 / (span + 1000), 2000.0 / (H + 500));
+        pictures_clear(zwspeicher->Image1, 660 * w, 780 * w);
+        part_context().set_draw_target(dtFrameReport);
+        PU_TX_DE_FB->Panel13->setColor(clSilver);
+        draw_ceiling_hatch(c);
+        PU_TX_DE_FB->Panel13->setColor(clBlack);
+        TCanvas* cv = zwspeicher->Image1->Canvas();
+        cv->clearRecording();
+        cv->startRecording();
+        draw_frame_dimensions_pu(500, 500 + span, H, 1500, -1, -1, QStringLiteral("1000"), c);
+        cv->stopRecording();
+        const char* labels[4] = {"0,5", "1,0", "1,5", "2,0"};
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<CanvasOp> t = pictures_texts(cv, QLatin1String(labels[i]));
+            QCOMPARE(int(t.size()), 1);
+            QCOMPARE(t[0].args[0], int(500 * i * c));
+        }
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("2,5")).size()), 0);
+        const std::vector<CanvasOp> unit = pictures_texts(cv, QStringLiteral("x [m]"));
+        QCOMPARE(int(unit.size()), 1);
+        QCOMPARE(unit[0].args[0], int(1900 * c));
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("1500")).size()), 1);
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("1800")).size()), 1);
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("1000")).size()), 1);  // the span only
+        pictures_save(zwspeicher->Image1, QStringLiteral("frame_sketch_dimensions"));
+    }
+
+    // The portal with its loads: -2000 N design value, factor 1.35, points up
+    // and shows 1.48 kN below the load point; the utilisation report shows
+    // the arrows without texts.
+    void portal_sketch()
+    {
+        const int w = 3, span = 1000, H = 1800;
+        const double c = std::min(1800.0 / (span + 1000), 2000.0 / (H + 500));
+        TListBox* loads = berechnung_DE->LB_Bel_V;
+        const int kept = loads->items().Count();
+        loads->items().Add(QStringLiteral("000300;003500;-2000,0000;Kraft;y;-;F2;1,35;"));
+        pictures_clear(zwspeicher->Image1, 660 * w, 780 * w);
+        part_context().set_draw_target(dtFrameReport);
+        TCanvas* cv = zwspeicher->Image1->Canvas();
+        cv->clearRecording();
+        cv->startRecording();
+        draw_portal_pu(500, 500 + span, H, 1500, QStringLiteral("TP T 100"), -1, QString(), -1, QString(),
+                       QStringLiteral("TP T 100"), QStringLiteral("TP T 100"), QStringLiteral("STA T 100"),
+                       QStringLiteral("STA T 100"), c);
+        cv->stopRecording();
+        const std::vector<CanvasOp> up = pictures_texts(cv, QStringLiteral("1,48 kN"));
+        QCOMPARE(int(up.size()), 1);
+        const int L = 5000 - 3500;
+        QVERIFY(up[0].args[1] > int((L + 100) * c));
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("1,00 kN")).size()), 1);
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("q*b = 0,15 kN")).size()), 1);
+        PU_TX_DE_FB->Panel13->setColor(clSilver);
+        draw_ceiling_hatch(c);
+        PU_TX_DE_FB->Panel13->setColor(clBlack);
+        draw_frame_dimensions_pu(500, 500 + span, H, 1500, -1, -1, QStringLiteral("1000"), c);
+        pictures_save(zwspeicher->Image1, QStringLiteral("frame_portal_sketch"));
+        // The utilisation report: no texts.
+        ZelPlan->Ausl_Trastel->setTag(1);
+        cv->clearRecording();
+        cv->startRecording();
+        draw_portal_pu(500, 500 + span, H, 1500, QStringLiteral("TP T 100"), -1, QString(), -1, QString(),
+                       QStringLiteral("TP T 100"), QStringLiteral("TP T 100"), QStringLiteral("STA T 100"),
+                       QStringLiteral("STA T 100"), c / 3);
+        cv->stopRecording();
+        ZelPlan->Ausl_Trastel->setTag(0);
+        QCOMPARE(int(pictures_texts(cv, QStringLiteral("1,48 kN")).size()), 0);
+        while (loads->items().Count() > kept)
+            loads->items().Delete(loads->items().Count() - 1);
     }
 
     void profile_picture_choice()
