@@ -207,6 +207,21 @@ private slots:
               std::abs(r.balanced[1].M_start), Mj, mid.w, wmid);
     }
 
+    // Standing on the floor: the posts reach the level's underside (S - d/2)
+    // and a load at the level's height counts.
+    void standing_portal()
+    {
+        FramePortal p = chain_portal();
+        p.variant = FrameVariant::Standing;
+        p.loads = {{500, 1500, 1000}};
+        const FrameResults r = run_frame_statics(p);
+        QCOMPARE(r.chain.members[0].length, 1450);
+        const double k = 4 * 100.0 / 1450, kb = 2 * 100.0 / 1000;
+        QVERIFY(std::abs(std::abs(r.balanced[1].M_start) - 125000 * k / (k + kb)) < 1e-6);
+        // The joint line of V1 stands at EB1 - d/2.
+        QCOMPARE(r.bending.V1[1450].pos, 1450.0);
+    }
+
     void posts_bending_lines()
     {
         const FrameResults r = run_frame_statics(chain_portal(13.5));

@@ -139,6 +139,23 @@ private slots:
         QCOMPARE(f->LB_E3->items().Count(), 0);
     }
 
+    // The recalculation's frame branch presses the steps in order.
+    void recalculation_runs_the_frame_branch()
+    {
+        branch_portal_rows(2);
+        ZelPlan->Timer2->setTag(1);
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        Tberechnung_DE* f = berechnung_DE;
+        QCOMPARE(f->LB_Anker->items().Count(), 4);
+        QCOMPARE(f->LB_E1->items().Count(), 1000);
+        QCOMPARE(f->LB_E2->items().Count(), 1000);
+        // The level-2 end moments entered the unrolled frame at their joints.
+        QCOMPARE(f->StringGrid1->cells(3, 3), f->Edit_ME2L->text());
+        QCOMPARE(f->StringGrid1->cells(12, 3), f->Edit_ME2R->text());
+    }
+
     // A level without section values gives a warning and no bending line.
     void zero_section_warns()
     {
