@@ -1,0 +1,291 @@
+#include "FramePlacement.h"
+
+#include "FrameParts.h"
+#include "SysUtils.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace fp = frame_parts;
+
+namespace {
+
+int place_trunc(double v)
+{
+    return int(std::trunc(v));
+}
+
+// A whole number of a position or length edit; `empty` when blank.
+bool place_whole(const QString& text, int empty, int& out)
+{
+    if (text.trimmed().isEmpty()) {
+        out = empty;
+        return true;
+    }
+    try {
+        out = StrToInt(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+bool place_real(const QString& text, double& out)
+{
+    return TryStrToFloat(text.trimmed(), out);
+}
+
+double env_number(const QString& text)
+{
+    double v = 0;
+    return place_real(text, v) ? v : 0.0;
+}
+
+// Ordering keys X, Y of a frame part (text): where the part sits along the
+// construction, whatever its position is measured from.
+void ordering_keys(ElementRow& row, int c, int orientation, double x, double y, const FramePlacementEnv& env)
+{
+    double X = x, Y = y;
+    if (c == 0) {
+        Y = env_number(env.lage0);
+    } else if (c == 1) {
+        Y = env_number(env.rightWallX);
+        if (orientation == 0 || orientation == 1)
+            Y = y;
+        else if (orientation == 2)
+            X = 0;
+        else if (orientation == 3)
+            X = env_number(env.ceilingY);
+    } else if (c == 2) {
+        Y = 0;
+        if (orientation == 0 || orientation == 1)
+            Y = y;
+        else if (orientation == 3)
+            X = 0;
+        else if (orientation == 2)
+            X = env_number(env.ceilingY);
+    }
+    row.push_back({QStringLiteral("X"), FloatToStr(X)});
+    row.push_back({QStringLiteral("Y"), FloatToStr(Y)});
+}
+
+void catalogue_values(ElementRow& row, const FramePartCatalogueRow& cat)
+{
+    row.push_back({QStringLiteral("Kraft1"), cat.Fn});
+    row.push_back({QStringLiteral("Kraft2"), cat.Fx});
+    row.push_back({QStringLiteral("Kraft3"), 30});
+    const std::pair<const char*, double> values[] = {{"W02", cat.B},  {"W03", cat.H},  {"W04", cat.S},
+                                                     {"W06", cat.B1}, {"W07", cat.H1}, {"W08", cat.G},
+                                                     {"W10", cat.Cn}, {"W12", cat.Cwn}};
+    for (const auto& [column, value] : values)
+        row.push_back({QLatin1String(column), value});
+}
+
+}  // namespace
+
+int frame_place_conflict(const std::vector<PlacedPart>& rows, int c, int x, int y, int orientation,
+                         const QString& holderKind2)
+{
+    QStringList kinds = {QStringLiteral("AK"), QStringLiteral("WBD"), QStringLiteral("TXWBD"), QStringLiteral("TXTKO")};
+    if (!holderKind2.isEmpty())
+        kinds << holderKind2;
+    if (c == 0)
+        kinds << QStringLiteral("TXAK");
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const PlacedPart& r = rows[size_t(i)];
+        if (!kinds.contains(r.LK))
+            continue;
+        const bool sameOrientation = place_trunc(r.Richtung) == orientation;
+        if (c == 0) {
+            if (place_trunc(r.X1) == x && sameOrientation)
+                return i;
+            continue;
+        }
+        const bool sideways = (r.LK == QLatin1String("AK") || r.Text02 == QLatin1String("TXAK")
+                               || r.LK == QLatin1String("TXWBD"))
+                              && r.Richtung > 1;
+        if (sideways) {
+            if (y - 220 < r.Y1 && r.Y1 < y + 220 && sameOrientation)
+                return i;
+        } else if (place_trunc(r.Y1) == y && sameOrientation) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+FramePartLengths frame_part_lengths(const QString& rail, const QString& profile)
+{
+    FramePartLengths l;
+    int v = 0;
+    l.railValid = place_whole(rail, 0, v) && v >= 1 && v <= 500;
+    l.profileValid = place_whole(profile, 0, v) && v >= 1 && v <= 500;
+    return l;
+}
+
+QString frame_part_lk(int kind)
+{
+    return kind == fpkBeamBracket ? QStringLiteral("AK") : QStringLiteral("TXWBD");
+}
+
+QString frame_part_text02(int kind)
+{
+    switch (kind) {
+    case fpkBeamBracket: return QStringLiteral("TXTKO");
+    case fpkEndAdapter: return QStringLiteral("TXSTA-0");
+    case fpkEndAdapterA: return QStringLiteral("TXSTA-A");
+    case fpkEndAdapterE: return QStringLiteral("TXSTA-E");
+    case fpkRailAdapter: return QStringLiteral("TXSA-41");
+    default: return QString();
+    }
+}
+
+FramePartDecision decide_frame_part(const FramePartInput& in, const FramePartCatalogueRow& cat,
+                                    const FramePlacementEnv& env, const std::vector<PlacedPart>& rows,
+                                    const QString& holderKind2)
+{
+    FramePartDecision d;
+    int xi = 0, yi = 0, rail = 0, profile = 0;
+    double x = 0, y = 0;
+    if (!place_whole(in.x, 0, xi) || !place_whole(in.y, 0, yi) || !place_real(in.x, x) || !place_real(in.y, y)) {
+        d.refusal = FramePartRefusal::BadPosition;
+        return d;
+    }
+    if (!frame_part_lengths(in.railLength, in.profileLength).buttonEnabled()
+        || !place_whole(in.railLength, 100, rail) || !place_whole(in.profileLength, 100, profile)) {
+        d.refusal = FramePartRefusal::BadLength;
+        return d;
+    }
+    if (!in.change) {
+        d.blocking = frame_place_conflict(rows, env.c, xi, yi, in.orientation, holderKind2);
+        if (d.blocking >= 0) {
+            d.refusal = FramePartRefusal::Occupied;
+            return d;
+        }
+        if (profile < 100 || profile > 500) {
+            d.refusal = FramePartRefusal::ProfileLength;
+            return d;
+        }
+    }
+    ElementRow& row = d.row;
+    row.push_back({QStringLiteral("Bauteil"), cat.Profil});
+    row.push_back({QStringLiteral("Text01"), in.designation});
+    row.push_back({QStringLiteral("LK"), frame_part_lk(in.kind)});
+    row.push_back({QStringLiteral("Text02"), frame_part_text02(in.kind)});
+    row.push_back({QStringLiteral("Kurzzeichen"), in.kurzzeichen});
+    if (in.kind == fpkEndAdapter || in.kind == fpkEndAdapterE)
+        row.push_back({QStringLiteral("XL3"), profile});
+    else if (in.kind == fpkRailAdapter)
+        row.push_back({QStringLiteral("XL3"), rail});
+    if (in.kind == fpkEndAdapter || in.kind == fpkEndAdapterA || in.kind == fpkEndAdapterE)
+        row.push_back({QStringLiteral("W01"), 0});
+    else if (in.kind == fpkRailAdapter)
+        row.push_back({QStringLiteral("W01"), in.doubleRail ? 1 : 0});
+    catalogue_values(row, cat);
+    ordering_keys(row, env.c, in.orientation, x, y, env);
+    row.push_back({QStringLiteral("X1"), FloatToStr(x)});
+    row.push_back({QStringLiteral("Y1"), FloatToStr(y)});
+    row.push_back({QStringLiteral("Richtung"), IntToStr(in.orientation)});
+    row.push_back({QStringLiteral("XL1"), cat.L});
+    row.push_back({QStringLiteral("XL2"), 80});
+    return d;
+}
+
+FramePartDecision decide_frame_cantilever(const CantileverInput& in, const FramePartCatalogueRow& cat,
+                                          const FramePlacementEnv& env, const std::vector<PlacedPart>& rows,
+                                          const QString& holderKind2)
+{
+    FramePartDecision d;
+    int xi = 0, yi = 0;
+    double x = 0, y = 0;
+    if (!place_whole(in.x, 0, xi) || !place_whole(in.y, 0, yi) || !place_real(in.x, x) || !place_real(in.y, y)) {
+        d.refusal = FramePartRefusal::BadPosition;
+        return d;
+    }
+    if (!in.change) {
+        d.blocking = frame_place_conflict(rows, env.c, xi, yi, in.orientation, holderKind2);
+        if (d.blocking >= 0) {
+            d.refusal = FramePartRefusal::Occupied;
+            return d;
+        }
+    }
+    ElementRow& row = d.row;
+    row.push_back({QStringLiteral("Bauteil"), cat.Profil});
+    row.push_back({QStringLiteral("Text01"), in.designation});
+    row.push_back({QStringLiteral("LK"), QStringLiteral("AK")});
+    row.push_back({QStringLiteral("Text02"), QStringLiteral("TXAK")});
+    row.push_back({QStringLiteral("Kurzzeichen"), in.kurzzeichen});
+    catalogue_values(row, cat);
+    ordering_keys(row, env.c, in.orientation, x, y, env);
+    row.push_back({QStringLiteral("X1"), FloatToStr(x)});
+    row.push_back({QStringLiteral("Y1"), FloatToStr(y)});
+    row.push_back({QStringLiteral("Richtung"), IntToStr(in.orientation)});
+    row.push_back({QStringLiteral("XL1"), cat.L});
+    row.push_back({QStringLiteral("XL2"), 80});
+    if (env.c >= 1 && in.orientation <= 1) {
+        row.push_back({QStringLiteral("W19"), cat.G});
+        row.push_back({QStringLiteral("W18"), y});
+        row.push_back({QStringLiteral("W17"), 0});
+        row.push_back({QStringLiteral("W16"), in.orientation});
+    }
+    return d;
+}
+
+FrameProfileDecision decide_frame_profile(const FrameProfileInput& in, const FrameProfileCatalogueRow& cat,
+                                          const FramePlacementEnv& env, const std::vector<QString>& kinds)
+{
+    FrameProfileDecision d;
+    double x = 0, length = 0;
+    if ((!in.x.trimmed().isEmpty() && !place_real(in.x, x))
+        || (!in.length.trimmed().isEmpty() && !place_real(in.length, length))) {
+        d.refusal = FrameProfileRefusal::BadNumber;
+        return d;
+    }
+    if (!in.change) {
+        static const QStringList spanning = {QStringLiteral("MS"), QStringLiteral("NC"), QStringLiteral("NC7"),
+                                             QStringLiteral("SOT"), QStringLiteral("STF")};
+        for (const QString& k : kinds)
+            if (spanning.contains(k)) {
+                d.refusal = FrameProfileRefusal::RailPresent;
+                return d;
+            }
+    }
+    const int c = env.c;
+    const double lage0 = env_number(env.lage0), ceiling = env_number(env.ceilingY);
+    double X1 = c == 0 ? x : env_number(env.lagex0);
+    double Y1 = c == 0 ? lage0 : c == 1 ? ceiling : 0.0;
+    if (in.anchorCeiling) {
+        // Under a ceiling with anchors the profile hangs with its top face on
+        // the ceiling; only the symmetric profiles have that height here.
+        const bool symmetric = fp::is_profile80(cat.Profil) || cat.Profil == fp::kProfile100;
+        Y1 = ceiling - (symmetric ? cat.H : 0.0);
+        d.setsLevel = true;
+        d.level = FormatFloat(QStringLiteral("0"), Y1);
+    }
+    const bool weak = in.orientation == 1;
+    double XL2 = cat.H, XL3 = cat.B;
+    if (cat.Profil == fp::kProfile100 || ((cat.Profil == fp::kProfile8030 || cat.Profil == fp::kProfile100160) && weak))
+        XL2 = cat.B, XL3 = cat.H;
+    ElementRow& row = d.row;
+    row = {{QStringLiteral("Kurzzeichen"), in.kurzzeichen},
+           {QStringLiteral("Text01"), in.designation},
+           {QStringLiteral("Bauteil"), cat.Profil},
+           {QStringLiteral("LK"), QStringLiteral("STF")},
+           {QStringLiteral("W08"), 1},
+           {QStringLiteral("X1"), X1},
+           {QStringLiteral("Y1"), Y1},
+           {QStringLiteral("W01"), c},
+           {QStringLiteral("X"), 0},
+           {QStringLiteral("Y"), Y1},
+           {QStringLiteral("Richtung"), 0},
+           {QStringLiteral("XL1"), length / 1000.0},
+           {QStringLiteral("W10"), weak ? cat.Wz : cat.Wy},
+           {QStringLiteral("W11"), weak ? cat.Iz : cat.Iy},
+           {QStringLiteral("XL2"), XL2},
+           {QStringLiteral("XL3"), XL3},
+           {QStringLiteral("W02"), in.orientation},
+           {QStringLiteral("W12"), cat.G},
+           {QStringLiteral("W22"), in.fire ? 1 : 0}};
+    return d;
+}
