@@ -381,6 +381,8 @@ void TestChange::frame_part_kinds_data()
     QTest::newRow("connector") << "STA T 80" << "TXSTA-0" << 30;
     QTest::newRow("connector A") << "STA T 80" << "TXSTA-A" << 31;
     QTest::newRow("connector E") << "STA T 80" << "TXSTA-E" << 32;
+    QTest::newRow("catalogue connector A") << "STA T 80-A" << "TXSTA-A" << 31;
+    QTest::newRow("catalogue connector E") << "STA T 80-E" << "TXSTA-E" << 32;
     QTest::newRow("designation decides") << "WBD T 80" << "TXSTA-A" << 1;
     QTest::newRow("unknown part") << "XYZ 80" << "" << 0;
 }
