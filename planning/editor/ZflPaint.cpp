@@ -19,6 +19,7 @@
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
 #include "FoundationRoutines.h"
+#include "FrameParts.h"
 #include "HeightScale.h"
 #include "LoadChecks.h"
 #include "Grids.h"
@@ -951,7 +952,7 @@ void TGraph01::paint_beam(PaintFrame& f, const EditorRow& row, int nx, double y)
     auto record = [&](int level) {
         if (datenformular)
             datenformular->ListBox1->items().Add(
-                frame_profile_record(row.num(F::X1), row.num(F::Y1), row.num(F::XL1), level, QStringLiteral("TPT80")));
+                frame_profile_record(row.num(F::X1), row.num(F::Y1), row.num(F::XL1), level, frame_parts::kProfile80));
     };
     const int vx = itrunc(f.s * f.lagex0 / 100 - f.P + f.mx());
     if (f.k == 0) {

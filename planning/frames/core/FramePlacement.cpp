@@ -289,3 +289,92 @@ FrameProfileDecision decide_frame_profile(const FrameProfileInput& in, const Fra
            {QStringLiteral("W22"), in.fire ? 1 : 0}};
     return d;
 }
+
+LageResult lage_step(const LageInput& in)
+{
+    LageResult r;
+    const int c = in.c;
+    const bool uses_lines = in.cantilever || in.kind == fpkBeamBracket || in.kind == fpkEndAdapter
+                            || in.kind == fpkEndAdapterE || in.kind == fpkRailAdapter;
+    const int count = uses_lines ? int(in.framePartLines.size()) : 0;
+    int x0 = 0, y0 = 0;
+    if (count > 0) {
+        const QString first = in.framePartLines.front();
+        x0 = StrToIntDef(first.mid(0, 6).trimmed(), 0);
+        y0 = StrToIntDef(first.mid(7, 6).trimmed(), 0);
+        if (!in.cantilever) {
+            y0 += c == 1 ? -200 : c == 2 ? 200 : 0;
+        } else {
+            int e = 200;
+            if (!place_whole(in.currentY, 200, e))
+                e = 200;
+            if (c == 1 && y0 - 200 < e)
+                y0 -= 200;
+            else if (c == 2 && e < 200)
+                y0 += 200;
+        }
+    }
+    const double rightWall = env_number(in.rightWallX), ceiling = env_number(in.ceilingY);
+    int tag = in.tag;
+    if ((tag > 2 && c > 0) || (tag > 0 && c == 0))
+        tag = -1;
+    ++tag;
+    auto preset = [&](const QString& x, const QString& y) {
+        r.presetX = r.presetY = true;
+        r.x = x;
+        r.y = y;
+    };
+    const int kind = in.kind;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (tag == 0) {
+            if (c > 0 && count == 0)
+                ++tag;
+            if (count > 0)
+                preset(IntToStr(x0 + 80), IntToStr(y0));
+            else
+                preset(QStringLiteral("0"), in.lage0);
+        }
+        if (tag == 1) {
+            int skip = (c > 0 && count == 0) ? 1 : 0;
+            if (in.cantilever) {
+                skip += c == 0 ? 1 : 0;
+            } else {
+                skip += (c == 0 && kind == fpkBeamBracket) ? 1 : 0;
+                skip += (c == 0 && kind == fpkHolder && rightWall <= 0) ? 1 : 0;
+            }
+            tag += skip;
+            if (count > 0)
+                preset(IntToStr(x0), IntToStr(y0));
+            else
+                preset(in.rightWallX, in.lage0);
+        }
+        if (tag == 2) {
+            int skip = 0;
+            skip += c == 0 ? 1 : 0;
+            skip += (c == 1 && ceiling <= 0) ? 1 : 0;
+            if (in.cantilever) {
+                skip += c == 2 ? 1 : 0;
+            } else {
+                skip += (c == 2 && kind == fpkRailAdapter) ? 1 : 0;
+                skip += (c == 2 && kind == fpkBeamBracket) ? 1 : 0;
+                skip += (c == 2 && kind == fpkHolder && ceiling <= 0) ? 1 : 0;
+            }
+            skip += count >= in.limit ? 1 : 0;
+            tag += skip;
+            if (tag > 3)
+                tag = 0;
+            else if (tag == 2 && c > 0)
+                preset(in.lagex0, in.ceilingY);
+        }
+        if (tag == 3) {
+            bool zero = c == 0 || count >= in.limit;
+            zero = zero || (in.cantilever ? c == 1 : (c == 1 && (kind == fpkRailAdapter || kind == fpkBeamBracket)));
+            if (zero)
+                tag = 0;
+            else if (c > 0)
+                preset(in.lagex0, in.floorY);
+        }
+    }
+    r.tag = tag;
+    return r;
+}

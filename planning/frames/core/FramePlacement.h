@@ -8,6 +8,7 @@
 #include "ElementRow.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -123,3 +124,22 @@ struct FrameProfileDecision {
 // kinds[i] is the LK of row i of the element table.
 FrameProfileDecision decide_frame_profile(const FrameProfileInput& in, const FrameProfileCatalogueRow& cat,
                                           const FramePlacementEnv& env, const std::vector<QString>& kinds);
+
+// ---- the orientation button "Lage" of the frame part and cantilever forms
+
+struct LageInput {
+    int tag = -1;             // Lage.Tag before the press
+    int kind = fpkHolder;     // frame part kind; ignored for the cantilever
+    bool cantilever = false;  // the cantilever form's rules
+    int c = 0;                // construction orientation
+    QStringList framePartLines;   // Tdatenformular.ListBox1
+    int limit = 1;            // Tdatenformular.Edit18
+    QString rightWallX, ceilingY, floorY, lage0, lagex0;   // captions of the environment
+    QString currentY;         // the cantilever form's y edit (its y preset depends on it)
+};
+struct LageResult {
+    int tag = 0;              // the new orientation
+    bool presetX = false, presetY = false;
+    QString x, y;             // presets of the position edits
+};
+LageResult lage_step(const LageInput& in);

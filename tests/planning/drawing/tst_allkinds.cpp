@@ -85,9 +85,9 @@ void TestAllKinds::every_kind_leaves_pixels()
         {"pipe", {150, 700, 80, 120}, [&](PartContext& c) { draw_pipe(c, 190, 820, 114.3, 3.6, 30, 0, 150, 1, 0, s, 0, QString(), 1.2, "R1"); }},
         {"rectangular duct", {300, 720, 200, 150}, [&](PartContext& c) { draw_rectangular_duct(c, 350, 720, 0, 200, 150, 0, 1, 20, 50, 1500, 300, s, "41/41/2,5", "K1", 30); }},
         {"support element", {1090, 790, 50, 150}, [&](PartContext& c) { draw_support_element(c, 1110, 940, 300, s, 0, part_keys::support_element_m12); }},
-        {"frame profile", {550, 700, 250, 50}, [&](PartContext& c) { draw_frame_profile(c, "TPT80", 550, 725, 0, s, 500, 0); }},
-        {"frame end adapter", {820, 680, 60, 100}, [&](PartContext& c) { draw_frame_end_adapter(c, "STAT80", 820, 725, 0, s, 125, 0); }},
-        {"frame wall connector", {870, 860, 140, 80}, [&](PartContext& c) { draw_frame_wall_connector(c, "WBDT80", 940, 880, 0, s, 0, 1); }},
+        {"frame profile", {550, 700, 250, 50}, [&](PartContext& c) { draw_frame_profile(c, "TP T 80", 550, 725, 0, s, 500, 0); }},
+        {"frame end adapter", {820, 680, 60, 100}, [&](PartContext& c) { draw_frame_end_adapter(c, "STA T 80", 820, 725, 0, s, 125, 0); }},
+        {"frame wall connector", {870, 860, 140, 80}, [&](PartContext& c) { draw_frame_wall_connector(c, "WBD T 80", 940, 880, 0, s, 0, 1); }},
     };
     for (const Kind& k : kinds) {
         const QImage before = image.copy(k.area);

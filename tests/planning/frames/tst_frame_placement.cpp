@@ -229,6 +229,51 @@ private slots:
         QCOMPARE(placement_value(w.row, "X1").toDouble(), 1000.0);   // lagex0
         QCOMPARE(placement_value(w.row, "Y1").toDouble(), 3000.0);   // ceiling y
     }
+
+    // The orientation cycle with its skips: a cantilever under a ceiling
+    // without frame parts stays at orientation 2; a beam bracket at the
+    // walls with frame parts drawn always ends at 0.
+    void orientation_cycle()
+    {
+        LageInput in;
+        in.cantilever = true;
+        in.c = 1;
+        in.limit = 1;
+        in.ceilingY = QStringLiteral("3000");
+        in.lagex0 = QStringLiteral("1000");
+        in.lage0 = QStringLiteral("2000");
+        in.rightWallX = QStringLiteral("0");
+        LageResult r = lage_step(in);
+        QCOMPARE(r.tag, 2);
+        QCOMPARE(r.x, QStringLiteral("1000"));
+        QCOMPARE(r.y, QStringLiteral("3000"));
+        in.tag = r.tag;
+        QCOMPARE(lage_step(in).tag, 2);
+
+        LageInput wall;
+        wall.kind = fpkBeamBracket;
+        wall.c = 0;
+        wall.limit = 1;
+        wall.framePartLines = {QStringLiteral("001500 002000")};
+        wall.lage0 = QStringLiteral("2000");
+        for (int tag : {-1, 0, 1}) {
+            wall.tag = tag;
+            const LageResult w = lage_step(wall);
+            QCOMPARE(w.tag, 0);
+            QCOMPARE(w.x, QStringLiteral("1580"));
+        }
+        // A holder at the walls steps 0, 1, 0 when there is a right wall.
+        LageInput holder;
+        holder.kind = fpkHolder;
+        holder.rightWallX = QStringLiteral("3000");
+        holder.lage0 = QStringLiteral("2000");
+        holder.tag = 0;
+        const LageResult h = lage_step(holder);
+        QCOMPARE(h.tag, 1);
+        QCOMPARE(h.x, QStringLiteral("3000"));
+        holder.tag = 1;
+        QCOMPARE(lage_step(holder).tag, 0);
+    }
 };
 
 Q_DECLARE_METATYPE(FramePartRefusal)
