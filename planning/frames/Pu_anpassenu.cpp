@@ -198,14 +198,14 @@ Tpu_anpassen::Tpu_anpassen()
     Panel56 = make_control<TPanel>(Panel8, "Panel56", 0, 0, 50, 160);
     Panel56->setVisible(false);
     const char* hidden[7] = {"I80", "W80", "G80", "I100", "W100", "G100", "HH"};
-    TPanel** slots[7] = {&I80, &W80, &G80, &I100, &W100, &G100, &HH};
+    TPanel** holders[7] = {&I80, &W80, &G80, &I100, &W100, &G100, &HH};
     for (int i = 0; i < 7; ++i) {
-        *slots[i] = make_control<TPanel>(Panel56, hidden[i], 0, 20 * i, 50, 20);
-        (*slots[i])->setCaption(QLatin1String(hidden[i]));
+        *holders[i] = make_control<TPanel>(Panel56, hidden[i], 0, 20 * i, 50, 20);
+        (*holders[i])->setCaption(QLatin1String(hidden[i]));
     }
     Panel6 = make_control<TPanel>(this, "Panel6", 200, 40, 800, 700);
     Panel6->setAlign(alClient);
-    Panel6->setColor(clBtnHighlight);
+    Panel6->setColor(clWhite);   // the button highlight colour of the standard scheme
     Panel6->setCaption(QString());
     Panel7 = make_control<TPanel>(Panel6, "Panel7", 0, 0, 800, 41);
     Panel7->setAlign(alBottom);
@@ -225,7 +225,7 @@ Tpu_anpassen::Tpu_anpassen()
     Timer1->setEnabled(false);
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
-    OnClose = [this](TObject* s) { FormClose(s); };
+    OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
 }
 
 void Tpu_anpassen::FormActivate(TObject*)

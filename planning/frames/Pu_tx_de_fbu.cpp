@@ -225,7 +225,7 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
 
 void TPU_TX_DE_FB::FormActivate(TObject*)
 {
-    const bool small = Screen && Screen->PixelsPerInch() * 4 == 96 * 5;
+    const bool small = Screen && Screen->pixelsPerInch() * 4 == 96 * 5;
     Font().setSize(small ? 7 : 8);
     if (small)
         for (TRadioGroup* g : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4})

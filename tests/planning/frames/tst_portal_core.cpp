@@ -3,6 +3,7 @@
 
 #include "FrameParts.h"
 #include "FramePortal.h"
+#include "PartsList.h"
 
 namespace {
 
@@ -276,6 +277,21 @@ private slots:
         QCOMPARE(floor.markY, (std::array<int, 3>{50, 180, 310}));
         QCOMPARE(floor.editTop, (std::array<int, 3>{50, 180, 310}));
         QCOMPARE(floor.levelY, (std::array<int, 3>{70, 200, 335}));
+    }
+
+    // The designation column of a 300 px cell starts 6 px (heading) and 4 px
+    // (lines) from its left edge; the unit is centred 40 px from the right.
+    void parts_list_layout()
+    {
+        const int left = 100, right = left + 300;
+        QCOMPARE(right - parts_list_offset(4, 57) - left, 6);
+        QCOMPARE(right - parts_list_offset(4, 57) - 2 - left, 4);
+        QCOMPARE(parts_list_offset(3, 21), 50);
+        QCOMPARE(parts_list_offset(1, 40), 42);
+        QCOMPARE(parts_list_offset(5, 40), 0);
+        QCOMPARE(parts_list_heading(true, 0), QStringLiteral("Position"));
+        QCOMPARE(parts_list_heading(false, 0), QStringLiteral("Anzahl"));
+        QCOMPARE(parts_list_heading(false, 4), QStringLiteral("Bezeichnung"));
     }
 };
 
