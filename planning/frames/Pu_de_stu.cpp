@@ -18,6 +18,8 @@ TStringGrid* parts_grid(QWidget* parent, const char* name, int rows, int top, in
     g->setRowCount(rows);
     g->setFixedCols(0);
     g->setFixedRows(1);
+    g->setLeftCol(0);
+    g->setCol(0);
     g->setDefaultRowHeight(18);
     g->setDrawingStyle(gdsGradient);
     g->setOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goColSizing);

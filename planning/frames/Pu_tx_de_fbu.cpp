@@ -156,6 +156,7 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     Panel16->setColor(clWhite);
     Panel16->setCaption(QString());
     PaintBox1 = make_control<TPaintBox>(Panel16, "PaintBox1", 0, 0, 600, 500);
+    PaintBox1->setColor(clWhite);
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     Edit_EB3 = portal_edit(Panel16, "Edit_EB3", "1500", 5, 50);
     Edit_EB2 = portal_edit(Panel16, "Edit_EB2", "1000", 5, 190);
