@@ -6,6 +6,7 @@
 #include "ExtCtrls.h"
 #include "FrameParts.h"
 #include "FramePlacement.h"
+#include "FrameRows.h"
 #include "Grids.h"
 #include "InputCommon.h"
 #include "RailsData.h"
@@ -193,11 +194,12 @@ void TDF_AK_TXX::BitBtn1Click(TObject*)
     if (d.refusal == FramePartRefusal::Occupied) {
         input::message(input::text(927), 360);
     } else {
-        post_row(&ohne, d.row, change ? Panel1->tag() : 0);
+        post_row(&ohne, d.row, change ? frame_change_record(changeId, Panel1->tag()) : 0);
         if (ZelPlan)
             ZelPlan->NeuzeichnenClick(nullptr);
     }
     Panel1->setTag(-1);
+    changeId = 0;
     input::end_placement();
     if (change) {
         Close();

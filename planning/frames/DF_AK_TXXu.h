@@ -11,6 +11,7 @@ public:
     TPanel* ansicht;  // Tag 1: placed once
     TPanel* Panel10;  // Tag 1: change mode
     TPanel* Panel_BT; // designation of the row being changed
+    qint64 changeId = 0;  // ID of the row being changed, 0 for none
 
     void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender);

@@ -8,6 +8,7 @@
 #include "ExtCtrls.h"
 #include "FrameParts.h"
 #include "FramePlacement.h"
+#include "FrameRows.h"
 #include "InputCommon.h"
 #include "RailsData.h"
 #include "StdCtrls.h"
@@ -157,7 +158,7 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
             datenformular->lage0->setText(d.level);
             Edit2->setText(d.level);
         }
-        post_row(&ohne, d.row, in.change ? BitBtn2->tag() : 0);
+        post_row(&ohne, d.row, in.change ? frame_change_record(changeId, BitBtn2->tag()) : 0);
         if (d.setsLevel && datenformular)
             datenformular->lage0->setText(d.level);
         if (in.change) {
@@ -169,6 +170,7 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
         DBTeile->FormActivate(nullptr);
     input::sort_ohne();
     BitBtn1->setTag(0);
+    changeId = 0;
     Close();
 }
 

@@ -22,6 +22,7 @@ public:
 
     TBitBtn* BitBtn1;   // Übernehmen; Tag 1: change mode
     TBitBtn* BitBtn2;   // hidden; Tag: record to overwrite
+    qint64 changeId = 0;  // ID of the row being changed, 0 for none
     TPanel* Panel1;     // Tag: a length handed over, mm
     TPanel* ansicht;    // Tag 1: placed once
     TEdit* Edit1;       // x, mm

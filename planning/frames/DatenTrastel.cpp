@@ -8,6 +8,7 @@
 #include "ExtCtrls.h"
 #include "FrameParts.h"
 #include "FramePlacement.h"
+#include "FrameRows.h"
 #include "InputCommon.h"
 #include "RailsData.h"
 #include "StdCtrls.h"
@@ -324,13 +325,14 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
         input::message(input::text(362) + QStringLiteral(" x, y ?"), 360);
         return;
     case FramePartRefusal::None:
-        post_row(&ohne, d.row, in.change ? Panel1->tag() : 0);
+        post_row(&ohne, d.row, in.change ? frame_change_record(changeId, Panel1->tag()) : 0);
         if (ZelPlan)
             ZelPlan->NeuzeichnenClick(nullptr);
         break;
     }
     const bool change = in.change;
     Panel1->setTag(-1);
+    changeId = 0;
     input::end_placement();
     if (change) {
         Close();

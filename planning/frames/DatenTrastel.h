@@ -30,6 +30,7 @@ public:
     TComboBox* ComboBox2;  // rail of the rail adapter: single or double
     TDBGrid* DBGrid1;      // the catalogue
     TPanel* Panel1;   // Tag: record to overwrite (below 1: append)
+    qint64 changeId = 0;  // ID of the row being changed, 0 for none
     TPanel* Panel2;   // profile length row
     TPanel* Panel4;   // rail length row
     TPanel* Panel8;

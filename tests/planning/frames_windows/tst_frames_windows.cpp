@@ -253,6 +253,40 @@ private slots:
         QVERIFY(!datenmodulTrastel->isVisible());
     }
 
+    // A change overwrites the row it was opened for, found by its ID, even
+    // when a sort has moved that row to another record number.
+    void frame_part_change_overwrites_its_row()
+    {
+        ScriptedDialogHost host;
+        for (const char* x : {"900", "300"}) {
+            ohne().Append();
+            ohne().FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("TXWBD"));
+            ohne().FieldByName(QStringLiteral("Bauteil")).setAsString(QStringLiteral("STA T 80"));
+            ohne().FieldByName(QStringLiteral("X1")).setAsString(QLatin1String(x));
+            ohne().Post();
+        }
+        ohne().First();
+        const qint64 id = ohne().FieldByName(QStringLiteral("ID")).AsInteger();   // the part at x 900
+        ohne().setSort(QStringLiteral("X1"));
+        datenmodulTrastel->setTag(30);
+        datenmodulTrastel->Panel10->setTag(1);
+        datenmodulTrastel->Show();
+        datenmodulTrastel->Panel1->setTag(1);   // its record number before the sort
+        datenmodulTrastel->changeId = id;
+        datenmodulTrastel->Edit1->setText(QStringLiteral("950"));
+        datenmodulTrastel->Edit4->setText(QStringLiteral("200"));
+        datenmodulTrastel->BitBtn1Click(nullptr);
+        QCOMPARE(ohne().RecordCount(), 2);
+        QVERIFY(ohne().Locate(QStringLiteral("ID"), id));
+        QCOMPARE(ohne().FieldByName(QStringLiteral("X1")).AsInteger(), 950);
+        QCOMPARE(ohne().FieldByName(QStringLiteral("XL3")).AsInteger(), 200);
+        QCOMPARE(datenmodulTrastel->changeId, qint64(0));
+        int at300 = 0;
+        for (ohne().First(); !ohne().Eof(); ohne().Next())
+            at300 += ohne().FieldByName(QStringLiteral("X1")).AsInteger() == 300;
+        QCOMPARE(at300, 1);
+    }
+
     // A floor portal edited in the editor stays a floor portal.
     void editor_updates_a_floor_portal()
     {
