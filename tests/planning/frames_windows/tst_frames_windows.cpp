@@ -11,7 +11,9 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DatenTP_TXX.h"
 #include "DatenTrastel.h"
+#include "DF_AK_TXXu.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
@@ -285,6 +287,57 @@ private slots:
         for (ohne().First(); !ohne().Eof(); ohne().Next())
             at300 += ohne().FieldByName(QStringLiteral("X1")).AsInteger() == 300;
         QCOMPARE(at300, 1);
+    }
+
+    // Under a ceiling with anchors the 100 profile hangs from the ceiling:
+    // 3000 - 100 = 2900 for the row and the construction level.
+    void frame_profile_under_an_anchor_ceiling()
+    {
+        ScriptedDialogHost host;
+        konstruktionsauswahl->SP_UP_FB->setDown(false);
+        konstruktionsauswahl->SP_DE_AN->setDown(true);
+        datenformular->Edit3->setText(QStringLiteral("3000"));
+        Datenmodul_TPTXX->Show();
+        TADOQuery* q = DataModule1->ADOQuery_TPT;
+        QCOMPARE(q->RecordCount(), 2);
+        QVERIFY(q->Locate(QStringLiteral("Profil"), QStringLiteral("TP T 100")));
+        Datenmodul_TPTXX->Edit6->setText(QStringLiteral("1500"));
+        Datenmodul_TPTXX->BitBtn1Click(nullptr);
+        konstruktionsauswahl->SP_DE_AN->setDown(false);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(ohne().RecordCount(), 1);
+        ohne().First();
+        QCOMPARE(ohne().FieldByName(QStringLiteral("LK")).AsString(), QStringLiteral("STF"));
+        QCOMPARE(ohne().FieldByName(QStringLiteral("Y1")).AsInteger(), 2900);
+        QCOMPARE(ohne().FieldByName(QStringLiteral("XL1")).AsFloat(), 1.5);
+        QCOMPARE(datenformular->lage0->text(), QStringLiteral("2900"));
+        QVERIFY(!Datenmodul_TPTXX->isVisible());
+    }
+
+    // A cantilever at the place of another part is refused with text 927.
+    void cantilever_at_an_occupied_place()
+    {
+        ScriptedDialogHost host;
+        ohne().Append();
+        ohne().FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("TXWBD"));
+        ohne().FieldByName(QStringLiteral("X1")).setAsString(QStringLiteral("0"));
+        ohne().FieldByName(QStringLiteral("Richtung")).setAsString(QStringLiteral("0"));
+        ohne().Post();
+        DF_AK_TXX->Panel1->setTag(-1);
+        DF_AK_TXX->Show();
+        QCOMPARE(DF_AK_TXX->Lage->tag(), 0);
+        QCOMPARE(DF_AK_TXX->StringGrid1->cells(2, 2), QStringLiteral("AK T 80-400"));
+        DF_AK_TXX->BitBtn1Click(nullptr);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
+        QCOMPARE(ohne().RecordCount(), 1);
+        DF_AK_TXX->Show();
+        DF_AK_TXX->Edit_y->setText(QStringLiteral(""));
+        DF_AK_TXX->Edit_x->setText(QStringLiteral("x"));
+        DF_AK_TXX->BitBtn1Click(nullptr);
+        QCOMPARE(ohne().RecordCount(), 1);
+        QVERIFY(DF_AK_TXX->isVisible());
+        DF_AK_TXX->Close();
     }
 
     // A floor portal edited in the editor stays a floor portal.
