@@ -70,7 +70,7 @@ void TestAllKinds::every_kind_leaves_pixels()
         {"wall bracket rail", {60, 200, 60, 70}, [&](PartContext& c) { draw_wall_bracket_rail(c, "40_62", 62, 230, s, 0, 0); }},
         {"frame adapter", {160, 560, 120, 120}, [&](PartContext& c) { draw_frame_adapter(c, 160, 650, s, 0, 200, 0, part_keys::connector_80); }},
         {"cantilever bracket", {1290, 470, 50, 60}, [&](PartContext& c) { draw_cantilever_bracket(c, "AK 41-750", 1338, 500, 300, s, 1, 8); }},
-        {"console beam", {700, 600, 160, 60}, [&](PartContext& c) { draw_console_beam(c, 700, 650, s, 100, 0.3, 0, 0, 1, "TPT"); }},
+        {"console beam", {700, 600, 160, 60}, [&](PartContext& c) { draw_console_beam(c, 700, 650, s, 100, 0.3, 0, 0, 1, "TP T"); }},
         {"strut", {1150, 500, 150, 160}, [&](PartContext& c) { draw_strut(c, 1290, 505, 280, s, 0); }},
         {"support console", {300, 500, 160, 160}, [&](PartContext& c) { draw_support_console(c, 450, 505, 250, s, 20, 0); }},
         {"threaded rod", {980, 40, 20, 460}, [&](PartContext& c) { draw_threaded_rod(c, "GW M12", 990, 460, 800, s, 0); }},
