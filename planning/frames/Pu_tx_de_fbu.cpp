@@ -369,8 +369,12 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
         PortalChoice choice;
         choice.variant = tag == 1 ? PortalVariant::Ceiling : PortalVariant::Floor;
         choice.postSeries = workbench_choice("RadioGroup6");
-        choice.levelSeries = {workbench_choice("RadioGroup3"), workbench_choice("RadioGroup4"),
-                              workbench_choice("RadioGroup5")};
+        // Until the workbench offers level series of their own, the levels
+        // take the post series (the lists it would offer for 80 and 100 posts).
+        auto level_series = [&](const char* name) {
+            return input::control<TRadioGroup>(Statik1, name) ? workbench_choice(name) : choice.postSeries;
+        };
+        choice.levelSeries = {level_series("RadioGroup3"), level_series("RadioGroup4"), level_series("RadioGroup5")};
         choice.level2 = workbench_checked("CheckBoxEB2");
         choice.level3 = workbench_checked("CheckBoxEB3");
         const PortalGeneration g = generate_portal(
