@@ -66,6 +66,14 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     Edit2 = make_control<TEdit>(this, "Edit2", 166, 210, 70, 21);
     Edit2->setText(QStringLiteral("0"));
     Edit2->setNumbersOnly(true);
+    // Section values of the current row, read only: I (cm^4), W (cm^3), fy (N/mm^2).
+    const char* values[3][2] = {{"DBEdit1", "I [cm^4]"}, {"DBEdit2", "W [cm^3]"}, {"DBEdit3", "fy [N/mm^2]"}};
+    TEdit** shown[3] = {&DBEdit1, &DBEdit2, &DBEdit3};
+    for (int i = 0; i < 3; ++i) {
+        *shown[i] = make_control<TEdit>(this, values[i][0], 170 + 52 * i, 236, 50, 21);
+        (*shown[i])->setReadOnly(true);
+        (*shown[i])->setHint(QLatin1String(values[i][1]));
+    }
     Edit6 = make_control<TEdit>(this, "Edit6", 90, 236, 70, 21);
     Edit6->setText(QStringLiteral("1000"));
     Edit6->setNumbersOnly(true);
@@ -107,6 +115,8 @@ void TDatenmodul_TPTXX::FormActivate(TObject*)
     }
     DataModule1->ADOConnection_SM->setConnected(true);
     q->Open();
+    q->AfterScroll = [this](TDataSet*) { DBEdit4Change(nullptr); };
+    DBEdit4Change(nullptr);
     DBGrid1->Columns.Items(0).Title.Caption = input::text(199);
     DBGrid1->Columns.Items(1).Title.Caption = input::text(369);
     DBGrid1->Columns.Items(2).Title.Caption = input::text(370);
@@ -123,6 +133,19 @@ void TDatenmodul_TPTXX::FormActivate(TObject*)
 void TDatenmodul_TPTXX::LageClick(TObject*)
 {
     Lage->setTag(Lage->tag() + 1 > 1 ? 0 : Lage->tag() + 1);
+    const FrameProfileCatalogueRow r = profile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr);
+    const bool weak = Lage->tag() == 1;
+    DBEdit1->setText(FloatToStr(weak ? r.Iz : r.Iy));
+    DBEdit2->setText(FloatToStr(weak ? r.Wz : r.Wy));
+    DBEdit3->setText(FloatToStr(r.fy));
+}
+
+void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
+{
+    Lage->setTag(-1);
+    LageClick(Lage);
+    const QString p = profile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr).Profil;
+    SpeedButton1->setEnabled(p == fp::kProfile8030 || p == fp::kProfile100160);
 }
 
 void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
@@ -178,6 +201,7 @@ void TDatenmodul_TPTXX::FormClose(TObject*)
 {
     input::end_placement();
     if (DataModule1) {
+        DataModule1->ADOQuery_TPT->AfterScroll = nullptr;
         DataModule1->ADOQuery_TPT->Close();
         DataModule1->ADOConnection_SM->setConnected(false);
     }

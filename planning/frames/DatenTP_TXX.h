@@ -19,6 +19,9 @@ public:
     // "Übernehmen": takes the element over into the construction.
     void BitBtn1Click(TObject* Sender);
     void LageClick(TObject* Sender);
+    // The current catalogue row changed: orientation back to the strong
+    // axis; the second orientation button only for the unsymmetric profiles.
+    void DBEdit4Change(TObject* Sender);
 
     TBitBtn* BitBtn1;   // Übernehmen; Tag 1: change mode
     TBitBtn* BitBtn2;   // hidden; Tag: record to overwrite
@@ -32,6 +35,9 @@ public:
     TSpeedButton* Lage; // Tag: 0 strong axis, 1 weak axis
     TSpeedButton* SpeedButton1;
     TDBGrid* DBGrid1;
+    TEdit* DBEdit1;     // I of the current row about the chosen axis, cm^4
+    TEdit* DBEdit2;     // W, cm^3
+    TEdit* DBEdit3;     // fy, N/mm^2
     TStatusBar* StatusBar1;
 };
 

@@ -301,6 +301,10 @@ private slots:
         TADOQuery* q = DataModule1->ADOQuery_TPT;
         QCOMPARE(q->RecordCount(), 2);
         QVERIFY(q->Locate(QStringLiteral("Profil"), QStringLiteral("TP T 100")));
+        // A symmetric profile has one orientation; the values follow the row.
+        QVERIFY(!Datenmodul_TPTXX->SpeedButton1->isEnabled());
+        QCOMPARE(Datenmodul_TPTXX->Lage->tag(), 0);
+        QCOMPARE(Datenmodul_TPTXX->DBEdit1->text(), FloatToStr(q->FieldByName(QStringLiteral("Iy")).AsFloat()));
         Datenmodul_TPTXX->Edit6->setText(QStringLiteral("1500"));
         Datenmodul_TPTXX->BitBtn1Click(nullptr);
         konstruktionsauswahl->SP_DE_AN->setDown(false);
