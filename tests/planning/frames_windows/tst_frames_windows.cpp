@@ -215,6 +215,11 @@ private slots:
         QCOMPARE(PU_TX_DE_FB->Edit_EB1->top(), 410);
         QVERIFY(PU_TX_DE_FB->Edit_EB3->isVisible());
         QCOMPARE(DBTeile->tag(), 0);
+        // The shared draw target is the editor's again after the preview,
+        // whatever it held before.
+        DBTeile->setTag(5);
+        PU_TX_DE_FB->PaintBox1Paint(nullptr);
+        QCOMPARE(DBTeile->tag(), 0);
         pontix_test::save_screenshot(PU_TX_DE_FB, QStringLiteral("frames_portal_form"));
         // Level 2 cleared: level 3 goes with it.
         Statik1->CheckBoxEB2->setChecked(false);
@@ -377,6 +382,40 @@ private slots:
         QCOMPARE(ohne().FieldByName(QStringLiteral("X1")).AsInteger(), 1700);
         QCOMPARE(berechnung_DE->EditE2->tag(), 1);
         pu_anpassen->Close();
+    }
+
+    // Level 3 only with level 2; a series other than the previewed one, or
+    // any typed value, disables "Übernehmen" until the next preview.
+    void editor_switches_and_series()
+    {
+        pu_anpassen->CheckBox2->setChecked(true);
+        pu_anpassen->Timer1Timer(nullptr);
+        QVERIFY(pu_anpassen->CheckBox3->isEnabled());
+        QVERIFY(!pu_anpassen->CheckBox3->checked());
+        pu_anpassen->CheckBox3->setChecked(true);
+        pu_anpassen->CheckBox2->setChecked(false);
+        pu_anpassen->Timer1Timer(nullptr);
+        QVERIFY(!pu_anpassen->CheckBox3->isEnabled());
+        QVERIFY(!pu_anpassen->CheckBox3->checked());
+
+        pu_anpassen->RB_T80_A1->setChecked(true);
+        pu_anpassen->RadioGroup1->setItemIndex(0);
+        pu_anpassen->ToolButton6Click(nullptr);
+        QVERIFY(pu_anpassen->ToolButton5->isEnabled());
+        pu_anpassen->RadioGroup1->setItemIndex(1);
+        QVERIFY(!pu_anpassen->ToolButton5->isEnabled());
+        pu_anpassen->RadioGroup1->setItemIndex(0);
+        QVERIFY(!pu_anpassen->ToolButton5->isEnabled());
+        pu_anpassen->ToolButton6Click(nullptr);
+        pu_anpassen->Edit1->setText(QStringLiteral("1234"));
+        QVERIFY(!pu_anpassen->ToolButton5->isEnabled());
+        // Released "Ebene" collapses the levels panel.
+        pu_anpassen->ToolButton2->setDown(false);
+        pu_anpassen->ToolButton2Click(nullptr);
+        QVERIFY(pu_anpassen->CategoryPanel1->collapsed());
+        pu_anpassen->ToolButton2->setDown(true);
+        pu_anpassen->ToolButton2Click(nullptr);
+        QVERIFY(!pu_anpassen->CategoryPanel1->collapsed());
     }
 
     void editor_without_series_keeps_apply_disabled()
