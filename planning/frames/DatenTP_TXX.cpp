@@ -23,7 +23,7 @@ namespace fp = frame_parts;
 
 namespace {
 
-FrameProfileCatalogueRow profile_of_current(TDataSet* q)
+FrameProfileCatalogueRow frameprofile_of_current(TDataSet* q)
 {
     FrameProfileCatalogueRow r;
     if (!q || !q->Active() || q->IsEmpty())
@@ -133,7 +133,7 @@ void TDatenmodul_TPTXX::FormActivate(TObject*)
 void TDatenmodul_TPTXX::LageClick(TObject*)
 {
     Lage->setTag(Lage->tag() + 1 > 1 ? 0 : Lage->tag() + 1);
-    const FrameProfileCatalogueRow r = profile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr);
+    const FrameProfileCatalogueRow r = frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr);
     const bool weak = Lage->tag() == 1;
     DBEdit1->setText(FloatToStr(weak ? r.Iz : r.Iy));
     DBEdit2->setText(FloatToStr(weak ? r.Wz : r.Wy));
@@ -144,7 +144,7 @@ void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
 {
     Lage->setTag(-1);
     LageClick(Lage);
-    const QString p = profile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr).Profil;
+    const QString p = frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr).Profil;
     SpeedButton1->setEnabled(p == fp::kProfile8030 || p == fp::kProfile100160);
 }
 
@@ -170,7 +170,7 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
     for (ohne.First(); !ohne.Eof(); ohne.Next())
         kinds.push_back(ohne.FieldByName(QStringLiteral("LK")).AsString());
     const FrameProfileDecision d =
-        decide_frame_profile(in, profile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr), env, kinds);
+        decide_frame_profile(in, frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr), env, kinds);
     if (d.refusal == FrameProfileRefusal::RailPresent) {
         input::message(input::text(185) + QLatin1Char(' ') + input::text(372), 360);
     } else if (d.refusal == FrameProfileRefusal::BadNumber) {

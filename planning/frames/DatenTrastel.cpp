@@ -24,7 +24,7 @@ namespace fp = frame_parts;
 
 namespace {
 
-TEdit* part_edit(QWidget* parent, const char* name, const char* text, int l, int t, int w, int maxLength)
+TEdit* framepart_edit(QWidget* parent, const char* name, const char* text, int l, int t, int w, int maxLength)
 {
     auto* e = make_control<TEdit>(parent, name, l, t, w, 21);
     e->setText(QLatin1String(text));
@@ -36,7 +36,7 @@ TEdit* part_edit(QWidget* parent, const char* name, const char* text, int l, int
 
 // The designation of the part a kind places, as the window's caption and
 // the grid's title name it.
-QString part_designation(int kind)
+QString framepart_designation(int kind)
 {
     switch (kind) {
     case fpkBeamBracket: return fp::kBeamBracket;
@@ -48,7 +48,7 @@ QString part_designation(int kind)
     }
 }
 
-FramePartCatalogueRow part_of_current(TDataSet* q)
+FramePartCatalogueRow framepart_of_current(TDataSet* q)
 {
     FramePartCatalogueRow r;
     if (!q->Active() || q->IsEmpty())
@@ -63,7 +63,7 @@ FramePartCatalogueRow part_of_current(TDataSet* q)
 }
 
 // The frame profile already in the construction (its designation), empty when none.
-QString profile_in_construction()
+QString framepart_profile_in_construction()
 {
     TADOQuery& ohne = input::ohne();
     const int keep = ohne.RecNo();
@@ -114,7 +114,7 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     Panel4->setCaption(QString());
     Panel8 = make_control<TPanel>(Panel4, "Panel8", 0, 2, 150, 22);
     Panel8->setCaption(QStringLiteral("Montageschiene L="));
-    Edit3 = part_edit(Panel4, "Edit3", "500", 152, 2, 50, 3);
+    Edit3 = framepart_edit(Panel4, "Edit3", "500", 152, 2, 50, 3);
     ComboBox2 = make_control<TComboBox>(Panel4, "ComboBox2", 206, 2, 106, 22);
     ComboBox2->items().Add(fp::kRailSingle);
     ComboBox2->items().Add(fp::kRailDouble);
@@ -123,15 +123,15 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     Panel2->setCaption(QString());
     Panel9 = make_control<TPanel>(Panel2, "Panel9", 0, 2, 150, 22);
     Panel9->setCaption(QStringLiteral("Trastel Trägerprofil L="));
-    Edit4 = part_edit(Panel2, "Edit4", "500", 152, 2, 50, 3);
+    Edit4 = framepart_edit(Panel2, "Edit4", "500", 152, 2, 50, 3);
     ComboBox1 = make_control<TComboBox>(Panel2, "ComboBox1", 206, 2, 106, 22);
     ComboBox1->items().Add(fp::kProfile80);
     ComboBox1->setItemIndex(0);
 
     Label1 = make_control<TLabel>(this, "Label1", 8, 334, 80, 18);
     Label1->setCaption(QStringLiteral("Koordinate"));
-    Edit1 = part_edit(this, "Edit1", "0", 90, 332, 70, 6);
-    Edit2 = part_edit(this, "Edit2", "0", 166, 332, 70, 6);
+    Edit1 = framepart_edit(this, "Edit1", "0", 90, 332, 70, 6);
+    Edit2 = framepart_edit(this, "Edit2", "0", 166, 332, 70, 6);
     BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 8, 362, 150, 28);
     BitBtn1->setCaption(QStringLiteral("Übernehmen"));
     BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 166, 362, 100, 28);
@@ -176,7 +176,7 @@ void TdatenmodulTrastel::FormActivate(TObject*)
     Panel2->setVisible(kind == fpkEndAdapter || kind == fpkEndAdapterE);
 
     // Holders and angled adapters fit only the 80 profile.
-    const QString profile = profile_in_construction();
+    const QString profile = framepart_profile_in_construction();
     const bool other80 = !profile.isEmpty() && profile != fp::kProfile80;
     QString sql;
     bool enabled = true;
@@ -210,7 +210,7 @@ void TdatenmodulTrastel::FormActivate(TObject*)
     }
     if (c == 0)
         Edit2->setText(input::lage0_text());
-    const QString designation = part_designation(kind);
+    const QString designation = framepart_designation(kind);
     if (kind == fpkHolder)
         DBGrid1->Columns.Items(0).Title.Caption = input::text(288);
     if (fresh) {
@@ -288,7 +288,7 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
     in.profileLength = Edit4->text();
     in.doubleRail = ComboBox2->itemIndex() == 1;
     in.orientation = Lage->tag();
-    in.kurzzeichen = in.kind == fpkHolder ? input::text(288) + fp::kHolderSuffix : part_designation(in.kind);
+    in.kurzzeichen = in.kind == fpkHolder ? input::text(288) + fp::kHolderSuffix : framepart_designation(in.kind);
     in.change = Panel1->tag() > 0;
     FramePlacementEnv env;
     env.c = c;
@@ -308,7 +308,7 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
     if (keep > 0)
         ohne.setRecNo(keep);
     const FramePartDecision d =
-        decide_frame_part(in, part_of_current(DataModule1->ADOQuery_SM), env, rows, QStringLiteral("WBD41"));
+        decide_frame_part(in, framepart_of_current(DataModule1->ADOQuery_SM), env, rows, QStringLiteral("WBD41"));
     switch (d.refusal) {
     case FramePartRefusal::Occupied:
         input::message(input::text(927), 360);

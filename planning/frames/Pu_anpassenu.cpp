@@ -37,7 +37,7 @@ TToolButton* editor_tool(TToolBar* bar, const char* name, const QString& caption
     return b;
 }
 
-TEdit* value_row(QWidget* parent, const char* name, const char* label, int top)
+TEdit* editor_value_row(QWidget* parent, const char* name, const char* label, int top)
 {
     auto* l = make_control<TPanel>(parent, (QByteArray(name) + "_L").constData(), 8, top, 55, 21);
     l->setCaption(QLatin1String(label));
@@ -53,7 +53,7 @@ TEdit* value_row(QWidget* parent, const char* name, const char* label, int top)
 
 // The two series buttons of one member, in a box of their own so that the
 // pairs do not exclude each other.
-void series_pair(QWidget* parent, const char* n80, const char* n100, int top, TRadioButton*& b80,
+void editor_series_pair(QWidget* parent, const char* n80, const char* n100, int top, TRadioButton*& b80,
                  TRadioButton*& b100)
 {
     auto* box = make_control<TPanel>(parent, (QByteArray(n80) + "_box").constData(), 8, top, 170, 20);
@@ -67,7 +67,7 @@ void series_pair(QWidget* parent, const char* n80, const char* n100, int top, TR
     b100->setEnabled(false);
 }
 
-TCheckBox* member_switch(QWidget* parent, const char* name, const QString& caption, int top, bool checked,
+TCheckBox* editor_member_switch(QWidget* parent, const char* name, const QString& caption, int top, bool checked,
                          bool enabled)
 {
     auto* c = make_control<TCheckBox>(parent, name, 8, top, 180, 20);
@@ -164,26 +164,26 @@ Tpu_anpassen::Tpu_anpassen()
     }
 
     QWidget* lv = CategoryPanel1->client();
-    CheckBox1 = member_switch(lv, "CheckBox1", QStringLiteral("Trastel Ebene 1"), 4, true, false);
-    series_pair(lv, "RB_T80_1", "RB_T100_1", 26, RB_T80_1, RB_T100_1);
-    Edit2 = value_row(lv, "Edit2", "y = ", 50);
-    Edit1 = value_row(lv, "Edit1", "L = ", 74);
-    CheckBox2 = member_switch(lv, "CheckBox2", QStringLiteral("Trastel Ebene 2"), 110, false, true);
-    series_pair(lv, "RB_T80_2", "RB_T100_2", 132, RB_T80_2, RB_T100_2);
-    Edit3 = value_row(lv, "Edit3", "y = ", 156);
-    CheckBox3 = member_switch(lv, "CheckBox3", QStringLiteral("Trastel Ebene 3"), 192, false, false);
-    series_pair(lv, "RB_T80_3", "RB_T100_3", 214, RB_T80_3, RB_T100_3);
-    Edit4 = value_row(lv, "Edit4", "y = ", 238);
+    CheckBox1 = editor_member_switch(lv, "CheckBox1", QStringLiteral("Trastel Ebene 1"), 4, true, false);
+    editor_series_pair(lv, "RB_T80_1", "RB_T100_1", 26, RB_T80_1, RB_T100_1);
+    Edit2 = editor_value_row(lv, "Edit2", "y = ", 50);
+    Edit1 = editor_value_row(lv, "Edit1", "L = ", 74);
+    CheckBox2 = editor_member_switch(lv, "CheckBox2", QStringLiteral("Trastel Ebene 2"), 110, false, true);
+    editor_series_pair(lv, "RB_T80_2", "RB_T100_2", 132, RB_T80_2, RB_T100_2);
+    Edit3 = editor_value_row(lv, "Edit3", "y = ", 156);
+    CheckBox3 = editor_member_switch(lv, "CheckBox3", QStringLiteral("Trastel Ebene 3"), 192, false, false);
+    editor_series_pair(lv, "RB_T80_3", "RB_T100_3", 214, RB_T80_3, RB_T100_3);
+    Edit4 = editor_value_row(lv, "Edit4", "y = ", 238);
 
     QWidget* sc = CategoryPanel2->client();
-    CheckBox4 = member_switch(sc, "CheckBox4", QStringLiteral("Trastel Abschnitt 1"), 4, true, false);
-    series_pair(sc, "RB_T80_A1", "RB_T100_A1", 26, RB_T80_A1, RB_T100_A1);
-    Edit5 = value_row(sc, "Edit5", "h = ", 50);
-    CheckBox5 = member_switch(sc, "CheckBox5", QStringLiteral("Trastel Abschnitt 2"), 84, true, false);
-    series_pair(sc, "RB_T80_A2", "RB_T100_A2", 106, RB_T80_A2, RB_T100_A2);
+    CheckBox4 = editor_member_switch(sc, "CheckBox4", QStringLiteral("Trastel Abschnitt 1"), 4, true, false);
+    editor_series_pair(sc, "RB_T80_A1", "RB_T100_A1", 26, RB_T80_A1, RB_T100_A1);
+    Edit5 = editor_value_row(sc, "Edit5", "h = ", 50);
+    CheckBox5 = editor_member_switch(sc, "CheckBox5", QStringLiteral("Trastel Abschnitt 2"), 84, true, false);
+    editor_series_pair(sc, "RB_T80_A2", "RB_T100_A2", 106, RB_T80_A2, RB_T100_A2);
 
     QWidget* pt = CategoryPanel3->client();
-    CheckBox6 = member_switch(pt, "CheckBox6", QStringLiteral("Bauteile anpassen"), 4, true, true);
+    CheckBox6 = editor_member_switch(pt, "CheckBox6", QStringLiteral("Bauteile anpassen"), 4, true, true);
     RadioGroup1 = make_control<TRadioGroup>(pt, "RadioGroup1", 8, 28, 180, 50);
     RadioGroup1->setCaption(QStringLiteral("Trastel"));
     RadioGroup1->setColumns(2);

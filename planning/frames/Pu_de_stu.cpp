@@ -11,7 +11,7 @@ TPU_DE_ST* PU_DE_ST = nullptr;
 
 namespace {
 
-TStringGrid* parts_grid(QWidget* parent, const char* name, int rows, int top, int height)
+TStringGrid* partslist_grid(QWidget* parent, const char* name, int rows, int top, int height)
 {
     auto* g = make_control<TStringGrid>(parent, name, 0, top, 644, height);
     g->setColCount(6);
@@ -26,7 +26,7 @@ TStringGrid* parts_grid(QWidget* parent, const char* name, int rows, int top, in
     return g;
 }
 
-TPanel* parts_strip(QWidget* parent, const char* name, const QString& caption, int top)
+TPanel* partslist_strip(QWidget* parent, const char* name, const QString& caption, int top)
 {
     auto* p = make_control<TPanel>(parent, name, 0, top, 644, 25);
     p->setCaption(caption);
@@ -45,15 +45,15 @@ TPU_DE_ST::TPU_DE_ST()
     setClientHeight(299);
     Font().setName(QStringLiteral("Arial"));
     Font().setHeight(-11);
-    Panel5 = parts_strip(this, "Panel5", QString(), 0);
+    Panel5 = partslist_strip(this, "Panel5", QString(), 0);
     SpeedButton1 = make_control<TSpeedButton>(Panel5, "SpeedButton1", 2, 1, 100, 23);
     SpeedButton1->setCaption(QStringLiteral("Vorschau Druck"));
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-    Panel4 = parts_strip(this, "Panel4", QStringLiteral("Stückliste für Sägelängen"), 25);
-    StringGrid2 = parts_grid(this, "StringGrid2", 3, 50, 64);
-    Panel1 = parts_strip(this, "Panel1", QStringLiteral("Stückliste für Bestellung"), 114);
-    StringGrid1 = parts_grid(this, "StringGrid1", 5, 139, 110);
-    Panel6 = parts_strip(this, "Panel6", QString(), 249);
+    Panel4 = partslist_strip(this, "Panel4", QStringLiteral("Stückliste für Sägelängen"), 25);
+    StringGrid2 = partslist_grid(this, "StringGrid2", 3, 50, 64);
+    Panel1 = partslist_strip(this, "Panel1", QStringLiteral("Stückliste für Bestellung"), 114);
+    StringGrid1 = partslist_grid(this, "StringGrid1", 5, 139, 110);
+    Panel6 = partslist_strip(this, "Panel6", QString(), 249);
     StatusBar1 = make_control<TStatusBar>(this, "StatusBar1", 0, 279, 644, 20);
     StatusBar1->setAlign(alBottom);
     StatusBar1->setSimplePanel(true);

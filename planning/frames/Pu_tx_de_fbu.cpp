@@ -40,7 +40,7 @@ TEdit* portal_edit(QWidget* parent, const char* name, const char* text, int l, i
     return e;
 }
 
-TCategoryPanel* connection_panel(TCategoryPanelGroup* group, const char* name, const QString& caption)
+TCategoryPanel* portal_connection_panel(TCategoryPanelGroup* group, const char* name, const QString& caption)
 {
     auto* p = new TCategoryPanel(group);
     p->setObjectName(QLatin1String(name));
@@ -49,14 +49,14 @@ TCategoryPanel* connection_panel(TCategoryPanelGroup* group, const char* name, c
     return p;
 }
 
-TImage* connection_image(TCategoryPanel* p, const char* name)
+TImage* portal_connection_image(TCategoryPanel* p, const char* name)
 {
     auto* i = make_control<TImage>(p->client(), name, 4, 4, 60, 60);
     i->setStretch(true);
     return i;
 }
 
-TRadioGroup* connection_choice(TCategoryPanel* p, const char* name, const QString& item)
+TRadioGroup* portal_connection_choice(TCategoryPanel* p, const char* name, const QString& item)
 {
     auto* g = make_control<TRadioGroup>(p->client(), name, 70, 0, 118, 90);
     g->items().Add(item);
@@ -75,7 +75,7 @@ PortalVariant portal_variant(const TPU_TX_DE_FB* f)
 }
 
 // Selected item of a workbench radio group, empty when there is none.
-QString workbench_choice(const char* name)
+QString portal_workbench_choice(const char* name)
 {
     auto* g = input::control<TRadioGroup>(Statik1, name);
     if (!g || g->itemIndex() < 0 || g->itemIndex() >= g->items().Count())
@@ -83,13 +83,13 @@ QString workbench_choice(const char* name)
     return g->items()[g->itemIndex()];
 }
 
-bool workbench_checked(const char* name)
+bool portal_workbench_checked(const char* name)
 {
     auto* c = input::control<TCheckBox>(Statik1, name);
     return c && c->checked();
 }
 
-void workbench_caption(const char* name, const QString& text)
+void portal_workbench_caption(const char* name, const QString& text)
 {
     if (auto* p = input::control<TPanel>(Statik1, name))
         p->setCaption(text);
@@ -119,13 +119,13 @@ std::vector<FrameProfileRow> portal_catalogue_rows()
 }
 
 // The value cells of the frame results page: post V1, post V2, levels 1 to 3.
-const char* const kResultCells[5][7] = {
+const char* const kPortalResultCells[5][7] = {
     {"Panel215", "Panel217", "Panel210", "Panel208", "Panel203", "Panel202", "Panel290"},
     {"Panel185", "Panel184", "Panel196", "Panel194", "Panel243", "Panel188", "Panel295"},
     {"Panel275", "Panel277", "Panel270", "Panel268", "Panel278", "Panel262", "Panel301a"},
     {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385"},
     {"Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"}};
-const char* const kCaptionCells[5][10] = {
+const char* const kPortalCaptionCells[5][10] = {
     {"Panel216", "Panel315", "Panel317", "Panel213", "Panel322", "Panel205", "Panel214", "Panel323", "Panel199",
      "Panel294"},
     {"Panel326", "Panel330", "Panel334", "Panel176", "Panel329", "Panel333", "Panel191", "Panel337", "Panel186",
@@ -136,7 +136,7 @@ const char* const kCaptionCells[5][10] = {
      "Panel383"},
     {"Panel233", "Panel238", "Panel242", "Panel226", "Panel231", "Panel251", "Panel245", "Panel249", "Panel257",
      "Panel387"}};
-const char* const kConnectionCells[8] = {"Panel286", "Panel298", "Panel305", "Panel309",
+const char* const kPortalConnectionCells[8] = {"Panel286", "Panel298", "Panel305", "Panel309",
                                          "Panel411", "Panel406", "Panel401", "Panel395"};
 
 }  // namespace
@@ -172,21 +172,21 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     Panel2 = make_control<TPanel>(this, "Panel2", 600, 0, 200, 500);
     Panel2->setCaption(QString());
     CategoryPanelGroup1 = make_control<TCategoryPanelGroup>(Panel2, "CategoryPanelGroup1", 0, 0, 200, 500);
-    CategoryPanel2 = connection_panel(CategoryPanelGroup1, "CategoryPanel2", QStringLiteral("Verbindung Ebene 1"));
-    CategoryPanel3 = connection_panel(CategoryPanelGroup1, "CategoryPanel3", QStringLiteral("Verbindung Ebene 2"));
-    CategoryPanel1 = connection_panel(CategoryPanelGroup1, "CategoryPanel1", QStringLiteral("Verbindung Ebene 3"));
-    CategoryPanel4 = connection_panel(CategoryPanelGroup1, "CategoryPanel4", QStringLiteral("Verbindung Decke"));
-    CategoryPanel5 = connection_panel(CategoryPanelGroup1, "CategoryPanel5", QStringLiteral("Info"));
-    Image4 = connection_image(CategoryPanel2, "Image4");
-    Image3 = connection_image(CategoryPanel3, "Image3");
-    Image2 = connection_image(CategoryPanel1, "Image2");
-    Image1 = connection_image(CategoryPanel4, "Image1");
+    CategoryPanel2 = portal_connection_panel(CategoryPanelGroup1, "CategoryPanel2", QStringLiteral("Verbindung Ebene 1"));
+    CategoryPanel3 = portal_connection_panel(CategoryPanelGroup1, "CategoryPanel3", QStringLiteral("Verbindung Ebene 2"));
+    CategoryPanel1 = portal_connection_panel(CategoryPanelGroup1, "CategoryPanel1", QStringLiteral("Verbindung Ebene 3"));
+    CategoryPanel4 = portal_connection_panel(CategoryPanelGroup1, "CategoryPanel4", QStringLiteral("Verbindung Decke"));
+    CategoryPanel5 = portal_connection_panel(CategoryPanelGroup1, "CategoryPanel5", QStringLiteral("Info"));
+    Image4 = portal_connection_image(CategoryPanel2, "Image4");
+    Image3 = portal_connection_image(CategoryPanel3, "Image3");
+    Image2 = portal_connection_image(CategoryPanel1, "Image2");
+    Image1 = portal_connection_image(CategoryPanel4, "Image1");
     Image5 = make_control<TImage>(CategoryPanel5->client(), "Image5", 4, 4, 180, 110);
     Image5->setStretch(true);
-    RadioGroup4 = connection_choice(CategoryPanel2, "RadioGroup4", fp::kConnector80);
-    RadioGroup3 = connection_choice(CategoryPanel3, "RadioGroup3", fp::kConnector80);
-    RadioGroup2 = connection_choice(CategoryPanel1, "RadioGroup2", fp::kConnector80);
-    RadioGroup1 = connection_choice(CategoryPanel4, "RadioGroup1", fp::kWallPlate80);
+    RadioGroup4 = portal_connection_choice(CategoryPanel2, "RadioGroup4", fp::kConnector80);
+    RadioGroup3 = portal_connection_choice(CategoryPanel3, "RadioGroup3", fp::kConnector80);
+    RadioGroup2 = portal_connection_choice(CategoryPanel1, "RadioGroup2", fp::kConnector80);
+    RadioGroup1 = portal_connection_choice(CategoryPanel4, "RadioGroup1", fp::kWallPlate80);
 
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 500, 800, 45);
     Panel1->setCaption(QString());
@@ -277,7 +277,7 @@ void TPU_TX_DE_FB::Button3Click(TObject*)
     const PortalVariant v = portal_variant(this);
     const PortalCheck c = check_portal({Edit4->text(), Edit5->text(), Edit_EB1->text(), Edit_EB2->text(),
                                         Edit_EB3->text()},
-                                       v, workbench_checked("CheckBoxEB2"), workbench_checked("CheckBoxEB3"));
+                                       v, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3"));
     if (c.fault == PortalFault::BadNumber) {
         Application->MessageBox(portal_text(680) + QStringLiteral(" 1 ... 3: ") + portal_text(1036) + QStringLiteral(" ?"),
                                 portal_text(284), MB_OK);
@@ -307,7 +307,7 @@ void TPU_TX_DE_FB::Edit4Change(TObject*)
 
 void TPU_TX_DE_FB::Edit5Exit(TObject*)
 {
-    const QString series = workbench_choice("RadioGroup6");
+    const QString series = portal_workbench_choice("RadioGroup6");
     const RangeCheck r = check_span(series, Edit5->text());
     if (!r.reset)
         return;
@@ -318,7 +318,7 @@ void TPU_TX_DE_FB::Edit5Exit(TObject*)
 
 void TPU_TX_DE_FB::Edit_EB3Exit(TObject*)
 {
-    const RangeCheck r = check_level1(workbench_choice("RadioGroup6"), Edit_EB1->text());
+    const RangeCheck r = check_level1(portal_workbench_choice("RadioGroup6"), Edit_EB1->text());
     if (!r.reset)
         return;
     Application->MessageBox(portal_text(680) + QStringLiteral(" 1 H = %1 ... %2 mm").arg(r.lo).arg(r.hi),
@@ -368,15 +368,15 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
     if (tag == 0 || tag == 1) {
         PortalChoice choice;
         choice.variant = tag == 1 ? PortalVariant::Ceiling : PortalVariant::Floor;
-        choice.postSeries = workbench_choice("RadioGroup6");
+        choice.postSeries = portal_workbench_choice("RadioGroup6");
         // Until the workbench offers level series of their own, the levels
         // take the post series (the lists it would offer for 80 and 100 posts).
         auto level_series = [&](const char* name) {
-            return input::control<TRadioGroup>(Statik1, name) ? workbench_choice(name) : choice.postSeries;
+            return input::control<TRadioGroup>(Statik1, name) ? portal_workbench_choice(name) : choice.postSeries;
         };
         choice.levelSeries = {level_series("RadioGroup3"), level_series("RadioGroup4"), level_series("RadioGroup5")};
-        choice.level2 = workbench_checked("CheckBoxEB2");
-        choice.level3 = workbench_checked("CheckBoxEB3");
+        choice.level2 = portal_workbench_checked("CheckBoxEB2");
+        choice.level3 = portal_workbench_checked("CheckBoxEB3");
         const PortalGeneration g = generate_portal(
             {Edit4->text(), Edit5->text(), Edit_EB1->text(), Edit_EB2->text(), Edit_EB3->text()}, choice, catalogue);
         if (!g.ok()) {
@@ -396,13 +396,13 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
         if (!write_portal(g))
             return;
         const QString place = portal_text(tag == 1 ? 59 : 103);
-        workbench_caption("Panel201", portal_text(1013) + QStringLiteral(" A1 ") + place);
-        workbench_caption("Panel341", portal_text(1013) + QStringLiteral(" A2 ") + place);
+        portal_workbench_caption("Panel201", portal_text(1013) + QStringLiteral(" A1 ") + place);
+        portal_workbench_caption("Panel341", portal_text(1013) + QStringLiteral(" A2 ") + place);
         CategoryPanel4->setCaption(portal_text(1042) + QLatin1Char(' ') + place);
         if (ZelPlan)
             ZelPlan->SpeedButton62->setEnabled(true);
         for (const auto& [panel, text] : g.labels)
-            workbench_caption(panel.toLatin1().constData(), text);
+            portal_workbench_caption(panel.toLatin1().constData(), text);
         if (berechnung_DE) {
             TEdit* flags[3] = {berechnung_DE->EditE1, berechnung_DE->EditE2, berechnung_DE->EditE3};
             for (int i = 0; i < 3; ++i)
@@ -495,7 +495,7 @@ void TPU_TX_DE_FB::PaintBox1Paint(TObject*)
     const int w = PaintBox1->width();
 
     // Level 3 only with level 2: the workbench follows the picture.
-    bool level[3] = {true, workbench_checked("CheckBoxEB2"), workbench_checked("CheckBoxEB3")};
+    bool level[3] = {true, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3")};
     if (Statik1) {
         auto* group21 = input::control<TCategoryPanel>(Statik1, "CategoryPanel21");
         if (!level[1]) {
@@ -589,7 +589,7 @@ void TPU_TX_DE_FB::reset_results_page()
 {
     if (!Statik1)
         return;
-    for (const auto& group : kResultCells)
+    for (const auto& group : kPortalResultCells)
         for (const char* name : group)
             if (auto* p = input::control<TPanel>(Statik1, name)) {
                 p->setCaption(QString());
@@ -607,22 +607,22 @@ void TPU_TX_DE_FB::reset_results_page()
                                   maxOrMin,
                                   portal_text(1031),
                                   portal_text(1013) + QLatin1Char(' ') + portal_text(703)};
-    for (const auto& group : kCaptionCells)
+    for (const auto& group : kPortalCaptionCells)
         for (int i = 0; i < 10; ++i)
-            workbench_caption(group[i], captions[i]);
+            portal_workbench_caption(group[i], captions[i]);
     const bool hung = konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down();
     const bool floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
     if (hung || floor) {
         const QString place = portal_text(floor ? 103 : 59);
-        workbench_caption("Panel201", portal_text(1013) + QStringLiteral(" A1 ") + place);
-        workbench_caption("Panel341", portal_text(1013) + QStringLiteral(" A2 ") + place);
+        portal_workbench_caption("Panel201", portal_text(1013) + QStringLiteral(" A1 ") + place);
+        portal_workbench_caption("Panel341", portal_text(1013) + QStringLiteral(" A2 ") + place);
     }
     const char* rows[6][2] = {{"Panel355", " A1 E1"}, {"Panel359", " A2 E1"}, {"Panel409", " A1 E2"},
                               {"Panel404", " A2 E2"}, {"Panel398", " A1 E3"}, {"Panel393", " A2 E3"}};
     for (const auto& r : rows)
-        workbench_caption(r[0], portal_text(1013) + QLatin1String(r[1]));
-    for (const char* name : kConnectionCells)
-        workbench_caption(name, QString());
+        portal_workbench_caption(r[0], portal_text(1013) + QLatin1String(r[1]));
+    for (const char* name : kPortalConnectionCells)
+        portal_workbench_caption(name, QString());
     if (auto* bar = input::control<TProgressBar>(Statik1, "ProgressBar2")) {
         bar->setVisible(true);
         bar->setAlign(alClient);

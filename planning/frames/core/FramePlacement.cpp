@@ -36,7 +36,7 @@ bool place_real(const QString& text, double& out)
     return TryStrToFloat(text.trimmed(), out);
 }
 
-double env_number(const QString& text)
+double place_env_number(const QString& text)
 {
     double v = 0;
     return place_real(text, v) ? v : 0.0;
@@ -44,19 +44,19 @@ double env_number(const QString& text)
 
 // Ordering keys X, Y of a frame part (text): where the part sits along the
 // construction, whatever its position is measured from.
-void ordering_keys(ElementRow& row, int c, int orientation, double x, double y, const FramePlacementEnv& env)
+void place_ordering_keys(ElementRow& row, int c, int orientation, double x, double y, const FramePlacementEnv& env)
 {
     double X = x, Y = y;
     if (c == 0) {
-        Y = env_number(env.lage0);
+        Y = place_env_number(env.lage0);
     } else if (c == 1) {
-        Y = env_number(env.rightWallX);
+        Y = place_env_number(env.rightWallX);
         if (orientation == 0 || orientation == 1)
             Y = y;
         else if (orientation == 2)
             X = 0;
         else if (orientation == 3)
-            X = env_number(env.ceilingY);
+            X = place_env_number(env.ceilingY);
     } else if (c == 2) {
         Y = 0;
         if (orientation == 0 || orientation == 1)
@@ -64,13 +64,13 @@ void ordering_keys(ElementRow& row, int c, int orientation, double x, double y, 
         else if (orientation == 3)
             X = 0;
         else if (orientation == 2)
-            X = env_number(env.ceilingY);
+            X = place_env_number(env.ceilingY);
     }
     row.push_back({QStringLiteral("X"), FloatToStr(X)});
     row.push_back({QStringLiteral("Y"), FloatToStr(Y)});
 }
 
-void catalogue_values(ElementRow& row, const FramePartCatalogueRow& cat)
+void place_catalogue_values(ElementRow& row, const FramePartCatalogueRow& cat)
 {
     row.push_back({QStringLiteral("Kraft1"), cat.Fn});
     row.push_back({QStringLiteral("Kraft2"), cat.Fx});
@@ -182,8 +182,8 @@ FramePartDecision decide_frame_part(const FramePartInput& in, const FramePartCat
         row.push_back({QStringLiteral("W01"), 0});
     else if (in.kind == fpkRailAdapter)
         row.push_back({QStringLiteral("W01"), in.doubleRail ? 1 : 0});
-    catalogue_values(row, cat);
-    ordering_keys(row, env.c, in.orientation, x, y, env);
+    place_catalogue_values(row, cat);
+    place_ordering_keys(row, env.c, in.orientation, x, y, env);
     row.push_back({QStringLiteral("X1"), FloatToStr(x)});
     row.push_back({QStringLiteral("Y1"), FloatToStr(y)});
     row.push_back({QStringLiteral("Richtung"), IntToStr(in.orientation)});
@@ -216,8 +216,8 @@ FramePartDecision decide_frame_cantilever(const CantileverInput& in, const Frame
     row.push_back({QStringLiteral("LK"), QStringLiteral("AK")});
     row.push_back({QStringLiteral("Text02"), QStringLiteral("TXAK")});
     row.push_back({QStringLiteral("Kurzzeichen"), in.kurzzeichen});
-    catalogue_values(row, cat);
-    ordering_keys(row, env.c, in.orientation, x, y, env);
+    place_catalogue_values(row, cat);
+    place_ordering_keys(row, env.c, in.orientation, x, y, env);
     row.push_back({QStringLiteral("X1"), FloatToStr(x)});
     row.push_back({QStringLiteral("Y1"), FloatToStr(y)});
     row.push_back({QStringLiteral("Richtung"), IntToStr(in.orientation)});
@@ -252,8 +252,8 @@ FrameProfileDecision decide_frame_profile(const FrameProfileInput& in, const Fra
             }
     }
     const int c = env.c;
-    const double lage0 = env_number(env.lage0), ceiling = env_number(env.ceilingY);
-    double X1 = c == 0 ? x : env_number(env.lagex0);
+    const double lage0 = place_env_number(env.lage0), ceiling = place_env_number(env.ceilingY);
+    double X1 = c == 0 ? x : place_env_number(env.lagex0);
     double Y1 = c == 0 ? lage0 : c == 1 ? ceiling : 0.0;
     if (in.anchorCeiling) {
         // Under a ceiling with anchors the profile hangs with its top face on
@@ -314,7 +314,7 @@ LageResult lage_step(const LageInput& in)
                 y0 += 200;
         }
     }
-    const double rightWall = env_number(in.rightWallX), ceiling = env_number(in.ceilingY);
+    const double rightWall = place_env_number(in.rightWallX), ceiling = place_env_number(in.ceilingY);
     int tag = in.tag;
     if ((tag > 2 && c > 0) || (tag > 0 && c == 0))
         tag = -1;

@@ -38,17 +38,17 @@ RangeCheck portal_range(const QString& postSeries, const QString& text, int defl
     return r;
 }
 
-QString profile_label(const QString& designation)
+QString portal_profile_label(const QString& designation)
 {
     return QStringLiteral(" Trastel ") + designation;
 }
 
-QString part_label(const QString& designation)
+QString portal_part_label(const QString& designation)
 {
     return QLatin1Char(' ') + designation;
 }
 
-QString wall_plate_of(const QString& post)
+QString portal_wall_plate_of(const QString& post)
 {
     if (post == fp::kProfile80)
         return fp::kWallPlate80;
@@ -58,7 +58,7 @@ QString wall_plate_of(const QString& post)
 }
 
 // The part joining a level of this profile to the posts, as the labels name it.
-QString level_connector_of(const QString& level)
+QString portal_level_connector_of(const QString& level)
 {
     if (level == fp::kProfile8030)
         return fp::kConnector8030;
@@ -70,12 +70,12 @@ QString level_connector_of(const QString& level)
 }
 
 // Label panels of each level: profile, connector at post 1, at post 2.
-struct LevelPanels {
+struct PortalLevelPanels {
     const char* profile;
     const char* a1;
     const char* a2;
 };
-constexpr LevelPanels kLevelPanels[3] = {
+constexpr PortalLevelPanels kPortalLevelPanels[3] = {
     {"Panel300", "Panel302", "Panel308"}, {"Panel386", "Panel412", "Panel407"}, {"Panel391", "Panel402", "Panel396"}};
 
 }  // namespace
@@ -219,10 +219,10 @@ PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& 
     };
     g.rows.push_back(member(kPortalLeftX, base, post, postSection, "TP_V1", "11"));
     g.rows.push_back(member(kPortalLeftX + span, base, post, postSection, "TP_V2", "12"));
-    const QString plate = part_label(wall_plate_of(postProfile));
-    g.labels = {{QStringLiteral("Panel289"), profile_label(postProfile)},
+    const QString plate = portal_part_label(portal_wall_plate_of(postProfile));
+    g.labels = {{QStringLiteral("Panel289"), portal_profile_label(postProfile)},
                 {QStringLiteral("Panel285"), plate},
-                {QStringLiteral("Panel292"), profile_label(postProfile)},
+                {QStringLiteral("Panel292"), portal_profile_label(postProfile)},
                 {QStringLiteral("Panel296"), plate}};
 
     const int heights[3] = {eb1, eb2, eb3};
@@ -235,16 +235,16 @@ PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& 
         const int y = hung ? kPortalCeilingY - heights[n] : heights[n];
         g.rows.push_back(member(kPortalLeftX, y, span, s, keys[n], numbers[n]));
         g.levelFlags[n] = 1;
-        const QString profile = profile_label(s.designation);
-        const QString connector = part_label(level_connector_of(s.designation));
+        const QString profile = portal_profile_label(s.designation);
+        const QString connector = portal_part_label(portal_level_connector_of(s.designation));
         // Level 1 of the 80 and 100 series names the profile and connector of
         // the upper levels too; each level written afterwards names its own.
         const bool sameSeries = s.designation == fp::kProfile80 || s.designation == fp::kProfile100;
         const int last = (n == 0 && sameSeries) ? 2 : n;
         for (int m = n; m <= last; ++m) {
-            g.labels.emplace_back(QLatin1String(kLevelPanels[m].profile), profile);
-            g.labels.emplace_back(QLatin1String(kLevelPanels[m].a1), connector);
-            g.labels.emplace_back(QLatin1String(kLevelPanels[m].a2), connector);
+            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].profile), profile);
+            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a1), connector);
+            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a2), connector);
         }
     }
     return g;

@@ -5,7 +5,7 @@
 
 namespace {
 
-PlacedPart placed(const char* lk, const char* text02, double x1, double y1, double richtung)
+PlacedPart placement_part(const char* lk, const char* text02, double x1, double y1, double richtung)
 {
     return {QLatin1String(lk), QLatin1String(text02), x1, y1, richtung};
 }
@@ -25,7 +25,7 @@ QVariant placement_value(const ElementRow& row, const char* column)
     return row_value(row, QLatin1String(column));
 }
 
-FramePlacementEnv wall_env()
+FramePlacementEnv placement_wall_env()
 {
     FramePlacementEnv e;
     e.c = 0;
@@ -43,22 +43,22 @@ class FramePlacementTest : public QObject {
 private slots:
     void place_check()
     {
-        const std::vector<PlacedPart> ceiling = {placed("AK", "TXAK", 0, 1000, 2)};
+        const std::vector<PlacedPart> ceiling = {placement_part("AK", "TXAK", 0, 1000, 2)};
         for (int y : {781, 1000, 1219})
             QCOMPARE(frame_place_conflict(ceiling, 1, 0, y, 2, QString()), 0);
         for (int y : {780, 1220})
             QCOMPARE(frame_place_conflict(ceiling, 1, 0, y, 2, QString()), -1);
         QCOMPARE(frame_place_conflict(ceiling, 1, 0, 1000, 1, QString()), -1);   // other orientation
 
-        const std::vector<PlacedPart> walls = {placed("TXWBD", "", 500, 2000, 0), placed("WBS", "", 900, 2000, 1)};
+        const std::vector<PlacedPart> walls = {placement_part("TXWBD", "", 500, 2000, 0), placement_part("WBS", "", 900, 2000, 1)};
         QCOMPARE(frame_place_conflict(walls, 0, 500, 0, 0, QString()), 0);
         QCOMPARE(frame_place_conflict(walls, 0, 500, 0, 1, QString()), -1);
         QCOMPARE(frame_place_conflict(walls, 0, 900, 0, 1, QString()), -1);
         QCOMPARE(frame_place_conflict(walls, 0, 900, 0, 1, QStringLiteral("WBS")), 1);
         // At the walls a cantilever at the same x blocks; at the ceiling a
         // part on the same line and orientation.
-        QCOMPARE(frame_place_conflict({placed("TXAK", "", 500, 0, 0)}, 0, 500, 0, 0, QString()), 0);
-        QCOMPARE(frame_place_conflict({placed("TXTKO", "", 0, 1200.7, 0)}, 2, 0, 1200, 0, QString()), 0);
+        QCOMPARE(frame_place_conflict({placement_part("TXAK", "", 500, 0, 0)}, 0, 500, 0, 0, QString()), 0);
+        QCOMPARE(frame_place_conflict({placement_part("TXTKO", "", 0, 1200.7, 0)}, 2, 0, 1200, 0, QString()), 0);
     }
 
     void lengths_data()
@@ -93,7 +93,7 @@ private slots:
         in.profileLength = QStringLiteral("350");
         in.orientation = 1;
         in.kurzzeichen = QStringLiteral("STA T 80");
-        const FramePartDecision d = decide_frame_part(in, placement_catalogue_row(), wall_env(), {}, QString());
+        const FramePartDecision d = decide_frame_part(in, placement_catalogue_row(), placement_wall_env(), {}, QString());
         QVERIFY(d.ok());
         const ElementRow& r = d.row;
         QCOMPARE(placement_value(r, "LK").toString(), QStringLiteral("TXWBD"));
@@ -121,27 +121,27 @@ private slots:
         in.railLength = QStringLiteral("500");
         in.profileLength = QStringLiteral("99");
         const auto cat = placement_catalogue_row();
-        QCOMPARE(decide_frame_part(in, cat, wall_env(), {}, QString()).refusal, FramePartRefusal::ProfileLength);
+        QCOMPARE(decide_frame_part(in, cat, placement_wall_env(), {}, QString()).refusal, FramePartRefusal::ProfileLength);
         in.profileLength = QStringLiteral("100");
-        QVERIFY(decide_frame_part(in, cat, wall_env(), {}, QString()).ok());
-        const std::vector<PlacedPart> rows = {placed("TXWBD", "TXSTA-0", 500, 2000, 0)};
-        const FramePartDecision hit = decide_frame_part(in, cat, wall_env(), rows, QString());
+        QVERIFY(decide_frame_part(in, cat, placement_wall_env(), {}, QString()).ok());
+        const std::vector<PlacedPart> rows = {placement_part("TXWBD", "TXSTA-0", 500, 2000, 0)};
+        const FramePartDecision hit = decide_frame_part(in, cat, placement_wall_env(), rows, QString());
         QCOMPARE(hit.refusal, FramePartRefusal::Occupied);
         QCOMPARE(hit.blocking, 0);
         QVERIFY(hit.row.empty());
         in.change = true;
-        QVERIFY(decide_frame_part(in, cat, wall_env(), rows, QString()).ok());
+        QVERIFY(decide_frame_part(in, cat, placement_wall_env(), rows, QString()).ok());
         in.change = false;
         in.x = QString();
-        QCOMPARE(decide_frame_part(in, cat, wall_env(), {}, QString()).refusal, FramePartRefusal::BadPosition);
+        QCOMPARE(decide_frame_part(in, cat, placement_wall_env(), {}, QString()).refusal, FramePartRefusal::BadPosition);
         in.x = QStringLiteral("700");
         in.railLength = QStringLiteral("0");
-        QCOMPARE(decide_frame_part(in, cat, wall_env(), {}, QString()).refusal, FramePartRefusal::BadLength);
+        QCOMPARE(decide_frame_part(in, cat, placement_wall_env(), {}, QString()).refusal, FramePartRefusal::BadLength);
     }
 
     void ordering_keys_at_the_ceiling()
     {
-        FramePlacementEnv env = wall_env();
+        FramePlacementEnv env = placement_wall_env();
         env.c = 1;
         FramePartInput in;
         in.kind = fpkBeamBracket;
@@ -159,7 +159,7 @@ private slots:
 
     void cantilever_row()
     {
-        FramePlacementEnv env = wall_env();
+        FramePlacementEnv env = placement_wall_env();
         env.c = 1;
         CantileverInput in;
         in.x = QStringLiteral("1000");
@@ -191,7 +191,7 @@ private slots:
         in.x = QStringLiteral("250");
         in.length = QStringLiteral("1500");
         in.kurzzeichen = QStringLiteral("Träger");
-        const FrameProfileDecision d = decide_frame_profile(in, cat, wall_env(), {QStringLiteral("WD")});
+        const FrameProfileDecision d = decide_frame_profile(in, cat, placement_wall_env(), {QStringLiteral("WD")});
         QVERIFY(d.ok());
         QCOMPARE(placement_value(d.row, "XL1").toDouble(), 1.5);
         QCOMPARE(placement_value(d.row, "X1").toDouble(), 250.0);
@@ -201,25 +201,25 @@ private slots:
         QCOMPARE(placement_value(d.row, "XL2").toDouble(), 100.0);
         // Ceiling with anchors, 100 profile under a ceiling at 3000: 2900.
         in.anchorCeiling = true;
-        const FrameProfileDecision a = decide_frame_profile(in, cat, wall_env(), {});
+        const FrameProfileDecision a = decide_frame_profile(in, cat, placement_wall_env(), {});
         QCOMPARE(placement_value(a.row, "Y").toDouble(), 2900.0);
         QCOMPARE(placement_value(a.row, "Y1").toDouble(), 2900.0);
         QVERIFY(a.setsLevel);
         QCOMPARE(a.level, QStringLiteral("2900"));
         // A second spanning member is refused; a change is not.
         in.anchorCeiling = false;
-        QCOMPARE(decide_frame_profile(in, cat, wall_env(), {QStringLiteral("STF")}).refusal,
+        QCOMPARE(decide_frame_profile(in, cat, placement_wall_env(), {QStringLiteral("STF")}).refusal,
                  FrameProfileRefusal::RailPresent);
         in.change = true;
-        QVERIFY(decide_frame_profile(in, cat, wall_env(), {QStringLiteral("STF")}).ok());
+        QVERIFY(decide_frame_profile(in, cat, placement_wall_env(), {QStringLiteral("STF")}).ok());
         in.length = QStringLiteral("15oo");
-        QCOMPARE(decide_frame_profile(in, cat, wall_env(), {}).refusal, FrameProfileRefusal::BadNumber);
+        QCOMPARE(decide_frame_profile(in, cat, placement_wall_env(), {}).refusal, FrameProfileRefusal::BadNumber);
         // The 80/30 profile turned: weak axis values, width and height swapped.
         cat.Profil = QStringLiteral("TP T 80/30");
         cat.H = 30, cat.B = 80;
         in.length = QStringLiteral("800");
         in.orientation = 1;
-        FramePlacementEnv ceiling = wall_env();
+        FramePlacementEnv ceiling = placement_wall_env();
         ceiling.c = 1;
         const FrameProfileDecision w = decide_frame_profile(in, cat, ceiling, {});
         QCOMPARE(placement_value(w.row, "W10").toDouble(), 60.0);
