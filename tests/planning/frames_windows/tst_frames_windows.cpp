@@ -108,6 +108,24 @@ private slots:
         QCOMPARE(PU_TX_DE_FB->Edit4->color(), clWindow);
     }
 
+    void span_and_level_ranges_on_exit()
+    {
+        ScriptedDialogHost host;
+        PU_TX_DE_FB->Edit5->setText(QStringLiteral("3000"));
+        PU_TX_DE_FB->Edit5Exit(nullptr);
+        QVERIFY(host.messages().empty());
+        PU_TX_DE_FB->Edit5->setText(QStringLiteral("3001"));
+        PU_TX_DE_FB->Edit5Exit(nullptr);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Ebene 1 ... 3 L = 500 ... 3000 mm"));
+        QCOMPARE(PU_TX_DE_FB->Edit5->text(), QStringLiteral("1000"));
+        PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("3100"));
+        PU_TX_DE_FB->Edit_EB3Exit(nullptr);
+        QCOMPARE(int(host.messages().size()), 2);
+        QCOMPARE(host.messages()[1].text, QStringLiteral("Ebene 1 H = 300 ... 3000 mm"));
+        QCOMPARE(PU_TX_DE_FB->Edit_EB1->text(), QStringLiteral("1500"));
+    }
+
     void spacing_refused_with_its_message()
     {
         ScriptedDialogHost host;
