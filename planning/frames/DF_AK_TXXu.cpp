@@ -147,6 +147,7 @@ void TDF_AK_TXX::LageClick(TObject*)
     in.currentY = Edit_y->text();
     const LageResult r = lage_step(in);
     Lage->setTag(r.tag);
+    frame_orientation_glyph(Lage, frame_orientation_picture(r.tag));
     if (r.presetX)
         Edit_x->setText(r.x);
     if (r.presetY)

@@ -9,6 +9,7 @@
 #include "FrameParts.h"
 #include "FramePlacement.h"
 #include "FrameRows.h"
+#include "speicher.h"
 #include "InputCommon.h"
 #include "RailsData.h"
 #include "StdCtrls.h"
@@ -135,6 +136,11 @@ void TDatenmodul_TPTXX::LageClick(TObject*)
     Lage->setTag(Lage->tag() + 1 > 1 ? 0 : Lage->tag() + 1);
     const FrameProfileCatalogueRow r = frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr);
     const bool weak = Lage->tag() == 1;
+    if (speicher) {
+        const bool unsymmetric = r.Profil == fp::kProfile8030 || r.Profil == fp::kProfile100160;
+        frame_orientation_glyph(Lage, !unsymmetric ? speicher->ImageTPT01 : weak ? speicher->ImageTPT03
+                                                                                 : speicher->ImageTPT02);
+    }
     DBEdit1->setText(FloatToStr(weak ? r.Iz : r.Iy));
     DBEdit2->setText(FloatToStr(weak ? r.Wz : r.Wy));
     DBEdit3->setText(FloatToStr(r.fy));

@@ -259,11 +259,11 @@ void TdatenmodulTrastel::LageClick(TObject*)
     in.lagex0 = input::lagex0_text();
     const LageResult r = lage_step(in);
     Lage->setTag(r.tag);
+    frame_orientation_glyph(Lage, frame_orientation_picture(r.tag));
     if (r.presetX)
         Edit1->setText(r.x);
     if (r.presetY)
         Edit2->setText(r.y);
-    Lage->setCaption(QStringLiteral("  %1  ").arg(r.tag));
 }
 
 void TdatenmodulTrastel::Edit3Change(TObject*)
