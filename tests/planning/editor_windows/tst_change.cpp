@@ -386,6 +386,8 @@ void TestChange::frame_part_kinds_data()
     QTest::newRow("connector") << "STA T 80" << "TXSTA-0" << 30;
     QTest::newRow("connector A") << "STA T 80" << "TXSTA-A" << 31;
     QTest::newRow("connector E") << "STA T 80" << "TXSTA-E" << 32;
+    QTest::newRow("catalogue connector A") << "STA T 80-A" << "TXSTA-A" << 31;
+    QTest::newRow("catalogue connector E") << "STA T 80-E" << "TXSTA-E" << 32;
     QTest::newRow("designation decides") << "WBD T 80" << "TXSTA-A" << 1;
     QTest::newRow("unknown part") << "XYZ 80" << "" << 0;
 }
@@ -552,9 +554,9 @@ void TestChange::kind_opens_its_dialog_data()
         << "WD" << "Wand links" << "" << QStringList{"X1=0"} << 0 << "wand" << int(Nothing) << QStringList{"#=1"}
         << "";
     QTest::newRow("frame connector, variant A")
-        << "TXWBD" << "STA T 80" << "TXSTA-A" << QStringList{"X1=1000", "Y1=2000", "XL3=720", "Richtung=1", "Text01=V"}
+        << "TXWBD" << "STA T 80-A" << "TXSTA-A" << QStringList{"X1=1000", "Y1=2000", "XL3=720", "Richtung=1", "Text01=V"}
         << 0 << "datenmodulTrastel" << int(NonModal)
-        << QStringList{"#=31", "#Panel10=1", "#Panel1=1", "Edit3=720", "Edit1=1000", "Edit2=2000", "Edit6=V",
+        << QStringList{"#=31", "BitBtn1=Ändern", "#Panel1=1", "Edit3=720", "Edit1=1000", "Edit2=2000", "Edit6=V",
                        "#Lage=1"}
         << "";
     QTest::newRow("frame connection piece")
@@ -572,7 +574,7 @@ void TestChange::kind_opens_its_dialog_data()
     QTest::newRow("frame cantilever")
         << "AK" << "AK T 80-800" << "TXAK" << QStringList{"X1=0", "Y1=2000", "Richtung=1", "Text01=C"} << 0
         << "DF_AK_TXX" << int(NonModal)
-        << QStringList{"#Panel10=1", "#Panel1=1", "Edit_x=0", "Edit_y=2000", "Edit_BZ=C", "Panel_BT=AK T 80-800",
+        << QStringList{"BitBtn1=Ändern", "#Panel1=1", "Edit_x=0", "Edit_y=2000", "Edit_BZ=C", "Panel_BT=AK T 80-800",
                        "@=AK T 80-800"}
         << "";
     QTest::newRow("bracket of the beam-bracket system")
