@@ -25,6 +25,21 @@ double round_decimals(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value;
+    // Fast path: away from a half-way point neither the 15-digit image nor
+    // the scaling can change the rounded integer, and an integer divided by
+    // a power of ten is the double nearest to the decimal text.
+    static const double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (decimals >= 0 && decimals <= 10) {
+        const double y = std::fabs(value) * powers[decimals];
+        if (y < 1e14) {
+            const double whole = std::floor(y);
+            const double frac = y - whole;
+            if (std::fabs(frac - 0.5) > y * 4e-15 + 1e-9) {
+                const double r = (frac > 0.5 ? whole + 1 : whole) / powers[decimals];
+                return value < 0 ? -r : r;
+            }
+        }
+    }
     return image_value(rtl::round_to_decimals(rtl::decimal_image(value, 15), decimals));
 }
 

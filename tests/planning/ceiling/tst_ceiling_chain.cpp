@@ -2,6 +2,7 @@
 
 #include "../statics/BeamFeModel.h"
 #include "CeilingChain.h"
+#include "CeilingNumbers.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -73,6 +74,31 @@ private slots:
     void init()
     {
         FormatSettings().DecimalSeparator = QLatin1Char(',');
+    }
+
+    // The rounding the chain applies equals writing the pattern and reading
+    // it back, ties and long numbers included.
+    void roundingAsTheTexts()
+    {
+        const double ties[] = {0.125, 2.5, -2.5, 147.15, 0.0000005, 1234567.123456789, 2.01 * 1000, 999.9999999999995};
+        quint64 seed = 12345;
+        std::vector<double> values(std::begin(ties), std::end(ties));
+        for (int i = 0; i < 20000; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double mant = double(seed >> 11) / double(1ULL << 53);
+            const int scale = int(seed % 13) - 6;
+            values.push_back((seed & 1 ? -1 : 1) * mant * std::pow(10.0, scale));
+            values.push_back(std::round(mant * 1e6) / 1e6 + 0.0000005);
+        }
+        for (double v : values)
+            for (int d : {0, 3, 4, 5, 6, 8}) {
+                const QString pattern = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, QLatin1Char('0'));
+                const double expected = StrToFloat(FormatFloat(pattern, v));
+                if (round_decimals(v, d) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2").arg(v, 0, 'g', 17).arg(pattern)));
+            }
+        QCOMPARE(round_whole(2.3 * 1000), 2300);
+        QCOMPARE(round_general(0.1 + 0.2), 0.3);
     }
 
     void loadModelLines()
