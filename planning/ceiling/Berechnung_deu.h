@@ -1,10 +1,16 @@
 #pragma once
-// Hidden calculation form of the ceiling and frame engines.
+// Hidden calculation form of the rail, ceiling and frame engines: its
+// buttons are the calculation steps other windows click, its lists, grids
+// and edits the texts the steps leave for each other, the result views and
+// the reports.
 #include "Forms.h"
+
+#include "CeilingChain.h"
 
 class TButton;
 class TEdit;
 class TListBox;
+class TPanel;
 class TStringGrid;
 
 class Tberechnung_DE : public TForm {
@@ -35,8 +41,9 @@ public:
     TButton* Berechnung_Pontix;
     TButton* momentenvergleich_Pontix;
 
-    // The engine itself is not part of this build: both steps leave the
-    // result grid as it is, so the beam analysis keeps its own distribution.
+    // The rail steps of the beam analysis: the rail members into LB_MS and
+    // their section values into the edits, then the moment distribution
+    // worksheet in StringGrid2 with the balanced end moments in row 90.
     void Berechnung_PontixClick(TObject* Sender);
     void momentenvergleich_PontixClick(TObject* Sender);
 
@@ -49,6 +56,41 @@ public:
     TEdit *Edit_ME2L, *Edit_ME2R, *Edit_ME3L, *Edit_ME3R;
     void Button9Click(TObject* Sender);   // "anzahl_STA=4"
     void Button7Click(TObject* Sender);   // "anzahl_STA=6"
+
+    // ---- the rest of the store and the ceiling chain
+    TButton* darstellung;   // the ceiling result diagram, clicked by the result box's painting
+    TListBox *LB_MS, *LB_Bel, *LB_Bel_V, *LB_SL_VE, *LB_XYZ, *LB_KOP;
+    TListBox *LB_E1, *LB_E2, *LB_E3, *LB_V1, *LB_V2;
+    // Frame members: Iy, Wy and weight of post V1 (6, 12, 17), post V2 (7,
+    // 13, 18), levels E1 (8, 14, 19), E2 (10, 15, 20) and E3 (11, 16, 21).
+    TEdit *Edit6, *Edit7, *Edit8, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
+    TEdit *Edit17, *Edit18, *Edit19, *Edit20, *Edit21;
+    TEdit *faktorE1, *korrekturE1;
+    TEdit *Edit_KE2L, *Edit_KE2R, *Edit_KE3L, *Edit_KE3R;
+    TPanel *Panel13, *Panel17, *Panel64, *Panel85;   // scratch captions
+
+    // The ceiling chain, in the order the recalculation clicks it.
+    void berechnung_DE_AN_aClick(TObject* Sender);
+    void biegung_aClick(TObject* Sender);
+    void mom_korrClick(TObject* Sender);
+    void kraft_ankerClick(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void darstellungClick(TObject* Sender);
+
+    // What the chain's steps hand on beside their texts (equal to them).
+    struct CeilingChainState {
+        bool ok = false;   // false: a step stopped the chain, the later ones write no results
+        ceiling::LoadModel model;
+        ceiling::SpanGrid grid;
+        ceiling::BendingLine bending;
+        ceiling::MomentCorrection correction;
+    };
+    const CeilingChainState& ceiling_chain() const { return chain_; }
+
+private:
+    void create_store_controls();
+    void stop_ceiling_chain(const QString& message);
+    CeilingChainState chain_;
 };
 
 extern Tberechnung_DE* berechnung_DE;

@@ -127,8 +127,11 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
     // front of the first column, a span of length 0 and Iy = 0 leave the
     // factors undefined: the run stops with a message instead.
     QString& error = out.error;
-    if (Iy == 0)
-        error = QStringLiteral("Iy = 0");
+    if (Iy == 0) {
+        out.input = run.g1.cells();
+        out.sheet = run.g2.cells();
+        return out;
+    }
     for (int r = 2; r < p - 3 && error.isEmpty(); ++r) {
         const QString code = run.code(r);
         if (!is_span_code(code))
@@ -255,6 +258,7 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
     }
     out.input = run.g1.cells();
     out.sheet = g.cells();
+    out.balanced = true;
     return out;
 }
 
@@ -282,7 +286,8 @@ BalancedRail distribute_rail_moments(const std::vector<RailSpan>& spans, double 
     const DistributionSheet sheet = run_moment_distribution(input, FormatFloat(QStringLiteral("0.000"), Iy));
     BalancedRail out;
     out.error = sheet.error;
-    if (!out.error.isEmpty())
+    out.balanced = sheet.balanced;
+    if (!out.balanced)
         return out;
     auto num = [&](int c, int r) {
         const QString& t = sheet.sheet[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];

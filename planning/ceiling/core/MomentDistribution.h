@@ -28,7 +28,12 @@ using GridCells = std::vector<std::vector<QString>>;
 struct DistributionSheet {
     GridCells input;   // the span grid after the run (rows 1 and 3 adjusted for the overhangs)
     GridCells sheet;   // the worksheet, 100 rows; row 90 holds the balanced end moments
-    QString error;     // not empty: a span of length 0, a misplaced code or Iy = 0; nothing else is valid
+    // False when the factors are undefined: Iy = 0 (nothing to say; the
+    // caller keeps its own distribution), or a span of length 0 or a code
+    // that reaches in front of the first column (error says which). Row 90
+    // is then empty.
+    bool balanced = false;
+    QString error;
 };
 
 // Runs the worksheet on the span grid (row 0 "L" / code / "R" per span of
@@ -46,6 +51,7 @@ struct RailSpan {
 struct BalancedRail {
     std::vector<double> factorLeft, factorRight;   // distribution factors at the span ends (0 where none)
     std::vector<double> left, right;               // balanced end moments, N*mm
+    bool balanced = false;
     QString error;
 };
 BalancedRail distribute_rail_moments(const std::vector<RailSpan>& spans, double Iy);

@@ -133,7 +133,7 @@ private slots:
         DistCase c{{500, 1500, 3000}, 0, 3500, false, 0.02, {}};
         const std::vector<RailSpan> spans = dist_spans(c);
         const BalancedRail r = distribute_rail_moments(spans, 7.1);
-        QVERIFY(r.error.isEmpty());
+        QVERIFY(r.balanced);
         QCOMPARE(FormatFloat(QStringLiteral("0.00000000"), r.factorRight[1]), QStringLiteral("0,66666667"));
         QCOMPARE(FormatFloat(QStringLiteral("0.00000000"), r.factorLeft[2]), QStringLiteral("0,33333333"));
         // The joint is balanced once: the cycles change nothing there.
@@ -178,7 +178,7 @@ private slots:
         DistCase c{{0, 1000, 2500}, 0, 2500, true, 0.0, {{400, 1000}, {1800, 500}}};
         const std::vector<RailSpan> spans = dist_spans(c);
         const BalancedRail r = distribute_rail_moments(spans, 7.1);
-        QVERIFY(r.error.isEmpty());
+        QVERIFY(r.balanced);
         const std::vector<double> ref = dist_reference(c);
         QVERIFY(std::fabs(r.right[0] - (-ref[1])) <= 1e-3 * std::fabs(ref[1]));
         QVERIFY(std::fabs(r.left[1] - ref[1]) <= 1e-3 * std::fabs(ref[1]));
@@ -219,7 +219,7 @@ private slots:
         DistCase c{supports, start, end, clamped, q, points};
         const std::vector<RailSpan> spans = dist_spans(c);
         const BalancedRail r = distribute_rail_moments(spans, 7.1);
-        QVERIFY(r.error.isEmpty());
+        QVERIFY(r.balanced);
         const std::vector<double> ref = dist_reference(c);
         double largest = 0;
         for (double h : ref)
@@ -263,12 +263,16 @@ private slots:
     {
         std::vector<RailSpan> zero{{QStringLiteral("1(L)"), 0, 1000, 10, -10}, {QStringLiteral("1(L)"), 1000, 1000, 0, 0},
                                    {QStringLiteral("1(L)"), 1000, 2000, 10, -10}};
+        QVERIFY(!distribute_rail_moments(zero, 7.1).balanced);
         QVERIFY(!distribute_rail_moments(zero, 7.1).error.isEmpty());
         std::vector<RailSpan> misplaced{{QStringLiteral("3(L)"), 0, 1000, 10, -10}, {QStringLiteral("6(L)"), 1000, 1200, 0, 0},
                                         {QStringLiteral("1(L)"), 1200, 2000, 10, -10}};
+        QVERIFY(!distribute_rail_moments(misplaced, 7.1).balanced);
         QVERIFY(!distribute_rail_moments(misplaced, 7.1).error.isEmpty());
         std::vector<RailSpan> ok{{QStringLiteral("1(L)"), 0, 1000, 10, -10}, {QStringLiteral("1(L)"), 1000, 2000, 10, -10}};
-        QVERIFY(!distribute_rail_moments(ok, 0).error.isEmpty());
+        const BalancedRail noIy = distribute_rail_moments(ok, 0);
+        QVERIFY(!noIy.balanced);
+        QVERIFY(noIy.error.isEmpty());
         // A moment cell that is no number raises the conversion error.
         GridCells g(7, std::vector<QString>(4));
         g[2][0] = QStringLiteral("1(L)");
@@ -284,7 +288,7 @@ private slots:
     {
         std::vector<RailSpan> one{{QStringLiteral("1(L)"), 0, 1000, 1234.5, -987.25}};
         const BalancedRail r = distribute_rail_moments(one, 7.1);
-        QVERIFY(r.error.isEmpty());
+        QVERIFY(r.balanced);
         QCOMPARE(r.left[0], 1234.5);
         QCOMPARE(r.right[0], -987.25);
     }
