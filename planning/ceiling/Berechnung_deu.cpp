@@ -507,6 +507,10 @@ void Tberechnung_DE::kraft_ankerClick(TObject*)
     TStringGrid* bearing = KBelastungen->StringGrid1;
     TStringGrid* overview = Duebel->StringGrid1;
     const int n = chain_.ok ? LB_Anker->items().Count() : 0;
+    // The bearing-reaction grid shows ten columns; another stage may have
+    // left it narrower.
+    if (bearing->colCount() < 10)
+        bearing->setColCount(10);
     for (TStringGrid* g : {bearing, overview}) {
         g->setRowCount(n + 2);
         for (int r = 2; r < n + 2; ++r)
