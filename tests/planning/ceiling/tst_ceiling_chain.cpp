@@ -3,6 +3,7 @@
 #include "../statics/BeamFeModel.h"
 #include "CeilingChain.h"
 #include "CeilingNumbers.h"
+#include "CeilingDiagramScales.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -74,6 +75,50 @@ private slots:
     void init()
     {
         FormatSettings().DecimalSeparator = QLatin1Char(',');
+    }
+
+    // The scales of the result diagram.
+    void diagramScales()
+    {
+        QCOMPARE(deflection_axis(3).top, 3.0);
+        QCOMPARE(deflection_axis(3).divisions, 3);
+        QCOMPARE(deflection_axis(15).top, 20.0);
+        QCOMPARE(deflection_axis(15).divisions, 4);
+        QCOMPARE(deflection_axis(2).top, 3.0);
+        QCOMPARE(deflection_axis(12000).top, 50000.0);
+        QCOMPARE(deflection_axis(7).top, 10.0);
+        QCOMPARE(moment_axis_top(1200), 2000.0);
+        QCOMPARE(moment_axis_top(1000), 2000.0);
+        QCOMPARE(moment_axis_top(1), 5.0);
+        QCOMPARE(moment_axis_top(60000), 100000.0);
+
+        XScale s = x_scale(0, 0.8, false, true);
+        QCOMPARE(s.ticks, (std::vector<double>{250, 500, 750, 1000}));
+        QVERIFY(s.lastLabelled);
+        QCOMPARE(s.end, 1.05);
+        s = x_scale(0, 0.8, true, true);
+        QCOMPARE(s.ticks, (std::vector<double>{500, 1000}));
+        s = x_scale(0, 12, false, true);
+        QCOMPARE(s.spacing, 1000.0);
+        QCOMPARE(s.end, 13.0);
+        QCOMPARE(x_scale(0, s.end, false, false).spacing, 1000.0);
+        QCOMPARE(x_scale(0, 13, false, false).ticks.back(), 13000.0);
+        s = x_scale(0, 4.9, false, true);
+        QCOMPARE(s.spacing, 250.0);
+        QCOMPARE(s.end, 5.15);
+        QCOMPARE(s.ticks.back(), 5000.0);
+        const XScale m = x_scale(0, s.end, false, false);
+        QCOMPARE(m.spacing, 500.0);
+        QCOMPARE(m.ticks.size(), std::size_t(10));
+
+        QCOMPARE(deflection_class(200, false), DeflectionClass::Green);
+        QCOMPARE(deflection_class(150, false), DeflectionClass::Yellow);
+        QCOMPARE(deflection_class(150, true), DeflectionClass::Green);
+        QCOMPARE(deflection_class(100, false), DeflectionClass::Yellow);
+        QCOMPARE(deflection_class(99.9, true), DeflectionClass::Red);
+        QCOMPARE(deflection_class(40, false), DeflectionClass::Red);
+        QCOMPARE(deflection_class(39.9, false), DeflectionClass::Fuchsia);
+        QCOMPARE(deflection_class(0, false), DeflectionClass::None);
     }
 
     // The rounding the chain applies equals writing the pattern and reading
