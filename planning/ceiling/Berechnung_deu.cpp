@@ -376,7 +376,9 @@ void Tberechnung_DE::berechnung_DE_AN_aClick(TObject*)
     chain_ = CeilingChainState{};
     const CarrierCatalogue& catalogue = CarrierCatalogue::standard();
     const ceiling::RailProfiles profiles{catalogue.frameBeamProfiles[0], catalogue.frameBeamProfiles[2]};
-    chain_.model = ceiling::build_load_model(ceiling_rows(), profiles, [](int n) { return lookup_text(n, 0); });
+    // The load lines' descriptions are read only by the report: they follow
+    // the print country's language.
+    chain_.model = ceiling::build_load_model(ceiling_rows(), profiles, [](int n) { return lookup_text(n, 10); });
     const ceiling::LoadModel& m = chain_.model;
 
     for (TListBox* l : {LB_MS, LB_Anker, LB_Bel, LB_Bel_V, LB_SL_VE})

@@ -159,6 +159,27 @@ private slots:
         QCOMPARE(d->Rows(3).mid(0, 8), (QStringList{"Anker", "2000", "300", "", "Anker", "0,025", "0,000", "0,025"}));
     }
 
+    // Ducts and pipes carry their descriptions for the report.
+    void loadDescriptions()
+    {
+        ceiling_rail(2.5);
+        ceiling_anchor(500);
+        ceiling_anchor(2000);
+        form_row("LKA", "", 1000, {{"Y1", 250.0}, {"XL1", 400.0}, {"XL2", 300.0}, {"W03", 0.8}, {"W04", 50.0}, {"W01", 20.0},
+                                   {"W08", 1500.0}, {"Kurzzeichen", "K1"}});
+        form_row("RR", "DN 50", 1500, {{"Y1", 250.0}, {"Kraft1", 0.2}, {"W10", 1.0}, {"W04", 2100.0}, {"W08", 1.0},
+                                       {"W03", 1.0}, {"W13", 100.0}});
+        berechnung_DE->berechnung_DE_AN_a->Click();
+        const QStringList v = lines_of(berechnung_DE->LB_Bel_V);
+        QCOMPARE(v.size(), 2);
+        QCOMPARE(v[0], QStringLiteral("001000;000250;294,300;") + lookup_text(163, 10) + QStringLiteral(" K1 KSW = 1,50 m ;y;-;"
+                                                                                                        "BxHxS=400x300x0,8  ")
+                           + lookup_text(126, 10) + QStringLiteral("=50 ") + lookup_text(191, 10)
+                           + QStringLiteral(" / Ay=0/ Tx=100;"));
+        QVERIFY(v[1].startsWith(QStringLiteral("001500;000250;200,0000;") + lookup_text(214, 10) + QStringLiteral(" DN 50 ")));
+        QCOMPARE(lines_of(berechnung_DE->LB_Bel).size(), 3);
+    }
+
     // The profile-holder case labels the rows and adds the holder's limits.
     void profileHolders_data()
     {
