@@ -26,6 +26,7 @@
 #include "Zfl01.h"
 #include "Zwischenspeicheru.h"
 #include "datenforu.h"
+#include "NumberRoutines.h"
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
 #include "speicher.h"
@@ -151,6 +152,61 @@ private slots:
         QVERIFY(texts.contains("0,25"));
         QCOMPARE(Statik1->maxM->caption(), QStringLiteral("1200,0"));
         QCOMPARE(Statik1->minM->caption(), QStringLiteral("-850,3"));
+    }
+
+    // The class bar: a span rated L/150 is yellow and, on a rail held only
+    // by angle brackets, raises the deflection warning once.
+    void classBar_data()
+    {
+        QTest::addColumn<QStringList>("supports");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("two angle brackets") << QStringList{"WK", "WK"} << true;
+        QTest::newRow("a threaded rod among them") << QStringList{"WK", "GW"} << false;
+        QTest::newRow("a single support") << QStringList{"WK"} << false;
+    }
+    void classBar()
+    {
+        QFETCH(QStringList, supports);
+        QFETCH(bool, warns);
+        TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
+        a->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from abschn");
+        for (int i = 0; i < supports.size(); ++i)
+            DataModule1->ADOConnection_BE->Execute(
+                QStringLiteral("insert into abschn (LK, X1) values ('%1', %2)").arg(supports[i]).arg(300 + 500 * i));
+        a->Open();
+        QStringList lines;
+        for (int x = 0; x <= 1000; x += 10) {
+            const double t = (x - 300) / 500.0;
+            const double w = x > 300 && x < 800 ? 4 * t * (1 - t) * (500.0 / 150) : 0;
+            lines << FormatFloat("0000000.0", x) + ';' + FormatFloat("0.000000", w) + ';' + FormatFloat("0.000000", w)
+                         + ";12,500;0,000000;";
+        }
+        berechnung_DE->LB_XYZ->items().setText(lines.join("\r\n"));
+        berechnung_DE->LB_MS->items().setText("000000;000300;001000;000041;R;2,00;");
+        TStringGrid* g3 = berechnung_DE->StringGrid3;
+        g3->setColCount(10);
+        const QStringList row1{"", "0", "300", "300", "300", "500", "800", "800", "200", "1000"};
+        for (int c = 0; c < 10; ++c)
+            g3->setCells(c, 1, row1[c]);
+        TCanvas* c = screen_canvas();
+        c->startRecording();
+        berechnung_DE->darstellung->Click();
+        berechnung_DE->darstellung->Click();
+        c->stopRecording();
+        const QStringList ratings = speicher->Abschnitte_xx->lines().list();
+        QCOMPARE(ratings.size(), 3);
+        QVERIFY(extract_field(ratings[1], 9).startsWith(QStringLiteral("150,0000")));
+        QCOMPARE(extract_field(ratings[1], 11), QStringLiteral("T"));
+        bool yellow = false;
+        for (const CanvasOp& op : c->recording())
+            yellow = yellow || (op.name == QLatin1String("LineTo") && op.penColor == clYellow && op.args[1] == 3);
+        QVERIFY(yellow);
+        const QString warning = lookup_text(284, 0) + ' ' + lookup_text(440, 0) + " >L/200 ... <L/100";
+        int count = 0;
+        for (const QString& l : Statik1->Memo1->lines().list())
+            count += l == warning;
+        QCOMPARE(count, warns ? 1 : 0);
     }
 
     // sigma = M / W against the permissible stress shown in Panel11.
