@@ -149,7 +149,10 @@ TEdit* store_edit(QWidget* parent, const char* name, const char* text, int left,
 // after every line.
 void set_list_lines(TListBox* list, const QStringList& lines)
 {
-    list->items().setText(lines.join(QStringLiteral("\r\n")));
+    TStringList all;
+    for (const QString& l : lines)
+        all.Add(l);
+    list->items().Assign(all);
 }
 
 QString store_number(const char* pattern, double v)
@@ -454,13 +457,20 @@ void Tberechnung_DE::biegung_aClick(TObject*)
     }
     Panel17->setCaption(FloatToStr(b.EI));
     const QString wy = Edit4->text();
-    QStringList lines;
+    QStringList& lines = chain_.bendingTexts;
+    lines.clear();
     lines.reserve(static_cast<qsizetype>(b.points.size()));
+    int end = 0;
     for (const ceiling::BendingPoint& p : b.points) {
         const QString w = store_number("0.000000", p.w);
         lines << store_number("0000000.0", p.x) + u';' + w + u';' + w + u';' + wy + u';' + store_number("0.000000", p.m)
                 + u';';
+        end = std::max(end, p.x);
     }
+    chain_.bendingTextAt.assign(static_cast<std::size_t>(end) + 1, -1);
+    for (std::size_t i = 0; i < b.points.size(); ++i)
+        if (b.points[i].x >= 0)
+            chain_.bendingTextAt[static_cast<std::size_t>(b.points[i].x)] = static_cast<int>(i);
     set_list_lines(LB_XYZ, lines);
 }
 
@@ -478,16 +488,28 @@ void Tberechnung_DE::mom_korrClick(TObject*)
         if (k + 1 < parts)
             StringGrid1->setCells(col + 2, 4, FloatToStr(c.balancedRight[k]));
     }
-    LB_KOP->items().setText(LB_XYZ->items().Text());
-    const QString wy = Edit4->text();
+    LB_KOP->items().Assign(LB_XYZ->items());
+    // A line keeps the bending step's text up to its moment; a span's line
+    // gets the corrected moment, the left share and the distance.
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(c.points.size()));
     for (const ceiling::CorrectedPoint& p : c.points) {
-        const QString w = store_number("0.000000", p.w);
-        QString line = store_number("0000000.0", p.x) + u';' + w + u';' + w + u';' + wy + u';'
-            + store_number("0.000000", p.m) + u';';
-        if (p.inSpan)
-            line += FloatToStr(p.leftShare) + u';' + QString::number(p.n);
+        const int at = p.x >= 0 && p.x < static_cast<int>(chain_.bendingTextAt.size())
+            ? chain_.bendingTextAt[static_cast<std::size_t>(p.x)]
+            : -1;
+        QString line = at >= 0 ? chain_.bendingTexts[at] : QString();
+        if (at < 0) {
+            const QString w = store_number("0.000000", p.w);
+            line = store_number("0000000.0", p.x) + u';' + w + u';' + w + u';' + Edit4->text() + u';'
+                + store_number("0.000000", p.m) + u';';
+        }
+        if (p.inSpan) {
+            int cut = -1;
+            for (int k = 0; k < 4; ++k)
+                cut = line.indexOf(u';', cut + 1);
+            line = line.left(cut + 1) + store_number("0.000000", p.m) + u';' + FloatToStr(p.leftShare) + u';'
+                + QString::number(p.n);
+        }
         lines << line;
     }
     set_list_lines(LB_XYZ, lines);
