@@ -76,7 +76,7 @@ Tberechnung_DE::Tberechnung_DE()
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setBounds(8, 92, 584, 110);
     StringGrid1->setColCount(5);
-    StringGrid1->setRowCount(5);
+    StringGrid1->setRowCount(10);
 
     StringGrid2 = new TStringGrid(this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
@@ -94,13 +94,14 @@ Tberechnung_DE::Tberechnung_DE()
     StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
     StringGrid4->setBounds(600, 324, 300, 100);
     StringGrid4->setColCount(4);
-    StringGrid4->setRowCount(8);
+    StringGrid4->setRowCount(14);
     StringGrid4->setCells(1, 0, QStringLiteral("zul"));
     StringGrid4->setCells(2, 0, QStringLiteral("vorh"));
     StringGrid4->setCells(3, 0, QStringLiteral("%"));
     {
-        const char* labels[8] = {"", "WBD_M_A1", "WBD_N_A1", "WBD_V_A1", "", "WBD_M_A2", "WBD_N_A2", "WBD_V_A2"};
-        for (int r = 1; r < 8; ++r)
+        const char* labels[12] = {"",         "WBD_M_A1", "WBD_N_A1", "WBD_V_A1", "WBD_Summe_A1", "WBD_M_A2",
+                                  "WBD_N_A2", "WBD_V_A2", "WBD_Summe_A2", "STA_E1_M", "STA_E1_N", "STA_E1_V"};
+        for (int r = 1; r < 12; ++r)
             StringGrid4->setCells(0, r, QLatin1String(labels[r]));
     }
 
@@ -274,6 +275,18 @@ void Tberechnung_DE::create_store_controls()
         (*slot)->setBounds(x, 752, 120, 22);
         x += 126;
     }
+
+    Button9 = new TButton(this);
+    Button9->setObjectName(QStringLiteral("Button9"));
+    Button9->setCaption(QStringLiteral("anzahl_STA=4"));
+    Button9->setVisible(false);
+    Button9->OnClick = [this](TObject* s) { Button9Click(s); };
+    Button7 = new TButton(this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7->setCaption(QStringLiteral("anzahl_STA=6"));
+    Button7->setVisible(false);
+    Button7->OnClick = [this](TObject* s) { Button7Click(s); };
+    mom_vergleich_Trastel->setCaption(QStringLiteral("mom_vergleich Trastel"));
 
     darstellung = new TButton(this);
     darstellung->setObjectName(QStringLiteral("darstellung"));

@@ -59,6 +59,7 @@ public:
 
     // ---- the rest of the store and the ceiling chain
     TButton* darstellung;   // the ceiling result diagram, clicked by the result box's painting
+    TButton *Button9, *Button7;   // the frame's connections: four or six points
     TListBox *LB_MS, *LB_Bel, *LB_Bel_V, *LB_SL_VE, *LB_XYZ, *LB_KOP;
     TListBox *LB_E1, *LB_E2, *LB_E3, *LB_V1, *LB_V2;
     // Frame members: Iy, Wy and weight of post V1 (6, 12, 17), post V2 (7,
