@@ -117,6 +117,7 @@ Tberechnung_DE::Tberechnung_DE()
     momentenvergleich_Pontix->setBounds(240, 36, 110, 22);
     momentenvergleich_Pontix->OnClick = [this](TObject* s) { momentenvergleich_PontixClick(s); };
     create_engine_steps();
+    create_frame_controls();
     create_store_controls();
 }
 
@@ -135,15 +136,6 @@ TListBox* store_list(QWidget* parent, const char* name, const char* label, const
     if (*item)
         list->items().Add(QLatin1String(item));
     return list;
-}
-
-TEdit* store_edit(QWidget* parent, const char* name, const char* text, int left, int top)
-{
-    auto* e = new TEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setText(QLatin1String(text));
-    e->setBounds(left, top, 70, 22);
-    return e;
 }
 
 // Replaces a list's lines at once: a sorted list sorts them once instead of
@@ -230,62 +222,24 @@ void clear_grid(TStringGrid* g)
 
 void Tberechnung_DE::create_store_controls()
 {
-    int left = 8;
+    // The lists the frame branch created get the form's defaults; the rail
+    // list keeps its lines in text order for every writer.
+    LB_MS->setSorted(true);
+    LB_MS->items().setText(QStringLiteral("Monntageschienen"));
+    LB_Anker->items().setText(QStringLiteral("Anker"));
+    for (TListBox* l : {LB_Bel, LB_Bel_V, LB_SL_VE, LB_E1, LB_E2, LB_E3, LB_V1, LB_V2})
+        l->items().setText(QStringLiteral("Belastungen"));
     const int top = 460;
-    LB_MS = store_list(this, "LB_MS", "Montageschienen - Trastel", "Monntageschienen", true, left, top);
-    LB_Anker->setBounds(left + 160, top + 18, 150, 80);
-    LB_Anker->items().Clear();
-    LB_Anker->items().Add(QStringLiteral("Anker"));
-    LB_Bel = store_list(this, "LB_Bel", "Belastungen", "Belastungen", false, left + 320, top);
-    LB_Bel_V = store_list(this, "LB_Bel_V", "Belastungen Vorschau E1", "Belastungen", false, left + 480, top);
-    LB_SL_VE = store_list(this, "LB_SL_VE", "Streckenlast Vorschau E1", "Belastungen", false, left + 640, top);
-    LB_XYZ = store_list(this, "LB_XYZ", "Biegung xyz", "", true, left, top + 110);
-    LB_KOP = store_list(this, "LB_KOP", "copy", "", true, left + 160, top + 110);
-    LB_E1 = store_list(this, "LB_E1", "Biegung-E1", "Belastungen", false, left + 320, top + 110);
-    LB_E2 = store_list(this, "LB_E2", "Biegung-E2", "Belastungen", false, left + 480, top + 110);
-    LB_E3 = store_list(this, "LB_E3", "Biegung-E3", "Belastungen", false, left + 640, top + 110);
-    LB_V1 = store_list(this, "LB_V1", "Biegung-V1", "Belastungen", false, left + 800, top + 110);
-    LB_V2 = store_list(this, "LB_V2", "Biegung-V2", "Belastungen", false, left + 960, top + 110);
-
-    const std::tuple<TEdit**, const char*> frameEdits[] = {
-        {&Edit6, "Edit6"},   {&Edit7, "Edit7"},   {&Edit8, "Edit8"},   {&Edit10, "Edit10"}, {&Edit11, "Edit11"},
-        {&Edit12, "Edit12"}, {&Edit13, "Edit13"}, {&Edit14, "Edit14"}, {&Edit15, "Edit15"}, {&Edit16, "Edit16"},
-        {&Edit17, "Edit17"}, {&Edit18, "Edit18"}, {&Edit19, "Edit19"}, {&Edit20, "Edit20"}, {&Edit21, "Edit21"}};
+    LB_XYZ = store_list(this, "LB_XYZ", "Biegung xyz", "", true, 8, top);
+    LB_KOP = store_list(this, "LB_KOP", "copy", "", true, 168, top);
     int x = 8;
-    for (const auto& [slot, name] : frameEdits) {
-        *slot = store_edit(this, name, "0", x, 700);
-        x += 74;
-    }
-    faktorE1 = store_edit(this, "faktorE1", "1", 8, 726);
-    korrekturE1 = store_edit(this, "korrekturE1", "1", 82, 726);
-    Edit_KE2L = store_edit(this, "Edit_KE2L", "0", 156, 726);
-    Edit_KE2R = store_edit(this, "Edit_KE2R", "0", 230, 726);
-    Edit_KE3L = store_edit(this, "Edit_KE3L", "0", 304, 726);
-    Edit_KE3R = store_edit(this, "Edit_KE3R", "0", 378, 726);
-    x = 452;
-    for (TEdit* e : {Edit_ME2L, Edit_ME2R, Edit_ME3L, Edit_ME3R}) {
-        e->setBounds(x, 726, 70, 22);
-        x += 74;
-    }
-    x = 8;
-    for (auto [slot, name] : {std::tuple{&Panel13, "Panel13"}, std::tuple{&Panel17, "Panel17"},
-                              std::tuple{&Panel64, "Panel64"}, std::tuple{&Panel85, "Panel85"}}) {
+    for (auto [slot, name] : {std::tuple{&Panel17, "Panel17"}, std::tuple{&Panel64, "Panel64"},
+                              std::tuple{&Panel85, "Panel85"}}) {
         *slot = new TPanel(this);
         (*slot)->setObjectName(QLatin1String(name));
-        (*slot)->setBounds(x, 752, 120, 22);
+        (*slot)->setBounds(x, 570, 120, 22);
         x += 126;
     }
-
-    Button9 = new TButton(this);
-    Button9->setObjectName(QStringLiteral("Button9"));
-    Button9->setCaption(QStringLiteral("anzahl_STA=4"));
-    Button9->setVisible(false);
-    Button9->OnClick = [this](TObject* s) { Button9Click(s); };
-    Button7 = new TButton(this);
-    Button7->setObjectName(QStringLiteral("Button7"));
-    Button7->setCaption(QStringLiteral("anzahl_STA=6"));
-    Button7->setVisible(false);
-    Button7->OnClick = [this](TObject* s) { Button7Click(s); };
     mom_vergleich_Trastel->setCaption(QStringLiteral("mom_vergleich Trastel"));
 
     darstellung = new TButton(this);
@@ -298,8 +252,8 @@ void Tberechnung_DE::create_store_controls()
     mom_korr->OnClick = [this](TObject* s) { mom_korrClick(s); };
     kraft_anker->OnClick = [this](TObject* s) { kraft_ankerClick(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-    setClientHeight(780);
-    setClientWidth(1120);
+    setClientHeight(600);
+    setClientWidth(920);
 }
 
 // ------------------------------------------------------------ rail steps

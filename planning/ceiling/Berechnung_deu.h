@@ -57,18 +57,28 @@ public:
     void Button9Click(TObject* Sender);   // "anzahl_STA=4"
     void Button7Click(TObject* Sender);   // "anzahl_STA=6"
 
-    // ---- the rest of the store and the ceiling chain
-    TButton* darstellung;   // the ceiling result diagram, clicked by the result box's painting
-    TButton *Button9, *Button7;   // the frame's connections: four or six points
-    TListBox *LB_MS, *LB_Bel, *LB_Bel_V, *LB_SL_VE, *LB_XYZ, *LB_KOP;
-    TListBox *LB_E1, *LB_E2, *LB_E3, *LB_V1, *LB_V2;
-    // Frame members: Iy, Wy and weight of post V1 (6, 12, 17), post V2 (7,
-    // 13, 18), levels E1 (8, 14, 19), E2 (10, 15, 20) and E3 (11, 16, 21).
-    TEdit *Edit6, *Edit7, *Edit8, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
+    // ---- frame statics: the frame branch's lists, edits and steps
+    // (planning/framestatics/FrameBranch.cpp)
+    void create_frame_controls();
+    TListBox *LB_MS, *LB_Bel, *LB_Bel_V, *LB_SL_VE;   // members, loads
+    TListBox *LB_V1, *LB_V2, *LB_E1, *LB_E2, *LB_E3;  // bending lines of posts and levels
+    // Iy of post V1, post V2, levels 1-3; Wy of the same; G of the same.
+    TEdit *Edit6, *Edit7, *Edit8, *Edit10, *Edit11;
+    TEdit *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
     TEdit *Edit17, *Edit18, *Edit19, *Edit20, *Edit21;
-    TEdit *faktorE1, *korrekturE1;
-    TEdit *Edit_KE2L, *Edit_KE2R, *Edit_KE3L, *Edit_KE3R;
-    TPanel *Panel13, *Panel17, *Panel64, *Panel85;   // scratch captions
+    TEdit *Edit_KE2L, *Edit_KE2R, *Edit_KE3L, *Edit_KE3R;  // end forces of levels 2, 3
+    TEdit *faktorE1, *korrekturE1;                          // factors of the level check
+    TPanel* Panel13;                                        // the last pipe's load line
+    TButton *Button9, *Button7, *darstellung_biegung;
+    void berechnung_TrastelClick(TObject* Sender);
+    void mom_vergleich_TrastelClick(TObject* Sender);
+    void biegung_TrastelClick(TObject* Sender);
+    void darstellung_biegungClick(TObject* Sender);
+
+    // ---- the ceiling chain and the rest of the store
+    TButton* darstellung;   // the ceiling result diagram, clicked by the result box's painting
+    TListBox *LB_XYZ, *LB_KOP;   // deflection and moment line of the ceiling rail, its scratch copy
+    TPanel *Panel17, *Panel64, *Panel85;   // scratch captions
 
     // The ceiling chain, in the order the recalculation clicks it.
     void berechnung_DE_AN_aClick(TObject* Sender);
