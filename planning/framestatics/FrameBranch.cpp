@@ -5,7 +5,6 @@
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 
-#include "Buttons.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
 #include "FrameChecks.h"
