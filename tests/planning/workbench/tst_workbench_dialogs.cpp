@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DF_UG_RS.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
@@ -43,6 +44,7 @@ private slots:
     void wall_move_refuses_an_empty_coordinate();
     void label_dialog_window_button_cancels();
     void portal_correction_steps();
+    void joint_buttons_propose_the_strut_ends();
     void fire_deformation_view();
     void screenshots();
 
@@ -359,6 +361,41 @@ void TestWorkbenchDialogs::screenshots()
     knick->show();
     QVERIFY(!pontix_test::save_screenshot(knick, "buckling_grid_breached").isEmpty());
     knick->hide();
+}
+
+// The clamp at x = 1000 with L = 149 between its joint points: the left
+// joint is proposed at 925 (1000 - 74.5, truncated), the right at 1074.
+void TestWorkbenchDialogs::joint_buttons_propose_the_strut_ends()
+{
+    Statik1->Edit25->setText("1000");
+    Statik1->Panel443->setCaption("149 mm");
+    DF_UG_RS->Edit1->setEnabled(false);
+    DF_UG_RS->BitBtn1->setVisible(false);
+    struct Seen {
+        QString x, caption;
+        int lage = -1, tag = -1;
+        bool enabled = false;
+    };
+    for (const auto& [button, expected] : {std::pair{Statik1->Button9, Seen{"925", {}, 5, 0, true}},
+                                           std::pair{Statik1->Button10, Seen{"1074", {}, 6, 1, true}}}) {
+        ScriptedDialogHost host;
+        Seen seen;
+        host.onShowModal([&seen](QWidget* w) {
+            auto* d = w == DF_UG_RS ? DF_UG_RS : nullptr;
+            if (!d)
+                return int(mrNone);
+            seen = {d->Edit1->text(), d->caption(), d->Lage->tag(), d->tag(), d->Edit1->enabled()};
+            return int(mrCancel);
+        });
+        button->Click();
+        QCOMPARE(seen.x, expected.x);
+        QCOMPARE(seen.lage, expected.lage);
+        QCOMPARE(seen.tag, expected.tag);
+        QVERIFY(seen.enabled);
+        QCOMPARE(seen.caption, lookup_text(368) + QLatin1Char(' ') + lookup_text(442));
+        QVERIFY(DF_UG_RS->BitBtn1->isVisibleTo(DF_UG_RS));
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
 }
 
 PONTIX_TEST_MAIN(TestWorkbenchDialogs)
