@@ -145,6 +145,7 @@ void TStatik1::create_pages()
     create_level_page();
     create_frame_pages();
     create_pipe_clamp_page();
+    create_pipe_run_page();
 }
 
 void TStatik1::create_building_page()
@@ -381,8 +382,6 @@ void TStatik1::create_result_pages()
     Button6->setEnabled(false);
     Button15 = make_control<TButton>(p, "Button15", 4, 488, page_width - 8, 24,
                                      QStringLiteral("Belastung  - Bauteile"));
-    StringGrid1 = make_control<TStringGrid>(p, "StringGrid1", 4, 516, page_width - 8, 100);
-    StringGrid1->setVisible(false);
 }
 
 void TStatik1::create_level_page()
@@ -585,6 +584,118 @@ void TStatik1::create_pipe_clamp_page()
         label->setVisible(false);
 }
 
+void TStatik1::create_pipe_run_page()
+{
+    // Page 12: a pipe run on statics bearings.
+    auto* body = make_control<TPanel>(TabSheet8, "Panel39", 0, 0, page_width, 690);
+    body->setAlign(alClient);
+    CategoryPanelGroup7 = make_group(body, "CategoryPanelGroup7");
+    const auto labelled = [](QWidget* parent, const char* name, int top, const char* label, int width = 110) {
+        make_control<TLabel>(parent, (QByteArray("L") + name).constData(), 4, top + 3, width, 16, utf8(label));
+    };
+
+    auto* pipe = make_category(CategoryPanelGroup7, "CategoryPanel32", QStringLiteral("Rohrleitung"), 10);
+    QWidget* c = pipe->client();
+    ComboBox2 = make_control<TComboBox>(c, "ComboBox2", 4, 4, page_width - 16, 22);
+    for (const char* series : {"Siederohr (Stahl) DIN 2448", "Stahlrohr DIN 2458", "Gewinderohr DIN 2440",
+                               "Stahlrohr DIN 24151", "Kupferrohr DIN 1786", "VA-Rohre DIN 2463"})
+        ComboBox2->items().Add(utf8(series));
+    ComboBox2->setItemIndex(-1);
+    Panel40 = value_panel(c, "Panel40", 14, 30, 76, QStringLiteral("Durchmesser"));
+    Panel41 = value_panel(c, "Panel41", 90, 30, 76, utf8("Wandstärke"));
+    Panel45 = value_panel(c, "Panel45", 14, 50, 76, QStringLiteral("[mm]"));
+    Panel46 = value_panel(c, "Panel46", 90, 50, 76, QStringLiteral("[mm]"));
+    StringGrid1 = make_control<TStringGrid>(c, "StringGrid1", 4, 70, page_width - 16, 110);
+    StringGrid1->setColCount(8);
+    StringGrid1->setRowCount(1);
+    StringGrid1->setFixedRows(0);
+    StringGrid1->setFixedCols(0);
+    StringGrid1->setDefaultRowHeight(18);
+    StringGrid1->setOptions(StringGrid1->options() & ~goRangeSelect);
+    StringGrid1->setColWidths(0, 10);
+    StringGrid1->setColWidths(1, 75);
+    StringGrid1->setColWidths(2, 75);
+    for (int col = 3; col <= 7; ++col)
+        StringGrid1->setColWidths(col, -1);
+    labelled(c, "Edit6", 184, "Rohleitungslänge [mm]", 130);
+    Edit6 = make_control<TEdit>(c, "Edit6", 136, 184, 52, 21);
+    Edit6->setNumbersOnly(true);
+    Edit6->setText(QStringLiteral("5000"));
+    labelled(c, "Edit13", 208, "Bezeichnung");
+    Edit13 = make_control<TEdit>(c, "Edit13", 118, 208, 70, 21);
+    Edit13->setMaxLength(6);
+    Button3 = make_control<TButton>(c, "Button3", 4, 234, page_width - 16, 22, utf8("Rohrleitung übernehmen"));
+
+    auto* filling = make_category(CategoryPanelGroup7, "CategoryPanel34", utf8("Füllungen"), 2);
+    c = filling->client();
+    ComboBox3 = make_control<TComboBox>(c, "ComboBox3", 4, 4, page_width - 16, 22);
+    for (const char* item : {"Wasser", "Gas", "Medium"})
+        ComboBox3->items().Add(QLatin1String(item));
+    ComboBox3->setItemIndex(0);
+    labelled(c, "Edit12", 30, "Dichte [kg/dm^3]");
+    Edit12 = make_control<TEdit>(c, "Edit12", 118, 30, 70, 21);
+    Edit12->setText(QStringLiteral("1,0"));
+    Edit12->setReadOnly(true);
+    Edit12->setEnabled(false);
+
+    auto* insulation = make_category(CategoryPanelGroup7, "CategoryPanel35", QStringLiteral("Isolierung"), 4);
+    c = insulation->client();
+    ComboBox4 = make_control<TComboBox>(c, "ComboBox4", 4, 4, page_width - 16, 22);
+    for (const char* item : {"Mineralwolle", "Schaumglas", "Kautschuk"})
+        ComboBox4->items().Add(utf8(item));
+    ComboBox4->setItemIndex(2);
+    ComboBox5 = make_control<TComboBox>(c, "ComboBox5", 4, 30, page_width - 16, 22);
+    for (const char* item : {"Blechmantel", "Alublech", "Kunststoff"})
+        ComboBox5->items().Add(utf8(item));
+    ComboBox5->setItemIndex(0);
+    ComboBox6 = make_control<TComboBox>(c, "ComboBox6", 4, 56, 60, 22);
+    for (const char* item : {"25", "50", "100"})
+        ComboBox6->items().Add(QLatin1String(item));
+    ComboBox6->setItemIndex(2);
+    ComboBox7 = make_control<TComboBox>(c, "ComboBox7", 68, 56, 50, 22);
+    ComboBox7->items().Add(QStringLiteral("%"));
+    ComboBox7->items().Add(QStringLiteral("mm"));
+    ComboBox7->setItemIndex(0);
+    CheckBox9 = make_control<TCheckBox>(c, "CheckBox9", 4, 82, page_width - 16, 20, QStringLiteral("Isoliert"));
+
+    auto* bearings = make_category(CategoryPanelGroup7, "CategoryPanel36", QStringLiteral("Lager"), 7);
+    c = bearings->client();
+    CheckBox5 = make_control<TCheckBox>(c, "CheckBox5", 4, 4, page_width - 16, 20, QStringLiteral("Einspannung x = 0"));
+    CheckBox6 = make_control<TCheckBox>(c, "CheckBox6", 4, 26, page_width - 16, 20, QStringLiteral("Einspannung x = L"));
+    CheckBox6->setHint(QStringLiteral("24"));
+    CheckBox7 = make_control<TCheckBox>(c, "CheckBox7", 4, 50, 110, 20, QStringLiteral("Festlager x ="));
+    Edit5 = make_control<TEdit>(c, "Edit5", 118, 50, 70, 21);
+    Edit5->setText(QStringLiteral("200"));
+    CheckBox8 = make_control<TCheckBox>(c, "CheckBox8", 4, 76, 110, 20, QStringLiteral("Loslager x ="));
+    Edit7 = make_control<TEdit>(c, "Edit7", 118, 76, 70, 21);
+    Edit7->setText(QStringLiteral("400"));
+    labelled(c, "Edit10", 100, "Anzahl");
+    Edit10 = make_control<TEdit>(c, "Edit10", 118, 100, 70, 21);
+    Edit10->setNumbersOnly(true);
+    Edit10->setText(QStringLiteral("2"));
+    labelled(c, "Edit11", 124, "dx =");
+    Edit11 = make_control<TEdit>(c, "Edit11", 118, 124, 70, 21);
+    Edit11->setText(QStringLiteral("500"));
+    Button4 = make_control<TButton>(c, "Button4", 4, 150, page_width - 16, 22, utf8("Lager übernehmen"));
+
+    auto* temperature = make_category(CategoryPanelGroup7, "CategoryPanel37", QStringLiteral("Temperatur"), 2);
+    c = temperature->client();
+    labelled(c, "Edit14", 4, "Raum [°C]");
+    Edit14 = make_control<TEdit>(c, "Edit14", 118, 4, 70, 21);
+    Edit14->setText(QStringLiteral("20"));
+    Edit14->setEnabled(false);
+    labelled(c, "Edit15", 28, "Medium [°C]");
+    Edit15 = make_control<TEdit>(c, "Edit15", 118, 28, 70, 21);
+    Edit15->setText(QStringLiteral("20"));
+    Edit15->setEnabled(false);
+
+    auto* bottom = make_control<TPanel>(TabSheet8, "Panel43", 0, 690, page_width, 34);
+    bottom->setAlign(alBottom);
+    Button5 = make_control<TButton>(bottom, "Button5", 4, 5, page_width - 40, 24, utf8("Alles Übernehmen"));
+    Panel42 = make_control<TPanel>(bottom, "Panel42", page_width - 32, 5, 24, 24);
+    Panel42->setColor(clRed);
+}
+
 void TStatik1::register_cursors()
 {
     for (const WorkbenchCursor& c : workbench_cursors())
@@ -670,6 +781,21 @@ void TStatik1::bind_events()
     IProfilStahl1->OnClick = [this](TObject* s) { IProfilStahl1Click(s); };
     BetonC20251->OnClick = [this](TObject* s) { BetonC20251Click(s); };
     TreeView2->setPopupMenu(PopupMenu1);
+    ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
+    ComboBox3->OnChange = [this](TObject* s) { ComboBox3Change(s); };
+    StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState st) {
+        StringGrid1DrawCell(s, c, r, rect, st);
+    };
+    StringGrid1->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { StringGrid1SelectCell(s, c, r, can); };
+    for (TCheckBox* b : {CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9})
+        b->OnClick = [this](TObject* s) { Edit13Change(s); };
+    for (TEdit* e : {Edit5, Edit6, Edit7, Edit10, Edit11, Edit12, Edit13})
+        e->OnChange = [this](TObject* s) { Edit13Change(s); };
+    for (TComboBox* b : {ComboBox4, ComboBox5, ComboBox6, ComboBox7})
+        b->OnChange = [this](TObject* s) { Edit13Change(s); };
+    Button3->OnClick = [this](TObject* s) { Button3Click(s); };
+    Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+    Button5->OnClick = [this](TObject* s) { Button5Click(s); };
     for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
         e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };

@@ -215,7 +215,6 @@ public:
     TPanel* Panel21;
     TButton* Button6;         // "Auto - Korrektur"
     TButton* Button15;        // "Belastung  - Bauteile"
-    TStringGrid* StringGrid1; // load table the painting fills
 
     // Page 9: construction levels.
     TLabel* Label3;
@@ -410,6 +409,40 @@ public:
     void Button9Click(TObject* Sender);
     void Button10Click(TObject* Sender);
 
+    // Page 12: a pipe run on statics bearings.
+    TCategoryPanelGroup* CategoryPanelGroup7;
+    TComboBox* ComboBox2;     // pipe series
+    TStringGrid* StringGrid1; // the pipes of the series; the selected row is the pipe
+    TPanel *Panel40, *Panel41, *Panel45, *Panel46;  // column headers
+    TEdit* Edit6;             // length L, mm
+    TButton* Button3;         // "Rohrleitung übernehmen"
+    TEdit* Edit13;            // designation of the run
+    TComboBox* ComboBox3;     // filling
+    TEdit* Edit12;            // density of the filling, kg/dm^3
+    TComboBox* ComboBox4;     // insulation material
+    TComboBox* ComboBox5;     // jacket
+    TComboBox* ComboBox6;     // insulation thickness value
+    TCheckBox* CheckBox9;     // insulated
+    TComboBox* ComboBox7;     // unit of the thickness: "%" or "mm"
+    TCheckBox* CheckBox5;     // restraint at x = 0
+    TCheckBox* CheckBox6;     // restraint at x = L
+    TCheckBox* CheckBox7;     // one fixed bearing ...
+    TEdit* Edit5;             // ... at this x, mm
+    TCheckBox* CheckBox8;     // sliding bearings: first x, count, spacing
+    TEdit *Edit7, *Edit10, *Edit11;
+    TButton* Button4;         // "Lager übernehmen"
+    TEdit *Edit14, *Edit15;   // room and medium temperature, shown only
+    TButton* Button5;         // "Alles Übernehmen"; Tag: 0 all, 1 pipe only, 2 bearings only
+    TPanel* Panel42;          // green after a write, red after a change of the input
+    void ComboBox2Change(TObject* Sender);
+    void ComboBox3Change(TObject* Sender);
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, struct TRect Rect, int State);
+    void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void Edit13Change(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
+
 private:
     void create_pages();
     void create_building_page();
@@ -419,6 +452,7 @@ private:
     void create_level_page();
     void create_frame_pages();
     void create_pipe_clamp_page();
+    void create_pipe_run_page();
     void register_cursors();
     void bind_events();
     // Sets the armed group, the placement mode and, when cursor is not

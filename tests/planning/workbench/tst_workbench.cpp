@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FWD_XXX.h"
+#include "Grids.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
 #include "Lageru.h"
@@ -53,6 +54,8 @@ private slots:
     void holder_query_binds_the_rail();
     void yield_strength_input();
     void structure_tree();
+    void pipe_run_page();
+    void pipe_run_without_series_is_refused();
     void screenshots();
 
 private:
@@ -509,6 +512,94 @@ void TestWorkbench::structure_tree()
     QCOMPARE(nodes->Item(2)->text(), lookup_text(282) + " x=2000");
     QCOMPARE(nodes->Item(3)->text(), lookup_text(103) + " y=0");
     QCOMPARE(nodes->Item(4)->level(), 0);
+}
+
+// Series 0, the pipe 114.3 x 3.6 with water, restraints and three sliding
+// bearings; then the bearings alone are replaced and the pipe stays.
+void TestWorkbench::pipe_run_page()
+{
+    ScriptedDialogHost host;
+    Statik1->ComboBox2->setItemIndex(0);
+    Statik1->ComboBox2->OnChange(Statik1->ComboBox2);
+    TStringGrid* g = Statik1->StringGrid1;
+    QVERIFY(g->rowCount() > 5);
+    int pipe = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cells(1, r) == QLatin1String("114,3"))
+            pipe = r;
+    QVERIFY(pipe >= 0);
+    QCOMPARE(g->cells(2, pipe), QStringLiteral("3,60"));
+    g->setRow(pipe);
+    QCOMPARE(Statik1->Panel42->color(), clRed);
+    Statik1->ComboBox3->setItemIndex(2);
+    Statik1->ComboBox3->OnChange(Statik1->ComboBox3);
+    QVERIFY(Statik1->Edit12->enabled());
+    Statik1->ComboBox3->setItemIndex(0);
+    Statik1->ComboBox3->OnChange(Statik1->ComboBox3);
+    QCOMPARE(Statik1->Edit12->text(), QStringLiteral("1,0"));
+    QVERIFY(!Statik1->Edit12->enabled());
+    Statik1->CheckBox9->setChecked(false);
+    Statik1->CheckBox5->setChecked(true);
+    Statik1->CheckBox6->setChecked(true);
+    Statik1->CheckBox7->setChecked(false);
+    Statik1->CheckBox8->setChecked(true);
+    Statik1->Edit7->setText("400");
+    Statik1->Edit10->setText("3");
+    Statik1->Edit11->setText("500");
+    Statik1->Edit6->setText("5000");
+    append("RR", 700, 2000);   // another kind's row stays
+    Statik1->Button5->Click();
+    QCOMPARE(Statik1->Panel42->color(), clLime);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    QCOMPARE(ohne().RecordCount(), 1 + 2 + 3 + 1);
+    QStringList kinds;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        kinds << ohne().FieldByName("LK").AsString();
+    QCOMPARE(kinds, (QStringList{"RR", "FF", "FF", "LL", "LL", "LL", "RLT"}));
+    QVERIFY(ohne().Locate("LK", QStringLiteral("RLT")));
+    QCOMPARE(FormatFloat("0.000000", ohne().FieldByName("Kraft1").AsFloat()), QStringLiteral("0,184697"));
+    QCOMPARE(ohne().FieldByName("XL2").AsFloat(), 114.3);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), g->cells(4, pipe));
+    const qint64 pipe_id = ohne().FieldByName("ID").AsInteger();
+
+    // Any change turns the light red; "Lager übernehmen" keeps the pipe.
+    Statik1->Edit10->setText("2");
+    QCOMPARE(Statik1->Panel42->color(), clRed);
+    Statik1->CheckBox5->setChecked(false);
+    Statik1->CheckBox6->setChecked(false);
+    Statik1->Button4->Click();
+    QCOMPARE(Statik1->Button5->tag(), 0);
+    QList<double> xs;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        if (ohne().FieldByName("LK").AsString() == QLatin1String("LL"))
+            xs << ohne().FieldByName("X1").AsFloat();
+    QCOMPARE(xs, (QList<double>{400, 900}));
+    QVERIFY(ohne().Locate("ID", pipe_id));
+    QVERIFY(!ohne().Locate("LK", QStringLiteral("FF")));
+    QVERIFY(host.messages().empty());
+}
+
+// A write before any series was chosen has no pipe to take its size from.
+void TestWorkbench::pipe_run_without_series_is_refused()
+{
+    ScriptedDialogHost host;
+    Statik1->ComboBox2->setItemIndex(-1);
+    Statik1->StringGrid1->setRowCount(1);
+    for (int c = 0; c < 8; ++c)
+        Statik1->StringGrid1->setCells(c, 0, QString());
+    append("LL", 300, 2000);
+    Statik1->Button3->Click();
+    QCOMPARE(host.messages().size(), size_t(1));
+    QCOMPARE(ohne().RecordCount(), 1);
+    QCOMPARE(Statik1->Button5->tag(), 0);
+    // An empty length is refused before a row goes.
+    Statik1->ComboBox2->setItemIndex(1);
+    Statik1->ComboBox2->OnChange(Statik1->ComboBox2);
+    Statik1->Edit6->setText(QString());
+    Statik1->Button5->Click();   // the dispatcher shows the conversion error
+    QCOMPARE(ohne().RecordCount(), 1);
+    Statik1->Edit6->setText("5000");
 }
 
 void TestWorkbench::screenshots()
