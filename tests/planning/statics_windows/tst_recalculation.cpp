@@ -441,6 +441,16 @@ void TestRecalculation::fireCaseMemberCheck()
     QVERIFY(!brand->Edit1->text().isEmpty());
     brand->resize(600, 640);
     pontix_test::save_screenshot(brand, QStringLiteral("fire_case"));
+
+    // Before the rail was ever painted its height is unknown: the check still
+    // runs (without the limit by height) instead of ending in a number error.
+    fire_construction("41/41/2,5");
+    DBTeile->Panel2->setCaption(QString());
+    evaluate_fire_case(nullptr);
+    ZelPlan->feuer->setTag(0);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(brand->StringGrid1->cells(4, 3), QStringLiteral("15,00"));
+    QCOMPARE(ZelPlan->feuer1->tag(), 1);
 }
 
 void TestRecalculation::fireSectionNotFound()
