@@ -17,6 +17,8 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 124, 410, 110, 30);
     Panel1 = make_control<TPanel>(this, "Panel1", 8, 8, 40, 22);
     Panel1->setVisible(false);
+    Edit1 = make_control<TEdit>(this, "Edit1", 136, 326, 80, 22);
+    Edit2 = make_control<TEdit>(this, "Edit2", 136, 350, 80, 22);
     Edit6 = make_control<TEdit>(this, "Edit6", 136, 374, 80, 22);
     Lage = make_control<TSpeedButton>(this, "Lage", 8, 370, 32, 32);
     Lage->OnClick = [this](TObject* s) { LageClick(s); };

@@ -17,6 +17,8 @@ public:
     TBitBtn* BitBtn1; // Übernehmen; Tag 1: change mode
     TBitBtn* BitBtn2; // Tag: record to overwrite
     TPanel* Panel1;   // Tag: a length handed over, mm
+    TEdit* Edit1;     // x, mm
+    TEdit* Edit2;     // y, mm
     TEdit* Edit6;     // length, mm
     TSpeedButton* Lage; // Tag: orientation
     void LageClick(TObject* Sender);

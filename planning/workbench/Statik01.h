@@ -386,6 +386,14 @@ public:
     void IProfilStahl1Click(TObject* Sender);
     void BetonC20251Click(TObject* Sender);
     void SpeedButton20Click(TObject* Sender);
+    // The frame parts of page 10: cantilever bracket and the single parts.
+    void SpeedButton12Click(TObject* Sender);
+    void SpeedButton40Click(TObject* Sender);
+    void SpeedButton41Click(TObject* Sender);
+    void SpeedButton42Click(TObject* Sender);
+    void SpeedButton43Click(TObject* Sender);
+    void SpeedButton44Click(TObject* Sender);
+    void SpeedButton45Click(TObject* Sender);
     void SpeedButton49Click(TObject* Sender);
     void SpeedButton50Click(TObject* Sender);
     void allesauf1Click(TObject* Sender);
@@ -464,6 +472,7 @@ private:
     void arm_support_holder(int mode, int cursor);
     void recalculation_off_once();
     void choose_joint(bool left);
+    void arm_frame_part(int kind);
     void arm_steel_beam(int mode, int cursor, TTabSheet* page);
     QString selected_building_key() const;
     void set_building_material(bool steel);

@@ -6,6 +6,8 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DatenTP_TXX.h"
+#include "DatenTrastel.h"
 #include "DatenWBD.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
@@ -54,6 +56,8 @@ private slots:
     void holder_query_binds_the_rail();
     void yield_strength_input();
     void structure_tree();
+    void frame_profile_form_by_construction_kind();
+    void frame_part_kinds();
     void pipe_run_page();
     void pipe_run_without_series_is_refused();
     void screenshots();
@@ -416,6 +420,10 @@ void TestWorkbench::palette_rows_data()
     QTest::newRow("Festlager 1") << "SpeedButton2" << 200 << 0 << 44;
     QTest::newRow("Festlager 2") << "SpeedButton17" << 200 << 0 << 45;
     QTest::newRow("Trastel-Profil") << "SpeedButton20" << 2000 << 0 << crCross;
+    QTest::newRow("Auslegerkonsole AK T") << "SpeedButton12" << 451 << 0 << crCross;
+    for (const char* part : {"SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43", "SpeedButton44",
+                             "SpeedButton45"})
+        QTest::newRow(part) << part << 450 << 0 << crCross;
 }
 
 void TestWorkbench::palette_rows()
@@ -512,6 +520,67 @@ void TestWorkbench::structure_tree()
     QCOMPARE(nodes->Item(2)->text(), lookup_text(282) + " x=2000");
     QCOMPARE(nodes->Item(3)->text(), lookup_text(103) + " y=0");
     QCOMPARE(nodes->Item(4)->level(), 0);
+}
+
+// The profile form starts where the construction kind puts its member.
+void TestWorkbench::frame_profile_form_by_construction_kind()
+{
+    ScriptedDialogHost host;
+    TDatenmodul_TPTXX* d = Datenmodul_TPTXX;
+    datenformular->Edit1->setText("0");
+    datenformular->Edit2->setText("3000");
+    datenformular->Edit3->setText("2400");
+    datenformular->lage0->setText("2000");
+    datenformular->lagex0->setText("700");
+    struct Case {
+        const char* kind;
+        const char* x;
+        const char* y;
+        const char* length;
+    };
+    for (const Case& c : {Case{"0", "0", "2000", "3000"}, Case{"1", "700", "2400", "2400"},
+                          Case{"2", "700", "0", "2400"}}) {
+        Statik1->konstruk->setCaption(c.kind);
+        ZelPlan->Panel22->setCaption("1");
+        Statik1->SpeedButton20->Click();
+        QCOMPARE(d->Edit1->text(), QLatin1String(c.x));
+        QCOMPARE(d->Edit2->text(), QLatin1String(c.y));
+        QCOMPARE(d->Edit6->text(), QLatin1String(c.length));
+        QCOMPARE(Graph01->PaintBox1->tag(), 2000);
+        QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("0"));
+        QVERIFY(d->isVisible());
+    }
+    QCOMPARE(d->caption(), lookup_text(368) + QLatin1Char(' ') + lookup_text(703) + QStringLiteral(" Trastel"));
+    // A length handed over by the change command wins once.
+    d->Panel1->setTag(1500);
+    Statik1->SpeedButton20->Click();
+    QCOMPARE(d->Edit6->text(), QStringLiteral("1500"));
+    QCOMPARE(d->Panel1->tag(), 0);
+    // No room between the walls: a metre.
+    Statik1->konstruk->setCaption("0");
+    datenformular->Edit2->setText("0");
+    Statik1->SpeedButton20->Click();
+    QCOMPARE(d->Edit6->text(), QStringLiteral("1000"));
+    d->Hide();
+}
+
+void TestWorkbench::frame_part_kinds()
+{
+    ScriptedDialogHost host;
+    TdatenmodulTrastel* d = datenmodulTrastel;
+    const std::pair<TSpeedButton*, int> parts[] = {{Statik1->SpeedButton40, 20}, {Statik1->SpeedButton41, 40},
+                                                   {Statik1->SpeedButton42, 31}, {Statik1->SpeedButton45, 32},
+                                                   {Statik1->SpeedButton44, 30}, {Statik1->SpeedButton43, 1}};
+    for (const auto& [button, kind] : parts) {
+        d->Edit6->setText("alt");
+        d->Panel1->setTag(5);
+        button->Click();
+        QCOMPARE(d->tag(), kind);
+        QCOMPARE(d->Edit6->text(), QString());
+        QCOMPARE(d->Panel1->tag(), -1);
+        QVERIFY(d->isVisible());
+    }
+    d->Hide();
 }
 
 // Series 0, the pipe 114.3 x 3.6 with water, restraints and three sliding

@@ -12,6 +12,7 @@
 #include "Kbelastungu.h"
 #include "Knicku.h"
 #include "Kurzzeichen.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -25,6 +26,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "verformung.h"
+#include "system100120.h"
 #include "wand.h"
 
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@ private slots:
     void label_dialog_window_button_cancels();
     void portal_correction_steps();
     void joint_buttons_propose_the_strut_ends();
+    void beam_bracket_placement();
     void fire_deformation_view();
     void screenshots();
 
@@ -396,6 +399,84 @@ void TestWorkbenchDialogs::joint_buttons_propose_the_strut_ends()
         QVERIFY(DF_UG_RS->BitBtn1->isVisibleTo(DF_UG_RS));
         QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
     }
+}
+
+// Size 100 lists only its own brackets; "Lage" toggles; a bracket is placed
+// once per position; the change path overwrites its row wherever it stands.
+void TestWorkbenchDialogs::beam_bracket_placement()
+{
+    Tsystem100120* d = system100120;
+    Statik1->konstruk->setCaption("1");
+    datenformular->lage0->setText("2400");
+    d->Panel5->setTag(100);
+    d->setTag(12);
+    d->Panel4->setCaption(QString());
+    d->Panel4->setTag(0);
+    d->Panel1->setTag(-1);
+    d->FormActivate(d);
+    TStringGrid* g = d->StringGrid1;
+    QCOMPARE(g->rowCount(), 4);
+    for (int r = 1; r < g->rowCount(); ++r)
+        QVERIFY2(g->cells(1, r).startsWith("TKO 100"), qPrintable(g->cells(1, r)));
+    QCOMPARE(d->Edit2->text(), QStringLiteral("2400"));
+    QCOMPARE(d->Lage->tag(), 0);   // upright after every activation
+    g->setRow(2);
+    d->LageClick(d->Lage);
+    QCOMPARE(d->Lage->tag(), 1);
+    QCOMPARE(d->Label17->caption(), QStringLiteral("I   = ") + g->cells(7, 2) + QStringLiteral(" cm^4"));
+    d->LageClick(d->Lage);
+    QCOMPARE(d->Lage->tag(), 0);
+    QCOMPARE(d->Label17->caption(), QStringLiteral("I   = ") + g->cells(6, 2) + QStringLiteral(" cm^4"));
+    QCOMPARE(d->Label5->caption(), QStringLiteral("fy = 235 N/mm^2"));
+
+    ScriptedDialogHost host;
+    d->Edit1->setText("1200");
+    d->LageClick(d->Lage);   // turned
+    d->BitBtn1Click(d->BitBtn1);
+    QCOMPARE(ohne().RecordCount(), 1);
+    ohne().First();
+    QCOMPARE(ohne().FieldByName("LK").AsString(), QStringLiteral("AK"));
+    QCOMPARE(ohne().FieldByName("Text02").AsString(), QStringLiteral("TKO10"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), g->cells(1, 2) + " q");
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), parse_number(g->cells(22, 2)));
+    QCOMPARE(ohne().FieldByName("W06").AsFloat(), 1.0);
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 1200.0);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2400.0);
+    QCOMPARE(ohne().FieldByName("Richtung").AsFloat(), 1.0);
+    QCOMPARE(d->Panel1->tag(), -1);
+    QVERIFY(host.messages().empty());
+
+    // The same position again: refused with its message, nothing written.
+    // (The redraw after the placement hangs the bracket where the painting
+    // puts it; the dialog is opened at that height.)
+    ohne().First();
+    datenformular->lage0->setText(FormatFloat("0", ohne().FieldByName("Y1").AsFloat()));
+    d->FormActivate(d);
+    d->BitBtn1Click(d->BitBtn1);
+    QCOMPARE(ohne().RecordCount(), 1);
+    QCOMPARE(host.messages().size(), size_t(1));
+    QCOMPARE(host.messages()[0].text, lookup_text(927));
+    QCOMPARE(host.messages()[0].caption, lookup_text(360));
+
+    // The change path overwrites the marked row in place.
+    ZelPlan->Panel31->setCaption(QString());
+    d->Panel4->setCaption(g->cells(1, 1));
+    d->Panel4->setTag(1);
+    d->BitBtn1->setCaption(lookup_text(366));
+    d->FormActivate(d);
+    QCOMPARE(g->row(), 1);
+    QCOMPARE(d->BitBtn1->caption(), lookup_text(366));
+    ohne().First();
+    d->Panel1->setTag(ohne().RecNo());
+    d->BitBtn1Click(d->BitBtn1);
+    QCOMPARE(ohne().RecordCount(), 1);
+    ohne().First();
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), g->cells(1, 1));
+    QCOMPARE(ohne().FieldByName("W06").AsFloat(), 0.0);
+    QCOMPARE(host.messages().size(), size_t(1));
+    // Closing resets the change mode.
+    QCOMPARE(d->Panel4->tag(), 0);
+    QCOMPARE(d->BitBtn1->caption(), lookup_text(365));
 }
 
 PONTIX_TEST_MAIN(TestWorkbenchDialogs)
