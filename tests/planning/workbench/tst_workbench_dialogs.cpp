@@ -65,6 +65,7 @@ void TestWorkbenchDialogs::initTestCase()
     QDir(dir_.path()).mkpath("prog/Individuelle Daten");
     WERBUNG->Edit1->setText(dir_.filePath("prog"));
     ZelPlan->Timer2->setTag(1);
+    ZelPlan->BS_OF->setTag(0);  // German texts
 }
 
 void TestWorkbenchDialogs::cleanupTestCase()
@@ -364,6 +365,14 @@ void TestWorkbenchDialogs::screenshots()
     knick->show();
     QVERIFY(!pontix_test::save_screenshot(knick, "buckling_grid_breached").isEmpty());
     knick->hide();
+
+    system100120->Panel5->setTag(13);
+    system100120->show();
+    system100120->FormActivate(system100120);
+    system100120->StringGrid1->setRow(2);
+    QVERIFY(!pontix_test::save_screenshot(system100120, "beam_bracket_dialog").isEmpty());
+    system100120->hide();
+    system100120->Panel5->setTag(100);
 }
 
 // The clamp at x = 1000 with L = 149 between its joint points: the left
