@@ -415,15 +415,44 @@ void TStatik1::create_level_page()
 void TStatik1::create_frame_pages()
 {
     // Page 10: frame-system options, portal levels and parts.
-    RadioGroup6 = make_control<TRadioGroup>(TabSheet9, "RadioGroup6", 4, 4, page_width - 8, 76, QStringLiteral("System"));
-    for (const char* series : {"TP T 80", "TP T 100", "TP T 100/160"})
-        RadioGroup6->items().Add(QLatin1String(series));
-    RadioGroup6->setItemIndex(0);
-    auto* parts = make_control<TPanel>(TabSheet9, "Panel140", 0, 84, page_width, 640);
+    auto* parts = make_control<TPanel>(TabSheet9, "Panel140", 0, 0, page_width, 724);
+    parts->setAlign(alClient);
     CategoryPanelGroup9 = make_group(parts, "CategoryPanelGroup9");
-    CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal - Ebenen"), 3);
-    CheckBoxEB2 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB2", 4, 4, 120, 20, QStringLiteral("Ebene 2"));
-    CheckBoxEB3 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB3", 4, 28, 120, 20, QStringLiteral("Ebene 3"));
+    CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal / U-Joch"), 14);
+    CategoryPanelGroup10 = make_group(CategoryPanel18->client(), "CategoryPanelGroup10");
+    const auto series_panel = [this](const char* name, const char* caption) {
+        return make_category(CategoryPanelGroup10, name, QLatin1String(caption), 3);
+    };
+    const auto series_list = [](TCategoryPanel* panel, const char* name, std::initializer_list<const char*> items) {
+        auto* g = make_control<TRadioGroup>(panel->client(), name, 4, 2, page_width - 90, 72);
+        for (const char* item : items)
+            g->items().Add(QLatin1String(item));
+        g->setItemIndex(0);
+        return g;
+    };
+    const auto present = [](TCategoryPanel* panel, const char* name) {
+        return make_control<TCheckBox>(panel->client(), name, page_width - 82, 6, 66, 20, QStringLiteral("Trastel"));
+    };
+    CategoryPanel22 = series_panel("CategoryPanel22", "Abschnitt 1 und 2");
+    RadioGroup6 = series_list(CategoryPanel22, "RadioGroup6", {"TP T 80", "TP T 100", "TP T 100/160"});
+    CheckBox16 = present(CategoryPanel22, "CheckBox16");
+    CheckBox16->setChecked(true);
+    CheckBox16->setEnabled(false);
+    CategoryPanel19 = series_panel("CategoryPanel19", "Ebene 1");
+    RadioGroup3 = series_list(CategoryPanel19, "RadioGroup3", {"TP T 80", "TP T 80/30", "41/41"});
+    CheckBoxEB1 = present(CategoryPanel19, "CheckBoxEB1");
+    CheckBoxEB1->setChecked(true);
+    CategoryPanel20 = series_panel("CategoryPanel20", "Ebene 2");
+    RadioGroup4 = series_list(CategoryPanel20, "RadioGroup4", {"TP T 80", "TP T 80/30", "41/41"});
+    CheckBoxEB2 = present(CategoryPanel20, "CheckBoxEB2");
+    CategoryPanel20->setCollapsed(true);
+    CategoryPanel20->setEnabled(false);
+    CategoryPanel21 = series_panel("CategoryPanel21", "Ebene 3");
+    RadioGroup5 = series_list(CategoryPanel21, "RadioGroup5", {"TP T 80", "TP T 80/30", "41/41"});
+    CheckBoxEB3 = present(CategoryPanel21, "CheckBoxEB3");
+    CheckBoxEB3->setEnabled(false);
+    CategoryPanel21->setCollapsed(true);
+    CategoryPanel21->setEnabled(false);
     CategoryPanel7 = make_category(CategoryPanelGroup9, "CategoryPanel7", QStringLiteral("Trastel"), 8);
     QWidget* c = CategoryPanel7->client();
     SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil TP T"), 0);
@@ -762,7 +791,10 @@ void TStatik1::bind_events()
         {SpeedButton12, &TStatik1::SpeedButton12Click}, {SpeedButton40, &TStatik1::SpeedButton40Click},
         {SpeedButton41, &TStatik1::SpeedButton41Click}, {SpeedButton42, &TStatik1::SpeedButton42Click},
         {SpeedButton43, &TStatik1::SpeedButton43Click}, {SpeedButton44, &TStatik1::SpeedButton44Click},
-        {SpeedButton45, &TStatik1::SpeedButton45Click},
+        {SpeedButton45, &TStatik1::SpeedButton45Click}, {RadioGroup6, &TStatik1::RadioGroup6Click},
+        {RadioGroup3, &TStatik1::RadioGroup5Click}, {RadioGroup4, &TStatik1::RadioGroup5Click},
+        {RadioGroup5, &TStatik1::RadioGroup5Click}, {CheckBoxEB1, &TStatik1::CheckBoxEB2Click},
+        {CheckBoxEB2, &TStatik1::CheckBoxEB2Click}, {CheckBoxEB3, &TStatik1::CheckBoxEB2Click},
         {SpeedButton50, &TStatik1::SpeedButton50Click}, {allesauf1, &TStatik1::allesauf1Click},
         {Button6, &TStatik1::Button6Click}, {Button7, &TStatik1::Button7Click},
         {Button15, &TStatik1::Button15Click},

@@ -233,9 +233,23 @@ public:
     TCategoryPanelGroup* CategoryPanelGroup9;
     TCategoryPanel* CategoryPanel18;  // portal levels
     TCategoryPanel* CategoryPanel7;   // the frame system's parts
-    TRadioGroup* RadioGroup6; // frame series
+    // Category "Portal / U-Joch": the post series and the three levels.
+    TCategoryPanelGroup* CategoryPanelGroup10;
+    TCategoryPanel* CategoryPanel22;  // "Abschnitt 1 und 2"
+    TCategoryPanel* CategoryPanel19;  // level 1
+    TCategoryPanel* CategoryPanel20;  // level 2
+    TCategoryPanel* CategoryPanel21;  // level 3
+    TRadioGroup* RadioGroup6; // post series
+    TRadioGroup* RadioGroup3; // series of level 1
+    TRadioGroup* RadioGroup4; // series of level 2
+    TRadioGroup* RadioGroup5; // series of level 3
+    TCheckBox* CheckBox16;    // posts present (always)
+    TCheckBox* CheckBoxEB1;   // level 1 present (always)
     TCheckBox* CheckBoxEB2;
     TCheckBox* CheckBoxEB3;
+    void RadioGroup6Click(TObject* Sender);
+    void RadioGroup5Click(TObject* Sender);
+    void CheckBoxEB2Click(TObject* Sender);
     TSpeedButton* SpeedButton12;
     TSpeedButton* SpeedButton20;
     TSpeedButton* SpeedButton40;

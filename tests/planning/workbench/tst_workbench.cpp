@@ -17,6 +17,7 @@
 #include "Knicku.h"
 #include "Lageru.h"
 #include "PaintControls.h"
+#include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -58,6 +59,7 @@ private slots:
     void structure_tree();
     void frame_profile_form_by_construction_kind();
     void frame_part_kinds();
+    void portal_series_choice();
     void pipe_run_page();
     void pipe_run_without_series_is_refused();
     void screenshots();
@@ -581,6 +583,33 @@ void TestWorkbench::frame_part_kinds()
         QVERIFY(d->isVisible());
     }
     d->Hide();
+}
+
+// The post series decides what the levels may take and which connectors
+// the portal window offers.
+void TestWorkbench::portal_series_choice()
+{
+    ScriptedDialogHost host;
+    const auto items = [](TRadioGroup* g) { return g->items().list(); };
+    PU_TX_DE_FB->setTag(1);   // from the ceiling
+    Statik1->RadioGroup6->setItemIndex(2);   // 100/160
+    for (TRadioGroup* level : {Statik1->RadioGroup3, Statik1->RadioGroup4, Statik1->RadioGroup5}) {
+        QCOMPARE(items(level), (QStringList{"TP T 100", "TP T 100/160"}));
+        QCOMPARE(level->itemIndex(), 0);
+    }
+    QCOMPARE(items(PU_TX_DE_FB->RadioGroup3), (QStringList{"STA T 100", "STA T 100-E"}));   // level 2
+    QCOMPARE(items(PU_TX_DE_FB->RadioGroup4), QStringList{"STA T 100"});                  // level 1
+    QVERIFY(PU_TX_DE_FB->isVisible());
+    // A level beam of the 100/160 series is joined by the plate connector.
+    Statik1->RadioGroup5->setItemIndex(1);
+    QCOMPARE(items(PU_TX_DE_FB->RadioGroup2), QStringList{"WDP T 100-140"});
+    // On the floor the 80 series offers only its straight connector.
+    PU_TX_DE_FB->setTag(0);
+    Statik1->RadioGroup6->setItemIndex(0);
+    QCOMPARE(items(Statik1->RadioGroup3), QStringList{"TP T 80"});
+    for (TRadioGroup* g : {PU_TX_DE_FB->RadioGroup2, PU_TX_DE_FB->RadioGroup3, PU_TX_DE_FB->RadioGroup4})
+        QCOMPARE(items(g), QStringList{"STA T 80"});
+    PU_TX_DE_FB->Hide();
 }
 
 // Series 0, the pipe 114.3 x 3.6 with water, restraints and three sliding
