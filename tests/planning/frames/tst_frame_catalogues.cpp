@@ -82,6 +82,7 @@ private slots:
     void every_part_is_in_the_databases()
     {
         const QDir dir(pontix_test::install_dir() + QStringLiteral("/DBLumdo_3"));
+        // The frame-system catalogues; other text catalogues share the folder.
         const QStringList files = dir.entryList({QStringLiteral("trastel_*.qxrdb")}, QDir::Files, QDir::Name);
         const QStringList expected = {
             QStringLiteral("trastel_aktXX.qxrdb"),  QStringLiteral("trastel_satXX.qxrdb"),

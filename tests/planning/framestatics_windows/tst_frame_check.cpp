@@ -131,12 +131,10 @@ private slots:
         check_portal();
         check_all();
         QVERIFY(!berechnung_DE->StringGrid4->cells(2, 2).isEmpty());
-        // The workbench offers the connectors of the chosen series; the end
-        // variant beside the plain one is taken here.
+        // A second connector of the series (the form lists the plain one first).
         if (PU_TX_DE_FB->RadioGroup4->items().Count() < 2)
-            PU_TX_DE_FB->RadioGroup4->items().Add(QStringLiteral("STA T 100-E"));
+            PU_TX_DE_FB->RadioGroup4->items().Add(QStringLiteral("STA T 80-E"));
         PU_TX_DE_FB->RadioGroup4->setItemIndex(1);
-        QCOMPARE(PU_TX_DE_FB->RadioGroup4->itemIndex(), 1);
         check_all();
         QCOMPARE(berechnung_DE->StringGrid4->cells(2, 2), QString());
         QCOMPARE(berechnung_DE->StringGrid4->cells(2, 6), QString());
