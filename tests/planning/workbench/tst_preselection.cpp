@@ -39,6 +39,7 @@ private slots:
     void wall_to_wall_with_fire_case();
     void sprinkler_kind();
     void wall_to_wall_without_wall();
+    void pipe_run_starts_with_the_first_series();
     void ceiling_kinds_keep_the_factors_data();
     void ceiling_kinds_keep_the_factors();
     void ceiling_with_anchors();
@@ -244,6 +245,20 @@ void TestPreselection::wall_to_wall_without_wall()
     // A later wall-to-wall preset places the wall again.
     vorauswahl->SpeedButton34->Click();
     QCOMPARE(rows("WD"), 1);
+}
+
+void TestPreselection::pipe_run_starts_with_the_first_series()
+{
+    ScriptedDialogHost host;
+    Statik1->ComboBox2->setItemIndex(-1);
+    Statik1->ComboBox3->setItemIndex(2);
+    Statik1->Edit12->setText("0,8");
+    vorauswahl->SpeedButton3->Click();
+    QCOMPARE(Statik1->ComboBox2->itemIndex(), 0);
+    QVERIFY(Statik1->StringGrid1->rowCount() > 5);
+    QVERIFY(!Statik1->StringGrid1->cells(4, 0).isEmpty());
+    QCOMPARE(Statik1->ComboBox3->itemIndex(), 0);
+    QCOMPARE(Statik1->Edit12->text(), QStringLiteral("1,0"));
 }
 
 void TestPreselection::ceiling_kinds_keep_the_factors_data()
