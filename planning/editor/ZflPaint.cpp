@@ -579,6 +579,10 @@ void TGraph01::finish_paint(const PaintFrame& f, bool started)
         Edit8a->setText(FloatToStr(f.reach));
     B6a->setCaption(QString::number(f.fixing_count));
     B6b->setCaption(QString::number(f.support_elements));
+    if (Statik1 && Statik1->baumstruktur->tag() == 0 && f.k >= 1) {
+        Statik1->reset_building_tree();
+        Statik1->baumstruktur->setTag(1);
+    }
     Timer1Timer(nullptr);
     if (ohne && ohne->Active() && !table_held)
         ohne->setSort(kListSort);

@@ -41,11 +41,13 @@ void set_span_headings(TStringGrid* grid)
         {-1, fixed("")},
         {-1, fixed("y [mm]")},
     };
-    grid->setColCount(10);
+    // A hidden eleventh column keeps each pipe's row ID.
+    grid->setColCount(11);
     for (int c = 0; c < 10; ++c) {
         grid->setColWidths(c, columns[c].width);
         grid->setCells(c, 0, columns[c].heading());
     }
+    grid->setColWidths(10, -1);
 }
 
 // Medium text and code by the field text of W01; an unknown code shows
@@ -91,6 +93,8 @@ void fill_span_grid(TStringGrid* grid, TADOQuery* ohne)
         set_medium(grid, r, text("W01"));
         set_material(grid, r, ohne->FieldByName(QStringLiteral("W10")).AsFloat());
         grid->setCells(6, r, text("W04"));
+        // The window writes the spans back to the rows by this ID.
+        grid->setCells(10, r, text("ID"));
     }
     // Without a pipe the one data row must not show a pipe of an earlier
     // construction, whose span the window's buttons would write back.

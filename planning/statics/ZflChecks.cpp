@@ -128,4 +128,5 @@ void TGraph01::C7Click(TObject*)
     TStringGrid* grid = KBelastungen->StringGrid1;
     for (const HorizontalShareCell& cell : r.cells)
         grid->setCells(cell.column, cell.row, cell.text);
+    KBelastungen->mark_breaches();
 }

@@ -167,7 +167,9 @@ void evaluate_fire_case(TObject* Sender)
             in.supports.push_back(val(row.X1));
         in.memberEnd = StrToFloat(ZelPlan->ax2->caption());
         in.deflection = speicher->ListB_XYV->items().list();
-        in.sectionDepth = StrToFloat(DBTeile->Panel2->caption());
+        // The rail height is known once the rail was painted; before that the
+        // deflection limit by height is left out, not the whole check.
+        in.sectionDepth = parse_number(DBTeile->Panel2->caption());
         in.maxBS = StrToFloat(Statik1->maxBS->caption());
         const FireCheckResult r = fire_member_check(in);
         show_pass(r, pass);

@@ -196,6 +196,10 @@ void run_pipe_clamp_statics()
         knick->Panel1->setCaption(QString());
     }
     s->Memo1->setText(r.warning);
+    // The grids tell the workbench about breached rows once they are filled,
+    // whether they are shown or not.
+    KBelastungen->mark_breaches();
+    knick->mark_breaches();
 }
 
 void TZelPlan::K_BelastClick(TObject*)
@@ -273,6 +277,7 @@ void TZelPlan::K_BelastClick(TObject*)
         add_statics_warning(w, 0);
     if (frame.showWarningsPage)
         Statik1->PageControl1->setActivePageIndex(8);
+    KBelastungen->mark_breaches();
 }
 
 void TZelPlan::knick_BelastClick(TObject*)
@@ -365,11 +370,17 @@ void TZelPlan::knick_BelastClick(TObject*)
         SpeedButton28->setDown(false);
         Application->MessageBox(Montageschiene->caption(), title, MB_OK);
     }
-    if (!r.columnChecked)
+    // The grid marks its breached rows after the run's own messages, as its
+    // next painting would.
+    if (!r.columnChecked) {
+        knick->mark_breaches();
         return;
+    }
     Statik1->Memo2->setVisible(r.memoShown);
-    if (!r.memoShown)
+    if (!r.memoShown) {
+        knick->mark_breaches();
         return;
+    }
     if (!r.utilisation.isEmpty())
         Statik1->Memo2->lines().Add(lookup_text(507, 0) + QStringLiteral(" (") + r.utilisation + QStringLiteral(") ")
                                     + lookup_text(415, 0));
@@ -387,6 +398,7 @@ void TZelPlan::knick_BelastClick(TObject*)
         const QString t = lookup_text(141, 0) + QStringLiteral(" (") + lookup_text(466, 0) + QLatin1Char(')');
         breach(t, t + QStringLiteral(" > 200"));
     }
+    knick->mark_breaches();
 }
 
 void TZelPlan::AKT80_L100Click(TObject*)

@@ -289,9 +289,11 @@ void closing_steps(TObject* Sender, int c)
         empty_grid_headings();
         Statik1->rotknick->setTag(0);
         Statik1->rotkbelast->setTag(0);
+    } else {
+        // Without automatic recalculation the workbench's results count as
+        // troubleshooting values: its page change says so.
+        Statik1->PageControl1Change(Sender);
     }
-    // With the button up the workbench's result page would be refreshed
-    // here; the result read-outs already hold this run's values.
     show_result_positions(c);
     set_progress(90);
     if (auto_on() && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
@@ -409,38 +411,6 @@ void TZelPlan::create_recalculation_controls()
     knick_Belast->OnClick = [this](TObject* s) { knick_BelastClick(s); };
     D_Berechnung->OnClick = [this](TObject* s) { D_BerechnungClick(s); };
     AKT80_L100->OnClick = [this](TObject* s) { AKT80_L100Click(s); };
-}
-
-void TStatik1::create_recalculation_controls()
-{
-    const auto label = [this](TLabel*& slot, const char* name) {
-        slot = new TLabel(this);
-        slot->setObjectName(QLatin1String(name));
-        slot->setCaption(QStringLiteral("bei x=0 mm"));
-        slot->setVisible(false);
-    };
-    label(BL1, "BL1");
-    label(BL2, "BL2");
-    label(DL1, "DL1");
-    label(DL2, "DL2");
-    const std::pair<TPanel**, const char*> panels[] = {
-        {&rotknick, "rotknick"},         {&rotkbelast, "rotkbelast"}, {&PanelRSlinks, "PanelRSlinks"},
-        {&PanelRSrechts, "PanelRSrechts"}, {&PanelRSyL, "PanelRSyL"},   {&PanelRSyR, "PanelRSyR"},
-        {&PanelRSy, "PanelRSy"},         {&PanelRS_LR, "PanelRS_LR"}, {&Panel453, "Panel453"},
-        {&Panel454, "Panel454"},         {&Panel455, "Panel455"},     {&Panel456, "Panel456"},
-        {&Panel457, "Panel457"},         {&Panel458, "Panel458"},     {&Panel258, "Panel258"}};
-    for (const auto& [slot, name] : panels) {
-        *slot = new TPanel(this);
-        (*slot)->setObjectName(QLatin1String(name));
-        (*slot)->setVisible(false);
-    }
-    Memo2 = new TMemo(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setVisible(false);
-    PaintBoxDEFB = new TPaintBox(this);
-    PaintBoxDEFB->setObjectName(QStringLiteral("PaintBoxDEFB"));
-    PaintBoxDEFB->setBounds(0, 0, 175, 150);
-    PaintBoxDEFB->setVisible(false);
 }
 
 void Tberechnung_DE::create_engine_steps()

@@ -1,17 +1,36 @@
 #pragma once
-// The bearing reaction grid.
+// The bearing reaction grid: per support its designation, position,
+// allowable and existing forces and fixing moment.
 #include "Forms.h"
 
+class TButton;
 class TPanel;
+class TStatusBar;
 class TStringGrid;
 
 class TKBelastungen : public TForm {
 public:
     TKBelastungen();
 
-    TPanel* Panel6;
+    TPanel* Panel1;   // note above the grid (stale values after a page change)
     TStringGrid* StringGrid1;
-    TPanel* Panel1;   // heading bar
+    TPanel* Panel2;
+    TPanel* Panel6;   // Tag 0: the holder values are still to be applied
+    TButton* Button1; // "Schließen"
+    TStatusBar* StatusBar1;
+
+    void FormActivate(TObject* Sender);
+    void FormDeactivate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, struct TRect Rect, int State);
+    // Whether support row r exceeds a limit.
+    bool row_breached(int r) const;
+    // Tells the workbench about breached rows: the warning once per run and
+    // the red-row flags. The grid only colours what this finds.
+    void mark_breaches();
+
+private:
+    void apply_holder_values();
 };
 
 extern TKBelastungen* KBelastungen;

@@ -4,6 +4,7 @@
 #include "FoundationRoutines.h"
 #include "InputCommon.h"
 #include "StdCtrls.h"
+#include "DatenmodulR.h"
 #include "datenmodul1.h"
 
 TKurzzeichen* Kurzzeichen = nullptr;
@@ -42,6 +43,12 @@ TKurzzeichen::TKurzzeichen()
 
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+    // Closed by its window button the dialog was not accepted either: left
+    // at the editor's pending flag, the element would still be placed.
+    OnClose = [this](TObject*, TCloseAction&) {
+        if (tag() != 0 && tag() != 5)
+            cancel_placement();
+    };
 }
 
 void TKurzzeichen::Button1Click(TObject*)
@@ -49,11 +56,19 @@ void TKurzzeichen::Button1Click(TObject*)
     normalize_abbreviation_number();
     setTag(0);
     Close();
+    if (DatenmodulR)
+        DatenmodulR->Close();
 }
 
 // Cancel: the placement that opened the dialog ends, and a catalogue row
 // left in edit state is put back as it was.
 void TKurzzeichen::Button2Click(TObject*)
+{
+    cancel_placement();
+    Close();
+}
+
+void TKurzzeichen::cancel_placement()
 {
     normalize_abbreviation_number();
     setTag(5);
@@ -61,5 +76,4 @@ void TKurzzeichen::Button2Click(TObject*)
     if (DataModule1 && DataModule1->ADOQuery_SK_DM->State() != dsBrowse
         && DataModule1->ADOQuery_SK_DM->State() != dsInactive)
         DataModule1->ADOQuery_SK_DM->Cancel();
-    Close();
 }

@@ -17,6 +17,9 @@ public:
 
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
+
+private:
+    void cancel_placement();
 };
 
 extern TKurzzeichen* Kurzzeichen;

@@ -1,635 +1,677 @@
 #include "Statik01.h"
 
-#include "Duebelu.h"
-
 #include "Buttons.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
-#include "DatenAK.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Graphics.h"
+#include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
-#include "Zelpl01.h"
-#include "ADODB.h"
-#include "DatenmodulR.h"
-#include "FoundationRoutines.h"
-#include "Zfl01.h"
-#include "datenmodul1.h"
-#include "archiv.h"
+#include "WorkbenchCursors.h"
 
 TStatik1* Statik1 = nullptr;
+
+namespace {
+
+constexpr int page_width = 204;
+
+TTabSheet* make_page(TPageControl* pc, const char* name, const char* caption, const char* hint)
+{
+    auto* p = new TTabSheet(pc);
+    p->setObjectName(QLatin1String(name));
+    p->setCaption(QString::fromUtf8(caption));
+    if (hint)
+        p->setHint(QString::fromUtf8(hint));
+    p->setTabVisible(false);
+    return p;
+}
+
+TCategoryPanelGroup* make_group(QWidget* parent, const char* name)
+{
+    auto* g = new TCategoryPanelGroup(parent);
+    g->setObjectName(QLatin1String(name));
+    g->setAlign(alClient);
+    return g;
+}
+
+TCategoryPanel* make_category(TCategoryPanelGroup* group, const char* name, const QString& caption, int rows)
+{
+    auto* p = new TCategoryPanel(group);
+    p->setObjectName(QLatin1String(name));
+    p->setCaption(caption);
+    p->setPanelHeight(group->headerHeight() + 8 + 26 * rows);
+    return p;
+}
+
+// One palette row: a flat button with the element's caption.
+TSpeedButton* row_button(QWidget* parent, const char* name, const QString& caption, int row,
+                         const QString& hint = {})
+{
+    auto* b = make_control<TSpeedButton>(parent, name, 4, 4 + 26 * row, page_width - 16, 24, caption);
+    b->setFlat(true);
+    b->setHint(hint.isEmpty() ? caption.trimmed() : hint);
+    b->setShowHint(true);
+    return b;
+}
+
+TPanel* value_panel(QWidget* parent, const char* name, int l, int t, int w, const QString& caption)
+{
+    auto* p = make_control<TPanel>(parent, name, l, t, w, 20);
+    p->setCaption(caption);
+    return p;
+}
+
+QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
 
 TStatik1::TStatik1()
 {
     setObjectName(QStringLiteral("Statik1"));
-    setCaption(QStringLiteral("Statik"));
-    setClientWidth(300);
-    setClientHeight(640);
+    setCaption(QStringLiteral("Statikberechnung"));
+    setBorderStyle(bsNone);
+    setBorderIcons(0);
+    setClientWidth(208);
+    setClientHeight(800);
     setKeyPreview(true);
+    Font().setName(QStringLiteral("Arial"));
+    Font().setHeight(-11);
 
-    Panel6 = new TPanel(this);
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    Panel6->setHeight(24);
-    Panel6->setAlign(alTop);
+    Panel35 = make_control<TPanel>(this, "Panel35", 0, 0, 208, 20, QStringLiteral("Statikberechnung"));
+    Panel35->setAlign(alTop);
+    ProgressBar2 = make_control<TProgressBar>(Panel35, "ProgressBar2", 130, 3, 74, 14);
+    ProgressBar2->setVisible(false);
 
-    Panel61 = new TPanel(Panel6);
-    Panel61->setObjectName(QStringLiteral("Panel61"));
-    Panel61->setCaption(QStringLiteral(""));
-    Panel61->setBounds(2, 2, 150, 20);
+    Panel26 = make_control<TPanel>(this, "Panel26", 0, 780, 208, 20);
+    Panel26->setAlign(alBottom);
+    Panel61 = make_control<TPanel>(Panel26, "Panel61", 140, 0, 68, 20);
+    Panel61->setAlign(alRight);
+    Panel61->setCaption(QString());
+    ProgressBar1 = make_control<TProgressBar>(Panel61, "ProgressBar1", 1, 3, 66, 14);
 
-    ProgressBar1 = new TProgressBar(Panel6);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setBounds(156, 4, 140, 16);
-    ProgressBar1->setVisible(false);
-
-    konstruk = new TPanel(this);
-    konstruk->setObjectName(QStringLiteral("konstruk"));
-    konstruk->setCaption(QStringLiteral("0"));
-    konstruk->setBounds(8, 8, 110, 22);
-    konstruk->setVisible(false);
-
-    Edit1 = new TEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setText(QStringLiteral("50"));
-    Edit1->setBounds(124, 8, 110, 22);
-    Edit1->setVisible(false);
-
-    PageControl1 = new TPageControl(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = make_control<TPageControl>(this, "PageControl1", 0, 20, 208, 760);
     PageControl1->setAlign(alClient);
+    PageControl1->setVisible(false);
 
-    TabSheet1 = new TTabSheet(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-
-    TabSheet2 = new TTabSheet(PageControl1);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-
-    TabSheet3 = new TTabSheet(PageControl1);
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-
-    TabSheet4 = new TTabSheet(PageControl1);
-    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-
-    TabSheet5 = new TTabSheet(PageControl1);
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-
-    TabSheet6 = new TTabSheet(PageControl1);
-    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-
-    TabSheet7 = new TTabSheet(PageControl1);
-    TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
-
-    TabSheet8 = new TTabSheet(PageControl1);
-    TabSheet8->setObjectName(QStringLiteral("TabSheet8"));
-
-    TabSheet9 = new TTabSheet(PageControl1);
-    TabSheet9->setObjectName(QStringLiteral("TabSheet9"));
-
-    TabSheet10 = new TTabSheet(PageControl1);
-    TabSheet10->setObjectName(QStringLiteral("TabSheet10"));
-
-    TabSheet11 = new TTabSheet(PageControl1);
-    TabSheet11->setObjectName(QStringLiteral("TabSheet11"));
-
-    TabSheet12 = new TTabSheet(PageControl1);
-    TabSheet12->setObjectName(QStringLiteral("TabSheet12"));
-
-    TabSheet13 = new TTabSheet(PageControl1);
-    TabSheet13->setObjectName(QStringLiteral("TabSheet13"));
-
-    TabSheet14 = new TTabSheet(PageControl1);
-    TabSheet14->setObjectName(QStringLiteral("TabSheet14"));
-
-    TabSheet15 = new TTabSheet(PageControl1);
-    TabSheet15->setObjectName(QStringLiteral("TabSheet15"));
-
-    CategoryPanelGroup1 = new TCategoryPanelGroup(TabSheet1);
-    CategoryPanelGroup1->setObjectName(QStringLiteral("CategoryPanelGroup1"));
-    CategoryPanelGroup1->setAlign(alClient);
-
-    CategoryPanel8 = new TCategoryPanel(CategoryPanelGroup1);
-    CategoryPanel8->setObjectName(QStringLiteral("CategoryPanel8"));
-    CategoryPanel8->setCaption(QStringLiteral("Struktur"));
-
-    CategoryPanel16 = new TCategoryPanel(CategoryPanelGroup1);
-    CategoryPanel16->setObjectName(QStringLiteral("CategoryPanel16"));
-
-    CategoryPanel7 = new TCategoryPanel(CategoryPanelGroup1);
-    CategoryPanel7->setObjectName(QStringLiteral("CategoryPanel7"));
-
-    CategoryPanel18 = new TCategoryPanel(CategoryPanelGroup1);
-    CategoryPanel18->setObjectName(QStringLiteral("CategoryPanel18"));
-
-    CategoryPanel13 = new TCategoryPanel(CategoryPanelGroup1);
-    CategoryPanel13->setObjectName(QStringLiteral("CategoryPanel13"));
-
-    Panel25 = new TPanel(CategoryPanel16->client());
-    Panel25->setObjectName(QStringLiteral("Panel25"));
-    Panel25->setHeight(40);
-    Panel25->setAlign(alTop);
-
-    wand_l = new TSpeedButton(Panel25);
-    wand_l->setObjectName(QStringLiteral("wand_l"));
-    wand_l->setHint(QStringLiteral("Wand links"));
-    wand_l->setShowHint(true);
-    wand_l->setBounds(4, 4, 32, 32);
-
-    wand_r = new TSpeedButton(Panel25);
-    wand_r->setObjectName(QStringLiteral("wand_r"));
-    wand_r->setHint(QStringLiteral("Wand rechts"));
-    wand_r->setShowHint(true);
-    wand_r->setBounds(40, 4, 32, 32);
-
-    SpeedButton30 = new TSpeedButton(Panel25);
-    SpeedButton30->setObjectName(QStringLiteral("SpeedButton30"));
-    SpeedButton30->setHint(QStringLiteral("Decke"));
-    SpeedButton30->setShowHint(true);
-    SpeedButton30->setBounds(76, 4, 32, 32);
-
-    SpeedButton31 = new TSpeedButton(Panel25);
-    SpeedButton31->setObjectName(QStringLiteral("SpeedButton31"));
-    SpeedButton31->setHint(QStringLiteral("Fußboden"));
-    SpeedButton31->setShowHint(true);
-    SpeedButton31->setBounds(112, 4, 32, 32);
-
-    SpeedButton32 = new TSpeedButton(Panel25);
-    SpeedButton32->setObjectName(QStringLiteral("SpeedButton32"));
-    SpeedButton32->setHint(QStringLiteral("Sockel -Fußboden-"));
-    SpeedButton32->setShowHint(true);
-    SpeedButton32->setBounds(148, 4, 32, 32);
-
-    SpeedButton26 = new TSpeedButton(Panel25);
-    SpeedButton26->setObjectName(QStringLiteral("SpeedButton26"));
-    SpeedButton26->setHint(QStringLiteral("Sockel -Decke-"));
-    SpeedButton26->setShowHint(true);
-    SpeedButton26->setBounds(184, 4, 32, 32);
-
-    SpeedButton27 = new TSpeedButton(Panel25);
-    SpeedButton27->setObjectName(QStringLiteral("SpeedButton27"));
-    SpeedButton27->setHint(QStringLiteral("Betonträger"));
-    SpeedButton27->setShowHint(true);
-    SpeedButton27->setBounds(220, 4, 32, 32);
-
-    Panel22 = new TPanel(CategoryPanel16->client());
-    Panel22->setObjectName(QStringLiteral("Panel22"));
-    Panel22->setHeight(40);
-    Panel22->setAlign(alTop);
-
-    kraftw = new TSpeedButton(Panel22);
-    kraftw->setObjectName(QStringLiteral("kraftw"));
-    kraftw->setHint(QStringLiteral("Einzelkraft"));
-    kraftw->setShowHint(true);
-    kraftw->setBounds(4, 4, 32, 32);
-
-    Einzelkraft_sekrecht = new TSpeedButton(Panel22);
-    Einzelkraft_sekrecht->setObjectName(QStringLiteral("Einzelkraft_sekrecht"));
-    Einzelkraft_sekrecht->setHint(QStringLiteral("Kraft senkrecht"));
-    Einzelkraft_sekrecht->setShowHint(true);
-    Einzelkraft_sekrecht->setBounds(40, 4, 32, 32);
-
-    Kraft_x = new TSpeedButton(Panel22);
-    Kraft_x->setObjectName(QStringLiteral("Kraft_x"));
-    Kraft_x->setHint(QStringLiteral("Horizontalkraft"));
-    Kraft_x->setShowHint(true);
-    Kraft_x->setBounds(76, 4, 32, 32);
-
-    SpeedButton10 = new TSpeedButton(Panel22);
-    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
-    SpeedButton10->setBounds(112, 4, 32, 32);
-
-    SpeedButton11 = new TSpeedButton(Panel22);
-    SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
-    SpeedButton11->setHint(QStringLiteral("Archiv - Datenbank"));
-    SpeedButton11->setShowHint(true);
-    SpeedButton11->setBounds(148, 4, 32, 32);
-
-    SpeedButton52 = new TSpeedButton(Panel22);
-    SpeedButton52->setObjectName(QStringLiteral("SpeedButton52"));
-    SpeedButton52->setBounds(184, 4, 32, 32);
-
-    Panel165 = new TPanel(CategoryPanel16->client());
-    Panel165->setObjectName(QStringLiteral("Panel165"));
-    Panel165->setHeight(40);
-    Panel165->setAlign(alTop);
-
-    Panel36 = new TPanel(CategoryPanel13->client());
-    Panel36->setObjectName(QStringLiteral("Panel36"));
-    Panel36->setHeight(22);
-    Panel36->setAlign(alTop);
-
-    Panel67 = new TPanel(CategoryPanel13->client());
-    Panel67->setObjectName(QStringLiteral("Panel67"));
-    Panel67->setHeight(22);
-    Panel67->setAlign(alTop);
-
-    StringGrid1 = new TStringGrid(TabSheet2);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAlign(alClient);
-
-    Memo1 = new TMemo(TabSheet3);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAlign(alClient);
-    Button6 = new TButton(TabSheet3);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    Button6->setCaption(QStringLiteral("Auto - Korrektur"));
-    Button6->setAlign(alBottom);
-    Button6->setHeight(25);
-    Button6->setEnabled(false);
-
-    {
-        auto readout = [this](const char* name, const QString& caption, int left, int top, int width) {
-            auto* p = new TPanel(TabSheet9);
-            p->setObjectName(QLatin1String(name));
-            p->setCaption(caption);
-            p->setBounds(left, top, width, 21);
-            return p;
-        };
-        Panel11 = readout("Panel11", QStringLiteral("160"), 4, 4, 70);
-        maxD = readout("maxD", QStringLiteral("0.00"), 78, 4, 60);
-        minD = readout("minD", QStringLiteral("0.00"), 142, 4, 60);
-        maxM = readout("maxM", QStringLiteral("0.00"), 206, 4, 60);
-        minM = readout("minM", QStringLiteral("0.00"), 270, 4, 60);
-        maxBS = readout("maxBS", QStringLiteral("0.00"), 334, 4, 60);
-        Panel16nn = readout("Panel16nn", QString(), 4, 29, 130);
-        Panel19 = readout("Panel19", QString(), 138, 29, 130);
-        Memo4 = new TMemo(TabSheet9);
-        Memo4->setObjectName(QStringLiteral("Memo4"));
-        Memo4->setBounds(4, 54, 390, 40);
-    }
-
-    Image_brand = new TImage(TabSheet1);
-    Image_brand->setObjectName(QStringLiteral("Image_brand"));
-    Image_brand->setBounds(0, 0, 32, 32);
-    Image_brand->setVisible(false);
-
-    LabelFWD = new TLabel(TabSheet1);
-    LabelFWD->setObjectName(QStringLiteral("LabelFWD"));
-    LabelFWD->setVisible(false);
-
-    RG_brand = new TRadioGroup(TabSheet1);
-    RG_brand->setObjectName(QStringLiteral("RG_brand"));
-    RG_brand->setVisible(false);
-
-    Panel15 = new TPanel(this);
-    Panel15->setObjectName(QStringLiteral("Panel15"));
-    Panel15->setBounds(8, 36, 110, 22);
-    Panel15->setCaption(QStringLiteral("80"));
-    Panel15->setVisible(false);
-
-    Panel12 = new TPanel(this);
-    Panel12->setObjectName(QStringLiteral("Panel12"));
-    Panel12->setBounds(124, 36, 110, 22);
-    Panel12->setCaption(QStringLiteral("220"));
-    Panel12->setVisible(false);
-
-    create_drawing_switches();
-    create_palette();
-
-    CategoryPanel8->OnClick = [this](TObject* s) { CategoryPanel8Click(s); };
-    wand_l->OnClick = [this](TObject* s) { wand_lClick(s); };
-    wand_r->OnClick = [this](TObject* s) { wand_rClick(s); };
-    SpeedButton30->OnClick = [this](TObject* s) { SpeedButton30Click(s); };
-    SpeedButton31->OnClick = [this](TObject* s) { SpeedButton31Click(s); };
-    SpeedButton32->OnClick = [this](TObject* s) { SpeedButton32Click(s); };
-    SpeedButton26->OnClick = [this](TObject* s) { SpeedButton26Click(s); };
-    SpeedButton27->OnClick = [this](TObject* s) { SpeedButton27Click(s); };
-    Panel22->OnClick = [this](TObject* s) { Panel22Click(s); };
-    kraftw->OnClick = [this](TObject* s) { kraftwClick(s); };
-    Einzelkraft_sekrecht->OnClick = [this](TObject* s) { Einzelkraft_sekrechtClick(s); };
-    Kraft_x->OnClick = [this](TObject* s) { Kraft_xClick(s); };
-    Rohre_R->OnClick = [this](TObject* s) { Rohre_RClick(s); };
-    SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
-    SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
-    SpeedButton52->OnClick = [this](TObject* s) { SpeedButton52Click(s); };
-    Button6->OnClick = [this](TObject* s) { Button6Click(s); };
-    OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
-    // Frame result panels; their owner lays them out on the frame page.
-    const std::pair<TPanel**, const char*> frame_results[] = {
-        {&Panel171, "Panel171"},
-        {&Panel215, "Panel215"},
-        {&Panel217, "Panel217"},
-        {&Panel185, "Panel185"},
-        {&Panel184, "Panel184"},
-        {&Panel275, "Panel275"},
-        {&Panel277, "Panel277"},
-        {&Panel210, "Panel210"},
-        {&Panel208, "Panel208"},
-        {&Panel203, "Panel203"},
-        {&Panel196, "Panel196"},
-        {&Panel194, "Panel194"},
-        {&Panel243, "Panel243"},
-        {&Panel270, "Panel270"},
-        {&Panel268, "Panel268"},
-        {&Panel278, "Panel278"},
-        {&Panel202, "Panel202"},
-        {&Panel290, "Panel290"},
-        {&Panel188, "Panel188"},
-        {&Panel295, "Panel295"},
-        {&Panel262, "Panel262"},
-        {&Panel301a, "Panel301a"},
-        {&Panel286, "Panel286"},
-        {&Panel298, "Panel298"},
-        {&Panel305, "Panel305"},
-        {&Panel309, "Panel309"},
-        {&Panel395, "Panel395"},
-        {&Panel401, "Panel401"},
-        {&Panel406, "Panel406"},
-        {&Panel411, "Panel411"},
-    };
-    for (const auto& [panel, name] : frame_results) {
-        *panel = make_control<TPanel>(this, name, 0, 0, 60, 20);
-        (*panel)->setVisible(false);
-    }
-    create_file_controls();
-    create_recalculation_controls();
-}
-
-void TStatik1::CategoryPanel8Click(TObject*)
-{
-    // rebuilds the tree of building elements and placed elements
-}
-
-void TStatik1::wand_lClick(TObject*)
-{
-    // places the left wall
-}
-
-void TStatik1::wand_rClick(TObject*)
-{
-    // arms the right wall
-}
-
-void TStatik1::SpeedButton30Click(TObject*)
-{
-    // arms the ceiling
-}
-
-void TStatik1::SpeedButton31Click(TObject*)
-{
-    // places the floor
-}
-
-void TStatik1::SpeedButton32Click(TObject*)
-{
-    // arms the plinth on the floor
-}
-
-void TStatik1::SpeedButton26Click(TObject*)
-{
-    // arms the plinth at the ceiling
-}
-
-void TStatik1::SpeedButton27Click(TObject*)
-{
-    // arms the concrete beam
-}
-
-void TStatik1::Panel22Click(TObject*)
-{
-    // rebuilds the catalogue query of the cantilever placement form and arms the canvas
-}
-
-void TStatik1::kraftwClick(TObject*)
-{
-    // arms the point load
-}
-
-void TStatik1::Einzelkraft_sekrechtClick(TObject*)
-{
-    // arms the vertical point load
-}
-
-void TStatik1::Kraft_xClick(TObject*)
-{
-    // arms the horizontal point load or the moment
-}
-
-void TStatik1::Rohre_RClick(TObject*)
-{
-    // Closing the other dialogs first: their close handlers clear the
-    // placement mode, which is armed afterwards.
-    close_element_dialogs();
-    ZelPlan->SpeedButton28->setDown(false);
-    ZelPlan->SpeedButton28Click(this);
-    Graph01->PaintBox1->setTag(1200);
-    Panel6->setTag(3);
-    TDatenmodulR* form = DatenmodulR;
-    form->Button1->setLeft(222);
-    form->Button1->setVisible(true);
-    form->Edit1->setEnabled(true);
-    if (DataModule1 && DataModule1->ADOQuery_SK_Rohr && !DataModule1->ADOQuery_SK_Rohr->Active())
-        DataModule1->ADOQuery_SK_Rohr->Open();
-    form->ComboBox1->setItemIndex(0);
-    form->ComboBox1->setTag(1);
-    ZelPlan->Panel22->setCaption(QStringLiteral("0"));
-    form->Show();
-}
-
-void TStatik1::SpeedButton10Click(TObject* Sender)
-{
-    // The cantilever button always offers the current catalogue.
-    if (Datenmodul_AK)
-        Datenmodul_AK->archiv->setTag(0);
-    Panel22Click(Sender);
-}
-
-void TStatik1::SpeedButton11Click(TObject*)
-{
-    Panel6->setTag(0);
-    PageControl1->setCursorId(crDefault);
-    TabSheet1->setCursorId(crDefault);
-    if (archiv)
-        archiv->Show();
-}
-
-// The load table of the loads the painting found off their element.
-void TStatik1::Button6Click(TObject*)
-{
-    if (Graph01)
-        Graph01->Belastungen1Click(nullptr);
-}
-
-void TStatik1::SpeedButton52Click(TObject*)
-{
-    // mounting rail from the current catalogue
-}
-
-void TStatik1::FormKeyDown(TObject* Sender, int& Key, TShiftState)
-{
-    // F1 opens the manual and F2 the about box, as in the main window.
-    if (!ZelPlan)
-        return;
-    if (Key == VK_F1)
-        ZelPlan->Hilfe6Click(Sender);
-    else if (Key == VK_F2)
-        ZelPlan->Info2Click(Sender);
-}
-
-namespace {
-
-TSpeedButton* palette_button(TCategoryPanel* panel, const char* name, const QString& hint, int index)
-{
-    auto* b = new TSpeedButton(panel->client());
-    b->setObjectName(QString::fromLatin1(name));
-    b->setHint(hint);
-    b->setShowHint(true);
-    b->setBounds(4 + 36 * (index % 7), 4 + 36 * (index / 7), 32, 32);
-    return b;
-}
-
-TCategoryPanel* palette_panel(TCategoryPanelGroup* group, const char* name, const QString& caption, int rows)
-{
-    auto* p = new TCategoryPanel(group);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setCaption(caption);
-    p->setPanelHeight(group->headerHeight() + 8 + 36 * rows);
-    return p;
-}
-
-template <class T>
-T* switch_control(QWidget* parent, const char* name, int left, int top, int width)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setBounds(left, top, width, 22);
-    return c;
-}
-
-}  // namespace
-
-void TStatik1::create_drawing_switches()
-{
-    CheckBox1 = switch_control<TCheckBox>(TabSheet4, "CheckBox1", 240, 8, 160);
-    CheckBox1->setCaption(QStringLiteral("Maßstab - AUTO -"));
-    CheckBox1->setChecked(true);
-    CheckBox2 = switch_control<TCheckBox>(TabSheet4, "CheckBox2", 8, 8, 220);
-    CheckBox2->setCaption(QStringLiteral("Schriften allg. sichtbar"));
-    CheckBox2->setChecked(true);
-    CheckBox3 = switch_control<TCheckBox>(TabSheet4, "CheckBox3", 8, 32, 220);
-    CheckBox3->setCaption(QStringLiteral("Bezeichnung Kräfte"));
-    CheckBox3->setChecked(true);
-    CheckBox10 = switch_control<TCheckBox>(TabSheet4, "CheckBox10", 8, 64, 160);
-    CheckBox10->setCaption(QStringLiteral("T-Profil links"));
-    CheckBox11 = switch_control<TCheckBox>(TabSheet4, "CheckBox11", 8, 88, 160);
-    CheckBox11->setCaption(QStringLiteral("T-Profil rechts"));
-    CheckBox12 = switch_control<TCheckBox>(TabSheet4, "CheckBox12", 8, 112, 160);
-    CheckBox12->setCaption(QStringLiteral("T-Profil Fussboden"));
-    CheckBox13 = switch_control<TCheckBox>(TabSheet4, "CheckBox13", 8, 136, 160);
-    CheckBox13->setCaption(QStringLiteral("T-Profil Decke"));
-    ComboBox8 = switch_control<TComboBox>(TabSheet4, "ComboBox8", 176, 64, 80);
-    for (const char* size : {"100", "150", "200", "250", "300", "400", "500"})
-        ComboBox8->items().Add(QString::fromLatin1(size));
-    ComboBox8->setItemIndex(2);
-
-    CheckBox17 = switch_control<TCheckBox>(TabSheet5, "CheckBox17", 8, 8, 200);
-    CheckBox17->setCaption(QStringLiteral("Höhe h [mm]"));
-    CheckBox18 = switch_control<TCheckBox>(TabSheet5, "CheckBox18", 8, 32, 200);
-    CheckBox18->setCaption(QStringLiteral("Universalgelenk Xug [mm]"));
-    Edit22 = switch_control<TEdit>(TabSheet5, "Edit22", 8, 64, 80);
-    Edit24 = switch_control<TEdit>(TabSheet5, "Edit24", 96, 64, 80);
-    Edit25 = switch_control<TEdit>(TabSheet5, "Edit25", 184, 64, 80);
-    for (TEdit* e : {Edit22, Edit24, Edit25})
-        e->setText(QStringLiteral("0"));
-    Panel443 = switch_control<TPanel>(TabSheet5, "Panel443", 8, 96, 120);
-    Panel443->setCaption(QStringLiteral("0 mm"));
-    Panel460 = switch_control<TPanel>(TabSheet5, "Panel460", 136, 96, 150);
-    Panel460->setCaption(QStringLiteral("3;171;M10 x 30;"));
-    Panel421 = switch_control<TPanel>(TabSheet5, "Panel421", 8, 128, 120);
-    Panel421->setCaption(QStringLiteral("114,3"));
-    RadioGroup6 = switch_control<TRadioGroup>(TabSheet5, "RadioGroup6", 136, 128, 150);
-    for (const char* series : {"TP T 80", "TP T 100", "TP T 100/160"})
-        RadioGroup6->items().Add(QString::fromLatin1(series));
-    RadioGroup6->setHeight(76);
-    RadioGroup6->setItemIndex(0);
-    Edit3 = switch_control<TEdit>(TabSheet5, "Edit3", 8, 208, 60);
-    Edit4 = switch_control<TEdit>(TabSheet5, "Edit4", 72, 208, 60);
-    Edit8 = switch_control<TEdit>(TabSheet5, "Edit8", 136, 208, 60);
-    Edit9 = switch_control<TEdit>(TabSheet5, "Edit9", 200, 208, 60);
-    for (TEdit* e : {Edit3, Edit4, Edit8, Edit9}) {
-        e->setText(QStringLiteral("0"));
-        e->setVisible(false);
-    }
-    // Hidden state the painting and its automatic scale read and write.
-    CheckBox4a = switch_control<TCheckBox>(TabSheet5, "CheckBox4a", 8, 240, 60);
-    CheckBox4a->setChecked(true);
-    CheckBox4a->setVisible(false);
-    portal_K = switch_control<TPanel>(TabSheet5, "portal_K", 72, 240, 60);
-    portal_K->setCaption(QStringLiteral("0"));
-    portal_K->setVisible(false);
-    massstab = switch_control<TPanel>(TabSheet5, "massstab", 136, 240, 60);
-    massstab->setCaption(QStringLiteral("0"));
-    massstab->setVisible(false);
-    baumstruktur = switch_control<TPanel>(TabSheet5, "baumstruktur", 200, 240, 60);
-    baumstruktur->setVisible(false);
-    Panel22a = switch_control<TPanel>(TabSheet5, "Panel22a", 8, 272, 120);
-    Panel22a->setVisible(false);
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
     Timer1->setEnabled(false);
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    BetonC20251 = new TMenuItem(PopupMenu1);
+    BetonC20251->setName(QStringLiteral("BetonC20251"));
+    BetonC20251->setCaption(QStringLiteral("Beton C20/25"));
+    PopupMenu1->Items()->Add(BetonC20251);
+    IProfilStahl1 = new TMenuItem(PopupMenu1);
+    IProfilStahl1->setName(QStringLiteral("IProfilStahl1"));
+    IProfilStahl1->setCaption(QStringLiteral("I-Profil Stahl"));
+    PopupMenu1->Items()->Add(IProfilStahl1);
+
+    create_pages();
+    register_cursors();
+    bind_events();
+
+    // The window's definition keeps the page control hidden until it is built.
+    PageControl1->setVisible(true);
+    PageControl1->setActivePageIndex(page_building);
 }
 
-void TStatik1::create_palette()
+void TStatik1::create_pages()
 {
-    CategoryPanel15 = palette_panel(CategoryPanelGroup1, "CategoryPanel15", QStringLiteral("Belastungen"), 1);
-    Belastung_q = palette_button(CategoryPanel15, "Belastung_q", QStringLiteral("Streckenlast"), 0);
-    Moment_M = palette_button(CategoryPanel15, "Moment_M", QStringLiteral("Moment"), 1);
-    Rohre_R = palette_button(CategoryPanel15, "Rohre_R", QStringLiteral("Rohre"), 2);
-    SpeedButton7 = palette_button(CategoryPanel15, "SpeedButton7", QStringLiteral("Rechteckkanäle"), 3);
+    wand = make_page(PageControl1, "wand", "Konstruktionsauswahl", "Wände");
+    TabSheet1 = make_page(PageControl1, "TabSheet1", "Bauteilauswahl", "Bauteile");
+    TabSheet2 = make_page(PageControl1, "TabSheet2", "Belastungen", "Lasten");
+    TabSheet3 = make_page(PageControl1, "TabSheet3", "Lager", "Allgemeine Lager");
+    MM = make_page(PageControl1, "MM", "Massstab", "Maßstab");
+    TabSheet6 = make_page(PageControl1, "TabSheet6", "Info", nullptr);
+    Ergebnisse = make_page(PageControl1, "Ergebnisse", "Ergebnisse", "Ereignisse");
+    TabSheet4 = make_page(PageControl1, "TabSheet4", "Bauteilauswahl Träger", "Träger");
+    TabSheet5 = make_page(PageControl1, "TabSheet5", "Warnungen+Fehler", "Warnungen und Fehler");
+    TabSheet7 = make_page(PageControl1, "TabSheet7", "Konstruktionsebenen", nullptr);
+    TabSheet9 = make_page(PageControl1, "TabSheet9", "Trastel TP", nullptr);
+    TKO = make_page(PageControl1, "TKO", "TKO", nullptr);
+    TabSheet8 = make_page(PageControl1, "TabSheet8", "Rohrleitungen", nullptr);
+    Trastel_PU = make_page(PageControl1, "Trastel_PU", "Trastel_PU", nullptr);
+    RS_DE = make_page(PageControl1, "RS_DE", "RS_DE", nullptr);
 
-    CategoryPanel10 = palette_panel(CategoryPanelGroup1, "CategoryPanel10", QStringLiteral("Allgemeine Lager"), 1);
-    SpeedButton1 = palette_button(CategoryPanel10, "SpeedButton1", QStringLiteral("Loslager"), 0);
-    SpeedButton13 = palette_button(CategoryPanel10, "SpeedButton13", QStringLiteral("Loslager"), 1);
-    SpeedButton2 = palette_button(CategoryPanel10, "SpeedButton2", QStringLiteral("Festlager"), 2);
-    SpeedButton17 = palette_button(CategoryPanel10, "SpeedButton17", QStringLiteral("Festlager"), 3);
+    create_building_page();
+    create_component_pages();
+    create_scale_and_info_pages();
+    create_result_pages();
+    create_level_page();
+    create_frame_pages();
+    create_pipe_clamp_page();
+}
 
-    CategoryPanel11 = palette_panel(CategoryPanelGroup1, "CategoryPanel11", QStringLiteral("Feste Einspannung"), 1);
-    SpeedButton6 = palette_button(CategoryPanel11, "SpeedButton6", QStringLiteral("Linke Wand"), 0);
-    SpeedButton8 = palette_button(CategoryPanel11, "SpeedButton8", QStringLiteral("Rechte Wand"), 1);
-    SpeedButton53 = palette_button(CategoryPanel11, "SpeedButton53", QStringLiteral("Decke"), 2);
-    SpeedButton54 = palette_button(CategoryPanel11, "SpeedButton54", QStringLiteral("Fußboden"), 3);
+void TStatik1::create_building_page()
+{
+    Panel7 = make_control<TPanel>(wand, "Panel7", 0, 0, page_width, 22, utf8("Basiselemente Beton C20/25"));
+    Panel7->setAlign(alTop);
 
-    CategoryPanel14 = palette_panel(CategoryPanelGroup1, "CategoryPanel14", QStringLiteral("Bauteilauswahl"), 2);
-    SpeedButton15 = palette_button(CategoryPanel14, "SpeedButton15", QStringLiteral("Winkelkonsole"), 0);
-    SpeedButton3 = palette_button(CategoryPanel14, "SpeedButton3", QStringLiteral("Stützkonsole"), 1);
-    SpeedButton9 = palette_button(CategoryPanel14, "SpeedButton9", QStringLiteral("Stützstrebe"), 2);
-    SpeedButton14 = palette_button(CategoryPanel14, "SpeedButton14", QStringLiteral("WBD - Halter"), 3);
-    SpeedButton55 = palette_button(CategoryPanel14, "SpeedButton55", QStringLiteral("Stützelement"), 4);
-    SpeedButton56 = palette_button(CategoryPanel14, "SpeedButton56", QStringLiteral("Universalgelenk"), 5);
-    SpeedButton4 = palette_button(CategoryPanel14, "SpeedButton4", QStringLiteral("Frei definierte Stütze"), 6);
-    SpeedButton5 = palette_button(CategoryPanel14, "SpeedButton5", QStringLiteral("Gewindestab / -rohr"), 7);
-    SpeedButton16 = palette_button(CategoryPanel14, "SpeedButton16", QStringLiteral("Montagewinkel S"), 8);
+    Panelbrad = make_control<TPanel>(wand, "Panelbrad", 0, 560, page_width, 170);
+    Panelbrad->setAlign(alBottom);
+    auto* fire_title = make_control<TPanel>(Panelbrad, "Panelbrad_T", 0, 0, page_width, 20,
+                                            utf8("Berechnung für den Brandfall"));
+    fire_title->setAlign(alTop);
+    Image_brand = make_control<TImage>(Panelbrad, "Image_brand", 4, 22, 32, 32);
+    LabelFWD = make_control<TLabel>(Panelbrad, "LabelFWD", 40, 22, 160, 28,
+                                    utf8("FWD - Feuerwiderstandsdauer in min"));
+    LabelFWD->setWordWrap(true);
+    RG_brand = make_control<TRadioGroup>(Panelbrad, "RG_brand", 4, 56, page_width - 8, 110);
+    RG_brand->setColumns(2);
+    for (const char* item : {"300 °C", "600 °C", "80...600 °C", "FWD_30", "FWD_60", "FWD_90", "FWD_120"})
+        RG_brand->items().Add(utf8(item));
+    RG_brand->setItemIndex(2);
 
-    CategoryPanel12 = palette_panel(CategoryPanelGroup1, "CategoryPanel12", QStringLiteral("Bauteilauswahl"), 1);
-    SpeedButton28 = palette_button(CategoryPanel12, "SpeedButton28", QStringLiteral("Sonderträger"), 0);
-    SpeedButton46 = palette_button(CategoryPanel12, "SpeedButton46", QStringLiteral("Zelmor-Träger"), 1);
-    SpeedButton25 = palette_button(CategoryPanel12, "SpeedButton25", QStringLiteral("DIN 1025 T1 (I-Träger)"), 2);
-    SpeedButton19 = palette_button(CategoryPanel12, "SpeedButton19", QStringLiteral("DIN 1025 T2 (IPB=HEB)"), 3);
-    SpeedButton29 = palette_button(CategoryPanel12, "SpeedButton29", QStringLiteral("DIN 1025 T5 (IPE)"), 4);
-    SpeedButton21 = palette_button(CategoryPanel12, "SpeedButton21", QStringLiteral("DIN 1026 (U)"), 5);
-    SpeedButton22 = palette_button(CategoryPanel12, "SpeedButton22", QStringLiteral("DIN 1025 T3 (IPBl=HEA)"), 6);
+    Panel23 = make_control<TPanel>(wand, "Panel23", 0, 22, page_width, 520);
+    Panel23->setAlign(alClient);
+    Panel23->setVisible(false);
+    CategoryPanelGroup1 = make_group(Panel23, "CategoryPanelGroup1");
+    CategoryPanel8 = make_category(CategoryPanelGroup1, "CategoryPanel8", QStringLiteral("Struktur"), 8);
+    TreeView2 = make_control<TTreeView>(CategoryPanel8->client(), "TreeView2", 0, 0, page_width - 8, 200);
+    TreeView2->setAlign(alClient);
+    ListBox1 = make_control<TListBox>(CategoryPanel8->client(), "ListBox1", 0, 0, 100, 60);
+    ListBox1->setVisible(false);
 
-    // Below the two caption panels of the beam system.
-    SpeedButton49 = palette_button(CategoryPanel13, "SpeedButton49", QStringLiteral("Trägerkonsole"), 0);
-    SpeedButton49->setTop(48);
-    SpeedButton48 = palette_button(CategoryPanel13, "SpeedButton48", QStringLiteral("Profilhalter"), 1);
-    SpeedButton48->setTop(48);
+    CategoryPanel16 = make_category(CategoryPanelGroup1, "CategoryPanel16", QStringLiteral("Basiselemente"), 7);
+    Panel22a = make_control<TPanel>(CategoryPanel16->client(), "Panel22a", 0, 0, page_width - 8, 190);
+    Panel22a->setAlign(alClient);
+    wand_l = row_button(Panel22a, "wand_l", QStringLiteral("Wand links"), 0);
+    wand_r = row_button(Panel22a, "wand_r", QStringLiteral("Wand rechts"), 1);
+    SpeedButton30 = row_button(Panel22a, "SpeedButton30", QStringLiteral("Decke"), 2);
+    SpeedButton31 = row_button(Panel22a, "SpeedButton31", utf8("Fußboden"), 3);
+    SpeedButton32 = row_button(Panel22a, "SpeedButton32", utf8("Sockel -Fußboden-"), 4);
+    SpeedButton26 = row_button(Panel22a, "SpeedButton26", QStringLiteral("Sockel -Decke-"), 5);
+    SpeedButton27 = row_button(Panel22a, "SpeedButton27", utf8("Betonträger"), 6);
+}
 
-    SDuebel = new TSpeedButton(TabSheet1);
-    SDuebel->setObjectName(QStringLiteral("SDuebel"));
-    SDuebel->setCaption(QStringLiteral("Übersicht Anker"));
-    SDuebel->setBounds(8, 8, 120, 25);
+void TStatik1::create_component_pages()
+{
+    // Page 1: components.
+    CategoryPanelGroup2 = make_group(TabSheet1, "CategoryPanelGroup2");
+    CategoryPanel30 = make_category(CategoryPanelGroup2, "CategoryPanel30", QStringLiteral("Archiv-Datenbank"), 1);
+    SpeedButton11 = row_button(CategoryPanel30->client(), "SpeedButton11", QStringLiteral("Archiv - Datenbank"), 0);
+    PMS = value_panel(CategoryPanel30->client(), "PMS", 0, 0, 40, QString());
+    PMS->setVisible(false);
+    Panel33 = value_panel(CategoryPanel30->client(), "Panel33", 0, 0, 40, QStringLiteral("0"));
+    Panel33->setVisible(false);
+    Panel22 = value_panel(CategoryPanel30->client(), "Panel22", 0, 0, 100, QStringLiteral("Auslegerkonsole"));
+    Panel22->setVisible(false);
+
+    CategoryPanel14 = make_category(CategoryPanelGroup2, "CategoryPanel14", QStringLiteral("Bauteilauswahl"), 12);
+    QWidget* c = CategoryPanel14->client();
+    SpeedButton52 = row_button(c, "SpeedButton52", QStringLiteral("  Montageschiene"), 0);
+    SpeedButton10 = row_button(c, "SpeedButton10", QStringLiteral("  Auslegerkonsole"), 1);
+    SpeedButton15 = row_button(c, "SpeedButton15", QStringLiteral("  Winkelkonsole"), 2);
+    SpeedButton14 = row_button(c, "SpeedButton14", QStringLiteral("  WBD - Halter"), 3);
+    SpeedButton55 = row_button(c, "SpeedButton55", utf8("  Stützelement"), 4);
+    SpeedButton5 = row_button(c, "SpeedButton5", QStringLiteral("  Gewindestab / -rohr"), 5);
+    SpeedButton3 = row_button(c, "SpeedButton3", utf8("  Stützkonsole"), 6);
+    SpeedButton9 = row_button(c, "SpeedButton9", utf8("  Stützstrebe"), 7);
+    SpeedButton56 = row_button(c, "SpeedButton56", QStringLiteral("  Universalgelenk"), 8);
+    SpeedButton4 = row_button(c, "SpeedButton4", utf8("  Frei definierte Stütze"), 9);
+    SpeedButton16 = row_button(c, "SpeedButton16", QStringLiteral("  Montagewinkel S"), 10);
+
+    // Page 2: loads.
+    CategoryPanelGroup3 = make_group(TabSheet2, "CategoryPanelGroup3");
+    CategoryPanel15 = make_category(CategoryPanelGroup3, "CategoryPanel15", QStringLiteral("Belastungen"), 7);
+    c = CategoryPanel15->client();
+    Einzelkraft_sekrecht = row_button(c, "Einzelkraft_sekrecht", QStringLiteral("  Einzelkraft"), 0,
+                                      QStringLiteral("Kraft senkrecht"));
+    Kraft_x = row_button(c, "Kraft_x", QStringLiteral("  Einzelkraft"), 1, QStringLiteral("Horizontalkraft"));
+    Belastung_q = row_button(c, "Belastung_q", QStringLiteral("  Streckenlast"), 2);
+    Moment_M = row_button(c, "Moment_M", QStringLiteral("  Moment"), 3, QStringLiteral("Moment um einen Drehpunkt"));
+    Rohre_R = row_button(c, "Rohre_R", QStringLiteral("  Rohre"), 4);
+    SpeedButton7 = row_button(c, "SpeedButton7", utf8("  Rechteckkanäle"), 5);
+    kraftw = row_button(c, "kraftw", QStringLiteral("  Einzelkraft"), 6);
+    kraftw->setVisible(false);
+
+    // Page 3: supports.
+    CategoryPanelGroup4 = make_group(TabSheet3, "CategoryPanelGroup4");
+    CategoryPanel17 = make_category(CategoryPanelGroup4, "CategoryPanel17", QStringLiteral("Deckenanschluss"), 2);
+    CategoryPanel17->setVisible(false);
+    SpeedButton18 = row_button(CategoryPanel17->client(), "SpeedButton18", QStringLiteral("  Anker"), 0);
+    SpeedButton48 = row_button(CategoryPanel17->client(), "SpeedButton48", QStringLiteral("  Profilhalter"), 1);
+    CategoryPanel11 = make_category(CategoryPanelGroup4, "CategoryPanel11", QStringLiteral("Feste Einspannung"), 4);
+    c = CategoryPanel11->client();
+    SpeedButton8 = row_button(c, "SpeedButton8", QStringLiteral("  Rechte Wand"), 0);
+    SpeedButton6 = row_button(c, "SpeedButton6", QStringLiteral("  Linke Wand"), 1);
+    SpeedButton53 = row_button(c, "SpeedButton53", QStringLiteral("  Decke"), 2);
+    SpeedButton54 = row_button(c, "SpeedButton54", utf8("  Fußboden"), 3);
+    CategoryPanel10 = make_category(CategoryPanelGroup4, "CategoryPanel10", QStringLiteral("Allgemeine Lager"), 4);
+    c = CategoryPanel10->client();
+    SpeedButton1 = row_button(c, "SpeedButton1", QStringLiteral("  Loslager"), 0);
+    SpeedButton13 = row_button(c, "SpeedButton13", QStringLiteral("  Loslager"), 1);
+    SpeedButton2 = row_button(c, "SpeedButton2", QStringLiteral("  Festlager"), 2);
+    SpeedButton17 = row_button(c, "SpeedButton17", QStringLiteral("  Festlager"), 3);
+
+    // Page 7: beams.
+    CategoryPanelGroup5 = make_group(TabSheet4, "CategoryPanelGroup5");
+    CategoryPanel12 = make_category(CategoryPanelGroup5, "CategoryPanel12", QStringLiteral("Bauteilauswahl"), 7);
+    c = CategoryPanel12->client();
+    SpeedButton46 = row_button(c, "SpeedButton46", utf8("  Zelmor-Träger"), 0);
+    SpeedButton19 = row_button(c, "SpeedButton19", QStringLiteral("  DIN 1025 T2 (IPB=HEB)"), 1);
+    SpeedButton22 = row_button(c, "SpeedButton22", QStringLiteral("  DIN 1025 T3 (IPBl=HEA)"), 2);
+    SpeedButton29 = row_button(c, "SpeedButton29", QStringLiteral("  DIN 1025 T5 (IPE)"), 3);
+    SpeedButton25 = row_button(c, "SpeedButton25", utf8("  DIN 1025 T1 (I-Träger) "), 4);
+    SpeedButton21 = row_button(c, "SpeedButton21", QStringLiteral("  DIN 1026 (U)"), 5);
+    SpeedButton28 = row_button(c, "SpeedButton28", utf8("  Sonderträger"), 6);
+    auto* material = make_category(CategoryPanelGroup5, "CategoryPanel31", utf8("Material der Baukörper"), 5);
+    c = material->client();
+    CheckBox10 = make_control<TCheckBox>(c, "CheckBox10", 4, 4, 120, 20, QStringLiteral("T-Profil links"));
+    CheckBox11 = make_control<TCheckBox>(c, "CheckBox11", 4, 28, 120, 20, QStringLiteral("T-Profil rechts"));
+    CheckBox12 = make_control<TCheckBox>(c, "CheckBox12", 4, 52, 120, 20, QStringLiteral("T-Profil Fussboden"));
+    CheckBox13 = make_control<TCheckBox>(c, "CheckBox13", 4, 76, 120, 20, QStringLiteral("T-Profil Decke"));
+    ComboBox8 = make_control<TComboBox>(c, "ComboBox8", 128, 4, 64, 22);
+    for (const char* size : {"100", "150", "200", "250", "300", "400", "500"})
+        ComboBox8->items().Add(QLatin1String(size));
+    ComboBox8->setItemIndex(2);
+}
+
+void TStatik1::create_scale_and_info_pages()
+{
+    // Page 4: scale.
+    RadioGroup1 = make_control<TRadioGroup>(MM, "RadioGroup1", 4, 4, page_width - 8, 230, utf8("Maßstab"));
+    RadioGroup1->setColumns(2);
+    for (const char* item : {"5 %", "10 %", "15 %", "20 %", "25 %", "30 %", "35 %", "40 %", "50 %", "60 %",
+                             "70 %", "80 %", "90 %", "100 %", "150 %", "200 %"})
+        RadioGroup1->items().Add(QLatin1String(item));
+    Edit1 = make_control<TEdit>(MM, "Edit1", 4, 240, 50, 22);
+    Edit1->setText(QStringLiteral("50"));
+    Edit1->setReadOnly(true);
+    Edit1->setNumbersOnly(true);
+    Edit1->setEnabled(false);
+    Panel474 = make_control<TPanel>(MM, "Panel474", 58, 240, 140, 22, QStringLiteral(" % benutzerdefiniert"));
+    Panel474->setEnabled(false);
+    CheckBox1 = make_control<TCheckBox>(MM, "CheckBox1", 4, 270, 190, 20, utf8("Maßstab - AUTO -"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = make_control<TCheckBox>(MM, "CheckBox2", 4, 300, 190, 20, utf8("Schriften allg. sichtbar"));
+    CheckBox2->setChecked(true);
+    CheckBox3 = make_control<TCheckBox>(MM, "CheckBox3", 4, 324, 190, 20, utf8("Bezeichnung Kräfte"));
+    CheckBox3->setChecked(true);
+    CheckBox4a = make_control<TCheckBox>(MM, "CheckBox4a", 4, 348, 190, 20, utf8("Bezeichnung  Montageschiene"));
+    CheckBox4a->setChecked(true);
+    CheckBox4a->setVisible(false);
+    Panel_portal_K = make_control<TPanel>(MM, "Panel_portal_K", 4, 380, page_width - 8, 48, QStringLiteral("Portal - Korrektur"));
+    Panel_portal_K->setAlignment(taLeftJustify);
+    SpeedButton38 = make_control<TSpeedButton>(Panel_portal_K, "SpeedButton38", 100, 22, 40, 22, QStringLiteral("- 100"));
+    SpeedButton38->setEnabled(false);
+    portal_K = value_panel(Panel_portal_K, "portal_K", 44, 23, 52, QStringLiteral("0"));
+    SpeedButton47 = make_control<TSpeedButton>(Panel_portal_K, "SpeedButton47", 144, 22, 40, 22, QStringLiteral("+ 100"));
+
+    // Page 5: shared state, hidden in the running program.
+    konstruk = value_panel(TabSheet6, "konstruk", 60, 4, 60, QStringLiteral("0"));
+    Label23 = make_control<TLabel>(TabSheet6, "Label23", 4, 30, 50, 16, QStringLiteral("H ="));
+    Panel12 = value_panel(TabSheet6, "Panel12", 60, 28, 60, QStringLiteral("220"));
+    Label11 = make_control<TLabel>(TabSheet6, "Label11", 4, 54, 50, 16, QStringLiteral("Y ="));
+    Label11->setVisible(false);
+    Panel15 = value_panel(TabSheet6, "Panel15", 60, 52, 60, QStringLiteral("80"));
+    Panel6 = value_panel(TabSheet6, "Panel6", 60, 76, 60, QStringLiteral("Gruppe"));
+    RadioGroup2 = make_control<TRadioGroup>(TabSheet6, "RadioGroup2", 4, 100, page_width - 8, 290);
+    for (const char* item : {"0 - nichts", "1 - NC", "2 - WK", "3 - Rohr", "4 - Kraft", "5 - Wand", "6 - SK",
+                             "7 - SMD", "8 - UG", "9 - GW", "10 - WBD", "11 - AK", "12 - SS"})
+        RadioGroup2->items().Add(QLatin1String(item));
+    rotknick = value_panel(TabSheet6, "rotknick", 4, 396, 60, QStringLiteral("rotknick"));
+    rotkbelast = value_panel(TabSheet6, "rotkbelast", 68, 396, 70, QStringLiteral("rotkbelast"));
+    allesauf1 = value_panel(TabSheet6, "allesauf1", 142, 396, 58, QStringLiteral("allesauf1"));
+    SDuebel = make_control<TBitBtn>(TabSheet6, "SDuebel", 4, 420, 120, 24, utf8("Übersicht Anker"));
+    SDuebel->setVisible(false);
+    baumstruktur = value_panel(TabSheet6, "baumstruktur", 4, 448, 90, QStringLiteral("baumstruktur"));
+    massstab = value_panel(TabSheet6, "massstab", 98, 448, 100, QStringLiteral("massstab vorschau"));
+}
+
+void TStatik1::create_result_pages()
+{
+    // Page 6: results of the last calculation.
+    QWidget* p = Ergebnisse;
+    Label12 = make_control<TLabel>(p, "Label12", 4, 4, 190, 16, utf8("Biegespannungen in N/mm ²:"));
+    make_control<TLabel>(p, "Label13", 4, 22, 40, 16, QStringLiteral("max:"));
+    maxBS = value_panel(p, "maxBS", 48, 20, 60, QStringLiteral("0"));
+    make_control<TLabel>(p, "Label14", 112, 22, 30, 16, QStringLiteral("zul.:"));
+    Panel11 = value_panel(p, "Panel11", 142, 20, 56, QStringLiteral("160"));
+    Label7 = make_control<TLabel>(p, "Label7", 4, 46, 190, 16, QStringLiteral("Biegemomente in Nm:"));
+    maxM = value_panel(p, "maxM", 4, 64, 60, QStringLiteral("0"));
+    BL1 = make_control<TLabel>(p, "BL1", 68, 66, 130, 16, QStringLiteral("bei x= mm"));
+    minM = value_panel(p, "minM", 4, 86, 60, QStringLiteral("0"));
+    BL2 = make_control<TLabel>(p, "BL2", 68, 88, 130, 16, QStringLiteral("bei x= mm"));
+    Label10 = make_control<TLabel>(p, "Label10", 4, 112, 190, 16, QStringLiteral("Durchbiegungen in mm:"));
+    maxD = value_panel(p, "maxD", 4, 130, 60, QStringLiteral("0"));
+    DL1 = make_control<TLabel>(p, "DL1", 68, 132, 130, 16, QStringLiteral("bei x= mm"));
+    minD = value_panel(p, "minD", 4, 152, 60, QStringLiteral("0"));
+    DL2 = make_control<TLabel>(p, "DL2", 68, 154, 130, 16, QStringLiteral("bei x= mm"));
+    Panel16 = value_panel(p, "Panel16", 4, 180, page_width - 8, QStringLiteral("  max. Durchbiegung"));
+    Panel16->setHeight(26);
+    Panel16->setAlignment(taLeftJustify);
+    Button7 = make_control<TButton>(Panel16, "Button7", 120, 2, 72, 22, QStringLiteral("Abschnitte"));
+    make_control<TLabel>(p, "Label15", 4, 210, 190, 16, QStringLiteral("Die max. Durchbiegung ist"));
+    Panel16nn = value_panel(p, "Panel16nn", 4, 228, page_width - 8, QString());
+    Memo4 = make_control<TMemo>(p, "Memo4", 4, 252, page_width - 8, 40);
+    Memo4->setReadOnly(true);
+    Memo4->lines().Add(QStringLiteral("bezogen auf Gesamtlänge des "));
+    Memo4->lines().Add(QStringLiteral("Profils"));
+    TreeView1 = make_control<TTreeView>(p, "TreeView1", 4, 298, page_width - 8, 200);
+    TreeView1->setEnabled(false);
+    TreeView1->Items()->Add(nullptr, utf8("Baukörper"));
+    Memo2 = make_control<TMemo>(p, "Memo2", 4, 504, page_width - 8, 80);
+    Memo2->setReadOnly(true);
+    BitBtn1 = make_control<TBitBtn>(p, "BitBtn1", 4, 590, 24, 22);
+    Panel9 = make_control<TPanel>(p, "Panel9", 4, 500, page_width - 8, 110);
+    Panel9->setVisible(false);
+    Panel17 = value_panel(Panel9, "Panel17", 2, 2, page_width - 12, utf8("Streckgrenze [N/mm ²]"));
+    Panel18 = value_panel(Panel9, "Panel18", 2, 26, 110, QStringLiteral("      Neuer Wert fy ="));
+    Edit2 = make_control<TEdit>(Panel9, "Edit2", 116, 26, 60, 22);
+    Edit2->setNumbersOnly(true);
+    Edit2->setText(QStringLiteral("235"));
+    Button1 = make_control<TButton>(Panel9, "Button1", 2, 56, 90, 24, utf8("Bestätigen"));
+    Button2 = make_control<TButton>(Panel9, "Button2", 96, 56, 90, 24, QStringLiteral("Abbrechen"));
+
+    // Page 8: warnings.
+    p = TabSheet5;
+    Memo1 = make_control<TMemo>(p, "Memo1", 4, 4, page_width - 8, 420);
+    Memo1->setReadOnly(true);
+    Memo1->setWordWrap(true);
+    Panel19 = make_control<TPanel>(p, "Panel19", 4, 430, page_width - 8, 24);
+    Panel19->setVisible(false);
+    Panel21 = value_panel(Panel19, "Panel21", 2, 2, page_width - 12, QStringLiteral("X-Kräfte ??"));
+    Button6 = make_control<TButton>(p, "Button6", 4, 460, page_width - 8, 24, QStringLiteral("Auto - Korrektur"));
+    Button6->setEnabled(false);
+    Button15 = make_control<TButton>(p, "Button15", 4, 488, page_width - 8, 24,
+                                     QStringLiteral("Belastung  - Bauteile"));
+    StringGrid1 = make_control<TStringGrid>(p, "StringGrid1", 4, 516, page_width - 8, 100);
+    StringGrid1->setVisible(false);
+}
+
+void TStatik1::create_level_page()
+{
+    QWidget* p = TabSheet7;
+    Label3 = make_control<TLabel>(p, "Label3", 4, 4, 196, 16, QStringLiteral("Anordnung der Konstruktionsebenen"));
+    Label4 = make_control<TLabel>(p, "Label4", 4, 28, 196, 16, QStringLiteral("Bauelement:"));
+    Label28 = make_control<TLabel>(p, "Label28", 4, 52, 90, 16, QStringLiteral("Ebene     [mm]:"));
+    Edit3 = make_control<TEdit>(p, "Edit3", 96, 50, 60, 22);
+    Edit3->setNumbersOnly(true);
+    Edit3->setText(QStringLiteral("2000"));
+    SpeedButton23 = make_control<TSpeedButton>(p, "SpeedButton23", 160, 50, 36, 22, QStringLiteral("OK"));
+    SpeedButton23->setHint(QStringLiteral("Ebene übernehmen"));
+    SpeedButton23->setShowHint(true);
+    Label6 = make_control<TLabel>(p, "Label6", 4, 88, 196, 16, QStringLiteral("Bauelement:"));
+    Label5 = make_control<TLabel>(p, "Label5", 4, 112, 90, 16, QStringLiteral("Abschnitt  [mm]:"));
+    Edit4 = make_control<TEdit>(p, "Edit4", 96, 110, 60, 22);
+    Edit4->setNumbersOnly(true);
+    Edit4->setText(QStringLiteral("1000"));
+    SpeedButton39 = make_control<TSpeedButton>(p, "SpeedButton39", 160, 110, 36, 22, QStringLiteral("OK"));
+    SpeedButton39->setHint(QStringLiteral("Ebene übernehmen"));
+    SpeedButton39->setShowHint(true);
+    Edit8 = make_control<TEdit>(p, "Edit8", 4, 150, 60, 22);
+    Edit8->setText(QStringLiteral("0"));
+    Edit8->setVisible(false);
+    Edit9 = make_control<TEdit>(p, "Edit9", 68, 150, 60, 22);
+    Edit9->setText(QStringLiteral("0"));
+    Edit9->setVisible(false);
+}
+
+void TStatik1::create_frame_pages()
+{
+    // Page 10: frame-system options, portal levels and parts.
+    RadioGroup6 = make_control<TRadioGroup>(TabSheet9, "RadioGroup6", 4, 4, page_width - 8, 76, QStringLiteral("System"));
+    for (const char* series : {"TP T 80", "TP T 100", "TP T 100/160"})
+        RadioGroup6->items().Add(QLatin1String(series));
+    RadioGroup6->setItemIndex(0);
+    auto* parts = make_control<TPanel>(TabSheet9, "Panel140", 0, 84, page_width, 640);
+    CategoryPanelGroup9 = make_group(parts, "CategoryPanelGroup9");
+    CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal - Ebenen"), 3);
+    CheckBoxEB2 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB2", 4, 4, 120, 20, QStringLiteral("Ebene 2"));
+    CheckBoxEB3 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB3", 4, 28, 120, 20, QStringLiteral("Ebene 3"));
+    CategoryPanel7 = make_category(CategoryPanelGroup9, "CategoryPanel7", QStringLiteral("Trastel"), 8);
+    QWidget* c = CategoryPanel7->client();
+    SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil TP T"), 0);
+    SpeedButton12 = row_button(c, "SpeedButton12", QStringLiteral("  Auslegerkonsole AK T"), 1);
+    SpeedButton40 = row_button(c, "SpeedButton40", QStringLiteral("  Trägerkonsole TK T"), 2);
+    SpeedButton41 = row_button(c, "SpeedButton41", QStringLiteral("  Schienenadapter"), 3);
+    SpeedButton42 = row_button(c, "SpeedButton42", QStringLiteral("  Stirnadapter STA T 80"), 4);
+    SpeedButton45 = row_button(c, "SpeedButton45", QStringLiteral("  Stirnadapter STA T 80 E"), 5);
+    SpeedButton44 = row_button(c, "SpeedButton44", QStringLiteral("  Stirnadapter STA T 100"), 6);
+    SpeedButton43 = row_button(c, "SpeedButton43", QStringLiteral("  WBD - Halter WBD T"), 7);
+    auto* list = make_category(CategoryPanelGroup9, "CategoryPanel33", QStringLiteral("Teile"), 13);
+    TPanel** part_panels[] = {&Panel285, &Panel289, &Panel292, &Panel296, &Panel300, &Panel302, &Panel308,
+                              &Panel386, &Panel391, &Panel396, &Panel402, &Panel407, &Panel412};
+    const char* const part_names[] = {"Panel285", "Panel289", "Panel292", "Panel296", "Panel300",
+                                      "Panel302", "Panel308", "Panel386", "Panel391", "Panel396",
+                                      "Panel402", "Panel407", "Panel412"};
+    for (int i = 0; i < 13; ++i)
+        *part_panels[i] = value_panel(list->client(), part_names[i], 4, 4 + 22 * i, page_width - 16, QString());
+
+    // Page 11: beam brackets of the steel-beam system.
+    CategoryPanelGroup6 = make_group(TKO, "CategoryPanelGroup6");
+    CategoryPanel13 = make_category(CategoryPanelGroup6, "CategoryPanel13", QStringLiteral("System 100"), 4);
+    c = CategoryPanel13->client();
+    Panel36 = value_panel(c, "Panel36", 4, 4, page_width - 16, utf8("System 100 Träger"));
+    Panel67 = value_panel(c, "Panel67", 4, 26, page_width - 16, QStringLiteral("System 100"));
+    Panel165 = value_panel(c, "Panel165", 4, 48, page_width - 16, QString());
+    Panel165->setVisible(false);
+    SpeedButton49 = row_button(c, "SpeedButton49", utf8("  Trägerkonsole"), 2);
+    SpeedButton49->setTop(52);
+    SpeedButton50 = row_button(c, "SpeedButton50", utf8("  Träger"), 3);
+    SpeedButton50->setTop(78);
+    SpeedButton50->setVisible(false);
+
+    // Page 13: frame portal results.
+    const std::pair<TPanel**, const char*> results[] = {
+        {&Panel171, "Panel171"}, {&Panel215, "Panel215"}, {&Panel217, "Panel217"}, {&Panel185, "Panel185"},
+        {&Panel184, "Panel184"}, {&Panel275, "Panel275"}, {&Panel277, "Panel277"}, {&Panel210, "Panel210"},
+        {&Panel208, "Panel208"}, {&Panel203, "Panel203"}, {&Panel196, "Panel196"}, {&Panel194, "Panel194"},
+        {&Panel243, "Panel243"}, {&Panel270, "Panel270"}, {&Panel268, "Panel268"}, {&Panel278, "Panel278"},
+        {&Panel202, "Panel202"}, {&Panel290, "Panel290"}, {&Panel188, "Panel188"}, {&Panel295, "Panel295"},
+        {&Panel262, "Panel262"}, {&Panel301a, "Panel301a"}, {&Panel286, "Panel286"}, {&Panel298, "Panel298"},
+        {&Panel305, "Panel305"}, {&Panel309, "Panel309"}, {&Panel395, "Panel395"}, {&Panel401, "Panel401"},
+        {&Panel406, "Panel406"}, {&Panel411, "Panel411"},
+    };
+    int i = 0;
+    for (const auto& [panel, name] : results) {
+        *panel = value_panel(Trastel_PU, name, 4 + 100 * (i % 2), 4 + 22 * (i / 2), 96, QString());
+        ++i;
+    }
+    Panel171->setWidth(page_width - 8);
+    Panel171->setColor(clLime);
+    Panel258 = value_panel(Trastel_PU, "Panel258", 4, 4 + 22 * ((i + 1) / 2), 96, QStringLiteral("0"));
+    Panel258->setVisible(false);
+    Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 340, page_width - 8, 180);
+    PaintBoxDEFB = make_control<TPaintBox>(Panel414, "PaintBoxDEFB", 2, 2, 175, 150);
+    SpeedButton37 = make_control<TSpeedButton>(Panel414, "SpeedButton37", 2, 155, 60, 22, QStringLiteral("x"));
+    const std::pair<const char*, TColor> legend[] = {{"> 100 %", clRed}, {"> 80 - 100 %", clYellow}, {"0 - 80 %", clLime}};
+    int row = 0;
+    for (const auto& [hint, colour] : legend) {
+        auto* l = make_control<TPanel>(Panel414, (QByteArray("Legend") + QByteArray::number(row)).constData(), 180,
+                                       4 + 22 * row, 16, 16);
+        l->setColor(colour);
+        l->setHint(QString::fromUtf8(hint));
+        l->setShowHint(true);
+        ++row;
+    }
+}
+
+void TStatik1::create_pipe_clamp_page()
+{
+    QWidget* p = RS_DE;
+    make_control<TLabel>(p, "Label40", 4, 4, 196, 16, QStringLiteral("Rohrschelle mit SMD / UG"));
+    int top = 24;
+    auto edit = [p, &top](const char* name, const char* label, const char* value) {
+        make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
+        auto* e = make_control<TEdit>(p, name, 118, top, 80, 21);
+        e->setText(QString::fromUtf8(value));
+        top += 22;
+        return e;
+    };
+    auto value = [p, &top](const char* name, const char* label, const char* caption) {
+        make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
+        auto* v = value_panel(p, name, 118, top, 80, QString::fromUtf8(caption));
+        top += 21;
+        return v;
+    };
+    Edit22 = edit("Edit22", "Decke  y = [mm]", "2400");
+    Button11 = make_control<TButton>(p, "Button11", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
+    top += 22;
+    Panel421 = value("Panel421", "Durchmesser [mm]", "114,3");
+    Panel423 = value("Panel423", "Wanddicke [mm]", "3,60");
+    Panel431 = value("Panel431", "Füllung", "1,00 kg/dm^3");
+    Edit26 = edit("Edit26", "Stützweite [mm]", "1000");
+    Panel438 = value("Panel438", "Gewicht", "0,00 kg/m");
+    Panel429 = value("Panel429", "Medium", "(mit Wasser)");
+    Edit28 = edit("Edit28", "Dämmdicke", "100 % EnEV");
+    Edit27 = edit("Edit27", "Dämmstoff", "Kautschuk");
+    Edit23 = edit("Edit23", "Mantel", "Blechmantel");
+    Button8 = make_control<TButton>(p, "Button8", 4, top, page_width - 8, 20, QStringLiteral("Auswählen"));
+    top += 22;
+    Button12 = make_control<TButton>(p, "Button12", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
+    top += 22;
+    Edit24 = edit("Edit24", "Rohr  y = [mm]", "2000");
+    Edit25 = edit("Edit25", "Rohr  x = [mm]", "1000");
+    Panel443 = value("Panel443", "L =", "149 mm");
+    Label20 = make_control<TLabel>(p, "Label20", 4, top, page_width - 8, 64);
+    Label20->setWordWrap(true);
+    Label20->setCaption(QStringLiteral("Spannbereich \n110 - 116 mm \nVerschraubung \n(M10 x 30) \nLochmittenabstand"));
+    top += 66;
+    Panel460 = value_panel(p, "Panel460", 4, top, 60, QStringLiteral("3;171;M10 x 30;"));
+    Panel460->setVisible(false);
+    Button13 = make_control<TButton>(p, "Button13", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
+    top += 24;
+    RadioGroup8 = make_control<TRadioGroup>(p, "RadioGroup8", 4, top, page_width - 8, 64, QStringLiteral("SMD - Element"));
+    RadioGroup8->setColumns(2);
+    for (const char* item : {"SMD M10", "SMD M12", "SMD M16", "SMD G 1/2\"", "SMD G 3/4\""})
+        RadioGroup8->items().Add(QString::fromUtf8(item));
+    RadioGroup8->setItemIndex(2);
+    top += 68;
+    CheckBox14 = make_control<TCheckBox>(p, "CheckBox14", 4, top, 96, 20, QStringLiteral("UG links"));
+    CheckBox14->setChecked(true);
+    CheckBox15 = make_control<TCheckBox>(p, "CheckBox15", 104, top, 96, 20, QStringLiteral("UG rechts"));
+    CheckBox15->setChecked(true);
+    top += 22;
+    const auto joint_panel = [&](const char* name, int left, const char* caption, int tag) {
+        auto* v = value_panel(p, name, left, top, 96, QString::fromUtf8(caption));
+        v->setTag(tag);
+        return v;
+    };
+    Panel453 = joint_panel("Panel453", 4, "UG M10", 73);
+    Panel458 = joint_panel("Panel458", 104, "UG M10", 73);
+    top += 22;
+    Panel455 = joint_panel("Panel455", 4, "M12", 840);
+    Panel456 = joint_panel("Panel456", 104, "M12", 840);
+    top += 22;
+    Panel454 = joint_panel("Panel454", 4, "45°", 100);
+    Panel457 = joint_panel("Panel457", 104, "45°", 0);
+    top += 22;
+    Button9 = make_control<TButton>(p, "Button9", 4, top, 96, 20, QStringLiteral("Auswählen"));
+    Button10 = make_control<TButton>(p, "Button10", 104, top, 96, 20, QStringLiteral("Auswählen"));
+    top += 26;
+    Edit29 = edit("Edit29", "Kraft Fx [kN]", "0,00");
+    Edit30 = edit("Edit30", "Kraft Fy [kN]", "0,00");
+    Button14 = make_control<TButton>(p, "Button14", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));
+    top += 24;
+    CheckBox17 = make_control<TCheckBox>(p, "CheckBox17", 4, top, 196, 18, QStringLiteral("Höhe h [mm]"));
+    CheckBox18 = make_control<TCheckBox>(p, "CheckBox18", 4, top + 19, 196, 18, QStringLiteral("Universalgelenk Xug [mm]"));
+    top += 42;
+    PanelRSlinks = value("PanelRSlinks", "RS_links Stabkraft", "0,00 kN");
+    PanelRSrechts = value("PanelRSrechts", "RS_rechts Stabkraft", "0,00 kN");
+    PanelRSyL = value("PanelRSyL", "RSy links", "0,00 kN");
+    PanelRSyR = value("PanelRSyR", "RSy rechts", "0,00 kN");
+    PanelRSy = value("PanelRSy", "SMDy Stabkraft", "0,00 kN");
+    PanelRS_LR = value("PanelRS_LR", "Moment_RSchelle", "0,00 Nm");
+    // The clamp moment's row stays hidden, its label with it.
+    PanelRS_LR->setVisible(false);
+    if (auto* label = p->findChild<TLabel*>(QStringLiteral("LPanelRS_LR")))
+        label->setVisible(false);
+}
+
+void TStatik1::register_cursors()
+{
+    for (const WorkbenchCursor& c : workbench_cursors())
+        if (c.drawn)
+            Screen->setCursors(c.number, make_workbench_cursor(c));
+}
+
+void TStatik1::bind_events()
+{
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { FormKeyUp(s, k, sh); };
+    Edit4->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit4KeyUp(s, k, sh); };
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    const auto mouse_down = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        PageControl1MouseDown(s, b, sh, x, y);
+    };
+    for (TControl* c : std::initializer_list<TControl*>{PageControl1, TabSheet1, TabSheet4})
+        c->OnMouseDown = mouse_down;
+    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
     SDuebel->OnClick = [this](TObject* s) { SDuebelClick(s); };
-}
+    CategoryPanel8->OnClick = [this](TObject* s) { CategoryPanel8Click(s); };
 
-void TStatik1::SDuebelClick(TObject*)
-{
-    if (SDuebel->tag() != 0)
-        return;
-    Duebel->Show();
-}
+    RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
+    CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+    Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
+    const auto palette_move = [this](TObject* s, TShiftState sh, int x, int y) {
+        CategoryPanelGroup8MouseMove(s, sh, x, y);
+    };
+    for (TControl* c : std::initializer_list<TControl*>{CategoryPanelGroup2, CategoryPanelGroup3, CategoryPanelGroup4,
+                                                        CategoryPanelGroup5, CategoryPanelGroup1})
+        c->OnMouseMove = palette_move;
 
-void TStatik1::SpeedButton20Click(TObject*)
-{
-    // prepares the frame profile form once the workbench's frame palette exists
+    BitBtn1->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { BitBtn1KeyUp(s, k, sh); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+
+    SpeedButton23->OnClick = [this](TObject* s) { SpeedButton23Click(s); };
+    SpeedButton39->OnClick = [this](TObject* s) { SpeedButton39Click(s); };
+    RG_brand->OnClick = [this](TObject* s) { RG_brandClick(s); };
+
+    const std::pair<TControl*, void (TStatik1::*)(TObject*)> clicks[] = {
+        {wand_l, &TStatik1::wand_lClick}, {wand_r, &TStatik1::wand_rClick},
+        {SpeedButton30, &TStatik1::SpeedButton30Click}, {SpeedButton31, &TStatik1::SpeedButton31Click},
+        {SpeedButton32, &TStatik1::SpeedButton32Click}, {SpeedButton26, &TStatik1::SpeedButton26Click},
+        {SpeedButton27, &TStatik1::SpeedButton27Click},
+        {SpeedButton1, &TStatik1::SpeedButton1Click}, {SpeedButton13, &TStatik1::SpeedButton13Click},
+        {SpeedButton2, &TStatik1::SpeedButton2Click}, {SpeedButton17, &TStatik1::SpeedButton17Click},
+        {SpeedButton6, &TStatik1::SpeedButton6Click}, {SpeedButton8, &TStatik1::SpeedButton8Click},
+        {SpeedButton53, &TStatik1::SpeedButton53Click}, {SpeedButton54, &TStatik1::SpeedButton54Click},
+        {SpeedButton18, &TStatik1::SpeedButton18Click}, {SpeedButton48, &TStatik1::SpeedButton48Click},
+        {SpeedButton14, &TStatik1::SpeedButton14Click}, {Panel22, &TStatik1::Panel22Click},
+        {SpeedButton10, &TStatik1::SpeedButton10Click}, {SpeedButton11, &TStatik1::SpeedButton11Click},
+        {SpeedButton52, &TStatik1::SpeedButton52Click}, {SpeedButton15, &TStatik1::SpeedButton15Click},
+        {SpeedButton55, &TStatik1::SpeedButton55Click}, {SpeedButton5, &TStatik1::SpeedButton5Click},
+        {SpeedButton3, &TStatik1::SpeedButton3Click}, {SpeedButton9, &TStatik1::SpeedButton9Click},
+        {SpeedButton56, &TStatik1::SpeedButton56Click}, {SpeedButton4, &TStatik1::SpeedButton4Click},
+        {SpeedButton16, &TStatik1::SpeedButton16Click},
+        {Einzelkraft_sekrecht, &TStatik1::Einzelkraft_sekrechtClick}, {Kraft_x, &TStatik1::Kraft_xClick},
+        {kraftw, &TStatik1::kraftwClick}, {Belastung_q, &TStatik1::Belastung_qClick},
+        {Moment_M, &TStatik1::Moment_MClick}, {Rohre_R, &TStatik1::Rohre_RClick},
+        {SpeedButton7, &TStatik1::SpeedButton7Click},
+        {SpeedButton20, &TStatik1::SpeedButton20Click}, {SpeedButton49, &TStatik1::SpeedButton49Click},
+        {SpeedButton50, &TStatik1::SpeedButton50Click}, {allesauf1, &TStatik1::allesauf1Click},
+        {Button6, &TStatik1::Button6Click}, {Button7, &TStatik1::Button7Click},
+        {Button15, &TStatik1::Button15Click},
+        {CheckBox14, &TStatik1::CheckBox14Click}, {CheckBox15, &TStatik1::CheckBox15Click},
+        {Button11, &TStatik1::Edit22Change}, {Button12, &TStatik1::Edit22Change},
+        {Button13, &TStatik1::Edit22Change}, {Button14, &TStatik1::Edit22Change},
+        {CheckBox17, &TStatik1::Edit22Change}, {CheckBox18, &TStatik1::Edit22Change},
+        {RadioGroup8, &TStatik1::Edit22Change}, {Button8, &TStatik1::Button8Click},
+        {Button9, &TStatik1::Button9Click}, {Button10, &TStatik1::Button10Click},
+        {SpeedButton46, &TStatik1::SpeedButton46Click}, {SpeedButton19, &TStatik1::SpeedButton19Click},
+        {SpeedButton22, &TStatik1::SpeedButton22Click}, {SpeedButton29, &TStatik1::SpeedButton29Click},
+        {SpeedButton25, &TStatik1::SpeedButton25Click}, {SpeedButton21, &TStatik1::SpeedButton21Click},
+        {SpeedButton28, &TStatik1::SpeedButton28Click}, {TreeView2, &TStatik1::TreeView2Click},
+        {SpeedButton47, &TStatik1::SpeedButton47Click}, {SpeedButton38, &TStatik1::SpeedButton38Click},
+        {SpeedButton37, &TStatik1::SpeedButton37Click},
+    };
+    for (const auto& [control, handler] : clicks)
+        control->OnClick = [this, h = handler](TObject* s) { (this->*h)(s); };
+    PaintBoxDEFB->OnPaint = [this](TObject* s) { PaintBoxDEFBPaint(s); };
+    IProfilStahl1->OnClick = [this](TObject* s) { IProfilStahl1Click(s); };
+    BetonC20251->OnClick = [this](TObject* s) { BetonC20251Click(s); };
+    TreeView2->setPopupMenu(PopupMenu1);
+    for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
+        e->OnExit = [this](TObject* s) { Edit22Change(s); };
+        e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };
+    }
 }

@@ -1,88 +1,695 @@
 #include "Vorauswahlu.h"
 
 #include "Buttons.h"
+#include "Canvas.h"
+#include "CategoryPanels.h"
 #include "ComCtrls.h"
+#include "DBTeile.h"
+#include "DE_gew_msu.h"
+#include "Einstellungen.h"
 #include "ExtCtrls.h"
+#include "Menus.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "projektstatik.h"
+#include "speicher.h"
+
+#include <QPainter>
 
 Tvorauswahl* vorauswahl = nullptr;
+
+namespace {
+
+constexpr int button_w = 85, button_h = 60;
+
+enum class Sketch { pipes, anchors, ceiling, portal_ceiling, left_wall, wall_to_wall, ceiling_floor,
+                    customer_ceiling, customer_suspension, sprinkler, bearings, floor, portal_floor,
+                    pipe_clamp, none };
+
+// A small sketch of the construction kind: building body in grey, the
+// member in blue.
+QImage kind_picture(Sketch s)
+{
+    QImage img(button_w - 6, button_h - 6, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    if (s == Sketch::none)
+        return img;
+    QPainter p(&img);
+    const int w = img.width(), h = img.height();
+    const auto concrete = [&](int x, int y, int cw, int ch) {
+        p.fillRect(x, y, cw, ch, QColor(0xc8, 0xc8, 0xc8));
+        p.fillRect(x, y, cw, ch, QBrush(QColor(0x70, 0x70, 0x70), Qt::BDiagPattern));
+    };
+    const auto wall_l = [&] { concrete(0, 0, 8, h); };
+    const auto wall_r = [&] { concrete(w - 8, 0, 8, h); };
+    const auto ceiling = [&] { concrete(0, 0, w, 7); };
+    const auto floor = [&] { concrete(0, h - 7, w, 7); };
+    p.setPen(QPen(QColor(0, 70, 160), 3));
+    switch (s) {
+    case Sketch::left_wall: wall_l(); p.drawLine(8, 22, w - 14, 22); break;
+    case Sketch::wall_to_wall: wall_l(); wall_r(); p.drawLine(8, 22, w - 8, 22); break;
+    case Sketch::pipes: wall_l(); wall_r(); p.drawLine(8, 30, w - 8, 30);
+        p.setPen(QPen(Qt::darkRed, 2)); p.drawEllipse(QPoint(w / 3, 22), 6, 6); p.drawEllipse(QPoint(2 * w / 3, 22), 6, 6); break;
+    case Sketch::anchors: ceiling(); p.drawLine(12, 7, 12, 30); p.drawLine(w - 12, 7, w - 12, 30); p.drawLine(6, 30, w - 6, 30); break;
+    case Sketch::ceiling: case Sketch::customer_ceiling: ceiling(); p.drawLine(w / 2, 7, w / 2, h - 6); break;
+    case Sketch::ceiling_floor: ceiling(); floor(); p.drawLine(w / 2, 7, w / 2, h - 7); break;
+    case Sketch::floor: floor(); p.drawLine(w / 2, 6, w / 2, h - 7); break;
+    case Sketch::customer_suspension: ceiling(); p.drawLine(15, 7, 15, 34); p.drawLine(w - 15, 7, w - 15, 34); p.drawLine(8, 34, w - 8, 34); break;
+    case Sketch::sprinkler: wall_l(); wall_r(); p.drawLine(8, 22, w - 8, 22);
+        p.setPen(QPen(Qt::red, 2)); p.drawLine(w / 2, 22, w / 2, 34); p.drawEllipse(QPoint(w / 2, 38), 3, 3); break;
+    case Sketch::bearings: p.drawLine(6, 24, w - 6, 24); p.setPen(QPen(Qt::black, 1));
+        p.drawPolygon(QPolygon({QPoint(14, 26), QPoint(8, 36), QPoint(20, 36)}));
+        p.drawPolygon(QPolygon({QPoint(w - 14, 26), QPoint(w - 20, 36), QPoint(w - 8, 36)})); break;
+    case Sketch::portal_ceiling: ceiling(); p.drawLine(14, 7, 14, 40); p.drawLine(w - 14, 7, w - 14, 40); p.drawLine(14, 40, w - 14, 40); break;
+    case Sketch::portal_floor: floor(); p.drawLine(14, h - 7, 14, 14); p.drawLine(w - 14, h - 7, w - 14, 14); p.drawLine(14, 14, w - 14, 14); break;
+    case Sketch::pipe_clamp: ceiling(); p.drawLine(w / 2, 7, w / 2, 28); p.setPen(QPen(Qt::darkRed, 2)); p.drawEllipse(QPoint(w / 2, 36), 8, 8); break;
+    case Sketch::none: break;
+    }
+    return img;
+}
+
+TSpeedButton* kind_button(TPanel* row, const char* name, int group, Sketch sketch)
+{
+    auto* b = make_control<TSpeedButton>(row, name, 0, 0, button_w, button_h);
+    b->setFlat(true);
+    b->setGroupIndex(group);
+    b->setAllowAllUp(true);
+    if (sketch != Sketch::none)
+        b->setGlyph(kind_picture(sketch));
+    return b;
+}
+
+TPanel* row_panel(QWidget* parent, const char* name, int top)
+{
+    auto* p = make_control<TPanel>(parent, name, 0, top, 440, button_h);
+    p->setAlign(alTop);
+    return p;
+}
+
+void set_visible_all(std::initializer_list<TControl*> cs, bool v)
+{
+    for (TControl* c : cs)
+        if (c)
+            c->setVisible(v);
+}
+
+void set_enabled_all(std::initializer_list<TControl*> cs, bool v)
+{
+    for (TControl* c : cs)
+        if (c)
+            c->setEnabled(v);
+}
+
+QImage fire_picture(bool on)
+{
+    QImage img(40, 40, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(on ? QColor(0xe0, 0x40, 0x10) : QColor(0xa0, 0xa0, 0xa0));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon({QPoint(20, 2), QPoint(34, 24), QPoint(28, 38), QPoint(12, 38), QPoint(6, 24)}));
+    return img;
+}
+
+}  // namespace
 
 Tvorauswahl::Tvorauswahl()
 {
     setObjectName(QStringLiteral("vorauswahl"));
     setCaption(QStringLiteral("Designvorauswahl"));
-    setClientWidth(700);
-    setClientHeight(500);
+    setBorderStyle(bsSingle);
+    setBorderIcons(biSystemMenu);
+    setPosition(poScreenCenter);
+    setLeft(100);
+    setTop(100);
+    setClientWidth(400);
+    setClientHeight(400);
+    Font().setName(QStringLiteral("Arial"));
 
-    Panel3 = new TPanel(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setBounds(8, 8, 110, 22);
+    Panel4 = row_panel(this, "Panel4", 0);
+    Panel5 = row_panel(this, "Panel5", 60);
+    Panel6 = row_panel(this, "Panel6", 120);
+    Panel8 = row_panel(this, "Panel8", 180);
+    Panel7 = row_panel(this, "Panel7", 240);
+    Panel3 = make_control<TPanel>(this, "Panel3", 0, 300, 440, 65);
+    Panel3->setAlign(alBottom);
+    StatusBar1 = make_control<TStatusBar>(this, "StatusBar1", 0, 380, 440, 19);
+    StatusBar1->setAlign(alBottom);
 
-    SpeedButton3 = new TSpeedButton(this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setBounds(124, 8, 32, 28);
+    SpeedButton3 = kind_button(Panel4, "SpeedButton3", 1, Sketch::pipes);
+    SpeedButton4 = kind_button(Panel4, "SpeedButton4", 2, Sketch::anchors);
+    SpeedButton37 = kind_button(Panel4, "SpeedButton37", 3, Sketch::ceiling);
+    SpeedButton7 = kind_button(Panel4, "SpeedButton7", 2, Sketch::portal_ceiling);
 
-    SpeedButton36 = new TSpeedButton(this);
-    SpeedButton36->setObjectName(QStringLiteral("SpeedButton36"));
-    SpeedButton36->setBounds(162, 8, 32, 28);
+    SpeedButton35 = kind_button(Panel5, "SpeedButton35", 1, Sketch::left_wall);
+    SpeedButton34 = kind_button(Panel5, "SpeedButton34", 2, Sketch::wall_to_wall);
+    SpeedButton36 = kind_button(Panel5, "SpeedButton36", 3, Sketch::ceiling_floor);
+    SpeedButton4C_DE = kind_button(Panel5, "SpeedButton4C_DE", 4, Sketch::customer_ceiling);
+    SpeedButton4C_DEV = kind_button(Panel5, "SpeedButton4C_DEV", 5, Sketch::customer_suspension);
+    SpeedButton4C_PDE = kind_button(Panel5, "SpeedButton4C_PDE", 2, Sketch::portal_ceiling);
+    SpeedButton_sprinkler = make_control<TSpeedButton>(Panel5, "SpeedButton_sprinkler", 0, 0, button_w, button_h);
+    SpeedButton_sprinkler->setGlyph(kind_picture(Sketch::sprinkler));
+    SpeedButton_sprinkler->setShowHint(true);
 
-    SpeedButton37 = new TSpeedButton(this);
-    SpeedButton37->setObjectName(QStringLiteral("SpeedButton37"));
-    SpeedButton37->setBounds(200, 8, 32, 28);
+    SpeedButton5 = kind_button(Panel6, "SpeedButton5", 1, Sketch::none);
+    SpeedButton2 = kind_button(Panel6, "SpeedButton2", 2, Sketch::wall_to_wall);
+    SpeedButton38 = kind_button(Panel6, "SpeedButton38", 3, Sketch::floor);
+    SpeedButton4C_LA = kind_button(Panel6, "SpeedButton4C_LA", 4, Sketch::bearings);
+    SpeedButton6 = kind_button(Panel6, "SpeedButton6", 2, Sketch::portal_floor);
+    SpeedButton4C_PFB = kind_button(Panel6, "SpeedButton4C_PFB", 2, Sketch::portal_floor);
 
-    SpeedButton38 = new TSpeedButton(this);
-    SpeedButton38->setObjectName(QStringLiteral("SpeedButton38"));
-    SpeedButton38->setBounds(238, 8, 32, 28);
+    SpeedButton8 = kind_button(Panel8, "SpeedButton8", 1, Sketch::pipe_clamp);
+    SpeedButton1 = kind_button(Panel7, "SpeedButton1", 1, Sketch::none);
+    SpeedButton1->setVisible(false);
 
-    SpeedButton6 = new TSpeedButton(this);
-    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
-    SpeedButton6->setBounds(276, 8, 32, 28);
-    SpeedButton6->setVisible(false);
-
-    SpeedButton7 = new TSpeedButton(this);
-    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
-    SpeedButton7->setBounds(314, 8, 32, 28);
-    SpeedButton7->setVisible(false);
-
-    SpeedButton_brand = new TSpeedButton(this);
-    SpeedButton_brand->setObjectName(QStringLiteral("SpeedButton_brand"));
-    SpeedButton_brand->setBounds(352, 8, 32, 28);
-
-    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 390, 8, 32, 28);
-    SpeedButton1->setGroupIndex(1);
-    SpeedButton8 = make_control<TSpeedButton>(this, "SpeedButton8", 428, 8, 32, 28);
-    SpeedButton8->setGroupIndex(1);
-    SpeedButton37->setGroupIndex(1);
+    Label2 = make_control<TLabel>(Panel3, "Label2", 8, 24, 200, 16, QStringLiteral("Bemessung Brandfall"));
+    SpeedButton_brand = make_control<TSpeedButton>(Panel3, "SpeedButton_brand", 220, 9, 97, 47);
+    SpeedButton_brand->setGroupIndex(1);
     SpeedButton_brand->setAllowAllUp(true);
-    SpeedButton_brand->setGroupIndex(2);
-    SpeedButton_sprinkler = make_control<TSpeedButton>(this, "SpeedButton_sprinkler", 466, 8, 32, 28);
-    SpeedButton_sprinkler->setAllowAllUp(true);
-    SpeedButton_sprinkler->setGroupIndex(3);
+    SpeedButton_brand->setLayout(blGlyphRight);
+    SpeedButton_brand->setGlyph(fire_picture(false));
 
-    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
-    SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
-    SpeedButton37->OnClick = [this](TObject* s) { SpeedButton37Click(s); };
-    SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
-    SpeedButton_brand->OnClick = [this](TObject* s) { SpeedButton_brandClick(s); };
+    const std::pair<TSpeedButton*, void (Tvorauswahl::*)(TObject*)> clicks[] = {
+        {SpeedButton35, &Tvorauswahl::SpeedButton35Click}, {SpeedButton5, &Tvorauswahl::SpeedButton35Click},
+        {SpeedButton1, &Tvorauswahl::SpeedButton35Click}, {SpeedButton34, &Tvorauswahl::SpeedButton34Click},
+        {SpeedButton2, &Tvorauswahl::SpeedButton2Click}, {SpeedButton3, &Tvorauswahl::SpeedButton3Click},
+        {SpeedButton37, &Tvorauswahl::SpeedButton37Click}, {SpeedButton36, &Tvorauswahl::SpeedButton36Click},
+        {SpeedButton38, &Tvorauswahl::SpeedButton38Click}, {SpeedButton4, &Tvorauswahl::SpeedButton4Click},
+        {SpeedButton8, &Tvorauswahl::SpeedButton8Click},
+        {SpeedButton_sprinkler, &Tvorauswahl::SpeedButton_sprinklerClick},
+        {SpeedButton4C_DE, &Tvorauswahl::SpeedButton4C_DEClick},
+        {SpeedButton4C_DEV, &Tvorauswahl::SpeedButton4C_DEVClick},
+        {SpeedButton4C_LA, &Tvorauswahl::SpeedButton4C_LAClick},
+        {SpeedButton6, &Tvorauswahl::SpeedButton6Click}, {SpeedButton4C_PFB, &Tvorauswahl::SpeedButton6Click},
+        {SpeedButton7, &Tvorauswahl::SpeedButton7Click}, {SpeedButton4C_PDE, &Tvorauswahl::SpeedButton7Click},
+        {SpeedButton_brand, &Tvorauswahl::SpeedButton_brandClick},
+    };
+    for (const auto& [button, handler] : clicks)
+        button->OnClick = [this, h = handler](TObject* s) { (this->*h)(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 
+bool Tvorauswahl::standard_edition() const
+{
+    return ZelPlan && ZelPlan->SB_4S->down();
+}
+
+// Shows the button after the visible kind buttons of its row.
+void Tvorauswahl::show_in_row(TSpeedButton* b)
+{
+    int shown = 0;
+    for (auto* sibling : b->parentWidget()->findChildren<TSpeedButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (sibling != b && sibling->isVisibleTo(b->parentWidget()) && sibling->left() < 440 - button_w)
+            ++shown;
+    b->setLeft(shown * button_w);
+    b->setVisible(true);
+}
+
+void Tvorauswahl::FormActivate(TObject*)
+{
+    Font().setSize(Screen->pixelsPerInch() * 100 == 125 * 96 ? 7 : 8);
+    if (projektstatik)
+        projektstatik->ToolButton3->setVisible(true);
+    SpeedButton7->setTag(0);
+    setCaption(lookup_text(62));
+    SpeedButton_sprinkler->setHint(lookup_text(37) + QStringLiteral(" in gesprinklerten Räumen"));
+    Label2->setCaption(lookup_text(686));
+
+    TSpeedButton* kinds[] = {SpeedButton3, SpeedButton4, SpeedButton37, SpeedButton7, SpeedButton35, SpeedButton34,
+                             SpeedButton36, SpeedButton4C_DE, SpeedButton4C_DEV, SpeedButton5, SpeedButton2,
+                             SpeedButton38, SpeedButton6, SpeedButton_sprinkler};
+    for (TSpeedButton* b : kinds)
+        b->setDown(false);
+    for (TSpeedButton* b : kinds) {
+        if (b == SpeedButton6 || b == SpeedButton7)
+            continue;
+        b->setVisible(false);
+        b->setLeft(440);
+    }
+    for (TSpeedButton* b : {SpeedButton4C_LA, SpeedButton4C_PFB, SpeedButton4C_PDE})
+        b->setVisible(false);
+    SpeedButton1->setVisible(false);
+    if (ZelPlan) {
+        set_visible_all({ZelPlan->ToolButton7, ZelPlan->SpeedButton64, ZelPlan->ToolButton5}, false);
+    }
+    if (Graph01)
+        Graph01->Image3->setVisible(false);
+
+    if (standard_edition()) {
+        Panel4->setHeight(button_h);
+        SpeedButton4->setEnabled(true);
+        if (speicher && !speicher->Image_W_DE->Picture()->empty())
+            SpeedButton4->setGlyph(drawable_image(speicher->Image_W_DE->Picture()->Graphic()));
+        SpeedButton6->setVisible(false);
+        SpeedButton7->setVisible(false);
+        for (TSpeedButton* b : {SpeedButton3, SpeedButton4, SpeedButton37, SpeedButton35, SpeedButton34,
+                                SpeedButton36, SpeedButton5, SpeedButton2, SpeedButton38, SpeedButton6})
+            show_in_row(b);
+        const auto* rs = ZelPlan ? ZelPlan->findChild<TToolButton*>(QStringLiteral("BG_RS")) : nullptr;
+        SpeedButton8->setVisible(rs && rs->down());
+        show_in_row(SpeedButton7);
+        setClientWidth(400);
+        setClientHeight(400);
+        Panel3->setVisible(true);
+    } else {
+        Panel4->setHeight(5);
+        for (TSpeedButton* b : {SpeedButton35, SpeedButton34, SpeedButton4C_DE, SpeedButton4C_DEV, SpeedButton5,
+                                SpeedButton4C_LA})
+            show_in_row(b);
+        SpeedButton4C_PFB->setLeft(440 - button_w);
+        SpeedButton4C_PDE->setLeft(440 - button_w);
+        SpeedButton4C_PFB->setVisible(true);
+        SpeedButton4C_PDE->setVisible(true);
+        set_visible_all({SpeedButton6, SpeedButton7, SpeedButton8, Panel3}, false);
+        setClientWidth(435);
+        setClientHeight(220);
+    }
+    if (Statik1)
+        Statik1->Memo1->Clear();
+}
+
+void Tvorauswahl::SpeedButton_brandClick(TObject*)
+{
+    const bool on = SpeedButton_brand->down();
+    set_visible_all({SpeedButton35, SpeedButton34, SpeedButton36, SpeedButton_sprinkler}, false);
+    for (TSpeedButton* b : {SpeedButton35, SpeedButton34, SpeedButton36, SpeedButton_sprinkler})
+        b->setLeft(440);
+    SpeedButton_brand->setGlyph(fire_picture(on));
+    if (on) {
+        set_enabled_all({SpeedButton3, SpeedButton4, SpeedButton36, SpeedButton37, SpeedButton38}, false);
+        set_visible_all({SpeedButton6, SpeedButton7}, false);
+        if (Graph01)
+            Graph01->SpeedButtonbrand->setVisible(true);
+        if (Einstellungen && Einstellungen->CheckBox5->checked()) {
+            show_in_row(SpeedButton_sprinkler);
+        } else {
+            show_in_row(SpeedButton35);
+            SpeedButton35->setEnabled(false);
+        }
+        show_in_row(SpeedButton34);
+        show_in_row(SpeedButton36);
+        SpeedButton2->setEnabled(true);
+        if (ZelPlan)
+            ZelPlan->feuer->setTag(1);
+    } else {
+        set_enabled_all({SpeedButton3, SpeedButton4}, true);
+        set_visible_all({SpeedButton6, SpeedButton7}, true);
+        for (TSpeedButton* b : {SpeedButton35, SpeedButton34, SpeedButton36})
+            show_in_row(b);
+        set_enabled_all({SpeedButton35, SpeedButton37, SpeedButton38, SpeedButton2}, true);
+        SpeedButton_sprinkler->setVisible(false);
+        if (ZelPlan)
+            ZelPlan->feuer->setTag(0);
+    }
+}
+
+// --- the steps every preset is made of --------------------------------------
+
+void Tvorauswahl::common_start()
+{
+    if (!Statik1)
+        return;
+    Statik1->RG_brand->setEnabled(true);
+    Statik1->CategoryPanel17->setVisible(false);
+}
+
+void Tvorauswahl::press_kind(TSpeedButton* kind, bool click_first)
+{
+    if (!kind)
+        return;
+    if (click_first) {
+        kind->Click();
+        kind->setDown(true);
+    } else {
+        kind->setDown(true);
+        if (kind->OnClick)
+            kind->OnClick(kind);
+    }
+}
+
+void Tvorauswahl::lock_design_button()
+{
+    if (!ZelPlan)
+        return;
+    ZelPlan->SpeedButton26->setEnabled(false);
+    ZelPlan->Panel16->setVisible(true);
+}
+
+void Tvorauswahl::no_fire_case()
+{
+    if (Statik1) {
+        set_visible_all({Statik1->Panelbrad, Statik1->Image_brand, Statik1->RG_brand}, false);
+        Statik1->LabelFWD->setEnabled(false);
+    }
+    if (ZelPlan)
+        ZelPlan->feuer->setTag(0);
+    if (Graph01)
+        Graph01->SpeedButtonbrand->setVisible(false);
+}
+
+void Tvorauswahl::reset_yield_strength()
+{
+    if (!ZelPlan)
+        return;
+    ZelPlan->Edit1->setText(QStringLiteral("0"));
+    ZelPlan->Edit1->setTag(0);
+}
+
+void Tvorauswahl::standard_factors()
+{
+    if (!ZelPlan)
+        return;
+    ZelPlan->ToolButton1->setCaption(lookup_text(436) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0"), 1.1));
+    ZelPlan->ToolButton3->setEnabled(true);
+    ZelPlan->SpeedButton55->setEnabled(true);
+    ZelPlan->ToolButton3->setCaption(ZelPlan->F1352->caption());
+    ZelPlan->ToolButton3->setTag(135);
+}
+
+void Tvorauswahl::finish(const char* orientation)
+{
+    if (ZelPlan)
+        ZelPlan->PageControl1->update();
+    setTag(1);
+    if (Statik1)
+        Statik1->konstruk->setCaption(QLatin1String(orientation));
+    Close();
+    if (Statik1) {
+        Statik1->Panel22a->setVisible(true);
+        Statik1->Panel7->setVisible(true);
+    }
+}
+
+void Tvorauswahl::place_left_wall()
+{
+    if (SpeedButton2->tag() == 0 && Statik1)
+        Statik1->wand_lClick(this);
+    SpeedButton2->setTag(0);
+}
+
+void Tvorauswahl::clear_marks()
+{
+    if (DBTeile)
+        DBTeile->Button2Click(this);
+}
+
+void Tvorauswahl::tool_state(TToolButton* down, bool timer)
+{
+    if (!matrix4C)
+        return;
+    for (TToolButton* b : {matrix4C->LW_Pontix, matrix4C->LW_PontixC, matrix4C->LRW_PontixC, matrix4C->Decke_PontixC,
+                           matrix4C->Lager_PontixC, matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix, matrix4C->DE_RSchelle})
+        b->setDown(b == down);
+    if (timer)
+        start_tool_timer();
+}
+
+void Tvorauswahl::start_tool_timer()
+{
+    if (matrix4C)
+        matrix4C->Timer1->setEnabled(true);
+}
+
+// --- the kinds -------------------------------------------------------------
+
+void Tvorauswahl::SpeedButton35Click(TObject*)
+{
+    common_start();
+    press_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_LW : nullptr, true);
+    lock_design_button();
+    if (Statik1)
+        Statik1->SpeedButton4->setEnabled(true);
+    no_fire_case();
+    reset_yield_strength();
+    standard_factors();
+    finish("0");
+    place_left_wall();
+    clear_marks();
+    if (matrix4C)
+        tool_state(standard_edition() ? matrix4C->LW_Pontix : matrix4C->LW_PontixC, false);
+    if (Statik1)
+        Statik1->SpeedButton30->setVisible(false);
+}
+
+// Wall to wall, with the fire case when the switch asks for it; the
+// sprinkler kind is the same construction at 300 °C, its choice locked.
+void Tvorauswahl::wall_to_wall(bool sprinkler)
+{
+    common_start();
+    if (sprinkler && Statik1)
+        Statik1->RG_brand->setEnabled(false);
+    press_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_LRW : nullptr, true);
+    lock_design_button();
+    if (Statik1)
+        Statik1->SpeedButton4->setEnabled(true);
+    if (SpeedButton_brand->down() && ZelPlan && Statik1) {
+        set_visible_all({Statik1->Image_brand, Statik1->LabelFWD, Statik1->RG_brand, Statik1->Panelbrad}, true);
+        Statik1->LabelFWD->setEnabled(true);
+        ZelPlan->feuer->setTag(1);
+        if (sprinkler) {
+            Statik1->RG_brand->setItemIndex(-1);
+            Statik1->RG_brand->setEnabled(false);
+            Statik1->RG_brand->setItemIndex(0);
+        } else {
+            Statik1->RG_brand->setItemIndex(-1);
+            Statik1->RG_brand->setEnabled(true);
+            Statik1->RG_brand->setItemIndex(5);
+        }
+        reset_yield_strength();
+        if (Graph01)
+            Graph01->Panel14->setCaption(QString());
+        ZelPlan->Panel20->setCaption(QString());
+        ZelPlan->ToolButton1->setCaption(lookup_text(436) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0"), 1.0));
+        ZelPlan->ToolButton3->setEnabled(false);
+        ZelPlan->SpeedButton55->setEnabled(false);
+        ZelPlan->ToolButton3->setCaption(lookup_text(701) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.00"), 1.0));
+        ZelPlan->ToolButton3->setTag(100);
+        Statik1->SpeedButton4->setEnabled(false);
+        ZelPlan->SpeedButton9->setEnabled(false);
+        if (Graph01)
+            Graph01->SpeedButtonbrand->setVisible(true);
+    } else {
+        no_fire_case();
+        reset_yield_strength();
+        standard_factors();
+        if (ZelPlan)
+            ZelPlan->SpeedButton9->setEnabled(true);
+    }
+    finish("0");
+    place_left_wall();
+    clear_marks();
+    if (matrix4C)
+        tool_state(standard_edition() ? matrix4C->LW_Pontix : matrix4C->LRW_PontixC, false);
+    if (Statik1)
+        Statik1->SpeedButton30->setVisible(false);
+}
+
+void Tvorauswahl::SpeedButton34Click(TObject*) { wall_to_wall(false); }
+
+void Tvorauswahl::SpeedButton_sprinklerClick(TObject*) { wall_to_wall(true); }
+
+void Tvorauswahl::SpeedButton2Click(TObject* Sender)
+{
+    common_start();
+    SpeedButton2->setTag(1);
+    SpeedButton34Click(Sender);
+    if (standard_edition() && matrix4C)
+        tool_state(matrix4C->LW_Pontix, true);
+}
+
+void Tvorauswahl::SpeedButton3Click(TObject* Sender)
+{
+    common_start();
+    SpeedButton3->setTag(1);
+    if (ZelPlan) {
+        ZelPlan->SpeedButton12->setEnabled(false);
+        ZelPlan->SpeedButton20->setEnabled(true);
+    }
+    // The pipe-run page keeps its series and filling controls once it exists.
+    if (Statik1)
+        for (const char* name : {"ComboBox2", "ComboBox3"})
+            if (auto* box = Statik1->findChild<TComboBox*>(QLatin1String(name))) {
+                box->setItemIndex(0);
+                if (box->OnChange)
+                    box->OnChange(box);
+            }
+    SpeedButton34Click(Sender);
+    if (standard_edition() && matrix4C)
+        tool_state(matrix4C->LW_Pontix, true);
+}
+
+void Tvorauswahl::ceiling_kind(TSpeedButton* kind, const char* orientation, bool floor)
+{
+    common_start();
+    press_kind(kind, true);
+    lock_design_button();
+    if (Statik1)
+        Statik1->SpeedButton4->setEnabled(false);
+    no_fire_case();
+    reset_yield_strength();
+    finish(orientation);
+    if (floor && standard_edition() && Statik1)
+        Statik1->SpeedButton31Click(this);
+    if (standard_edition() && matrix4C)
+        tool_state(matrix4C->LW_Pontix, false);
+}
+
+void Tvorauswahl::SpeedButton37Click(TObject*)
+{
+    ceiling_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_DE : nullptr, "1", false);
+}
+
+void Tvorauswahl::SpeedButton36Click(TObject*)
+{
+    ceiling_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_DEFB : nullptr, "2", true);
+}
+
+void Tvorauswahl::SpeedButton38Click(TObject*)
+{
+    ceiling_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_FB : nullptr, "2", true);
+}
+
+// Hung from the ceiling, the construction is built by its own dialogs:
+// the free palette is switched off.
+void Tvorauswahl::disable_palette_for_ceiling(bool pipe_clamp)
+{
+    if (!Statik1)
+        return;
+    TStatik1* s = Statik1;
+    s->SpeedButton30->setVisible(true);
+    set_visible_all({s->wand_l, s->wand_r}, false);
+    set_enabled_all({s->SpeedButton31, s->SpeedButton10, s->SpeedButton4, s->SpeedButton5, s->SpeedButton52,
+                     s->SpeedButton16, s->SpeedButton55, s->SpeedButton3, s->SpeedButton9, s->SpeedButton56,
+                     s->SpeedButton14, s->SpeedButton15, s->SpeedButton2, s->SpeedButton17, s->SpeedButton1,
+                     s->SpeedButton13, s->SpeedButton6, s->SpeedButton8, s->SpeedButton53, s->SpeedButton54,
+                     s->SpeedButton18, s->Einzelkraft_sekrecht, s->Moment_M, s->SpeedButton7, s->Rohre_R,
+                     s->Belastung_q},
+                    false);
+    if (!pipe_clamp)
+        s->SpeedButton48->setEnabled(false);
+    s->Kraft_x->setEnabled(pipe_clamp);
+    s->CategoryPanel17->setVisible(true);
+}
+
+void Tvorauswahl::SpeedButton4Click(TObject*)
+{
+    common_start();
+    if (Statik1)
+        Statik1->RG_brand->setEnabled(true);
+    disable_palette_for_ceiling(false);
+    no_fire_case();
+    reset_yield_strength();
+    standard_factors();
+    if (ZelPlan)
+        ZelPlan->SpeedButton9->setEnabled(true);
+    press_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_DE_AN : nullptr, false);
+    lock_design_button();
+    finish("0");
+    SpeedButton2->setTag(0);
+    clear_marks();
+    if (standard_edition() && matrix4C)
+        tool_state(matrix4C->DE_AN_Pontix, false);
+    start_tool_timer();
+}
+
+void Tvorauswahl::SpeedButton8Click(TObject*)
+{
+    common_start();
+    disable_palette_for_ceiling(true);
+    no_fire_case();
+    reset_yield_strength();
+    standard_factors();
+    if (ZelPlan)
+        ZelPlan->SpeedButton9->setEnabled(true);
+    press_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_RS_DE : nullptr, false);
+    lock_design_button();
+    if (ZelPlan && speicher && !speicher->ImageRS->Picture()->empty())
+        ZelPlan->SpeedButton19->setGlyph(drawable_image(speicher->ImageRS->Picture()->Graphic()));
+    finish("0");
+    SpeedButton2->setTag(0);
+    clear_marks();
+    if (standard_edition() && matrix4C)
+        tool_state(matrix4C->DE_RSchelle, false);
+    start_tool_timer();
+    if (Statik1) {
+        Statik1->PageControl1->setActivePageIndex(TStatik1::page_pipe_clamp);
+        Statik1->Label20->setCaption(QStringLiteral("Spannbereich \n110 - 116 mm \nVerschraubung \n(M10 x 30) \nLochmittenabstand"));
+        Statik1->Edit22Change(this);
+    }
+}
+
+void Tvorauswahl::SpeedButton4C_DEClick(TObject*)
+{
+    common_start();
+    press_kind(konstruktionsauswahl ? konstruktionsauswahl->SP_LRW : nullptr, true);
+    if (Statik1) {
+        Statik1->SpeedButton30->setVisible(true);
+        Statik1->SpeedButton4->setEnabled(true);
+    }
+    lock_design_button();
+    no_fire_case();
+    reset_yield_strength();
+    standard_factors();
+    finish("0");
+    SpeedButton2->setTag(0);
+    if (DBTeile) {
+        DBTeile->setTop(-1000);
+        DBTeile->Show();
+        DBTeile->Button2Click(this);
+    }
+    if (!standard_edition() && matrix4C)
+        tool_state(matrix4C->Decke_PontixC, true);
+}
+
+void Tvorauswahl::SpeedButton4C_DEVClick(TObject* Sender)
+{
+    common_start();
+    SpeedButton4C_DEClick(Sender);
+    if (DE_gew_ms)
+        DE_gew_ms->ShowModal();
+    if (DBTeile)
+        DBTeile->FormActivate(this);
+    start_tool_timer();
+}
+
+void Tvorauswahl::SpeedButton4C_LAClick(TObject* Sender)
+{
+    common_start();
+    SpeedButton2->setTag(1);
+    SpeedButton34Click(Sender);
+    if (Statik1) {
+        Statik1->SpeedButton30->setVisible(false);
+        Statik1->SpeedButton52->setEnabled(true);
+    }
+    if (!standard_edition() && Statik1 && matrix4C) {
+        set_enabled_all({Statik1->SpeedButton52, Statik1->SpeedButton2, Statik1->SpeedButton17, Statik1->SpeedButton1,
+                         Statik1->SpeedButton13},
+                        true);
+        tool_state(matrix4C->Lager_PontixC, true);
+    }
+}
+
+// --- portals ----------------------------------------------------------------
+
 void Tvorauswahl::SpeedButton6Click(TObject*)
 {
-    if (projektstatik) projektstatik->ToolButton3->setVisible(false);
+    if (projektstatik)
+        projektstatik->ToolButton3->setVisible(false);
 }
 
 void Tvorauswahl::SpeedButton7Click(TObject*)
 {
-    if (projektstatik) projektstatik->ToolButton3->setVisible(false);
+    if (projektstatik)
+        projektstatik->ToolButton3->setVisible(false);
     if (PU_TX_DE_FB) {
         PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("1500"));
         PU_TX_DE_FB->Edit_EB2->setText(QStringLiteral("1000"));
@@ -93,57 +700,9 @@ void Tvorauswahl::SpeedButton7Click(TObject*)
         PU_TX_DE_FB->Show();
     }
     if (Statik1)
-        Statik1->PageControl1->setActivePageIndex(10);
+        Statik1->PageControl1->setActivePageIndex(TStatik1::page_frame);
     if (ZelPlan) {
         ZelPlan->feuer->setTag(0);
         ZelPlan->F1352Click(this);
     }
-}
-
-void Tvorauswahl::SpeedButton_brandClick(TObject*)
-{
-    if (ZelPlan)
-        ZelPlan->feuer->setTag(SpeedButton_brand->down() ? 1 : 0);
-}
-
-void Tvorauswahl::SpeedButton8Click(TObject*)
-{
-    if (konstruktionsauswahl)
-        konstruktionsauswahl->SP_RS_DE->setDown(true);
-    if (Statik1)
-        Statik1->konstruk->setCaption(QStringLiteral("0"));
-    if (ZelPlan)
-        ZelPlan->SpeedButton26->setEnabled(false);
-}
-
-void Tvorauswahl::SpeedButton37Click(TObject*)
-{
-    if (konstruktionsauswahl)
-        konstruktionsauswahl->SP_DE->setDown(true);
-    if (ZelPlan) {
-        ZelPlan->feuer->setTag(0);
-        ZelPlan->Edit1->setText(QStringLiteral("0"));
-        ZelPlan->Edit1->setTag(0);
-        ZelPlan->SpeedButton26->setEnabled(false);
-    }
-    if (Statik1) {
-        Statik1->Image_brand->setVisible(false);
-        Statik1->RG_brand->setVisible(false);
-        Statik1->konstruk->setCaption(QStringLiteral("1"));
-    }
-    if (Graph01)
-        Graph01->SpeedButtonbrand->setVisible(false);
-    if (ZelPlan && ZelPlan->SB_4S->down() && matrix4C) {
-        for (TToolButton* b : {matrix4C->LRW_Pontix, matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix,
-                               matrix4C->LW_PontixC, matrix4C->LRW_PontixC, matrix4C->Decke_PontixC,
-                               matrix4C->Lager_PontixC})
-            b->setDown(false);
-        matrix4C->LW_Pontix->setDown(true);
-    }
-    Close();
-}
-
-void Tvorauswahl::FormActivate(TObject*)
-{
-    if (projektstatik) projektstatik->ToolButton3->setVisible(true);
 }

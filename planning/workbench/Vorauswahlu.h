@@ -1,33 +1,84 @@
 #pragma once
-// The design pre-selection of a new construction.
+// The design pre-selection: a new construction gets its kind here, and the
+// whole program is preset for that kind in one go.
 #include "Forms.h"
 
+class TLabel;
 class TPanel;
 class TSpeedButton;
+class TStatusBar;
+class TToolButton;
 
 class Tvorauswahl : public TForm {
 public:
     Tvorauswahl();
 
-    TPanel* Panel3;
-    TSpeedButton* SpeedButton3;
-    TSpeedButton* SpeedButton36;
-    TSpeedButton* SpeedButton37;
-    TSpeedButton* SpeedButton38;
-    TSpeedButton* SpeedButton6;
-    TSpeedButton* SpeedButton7;
-    TSpeedButton* SpeedButton_brand;
-    TSpeedButton* SpeedButton1;           // left-wall kind
-    TSpeedButton* SpeedButton8;           // pipe clamp at the ceiling
-    TSpeedButton* SpeedButton_sprinkler;
+    TPanel* Panel4;   // row 1
+    TPanel* Panel5;   // row 2
+    TPanel* Panel6;   // row 3
+    TPanel* Panel8;   // row 4
+    TPanel* Panel7;   // row 5
+    TPanel* Panel3;   // fire-case switch
+    TLabel* Label2;
+    TStatusBar* StatusBar1;
 
+    TSpeedButton* SpeedButton3;           // pipe run; Tag 1 once chosen
+    TSpeedButton* SpeedButton4;           // ceiling with anchors
+    TSpeedButton* SpeedButton37;          // ceiling
+    TSpeedButton* SpeedButton7;           // portal at the ceiling
+    TSpeedButton* SpeedButton35;          // left wall
+    TSpeedButton* SpeedButton34;          // wall to wall
+    TSpeedButton* SpeedButton36;          // ceiling and floor
+    TSpeedButton* SpeedButton4C_DE;
+    TSpeedButton* SpeedButton4C_DEV;
+    TSpeedButton* SpeedButton4C_PDE;
+    TSpeedButton* SpeedButton_sprinkler;
+    TSpeedButton* SpeedButton5;           // left wall, second button
+    TSpeedButton* SpeedButton2;           // wall to wall without wall; Tag 1: no wall placed
+    TSpeedButton* SpeedButton38;          // floor
+    TSpeedButton* SpeedButton4C_LA;
+    TSpeedButton* SpeedButton6;           // portal on the floor
+    TSpeedButton* SpeedButton4C_PFB;
+    TSpeedButton* SpeedButton8;           // pipe clamp at the ceiling
+    TSpeedButton* SpeedButton1;           // left wall, never shown
+    TSpeedButton* SpeedButton_brand;      // fire case wanted
+
+    void FormActivate(TObject* Sender);
+    void SpeedButton_brandClick(TObject* Sender);
+    void SpeedButton35Click(TObject* Sender);
+    void SpeedButton34Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton37Click(TObject* Sender);
+    void SpeedButton36Click(TObject* Sender);
+    void SpeedButton38Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void SpeedButton8Click(TObject* Sender);
+    void SpeedButton_sprinklerClick(TObject* Sender);
+    void SpeedButton4C_DEClick(TObject* Sender);
+    void SpeedButton4C_DEVClick(TObject* Sender);
+    void SpeedButton4C_LAClick(TObject* Sender);
+    // The portal presets.
     void SpeedButton6Click(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
-    void SpeedButton_brandClick(TObject* Sender);
-    void SpeedButton8Click(TObject* Sender);
-    // The ceiling construction: kind, orientation 1, fire case off.
-    void SpeedButton37Click(TObject* Sender);
-    void FormActivate(TObject* Sender);
+
+private:
+    void common_start();
+    void press_kind(TSpeedButton* kind, bool click_first);
+    void lock_design_button();
+    void no_fire_case();
+    void reset_yield_strength();
+    void standard_factors();
+    void finish(const char* orientation);
+    void place_left_wall();
+    void clear_marks();
+    void tool_state(TToolButton* down, bool timer);
+    void start_tool_timer();
+    void wall_to_wall(bool sprinkler);
+    void ceiling_kind(TSpeedButton* kind, const char* orientation, bool floor);
+    void disable_palette_for_ceiling(bool pipe_clamp);
+    void show_in_row(TSpeedButton* b);
+    bool standard_edition() const;
 };
 
 extern Tvorauswahl* vorauswahl;

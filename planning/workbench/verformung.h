@@ -1,5 +1,6 @@
 #pragma once
-// The deformation components of the fire case.
+// The deformation components of the fire case; the recalculation writes
+// them, the window adds the total deflection when it is shown.
 #include "Forms.h"
 
 class TPanel;
@@ -8,9 +9,14 @@ class Tverformung : public TForm {
 public:
     Tverformung();
 
-    // Deformation in the fire: elastic part, with the base factor, with the
-    // full factor, and the elastic part of the first pass.
-    TPanel *Panel7, *Panel8, *Panel11, *Panel14;
+    TPanel* Panel14;  // deformation at 750 °C (row hidden)
+    TPanel* Panel11;  // elastic base value, mm
+    TPanel* Panel7;   // plastic with magnification, mm
+    TPanel* Panel8;   // with the research allowance, mm
+    TPanel* Panel15;  // total, mm
+
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
 extern Tverformung* verformung;

@@ -1,5 +1,18 @@
 #include "wand.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "DBTeile.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+#include "Statik01.h"
 #include "StdCtrls.h"
+#include "TextLookup.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
 
 Twand* wand = nullptr;
 
@@ -7,10 +20,74 @@ Twand::Twand()
 {
     setObjectName(QStringLiteral("wand"));
     setCaption(QStringLiteral("Wand"));
-    setClientWidth(400);
-    setClientHeight(220);
-    Label1 = make_control<TLabel>(this, "Label1", 16, 24, 40, 22);
-    Edit1 = make_control<TEdit>(this, "Edit1", 64, 20, 110, 22);
-    Button1 = make_control<TButton>(this, "Button1", 16, 160, 110, 30);
-    Button1->setCaption(QStringLiteral("Ändern"));
+    setBorderStyle(bsToolWindow);
+    setPosition(poScreenCenter);
+    setClientWidth(220);
+    setClientHeight(90);
+    Label1 = make_control<TLabel>(this, "Label1", 16, 20, 40, 22, QStringLiteral("x ="));
+    Edit1 = make_control<TEdit>(this, "Edit1", 60, 16, 90, 22);
+    Edit1->setNumbersOnly(true);
+    Label4 = make_control<TLabel>(this, "Label4", 156, 20, 40, 22, QStringLiteral("mm"));
+    Button1 = make_control<TButton>(this, "Button1", 60, 52, 90, 28, QStringLiteral("Ändern"));
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+void Twand::FormActivate(TObject*)
+{
+    row_id_ = -1;
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    if (!ohne || !ohne->Active() || tag() < 1 || tag() > ohne->RecordCount())
+        return;
+    ohne->setRecNo(tag());
+    row_id_ = ohne->FieldByName(QStringLiteral("ID")).AsInteger();
+}
+
+void Twand::Button1Click(TObject*)
+{
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    const QString value = Edit1->text().trimmed();
+    // An empty coordinate would leave the wall or ceiling without a position.
+    if (value.isEmpty()) {
+        Application->MessageBox(lookup_text(362) + QLatin1Char(' ') + Label1->caption() + QStringLiteral(" ? mm"),
+                                lookup_text(8), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (row_id_ < 0)
+        FormActivate(this);
+    if (ohne && row_id_ >= 0 && ohne->Locate(QStringLiteral("ID"), row_id_)) {
+        const double v = value.toDouble();
+        ohne->Edit();
+        if (Button1->tag() == 0) {
+            ohne->FieldByName(QStringLiteral("Y1")).setAsFloat(v);
+            ohne->FieldByName(QStringLiteral("W04")).setAsFloat(v);
+        } else {
+            ohne->FieldByName(QStringLiteral("X1")).setAsFloat(v);
+            ohne->FieldByName(QStringLiteral("X")).setAsFloat(v);
+        }
+        ohne->Post();
+        if (DBTeile)
+            DBTeile->Button2Click(this);
+        if (Button1->tag() == 0 && konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down() && Statik1) {
+            Statik1->Edit3->setText(value);
+            Statik1->SpeedButton23Click(this);
+        }
+    }
+    if (Graph01)
+        Graph01->PaintBox1->setCursorId(crCross);
+    Close();
+    if (DBTeile)
+        DBTeile->Close();
+    setTag(-1);
+    row_id_ = -1;
+    if (Graph01)
+        Graph01->PaintBox1->Invalidate();
+    if (ZelPlan)
+        ZelPlan->SpeedButton23Click(this);
+    if (DBTeile)
+        DBTeile->Button2Click(this);
+    if (ZelPlan && ZelPlan->Panel31->caption() == QLatin1String("Auto")) {
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(this);
+    }
 }

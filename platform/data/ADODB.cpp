@@ -183,6 +183,15 @@ void TADOConnection::Open()
         throw EDatabaseError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, reason));
     }
     sqlite3_busy_timeout(db, 5000);
+    if (mode == SQLITE_OPEN_READWRITE) {
+        // The program commits row by row (a recalculation posts hundreds of
+        // rows): with a write-ahead log and normal syncing a commit costs no
+        // disk flush. The file stays consistent after any crash; a power loss
+        // may drop the last commits. Refused (another connection busy): the
+        // connection keeps the file's mode, which is correct, only slower.
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
     db_ = db;
 }
 
@@ -196,6 +205,13 @@ void TADOConnection::Close()
     for (sqlite3_stmt* s : std::as_const(statements_))
         sqlite3_finalize(s);
     statements_.clear();
+    if (!ReadOnly()) {
+        // The last connection hands the file back in its plain journal mode,
+        // so a read-only reader (another program, a copy) needs no log files.
+        // While others still have it open this is refused at once.
+        sqlite3_busy_timeout(db_, 0);
+        sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
     transaction_ = false;

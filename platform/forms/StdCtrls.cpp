@@ -13,10 +13,17 @@
 #include <QRadioButton>
 #include <QValidator>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// The order of sorted lists: without regard to case.
+bool sorts_before(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
 
 Qt::Alignment horizontal(TAlignment a)
 {
@@ -84,13 +91,55 @@ struct ListAdapter {
 
 void TNotifyingStrings::sort_lines()
 {
-    std::stable_sort(lines_.begin(), lines_.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    if (!std::is_sorted(lines_.begin(), lines_.end(), sorts_before))
+        std::stable_sort(lines_.begin(), lines_.end(), sorts_before);
+}
+
+void TNotifyingStrings::setKeepSorted(bool v)
+{
+    keepSorted_ = v;
+    if (v)
+        changed();
 }
 
 void TNotifyingStrings::changed()
 {
+    if (keepSorted_)
+        sort_lines();
+    if (OnChange)
+        OnChange();
+}
+
+int TNotifyingStrings::move_into_place(int i)
+{
+    // The other lines are in order (every change sorts); a moved line goes
+    // after its equals, as a stable sort would put it.
+    const bool afterPrevious = i == 0 || !sorts_before(lines_[i], lines_[i - 1]);
+    const bool beforeNext = i + 1 == lines_.size() || !sorts_before(lines_[i + 1], lines_[i]);
+    if (afterPrevious && beforeNext)
+        return i;
+    const QString line = lines_.takeAt(i);
+    const auto at = std::upper_bound(lines_.begin(), lines_.end(), line, sorts_before);
+    const int index = int(at - lines_.begin());
+    lines_.insert(index, line);
+    return index;
+}
+
+int TNotifyingStrings::appended()
+{
+    if (!keepSorted_)
+        return TStrings::appended();
+    const int index = move_into_place(Count() - 1);
+    if (OnChange)
+        OnChange();
+    return index;
+}
+
+void TNotifyingStrings::replaced(int i)
+{
+    if (!keepSorted_)
+        return TStrings::replaced(i);
+    move_into_place(i);
     if (OnChange)
         OnChange();
 }
@@ -528,17 +577,55 @@ TListBox::TListBox(QWidget* parent)
 
 void TListBox::items_changed()
 {
-    if (sorted_)
-        items_.sort_lines();
+    stale_ = true;
+    if (syncPosted_)
+        return;
+    syncPosted_ = true;
+    QTimer::singleShot(0, list_, [this] {
+        syncPosted_ = false;
+        sync_if_stale();
+    });
+}
+
+void TListBox::sync_if_stale() const
+{
+    if (!stale_)
+        return;
+    stale_ = false;
+    sync_widget();
+}
+
+void TListBox::sync_widget() const
+{
     const QSignalBlocker block(list_);
     ListAdapter adapter{list_};
     sync_items(&adapter, items_.list());
 }
 
-int TListBox::itemIndex() const { return list_->currentRow(); }
+QListWidget* TListBox::listWidget() const
+{
+    sync_if_stale();
+    return list_;
+}
+
+bool TListBox::eventFilter(QObject* watched, QEvent* e)
+{
+    // A paint or show before the event loop turned (a grab, a modal start)
+    // shows the current lines.
+    if (watched == list_ && (e->type() == QEvent::Paint || e->type() == QEvent::Show))
+        sync_if_stale();
+    return TControl::eventFilter(watched, e);
+}
+
+int TListBox::itemIndex() const
+{
+    sync_if_stale();
+    return list_->currentRow();
+}
 
 void TListBox::setItemIndex(int i)
 {
+    sync_if_stale();
     const QSignalBlocker block(list_);
     if (i < 0 || i >= list_->count()) {
         list_->setCurrentRow(-1);
@@ -556,25 +643,24 @@ void TListBox::setMultiSelect(bool v)
 
 bool TListBox::selected(int i) const
 {
+    sync_if_stale();
     const QListWidgetItem* item = list_->item(i);
     return item && item->isSelected();
 }
 
 void TListBox::setSelected(int i, bool v)
 {
+    sync_if_stale();
     if (QListWidgetItem* item = list_->item(i)) {
         const QSignalBlocker block(list_);
         item->setSelected(v);
     }
 }
 
-int TListBox::selCount() const { return int(list_->selectedItems().size()); }
-
-void TListBox::setSorted(bool v)
+int TListBox::selCount() const
 {
-    sorted_ = v;
-    if (v)
-        items_changed();
+    sync_if_stale();
+    return int(list_->selectedItems().size());
 }
 
 void TListBox::colorChanged() { apply_input_colors(list_, color(), Font().color()); }
@@ -590,10 +676,10 @@ TCheckListBox::TCheckListBox(QWidget* parent)
     });
 }
 
-void TCheckListBox::items_changed()
+void TCheckListBox::sync_widget() const
 {
     settingChecks_ = true;
-    TListBox::items_changed();
+    TListBox::sync_widget();
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
         if (!(item->flags() & Qt::ItemIsUserCheckable)) {
@@ -606,12 +692,14 @@ void TCheckListBox::items_changed()
 
 bool TCheckListBox::checked(int i) const
 {
+    sync_if_stale();
     const QListWidgetItem* item = list_->item(i);
     return item && item->checkState() == Qt::Checked;
 }
 
 void TCheckListBox::setChecked(int i, bool v)
 {
+    sync_if_stale();
     if (QListWidgetItem* item = list_->item(i)) {
         settingChecks_ = true;
         item->setCheckState(v ? Qt::Checked : Qt::Unchecked);

@@ -26,9 +26,20 @@ public:
     void assign_quietly(const QStringList& lines) { lines_ = lines; }
     // Sorts without regard to case, as the old sorted lists did.
     void sort_lines();
+    // A sorted list sorts itself on every change, before OnChange; an added
+    // line is inserted in place, so filling a long list stays cheap.
+    bool keepsSorted() const { return keepSorted_; }
+    void setKeepSorted(bool v);
 
 protected:
     void changed() override;
+    int appended() override;
+    void replaced(int i) override;
+
+private:
+    // Moves line i, the only one out of order, to where it belongs.
+    int move_into_place(int i);
+    bool keepSorted_ = false;
 };
 
 class TLabel : public TControl {
@@ -233,22 +244,29 @@ public:
     bool selected(int i) const;
     void setSelected(int i, bool v);
     int selCount() const;
-    bool sorted() const { return sorted_; }
-    void setSorted(bool v);
+    bool sorted() const { return items_.keepsSorted(); }
+    void setSorted(bool v) { items_.setKeepSorted(v); }
     int Count() const { return items_.Count(); }
     void Clear() { items_.Clear(); }
 
-    QListWidget* listWidget() const { return list_; }
+    // The Qt list, brought up to date with the lines first.
+    QListWidget* listWidget() const;
 
 protected:
-    virtual void items_changed();
+    // The lines changed: the Qt list follows when the event loop next turns,
+    // or earlier when it is read or painted, so long runs of Add stay linear.
+    void items_changed();
+    virtual void sync_widget() const;
+    void sync_if_stale() const;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void colorChanged() override;
     QListWidget* list_;
     TNotifyingStrings items_;
 
 private:
     bool multiSelect_ = false;
-    bool sorted_ = false;
+    mutable bool stale_ = false;
+    bool syncPosted_ = false;
 };
 
 class TCheckListBox : public TListBox {
@@ -261,10 +279,10 @@ public:
     TNotifyEvent OnClickCheck;  // the user ticked or unticked an item
 
 protected:
-    void items_changed() override;
+    void sync_widget() const override;
 
 private:
-    bool settingChecks_ = false;
+    mutable bool settingChecks_ = false;
 };
 
 class TButton : public TControl {

@@ -86,14 +86,13 @@ void TStrings::setStrings(int i, const QString& s)
 {
     check_index(i, Count());
     lines_[i] = s;
-    changed();
+    replaced(i);
 }
 
 int TStrings::Add(const QString& s)
 {
     lines_.append(s);
-    changed();
-    return Count() - 1;
+    return appended();
 }
 
 void TStrings::Insert(int i, const QString& s)

@@ -45,6 +45,19 @@ public:
 
 protected:
     virtual void changed() {}
+    // Add's hook: the new line stands last. A list that keeps itself in order
+    // moves it into place and returns where it now stands.
+    virtual int appended()
+    {
+        changed();
+        return Count() - 1;
+    }
+    // setStrings' hook: line i was replaced.
+    virtual void replaced(int i)
+    {
+        Q_UNUSED(i);
+        changed();
+    }
     QStringList lines_;
 };
 

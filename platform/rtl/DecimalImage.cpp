@@ -1,5 +1,6 @@
 #include "DecimalImage.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +59,13 @@ DecimalImage decimal_image(double value, int significant_digits)
         return image;
     // 18 correctly rounded digits first, as the old run-time's conversion
     // produced, then half away from zero to the wanted precision.
+    // (to_chars gives printf's exact "%.17e" digits, several times faster;
+    // the statics format thousands of numbers a run.)
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                       std::chars_format::scientific, 17);
+    *written.ptr = '\0';
+    image.digits.reserve(18);
     for (const char* p = buffer; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             image.digits += *p;

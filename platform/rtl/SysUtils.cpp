@@ -323,8 +323,16 @@ QString FormatFloat(const QString& pattern, double value)
 {
     if (!std::isfinite(value))
         return special_value_text(value);
-    const QStringList sections = split_sections(pattern);
-    PatternSection section = analyse_section(sections.at(0));
+    // Callers format long lists with one pattern: its analysis is kept.
+    thread_local QString cachedPattern;
+    thread_local QStringList sections;
+    thread_local PatternSection first;
+    if (sections.isEmpty() || pattern != cachedPattern) {
+        sections = split_sections(pattern);
+        first = analyse_section(sections.at(0));
+        cachedPattern = pattern;
+    }
+    PatternSection section = first;
     if (section.text.isEmpty())
         return FloatToStr(value);
 

@@ -38,18 +38,6 @@ QString cleaned(const QString& text, QChar decimal_mark)
     return out;
 }
 
-// The first occurrence of sep in rest; field before it, rest continues one
-// character after the separator's start (as the old routine stepped).
-QString next_field(QString& rest, const QString& sep)
-{
-    const int at = int(rest.indexOf(sep));
-    if (at < 0)
-        return QString();
-    const QString field = rest.left(at);
-    rest = rest.mid(at + 1);
-    return field;
-}
-
 }
 
 double parse_number(QString text)
@@ -97,10 +85,20 @@ QString extract_field(QString text, int n)
 
 QString extract_field_sep(QString text, int n, QString separator)
 {
-    QString field;
-    for (int i = 0; i <= n; ++i)
-        field = next_field(text, separator);
-    return field;
+    // Field n ends at the next separator; the following field starts one
+    // character after the separator's start, as the old routine stepped. A
+    // missing separator leaves field n empty. (Views: the statics read every
+    // field of thousands of lines a run.)
+    QStringView rest(text);
+    QStringView field;
+    for (int i = 0; i <= n; ++i) {
+        const qsizetype at = rest.indexOf(separator);
+        if (at < 0)
+            return QString();
+        field = rest.left(at);
+        rest = rest.mid(at + 1);
+    }
+    return field.toString();
 }
 
 QString extract_decimal_field(QString text, int n)

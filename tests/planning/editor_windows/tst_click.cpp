@@ -360,13 +360,12 @@ void TestClick::point_load_on_a_portal_keeps_the_typed_force()
     const QString y = FloatToStr(parse_number(Graph01->Edit7->text()) * 1000);
     konstruktionsauswahl->SP_LRW->setDown(true);  // releases the portal kind
     QCOMPARE(DF_Kraft->Edit5->text(), QStringLiteral("2,5"));
-    // The reset run that the dialog starts for a portal closes the
-    // placement forms, which clears the dialog's coordinates; the typed
-    // force stays.
+    // The workbench re-arms the vertical force and shows its dialog again,
+    // whose activation starts the next position afresh.
     Q_UNUSED(y);
-    QVERIFY(!DF_Kraft->isVisible());
-    // ... and leaves the placement mode.
-    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+    QVERIFY(DF_Kraft->isVisible());
+    QCOMPARE(Graph01->PaintBox1->tag(), 1000);
+    DF_Kraft->Hide();
 }
 
 // The popup entry clicks at pixel (10, 10) but the threaded rod lands

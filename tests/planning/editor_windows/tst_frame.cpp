@@ -632,8 +632,8 @@ void TestFrame::span_table_without_pipes_shows_no_stale_pipe()
     QCOMPARE(rows, 2);
     QCOMPARE(grid->cells(1, 1), QString());
     QCOMPARE(grid->cells(6, 1), QString());
-    QCOMPARE(STWRohre->top(), 10);
-    QCOMPARE(STWRohre->left(), 10);
+    // Placed at 10, 10 first; its first activation puts it beside the editor.
+    QCOMPARE(STWRohre->top(), 125);
     QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
 }
 

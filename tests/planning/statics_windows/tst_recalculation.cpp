@@ -97,6 +97,7 @@ private slots:
     void fireCaseMemberCheck();
     void fireSectionNotFound();
     void pipeClampGrids();
+    void filledGridsMarkTheirBreaches();
 
 private:
     QTemporaryDir dir_;
@@ -159,6 +160,9 @@ void TestRecalculation::buttonUpOnlyClears()
     QCOMPARE(Statik1->Memo4->text().trimmed(), lookup_text(118, 0) + QStringLiteral(" [ - ]"));
     QVERIFY(!Graph01->PaintBox4->visible());
     QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("ax2"));   // C1 did not run
+    // The workbench's page refresh marks the grids' values as stale.
+    QCOMPARE(KBelastungen->Panel1->caption(), QStringLiteral("   ") + lookup_text(441, 0));
+    QCOMPARE(knick->Panel1->caption(), QStringLiteral("   ") + lookup_text(441, 0));
     QVERIFY(!progress->visible());
     QCOMPARE(progress->tag(), 0);
     QVERIFY(host_->messages().empty());
@@ -266,9 +270,11 @@ void TestRecalculation::anchorBranchMessages()
         QCOMPARE(host_->messages()[size_t(i)].caption, lookup_text(354, 0));
     }
     QCOMPARE(ZelPlan->SpeedButton28->down(), texts.isEmpty());
-    QVERIFY(ZelPlan->SpeedButton25->down());
-    // A passed edge check ends the run in the branch; a failed one clears.
+    // A passed edge check ends the run in the branch; a failed one clears,
+    // and the workbench's page refresh at the end of a run without automatic
+    // recalculation releases the results button again.
     const bool ended = !texts.contains(1015);
+    QCOMPARE(ZelPlan->SpeedButton25->down(), ended);
     QVERIFY2((Statik1->Memo4->text().trimmed() == QLatin1String("unchanged")) == ended, qPrintable(Statik1->Memo4->text()));
 }
 
@@ -435,6 +441,16 @@ void TestRecalculation::fireCaseMemberCheck()
     QVERIFY(!brand->Edit1->text().isEmpty());
     brand->resize(600, 640);
     pontix_test::save_screenshot(brand, QStringLiteral("fire_case"));
+
+    // Before the rail was ever painted its height is unknown: the check still
+    // runs (without the limit by height) instead of ending in a number error.
+    fire_construction("41/41/2,5");
+    DBTeile->Panel2->setCaption(QString());
+    evaluate_fire_case(nullptr);
+    ZelPlan->feuer->setTag(0);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(brand->StringGrid1->cells(4, 3), QStringLiteral("15,00"));
+    QCOMPARE(ZelPlan->feuer1->tag(), 1);
 }
 
 void TestRecalculation::fireSectionNotFound()
@@ -480,6 +496,49 @@ void TestRecalculation::pipeClampGrids()
     pontix_test::save_screenshot(knick, QStringLiteral("buckling_pipe_clamp"));
     KBelastungen->resize(724, 341);
     pontix_test::save_screenshot(KBelastungen, QStringLiteral("bearing_reactions_pipe_clamp"));
+}
+
+// The clamp statics fill both grids while neither is shown: a rod force
+// above the support element's limit and a strut slenderness above 200 still
+// reach the workbench's flags and warnings.
+void TestRecalculation::filledGridsMarkTheirBreaches()
+{
+    add_row("RR", "DN 100", 1000, {{"Kraft1", 3.0}});
+    add_row("SMD", "SMD M10", 1000, {{"Y", 2058}, {"W02", 0.214}, {"XL1", 342}});
+    add_row("UG", "UG M10", 925, {{"Y", 2005}, {"Richtung", 12}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    add_row("UG", "UG M10", 1074, {{"Y", 2005}, {"Richtung", 13}, {"W11", 45}, {"Kraft1", 3.0}, {"W01", 0.5}, {"XL1", 565}});
+    Statik1->Panel421->setCaption("114,3");
+    Statik1->Edit25->setText("1000");
+    Statik1->Edit29->setText("0");
+    Statik1->Panel457->setTag(201);   // left strut slenderness
+    Statik1->rotknick->setTag(0);
+    Statik1->rotkbelast->setTag(0);
+    Statik1->PageControl1->setActivePageIndex(0);
+    datenformular->Fehler01->setTag(0);
+    knick->Hide();
+    KBelastungen->Hide();
+    konstruktionsauswahl->SP_RS_DE->setDown(true);
+    run_pipe_clamp_statics();
+    konstruktionsauswahl->SP_LRW->setDown(true);   // releases the clamp kind
+    Statik1->Panel457->setTag(0);
+
+    TStringGrid* b = KBelastungen->StringGrid1;
+    QCOMPARE(b->cells(3, 2), QStringLiteral("2,40"));
+    QCOMPARE(b->cells(4, 2), QStringLiteral("-3,00"));
+    QVERIFY(KBelastungen->row_breached(2));
+    QCOMPARE(Statik1->rotkbelast->tag(), 1);
+    QCOMPARE(Statik1->rotknick->tag(), 1);
+    QCOMPARE(datenformular->Fehler01->tag(), 1);
+    // The clamp kind keeps only its own warning.
+    QVERIFY(Statik1->Memo1->text().startsWith(QStringLiteral("SMD M10 - 3 kN")));
+    QCOMPARE(knick->Panel3->caption(), QStringLiteral("1"));
+    QCOMPARE(Statik1->PageControl1->activePageIndex(), int(TStatik1::page_warnings));
+    // Other kinds get the warning, once per run however often the grid is marked.
+    Statik1->Memo1->lines().Clear();
+    datenformular->Fehler01->setTag(0);
+    KBelastungen->mark_breaches();
+    KBelastungen->mark_breaches();
+    QCOMPARE(Statik1->Memo1->text().count(lookup_text(411, 0)), 1);
 }
 
 PONTIX_TEST_MAIN(TestRecalculation)

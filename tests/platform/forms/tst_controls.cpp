@@ -195,6 +195,24 @@ private slots:
         list->items().Clear();
         QCOMPARE(list->listWidget()->count(), 0);
 
+        // Added and replaced lines go where the order wants them, after their
+        // equals; the Qt list follows at its next paint, before the event loop turns.
+        list->items().setText("b1\nd\nf");
+        QCOMPARE(list->items().Add("E"), 2);
+        QCOMPARE(list->items().Add("B1"), 1);
+        list->items().setStrings(0, "g");
+        QCOMPARE(list->items().list(), (QStringList{"B1", "d", "E", "f", "g"}));
+        list->items().setStrings(4, "e");
+        QCOMPARE(list->items().list(), (QStringList{"B1", "d", "E", "e", "f"}));
+        auto* inner = list->findChild<QListWidget*>();
+        list->resize(120, 120);
+        list->grab();
+        QCOMPARE(inner->count(), 5);
+        QCOMPARE(inner->item(3)->text(), QString("e"));
+        list->items().Delete(0);
+        QCOMPARE(list->itemIndex(), -1);
+        QCOMPARE(inner->count(), 4);
+
         auto* combo = new TComboBox(&form);
         combo->setStyle(csDropDownList);
         combo->items().Add("5 min");

@@ -1,0 +1,286 @@
+// The workbench as a window: activation, keys, page changes, the scale
+// page, the hidden yield-strength input, the one-shot refresh and the
+// result buttons.
+#include "Statik01.h"
+
+#include "ADODB.h"
+#include "Abschnitteu.h"
+#include "Bt_brechnungu.h"
+#include "Buttons.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "Duebelu.h"
+#include "ExtCtrls.h"
+#include "FireCase.h"
+#include "FoundationRoutines.h"
+#include "Image_BT.h"
+#include "Kbelastungu.h"
+#include "Knicku.h"
+#include "NumberRoutines.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Vorauswahlu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "speicher.h"
+
+namespace {
+
+bool wb_down(TSpeedButton* b) { return b && b->down(); }
+bool wb_down(TToolButton* b) { return b && b->down(); }
+
+bool auto_recalculation_on() { return ZelPlan && ZelPlan->SpeedButton28->down(); }
+
+}  // namespace
+
+void TStatik1::FormActivate(TObject*)
+{
+    const bool scaled = Screen->pixelsPerInch() * 100 == 125 * 96;
+    Font().setSize(scaled ? 7 : 8);
+    setWidth(scaled ? 215 : 208);
+}
+
+void TStatik1::FormKeyDown(TObject*, int&, TShiftState) {}
+
+void TStatik1::FormKeyUp(TObject* Sender, int& Key, TShiftState)
+{
+    if (!ZelPlan)
+        return;
+    if (Key == VK_F1)
+        ZelPlan->Hilfe6Click(Sender);
+    else if (Key == VK_F2)
+        ZelPlan->Info2Click(Sender);
+    else if (Key == VK_RETURN && !Edit4->Focused())
+        SpeedButton23Click(Sender);
+}
+
+// Enter in the section edit applies the section, not the level.
+void TStatik1::Edit4KeyUp(TObject* Sender, int& Key, TShiftState)
+{
+    if (Key == VK_RETURN) {
+        SpeedButton39Click(Sender);
+        Key = 0;
+    }
+}
+
+void TStatik1::PageControl1Change(TObject*)
+{
+    if (ZelPlan) {
+        TSpeedButton* page_button = nullptr;
+        switch (PageControl1->activePageIndex()) {
+        case page_components: page_button = ZelPlan->SpeedButton19; break;
+        case page_loads: page_button = ZelPlan->SpeedButton20; break;
+        case page_supports: page_button = ZelPlan->SpeedButton21; break;
+        case page_scale: page_button = ZelPlan->SpeedButton22; break;
+        case page_building: page_button = ZelPlan->SpeedButton18; break;
+        case page_results: page_button = ZelPlan->SpeedButton25; break;
+        default: break;
+        }
+        if (page_button)
+            page_button->setDown(true);
+    }
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    if (auto_recalculation_on() || !ohne || !ohne->Active())
+        return;
+    // Results shown while automatic recalculation is off belong to a
+    // construction that may have changed since: they are cleared.
+    if (speicher && speicher->ListB_XYV->items().Count() > 0) {
+        ohne->First();
+        speicher->ListB_XYV->items().Clear();
+    }
+    PageControl1->setVisible(true);
+    for (TPanel* p : {maxBS, minM, maxM, minD, maxD})
+        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
+    Panel16nn->setCaption(QString());
+    Panel16nn->setColor(clBtnFace);
+    if (ZelPlan)
+        ZelPlan->SpeedButton25->setDown(false);
+    if (!(konstruktionsauswahl && wb_down(konstruktionsauswahl->SP_RS_DE))) {
+        const QString stale = QStringLiteral("   ") + lookup_text(441);
+        if (KBelastungen)
+            KBelastungen->Panel1->setCaption(stale);
+        if (knick)
+            knick->Panel1->setCaption(stale);
+    }
+}
+
+void TStatik1::PageControl1MouseDown(TObject*, TMouseButton, TShiftState, int, int)
+{
+    if (Graph01) {
+        Graph01->PaintBox1->setTag(-1);
+        Graph01->PaintBox1->setCursorId(crCross);
+        Graph01->PaintBox4->setCursorId(crDefault);
+    }
+    for (TControl* c : std::initializer_list<TControl*>{TabSheet1, TabSheet2, TabSheet3, TabSheet4, PageControl1})
+        c->setCursorId(crDefault);
+}
+
+void TStatik1::RadioGroup1Click(TObject*)
+{
+    CheckBox1->setChecked(false);
+    const int step = scale_step(RadioGroup1->itemIndex());
+    if (step > 0)
+        Edit1->setText(QString::number(step));
+    Edit1->setEnabled(true);
+    Panel474->setEnabled(true);
+    if (ZelPlan)
+        ZelPlan->NeuzeichnenClick(this);
+    if (Graph01)
+        Graph01->PaintBox1->setCursorId(crCross);
+}
+
+void TStatik1::CheckBox1Click(TObject* Sender)
+{
+    if (CheckBox1->checked()) {
+        Edit1->setEnabled(false);
+        Panel474->setEnabled(false);
+        RadioGroup1->setItemIndex(-1);
+    } else {
+        Edit1->setEnabled(true);
+        Panel474->setEnabled(true);
+        RadioGroup1Click(Sender);
+    }
+    if (ZelPlan)
+        ZelPlan->NeuzeichnenClick(this);
+}
+
+void TStatik1::Edit1Change(TObject*)
+{
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+}
+
+void TStatik1::CategoryPanelGroup8MouseMove(TObject*, TShiftState, int, int)
+{
+    if (Image_BT)
+        Image_BT->setVisible(false);
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+}
+
+void TStatik1::BitBtn1KeyUp(TObject*, int& Key, TShiftState Shift)
+{
+    if (Key != 121 /* F10 */ || !(Shift & ssAlt) || auto_recalculation_on())
+        return;
+    Panel9->setVisible(true);
+    Panel9->setCaption(lookup_text(247) + QStringLiteral(" fy = ")
+                       + (ZelPlan ? ZelPlan->Panel20->caption() : QString()) + QStringLiteral(" N/mm^2"));
+}
+
+void TStatik1::Button1Click(TObject*)
+{
+    Panel9->setVisible(false);
+    const double fy = StrToFloat(Edit2->text());
+    if (!ZelPlan)
+        return;
+    ZelPlan->Edit1->setText(FormatFloat(QStringLiteral("0.0"), fy));
+    ZelPlan->Edit1->setTag(1);
+}
+
+void TStatik1::Button2Click(TObject*)
+{
+    Panel9->setVisible(false);
+}
+
+void TStatik1::SDuebelClick(TObject*)
+{
+    if (SDuebel->tag() == 0 && Duebel)
+        Duebel->Show();
+}
+
+void TStatik1::Timer1Timer(TObject*)
+{
+    const double c = datenformular ? parse_number(datenformular->Edit3->text()) : 0;
+    double l = parse_number(Edit3->text());
+    const QString k = konstruk->caption();
+    const QString member = lookup_text(406) + QStringLiteral(": ") + (ZelPlan ? ZelPlan->Montageschiene->caption() : QString());
+    if (k == QLatin1String("0"))
+        Label4->setCaption(member);
+    if (k == QLatin1String("1") || k == QLatin1String("2"))
+        Label6->setCaption(member);
+
+    const bool hung_at_ceiling = matrix4C && (wb_down(matrix4C->DE_AN_Pontix) || wb_down(matrix4C->P_U_Pontix));
+    if (c > 0 && !Edit3->Focused() && k == QLatin1String("0") && !hung_at_ceiling && c - 50 < l) {
+        l = c - 50;
+        Edit3->setText(FloatToStr(l));
+        SpeedButton23Click(this);
+    }
+
+    const bool preselected = vorauswahl && vorauswahl->tag() == 1;
+    Panel22a->setVisible(preselected);
+    Panel23->setVisible(preselected);
+
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    const bool has_rows = ohne && ohne->Active() && ohne->RecordCount() > 0;
+    if (has_rows || preselected) {
+        const bool floor_or_ceiling = konstruktionsauswahl
+            && (wb_down(konstruktionsauswahl->SP_FB) || wb_down(konstruktionsauswahl->SP_DEFB)
+                || wb_down(konstruktionsauswahl->SP_DE));
+        if (floor_or_ceiling) {
+            if (ZelPlan && ZelPlan->SB_4S->down()) {
+                wand_l->setVisible(false);
+                wand_r->setVisible(false);
+            }
+            for (TSpeedButton* b : {SpeedButton26, SpeedButton27, SpeedButton32})
+                b->setVisible(false);
+        }
+    } else {
+        for (TSpeedButton* b : {wand_l, wand_r, SpeedButton30, SpeedButton31, SpeedButton26, SpeedButton27, SpeedButton32})
+            b->setVisible(true);
+    }
+
+    if (konstruktionsauswahl && wb_down(konstruktionsauswahl->SP_LRW) && Graph01) {
+        Graph01->Panel7->setVisible(false);
+        Graph01->PaintBox5->setVisible(false);
+        Graph01->Panel2a->setVisible(true);
+        Graph01->Panel5->setWidth(16);
+    }
+
+    const bool wall = k == QLatin1String("0");
+    for (TControl* c2 : std::initializer_list<TControl*>{Label5, Edit4, SpeedButton39, Label6})
+        c2->setEnabled(!wall);
+    for (TControl* c2 : std::initializer_list<TControl*>{Label28, Edit3, SpeedButton23, Label4})
+        c2->setEnabled(wall);
+    if (!wall)
+        SpeedButton4->setEnabled(false);
+    Timer1->setEnabled(false);
+}
+
+void TStatik1::Button6Click(TObject*)
+{
+    if (Graph01)
+        Graph01->Belastungen1Click(nullptr);
+}
+
+void TStatik1::Button7Click(TObject*)
+{
+    if (abschnitte)
+        abschnitte->ShowModal();
+}
+
+void TStatik1::Button15Click(TObject*)
+{
+    if (BT_berechnung)
+        BT_berechnung->ShowModal();
+}
+
+// At least one universal joint stays in the pipe-clamp construction.
+void TStatik1::CheckBox14Click(TObject*)
+{
+    if (!CheckBox14->checked() && !CheckBox15->checked())
+        CheckBox15->setChecked(true);
+    Edit22Change(this);
+}
+
+void TStatik1::CheckBox15Click(TObject*)
+{
+    if (!CheckBox15->checked() && !CheckBox14->checked())
+        CheckBox14->setChecked(true);
+    Edit22Change(this);
+}

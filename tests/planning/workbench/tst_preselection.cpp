@@ -1,0 +1,392 @@
+#include "testmain.h"
+#include "program_windows.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "CategoryPanels.h"
+#include "ComCtrls.h"
+#include "DF_RL_RSchelleu.h"
+#include "Dialogs.h"
+#include "Einstellungen.h"
+#include "Grids.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Vorauswahlu.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+
+#include <QTemporaryDir>
+
+class TestPreselection : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void standard_layout();
+    void customer_layout();
+    void fire_switch_layout();
+    void left_wall_kind();
+    void wall_to_wall_with_fire_case();
+    void sprinkler_kind();
+    void wall_to_wall_without_wall();
+    void ceiling_kinds_keep_the_factors_data();
+    void ceiling_kinds_keep_the_factors();
+    void ceiling_with_anchors();
+    void pipe_clamp_builds_its_construction();
+    void pipe_clamp_refuses_a_pipe_without_clamp();
+    void customer_kinds();
+    void screenshots();
+
+private:
+    TADOQuery& ohne() { return *DataModule1->ADOQuery_BE_ohne; }
+    int rows(const QString& lk);
+    QStringList kinds();
+    QStringList visible_in(TPanel* row);
+    QTemporaryDir dir_;
+};
+
+void TestPreselection::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", dir_.filePath("xdg").toUtf8());
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    QDir(dir_.path()).mkpath("prog/Individuelle Daten");
+    WERBUNG->Edit1->setText(dir_.filePath("prog"));
+    ZelPlan->Timer2->setTag(1);
+}
+
+void TestPreselection::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestPreselection::init()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ohne().Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne().Open();
+    ZelPlan->SB_4C->setDown(false);
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->SpeedButton28->setDown(false);
+    ZelPlan->feuer->setTag(0);
+    ZelPlan->ToolButton3->setTag(150);
+    ZelPlan->ToolButton3->setCaption("vorher");
+    ZelPlan->SpeedButton26->setEnabled(true);
+    vorauswahl->setTag(0);
+    vorauswahl->SpeedButton2->setTag(0);
+    vorauswahl->SpeedButton_brand->setDown(false);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    Einstellungen->CheckBox5->setChecked(false);
+    Statik1->konstruk->setCaption("0");
+    Statik1->Panel11->setCaption("160");
+    for (TSpeedButton* b : {Statik1->SpeedButton10, Statik1->SpeedButton15, Statik1->Rohre_R, Statik1->SpeedButton1})
+        b->setEnabled(true);
+}
+
+int TestPreselection::rows(const QString& lk)
+{
+    int n = 0;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        n += ohne().FieldByName("LK").AsString() == lk;
+    return n;
+}
+
+QStringList TestPreselection::kinds()
+{
+    QStringList k;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        k << ohne().FieldByName("LK").AsString();
+    k.sort();
+    return k;
+}
+
+QStringList TestPreselection::visible_in(TPanel* row)
+{
+    std::vector<std::pair<int, QString>> shown;
+    for (auto* b : row->findChildren<TSpeedButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->isVisibleTo(row))
+            shown.push_back({b->left(), b->objectName()});
+    std::sort(shown.begin(), shown.end());
+    QStringList names;
+    for (const auto& s : shown)
+        names << s.second;
+    return names;
+}
+
+void TestPreselection::standard_layout()
+{
+    vorauswahl->FormActivate(vorauswahl);
+    QCOMPARE(visible_in(vorauswahl->Panel4), QStringList({"SpeedButton3", "SpeedButton4", "SpeedButton37", "SpeedButton7"}));
+    QCOMPARE(visible_in(vorauswahl->Panel5), QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton36"}));
+    QCOMPARE(visible_in(vorauswahl->Panel6), QStringList({"SpeedButton5", "SpeedButton2", "SpeedButton38", "SpeedButton6"}));
+    // Without the RS tool button the pipe clamp is not offered.
+    QVERIFY(!vorauswahl->SpeedButton8->isVisibleTo(vorauswahl));
+    QVERIFY(vorauswahl->Panel3->isVisibleTo(vorauswahl));
+    QCOMPARE(vorauswahl->caption(), lookup_text(62));
+}
+
+void TestPreselection::customer_layout()
+{
+    ZelPlan->SB_4C->setDown(true);
+    vorauswahl->FormActivate(vorauswahl);
+    QCOMPARE(visible_in(vorauswahl->Panel4), QStringList());
+    QCOMPARE(visible_in(vorauswahl->Panel5),
+             QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton4C_DE", "SpeedButton4C_DEV", "SpeedButton4C_PDE"}));
+    QCOMPARE(visible_in(vorauswahl->Panel6), QStringList({"SpeedButton5", "SpeedButton4C_LA", "SpeedButton4C_PFB"}));
+    QVERIFY(!vorauswahl->Panel3->isVisibleTo(vorauswahl));
+    QCOMPARE(vorauswahl->clientWidth(), 435);
+}
+
+void TestPreselection::fire_switch_layout()
+{
+    vorauswahl->FormActivate(vorauswahl);
+    vorauswahl->SpeedButton_brand->Click();
+    QVERIFY(vorauswahl->SpeedButton_brand->down());
+    QCOMPARE(ZelPlan->feuer->tag(), 1);
+    QCOMPARE(visible_in(vorauswahl->Panel5), QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton36"}));
+    QVERIFY(!vorauswahl->SpeedButton35->enabled());
+    QVERIFY(!vorauswahl->SpeedButton36->enabled());
+    QVERIFY(vorauswahl->SpeedButton34->enabled());
+    QVERIFY(vorauswahl->SpeedButton2->enabled());
+    QVERIFY(!vorauswahl->SpeedButton3->enabled());
+
+    // With the sprinkler setting its kind comes first instead of the left wall.
+    Einstellungen->CheckBox5->setChecked(true);
+    vorauswahl->SpeedButton_brand->setDown(true);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    QCOMPARE(visible_in(vorauswahl->Panel5), QStringList({"SpeedButton_sprinkler", "SpeedButton34", "SpeedButton36"}));
+
+    vorauswahl->SpeedButton_brand->setDown(false);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    QCOMPARE(ZelPlan->feuer->tag(), 0);
+    QVERIFY(vorauswahl->SpeedButton35->enabled());
+    QVERIFY(!vorauswahl->SpeedButton_sprinkler->isVisibleTo(vorauswahl));
+}
+
+void TestPreselection::left_wall_kind()
+{
+    ScriptedDialogHost host;
+    vorauswahl->SpeedButton35->Click();
+    QVERIFY(konstruktionsauswahl->SP_LW->down());
+    QCOMPARE(Statik1->konstruk->caption(), QStringLiteral("0"));
+    QCOMPARE(vorauswahl->tag(), 1);
+    QCOMPARE(ZelPlan->feuer->tag(), 0);
+    QCOMPARE(ZelPlan->ToolButton3->tag(), 135);
+    QCOMPARE(ZelPlan->ToolButton3->caption(), ZelPlan->F1352->caption());
+    QCOMPARE(ZelPlan->ToolButton1->caption(), lookup_text(436) + " = 1,1");
+    QVERIFY(!ZelPlan->SpeedButton26->enabled());
+    QVERIFY(matrix4C->LW_Pontix->down());
+    QVERIFY(!matrix4C->DE_AN_Pontix->down());
+    QVERIFY(!Statik1->SpeedButton30->isVisibleTo(Statik1->Panel22a));
+    QVERIFY(!Statik1->RG_brand->isVisibleTo(Statik1->Panelbrad));
+    QCOMPARE(rows("WD"), 1);
+
+    // SpeedButton5 is the same preset.
+    ohne().Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne().Open();
+    vorauswahl->SpeedButton5->Click();
+    QCOMPARE(rows("WD"), 1);
+}
+
+void TestPreselection::wall_to_wall_with_fire_case()
+{
+    ScriptedDialogHost host;
+    vorauswahl->SpeedButton_brand->setDown(true);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    vorauswahl->SpeedButton34->Click();
+    QVERIFY(konstruktionsauswahl->SP_LRW->down());
+    QCOMPARE(ZelPlan->feuer->tag(), 1);
+    QCOMPARE(Statik1->RG_brand->itemIndex(), 5);
+    QVERIFY(Statik1->RG_brand->enabled());
+    QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("9,1"));
+    QCOMPARE(ZelPlan->ToolButton3->tag(), 100);
+    QCOMPARE(ZelPlan->ToolButton3->caption(), lookup_text(701) + " = 1,00");
+    QCOMPARE(ZelPlan->ToolButton1->caption(), lookup_text(436) + " = 1,0");
+    QVERIFY(!ZelPlan->ToolButton3->enabled());
+    QVERIFY(!Statik1->SpeedButton4->enabled());
+    QVERIFY(Graph01->SpeedButtonbrand->isVisibleTo(Graph01));
+    QCOMPARE(rows("WD"), 1);
+}
+
+void TestPreselection::sprinkler_kind()
+{
+    ScriptedDialogHost host;
+    Einstellungen->CheckBox5->setChecked(true);
+    vorauswahl->SpeedButton_brand->setDown(true);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    vorauswahl->SpeedButton_sprinkler->Click();
+    QCOMPARE(Statik1->RG_brand->itemIndex(), 0);
+    QVERIFY(!Statik1->RG_brand->enabled());
+    QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("136,3"));
+    QCOMPARE(ZelPlan->ToolButton3->tag(), 100);
+}
+
+void TestPreselection::wall_to_wall_without_wall()
+{
+    ScriptedDialogHost host;
+    vorauswahl->SpeedButton2->Click();
+    QVERIFY(konstruktionsauswahl->SP_LRW->down());
+    QCOMPARE(rows("WD"), 0);
+    QCOMPARE(vorauswahl->SpeedButton2->tag(), 0);
+    QVERIFY(matrix4C->Timer1->enabled());
+    // A later wall-to-wall preset places the wall again.
+    vorauswahl->SpeedButton34->Click();
+    QCOMPARE(rows("WD"), 1);
+}
+
+void TestPreselection::ceiling_kinds_keep_the_factors_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<int>("floors");
+    QTest::newRow("ceiling") << "SpeedButton37" << "1" << 0;
+    QTest::newRow("ceiling and floor") << "SpeedButton36" << "2" << 1;
+    QTest::newRow("floor") << "SpeedButton38" << "2" << 1;
+}
+
+void TestPreselection::ceiling_kinds_keep_the_factors()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, orientation);
+    QFETCH(int, floors);
+    ScriptedDialogHost host;
+    vorauswahl->findChild<TSpeedButton*>(button)->Click();
+    QCOMPARE(Statik1->konstruk->caption(), orientation);
+    QCOMPARE(ZelPlan->ToolButton3->tag(), 150);
+    QCOMPARE(ZelPlan->ToolButton3->caption(), QStringLiteral("vorher"));
+    QVERIFY(!Statik1->SpeedButton4->enabled());
+    QCOMPARE(rows("WD"), floors);
+    QVERIFY(matrix4C->LW_Pontix->down());
+}
+
+void TestPreselection::ceiling_with_anchors()
+{
+    ScriptedDialogHost host;
+    vorauswahl->SpeedButton4->Click();
+    QVERIFY(konstruktionsauswahl->SP_DE_AN->down());
+    QVERIFY(matrix4C->DE_AN_Pontix->down());
+    QCOMPARE(Statik1->konstruk->caption(), QStringLiteral("0"));
+    QVERIFY(Statik1->CategoryPanel17->isVisibleTo(Statik1->TabSheet3));
+    for (TSpeedButton* b : {Statik1->SpeedButton10, Statik1->SpeedButton15, Statik1->Rohre_R, Statik1->SpeedButton1,
+                            Statik1->SpeedButton48, Statik1->Kraft_x})
+        QVERIFY2(!b->enabled(), qPrintable(b->objectName()));
+    QVERIFY(Statik1->SpeedButton30->isVisibleTo(Statik1->Panel22a));
+    QVERIFY(!Statik1->wand_l->isVisibleTo(Statik1->Panel22a));
+    QVERIFY(matrix4C->Timer1->enabled());
+}
+
+void TestPreselection::pipe_clamp_builds_its_construction()
+{
+    ScriptedDialogHost host;
+    Statik1->Edit22->setText("2400");
+    Statik1->Edit24->setText("2000");
+    Statik1->Edit25->setText("1000");
+    Statik1->Panel421->setCaption("114,3");
+    Statik1->Panel460->setCaption("3;171;M10 x 30;");
+    Statik1->Panel443->setCaption("149 mm");
+    vorauswahl->SpeedButton8->setDown(true);
+    vorauswahl->SpeedButton8Click(vorauswahl);
+    QVERIFY(konstruktionsauswahl->SP_RS_DE->down());
+    QVERIFY(matrix4C->DE_RSchelle->down());
+    QCOMPARE(Statik1->PageControl1->activePageIndex(), int(TStatik1::page_pipe_clamp));
+    QCOMPARE(kinds(), QStringList({"RR", "SMD", "UG", "UG", "WD"}));
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
+    for (ohne().First(); !ohne().Eof(); ohne().Next()) {
+        if (ohne().FieldByName("LK").AsString() == "SMD")
+            QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 342.0);
+        if (ohne().FieldByName("LK").AsString() == "RR")
+            QCOMPARE(FormatFloat("0.000000", ohne().FieldByName("Kraft1").AsFloat()), QStringLiteral("0,326708"));
+        if (ohne().FieldByName("LK").AsString() == "SMD")
+            QVERIFY(ohne().FieldByName("W01").AsFloat() > 0);  // the rod's section from the catalogue
+    }
+
+    // Unticking both joints keeps one.
+    Statik1->CheckBox15->setChecked(false);
+    Statik1->CheckBox14->setChecked(false);
+    QVERIFY(Statik1->CheckBox15->checked());
+    QCOMPARE(rows("UG"), 1);
+    Statik1->CheckBox14->setChecked(true);
+}
+
+void TestPreselection::pipe_clamp_refuses_a_pipe_without_clamp()
+{
+    ScriptedDialogHost host;
+    konstruktionsauswahl->SP_RS_DE->setDown(true);
+    Statik1->Panel460->setCaption("3;171;M10 x 30;");
+    Statik1->Edit22Change(Statik1);
+    const QStringList before = kinds();
+    QCOMPARE(before.size(), 5);
+    DF_RL_RSchelle->StringGrid1->setCells(4, 1, "600");
+    DF_RL_RSchelle->StringGrid1->setCells(5, 1, "8");
+    host.onShowModal([](QWidget*) { return int(mrOk); });
+    Statik1->Button8Click(Statik1);
+    QCOMPARE(Statik1->Panel460->caption(), QString());
+    QCOMPARE(Statik1->Panel443->caption(), QStringLiteral(" mm"));
+    QCOMPARE(kinds(), before);
+    QCOMPARE(int(host.messages().size()), 1);
+    QVERIFY(host.messages()[0].text.contains("600"));
+
+    // A pipe that fits gets its clamp and the construction is rebuilt.
+    host.clear();
+    DF_RL_RSchelle->StringGrid1->setCells(4, 1, "140");
+    host.onShowModal([](QWidget*) { return int(mrOk); });
+    Statik1->Button8Click(Statik1);
+    QCOMPARE(Statik1->Panel460->caption(), QStringLiteral("4;210;M12 x 40"));
+    QCOMPARE(Statik1->Panel443->caption(), QStringLiteral("181 mm"));
+    QVERIFY(host.messages().empty());
+    Statik1->Panel421->setCaption("114,3");
+    Statik1->Panel460->setCaption("3;171;M10 x 30;");
+    Statik1->Panel443->setCaption("149 mm");
+}
+
+void TestPreselection::customer_kinds()
+{
+    ScriptedDialogHost host;
+    ZelPlan->SB_4C->setDown(true);
+    vorauswahl->SpeedButton4C_DE->Click();
+    QVERIFY(konstruktionsauswahl->SP_LRW->down());
+    QVERIFY(matrix4C->Decke_PontixC->down());
+    QCOMPARE(rows("WD"), 0);
+    QVERIFY(Statik1->SpeedButton30->isVisibleTo(Statik1->Panel22a));
+
+    vorauswahl->SpeedButton4C_LA->Click();
+    QVERIFY(matrix4C->Lager_PontixC->down());
+    QCOMPARE(rows("WD"), 0);
+    QVERIFY(Statik1->SpeedButton52->enabled());
+
+    vorauswahl->SpeedButton35->Click();
+    QVERIFY(matrix4C->LW_PontixC->down());
+}
+
+void TestPreselection::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("PONTIX_SCREENSHOTS"))
+        QSKIP("PONTIX_SCREENSHOTS not set");
+    vorauswahl->show();
+    vorauswahl->FormActivate(vorauswahl);
+    QVERIFY(!pontix_test::save_screenshot(vorauswahl, "preselection_standard").isEmpty());
+    vorauswahl->SpeedButton_brand->setDown(true);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    QVERIFY(!pontix_test::save_screenshot(vorauswahl, "preselection_fire").isEmpty());
+    vorauswahl->SpeedButton_brand->setDown(false);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    ZelPlan->SB_4C->setDown(true);
+    vorauswahl->FormActivate(vorauswahl);
+    QVERIFY(!pontix_test::save_screenshot(vorauswahl, "preselection_customer").isEmpty());
+    vorauswahl->hide();
+}
+
+PONTIX_TEST_MAIN(TestPreselection)
+#include "tst_preselection.moc"

@@ -1,0 +1,365 @@
+#include "testmain.h"
+#include "program_windows.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Grids.h"
+#include "Kbelastungu.h"
+#include "Knicku.h"
+#include "Kurzzeichen.h"
+#include "PaintControls.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "Stwrohru.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "verformung.h"
+#include "wand.h"
+
+#include <QTemporaryDir>
+
+class TestWorkbenchDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void bearing_grid_marks_a_breached_row();
+    void bearing_grid_drops_troubleshooting_rows();
+    void buckling_grid_slenderness();
+    void span_window_rescales_marked_pipes();
+    void span_window_refuses_span_zero_and_skips_zero_span();
+    void wall_move_writes_its_row();
+    void wall_move_refuses_an_empty_coordinate();
+    void label_dialog_window_button_cancels();
+    void portal_correction_steps();
+    void fire_deformation_view();
+    void screenshots();
+
+private:
+    TADOQuery& ohne() { return *DataModule1->ADOQuery_BE_ohne; }
+    qint64 append_pipe(double x, double span, double load, const QString& medium);
+    void fill_span_window();
+    QTemporaryDir dir_;
+};
+
+void TestWorkbenchDialogs::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", dir_.filePath("xdg").toUtf8());
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    QDir(dir_.path()).mkpath("prog/Individuelle Daten");
+    WERBUNG->Edit1->setText(dir_.filePath("prog"));
+    ZelPlan->Timer2->setTag(1);
+}
+
+void TestWorkbenchDialogs::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestWorkbenchDialogs::init()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ohne().Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne().Open();
+    ZelPlan->SpeedButton28->setDown(false);
+    Statik1->Memo1->Clear();
+    datenformular->Fehler01->setTag(0);
+    Statik1->rotknick->setTag(0);
+    Statik1->rotkbelast->setTag(0);
+    Statik1->konstruk->setCaption("0");
+}
+
+qint64 TestWorkbenchDialogs::append_pipe(double x, double span, double load, const QString& medium)
+{
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString("RR");
+    ohne().FieldByName("X1").setAsFloat(x);
+    ohne().FieldByName("Y1").setAsFloat(2000);
+    ohne().FieldByName("XL1").setAsFloat(114.3);
+    ohne().FieldByName("Kurzzeichen").setAsString("R1");
+    ohne().FieldByName("W01").setAsString(medium);
+    ohne().FieldByName("W04").setAsFloat(span);
+    ohne().FieldByName("Kraft1").setAsFloat(load);
+    ohne().Post();
+    return ohne().FieldByName("ID").AsInteger();
+}
+
+void TestWorkbenchDialogs::bearing_grid_marks_a_breached_row()
+{
+    TStringGrid* g = KBelastungen->StringGrid1;
+    g->setRowCount(4);
+    const QStringList ok{"Lager 1", "100", "2000", "2,40", "2,40", "0", "", "", "", ""};
+    const QStringList bad{"Lager 2", "900", "2000", "2,40", "-2,50", "0", "", "", "", ""};
+    for (int c = 0; c < 10; ++c) {
+        g->setCells(c, 2, ok[c]);
+        g->setCells(c, 3, bad[c]);
+    }
+    QVERIFY(!KBelastungen->row_breached(2));
+    QVERIFY(KBelastungen->row_breached(3));
+    KBelastungen->mark_breaches();
+    const int lines = Statik1->Memo1->lines().Count();
+    QVERIFY(lines > 0);
+    KBelastungen->mark_breaches();
+    QCOMPARE(Statik1->Memo1->lines().Count(), lines);  // once per run
+    QVERIFY(Statik1->Memo1->text().contains(lookup_text(411)));
+    QCOMPARE(datenformular->Fehler01->tag(), 1);
+    QCOMPARE(Statik1->rotkbelast->tag(), 1);
+    QCOMPARE(Statik1->rotknick->tag(), 1);
+}
+
+void TestWorkbenchDialogs::bearing_grid_drops_troubleshooting_rows()
+{
+    TStringGrid* g = KBelastungen->StringGrid1;
+    g->setRowCount(3);
+    Statik1->rotkbelast->setTag(1);
+    ZelPlan->SpeedButton28->setDown(true);
+    KBelastungen->FormDeactivate(KBelastungen);
+    QCOMPARE(g->rowCount(), 3);
+    QCOMPARE(Statik1->rotkbelast->tag(), 0);
+    Statik1->rotkbelast->setTag(1);
+    ZelPlan->SpeedButton28->setDown(false);
+    KBelastungen->FormDeactivate(KBelastungen);
+    QCOMPARE(g->rowCount(), 2);
+}
+
+void TestWorkbenchDialogs::buckling_grid_slenderness()
+{
+    TStringGrid* g = knick->StringGrid1;
+    g->setRowCount(3);
+    const QStringList strut{"Strebe", "100", "200", "1500", "1,20", "3,40", "201"};
+    const QStringList rod{"GW M10", "500", "200", "800", "Zug", "5,00", "90"};
+    for (int c = 0; c < 7; ++c) {
+        g->setCells(c, 1, strut[c]);
+        g->setCells(c, 2, rod[c]);
+    }
+    Statik1->PageControl1->setActivePageIndex(0);
+    knick->Panel3->setTag(0);
+    knick->mark_breaches();
+    QCOMPARE(knick->Panel3->caption(), QStringLiteral("1"));
+    QCOMPARE(Statik1->PageControl1->activePageIndex(), int(TStatik1::page_warnings));
+    QVERIFY(Statik1->Memo1->text().contains(lookup_text(466) + " > 200"));
+    QCOMPARE(Statik1->rotknick->tag(), 1);
+
+    // λ 200 is within the limit.
+    g->setCells(6, 1, "200");
+    Statik1->rotknick->setTag(0);
+    knick->mark_breaches();
+    QCOMPARE(knick->Panel3->caption(), QStringLiteral("0"));
+    QCOMPARE(Statik1->rotknick->tag(), 0);
+}
+
+void TestWorkbenchDialogs::fill_span_window()
+{
+    // What the editor's span command does before it shows the window.
+    TStringGrid* g = STWRohre->StringGrid1;
+    g->setRowCount(1);
+    int r = 0;
+    for (ohne().First(); !ohne().Eof(); ohne().Next()) {
+        ++r;
+        g->setRowCount(r + 1);
+        g->setCells(1, r, ohne().FieldByName("X1").AsString());
+        g->setCells(2, r, ohne().FieldByName("Kurzzeichen").AsString());
+        g->setCells(3, r, ohne().FieldByName("XL1").AsString());
+        g->setCells(6, r, ohne().FieldByName("W04").AsString());
+        g->setCells(8, r, ohne().FieldByName("W01").AsString());
+        g->setCells(9, r, ohne().FieldByName("Y1").AsString());
+        g->setCells(10, r, ohne().FieldByName("ID").AsString());
+    }
+}
+
+void TestWorkbenchDialogs::span_window_rescales_marked_pipes()
+{
+    const qint64 a = append_pipe(500, 1000, 0.4, "0");
+    const qint64 b = append_pipe(1500, 1000, 0.4, "7");   // a medium code outside 0-2
+    const qint64 c = append_pipe(2500, 2000, 0.8, "1");
+    fill_span_window();
+    bool ok = true;
+    STWRohre->StringGrid1SelectCell(STWRohre->StringGrid1, 1, 1, ok);
+    STWRohre->StringGrid1SelectCell(STWRohre->StringGrid1, 1, 2, ok);
+    STWRohre->Edit1->setText("750");
+    STWRohre->BitBtn1Click(STWRohre->BitBtn1);
+    const auto check = [&](qint64 id, double span, double load) {
+        QVERIFY(ohne().Locate("ID", id));
+        QCOMPARE(ohne().FieldByName("W04").AsFloat(), span);
+        QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), load);
+    };
+    check(a, 750, 0.3);
+    check(b, 750, 0.3);
+    check(c, 2000, 0.8);
+    QVERIFY(ohne().Locate("ID", a));
+    QCOMPARE(ohne().FieldByName("W19").AsFloat(), 0.3);
+
+    // Closing removes the marks.
+    TCloseAction action = caHide;
+    STWRohre->FormClose(STWRohre, action);
+    QCOMPARE(STWRohre->StringGrid1->cells(0, 1), QString());
+}
+
+void TestWorkbenchDialogs::span_window_refuses_span_zero_and_skips_zero_span()
+{
+    const qint64 a = append_pipe(500, 1000, 0.4, "0");
+    const qint64 zero = append_pipe(1500, 0, 0.4, "0");
+    fill_span_window();
+    STWRohre->BitBtn3Click(STWRohre->BitBtn3);
+    ScriptedDialogHost host;
+    STWRohre->Edit1->setText("00");
+    STWRohre->BitBtn1Click(STWRohre->BitBtn1);
+    QCOMPARE(int(host.messages().size()), 1);
+    QVERIFY(ohne().Locate("ID", a));
+    QCOMPARE(ohne().FieldByName("W04").AsFloat(), 1000.0);
+
+    host.clear();
+    STWRohre->Edit1->setText("500");
+    STWRohre->BitBtn1Click(STWRohre->BitBtn1);
+    QVERIFY(host.messages().empty());
+    QVERIFY(ohne().Locate("ID", a));
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), 0.2);
+    QVERIFY(ohne().Locate("ID", zero));
+    QCOMPARE(ohne().FieldByName("W04").AsFloat(), 0.0);
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), 0.4);
+}
+
+void TestWorkbenchDialogs::wall_move_writes_its_row()
+{
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString("WD");
+    ohne().FieldByName("Bauteil").setAsString("Wand rechts");
+    ohne().FieldByName("X1").setAsFloat(3000);
+    ohne().FieldByName("X").setAsFloat(3000);
+    ohne().Post();
+    const qint64 id = ohne().FieldByName("ID").AsInteger();
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString("NC7");
+    ohne().FieldByName("X1").setAsFloat(100);
+    ohne().Post();
+    ohne().setSort("X1, Y1, Bauteil, Richtung");
+    int recno = 0;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        if (ohne().FieldByName("ID").AsInteger() == id)
+            recno = ohne().RecNo();
+    ScriptedDialogHost host;
+    // The bare rows of this fixture are no construction to recalculate.
+    ZelPlan->Panel31->setCaption(QString());
+    wand->setTag(recno);
+    wand->Button1->setTag(1);
+    wand->FormActivate(wand);
+    // The table is re-sorted while the dialog is open.
+    ohne().setSort("X1 DESC");
+    wand->Edit1->setText("3500");
+    wand->Button1Click(wand->Button1);
+    QVERIFY(ohne().Locate("ID", id));
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 3500.0);
+    QCOMPARE(ohne().FieldByName("X").AsFloat(), 3500.0);
+    QCOMPARE(wand->tag(), -1);
+}
+
+void TestWorkbenchDialogs::wall_move_refuses_an_empty_coordinate()
+{
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString("WD");
+    ohne().FieldByName("Bauteil").setAsString("Decke");
+    ohne().FieldByName("Y1").setAsFloat(3000);
+    ohne().Post();
+    ScriptedDialogHost host;
+    wand->setTag(1);
+    wand->Button1->setTag(0);
+    wand->FormActivate(wand);
+    wand->Edit1->setText("");
+    wand->Button1Click(wand->Button1);
+    QCOMPARE(int(host.messages().size()), 1);
+    ohne().First();
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 3000.0);
+    QCOMPARE(wand->tag(), 1);
+}
+
+void TestWorkbenchDialogs::label_dialog_window_button_cancels()
+{
+    Graph01->PaintBox1->setTag(1000);
+    Kurzzeichen->setTag(1);
+    Kurzzeichen->Close();   // the window's close button
+    QCOMPARE(Kurzzeichen->tag(), 5);
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+
+    Kurzzeichen->setTag(1);
+    Kurzzeichen->Edit6->setText("0120");
+    Kurzzeichen->Button1->Click();
+    QCOMPARE(Kurzzeichen->tag(), 0);
+}
+
+void TestWorkbenchDialogs::portal_correction_steps()
+{
+    Statik1->portal_K->setCaption("700");
+    Statik1->SpeedButton47->Click();
+    QCOMPARE(Statik1->portal_K->caption(), QStringLiteral("800"));
+    QVERIFY(!Statik1->SpeedButton47->enabled());
+    QVERIFY(Statik1->SpeedButton38->enabled());
+    Statik1->portal_K->setCaption("150");
+    Statik1->SpeedButton38->Click();
+    QCOMPARE(Statik1->portal_K->caption(), QStringLiteral("50"));
+    QVERIFY(Statik1->SpeedButton38->enabled());
+    QVERIFY(Statik1->SpeedButton47->enabled());
+    Statik1->portal_K->setCaption("0");
+}
+
+void TestWorkbenchDialogs::fire_deformation_view()
+{
+    Statik1->maxD->setCaption("12,4");
+    verformung->Panel11->setCaption("3,2 mm");
+    verformung->FormActivate(verformung);
+    QCOMPARE(verformung->Panel15->caption(), QStringLiteral("12 mm"));
+    QCOMPARE(verformung->Panel11->caption(), QStringLiteral("3,2 mm"));
+    TCloseAction action = caHide;
+    verformung->FormClose(verformung, action);
+    QCOMPARE(verformung->Panel11->caption(), QString());
+    QCOMPARE(verformung->Panel15->caption(), QStringLiteral("12 mm"));
+}
+
+void TestWorkbenchDialogs::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("PONTIX_SCREENSHOTS"))
+        QSKIP("PONTIX_SCREENSHOTS not set");
+    TStringGrid* g = KBelastungen->StringGrid1;
+    g->setRowCount(4);
+    const QStringList ok{"Lager 1", "100", "2000", "2,40", "2,40", "0,12", "", "", "", ""};
+    const QStringList bad{"Lager 2", "900", "2000", "2,40", "-2,50", "0,20", "", "", "", ""};
+    for (int c = 0; c < 10; ++c) {
+        g->setCells(c, 2, ok[c]);
+        g->setCells(c, 3, bad[c]);
+    }
+    KBelastungen->show();
+    KBelastungen->FormActivate(KBelastungen);
+    QVERIFY(!pontix_test::save_screenshot(KBelastungen, "bearing_grid_breached").isEmpty());
+    KBelastungen->hide();
+
+    TStringGrid* k = knick->StringGrid1;
+    k->setRowCount(3);
+    const QStringList strut{"Strebe", "100", "200", "1500", "1,20", "3,40", "201"};
+    const QStringList rod{"GW M10", "500", "200", "800", "Zug", "5,00", "90"};
+    for (int c = 0; c < 7; ++c) {
+        k->setCells(c, 0, QStringList({"Bauteil", "x [mm]", "y [mm]", "Länge", "Fk vorh [kN]", "Fk zul. [kN]", ""})[c]);
+        k->setCells(c, 1, strut[c]);
+        k->setCells(c, 2, rod[c]);
+    }
+    knick->Panel3->setTag(0);
+    knick->show();
+    knick->FormActivate(knick);
+    knick->show();
+    QVERIFY(!pontix_test::save_screenshot(knick, "buckling_grid_breached").isEmpty());
+    knick->hide();
+}
+
+PONTIX_TEST_MAIN(TestWorkbenchDialogs)
+#include "tst_workbench_dialogs.moc"
