@@ -1,5 +1,6 @@
 // The metre ruler under the canvas, resizing the canvas by dragging the
 // ruler, the vertical scroll range and the placement preview box.
+#include "DatenmodulR.h"
 #include "Zfl01.h"
 
 #include "Buttons.h"
@@ -115,4 +116,6 @@ void TGraph01::paint_preview()
         Datenmodul_Wand->Panel4Click(this);
     else if (mode == 512 && Datenmodul_NC)
         Datenmodul_NC->Panel4Click(this);
+    else if (mode == 1200 && DatenmodulR)
+        DatenmodulR->Panel6Click(this);
 }
