@@ -1,7 +1,8 @@
 // The metre ruler under the canvas, resizing the canvas by dragging the
 // ruler, the vertical scroll range and the placement preview box.
-#include "DatenmodulR.h"
 #include "Zfl01.h"
+
+#include "DatenmodulR.h"
 
 #include "Buttons.h"
 #include "DatenNCu.h"
