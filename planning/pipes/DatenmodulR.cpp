@@ -153,9 +153,9 @@ TDatenmodulR::TDatenmodulR()
     Edit6->setHint(QStringLiteral("Verschieben um Y"));
     Edit6->setNumbersOnly(true);
     Edit6->setEnabled(false);
-    Panel18 = make_control<TPanel>(this, "Panel18", 208, 236, 64, 21, QStringLiteral("Bezeichnung "));
+    Panel18 = make_control<TPanel>(this, "Panel18", 206, 236, 78, 21, QStringLiteral("Bezeichnung "));
     Panel18->setBevelOuter(bvNone);
-    Edit9 = make_control<TEdit>(this, "Edit9", 274, 236, 72, 21);
+    Edit9 = make_control<TEdit>(this, "Edit9", 286, 236, 60, 21);
     Edit9->setMaxLength(10);
 
     SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 8, 262, 80, 24, QStringLiteral("Wasser"));

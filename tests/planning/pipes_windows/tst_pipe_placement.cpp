@@ -11,6 +11,7 @@
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Image_BT.h"
 #include "PaintControls.h"
 #include "PipePlacement.h"
 #include "Pu_tx_de_fbu.h"
@@ -23,6 +24,10 @@
 #include "datenforu.h"
 #include "konstruktionsauswahlu.h"
 
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -243,8 +248,50 @@ private slots:
         DatenmodulR->PaintBox1->Repaint();
         pontix_test::save_screenshot(DatenmodulR, QStringLiteral("pipe_form_insulated"));
         ZelPlan->Panel22->setCaption("0");
-        Graph01->PaintBox3->Repaint();
+        Graph01->PaintBox1->setTag(1200);
+        DatenmodulR->Panel6Click(DatenmodulR);
+        QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("1"));
+        QCOMPARE(Image_BT->width(), int(std::trunc((2 * 60.3 + 60.3) * 0.5)));
+        pontix_test::save_screenshot(Image_BT->Image1, QStringLiteral("pipe_hover"));
         DatenmodulR->SpeedButton2Click(DatenmodulR);
+    }
+
+    void user_pipe_list_fixture()
+    {
+        // Written by the older catalogue program: no byte-order mark, its code page.
+        const QString folder = user_data_folder() + QStringLiteral("/Individuelle Daten");
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/roodb\u02dc.rdba"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1;48,30;2,60;Rohr Gr\xfc\xdf" "e;12,50;5,20;3,20;4,80;DIN X;;;;;\r\n"
+                "1;54,00;2,00;Kupfer 54;10,00;4,00;2,90;4,90;EN 1057;2;;;;\r\n"
+                "1;60,30;2,90;Falsch;23,50;7,80;4,10;6,40;DIN Y;x;;;;\r\n");
+        f.close();
+        wall_with_rail();
+        Statik1->Rohre_RClick(Statik1);
+        DatenmodulR->ComboBox1->setItemIndex(14);
+        DatenmodulR->ComboBox1Change(DatenmodulR);
+        QCOMPARE(DatenmodulR->StringGrid1->rowCount(), 7);
+        QCOMPARE(DatenmodulR->StringGrid1->cells(1, 4), QStringLiteral("Rohr Gr\u00fc\u00dfe"));
+        QCOMPARE(DatenmodulR->ComboBox2->itemIndex(), -1);
+        for (const auto& [row, material] : {std::pair{5, "Cu"}, {6, "St"}, {4, "St"}}) {
+            DatenmodulR->StringGrid1->setRow(row);
+            QCOMPARE(DatenmodulR->ComboBox2->text(), QLatin1String(material));
+        }
+        DatenmodulR->StringGrid1->setRow(5);
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Edit6->setText("2000");
+        DatenmodulR->Edit1->setText("900");
+        DatenmodulR->Button1Click(DatenmodulR);
+        ohne()->First();
+        for (; !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == "RR") {
+                QCOMPARE(ohne()->FieldByName("W12").AsFloat(), 14.0);
+                QCOMPARE(ohne()->FieldByName("W11").AsFloat(), 3.0);
+                QCOMPARE(ohne()->FieldByName("W10").AsFloat(), 4.0);
+                QCOMPARE(ohne()->FieldByName("Bauteil").AsString(), QStringLiteral("Kupfer 54"));
+            }
+        QFile::remove(f.fileName());
     }
 
 private:
