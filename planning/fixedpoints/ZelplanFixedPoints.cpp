@@ -431,6 +431,16 @@ void TZelPlan::start_fixed_point(int module)
         UBogen->Label15->setCaption(QStringLiteral("L/2 ="));
     }
     start_fixed_point_module(windows[module], menus[module], translations[module], headers[module]);
+    // The printouts' sender lines follow the header template as well.
+    if (druckoption) {
+        try {
+            TStringList sender;
+            sender.LoadFromFile(Tprojektstatik::sender_template_path());
+            druckoption->Memo2->lines().Assign(sender);
+        } catch (const EInOutError&) {
+            // Without a template the sender lines stay as they were.
+        }
+    }
     if (module == 0 && LBogen)
         LBogen->Edit2Change(this);
     if (module == 1 && UBogen)

@@ -238,6 +238,16 @@ TDatenmodulR::TDatenmodulR()
         arm();
     };
     StringGrid1->OnExit = [this](TObject*) { StringGrid1->setCol(2); };
+    // Leaving the canvas for the form: the hover picture goes and is drawn
+    // anew when the cursor comes back.
+    const auto leave_canvas = [](TObject*, TShiftState, int, int) {
+        if (Image_BT)
+            Image_BT->Hide();
+        if (ZelPlan)
+            ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+    };
+    StringGrid1->OnMouseMove = leave_canvas;
+    StatusBar1->OnMouseMove = leave_canvas;
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
