@@ -672,7 +672,8 @@ void TZelPlan::read_fixed_point_file(int module)
     const FixedPointModule m = fpc_module(kind);
     TSpeedButton* source = fixed_point_source_flag(module);
     TSpeedButton* lbendSource = fixed_point_source_flag(0);
-    FpcSourceFlagsReset reset{{source, lbendSource, module <= 1 ? fixed_point_source_flag(1) : nullptr}};
+    // The bends share the command-line flag on the L-bend's button.
+    FpcSourceFlagsReset reset{{source, module <= 1 ? lbendSource : nullptr}};
     const int flag = source ? source->tag() : 0;
     const bool commandLine = (module <= 1 && lbendSource && lbendSource->tag() == 420) ||
                              (module == 2 && flag == 440) || (module == 3 && flag == 450);
