@@ -98,6 +98,7 @@ Tberechnung_DE::Tberechnung_DE()
     momentenvergleich_Pontix->setBounds(240, 36, 110, 22);
     momentenvergleich_Pontix->OnClick = [this](TObject* s) { momentenvergleich_PontixClick(s); };
     create_engine_steps();
+    create_frame_controls();
 }
 
 void Tberechnung_DE::Berechnung_PontixClick(TObject*)

@@ -4,6 +4,7 @@
 
 class TButton;
 class TEdit;
+class TPanel;
 class TListBox;
 class TStringGrid;
 
@@ -49,6 +50,24 @@ public:
     TEdit *Edit_ME2L, *Edit_ME2R, *Edit_ME3L, *Edit_ME3R;
     void Button9Click(TObject* Sender);   // "anzahl_STA=4"
     void Button7Click(TObject* Sender);   // "anzahl_STA=6"
+
+    // ---- frame statics: the frame branch's lists, edits and steps
+    // (planning/framestatics/FrameBranch.cpp)
+    void create_frame_controls();
+    TListBox *LB_MS, *LB_Bel, *LB_Bel_V, *LB_SL_VE;   // members, loads
+    TListBox *LB_V1, *LB_V2, *LB_E1, *LB_E2, *LB_E3;  // bending lines of posts and levels
+    // Iy of post V1, post V2, levels 1-3; Wy of the same; G of the same.
+    TEdit *Edit6, *Edit7, *Edit8, *Edit10, *Edit11;
+    TEdit *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
+    TEdit *Edit17, *Edit18, *Edit19, *Edit20, *Edit21;
+    TEdit *Edit_KE2L, *Edit_KE2R, *Edit_KE3L, *Edit_KE3R;  // end forces of levels 2, 3
+    TEdit *faktorE1, *korrekturE1;                          // factors of the level check
+    TPanel* Panel13;                                        // the last pipe's load line
+    TButton *Button9, *Button7, *darstellung_biegung;
+    void berechnung_TrastelClick(TObject* Sender);
+    void mom_vergleich_TrastelClick(TObject* Sender);
+    void biegung_TrastelClick(TObject* Sender);
+    void darstellung_biegungClick(TObject* Sender);
 };
 
 extern Tberechnung_DE* berechnung_DE;

@@ -125,7 +125,8 @@ void read_environment(PartEnv& env)
     }
     if (PU_TX_DE_FB)
         env.frame_pen_color = PU_TX_DE_FB->Panel13->color();
-    env.portal_editor_active = pu_anpassen && Screen && Screen->activeForm() == pu_anpassen;
+    env.portal_editor_active =
+        pu_anpassen && (pu_anpassen->painting || (Screen && Screen->activeForm() == pu_anpassen));
     env.body_dialog_preview = Datenmodul_Wand && Datenmodul_Wand->tag() == 1;
 }
 

@@ -1,6 +1,12 @@
 #include "Speicher_trastelu.h"
 
+#include "DBCtrls.h"
+#include "DatenTP_TXX.h"
 #include "PaintControls.h"
+#include "Buttons.h"
+#include "ExtCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
 #include "StdCtrls.h"
 #include "StorePictures.h"
 
@@ -40,4 +46,54 @@ Tspeicher_Trastel::Tspeicher_Trastel()
     IM_100160h = picture(this, "IM_100160h", 184, 128, 80, 80);
     Image_FB = picture(this, "Image_FB", 272, 40, 105, 105);
     Image_DE = picture(this, "Image_DE", 272, 152, 105, 105);
+    IM_3080h = picture(this, "IM_3080h", 8, 216, 80, 80);
+    IM_8030h = picture(this, "IM_8030h", 96, 216, 80, 80);
+    IM_8030v = picture(this, "IM_8030v", 184, 216, 80, 80);
+    IM_160100h = picture(this, "IM_160100h", 272, 264, 80, 80);
+    Button1 = new TButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setCaption(QStringLiteral("Auswahl Trastel"));
+    Button1->setBounds(96, 8, 120, 25);
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+}
+
+TImage* frame_profile_picture(const QString& article, int k, int t)
+{
+    Tspeicher_Trastel* st = speicher_Trastel;
+    if (!st)
+        return nullptr;
+    // Catalogue articles of the 80, 80/30, 100 and 100/160 profiles, with
+    // their pictures at k = 0 and t = 0, at k = 0 and t = 1, at k >= 1 and t = 0.
+    struct Row {
+        const char* article;
+        TImage *flat, *turned, *upright;
+    };
+    const Row rows[4] = {{"810001", st->IM_80h, st->IM_80h, st->IM_80v},
+                         {"810002", st->IM_3080h, st->IM_8030h, st->IM_8030v},
+                         {"810003", st->IM_100h, st->IM_100h, st->IM_100v},
+                         {"810004", st->IM_100160h, st->IM_160100h, st->IM_160100v}};
+    for (const Row& r : rows) {
+        if (article.trimmed() != QLatin1String(r.article))
+            continue;
+        if (k == 0 && t == 0)
+            return r.flat;
+        if (k == 0 && t == 1)
+            return r.turned;
+        if (k >= 1 && t == 0)
+            return r.upright;
+    }
+    return nullptr;
+}
+
+void Tspeicher_Trastel::Button1Click(TObject*)
+{
+    const int k = StrToInt(Statik1->konstruk->caption());
+    if (!Datenmodul_TPTXX)
+        return;
+    auto* article = Datenmodul_TPTXX->findChild<TDBTextControl*>(QStringLiteral("DBEdit4"));
+    auto* preview = Datenmodul_TPTXX->findChild<TImage*>(QStringLiteral("Image1"));
+    if (!article || !preview)
+        return;
+    if (TImage* from = frame_profile_picture(article->Text(), k, Datenmodul_TPTXX->Lage->tag()))
+        preview->Picture()->Assign(from->Picture());
 }

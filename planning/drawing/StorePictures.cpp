@@ -224,6 +224,10 @@ const std::map<QString, Painting>& paintings()
         {"IM_80h", frame_profile(80, 80, true)},
         {"IM_100h", frame_profile(100, 100, true)},
         {"IM_100160h", frame_profile(100, 160, true)},
+        {"IM_3080h", frame_profile(80, 30, true)},
+        {"IM_8030h", frame_profile(30, 80, true)},
+        {"IM_8030v", frame_profile(80, 30, false)},
+        {"IM_160100h", frame_profile(160, 100, true)},
         {"Image_FB", portal(false)},
         {"Image_DE", portal(true)},
     };

@@ -1,6 +1,7 @@
 // Cantilever brackets, console beams, struts, support consoles, threaded rods.
 #include "Teile.h"
 
+#include "FrameParts.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -113,7 +114,7 @@ void ConsoleBeam::outline()
     }
     if (style == 12) {
         variant = 0;
-        key = QStringLiteral("TPT");
+        key = frame_parts::kProfilePrefix;
     }
 }
 
@@ -145,7 +146,7 @@ void ConsoleBeam::pattern_a()
 
 void ConsoleBeam::pattern_b()
 {
-    if (!(variant < 2 && key == QLatin1String("TPT") && (h == 30 || h == 80 || h == 100 || h == 160)))
+    if (!(variant < 2 && key == frame_parts::kProfilePrefix && (h == 30 || h == 80 || h == 100 || h == 160)))
         return;
     white_brush(pc);
     if (holes == 1) {

@@ -1,4 +1,5 @@
 // Frame-system profiles and their connectors.
+#include "FrameParts.h"
 #include "Teile.h"
 
 namespace {
@@ -73,12 +74,12 @@ void draw_frame_profile(PartContext& pc, const QString& key, int x, int y, int /
                         int length, int code)
 {
     const double k = frame_setup(pc, FrameRoutine::Profile, scale, code);
-    const bool p8030 = key == QLatin1String("TPT8030");
-    const bool p160 = key == QLatin1String("TPT100160");
+    const bool p8030 = key == frame_parts::kProfile8030;
+    const bool p160 = key == frame_parts::kProfile100160;
     int h = 80;
     if (p8030)
         h = 30;
-    else if (key == QLatin1String("TPT100"))
+    else if (key == frame_parts::kProfile100)
         h = 100;
     else if (p160)
         h = pc.env.draw_target == dtPortalForm ? 140 : 160;
@@ -160,14 +161,15 @@ struct EndAdapterParams {
 
 EndAdapterParams end_adapter_params(const QString& key)
 {
-    static const std::pair<const char*, EndAdapterParams> table[] = {
-        {"STAT80", {95, 95, 70, -70, 40, 105, 8}},     {"STAT80E", {125, 65, 100, 60, 0, 0, 8}},
-        {"STAT8030E", {75, 20, 50, 0, 0, 0, 8}},       {"STAT10080", {105, 105, 80, -80, 0, 0, 8}},
-        {"STAT10080E", {135, 75, 110, 80, 0, 0, 8}},   {"STAT100", {105, 105, 80, -80, 70, 160, 8}},
-        {"STAT100E", {135, 50, 110, 80, 0, 0, 8}},     {"WDT100", {160, 140, 70, 70, 0, 0, 8}},
+    namespace fp = frame_parts;
+    const std::pair<const QString*, EndAdapterParams> table[] = {
+        {&fp::kConnector80, {95, 95, 70, -70, 40, 105, 8}},       {&fp::kConnector80E, {125, 65, 100, 60, 0, 0, 8}},
+        {&fp::kConnector8030, {75, 20, 50, 0, 0, 0, 8}},          {&fp::kConnector10080, {105, 105, 80, -80, 0, 0, 8}},
+        {&fp::kConnector10080E, {135, 75, 110, 80, 0, 0, 8}},     {&fp::kConnector100, {105, 105, 80, -80, 70, 160, 8}},
+        {&fp::kConnector100E, {135, 50, 110, 80, 0, 0, 8}},       {&fp::kPlateConnector100, {160, 140, 70, 70, 0, 0, 8}},
     };
     for (const auto& [name, p] : table)
-        if (key == QLatin1String(name))
+        if (key == *name)
             return p;
     return {80, 80, 70, 60, 0, 0, 80};
 }
@@ -191,7 +193,7 @@ void draw_frame_end_adapter(PartContext& pc, const QString& key, int x, int y, i
     if (code == 0 || code == 1) {
         box(0, p.t, -p.P, p.C);
         box(8, 8 + p.t, -p.D - 10, -p.D + 10);
-        if (key != QLatin1String("STAT8030-E"))
+        if (key != frame_parts::kConnector8030)
             box(8, 8 + p.t, -p.E - 10, -p.E + 10);
         for (double b : {p.b1, p.b2}) {
             ellipse(pc, at(b - 12, -12), at(b + 12, 12));
@@ -219,11 +221,11 @@ void draw_frame_wall_connector(PartContext& pc, const QString& key, int x, int y
 {
     const double k = frame_setup(pc, FrameRoutine::WallConnector, scale, code);
     double w = 80, Pl = 80, D = 80, t = 8, f = 0, g = 0;
-    if (key == QLatin1String("WBDT80")) {
+    if (key == frame_parts::kWallPlate80) {
         w = 80, Pl = 200, D = 140, t = 12, f = 45, g = 135;
-    } else if (key == QLatin1String("WBDT100")) {
+    } else if (key == frame_parts::kWallPlate100) {
         w = 100, Pl = 220, D = 160, t = 12, f = 70, g = 160;
-    } else if (key == QLatin1String("WBDT100160")) {
+    } else if (key == frame_parts::kWallPlate100160) {
         w = 160, Pl = 280, D = 220, t = 12, f = 0, g = 0;
     }
     if (code < 0 || code > 3)

@@ -415,6 +415,7 @@ void change_frame_part(const ChangeTarget& t)
     for (parts->First(); !parts->Eof(); parts->Next())
         if (parts->FieldByName(QStringLiteral("Profil")).AsString() == B) {
             d->Panel1->setTag(t.D);
+            d->changeId = row.id;
             return;
         }
 }
@@ -425,6 +426,7 @@ void change_frame_profile(const ChangeTarget& t, TObject* Sender)
     const EditorRow& row = *t.row;
     d->BitBtn1->setTag(1);
     d->BitBtn2->setTag(t.D);
+    d->changeId = row.id;
     const int L = length_in_mm(row.num(F::XL1));
     const int P = row.trunc(F::W02);
     d->Panel1->setTag(L);
@@ -471,6 +473,7 @@ void change_frame_cantilever(const ChangeTarget& t)
     if (const int r = frame_cantilever_row(B))
         d->StringGrid1->setRow(r);
     d->Panel1->setTag(t.D);
+    d->changeId = row.id;
     d->setCaption(B);
     d->Panel_BT->setCaption(B);
 }

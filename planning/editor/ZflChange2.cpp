@@ -24,6 +24,7 @@
 #include "FoundationRoutines.h"
 #include "LoadChecks.h"
 #include "NumberRoutines.h"
+#include "PlacementRows.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
@@ -130,7 +131,7 @@ void change_universal_joint(const ChangeTarget& t)
     const EditorRow& row = *t.row;
     TADOQuery* q = DataModule1->ADOQuery_SK_SU;
     open_if_closed(q);
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit3T->setText(row.Text01);
     d->Edit1->setText(t.text("X1"));
@@ -196,12 +197,15 @@ void change_strut(const ChangeTarget& t)
     open_if_closed(q);
     d->BitBtn1->setCaption(lookup_text(366, 0));
     d->setCaption(change_caption(lookup_text(250, 0)));
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit6->setText(row.Text01);
-    d->Lage->setTag(row.trunc(F::Richtung) - 1);
+    // The dialog recomputes its orientation whenever its catalogue row
+    // changes; the scan therefore comes before the stored orientation is
+    // set up, or it would advance that orientation once more.
     count_then_first(q);
     scan_catalogue(q, QStringLiteral("Strebe"), row.Bauteil);
+    d->Lage->setTag(row.trunc(F::Richtung) - 1);
     d->Lage->Click();
     d->Show();
 }
@@ -222,7 +226,7 @@ void change_threaded_rod(const ChangeTarget& t)
                   : QStringLiteral("select * from GW05_10 where Auswahl='GWF' and HBemessung='HB'");
     TADOQuery* q = DataModule1->ADOQuery_SK_GW;
     reopen(q, sql);
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit3T->setText(row.Text01);
     const int R = row.trunc(F::Richtung);
@@ -258,10 +262,12 @@ void change_cantilever_bracket(const ChangeTarget& t)
         d->archiv->setTag(1);
         d->Panel8->setCaption(QStringLiteral("07"));
     }
-    d->setTag(t.D);
+    d->setTag(int(t.row->id));
     DataModule1->ADOQuery_BE_ohne->setRecNo(t.D);
     d->Edit6->setText(row.Text01);
-    d->Lage->setTag(row.trunc(F::Richtung) - 1);
+    // The form stores orientations 1 and 2 swapped: the stored direction is
+    // mapped back, or a plain change would turn the bracket round.
+    d->Lage->setTag(cantilever_direction(row.trunc(F::Richtung)) - 1);
     d->Edit1->setText(t.text("X1"));
     d->Edit2->setText(t.text("Y1"));
     count_then_first(q);
@@ -284,7 +290,7 @@ void change_mounting_angle(const ChangeTarget& t)
         h += integer_of_text(DBTeile->Panel2->caption());
     d->Edit2->setText(QString::number(h));
     d->Panel6->setCaption(row.Bauteil);
-    d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
+    d->setTag(int(row.id));
     d->ShowModal();
 }
 
@@ -292,6 +298,9 @@ void change_rail_cantilever(const ChangeTarget& t)
 {
     TDatenmodul_MS* d = Datenmodul_MS;
     const EditorRow& row = *t.row;
+    // Closing the dialog (as the recalculation before the change does)
+    // closes its catalogue; the change opens it again.
+    open_if_closed(DataModule1->ADOQuery_SK_MS05);
     scan_rail(DataModule1->ADOQuery_SK_MS05, rail_material(row.LK, row.trunc(F::W01)), t.gridBauteil);
     if (row.trunc(F::Richtung) == 1)
         show_orientation(d->Lage, 1);

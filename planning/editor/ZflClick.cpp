@@ -15,6 +15,7 @@
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
+#include "FrameParts.h"
 #include "Grids.h"
 #include "Kurzzeichen.h"
 #include "Lageru.h"
@@ -502,7 +503,7 @@ void TGraph01::show_frame_beam_hover(int base, int top0)
     // The routine takes the profile's length in metres.
     draw_hover_symbol(h->W, h->H, [&](PartContext& pc) {
         draw_console_beam(pc, h->draw_x, h->draw_y, scale_number(), height, length / 1000, h->orientation, 0, 1,
-                          QStringLiteral("TPT"));
+                          frame_parts::kProfilePrefix);
     });
     place_hover(h->spot.left, h->spot.top);
 }

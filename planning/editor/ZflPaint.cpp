@@ -19,6 +19,7 @@
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
 #include "FoundationRoutines.h"
+#include "FrameParts.h"
 #include "HeightScale.h"
 #include "LoadChecks.h"
 #include "Grids.h"
@@ -951,11 +952,11 @@ void TGraph01::paint_beam(PaintFrame& f, const EditorRow& row, int nx, double y)
     if (l <= 0)
         l = 1;
     const bool frame_profile = row.Bauteil.startsWith(kFramePrefix);
-    const QString key = frame_profile ? QStringLiteral("TPT") : QStringLiteral("STF");
+    const QString key = frame_profile ? frame_parts::kProfilePrefix : QStringLiteral("STF");
     auto record = [&](int level) {
         if (datenformular)
             datenformular->ListBox1->items().Add(
-                frame_profile_record(row.num(F::X1), row.num(F::Y1), row.num(F::XL1), level, QStringLiteral("TPT80")));
+                frame_profile_record(row.num(F::X1), row.num(F::Y1), row.num(F::XL1), level, frame_parts::kProfile80));
     };
     const int vx = itrunc(f.s * f.lagex0 / 100 - f.P + f.mx());
     if (f.k == 0) {
@@ -964,10 +965,10 @@ void TGraph01::paint_beam(PaintFrame& f, const EditorRow& row, int nx, double y)
             record(0);
     } else if (f.k == 1 && pos == 1) {
         draw_console_beam(pc, vx, itrunc(y - f.s * std::max(0.0, f.ceiling_y) / 100), f.s, h, l, pos, dir, holes,
-                          QStringLiteral("TPT"));
+                          frame_parts::kProfilePrefix);
         record(1);
     } else if (f.k == 2 && pos == 2) {
-        draw_console_beam(pc, vx, itrunc(y), f.s, h, l, pos, dir, holes, QStringLiteral("TPT"));
+        draw_console_beam(pc, vx, itrunc(y), f.s, h, l, pos, dir, holes, frame_parts::kProfilePrefix);
         record(dir);
     }
     Nolvat->setCaption(QStringLiteral("stf"));

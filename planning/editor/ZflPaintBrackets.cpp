@@ -7,6 +7,7 @@
 #include "DB.h"
 #include "EditorGeometry.h"
 #include "EditorRow.h"
+#include "FrameParts.h"
 #include "MemberPass.h"
 #include "PaintBlocks.h"
 #include "PaintFrame.h"
@@ -197,7 +198,7 @@ void paint_cantilever(TGraph01* g, PaintFrame& f, const EditorRow& row)
             y = yb - row.num(F::Y1) * f.s / 100;
         const int variant = frame_cantilever && f.k >= 1 ? dir : 0;
         draw_console_beam(pc, nx, itrunc(y), f.s, hb, L / 1000, *style, variant, 1,
-                          frame_cantilever ? QStringLiteral("TPT") : QStringLiteral("STF"));
+                          frame_cantilever ? frame_parts::kProfilePrefix : QStringLiteral("STF"));
         if (dir == frame_bracket_record_direction(f.k))
             add_position_record(row, dir);
     }

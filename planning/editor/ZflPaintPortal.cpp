@@ -17,6 +17,7 @@
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
 #include "FoundationRoutines.h"
+#include "FrameParts.h"
 #include "HeightScale.h"
 #include "LoadChecks.h"
 #include "Grids.h"
@@ -91,7 +92,7 @@ void TGraph01::paint_portal_member(PaintFrame& f, const EditorRow& row)
         draw_frame_profile(pc, profile, x, y, 0, f.s, L, 0);
         const int series = Statik1->RadioGroup6->itemIndex();
         const QString end = frame_end_connector(row.Bauteil, series, choice ? choice->itemIndex() : 0);
-        if (profile == QLatin1String("TPT100160")) {
+        if (profile == frame_parts::kProfile100160) {
             // The angle pair is drawn for the editor canvas; the paint's own
             // target stays, so a report picture keeps the rest of the
             // construction.

@@ -2,11 +2,16 @@
 // ruler, the vertical scroll range and the placement preview box.
 #include "Zfl01.h"
 
-#include "DatenmodulR.h"
-
 #include "Buttons.h"
+#include "DatenGW.h"
 #include "DatenNCu.h"
+#include "DatenWK.h"
+#include "Datenmodul_MS.h"
+#include "Datenmodul_SK.h"
+#include "Datenmodul_SMD.h"
+#include "Datenmodul_UG.h"
 #include "DatenWD.h"
+#include "DatenmodulR.h"
 #include "ExtCtrls.h"
 #include "FrameTools.h"
 #include "PaintControls.h"
@@ -117,6 +122,18 @@ void TGraph01::paint_preview()
         Datenmodul_Wand->Panel4Click(this);
     else if (mode == 512 && Datenmodul_NC)
         Datenmodul_NC->Panel4Click(this);
+    else if (mode == 300 && Datenmodul_WK)
+        Datenmodul_WK->Panel4Click(this);
+    else if (mode == 510 && Datenmodul_MS)
+        Datenmodul_MS->Panel4Click(this);
+    else if (mode == 600 && Datenmodul_SMD)
+        Datenmodul_SMD->Panel4Click(this);
+    else if (mode == 650 && Datenmodul_GW)
+        Datenmodul_GW->Panel4Click(this);
+    else if (mode == 800 && Datenmodul_SK)
+        Datenmodul_SK->Panel4Click(this);
+    else if (mode == 900 && Datenmodul_UG)
+        Datenmodul_UG->Panel4Click(this);
     else if (mode == 1200 && DatenmodulR)
         DatenmodulR->Panel6Click(this);
 }

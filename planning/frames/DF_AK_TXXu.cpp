@@ -1,41 +1,239 @@
 #include "DF_AK_TXXu.h"
 
+#include "ADODB.h"
 #include "Buttons.h"
+#include "DBTeile.h"
 #include "ExtCtrls.h"
+#include "FrameParts.h"
+#include "FramePlacement.h"
+#include "FrameRows.h"
+#include "Grids.h"
+#include "InputCommon.h"
+#include "RailsData.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Zelpl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
 
 TDF_AK_TXX* DF_AK_TXX = nullptr;
+
+namespace {
+
+FramePartCatalogueRow cantilever_of_current(TDataSet* q)
+{
+    FramePartCatalogueRow r;
+    if (!q || !q->Active() || q->IsEmpty())
+        return r;
+    auto n = [q](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
+    r.Profil = q->FieldByName(QStringLiteral("Profil")).AsString();
+    r.Artikelnummer = q->FieldByName(QStringLiteral("Artikelnummer")).AsString();
+    r.Sortierung = n("Sortierung");
+    r.Fn = n("Fn"), r.Fx = n("Fx"), r.B = n("B"), r.H = n("H"), r.S = n("S"), r.B1 = n("B1"), r.H1 = n("H1");
+    r.G = n("G"), r.Cn = n("Cn"), r.Cwn = n("Cwn"), r.L = n("L");
+    return r;
+}
+
+void cantilever_not_negative(TEdit* e)
+{
+    const QString t = e->text().trimmed();
+    if (!t.isEmpty() && StrToIntDef(t, 0) < 0)
+        e->setText(QStringLiteral("0"));
+}
+
+}  // namespace
 
 TDF_AK_TXX::TDF_AK_TXX()
 {
     setObjectName(QStringLiteral("DF_AK_TXX"));
     setCaption(QStringLiteral("Auswahl Auslegerkonsole"));
-    setClientWidth(640);
-    setClientHeight(420);
 
-    ansicht = new TPanel(this);
-    ansicht->setObjectName(QStringLiteral("ansicht"));
-    ansicht->setBounds(8, 8, 110, 22);
+    ansicht = make_control<TPanel>(this, "ansicht", 8, 8, 110, 22);
     ansicht->setVisible(false);
+    Panel10 = make_control<TPanel>(this, "Panel10", 124, 8, 40, 22);
+    Panel10->setVisible(false);
+    Panel_BT = make_control<TPanel>(this, "Panel_BT", 172, 8, 160, 22);
+    Panel_BT->setVisible(false);
+    Panel1->setTag(-1);
 
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
-    Panel10 = make_control<TPanel>(this, "Panel10", 124, 8, 40, 22);
-    Panel10->setVisible(false);
-    Panel_BT = make_control<TPanel>(this, "Panel_BT", 172, 8, 160, 22);
+    StringGrid1->OnClick = [this](TObject* s) { StringGrid1Click(s); };
+    StringGrid1->OnDrawCell = [this](TObject*, int col, int row, TRect rect, TGridDrawState) {
+        TCanvas* c = StringGrid1->Canvas();
+        if (col == 0 && row == StringGrid1->row() && row > 1) {
+            c->Brush().setColor(clBlack);
+            c->Polygon(std::vector<TPoint>{{rect.Left + 2, rect.Top + 3},
+                                           {rect.Left + 7, rect.Top + 8},
+                                           {rect.Left + 2, rect.Top + 13}});
+        }
+        if (row == 0 && col >= 2 && col <= 4)
+            c->TextOut(rect.Left, rect.Top, StringGrid1->cells(col + 3, 1));
+    };
+    Edit_x->OnChange = [this](TObject* s) { Edit_xChange(s); };
+    Edit_y->OnChange = [this](TObject* s) { Edit_yChange(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+}
+
+void TDF_AK_TXX::FormActivate(TObject*)
+{
+    StringGrid1->setColCount(8);
+    const int widths[8] = {12, -1, 95, 85, -1, -1, -1, -1};
+    for (int i = 0; i < 8; ++i)
+        StringGrid1->setColWidths(i, widths[i]);
+    StringGrid1->setRowHeights(0, 20);
+    if (StringGrid1->row() < 2)
+        StringGrid1->setRow(2);
+    Edit_x->setReadOnly(input::konstruk() == 0);
+    Edit_y->setReadOnly(false);
+    if (auto* force = findChild<TPanel*>(QStringLiteral("Panel38")))
+        force->setVisible(false);
+    if (DataModule1) {
+        TADOQuery* q = DataModule1->ADOQuery_SM;
+        q->Close();
+        DataModule1->ADOConnection_SM->setConnected(false);
+        q->SQL.Clear();
+        q->SQL.Add(QStringLiteral("select * from trastel_wbd where Sortierung > 9 and Sortierung < 20"));
+        DataModule1->ADOConnection_SM->setConnected(true);
+        q->Open();
+        q->setSort(QStringLiteral("Sortierung"));
+        q->First();
+        StringGrid1->setRowCount(q->RecordCount() + 2);
+        StringGrid1->setCells(5, 1, input::text(201));
+        StringGrid1->setCells(6, 1, input::text(369));
+        StringGrid1->setCells(7, 1, input::text(370));
+        for (int i = 0; !q->Eof(); q->Next(), ++i) {
+            StringGrid1->setCells(2, i + 2, q->FieldByName(QStringLiteral("Profil")).AsString());
+            StringGrid1->setCells(3, i + 2, q->FieldByName(QStringLiteral("Artikelnummer")).AsString());
+            StringGrid1->setCells(4, i + 2, q->FieldByName(QStringLiteral("Material")).AsString());
+        }
+    }
+    StringGrid1->setRowHeights(1, -1);
+    if (input::konstruk() == 0)
+        Edit_y->setText(input::lage0_text());
+    const QString name = frame_parts::kCantilever;
+    if (Panel10->tag() <= 0) {
+        setCaption(input::text(368) + QLatin1Char(' ') + name);
+        BitBtn1->setCaption(input::text(365));
+    } else {
+        setCaption(input::text(698) + QLatin1Char(' ') + name);
+        BitBtn1->setCaption(input::text(366));
+    }
+    Panel10->setTag(0);
+    Lage->setHint(input::text(503));
+    BitBtn2->setCaption(input::text(513));
+    Lage->setTag(-1);
+    LageClick(Lage);
 }
 
 void TDF_AK_TXX::LageClick(TObject*)
 {
-    // cycles the orientation and presets the position edits
+    LageInput in;
+    in.cantilever = true;
+    in.tag = Lage->tag();
+    in.c = input::konstruk();
+    if (datenformular) {
+        for (int i = 0; i < datenformular->ListBox1->items().Count(); ++i)
+            in.framePartLines << datenformular->ListBox1->items()[i];
+        in.limit = StrToIntDef(datenformular->Edit18->text().trimmed(), 1);
+        in.rightWallX = datenformular->Edit2->text();
+        in.ceilingY = datenformular->Edit3->text();
+        in.floorY = datenformular->Edit4->text();
+    }
+    in.lage0 = input::lage0_text();
+    in.lagex0 = input::lagex0_text();
+    in.currentY = Edit_y->text();
+    const LageResult r = lage_step(in);
+    Lage->setTag(r.tag);
+    frame_orientation_glyph(Lage, frame_orientation_picture(r.tag));
+    if (r.presetX)
+        Edit_x->setText(r.x);
+    if (r.presetY)
+        Edit_y->setText(r.y);
+}
+
+void TDF_AK_TXX::StringGrid1Click(TObject*)
+{
+    StringGrid1->Invalidate();
 }
 
 void TDF_AK_TXX::BitBtn1Click(TObject*)
 {
-    // places the cantilever bracket
+    TADOQuery& ohne = input::ohne();
+    const bool change = Panel1->tag() > 0;
+    CantileverInput in;
+    in.x = Edit_x->text();
+    in.y = Edit_y->text();
+    in.designation = Edit_BZ->text();
+    in.kurzzeichen = frame_parts::kCantilever;
+    in.orientation = Lage->tag();
+    in.change = change;
+    FramePlacementEnv env;
+    env.c = input::konstruk();
+    env.lage0 = input::lage0_text();
+    env.lagex0 = input::lagex0_text();
+    if (datenformular) {
+        env.rightWallX = datenformular->Edit2->text();
+        env.ceilingY = datenformular->Edit3->text();
+    }
+    std::vector<PlacedPart> rows;
+    for (ohne.First(); !ohne.Eof(); ohne.Next()) {
+        auto n = [&](const char* f) { return ohne.FieldByName(QLatin1String(f)).AsFloat(); };
+        rows.push_back({ohne.FieldByName(QStringLiteral("LK")).AsString(),
+                        ohne.FieldByName(QStringLiteral("Text02")).AsString(), n("X1"), n("Y1"), n("Richtung")});
+    }
+    TADOQuery* q = DataModule1 ? DataModule1->ADOQuery_SM : nullptr;
+    if (q && q->Active())
+        q->setRecNo(StringGrid1->row() - 1);
+    const FramePartDecision d = decide_frame_cantilever(in, cantilever_of_current(q), env, rows, QStringLiteral("WBD41"));
+    if (d.refusal == FramePartRefusal::BadPosition) {
+        input::message(input::text(362) + QStringLiteral(" x, y ?"), 360);
+        return;
+    }
+    if (d.refusal == FramePartRefusal::Occupied) {
+        input::message(input::text(927), 360);
+    } else {
+        post_row(&ohne, d.row, change ? frame_change_record(changeId, Panel1->tag()) : 0);
+        if (ZelPlan)
+            ZelPlan->NeuzeichnenClick(nullptr);
+    }
+    Panel1->setTag(-1);
+    changeId = 0;
+    input::end_placement();
+    if (change) {
+        Close();
+        input::refresh_after_change();
+    }
+    if (DBTeile)
+        DBTeile->Button2Click(nullptr);
+    input::mark_changed();
+    Close();
+    input::sort_ohne();
 }
 
 void TDF_AK_TXX::BitBtn2Click(TObject*)
 {
-    // cancels the placement
+    Close();
+}
+
+void TDF_AK_TXX::Edit_xChange(TObject*)
+{
+    cantilever_not_negative(Edit_x);
+}
+
+void TDF_AK_TXX::Edit_yChange(TObject*)
+{
+    cantilever_not_negative(Edit_y);
+}
+
+void TDF_AK_TXX::FormClose(TObject*)
+{
+    Panel10->setTag(0);
+    input::end_placement();
+    if (DataModule1) {
+        DataModule1->ADOQuery_SM->Close();
+        DataModule1->ADOConnection_SM->setConnected(false);
+    }
 }

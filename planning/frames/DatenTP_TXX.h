@@ -1,25 +1,44 @@
 #pragma once
-// The frame profile placement form.
+// The frame profile placement form: one beam profile of the frame system
+// as a single member ("STF") of the construction.
 #include "Forms.h"
 
 class TBitBtn;
+class TDBGrid;
 class TEdit;
 class TPanel;
 class TSpeedButton;
+class TStatusBar;
 
 class TDatenmodul_TPTXX : public TForm {
 public:
     TDatenmodul_TPTXX();
 
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender);
     // "Übernehmen": takes the element over into the construction.
     void BitBtn1Click(TObject* Sender);
-
-    TBitBtn* BitBtn1; // Übernehmen; Tag 1: change mode
-    TBitBtn* BitBtn2; // Tag: record to overwrite
-    TPanel* Panel1;   // Tag: a length handed over, mm
-    TEdit* Edit6;     // length, mm
-    TSpeedButton* Lage; // Tag: orientation
     void LageClick(TObject* Sender);
+    // The current catalogue row changed: orientation back to the strong
+    // axis; the second orientation button only for the unsymmetric profiles.
+    void DBEdit4Change(TObject* Sender);
+
+    TBitBtn* BitBtn1;   // Übernehmen; Tag 1: change mode
+    TBitBtn* BitBtn2;   // hidden; Tag: record to overwrite
+    qint64 changeId = 0;  // ID of the row being changed, 0 for none
+    TPanel* Panel1;     // Tag: a length handed over, mm
+    TPanel* ansicht;    // Tag 1: placed once
+    TEdit* Edit1;       // x, mm
+    TEdit* Edit2;       // y, mm
+    TEdit* Edit6;       // length, mm
+    TEdit* Edit7;       // designation
+    TSpeedButton* Lage; // Tag: 0 strong axis, 1 weak axis
+    TSpeedButton* SpeedButton1;
+    TDBGrid* DBGrid1;
+    TEdit* DBEdit1;     // I of the current row about the chosen axis, cm^4
+    TEdit* DBEdit2;     // W, cm^3
+    TEdit* DBEdit3;     // fy, N/mm^2
+    TStatusBar* StatusBar1;
 };
 
 extern TDatenmodul_TPTXX* Datenmodul_TPTXX;

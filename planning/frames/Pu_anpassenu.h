@@ -1,10 +1,20 @@
 #pragma once
-// The portal and U-yoke editor.
+// The portal and U-yoke editor: shows a frame of the element table to
+// scale, lets its series, span, post height and levels be changed, and
+// rewrites its member rows (and the loads on its levels) in place.
 #include "Forms.h"
 
 class TCategoryPanel;
 class TCategoryPanelGroup;
 class TCheckBox;
+class TEdit;
+class TImage;
+class TPaintBox;
+class TPanel;
+class TRadioButton;
+class TRadioGroup;
+class TStatusBar;
+class TTimer;
 class TToolBar;
 class TToolButton;
 
@@ -13,23 +23,60 @@ public:
     Tpu_anpassen();
 
     TToolBar* ToolBar1;
-    TToolButton* ToolButton1;
-    TToolButton* ToolButton2;
-    TToolButton* ToolButton3;
-    TToolButton* ToolButton5;
-    TToolButton* ToolButton6;
-    TToolButton* ToolButton7;
-    TToolButton* ToolButton8;
+    TToolButton* ToolButton1;  // "Abbrechen"
+    TToolButton* ToolButton2;  // "Ebene": levels panel
+    TToolButton* ToolButton3;  // "Abschnitt": sections panel
+    TToolButton* ToolButton4;  // separator
+    TToolButton* ToolButton5;  // "Übernehmen"
+    TToolButton* ToolButton6;  // "Vorschau"; Tag: 0 table mode, 1 preview mode
+    TToolButton* ToolButton7;  // "Zurücksetzen"
+    TToolButton* ToolButton8;  // "Neuzeichnen"
+    TPanel* Panel1;
     TCategoryPanelGroup* CategoryPanelGroup1;
-    TCategoryPanel* CategoryPanel1;
-    TCategoryPanel* CategoryPanel2;
-    TCategoryPanel* CategoryPanel3;
-    TCheckBox* CheckBox1;
-    TCheckBox* CheckBox2;
-    TCheckBox* CheckBox3;
-    TCheckBox* CheckBox4;
-    TCheckBox* CheckBox5;
-    TCheckBox* CheckBox6;
+    TCategoryPanel* CategoryPanel1;  // levels
+    TCategoryPanel* CategoryPanel2;  // sections (posts)
+    TCategoryPanel* CategoryPanel3;  // parts
+    TCheckBox* CheckBox1;  // level 1 (always)
+    TCheckBox* CheckBox2;  // level 2
+    TCheckBox* CheckBox3;  // level 3, only with level 2
+    TCheckBox* CheckBox4;  // section 1 (always)
+    TCheckBox* CheckBox5;  // section 2 (always)
+    TCheckBox* CheckBox6;  // "Alle Anpassen"
+    TRadioButton *RB_T80_1, *RB_T100_1, *RB_T80_2, *RB_T100_2, *RB_T80_3, *RB_T100_3;
+    TRadioButton *RB_T80_A1, *RB_T100_A1, *RB_T80_A2, *RB_T100_A2;
+    TEdit* Edit1;  // span L, mm
+    TEdit* Edit2;  // y of level 1, mm
+    TEdit* Edit3;  // y of level 2, mm
+    TEdit* Edit4;  // y of level 3, mm
+    TEdit* Edit5;  // post height h, mm
+    TRadioGroup* RadioGroup1;  // series of the whole frame: 80 or 100
+    TImage* Image3;            // picture of the construction kind
+    TPanel* Panel6;            // preview area
+    TPaintBox* PaintBox1;
+    TPanel* Panel7;
+    TPanel* Panel8;
+    TPanel* Panel56;           // hidden value panels
+    TPanel *I80, *W80, *G80, *I100, *W100, *G100, *HH;
+    TStatusBar* StatusBar1;
+    TTimer* Timer1;            // level-3 rule, every second
+
+    // True while the preview paints: the frame drawing routines draw into
+    // this editor's paint box then.
+    bool painting = false;
+
+    void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void Edit2Change(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void ToolButton1Click(TObject* Sender);
+    void ToolButton2Click(TObject* Sender);
+    void ToolButton3Click(TObject* Sender);
+    void ToolButton5Click(TObject* Sender);
+    void ToolButton6Click(TObject* Sender);
+    void ToolButton7Click(TObject* Sender);
+    void ToolButton8Click(TObject* Sender);
+    void PaintBox1Paint(TObject* Sender);
 };
 
 extern Tpu_anpassen* pu_anpassen;

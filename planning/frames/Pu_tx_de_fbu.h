@@ -1,11 +1,15 @@
 #pragma once
-// Hidden form with the geometry and connections of the current frame portal.
+// The frame portal form: post height, span, level heights and connection
+// parts of the current portal, its preview, the dimension checks and the
+// generation of the portal's members; its second timer refreshes the frame
+// results page after a recalculation.
 #include "Forms.h"
 
 class TButton;
 class TCategoryPanel;
 class TCategoryPanelGroup;
 class TEdit;
+class TImage;
 class TPaintBox;
 class TPanel;
 class TRadioGroup;
@@ -15,27 +19,53 @@ class TPU_TX_DE_FB : public TForm {
 public:
     TPU_TX_DE_FB();
 
-    TEdit* Edit4;  // post height, mm
-    TEdit* Edit5;  // span, mm
-    TEdit* Edit_EB1;
+    TPanel* Panel16;  // white area of the preview
+    TPanel* Panel2;   // column of the connection panels
+    TPanel* Panel1;   // button strip
+    TEdit* Edit4;     // post height, mm
+    TEdit* Edit5;     // span, mm
+    TEdit* Edit_EB1;  // level heights from the fixing surface, mm
     TEdit* Edit_EB2;
     TEdit* Edit_EB3;
-    TButton* Button1;
-    TButton* Button2;
+    TButton* Button1;  // hidden: the generation
+    TButton* Button2;  // "Abbrechen"
+    TButton* Button3;  // "Übernehmen": check, then generate
+    TButton* Button4;  // "Zurücksetzen"; Tag 1 once the levels were initialised
     TCategoryPanelGroup* CategoryPanelGroup1;
-    TCategoryPanel* CategoryPanel1;
-    TCategoryPanel* CategoryPanel2;
-    TCategoryPanel* CategoryPanel3;
-    TCategoryPanel* CategoryPanel4;
-    TCategoryPanel* CategoryPanel5;
-    TPaintBox* PaintBox1;  // the portal drawing
+    TCategoryPanel* CategoryPanel1;  // connection of level 3
+    TCategoryPanel* CategoryPanel2;  // connection of level 1
+    TCategoryPanel* CategoryPanel3;  // connection of level 2
+    TCategoryPanel* CategoryPanel4;  // connection at the fixing surface
+    TCategoryPanel* CategoryPanel5;  // info
+    TImage* Image1;   // post cross-section
+    TImage* Image2;   // level 3 profile
+    TImage* Image3;   // level 2 profile
+    TImage* Image4;   // level 1 profile
+    TImage* Image5;   // overview of the variant
+    TPaintBox* PaintBox1;  // the portal preview, 600 x 500
     TPanel* Panel13;       // hidden; its colour is the pen of the frame report drawings
-    // Connector choice of levels 1, 2 and 3: item 0 the first connector
-    // offered for the level, item 1 the second.
-    TRadioGroup* RadioGroup4;
-    TRadioGroup* RadioGroup3;
-    TRadioGroup* RadioGroup2;
-    TTimer* Timer2;   // check timer of the portal's result panels
+    TRadioGroup* RadioGroup1;  // plate at the fixing surface
+    TRadioGroup* RadioGroup4;  // connector of level 1
+    TRadioGroup* RadioGroup3;  // connector of level 2
+    TRadioGroup* RadioGroup2;  // connector of level 3
+    TTimer* Timer1;   // one-shot resize after activation
+    TTimer* Timer2;   // results page sequence after a recalculation; Tag counts ticks
+
+    void FormActivate(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
+    void Edit4Change(TObject* Sender);
+    void Edit5Exit(TObject* Sender);
+    void Edit_EB3Exit(TObject* Sender);
+    void PaintBox1Paint(TObject* Sender);
+
+private:
+    void reset_results_page();
+    bool write_portal(const struct PortalGeneration& g);
 };
 
 extern TPU_TX_DE_FB* PU_TX_DE_FB;

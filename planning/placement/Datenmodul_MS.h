@@ -1,28 +1,37 @@
 #pragma once
-// The rail cantilever change form.
-#include "Forms.h"
+// The rail cantilever change form: takes the marked rail row over with the
+// chosen catalogue rail, then the wall holders follow the new rail.
+#include "DatenWK.h"
 
-class TBitBtn;
-class TEdit;
-class TSpeedButton;
+class TDBEdit;
 
-class TDatenmodul_MS : public TForm {
+class TDatenmodul_MS : public TDatenmodul_WK {
 public:
     TDatenmodul_MS();
 
-    TEdit* Edit1; // x of the element, mm
-    // "Übernehmen": takes the element over into the construction.
-    void BitBtn1Click(TObject* Sender);
+    TLabel* Label17;   // "I  = ... cm^4"
+    TLabel* Label15;   // "W = ... cm^3"
+    TDBEdit* DBText1;  // Wy
+    TDBEdit* DBText2;  // Wz
+    TDBEdit* DBText3;  // Iy
+    TDBEdit* DBText4;  // Iz
+    TLabel* Label13;   // "Länge in [mm]:"
+    TEdit* Edit6;      // rail length, mm
 
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormActivate(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void LageClick(TObject* Sender) override;
+    void SpeedButton1Click(TObject* Sender) override;
+    void BitBtn1Click(TObject* Sender) override;
+    void BitBtn2Click(TObject* Sender) override;
+    void Panel4Click(TObject* Sender) override;
+    void DBEditBildChange(TObject* Sender) override;
 
-    TEdit* Edit2;  // y, mm
-    TEdit* Edit3T; // designation
-    TEdit* Edit6;  // length, mm
-    TBitBtn* BitBtn1; // Übernehmen
-    TBitBtn* BitBtn2; // Ändern
-    TSpeedButton* Lage; // Tag: orientation
-    void LageClick(TObject* Sender);
+protected:
+    TADOQuery* catalogue() const override;
+
+private:
+    bool take_over();  // true when the rail row was written
 };
 
 extern TDatenmodul_MS* Datenmodul_MS;

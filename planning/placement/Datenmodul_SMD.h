@@ -1,29 +1,34 @@
 #pragma once
-// The support element placement form.
-#include "Forms.h"
+// The support element placement form: an element from the ceiling, from
+// the floor or from the left wall, with the section of its threaded rod.
+#include "DatenWK.h"
 
-class TBitBtn;
-class TEdit;
-class TSpeedButton;
-
-class TDatenmodul_SMD : public TForm {
+class TDatenmodul_SMD : public TDatenmodul_WK {
 public:
     TDatenmodul_SMD();
 
-    TEdit* Edit1; // x of the element, mm
-    TEdit* curx;  // pointer x on the canvas, px (hidden)
-    TSpeedButton* Lage; // Tag: orientation
-    // "Übernehmen": takes the element over into the construction.
-    void BitBtn1Click(TObject* Sender);
+    TLabel* Label14;  // "Cursorx=" (hidden)
+    TEdit* curx;      // pointer x on the canvas, px (hidden)
+    TLabel* Label10;  // what Edit6 holds
+    TEdit* Edit6;     // distance, mm
+    TLabel* Label8;
+    TLabel* Label13;  // "Länge"
+    TEdit* Edit8;     // length, mm; Tag 1 while a key release previews
+    TLabel* Label5;
 
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormCreate(TObject* Sender) override;
+    void FormActivate(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void LageClick(TObject* Sender) override;
+    void SpeedButton1Click(TObject* Sender) override;
+    void BitBtn1Click(TObject* Sender) override;
+    void BitBtn2Click(TObject* Sender) override;
+    void Panel4Click(TObject* Sender) override;
+    void Edit1KeyUp(TObject* Sender, int& Key, TShiftState Shift) override;
+    void DBEditBildChange(TObject* Sender) override;
 
-    TEdit* Edit2;  // y of the element, mm
-    TEdit* Edit3T; // designation
-    TEdit* Edit8;  // length, mm
-    TBitBtn* BitBtn1; // Übernehmen
-    TBitBtn* BitBtn2; // Ändern
-    void LageClick(TObject* Sender);
+protected:
+    TADOQuery* catalogue() const override;
 };
 
 extern TDatenmodul_SMD* Datenmodul_SMD;

@@ -1,43 +1,54 @@
 #pragma once
-// The universal joint placement form.
-#include "Forms.h"
+// The universal joint placement form: a diagonal strut between two joints
+// at an adjustable angle, with its connection element and slenderness.
+#include "Datenmodul_SK.h"
 
-class TBitBtn;
-class TEdit;
+class TGroupBox;
 class TRadioButton;
-class TSpeedButton;
-class TTimer;
 class TTrackBar;
 
-class TDatenmodul_UG : public TForm {
+class TDatenmodul_UG : public TDatenmodul_SK {
 public:
     TDatenmodul_UG();
 
-    // "Übernehmen": takes the element over into the construction.
-    void BitBtn1Click(TObject* Sender);
-
-    TTimer* Timer1;
-    TEdit* Edit1; // x of the joint, mm
-    TEdit* curx;  // pointer x on the canvas, px (hidden)
-
-    void FormClose(TObject* Sender, TCloseAction& Action);
-
-    TEdit* Edit2;  // y of the joint, mm
-    TEdit* Edit3T; // designation
-    TEdit* Edit4;
-    TEdit* Edit7;  // length, mm
-    TRadioButton* RadioButton1; // connection M10
+    TEdit* Edit4;       // the strut's leg d, mm (hidden)
+    TLabel* Label8;
+    TPanel* PanelA;     // cross-section area, cm²
+    TLabel* Label11;
+    TLabel* Label9;
+    TPanel* PanelT;     // second moment of area, cm⁴
+    TLabel* Label12;
+    TLabel* Label10;
+    TPanel* Panel7;     // strut angle, degrees
+    TTrackBar* TrackBar1;
+    TGroupBox* GroupBox1;
+    TRadioButton* RadioButton1; // M10
     TRadioButton* RadioButton2; // M12
     TRadioButton* RadioButton3; // M16
-    TRadioButton* RadioButton4; // G1/2
-    TRadioButton* RadioButton5; // G3/4
-    TRadioButton* RadioButton6; // G1
-    TRadioButton* RadioButton7;
-    TTrackBar* TrackBar1; // angle of the joint, degrees (W11)
-    TBitBtn* BitBtn1; // Übernehmen
-    TBitBtn* BitBtn2; // Ändern
-    TSpeedButton* Lage; // Tag: orientation
-    void LageClick(TObject* Sender);
+    TRadioButton* RadioButton4; // G1/2"
+    TRadioButton* RadioButton5; // G3/4"
+    TRadioButton* RadioButton6; // G1"
+    TRadioButton* RadioButton7; // "=": the joint's own thread
+    TPanel* ansicht;    // Tag: first activation done
+    // Index 0..6 of the checked connection element, set by every preview.
+    int connection_element_index = 0;
+
+    void FormActivate(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void LageClick(TObject* Sender) override;
+    void BitBtn1Click(TObject* Sender) override;
+    void BitBtn2Click(TObject* Sender) override;
+    void Panel4Click(TObject* Sender) override;
+    void Edit1KeyUp(TObject* Sender, int& Key, TShiftState Shift) override;
+    void DBGrid1CellClick(TObject* Sender) override;
+    void DBEditBildChange(TObject* Sender) override;
+    void Edit1Change(TObject* Sender) override;
+    void Timer1Timer(TObject* Sender) override;
+    void TrackBar1Change(TObject* Sender);
+
+protected:
+    TADOQuery* catalogue() const override;
+    int checked_connection() const;
 };
 
 extern TDatenmodul_UG* Datenmodul_UG;

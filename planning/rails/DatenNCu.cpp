@@ -521,42 +521,8 @@ void TDatenmodul_NC::BitBtn2Click(TObject*)
     BitBtn2->setTag(0);
     rail_change_running_ = false;
     // Without a rewritten rail the holders keep what they carry.
-    if (rewritten > 0) {
-        const QString rail = DataModule1->ADOQuery_SK_NC->FieldByName(QStringLiteral("Montageschiene")).AsString();
-        TADOQuery* h = DataModule1->ADOQuery_SK_WBD;
-        h->Close();
-        h->SQL.Clear();
-        h->SQL.Add(QStringLiteral("select * from WBD05_20 where Auswahl = :family"));
-        h->Parameters.ParamByName(QStringLiteral("family")).setValue(rail_holder_family);
-        h->Open();
-        std::vector<HolderCatalogueRow> catalogue;
-        for (h->First(); !h->Eof(); h->Next()) {
-            HolderCatalogueRow c;
-            auto num = [h](const QString& f) { return h->FieldByName(f).AsFloat(); };
-            c.designation = h->FieldByName(QStringLiteral("WBD")).AsString();
-            c.family = h->FieldByName(QStringLiteral("Auswahl")).AsString();
-            for (int i = 0; i < 5; ++i)
-                c.rails[size_t(i)] = h->FieldByName(QStringLiteral("MS%1").arg(i + 1)).AsString();
-            c.A = num("A"), c.B = num("B"), c.D1 = num("D1"), c.S = num("S"), c.D2 = num("D2");
-            c.L = num("L"), c.L1 = num("L1"), c.L2 = num("L2"), c.WBDH = num("WBDH"), c.G = num("G");
-            for (int g = 0; g < 3; ++g)
-                for (int p = 0; p < 6; ++p)
-                    c.loads[size_t(g)][size_t(p)] = num(holder_load_column(g, p));
-            catalogue.push_back(c);
-        }
-        h->Close();
-        if (const auto holder = find_rail_holder(catalogue, rail)) {
-            for (int r = 1; r <= ohne.RecordCount(); ++r) {
-                ohne.setRecNo(r);
-                if (ohne.FieldByName(QStringLiteral("LK")).AsString() != rail_holder_kind)
-                    continue;
-                const HolderElement e{ohne.FieldByName(QStringLiteral("X")).AsFloat(),
-                                      ohne.FieldByName(QStringLiteral("Richtung")).AsInteger(),
-                                      ohne.FieldByName(QStringLiteral("W07")).AsFloat()};
-                post_row(&ohne, rewrite_rail_holder(*holder, e, k), r);
-            }
-        }
-    }
+    if (rewritten > 0)
+        rewrite_wall_holders(DataModule1->ADOQuery_SK_NC->FieldByName(QStringLiteral("Montageschiene")).AsString(), k);
     Close();
     input::mark_changed();
     if (ZelPlan)

@@ -1,6 +1,8 @@
 #include "RailsData.h"
 
+#include "ADODB.h"
 #include "DB.h"
+#include "datenmodul1.h"
 #include "DialogHost.h"
 #include "Forms.h"
 #include "TextLookup.h"
@@ -67,4 +69,47 @@ QString text_of(int n)
 void show_member_refusal()
 {
     Application->MessageBox(text_of(185) + QStringLiteral(" ") + text_of(372), text_of(360), MB_OK);
+}
+
+HolderCatalogueRow holder_of_current(TDataSet* h)
+{
+    HolderCatalogueRow c;
+    auto num = [h](const QString& f) { return h->FieldByName(f).AsFloat(); };
+    c.designation = h->FieldByName(QStringLiteral("WBD")).AsString();
+    c.family = h->FieldByName(QStringLiteral("Auswahl")).AsString();
+    for (int i = 0; i < 5; ++i)
+        c.rails[size_t(i)] = h->FieldByName(QStringLiteral("MS%1").arg(i + 1)).AsString();
+    c.A = num("A"), c.B = num("B"), c.D1 = num("D1"), c.S = num("S"), c.D2 = num("D2");
+    c.L = num("L"), c.L1 = num("L1"), c.L2 = num("L2"), c.WBDH = num("WBDH"), c.G = num("G");
+    for (int g = 0; g < 3; ++g)
+        for (int p = 0; p < 6; ++p)
+            c.loads[size_t(g)][size_t(p)] = num(holder_load_column(g, p));
+    return c;
+}
+
+void rewrite_wall_holders(const QString& rail, int k)
+{
+    TADOQuery* h = DataModule1->ADOQuery_SK_WBD;
+    h->Close();
+    h->SQL.Clear();
+    h->SQL.Add(QStringLiteral("select * from WBD05_20 where Auswahl = :family"));
+    h->Parameters.ParamByName(QStringLiteral("family")).setValue(rail_holder_family);
+    h->Open();
+    std::vector<HolderCatalogueRow> catalogue;
+    for (h->First(); !h->Eof(); h->Next())
+        catalogue.push_back(holder_of_current(h));
+    h->Close();
+    const auto holder = find_rail_holder(catalogue, rail);
+    if (!holder)
+        return;
+    TADOQuery& ohne = *DataModule1->ADOQuery_BE_ohne;
+    for (int r = 1; r <= ohne.RecordCount(); ++r) {
+        ohne.setRecNo(r);
+        if (ohne.FieldByName(QStringLiteral("LK")).AsString() != rail_holder_kind)
+            continue;
+        const HolderElement e{ohne.FieldByName(QStringLiteral("X")).AsFloat(),
+                              ohne.FieldByName(QStringLiteral("Richtung")).AsInteger(),
+                              ohne.FieldByName(QStringLiteral("W07")).AsFloat()};
+        post_row(&ohne, rewrite_rail_holder(*holder, e, k), r);
+    }
 }

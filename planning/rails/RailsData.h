@@ -4,6 +4,7 @@
 // and a write that fails leaves no row in edit or append state.
 #include "ElementRow.h"
 #include "RailElement.h"
+#include "WallHolders.h"
 
 #include <functional>
 #include <vector>
@@ -19,6 +20,12 @@ void post_row(TDataSet* q, const ElementRow& row, int recNo = 0);
 std::vector<ExistingElement> existing_elements(TDataSet* q);
 // The rail values of the current catalogue record.
 RailCatalogueRow rail_of_current(TDataSet* q);
+// The wall holders of the construction follow a rail change: every holder
+// row is rewritten from the holder of the standard series that carries the
+// rail; without one the holders stay as they are.
+void rewrite_wall_holders(const QString& rail, int konstruk);
+// The holder values of the current row of a holder catalogue query.
+HolderCatalogueRow holder_of_current(TDataSet* q);
 // Text of the current language.
 QString text_of(int n);
 // The standard "a spanning member exists" refusal: text 185 + " " + 372, caption 360.

@@ -441,12 +441,3 @@ void Tberechnung_DE::create_engine_steps()
     }
 }
 
-void Tberechnung_DE::Button9Click(TObject*)
-{
-    // The connector check of portals with four anchors belongs to the frame statics.
-}
-
-void Tberechnung_DE::Button7Click(TObject*)
-{
-    // The connector check of portals with six anchors belongs to the frame statics.
-}

@@ -117,13 +117,63 @@ void TCanvas::attach(QImage* image)
 {
     image_ = image;
     device_ = nullptr;
+    open_ = nullptr;
+}
+
+void TCanvas::attach_painter(QPainter* painter)
+{
+    image_ = nullptr;
+    open_ = painter;
+    device_ = painter ? painter->device() : nullptr;
 }
 
 void TCanvas::attach_device(QPaintDevice* device)
 {
     image_ = nullptr;
     device_ = device;
+    open_ = nullptr;
 }
+
+// The painter of one canvas operation: a painter of its own on the canvas's
+// device, or the attached open painter with its state saved and restored.
+class CanvasPaint {
+public:
+    CanvasPaint(const TCanvas& c, bool rasterOp)
+    {
+        if (c.open_) {
+            p_ = c.open_;
+            ok_ = p_->isActive();
+            if (ok_) {
+                p_->save();
+                p_->setRenderHint(QPainter::Antialiasing, false);
+                p_->setRenderHint(QPainter::TextAntialiasing, false);
+            }
+        } else {
+            p_ = &own_;
+            ok_ = c.begin(own_, rasterOp);
+        }
+    }
+    ~CanvasPaint() { end(); }
+    CanvasPaint(const CanvasPaint&) = delete;
+    CanvasPaint& operator=(const CanvasPaint&) = delete;
+    bool ok() const { return ok_; }
+    QPainter& painter() { return *p_; }
+    void end()
+    {
+        if (!ok_)
+            return;
+        ok_ = false;
+        if (p_ == &own_)
+            own_.end();
+        else
+            p_->restore();
+    }
+
+private:
+    QPainter own_;
+    QPainter* p_ = nullptr;
+    bool ok_ = false;
+};
 
 QPaintDevice* TCanvas::device() const
 {
@@ -244,13 +294,14 @@ void TCanvas::shape_path(const char* name, std::vector<int> args,
                          const std::function<void(QPainter&, bool)>& draw)
 {
     record(name, std::move(args));
-    QPainter p;
-    if (!begin(p, true))
+    CanvasPaint cp(*this, true);
+    QPainter& p = cp.painter();
+    if (!cp.ok())
         return;
     apply_pen(p);
     apply_brush(p);
     draw(p, pen_visible());
-    p.end();
+    cp.end();
     changed();
 }
 
@@ -263,11 +314,12 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     record("LineTo", {penPos_.X, penPos_.Y, x, y});
-    QPainter p;
-    if (begin(p, true) && pen_visible()) {
+    CanvasPaint cp(*this, true);
+    QPainter& p = cp.painter();
+    if (cp.ok() && pen_visible()) {
         apply_pen(p);
         line_segment(p, penPos_.X, penPos_.Y, x, y);
-        p.end();
+        cp.end();
         changed();
     }
     penPos_ = {x, y};
@@ -291,28 +343,30 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch)
 void TCanvas::FillRect(const TRect& r)
 {
     record("FillRect", {r.Left, r.Top, r.Right, r.Bottom});
-    QPainter p;
-    if (!begin(p, false))
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (!cp.ok())
         return;
     if (brush_.style() != bsClear)
         p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()),
                    QBrush(to_qcolor(brush_.color()), qt_brush_style(brush_.style())));
-    p.end();
+    cp.end();
     changed();
 }
 
 void TCanvas::FrameRect(const TRect& r)
 {
     record("FrameRect", {r.Left, r.Top, r.Right, r.Bottom});
-    QPainter p;
-    if (!begin(p, false) || r.Width() <= 0 || r.Height() <= 0)
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (!cp.ok() || r.Width() <= 0 || r.Height() <= 0)
         return;
     const QColor c = to_qcolor(brush_.color());
     p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
     p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
     p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
     p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
-    p.end();
+    cp.end();
     changed();
 }
 
@@ -386,8 +440,9 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
         args.push_back(pt.Y);
     }
     record("Polyline", std::move(args));
-    QPainter p;
-    if (!begin(p, true) || !pen_visible() || points.size() < 2)
+    CanvasPaint cp(*this, true);
+    QPainter& p = cp.painter();
+    if (!cp.ok() || !pen_visible() || points.size() < 2)
         return;
     apply_pen(p);
     if (pen_.width() > 1) {
@@ -401,7 +456,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
         for (size_t i = 1; i < points.size(); ++i)
             line_segment(p, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
     }
-    p.end();
+    cp.end();
     changed();
 }
 
@@ -416,8 +471,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const QFont f = canvas_font(font_);
     const QFontMetrics fm(f);
     const int w = fm.horizontalAdvance(text);
-    QPainter p;
-    if (begin(p, false)) {
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (cp.ok()) {
         p.translate(x, y);
         if (font_.orientation() != 0)
             p.rotate(-font_.orientation() / 10.0);
@@ -426,7 +482,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         p.setFont(f);
         p.setPen(to_qcolor(font_.color()));
         p.drawText(0, fm.ascent(), text);
-        p.end();
+        cp.end();
         changed();
     }
     penPos_ = {x + w, y};
@@ -435,8 +491,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
 {
     record("TextRect", {rect.Left, rect.Top, rect.Right, rect.Bottom, x, y}, text);
-    QPainter p;
-    if (!begin(p, false))
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (!cp.ok())
         return;
     const QRect clip(rect.Left, rect.Top, rect.Width(), rect.Height());
     p.setClipRect(clip);
@@ -446,7 +503,7 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
     p.setFont(f);
     p.setPen(to_qcolor(font_.color()));
     p.drawText(x, y + QFontMetrics(f).ascent(), text);
-    p.end();
+    cp.end();
     changed();
 }
 
@@ -464,11 +521,12 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic)
 {
     record("Draw", {x, y, graphic ? graphic->width() : 0, graphic ? graphic->height() : 0});
     const QImage img = drawable_image(graphic);
-    QPainter p;
-    if (img.isNull() || !begin(p, false))
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (img.isNull() || !cp.ok())
         return;
     p.drawImage(x, y, img);
-    p.end();
+    cp.end();
     changed();
 }
 
@@ -476,12 +534,13 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic)
 {
     record("StretchDraw", {r.Left, r.Top, r.Right, r.Bottom});
     const QImage img = drawable_image(graphic);
-    QPainter p;
-    if (img.isNull() || !begin(p, false))
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (img.isNull() || !cp.ok())
         return;
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), img);
-    p.end();
+    cp.end();
     changed();
 }
 
@@ -492,11 +551,12 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& s)
         return;
     // A copy first: source and destination may be the same image.
     const QImage part = source->image_->copy(QRect(s.Left, s.Top, s.Width(), s.Height()));
-    QPainter p;
-    if (!begin(p, false))
+    CanvasPaint cp(*this, false);
+    QPainter& p = cp.painter();
+    if (!cp.ok())
         return;
     p.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), part);
-    p.end();
+    cp.end();
     changed();
 }
 

@@ -114,6 +114,10 @@ public:
     // printer (everything but pixel access, flood fill and raster pen modes).
     void attach(QImage* image);
     void attach_device(QPaintDevice* device);
+    // Draws with a painter that is already open on its device (the printer
+    // canvas's page), which a second painter could not open; the canvas
+    // leaves that painter's state as it found it.
+    void attach_painter(QPainter* painter);
     QImage* image() const { return image_; }
     QPaintDevice* device() const;
 
@@ -176,6 +180,7 @@ public:
 
 private:
     void record(const char* name, std::vector<int> args, const QString& text = QString());
+    friend class CanvasPaint;
     bool begin(QPainter& p, bool rasterOp) const;
     void apply_pen(QPainter& p) const;
     void apply_brush(QPainter& p) const;
@@ -186,6 +191,7 @@ private:
 
     QImage* image_ = nullptr;
     QPaintDevice* device_ = nullptr;
+    QPainter* open_ = nullptr;
     TPen pen_;
     TBrush brush_;
     TFont font_;

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -323,16 +324,31 @@ QString FormatFloat(const QString& pattern, double value)
 {
     if (!std::isfinite(value))
         return special_value_text(value);
-    // Callers format long lists with one pattern: its analysis is kept.
-    thread_local QString cachedPattern;
-    thread_local QStringList sections;
-    thread_local PatternSection first;
-    if (sections.isEmpty() || pattern != cachedPattern) {
-        sections = split_sections(pattern);
-        first = analyse_section(sections.at(0));
-        cachedPattern = pattern;
+    // Callers format long lists with a few patterns in turn (one per field
+    // of a line): the analyses of the last few patterns are kept.
+    struct CachedPattern {
+        QString pattern;
+        QStringList sections;
+        PatternSection first;
+    };
+    thread_local std::array<CachedPattern, 8> cache;
+    thread_local size_t nextSlot = 0;
+    const CachedPattern* hit = nullptr;
+    for (const CachedPattern& c : cache)
+        if (!c.sections.isEmpty() && c.pattern == pattern) {
+            hit = &c;
+            break;
+        }
+    if (!hit) {
+        CachedPattern& c = cache[nextSlot];
+        nextSlot = (nextSlot + 1) % cache.size();
+        c.sections = split_sections(pattern);
+        c.first = analyse_section(c.sections.at(0));
+        c.pattern = pattern;
+        hit = &c;
     }
-    PatternSection section = first;
+    const QStringList& sections = hit->sections;
+    PatternSection section = hit->first;
     if (section.text.isEmpty())
         return FloatToStr(value);
 

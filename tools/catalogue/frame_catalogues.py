@@ -1,6 +1,8 @@
 """The frame-system text catalogues and part pictures of the older catalogue viewer.
 
-Six catalogues in DBLumdo_3 ("trastel_tptXX1.qxrdb" ...): line 0 holds in
+Seven catalogues in DBLumdo_3: the six of the older viewer
+("trastel_tptXX1.qxrdb" ...) and the planning program's frame-profile
+catalogue "trastel_tptXX.qxrdb" in the layout of the first. Line 0 holds in
 field 1 the number of lines that follow; line 1 the column titles; then one
 part per line; every field ends with ";". Values stand as the viewer shows
 them (decimal comma). Designations, article numbers and values come from the
@@ -18,11 +20,6 @@ import frames
 SMALLEST = "TP T 80"
 SMALLEST_GERMAN = "Tr\u00e4gerprofil " + SMALLEST
 
-# Holders of the older catalogue beyond those of the frame table, and the
-# rail adapter: designation, article number, area of the base plate in cm^2,
-# weight in kg. Their dimensions by row are the viewer's own.
-EXTRA_HOLDERS = [("WBD T 80-260", "820004", 45.5, 3.4), ("WBD T 100-260", "820005", 57.2, 4.9),
-                 ("WBD T 80 E", "820006", 16.0, 1.2), ("WBD T 80 A", "820007", 16.0, 1.3)]
 
 
 def comma(value, decimals=2):
@@ -49,19 +46,19 @@ def rows_of(table_name):
     raise KeyError(table_name)
 
 
-def profiles():
+def profiles(name="trastel_tptXX1", german_smallest=True):
     titles = ["Profil", "Artikelnummer", "B [mm]", "H [mm]", "A [cm^2]", "S [mm]", "e [cm]", "fy [N/mm^2]",
               "G [kg/m]", "Wy [cm^3]", "Wz [cm^3]", "Iy [cm^4]", "Iz [cm^4]", "Wply [cm^3]", "Wplz [cm^3]",
               "iy [cm]", "iz [cm]", "It [cm^4]", "E [N/mm^2]", "Bemerkung"]
     parts = []
     for des, art, b, h, wall in frames.PROFILES:
         v = frames.profile_values(b, h, wall)
-        name = SMALLEST_GERMAN if des == SMALLEST else des
-        parts.append([name, art, str(b), str(h), comma(v["A"]), comma(wall), comma(v["e"]), "355",
+        shown = SMALLEST_GERMAN if german_smallest and des == SMALLEST else des
+        parts.append([shown, art, str(b), str(h), comma(v["A"]), comma(wall), comma(v["e"]), "355",
                       comma(v["G"]), comma(v["Wy"]), comma(v["Wz"]), comma(v["Iy"]), comma(v["Iz"]),
                       comma(v["Wply"]), comma(v["Wplz"]), comma(v["iiy"]), comma(v["iiz"]), comma(v["It"]),
                       "210000", "Werte mit Lochung"])
-    return catalogue("trastel_tptXX1", titles, parts)
+    return catalogue(name, titles, parts)
 
 
 def brackets(name, table, remark):
@@ -100,9 +97,6 @@ def holders():
         if p[0] < 10:
             parts.append([p[1], p[2], "", "", "", comma(p[5] * p[6] / 100, 1), "", "", "", comma(p[10]),
                           "", "", "", "", "", "", "S235JR", "feuerverzinkt", "", ""])
-    for des, art, area, weight in EXTRA_HOLDERS:
-        parts.append([des, art, "", "", "", comma(area, 1), "", "", "", comma(weight), "", "", "", "", "", "",
-                      "S235JR", "feuerverzinkt", "", ""])
     return catalogue("trastel_wbdtXX", titles, parts)
 
 
@@ -116,6 +110,9 @@ def rail_adapters():
 
 def catalogues():
     return {
+        # The planning program's frame-profile catalogue: the layout of the
+        # viewer's profile catalogue, every profile under its designation.
+        "trastel_tptXX.qxrdb": profiles("trastel_tptXX", german_smallest=False),
         "trastel_tptXX1.qxrdb": profiles(),
         "trastel_aktXX.qxrdb": brackets("trastel_aktXX", "trastel_akt", True),
         "trastel_tkotXX.qxrdb": brackets("trastel_tkotXX", "trastel_tkot", False),
@@ -220,4 +217,4 @@ def write(out_dir):
     for name, img in pictures().items():
         with open(os.path.join(out_dir, name), "wb") as f:
             f.write(rle8(img))
-    print(f"{out_dir}: 6 frame catalogues, 12 pictures")
+    print(f"{out_dir}: {len(catalogues())} frame catalogues, 12 pictures")

@@ -96,7 +96,9 @@ int frame_part_kind(const QString& designation, const QString& text02)
         kind = 1;
     if (designation == connection_piece_code)
         kind = 40;
-    if (designation == connector_code) {
+    // The A and E variants carry their own designations in the catalogue.
+    if (designation == connector_code || designation == connector_code + QLatin1String("-A")
+        || designation == connector_code + QLatin1String("-E")) {
         if (text02 == QLatin1String("TXSTA-A"))
             kind = 31;
         else if (text02 == QLatin1String("TXSTA-E"))

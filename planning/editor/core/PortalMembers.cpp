@@ -1,28 +1,28 @@
 #include "PortalMembers.h"
 
+#include "FrameParts.h"
+
+namespace fp = frame_parts;
+
 QString frame_profile_key(const QString& designation)
 {
     const QString d = designation.trimmed();
-    if (d == QLatin1String("TP T 80"))
-        return QStringLiteral("TPT80");
-    if (d == QLatin1String("TP T 80/30"))
-        return QStringLiteral("TPT8030");
-    if (d == QLatin1String("TP T 100"))
-        return QStringLiteral("TPT100");
-    if (d == QLatin1String("TP T 100/160"))
-        return QStringLiteral("TPT100160");
-    return QString();
+    if (fp::is_profile80(d))
+        return fp::kProfile80;
+    return fp::is_frame_profile(d) ? d : QString();
 }
 
 PostKeys frame_post_keys(const QString& lk, const QString& designation, bool floor)
 {
     PostKeys k;
     const QString profile = frame_profile_key(designation);
-    if (profile.isEmpty() || profile == QLatin1String("TPT8030"))
+    if (profile.isEmpty() || profile == fp::kProfile8030)
         return k;
     const bool right = lk == QLatin1String("TP_V2");
     k.profile = profile;
-    k.connector = QStringLiteral("WBDT") + profile.mid(3);
+    k.connector = profile == fp::kProfile80    ? fp::kWallPlate80
+                  : profile == fp::kProfile100 ? fp::kWallPlate100
+                                               : fp::kWallPlate100160;
     k.profile_code = (floor ? 12 : 10) + (right ? 1 : 0);
     k.connector_code = (floor ? 2 : 0) + (right ? 1 : 0);
     return k;
@@ -31,22 +31,22 @@ PostKeys frame_post_keys(const QString& lk, const QString& designation, bool flo
 QString frame_end_connector(const QString& designation, int series, int choice)
 {
     const QString p = frame_profile_key(designation);
-    if (p == QLatin1String("TPT100160"))
-        return QStringLiteral("WDT100");
+    if (p == fp::kProfile100160)
+        return fp::kPlateConnector100;
     if (choice != 0 && choice != 1)
         return QString();
     const bool first = choice == 0;
-    if (p == QLatin1String("TPT8030"))
-        return series == fs80 && first ? QStringLiteral("STAT8030E") : QString();
-    if (p == QLatin1String("TPT80")) {
+    if (p == fp::kProfile8030)
+        return series == fs80 && first ? fp::kConnector8030 : QString();
+    if (p == fp::kProfile80) {
         if (series == fs80)
-            return first ? QStringLiteral("STAT80") : QStringLiteral("STAT80E");
+            return first ? fp::kConnector80 : fp::kConnector80E;
         if (series == fs100)
-            return first ? QStringLiteral("STAT10080") : QStringLiteral("STAT10080E");
+            return first ? fp::kConnector10080 : fp::kConnector10080E;
         return QString();
     }
-    if (p == QLatin1String("TPT100") && (series == fs100 || series == fs100x160))
-        return first ? QStringLiteral("STAT100") : QStringLiteral("STAT100E");
+    if (p == fp::kProfile100 && (series == fs100 || series == fs100x160))
+        return first ? fp::kConnector100 : fp::kConnector100E;
     return QString();
 }
 

@@ -8,7 +8,8 @@
 // Frame series of the workbench's choice.
 enum FrameSeries { fs80 = 0, fs100 = 1, fs100x160 = 2 };
 
-// "TPT80", "TPT8030", "TPT100", "TPT100160", or empty for another profile.
+// The drawing key of a frame profile: its catalogue designation (the older
+// 80 designation gives the 80 profile), or empty for another profile.
 QString frame_profile_key(const QString& designation);
 
 struct PostKeys {
@@ -20,8 +21,8 @@ struct PostKeys {
 // A post "TP_V1" (left) or "TP_V2" (right), hung (floor false) or standing.
 PostKeys frame_post_keys(const QString& lk, const QString& designation, bool floor);
 
-// The end connector of a level beam; empty for none. The 100 x 160 mm
-// beam always takes the angle pair "WDT100".
+// The end connector of a level beam (its catalogue designation); empty for
+// none. The 100 x 160 mm beam always takes the plate connector's angle pair.
 QString frame_end_connector(const QString& designation, int series, int choice);
 
 // The level beam's axis below the ceiling (hung) or, negative, above the

@@ -145,7 +145,7 @@ const CarrierCatalogue& CarrierCatalogue::standard()
          QStringLiteral("TP T 100/160"), QStringLiteral("TP T 120")},
         QStringLiteral(" - tZn"),
         QStringLiteral("WBD41"),
-        QStringLiteral("STA T 80-A"),
+        QStringLiteral("SA T 80-41"),
         QStringLiteral("STA T 8"),
         QStringLiteral("AK T 80"),
         {QStringLiteral("AK 27-"), QStringLiteral("AK 41-"), QStringLiteral("AK 41-L-"), QStringLiteral("AK 41/41-"),

@@ -23,15 +23,21 @@ std::optional<HolderCatalogueRow> find_rail_holder(const std::vector<HolderCatal
 ElementRow rewrite_rail_holder(const HolderCatalogueRow& h, const HolderElement& row, int k)
 {
     const int w07 = int(row.W07);
-    const bool known_group = row.W07 == w07 && w07 >= 0 && w07 <= 2;
-    auto load = [&](int position) { return known_group ? h.loads[w07][position] : 0.0; };
+    const bool known_group = w07 >= 0 && w07 <= 2;
+    // The holder form turns the holder on ceiling and floor constructions:
+    // there the normal direction carries the cross values and the reverse.
+    int group = w07;
+    if (k >= 1 && (w07 == 0 || w07 == 1))
+        group = 1 - w07;
+    auto load = [&](int position) { return known_group ? h.loads[size_t(group)][size_t(position)] : 0.0; };
+    const double B = known_group && group == 1 ? 0.0 : h.B;
     ElementRow r{
         {QStringLiteral("Bauteil"), h.designation},
         {QStringLiteral("Kraft1"), load(0)},
         {QStringLiteral("Kraft2"), load(1)},
         {QStringLiteral("Kraft3"), load(2)},
         {QStringLiteral("W02"), h.A},
-        {QStringLiteral("W03"), h.B},
+        {QStringLiteral("W03"), B},
         {QStringLiteral("W04"), h.S},
         {QStringLiteral("W05"), h.D2},
         {QStringLiteral("W06"), h.D1},

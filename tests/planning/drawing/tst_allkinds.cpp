@@ -70,7 +70,7 @@ void TestAllKinds::every_kind_leaves_pixels()
         {"wall bracket rail", {60, 200, 60, 70}, [&](PartContext& c) { draw_wall_bracket_rail(c, "40_62", 62, 230, s, 0, 0); }},
         {"frame adapter", {160, 560, 120, 120}, [&](PartContext& c) { draw_frame_adapter(c, 160, 650, s, 0, 200, 0, part_keys::connector_80); }},
         {"cantilever bracket", {1290, 470, 50, 60}, [&](PartContext& c) { draw_cantilever_bracket(c, "AK 41-750", 1338, 500, 300, s, 1, 8); }},
-        {"console beam", {700, 600, 160, 60}, [&](PartContext& c) { draw_console_beam(c, 700, 650, s, 100, 0.3, 0, 0, 1, "TPT"); }},
+        {"console beam", {700, 600, 160, 60}, [&](PartContext& c) { draw_console_beam(c, 700, 650, s, 100, 0.3, 0, 0, 1, "TP T"); }},
         {"strut", {1150, 500, 150, 160}, [&](PartContext& c) { draw_strut(c, 1290, 505, 280, s, 0); }},
         {"support console", {300, 500, 160, 160}, [&](PartContext& c) { draw_support_console(c, 450, 505, 250, s, 20, 0); }},
         {"threaded rod", {980, 40, 20, 460}, [&](PartContext& c) { draw_threaded_rod(c, "GW M12", 990, 460, 800, s, 0); }},
@@ -85,9 +85,9 @@ void TestAllKinds::every_kind_leaves_pixels()
         {"pipe", {150, 700, 80, 120}, [&](PartContext& c) { draw_pipe(c, 190, 820, 114.3, 3.6, 30, 0, 150, 1, 0, s, 0, QString(), 1.2, "R1"); }},
         {"rectangular duct", {300, 720, 200, 150}, [&](PartContext& c) { draw_rectangular_duct(c, 350, 720, 0, 200, 150, 0, 1, 20, 50, 1500, 300, s, "41/41/2,5", "K1", 30); }},
         {"support element", {1090, 790, 50, 150}, [&](PartContext& c) { draw_support_element(c, 1110, 940, 300, s, 0, part_keys::support_element_m12); }},
-        {"frame profile", {550, 700, 250, 50}, [&](PartContext& c) { draw_frame_profile(c, "TPT80", 550, 725, 0, s, 500, 0); }},
-        {"frame end adapter", {820, 680, 60, 100}, [&](PartContext& c) { draw_frame_end_adapter(c, "STAT80", 820, 725, 0, s, 125, 0); }},
-        {"frame wall connector", {870, 860, 140, 80}, [&](PartContext& c) { draw_frame_wall_connector(c, "WBDT80", 940, 880, 0, s, 0, 1); }},
+        {"frame profile", {550, 700, 250, 50}, [&](PartContext& c) { draw_frame_profile(c, "TP T 80", 550, 725, 0, s, 500, 0); }},
+        {"frame end adapter", {820, 680, 60, 100}, [&](PartContext& c) { draw_frame_end_adapter(c, "STA T 80", 820, 725, 0, s, 125, 0); }},
+        {"frame wall connector", {870, 860, 140, 80}, [&](PartContext& c) { draw_frame_wall_connector(c, "WBD T 80", 940, 880, 0, s, 0, 1); }},
     };
     for (const Kind& k : kinds) {
         const QImage before = image.copy(k.area);

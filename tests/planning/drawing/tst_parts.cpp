@@ -267,7 +267,7 @@ void TestParts::frame_end_adapter_angle_pair()
 {
     Fixture f;
     f.pc.env.draw_target = dtFrameReport;  // scale is pixels per mm there
-    draw_frame_end_adapter(f.pc, QStringLiteral("WDT100"), 300, 400, 0, 1.0, 125, 10);
+    draw_frame_end_adapter(f.pc, QStringLiteral("WDP T 100-140"), 300, 400, 0, 1.0, 125, 10);
     const auto r = f.ops(QStringLiteral("Rectangle"));
     QCOMPARE(r[0].args, pts({300, 180, 308, 312}));  // post leg v -220 .. -88
     QCOMPARE(r[1].args, pts({308, 312, 440, 320}));  // beam leg u 8 .. 140
@@ -280,7 +280,7 @@ void TestParts::frame_end_adapter_angle_pair()
 
     Fixture m;
     m.pc.env.draw_target = dtFrameReport;
-    draw_frame_end_adapter(m.pc, QStringLiteral("STAT80"), 300, 400, 0, 1.0, 125, 1);
+    draw_frame_end_adapter(m.pc, QStringLiteral("STA T 80"), 300, 400, 0, 1.0, 125, 1);
     const auto bolts = m.ops(QStringLiteral("Ellipse"));
     QCOMPARE(bolts[0].args, pts({272, 388, 248, 412}));  // washer of the bolt 40 mm left of the anchor
     QVERIFY(m.ops(QStringLiteral("Rectangle")).size() == 3);
@@ -290,7 +290,7 @@ void TestParts::frame_wall_connector_80()
 {
     Fixture f;
     f.pc.env.draw_target = dtFrameReport;
-    draw_frame_wall_connector(f.pc, QStringLiteral("WBDT80"), 500, 300, 0, 1.0, 0, 0);
+    draw_frame_wall_connector(f.pc, QStringLiteral("WBD T 80"), 500, 300, 0, 1.0, 0, 0);
     const auto r = f.ops(QStringLiteral("Rectangle"));
     QCOMPARE(r[0].args, pts({560, 300, 360, 312}));  // plate 140 left .. 60 right, 12 below
     QCOMPARE(r[1].args, pts({400, 312, 380, 320}));  // bolt head 110 left
@@ -323,7 +323,7 @@ void TestParts::frame_profile_holes()
     QFETCH(int, length);
     Fixture f;
     f.pc.env.draw_target = dtFrameReport;
-    draw_frame_profile(f.pc, QStringLiteral("TPT80"), 300, 300, 0, 1.0, length, code);
+    draw_frame_profile(f.pc, QStringLiteral("TP T 80"), 300, 300, 0, 1.0, length, code);
     QTEST(int(f.ops(QStringLiteral("Ellipse")).size()), "ellipses");
     QTEST(int(f.ops(QStringLiteral("Polygon")).size()) - 1, "slots");  // less the outline
 }
@@ -334,7 +334,7 @@ void TestParts::frame_beam_restores_draw_target()
     std::vector<int> stored;
     f.pc.store_draw_target = [&](int t) { stored.push_back(t); };
     f.pc.set_draw_target(dtReport);
-    draw_frame_beam_angle_pair(f.pc, QStringLiteral("WDT100"), 100, 600, 400, 50);
+    draw_frame_beam_angle_pair(f.pc, QStringLiteral("WDP T 100-140"), 100, 600, 400, 50);
     QCOMPARE(f.pc.env.draw_target, int(dtReport));
     QCOMPARE(stored, (std::vector<int>{dtReport, dtEditor, dtReport}));
     QCOMPARE(f.ops(QStringLiteral("Polygon")).size(), size_t(4));  // two gussets per end

@@ -21,10 +21,10 @@ void TestPortalMembers::posts_data()
     QTest::addColumn<QString>("connector");
     QTest::addColumn<int>("profile_code");
     QTest::addColumn<int>("connector_code");
-    QTest::newRow("left, hung") << "TP_V1" << "TP T 80" << false << "TPT80" << "WBDT80" << 10 << 0;
-    QTest::newRow("right, hung") << "TP_V2" << "TP T 100" << false << "TPT100" << "WBDT100" << 11 << 1;
-    QTest::newRow("left, standing") << "TP_V1" << "TP T 100/160" << true << "TPT100160" << "WBDT100160" << 12 << 2;
-    QTest::newRow("right, standing") << "TP_V2" << "TP T 80" << true << "TPT80" << "WBDT80" << 13 << 3;
+    QTest::newRow("left, hung") << "TP_V1" << "TP T 80" << false << "TP T 80" << "WBD T 80" << 10 << 0;
+    QTest::newRow("right, hung") << "TP_V2" << "TP T 100" << false << "TP T 100" << "WBD T 100" << 11 << 1;
+    QTest::newRow("left, standing") << "TP_V1" << "TP T 100/160" << true << "TP T 100/160" << "WBD T 100/160" << 12 << 2;
+    QTest::newRow("right, standing") << "TP_V2" << "TP T 80" << true << "TP T 80" << "WBD T 80" << 13 << 3;
     QTest::newRow("80/30 post draws nothing") << "TP_V1" << "TP T 80/30" << false << "" << "" << 0 << 0;
     QTest::newRow("unknown profile") << "TP_V1" << "IPE 100" << false << "" << "" << 0 << 0;
 }
@@ -53,16 +53,16 @@ void TestPortalMembers::end_connectors_data()
     QTest::addColumn<int>("series");
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("connector");
-    QTest::newRow("80/30, 80 series, first") << "TP T 80/30" << 0 << 0 << "STAT8030E";
+    QTest::newRow("80/30, 80 series, first") << "TP T 80/30" << 0 << 0 << "STA T 80/30-E";
     QTest::newRow("80/30, second choice") << "TP T 80/30" << 0 << 1 << "";
     QTest::newRow("80/30, 100 series") << "TP T 80/30" << 1 << 0 << "";
-    QTest::newRow("80, 80 series") << "TP T 80" << 0 << 1 << "STAT80E";
-    QTest::newRow("80, 100 series, second") << "TP T 80" << 1 << 1 << "STAT10080E";
+    QTest::newRow("80, 80 series") << "TP T 80" << 0 << 1 << "STA T 80-E";
+    QTest::newRow("80, 100 series, second") << "TP T 80" << 1 << 1 << "STA T 100-80-E";
     QTest::newRow("80, 100x160 series") << "TP T 80" << 2 << 1 << "";
-    QTest::newRow("100, 100 series") << "TP T 100" << 1 << 0 << "STAT100";
-    QTest::newRow("100, 100x160 series") << "TP T 100" << 2 << 1 << "STAT100E";
+    QTest::newRow("100, 100 series") << "TP T 100" << 1 << 0 << "STA T 100";
+    QTest::newRow("100, 100x160 series") << "TP T 100" << 2 << 1 << "STA T 100-E";
     QTest::newRow("100, 80 series") << "TP T 100" << 0 << 0 << "";
-    QTest::newRow("100/160, any") << "TP T 100/160" << 0 << 7 << "WDT100";
+    QTest::newRow("100/160, any") << "TP T 100/160" << 0 << 7 << "WDP T 100-140";
     QTest::newRow("third choice") << "TP T 80" << 0 << 2 << "";
 }
 

@@ -22,6 +22,7 @@
 #include "Qbelastungu.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
+#include "Werbungu.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -58,6 +59,8 @@ int index_of(QWidget* w)
         return c->itemIndex();
     if (auto* r = dynamic_cast<TRadioGroup*>(w))
         return r->itemIndex();
+    if (auto* g = dynamic_cast<TStringGrid*>(w))
+        return g->row();
     return -99;
 }
 
@@ -164,6 +167,8 @@ private:
 void TestChange::initTestCase()
 {
     QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    // The program folder, where the mounting angles' catalogue file lies.
+    WERBUNG->Edit1->setText(pontix_test::install_dir());
     ZelPlan->Timer2->setTag(1);
     Graph01->resize(1300, 700);
     Graph01->Show();
@@ -381,6 +386,8 @@ void TestChange::frame_part_kinds_data()
     QTest::newRow("connector") << "STA T 80" << "TXSTA-0" << 30;
     QTest::newRow("connector A") << "STA T 80" << "TXSTA-A" << 31;
     QTest::newRow("connector E") << "STA T 80" << "TXSTA-E" << 32;
+    QTest::newRow("catalogue connector A") << "STA T 80-A" << "TXSTA-A" << 31;
+    QTest::newRow("catalogue connector E") << "STA T 80-E" << "TXSTA-E" << 32;
     QTest::newRow("designation decides") << "WBD T 80" << "TXSTA-A" << 1;
     QTest::newRow("unknown part") << "XYZ 80" << "" << 0;
 }
@@ -415,7 +422,9 @@ void TestChange::kind_opens_its_dialog_data()
     QTest::newRow("universal joint")
         << "UG" << "UG M10" << "" << QStringList{"X1=1250", "XL1=350", "Y1=2000", "W03=45", "W08=3", "W11=30", "Richtung=11"}
         << 0 << "Datenmodul_UG" << int(NonModal)
-        << QStringList{"#=1", "Edit1=1250", "Edit7=350", "Edit2=2000", "Edit4=45", "*RadioButton4", "TrackBar1=30", "#Lage=5",
+        // The form holds the ID of the row under change ("{ID}").
+        // The connection element's click reruns the preview, which measures the strut anew.
+        << QStringList{"#={ID}", "Edit1=1250", "Edit2=2000", "*RadioButton4", "TrackBar1=30", "#Lage=5",
                        "+BitBtn2", "-BitBtn1", "@=Änderung UG"}
         << "SU|UG|UG M10";
     QTest::newRow("support element")
@@ -426,7 +435,8 @@ void TestChange::kind_opens_its_dialog_data()
         << "SMD|SMD|SMD M12";
     QTest::newRow("support element in the fire case")
         << "SMD" << "SMD G 1/2\"" << "" << QStringList{"@fire", "X1=900", "Richtung=1"} << 0 << "Datenmodul_SMD"
-        << int(NonModal) << QStringList{"#Lage=1"} << "SMD|SMD|SMD M16";
+        // A support element is never kept in orientation 1: the cycle moves on to 2.
+        << int(NonModal) << QStringList{"#Lage=2"} << "SMD|SMD|SMD M16";
     QTest::newRow("angle bracket on a floor")
         << "WK" << "WK 150/150" << "" << QStringList{"X1=700", "Y1=0", "Richtung=0"} << 2 << "Datenmodul_WK"
         << int(Modal)
@@ -437,22 +447,25 @@ void TestChange::kind_opens_its_dialog_data()
         << "Datenmodul_WK" << int(Modal) << QStringList{"#Lage=4"} << "WK|WK|WK 100/100";
     QTest::newRow("strut")
         << "ST" << "ST 41-450" << "" << QStringList{"X1=600", "Richtung=2", "Text01=S1"} << 0 << "Datenmodul_ST"
-        << int(NonModal) << QStringList{"#=1", "Edit6=S1", "#Lage=2", "BitBtn1=Ändern", "@=Änderung Stützstrebe"}
+        << int(NonModal) << QStringList{"#={ID}", "Edit6=S1", "#Lage=2", "BitBtn1=Ändern", "@=Änderung Stützstrebe"}
         << "ST|Strebe|ST 41-450";
     QTest::newRow("standing threaded rod keeps its length")
-        << "GW" << "GW M10" << "" << QStringList{"X1=800", "Y1=2000", "XL1=640", "Richtung=1"} << 0
+        // The horizontal rod exists only where the construction has no rail profile height.
+        << "GW" << "GW M10" << "" << QStringList{"@no rail height", "X1=800", "Y1=2000", "XL1=640", "Richtung=1"} << 0
         << "Datenmodul_GW" << int(NonModal)
-        << QStringList{"#=1", "Edit1=800", "Edit2=2000", "Edit8=640", "#Lage=1", "BitBtn1=Ändern",
+        << QStringList{"#={ID}", "Edit1=800", "Edit2=2000", "Edit8=640", "#Lage=1", "BitBtn1=Ändern",
                        "@=Änderung Gewindestab / -rohr"}
         << "GW|Gewindestab|GW M10";
     QTest::newRow("hanging threaded rod reaches the ceiling")
         << "GW" << "GW M10" << "" << QStringList{"X1=800", "Y1=2000", "XL1=640", "Richtung=0"} << 0
         << "Datenmodul_GW" << int(NonModal) << QStringList{"Edit8=959", "#Lage=0"} << "";
+    // Hung from a ceiling, Richtung 1 is orientation 2 (the form swaps 1
+    // and 2 when it stores); a wall construction knows orientation 0 only.
     QTest::newRow("cantilever bracket, current catalogue")
-        << "AK" << "AK 41-450" << "" << QStringList{"X1=0", "Y1=2000", "Richtung=1", "W26=8", "Text01=A1"} << 0
+        << "AK" << "AK 41-450" << "" << QStringList{"X1=0", "Y1=2000", "Richtung=1", "W26=8", "Text01=A1"} << 1
         << "Datenmodul_AK" << int(NonModal)
-        << QStringList{"Panel8=08", "#archiv=0", "Edit6=A1", "Edit1=0", "Edit2=2000", "#Lage=1", "BitBtn1=Ändern",
-                       "@=Änderung Auslegerkonsole"}
+        << QStringList{"#={ID}", "Panel8=08", "#archiv=0", "Edit6=A1", "Edit1=0", "Edit2=2000", "#Lage=2",
+                       "BitBtn1=Ändern", "@=Änderung Auslegerkonsole"}
         << "AK|Akonsole|AK 41-450";
     QTest::newRow("cantilever bracket, older catalogue")
         << "AK" << "AK 41-300" << "" << QStringList{"X1=0", "Y1=2000", "Richtung=0", "W26=0"} << 0
@@ -461,8 +474,10 @@ void TestChange::kind_opens_its_dialog_data()
     QTest::newRow("mounting angle below the rail")
         << "MWS" << "MW 60/60" << "" << QStringList{"X1=1100", "Richtung=3", "Text01=M"} << 0 << "Datenmodul_MWS"
         << int(Modal)
-        << QStringList{"#=1", "Edit1=1100", "Edit2=2041", "Edit3T=M", "Panel6=MW 60/60", "#Lage=3",
-                       "@=Änderung Montagewinkel"}
+        // The activation selects the angle the change named (the second of
+        // the file, grid row 5) and empties the name.
+        << QStringList{"#={ID}", "Edit1=1100", "Edit2=2041", "Edit3T=M", "StringGrid1:index=5", "Panel6=",
+                       "#Lage=3", "@=Änderung Montagewinkel"}
         << "";
     QTest::newRow("rail as cantilever")
         << "NC" << "41/41/2,5" << "" << QStringList{"X1=0", "Richtung=1", "XL1=1.2", "W01=0", "Text01=N"} << 0
@@ -539,9 +554,9 @@ void TestChange::kind_opens_its_dialog_data()
         << "WD" << "Wand links" << "" << QStringList{"X1=0"} << 0 << "wand" << int(Nothing) << QStringList{"#=1"}
         << "";
     QTest::newRow("frame connector, variant A")
-        << "TXWBD" << "STA T 80" << "TXSTA-A" << QStringList{"X1=1000", "Y1=2000", "XL3=720", "Richtung=1", "Text01=V"}
+        << "TXWBD" << "STA T 80-A" << "TXSTA-A" << QStringList{"X1=1000", "Y1=2000", "XL3=720", "Richtung=1", "Text01=V"}
         << 0 << "datenmodulTrastel" << int(NonModal)
-        << QStringList{"#=31", "#Panel10=1", "#Panel1=1", "Edit3=720", "Edit1=1000", "Edit2=2000", "Edit6=V",
+        << QStringList{"#=31", "BitBtn1=Ändern", "#Panel1=1", "Edit3=720", "Edit1=1000", "Edit2=2000", "Edit6=V",
                        "#Lage=1"}
         << "";
     QTest::newRow("frame connection piece")
@@ -559,7 +574,7 @@ void TestChange::kind_opens_its_dialog_data()
     QTest::newRow("frame cantilever")
         << "AK" << "AK T 80-800" << "TXAK" << QStringList{"X1=0", "Y1=2000", "Richtung=1", "Text01=C"} << 0
         << "DF_AK_TXX" << int(NonModal)
-        << QStringList{"#Panel10=1", "#Panel1=1", "Edit_x=0", "Edit_y=2000", "Edit_BZ=C", "Panel_BT=AK T 80-800",
+        << QStringList{"BitBtn1=Ändern", "#Panel1=1", "Edit_x=0", "Edit_y=2000", "Edit_BZ=C", "Panel_BT=AK T 80-800",
                        "@=AK T 80-800"}
         << "";
     QTest::newRow("bracket of the beam-bracket system")
@@ -594,6 +609,7 @@ void TestChange::kind_opens_its_dialog()
     Statik1->konstruk->setCaption(QString::number(construction));
     // "@..." entries set the program state the row is changed in.
     QStringList columns;
+    QString railHeight = QStringLiteral("41");  // the rail height the painting leaves
     for (const QString& f : fields) {
         if (f == "@portal")
             konstruktionsauswahl->SP_UP_DE->setDown(true);
@@ -606,6 +622,8 @@ void TestChange::kind_opens_its_dialog()
             Statik1->Panel36->setCaption("  vorher");
             system100120->Panel5->setTag(100);
         }
+        else if (f == "@no rail height")
+            railHeight = QStringLiteral("0");
         else if (f == "@fire")
             ZelPlan->feuer->setTag(1);
         else if (f == "@sprinkler")
@@ -614,21 +632,49 @@ void TestChange::kind_opens_its_dialog()
             columns << f;
     }
     append(lk, bauteil, text02, columns);
+    ohne()->First();
+    const QString id = ohne()->FieldByName("ID").AsString();
+    for (QString& e : expect)
+        e.replace(QLatin1String("{ID}"), id);
     mark(lk);
-    DBTeile->Panel2->setCaption("41");  // the rail height the painting leaves
+    DBTeile->Panel2->setCaption(railHeight);
 
     // A modal dialog is checked while it is open; what other windows show
     // is checked when the change has ended.
     QStringList own, others;
     for (const QString& e : expect)
         (e.contains('.') ? others : own) << e;
+    // The catalogue row the change chose, read while the dialog is open: a
+    // form that closes its catalogue on leaving takes it along.
+    TADOQuery* cq = nullptr;
+    QStringList c;
+    if (!catalogue.isEmpty()) {
+        c = catalogue.split('|');
+        const std::pair<const char*, TADOQuery*> queries[] = {
+            {"SK", DataModule1->ADOQuery_SK_SK},   {"SU", DataModule1->ADOQuery_SK_SU},
+            {"SMD", DataModule1->ADOQuery_SK_SMD}, {"WK", DataModule1->ADOQuery_SK_WK},
+            {"ST", DataModule1->ADOQuery_SK_ST},   {"GW", DataModule1->ADOQuery_SK_GW},
+            {"AK", DataModule1->ADOQuery_SK_AK},   {"MS05", DataModule1->ADOQuery_SK_MS05}};
+        for (const auto& [name, query] : queries)
+            if (c[0] == QLatin1String(name))
+                cq = query;
+        QVERIFY(cq);
+    }
+    QString chosen;
+    auto read_chosen = [&] {
+        if (cq && cq->Active() && chosen.isEmpty())
+            chosen = cq->FieldByName(c[1]).AsString();
+    };
     QStringList problems;
     host_->onShowModal([&](QWidget* w) {
-        if (w == dialog)
+        if (w == dialog) {
             problems = check_all(dialog, own);
+            read_chosen();
+        }
         return int(mrCancel);
     });
     Graph01->BTndern1Click(nullptr);
+    read_chosen();
 
     QCOMPARE(host_->modalWindows().size(), shown == Modal ? 1 : 0);
     QCOMPARE(dialog->isVisible(), shown == NonModal);
@@ -643,20 +689,8 @@ void TestChange::kind_opens_its_dialog()
     QCOMPARE(ZelPlan->Panel31->caption(), QStringLiteral("0"));
     QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
 
-    if (!catalogue.isEmpty()) {
-        const QStringList c = catalogue.split('|');
-        const std::pair<const char*, TADOQuery*> queries[] = {
-            {"SK", DataModule1->ADOQuery_SK_SK},   {"SU", DataModule1->ADOQuery_SK_SU},
-            {"SMD", DataModule1->ADOQuery_SK_SMD}, {"WK", DataModule1->ADOQuery_SK_WK},
-            {"ST", DataModule1->ADOQuery_SK_ST},   {"GW", DataModule1->ADOQuery_SK_GW},
-            {"AK", DataModule1->ADOQuery_SK_AK},   {"MS05", DataModule1->ADOQuery_SK_MS05}};
-        TADOQuery* q = nullptr;
-        for (const auto& [name, query] : queries)
-            if (c[0] == QLatin1String(name))
-                q = query;
-        QVERIFY(q);
-        QCOMPARE(q->FieldByName(c[1]).AsString(), c[2]);
-    }
+    if (cq)
+        QCOMPARE(chosen, c[2]);
 }
 
 void TestChange::walk_goes_on_or_ends_data()

@@ -967,7 +967,7 @@ void TestEditor::frame_profile_leaves_its_position_record()
     append("STF", "TP T 80", 1500, {{"XL1", 2.4}, {"XL2", 80}, {"W01", 1}, {"Y1", 600}});
     Graph01->PaintBox1->Repaint();
     QCOMPARE(datenformular->ListBox1->items().Count(), 1);
-    QCOMPARE(datenformular->ListBox1->items()[0], QStringLiteral("001500;000600;002400;01;TPT80"));
+    QCOMPARE(datenformular->ListBox1->items()[0], QStringLiteral("001500;000600;002400;01;TP T 80"));
     QCOMPARE(Graph01->Nolvat->caption(), QStringLiteral("stf"));
 }
 

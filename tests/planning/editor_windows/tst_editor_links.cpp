@@ -328,11 +328,12 @@ void TestEditorLinks::support_forms_get_the_pointer_pixel()
     const int X = pixel_of_mm(1000);
     move(X, 300);
     QCOMPARE(edit1->tag(), 0);  // the pointer leads again
-    QCOMPARE(curx->text(), fed ? QString::number(X) : QStringLiteral("0"));
+    // Not fed, the preview still places the element from its own x (0 mm).
+    QCOMPARE(curx->text(), fed ? QString::number(X) : QStringLiteral("20"));
     QCOMPARE(Graph01->Edit8->text(), Graph01->Edit1->text());
     // A few pixels within the same 100 mm leave the preview alone.
     move(X + 2, 300);
-    QCOMPARE(curx->text(), fed ? QString::number(X) : QStringLiteral("0"));
+    QCOMPARE(curx->text(), fed ? QString::number(X) : QStringLiteral("20"));
     Statik1->Panel6->setTag(0);
     Graph01->PaintBox1->setTag(-1);
 }

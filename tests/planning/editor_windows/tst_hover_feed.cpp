@@ -308,12 +308,12 @@ void TestHoverFeed::values_fed_data()
     // Support forms: the pointer's pixel x; the universal joint always.
     QTest::newRow("support element") << "wall" << 7 << 600 << 520 << 700 << true << "" << QStringList{"SMD.curx=520"};
     QTest::newRow("support element, option off")
-        << "wall" << 7 << 600 << 520 << 700 << false << "" << QStringList{"SMD.curx=untouched"};
+        << "wall" << 7 << 600 << 520 << 700 << false << "" << QStringList{"SMD.curx=20"};
     QTest::newRow("universal joint, option off")
         << "wall" << 8 << 900 << 520 << 700 << false << "" << QStringList{"UG.curx=520"};
     QTest::newRow("threaded rod") << "wall" << 9 << 650 << 520 << 700 << true << "" << QStringList{"GW.curx=520"};
     QTest::newRow("threaded rod, option off")
-        << "wall" << 9 << 650 << 520 << 700 << false << "" << QStringList{"GW.curx=untouched"};
+        << "wall" << 9 << 650 << 520 << 700 << false << "" << QStringList{"GW.curx=20"};
 
     // Frame-system parts: the height on ceiling and floor.
     QTest::newRow("ceiling, frame connector") << "ceiling" << 0 << 450 << 520 << 700 << true << "Trastel=30"
@@ -434,12 +434,13 @@ void TestHoverFeed::preview_refreshes_only_on_a_new_read_out()
     move(530, 700);
     QCOMPARE(Graph01->Edit1->text(), QStringLiteral("1,00"));
     QCOMPARE(Datenmodul_SMD->curx->text(), QStringLiteral("520"));
+    // The preview puts the element on the 100 mm grid: 1,12 m → 1100 mm.
     move(580, 700);
-    QCOMPARE(Datenmodul_SMD->curx->text(), QStringLiteral("580"));
+    QCOMPARE(Datenmodul_SMD->curx->text(), QStringLiteral("570"));
     // The support element also follows a new height at the same x.
     move(580, 800);
     QCOMPARE(Graph01->Edit11->text(), QStringLiteral("1,40"));
-    QCOMPARE(Datenmodul_SMD->curx->text(), QStringLiteral("580"));
+    QCOMPARE(Datenmodul_SMD->curx->text(), QStringLiteral("570"));
     Datenmodul_SMD->curx->setText("untouched");
     move(590, 800);
     QCOMPARE(Datenmodul_SMD->curx->text(), QStringLiteral("untouched"));

@@ -726,6 +726,10 @@ void TestPaintBody::level_beams_follow_their_own_connector_choice()
     // The 80 x 30 beam gets end connectors only in the 80 series with the
     // first choice; a beam of level 2 follows RadioGroup3, not RadioGroup4.
     append("TP_E2", "TP T 80/30", 300, {{"XL1", 1000}, {"W01", 30}, {"W14", 500}, {"Richtung", 1}});
+    // Two connectors offered, as the workbench lists them with an end variant.
+    for (TRadioGroup* g : {PU_TX_DE_FB->RadioGroup3, PU_TX_DE_FB->RadioGroup4})
+        if (g->items().Count() < 2)
+            g->items().Add(QStringLiteral("E"));
     PU_TX_DE_FB->RadioGroup4->setItemIndex(1);
     const size_t with_connectors = paint().size();
     PU_TX_DE_FB->RadioGroup4->setItemIndex(0);

@@ -288,7 +288,7 @@ void TestPaintBrackets::block_draws_and_writes_back_data()
         << Draw() << 100.0 << 100.0 << 1 << "0" << "";
     QTest::newRow("TXAK wall with record") << 0 << false << "AK" << "TXAK 400" << 1000.0
         << M{{"Text02", "TXAK"}, {"XL1", 400}, {"XL2", 80}}
-        << Draw([](PartContext& pc) { draw_console_beam(pc, 520, 400, 50, 80, 0.4, 10, 0, 1, "TPT"); })
+        << Draw([](PartContext& pc) { draw_console_beam(pc, 520, 400, 50, 80, 0.4, 10, 0, 1, "TP T"); })
         << 100.0 << 100.0 << 1 << "0" << "001000;000000;000400;00;TXAK";
     QTest::newRow("TXTKO wall turned, no record") << 0 << false << "AK" << "TXTKO 400" << 1000.0
         << M{{"Text02", "TXTKO"}, {"XL1", 400}, {"XL2", 80}, {"Richtung", 1}}
@@ -296,11 +296,11 @@ void TestPaintBrackets::block_draws_and_writes_back_data()
         << 100.0 << 100.0 << 1 << "0" << "";
     QTest::newRow("TXAK ceiling 2: record and fixing") << 1 << false << "AK" << "TXAK 400" << 1200.0
         << M{{"Text02", "TXAK"}, {"XL1", 400}, {"XL2", 80}, {"Richtung", 2}, {"Y1", 600}}
-        << Draw([](PartContext& pc) { draw_console_beam(pc, 620, 100, 50, 80, 0.4, 20, 2, 1, "TPT"); })
+        << Draw([](PartContext& pc) { draw_console_beam(pc, 620, 100, 50, 80, 0.4, 20, 2, 1, "TP T"); })
         << 500.0 << 100.0 << 1 << "0" << "001200;000600;000400;02;TXAK";
     QTest::newRow("TXAK ceiling 0: reach of its length") << 1 << false << "AK" << "TXAK 400" << 1200.0
         << M{{"Text02", "TXAK"}, {"XL1", 400}, {"XL2", 80}, {"Richtung", 0}, {"Y1", 600}}
-        << Draw([](PartContext& pc) { draw_console_beam(pc, 620, 100, 50, 80, 0.4, 20, 0, 1, "TPT"); })
+        << Draw([](PartContext& pc) { draw_console_beam(pc, 620, 100, 50, 80, 0.4, 20, 0, 1, "TP T"); })
         << 500.0 << 100.0 << 0 << "400" << "";
     QTest::newRow("TXTKO floor 3: record") << 2 << false << "AK" << "TXTKO 400" << 1200.0
         << M{{"Text02", "TXTKO"}, {"XL1", 400}, {"XL2", 80}, {"Richtung", 3}, {"Y1", 600}}

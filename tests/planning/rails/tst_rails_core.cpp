@@ -385,13 +385,18 @@ void TestRailsCore::holder_rewrite_data()
     QTest::addColumn<double>("w07");
     QTest::addColumn<int>("sign");
     QTest::addColumn<double>("kraft1");
-    QTest::newRow("0 wall") << 0 << 0 << 0.0 << 1 << 6.0;
-    QTest::newRow("1 wall") << 1 << 0 << 1.0 << -1 << 3.0;
-    QTest::newRow("2 wall") << 2 << 0 << 2.0 << 0 << 2.1;
-    QTest::newRow("2 ceiling") << 2 << 1 << 0.0 << 1 << 6.0;
-    QTest::newRow("3 ceiling") << 3 << 1 << 0.0 << -1 << 6.0;
-    QTest::newRow("3 floor") << 3 << 2 << 0.0 << 1 << 6.0;
-    QTest::newRow("unknown load group") << 0 << 0 << 3.0 << 1 << 0.0;
+    QTest::addColumn<double>("w03");
+    // On ceiling and floor constructions the holder is turned: direction 0
+    // carries the cross values (B taken as 0), direction 1 the normal ones.
+    QTest::newRow("0 wall") << 0 << 0 << 0.0 << 1 << 6.0 << 90.0;
+    QTest::newRow("1 wall") << 1 << 0 << 1.0 << -1 << 3.0 << 0.0;
+    QTest::newRow("2 wall") << 2 << 0 << 2.0 << 0 << 2.1 << 90.0;
+    QTest::newRow("2 ceiling") << 2 << 1 << 0.0 << 1 << 3.0 << 0.0;
+    QTest::newRow("3 ceiling") << 3 << 1 << 0.0 << -1 << 3.0 << 0.0;
+    QTest::newRow("3 ceiling cross") << 3 << 1 << 1.0 << -1 << 6.0 << 90.0;
+    QTest::newRow("3 floor") << 3 << 2 << 0.0 << 1 << 3.0 << 0.0;
+    QTest::newRow("2 floor vertical") << 2 << 2 << 2.0 << -1 << 2.1 << 90.0;
+    QTest::newRow("unknown load group") << 0 << 0 << 3.0 << 1 << 0.0 << 90.0;
 }
 
 void TestRailsCore::holder_rewrite()
@@ -401,6 +406,7 @@ void TestRailsCore::holder_rewrite()
     QFETCH(double, w07);
     QFETCH(int, sign);
     QFETCH(double, kraft1);
+    QFETCH(double, w03);
     HolderCatalogueRow h;
     h.designation = "WBD 41/41";
     h.A = 81, h.B = 90, h.S = 5, h.D1 = 11, h.D2 = 13, h.L = 61, h.L1 = 25, h.L2 = 26, h.WBDH = 51, h.G = 0.6;
@@ -411,7 +417,7 @@ void TestRailsCore::holder_rewrite()
     QCOMPARE(row_value(r, "Bauteil").toString(), QStringLiteral("WBD 41/41"));
     QCOMPARE(row_value(r, "Kraft1").toDouble(), kraft1);
     QCOMPARE(row_value(r, "W02").toDouble(), 81.0);
-    QCOMPARE(row_value(r, "W03").toDouble(), 90.0);
+    QCOMPARE(row_value(r, "W03").toDouble(), w03);
     QCOMPARE(row_value(r, "W04").toDouble(), 5.0);
     QCOMPARE(row_value(r, "W05").toDouble(), 13.0);
     QCOMPARE(row_value(r, "W06").toDouble(), 11.0);

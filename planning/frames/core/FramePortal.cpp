@@ -1,0 +1,281 @@
+#include "FramePortal.h"
+
+#include "FrameParts.h"
+#include "SysUtils.h"
+
+namespace fp = frame_parts;
+
+namespace {
+
+// A whole number of an edit; empty gives `empty`. False for other text.
+bool portal_whole(const QString& text, int empty, int& out)
+{
+    if (text.trimmed().isEmpty()) {
+        out = empty;
+        return true;
+    }
+    try {
+        out = StrToInt(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+RangeCheck portal_range(const QString& postSeries, const QString& text, int deflt, int lo)
+{
+    RangeCheck r;
+    const QString p = fp::profile_of_series(postSeries);
+    if (p == fp::kProfile100)
+        r.hi = 4000;
+    else if (p == fp::kProfile80)
+        r.hi = 3000;
+    else
+        return r;
+    r.lo = lo;
+    int v = 0;
+    r.reset = !portal_whole(text, deflt, v) || v < r.lo || v > r.hi;
+    return r;
+}
+
+QString portal_profile_label(const QString& designation)
+{
+    return QStringLiteral(" Trastel ") + designation;
+}
+
+QString portal_part_label(const QString& designation)
+{
+    return QLatin1Char(' ') + designation;
+}
+
+QString portal_wall_plate_of(const QString& post)
+{
+    if (post == fp::kProfile80)
+        return fp::kWallPlate80;
+    if (post == fp::kProfile100)
+        return fp::kWallPlate100;
+    return fp::kWallPlate100160;
+}
+
+// The part joining a level of this profile to the posts, as the labels name it.
+QString portal_level_connector_of(const QString& level)
+{
+    if (level == fp::kProfile8030)
+        return fp::kConnector8030;
+    if (level == fp::kProfile80)
+        return fp::kConnector80;
+    if (level == fp::kProfile100)
+        return fp::kConnector100;
+    return fp::kPlateConnector100;
+}
+
+// Label panels of each level: profile, connector at post 1, at post 2.
+struct PortalLevelPanels {
+    const char* profile;
+    const char* a1;
+    const char* a2;
+};
+constexpr PortalLevelPanels kPortalLevelPanels[3] = {
+    {"Panel300", "Panel302", "Panel308"}, {"Panel386", "Panel412", "Panel407"}, {"Panel391", "Panel402", "Panel396"}};
+
+}  // namespace
+
+PortalCheck check_portal(const PortalDimensions& d, PortalVariant v, bool level2, bool level3)
+{
+    PortalCheck c;
+    if (!portal_whole(d.eb1, 0, c.eb1) || !portal_whole(d.eb2, 0, c.eb2) || !portal_whole(d.eb3, 0, c.eb3)
+        || !portal_whole(d.postHeight, 0, c.post)) {
+        c.fault = PortalFault::BadNumber;
+        return c;
+    }
+    if (c.post < c.eb1 + post_margin(v)) {
+        c.fault = PortalFault::PostHeight;
+        return c;
+    }
+    if (level2) {
+        bool spacing = c.eb1 - kLevelSpacing < c.eb2;
+        if (level3)
+            spacing = spacing || c.eb1 - kLevelSpacing < c.eb3 || c.eb2 - kLevelSpacing < c.eb3;
+        if (spacing)
+            c.fault = PortalFault::Spacing;
+    }
+    return c;
+}
+
+bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVariant v)
+{
+    int post = 0, level = 0;
+    if (!portal_whole(postHeight, 0, post) || !portal_whole(eb1, 0, level))
+        return false;
+    return post >= level + post_margin(v);
+}
+
+RangeCheck check_span(const QString& postSeries, const QString& span)
+{
+    return portal_range(postSeries, span, 1000, 500);
+}
+
+RangeCheck check_level1(const QString& postSeries, const QString& eb1)
+{
+    return portal_range(postSeries, eb1, 1500, 300);
+}
+
+bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& designation, MemberSection& out)
+{
+    const FrameProfileRow* found = nullptr;
+    // A later row with the same designation wins, as in the catalogue pass.
+    for (const FrameProfileRow& r : catalogue)
+        if (r.profil == designation)
+            found = &r;
+    out = MemberSection{};
+    out.designation = designation;
+    out.height = fp::profile_height(designation);
+    if (!found)
+        return false;
+    const bool weak = designation == fp::kProfile8030;
+    out.W = weak ? found->Wz : found->Wy;
+    out.I = weak ? found->Iz : found->Iy;
+    out.G = found->G;
+    out.E = found->E;
+    // E·I enters the frame statics as a divisor: a zero cannot be generated.
+    return out.W > 0 && out.I > 0 && out.G > 0 && out.E > 0;
+}
+
+PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& c,
+                                 const std::vector<FrameProfileRow>& catalogue)
+{
+    PortalGeneration g;
+    auto refuse = [&](GenerationRefusal r, const QString& detail) {
+        g.refusal = r;
+        g.detail = detail;
+        return g;
+    };
+
+    int span = 0, post = 0, eb1 = 0, eb2 = 0, eb3 = 0;
+    const std::pair<const QString*, const char*> edits[] = {
+        {&d.span, "Edit5"}, {&d.postHeight, "Edit4"}, {&d.eb1, "Edit_EB1"}, {&d.eb2, "Edit_EB2"}, {&d.eb3, "Edit_EB3"}};
+    int* values[] = {&span, &post, &eb1, &eb2, &eb3};
+    const int empties[] = {1000, -1, 0, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        const bool ok = portal_whole(*edits[i].first, empties[i], *values[i]);
+        if (!ok || *values[i] < 0)
+            return refuse(GenerationRefusal::BadNumber, QLatin1String(edits[i].second));
+    }
+    // Without level 2 the frame statics would read level 3 as level 2.
+    if (c.level3 && !c.level2)
+        return refuse(GenerationRefusal::Level3WithoutLevel2, QString());
+
+    const QString postProfile = fp::profile_of_series(c.postSeries);
+    if (postProfile.isEmpty() || postProfile == fp::kProfile8030)
+        return refuse(GenerationRefusal::SeriesNotAllowed, c.postSeries);
+    MemberSection postSection;
+    if (!section_of(catalogue, postProfile, postSection))
+        return refuse(GenerationRefusal::ProfileMissing, postProfile);
+
+    const bool present[3] = {true, c.level2, c.level3};
+    std::array<MemberSection, 3> levelSection;
+    for (int n = 0; n < 3; ++n) {
+        if (!present[n])
+            continue;
+        const QString p = fp::profile_of_series(c.levelSeries[n]);
+        if (p.isEmpty())
+            return refuse(GenerationRefusal::SeriesNotAllowed, c.levelSeries[n]);
+        if (!section_of(catalogue, p, levelSection[n]))
+            return refuse(GenerationRefusal::ProfileMissing, p);
+    }
+
+    const bool hung = c.variant == PortalVariant::Ceiling;
+    const int base = hung ? kPortalCeilingY : 0;
+    const int richtung = hung ? 1 : 0;
+    g.base = IntToStr(base);
+    g.level1Height = IntToStr(eb1);
+    if (hung)
+        g.rows.push_back({{QStringLiteral("LK"), QStringLiteral("WD")},
+                          {QStringLiteral("Bauteil"), QStringLiteral("Decke")},
+                          {QStringLiteral("X1"), 0},
+                          {QStringLiteral("Y1"), kPortalCeilingY},
+                          {QStringLiteral("W04"), kPortalCeilingY},
+                          {QStringLiteral("W06"), 6},
+                          {QStringLiteral("Kurzzeichen"), QStringLiteral("WaD")}});
+
+    auto member = [&](int x, int y, int length, const MemberSection& s, const char* lk, const char* ln) {
+        return ElementRow{{QStringLiteral("X"), x},
+                          {QStringLiteral("X1"), x},
+                          {QStringLiteral("Y"), y},
+                          {QStringLiteral("Y1"), y},
+                          {QStringLiteral("XL1"), length},
+                          {QStringLiteral("W13"), eb3},
+                          {QStringLiteral("W14"), eb2},
+                          {QStringLiteral("W15"), eb1},
+                          {QStringLiteral("Richtung"), richtung},
+                          {QStringLiteral("W01"), s.height},
+                          {QStringLiteral("W12"), s.G},
+                          {QStringLiteral("W10"), s.W},
+                          {QStringLiteral("W11"), s.I},
+                          {QStringLiteral("W21"), s.E},
+                          {QStringLiteral("Bauteil"), s.designation},
+                          {QStringLiteral("LK"), QLatin1String(lk)},
+                          {QStringLiteral("LN"), QLatin1String(ln)}};
+    };
+    g.rows.push_back(member(kPortalLeftX, base, post, postSection, "TP_V1", "11"));
+    g.rows.push_back(member(kPortalLeftX + span, base, post, postSection, "TP_V2", "12"));
+    const QString plate = portal_part_label(portal_wall_plate_of(postProfile));
+    g.labels = {{QStringLiteral("Panel289"), portal_profile_label(postProfile)},
+                {QStringLiteral("Panel285"), plate},
+                {QStringLiteral("Panel292"), portal_profile_label(postProfile)},
+                {QStringLiteral("Panel296"), plate}};
+
+    const int heights[3] = {eb1, eb2, eb3};
+    const char* keys[3] = {"TP_E1", "TP_E2", "TP_E3"};
+    const char* numbers[3] = {"01", "02", "03"};
+    for (int n = 0; n < 3; ++n) {
+        if (!present[n])
+            continue;
+        const MemberSection& s = levelSection[n];
+        const int y = hung ? kPortalCeilingY - heights[n] : heights[n];
+        g.rows.push_back(member(kPortalLeftX, y, span, s, keys[n], numbers[n]));
+        g.levelFlags[n] = 1;
+        const QString profile = portal_profile_label(s.designation);
+        const QString connector = portal_part_label(portal_level_connector_of(s.designation));
+        // Level 1 of the 80 and 100 series names the profile and connector of
+        // the upper levels too; each level written afterwards names its own.
+        const bool sameSeries = s.designation == fp::kProfile80 || s.designation == fp::kProfile100;
+        const int last = (n == 0 && sameSeries) ? 2 : n;
+        for (int m = n; m <= last; ++m) {
+            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].profile), profile);
+            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a1), connector);
+            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a2), connector);
+        }
+    }
+    return g;
+}
+
+std::vector<int> replaced_portal_rows(const std::vector<ExistingPortalRow>& rows)
+{
+    static const QStringList members = {QStringLiteral("TP_V1"), QStringLiteral("TP_V2"), QStringLiteral("TP_E1"),
+                                        QStringLiteral("TP_E2"), QStringLiteral("TP_E3")};
+    std::vector<int> out;
+    for (const ExistingPortalRow& r : rows) {
+        const bool member = members.contains(r.LK, Qt::CaseInsensitive);
+        const bool portalCeiling = r.LK.compare(QLatin1String("WD"), Qt::CaseInsensitive) == 0
+                                   && r.Bauteil == QLatin1String("Decke") && int(r.W06) == 6;
+        if (member || portalCeiling)
+            out.push_back(r.recNo);
+    }
+    return out;
+}
+
+PortalSketch portal_sketch(PortalVariant v, int h)
+{
+    PortalSketch s;
+    if (v == PortalVariant::Ceiling) {
+        s.editTop = {410, 275, 140};
+        s.markY = {h - 90, h - 225, h - 360};
+        s.levelY = {435, 300, 165};
+    } else {
+        s.editTop = {50, 180, 310};
+        s.markY = {h - 450, h - 320, h - 190};
+        s.levelY = {70, 200, 335};
+    }
+    return s;
+}

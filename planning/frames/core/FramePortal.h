@@ -1,0 +1,122 @@
+#pragma once
+// The frame portal: the dimension checks of the portal form and the rows a
+// portal is generated as. Plain values in (the edit texts, the workbench's
+// choices, the catalogue rows), rows, labels, flags and refusals out; the
+// form reads its controls, calls these and writes what comes back.
+//
+// Units: lengths in mm; section values as the catalogue stores them (I in
+// cm^4, W in cm^3, G in kg/m, E in N/mm^2).
+#include "ElementRow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+// Form Tag of the portal form: standing on the floor or hung from the ceiling.
+enum class PortalVariant { Floor = 0, Ceiling = 1 };
+
+// y of the ceiling under which a hung portal is generated, mm.
+constexpr int kPortalCeilingY = 5000;
+// x of the left post of a generated portal, mm.
+constexpr int kPortalLeftX = 500;
+// Smallest clear distance between two levels, mm.
+constexpr int kLevelSpacing = 210;
+// Post length beyond level 1 that the end connector needs, mm.
+constexpr int post_margin(PortalVariant v) { return v == PortalVariant::Floor ? 55 : 165; }
+
+// Edit texts of the portal form.
+struct PortalDimensions {
+    QString postHeight;   // Edit4
+    QString span;         // Edit5
+    QString eb1, eb2, eb3;   // Edit_EB1 .. Edit_EB3: heights from the fixing surface
+};
+
+// ---- checks of "Übernehmen" and of the edits
+
+enum class PortalFault { None, BadNumber, PostHeight, Spacing };
+struct PortalCheck {
+    PortalFault fault = PortalFault::None;
+    int post = 0, eb1 = 0, eb2 = 0, eb3 = 0;   // as read (empty = 0)
+    bool ok() const { return fault == PortalFault::None; }
+};
+// Levels 2 and 3 as the workbench has them. The post-height fault wins over
+// the spacing fault; a difference of exactly 210 mm passes.
+PortalCheck check_portal(const PortalDimensions& d, PortalVariant v, bool level2, bool level3);
+
+// Whether the post-height edit loses its yellow mark: the same comparison as
+// the check, so the mark goes exactly when the check passes.
+bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVariant v);
+
+// Range of the span or of the level-1 height for a post series. An empty
+// text counts as the default; a value outside lo..hi (or no number) is reset
+// to the default after the message. No range for a series without one.
+struct RangeCheck {
+    bool reset = false;
+    int lo = 0, hi = 0;
+};
+RangeCheck check_span(const QString& postSeries, const QString& span);     // default 1000
+RangeCheck check_level1(const QString& postSeries, const QString& eb1);    // default 1500
+
+// ---- generation
+
+struct FrameProfileRow {
+    QString profil;
+    double Iy = 0, Wy = 0, Iz = 0, Wz = 0, G = 0, E = 0;
+};
+
+struct PortalChoice {
+    PortalVariant variant = PortalVariant::Floor;
+    QString postSeries;                    // TStatik1.RadioGroup6 item
+    std::array<QString, 3> levelSeries;    // RadioGroup3, RadioGroup4, RadioGroup5 items
+    bool level2 = false, level3 = false;   // CheckBoxEB2, CheckBoxEB3
+};
+
+enum class GenerationRefusal { None, BadNumber, Level3WithoutLevel2, SeriesNotAllowed, ProfileMissing };
+
+// The values a generated member carries for its profile.
+struct MemberSection {
+    QString designation;
+    int height = 0;                 // W01
+    double W = 0, I = 0, G = 0, E = 0;
+};
+
+struct PortalGeneration {
+    GenerationRefusal refusal = GenerationRefusal::None;
+    QString detail;                 // the edit, member or profile refused
+    std::vector<ElementRow> rows;   // in write order: ceiling row (hung), V1, V2, E1, E2, E3
+    std::array<int, 3> levelFlags{{0, 0, 0}};   // EditE1..EditE3 tags
+    QString base;                   // lage0 and the workbench's Edit3: "0" or "5000"
+    QString level1Height;           // Edit22 of the calculation form
+    std::vector<std::pair<QString, QString>> labels;   // results-page panel, text
+    bool ok() const { return refusal == GenerationRefusal::None; }
+};
+
+// Section values the catalogue gives a profile (Iz, Wz for 80/30); a profile
+// without a row, or with a zero value, is missing.
+bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& designation, MemberSection& out);
+
+// Everything is checked before any row is produced: a refusal produces no
+// rows at all. The ceiling row comes first for a hung portal.
+PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& c,
+                                 const std::vector<FrameProfileRow>& catalogue);
+
+// Rows of an earlier portal that a new portal replaces: its member rows and
+// the ceiling row its generation wrote.
+struct ExistingPortalRow {
+    int recNo = 0;   // 1-based
+    QString LK, Bauteil, Kurzzeichen;
+    double W06 = 0;
+};
+std::vector<int> replaced_portal_rows(const std::vector<ExistingPortalRow>& rows);
+
+// ---- the preview of the portal form (window pixels, height h of the box)
+
+struct PortalSketch {
+    std::array<int, 3> editTop;   // Edit_EB1, Edit_EB2, Edit_EB3
+    std::array<int, 3> markY;     // the mark beside each level's edit
+    std::array<int, 3> levelY;    // the level drawn for level 1, 2, 3
+};
+PortalSketch portal_sketch(PortalVariant v, int h);

@@ -1,0 +1,11 @@
+#pragma once
+// The member and connector check of a frame portal, run by the editor's
+// painting once per member row: it draws the member's deflection and moment
+// lines beside it, writes the verdicts into the frame page of the statics
+// workbench and the connector grid of the calculation form, and reports
+// breaches as statics warnings.
+#include <QString>
+
+// key "TP_V1", "TP_V2", "TP_E1" .. "TP_E3"; the member's start in pixels on
+// the current draw target; the painting's scale; the member length in mm.
+void check_frame_member(const QString& key, int x, int y, double scale, int L);

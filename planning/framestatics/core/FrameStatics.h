@@ -1,0 +1,193 @@
+#pragma once
+// Statics of a frame portal: two posts and one to three levels.
+//
+// The portal is calculated as one chain of members: post V1 from its fixing
+// surface (ceiling or floor) up or down to level 1, level 1, post V2 back to
+// its fixing surface, the posts cut at the joints of levels 2 and 3. The
+// chain is balanced by moment distribution (clamped outer ends), and the
+// bending lines of posts and levels are integrated millimetre by millimetre
+// from closed-form initial-parameter formulas. Levels 2 and 3 are beams of
+// their own between the posts, fed by their fixed-end forces and by the
+// slope of post V1 at their joint.
+//
+// Units: lengths and positions mm, forces N, moments N*mm (bending lines in
+// N*m, as the lists carry them), E N/mm^2, Iy cm^4, Wy cm^3, weights kg/m
+// (design values, already times 1.35). Between the steps the program hands
+// numbers on as list and grid text; the functions below round them by the
+// same patterns, so their results equal what the windows show.
+//
+// Every function is a plain function of its arguments: no windows, no state.
+#include <QString>
+#include <vector>
+
+namespace framestatics {
+
+enum class FrameVariant { None, Hung, Standing };  // hung from the ceiling, standing on the floor
+
+// Half away from zero to `decimals` places, as the list and grid patterns round.
+double round_to(double value, int decimals);
+
+// A load on the levels: position from the left post (mm, whole), height
+// coordinate (element y, whole mm), design force (N).
+struct FrameLoad {
+    int x = 0;
+    int y = 0;
+    double P = 0.0;
+};
+
+struct FrameSection {
+    double Iy = 0.0;  // cm^4
+    double Wy = 0.0;  // cm^3
+    double G = 0.0;   // design weight, kg/m
+};
+
+struct FrameLevel {
+    bool present = false;
+    int H = 0;          // level height from the fixing surface, mm
+    double d = 0.0;     // profile height in the bending plane, mm
+    FrameSection section;
+};
+
+struct FramePortal {
+    FrameVariant variant = FrameVariant::Hung;
+    int levels = 1;                  // 1, 2 or 3 (connection points 2, 4, 6)
+    double E = 210000.0;             // N/mm^2
+    FrameSection post1, post2;
+    FrameLevel level[3];             // level 1 (farthest from the fixing surface) .. level 3
+    int L1 = 0;                      // span: length of level 1, mm
+    int S1 = 0, S2 = 0;              // level-1 height as stored on post V1 / V2, mm
+    int ceiling_y = 5000;            // y of the ceiling in the drawing, mm
+    int post_height = 0;             // H of the portal form, mm
+    int EB1 = 0;                     // level-1 height of the portal form, mm
+    std::vector<FrameLoad> loads;    // point loads and distributed-load pieces
+};
+
+// Number of connection points of a portal: 2, 4 or 6.
+inline int connection_points(const FramePortal& p) { return 2 * p.levels; }
+
+// The height band in which a load counts for a level: strictly between the
+// bounds, around the level's axis (H + d/2 hung, H - d/2 standing) by
+// d/2 + 101 mm on either side. The same band serves the fixed-end forces
+// and the bending lines.
+struct LoadWindow {
+    int lower = 0;
+    int upper = 0;
+    bool contains(int z) const { return lower < z && z < upper; }
+};
+LoadWindow level_load_window(int H, double d, FrameVariant variant);
+
+// The load's distance from the fixing surface: ceiling y minus element y
+// when hung, the element y when standing (and with no variant).
+int load_height(const FrameLoad& load, FrameVariant variant, int ceiling_y);
+
+// ------------------------------------------------------------- the chain
+struct ChainMember {
+    bool post = false;
+    double start = 0, end = 0;  // chain coordinates, mm
+    int length = 0;             // mm
+    double RA = 0, RB = 0;      // end forces, N
+    double MA = 0, MB = 0;      // fixed-end moments, N*mm
+    double node_sum = 0;        // loads lying exactly at the member's start, N
+};
+
+struct LevelEndForces {
+    double KL = 0, KR = 0;  // end forces at post V1 / V2, N
+    double ML = 0, MR = 0;  // end moments, N*mm
+};
+
+struct FrameChain {
+    int n = 0;                          // connection points
+    std::vector<ChainMember> members;   // n + 1 members in chain order
+    int level_member = 0;               // index of the level-1 member
+    bool has_level2 = false, has_level3 = false;
+    LevelEndForces level2, level3;
+};
+
+// Fixed-end forces of a beam clamped at both ends under a point load P at a
+// from the start (b = L - a): start force, end force, start and end moment.
+struct ClampedBeamEnds {
+    double RA = 0, RB = 0, MA = 0, MB = 0;
+};
+ClampedBeamEnds clamped_point_load(double P, double a, double L);
+
+// The unrolled frame with the fixed-end forces of every member and of
+// levels 2 and 3. Each segment length is its end minus its start coordinate.
+FrameChain unroll_frame(const FramePortal& portal);
+
+// ------------------------------------------------- moment distribution
+// End moments per chain member after balancing, and the extra end shear.
+struct BalancedMember {
+    double M_start_before = 0, M_end_before = 0;  // fixed-end moments that entered
+    double M_start = 0, M_end = 0;                // balanced end moments, N*mm
+    double dV = 0;                                 // extra shear: +dV at the start, -dV at the end, N
+};
+
+// Balances the chain's end moments in the fixed scheme of one first pass
+// and eighteen backward-forward cycles, the outer ends clamped. Per member:
+// length (mm), Iy (cm^4) and the fixed-end moments at start and end as the
+// unrolled frame holds them. Member stiffness Iy/L; a joint whose
+// stiffnesses are both 0 distributes nothing, a member of length 0 gets no
+// extra shear.
+std::vector<BalancedMember> distribute_moments(const std::vector<int>& lengths, const std::vector<double>& Iy,
+                                               const std::vector<double>& M_start,
+                                               const std::vector<double>& M_end);
+// The same for a portal's chain: the level-2 and level-3 end moments enter
+// at their joints in place of the posts' moments there, as the
+// recalculation writes them.
+std::vector<BalancedMember> distribute_moments(const FramePortal& portal, const FrameChain& chain);
+
+// --------------------------------------------------------- bending lines
+struct BendingPoint {
+    double pos = 0;  // position label, mm (one decimal)
+    double w = 0;    // deflection, mm (six decimals)
+    double M = 0;    // bending moment -M/1000, N*m (six decimals)
+    double phi = 0;  // slope, rad (eight decimals)
+};
+using BendingLine = std::vector<BendingPoint>;
+
+struct FrameBending {
+    BendingLine V1, V2, E1, E2, E3;
+    std::vector<double> end_slopes;  // slope at the last step of each chain member
+    std::vector<bool> slope_written;
+    std::vector<QString> messages;   // members left out (E or Iy of 0)
+};
+
+// What the bending of one chain member starts from.
+struct BendingMemberInput {
+    int start = 0;     // chain coordinate of the start, mm
+    int length = 0;    // mm
+    int end = 0;       // chain coordinate of the end, mm
+    double RA = 0;     // end force at the start, N
+    double M0 = 0;     // balanced moment at the start, N*mm
+    double dV = 0;     // extra shear at the start, N
+};
+std::vector<BendingMemberInput> bending_inputs(const FrameChain& chain, const std::vector<BalancedMember>& balanced);
+
+// Posts and level 1 (one line per millimetre; posts with their joint and end
+// lines; V2 in ascending position). A member with E or Iy of 0 gets a
+// message and no line, and so do the members whose start slope it owes.
+void bend_posts_and_level1(const FramePortal& portal, const std::vector<BendingMemberInput>& members,
+                           FrameBending& out);
+
+// Level 2 (index 1) or 3 (index 2) between the posts: span L (mm), end
+// force and moment at post V1, slope of post V1 at the level's joint and
+// the slope cell at post V2; positions 0..L-1, or 0..L with `one_more`.
+// Returns false with a message for E or Iy of 0.
+bool bend_level(const FramePortal& portal, int index, int L, double F0, double M0, double start_slope,
+                double end_slope, bool one_more, BendingLine& line, QString* message);
+// Levels 2 and 3 of a portal, from the slopes that the posts left in `out`.
+void bend_levels_2_3(const FramePortal& portal, const FrameChain& chain, FrameBending& out);
+
+// The whole chain: unroll, balance, bend.
+struct FrameResults {
+    FrameChain chain;
+    std::vector<BalancedMember> balanced;
+    FrameBending bending;
+};
+FrameResults run_frame_statics(const FramePortal& portal);
+
+// A distributed load of total Q (N) from x over length L (mm): eleven pieces
+// of Q/11 at the centres of eleven equal parts, positions rounded to whole mm.
+std::vector<FrameLoad> distributed_load_pieces(int x, int y, double Q, double L);
+
+}  // namespace framestatics

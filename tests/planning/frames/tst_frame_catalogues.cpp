@@ -1,0 +1,186 @@
+// The shipped frame-system text catalogues, read as the programs read them,
+// against the frame-system tables of the catalogue databases.
+#include "testmain.h"
+
+#include "ADODB.h"
+#include "CatalogueText.h"
+#include "Classes.h"
+#include "FrameParts.h"
+#include "SysUtils.h"
+
+#include <QDir>
+
+namespace pontix_test {
+QString install_dir();
+}
+
+namespace {
+
+struct CataloguePart {
+    QString designation, article;
+};
+
+// Every part line of a catalogue: line 0 gives the number n of table lines,
+// line 1 the titles, lines 2..n the parts (designation field 1, article 2).
+std::vector<CataloguePart> catalogue_parts(const QString& path)
+{
+    TStringList lines;
+    lines.LoadFromFile(path);
+    const int n = StrToInt(extract_catalogue_field(lines.Strings(0), 1));
+    std::vector<CataloguePart> parts;
+    for (int i = 2; i <= n; ++i) {
+        const QString line = i < lines.Count() ? lines.Strings(i) : QString();
+        parts.push_back({extract_catalogue_field(line, 1), extract_catalogue_field(line, 2)});
+    }
+    return parts;
+}
+
+// The designation behind the translated form of the smallest profile.
+QString catalogue_designation(const QString& shown)
+{
+    return shown == frame_parts::kProfile80Old ? frame_parts::kProfile80 : shown;
+}
+
+struct FrameTables {
+    TADOConnection sk1, sm1;
+    FrameTables()
+    {
+        const QString dir = pontix_test::install_dir() + QStringLiteral("/DBLumdo_3/");
+        sk1.setConnectionString(dir + QStringLiteral("pontix_SK1.db"));
+        sm1.setConnectionString(dir + QStringLiteral("pontix_SM1.db"));
+    }
+    // Rows of the frame-system table `table` with this designation and article number.
+    int count(TADOConnection& db, const QString& table, const QString& designation, const QString& article)
+    {
+        TADOQuery q(&db);
+        const QString articleColumn = table == QLatin1String("trastel_wbd") || table == QLatin1String("trastel_TPTXX")
+                                          ? QStringLiteral("Artikelnummer")
+                                          : QStringLiteral("Artikelnr");
+        q.setSQL(QStringLiteral("select * from %1 where Profil = :p and %2 = :a").arg(table, articleColumn));
+        q.Parameters.ParamByName(QStringLiteral("p")).setValue(designation);
+        q.Parameters.ParamByName(QStringLiteral("a")).setValue(article);
+        q.Open();
+        return q.RecordCount();
+    }
+    bool known(const QString& designation, const QString& article)
+    {
+        for (const char* t : {"trastel_wbd", "trastel_TPTXX"})
+            if (count(sm1, QLatin1String(t), designation, article) > 0)
+                return true;
+        for (const char* t : {"trastel_tpt", "trastel_akt", "trastel_tkot", "trastel_stat"})
+            if (count(sk1, QLatin1String(t), designation, article) > 0)
+                return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+class FrameCataloguesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void every_part_is_in_the_databases()
+    {
+        const QDir dir(pontix_test::install_dir() + QStringLiteral("/DBLumdo_3"));
+        const QStringList files = dir.entryList({QStringLiteral("*.qxrdb")}, QDir::Files, QDir::Name);
+        const QStringList expected = {
+            QStringLiteral("trastel_aktXX.qxrdb"),  QStringLiteral("trastel_satXX.qxrdb"),
+            QStringLiteral("trastel_statXX.qxrdb"), QStringLiteral("trastel_tkotXX.qxrdb"),
+            QStringLiteral("trastel_tptXX.qxrdb"),  QStringLiteral("trastel_tptXX1.qxrdb"),
+            QStringLiteral("trastel_wbdtXX.qxrdb")};
+        for (const QString& f : expected)
+            QVERIFY2(files.contains(f), qPrintable(f));
+        FrameTables db;
+        for (const QString& f : files) {
+            const auto parts = catalogue_parts(dir.filePath(f));
+            QVERIFY2(!parts.empty(), qPrintable(f));
+            for (const CataloguePart& p : parts) {
+                QVERIFY2(!p.designation.isEmpty() && !p.article.isEmpty(), qPrintable(f));
+                QVERIFY2(db.known(catalogue_designation(p.designation), p.article),
+                         qPrintable(f + QStringLiteral(": ") + p.designation + QLatin1Char(' ') + p.article));
+            }
+        }
+    }
+
+    // The planning program's profile catalogue names each profile as the
+    // portal rows and the drawing do, and is a UTF-8 file with BOM and CR LF.
+    void profile_catalogue_for_the_planning_program()
+    {
+        const QString path = pontix_test::install_dir() + QStringLiteral("/DBLumdo_3/trastel_tptXX.qxrdb");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.contains("\r\n"));
+        QVERIFY(!bytes.contains("\n\n"));
+        QStringList names;
+        for (const CataloguePart& p : catalogue_parts(path))
+            names << p.designation;
+        QCOMPARE(names, (QStringList{frame_parts::kProfile80, frame_parts::kProfile8030, frame_parts::kProfile100,
+                                     frame_parts::kProfile100160}));
+        TStringList lines;
+        lines.LoadFromFile(path);
+        // Field 5 is the cross-section area, field 20 the remark.
+        QCOMPARE(extract_catalogue_field(lines.Strings(1), 5), QStringLiteral("A [cm^2]"));
+        QVERIFY(!extract_catalogue_field(lines.Strings(2), 20).isEmpty());
+    }
+
+    // One part, one set of values: the end adapters A and E of the frame-part
+    // table agree with the viewer's end-adapter table.
+    void end_adapters_agree()
+    {
+        FrameTables db;
+        TADOQuery stat(&db.sk1);
+        stat.setSQL(QStringLiteral("select * from trastel_stat"));
+        stat.Open();
+        int compared = 0;
+        for (stat.First(); !stat.Eof(); stat.Next()) {
+            TADOQuery wbd(&db.sm1);
+            wbd.setSQL(QStringLiteral("select * from trastel_wbd where Artikelnummer = :a"));
+            wbd.Parameters.ParamByName(QStringLiteral("a")).setValue(stat.FieldByName(QStringLiteral("Artikelnr")).AsString());
+            wbd.Open();
+            if (wbd.IsEmpty())
+                continue;
+            ++compared;
+            const QString name = stat.FieldByName(QStringLiteral("Profil")).AsString();
+            QCOMPARE(wbd.FieldByName(QStringLiteral("Profil")).AsString(), name);
+            QCOMPARE(wbd.FieldByName(QStringLiteral("B")).AsFloat(), stat.FieldByName(QStringLiteral("B")).AsFloat());
+            QCOMPARE(wbd.FieldByName(QStringLiteral("H")).AsFloat(), stat.FieldByName(QStringLiteral("H")).AsFloat());
+            QCOMPARE(wbd.FieldByName(QStringLiteral("G")).AsFloat(), stat.FieldByName(QStringLiteral("G")).AsFloat());
+        }
+        QCOMPARE(compared, 5);
+        TADOQuery a(&db.sm1);
+        a.setSQL(QStringLiteral("select * from trastel_wbd where Sortierung = 31"));
+        a.Open();
+        QCOMPARE(a.FieldByName(QStringLiteral("Profil")).AsString(), frame_parts::kConnector80A);
+        QCOMPARE(a.FieldByName(QStringLiteral("B")).AsFloat(), 180.0);
+        QCOMPARE(a.FieldByName(QStringLiteral("H")).AsFloat(), 62.0);
+        QCOMPARE(a.FieldByName(QStringLiteral("G")).AsFloat(), 1.1);
+    }
+
+    // Every frame part the program names by designation is a catalogue part.
+    void named_parts_are_catalogue_parts()
+    {
+        namespace fp = frame_parts;
+        FrameTables db;
+        const QString names[] = {fp::kProfile80, fp::kProfile8030, fp::kProfile100, fp::kProfile100160,
+                                 fp::kWallPlate80, fp::kWallPlate100, fp::kWallPlate100160, fp::kConnector80,
+                                 fp::kConnector80E, fp::kConnector80A, fp::kConnector8030, fp::kConnector100,
+                                 fp::kConnector100E, fp::kConnector10080, fp::kConnector10080E,
+                                 fp::kPlateConnector100, fp::kCantilever400, fp::kCantilever800, fp::kRailAdapter};
+        for (const QString& n : names) {
+            int rows = 0;
+            for (const char* t : {"trastel_wbd", "trastel_TPTXX"}) {
+                TADOQuery q(&db.sm1);
+                q.setSQL(QStringLiteral("select * from %1 where Profil = :p").arg(QLatin1String(t)));
+                q.Parameters.ParamByName(QStringLiteral("p")).setValue(n);
+                q.Open();
+                rows += q.RecordCount();
+            }
+            QVERIFY2(rows == 1, qPrintable(n));
+        }
+    }
+};
+
+PONTIX_TEST_MAIN(FrameCataloguesTest)
+#include "tst_frame_catalogues.moc"

@@ -1,0 +1,300 @@
+// Dimension checks, generated rows and preview layout of the frame portal.
+#include "testmain.h"
+
+#include "FrameParts.h"
+#include "FramePortal.h"
+#include "PartsList.h"
+
+namespace {
+
+std::vector<FrameProfileRow> portal_catalogue()
+{
+    return {{QStringLiteral("TP T 80"), 142.0, 35.5, 142.0, 35.5, 6.4, 210000},
+            {QStringLiteral("TP T 80/30"), 21.0, 10.5, 62.0, 15.5, 4.1, 210000},
+            {QStringLiteral("TP T 100"), 352.0, 70.4, 352.0, 70.4, 10.6, 210000},
+            {QStringLiteral("TP T 100/160"), 1060.0, 132.5, 530.0, 106.0, 13.9, 210000}};
+}
+
+PortalDimensions portal_dims(const char* post, const char* span, const char* eb1, const char* eb2, const char* eb3)
+{
+    return {QLatin1String(post), QLatin1String(span), QLatin1String(eb1), QLatin1String(eb2), QLatin1String(eb3)};
+}
+
+PortalChoice portal_choice(PortalVariant v, bool level2, bool level3, const char* post = "80",
+                           const char* level = "80")
+{
+    PortalChoice c;
+    c.variant = v;
+    c.postSeries = QLatin1String(post);
+    c.levelSeries = {QLatin1String(level), QLatin1String(level), QLatin1String(level)};
+    c.level2 = level2;
+    c.level3 = level3;
+    return c;
+}
+
+QVariant portal_value(const ElementRow& row, const char* column)
+{
+    return row_value(row, QLatin1String(column));
+}
+
+QString portal_label(const PortalGeneration& g, const char* panel)
+{
+    QString text;
+    for (const auto& [p, t] : g.labels)
+        if (p == QLatin1String(panel))
+            text = t;
+    return text;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PortalFault)
+
+class PortalCoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dimension_check_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("post");
+        QTest::addColumn<QString>("eb1");
+        QTest::addColumn<QString>("eb2");
+        QTest::addColumn<QString>("eb3");
+        QTest::addColumn<bool>("level2");
+        QTest::addColumn<bool>("level3");
+        QTest::addColumn<PortalFault>("fault");
+        const auto ok = PortalFault::None, height = PortalFault::PostHeight, spacing = PortalFault::Spacing;
+        QTest::newRow("floor 1555 passes") << 0 << "1555" << "1500" << "1000" << "500" << false << false << ok;
+        QTest::newRow("floor 1554 fails") << 0 << "1554" << "1500" << "1000" << "500" << false << false << height;
+        QTest::newRow("ceiling 1665 passes") << 1 << "1665" << "1500" << "1000" << "500" << false << false << ok;
+        QTest::newRow("ceiling 1664 fails") << 1 << "1664" << "1500" << "1000" << "500" << false << false << height;
+        QTest::newRow("1500/1290 passes") << 0 << "1800" << "1500" << "1290" << "500" << true << false << ok;
+        QTest::newRow("1500/1291 spacing") << 0 << "1800" << "1500" << "1291" << "500" << true << false << spacing;
+        QTest::newRow("1500/1000/790 passes") << 0 << "1800" << "1500" << "1000" << "790" << true << true << ok;
+        // The rule asks 210 mm between levels 2 and 3: 1000 - 210 = 790 < 800.
+        QTest::newRow("1500/1000/800 spacing") << 0 << "1800" << "1500" << "1000" << "800" << true << true << spacing;
+        QTest::newRow("1500/1000/791 spacing") << 0 << "1800" << "1500" << "1000" << "791" << true << true << spacing;
+        QTest::newRow("no level 2: no spacing") << 0 << "1800" << "1500" << "1499" << "1498" << false << false << ok;
+        QTest::newRow("height wins over spacing") << 0 << "1500" << "1500" << "1499" << "500" << true << false
+                                                  << height;
+        QTest::newRow("empty post counts 0") << 0 << "" << "1500" << "1000" << "500" << false << false << height;
+        QTest::newRow("pasted text") << 0 << "18x0" << "1500" << "1000" << "500" << false << false
+                                     << PortalFault::BadNumber;
+    }
+    void dimension_check()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, post);
+        QFETCH(QString, eb1);
+        QFETCH(QString, eb2);
+        QFETCH(QString, eb3);
+        QFETCH(bool, level2);
+        QFETCH(bool, level3);
+        QFETCH(PortalFault, fault);
+        const PortalCheck c = check_portal({post, QStringLiteral("1000"), eb1, eb2, eb3}, PortalVariant(variant),
+                                           level2, level3);
+        QCOMPARE(c.fault, fault);
+    }
+
+    // The yellow mark follows the check's comparison, also at the boundary.
+    void post_height_mark()
+    {
+        const auto floor = PortalVariant::Floor, ceiling = PortalVariant::Ceiling;
+        QVERIFY(post_height_passes(QStringLiteral("1556"), QStringLiteral("1500"), floor));
+        QVERIFY(post_height_passes(QStringLiteral("1555"), QStringLiteral("1500"), floor));
+        QVERIFY(!post_height_passes(QStringLiteral("1554"), QStringLiteral("1500"), floor));
+        QVERIFY(post_height_passes(QStringLiteral("1665"), QStringLiteral("1500"), ceiling));
+        QVERIFY(!post_height_passes(QStringLiteral("1664"), QStringLiteral("1500"), ceiling));
+        for (int post = 1540; post < 1580; ++post) {
+            const QString p = QString::number(post);
+            QCOMPARE(post_height_passes(p, QStringLiteral("1500"), floor),
+                     check_portal({p, {}, QStringLiteral("1500"), {}, {}}, floor, false, false).ok());
+        }
+    }
+
+    void ranges()
+    {
+        QVERIFY(!check_span(QStringLiteral("80"), QStringLiteral("3000")).reset);
+        QVERIFY(check_span(QStringLiteral("80"), QStringLiteral("3001")).reset);
+        QVERIFY(!check_span(QStringLiteral("TP T 100"), QStringLiteral("4000")).reset);
+        QVERIFY(check_span(QStringLiteral("TP T 100"), QStringLiteral("4001")).reset);
+        QVERIFY(check_span(QStringLiteral("TP T 100"), QStringLiteral("499")).reset);
+        QVERIFY(!check_span(QStringLiteral("TP T 100"), QString()).reset);   // empty is the default 1000
+        QCOMPARE(check_span(QStringLiteral("80"), QStringLiteral("3001")).hi, 3000);
+        QVERIFY(!check_span(QStringLiteral("100/160"), QStringLiteral("9000")).reset);
+        QVERIFY(!check_level1(QStringLiteral("80"), QStringLiteral("3000")).reset);
+        QVERIFY(check_level1(QStringLiteral("80"), QStringLiteral("3001")).reset);
+        QVERIFY(check_level1(QStringLiteral("100"), QStringLiteral("299")).reset);
+        QVERIFY(!check_level1(QStringLiteral("100"), QStringLiteral("4000")).reset);
+    }
+
+    void floor_portal_rows()
+    {
+        const PortalGeneration g = generate_portal(portal_dims("1800", "1000", "1500", "1000", "500"),
+                                                   portal_choice(PortalVariant::Floor, false, false),
+                                                   portal_catalogue());
+        QVERIFY(g.ok());
+        QCOMPARE(g.rows.size(), size_t(3));
+        const int expected[3][5] = {{500, 0, 1800}, {1500, 0, 1800}, {500, 1500, 1000}};
+        const char* lk[3] = {"TP_V1", "TP_V2", "TP_E1"};
+        const char* ln[3] = {"11", "12", "01"};
+        for (int i = 0; i < 3; ++i) {
+            const ElementRow& r = g.rows[size_t(i)];
+            QCOMPARE(portal_value(r, "LK").toString(), QLatin1String(lk[i]));
+            QCOMPARE(portal_value(r, "LN").toString(), QLatin1String(ln[i]));
+            QCOMPARE(portal_value(r, "X").toInt(), expected[i][0]);
+            QCOMPARE(portal_value(r, "X1").toInt(), expected[i][0]);
+            QCOMPARE(portal_value(r, "Y").toInt(), expected[i][1]);
+            QCOMPARE(portal_value(r, "Y1").toInt(), expected[i][1]);
+            QCOMPARE(portal_value(r, "XL1").toInt(), expected[i][2]);
+            QCOMPARE(portal_value(r, "W13").toInt(), 500);
+            QCOMPARE(portal_value(r, "W14").toInt(), 1000);
+            QCOMPARE(portal_value(r, "W15").toInt(), 1500);
+            QCOMPARE(portal_value(r, "Richtung").toInt(), 0);
+            QCOMPARE(portal_value(r, "W01").toInt(), 80);
+            QCOMPARE(portal_value(r, "W10").toDouble(), 35.5);
+            QCOMPARE(portal_value(r, "W11").toDouble(), 142.0);
+            QCOMPARE(portal_value(r, "W12").toDouble(), 6.4);
+            QCOMPARE(portal_value(r, "W21").toDouble(), 210000.0);
+            QCOMPARE(portal_value(r, "Bauteil").toString(), frame_parts::kProfile80);
+            QVERIFY(!portal_value(r, "Text01").isValid());
+        }
+        QCOMPARE(g.levelFlags, (std::array<int, 3>{1, 0, 0}));
+        QCOMPARE(g.base, QStringLiteral("0"));
+        QCOMPARE(g.level1Height, QStringLiteral("1500"));
+        QCOMPARE(portal_label(g, "Panel289"), QStringLiteral(" Trastel TP T 80"));
+        QCOMPARE(portal_label(g, "Panel285"), QStringLiteral(" WBD T 80"));
+        QCOMPARE(portal_label(g, "Panel396"), QStringLiteral(" STA T 80"));
+    }
+
+    void ceiling_portal_rows()
+    {
+        const PortalGeneration g = generate_portal(portal_dims("1800", "1000", "1500", "1000", "500"),
+                                                   portal_choice(PortalVariant::Ceiling, true, true),
+                                                   portal_catalogue());
+        QVERIFY(g.ok());
+        QCOMPARE(g.rows.size(), size_t(6));
+        const ElementRow& wd = g.rows[0];
+        QCOMPARE(portal_value(wd, "LK").toString(), QStringLiteral("WD"));
+        QCOMPARE(portal_value(wd, "Bauteil").toString(), QStringLiteral("Decke"));
+        QCOMPARE(portal_value(wd, "Kurzzeichen").toString(), QStringLiteral("WaD"));
+        QCOMPARE(portal_value(wd, "X1").toInt(), 0);
+        QCOMPARE(portal_value(wd, "Y1").toInt(), 5000);
+        QCOMPARE(portal_value(wd, "W04").toInt(), 5000);
+        QCOMPARE(portal_value(wd, "W06").toInt(), 6);
+        QVERIFY(!portal_value(wd, "X").isValid());
+        const char* lk[5] = {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"};
+        const int y[5] = {5000, 5000, 3500, 4000, 4500};
+        for (int i = 0; i < 5; ++i) {
+            const ElementRow& r = g.rows[size_t(i + 1)];
+            QCOMPARE(portal_value(r, "LK").toString(), QLatin1String(lk[i]));
+            QCOMPARE(portal_value(r, "Y").toInt(), y[i]);
+            QCOMPARE(portal_value(r, "Y1").toInt(), y[i]);
+            QCOMPARE(portal_value(r, "Richtung").toInt(), 1);
+        }
+        QCOMPARE(g.levelFlags, (std::array<int, 3>{1, 1, 1}));
+        QCOMPARE(g.base, QStringLiteral("5000"));
+    }
+
+    void section_values_by_profile()
+    {
+        PortalChoice c = portal_choice(PortalVariant::Floor, true, false, "100/160", "80/30");
+        c.levelSeries[1] = QStringLiteral("100/160");
+        const PortalGeneration g = generate_portal(portal_dims("1800", "", "1500", "1000", "500"), c,
+                                                   portal_catalogue());
+        QVERIFY(g.ok());
+        // Empty span: 1000.
+        QCOMPARE(portal_value(g.rows[1], "X").toInt(), 1500);
+        QCOMPARE(portal_value(g.rows[0], "W01").toInt(), 160);
+        const ElementRow& e1 = g.rows[2];
+        QCOMPARE(portal_value(e1, "W01").toInt(), 30);
+        QCOMPARE(portal_value(e1, "W11").toDouble(), 62.0);   // Iz
+        QCOMPARE(portal_value(e1, "W10").toDouble(), 15.5);   // Wz
+        QCOMPARE(portal_value(e1, "XL1").toInt(), 1000);
+        QCOMPARE(portal_label(g, "Panel302"), QStringLiteral(" STA T 80/30-E"));
+        QCOMPARE(portal_label(g, "Panel285"), QStringLiteral(" WBD T 100/160"));
+        QCOMPARE(portal_label(g, "Panel386"), QStringLiteral(" Trastel TP T 100/160"));
+        QCOMPARE(portal_label(g, "Panel412"), QStringLiteral(" WDP T 100-140"));
+    }
+
+    // Nothing is generated from an input the statics could not use.
+    void refusals()
+    {
+        const auto cat = portal_catalogue();
+        const auto dims = portal_dims("1800", "1000", "1500", "1000", "500");
+        struct Case {
+            PortalDimensions d;
+            PortalChoice c;
+            std::vector<FrameProfileRow> cat;
+            GenerationRefusal why;
+        };
+        std::vector<FrameProfileRow> no160 = cat;
+        no160.pop_back();
+        std::vector<FrameProfileRow> zeroE = cat;
+        zeroE[0].E = 0;
+        const Case cases[] = {
+            {portal_dims("1800", "1o00", "1500", "1000", "500"), portal_choice(PortalVariant::Floor, false, false),
+             cat, GenerationRefusal::BadNumber},
+            {portal_dims("", "1000", "1500", "1000", "500"), portal_choice(PortalVariant::Floor, false, false), cat,
+             GenerationRefusal::BadNumber},
+            {dims, portal_choice(PortalVariant::Floor, false, true), cat, GenerationRefusal::Level3WithoutLevel2},
+            {dims, portal_choice(PortalVariant::Floor, false, false, "80/30"), cat,
+             GenerationRefusal::SeriesNotAllowed},
+            {dims, portal_choice(PortalVariant::Floor, false, false, "80", "41/41"), cat,
+             GenerationRefusal::SeriesNotAllowed},
+            {dims, portal_choice(PortalVariant::Floor, false, false, "100/160"), no160,
+             GenerationRefusal::ProfileMissing},
+            {dims, portal_choice(PortalVariant::Ceiling, false, false), zeroE, GenerationRefusal::ProfileMissing},
+        };
+        for (const Case& k : cases) {
+            const PortalGeneration g = generate_portal(k.d, k.c, k.cat);
+            QCOMPARE(g.refusal, k.why);
+            QVERIFY(g.rows.empty());
+        }
+    }
+
+    void replaces_earlier_portal()
+    {
+        const std::vector<ExistingPortalRow> rows = {
+            {1, QStringLiteral("WD"), QStringLiteral("Decke"), QStringLiteral("WaD"), 6},
+            {2, QStringLiteral("WD"), QStringLiteral("Wand links"), QStringLiteral("WaL"), 6},
+            {3, QStringLiteral("TP_V1"), {}, {}, 0},
+            {4, QStringLiteral("KF"), {}, {}, 0},
+            {5, QStringLiteral("TP_V2"), {}, {}, 0},
+            {6, QStringLiteral("TP_E1"), {}, {}, 0},
+            {7, QStringLiteral("WD"), QStringLiteral("Decke"), QStringLiteral("WaD"), 3},
+        };
+        QCOMPARE(replaced_portal_rows(rows), (std::vector<int>{1, 3, 5, 6}));
+    }
+
+    void preview_marks()
+    {
+        const PortalSketch ceiling = portal_sketch(PortalVariant::Ceiling, 500);
+        QCOMPARE(ceiling.markY, (std::array<int, 3>{410, 275, 140}));
+        QCOMPARE(ceiling.editTop, (std::array<int, 3>{410, 275, 140}));
+        QCOMPARE(ceiling.levelY, (std::array<int, 3>{435, 300, 165}));
+        const PortalSketch floor = portal_sketch(PortalVariant::Floor, 500);
+        QCOMPARE(floor.markY, (std::array<int, 3>{50, 180, 310}));
+        QCOMPARE(floor.editTop, (std::array<int, 3>{50, 180, 310}));
+        QCOMPARE(floor.levelY, (std::array<int, 3>{70, 200, 335}));
+    }
+
+    // The designation column of a 300 px cell starts 6 px (heading) and 4 px
+    // (lines) from its left edge; the unit is centred 40 px from the right.
+    void parts_list_layout()
+    {
+        const int left = 100, right = left + 300;
+        QCOMPARE(right - parts_list_offset(4, 57) - left, 6);
+        QCOMPARE(right - parts_list_offset(4, 57) - 2 - left, 4);
+        QCOMPARE(parts_list_offset(3, 21), 50);
+        QCOMPARE(parts_list_offset(1, 40), 42);
+        QCOMPARE(parts_list_offset(5, 40), 0);
+        QCOMPARE(parts_list_heading(true, 0), QStringLiteral("Position"));
+        QCOMPARE(parts_list_heading(false, 0), QStringLiteral("Anzahl"));
+        QCOMPARE(parts_list_heading(false, 4), QStringLiteral("Bezeichnung"));
+    }
+};
+
+Q_DECLARE_METATYPE(GenerationRefusal)
+PONTIX_TEST_MAIN(PortalCoreTest)
+#include "tst_portal_core.moc"
