@@ -3,6 +3,7 @@
 // writes the results back in the lines and cells the later steps, the
 // member check and the report pictures read.
 #include "Berechnung_deu.h"
+#include "Buttons.h"
 
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
