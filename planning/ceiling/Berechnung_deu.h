@@ -1,11 +1,16 @@
 #pragma once
-// Hidden calculation form of the ceiling and frame engines.
+// Hidden calculation form of the rail, ceiling and frame engines: its
+// buttons are the calculation steps other windows click, its lists, grids
+// and edits the texts the steps leave for each other, the result views and
+// the reports.
 #include "Forms.h"
+
+#include "CeilingChain.h"
 
 class TButton;
 class TEdit;
-class TPanel;
 class TListBox;
+class TPanel;
 class TStringGrid;
 
 class Tberechnung_DE : public TForm {
@@ -36,8 +41,9 @@ public:
     TButton* Berechnung_Pontix;
     TButton* momentenvergleich_Pontix;
 
-    // The engine itself is not part of this build: both steps leave the
-    // result grid as it is, so the beam analysis keeps its own distribution.
+    // The rail steps of the beam analysis: the rail members into LB_MS and
+    // their section values into the edits, then the moment distribution
+    // worksheet in StringGrid2 with the balanced end moments in row 90.
     void Berechnung_PontixClick(TObject* Sender);
     void momentenvergleich_PontixClick(TObject* Sender);
 
@@ -68,6 +74,36 @@ public:
     void mom_vergleich_TrastelClick(TObject* Sender);
     void biegung_TrastelClick(TObject* Sender);
     void darstellung_biegungClick(TObject* Sender);
+
+    // ---- the ceiling chain and the rest of the store
+    TButton* darstellung;   // the ceiling result diagram, clicked by the result box's painting
+    TListBox *LB_XYZ, *LB_KOP;   // deflection and moment line of the ceiling rail, its scratch copy
+    TPanel *Panel17, *Panel64, *Panel85;   // scratch captions
+
+    // The ceiling chain, in the order the recalculation clicks it.
+    void berechnung_DE_AN_aClick(TObject* Sender);
+    void biegung_aClick(TObject* Sender);
+    void mom_korrClick(TObject* Sender);
+    void kraft_ankerClick(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void darstellungClick(TObject* Sender);
+
+    // What the chain's steps hand on beside their texts (equal to them).
+    struct CeilingChainState {
+        bool ok = false;   // false: a step stopped the chain, the later ones write no results
+        ceiling::LoadModel model;
+        ceiling::SpanGrid grid;
+        ceiling::BendingLine bending;
+        ceiling::MomentCorrection correction;
+        QStringList bendingTexts;       // the bending step's lines, in the order of bending.points
+        std::vector<int> bendingTextAt; // by position: the index of its line there
+    };
+    const CeilingChainState& ceiling_chain() const { return chain_; }
+
+private:
+    void create_store_controls();
+    void stop_ceiling_chain(const QString& message);
+    CeilingChainState chain_;
 };
 
 extern Tberechnung_DE* berechnung_DE;

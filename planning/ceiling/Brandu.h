@@ -1,30 +1,49 @@
 #pragma once
-// The fire-case results.
+// The fire-case window: a program-wide store of the fire-case check of a
+// mounting rail, filled by the recalculation and read by the result views
+// and the reports. Its Tag is 1 while a fire-case calculation is active.
 #include "Forms.h"
+
+#include "Grids.h"
 
 class TEdit;
 class TPanel;
+class TStatusBar;
 class TStringGrid;
 
 class Tbrand : public TForm {
 public:
     Tbrand();
 
-    TPanel* Panel5;   // section modulus in the fire case
-    TPanel* Panel10;  // elastic modulus at 20 degC, N/mm^2
-    TPanel* Panel18;  // Fkorr: total minus own deflection at the worst point, mm
-    TPanel* Panel20;  // fire-case deflection added for the read-out, mm
-    TPanel* Panel24;  // permissible stress in the fire case, N/mm^2
-    TPanel* Panel25;  // v max: the member's own deflection there, mm
-    TPanel* Panel26;  // ZV max: the largest total deflection, mm
-    TEdit* Edit2;     // utilisation ratio of the fire case
+    TPanel* Panel1;    // two intermediate values of the deflection check, "a - b"
+    TPanel* Panel16;   // fire-resistance duration, min (or "°C")
+    TPanel* Panel4;    // designation of the rail
+    TPanel* Panel6;    // steel grade
+    TPanel* Panel5;    // plastic section modulus Wpl, mm^3
+    TPanel* Panel7;    // yield strength fy, N/mm^2
+    TPanel* Panel8;    // safety factor in the fire case
+    TPanel* Panel9;    // reduction factor ky
+    TPanel* Panel17;   // reduction factor kE
+    TPanel* Panel3;    // fully plastic bending moment Mpl, N*m
+    TPanel* Panel24;   // permissible bending stress in the fire case, N/mm^2
+    TPanel* Panel10;   // elastic modulus at 20 degC, N/mm^2
+    TPanel* Panel12;   // elastic section modulus Wel, mm^3
+    TPanel* Panel11;   // elastic moment of inertia, mm^4
+    TPanel* Panel26;   // ZV max: the largest total deflection
+    TPanel* Panel25;   // v max: the member's own deflection there
+    TEdit* Edit1;      // permissible deflection L^2 / (400 h), mm
+    TEdit* Edit3;      // deflection in the fire case, mm
+    TEdit* Edit2;      // ratio Edit3 / Edit1
+    TPanel* Panel19;   // utilisation, %
+    TPanel* Panel21;   // span of the largest moment, mm
+    TPanel* Panel22;   // intermediate value of the deflection check
+    TPanel* Panel23;   // factor of the deflection check
+    TPanel* Panel20;   // deflection in the fire case, mm
+    TPanel* Panel18;   // Fkorr
+    TStringGrid* StringGrid1;   // one row per span from row 2, columns 1 to 5
+    TStatusBar* StatusBar1;
 
-    // What the fire-case member check shows.
-    TPanel *Panel1, *Panel3, *Panel4, *Panel6, *Panel7, *Panel9, *Panel11, *Panel12, *Panel16, *Panel17;
-    TPanel *Panel19, *Panel21, *Panel22, *Panel23;
-    TEdit* Edit1;     // "max d zul"
-    TEdit* Edit3;     // "max d vorh"
-    TStringGrid* StringGrid1;   // spans from row 2, columns 1 to 5
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, int State);
 };
 
 extern Tbrand* brand;

@@ -2,6 +2,7 @@
 
 #include "ADODB.h"
 #include "Berechnung_deu.h"
+#include "Buttons.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"

@@ -1,5 +1,7 @@
 #include "FramePictures.h"
 
+#include "FrameParts.h"
+
 #include "Berechnung_deu.h"
 #include "Canvas.h"
 #include "ExtCtrls.h"
@@ -43,7 +45,17 @@ void pic_member_colour(TColor c)
 QString pic_profile_key(const QString& designation)
 {
     const QString k = frame_profile_key(designation);
-    return k == QLatin1String("TPT80") || k == QLatin1String("TPT100") ? k : QString();
+    return k == frame_parts::kProfile80 || k == frame_parts::kProfile100 ? k : QString();
+}
+
+// The wall plate that stands under a post of the profile.
+QString pic_wall_plate(const QString& profile)
+{
+    if (profile == frame_parts::kProfile80)
+        return frame_parts::kWallPlate80;
+    if (profile == frame_parts::kProfile100)
+        return frame_parts::kWallPlate100;
+    return frame_parts::kWallPlate100160;
 }
 
 // The end connector of a connector designation of the 80 or 100 series
@@ -55,9 +67,9 @@ QString pic_connector_key(const QString& designation)
         || t.endsWith(QLatin1Char('E')) || t.contains(QLatin1String("-E")))
         return QString();
     if (t.contains(QLatin1String("100")))
-        return QStringLiteral("STAT100");
+        return frame_parts::kConnector100;
     if (t.contains(QLatin1String("80")))
-        return QStringLiteral("STAT80");
+        return frame_parts::kConnector80;
     return QString();
 }
 
@@ -136,14 +148,14 @@ void pic_post_diagram(PostVariant v, int x0, int H, int EB1, int EB2, int EB3, c
         };
         const int xs = v.post == 1 ? x0 : x0 - 200;
         if (!key.isEmpty())
-            draw_frame_profile(pc, key, col(xs), stub_row(key == QLatin1String("TPT80")), 0, s, 200, 0);
+            draw_frame_profile(pc, key, col(xs), stub_row(key == frame_parts::kProfile80), 0, s, 200, 0);
         QString connector;
         if (Statik1)
             if (auto* p = Statik1->findChild<TPanel*>(QLatin1String(connectorPanels[n])))
                 connector = p->caption().trimmed();
         const QString ckey = pic_connector_key(connector);
         if (!ckey.isEmpty())
-            draw_frame_end_adapter(pc, ckey, col(x0), stub_row(ckey == QLatin1String("STAT80")), 0, s, 125,
+            draw_frame_end_adapter(pc, ckey, col(x0), stub_row(ckey == frame_parts::kConnector80), 0, s, 125,
                                    v.post == 1 ? 0 : 1);
     }
     // The post and its plate.
@@ -155,7 +167,7 @@ void pic_post_diagram(PostVariant v, int x0, int H, int EB1, int EB2, int EB3, c
         draw_frame_profile(pc, pkey, col(x0), row(0), 0, s, H, orientation);
         pic_member_colour(clSilver);
         pc.refresh();
-        draw_frame_wall_connector(pc, QStringLiteral("WBDT") + pkey.mid(3), col(x0), row(0), 0, s, 125,
+        draw_frame_wall_connector(pc, pic_wall_plate(pkey), col(x0), row(0), 0, s, 125,
                                   (v.floor ? 2 : 0) + (v.post == 2 ? 1 : 0));
     }
 
@@ -263,7 +275,7 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
     pic_member_colour(clSilver);
     pc.refresh();
     const QString k1 = pic_profile_key(post1), k2 = pic_profile_key(post2);
-    auto stubTop = [&](const QString& k) { return floor ? yB - 150 : yB - (k == QLatin1String("TPT80") ? 140 : 150); };
+    auto stubTop = [&](const QString& k) { return floor ? yB - 150 : yB - (k == frame_parts::kProfile80 ? 140 : 150); };
     if (!k1.isEmpty())
         draw_frame_profile(pc, k1, pic_t(x_left * s), pic_t(stubTop(k1) * s), 0, s, 300, 10);
     if (!k2.isEmpty())
@@ -284,7 +296,7 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
     // Level height and axes of the sketch.
     TEdit* heights[3] = {PU_TX_DE_FB->Edit_EB1, PU_TX_DE_FB->Edit_EB2, PU_TX_DE_FB->Edit_EB3};
     const int H = level >= 1 && level <= 3 ? StrToInt(heights[level - 1]->text()) : 1500;
-    const int Hp = frame_profile_key(beam) == QLatin1String("TPT80") ? 80 : 100;
+    const int Hp = frame_profile_key(beam) == frame_parts::kProfile80 ? 80 : 100;
     const QString heightText = FormatFloat(QStringLiteral("0"), std::trunc(H - Hp / 2.0));
     c->Pen().setWidth(z);
     auto line = [&](double xa, double ya, double xb, double yb) {
@@ -409,7 +421,7 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
         if (extract_field(r, 3) == QLatin1String("RR")) {
             const int code = StrToInt(extract_field(r, 4));
             int yp = yB;
-            if (bkey == QLatin1String("TPT80"))
+            if (bkey == frame_parts::kProfile80)
                 yp = code == 0 ? yB + 10 : code == 1 ? yB - 10 : yB;
             draw_frame_pipe(pic_t(x_left + StrToFloat(extract_field(r, 0))), yp, StrToFloat(extract_field(r, 8)),
                             StrToFloat(extract_field(r, 9)), StrToFloat(extract_field(r, 11)),
@@ -424,8 +436,8 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
         double load = frame_shown_load(StrToFloat(extract_field(r, 2)), extract_field(r, 7));
         const bool up = std::trunc(load) < 0;
         int o = 0, d = 1;
-        if (bkey == QLatin1String("TPT100") || bkey == QLatin1String("TPT80")) {
-            const int extra = bkey == QLatin1String("TPT80") ? -10 : 0;
+        if (bkey == frame_parts::kProfile100 || bkey == frame_parts::kProfile80) {
+            const int extra = bkey == frame_parts::kProfile80 ? -10 : 0;
             o = extra;
             if (load < 0) {
                 o = -a + extra;
@@ -543,7 +555,7 @@ void pic_portal(bool floor, int XL, int XR, int H, const int EB[3], const QStrin
             continue;
         const QString key = pic_profile_key(levels[n]);
         if (!key.isEmpty())
-            draw_frame_profile(pc, key, pic_t(XL * c), memberRow(EB[n], key == QLatin1String("TPT80")), 0, c, XR - XL, 0);
+            draw_frame_profile(pc, key, pic_t(XL * c), memberRow(EB[n], key == frame_parts::kProfile80), 0, c, XR - XL, 0);
     }
     const int postRow = floor ? pic_t(Y0) : pic_t(100 * c);
     const QString posts[2] = {post1, post2};
@@ -553,7 +565,7 @@ void pic_portal(bool floor, int XL, int XR, int H, const int EB[3], const QStrin
         if (key.isEmpty())
             continue;
         draw_frame_profile(pc, key, cols[i], postRow, 0, c, H, (floor ? 12 : 10) + i);
-        draw_frame_wall_connector(pc, QStringLiteral("WBDT") + key.mid(3), cols[i], postRow, 0, c, 125,
+        draw_frame_wall_connector(pc, pic_wall_plate(key), cols[i], postRow, 0, c, 125,
                                   (floor ? 2 : 0) + i);
     }
     const QString connectors[2] = {connector1, connector2};
@@ -563,7 +575,7 @@ void pic_portal(bool floor, int XL, int XR, int H, const int EB[3], const QStrin
             continue;
         for (int n = 0; n < 3; ++n)
             if (n == 0 || EB[n] != -1)
-                draw_frame_end_adapter(pc, key, cols[i], memberRow(EB[n], key == QLatin1String("STAT80")), 0, c, 125, i);
+                draw_frame_end_adapter(pc, key, cols[i], memberRow(EB[n], key == frame_parts::kConnector80), 0, c, 125, i);
     }
 
     if (!zwspeicher)

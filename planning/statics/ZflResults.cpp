@@ -6,6 +6,7 @@
 #include "ADODB.h"
 #include "BeamSolverState.h"
 #include "EditorRow.h"
+#include "Berechnung_deu.h"
 #include "Brandu.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -152,8 +153,13 @@ void TGraph01::PaintBox4Paint(TObject*)
     const int height = picture->height();
     if (!DataModule1->ADOQuery_BE_ohne->Active())
         return;
-    if (matrix4C && matrix4C->DE_AN_Pontix->down())
-        return;  // the ceiling engine shows its own results
+    if (matrix4C && matrix4C->DE_AN_Pontix->down()) {
+        // The ceiling engine draws its own diagram into the same picture.
+        berechnung_DE->darstellung->Click();
+        if (!offscreen)
+            PaintBox4->Canvas()->Draw(0, 0, picture);
+        return;
+    }
 
     const int v = offscreen ? 520 * k : 0;
     const int u = offscreen ? 150 * k : 120;

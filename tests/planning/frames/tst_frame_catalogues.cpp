@@ -82,7 +82,8 @@ private slots:
     void every_part_is_in_the_databases()
     {
         const QDir dir(pontix_test::install_dir() + QStringLiteral("/DBLumdo_3"));
-        const QStringList files = dir.entryList({QStringLiteral("*.qxrdb")}, QDir::Files, QDir::Name);
+        // The frame-system catalogues; other text catalogues share the folder.
+        const QStringList files = dir.entryList({QStringLiteral("trastel_*.qxrdb")}, QDir::Files, QDir::Name);
         const QStringList expected = {
             QStringLiteral("trastel_aktXX.qxrdb"),  QStringLiteral("trastel_satXX.qxrdb"),
             QStringLiteral("trastel_statXX.qxrdb"), QStringLiteral("trastel_tkotXX.qxrdb"),

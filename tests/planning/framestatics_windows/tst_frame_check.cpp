@@ -131,6 +131,9 @@ private slots:
         check_portal();
         check_all();
         QVERIFY(!berechnung_DE->StringGrid4->cells(2, 2).isEmpty());
+        // A second connector of the series (the form lists the plain one first).
+        if (PU_TX_DE_FB->RadioGroup4->items().Count() < 2)
+            PU_TX_DE_FB->RadioGroup4->items().Add(QStringLiteral("STA T 80-E"));
         PU_TX_DE_FB->RadioGroup4->setItemIndex(1);
         check_all();
         QCOMPARE(berechnung_DE->StringGrid4->cells(2, 2), QString());

@@ -106,7 +106,11 @@ private slots:
         konstruktionsauswahl->SP_UP_DE->setDown(true);
         PU_TX_DE_FB->Edit4->setText("1800");
         PU_TX_DE_FB->Edit5->setText("1000");
+        // A one-level portal as the design pre-selection leaves the form:
+        // levels 2 and 3 keep their proposed heights, far from level 1.
         PU_TX_DE_FB->Edit_EB1->setText("1500");
+        PU_TX_DE_FB->Edit_EB2->setText("1000");
+        PU_TX_DE_FB->Edit_EB3->setText("500");
         PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
         Statik1->RadioGroup6->setItemIndex(1);
         Statik1->Panel300->setCaption(QStringLiteral(" TP T 100"));

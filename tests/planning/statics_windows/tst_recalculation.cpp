@@ -256,7 +256,7 @@ void TestRecalculation::anchorBranchMessages()
 {
     QFETCH(QList<double>, anchors);
     QFETCH(QList<int>, texts);
-    add_row("NC7", "41/41/2,5", 0, {{"XL1", 1.0}});
+    add_row("NC7", "41/41/2,5", 0, {{"XL1", 1.0}, {"W10", 3.3}, {"W11", 7.1}, {"W12", 2.5}, {"W21", 210000}});
     for (double x : anchors)
         add_row("BA", "Anker", x);
     matrix4C->DE_AN_Pontix->setDown(true);

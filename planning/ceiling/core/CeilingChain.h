@@ -1,0 +1,175 @@
+#pragma once
+// The calculation chain of a ceiling construction with anchors: a mounting
+// rail (or frame-system beam profile) hung from the ceiling by anchors and
+// loaded by point forces, distributed loads, rectangular ducts and pipes.
+//
+//   build_load_model      element rows -> rail, anchor and load lines
+//   build_span_grid       overhangs and spans between anchors with their
+//                         fixed-end forces and moments (clamped ends)
+//   integrate_bending     1-mm integration of every part from its fixed-end
+//                         values: deflection and bending moment per mm
+//   correct_moments       one balancing step per anchor, a linear moment
+//                         correction per span, and the anchor forces
+//
+// Units: positions and lengths in mm, forces in N, moments in N*mm (the
+// deflection line carries them in N*m), E in N/mm^2, Iy in cm^4, Wy in cm^3,
+// line loads in N/mm, masses per metre in kg/m (g = 9.81).
+//
+// The steps hand their values on as texts of fixed patterns in the program;
+// every value below is rounded as its text is, so the results equal what
+// the texts give. Moment signs: in the span grid a hogging moment is
+// positive at a part's left end and negative at its right end; the
+// deflection line holds the sagging moment (positive when the rail's lower
+// side is in tension) and the deflection positive downwards.
+//
+// Method limits kept on purpose: every part is integrated as if clamped at
+// its anchors (no rotation there), the balanced moments only shift the
+// moment line linearly (the deflection is not recomputed), an interior
+// anchor is balanced once with equal shares, and the anchor forces are the
+// fixed-end forces of the adjoining parts.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace ceiling {
+
+// The fields of an element row (`ohne`) that the load model reads.
+struct CeilingRow {
+    QString LK, Bauteil, Text01, Text02, Kurzzeichen;
+    double X = 0, Y = 0, Y1 = 0, XL1 = 0, XL2 = 0, Kraft1 = 0;
+    double W01 = 0, W02 = 0, W03 = 0, W04 = 0, W05 = 0, W06 = 0, W07 = 0, W08 = 0;
+    double W10 = 0, W11 = 0, W12 = 0, W13 = 0, W14 = 0, W21 = 0;
+};
+
+// Numbered texts in the user's language (text number -> text).
+using TextSource = std::function<QString(int)>;
+
+// The two designations of the frame-system beam profiles that count as a
+// rail: size 80 (only with kind "STF") and size 100 (any kind).
+struct RailProfiles {
+    QString frame80, frame100;
+};
+
+struct PointLoad {
+    int x = 0;        // mm from the rail's start
+    double P = 0;     // N, rounded as its line shows it
+};
+
+struct LoadModel {
+    // The lines as the calculation form's lists hold them (LB_MS sorted).
+    QStringList ms, anchors, bel, belV;
+    bool railFound = false;
+    // Section values of the last rail row and their edit texts.
+    QString eText, iyText, wyText;
+    double E = 0, Iy = 0, Wy = 0;
+    int railLength = 0;   // mm, whole millimetres
+    // What the later steps read back from the lines.
+    std::vector<int> anchorX;
+    std::vector<PointLoad> loads;
+};
+
+LoadModel build_load_model(const std::vector<CeilingRow>& rows, const RailProfiles& profiles, const TextSource& text);
+
+// The two description texts of a duct or pipe load line (fields 3 and 6).
+struct LoadDescription {
+    QString name, data;
+};
+LoadDescription duct_description(const CeilingRow& row, const TextSource& text);
+LoadDescription pipe_description(const CeilingRow& row, const TextSource& text);
+
+// Why the chain stops without results.
+enum class ChainFault {
+    None,
+    AnchorClearance,    // an anchor closer than 45 mm to a rail end
+    ZeroStiffness,      // E * Iy = 0
+    CoincidentAnchors,  // two anchors at one position (a span of length 0)
+};
+
+// One part of the rail: the left overhang, a span between two anchors or
+// the right overhang. Values as the span grid shows them.
+struct SpanPart {
+    QString code;            // "5(L)", "1(L)" or "6(L)"
+    int xLeft = 0;           // mm
+    int length = 0;          // mm
+    int xRight = 0;          // mm
+    double Fl = 0, Fr = 0;   // end forces, N
+    double Ml = 0, Mr = 0;   // fixed-end moments, N*mm (left hogging +, right hogging -)
+    double S = 0;            // load standing exactly on the left end, N
+};
+
+struct SpanGrid {
+    bool railFound = false;
+    QString x0Text, railName;   // the rail's start and designation from the first rail line
+    int columns = 4, rows = 5;
+    double q = 0;               // self-weight, N/mm, as the grid step uses it
+    double qText = 0;           // the same rounded to five decimals (what the bending reads)
+    std::vector<SpanPart> parts;
+    ChainFault fault = ChainFault::None;
+    int faultX = 0;             // the anchor of a clearance fault
+};
+
+// firstRail: the first line of the sorted rail list (start, name, weight);
+// railLength in mm; anchors in list order; loads as the load lines hold them.
+SpanGrid build_span_grid(const QString& firstRail, int railLength, int railLines, const std::vector<int>& anchors,
+                         const std::vector<PointLoad>& loads);
+
+struct Section {
+    double E = 0;    // N/mm^2
+    double Iy = 0;   // cm^4
+};
+
+struct BendingPoint {
+    int x = 0;
+    double w = 0;   // mm, rounded to six decimals
+    double m = 0;   // sagging moment, N*m, rounded to six decimals
+};
+
+struct BendingLine {
+    double EI = 0;                      // N*mm^2
+    std::vector<BendingPoint> points;   // part by part, in the order they are integrated
+    ChainFault fault = ChainFault::None;
+    int faultX = 0;
+};
+
+BendingLine integrate_bending(const SpanGrid& grid, const Section& section, const std::vector<PointLoad>& loads);
+
+struct CorrectedPoint {
+    int x = 0;
+    double w = 0, m = 0;      // m after the correction (N*m, six decimals)
+    bool inSpan = false;      // a line of a span between anchors (seven fields)
+    double leftShare = 0;     // the left-end share of the correction, general format
+    int n = 0;                // distance from the left anchor, mm
+};
+
+struct MomentCorrection {
+    // Balanced end moments per part (row "Momente neu"), N*mm.
+    std::vector<double> balancedLeft, balancedRight;
+    std::vector<CorrectedPoint> points;   // ascending x; no line at an anchor
+    std::vector<double> anchorForces;     // N, three decimals, anchor by anchor
+};
+
+MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line);
+
+// The whole chain on plain numbers, for checks against other solvers.
+struct ChainInput {
+    int railLength = 0;        // mm
+    double weight = 0;         // kg/m
+    Section section;
+    std::vector<int> anchors;  // ascending x, mm
+    std::vector<PointLoad> loads;
+};
+struct ChainResult {
+    SpanGrid grid;
+    BendingLine bending;
+    MomentCorrection correction;
+    ChainFault fault = ChainFault::None;
+};
+ChainResult run_ceiling_chain(const ChainInput& in);
+
+// A distributed load as the load model lays it out: one point load of
+// q * 1 mm at every whole millimetre from x while not beyond x + length.
+std::vector<PointLoad> distributed_load_points(int x, double length, double qNPerMm);
+
+}
