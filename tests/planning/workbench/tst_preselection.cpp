@@ -343,9 +343,13 @@ void TestPreselection::pipe_clamp_refuses_a_pipe_without_clamp()
     Statik1->Edit22Change(Statik1);
     const QStringList before = kinds();
     QCOMPARE(before.size(), 5);
-    DF_RL_RSchelle->StringGrid1->setCells(4, 1, "600");
-    DF_RL_RSchelle->StringGrid1->setCells(5, 1, "8");
-    host.onShowModal([](QWidget*) { return int(mrOk); });
+    // The dialog reloads its series when it shows: the pipe is chosen in it.
+    host.onShowModal([](QWidget*) {
+        DF_RL_RSchelle->StringGrid1->setCells(4, 1, "600");
+        DF_RL_RSchelle->StringGrid1->setCells(5, 1, "8");
+        DF_RL_RSchelle->StringGrid1->setRow(1);
+        return int(mrOk);
+    });
     Statik1->Button8Click(Statik1);
     QCOMPARE(Statik1->Panel460->caption(), QString());
     QCOMPARE(Statik1->Panel443->caption(), QStringLiteral(" mm"));
@@ -355,8 +359,11 @@ void TestPreselection::pipe_clamp_refuses_a_pipe_without_clamp()
 
     // A pipe that fits gets its clamp and the construction is rebuilt.
     host.clear();
-    DF_RL_RSchelle->StringGrid1->setCells(4, 1, "140");
-    host.onShowModal([](QWidget*) { return int(mrOk); });
+    host.onShowModal([](QWidget*) {
+        DF_RL_RSchelle->StringGrid1->setCells(4, 1, "140");
+        DF_RL_RSchelle->StringGrid1->setRow(1);
+        return int(mrOk);
+    });
     Statik1->Button8Click(Statik1);
     QCOMPARE(Statik1->Panel460->caption(), QStringLiteral("4;210;M12 x 40"));
     QCOMPARE(Statik1->Panel443->caption(), QStringLiteral("181 mm"));
