@@ -55,7 +55,7 @@ function(pontix_add_tests)
   string(REPLACE "/" "_" _prefix "${_rel}")
   set(_target test_${_prefix})
   add_executable(${_target} ${_tests})
-  set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
   # Same flags as test_support, so its precompiled header fits every test.
   target_compile_options(${_target} PRIVATE ${PONTIX_WARNINGS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})
