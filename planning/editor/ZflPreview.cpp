@@ -11,6 +11,7 @@
 #include "Datenmodul_SMD.h"
 #include "Datenmodul_UG.h"
 #include "DatenWD.h"
+#include "DatenmodulR.h"
 #include "ExtCtrls.h"
 #include "FrameTools.h"
 #include "PaintControls.h"
@@ -133,4 +134,6 @@ void TGraph01::paint_preview()
         Datenmodul_SK->Panel4Click(this);
     else if (mode == 900 && Datenmodul_UG)
         Datenmodul_UG->Panel4Click(this);
+    else if (mode == 1200 && DatenmodulR)
+        DatenmodulR->Panel6Click(this);
 }

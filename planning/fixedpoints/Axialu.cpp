@@ -335,7 +335,8 @@ void TAxial::SpeedButton2Click(TObject*)
 void TAxial::Button1Click(TObject*)
 {
     TDF_RL_Axial* d = DF_RL_Axial;
-    d->ShowModal();
+    if (!d->choose_pipe())
+        return;
     if (d->ComboBox1->itemIndex() == 4) {
         SpeedButton2->setDown(true);
         SpeedButton2Click(this);

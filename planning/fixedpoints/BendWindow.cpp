@@ -393,7 +393,8 @@ void TBendWindow::Button2Click(TObject*)
 void TBendWindow::Button1Click(TObject*)
 {
     TDF_RL_LBogen* d = pipe_dialog();
-    d->ShowModal();
+    if (!d->choose_pipe())
+        return;
     switch (d->ComboBox1->itemIndex()) {
     case 4: choose_material(SpeedButton3, false); break;
     case 5: choose_material(SpeedButton4, false); break;

@@ -402,8 +402,8 @@ void TFestp_01::compute_trestle_fixed_point()
 void TFestp_01::Button1Click(TObject*)
 {
     TDF_RL_FPunkt* d = DF_RL_FPunkt;
-    if (Button1->tag() == 0)
-        d->ShowModal();
+    if (Button1->tag() == 0 && !d->choose_pipe())
+        return;
     Button1->setTag(0);
     const int row = d->StringGrid1->row();
     const double Da = parse_number(d->StringGrid1->cells(4, row));

@@ -1,25 +1,23 @@
 #pragma once
-// Pipe-line data of the pipe clamp construction.
-#include "Forms.h"
+// Pipe-line data of the pipe-clamp construction of the statics workbench:
+// the pipe-line dialog's window with one series, reloaded at every
+// activation, whose medium and insulation show in the workbench.
+#include "DF_RL_LBogenu.h"
 
-class TComboBox;
-class TPanel;
-class TStringGrid;
-class TRadioGroup;
-class TSpeedButton;
-
-class TDF_RL_RSchelle : public TForm {
+class TDF_RL_RSchelle : public TDF_RL_LBogen {
 public:
     TDF_RL_RSchelle();
+    double wall_density(int) const override { return 7.85; }
 
-    TSpeedButton* SpeedButton1;  // Tag: filling, 0 water, 1 gas, other medium
-    TSpeedButton* SpeedButton2;  // Tag 1: insulated
-    TRadioGroup* RadioGroup1;    // insulation thickness in per cent (0) or mm (1)
-    TComboBox* ComboBox2;        // insulation thickness
-    TComboBox* ComboBox4;        // insulation material
-    TComboBox* ComboBox5;        // jacket
-    TStringGrid* StringGrid1;    // the pipes; column 4 outer diameter, 5 wall thickness, mm
-    TPanel* Panel9;              // mass of the chosen pipe per metre, kg/m
+protected:
+    void series_changed() override {}
+    QStringList module_state() const override { return {}; }
+    void restore_module_state(const QStringList&) override {}
+    TEdit* module_medium() const override { return nullptr; }
+    QString module_medium_density() const override;
+    void medium_density_changed(double density) override;
+    void insulation_changed(bool insulated) override;
+    bool reloads_series_on_activation() const override { return true; }
 };
 
 extern TDF_RL_RSchelle* DF_RL_RSchelle;

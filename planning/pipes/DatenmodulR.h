@@ -1,55 +1,101 @@
 #pragma once
-// The pipe placement dialog.
+// "Datenmodul - Rohre": the pipe form. Its controls are the data model of
+// the pipe being placed or changed (series, size, material, medium,
+// insulation, span, position, distance, orientation, designation); the
+// load of one support is computed by its timer, a canvas click places one
+// pipe row "RR" into the element table, "Ändern" rewrites a marked one.
 #include "Forms.h"
 
 class TButton;
 class TComboBox;
 class TEdit;
 class TLabel;
+class TMemo;
 class TPaintBox;
 class TPanel;
 class TRadioGroup;
 class TSpeedButton;
+class TStatusBar;
 class TStringGrid;
 class TTimer;
+struct TRect;
 
 class TDatenmodulR : public TForm {
 public:
     TDatenmodulR();
 
-    TEdit* Edit1;             // x of the pipe, mm
-    TButton* Button1;         // Übernehmen
-    TStringGrid* StringGrid1; // pipes of the chosen series
-    TComboBox* ComboBox1;     // pipe series
-    TSpeedButton* Lage;       // Tag: orientation 0 to 3
-    // "Übernehmen": takes the pipe over into the construction.
+    TComboBox* ComboBox1;       // pipe series; Tag 1: the next activation rebuilds the lists
+    TComboBox* ComboBox2;       // hidden: pipe material
+    TPanel* Panel8;             // the material shown
+    TStringGrid* StringGrid1;   // sizes from row 4; Tag 0: the header is set up at the next paint
+    TEdit* Edit2;               // hidden: outer diameter D, mm
+    TEdit* Edit5;               // wall thickness s, mm
+    TPanel* Panel7a;            // hidden: designation of the size
+    TEdit* Edit3;               // support span, mm
+    TPanel* Panel13;            // span check indicator
+    TPanel* Panel14;
+    TComboBox* ComboBox3;       // distance of the pipe axis from the fastening, mm
+    TEdit* Edit1;               // x, mm
+    TEdit* Edit6;               // y, mm
+    TEdit* Edit9;               // designation text (at most 10 characters)
+    TSpeedButton* SpeedButton1; // medium: Tag 0 water, 1 gas, 2 other
+    TEdit* Edit4;               // density of the medium, "1,0 kg/dm^3"
+    TSpeedButton* SpeedButton2; // insulation: Tag 1 insulated
+    TRadioGroup* RadioGroup1;   // insulation thickness in 0 "%", 1 "mm"
+    TComboBox* ComboBox6;       // insulation thickness
+    TComboBox* ComboBox4;       // insulation material
+    TComboBox* ComboBox5;       // jacket
+    TLabel* Label11;            // "Isolierung"
+    TSpeedButton* SpeedButton5; // sprinkler VdS
+    TSpeedButton* SpeedButton6; // sprinkler FM
+    TPanel* Panel5;             // hidden: safety factor "1,0"
+    TSpeedButton* Lage;         // orientation 0..3 in its Tag
+    TSpeedButton* LageRX;       // hidden
+    TSpeedButton* SpeedButton3; // as Lage
+    TPanel* Panel9;             // load; Tag: the load in whole newtons
+    TPanel* Panel11;            // hidden: line load, N per mm
+    TEdit* Edit_si;             // hidden: insulation thickness "0.0"
+    TButton* Button1;           // Übernehmen; Tag: record number in change mode
+    TButton* Button2;           // Ändern; Tag 1 while it runs
+    TMemo* Memo1;               // hidden: lines of the user's pipe list
+    TPaintBox* PaintBox1;       // cross-section
+    TPanel* Panel6;             // hidden: its click draws the hover picture
+    TPanel* ansicht;            // hidden: Tag 1 once the form was placed
+    TStatusBar* StatusBar1;
+    TTimer* Timer1;             // deferred load computation
+    TLabel *Label1, *Label2;
+    TPanel *Panel18, *Panel27;
+
+    void ComboBox1Change(TObject* Sender);
+    void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, int State);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void ComboBox3Change(TObject* Sender);
+    void Edit3Change(TObject* Sender);
+    void Edit3KeyUp(TObject* Sender, int& Key, int Shift);
+    void Edit9KeyPress(TObject* Sender, QChar& Key);
+    void Timer1Timer(TObject* Sender);
+    void LageClick(TObject* Sender);
+    void PaintBox1Paint(TObject* Sender);
+    void Panel6Click(TObject* Sender);
     void Button1Click(TObject* Sender);
-
-    TPanel* Panel5;
-    TTimer* Timer1;
-
+    void Button2Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void FormDeactivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
-    TEdit* Edit3;  // support span, mm
-    TEdit* Edit4;  // medium density
-    TEdit* Edit6;  // y of the pipe, mm
-    TEdit* Edit9;  // designation
-    TPanel* Panel7a; // pipe size
-    TComboBox* ComboBox3;
-    TComboBox* ComboBox4;
-    TComboBox* ComboBox5;
-    TComboBox* ComboBox6; // insulation thickness
-    TSpeedButton* SpeedButton1; // medium; Tag 0 water, 1 gas, 2 other
-    TSpeedButton* SpeedButton2; // Tag 1 insulated
-    TSpeedButton* SpeedButton5; // sprinkler standard VdS
-    TSpeedButton* SpeedButton6; // sprinkler standard FM
-    TRadioGroup* RadioGroup1; // insulation thickness in percent or in mm
-    TLabel* Label11;
-    TButton* Button2; // Ändern
-    TPaintBox* PaintBox1;
-    void LageClick(TObject* Sender);
-    void ComboBox1Change(TObject* Sender);
-    void RadioGroup1Click(TObject* Sender);
+    // Arms Timer1: the load follows one second after the last input.
+    void arm();
+    // The element ID of the pipe row "Ändern" rewrites (0: none).
+    int changeId = 0;
+
+private:
+    bool sprinkler_option() const;
+    void rebuild_lists();
+    void show_orientation_glyph();
+    void set_texts();
 };
 
 extern TDatenmodulR* DatenmodulR;

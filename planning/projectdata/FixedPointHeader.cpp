@@ -17,6 +17,19 @@ bool TFixedPointHeader::save_project()
     TMenuItem* save = ZelPlan ? find_named_as<TMenuItem>(ZelPlan, saveItem_) : nullptr;
     if (!save || !save->OnClick)
         return false;
-    save->Click();
-    return !Panel1->caption().isEmpty();
+    // The save names its file in Panel1; a cancelled or failed one leaves
+    // the name that was there.
+    const QString before = Panel1->caption();
+    Panel1->setCaption(QString());
+    try {
+        save->Click();
+    } catch (...) {
+        Panel1->setCaption(before);
+        throw;
+    }
+    if (Panel1->caption().isEmpty()) {
+        Panel1->setCaption(before);
+        return false;
+    }
+    return true;
 }

@@ -301,6 +301,10 @@ void TWERBUNG::hand_over()
         ZelPlan->PageControl1->setTabIndex(1);
         module->setDown(true);
         module->Click();
+        ZelPlan->read_command_line_fixed_point(module == ZelPlan->SpeedButton33 ? 0
+                                               : module == ZelPlan->SpeedButton1 ? 1
+                                               : module == ZelPlan->SpeedButton3 ? 2
+                                                                                 : 3);
         break;
     }
     }

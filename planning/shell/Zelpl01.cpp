@@ -394,6 +394,7 @@ TZelPlan::TZelPlan()
     build_frame();
     create_file_controls();
     create_recalculation_controls();
+    bind_fixed_point_commands();
 }
 
 
@@ -405,22 +406,22 @@ void TZelPlan::SpeedButton13Click(TObject* Sender)
 
 void TZelPlan::SpeedButton33Click(TObject*)
 {
-    start_fixed_point_module(LBogen, LBogenMenu, translate_lbend_menu, projektLBogen1);
+    start_fixed_point(0);
 }
 
 void TZelPlan::SpeedButton1Click(TObject*)
 {
-    start_fixed_point_module(UBogen, UBogenMenu, translate_ubend_menu, projektUBogen);
+    start_fixed_point(1);
 }
 
 void TZelPlan::SpeedButton3Click(TObject*)
 {
-    start_fixed_point_module(Axial, AxialMenu, translate_axial_menu, projektaxial1);
+    start_fixed_point(2);
 }
 
 void TZelPlan::SpeedButton8Click(TObject*)
 {
-    start_fixed_point_module(Festp_01, FestpMenu, translate_trestle_menu, projektFP1);
+    start_fixed_point(3);
 }
 
 void TZelPlan::SpeedButton56Click(TObject*)

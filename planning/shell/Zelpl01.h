@@ -317,6 +317,49 @@ public:
     void Bearbeiten2Click(TObject* Sender);
     void Adresse1Click(TObject* Sender);
 
+    // ---- fixed-point modules: start, "Neu", project files and samples
+    // (module 0 L-bend, 1 U-bend, 2 axial compensator, 3 trestle)
+    void Speichern3Click(TObject* Sender);
+    void Speichernunter3Click(TObject* Sender);
+    void ffnen1Click(TObject* Sender);
+    void speichern_UClick(TObject* Sender);
+    void spunter_UClick(TObject* Sender);
+    void offnen_UClick(TObject* Sender);
+    void SpeichernaxialClick(TObject* Sender);
+    void SpeichernaxialunterClick(TObject* Sender);
+    void ffnen4Click(TObject* Sender);
+    void SpeichernFPClick(TObject* Sender);
+    void SpeichernunterFPClick(TObject* Sender);
+    void ffnen5Click(TObject* Sender);
+    void Neu4Click(TObject* Sender);
+    void Neu_UClick(TObject* Sender);
+    void Neu5Click(TObject* Sender);
+    void Neu6Click(TObject* Sender);
+    void Beenden6Click(TObject* Sender);
+    void beenden7Click(TObject* Sender);
+    void Bearbeiten4Click(TObject* Sender);
+    void Bearbeiten5Click(TObject* Sender);
+    void Bearbeiten6Click(TObject* Sender);
+    void HilfeF11Click(TObject* Sender);
+    void HilfeF12Click(TObject* Sender);
+    // The button whose Tag tells a module's reader where its file comes from.
+    TSpeedButton* fixed_point_source_flag(int module) const;
+    void start_fixed_point(int module);
+    // Asks to save a changed module; false when the user cancelled or the
+    // save did not happen.
+    bool ask_to_save_fixed_point(int module);
+    void new_fixed_point(int module);
+    // Raises EInOutError when the file cannot be written; the module's file
+    // name, title and change mark then stay as they were.
+    void write_fixed_point_file(int module, bool saveAs);
+    void save_fixed_point_as(int module);
+    // Reads the module's file whole before it applies any of it; a faulty
+    // file is refused with a warning and changes nothing.
+    void read_fixed_point_file(int module);
+    void open_fixed_point_sample(int module);
+    void read_command_line_fixed_point(int module);
+    void bind_fixed_point_commands();
+
     // The file named on the command line (empty: none); pfad_dat shows it.
     QString commandFile;
     // Base address of the update server (a setting; nothing real by default).

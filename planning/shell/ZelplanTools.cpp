@@ -268,10 +268,10 @@ void TZelPlan::build_samples_page()
     }
     x += 12;
     SpeedButton47 = SpeedButton48 = SpeedButton49 = SpeedButton50 = nullptr;
-    SpeedButton47 = tool(SpeedButton47, "SpeedButton47", TabSheet6, x, QStringLiteral("L"), QStringLiteral("L-Bogen"), 30);
-    SpeedButton48 = tool(SpeedButton48, "SpeedButton48", TabSheet6, x, QStringLiteral("U"), QStringLiteral("U-Bogen"), 30);
-    SpeedButton49 = tool(SpeedButton49, "SpeedButton49", TabSheet6, x, QStringLiteral("A"), QStringLiteral("Axial"), 30);
-    SpeedButton50 = tool(SpeedButton50, "SpeedButton50", TabSheet6, x, QStringLiteral("B"), QStringLiteral("Bock"), 30);
+    SpeedButton47 = tool(SpeedButton47, "SpeedButton47", TabSheet6, x, QStringLiteral("FP31"), QStringLiteral("L-Bogen"), 30);
+    SpeedButton48 = tool(SpeedButton48, "SpeedButton48", TabSheet6, x, QStringLiteral("FP32"), QStringLiteral("U-Bogen"), 30);
+    SpeedButton49 = tool(SpeedButton49, "SpeedButton49", TabSheet6, x, QStringLiteral("FP33"), QStringLiteral("Axialkompensator"), 30);
+    SpeedButton50 = tool(SpeedButton50, "SpeedButton50", TabSheet6, x, QStringLiteral("FP34"), QStringLiteral("Bock"), 30);
     SpeedButton47->OnClick = [this](TObject* s) { SpeedButton47Click(s); };
     SpeedButton48->OnClick = [this](TObject* s) { SpeedButton48Click(s); };
     SpeedButton49->OnClick = [this](TObject* s) { SpeedButton49Click(s); };
@@ -484,10 +484,6 @@ void TZelPlan::ToolButton5Click(TObject*)
 }
 
 // The fixed-point samples open through the module readers of their modules.
-void TZelPlan::SpeedButton47Click(TObject*) {}
-void TZelPlan::SpeedButton48Click(TObject*) {}
-void TZelPlan::SpeedButton49Click(TObject*) {}
-void TZelPlan::SpeedButton50Click(TObject*) {}
 
 void TZelPlan::Button8Click(TObject*)
 {

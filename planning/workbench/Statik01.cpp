@@ -145,6 +145,7 @@ void TStatik1::create_pages()
     create_level_page();
     create_frame_pages();
     create_pipe_clamp_page();
+    create_pipe_run_page();
 }
 
 void TStatik1::create_building_page()
@@ -381,8 +382,6 @@ void TStatik1::create_result_pages()
     Button6->setEnabled(false);
     Button15 = make_control<TButton>(p, "Button15", 4, 488, page_width - 8, 24,
                                      QStringLiteral("Belastung  - Bauteile"));
-    StringGrid1 = make_control<TStringGrid>(p, "StringGrid1", 4, 516, page_width - 8, 100);
-    StringGrid1->setVisible(false);
 }
 
 void TStatik1::create_level_page()
@@ -416,15 +415,44 @@ void TStatik1::create_level_page()
 void TStatik1::create_frame_pages()
 {
     // Page 10: frame-system options, portal levels and parts.
-    RadioGroup6 = make_control<TRadioGroup>(TabSheet9, "RadioGroup6", 4, 4, page_width - 8, 76, QStringLiteral("System"));
-    for (const char* series : {"TP T 80", "TP T 100", "TP T 100/160"})
-        RadioGroup6->items().Add(QLatin1String(series));
-    RadioGroup6->setItemIndex(0);
-    auto* parts = make_control<TPanel>(TabSheet9, "Panel140", 0, 84, page_width, 640);
+    auto* parts = make_control<TPanel>(TabSheet9, "Panel140", 0, 0, page_width, 724);
+    parts->setAlign(alClient);
     CategoryPanelGroup9 = make_group(parts, "CategoryPanelGroup9");
-    CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal - Ebenen"), 3);
-    CheckBoxEB2 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB2", 4, 4, 120, 20, QStringLiteral("Ebene 2"));
-    CheckBoxEB3 = make_control<TCheckBox>(CategoryPanel18->client(), "CheckBoxEB3", 4, 28, 120, 20, QStringLiteral("Ebene 3"));
+    CategoryPanel18 = make_category(CategoryPanelGroup9, "CategoryPanel18", QStringLiteral("Portal / U-Joch"), 14);
+    CategoryPanelGroup10 = make_group(CategoryPanel18->client(), "CategoryPanelGroup10");
+    const auto series_panel = [this](const char* name, const char* caption) {
+        return make_category(CategoryPanelGroup10, name, QLatin1String(caption), 3);
+    };
+    const auto series_list = [](TCategoryPanel* panel, const char* name, std::initializer_list<const char*> items) {
+        auto* g = make_control<TRadioGroup>(panel->client(), name, 4, 2, page_width - 90, 72);
+        for (const char* item : items)
+            g->items().Add(QLatin1String(item));
+        g->setItemIndex(0);
+        return g;
+    };
+    const auto present = [](TCategoryPanel* panel, const char* name) {
+        return make_control<TCheckBox>(panel->client(), name, page_width - 82, 6, 66, 20, QStringLiteral("Trastel"));
+    };
+    CategoryPanel22 = series_panel("CategoryPanel22", "Abschnitt 1 und 2");
+    RadioGroup6 = series_list(CategoryPanel22, "RadioGroup6", {"TP T 80", "TP T 100", "TP T 100/160"});
+    CheckBox16 = present(CategoryPanel22, "CheckBox16");
+    CheckBox16->setChecked(true);
+    CheckBox16->setEnabled(false);
+    CategoryPanel19 = series_panel("CategoryPanel19", "Ebene 1");
+    RadioGroup3 = series_list(CategoryPanel19, "RadioGroup3", {"TP T 80", "TP T 80/30", "41/41"});
+    CheckBoxEB1 = present(CategoryPanel19, "CheckBoxEB1");
+    CheckBoxEB1->setChecked(true);
+    CategoryPanel20 = series_panel("CategoryPanel20", "Ebene 2");
+    RadioGroup4 = series_list(CategoryPanel20, "RadioGroup4", {"TP T 80", "TP T 80/30", "41/41"});
+    CheckBoxEB2 = present(CategoryPanel20, "CheckBoxEB2");
+    CategoryPanel20->setCollapsed(true);
+    CategoryPanel20->setEnabled(false);
+    CategoryPanel21 = series_panel("CategoryPanel21", "Ebene 3");
+    RadioGroup5 = series_list(CategoryPanel21, "RadioGroup5", {"TP T 80", "TP T 80/30", "41/41"});
+    CheckBoxEB3 = present(CategoryPanel21, "CheckBoxEB3");
+    CheckBoxEB3->setEnabled(false);
+    CategoryPanel21->setCollapsed(true);
+    CategoryPanel21->setEnabled(false);
     CategoryPanel7 = make_category(CategoryPanelGroup9, "CategoryPanel7", QStringLiteral("Trastel"), 8);
     QWidget* c = CategoryPanel7->client();
     SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil TP T"), 0);
@@ -585,6 +613,118 @@ void TStatik1::create_pipe_clamp_page()
         label->setVisible(false);
 }
 
+void TStatik1::create_pipe_run_page()
+{
+    // Page 12: a pipe run on statics bearings.
+    auto* body = make_control<TPanel>(TabSheet8, "Panel39", 0, 0, page_width, 690);
+    body->setAlign(alClient);
+    CategoryPanelGroup7 = make_group(body, "CategoryPanelGroup7");
+    const auto labelled = [](QWidget* parent, const char* name, int top, const char* label, int width = 110) {
+        make_control<TLabel>(parent, (QByteArray("L") + name).constData(), 4, top + 3, width, 16, utf8(label));
+    };
+
+    auto* pipe = make_category(CategoryPanelGroup7, "CategoryPanel32", QStringLiteral("Rohrleitung"), 10);
+    QWidget* c = pipe->client();
+    ComboBox2 = make_control<TComboBox>(c, "ComboBox2", 4, 4, page_width - 16, 22);
+    for (const char* series : {"Siederohr (Stahl) DIN 2448", "Stahlrohr DIN 2458", "Gewinderohr DIN 2440",
+                               "Stahlrohr DIN 24151", "Kupferrohr DIN 1786", "VA-Rohre DIN 2463"})
+        ComboBox2->items().Add(utf8(series));
+    ComboBox2->setItemIndex(-1);
+    Panel40 = value_panel(c, "Panel40", 14, 30, 76, QStringLiteral("Durchmesser"));
+    Panel41 = value_panel(c, "Panel41", 90, 30, 76, utf8("Wandstärke"));
+    Panel45 = value_panel(c, "Panel45", 14, 50, 76, QStringLiteral("[mm]"));
+    Panel46 = value_panel(c, "Panel46", 90, 50, 76, QStringLiteral("[mm]"));
+    StringGrid1 = make_control<TStringGrid>(c, "StringGrid1", 4, 70, page_width - 16, 110);
+    StringGrid1->setColCount(8);
+    StringGrid1->setRowCount(1);
+    StringGrid1->setFixedRows(0);
+    StringGrid1->setFixedCols(0);
+    StringGrid1->setDefaultRowHeight(18);
+    StringGrid1->setOptions(StringGrid1->options() & ~goRangeSelect);
+    StringGrid1->setColWidths(0, 10);
+    StringGrid1->setColWidths(1, 75);
+    StringGrid1->setColWidths(2, 75);
+    for (int col = 3; col <= 7; ++col)
+        StringGrid1->setColWidths(col, -1);
+    labelled(c, "Edit6", 184, "Rohleitungslänge [mm]", 130);
+    Edit6 = make_control<TEdit>(c, "Edit6", 136, 184, 52, 21);
+    Edit6->setNumbersOnly(true);
+    Edit6->setText(QStringLiteral("5000"));
+    labelled(c, "Edit13", 208, "Bezeichnung");
+    Edit13 = make_control<TEdit>(c, "Edit13", 118, 208, 70, 21);
+    Edit13->setMaxLength(6);
+    Button3 = make_control<TButton>(c, "Button3", 4, 234, page_width - 16, 22, utf8("Rohrleitung übernehmen"));
+
+    auto* filling = make_category(CategoryPanelGroup7, "CategoryPanel34", utf8("Füllungen"), 2);
+    c = filling->client();
+    ComboBox3 = make_control<TComboBox>(c, "ComboBox3", 4, 4, page_width - 16, 22);
+    for (const char* item : {"Wasser", "Gas", "Medium"})
+        ComboBox3->items().Add(QLatin1String(item));
+    ComboBox3->setItemIndex(0);
+    labelled(c, "Edit12", 30, "Dichte [kg/dm^3]");
+    Edit12 = make_control<TEdit>(c, "Edit12", 118, 30, 70, 21);
+    Edit12->setText(QStringLiteral("1,0"));
+    Edit12->setReadOnly(true);
+    Edit12->setEnabled(false);
+
+    auto* insulation = make_category(CategoryPanelGroup7, "CategoryPanel35", QStringLiteral("Isolierung"), 4);
+    c = insulation->client();
+    ComboBox4 = make_control<TComboBox>(c, "ComboBox4", 4, 4, page_width - 16, 22);
+    for (const char* item : {"Mineralwolle", "Schaumglas", "Kautschuk"})
+        ComboBox4->items().Add(utf8(item));
+    ComboBox4->setItemIndex(2);
+    ComboBox5 = make_control<TComboBox>(c, "ComboBox5", 4, 30, page_width - 16, 22);
+    for (const char* item : {"Blechmantel", "Alublech", "Kunststoff"})
+        ComboBox5->items().Add(utf8(item));
+    ComboBox5->setItemIndex(0);
+    ComboBox6 = make_control<TComboBox>(c, "ComboBox6", 4, 56, 60, 22);
+    for (const char* item : {"25", "50", "100"})
+        ComboBox6->items().Add(QLatin1String(item));
+    ComboBox6->setItemIndex(2);
+    ComboBox7 = make_control<TComboBox>(c, "ComboBox7", 68, 56, 50, 22);
+    ComboBox7->items().Add(QStringLiteral("%"));
+    ComboBox7->items().Add(QStringLiteral("mm"));
+    ComboBox7->setItemIndex(0);
+    CheckBox9 = make_control<TCheckBox>(c, "CheckBox9", 4, 82, page_width - 16, 20, QStringLiteral("Isoliert"));
+
+    auto* bearings = make_category(CategoryPanelGroup7, "CategoryPanel36", QStringLiteral("Lager"), 7);
+    c = bearings->client();
+    CheckBox5 = make_control<TCheckBox>(c, "CheckBox5", 4, 4, page_width - 16, 20, QStringLiteral("Einspannung x = 0"));
+    CheckBox6 = make_control<TCheckBox>(c, "CheckBox6", 4, 26, page_width - 16, 20, QStringLiteral("Einspannung x = L"));
+    CheckBox6->setHint(QStringLiteral("24"));
+    CheckBox7 = make_control<TCheckBox>(c, "CheckBox7", 4, 50, 110, 20, QStringLiteral("Festlager x ="));
+    Edit5 = make_control<TEdit>(c, "Edit5", 118, 50, 70, 21);
+    Edit5->setText(QStringLiteral("200"));
+    CheckBox8 = make_control<TCheckBox>(c, "CheckBox8", 4, 76, 110, 20, QStringLiteral("Loslager x ="));
+    Edit7 = make_control<TEdit>(c, "Edit7", 118, 76, 70, 21);
+    Edit7->setText(QStringLiteral("400"));
+    labelled(c, "Edit10", 100, "Anzahl");
+    Edit10 = make_control<TEdit>(c, "Edit10", 118, 100, 70, 21);
+    Edit10->setNumbersOnly(true);
+    Edit10->setText(QStringLiteral("2"));
+    labelled(c, "Edit11", 124, "dx =");
+    Edit11 = make_control<TEdit>(c, "Edit11", 118, 124, 70, 21);
+    Edit11->setText(QStringLiteral("500"));
+    Button4 = make_control<TButton>(c, "Button4", 4, 150, page_width - 16, 22, utf8("Lager übernehmen"));
+
+    auto* temperature = make_category(CategoryPanelGroup7, "CategoryPanel37", QStringLiteral("Temperatur"), 2);
+    c = temperature->client();
+    labelled(c, "Edit14", 4, "Raum [°C]");
+    Edit14 = make_control<TEdit>(c, "Edit14", 118, 4, 70, 21);
+    Edit14->setText(QStringLiteral("20"));
+    Edit14->setEnabled(false);
+    labelled(c, "Edit15", 28, "Medium [°C]");
+    Edit15 = make_control<TEdit>(c, "Edit15", 118, 28, 70, 21);
+    Edit15->setText(QStringLiteral("20"));
+    Edit15->setEnabled(false);
+
+    auto* bottom = make_control<TPanel>(TabSheet8, "Panel43", 0, 690, page_width, 34);
+    bottom->setAlign(alBottom);
+    Button5 = make_control<TButton>(bottom, "Button5", 4, 5, page_width - 40, 24, utf8("Alles Übernehmen"));
+    Panel42 = make_control<TPanel>(bottom, "Panel42", page_width - 32, 5, 24, 24);
+    Panel42->setColor(clRed);
+}
+
 void TStatik1::register_cursors()
 {
     for (const WorkbenchCursor& c : workbench_cursors())
@@ -648,6 +788,13 @@ void TStatik1::bind_events()
         {Moment_M, &TStatik1::Moment_MClick}, {Rohre_R, &TStatik1::Rohre_RClick},
         {SpeedButton7, &TStatik1::SpeedButton7Click},
         {SpeedButton20, &TStatik1::SpeedButton20Click}, {SpeedButton49, &TStatik1::SpeedButton49Click},
+        {SpeedButton12, &TStatik1::SpeedButton12Click}, {SpeedButton40, &TStatik1::SpeedButton40Click},
+        {SpeedButton41, &TStatik1::SpeedButton41Click}, {SpeedButton42, &TStatik1::SpeedButton42Click},
+        {SpeedButton43, &TStatik1::SpeedButton43Click}, {SpeedButton44, &TStatik1::SpeedButton44Click},
+        {SpeedButton45, &TStatik1::SpeedButton45Click}, {RadioGroup6, &TStatik1::RadioGroup6Click},
+        {RadioGroup3, &TStatik1::RadioGroup5Click}, {RadioGroup4, &TStatik1::RadioGroup5Click},
+        {RadioGroup5, &TStatik1::RadioGroup5Click}, {CheckBoxEB1, &TStatik1::CheckBoxEB2Click},
+        {CheckBoxEB2, &TStatik1::CheckBoxEB2Click}, {CheckBoxEB3, &TStatik1::CheckBoxEB2Click},
         {SpeedButton50, &TStatik1::SpeedButton50Click}, {allesauf1, &TStatik1::allesauf1Click},
         {Button6, &TStatik1::Button6Click}, {Button7, &TStatik1::Button7Click},
         {Button15, &TStatik1::Button15Click},
@@ -670,6 +817,21 @@ void TStatik1::bind_events()
     IProfilStahl1->OnClick = [this](TObject* s) { IProfilStahl1Click(s); };
     BetonC20251->OnClick = [this](TObject* s) { BetonC20251Click(s); };
     TreeView2->setPopupMenu(PopupMenu1);
+    ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
+    ComboBox3->OnChange = [this](TObject* s) { ComboBox3Change(s); };
+    StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState st) {
+        StringGrid1DrawCell(s, c, r, rect, st);
+    };
+    StringGrid1->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { StringGrid1SelectCell(s, c, r, can); };
+    for (TCheckBox* b : {CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9})
+        b->OnClick = [this](TObject* s) { Edit13Change(s); };
+    for (TEdit* e : {Edit5, Edit6, Edit7, Edit10, Edit11, Edit12, Edit13})
+        e->OnChange = [this](TObject* s) { Edit13Change(s); };
+    for (TComboBox* b : {ComboBox4, ComboBox5, ComboBox6, ComboBox7})
+        b->OnChange = [this](TObject* s) { Edit13Change(s); };
+    Button3->OnClick = [this](TObject* s) { Button3Click(s); };
+    Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+    Button5->OnClick = [this](TObject* s) { Button5Click(s); };
     for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
         e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };

@@ -215,7 +215,6 @@ public:
     TPanel* Panel21;
     TButton* Button6;         // "Auto - Korrektur"
     TButton* Button15;        // "Belastung  - Bauteile"
-    TStringGrid* StringGrid1; // load table the painting fills
 
     // Page 9: construction levels.
     TLabel* Label3;
@@ -234,9 +233,23 @@ public:
     TCategoryPanelGroup* CategoryPanelGroup9;
     TCategoryPanel* CategoryPanel18;  // portal levels
     TCategoryPanel* CategoryPanel7;   // the frame system's parts
-    TRadioGroup* RadioGroup6; // frame series
+    // Category "Portal / U-Joch": the post series and the three levels.
+    TCategoryPanelGroup* CategoryPanelGroup10;
+    TCategoryPanel* CategoryPanel22;  // "Abschnitt 1 und 2"
+    TCategoryPanel* CategoryPanel19;  // level 1
+    TCategoryPanel* CategoryPanel20;  // level 2
+    TCategoryPanel* CategoryPanel21;  // level 3
+    TRadioGroup* RadioGroup6; // post series
+    TRadioGroup* RadioGroup3; // series of level 1
+    TRadioGroup* RadioGroup4; // series of level 2
+    TRadioGroup* RadioGroup5; // series of level 3
+    TCheckBox* CheckBox16;    // posts present (always)
+    TCheckBox* CheckBoxEB1;   // level 1 present (always)
     TCheckBox* CheckBoxEB2;
     TCheckBox* CheckBoxEB3;
+    void RadioGroup6Click(TObject* Sender);
+    void RadioGroup5Click(TObject* Sender);
+    void CheckBoxEB2Click(TObject* Sender);
     TSpeedButton* SpeedButton12;
     TSpeedButton* SpeedButton20;
     TSpeedButton* SpeedButton40;
@@ -387,6 +400,14 @@ public:
     void IProfilStahl1Click(TObject* Sender);
     void BetonC20251Click(TObject* Sender);
     void SpeedButton20Click(TObject* Sender);
+    // The frame parts of page 10: cantilever bracket and the single parts.
+    void SpeedButton12Click(TObject* Sender);
+    void SpeedButton40Click(TObject* Sender);
+    void SpeedButton41Click(TObject* Sender);
+    void SpeedButton42Click(TObject* Sender);
+    void SpeedButton43Click(TObject* Sender);
+    void SpeedButton44Click(TObject* Sender);
+    void SpeedButton45Click(TObject* Sender);
     void SpeedButton49Click(TObject* Sender);
     void SpeedButton50Click(TObject* Sender);
     void allesauf1Click(TObject* Sender);
@@ -410,6 +431,40 @@ public:
     void Button9Click(TObject* Sender);
     void Button10Click(TObject* Sender);
 
+    // Page 12: a pipe run on statics bearings.
+    TCategoryPanelGroup* CategoryPanelGroup7;
+    TComboBox* ComboBox2;     // pipe series
+    TStringGrid* StringGrid1; // the pipes of the series; the selected row is the pipe
+    TPanel *Panel40, *Panel41, *Panel45, *Panel46;  // column headers
+    TEdit* Edit6;             // length L, mm
+    TButton* Button3;         // "Rohrleitung übernehmen"
+    TEdit* Edit13;            // designation of the run
+    TComboBox* ComboBox3;     // filling
+    TEdit* Edit12;            // density of the filling, kg/dm^3
+    TComboBox* ComboBox4;     // insulation material
+    TComboBox* ComboBox5;     // jacket
+    TComboBox* ComboBox6;     // insulation thickness value
+    TCheckBox* CheckBox9;     // insulated
+    TComboBox* ComboBox7;     // unit of the thickness: "%" or "mm"
+    TCheckBox* CheckBox5;     // restraint at x = 0
+    TCheckBox* CheckBox6;     // restraint at x = L
+    TCheckBox* CheckBox7;     // one fixed bearing ...
+    TEdit* Edit5;             // ... at this x, mm
+    TCheckBox* CheckBox8;     // sliding bearings: first x, count, spacing
+    TEdit *Edit7, *Edit10, *Edit11;
+    TButton* Button4;         // "Lager übernehmen"
+    TEdit *Edit14, *Edit15;   // room and medium temperature, shown only
+    TButton* Button5;         // "Alles Übernehmen"; Tag: 0 all, 1 pipe only, 2 bearings only
+    TPanel* Panel42;          // green after a write, red after a change of the input
+    void ComboBox2Change(TObject* Sender);
+    void ComboBox3Change(TObject* Sender);
+    void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, struct TRect Rect, int State);
+    void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void Edit13Change(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
+
 private:
     void create_pages();
     void create_building_page();
@@ -419,6 +474,7 @@ private:
     void create_level_page();
     void create_frame_pages();
     void create_pipe_clamp_page();
+    void create_pipe_run_page();
     void register_cursors();
     void bind_events();
     // Sets the armed group, the placement mode and, when cursor is not
@@ -430,6 +486,7 @@ private:
     void arm_support_holder(int mode, int cursor);
     void recalculation_off_once();
     void choose_joint(bool left);
+    void arm_frame_part(int kind);
     void arm_steel_beam(int mode, int cursor, TTabSheet* page);
     QString selected_building_key() const;
     void set_building_material(bool steel);

@@ -7,11 +7,14 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DF_AK_TXXu.h"
 #include "DF_Kraft.h"
 #include "DatenAK.h"
 #include "DatenGW.h"
 #include "DatenMWS.h"
 #include "DatenSS.h"
+#include "DatenTP_TXX.h"
+#include "DatenTrastel.h"
 #include "DatenWBD.h"
 #include "DatenWD.h"
 #include "DatenWK.h"
@@ -28,6 +31,7 @@
 #include "PaintControls.h"
 #include "Qbelastungu.h"
 #include "StdCtrls.h"
+#include "Werbungu.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
@@ -39,7 +43,11 @@
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "profilhalteru.h"
+#include "speicher.h"
 #include "system100120.h"
+
+#include <QFileInfo>
+#include <cmath>
 
 namespace {
 
@@ -614,8 +622,85 @@ void TStatik1::SpeedButton7Click(TObject*)
 
 void TStatik1::SpeedButton20Click(TObject*)
 {
-    arm(keep, 2000, crCross);
+    TDatenmodul_TPTXX* d = Datenmodul_TPTXX;
+    if (Graph01)
+        Graph01->PaintBox1->setCursorId(crCross);
+    if (d && datenformular) {
+        // The profile starts where the construction kind puts its member:
+        // wall to wall, under the ceiling or on the floor.
+        const int k = StrToInt(konstruk->caption());
+        double length = -1;
+        if (k == 0) {
+            d->Edit1->setText(QStringLiteral("0"));
+            d->Edit2->setText(datenformular->lage0->text());
+            length = std::trunc(parse_number(datenformular->Edit2->text()) - parse_number(datenformular->Edit1->text()));
+        } else if (k == 1 || k == 2) {
+            d->Edit1->setText(datenformular->lagex0->text());
+            d->Edit2->setText(k == 1 ? datenformular->Edit3->text() : QStringLiteral("0"));
+            length = std::trunc(parse_number(datenformular->Edit3->text()));
+        }
+        if (k >= 0 && k <= 2)
+            d->Edit6->setText(length < 1 ? QStringLiteral("1000") : FormatFloat(QStringLiteral("0"), length));
+        if (d->Panel1->tag() != 0) {
+            d->Edit6->setText(FormatFloat(QStringLiteral("0"), d->Panel1->tag()));
+            d->Panel1->setTag(0);
+        }
+        if (speicher && WERBUNG) {
+            speicher->Memodbib->lines().Clear();
+            const QString catalogue = WERBUNG->Edit1->text() + QStringLiteral("/DBLumdo_3/trastel_tptXX.qxrdb");
+            if (QFileInfo::exists(catalogue))
+                speicher->Memodbib->lines().LoadFromFile(catalogue);
+        }
+        d->setCaption(lookup_text(368) + QLatin1Char(' ') + lookup_text(703) + QStringLiteral(" Trastel"));
+    }
+    arm(keep, 2000, keep);
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+    if (d)
+        d->Show();
 }
+
+void TStatik1::SpeedButton12Click(TObject*)
+{
+    TDF_AK_TXX* d = DF_AK_TXX;
+    if (!d)
+        return;
+    if (d->ansicht->tag() == 0) {
+        d->setTop(125);
+        if (Graph01)
+            d->setLeft(Graph01->left() + Graph01->width() - d->width() - 25);
+        d->ansicht->setTag(1);
+    }
+    d->Panel1->setTag(-1);
+    d->Lage->setTag(-1);
+    d->LageClick(d->Lage);
+    arm(keep, keep, crCross);
+    d->Edit_BZ->setText(QString());
+    arm(keep, 451, keep);
+    d->Show();
+}
+
+void TStatik1::arm_frame_part(int kind)
+{
+    TdatenmodulTrastel* d = datenmodulTrastel;
+    if (!d)
+        return;
+    d->Panel1->setTag(-1);
+    d->Lage->setTag(-1);
+    d->LageClick(d->Lage);
+    d->setTag(kind);
+    arm(keep, keep, crCross);
+    d->Edit6->setText(QString());
+    d->Show();
+    arm(keep, 450, keep);
+}
+
+void TStatik1::SpeedButton40Click(TObject*) { arm_frame_part(20); }
+void TStatik1::SpeedButton41Click(TObject*) { arm_frame_part(40); }
+void TStatik1::SpeedButton42Click(TObject*) { arm_frame_part(31); }
+void TStatik1::SpeedButton45Click(TObject*) { arm_frame_part(32); }
+void TStatik1::SpeedButton44Click(TObject*) { arm_frame_part(30); }
+void TStatik1::SpeedButton43Click(TObject*) { arm_frame_part(1); }
 
 void TStatik1::SpeedButton49Click(TObject*)
 {

@@ -132,7 +132,9 @@ void TStatik1::Button8Click(TObject* Sender)
     TDF_RL_RSchelle* line = DF_RL_RSchelle;
     if (!line)
         return;
-    line->ShowModal();
+    // Closed with its window button the dialog takes nothing over.
+    if (!line->choose_pipe())
+        return;
     const int row = line->StringGrid1->row();
     const double D = parse_number(line->StringGrid1->cells(4, row));
     Panel421->setCaption(FormatFloat(QStringLiteral("0.0"), D));

@@ -9,7 +9,11 @@
 #include "Graphics.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
+#include "PortalSeries.h"
 #include "PortalValues.h"
+#include "Pu_tx_de_fbu.h"
+#include "Speicher_trastelu.h"
+#include "CategoryPanels.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
@@ -96,4 +100,102 @@ void TStatik1::PaintBoxDEFBPaint(TObject*)
     c->Brush().setStyle(bsBDiagonal);
     c->Rectangle(-5, y0, 180, y1);
     c->Brush().setStyle(bsSolid);
+}
+
+namespace {
+
+TImage* portal_picture(PortalPicture p)
+{
+    if (!speicher_Trastel)
+        return nullptr;
+    switch (p) {
+    case PortalPicture::post80: return speicher_Trastel->IM_80v;
+    case PortalPicture::post100: return speicher_Trastel->IM_100v;
+    case PortalPicture::post100160: return speicher_Trastel->IM_160100v;
+    case PortalPicture::beam80: return speicher_Trastel->IM_80h;
+    case PortalPicture::beam100: return speicher_Trastel->IM_100h;
+    case PortalPicture::beam100160: return speicher_Trastel->IM_100160h;
+    case PortalPicture::none: break;
+    }
+    return nullptr;
+}
+
+// The portal window shows the cross-sections and offers the parts; a window
+// that has no such control yet is left alone.
+void portal_show_picture(const char* image, PortalPicture p)
+{
+    TImage* target = PU_TX_DE_FB ? PU_TX_DE_FB->findChild<TImage*>(QLatin1String(image)) : nullptr;
+    TImage* source = portal_picture(p);
+    if (target && source)
+        target->Picture()->Assign(source->Picture());
+}
+
+QString portal_item(TRadioGroup* g)
+{
+    const int i = g->itemIndex();
+    return i >= 0 && i < g->items().Count() ? g->items().Strings(i) : QString();
+}
+
+void portal_fill_list(TRadioGroup* list, const QStringList& items)
+{
+    if (!list)
+        return;
+    list->items().Clear();
+    for (const QString& item : items)
+        list->items().Add(item);
+    list->setItemIndex(0);
+}
+
+}  // namespace
+
+void TStatik1::RadioGroup6Click(TObject* Sender)
+{
+    const PostSeriesOffer offer = post_series_offer(portal_item(RadioGroup6));
+    if (offer.known) {
+        portal_show_picture("Image1", offer.picture);
+        if (PU_TX_DE_FB)
+            portal_fill_list(PU_TX_DE_FB->findChild<TRadioGroup*>(QStringLiteral("RadioGroup1")), offer.holders);
+        for (TRadioGroup* level : {RadioGroup5, RadioGroup4, RadioGroup3})
+            portal_fill_list(level, offer.levels);
+    }
+    RadioGroup5Click(Sender);
+    CheckBoxEB2Click(Sender);
+}
+
+void TStatik1::RadioGroup5Click(TObject* Sender)
+{
+    const QString post = portal_item(RadioGroup6);
+    const bool ceiling = PU_TX_DE_FB && PU_TX_DE_FB->tag() == 1;
+    struct Level {
+        int number;
+        TRadioGroup* beams;
+        const char* image;
+        TRadioGroup* connectors;
+    };
+    const Level levels[] = {{3, RadioGroup5, "Image2", PU_TX_DE_FB ? PU_TX_DE_FB->RadioGroup2 : nullptr},
+                            {2, RadioGroup4, "Image3", PU_TX_DE_FB ? PU_TX_DE_FB->RadioGroup3 : nullptr},
+                            {1, RadioGroup3, "Image4", PU_TX_DE_FB ? PU_TX_DE_FB->RadioGroup4 : nullptr}};
+    for (const Level& l : levels) {
+        const LevelConnectors c =
+            level_connectors(post, l.number, portal_item(l.beams), l.beams->itemIndex(), ceiling);
+        if (!c.found)
+            continue;
+        portal_show_picture(l.image, c.picture);
+        portal_fill_list(l.connectors, c.connectors);
+    }
+    if (PU_TX_DE_FB) {
+        if (!CheckBoxEB2->checked())
+            PU_TX_DE_FB->CategoryPanel3->setCollapsed(true);
+        if (!CheckBoxEB1->checked())
+            PU_TX_DE_FB->CategoryPanel2->setCollapsed(true);
+    }
+    CheckBoxEB2Click(Sender);
+}
+
+void TStatik1::CheckBoxEB2Click(TObject*)
+{
+    if (!PU_TX_DE_FB)
+        return;
+    PU_TX_DE_FB->Show();
+    PU_TX_DE_FB->PaintBox1->Invalidate();
 }

@@ -514,14 +514,13 @@ void Tvorauswahl::SpeedButton3Click(TObject* Sender)
         ZelPlan->SpeedButton12->setEnabled(false);
         ZelPlan->SpeedButton20->setEnabled(true);
     }
-    // The pipe-run page keeps its series and filling controls once it exists.
-    if (Statik1)
-        for (const char* name : {"ComboBox2", "ComboBox3"})
-            if (auto* box = Statik1->findChild<TComboBox*>(QLatin1String(name))) {
-                box->setItemIndex(0);
-                if (box->OnChange)
-                    box->OnChange(box);
-            }
+    // The pipe run starts with the first series, filled with water.
+    if (Statik1) {
+        Statik1->ComboBox2->setItemIndex(0);
+        Statik1->ComboBox2Change(Sender);
+        Statik1->ComboBox3->setItemIndex(0);
+        Statik1->ComboBox3Change(Sender);
+    }
     SpeedButton34Click(Sender);
     if (standard_edition() && matrix4C)
         tool_state(matrix4C->LW_Pontix, true);

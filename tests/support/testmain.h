@@ -6,7 +6,17 @@
 // which is how CTest calls it, so every class still starts from a fresh
 // program state. Without a display they run on the offscreen platform.
 #include <QApplication>
-#include <QtTest>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+// Single headers rather than the whole test module: moc reads every header a
+// test file pulls in, and the module (all of QtCore) made that the largest
+// cost of a build.
 
 namespace pontix_test {
 void prepare_environment();

@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <memory>
 

@@ -3,7 +3,7 @@
 // written as the load model and the beam analysis write them.
 #include "AnchorCalc.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace anchor_test {
 

@@ -307,7 +307,7 @@ void TestProjectHeaders::save_and_close_data()
     QTest::newRow("statics saved") << 1 << "TMP/halle.stk" << "" << true;
     QTest::newRow("statics save cancelled") << 1 << "" << "" << false;
     QTest::newRow("statics changed, saved") << 1 << "TMP/halle.stk" << "Verändert" << true;
-    QTest::newRow("L-bend without save command") << 2 << "/p/l.fpl" << "" << false;
+    QTest::newRow("L-bend save cancelled") << 2 << "/p/l.fpl" << "" << false;
     QTest::newRow("U-bend saved") << 3 << "" << "" << true;
 }
 

@@ -5,7 +5,7 @@
 #include "testmain.h"
 #include "BeamCases.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <QJsonArray>
 #include <QJsonDocument>

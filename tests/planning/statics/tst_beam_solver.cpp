@@ -7,7 +7,7 @@
 #include "BeamLoadRows.h"
 #include "BeamSolver.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 #include "SysUtils.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

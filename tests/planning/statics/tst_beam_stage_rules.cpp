@@ -8,7 +8,7 @@
 
 #include "SysUtils.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

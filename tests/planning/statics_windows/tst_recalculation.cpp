@@ -90,6 +90,7 @@ private slots:
     void anchorBranchMessages_data();
     void anchorBranchMessages();
     void failedRunHidesProgress();
+    void overloadedRodKeepsTheLaterStages();
     void allowableStress();
     void callersStartARun();
     void placementRunsTheChain();
@@ -197,6 +198,26 @@ void TestRecalculation::fullRunFillsBothGrids()
     ZelPlan->SpeedButton28->setDown(false);
     run();
     QCOMPARE(progress->tag(), 0);
+}
+
+// A rod that buckles switches automatic recalculation off inside the run;
+// the stages after the buckling check still run for this one result, then
+// the run hands the switch back to the user.
+void TestRecalculation::overloadedRodKeepsTheLaterStages()
+{
+    add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+    for (const double x : {500.0, 1500.0})
+        add_row("GW", QStringLiteral("GW M10"), x, {{"Richtung", 0}, {"XL1", 1000}, {"W05", 2}});
+    add_row("KF", {}, 1000, {{"Kraft1", -2.0}, {"Richtung", 0}});
+    run();
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QCOMPARE(datenformular->Fehler03->tag(), 1);
+    QCOMPARE(ZelPlan->kontroll->tag(), 0);
+    // The bearing stage ran after the check had switched recalculation off.
+    TStringGrid* g = KBelastungen->StringGrid1;
+    QCOMPARE(g->rowCount(), 4);
+    QCOMPARE(g->cells(0, 2).isEmpty(), false);
+    QVERIFY(Graph01->PaintBox4->visible());
 }
 
 void TestRecalculation::stageTagSkipsTheStages()

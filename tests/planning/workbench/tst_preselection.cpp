@@ -39,6 +39,7 @@ private slots:
     void wall_to_wall_with_fire_case();
     void sprinkler_kind();
     void wall_to_wall_without_wall();
+    void pipe_run_starts_with_the_first_series();
     void ceiling_kinds_keep_the_factors_data();
     void ceiling_kinds_keep_the_factors();
     void ceiling_with_anchors();
@@ -246,6 +247,20 @@ void TestPreselection::wall_to_wall_without_wall()
     QCOMPARE(rows("WD"), 1);
 }
 
+void TestPreselection::pipe_run_starts_with_the_first_series()
+{
+    ScriptedDialogHost host;
+    Statik1->ComboBox2->setItemIndex(-1);
+    Statik1->ComboBox3->setItemIndex(2);
+    Statik1->Edit12->setText("0,8");
+    vorauswahl->SpeedButton3->Click();
+    QCOMPARE(Statik1->ComboBox2->itemIndex(), 0);
+    QVERIFY(Statik1->StringGrid1->rowCount() > 5);
+    QVERIFY(!Statik1->StringGrid1->cells(4, 0).isEmpty());
+    QCOMPARE(Statik1->ComboBox3->itemIndex(), 0);
+    QCOMPARE(Statik1->Edit12->text(), QStringLiteral("1,0"));
+}
+
 void TestPreselection::ceiling_kinds_keep_the_factors_data()
 {
     QTest::addColumn<QString>("button");
@@ -328,9 +343,13 @@ void TestPreselection::pipe_clamp_refuses_a_pipe_without_clamp()
     Statik1->Edit22Change(Statik1);
     const QStringList before = kinds();
     QCOMPARE(before.size(), 5);
-    DF_RL_RSchelle->StringGrid1->setCells(4, 1, "600");
-    DF_RL_RSchelle->StringGrid1->setCells(5, 1, "8");
-    host.onShowModal([](QWidget*) { return int(mrOk); });
+    // The dialog reloads its series when it shows: the pipe is chosen in it.
+    host.onShowModal([](QWidget*) {
+        DF_RL_RSchelle->StringGrid1->setCells(4, 1, "600");
+        DF_RL_RSchelle->StringGrid1->setCells(5, 1, "8");
+        DF_RL_RSchelle->StringGrid1->setRow(1);
+        return int(mrOk);
+    });
     Statik1->Button8Click(Statik1);
     QCOMPARE(Statik1->Panel460->caption(), QString());
     QCOMPARE(Statik1->Panel443->caption(), QStringLiteral(" mm"));
@@ -340,8 +359,11 @@ void TestPreselection::pipe_clamp_refuses_a_pipe_without_clamp()
 
     // A pipe that fits gets its clamp and the construction is rebuilt.
     host.clear();
-    DF_RL_RSchelle->StringGrid1->setCells(4, 1, "140");
-    host.onShowModal([](QWidget*) { return int(mrOk); });
+    host.onShowModal([](QWidget*) {
+        DF_RL_RSchelle->StringGrid1->setCells(4, 1, "140");
+        DF_RL_RSchelle->StringGrid1->setRow(1);
+        return int(mrOk);
+    });
     Statik1->Button8Click(Statik1);
     QCOMPARE(Statik1->Panel460->caption(), QStringLiteral("4;210;M12 x 40"));
     QCOMPARE(Statik1->Panel443->caption(), QStringLiteral("181 mm"));

@@ -6,14 +6,18 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DatenTP_TXX.h"
+#include "DatenTrastel.h"
 #include "DatenWBD.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FWD_XXX.h"
+#include "Grids.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
 #include "Lageru.h"
 #include "PaintControls.h"
+#include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -53,6 +57,11 @@ private slots:
     void holder_query_binds_the_rail();
     void yield_strength_input();
     void structure_tree();
+    void frame_profile_form_by_construction_kind();
+    void frame_part_kinds();
+    void portal_series_choice();
+    void pipe_run_page();
+    void pipe_run_without_series_is_refused();
     void screenshots();
 
 private:
@@ -413,6 +422,10 @@ void TestWorkbench::palette_rows_data()
     QTest::newRow("Festlager 1") << "SpeedButton2" << 200 << 0 << 44;
     QTest::newRow("Festlager 2") << "SpeedButton17" << 200 << 0 << 45;
     QTest::newRow("Trastel-Profil") << "SpeedButton20" << 2000 << 0 << crCross;
+    QTest::newRow("Auslegerkonsole AK T") << "SpeedButton12" << 451 << 0 << crCross;
+    for (const char* part : {"SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43", "SpeedButton44",
+                             "SpeedButton45"})
+        QTest::newRow(part) << part << 450 << 0 << crCross;
 }
 
 void TestWorkbench::palette_rows()
@@ -509,6 +522,182 @@ void TestWorkbench::structure_tree()
     QCOMPARE(nodes->Item(2)->text(), lookup_text(282) + " x=2000");
     QCOMPARE(nodes->Item(3)->text(), lookup_text(103) + " y=0");
     QCOMPARE(nodes->Item(4)->level(), 0);
+}
+
+// The profile form starts where the construction kind puts its member.
+void TestWorkbench::frame_profile_form_by_construction_kind()
+{
+    ScriptedDialogHost host;
+    TDatenmodul_TPTXX* d = Datenmodul_TPTXX;
+    datenformular->Edit1->setText("0");
+    datenformular->Edit2->setText("3000");
+    datenformular->Edit3->setText("2400");
+    datenformular->lage0->setText("2000");
+    datenformular->lagex0->setText("700");
+    struct Case {
+        const char* kind;
+        const char* x;
+        const char* y;
+        const char* length;
+    };
+    for (const Case& c : {Case{"0", "0", "2000", "3000"}, Case{"1", "700", "2400", "2400"},
+                          Case{"2", "700", "0", "2400"}}) {
+        Statik1->konstruk->setCaption(c.kind);
+        ZelPlan->Panel22->setCaption("1");
+        Statik1->SpeedButton20->Click();
+        QCOMPARE(d->Edit1->text(), QLatin1String(c.x));
+        QCOMPARE(d->Edit2->text(), QLatin1String(c.y));
+        QCOMPARE(d->Edit6->text(), QLatin1String(c.length));
+        QCOMPARE(Graph01->PaintBox1->tag(), 2000);
+        QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("0"));
+        QVERIFY(d->isVisible());
+    }
+    QCOMPARE(d->caption(), lookup_text(368) + QLatin1Char(' ') + lookup_text(703) + QStringLiteral(" Trastel"));
+    // A length handed over by the change command wins once.
+    d->Panel1->setTag(1500);
+    Statik1->SpeedButton20->Click();
+    QCOMPARE(d->Edit6->text(), QStringLiteral("1500"));
+    QCOMPARE(d->Panel1->tag(), 0);
+    // No room between the walls: a metre.
+    Statik1->konstruk->setCaption("0");
+    datenformular->Edit2->setText("0");
+    Statik1->SpeedButton20->Click();
+    QCOMPARE(d->Edit6->text(), QStringLiteral("1000"));
+    d->Hide();
+}
+
+void TestWorkbench::frame_part_kinds()
+{
+    ScriptedDialogHost host;
+    TdatenmodulTrastel* d = datenmodulTrastel;
+    const std::pair<TSpeedButton*, int> parts[] = {{Statik1->SpeedButton40, 20}, {Statik1->SpeedButton41, 40},
+                                                   {Statik1->SpeedButton42, 31}, {Statik1->SpeedButton45, 32},
+                                                   {Statik1->SpeedButton44, 30}, {Statik1->SpeedButton43, 1}};
+    for (const auto& [button, kind] : parts) {
+        d->Edit6->setText("alt");
+        d->Panel1->setTag(5);
+        button->Click();
+        QCOMPARE(d->tag(), kind);
+        QCOMPARE(d->Edit6->text(), QString());
+        QCOMPARE(d->Panel1->tag(), -1);
+        QVERIFY(d->isVisible());
+    }
+    d->Hide();
+}
+
+// The post series decides what the levels may take and which connectors
+// the portal window offers.
+void TestWorkbench::portal_series_choice()
+{
+    ScriptedDialogHost host;
+    const auto items = [](TRadioGroup* g) { return g->items().list(); };
+    PU_TX_DE_FB->setTag(1);   // from the ceiling
+    Statik1->RadioGroup6->setItemIndex(2);   // 100/160
+    for (TRadioGroup* level : {Statik1->RadioGroup3, Statik1->RadioGroup4, Statik1->RadioGroup5}) {
+        QCOMPARE(items(level), (QStringList{"TP T 100", "TP T 100/160"}));
+        QCOMPARE(level->itemIndex(), 0);
+    }
+    QCOMPARE(items(PU_TX_DE_FB->RadioGroup3), (QStringList{"STA T 100", "STA T 100-E"}));   // level 2
+    QCOMPARE(items(PU_TX_DE_FB->RadioGroup4), QStringList{"STA T 100"});                  // level 1
+    QVERIFY(PU_TX_DE_FB->isVisible());
+    // A level beam of the 100/160 series is joined by the plate connector.
+    Statik1->RadioGroup5->setItemIndex(1);
+    QCOMPARE(items(PU_TX_DE_FB->RadioGroup2), QStringList{"WDP T 100-140"});
+    // On the floor the 80 series offers only its straight connector.
+    PU_TX_DE_FB->setTag(0);
+    Statik1->RadioGroup6->setItemIndex(0);
+    QCOMPARE(items(Statik1->RadioGroup3), QStringList{"TP T 80"});
+    for (TRadioGroup* g : {PU_TX_DE_FB->RadioGroup2, PU_TX_DE_FB->RadioGroup3, PU_TX_DE_FB->RadioGroup4})
+        QCOMPARE(items(g), QStringList{"STA T 80"});
+    PU_TX_DE_FB->Hide();
+}
+
+// Series 0, the pipe 114.3 x 3.6 with water, restraints and three sliding
+// bearings; then the bearings alone are replaced and the pipe stays.
+void TestWorkbench::pipe_run_page()
+{
+    ScriptedDialogHost host;
+    Statik1->ComboBox2->setItemIndex(0);
+    Statik1->ComboBox2->OnChange(Statik1->ComboBox2);
+    TStringGrid* g = Statik1->StringGrid1;
+    QVERIFY(g->rowCount() > 5);
+    int pipe = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cells(1, r) == QLatin1String("114,3"))
+            pipe = r;
+    QVERIFY(pipe >= 0);
+    QCOMPARE(g->cells(2, pipe), QStringLiteral("3,60"));
+    g->setRow(pipe);
+    QCOMPARE(Statik1->Panel42->color(), clRed);
+    Statik1->ComboBox3->setItemIndex(2);
+    Statik1->ComboBox3->OnChange(Statik1->ComboBox3);
+    QVERIFY(Statik1->Edit12->enabled());
+    Statik1->ComboBox3->setItemIndex(0);
+    Statik1->ComboBox3->OnChange(Statik1->ComboBox3);
+    QCOMPARE(Statik1->Edit12->text(), QStringLiteral("1,0"));
+    QVERIFY(!Statik1->Edit12->enabled());
+    Statik1->CheckBox9->setChecked(false);
+    Statik1->CheckBox5->setChecked(true);
+    Statik1->CheckBox6->setChecked(true);
+    Statik1->CheckBox7->setChecked(false);
+    Statik1->CheckBox8->setChecked(true);
+    Statik1->Edit7->setText("400");
+    Statik1->Edit10->setText("3");
+    Statik1->Edit11->setText("500");
+    Statik1->Edit6->setText("5000");
+    append("RR", 700, 2000);   // another kind's row stays
+    Statik1->Button5->Click();
+    QCOMPARE(Statik1->Panel42->color(), clLime);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    QCOMPARE(ohne().RecordCount(), 1 + 2 + 3 + 1);
+    QStringList kinds;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        kinds << ohne().FieldByName("LK").AsString();
+    QCOMPARE(kinds, (QStringList{"RR", "FF", "FF", "LL", "LL", "LL", "RLT"}));
+    QVERIFY(ohne().Locate("LK", QStringLiteral("RLT")));
+    QCOMPARE(FormatFloat("0.000000", ohne().FieldByName("Kraft1").AsFloat()), QStringLiteral("0,184697"));
+    QCOMPARE(ohne().FieldByName("XL2").AsFloat(), 114.3);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), g->cells(4, pipe));
+    const qint64 pipe_id = ohne().FieldByName("ID").AsInteger();
+
+    // Any change turns the light red; "Lager übernehmen" keeps the pipe.
+    Statik1->Edit10->setText("2");
+    QCOMPARE(Statik1->Panel42->color(), clRed);
+    Statik1->CheckBox5->setChecked(false);
+    Statik1->CheckBox6->setChecked(false);
+    Statik1->Button4->Click();
+    QCOMPARE(Statik1->Button5->tag(), 0);
+    QList<double> xs;
+    for (ohne().First(); !ohne().Eof(); ohne().Next())
+        if (ohne().FieldByName("LK").AsString() == QLatin1String("LL"))
+            xs << ohne().FieldByName("X1").AsFloat();
+    QCOMPARE(xs, (QList<double>{400, 900}));
+    QVERIFY(ohne().Locate("ID", pipe_id));
+    QVERIFY(!ohne().Locate("LK", QStringLiteral("FF")));
+    QVERIFY(host.messages().empty());
+}
+
+// A write before any series was chosen has no pipe to take its size from.
+void TestWorkbench::pipe_run_without_series_is_refused()
+{
+    ScriptedDialogHost host;
+    Statik1->ComboBox2->setItemIndex(-1);
+    Statik1->StringGrid1->setRowCount(1);
+    for (int c = 0; c < 8; ++c)
+        Statik1->StringGrid1->setCells(c, 0, QString());
+    append("LL", 300, 2000);
+    Statik1->Button3->Click();
+    QCOMPARE(host.messages().size(), size_t(1));
+    QCOMPARE(ohne().RecordCount(), 1);
+    QCOMPARE(Statik1->Button5->tag(), 0);
+    // An empty length is refused before a row goes.
+    Statik1->ComboBox2->setItemIndex(1);
+    Statik1->ComboBox2->OnChange(Statik1->ComboBox2);
+    Statik1->Edit6->setText(QString());
+    Statik1->Button5->Click();   // the dispatcher shows the conversion error
+    QCOMPARE(ohne().RecordCount(), 1);
+    Statik1->Edit6->setText("5000");
 }
 
 void TestWorkbench::screenshots()

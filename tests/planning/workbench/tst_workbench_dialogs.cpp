@@ -5,12 +5,14 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DF_UG_RS.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
 #include "Kurzzeichen.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -24,6 +26,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "verformung.h"
+#include "system100120.h"
 #include "wand.h"
 
 #include <QTemporaryDir>
@@ -43,6 +46,8 @@ private slots:
     void wall_move_refuses_an_empty_coordinate();
     void label_dialog_window_button_cancels();
     void portal_correction_steps();
+    void joint_buttons_propose_the_strut_ends();
+    void beam_bracket_placement();
     void fire_deformation_view();
     void screenshots();
 
@@ -60,6 +65,7 @@ void TestWorkbenchDialogs::initTestCase()
     QDir(dir_.path()).mkpath("prog/Individuelle Daten");
     WERBUNG->Edit1->setText(dir_.filePath("prog"));
     ZelPlan->Timer2->setTag(1);
+    ZelPlan->BS_OF->setTag(0);  // German texts
 }
 
 void TestWorkbenchDialogs::cleanupTestCase()
@@ -359,6 +365,127 @@ void TestWorkbenchDialogs::screenshots()
     knick->show();
     QVERIFY(!pontix_test::save_screenshot(knick, "buckling_grid_breached").isEmpty());
     knick->hide();
+
+    system100120->Panel5->setTag(13);
+    system100120->show();
+    system100120->FormActivate(system100120);
+    system100120->StringGrid1->setRow(2);
+    QVERIFY(!pontix_test::save_screenshot(system100120, "beam_bracket_dialog").isEmpty());
+    system100120->hide();
+    system100120->Panel5->setTag(100);
+}
+
+// The clamp at x = 1000 with L = 149 between its joint points: the left
+// joint is proposed at 925 (1000 - 74.5, truncated), the right at 1074.
+void TestWorkbenchDialogs::joint_buttons_propose_the_strut_ends()
+{
+    Statik1->Edit25->setText("1000");
+    Statik1->Panel443->setCaption("149 mm");
+    DF_UG_RS->Edit1->setEnabled(false);
+    DF_UG_RS->BitBtn1->setVisible(false);
+    struct Seen {
+        QString x, caption;
+        int lage = -1, tag = -1;
+        bool enabled = false;
+    };
+    for (const auto& [button, expected] : {std::pair{Statik1->Button9, Seen{"925", {}, 5, 0, true}},
+                                           std::pair{Statik1->Button10, Seen{"1074", {}, 6, 1, true}}}) {
+        ScriptedDialogHost host;
+        Seen seen;
+        host.onShowModal([&seen](QWidget* w) {
+            auto* d = w == DF_UG_RS ? DF_UG_RS : nullptr;
+            if (!d)
+                return int(mrNone);
+            seen = {d->Edit1->text(), d->caption(), d->Lage->tag(), d->tag(), d->Edit1->enabled()};
+            return int(mrCancel);
+        });
+        button->Click();
+        QCOMPARE(seen.x, expected.x);
+        QCOMPARE(seen.lage, expected.lage);
+        QCOMPARE(seen.tag, expected.tag);
+        QVERIFY(seen.enabled);
+        QCOMPARE(seen.caption, lookup_text(368) + QLatin1Char(' ') + lookup_text(442));
+        QVERIFY(DF_UG_RS->BitBtn1->isVisibleTo(DF_UG_RS));
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
+}
+
+// Size 100 lists only its own brackets; "Lage" toggles; a bracket is placed
+// once per position; the change path overwrites its row wherever it stands.
+void TestWorkbenchDialogs::beam_bracket_placement()
+{
+    Tsystem100120* d = system100120;
+    Statik1->konstruk->setCaption("1");
+    datenformular->lage0->setText("2400");
+    d->Panel5->setTag(100);
+    d->setTag(12);
+    d->Panel4->setCaption(QString());
+    d->Panel4->setTag(0);
+    d->Panel1->setTag(-1);
+    d->FormActivate(d);
+    TStringGrid* g = d->StringGrid1;
+    QCOMPARE(g->rowCount(), 4);
+    for (int r = 1; r < g->rowCount(); ++r)
+        QVERIFY2(g->cells(1, r).startsWith("TKO 100"), qPrintable(g->cells(1, r)));
+    QCOMPARE(d->Edit2->text(), QStringLiteral("2400"));
+    QCOMPARE(d->Lage->tag(), 0);   // upright after every activation
+    g->setRow(2);
+    d->LageClick(d->Lage);
+    QCOMPARE(d->Lage->tag(), 1);
+    QCOMPARE(d->Label17->caption(), QStringLiteral("I   = ") + g->cells(7, 2) + QStringLiteral(" cm^4"));
+    d->LageClick(d->Lage);
+    QCOMPARE(d->Lage->tag(), 0);
+    QCOMPARE(d->Label17->caption(), QStringLiteral("I   = ") + g->cells(6, 2) + QStringLiteral(" cm^4"));
+    QCOMPARE(d->Label5->caption(), QStringLiteral("fy = 235 N/mm^2"));
+
+    ScriptedDialogHost host;
+    d->Edit1->setText("1200");
+    d->LageClick(d->Lage);   // turned
+    d->BitBtn1Click(d->BitBtn1);
+    QCOMPARE(ohne().RecordCount(), 1);
+    ohne().First();
+    QCOMPARE(ohne().FieldByName("LK").AsString(), QStringLiteral("AK"));
+    QCOMPARE(ohne().FieldByName("Text02").AsString(), QStringLiteral("TKO10"));
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), g->cells(1, 2) + " q");
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), parse_number(g->cells(22, 2)));
+    QCOMPARE(ohne().FieldByName("W06").AsFloat(), 1.0);
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 1200.0);
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2400.0);
+    QCOMPARE(ohne().FieldByName("Richtung").AsFloat(), 1.0);
+    QCOMPARE(d->Panel1->tag(), -1);
+    QVERIFY(host.messages().empty());
+
+    // The same position again: refused with its message, nothing written.
+    // (The redraw after the placement hangs the bracket where the painting
+    // puts it; the dialog is opened at that height.)
+    ohne().First();
+    datenformular->lage0->setText(FormatFloat("0", ohne().FieldByName("Y1").AsFloat()));
+    d->FormActivate(d);
+    d->BitBtn1Click(d->BitBtn1);
+    QCOMPARE(ohne().RecordCount(), 1);
+    QCOMPARE(host.messages().size(), size_t(1));
+    QCOMPARE(host.messages()[0].text, lookup_text(927));
+    QCOMPARE(host.messages()[0].caption, lookup_text(360));
+
+    // The change path overwrites the marked row in place.
+    ZelPlan->Panel31->setCaption(QString());
+    d->Panel4->setCaption(g->cells(1, 1));
+    d->Panel4->setTag(1);
+    d->BitBtn1->setCaption(lookup_text(366));
+    d->FormActivate(d);
+    QCOMPARE(g->row(), 1);
+    QCOMPARE(d->BitBtn1->caption(), lookup_text(366));
+    ohne().First();
+    d->Panel1->setTag(ohne().RecNo());
+    d->BitBtn1Click(d->BitBtn1);
+    QCOMPARE(ohne().RecordCount(), 1);
+    ohne().First();
+    QCOMPARE(ohne().FieldByName("Bauteil").AsString(), g->cells(1, 1));
+    QCOMPARE(ohne().FieldByName("W06").AsFloat(), 0.0);
+    QCOMPARE(host.messages().size(), size_t(1));
+    // Closing resets the change mode.
+    QCOMPARE(d->Panel4->tag(), 0);
+    QCOMPARE(d->BitBtn1->caption(), lookup_text(365));
 }
 
 PONTIX_TEST_MAIN(TestWorkbenchDialogs)

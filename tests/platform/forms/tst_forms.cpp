@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "testmain.h"
 
+#include <QTimer>
 #include <memory>
 #include <QLineEdit>
 

@@ -4,6 +4,7 @@
 #include "Files.h"
 #include "testmain.h"
 
+#include <QTimer>
 #include <QCryptographicHash>
 #include <QNetworkProxy>
 #include <QTcpServer>

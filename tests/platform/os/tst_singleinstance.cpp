@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 #include "testmain.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 

@@ -1,0 +1,655 @@
+#include "testmain.h"
+
+#include "FixedPointFiles.h"
+#include "SysUtils.h"
+#include "screenshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace fixedpoint_files;
+
+Q_DECLARE_METATYPE(FileKind)
+
+namespace {
+
+ProjectBlock full_project()
+{
+    ProjectBlock p;
+    p.name = QStringLiteral("Halle: Nord");   // a ":" inside the name
+    p.number = QStringLiteral("A-1");
+    p.assembly = QStringLiteral("B2");
+    p.memos = {QStringList{QStringLiteral("Muster GmbH"), QStringLiteral("Abt. Technik")},
+               QStringList{QStringLiteral("F. Meier")},
+               QStringList{QStringLiteral("Absender 1"), QString(), QStringLiteral("Absender 3")},
+               QStringList{QStringLiteral("Bemerkung")},
+               QStringList{QStringLiteral("Auftrag 17")},
+               QStringList{QStringLiteral("Notiz a"), QStringLiteral("Notiz b")},
+               QStringList{QStringLiteral("Anmerkung")}};
+    p.hasNameLine = p.hasNumber = p.hasAssemblyLine = true;
+    p.memosRead = 7;
+    return p;
+}
+
+BendFile full_bend()
+{
+    BendFile f;
+    f.insulation.flags = QStringLiteral("10");
+    f.insulation.jacket = 1, f.insulation.material = 0, f.insulation.unit = 0, f.insulation.thickness = 3;
+    f.diameter = QStringLiteral("60,3");
+    f.wall = QStringLiteral("2,90");
+    f.standard = QStringLiteral("DIN EN 10255");
+    f.legLength = QStringLiteral("1,5");
+    f.pipeLength = QStringLiteral("12");
+    f.materialCode = QStringLiteral("0");
+    f.operatingTemperature = QStringLiteral("80");
+    f.installationTemperature = QStringLiteral("10");
+    f.materialName = QStringLiteral("St 37");
+    f.modulus = QStringLiteral("205");
+    f.expansion = QStringLiteral("11,6");
+    f.allowableStress = QStringLiteral("160");
+    f.pipe.seriesCode = 1;
+    f.pipe.friction = QStringLiteral("0,18");
+    f.pipe.frictionIndex = 4;
+    f.pipe.weight = QStringLiteral("6,43");
+    f.pipe.medium = 0;
+    f.pipe.density = QStringLiteral("1,00");
+    f.project = full_project();
+    return f;
+}
+
+AxialFile full_axial()
+{
+    AxialFile f;
+    f.insulation.flags = QStringLiteral("1");
+    f.insulation.jacket = 0, f.insulation.material = 2, f.insulation.unit = 1, f.insulation.thickness = -1;
+    f.diameter = QStringLiteral("114,3");
+    f.wall = QStringLiteral("3,60");
+    f.weight = QStringLiteral("22,16");
+    f.springRate = 0.1;
+    f.pipeLength = QStringLiteral("30");
+    f.materialCode = QStringLiteral("1");
+    f.operatingTemperature = QStringLiteral("90");
+    f.installationTemperature = QStringLiteral("10");
+    f.materialName = QStringLiteral("1.4541");
+    f.expansion = QStringLiteral("0,0166");
+    f.bellowsArea = 1250;
+    f.pressure = QStringLiteral("10");
+    f.pipe.seriesCode = 5;
+    f.pipe.friction = QStringLiteral("0,30");
+    f.pipe.frictionIndex = 9;
+    f.pipe.weight = QStringLiteral("22,16");
+    f.pipe.medium = 2;
+    f.pipe.density = QStringLiteral("0,85");
+    f.specialSupport = QStringLiteral("1");
+    f.allowableStress = QStringLiteral("40");
+    f.project = full_project();
+    return f;
+}
+
+TrestleFile full_trestle()
+{
+    TrestleFile f;
+    f.insulationFlag = QStringLiteral("1");
+    f.diameter = QStringLiteral("168,3");
+    f.force = QStringLiteral("25,00");
+    f.wall = QStringLiteral("4,50");
+    f.span = QStringLiteral("6,0");
+    f.distance = QStringLiteral("350");
+    f.trestleType = 1;
+    f.seriesCode = 3;
+    f.specialSupport = QStringLiteral("0");
+    f.insulation.present = true;
+    f.insulation.unit = 1, f.insulation.material = 2, f.insulation.jacket = 0, f.insulation.thickness = -1;
+    f.insulation.typedThickness = QStringLiteral("40");
+    f.insulation.weight = QStringLiteral("38,12 kg/m");
+    f.insulation.insulated = 1;
+    f.project = full_project();
+    return f;
+}
+
+void compare_project(const ProjectBlock& a, const ProjectBlock& b)
+{
+    QCOMPARE(a.name, b.name);
+    QCOMPARE(a.number, b.number);
+    QCOMPARE(a.assembly, b.assembly);
+    QCOMPARE(a.memosRead, b.memosRead);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(a.memos[size_t(i)], b.memos[size_t(i)]);
+}
+
+void compare_pipe(const PipeLine& a, const PipeLine& b)
+{
+    QCOMPARE(a.shortForm, b.shortForm);
+    QCOMPARE(a.seriesCode, b.seriesCode);
+    QCOMPARE(a.friction, b.friction);
+    QCOMPARE(a.frictionIndex, b.frictionIndex);
+    QCOMPARE(a.weight, b.weight);
+    QCOMPARE(a.medium, b.medium);
+    QCOMPARE(a.hasDensity, b.hasDensity);
+    QCOMPARE(a.density, b.density);
+}
+
+void compare_insulation(const InsulationLine& a, const InsulationLine& b)
+{
+    QCOMPARE(a.flags, b.flags);
+    QCOMPARE(a.shortForm, b.shortForm);
+    QCOMPARE(a.jacket, b.jacket);
+    QCOMPARE(a.material, b.material);
+    QCOMPARE(a.unit, b.unit);
+    QCOMPARE(a.thickness, b.thickness);
+}
+
+QByteArray bytes_of(const QStringList& lines)
+{
+    return encode_lines(lines);
+}
+
+QString read_error(FileKind kind, const QByteArray& bytes)
+{
+    switch (kind) {
+    case FileKind::LBend:
+    case FileKind::UBend: return read_bend_file(bytes, kind).error;
+    case FileKind::Axial: return read_axial_file(bytes).error;
+    case FileKind::Trestle: return read_trestle_file(bytes).error;
+    }
+    return {};
+}
+
+bool reads(FileKind kind, const QByteArray& bytes)
+{
+    switch (kind) {
+    case FileKind::LBend:
+    case FileKind::UBend: return read_bend_file(bytes, kind).ok();
+    case FileKind::Axial: return read_axial_file(bytes).ok();
+    case FileKind::Trestle: return read_trestle_file(bytes).ok();
+    }
+    return false;
+}
+
+QStringList full_lines(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::LBend:
+    case FileKind::UBend: return bend_file_lines(full_bend(), kind);
+    case FileKind::Axial: return axial_file_lines(full_axial());
+    case FileKind::Trestle: return trestle_file_lines(full_trestle());
+    }
+    return {};
+}
+
+FileKind kind_of_suffix(const QString& suffix)
+{
+    if (suffix == QLatin1String("fpu"))
+        return FileKind::UBend;
+    if (suffix == QLatin1String("fpa"))
+        return FileKind::Axial;
+    if (suffix == QLatin1String("fpb"))
+        return FileKind::Trestle;
+    return FileKind::LBend;
+}
+
+}  // namespace
+
+class TestFixedPointFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+    }
+
+    void series_codes_map_both_ways()
+    {
+        QCOMPARE(series_code_from_index(0), 1);
+        QCOMPARE(series_code_from_index(1), 2);
+        QCOMPARE(series_code_from_index(2), 0);
+        QCOMPARE(series_code_from_index(7), 7);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(series_index_from_code(series_code_from_index(i)), i);
+        QCOMPARE(series_index_from_code(-4), 2);
+    }
+
+    void bend_round_trip_keeps_every_field()
+    {
+        for (FileKind kind : {FileKind::LBend, FileKind::UBend}) {
+            const BendFile f = full_bend();
+            const QByteArray bytes = encode_lines(bend_file_lines(f, kind));
+            QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+            QVERIFY(bytes.endsWith("\r\n"));
+            const auto r = read_bend_file(bytes, kind);
+            QVERIFY2(r.ok(), qPrintable(r.error));
+            const BendFile& g = *r.record;
+            compare_insulation(g.insulation, f.insulation);
+            QCOMPARE(g.diameter, f.diameter);
+            QCOMPARE(g.wall, f.wall);
+            QCOMPARE(g.standard, f.standard);
+            QCOMPARE(g.legLength, f.legLength);
+            QCOMPARE(g.pipeLength, f.pipeLength);
+            QCOMPARE(g.materialCode, f.materialCode);
+            QCOMPARE(g.operatingTemperature, f.operatingTemperature);
+            QCOMPARE(g.installationTemperature, f.installationTemperature);
+            QCOMPARE(g.materialName, f.materialName);
+            QCOMPARE(g.modulus, f.modulus);
+            QCOMPARE(g.expansion, f.expansion);
+            QCOMPARE(g.allowableStress, f.allowableStress);
+            compare_pipe(g.pipe, f.pipe);
+            compare_project(g.project, f.project);
+            // Written again, the same bytes.
+            QCOMPARE(encode_lines(bend_file_lines(g, kind)), bytes);
+        }
+    }
+
+    void bend_lines_are_the_documented_ones()
+    {
+        const QStringList l = bend_file_lines(full_bend(), FileKind::LBend);
+        QCOMPARE(l[0], QStringLiteral("Qxr Hard- und Software Festpunkt fpl - Datei"));
+        QCOMPARE(l[1], QStringLiteral("10;1;0;0;3;"));
+        QCOMPARE(l[14], QStringLiteral("1:0,18:4:6,43:0:1,00:"));
+        QCOMPARE(l[15], QStringLiteral("Halle: Nord:A-1"));
+        QCOMPARE(l[16], QStringLiteral("B2"));
+        QCOMPARE(l[17], QStringLiteral("2"));
+        QCOMPARE(bend_file_lines(full_bend(), FileKind::UBend)[0],
+                 QStringLiteral("Qxr Hard- und Software Festpunkt fpu - Datei"));
+    }
+
+    void axial_round_trip_keeps_every_field()
+    {
+        const AxialFile f = full_axial();
+        const QByteArray bytes = encode_lines(axial_file_lines(f));
+        const auto r = read_axial_file(bytes);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        const AxialFile& g = *r.record;
+        compare_insulation(g.insulation, f.insulation);
+        QCOMPARE(g.diameter, f.diameter);
+        QCOMPARE(g.wall, f.wall);
+        QCOMPARE(g.weight, f.weight);
+        QCOMPARE(g.springRate, f.springRate);
+        QCOMPARE(g.pipeLength, f.pipeLength);
+        QCOMPARE(g.materialCode, f.materialCode);
+        QCOMPARE(g.operatingTemperature, f.operatingTemperature);
+        QCOMPARE(g.installationTemperature, f.installationTemperature);
+        QCOMPARE(g.materialName, f.materialName);
+        QCOMPARE(g.expansion, f.expansion);
+        QCOMPARE(g.bellowsArea, f.bellowsArea);
+        QCOMPARE(g.pressure, f.pressure);
+        compare_pipe(g.pipe, f.pipe);
+        QCOMPARE(g.specialSupport, f.specialSupport);
+        QCOMPARE(g.allowableStress, f.allowableStress);
+        compare_project(g.project, f.project);
+        QCOMPARE(encode_lines(axial_file_lines(g)), bytes);
+        const QStringList l = axial_file_lines(f);
+        QCOMPARE(l[1], QStringLiteral("1;0;2;1;-1;"));
+        QCOMPARE(l[5], QStringLiteral("0,100"));
+        QCOMPARE(l[12], QStringLiteral("1250"));
+    }
+
+    void trestle_round_trip_keeps_every_field()
+    {
+        const TrestleFile f = full_trestle();
+        const QByteArray bytes = encode_lines(trestle_file_lines(f));
+        const auto r = read_trestle_file(bytes);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        const TrestleFile& g = *r.record;
+        QCOMPARE(g.insulationFlag, f.insulationFlag);
+        QCOMPARE(g.diameter, f.diameter);
+        QCOMPARE(g.force, f.force);
+        QCOMPARE(g.wall, f.wall);
+        QCOMPARE(g.span, f.span);
+        QCOMPARE(g.distance, f.distance);
+        QCOMPARE(g.trestleType, f.trestleType);
+        QCOMPARE(g.seriesCode, f.seriesCode);
+        QCOMPARE(g.specialSupport, f.specialSupport);
+        QCOMPARE(g.insulation.present, true);
+        QCOMPARE(g.insulation.unit, 1);
+        QCOMPARE(g.insulation.material, 2);
+        QCOMPARE(g.insulation.jacket, 0);
+        QCOMPARE(g.insulation.thickness, -1);
+        QCOMPARE(g.insulation.typedThickness, QStringLiteral("40"));
+        QCOMPARE(g.insulation.weight, QStringLiteral("38,12 kg/m"));
+        QCOMPARE(g.insulation.insulated, 1);
+        compare_project(g.project, f.project);
+        QCOMPARE(encode_lines(trestle_file_lines(g)), bytes);
+        const QStringList l = trestle_file_lines(f);
+        for (int i = 8; i <= 13; ++i)
+            QVERIFY(l[i].isEmpty());
+        QCOMPARE(l[16], QStringLiteral("1;2;0;-1;40;38,12 kg/m;1;"));
+        // The typed thickness is stored only for the millimetre unit.
+        TrestleFile percent = f;
+        percent.insulation.unit = 0;
+        QCOMPARE(trestle_file_lines(percent)[16], QStringLiteral("0;2;0;-1;;38,12 kg/m;1;"));
+    }
+
+    void empty_memos_give_31_lines_and_read_back_empty()
+    {
+        BendFile f = full_bend();
+        f.project = ProjectBlock{};
+        const QStringList lines = bend_file_lines(f, FileKind::LBend);
+        QCOMPARE(lines.size(), 31);
+        for (int i = 17; i < 31; i += 2) {
+            QCOMPARE(lines[i], QStringLiteral("1"));
+            QVERIFY(lines[i + 1].isEmpty());
+        }
+        const auto r = read_bend_file(encode_lines(lines), FileKind::LBend);
+        QVERIFY(r.ok());
+        const ProjectBlock& p = r.record->project;
+        QCOMPARE(p.memosRead, 7);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(p.memos[size_t(i)], memo_is_trimmed(i) ? QStringList() : QStringList{QString()});
+        // Saving again gives the same 31 lines.
+        QCOMPARE(bend_file_lines(*r.record, FileKind::LBend), lines);
+        QCOMPARE(axial_file_lines(AxialFile{}).size(), 33);
+    }
+
+    void trimmed_memos_lose_their_outer_blanks()
+    {
+        QStringList l = bend_file_lines(full_bend(), FileKind::LBend);
+        // Memo "Bemerkungen zum Projekt" with blank lines around its text.
+        const int at = l.indexOf(QStringLiteral("Bemerkung"));
+        l[at] = QStringLiteral("  Bemerkung ");
+        l.insert(at, QString());
+        l[at - 1] = QStringLiteral("2");
+        const auto r = read_bend_file(encode_lines(l), FileKind::LBend);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.record->project.memos[3], QStringList{QStringLiteral("Bemerkung")});
+    }
+
+    void save_as_proposals()
+    {
+        const QString date = QStringLiteral("2026-12-11");
+        QCOMPARE(proposed_file_name(QStringLiteral("A-1"), date, QStringLiteral("FPA"), QStringLiteral("B2")),
+                 QStringLiteral("A-1_261211_FPA_B2"));
+        QCOMPARE(proposed_file_name(QStringLiteral("A/1"), date, QStringLiteral("FPA"), QStringLiteral("B2")),
+                 QStringLiteral("_261211_FPA_B2"));
+        QCOMPARE(proposed_file_name(QStringLiteral("P-17"), date, QStringLiteral("FPB"), QStringLiteral("Halle 3")),
+                 QStringLiteral("P-17_261211_FPB_Halle 3"));
+        QCOMPARE(proposed_file_name(QStringLiteral(" A-1"), date, QStringLiteral("FPL"), QStringLiteral("B/2")),
+                 QStringLiteral("A-1_261211_FPL_"));
+    }
+
+    void project_line_splits_at_its_last_colon_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("hasNumber");
+        QTest::newRow("plain") << "Halle:A-1" << "Halle" << "A-1" << true;
+        QTest::newRow("colon in name") << "Halle: Nord:A-1" << "Halle: Nord" << "A-1" << true;
+        QTest::newRow("no number") << "Halle:" << "Halle" << "" << true;
+        QTest::newRow("no colon") << "Halle" << "Halle" << "" << false;
+    }
+    void project_line_splits_at_its_last_colon()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(bool, hasNumber);
+        QStringList l = bend_file_lines(full_bend(), FileKind::LBend).mid(0, 15);
+        l << line;
+        const auto r = read_bend_file(encode_lines(l), FileKind::LBend);
+        QVERIFY(r.ok());
+        QCOMPARE(r.record->project.name, name);
+        QCOMPARE(r.record->project.number, number);
+        QCOMPARE(r.record->project.hasNumber, hasNumber);
+        QVERIFY(!r.record->project.hasAssemblyLine);
+        QCOMPARE(r.record->project.memosRead, 0);
+    }
+
+    void a_file_may_end_before_or_inside_its_project_block()
+    {
+        const QStringList full = bend_file_lines(full_bend(), FileKind::LBend);
+        // Exactly the fixed lines.
+        auto r = read_bend_file(encode_lines(full.mid(0, 15)), FileKind::LBend);
+        QVERIFY(r.ok());
+        QVERIFY(!r.record->project.hasNameLine);
+        // Ends before the count line of the third memo: two memos read.
+        r = read_bend_file(encode_lines(full.mid(0, 17 + 3 + 2)), FileKind::LBend);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.record->project.memosRead, 2);
+        // A negative count empties its memo and ends the block.
+        QStringList neg = full.mid(0, 17);
+        neg << QStringLiteral("-1") << QStringLiteral("7") << QStringLiteral("x");
+        r = read_bend_file(encode_lines(neg), FileKind::LBend);
+        QVERIFY(r.ok());
+        QCOMPARE(r.record->project.memosRead, 1);
+        QVERIFY(r.record->project.memos[0].isEmpty());
+    }
+
+    void older_line_forms_still_read()
+    {
+        QStringList l = bend_file_lines(full_bend(), FileKind::LBend);
+        l[0] = QStringLiteral("Qxr Hard- und Software Festpunkt fpp - Datei");
+        l[1] = QStringLiteral("11");
+        l[14] = QStringLiteral("3");
+        auto r = read_bend_file(encode_lines(l), FileKind::LBend);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY(r.record->insulation.shortForm);
+        QCOMPARE(r.record->insulation.flags, QStringLiteral("11"));
+        QCOMPARE(r.record->insulation.jacket, 0);
+        QCOMPARE(r.record->insulation.material, 2);
+        QCOMPARE(r.record->insulation.unit, 0);
+        QCOMPARE(r.record->insulation.thickness, 2);
+        QVERIFY(r.record->pipe.shortForm);
+        QCOMPARE(series_index_from_code(r.record->pipe.seriesCode), 3);
+        // The older header belongs to the L-bend alone.
+        QVERIFY(!read_bend_file(encode_lines(l), FileKind::UBend).ok());
+
+        // Five fields: the density follows the medium.
+        for (int medium : {0, 1, 2}) {
+            l[14] = QStringLiteral("0:0,18:4:3,25:%1:").arg(medium);
+            r = read_bend_file(encode_lines(l), FileKind::LBend);
+            QVERIFY(r.ok());
+            QVERIFY(!r.record->pipe.hasDensity);
+            QCOMPARE(pipe_line_density(r.record->pipe), medium == 1 ? 0.0 : 1.0);
+            QCOMPARE(series_index_from_code(r.record->pipe.seriesCode), 2);
+        }
+        // The axial compensator's short insulation line is the flag alone.
+        QStringList a = axial_file_lines(full_axial());
+        a[1] = QStringLiteral("1");
+        const auto ra = read_axial_file(encode_lines(a));
+        QVERIFY(ra.ok());
+        QVERIFY(ra.record->insulation.shortForm);
+        QCOMPARE(ra.record->insulation.thickness, 2);
+    }
+
+    void numbers_read_with_either_separator()
+    {
+        QStringList a = axial_file_lines(full_axial());
+        a[5] = QStringLiteral("0.100");
+        a[12] = QStringLiteral("1250.0");
+        auto r = read_axial_file(encode_lines(a));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.record->springRate, 0.1);
+        QCOMPARE(r.record->bellowsArea, 1250.0);
+        // A long number line is rewritten in the module's pattern.
+        a[6] = QStringLiteral("12.3456789");
+        a[8] = QStringLiteral("80,0000001");
+        r = read_axial_file(encode_lines(a));
+        QVERIFY(r.ok());
+        QCOMPARE(r.record->pipeLength, QStringLiteral("12,35"));
+        QCOMPARE(r.record->operatingTemperature, QStringLiteral("80"));
+    }
+
+    void spring_rate_and_bellows_units()
+    {
+        // 1 N/cm = 0.0001 kN/mm.
+        QCOMPARE(*spring_rate_kn_per_mm(QStringLiteral("1000"), 2), 0.1);
+        QCOMPARE(FormatFloat(QStringLiteral("0.000"), *spring_rate_kn_per_mm(QStringLiteral("1000"), 2)),
+                 QStringLiteral("0,100"));
+        QCOMPARE(FormatFloat(QStringLiteral("0"), 1000 * 0.1), QStringLiteral("100"));
+        QCOMPARE(FormatFloat(QStringLiteral("0.000"), *spring_rate_kn_per_mm(QStringLiteral("5"), 0)),
+                 QStringLiteral("0,005"));
+        QCOMPARE(*spring_rate_kn_per_mm(QStringLiteral("2,5"), 1), 2.5);
+        QCOMPARE(*spring_rate_kn_per_mm(QString(), 0), 0.0);
+        QVERIFY(!spring_rate_kn_per_mm(QStringLiteral("abc"), 0));
+        QCOMPARE(*bellows_area_mm2(QStringLiteral("12,5"), 0), 1250.0);
+        QCOMPARE(*bellows_area_mm2(QStringLiteral("1250"), 1), 1250.0);
+        QVERIFY(!bellows_area_mm2(QStringLiteral("12 cm"), 0));
+    }
+
+    void cp1252_without_bom_reads()
+    {
+        QStringList l = bend_file_lines(full_bend(), FileKind::LBend);
+        l[10] = QStringLiteral("Stahl geschweißt");
+        l[21] = QStringLiteral("Müller");
+        QByteArray bytes;
+        for (const QString& line : l)
+            bytes += line.toLatin1() + "\r\n";
+        const auto r = read_bend_file(bytes, FileKind::LBend);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.record->materialName, QStringLiteral("Stahl geschweißt"));
+        QCOMPARE(r.record->project.memos[1], QStringList{QStringLiteral("Müller")});
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        for (FileKind kind : {FileKind::LBend, FileKind::UBend, FileKind::Axial, FileKind::Trestle}) {
+            const QStringList full = full_lines(kind);
+            const QString tag = header_line(kind).mid(33, 3);
+            // Wrong header: another kind's, and a changed blank.
+            QStringList wrong = full;
+            wrong[0] = header_line(kind == FileKind::LBend ? FileKind::UBend : FileKind::LBend);
+            QTest::addRow("%s other header", qPrintable(tag)) << kind << bytes_of(wrong);
+            wrong[0] = header_line(kind) + QLatin1Char(' ');
+            QTest::addRow("%s header with blank", qPrintable(tag)) << kind << bytes_of(wrong);
+            QTest::addRow("%s empty", qPrintable(tag)) << kind << QByteArray();
+            // A cut at every fixed line.
+            for (int n = 1; n < fixed_line_count(kind); ++n)
+                QTest::addRow("%s cut at %d", qPrintable(tag), n) << kind << bytes_of(full.mid(0, n));
+            // A count past the end, in the first and in the last memo.
+            const int p = fixed_line_count(kind);
+            QStringList past = full;
+            past[p + 2] = QStringLiteral("500");
+            QTest::addRow("%s first memo count past end", qPrintable(tag)) << kind << bytes_of(past);
+            past = full;
+            past[past.size() - 2] = QStringLiteral("2");
+            QTest::addRow("%s last memo count past end", qPrintable(tag)) << kind << bytes_of(past);
+            // Undecodable bytes.
+            QByteArray bad = bytes_of(full);
+            bad.append("\xC3\x28");
+            QTest::addRow("%s invalid UTF-8", qPrintable(tag)) << kind << bad;
+            QByteArray nul = bytes_of(full);
+            nul.insert(60, '\0');
+            QTest::addRow("%s NUL byte", qPrintable(tag)) << kind << nul;
+            QByteArray undefined = bytes_of(full).mid(3);
+            undefined.append("\x81");
+            QTest::addRow("%s byte without cp1252 character", qPrintable(tag)) << kind << undefined;
+            // Random bytes.
+            QRandomGenerator gen(17u + uint(kind));
+            QByteArray random(300, '\0');
+            for (char& c : random)
+                c = char(gen.bounded(256));
+            QTest::addRow("%s random", qPrintable(tag)) << kind << random;
+        }
+        // Fields that must be whole numbers.
+        auto bend = [](int line, const QString& text) {
+            QStringList l = bend_file_lines(full_bend(), FileKind::LBend);
+            l[line] = text;
+            return bytes_of(l);
+        };
+        QTest::newRow("fpl jacket not whole") << FileKind::LBend << bend(1, QStringLiteral("10;x;0;0;3;"));
+        QTest::newRow("fpl thickness empty") << FileKind::LBend << bend(1, QStringLiteral("10;1;0;0;;"));
+        QTest::newRow("fpl series code") << FileKind::LBend << bend(14, QStringLiteral("a:0,18:4:6,43:0:1,00:"));
+        QTest::newRow("fpl friction index") << FileKind::LBend << bend(14, QStringLiteral("1:0,18:4,5:6,43:0:1:"));
+        QTest::newRow("fpl medium empty") << FileKind::LBend << bend(14, QStringLiteral("1:0,18:4:6,43::1,00:"));
+        QTest::newRow("fpl short code") << FileKind::LBend << bend(14, QStringLiteral("x"));
+        QTest::newRow("fpl short code empty") << FileKind::LBend << bend(14, QString());
+        auto axial = [](int line, const QString& text) {
+            QStringList l = axial_file_lines(full_axial());
+            l[line] = text;
+            return bytes_of(l);
+        };
+        QTest::newRow("fpa spring rate") << FileKind::Axial << axial(5, QStringLiteral("0,1x"));
+        QTest::newRow("fpa bellows") << FileKind::Axial << axial(12, QString());
+        QTest::newRow("fpa long length") << FileKind::Axial << axial(6, QStringLiteral("12 Meter lang"));
+        QTest::newRow("fpa unit") << FileKind::Axial << axial(1, QStringLiteral("1;0;2;mm;2;"));
+        auto trestle = [](int line, const QString& text) {
+            QStringList l = trestle_file_lines(full_trestle());
+            l[line] = text;
+            return bytes_of(l);
+        };
+        QTest::newRow("fpb series code") << FileKind::Trestle << trestle(14, QStringLiteral("R031"));
+        QTest::newRow("fpb insulation tag") << FileKind::Trestle << trestle(16, QStringLiteral("0;2;0;2;;5 kg/m;;"));
+    }
+    void refusals()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!reads(kind, bytes));
+        QVERIFY(!read_error(kind, bytes).isEmpty());
+    }
+
+    void trestle_line_16_may_be_empty()
+    {
+        QStringList l = trestle_file_lines(full_trestle());
+        l[16] = QString();
+        l[7] = QStringLiteral("1,9");
+        const auto r = read_trestle_file(encode_lines(l));
+        QVERIFY(r.ok());
+        QVERIFY(!r.record->insulation.present);
+        QCOMPARE(r.record->trestleType, 1);
+    }
+
+    // Every file of the seed corpus is read or refused as its name says,
+    // and so is every cut of it.
+    void seed_corpus()
+    {
+        const QDir dir(pontix_test::source_dir() + QStringLiteral("/tests/planning/pipes/core/corpus"));
+        const QStringList files = dir.entryList(QDir::Files);
+        QVERIFY(files.size() >= 8);
+        for (const QString& name : files) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const FileKind kind = kind_of_suffix(QFileInfo(name).suffix());
+            QVERIFY2(reads(kind, bytes) == name.startsWith(QLatin1String("ok_")), qPrintable(name));
+            for (qsizetype cut = 0; cut < bytes.size(); cut += 7)
+                reads(kind, bytes.left(cut));
+        }
+    }
+
+    void shipped_samples_read()
+    {
+        const QDir dir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
+        const struct {
+            const char* name;
+            FileKind kind;
+        } samples[] = {{"FP_31_L-Bogen.fpl", FileKind::LBend},
+                       {"FP_32_U-Bogen.fpu", FileKind::UBend},
+                       {"FP_33_Axialkompensator.fpa", FileKind::Axial},
+                       {"FP_34_Bock.fpb", FileKind::Trestle}};
+        for (const auto& s : samples) {
+            QFile file(dir.filePath(QLatin1String(s.name)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), s.name);
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(reads(s.kind, bytes), qPrintable(read_error(s.kind, bytes)));
+            QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        }
+    }
+
+    void failed_save_keeps_the_old_file()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("Bogen.fpl"));
+        QVERIFY(save_project_file(path, QByteArray("old")).isEmpty());
+        QVERIFY(!save_project_file(tmp.filePath(QStringLiteral("missing/Bogen.fpl")), "x").isEmpty());
+        // A folder that may not be written: the old file stays whole.
+        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString why = save_project_file(path, QByteArray("new"));
+        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (why.isEmpty())
+            QSKIP("the folder stays writable for this user");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+    }
+};
+
+PONTIX_TEST_MAIN(TestFixedPointFiles)
+#include "tst_fixedpoint_files.moc"

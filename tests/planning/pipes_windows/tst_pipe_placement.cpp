@@ -1,0 +1,380 @@
+#include "testmain.h"
+#include "construction_rows.h"
+#include "program_windows.h"
+
+#include "ADODB.h"
+#include "Berechnung_deu.h"
+#include "Buttons.h"
+#include "DBTeile.h"
+#include "DatenmodulR.h"
+#include "Dialogs.h"
+#include "Einstellungen.h"
+#include "ExtCtrls.h"
+#include "Grids.h"
+#include "Image_BT.h"
+#include "PaintControls.h"
+#include "PipePlacement.h"
+#include "Pu_tx_de_fbu.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "konstruktionsauswahlu.h"
+
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+int ppl_row_of(const QString& D, const QString& s)
+{
+    TStringGrid* g = DatenmodulR->StringGrid1;
+    for (int r = 4; r < g->rowCount(); ++r)
+        if (g->cells(3, r) == D && g->cells(4, r) == s)
+            return r;
+    return -1;
+}
+
+}  // namespace
+
+// Pipes placed through the canvas and through "Ändern": the pipe row of the
+// element table, column by column.
+class TestPipePlacementWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pontix_test::start_program_windows(dir_.path()));
+        ZelPlan->Timer2->setTag(1);
+        Graph01->resize(1300, 700);
+        Graph01->Show();
+    }
+    void cleanupTestCase() { destroy_all_forms(); }
+    void init()
+    {
+        host_ = std::make_unique<ScriptedDialogHost>();
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+        ZelPlan->BS_OF->setTag(0);
+        ZelPlan->feuer->setTag(0);
+        ZelPlan->SpeedButton28->setDown(false);
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        datenformular->lage0->setText("2000");
+        datenformular->lagex0->setText("0");
+        Statik1->konstruk->setCaption("0");
+        Statik1->CheckBox1->setChecked(false);
+        Statik1->Edit1->setText("50");
+        Einstellungen->CheckBox4->setChecked(false);
+        Einstellungen->CheckBox5->setChecked(false);
+        Einstellungen->CheckBox7->setChecked(true);
+        konstruktionsauswahl->SP_UP_FB->setDown(false);
+        konstruktionsauswahl->SP_UP_DE->setDown(false);
+    }
+    void cleanup()
+    {
+        QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+        host_.reset();
+        if (DatenmodulR->isVisible())
+            DatenmodulR->Close();
+        Graph01->PaintBox1->setTag(-1);
+    }
+
+    void canvas_click_writes_one_pipe_row()
+    {
+        wall_with_rail();
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        pontix_test::save_screenshot(DatenmodulR, QStringLiteral("pipe_form"));
+        click_mm(1500);
+        const QStringList rows = pipe_rows();
+        QCOMPARE(rows.size(), 1);
+        PipeCheck expected;
+        expected.x = "1500";
+        QCOMPARE(rows[0], expected.row());
+        QVERIFY(DatenmodulR->Edit9->text().isEmpty());
+        QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    }
+
+    void duplicate_asks_and_no_places_nothing()
+    {
+        wall_with_rail();
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        click_mm(1500);
+        host_->answerMessage(IDNO);
+        click_mm(1500);
+        QCOMPARE(pipe_rows().size(), 1);
+        QCOMPARE(host_->messages().back().text, lookup_text(376));
+        host_->answerMessage(IDYES);
+        click_mm(1500);
+        QCOMPARE(pipe_rows().size(), 2);
+    }
+
+    void refusals()
+    {
+        wall_with_rail();
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        // Beyond the rail.
+        click_mm(3500);
+        QCOMPARE(host_->messages().back().text, lookup_text(353));
+        // A span of 99 mm.
+        DatenmodulR->Edit3->setText("99");
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Button1Click(DatenmodulR);
+        QCOMPARE(host_->messages().back().text, lookup_text(377));
+        QCOMPARE(host_->messages().back().caption, lookup_text(378));
+        // A load above the beam's 30 kN: asked, No places nothing.
+        DatenmodulR->Edit3->setText("1000");
+        pontix_test::append_element(ohne(), "1025", "IPE 100", 0, {});
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Panel9->setTag(30001);
+        host_->answerMessage(IDNO);
+        DatenmodulR->Edit1->setText("700");
+        DatenmodulR->Button1Click(DatenmodulR);
+        QVERIFY(host_->messages().back().text.startsWith(lookup_text(993)));
+        QVERIFY(pipe_rows().isEmpty());
+        // Exactly at the limit asks nothing.
+        DatenmodulR->Panel9->setTag(30000);
+        const size_t asked = host_->messages().size();
+        DatenmodulR->Button1Click(DatenmodulR);
+        QCOMPARE(host_->messages().size(), asked);
+        QCOMPARE(pipe_rows().size(), 1);
+    }
+
+    void change_rewrites_the_marked_pipe_by_its_id()
+    {
+        wall_with_rail();
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        click_mm(500);
+        click_mm(1500);
+        QCOMPARE(pipe_rows().size(), 2);
+        // Mark the pipe at 1500 in the element list.
+        DBTeile->FormActivate(DBTeile);
+        TStringGrid* list = DBTeile->StringGrid1;
+        int marked = -1;
+        for (int r = 1; r < list->rowCount(); ++r)
+            if (list->cells(12, r).toInt() == id_of_pipe_at(1500))
+                marked = r;
+        QVERIFY(marked > 0);
+        list->setCells(0, marked, QStringLiteral("*"));
+        DatenmodulR->Button1->setVisible(false);
+        DatenmodulR->Button2->setVisible(true);
+        DatenmodulR->Edit1->setText("1500");
+        DatenmodulR->Edit3->setText("2000");
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Button2Click(DatenmodulR);
+        const QStringList rows = pipe_rows();
+        QCOMPARE(rows.size(), 2);
+        PipeCheck at500;
+        at500.x = "500";
+        PipeCheck changed;
+        changed.x = "1500";
+        changed.span = "2000";
+        QVERIFY2(rows.contains(at500.row()), qPrintable(rows.join('\n')));
+        QVERIFY2(rows.contains(changed.row(2000)), qPrintable(rows.join('\n')));
+        QCOMPARE(DatenmodulR->Button2->tag(), 0);
+        DatenmodulR->Button2->setVisible(false);
+        DatenmodulR->Button1->setVisible(true);
+    }
+
+    void portal_pipe_is_stored_500_left()
+    {
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_portal_ceiling, 3000);
+        Graph01->PaintBox1->Repaint();
+        konstruktionsauswahl->SP_UP_DE->setDown(true);
+        Statik1->konstruk->setCaption("0");
+        datenformular->Edit3->setText("3000");
+        PU_TX_DE_FB->Edit5->setText("1000");
+        PU_TX_DE_FB->Edit_EB1->setText("500");
+        berechnung_DE->TR_E1->setText("100");
+        berechnung_DE->EditE1->setTag(1);
+        berechnung_DE->EditE2->setTag(0);
+        berechnung_DE->EditE3->setTag(0);
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        DatenmodulR->Edit1->setText("1500");
+        DatenmodulR->Edit6->setText("2400");
+        DatenmodulR->Button1Click(DatenmodulR);
+        ohne()->First();
+        bool found = false;
+        for (; !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == "RR") {
+                QCOMPARE(ohne()->FieldByName("X1").AsFloat(), 1000.0);
+                QCOMPARE(ohne()->FieldByName("X").AsFloat(), 1000.0);
+                QCOMPARE(ohne()->FieldByName("Kraft3").AsFloat(), 1.0);
+                QCOMPARE(ohne()->FieldByName("ZN").AsString(), QStringLiteral("01"));
+                found = true;
+            }
+        QVERIFY(found);
+        // Outside every level band: refused with 1107.
+        DatenmodulR->Edit6->setText("2200");
+        DatenmodulR->Button1Click(DatenmodulR);
+        QCOMPARE(host_->messages().back().text, lookup_text(1107));
+        konstruktionsauswahl->SP_UP_DE->setDown(false);
+    }
+
+    void form_shows_series_and_load()
+    {
+        wall_with_rail();
+        QCOMPARE(DatenmodulR->ComboBox1->items().Count(), 15);
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        QCOMPARE(DatenmodulR->Panel8->caption(), QStringLiteral("St"));
+        QCOMPARE(DatenmodulR->Edit2->text(), QStringLiteral("60,3"));
+        QVERIFY(DatenmodulR->Panel9->caption().startsWith(lookup_text(35)));
+        // The span check disables the placement for a far too long span.
+        DatenmodulR->Edit3->setText("60000");
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Edit3Change(DatenmodulR);
+        QVERIFY(!DatenmodulR->Button1->enabled());
+        DatenmodulR->Edit3->setText("1000");
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Edit3Change(DatenmodulR);
+        QVERIFY(DatenmodulR->Button1->enabled());
+        // Orientation on a wall construction alternates 0, 1, 0.
+        DatenmodulR->Lage->setTag(0);
+        DatenmodulR->LageClick(DatenmodulR);
+        QCOMPARE(DatenmodulR->Lage->tag(), 1);
+        DatenmodulR->LageClick(DatenmodulR);
+        QCOMPARE(DatenmodulR->Lage->tag(), 0);
+        // Insulated, with its preview.
+        DatenmodulR->SpeedButton2Click(DatenmodulR);
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        QCOMPARE(DatenmodulR->Edit_si->text(), QStringLiteral("60,3"));
+        DatenmodulR->PaintBox1->Repaint();
+        pontix_test::save_screenshot(DatenmodulR, QStringLiteral("pipe_form_insulated"));
+        ZelPlan->Panel22->setCaption("0");
+        Graph01->PaintBox1->setTag(1200);
+        DatenmodulR->Panel6Click(DatenmodulR);
+        QCOMPARE(ZelPlan->Panel22->caption(), QStringLiteral("1"));
+        QCOMPARE(Image_BT->width(), int(std::trunc((2 * 60.3 + 60.3) * 0.5)));
+        pontix_test::save_screenshot(Image_BT->Image1, QStringLiteral("pipe_hover"));
+        DatenmodulR->SpeedButton2Click(DatenmodulR);
+    }
+
+    void user_pipe_list_fixture()
+    {
+        // Written by the older catalogue program: no byte-order mark, its code page.
+        const QString folder = user_data_folder() + QStringLiteral("/Individuelle Daten");
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/roodb\u02dc.rdba"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1;48,30;2,60;Rohr Gr\xfc\xdf" "e;12,50;5,20;3,20;4,80;DIN X;;;;;\r\n"
+                "1;54,00;2,00;Kupfer 54;10,00;4,00;2,90;4,90;EN 1057;2;;;;\r\n"
+                "1;60,30;2,90;Falsch;23,50;7,80;4,10;6,40;DIN Y;x;;;;\r\n");
+        f.close();
+        wall_with_rail();
+        Statik1->Rohre_RClick(Statik1);
+        DatenmodulR->ComboBox1->setItemIndex(14);
+        DatenmodulR->ComboBox1Change(DatenmodulR);
+        QCOMPARE(DatenmodulR->StringGrid1->rowCount(), 7);
+        QCOMPARE(DatenmodulR->StringGrid1->cells(1, 4), QStringLiteral("Rohr Gr\u00fc\u00dfe"));
+        QCOMPARE(DatenmodulR->ComboBox2->itemIndex(), -1);
+        for (const auto& [row, material] : {std::pair{5, "Cu"}, {6, "St"}, {4, "St"}}) {
+            DatenmodulR->StringGrid1->setRow(row);
+            QCOMPARE(DatenmodulR->ComboBox2->text(), QLatin1String(material));
+        }
+        DatenmodulR->StringGrid1->setRow(5);
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Edit6->setText("2000");
+        DatenmodulR->Edit1->setText("900");
+        DatenmodulR->Button1Click(DatenmodulR);
+        ohne()->First();
+        for (; !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == "RR") {
+                QCOMPARE(ohne()->FieldByName("W12").AsFloat(), 14.0);
+                QCOMPARE(ohne()->FieldByName("W11").AsFloat(), 3.0);
+                QCOMPARE(ohne()->FieldByName("W10").AsFloat(), 4.0);
+                QCOMPARE(ohne()->FieldByName("Bauteil").AsString(), QStringLiteral("Kupfer 54"));
+            }
+        QFile::remove(f.fileName());
+    }
+
+private:
+    struct PipeCheck {
+        const char* x = "1500";
+        const char* span = "1000";
+        // The row as pipe_rows() prints it, for the 60.3 × 2.9 steel pipe
+        // with water, not insulated, distance 150, orientation 0.
+        QString row(double L = 1000) const
+        {
+            pipes::PipeLoadInput in;
+            in.D = 60.3, in.s = 2.9, in.L = L;
+            in.thicknessEntry = 100;
+            const double G = pipes::pipe_row_weight(in).G;
+            return QStringList{"LK=RR", "Kurzzeichen=Rohr", "X1=" + QString::fromLatin1(x),
+                               "X=" + QString::fromLatin1(x), "Y=0", "Y1=2000", "Richtung=0", "XL1=60,3",
+                               "XL2=2,9", "W04=" + QString::fromLatin1(span), "W05=1", "W12=1", "W10=1",
+                               "W02=7,85", "W08=1", "W01=0", "W03=0", "W07=150", "W06=0", "W13=100", "W14=2",
+                               "W26=2", "W27=60,3", "W28=0", "Kraft1=" + FloatToStr(G), "ZN=01", "XYPos=1;0;0;"}
+                .join(' ');
+        }
+    };
+
+    TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
+
+    void wall_with_rail()
+    {
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_two_walls);
+        pontix_test::append_element(ohne(), "MS", "41/41/2,5", 0, {{"Y", 2000}, {"XL1", 3}, {"XL2", 41}});
+        Graph01->PaintBox1->Repaint();
+        DBTeile->MS_Lang->setCaption("3000");
+        datenformular->lage0->setText("2000");
+    }
+
+    void choose_pipe(const QString& D, const QString& s)
+    {
+        Statik1->Rohre_RClick(Statik1);
+        QCOMPARE(Graph01->PaintBox1->tag(), 1200);
+        const int row = ppl_row_of(D, s);
+        QVERIFY(row >= 4);
+        DatenmodulR->StringGrid1->setRow(row);
+        DatenmodulR->Edit6->setText("2000");
+        DatenmodulR->Timer1Timer(DatenmodulR);
+    }
+
+    // A click on the canvas at x mm; the pipe lands at the canvas read-out.
+    void click_mm(double mm)
+    {
+        const int X = int(mm * 50 / 100) + 20;
+        Graph01->PaintBox1MouseMove(Graph01->PaintBox1, TShiftState(), X, 300);
+        Graph01->Edit1->setText(FormatFloat("0.0", mm / 1000));
+        DatenmodulR->Edit6->setText("2000");
+        Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, X, 300);
+    }
+
+    int id_of_pipe_at(double x)
+    {
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == "RR" && ohne()->FieldByName("X").AsFloat() == x)
+                return ohne()->FieldByName("ID").AsInteger();
+        return 0;
+    }
+
+    QStringList pipe_rows()
+    {
+        const QStringList fields = {"LK",  "Kurzzeichen", "X1",  "X",   "Y",   "Y1",  "Richtung", "XL1", "XL2",
+                                    "W04", "W05",         "W12", "W10", "W02", "W08", "W01",      "W03", "W07",
+                                    "W06", "W13",         "W14", "W26", "W27", "W28", "Kraft1",   "ZN",  "XYPos"};
+        QStringList rows;
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+            if (ohne()->FieldByName("LK").AsString() != "RR")
+                continue;
+            QStringList r;
+            for (const QString& f : fields)
+                r << f + "=" + ohne()->FieldByName(f).AsString();
+            rows << r.join(' ');
+        }
+        return rows;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+PONTIX_TEST_MAIN(TestPipePlacementWindows)
+#include "tst_pipe_placement.moc"
