@@ -168,7 +168,11 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
             const int l2 = span_length(run.g2, r, error);
             if (!error.isEmpty())
                 break;
-            const double k1 = Iy / l1;
+            // Behind a left overhang the span before stands on a pinned
+            // support as well: its far end carries the overhang's known
+            // moment and does not restrain the joint, so it counts with
+            // three quarters of its stiffness like this span.
+            const double k1 = Iy / l1 * (run.code(r - 3) == kCode2 ? 0.75 : 1.0);
             const double k2 = 0.75 * Iy / l2;
             run.g2.put(r - 2, 5, k1 / (k1 + k2));
             run.g2.put(r - 1, 5, k2 / (k1 + k2));
@@ -193,6 +197,11 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
             g.put(H + 1, 8, 0);
         } else if (code == kCode2) {
             g.put(H + 1, 8, 0.5 * g.v(H - 1, 7));
+            // Two spans between two overhangs: the right overhang's moment
+            // at the last support reaches the joint as well, so that the
+            // single balance of this joint is the exact one.
+            if (run.code(H + 3) == kCode3)
+                g.put(H + 2, 8, 0.5 * g.v(H + 4, 7));
             const int a = H + 1, b = H + 2;
             const double su = g.v(a, 7) + g.v(b, 7) + g.v(a, 8) + g.v(b, 8);
             const auto [da, db] = run.balance(H, 8, a, b, 9, su);

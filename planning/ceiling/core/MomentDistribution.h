@@ -15,7 +15,10 @@
 // "5(L)" left overhang, "6(L)" right overhang. A pinned end keeps the moment
 // the caller gives it and carries half of it once to the span's joint end;
 // the caller therefore passes there the overhang's moment and at the other
-// end the fixed-end moment of a span with that end pinned.
+// end the fixed-end moment of a span with that end pinned. Where a "2(L)"
+// span is followed directly by a "3(L)" span (two spans between two
+// overhangs), both count with 0.75 at their common joint and both pinned
+// ends carry over to it, so that its single balance is exact.
 #include <QString>
 
 #include <vector>

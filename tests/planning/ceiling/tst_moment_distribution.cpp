@@ -114,6 +114,29 @@ std::vector<double> dist_reference(const DistCase& c)
     return h;
 }
 
+// Largest deviation of the balanced support moments (taken on both sides of
+// every support) from the finite-element ones, relative to the largest.
+double dist_worst_deviation(const DistCase& c)
+{
+    const BalancedRail r = distribute_rail_moments(dist_spans(c), 7.1);
+    if (!r.balanced)
+        return 1e9;
+    const std::vector<double> ref = dist_reference(c);
+    double largest = 0;
+    for (double h : ref)
+        largest = std::max(largest, std::fabs(h));
+    const std::size_t first = c.clamped ? 0 : 1;
+    double worst = 0;
+    for (std::size_t i = 0; i < c.supports.size(); ++i) {
+        // Support i is the right end of span first+i-1 and the left end of span first+i.
+        if (i + first >= 1)
+            worst = std::max(worst, std::fabs(-r.right[i + first - 1] - ref[i]) / largest);
+        if (i + first < r.left.size())
+            worst = std::max(worst, std::fabs(r.left[i + first] - ref[i]) / largest);
+    }
+    return worst;
+}
+
 }
 
 class TestMomentDistribution : public QObject {
@@ -125,17 +148,23 @@ private slots:
         FormatSettings().DecimalSeparator = QLatin1Char(',');
     }
 
-    // Two overhangs and two spans of 1000 and 1500 mm: the factors of the
-    // interior joint come from the last span's rule (full stiffness of the
-    // first span, three quarters of the second's).
-    void factorsOfTheLastSpanRule()
+    // Two overhangs and two spans of 1000 and 1500 mm. Both spans stand on a
+    // pinned support at their outer end (the overhang's moment there is
+    // known), so both distribute as members with a pinned far end, 0.75 of
+    // their stiffness each: 0.75/1000 against 0.75/1500 gives 0.6 / 0.4.
+    void factorsOfTwoSpansBetweenOverhangs()
     {
         DistCase c{{500, 1500, 3000}, 0, 3500, false, 0.02, {}};
         const std::vector<RailSpan> spans = dist_spans(c);
         const BalancedRail r = distribute_rail_moments(spans, 7.1);
         QVERIFY(r.balanced);
-        QCOMPARE(FormatFloat(QStringLiteral("0.00000000"), r.factorRight[1]), QStringLiteral("0,66666667"));
-        QCOMPARE(FormatFloat(QStringLiteral("0.00000000"), r.factorLeft[2]), QStringLiteral("0,33333333"));
+        QCOMPARE(FormatFloat(QStringLiteral("0.00000000"), r.factorRight[1]), QStringLiteral("0,60000000"));
+        QCOMPARE(FormatFloat(QStringLiteral("0.00000000"), r.factorLeft[2]), QStringLiteral("0,40000000"));
+        // Three-moment equation with the overhang moments 2500 N*mm at both
+        // outer supports: 2500*1000 + 2*M*2500 + 2500*1500
+        // = 0.02*1000^3/4 + 0.02*1500^3/4, so M = 3125 N*mm at the joint.
+        QCOMPARE(FormatFloat(QStringLiteral("0.0000"), r.left[2]), QStringLiteral("3125,0000"));
+        QCOMPARE(FormatFloat(QStringLiteral("0.0000"), r.right[1]), QStringLiteral("-3125,0000"));
         // The joint is balanced once: the cycles change nothing there.
         GridCells input(13, std::vector<QString>(4));
         const DistributionSheet sheet = [&] {
@@ -154,6 +183,10 @@ private slots:
         }();
         for (int col : {6, 7})
             QCOMPARE(sheet.sheet[col][90], sheet.sheet[col][10]);
+        // Both overhang moments reach the joint in the carry-over row: half
+        // of the left one (2500) and of the right one (-2500).
+        QCOMPARE(sheet.sheet[6][8], QStringLiteral("1250,00000000"));
+        QCOMPARE(sheet.sheet[7][8], QStringLiteral("-1250,00000000"));
         // The overhang rows take the first support's x and mirror the moments.
         QCOMPARE(sheet.input[2][1], QStringLiteral("500"));
         QCOMPARE(sheet.input[3][1], QStringLiteral("500"));
@@ -216,46 +249,51 @@ private slots:
         QFETCH(double, q);
         using P = std::vector<std::pair<double, double>>;
         QFETCH(P, points);
-        DistCase c{supports, start, end, clamped, q, points};
-        const std::vector<RailSpan> spans = dist_spans(c);
-        const BalancedRail r = distribute_rail_moments(spans, 7.1);
-        QVERIFY(r.balanced);
-        const std::vector<double> ref = dist_reference(c);
-        double largest = 0;
-        for (double h : ref)
-            largest = std::max(largest, std::fabs(h));
-        const std::size_t first = clamped ? 0 : 1;
-        double worst = 0;
-        for (std::size_t i = 0; i < supports.size(); ++i) {
-            // Support i is the right end of span first+i-1 and the left end of span first+i.
-            if (i + first >= 1) {
-                const double got = -r.right[i + first - 1];
-                worst = std::max(worst, std::fabs(got - ref[i]) / largest);
-            }
-            if (i + first < r.left.size()) {
-                const double got = r.left[i + first];
-                worst = std::max(worst, std::fabs(got - ref[i]) / largest);
-            }
-        }
+        const double worst = dist_worst_deviation({supports, start, end, clamped, q, points});
         qInfo("largest deviation %.6f %% of the largest support moment", worst * 100);
         QVERIFY2(worst <= 1e-3, qPrintable(QString::number(worst * 100) + QStringLiteral(" %")));
     }
 
-    // Two spans between two overhangs: the joint counts the first span with
-    // its full stiffness and leaves out the carry-over from the pinned end
-    // of the second. The deviation from the finite-element moments is the
-    // method's; it is measured here and held within the figure found.
-    void twoSpansWithOverhangsDeviation()
+    // Two spans between two overhangs (three supports): the joint is
+    // balanced once, which is exact only when both overhang moments reach
+    // it and both spans count as pinned at their far end. Zero-length
+    // overhangs are the layout of a rail that ends at its outer supports.
+    void twoSpansBetweenOverhangs_data()
     {
-        DistCase c{{500, 1500, 3000}, 0, 3500, false, 0.02, {{1000, 600}, {2200, 900}}};
+        QTest::addColumn<std::vector<double>>("supports");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<std::vector<std::pair<double, double>>>("points");
+        using P = std::vector<std::pair<double, double>>;
+        QTest::newRow("1000/1500, udl and points") << std::vector<double>{500, 1500, 3000} << 0.0 << 3500.0 << 0.02
+                                                   << P{{1000, 600}, {2200, 900}};
+        QTest::newRow("1000/1500, udl only") << std::vector<double>{500, 1500, 3000} << 0.0 << 3500.0 << 0.02 << P{};
+        QTest::newRow("equal spans, udl, point in first span") << std::vector<double>{300, 1300, 2300} << 0.0
+                                                               << 2600.0 << 2.0 << P{{700, 1000}};
+        QTest::newRow("rail ends at the supports, udl, point") << std::vector<double>{0, 1000, 2000} << 0.0 << 2000.0
+                                                               << 2.0 << P{{500, 1000}};
+        QTest::newRow("unequal spans, points only") << std::vector<double>{200, 1800, 2500} << 0.0 << 2900.0 << 0.0
+                                                    << P{{100, 400}, {900, 1500}, {2100, 700}, {2800, 300}};
+        QTest::newRow("long right overhang, heavy tip") << std::vector<double>{400, 1200, 3200} << 0.0 << 4000.0
+                                                        << 0.5 << P{{1600, 800}, {4000, 1200}};
+    }
+    void twoSpansBetweenOverhangs()
+    {
+        QFETCH(std::vector<double>, supports);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(double, q);
+        using P = std::vector<std::pair<double, double>>;
+        QFETCH(P, points);
+        const DistCase c{supports, start, end, false, q, points};
+        const double worst = dist_worst_deviation(c);
+        qInfo("largest deviation %.6f %% of the largest support moment", worst * 100);
+        QVERIFY2(worst <= 1e-3, qPrintable(QString::number(worst * 100) + QStringLiteral(" %")));
+        // The overhang moments stand at the outer supports.
         const BalancedRail r = distribute_rail_moments(dist_spans(c), 7.1);
-        const std::vector<double> ref = dist_reference(c);
-        const double interior = r.left[2];
-        const double dev = std::fabs(interior - ref[1]) / std::fabs(ref[1]);
-        qInfo("two spans with overhangs: interior moment %.1f, reference %.1f, deviation %.2f %%", interior, ref[1],
-              dev * 100);
-        QCOMPARE(r.left[1], -r.right[0]);   // the overhang moment stands
-        QVERIFY(dev < 0.25);
+        QCOMPARE(r.left[1], -r.right[0]);
+        QCOMPARE(r.right[2], -r.left[3]);
     }
 
     // Faults that would divide by zero end with a message and no values.

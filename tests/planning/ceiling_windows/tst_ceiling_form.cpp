@@ -330,8 +330,11 @@ private slots:
         f->Edit3->setText("7,100");
         f->StringGrid2->setCells(4, 95, "own");
         f->momentenvergleich_Pontix->Click();
-        QCOMPARE(f->StringGrid2->cells(6, 5), QStringLiteral("0,66666667"));
-        QCOMPARE(f->StringGrid2->cells(7, 5), QStringLiteral("0,33333333"));
+        // The rail's end supports beyond the overhangs carry a known moment,
+        // so both spans distribute as members with a pinned far end (0.75 of
+        // their stiffness): 0.75/1000 against 0.75/1500.
+        QCOMPARE(f->StringGrid2->cells(6, 5), QStringLiteral("0,60000000"));
+        QCOMPARE(f->StringGrid2->cells(7, 5), QStringLiteral("0,40000000"));
         QCOMPARE(f->StringGrid2->cells(4, 95), QStringLiteral("own"));
         QVERIFY(!f->StringGrid2->cells(6, 90).isEmpty());
         QCOMPARE(f->StringGrid3->cells(0, 4), QStringLiteral("Kräfte Lager"));
