@@ -4,6 +4,7 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "FrameParts.h"
 #include "Grids.h"
 #include "Graphics.h"
 #include "Menus.h"
@@ -423,10 +424,10 @@ void TStatik1::create_frame_pages()
     const auto series_panel = [this](const char* name, const char* caption) {
         return make_category(CategoryPanelGroup10, name, QLatin1String(caption), 3);
     };
-    const auto series_list = [](TCategoryPanel* panel, const char* name, std::initializer_list<const char*> items) {
+    const auto series_list = [](TCategoryPanel* panel, const char* name, std::initializer_list<QString> items) {
         auto* g = make_control<TRadioGroup>(panel->client(), name, 4, 2, page_width - 90, 72);
-        for (const char* item : items)
-            g->items().Add(QLatin1String(item));
+        for (const QString& item : items)
+            g->items().Add(item);
         g->setItemIndex(0);
         return g;
     };
@@ -434,35 +435,35 @@ void TStatik1::create_frame_pages()
         return make_control<TCheckBox>(panel->client(), name, page_width - 82, 6, 66, 20, QStringLiteral("Trastel"));
     };
     CategoryPanel22 = series_panel("CategoryPanel22", "Abschnitt 1 und 2");
-    RadioGroup6 = series_list(CategoryPanel22, "RadioGroup6", {"TP T 80", "TP T 100", "TP T 100/160"});
+    RadioGroup6 = series_list(CategoryPanel22, "RadioGroup6", {frame_parts::kProfile80, frame_parts::kProfile100, frame_parts::kProfile100160});
     CheckBox16 = present(CategoryPanel22, "CheckBox16");
     CheckBox16->setChecked(true);
     CheckBox16->setEnabled(false);
     CategoryPanel19 = series_panel("CategoryPanel19", "Ebene 1");
-    RadioGroup3 = series_list(CategoryPanel19, "RadioGroup3", {"TP T 80", "TP T 80/30", "41/41"});
+    RadioGroup3 = series_list(CategoryPanel19, "RadioGroup3", {frame_parts::kProfile80, frame_parts::kProfile8030, frame_parts::kRailSingle});
     CheckBoxEB1 = present(CategoryPanel19, "CheckBoxEB1");
     CheckBoxEB1->setChecked(true);
     CategoryPanel20 = series_panel("CategoryPanel20", "Ebene 2");
-    RadioGroup4 = series_list(CategoryPanel20, "RadioGroup4", {"TP T 80", "TP T 80/30", "41/41"});
+    RadioGroup4 = series_list(CategoryPanel20, "RadioGroup4", {frame_parts::kProfile80, frame_parts::kProfile8030, frame_parts::kRailSingle});
     CheckBoxEB2 = present(CategoryPanel20, "CheckBoxEB2");
     CategoryPanel20->setCollapsed(true);
     CategoryPanel20->setEnabled(false);
     CategoryPanel21 = series_panel("CategoryPanel21", "Ebene 3");
-    RadioGroup5 = series_list(CategoryPanel21, "RadioGroup5", {"TP T 80", "TP T 80/30", "41/41"});
+    RadioGroup5 = series_list(CategoryPanel21, "RadioGroup5", {frame_parts::kProfile80, frame_parts::kProfile8030, frame_parts::kRailSingle});
     CheckBoxEB3 = present(CategoryPanel21, "CheckBoxEB3");
     CheckBoxEB3->setEnabled(false);
     CategoryPanel21->setCollapsed(true);
     CategoryPanel21->setEnabled(false);
     CategoryPanel7 = make_category(CategoryPanelGroup9, "CategoryPanel7", QStringLiteral("Trastel"), 8);
     QWidget* c = CategoryPanel7->client();
-    SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil TP T"), 0);
-    SpeedButton12 = row_button(c, "SpeedButton12", QStringLiteral("  Auslegerkonsole AK T"), 1);
-    SpeedButton40 = row_button(c, "SpeedButton40", QStringLiteral("  Trägerkonsole TK T"), 2);
-    SpeedButton41 = row_button(c, "SpeedButton41", QStringLiteral("  Schienenadapter"), 3);
-    SpeedButton42 = row_button(c, "SpeedButton42", QStringLiteral("  Stirnadapter STA T 80"), 4);
-    SpeedButton45 = row_button(c, "SpeedButton45", QStringLiteral("  Stirnadapter STA T 80 E"), 5);
-    SpeedButton44 = row_button(c, "SpeedButton44", QStringLiteral("  Stirnadapter STA T 100"), 6);
-    SpeedButton43 = row_button(c, "SpeedButton43", QStringLiteral("  WBD - Halter WBD T"), 7);
+    SpeedButton20 = row_button(c, "SpeedButton20", QStringLiteral("  Profil ") + frame_parts::kProfilePrefix, 0);
+    SpeedButton12 = row_button(c, "SpeedButton12", QStringLiteral("  Auslegerkonsole ") + frame_parts::kCantilever, 1);
+    SpeedButton40 = row_button(c, "SpeedButton40", QStringLiteral("  Trägerkonsole ") + frame_parts::kBeamBracket, 2);
+    SpeedButton41 = row_button(c, "SpeedButton41", QStringLiteral("  Schienenadapter ") + frame_parts::kRailAdapter, 3);
+    SpeedButton42 = row_button(c, "SpeedButton42", QStringLiteral("  Stirnadapter ") + frame_parts::kConnector80A, 4);
+    SpeedButton45 = row_button(c, "SpeedButton45", QStringLiteral("  Stirnadapter ") + frame_parts::kConnector80E, 5);
+    SpeedButton44 = row_button(c, "SpeedButton44", QStringLiteral("  Stirnadapter ") + frame_parts::kConnector80, 6);
+    SpeedButton43 = row_button(c, "SpeedButton43", QStringLiteral("  WBD - Halter ") + frame_parts::kWallPlate80, 7);
     auto* list = make_category(CategoryPanelGroup9, "CategoryPanel33", QStringLiteral("Teile"), 13);
     TPanel** part_panels[] = {&Panel285, &Panel289, &Panel292, &Panel296, &Panel300, &Panel302, &Panel308,
                               &Panel386, &Panel391, &Panel396, &Panel402, &Panel407, &Panel412};
