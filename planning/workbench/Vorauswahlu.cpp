@@ -1,5 +1,6 @@
 #include "Vorauswahlu.h"
 
+#include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "Canvas.h"
 #include "CategoryPanels.h"
@@ -8,6 +9,7 @@
 #include "DE_gew_msu.h"
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
+#include "FrameParts.h"
 #include "Menus.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
@@ -19,6 +21,7 @@
 #include "Zfl01.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
+#include "Speicher_trastelu.h"
 #include "projektstatik.h"
 #include "speicher.h"
 
@@ -679,29 +682,119 @@ void Tvorauswahl::SpeedButton4C_LAClick(TObject* Sender)
 
 // --- portals ----------------------------------------------------------------
 
-void Tvorauswahl::SpeedButton6Click(TObject*)
-{
-    if (projektstatik)
-        projektstatik->ToolButton3->setVisible(false);
-}
+void Tvorauswahl::SpeedButton6Click(TObject*) { portal_preset(false, SpeedButton6); }
 
-void Tvorauswahl::SpeedButton7Click(TObject*)
+void Tvorauswahl::SpeedButton7Click(TObject*) { portal_preset(true, SpeedButton7); }
+
+// A new frame portal, standing on the floor or hung from the ceiling: the
+// portal window, the workbench's frame page and the main window start from
+// one fixed state whatever was drawn before.
+void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
 {
+    TStatik1* s = Statik1;
+    if (s)
+        s->RG_brand->setEnabled(true);
+    if (PU_TX_DE_FB)
+        PU_TX_DE_FB->setTag(ceiling ? 1 : 0);
+    if (s)
+        s->PageControl1->setActivePageIndex(TStatik1::page_frame);
     if (projektstatik)
         projektstatik->ToolButton3->setVisible(false);
     if (PU_TX_DE_FB) {
-        PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("1500"));
-        PU_TX_DE_FB->Edit_EB2->setText(QStringLiteral("1000"));
         PU_TX_DE_FB->Edit_EB3->setText(QStringLiteral("500"));
-        // Opened from a file the portal form is only prepared, out of sight.
-        if (SpeedButton7->tag() != 0)
-            PU_TX_DE_FB->setTop(10000);
+        PU_TX_DE_FB->Edit_EB2->setText(QStringLiteral("1000"));
+        PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("1500"));
         PU_TX_DE_FB->Show();
+        if (s) {
+            PU_TX_DE_FB->setLeft(s->left() + s->width());
+            // Rebuilt from a file, the portal window is only prepared, out of sight.
+            PU_TX_DE_FB->setTop(pressed && pressed->tag() != 0 ? 10000 : s->top());
+        }
     }
-    if (Statik1)
-        Statik1->PageControl1->setActivePageIndex(TStatik1::page_frame);
-    if (ZelPlan) {
-        ZelPlan->feuer->setTag(0);
-        ZelPlan->F1352Click(this);
+    if (s) {
+        s->RadioGroup6Click(this);
+        // The level panels are stacked as the portal is seen: from the
+        // ceiling level 3 comes first, on the floor level 1.
+        const QString level = lookup_text(680);
+        s->CategoryPanel19->setCaption(level + QStringLiteral(" 1"));
+        s->CategoryPanel20->setCaption(level + QStringLiteral(" 2"));
+        s->CategoryPanel21->setCaption(level + QStringLiteral(" 3"));
+        TCategoryPanel* const from_ceiling[] = {s->CategoryPanel21, s->CategoryPanel20, s->CategoryPanel19,
+                                                s->CategoryPanel22};
+        TCategoryPanel* const on_floor[] = {s->CategoryPanel19, s->CategoryPanel20, s->CategoryPanel21,
+                                            s->CategoryPanel22};
+        for (int k = 0; k < 4; ++k)
+            (ceiling ? from_ceiling[k] : on_floor[k])->MoveToEnd();
+        s->CheckBoxEB1->setChecked(true);
+        s->CheckBoxEB1->setEnabled(false);
+        if (PU_TX_DE_FB && PU_TX_DE_FB->Button4->tag() == 0) {
+            s->CheckBoxEB3->setChecked(false);
+            s->CheckBoxEB3->setEnabled(true);
+            s->CheckBoxEB2->setChecked(false);
+            s->CheckBoxEB2->setEnabled(true);
+            PU_TX_DE_FB->Button4->setTag(1);
+        }
+    }
+    if (Graph01 && speicher_Trastel) {
+        TImage* picture = ceiling ? speicher_Trastel->Image_DE : speicher_Trastel->Image_FB;
+        Graph01->Image3->Picture()->Assign(picture->Picture());
+    }
+    if (konstruktionsauswahl)
+        press_kind(ceiling ? konstruktionsauswahl->SP_UP_DE : konstruktionsauswahl->SP_UP_FB, false);
+    if (s) {
+        s->Panel171->setColor(clLime);
+        const QString zero2 = FormatFloat(QStringLiteral("0.00"), 0);
+        const QString zero1 = FormatFloat(QStringLiteral("0.0"), 0);
+        // Posts and level 1: moments, stress, design value, deflection, relation, utilisation.
+        TPanel* const results[3][7] = {
+            {s->Panel215, s->Panel217, s->Panel210, s->Panel208, s->Panel203, s->Panel202, s->Panel290},
+            {s->Panel185, s->Panel184, s->Panel196, s->Panel194, s->Panel243, s->Panel188, s->Panel295},
+            {s->Panel275, s->Panel277, s->Panel270, s->Panel268, s->Panel278, s->Panel262, s->Panel301a}};
+        for (const auto& member : results) {
+            const QString values[7] = {zero2, zero2, zero1, zero1, zero1, QString(), QString()};
+            for (int k = 0; k < 7; ++k)
+                member[k]->setCaption(values[k]);
+        }
+        for (TPanel* p : {s->Panel286, s->Panel298, s->Panel305, s->Panel309, s->Panel411, s->Panel406, s->Panel401,
+                          s->Panel395})
+            p->setCaption(QString());
+        // A portal is built from its own window, not from the free palette.
+        set_enabled_all({s->SpeedButton10, s->SpeedButton4, s->SpeedButton5, s->SpeedButton52, s->SpeedButton16,
+                         s->SpeedButton55, s->SpeedButton3, s->SpeedButton9, s->SpeedButton56, s->SpeedButton14,
+                         s->SpeedButton15, s->SpeedButton2, s->SpeedButton17, s->SpeedButton1, s->SpeedButton13,
+                         s->SpeedButton6, s->SpeedButton8, s->SpeedButton53, s->SpeedButton54, s->SpeedButton18,
+                         s->Einzelkraft_sekrecht, s->Kraft_x, s->Moment_M, s->SpeedButton7, s->Rohre_R,
+                         s->Belastung_q},
+                        false);
+    }
+    no_fire_case();
+    standard_factors();
+    reset_yield_strength();
+    if (ZelPlan)
+        ZelPlan->SpeedButton9->setEnabled(true);
+    lock_design_button();
+    if (berechnung_DE)
+        berechnung_DE->LB_XYZ->items().Clear();
+    finish("0");
+    SpeedButton2->setTag(0);
+    clear_marks();
+    if (matrix4C)
+        tool_state(matrix4C->P_U_Pontix, true);
+    if (berechnung_DE)
+        for (TListBox* list : {berechnung_DE->LB_V1, berechnung_DE->LB_V2, berechnung_DE->LB_E1, berechnung_DE->LB_E2,
+                               berechnung_DE->LB_E3})
+            list->items().Clear();
+    if (ZelPlan)
+        ZelPlan->SpeedButton28->setDown(false);
+    if (s) {
+        // After a preset the posts take the 80 or the 100 series; selecting
+        // the 100 series sets the levels, pictures and connectors to follow it.
+        s->RadioGroup6->items().Clear();
+        s->RadioGroup6->items().Add(frame_parts::kProfile80);
+        s->RadioGroup6->items().Add(frame_parts::kProfile100);
+        s->RadioGroup6->setItemIndex(1);
+        s->CategoryPanelGroup9->setEnabled(true);
+        // The recalculation's check shows the sketch again.
+        s->PaintBoxDEFB->setVisible(false);
     }
 }

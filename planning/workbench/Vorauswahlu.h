@@ -63,6 +63,7 @@ public:
     void SpeedButton7Click(TObject* Sender);
 
 private:
+    void portal_preset(bool ceiling, TSpeedButton* pressed);
     void common_start();
     void press_kind(TSpeedButton* kind, bool click_first);
     void lock_design_button();

@@ -2,6 +2,7 @@
 #include "program_windows.h"
 
 #include "ADODB.h"
+#include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
@@ -11,6 +12,9 @@
 #include "Grids.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
+#include "PaintControls.h"
+#include "Pu_tx_de_fbu.h"
+#include "Speicher_trastelu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -23,6 +27,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
+#include "projektstatik.h"
 
 #include <QTemporaryDir>
 
@@ -46,6 +51,8 @@ private slots:
     void pipe_clamp_builds_its_construction();
     void pipe_clamp_refuses_a_pipe_without_clamp();
     void customer_kinds();
+    void portal_presets_data();
+    void portal_presets();
     void screenshots();
 
 private:
@@ -390,6 +397,131 @@ void TestPreselection::customer_kinds()
 
     vorauswahl->SpeedButton35->Click();
     QVERIFY(matrix4C->LW_PontixC->down());
+}
+
+void TestPreselection::portal_presets_data()
+{
+    QTest::addColumn<bool>("ceiling");
+    QTest::addColumn<bool>("from_file");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("order");
+    // The level captions are texts of the user's language.
+    const QStringList floor{"Level 1", "Level 2", "Level 3", "Abschnitt 1 und 2"};
+    const QStringList ceiling{"Ebene 3", "Ebene 2", "Ebene 1", "Abschnitt 1 und 2"};
+    QTest::newRow("floor") << false << false << 1 << floor;
+    QTest::newRow("ceiling") << true << false << 0 << ceiling;
+    QTest::newRow("ceiling read from a file") << true << true << 0 << ceiling;
+}
+
+// Either portal preset leaves the portal window, the frame page and the
+// main window in one starting state, whatever was there before.
+void TestPreselection::portal_presets()
+{
+    QFETCH(bool, ceiling);
+    QFETCH(bool, from_file);
+    QFETCH(int, language);
+    QFETCH(QStringList, order);
+    ScriptedDialogHost host;
+    TStatik1* s = Statik1;
+    ZelPlan->BS_OF->setTag(language);
+    // A fire case, old results, filled lists and a portal window elsewhere.
+    vorauswahl->SpeedButton_brand->setDown(true);
+    vorauswahl->SpeedButton_brandClick(vorauswahl);
+    ZelPlan->feuer->setTag(1);
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->Edit1->setText("235");
+    s->konstruk->setCaption("2");
+    s->RG_brand->setVisible(true);
+    for (TPanel* p : {s->Panel215, s->Panel210, s->Panel290, s->Panel262, s->Panel286, s->Panel395})
+        p->setCaption("99");
+    s->Panel171->setColor(clRed);
+    s->PaintBoxDEFB->setVisible(true);
+    s->RadioGroup6->setItemIndex(2);
+    berechnung_DE->LB_V1->items().Add("1");
+    berechnung_DE->LB_E3->items().Add("1");
+    berechnung_DE->LB_XYZ->items().Add("1");
+    PU_TX_DE_FB->Edit_EB1->setText("2000");
+    PU_TX_DE_FB->setTop(3);
+    matrix4C->LW_Pontix->setDown(true);
+
+    TSpeedButton* pressed = ceiling ? vorauswahl->SpeedButton7 : vorauswahl->SpeedButton6;
+    pressed->setTag(from_file ? 1 : 0);
+    pressed->Click();
+    pressed->setTag(0);
+
+    // The portal window, beside the workbench; out of sight when read from a file.
+    QCOMPARE(PU_TX_DE_FB->tag(), ceiling ? 1 : 0);
+    QCOMPARE(PU_TX_DE_FB->Edit_EB3->text(), QString("500"));
+    QCOMPARE(PU_TX_DE_FB->Edit_EB2->text(), QString("1000"));
+    QCOMPARE(PU_TX_DE_FB->Edit_EB1->text(), QString("1500"));
+    QVERIFY(PU_TX_DE_FB->isVisible());
+    QCOMPARE(PU_TX_DE_FB->left(), s->left() + s->width());
+    QCOMPARE(PU_TX_DE_FB->top(), from_file ? 10000 : s->top());
+    QCOMPARE(PU_TX_DE_FB->Button4->tag(), 1);
+    QVERIFY(!projektstatik->ToolButton3->isVisibleTo(projektstatik));
+    // The posts take the 100 series, and everything follows it.
+    QCOMPARE(s->RadioGroup6->items().list(), (QStringList{"TP T 80", "TP T 100"}));
+    QCOMPARE(s->RadioGroup6->itemIndex(), 1);
+    for (TRadioGroup* level : {s->RadioGroup3, s->RadioGroup4, s->RadioGroup5})
+        QCOMPARE(level->items().list(), QStringList{"TP T 100"});
+    QCOMPARE(PU_TX_DE_FB->RadioGroup1->items().list(), QStringList{"WBD T 100"});
+    for (TRadioGroup* g : {PU_TX_DE_FB->RadioGroup2, PU_TX_DE_FB->RadioGroup3, PU_TX_DE_FB->RadioGroup4})
+        QCOMPARE(g->items().list(), QStringList{"STA T 100"});
+    // The frame page, its level panels in the portal's order, level 1 always there.
+    QCOMPARE(s->PageControl1->activePageIndex(), int(TStatik1::page_frame));
+    QStringList shown;
+    for (int i = 0; i < s->CategoryPanelGroup10->PanelCount(); ++i)
+        shown << s->CategoryPanelGroup10->Panels(i)->caption();
+    QCOMPARE(shown, order);
+    QVERIFY(s->CheckBoxEB1->checked());
+    QVERIFY(!s->CheckBoxEB1->isEnabled());
+    QVERIFY(!s->CheckBoxEB2->checked());
+    QVERIFY(s->CheckBoxEB2->isEnabledTo(s->CategoryPanel20));
+    QVERIFY(s->CategoryPanelGroup9->isEnabled());
+    QVERIFY(!s->PaintBoxDEFB->isVisibleTo(s));
+    // Construction kind, editor picture and tool state.
+    QVERIFY(konstruktionsauswahl->SP_UP_DE->down() == ceiling);
+    QVERIFY(konstruktionsauswahl->SP_UP_FB->down() == !ceiling);
+    TImage* picture = ceiling ? speicher_Trastel->Image_DE : speicher_Trastel->Image_FB;
+    QCOMPARE(Graph01->Image3->Picture()->empty(), picture->Picture()->empty());
+    QVERIFY(matrix4C->P_U_Pontix->down());
+    QVERIFY(!matrix4C->LW_Pontix->down());
+    QVERIFY(matrix4C->Timer1->enabled());
+    // Results: posts and level 1 start at zero, the connections empty.
+    QCOMPARE(s->Panel171->color(), clLime);
+    QCOMPARE(s->Panel215->caption(), QString("0,00"));
+    QCOMPARE(s->Panel210->caption(), QString("0,0"));
+    QCOMPARE(s->Panel262->caption(), QString());
+    QCOMPARE(s->Panel290->caption(), QString());
+    QCOMPARE(s->Panel286->caption(), QString());
+    QCOMPARE(s->Panel395->caption(), QString());
+    for (TListBox* list : {berechnung_DE->LB_V1, berechnung_DE->LB_E3, berechnung_DE->LB_XYZ})
+        QCOMPARE(list->items().Count(), 0);
+    // The free palette is off for a portal.
+    for (TSpeedButton* b : {s->SpeedButton10, s->SpeedButton15, s->Rohre_R, s->SpeedButton1, s->Kraft_x, s->Belastung_q})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    // No fire case, standard factors, no yield strength, no automatic recalculation.
+    QVERIFY(!s->RG_brand->isVisibleTo(s));
+    QCOMPARE(ZelPlan->feuer->tag(), 0);
+    QCOMPARE(ZelPlan->ToolButton3->tag(), 135);
+    QCOMPARE(ZelPlan->ToolButton3->caption(), ZelPlan->F1352->caption());
+    QCOMPARE(ZelPlan->Edit1->text(), QString("0"));
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QVERIFY(ZelPlan->SpeedButton9->isEnabledTo(ZelPlan->Panel4));
+    QVERIFY(!ZelPlan->SpeedButton26->isEnabledTo(ZelPlan->Panel4));
+    QCOMPARE(s->konstruk->caption(), QString("0"));
+    QCOMPARE(vorauswahl->tag(), 1);
+    QVERIFY(!vorauswahl->isVisible());
+
+    if (!qEnvironmentVariableIsEmpty("PONTIX_SCREENSHOTS") && !from_file) {
+        matrix4C->Timer1->fire();   // the tool state of the portal kind
+        s->show();
+        const char* name = ceiling ? "portal_preset_ceiling_page" : "portal_preset_floor_page";
+        QVERIFY(!pontix_test::save_screenshot(s, name).isEmpty());
+        s->hide();
+    }
+    PU_TX_DE_FB->Hide();
+    ZelPlan->BS_OF->setTag(0);
 }
 
 void TestPreselection::screenshots()
