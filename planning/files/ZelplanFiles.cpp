@@ -343,11 +343,18 @@ void complete_pipe_clamp()
     }
 }
 
-void complete_portal()
+void complete_portal(bool ceiling)
 {
+    // The portal preset of the file's own kind, its window out of sight: the
+    // ceiling preset would turn a standing portal into a hanging one.
     if (vorauswahl) {
-        vorauswahl->SpeedButton7->setTag(1);
-        vorauswahl->SpeedButton7Click(vorauswahl);
+        TSpeedButton* preset = ceiling ? vorauswahl->SpeedButton7 : vorauswahl->SpeedButton6;
+        preset->setTag(1);
+        if (ceiling)
+            vorauswahl->SpeedButton7Click(vorauswahl);
+        else
+            vorauswahl->SpeedButton6Click(vorauswahl);
+        preset->setTag(0);
     }
     if (PU_TX_DE_FB)
         PU_TX_DE_FB->Close();
@@ -539,7 +546,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
     if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down() && DataModule1)
         complete_pipe_clamp();
     if (portal && DataModule1)
-        complete_portal();
+        complete_portal(f.tag == QLatin1String(";07;"));
     if (speicher && speicher->ListB_XYV->items().Count() > 0) {
         if (Timer2->tag() > 0 && DataModule1)
             DataModule1->ADOQuery_BE_ohne->First();

@@ -431,6 +431,20 @@ void TestFiles::portal_levels_from_the_file()
     QCOMPARE(Statik1->RadioGroup6->itemIndex(), 0);
     QVERIFY(konstruktionsauswahl->SP_UP_FB->down());
     QVERIFY(Statik1->Panel289->caption().contains("80"));
+    // A standing portal stays standing, a hanging one hangs.
+    QVERIFY(!konstruktionsauswahl->SP_UP_DE->down());
+    QCOMPARE(PU_TX_DE_FB->tag(), 0);
+    f.tag = ";07;";
+    construction_file::ElementRecord ceiling;   // the ceiling records its kind
+    ceiling[construction_file::LK] = "WD";
+    ceiling[construction_file::W01 + 5] = "6";   // W06
+    f.elements.push_back(ceiling);
+    host_->answerMessage(IDNO);   // the opened portal need not be saved
+    open_file(write_file("portal_ceiling.stk", construction_file::write_lines(f)));
+    QVERIFY(konstruktionsauswahl->SP_UP_DE->down());
+    QVERIFY(!konstruktionsauswahl->SP_UP_FB->down());
+    QCOMPARE(PU_TX_DE_FB->tag(), 1);
+    QCOMPARE(PU_TX_DE_FB->Edit_EB1->text(), QStringLiteral("400"));
 }
 
 void TestFiles::rail_article_completes_the_row()
