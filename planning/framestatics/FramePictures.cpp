@@ -24,6 +24,7 @@
 #include "datenforu.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace framestatics;
 
@@ -506,9 +507,10 @@ bool pic_labels_off()
     return ZelPlan && ZelPlan->Ausl_Trastel && ZelPlan->Ausl_Trastel->tag() == 1;
 }
 
-// The pipe figure at (X, m) in pixels below or above its clamp.
-void pic_pipe_figure(TCanvas* cv, double X, double a, int clamp, int p, double D, double t, double ins, int medium,
-                     double s)
+// The pipe figure at column X below or above its clamp, which starts at row
+// a; returns the top and bottom rows of its centre cross.
+std::pair<int, int> pic_pipe_figure(TCanvas* cv, double X, double a, int clamp, int p, double D, double t, double ins,
+                                    int medium, double s)
 {
     cv->Pen().setColor(clBlack);
     cv->Pen().setStyle(psSolid);
@@ -534,6 +536,29 @@ void pic_pipe_figure(TCanvas* cv, double X, double a, int clamp, int p, double D
     cv->LineTo(pic_t(X), pic_t(m + e));
     cv->Pen().setColor(clBlack);
     cv->Pen().setStyle(psSolid);
+    return {pic_t(m - e), pic_t(m + e)};
+}
+
+// The load and the label of a pipe in the rotated font, reading upward from
+// the top of the centre cross of a pipe on its clamp (position 0), ending at
+// the bottom of the cross of a pipe hanging from it (position 1). Pipes of the
+// other positions and the utilisation report get no text.
+void pic_pipe_labels(TCanvas* cv, double X, int top, int bottom, double load, const QString& label, int position,
+                     double s)
+{
+    const int w = main_window_print_factor();
+    cv->Brush().setStyle(bsClear);
+    cv->Font().setName(QStringLiteral("Arial"));
+    cv->Font().setHeight(-14 * w);
+    cv->Font().setOrientation(900);
+    const QString value = FormatFloat(QStringLiteral("0.00 kN"), load);
+    const int tw = cv->TextWidth(value), th = cv->TextHeight(label);
+    if ((position == 0 || position == 1) && !pic_labels_off()) {
+        const int row = position == 0 ? top : bottom + tw;
+        cv->TextOut(pic_t(X), row, value);
+        cv->TextOut(pic_t(X - th * s), row, label);
+    }
+    cv->Font().setOrientation(0);
 }
 
 void pic_portal(bool floor, int XL, int XR, int H, const int EB[3], const QString levels[3], const QString& post1,
@@ -640,8 +665,10 @@ void pic_portal(bool floor, int XL, int XR, int H, const int EB[3], const QStrin
                                 c, cv);
             } else {
                 const int p = code == 0 || code == 3 ? 1 : code == 1 || code == 2 ? -1 : 0;
-                pic_pipe_figure(cv, (XL + x) * c, Y0 - y * c, code >= 0 && code <= 3 ? clamp : 0, p, D, t,
-                                insulated == 0 ? 0 : ins, medium, c);
+                const double X = (XL + x) * c;
+                const auto [top, bottom] = pic_pipe_figure(cv, X, Y0 - y * c, code >= 0 && code <= 3 ? clamp : 0, p,
+                                                           D, t, insulated == 0 ? 0 : ins, medium, c);
+                pic_pipe_labels(cv, X, top, bottom, load, extract_field(r, 6), code, c);
             }
         }
     }
@@ -805,23 +832,8 @@ void draw_frame_pipe(int x, int y, double D, double t, double ins, int medium, i
     const double insulation = insulated == 0 ? 0 : ins;
     const int X = pic_t(x * s);
     const int a = pic_t(y * s - 50 * s * p);
-    pic_pipe_figure(cv, X, a, clamp, p, D, t, insulation, medium, s);
-    const int m = pic_t(a - clamp * s * p);
-    const double e = (D + 2 * insulation + 10) * s / 2;
-    const int top = pic_t(m - e), bottom = pic_t(m + e);
-    const int w = main_window_print_factor();
-    cv->Brush().setStyle(bsClear);
-    cv->Font().setName(QStringLiteral("Arial"));
-    cv->Font().setHeight(-14 * w);
-    cv->Font().setOrientation(900);
-    const QString value = FormatFloat(QStringLiteral("0.00 kN"), load);
-    const int tw = cv->TextWidth(value), th = cv->TextHeight(label);
-    if (!pic_labels_off()) {
-        const int row = position == 0 ? top : bottom + tw;
-        cv->TextOut(X, row, value);
-        cv->TextOut(pic_t(X - th * s), row, label);
-    }
-    cv->Font().setOrientation(0);
+    const auto [top, bottom] = pic_pipe_figure(cv, X, a, clamp, p, D, t, insulation, medium, s);
+    pic_pipe_labels(cv, X, top, bottom, load, label, position, s);
 }
 
 void draw_frame_dimensions_pu(int XL, int XR, int H, int EB1, int EB2, int EB3, const QString& span, double c)

@@ -82,8 +82,14 @@ void TZelPlan::open_databases()
     pontix_daten->setText(data);
     Panel17->setCaption(data);
     for (const StartupCopy& c : startup_copies(program, data))
-        if (!c.only_when_missing || !file_exists(c.to))
+        if (!c.only_when_missing || !file_exists(c.to)) {
+            // A database's write-ahead log left by a crash belongs to the
+            // file being replaced; beside the fresh copy it would be replayed
+            // into it.
+            delete_file_quiet(c.to + QStringLiteral("-wal"));
+            delete_file_quiet(c.to + QStringLiteral("-shm"));
             copy_file_quiet(c.from, c.to);
+        }
     // The guides are copied, not moved: the program folder is read-only at
     // run time, and a new installation's guides replace the user's copies.
     for (const QString& guide : guide_file_names())

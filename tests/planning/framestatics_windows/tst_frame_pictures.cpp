@@ -272,6 +272,90 @@ private slots:
             loads->items().Delete(loads->items().Count() - 1);
     }
 
+    // Pipes of the standing portal: the load and label read upward from the
+    // top of the centre cross of a pipe on its clamp and end at the bottom of
+    // the cross of a hanging one, in columns of the unrounded pipe position;
+    // positions 2 and 3 are drawn without texts, as is every pipe of the
+    // utilisation report. Span 1000, post 1800: c = 0.869565, floor row 2100.
+    void floor_portal_pipes()
+    {
+        const int w = 3, span = 1000, H = 1800;
+        const double c = std::min(1800.0 / (span + 1000), 2000.0 / (H + 500));
+        TListBox* loads = berechnung_DE->LB_Bel_V;
+        const int kept = loads->items().Count();
+        // x; y; design; kind; position; -; label; factor; D; t; -; insulation; medium; clamp; insulated; -; -; load kN
+        loads->items().Add(QStringLiteral("000500;001500;0;RR;0;-;R1;1,35;88,9;3,2;-;30;0;120;1;-;-;0,85;"));
+        loads->items().Add(QStringLiteral("000700;001200;0;RR;1;-;R2;1,35;60,3;2,9;-;0;1;100;0;-;-;0,42;"));
+        loads->items().Add(QStringLiteral("000200;001200;0;RR;2;-;R3;1,35;42,4;2,6;-;0;2;100;0;-;-;0,17;"));
+        loads->items().Add(QStringLiteral("000300;000600;0;RR;3;-;R4;1,35;42,4;2,6;-;20;0;80;1;-;-;0,21;"));
+        // A point force and a line load beside them, as heights above the floor.
+        loads->items().Add(QStringLiteral("000800;001000;2700,0000;Kraft;y;-;F3;1,35;"));
+        TListBox* lines = berechnung_DE->LB_SL_VE;
+        const int keptLines = lines->items().Count();
+        lines->items().Add(QStringLiteral("000200;000300;1080,0000;Streckenlast;0;-;q3;1,35;500;"));
+        pictures_clear(zwspeicher->Image1, 660 * w, 780 * w);
+        part_context().set_draw_target(dtFrameReport);
+        TCanvas* cv = zwspeicher->Image1->Canvas();
+        auto draw = [&](double scale) {
+            cv->clearRecording();
+            cv->startRecording();
+            draw_portal_pufb(500, 500 + span, H, 1500, QStringLiteral("TP T 100"), -1, QString(), -1, QString(),
+                             QStringLiteral("TP T 100"), QStringLiteral("TP T 100"), QStringLiteral("STA T 100"),
+                             QStringLiteral("STA T 100"), scale);
+            cv->stopRecording();
+        };
+        draw(c);
+        // The label column sits a text height (in mm at the sketch scale)
+        // left of the pipe axis, measured in the labels' own font.
+        cv->Font().setName(QStringLiteral("Arial"));
+        cv->Font().setHeight(-14 * w);
+        cv->Font().setOrientation(900);
+        const int th1 = cv->TextHeight(QStringLiteral("R1")), th2 = cv->TextHeight(QStringLiteral("R2"));
+        const int tw2 = cv->TextWidth(QStringLiteral("0,42 kN"));
+        cv->Font().setOrientation(0);
+        QVERIFY(th1 > 0 && tw2 > 0);
+        struct Expected {
+            const char* text;
+            int column, row;
+        };
+        const Expected expected[] = {
+            {"0,85 kN", 869, 621},  // on its clamp: from the top of the cross upward
+            {"R1", int(std::trunc(1000 * c - th1 * c)), 621},
+            {"0,42 kN", 1043, 1173 + tw2},  // hanging: ends at the bottom of the cross
+            {"R2", int(std::trunc(1200 * c - th2 * c)), 1173 + tw2},
+            {"2,00 kN", 1130, 1125},       // 105 px above the load point at 1000 mm
+            {"q*b = 0,80 kN", 608, 1752},  // 100 mm above the load line at 300 mm
+        };
+        for (const Expected& e : expected) {
+            const std::vector<CanvasOp> t = pictures_texts(cv, QLatin1String(e.text));
+            QVERIFY2(t.size() == 1, e.text);
+            QCOMPARE(t[0].args[0], e.column);
+            QCOMPARE(t[0].args[1], e.row);
+            QCOMPARE(t[0].fontOrientation, e.text[0] == 'q' ? 0 : 900);
+        }
+        for (const char* silent : {"R3", "0,17 kN", "R4", "0,21 kN"})
+            QVERIFY2(pictures_texts(cv, QLatin1String(silent)).empty(), silent);
+        int figures = 0;
+        for (const CanvasOp& op : cv->recording())
+            if (op.name == QLatin1String("Ellipse") && op.brushColor == clBlack)
+                ++figures;
+        QCOMPARE(figures, 4);  // every pipe is drawn, texts or not
+        PU_TX_DE_FB->Panel13->setColor(clSilver);
+        draw_floor_hatch(c);
+        PU_TX_DE_FB->Panel13->setColor(clBlack);
+        draw_frame_dimensions_pufb(500, 500 + span, H, 1500, -1, -1, QStringLiteral("1000"), c);
+        pictures_save(zwspeicher->Image1, QStringLiteral("frame_portal_sketch_floor"));
+        ZelPlan->Ausl_Trastel->setTag(1);
+        draw(c / 3);
+        ZelPlan->Ausl_Trastel->setTag(0);
+        for (const char* silent : {"R1", "0,85 kN", "R2", "0,42 kN"})
+            QVERIFY2(pictures_texts(cv, QLatin1String(silent)).empty(), silent);
+        while (loads->items().Count() > kept)
+            loads->items().Delete(loads->items().Count() - 1);
+        while (lines->items().Count() > keptLines)
+            lines->items().Delete(lines->items().Count() - 1);
+    }
+
     void profile_picture_choice()
     {
         Tspeicher_Trastel* st = speicher_Trastel;

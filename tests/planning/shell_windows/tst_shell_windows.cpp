@@ -6,6 +6,8 @@
 #include "screenshot.h"
 #include "testmain.h"
 
+#include <sqlite3.h>
+
 #include "Buttons.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
@@ -127,6 +129,22 @@ private slots:
     void start_up_reaches_the_main_window()
     {
         ScriptedDialogHost host;
+        // A crash left a write-ahead log beside the working database: it
+        // belongs to the old file and must not be replayed into the fresh
+        // copy made at start-up (here: a log that replaces the schema).
+        QDir().mkpath(data_);
+        {
+            const QByteArray other = (home_.path() + "/other.db").toUtf8();
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(other.constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db,
+                                  "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                  "CREATE TABLE unrelated (a); INSERT INTO unrelated VALUES (1);",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            QVERIFY(QFile::copy(QString::fromUtf8(other) + "-wal", data_ + "/pontix_BE.db-wal"));
+            sqlite3_close(db);
+        }
         run_start_up_now();
         QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join("; ")));
         QVERIFY(QFile::exists(data_ + "/pontix_BE.db"));
