@@ -82,7 +82,16 @@ void TStatik1::PaintBoxDEFBPaint(TObject*)
         if (!l.drawn)
             continue;
         const int top = ceiling ? l.ceiling_top : l.floor_top;
-        shape(l.beam ? u(l.beam) : 0, false, 30, top, 145, top + 15);
+        if (l.beam) {
+            shape(u(l.beam), false, 30, top, 145, top + 15);
+        } else {
+            // No result cell for this level's beam: show it unchecked, never
+            // as a pass.
+            c->Brush().setStyle(bsSolid);
+            c->Brush().setColor(clBtnFace);
+            c->Pen().setColor(clBlack);
+            c->Rectangle(30, top, 145, top + 15);
+        }
         shape(u(l.left), true, 15, top - 5, 40, top + 20);
         shape(u(l.right), true, 135, top - 5, 160, top + 20);
     }

@@ -2,6 +2,7 @@
 #include "program_windows.h"
 
 #include "ADODB.h"
+#include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
@@ -62,6 +63,7 @@ private slots:
     void portal_series_choice();
     void pipe_run_page();
     void pipe_run_without_series_is_refused();
+    void portal_picture_shows_unknown_levels_unchecked();
     void screenshots();
 
 private:
@@ -717,4 +719,23 @@ void TestWorkbench::screenshots()
 }
 
 PONTIX_TEST_MAIN(TestWorkbench)
+// The portal's utilisation sketch: a level whose beam has no result cell
+// is drawn unchecked, never in the colour of a pass.
+void TestWorkbench::portal_picture_shows_unknown_levels_unchecked()
+{
+    konstruktionsauswahl->SP_UP_DE->setDown(true);
+    for (int i = 0; i < 6; ++i)
+        berechnung_DE->LB_Anker->items().Add(QStringLiteral("anchor"));
+    Statik1->Panel301a->setCaption(QStringLiteral("50"));
+    Statik1->PaintBoxDEFB->resize(180, 160);
+    const QImage picture = Statik1->PaintBoxDEFB->grab().toImage();
+    const QColor pass(0, 255, 0);
+    QCOMPARE(picture.pixelColor(87, 122), pass);   // level 1, checked at 50 %
+    const bool level2Cell = Statik1->findChild<TPanel*>(QStringLiteral("Panel385")) != nullptr;
+    if (!level2Cell)
+        QVERIFY(picture.pixelColor(87, 82) != pass);
+    berechnung_DE->LB_Anker->items().Clear();
+    konstruktionsauswahl->SP_LW->setDown(true);
+}
+
 #include "tst_workbench.moc"
