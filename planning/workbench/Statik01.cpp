@@ -503,11 +503,19 @@ void TStatik1::create_frame_pages()
         *panel = value_panel(Trastel_PU, name, 4 + 100 * (i % 2), 4 + 22 * (i / 2), 96, QString());
         ++i;
     }
+    // Results of levels 2 and 3 (moments, stress, design value, deflection,
+    // its relation, utilisation), which the frame check and the sketch below
+    // find by name.
+    for (const char* name : {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385",
+                             "Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"}) {
+        value_panel(Trastel_PU, name, 4 + 100 * (i % 2), 4 + 22 * (i / 2), 96, QString());
+        ++i;
+    }
     Panel171->setWidth(page_width - 8);
     Panel171->setColor(clLime);
     Panel258 = value_panel(Trastel_PU, "Panel258", 4, 4 + 22 * ((i + 1) / 2), 96, QStringLiteral("0"));
     Panel258->setVisible(false);
-    Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 340, page_width - 8, 180);
+    Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 4 + 22 * ((i + 1) / 2), page_width - 8, 180);
     PaintBoxDEFB = make_control<TPaintBox>(Panel414, "PaintBoxDEFB", 2, 2, 175, 150);
     SpeedButton37 = make_control<TSpeedButton>(Panel414, "SpeedButton37", 2, 155, 60, 22, QStringLiteral("x"));
     const std::pair<const char*, TColor> legend[] = {{"> 100 %", clRed}, {"> 80 - 100 %", clYellow}, {"0 - 80 %", clLime}};

@@ -719,21 +719,29 @@ void TestWorkbench::screenshots()
 }
 
 PONTIX_TEST_MAIN(TestWorkbench)
-// The portal's utilisation sketch: a level whose beam has no result cell
-// is drawn unchecked, never in the colour of a pass.
+// The portal's utilisation sketch colours each level's beam by its own
+// result cell; a level without one is drawn unchecked, never as a pass.
 void TestWorkbench::portal_picture_shows_unknown_levels_unchecked()
 {
     konstruktionsauswahl->SP_UP_DE->setDown(true);
     for (int i = 0; i < 6; ++i)
         berechnung_DE->LB_Anker->items().Add(QStringLiteral("anchor"));
+    auto* level2 = Statik1->findChild<TPanel*>(QStringLiteral("Panel385"));
+    auto* level3 = Statik1->findChild<TPanel*>(QStringLiteral("Panel390"));
+    QVERIFY(level2 && level3);
     Statik1->Panel301a->setCaption(QStringLiteral("50"));
+    level2->setCaption(QStringLiteral("120"));
+    level3->setCaption(QStringLiteral("90"));
     Statik1->PaintBoxDEFB->resize(180, 160);
-    const QImage picture = Statik1->PaintBoxDEFB->grab().toImage();
-    const QColor pass(0, 255, 0);
-    QCOMPARE(picture.pixelColor(87, 122), pass);   // level 1, checked at 50 %
-    const bool level2Cell = Statik1->findChild<TPanel*>(QStringLiteral("Panel385")) != nullptr;
-    if (!level2Cell)
-        QVERIFY(picture.pixelColor(87, 82) != pass);
+    QImage picture = Statik1->PaintBoxDEFB->grab().toImage();
+    QCOMPARE(picture.pixelColor(87, 122), QColor(0, 255, 0));   // level 1 at 50 %
+    QCOMPARE(picture.pixelColor(87, 82), QColor(255, 0, 0));    // level 2 at 120 %
+    QCOMPARE(picture.pixelColor(87, 42), QColor(255, 255, 0));  // level 3 at 90 %
+    // Without its cell the level is not shown as a pass.
+    level3->setObjectName(QStringLiteral("Panel390_gone"));
+    picture = Statik1->PaintBoxDEFB->grab().toImage();
+    QVERIFY(picture.pixelColor(87, 42) != QColor(0, 255, 0));
+    level3->setObjectName(QStringLiteral("Panel390"));
     berechnung_DE->LB_Anker->items().Clear();
     konstruktionsauswahl->SP_LW->setDown(true);
 }
