@@ -135,16 +135,23 @@ void bench_form_steps()
     f->Button7->Click();
 }
 
-void BM_FrameChainForm(benchmark::State& state)
+// The windows on copies of the databases, with the portal from the ceiling
+// (post 1800, span 4000, level 1 at 1500) and its loads.
+void bench_portal(const QString& folder)
 {
-    QTemporaryDir dir;
-    bench_program::start_windows(dir.path());
+    bench_program::start_windows(folder);
     datenformular->Edit3->setText("5000");
     konstruktionsauswahl->SP_UP_DE->setDown(true);
     PU_TX_DE_FB->Edit4->setText("1800");
     PU_TX_DE_FB->Edit5->setText("4000");
     PU_TX_DE_FB->Edit_EB1->setText("1500");
     bench_rows();
+}
+
+void BM_FrameChainForm(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    bench_portal(dir.path());
     for (auto _ : state)
         bench_form_steps();
     state.counters["E1 lines"] = berechnung_DE->LB_E1->items().Count();
@@ -154,13 +161,7 @@ void BM_FrameChainForm(benchmark::State& state)
 void BM_FrameCheckForm(benchmark::State& state)
 {
     QTemporaryDir dir;
-    bench_program::start_windows(dir.path());
-    datenformular->Edit3->setText("5000");
-    konstruktionsauswahl->SP_UP_DE->setDown(true);
-    PU_TX_DE_FB->Edit4->setText("1800");
-    PU_TX_DE_FB->Edit5->setText("4000");
-    PU_TX_DE_FB->Edit_EB1->setText("1500");
-    bench_rows();
+    bench_portal(dir.path());
     bench_form_steps();
     for (auto _ : state)
         for (const char* key : {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"})

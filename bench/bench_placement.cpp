@@ -2,7 +2,7 @@
 // move over the editor canvas: support search past three plinths and the
 // drawing into the preview box, in a construction of 200 elements. Goal:
 // under 2 ms each.
-#include <benchmark/benchmark.h>
+#include "bench_program.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -21,9 +21,6 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,14 +40,7 @@ struct Program {
     QTemporaryDir dir;
     Program()
     {
-        load_program_text_store(QDir(QStringLiteral(PONTIX_INSTALL_DIR)).filePath(QStringLiteral("Data/texts")));
-        create_all_forms();
-        for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                              "DBLumdo_3/pontix_SM1.db"}) {
-            const QString from = QStringLiteral(PONTIX_INSTALL_DIR "/") + QLatin1String(f);
-            QFile::copy(from, dir.filePath(QFileInfo(from).fileName()));
-        }
-        DataModule1->setConnectionStrings(dir.path());
+        bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
         q->Open();
@@ -139,10 +129,5 @@ BENCHMARK(BM_SupportSearchOnly)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_program::run(argc, argv);
 }

@@ -5,9 +5,10 @@
 #include "SysUtils.h"
 #include "testmain.h"
 
-#include <QTimer>
-#include <memory>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 

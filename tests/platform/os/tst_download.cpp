@@ -4,12 +4,12 @@
 #include "Files.h"
 #include "testmain.h"
 
-#include <QTimer>
 #include <QCryptographicHash>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
