@@ -68,6 +68,7 @@
 #include "Fahnenu.h"
 #include "Fastseitenu.h"
 #include "FWD_XXX.h"
+#include "ReportVariables.h"
 #include "handbuch.h"
 #include "Image_BT.h"
 #include "InfoBox.h"
@@ -272,6 +273,9 @@ void create_all_forms()
     create(BT_berechnung);
     create(sonderrohre);
     create(pu_anpassen);
+
+    // Every report asks the one provider for its variables.
+    install_report_variable_provider();
 }
 
 void destroy_all_forms()

@@ -326,6 +326,17 @@ TZelPlan::TZelPlan()
 
     Vorschauneu1 = new TMenuItem(this);
     Vorschauneu1->setObjectName(QStringLiteral("Vorschauneu1"));
+    Vorschauneu2 = new TMenuItem(this);
+    Vorschauneu2->setObjectName(QStringLiteral("Vorschauneu2"));
+    Vorschauneu3 = new TMenuItem(this);
+    Vorschauneu3->setObjectName(QStringLiteral("Vorschauneu3"));
+    Vorschauneu4 = new TMenuItem(this);
+    Vorschauneu4->setObjectName(QStringLiteral("Vorschauneu4"));
+    Vorschauneu5 = new TMenuItem(this);
+    Vorschauneu5->setObjectName(QStringLiteral("Vorschauneu5"));
+    Memo2 = new TMemo(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setVisible(false);
 
     SpeichernalsPDFneu1 = new TMenuItem(this);
     SpeichernalsPDFneu1->setObjectName(QStringLiteral("SpeichernalsPDFneu1"));

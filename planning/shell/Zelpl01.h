@@ -15,6 +15,7 @@ class QUrl;
 struct UpdateJob;
 class TEdit;
 class TImage;
+class TMemo;
 class TMenuItem;
 class TPageControl;
 class TPaintBox;
@@ -99,6 +100,13 @@ public:
     TMenuItem* p31;
     TMenuItem* Vorschau1;
     TMenuItem* Vorschauneu1;
+    // Tag 1: the current report module (L-bend, U-bend, axial, trestle);
+    // Vorschauneu1 stands for the statics.
+    TMenuItem* Vorschauneu2;
+    TMenuItem* Vorschauneu3;
+    TMenuItem* Vorschauneu4;
+    TMenuItem* Vorschauneu5;
+    TMemo* Memo2;  // hidden scratch memo of the report line lists
     TMenuItem* SpeichernalsPDFneu1;
     TMenuItem* Druckenneu1;
     TMenuItem* Ausl_Trastel;

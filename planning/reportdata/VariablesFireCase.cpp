@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_fire_case_branches(ReportBranchTable&)
+{
+}

@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_fixed_point_pipe_branches(ReportBranchTable&)
+{
+}

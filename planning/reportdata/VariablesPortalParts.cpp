@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_portal_parts_branches(ReportBranchTable&)
+{
+}

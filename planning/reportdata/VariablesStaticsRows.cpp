@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_statics_row_branches(ReportBranchTable&)
+{
+}

@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_system_data_branches(ReportBranchTable&)
+{
+}

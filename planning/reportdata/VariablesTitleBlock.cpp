@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_title_block_branches(ReportBranchTable&)
+{
+}

@@ -1,0 +1,5 @@
+#include "ReportVariables.h"
+
+void add_trestle_branches(ReportBranchTable&)
+{
+}
