@@ -6,6 +6,10 @@
 #include "Fahnenu.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "FoundationRoutines.h"
+#include "NumberRoutines.h"
+#include "Printers.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "projektstatik.h"
 
@@ -52,6 +56,25 @@ TDrucken::TDrucken()
     CheckListBox1->items().Add(QStringLiteral(" - Anlage"));
     CheckListBox1->setBounds(6, 16, 288, 118);
 
+    Panel2 = new TPanel(Panel8);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setBounds(0, 0, 300, 140);
+    Panel2->setVisible(false);
+
+    CheckBox1 = new TCheckBox(Panel2);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setCaption(QStringLiteral("Deckblatt"));
+    CheckBox1->setBounds(12, 30, 260, 20);
+    CheckBox1->setChecked(true);
+    CheckBox1->setEnabled(false);
+
+    CheckBox2 = new TCheckBox(Panel2);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setCaption(QStringLiteral("Festpunktberechnung"));
+    CheckBox2->setBounds(12, 56, 260, 20);
+    CheckBox2->setChecked(true);
+    CheckBox2->setEnabled(false);
+
     GroupBox3 = new TGroupBox(Panel8);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setCaption(QStringLiteral("Exemplare der Statik"));
@@ -94,6 +117,12 @@ TDrucken::TDrucken()
     Timer1->setEnabled(false);
 
     Land1->OnClick = [this](TObject* s) { Land1Click(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Button3->OnClick = [this](TObject* s) { Button3Click(s); };
+    Button4->OnClick = [this](TObject* s) { Button4Click(s); };
+
+    setHeight(294);
+    fill_printers();
     OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 
@@ -146,4 +175,83 @@ void TDrucken::tick_remarks(bool projectRemarks, bool calculationRemarks)
         druckoption->CheckBox6->setChecked(false);
     if (!calculationRemarks)
         druckoption->CheckBox7->setChecked(false);
+}
+
+void TDrucken::fill_printers()
+{
+    ComboBox1->items().Clear();
+    const QStringList printers = installed_printers();
+    for (const QString& name : printers)
+        ComboBox1->items().Add(name);
+    if (!printers.isEmpty()) {
+        ComboBox1->setItemIndex(current_printer_index());
+        return;
+    }
+    // Nothing to print on: one entry that says so, so that the choice is not blank.
+    ComboBox1->items().Add(lookup_text(517) + QLatin1Char(' ') + lookup_text(607));
+    ComboBox1->setItemIndex(0);
+}
+
+void TDrucken::Button1Click(TObject*)
+{
+    set_current_printer_index(ComboBox1->itemIndex());
+    setTag(1);
+    Close();
+}
+
+void TDrucken::Button3Click(TObject*)
+{
+    setTag(0);
+    Close();
+}
+
+void TDrucken::Button4Click(TObject*)
+{
+    setTag(1);
+    Close();
+}
+
+void TDrucken::prepare_for(Target target, Family family, int fixedPointModule)
+{
+    const int captions[] = {330, 68, 236};
+    setCaption(lookup_text(captions[int(target)]));
+    const bool print = target == Target::Print;
+    Button1->setVisible(false);
+    Button4->setVisible(true);
+    ComboBox1->setVisible(print);
+    GroupBox1->setCaption(print ? lookup_text(517) : QString());
+    GroupBox3->setCaption(print ? lookup_text(418) : QString());
+    Label2->setVisible(print);
+    Edit1->setVisible(print);
+    const bool fixedPoint = family == Family::FixedPoint;
+    CheckListBox1->setVisible(!fixedPoint);
+    Panel2->setVisible(fixedPoint);
+    if (fixedPoint) {
+        const int names[] = {148, 266, 21, 50};
+        if (fixedPointModule >= 2 && fixedPointModule <= 5)
+            GroupBox3->setCaption(lookup_text(417) + QLatin1Char(' ') + lookup_text(names[fixedPointModule - 2]));
+        Panel2->setCaption(fixedPointModule >= 3 && fixedPointModule <= 5 ? lookup_text(139) : QString());
+    }
+    setTag(0);
+}
+
+bool TDrucken::confirm()
+{
+    setTag(0);
+    ShowModal();
+    return tag() == 1;
+}
+
+int TDrucken::copies() const
+{
+    try {
+        return int(parse_number(Edit1->text()));
+    } catch (...) {
+        return 0;
+    }
+}
+
+QString TDrucken::printer() const
+{
+    return ComboBox1->text();
 }
