@@ -49,6 +49,10 @@ void TestStaticsRows::init()
     for (TListBox* l : {fastseiten->LB_PL, fastseiten->LB_SL, fastseiten->LB_LaBe, berechnung_DE->LB_Bel_V})
         l->Clear();
     KBelastungen->StringGrid1->setRowCount(2);
+    // The rail of the ceiling calculation, read on every call in that kind.
+    berechnung_DE->Edit2->setText(QStringLiteral("0"));
+    berechnung_DE->LB_MS->Clear();
+    berechnung_DE->LB_MS->items().Add(QStringLiteral("0;0;1000;MS;41/41;1,52;"));
     for (const char* s : {"UserPage2_1", "UserPage2_2", "UserPage2_3"})
         set_record(s, 0, 0);
 }
