@@ -5,6 +5,7 @@
 #include "program_windows.h"
 
 #include "Bslf_auswahlu.h"
+#include "ConstructionFile.h"
 #include "Bslfu.h"
 #include "Buttons.h"
 #include "Dialogs.h"
@@ -85,6 +86,30 @@ private slots:
         BSLF->FormActivate(BSLF);
         QCOMPARE(BSLF->CheckListBox1->items().Strings(4), QStringLiteral("7.1 - Profile / Herleitung der Randbedingungen"));
         QCOMPARE(ticks(), restored);
+    }
+
+    // The construction file's field: eleven characters, item 0 first; any
+    // other length leaves every chapter unticked.
+    void stored_field_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<bool>>("ticks");
+        const QList<bool> none(11, false);
+        QList<bool> some = none;
+        some[0] = some[4] = some[10] = true;
+        QTest::newRow("eleven") << QStringLiteral("10001000001") << some;
+        QTest::newRow("ten") << QStringLiteral("1000100000") << none;
+        QTest::newRow("twelve") << QStringLiteral("100010000011") << none;
+        QTest::newRow("empty") << QString() << none;
+    }
+    void stored_field()
+    {
+        QFETCH(QString, field);
+        QFETCH(QList<bool>, ticks);
+        const std::array<bool, 11> marks = construction_file::page_marks(field);
+        QCOMPARE(QList<bool>(marks.begin(), marks.end()), ticks);
+        if (field.size() == 11)
+            QCOMPARE(construction_file::page_digits(marks), field);
     }
 
     void tick_all_and_none()
