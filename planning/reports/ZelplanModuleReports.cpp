@@ -257,6 +257,9 @@ void TZelPlan::run_module_report(int module)
     export_.creator = kModuleReportCreator;
     export_.subject = QLatin1String(m.subject);
     export_.fileName = m.project->Panel1->caption() + QStringLiteral(".pdf");
+    // A PDF saved from the preview carries this module's name, not the title
+    // of an earlier export.
+    export_.title = module_report_pdf_title(export_.fileName);
 
     if (module == 2) {
         const LBendReportPages pages = lbend_report_pages(zelmorbild && zelmorbild->CheckBox1->checked(),

@@ -235,11 +235,10 @@ private slots:
             QCOMPARE(ops[0].args, (std::vector<int>{int(100 + 2 * z), int(200 + 4 * z)}));
             QCOMPARE(ops[1].text, QStringLiteral("fi"));
             QCOMPARE(ops[1].args[1], int(200 + 8 * z));
-            QFont normal = canvas->Font().qfont();
-            QVERIFY(ops[1].args[0] >= int(100 + 2 * z) + QFontMetrics(normal).horizontalAdvance("F") - 1);
-            canvas->Font().setSize(c.small);
-            QCOMPARE(canvas->Font().size(), c.small);
-            canvas->Font().setSize(c.font);
+            // The lowered part follows the main part's width at the normal size.
+            const QFont normal = canvas->Font().qfont();
+            QCOMPARE(ops[1].args[0], int(100 + 2 * z + QFontMetrics(normal).horizontalAdvance("F")));
+            QCOMPARE(glossary_grid_sizes(z).smallFontSize, c.small);
         }
     }
 
