@@ -39,6 +39,15 @@ Tfastseiten::Tfastseiten()
     Hinweise->setObjectName(QStringLiteral("Hinweise"));
     Hinweise->setBounds(124, 36, 110, 22);
 
+    const std::pair<TListBox**, const char*> rowLists[] = {
+        {&LB_BeBe, "LB_BeBe"}, {&LB_Knick, "LB_Knick"}, {&LB_anker, "LB_anker"}, {&LB_HW, "LB_HW"}};
+    int column = 0;
+    for (const auto& [list, name] : rowLists) {
+        *list = new TListBox(this);
+        (*list)->setObjectName(QLatin1String(name));
+        (*list)->setBounds(8 + 172 * column++, 300, 166, 190);
+    }
+
     PL01->OnClick = [this](TObject* s) { PL01Click(s); };
     SL01->OnClick = [this](TObject* s) { SL01Click(s); };
     LaBe01->OnClick = [this](TObject* s) { LaBe01Click(s); };

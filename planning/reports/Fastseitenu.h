@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 class TButton;
+class TListBox;
 
 class Tfastseiten : public TForm {
 public:
@@ -23,6 +24,12 @@ public:
     void BeBe01Click(TObject* Sender);
     void AnkerClick(TObject* Sender);
     void HinweiseClick(TObject* Sender);
+
+    // Row lists of the report's last tables, one ";"-closed row per line.
+    TListBox* LB_BeBe;   // loads on the fixings
+    TListBox* LB_Knick;  // buckling
+    TListBox* LB_anker;  // anchors
+    TListBox* LB_HW;     // notes, one per line
 };
 
 extern Tfastseiten* fastseiten;
