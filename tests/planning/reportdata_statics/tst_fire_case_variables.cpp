@@ -110,6 +110,11 @@ void TestFireCaseVariables::duration_or_temperature()
 void TestFireCaseVariables::characteristic_values()
 {
     QCOMPARE(ask("belastung_brandfall"), QStringLiteral("Bemessung Brandfall"));
+    QCOMPARE(ask("kennwerte"), QStringLiteral("Kennwerte"));
+    QCOMPARE(ask("h_bemessung"), QStringLiteral("Heißbemessung"));
+    QCOMPARE(ask("feu_abmind_ky"), QStringLiteral("Abminderungsfaktor ky, theta"));
+    QCOMPARE(ask("feu_vollplast"), QStringLiteral("Vollplastisches Biegemoment Mpl, theta, R"));
+    QCOMPARE(ask("feu_elast"), QStringLiteral("Elastisches Grenzmoment Mel"));
     QCOMPARE(ask("feu_sicherheit"), QStringLiteral("Sicherheit im Brandfall Sfi"));
     QCOMPARE(ask("feu_faktor"), QStringLiteral("Faktor alpha = Wpl / Wel"));
     QCOMPARE(ask("feu_abmind_kE"), QStringLiteral("Abminderungsfaktor kE, theta"));

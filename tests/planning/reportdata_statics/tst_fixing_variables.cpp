@@ -22,6 +22,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void plain_headings_in_the_print_language();
     void force_headings_follow_the_construction_kind();
     void force_headings_in_english();
     void fixing_load_rows_by_kind();
@@ -58,6 +59,23 @@ void TestFixingVariables::init()
         m->setTag(0);
     for (const char* set : {"UserPage4_1", "UserPage4_2", "UserPage4_3", "UserPage4_4", "UserPage4_5"})
         set_rec_no(set, 0);
+}
+
+void TestFixingVariables::plain_headings_in_the_print_language()
+{
+    const std::pair<const char*, int> headings[] = {
+        {"belastung_befestigungselemente", 36}, {"BeBe_bauteil", 27}, {"BeBe_kN", 135}, {"BeBe_kNm", 137},
+        {"Knickung", 136}, {"kn_LangB", 149}, {"kn_zul", 100}, {"kn_vorh", 99}, {"kn_mm", 180},
+        {"anker_NK", 188}, {"anker_scher", 226}, {"anker_res", 212}, {"hinweis_B", 121},
+        {"bemerkungen_B", 40}, {"bemerkungen_portal", 40}, {"pfad_B", 196}, {"pfad_portal", 196}};
+    for (int country : {0, 1, 8}) {
+        Drucken->Land1->setTag(country);
+        for (const auto& [name, n] : headings)
+            QCOMPARE(ask(QLatin1String(name)), text10(n));
+    }
+    Drucken->Land1->setTag(0);
+    QCOMPARE(ask("belastung_befestigungselemente"), QStringLiteral("Belastung Befestigungselemente"));
+    QCOMPARE(ask("kn_LangB"), QStringLiteral("Länge"));
 }
 
 void TestFixingVariables::force_headings_follow_the_construction_kind()
