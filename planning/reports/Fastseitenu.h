@@ -17,6 +17,16 @@ public:
     TButton* Anker;
     TButton* Hinweise;
 
+    // The report row lists, one row per line, each field closed by ";".
+    TListBox* LB_PL;     // point loads
+    TListBox* LB_SL;     // distributed loads
+    TListBox* LB_LaBe;   // bearings and fixings
+    TListBox* LB_FW;     // errors and warnings
+    TListBox* LB_BeBe;   // loads on fixing elements
+    TListBox* LB_Knick;  // buckling
+    TListBox* LB_anker;  // anchors
+    TListBox* LB_HW;     // notes
+
     void PL01Click(TObject* Sender);
     void SL01Click(TObject* Sender);
     void LaBe01Click(TObject* Sender);
@@ -24,12 +34,6 @@ public:
     void BeBe01Click(TObject* Sender);
     void AnkerClick(TObject* Sender);
     void HinweiseClick(TObject* Sender);
-
-    // Row lists of the report's last tables, one ";"-closed row per line.
-    TListBox* LB_BeBe;   // loads on the fixings
-    TListBox* LB_Knick;  // buckling
-    TListBox* LB_anker;  // anchors
-    TListBox* LB_HW;     // notes, one per line
 };
 
 extern Tfastseiten* fastseiten;
