@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "statics_variables_fixture.h"
 
+#include "Berechnung_deu.h"
 #include "Druckop.h"
 #include "Folders.h"
 #include "Fastseitenu.h"
@@ -54,6 +55,10 @@ void TestFixingVariables::init()
     matrix4C->DE_AN_Pontix->setDown(false);
     konstruktionsauswahl->SP_LW->setDown(true);  // a wall; releases the other kinds of the group
     Statik1->SpeedButton48->setEnabled(false);
+    // The rail of a ceiling with anchors, as its calculation leaves it: the
+    // report reads its weight and length on every variable.
+    berechnung_DE->Edit2->setText(QStringLiteral("1,42"));
+    berechnung_DE->LB_MS->items().setText(QStringLiteral("0;0;2000;MS;41/41/2,5;1,42;"));
     for (TMenuItem* m : {ZelPlan->Vorschauneu1, ZelPlan->Vorschauneu2, ZelPlan->Vorschauneu3, ZelPlan->Vorschauneu4,
                          ZelPlan->Vorschauneu5})
         m->setTag(0);
