@@ -177,10 +177,16 @@ const QString kFppLengthsL = QStringLiteral("fixedPointPipe.L");
 const QString kFppLengthsLA = QStringLiteral("fixedPointPipe.LA");
 const QString kFppLengthsDx = QStringLiteral("fixedPointPipe.dx");
 
-// The lengths of the current fixed-point module, prepared on every call:
-// the L-bend's unless a U-bend or axial report is prepared.
+// The lengths of the current fixed-point module: the L-bend's unless a
+// U-bend or axial report is prepared. The block runs on every call; only the
+// three length lines read what it prepares, so other names skip the work.
 void fpp_prepare_lengths(ReportCall& call)
 {
+    const bool read = call.name.compare(QLatin1String("LB_L"), Qt::CaseInsensitive) == 0
+                      || call.name.compare(QLatin1String("LB_LA"), Qt::CaseInsensitive) == 0
+                      || call.name.compare(QLatin1String("LB_dx"), Qt::CaseInsensitive) == 0;
+    if (!read)
+        return;
     std::vector<FixedPointModuleLengths> modules;
     if (LBogen)
         modules.push_back({LBogen->Edit12->text(), LBogen->Edit13->text(), LBogen->Panel16->caption(), true});
