@@ -444,6 +444,7 @@ void TestFixedPointVariables::vertical_leg_lines()
     QCOMPARE(fpv("LB_eigen_text"), QString());
     ZelPlan->SpeedButton33->setDown(true);
     QCOMPARE(fpv("LB_eigen_text"), "1) " + fpv_text(420));
+    QVERIFY(fpv("LB_eigen_text").contains(QStringLiteral("Eigengewicht")));   // the note of the vertical leg
     QCOMPARE(fpv("LB_rohr_EG"), fpv_text(72) + " 1)");
     {
         ReportRunScope run(ReportRun{2, false, 0});
