@@ -518,6 +518,11 @@ void TStatik1::create_frame_pages()
     Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 4 + 22 * ((i + 1) / 2), page_width - 8, 180);
     PaintBoxDEFB = make_control<TPaintBox>(Panel414, "PaintBoxDEFB", 2, 2, 175, 150);
     SpeedButton37 = make_control<TSpeedButton>(Panel414, "SpeedButton37", 2, 155, 60, 22, QStringLiteral("x"));
+    CategoryPanelGroupPosts = new TCategoryPanelGroup(Trastel_PU);
+    CategoryPanelGroupPosts->setObjectName(QStringLiteral("CategoryPanelGroupPosts"));
+    CategoryPanelGroupPosts->setBounds(4, Panel414->top() + Panel414->height() + 4, page_width - 8, 72);
+    CategoryPanel23 = make_category(CategoryPanelGroupPosts, "CategoryPanel23", QStringLiteral("Abschnitt 1"), 0);
+    CategoryPanel28 = make_category(CategoryPanelGroupPosts, "CategoryPanel28", QStringLiteral("Abschnitt 2"), 0);
     const std::pair<const char*, TColor> legend[] = {{"> 100 %", clRed}, {"> 80 - 100 %", clYellow}, {"0 - 80 %", clLime}};
     int row = 0;
     for (const auto& [hint, colour] : legend) {
