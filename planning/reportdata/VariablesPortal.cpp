@@ -259,6 +259,8 @@ void add_portal_load_rows(ReportBranchTable& t)
                 w = f(r, 19) + QLatin1Char(' ') + portal_text(190) + kPortalNewLine;
             else if (f(r, 14) == QLatin1String("1"))
                 w = f(r, 19) + kPortalNewLine;
+            else
+                w = r.line;
         }
         if (r.last)
             w += QStringLiteral("\n\n");

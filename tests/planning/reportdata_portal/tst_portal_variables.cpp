@@ -4,6 +4,7 @@
 // forces.
 #include "testmain.h"
 
+#include "portal_fixture.h"
 #include "program_windows.h"
 
 #include "Berechnung_deu.h"
@@ -43,24 +44,9 @@ void pv_row(const char* dataSet, int row, int count = -1)
         s.setRangeEndCount(count);
 }
 
-void pv_lines(TListBox* list, const QStringList& lines)
-{
-    list->items().Clear();
-    for (const QString& l : lines)
-        list->items().Add(l);
-}
-
 QString T(int n)
 {
     return lookup_text(n, 10);
-}
-
-void pv_anchors(int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QStringLiteral("000000;000000;TP T 80;E%1;").arg(i / 2 + 1);
-    pv_lines(berechnung_DE->LB_Anker, l);
 }
 
 void pv_series(const QString& item)
@@ -84,24 +70,7 @@ private slots:
         FormatSettings().DecimalSeparator = QLatin1Char(',');
     }
 
-    void init()
-    {
-        FormatSettings().DecimalSeparator = QLatin1Char(',');
-        Statik1->konstruk->setCaption(QStringLiteral("0"));
-        konstruktionsauswahl->SP_UP_DE->setDown(true);
-        konstruktionsauswahl->SP_UP_FB->setDown(false);
-        pv_anchors(4);
-        PU_TX_DE_FB->Edit4->setText(QStringLiteral("1800"));
-        PU_TX_DE_FB->Edit5->setText(QStringLiteral("1000"));
-        datenformular->Edit3->setText(QStringLiteral("5000"));
-        PU_DE_ST->setTag(0);
-        // Members: the two posts (80 profile), two level beams.
-        pv_lines(berechnung_DE->LB_MS,
-                 {QStringLiteral("000000;005000;001800;TP_V1;TP T 80;8,69;81,855;20,464;80;210000;0;0;0;"),
-                  QStringLiteral("001000;005000;001800;TP_V2;TP T 80;8,69;81,855;20,464;80;210000;0;0;0;"),
-                  QStringLiteral("000000;003500;001000;TP_E1;TP T 100;14,51;212,634;42,527;100;210000;0;0;1500;"),
-                  QStringLiteral("000000;003000;001000;TP_E2;TP T 80;8,69;81,855;20,464;80;210000;0;1800;0;")});
-    }
+    void init() { portal_fixture::set_up_two_level_portal(); }
 
     void headingsFollowTheConstructionKind()
     {
@@ -139,16 +108,16 @@ private slots:
 
         const QString absent = T(607) + QStringLiteral("\n");
         const QString level2 = QStringLiteral("STA T 80-E\n") + T(1013) + QStringLiteral("  <  20 %");
-        pv_anchors(2);
+        portal_fixture::set_anchors(2);
         QCOMPARE(pv("ebene_E2A1"), absent);
         QCOMPARE(pv("ebene_E3A1"), absent);
         QCOMPARE(pv("ebene_E1A1"), QStringLiteral("STA T 80\n") + T(1013) + QStringLiteral("  <  50 %"));
-        pv_anchors(4);
+        portal_fixture::set_anchors(4);
         QCOMPARE(pv("ebene_E2A1"), level2);
         QCOMPARE(pv("ebene_E3A2"), absent);
-        pv_anchors(6);
+        portal_fixture::set_anchors(6);
         QVERIFY(pv("ebene_E3A2") != absent);
-        pv_anchors(0);
+        portal_fixture::set_anchors(0);
         QVERIFY(pv("ebene_E1A2") != absent);
     }
 
@@ -164,21 +133,6 @@ private slots:
     // designation and direction; the last row ends with two line feeds.
     void pointLoadRows()
     {
-        QStringList pipe;
-        for (int i = 0; i < 20; ++i)
-            pipe << QString();
-        pipe[0] = QStringLiteral("000000");
-        pipe[1] = QStringLiteral("004200");
-        pipe[2] = QStringLiteral("3645,0000");
-        pipe[3] = QStringLiteral("RR");
-        pipe[4] = QStringLiteral("x");
-        pipe[7] = QStringLiteral("1,35");
-        pipe[14] = QStringLiteral("0");
-        pipe[15] = QStringLiteral("Rohr DN 100");
-        pipe[19] = QStringLiteral("Stahl");
-        pv_lines(berechnung_DE->LB_Bel_V,
-                 {pipe.join(QLatin1Char(';')) + QLatin1Char(';'),
-                  QStringLiteral("000400;004200;3000,0000;Last A;z;-;;1,50;")});
         pv_row("frxUser_PU02", 0, 2);
         QCOMPARE(pv("PU_PL_Bez01"), QStringLiteral("Rohr DN 100"));
         QCOMPARE(pv("PU_PL_Bez02"), QStringLiteral("Stahl ") + T(190) + QStringLiteral("\n"));
@@ -193,6 +147,12 @@ private slots:
         QCOMPARE(pv("PU_PL_R"), QStringLiteral("z"));
         QCOMPARE(pv("PU_PL_x"), QStringLiteral("1400"));
         QCOMPARE(pv("PU_PL_Last"), QStringLiteral("2,00"));
+        // An insulation switch other than 0 or 1 prints the whole row.
+        QString odd = portal_fixture::pipe_load_line();
+        odd.replace(QStringLiteral(";0;Rohr DN 100;"), QStringLiteral(";2;Rohr DN 100;"));
+        portal_fixture::set_lines(berechnung_DE->LB_Bel_V, {odd});
+        pv_row("frxUser_PU02", 0, 1);
+        QCOMPARE(pv("PU_PL_Bez02"), odd + QStringLiteral("\n\n"));
         // A row beyond the list answers empty texts, not a conversion error.
         pv_row("frxUser_PU02", 5);
         QCOMPARE(pv("PU_PL_x"), QString());
@@ -203,9 +163,6 @@ private slots:
     // length 0 prints "-" as its load per metre, not an infinite figure.
     void distributedLoadRows()
     {
-        pv_lines(berechnung_DE->LB_SL_VE,
-                 {QStringLiteral("000000;003500;375,0000;Streckenlast 1;y;-;;1,50;500;375,000;0;"),
-                  QStringLiteral("000200;003500;375,0000;Streckenlast 2;y;-;;1,50;0;375,000;0;")});
         pv_row("frxUser_PUSL", 0, 2);
         QCOMPARE(pv("PU_SL_Bez01"), QStringLiteral("Streckenlast 1"));
         QCOMPARE(pv("PU_SL_xa"), QStringLiteral("1000"));
@@ -242,9 +199,9 @@ private slots:
         QCOMPARE(pv("PU_SL_BT_EG"), QStringLiteral("0,063\n0,105\n"));
 
         // A post of the 100 profile sits 50 mm out.
-        pv_lines(berechnung_DE->LB_MS, {QStringLiteral("000000;005000;001800;TP_V1;TP T 100;14,51;")});
+        portal_fixture::set_lines(berechnung_DE->LB_MS, {QStringLiteral("000000;005000;001800;TP_V1;TP T 100;14,51;")});
         QCOMPARE(pv("PU_PL_BT_x"), QStringLiteral("450\n"));
-        pv_lines(berechnung_DE->LB_MS, {});
+        portal_fixture::set_lines(berechnung_DE->LB_MS, {});
         QCOMPARE(pv("PU_PL_BT_x"), QString());
     }
 
@@ -269,7 +226,7 @@ private slots:
         QCOMPARE(pv("profil_PU_DE_E"), e1 + e2 + QStringLiteral("\n"));
 
         // Without members: empty profile, L = 1000, weight 0; level 1 only.
-        pv_lines(berechnung_DE->LB_MS, {});
+        portal_fixture::set_lines(berechnung_DE->LB_MS, {});
         QVERIFY(pv("profil_PU_DE_V2").contains(T(199) + QStringLiteral("  / ") + T(149) + QStringLiteral(" L = 1000 / ")));
         QVERIFY(pv("profil_PU_DE_V2_D").contains(QStringLiteral("G = 0,00 kg/m")));
         const QString empty = pv("profil_PU_DE_E");
@@ -330,7 +287,7 @@ private slots:
     {
         pv_series(frame_parts::kProfile100);
         Statik1->Panel285->setCaption(QStringLiteral(" ") + frame_parts::kWallPlate100);
-        pv_anchors(2);
+        portal_fixture::set_anchors(2);
         PU_DE_ST->setTag(1);
         QCOMPARE(pv("PU_gewicht"), QStringLiteral("66,6 kg ") + T(1021) + QStringLiteral(" \n"));
         pv_row("frxUser_BE", 0, 4);
@@ -378,11 +335,7 @@ private slots:
     void holderForces()
     {
         Statik1->Panel285->setCaption(QStringLiteral(" ") + frame_parts::kWallPlate100);
-        TStringGrid* g = berechnung_DE->StringGrid4;
-        // Holder A1: M 1340 Nm, N 8000 N, V 2000 N; holder A2: M -670, N 4000, V 1000.
-        const char* values[8] = {"", "1340,0", "8000,0", "2000,0", "", "-670,0", "4000,0", "1000,0"};
-        for (int r = 1; r < 8; ++r)
-            g->setCells(2, r, QLatin1String(values[r]));
+        // Holder A1: M 1.34 kNm, N 8 kN, V 2 kN; holder A2: M -0.67, N 4, V 1 (fixture).
         QCOMPARE(pv("Anker_trastel"), T(4));
         QCOMPARE(pv("Position"), T(1044));
         QCOMPARE(pv("Anzahl"), T(514));
