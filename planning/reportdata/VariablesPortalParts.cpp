@@ -202,6 +202,10 @@ void add_parts_force_table(ReportBranchTable& t)
                                                     {"Anzahl", 514},      {"Position", 1044},   {"Scherkraft", 226},
                                                     {"Res_kraft", 212}};
     for (const auto& [name, n] : headings) {
+        // "Anzahl" stands earlier in the chain too, with the same text; a
+        // branch already there answers both places.
+        if (t.branch(QLatin1String(name)))
+            continue;
         const int number = n;
         t.add(QLatin1String(name), [number](ReportCall& c) { c.set(parts_text(number)); });
     }
