@@ -279,9 +279,8 @@ public:
 
     TPanel* Panel414;         // utilisation sketch with its legend
     // Result groups of the two posts; the portal report prints their captions.
-    TCategoryPanelGroup* CategoryPanelGroupPosts;
-    TCategoryPanel* CategoryPanel23;  // "Abschnitt 1" (post V1)
-    TCategoryPanel* CategoryPanel28;  // "Abschnitt 2" (post V2)
+    TCategoryPanel* CategoryPanel23 = nullptr;  // "Abschnitt 1" (post V1)
+    TCategoryPanel* CategoryPanel28 = nullptr;  // "Abschnitt 2" (post V2)
     TPaintBox* PaintBoxDEFB;
     TSpeedButton* SpeedButton37;  // hides the sketch
 
