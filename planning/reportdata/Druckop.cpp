@@ -110,12 +110,12 @@ Tdruckoption::Tdruckoption()
     Memo2->setColor(clBtnFace);
     Memo2->setWordWrap(false);
     Memo2->plainTextEdit()->setFrameShape(QFrame::NoFrame);
-    Memo2->setBounds(16, 46, 188, 96);
+    Memo2->setBounds(16, 46, 290, 96);
 
     Button1 = new TButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setCaption(QStringLiteral("Ändern"));
-    Button1->setBounds(224, 46, 100, 25);
+    Button1->setBounds(316, 46, 100, 25);
 
     GroupBox1 = new TGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
