@@ -29,35 +29,16 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "datenmodul1.h"
+#include "projektFP1.h"
 #include "projektLBogen1.h"
+#include "projektUBogen.h"
+#include "projektaxial1.h"
 #include "zelmorbild.h"
 
 #include <QRegularExpression>
 
-#include <set>
 
 namespace {
-
-// Names the templates load pictures from.
-const std::set<QString> kModulePictureNames{"IM_LBogen", "bild_Logo", "bildschrift", "bild02"};
-
-// The provider of these tests: the program's own, and where a family of it
-// answers nothing yet, a marker with the variable's name, so that every
-// variable a template prints can be found in the PDF. Pictures the families
-// do not name yet stay empty, except the L-bend sketch, which this report
-// draws itself.
-QVariant module_report_stand_in(const QString& name)
-{
-    const QVariant real = report_variable(name);
-    if (!real.isValid() || !real.toString().isEmpty())
-        return real;
-    for (const QString& picture : kModulePictureNames)
-        if (picture.compare(name, Qt::CaseInsensitive) == 0)
-            return name.compare(QLatin1String("IM_LBogen"), Qt::CaseInsensitive) == 0
-                ? QVariant(join_path(user_data_folder(), QStringLiteral("IM_LBogen.bmp")))
-                : QVariant(QString());
-    return QStringLiteral("<%1>").arg(name);
-}
 
 QString module_collapse(QString text)
 {
@@ -120,14 +101,15 @@ class TestModuleReports : public QObject {
         return pdf;
     }
 
-    // Every variable of a template page the PDF must show, as the provider
-    // answers it while the module's report runs.
+    // Variables of a template page the PDF must show, as the provider
+    // answers them while the module's report runs.
     void expect_values(const QString& pdfText, int module, const QStringList& names)
     {
         const ReportRunScope run(ReportRun{module, false, 0});
         const QString all = module_collapse(pdfText);
         for (const QString& name : names) {
-            const QString value = module_collapse(module_report_stand_in(name).toString());
+            const QString value = module_collapse(report_variable(name).toString());
+            QVERIFY2(!value.isEmpty(), qPrintable(name));
             QVERIFY2(all.contains(value), qPrintable(name + QStringLiteral(": ") + value));
         }
     }
@@ -141,7 +123,7 @@ private slots:
         FormatSettings().ThousandSeparator = QLatin1Char('.');
         ZelPlan->BS_OF->setTag(0);
         WERBUNG->Edit1->setText(pontix_test::install_dir());
-        DataModule1->frxReport1->setVariableProvider(&module_report_stand_in);
+        install_report_variable_provider();
         projects_ = dir_.filePath("Projekte/FP.Halle");
         QVERIFY(QDir().mkpath(projects_));
 
@@ -170,6 +152,12 @@ private slots:
         Festp_01->Edit2->setText("219,1");
         Festp_01->Edit3->setText("6,3");
         projektLBogen1->Panel1->setCaption(QStringLiteral("Bogen"));
+        for (Tprojektstatik* p : {static_cast<Tprojektstatik*>(projektLBogen1), static_cast<Tprojektstatik*>(projektUBogen),
+                                  static_cast<Tprojektstatik*>(projektaxial1), static_cast<Tprojektstatik*>(projektFP1)}) {
+            p->Edit1->setText(QStringLiteral("P-17"));
+            p->Edit1a->setText(QStringLiteral("Halle 3"));
+            p->Edit2->setText(QStringLiteral("Heizung Nord"));
+        }
     }
     void cleanupTestCase()
     {
@@ -252,7 +240,8 @@ private slots:
         expect_values(calc, 2, {"LB_rohr_AD", "LB_rohr_AD_text", "LB_rohr_WS_text", "LB_rohr_L_text",
                                 "LB_rohr_FPK_text", "LB_rohr_FPK2x_text", "LB_rohr_BK2_text", "LB_rohr_mLA_text",
                                 "FP_ergebnisse", "FP1", "FP2"});
-        QVERIFY(!calc.contains("<DM_kund>"));
+        QVERIFY(calc.contains("60,3 mm") && calc.contains("2,90 mm"));
+        QVERIFY(!calc.contains(lookup_text(258, 10)));  // no customer block on the standard page
         // The module's flags: L-bend only, and the PDF entry reset.
         QCOMPARE(ZelPlan->Vorschauneu2->tag(), 1);
         for (TMenuItem* other : {ZelPlan->Vorschauneu1, ZelPlan->Vorschauneu3, ZelPlan->Vorschauneu4, ZelPlan->Vorschauneu5})
@@ -277,11 +266,12 @@ private slots:
         set_saved(LBogen->StatusBar1, QStringLiteral("Bogen.fpl"));
         const QString pdf = export_pdf(ZelPlan->LBogenMenu, "SpeichernalsPDFneu2", QStringLiteral("kunde.pdf"), host);
         set_dialog_host(nullptr);
-        ZelPlan->SB_4C->setDown(false);
+        ZelPlan->SB_4S->setDown(true);  // back to the standard edition
+        QVERIFY(!ZelPlan->SB_4C->down());
         zelmorbild->CheckBox1->setChecked(false);
         QVERIFY(host.messages().empty());
         QCOMPARE(modules_pdf::pages(pdf), 4);
-        expect_values(modules_pdf::text(pdf, 2), 2, {"DM_kund", "LB_rohr_FPK_text"});
+        expect_values(modules_pdf::text(pdf, 2), 2, {"telkund", "LB_rohr_FPK_text"});
         expect_values(modules_pdf::text(pdf, 4), 2, {"anlagen"});
     }
 
@@ -295,14 +285,15 @@ private slots:
             int module;
             const char* subject;
             QStringList names;
+            const char* diameter;
         };
         const Case cases[] = {
             {ZelPlan->UBogenMenu, "SpeichernalsPDFneu3", UBogen->StatusBar1, "Bogen.fpu", 3, "Pontix U-Bogen PDF export",
-             {"LB_rohr_AD_text", "LB_rohr_LA_text", "UB_rohr_RKO_text", "LB_rohr_BK_text", "LB_rohr_FPK_text"}},
+             {"LB_rohr_AD_text", "LB_rohr_LA_text", "UB_rohr_RKO_text", "LB_rohr_BK_text", "LB_rohr_FPK_text"}, "88,9 mm"},
             {ZelPlan->AxialMenu, "SpeichernalsPDFneu4", Axial->StatusBar1, "Axial.fpa", 4, "Pontix Axial PDF export",
-             {"LB_rohr_AD_text", "AX_rohr_PD_text", "AX_rohr_FR_text", "AX_rohr_FH_text", "AX_rohr_AS_text"}},
+             {"LB_rohr_AD_text", "AX_rohr_PD_text", "AX_rohr_FR_text", "AX_rohr_FH_text", "AX_rohr_AS_text"}, "114,3 mm"},
             {ZelPlan->FestpMenu, "SpeichernalsPDFneu5", Festp_01->StatusBar1, "Bock.fpb", 5, "Pontix Festpunkt PDF export",
-             {"FP_rohr_FP_text", "FP_rohr_AD_text", "FP_rohr_GFK_text", "FP_rohr_BZ01", "FP_rohr_AN01", "FP_bestellliste"}},
+             {"FP_rohr_FP_text", "FP_rohr_AD_text", "FP_rohr_GFK_text", "FP_rohr_BZ01", "FP_rohr_AN01", "FP_bestellliste"}, "219,1 mm"},
         };
         Festp_01->Timer2Timer(Festp_01);  // a trestle without fault: its report items are on
         for (const Case& c : cases) {
@@ -317,7 +308,8 @@ private slots:
             QCOMPARE(modules_pdf::pages(pdf), 2);
             QCOMPARE(modules_pdf::info(pdf, "Subject"), QLatin1String(c.subject));
             expect_values(modules_pdf::text(pdf, 2), c.module, c.names);
-            expect_values(modules_pdf::text(pdf, 1), c.module, {"statik", "projekt"});
+            expect_values(modules_pdf::text(pdf, 1), c.module, {"statik", "projekt", "projektangabe", "baugruppenangabe"});
+            QVERIFY(modules_pdf::text(pdf, 2).contains(QLatin1String(c.diameter)));
             // The lists of the calculation page stand in its upper half.
             const QImage page = modules_pdf::render(pdf, 2, QStringLiteral("module_report_%1").arg(c.module));
             QVERIFY(modules_pdf::ink(page, QRectF(10.0 / 210, 50.0 / 297, 190.0 / 210, 60.0 / 297)) > 0.01);
