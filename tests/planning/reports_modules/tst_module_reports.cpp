@@ -205,8 +205,14 @@ private slots:
                 QVERIFY2(is_report_variable(v), qPrintable(QLatin1String(name) + QStringLiteral(": ") + v));
             }
             QVERIFY(count > 40);
+            // Prepared with the program's provider: no name it does not know.
             Report r;
             QVERIFY2(r.LoadFromFile(f.fileName()), qPrintable(r.lastError()));
+            r.setVariableProvider(&report_variable);
+            r.dataSet(QStringLiteral("UserPage4_6")).setRangeEndCount(1);
+            QVERIFY2(r.PrepareReport(), qPrintable(r.lastError()));
+            for (const QString& w : r.warnings())
+                QVERIFY2(!w.contains(QStringLiteral("Variable")), qPrintable(QLatin1String(name) + QStringLiteral(": ") + w));
         }
     }
 
