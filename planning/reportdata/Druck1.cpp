@@ -145,6 +145,7 @@ TDrucken::TDrucken()
     Button3 = new TButton(Panel1);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setCaption(QStringLiteral("Abbruch"));
+    Button3->setCancel(true);  // Escape cancels
 
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
