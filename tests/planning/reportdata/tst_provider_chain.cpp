@@ -69,6 +69,8 @@ void TestProviderChain::names_outside_the_chain_stay_unknown()
 {
     QFETCH(QString, name);
     QVERIFY(!report_variable(name).isValid());
+    // The name table the template checks use agrees.
+    QVERIFY(!is_report_variable(name));
 }
 
 void TestProviderChain::every_chain_name_answers_a_text()
