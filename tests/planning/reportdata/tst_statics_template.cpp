@@ -44,11 +44,12 @@ QString statics_template_key(QString name)
     return name.toLower().remove(QLatin1Char('_')).remove(QLatin1Char(' '));
 }
 
-void statics_template_fill(TListBox* list, const char* dataSet, const QStringList& lines)
+template <typename List>
+void statics_template_fill(List* list, const char* dataSet, const QStringList& lines)
 {
     list->Clear();
     for (const QString& l : lines)
-        list->items().Add(l);
+        report_test::rows(list).Add(l);
     set_record(dataSet, 0, int(lines.size()));
 }
 
