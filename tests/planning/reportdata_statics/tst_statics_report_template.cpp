@@ -153,6 +153,13 @@ void TestStaticsReportTemplate::fire_case_with_every_guide_chapter()
                                  "= 2350,0 Nm", "= 1,516", "eingehalten"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(DataModule1->frxReport1->preparedPageCount() >= 11);
+    const QString shots = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                                  QDir(shots).filePath(QStringLiteral("statics_report_fire_case"))});
+        render.waitForFinished(60000);
+    }
 }
 
 PONTIX_TEST_MAIN(TestStaticsReportTemplate)
