@@ -281,6 +281,17 @@ private slots:
                                     T(1020) + QStringLiteral(" (100 ") + T(393) + QStringLiteral(")"));
     }
 
+    // Under a decimal point the figures print with a point.
+    void figuresFollowTheDecimalSeparator()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char('.');
+        PU_DE_ST->setTag(1);
+        pv_row("frxUser_BE", 0, 4);
+        QCOMPARE(pv("PU_menge_B"), QStringLiteral("5.50"));
+        QVERIFY(pv("PU_gewicht").startsWith(QStringLiteral("58.2 kg ")));
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+    }
+
     // The 100 series with 2 anchors: (2·1780 + 970)/1000 m at 10.8 kg/m,
     // 10.8·4.53 + 12.2 + 4.8 + 0.24 + 0.48 = 66.644 kg.
     void weightOfTheHundredSeries()
