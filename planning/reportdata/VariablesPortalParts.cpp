@@ -80,7 +80,7 @@ bool parts_series80()
 
 QString parts_printed_holder()
 {
-    return fo::ordered_holder(parts_series80());
+    return fo::printed_holder(parts_series80());
 }
 
 fo::Articles parts_articles()

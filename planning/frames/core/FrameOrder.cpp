@@ -62,7 +62,12 @@ QString ordered_end_adapter(bool series80)
 
 QString ordered_screw()
 {
-    return fp::kFormingScrew;
+    return fp::kScrew;
+}
+
+QString printed_holder(bool series80)
+{
+    return series80 ? fp::kHolderPrinted80 : fp::kHolderPrinted100;
 }
 
 namespace {
@@ -85,7 +90,7 @@ Articles ordered_articles(Series series, const QString& catalogueFile)
     Articles a;
     if (series == Series::Other)
         return a;
-    a.screw = fp::kFormingScrewArticle;
+    a.screw = fp::kArticleScrew;
     const bool s80 = series == Series::S80;
     try {
         TADOConnection db;

@@ -41,6 +41,9 @@ QString ordered_profile(bool series80);
 QString ordered_holder(bool series80);
 QString ordered_end_adapter(bool series80);
 QString ordered_screw();
+// The holder as the order list and the force table name it: the series'
+// holder with the 80/120 adapter.
+QString printed_holder(bool series80);
 
 // Article numbers of the ordered parts; empty when the catalogue has none.
 struct Articles {

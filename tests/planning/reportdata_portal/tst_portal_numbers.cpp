@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(ordered_holder(false), frame_parts::kWallPlate100);
         QCOMPARE(ordered_end_adapter(true), frame_parts::kConnector80);
         QCOMPARE(ordered_end_adapter(false), frame_parts::kConnector100);
-        QCOMPARE(ordered_screw(), frame_parts::kFormingScrew);
+        QCOMPARE(ordered_screw(), frame_parts::kScrew);
+        QCOMPARE(printed_holder(true), frame_parts::kHolderPrinted80);
+        QCOMPARE(printed_holder(false), frame_parts::kHolderPrinted100);
     }
 
     // The article numbers come from the frame catalogue the placement forms
@@ -116,21 +118,23 @@ private slots:
         const QString sm1 = QDir(pontix_test::install_dir()).filePath(QStringLiteral("DBLumdo_3/pontix_SM1.db"));
         QVERIFY(QFileInfo::exists(sm1));
         const Articles a80 = ordered_articles(Series::S80, sm1);
-        QCOMPARE(a80.profile, QStringLiteral("810001"));
-        QCOMPARE(a80.holder, QStringLiteral("820001"));
-        QCOMPARE(a80.endAdapter, QStringLiteral("820030"));
-        QCOMPARE(a80.screw, frame_parts::kFormingScrewArticle);
+        // The parts list's numbers are the catalogue's.
+        QCOMPARE(a80.profile, frame_parts::kArticleProfile80);
+        QCOMPARE(a80.holder, frame_parts::kArticleHolder80);
+        QCOMPARE(a80.endAdapter, frame_parts::kArticleConnector80);
+        QCOMPARE(a80.screw, frame_parts::kArticleScrew);
         const Articles a100 = ordered_articles(Series::S100, sm1);
+        QCOMPARE(a100.profile, frame_parts::kArticleProfile100);
+        QCOMPARE(a100.holder, frame_parts::kArticleHolder100);
+        QCOMPARE(a100.endAdapter, frame_parts::kArticleConnector100);
         QCOMPARE(a100.profile, QStringLiteral("810003"));
-        QCOMPARE(a100.holder, QStringLiteral("820003"));
-        QCOMPARE(a100.endAdapter, QStringLiteral("820063"));
-        QCOMPARE(a100.screw, frame_parts::kFormingScrewArticle);
+        QCOMPARE(a100.screw, frame_parts::kArticleScrew);
         const Articles other = ordered_articles(Series::Other, sm1);
         QVERIFY(other.profile.isEmpty() && other.holder.isEmpty() && other.endAdapter.isEmpty() && other.screw.isEmpty());
         // No catalogue: the looked-up numbers stay empty, nothing raises.
         const Articles none = ordered_articles(Series::S80, QStringLiteral("/nonexistent/pontix_SM1.db"));
         QVERIFY(none.profile.isEmpty() && none.holder.isEmpty());
-        QCOMPARE(none.screw, frame_parts::kFormingScrewArticle);
+        QCOMPARE(none.screw, frame_parts::kArticleScrew);
     }
 
     // Holder offset 50 for the 100 series' holder, 40 otherwise; the anchors
@@ -142,6 +146,8 @@ private slots:
         QCOMPARE(e100, 50);
         QCOMPARE(e80, 40);
         QCOMPARE(portal_holder_offset(frame_parts::kWallPlate100160), 40);
+        QCOMPARE(portal_holder_offset(frame_parts::kHolderPrinted100), 50);
+        QCOMPARE(portal_holder_offset(frame_parts::kHolderPrinted80), 40);
         int x = 0;
         QVERIFY(portal_anchor_x(0, 1000, e100, x));
         QCOMPARE(x, 883);
