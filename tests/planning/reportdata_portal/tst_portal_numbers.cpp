@@ -2,6 +2,7 @@
 // load rows, and the parts' weight rule shared with the parts-list window.
 #include "testmain.h"
 
+#include "ADODB.h"
 #include "FrameOrder.h"
 #include "FrameParts.h"
 #include "PortalLoadNumbers.h"
@@ -110,31 +111,36 @@ private slots:
         QCOMPARE(printed_holder(false), frame_parts::kHolderPrinted100);
     }
 
-    // The article numbers come from the frame catalogue the placement forms
-    // read; the screw's is fixed; the 100/160 series has none.
-    void articleNumbersFromTheCatalogue()
+    // The ordered parts' article numbers are the frame catalogue's (the
+    // placement forms read them there); the screw's is fixed; the 100/160
+    // series has none.
+    void articleNumbersAreTheCatalogues()
     {
         using namespace frame_order;
         const QString sm1 = QDir(pontix_test::install_dir()).filePath(QStringLiteral("DBLumdo_3/pontix_SM1.db"));
-        QVERIFY(QFileInfo::exists(sm1));
-        const Articles a80 = ordered_articles(Series::S80, sm1);
-        // The parts list's numbers are the catalogue's.
-        QCOMPARE(a80.profile, frame_parts::kArticleProfile80);
-        QCOMPARE(a80.holder, frame_parts::kArticleHolder80);
-        QCOMPARE(a80.endAdapter, frame_parts::kArticleConnector80);
-        QCOMPARE(a80.screw, frame_parts::kArticleScrew);
-        const Articles a100 = ordered_articles(Series::S100, sm1);
-        QCOMPARE(a100.profile, frame_parts::kArticleProfile100);
-        QCOMPARE(a100.holder, frame_parts::kArticleHolder100);
-        QCOMPARE(a100.endAdapter, frame_parts::kArticleConnector100);
-        QCOMPARE(a100.profile, QStringLiteral("810003"));
-        QCOMPARE(a100.screw, frame_parts::kArticleScrew);
-        const Articles other = ordered_articles(Series::Other, sm1);
+        TADOConnection db;
+        db.setConnectionString(sm1);
+        db.setReadOnly(true);
+        db.Open();
+        auto catalogue = [&db](const char* table, const QString& designation) {
+            TADOQuery q(&db);
+            q.SQL.Add(QStringLiteral("SELECT Artikelnummer FROM %1 WHERE Profil = :p").arg(QLatin1String(table)));
+            q.Parameters.ParamByName(QStringLiteral("p")).setValue(designation);
+            q.Open();
+            return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Artikelnummer")).AsString();
+        };
+        for (bool s80 : {true, false}) {
+            const Articles a = ordered_articles(s80 ? Series::S80 : Series::S100);
+            QCOMPARE(a.profile, catalogue("trastel_TPTXX", ordered_profile(s80)));
+            QCOMPARE(a.holder, catalogue("trastel_wbd", ordered_holder(s80)));
+            QCOMPARE(a.endAdapter, catalogue("trastel_wbd", ordered_end_adapter(s80)));
+            QVERIFY(!a.profile.isEmpty() && !a.holder.isEmpty() && !a.endAdapter.isEmpty());
+            QCOMPARE(a.screw, frame_parts::kArticleScrew);
+        }
+        QCOMPARE(ordered_articles(Series::S80).profile, QStringLiteral("810001"));
+        QCOMPARE(ordered_articles(Series::S100).endAdapter, QStringLiteral("820063"));
+        const Articles other = ordered_articles(Series::Other);
         QVERIFY(other.profile.isEmpty() && other.holder.isEmpty() && other.endAdapter.isEmpty() && other.screw.isEmpty());
-        // No catalogue: the looked-up numbers stay empty, nothing raises.
-        const Articles none = ordered_articles(Series::S80, QStringLiteral("/nonexistent/pontix_SM1.db"));
-        QVERIFY(none.profile.isEmpty() && none.holder.isEmpty());
-        QCOMPARE(none.screw, frame_parts::kArticleScrew);
     }
 
     // Holder offset 50 for the 100 series' holder, 40 otherwise; the anchors
