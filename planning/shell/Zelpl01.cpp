@@ -405,6 +405,7 @@ TZelPlan::TZelPlan()
     build_frame();
     create_file_controls();
     create_recalculation_controls();
+    create_portal_report_controls();
     bind_fixed_point_commands();
 }
 
@@ -433,21 +434,6 @@ void TZelPlan::SpeedButton3Click(TObject*)
 void TZelPlan::SpeedButton8Click(TObject*)
 {
     start_fixed_point(3);
-}
-
-void TZelPlan::SpeedButton56Click(TObject*)
-{
-    // information report
-}
-
-void TZelPlan::SpeedButton57Click(TObject*)
-{
-    // information report
-}
-
-void TZelPlan::SpeedButton62Click(TObject*)
-{
-    // parts list of a frame construction
 }
 
 void TZelPlan::N5Click(TObject*)
@@ -491,10 +477,6 @@ void TZelPlan::Druckenneu1Click(TObject*)
     // prints the statics report
 }
 
-void TZelPlan::Ausl_TrastelClick(TObject*)
-{
-    // frame utilisation report
-}
 
 
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-int utilisation_percent(double v)
+int utilisation_mark_percent(double v)
 {
     if (!(v > 0))
         return 0;
@@ -12,14 +12,14 @@ int utilisation_percent(double v)
     return int(std::ceil(v - 1e-9));
 }
 
-QString utilisation_label(double v)
+QString utilisation_mark_label(double v)
 {
-    return QLatin1Char(' ') + QString::number(utilisation_percent(v)) + QLatin1Char(' ');
+    return QLatin1Char(' ') + QString::number(utilisation_mark_percent(v)) + QLatin1Char(' ');
 }
 
-UtilisationClass utilisation_class(double v)
+UtilisationClass utilisation_colour_class(double v)
 {
-    const int p = utilisation_percent(v);
+    const int p = utilisation_mark_percent(v);
     if (p > 100)
         return UtilisationClass::Red;
     if (p > 80)
@@ -27,7 +27,7 @@ UtilisationClass utilisation_class(double v)
     return UtilisationClass::Lime;
 }
 
-double utilisation_scale(int span, int postHeight)
+double utilisation_mark_scale(int span, int postHeight)
 {
     return std::min(1800.0 / (span + 1000), 2000.0 / (postHeight + 500)) / 3.0;
 }
@@ -50,7 +50,7 @@ const double kUmarkDome[11][2] = {{-25, 0},   {-20, -15}, {-15, -20}, {-10, -23}
 
 std::vector<UtilisationMark> utilisation_marks(const UtilisationGeometry& g)
 {
-    const double s = utilisation_scale(g.span, g.postHeight);
+    const double s = utilisation_mark_scale(g.span, g.postHeight);
     const int C = umark_round(500 * s);
     const int G = umark_round(g.span * s + C);
     const int y0 = g.floor ? 700 : umark_round(100 * s);

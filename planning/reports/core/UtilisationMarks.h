@@ -14,11 +14,11 @@ enum class UtilisationClass { Lime, Yellow, Red };
 
 // The utilisation rounded up to a whole per cent (80.3 -> 81, 80 -> 80);
 // values of 0 or less give 0.
-int utilisation_percent(double v);
+int utilisation_mark_percent(double v);
 // The label: " 81 ".
-QString utilisation_label(double v);
+QString utilisation_mark_label(double v);
 // The class of the rounded value, so label and colour always agree.
-UtilisationClass utilisation_class(double v);
+UtilisationClass utilisation_colour_class(double v);
 
 // The thirteen values, in the order the workbench panels hold them.
 enum UtilisationValue {
@@ -56,7 +56,7 @@ struct UtilisationGeometry {
 };
 
 // Scale of the picture: a third of the report picture's scale.
-double utilisation_scale(int span, int postHeight);
+double utilisation_mark_scale(int span, int postHeight);
 
 // The marks in drawing order: post V1, post V2, the levels, the connectors,
 // the two building connections.

@@ -125,8 +125,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, label);
         QFETCH(int, cls);
-        QCOMPARE(utilisation_label(value), label);
-        QCOMPARE(int(utilisation_class(value)), cls);
+        QCOMPARE(utilisation_mark_label(value), label);
+        QCOMPARE(int(utilisation_colour_class(value)), cls);
     }
 
     void utilisation_geometry()
@@ -138,7 +138,7 @@ private slots:
         g.levelHeight = {{1500, -1, -1}};
         g.anchors = 2;
         const double s = std::min(1800.0 / 2000, 2000.0 / 2300) / 3;
-        QVERIFY(std::abs(utilisation_scale(1000, 1800) - s) < 1e-12);
+        QVERIFY(std::abs(utilisation_mark_scale(1000, 1800) - s) < 1e-12);
         std::vector<UtilisationMark> marks = utilisation_marks(g);
         // One level: two posts, one level bar, two half-discs, two domes.
         QCOMPARE(int(marks.size()), 7);
