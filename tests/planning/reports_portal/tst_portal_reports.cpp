@@ -189,7 +189,8 @@ private slots:
         PU_TX_DE_FB->Edit_EB2->setText("1000");
         PU_TX_DE_FB->Edit_EB3->setText("500");
         Statik1->RadioGroup6->setItemIndex(1);
-        Statik1->Panel300->setCaption(QStringLiteral(" TP T 100"));
+        for (TPanel* p : {Statik1->Panel300, Statik1->Panel386, Statik1->Panel391, Statik1->Panel289, Statik1->Panel292})
+            p->setCaption(QStringLiteral(" TP T 100"));
         Statik1->Panel302->setCaption(QStringLiteral(" STA T 100"));
         Statik1->Panel308->setCaption(QStringLiteral(" STA T 100"));
         ZelPlan->Edit3->setText("3");
@@ -481,6 +482,7 @@ private slots:
         QCOMPARE(ZelPlan->Edit3->text(), QStringLiteral("2"));
         QCOMPARE(ZelPlan->Ausl_Trastel->tag(), 0);
         QCOMPARE(shown.size(), QSize(660, 780));
+        QCOMPARE(QColor(shown.pixel(600, 700)), QColor(Qt::white));
         QVERIFY(QFile::exists(QDir(user_data_folder()).filePath(QStringLiteral("vorschpuDE_01.bmp"))));
         // Bars: post V1 lime (80), post V2 yellow (80.3), level 1 red (100.2).
         const double s = std::min(1800.0 / 2000, 2000.0 / 2300) / 3;
