@@ -2,6 +2,8 @@
 
 #include "StdCtrls.h"
 
+#include <utility>
+
 Tfastseiten* fastseiten = nullptr;
 
 Tfastseiten::Tfastseiten()
@@ -38,6 +40,16 @@ Tfastseiten::Tfastseiten()
     Hinweise = new TButton(this);
     Hinweise->setObjectName(QStringLiteral("Hinweise"));
     Hinweise->setBounds(124, 36, 110, 22);
+
+    int listLeft = 8;
+    for (auto [list, name] : {std::pair{&LB_PL, "LB_PL"}, {&LB_SL, "LB_SL"}, {&LB_LaBe, "LB_LaBe"},
+                              {&LB_FW, "LB_FW"}, {&LB_BeBe, "LB_BeBe"}, {&LB_Knick, "LB_Knick"},
+                              {&LB_anker, "LB_anker"}, {&LB_HW, "LB_HW"}}) {
+        *list = new TListBox(this);
+        (*list)->setObjectName(QLatin1String(name));
+        (*list)->setBounds(listLeft, 70, 80, 420);
+        listLeft += 86;
+    }
 
     PL01->OnClick = [this](TObject* s) { PL01Click(s); };
     SL01->OnClick = [this](TObject* s) { SL01Click(s); };

@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 class TButton;
+class TListBox;
 
 class Tfastseiten : public TForm {
 public:
@@ -15,6 +16,16 @@ public:
     TButton* BeBe01;
     TButton* Anker;
     TButton* Hinweise;
+
+    // The report row lists, one row per line, each field closed by ";".
+    TListBox* LB_PL;     // point loads
+    TListBox* LB_SL;     // distributed loads
+    TListBox* LB_LaBe;   // bearings and fixings
+    TListBox* LB_FW;     // errors and warnings
+    TListBox* LB_BeBe;   // loads on fixing elements
+    TListBox* LB_Knick;  // buckling
+    TListBox* LB_anker;  // anchors
+    TListBox* LB_HW;     // notes
 
     void PL01Click(TObject* Sender);
     void SL01Click(TObject* Sender);

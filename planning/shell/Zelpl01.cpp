@@ -72,6 +72,13 @@ TZelPlan::TZelPlan()
     L_Lager->setStyle(tbsCheck);
     L_Lager->setVisible(false);
 
+    TB_Fehler = new TToolButton(ToolBar2);
+    TB_Fehler->setObjectName(QStringLiteral("TB_Fehler"));
+    TB_Fehler->setStyle(tbsCheck);
+    TB_Fehler->setHint(QStringLiteral("Fehleranzeige in Vorschau und Druck"));
+    TB_Fehler->setVisible(false);
+    TB_Fehler->setDown(true);
+
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setBounds(0, 54, 1200, 80);
