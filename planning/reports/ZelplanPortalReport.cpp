@@ -216,16 +216,6 @@ void information_report(const QString& file)
 
 }  // namespace
 
-void TZelPlan::create_portal_report_controls()
-{
-    TB_Fehler = new TToolButton(ToolBar2);
-    TB_Fehler->setObjectName(QStringLiteral("TB_Fehler"));
-    TB_Fehler->setStyle(tbsCheck);
-    TB_Fehler->setCaption(QStringLiteral("Fehleranzeige in Vorschau und Druck"));
-    TB_Fehler->setDown(true);
-    TB_Fehler->setVisible(false);
-}
-
 void TZelPlan::VorschauPU1Click(TObject*)
 {
     portal_report(PortalVariant::Hung);

@@ -412,7 +412,6 @@ TZelPlan::TZelPlan()
     build_frame();
     create_file_controls();
     create_recalculation_controls();
-    create_portal_report_controls();
     bind_fixed_point_commands();
 }
 

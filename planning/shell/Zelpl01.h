@@ -156,8 +156,6 @@ public:
     void NeuzeichnenClick(TObject* Sender);
 
     // ---- reports: frame portals, utilisation view, pipe clamp, parts list, information
-    TToolButton* TB_Fehler;  // hidden check button "Fehleranzeige in Vorschau und Druck", down
-    void create_portal_report_controls();
     void VorschauPU1Click(TObject* Sender);    // portal hung from the ceiling
     void VorschauPUFBClick(TObject* Sender);   // portal standing on the floor
     void Vorschau_RSClick(TObject* Sender);    // pipe clamp at the ceiling
