@@ -5,6 +5,8 @@
 
 #include "PortalPartsList.h"
 #include "PortalReportPlan.h"
+#include "ReportTemplate.h"
+#include "ReportVariableNames.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "UtilisationMarks.h"
@@ -257,6 +259,56 @@ private slots:
         // Posts below 1800 mm are drawn at the scale of 1800 mm.
         QCOMPARE(portal_post_scale(1200), portal_post_scale(1800));
         QCOMPARE(portal_post_scale(2500), 2400.0 / 3000);
+    }
+
+    // The templates name only variables the provider knows, and the portal
+    // templates hold the pages the page rules address.
+    void templates_use_known_names()
+    {
+        const char* files[] = {"pontix_puDE", "pontix_puFB", "pontix_RS", "pontix_IF_RE", "pontix_IF_AB"};
+        for (const char* name : files) {
+            QString error;
+            const QString path = QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data/%1.xml").arg(QLatin1String(name)));
+            const auto t = report::load_report_template(path, error);
+            QVERIFY2(t, qPrintable(error));
+            QStringList unknown;
+            auto check = [&unknown](const report::TemplateText& text) {
+                for (const report::TextPiece& p : text)
+                    if (p.variable && !is_report_variable(p.text) && p.text != QLatin1String("Page")
+                        && p.text != QLatin1String("TotalPages"))
+                        unknown << p.text;
+            };
+            auto check_band = [&check](const report::Band& b) {
+                for (const report::ReportObject& o : b.objects) {
+                    if (const auto* tx = std::get_if<report::TextObject>(&o))
+                        check(tx->text);
+                    else if (const auto* pic = std::get_if<report::PictureObject>(&o))
+                        check(pic->file);
+                }
+            };
+            for (const report::PageTemplate& page : t->pages) {
+                for (const auto& b : {page.header, page.footer})
+                    if (b)
+                        check_band(*b);
+                for (const report::FlowBand& f : page.flow) {
+                    if (const auto* b = std::get_if<report::Band>(&f)) {
+                        check_band(*b);
+                    } else {
+                        const auto& d = std::get<report::DataBand>(f);
+                        check_band(d.body);
+                        if (d.header)
+                            check_band(*d.header);
+                        if (d.footer)
+                            check_band(*d.footer);
+                    }
+                }
+            }
+            QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + unknown.join(u',')));
+            if (QByteArray(name).startsWith("pontix_pu")) {
+                QCOMPARE(int(t->pages.size()), 17);
+                QVERIFY(!t->pages[0].visible);
+            }
+        }
     }
 
     void pdf_names()

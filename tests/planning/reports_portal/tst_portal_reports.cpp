@@ -495,6 +495,28 @@ private slots:
         ZelPlan->Edit3->setText("3");
     }
 
+    // With automatic recalculation on the short print dialog comes first;
+    // "Abbruch" shows no view and leaves the print factor alone.
+    void utilisation_view_cancelled()
+    {
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->Edit3->setText("3");
+        ScriptedDialogHost host;
+        int height = 0;
+        host.onShowModal([&height](QWidget* w) {
+            height = Drucken->height();
+            return reports_cancel(w);
+        });
+        ZelPlan->Ausl_TrastelClick(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        QCOMPARE(height, 100);
+        QCOMPARE(Drucken->height(), 271);
+        QVERIFY(host.allAnswersUsed());
+        QVERIFY(host.messages().empty());
+        QCOMPARE(ZelPlan->Edit3->text(), QStringLiteral("3"));
+        QCOMPARE(ZelPlan->Ausl_Trastel->tag(), 0);
+    }
+
     // The pipe-clamp report: four pages with the drawing; the PDF beyond
     // the limits only in the fire case; copies 0 print nothing.
     void pipe_clamp_report()
