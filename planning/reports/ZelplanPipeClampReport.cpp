@@ -54,8 +54,12 @@ bool clamp_draw_picture(const QString& folder)
     report_step_clear_image(image, 660 * f, 780 * f);
     PartContext& pc = part_context();
     pc.set_draw_target(dtReport);
-    Graph01->PaintBox1Paint(nullptr);
     TCanvas* c = image->Canvas();
+    // The diagrams scale the canvas font by the print factor themselves:
+    // they start from the fresh picture's font, not from the drawing's.
+    const int fontHeight = c->Font().height();
+    Graph01->PaintBox1Paint(nullptr);
+    c->Font().setHeight(fontHeight);
     const int k = StrToInt(Statik1->konstruk->caption());
     c->Brush().setStyle(bsSolid);
     c->Brush().setColor(clWhite);
