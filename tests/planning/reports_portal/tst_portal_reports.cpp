@@ -25,6 +25,7 @@
 #include "Pu_tx_de_fbu.h"
 #include "Report.h"
 #include "ReportVariableNames.h"
+#include "ReportVariables.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
@@ -271,6 +272,29 @@ private slots:
         QVERIFY(reports_ink(pages[1], 35, 38, 140, 134) > 0.01);
         QVERIFY(reports_ink(pages[4], 45, 42, 120, 98) > 0.005);
         QVERIFY(reports_ink(pages[5], 15, 48, 180, 200) > 0.005);
+    }
+
+    // With the program's own provider the portal report prepares without an
+    // unknown name or a failing variable.
+    void real_provider_preview()
+    {
+        reports_portal(1);
+        install_report_variable_provider();
+        ScriptedDialogHost host;
+        int pages = -1;
+        QStringList warnings;
+        host.onShowModal(reports_go_on);
+        host.onShowModal([&](QWidget*) {
+            pages = DataModule1->frxReport1->preparedPageCount();
+            warnings = DataModule1->frxReport1->warnings();
+            return mrOk;
+        });
+        ZelPlan->VorschauPU1Click(nullptr);
+        DataModule1->frxReport1->setVariableProvider(reports_stand_in);
+        QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
+        QCOMPARE(pages, 7);
+        for (const QString& w : warnings)
+            QVERIFY2(!w.contains(QStringLiteral("Unbekannte Variable")), qPrintable(w));
     }
 
     // Three levels: nine pages, three level pictures, four saw rows.
