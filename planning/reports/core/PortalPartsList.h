@@ -4,27 +4,23 @@
 // the post height and the span. Plain values in, texts of the grid cells
 // out; the parts-list window writes them into its grids.
 //
+// The parts, their article numbers and weights are those of frame_order,
+// which the portal report's order list prints too, so both agree.
+//
 // Lengths in mm, the profile quantity in m, the weight in kg.
+#include "FrameOrder.h"
+
 #include <QString>
 
 #include <array>
-
-// Post series of the portal (the workbench's series choice).
-enum class PortalSeries { S80, S100, S100_160 };
-
-// The series named by a series item text; the 100 series for a text that
-// names neither the 80 nor the 100/160 series.
-PortalSeries portal_series_of(const QString& item);
-
-// Weight per metre of the series' profile, kg/m: 6.4 for the 80 series,
-// 10.8 for the others.
-double portal_profile_weight_per_metre(PortalSeries series);
 
 struct PortalPartsInput {
     int levelRows = 0;   // r: twice the number of level members (2, 4, 6 for 1 to 3 levels)
     int postHeight = 0;  // mm
     int span = 0;        // mm
-    PortalSeries series = PortalSeries::S100;
+    frame_order::Series series = frame_order::Series::S100;  // weight per metre
+    bool series80 = false;           // the 80 series' parts, else those of the 100 series
+    frame_order::Articles articles;  // as the frame catalogue holds them
 };
 
 // One grid row: columns 0 to 5 (5 is hidden).

@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include "screenshot.h"
 
+#include "FrameOrder.h"
 #include "PortalPartsList.h"
 #include "PortalReportPlan.h"
 #include "ReportTemplate.h"
@@ -15,6 +16,13 @@
 
 class TestPortalPlan : public QObject {
     Q_OBJECT
+
+    static frame_order::Articles articles()
+    {
+        return {QStringLiteral("A-profile"), QStringLiteral("A-holder"), QStringLiteral("A-adapter"),
+                QStringLiteral("A-screw")};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -29,18 +37,22 @@ private slots:
     // One level, span 1000, post 1800, 100 series: the worked example.
     void parts_list_one_level_100()
     {
-        const PortalPartsList l = portal_parts_list({2, 1800, 1000, PortalSeries::S100});
+        const PortalPartsList l = portal_parts_list({2, 1800, 1000, frame_order::Series::S100, false, articles()});
         QCOMPARE(l.sawRows[0][0], QStringLiteral("2"));
         QCOMPARE(l.sawRows[0][2], QStringLiteral("1780"));
         QCOMPARE(l.sawRows[0][3], QStringLiteral("mm"));
         QCOMPARE(l.sawRows[1][0], QStringLiteral("1"));
         QCOMPARE(l.sawRows[1][2], QStringLiteral("970"));
         QCOMPARE(l.sawRows[0][4], QStringLiteral("Trägerprofil TP T 100"));
+        QCOMPARE(l.sawRows[0][1], QStringLiteral("A-profile"));
+        QCOMPARE(l.orderRows[1][1], QStringLiteral("A-holder"));
+        QCOMPARE(l.orderRows[2][1], QStringLiteral("A-adapter"));
+        QCOMPARE(l.orderRows[3][1], QStringLiteral("A-screw"));
         QCOMPARE(l.orderRows[0][2], QStringLiteral("4,53"));
         QCOMPARE(l.orderRows[0][3], QStringLiteral("m"));
         QCOMPARE(l.orderRows[1][2], QStringLiteral("2"));
         QCOMPARE(l.orderRows[1][3], QStringLiteral("Stück"));
-        QVERIFY(l.orderRows[1][4].startsWith(QStringLiteral("WBD-Halter T 100")));
+        QCOMPARE(l.orderRows[1][4], QStringLiteral("WBD-Halter T 100"));
         QCOMPARE(l.orderRows[2][2], QStringLiteral("2"));
         QCOMPARE(l.orderRows[2][4], QStringLiteral("Stirnadapter STA T 100"));
         QCOMPARE(l.orderRows[3][2], QStringLiteral("100"));
@@ -71,8 +83,8 @@ private slots:
         QTest::newRow("100 two levels") << 4 << 1 << "5,50" << 4 << 40 << 10.8 * 5.5 + 12.2 + 9.6 + 0.24 + 0.96 << "2";
         QTest::newRow("100 three levels") << 6 << 1 << "6,47" << 6 << 56 << 10.8 * 6.47 + 12.2 + 14.4 + 0.24 + 1.44
                                           << "3";
-        QTest::newRow("100/160 three levels") << 6 << 2 << "6,47" << 6 << 56
-                                              << 10.8 * 6.47 + 12.2 + 14.4 + 0.24 + 1.44 << "3";
+        // The 100/160 series has no parts list weight, as in the report.
+        QTest::newRow("100/160 three levels") << 6 << 2 << "6,47" << 6 << 56 << 0.0 << "3";
         // Not calculated: no quantities of the saw list, no profile.
         QTest::newRow("no level") << 0 << 1 << "0,00" << 2 << 24 << 12.2 + 4.8 + 0.24 + 0.48 << "";
         QTest::newRow("odd count") << 3 << 0 << "0,00" << 2 << 24 << 12.2 + 4.8 + 0.24 + 0.48 << "";
@@ -86,26 +98,19 @@ private slots:
         QFETCH(int, screws);
         QFETCH(double, weight);
         QFETCH(QString, sawQuantity2);
-        const PortalPartsList l = portal_parts_list({r, 1800, 1000, PortalSeries(series)});
+        const frame_order::Series sr = series == 0   ? frame_order::Series::S80
+                                       : series == 1 ? frame_order::Series::S100
+                                                     : frame_order::Series::Other;
+        const bool s80 = sr == frame_order::Series::S80;
+        const PortalPartsList l = portal_parts_list({r, 1800, 1000, sr, s80, articles()});
         QCOMPARE(l.orderRows[0][2], metres);
         QCOMPARE(l.orderRows[2][2], QString::number(adapters));
         QCOMPARE(l.screwsNeeded, screws);
         QVERIFY2(std::abs(l.weight - weight) < 1e-9, qPrintable(QString::number(l.weight)));
         QCOMPARE(l.sawRows[1][0], sawQuantity2);
         QCOMPARE(l.sawRows[0][0].isEmpty(), sawQuantity2.isEmpty());
-        const bool s80 = PortalSeries(series) == PortalSeries::S80;
-        QCOMPARE(l.sawRows[0][1], s80 ? QStringLiteral("810001") : QStringLiteral("810003"));
         QVERIFY(l.sawRows[0][4].endsWith(s80 ? QStringLiteral("TP T 80") : QStringLiteral("TP T 100")));
-    }
-
-    void series_of_items()
-    {
-        QCOMPARE(portal_series_of(QStringLiteral("TP T 80")), PortalSeries::S80);
-        QCOMPARE(portal_series_of(QStringLiteral("80")), PortalSeries::S80);
-        QCOMPARE(portal_series_of(QStringLiteral("TP T 100")), PortalSeries::S100);
-        QCOMPARE(portal_series_of(QStringLiteral("TP T 100/160")), PortalSeries::S100_160);
-        QCOMPARE(portal_profile_weight_per_metre(PortalSeries::S80), 6.4);
-        QCOMPARE(portal_profile_weight_per_metre(PortalSeries::S100), 10.8);
+        QVERIFY(l.orderRows[2][4].endsWith(s80 ? QStringLiteral("STA T 80") : QStringLiteral("STA T 100")));
     }
 
     // Label rounded up to a whole per cent; the colour from the same value.

@@ -16,7 +16,9 @@
 #include "Dialogs.h"
 #include "Druck1.h"
 #include "ExtCtrls.h"
+#include "Druckop.h"
 #include "Folders.h"
+#include "FrameMemberCheck.h"
 #include "Grids.h"
 #include "Menus.h"
 #include "PaintControls.h"
@@ -75,6 +77,11 @@ void reports_portal(int levels)
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
     ZelPlan->SpeedButton28->setDown(false);
+    // The member checks the workbench's result page runs after a recalculation.
+    for (const char* key : {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"})
+        if (levels >= 2 || QByteArray(key) != "TP_E2")
+            if (levels >= 3 || QByteArray(key) != "TP_E3")
+                check_frame_member(QLatin1String(key), 300, 100, 50, 1000);
     Statik1->Memo1->lines().Clear();
 }
 
@@ -216,8 +223,8 @@ private slots:
         Statik1->Memo1->lines().Clear();
         konstruktionsauswahl->SP_UP_DE->setDown(true);
         PU_DE_ST->setTag(0);
-        // The order list is part of the print range.
-        Drucken->CheckListBox1->setChecked(7, true);
+        // The fixture is calculated already; warnings set by a test stay.
+        druckoption->CheckBoxBerechnen->setChecked(false);
         opened_.clear();
     }
 
@@ -335,6 +342,8 @@ private slots:
                 QCOMPARE(w->StringGrid2->cells(2, 1), QStringLiteral("1780"));
                 QCOMPARE(w->StringGrid2->cells(0, 2), QStringLiteral("3"));
                 QCOMPARE(w->StringGrid1->cells(2, 1), QStringLiteral("6,47"));
+                QVERIFY(!w->StringGrid1->cells(1, 1).isEmpty());
+                QCOMPARE(w->StringGrid1->cells(1, 1), w->StringGrid2->cells(1, 1));
                 QCOMPARE(w->StringGrid1->cells(2, 3), QStringLiteral("6"));
                 QVERIFY(w->StatusBar1->simpleText().contains(QStringLiteral(" 56 ")));
                 QVERIFY(w->Panel6->caption().startsWith(QStringLiteral("98,2 kg ")));
@@ -584,15 +593,18 @@ private slots:
         QCOMPARE(int(host.fileRequests().size()), 1);
         ZelPlan->feuer->setTag(0);
 
-        // Copies 0 in print mode: nothing at all.
+        // Copies 0 in print mode: nothing at all, not even the second save.
+        ZelPlan->Panelvorschau->setTag(0);
         ZelPlan->SpeichernalsPDFneu1->setTag(0);
         ZelPlan->Druckenneu1->setTag(1);
-        Drucken->Edit1->setText("0");
         host.clear();
-        host.onShowModal(reports_go_on);
+        host.onShowModal([](QWidget* w) {
+            Drucken->Edit1->setText("0");
+            return reports_go_on(w);
+        });
         ZelPlan->Vorschau_RSClick(nullptr);
         QVERIFY(host.messages().empty());
-        Drucken->Edit1->setText("1");
+        QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
         konstruktionsauswahl->SP_RS_DE->setDown(false);
     }
 
