@@ -85,8 +85,9 @@ void reports_portal(int levels)
     Statik1->Memo1->lines().Clear();
 }
 
-// Stands in for the report variables until their families answer: the
-// pictures by their files, row variables as name#row, others by name.
+// Stands in for the report variables where the fixture is no construction
+// of the report's kind (the pipe clamp): the pictures by their files, row
+// variables as name#row, others by name.
 QVariant reports_stand_in(const QString& name)
 {
     if (!is_report_variable(name))
@@ -202,9 +203,10 @@ private slots:
         Statik1->Panel302->setCaption(QStringLiteral(" STA T 100"));
         Statik1->Panel308->setCaption(QStringLiteral(" STA T 100"));
         ZelPlan->Edit3->setText("3");
+        ZelPlan->Edit1->setText("355");  // yield strength of the frame profiles
         Graph01->Panel34->setCaption(QStringLiteral("Portal"));
         projektstatik->Panel1->setCaption(QDir(dir_.path()).filePath(QStringLiteral("Bau.alt.stk")));
-        DataModule1->frxReport1->setVariableProvider(reports_stand_in);
+        install_report_variable_provider();
         set_url_opener([this](const QUrl& url) {
             opened_ << url.toLocalFile();
             return true;
@@ -223,6 +225,7 @@ private slots:
         Statik1->Memo1->lines().Clear();
         konstruktionsauswahl->SP_UP_DE->setDown(true);
         PU_DE_ST->setTag(0);
+        install_report_variable_provider();
         // The fixture is calculated already; warnings set by a test stay.
         druckoption->CheckBoxBerechnen->setChecked(false);
         opened_.clear();
@@ -264,11 +267,13 @@ private slots:
 
         QCOMPARE(reports_pdf_pages(pdf), 7);
         const QString text = reports_pdf_text(pdf);
-        for (const char* s : {"PU_PL_x#0", "PU_SL_xa#0", "PU_menge#1", "PU_AN_B#3", "PU_gewicht", "profil_PU_DE_E",
-                              "Stückliste für Bestellung"})
+        // The worked example of the parts list: 4.53 m of the 100 series,
+        // 66.6 kg, 24 screws.
+        for (const char* s : {"Blatt 7 / 7", "Äußere Einwirkungen als Punktlasten", "1780", "970", "4,53",
+                              "66,6 kg Gewicht aus Profil und Verbindungselementen", "Erforderlich 24 Stück",
+                              "Stückliste für Bestellung", "Ebene E1 = "})
             QVERIFY2(text.contains(QString::fromUtf8(s)), s);
-        QVERIFY(!text.contains(QStringLiteral("PU_menge#2")));
-        QVERIFY(!text.contains(QStringLiteral("[kN/m]")));
+        QVERIFY(!text.contains(QStringLiteral("Ebene 2 - ")));
         const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_one_level"), dir_.path());
         QCOMPARE(int(pages.size()), 7);
         for (const QImage& p : pages)
@@ -281,8 +286,7 @@ private slots:
         QVERIFY(reports_ink(pages[5], 15, 48, 180, 200) > 0.005);
     }
 
-    // With the program's own provider the portal report prepares without an
-    // unknown name or a failing variable.
+    // The preview prepares without an unknown name or a failing variable.
     void real_provider_preview()
     {
         reports_portal(1);
@@ -297,7 +301,6 @@ private slots:
             return mrOk;
         });
         ZelPlan->VorschauPU1Click(nullptr);
-        DataModule1->frxReport1->setVariableProvider(reports_stand_in);
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         QCOMPARE(pages, 7);
         for (const QString& w : warnings)
@@ -320,7 +323,8 @@ private slots:
             QVERIFY2(QFile::exists(QDir(user_data_folder()).filePath(QLatin1String(f))), f);
         QCOMPARE(reports_pdf_pages(pdf), 9);
         const QString text = reports_pdf_text(pdf);
-        QVERIFY(text.contains(QStringLiteral("PU_menge#3")));
+        for (const char* s : {"Blatt 9 / 9", "6,47", "98,2 kg", "Erforderlich 56 Stück", "Ebene 3 - "})
+            QVERIFY2(text.contains(QString::fromUtf8(s)), s);
         const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_three_levels"), dir_.path());
         QCOMPARE(int(pages.size()), 9);
         for (int level = 0; level < 3; ++level)
@@ -360,8 +364,9 @@ private slots:
         QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_PU01")).RecordCount(), 0);
         QCOMPARE(reports_pdf_pages(pdf), 3);
         const QString text = reports_pdf_text(pdf);
-        QVERIFY(text.contains(QStringLiteral("PU_bezeichnung_B#3")));
-        QVERIFY(!text.contains(QStringLiteral("profil_PU_DE_E")));
+        QVERIFY(text.contains(QStringLiteral("Gewindeformschraube")));
+        QVERIFY(text.contains(QStringLiteral("98,2 kg")));
+        QVERIFY(!text.contains(QStringLiteral("Durchbiegung mit Momentenverlauf")));
         const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_parts_list"), dir_.path());
         QCOMPARE(int(pages.size()), 3);
         QVERIFY(reports_ink(pages[1], 35, 38, 140, 134) > 0.01);
@@ -467,7 +472,7 @@ private slots:
         QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_ST")).RecordCount(), 0);
         QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_BE")).RecordCount(), 0);
         QVERIFY(!QFile::exists(QDir(user_data_folder()).filePath(QStringLiteral("vorschpuE1.bmp"))));
-        QVERIFY(!reports_pdf_text(pdf).contains(QStringLiteral("PU_menge#")));
+        QVERIFY(!reports_pdf_text(pdf).contains(QStringLiteral("Stückliste für Sägelängen")));
     }
 
     // The floor variant prints its own template with the same pages.
@@ -557,6 +562,9 @@ private slots:
         reports_portal(1);
         konstruktionsauswahl->SP_UP_DE->setDown(false);
         konstruktionsauswahl->SP_RS_DE->setDown(true);
+        // The portal drawn as a clamp construction: the variables of a real
+        // clamp would read fields this fixture does not fill.
+        DataModule1->frxReport1->setVariableProvider(reports_stand_in);
         const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("clamp.pdf"));
         ZelPlan->SpeichernalsPDFneu1->setTag(1);
         // The portal's members drawn as a beam give warnings: first with the
@@ -566,7 +574,7 @@ private slots:
         host.onShowModal(reports_go_on);
         host.answerFile(pdf);
         ZelPlan->Vorschau_RSClick(nullptr);
-        QVERIFY2(host.messages().empty(), qPrintable(Statik1->Memo1->text()));
+        QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         QVERIFY(QFile::exists(QDir(user_data_folder()).filePath(QStringLiteral("vorschbm03.bmp"))));
         QCOMPARE(DataModule1->userDataSet(QStringLiteral("UserPage4_5")).RecordCount(), 1);
         QCOMPARE(reports_pdf_pages(pdf), 4);
