@@ -117,6 +117,18 @@ void portal_report(PortalVariant variant)
                 PU_DE_ST->setTag(0);
         }
     } partsListReset;
+    // The editor is redrawn however the report ends.
+    struct Redraw {
+        TZelPlan* z;
+        ~Redraw()
+        {
+            try {
+                z->Neuzeichnen->Click();
+            } catch (const std::exception& e) {
+                report_step_show_error(e);
+            }
+        }
+    } redraw{z};
 
     report_step_module_tags();
     z->SpeedButton64->setDown(false);
@@ -126,16 +138,10 @@ void portal_report(PortalVariant variant)
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
                          TDrucken::Family::Portal);
     report_step_recalculate_if_asked();
-    // The dialog is asked every time: its printer and copies are used, and
-    // "Abbruch" must stop the report.
-    if (!Drucken->confirm()) {
-        z->Neuzeichnen->Click();
+    // The dialog is asked every time, with or without automatic
+    // recalculation, and "Abbruch" stops the report.
+    if (!Drucken->confirm() || !report_step_saved_construction())
         return;
-    }
-    if (!report_step_saved_construction()) {
-        z->Neuzeichnen->Click();
-        return;
-    }
     const QString folder = report_step_picture_folder();
     if (folder.isEmpty())
         return;
@@ -145,10 +151,8 @@ void portal_report(PortalVariant variant)
         const PortalReportFrame fr = report_step_portal_frame();
         const bool limits = report_step_warnings_shown();
         if (!report_step_load_template(variant == PortalVariant::Hung ? QStringLiteral("pontix_puDE.xml")
-                                                                      : QStringLiteral("pontix_puFB.xml"))) {
-            z->Neuzeichnen->Click();
+                                                                      : QStringLiteral("pontix_puFB.xml")))
             return;
-        }
         Report* report = DataModule1->frxReport1;
         PortalDataSetInput counts;
         counts.anchors = fr.anchors;
@@ -165,10 +169,8 @@ void portal_report(PortalVariant variant)
         DataModule1->userDataSet(QStringLiteral("frxUser_PU03")).setRangeEndCount(c.pu03);
         report_step_pdf_settings(constructionPath);
 
-        if (!portal_draw_pictures(variant, fr, folder)) {
-            z->Neuzeichnen->Click();
+        if (!portal_draw_pictures(variant, fr, folder))
             return;
-        }
         const std::map<int, bool> pages =
             portal_page_visibility({fr.anchors, limits, partsList, z->SB_4C->down()});
         for (const auto& [index, visible] : pages)
@@ -179,7 +181,6 @@ void portal_report(PortalVariant variant)
     } catch (const std::exception& e) {
         report_step_show_error(e);
     }
-    z->Neuzeichnen->Click();
 }
 
 int portal_level_rows()

@@ -459,6 +459,13 @@ private slots:
         QCOMPARE(int(host.messages().size()), 1);
         QVERIFY(host.messages()[0].text.contains(QStringLiteral("pontix_puFB.xml")));
         QVERIFY(host.fileRequests().empty());
+        WERBUNG->Edit1->setText(dir_.path());
+        host.clear();
+        ZelPlan->SpeedButton56Click(nullptr);
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY(host.messages()[0].text.contains(QStringLiteral("pontix_IF_RE.xml")));
+        QVERIFY(host.allAnswersUsed());
 
         // Not calculated: no saw or order rows of an earlier report.
         berechnung_DE->LB_Anker->items().Clear();
