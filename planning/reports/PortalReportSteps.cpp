@@ -129,8 +129,7 @@ bool report_step_save_image(TImage* image, const QString& path)
 
 void report_step_recalculate_if_asked()
 {
-    auto* box = druckoption ? druckoption->findChild<TCheckBox*>(QStringLiteral("CheckBoxBerechnen")) : nullptr;
-    if (!box || !box->checked())
+    if (!druckoption || !druckoption->CheckBoxBerechnen->checked())
         return;
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(ZelPlan->SpeedButton28);

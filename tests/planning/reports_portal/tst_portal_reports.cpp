@@ -300,9 +300,14 @@ private slots:
             warnings = DataModule1->frxReport1->warnings();
             return mrOk;
         });
+        // "Vor dem Drucken berechnen" recalculates first.
+        druckoption->CheckBoxBerechnen->setChecked(true);
         ZelPlan->VorschauPU1Click(nullptr);
+        const bool recalculationOn = ZelPlan->SpeedButton28->down();
+        ZelPlan->SpeedButton28->setDown(false);
+        QVERIFY(recalculationOn);
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
-        QCOMPARE(pages, 7);
+        QVERIFY2(pages == 7, qPrintable(Statik1->Memo1->text()));
         for (const QString& w : warnings)
             QVERIFY2(!w.contains(QStringLiteral("Unbekannte Variable")), qPrintable(w));
     }
