@@ -1,5 +1,6 @@
 #include "ReportVariables.h"
 
+#include "ExtCtrls.h"
 #include "Folders.h"
 #include "Menus.h"
 #include "ReportRun.h"

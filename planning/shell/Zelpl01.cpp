@@ -443,21 +443,6 @@ void TZelPlan::SpeedButton8Click(TObject*)
     start_fixed_point(3);
 }
 
-void TZelPlan::SpeedButton56Click(TObject*)
-{
-    // information report
-}
-
-void TZelPlan::SpeedButton57Click(TObject*)
-{
-    // information report
-}
-
-void TZelPlan::SpeedButton62Click(TObject*)
-{
-    // parts list of a frame construction
-}
-
 void TZelPlan::N5Click(TObject*)
 {
     // Undo puts the last deleted element back, one per command.
@@ -499,10 +484,6 @@ void TZelPlan::Druckenneu1Click(TObject*)
     // prints the statics report
 }
 
-void TZelPlan::Ausl_TrastelClick(TObject*)
-{
-    // frame utilisation report
-}
 
 
 

@@ -155,6 +155,11 @@ public:
     void PageControl1Change(TObject* Sender);
     void NeuzeichnenClick(TObject* Sender);
 
+    // ---- reports: frame portals, utilisation view, pipe clamp, parts list, information
+    void VorschauPU1Click(TObject* Sender);    // portal hung from the ceiling
+    void VorschauPUFBClick(TObject* Sender);   // portal standing on the floor
+    void Vorschau_RSClick(TObject* Sender);    // pipe clamp at the ceiling
+
     // ---- reports: the fixed-point modules (2 L-bend, 3 U-bend, 4 axial
     // compensator, 5 trestle): preview, and the PDF and print entries
     void Vorschauneu2Click(TObject* Sender);
