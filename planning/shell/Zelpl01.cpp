@@ -3,6 +3,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "PaintControls.h"
@@ -71,6 +72,19 @@ TZelPlan::TZelPlan()
     L_Lager->setObjectName(QStringLiteral("L_Lager"));
     L_Lager->setStyle(tbsCheck);
     L_Lager->setVisible(false);
+
+    TB_Fehler = new TToolButton(ToolBar2);
+    TB_Fehler->setObjectName(QStringLiteral("TB_Fehler"));
+    TB_Fehler->setStyle(tbsCheck);
+    TB_Fehler->setCaption(QStringLiteral("Fehler"));
+    TB_Fehler->setHint(QStringLiteral("Fehleranzeige in Vorschau und Druck"));
+    TB_Fehler->setDown(true);
+
+    SaveDialog2 = new TSaveDialog(this);
+    SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
+    SaveDialog2->Filter = QStringLiteral("PDF-Datei  |*.pdf");
+    SaveDialog2->DefaultExt = QStringLiteral("PDF");
+    SaveDialog2->Options |= ofOverwritePrompt;
 
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TButton;
+class TSaveDialog;
 class TComboBox;
 struct TRect;
 class TMainMenu;
@@ -38,6 +39,7 @@ public:
     TToolButton* TB_Profile;
     TToolButton* FWD_UG;  // check style; read by the element palette in the fire case
     TToolButton* L_Lager; // check style, hidden; down: the beam analysis keeps its own moment distribution
+    TToolButton* TB_Fehler; // check style, down by default: warnings count as errors of a report
     TPageControl* PageControl1;
     TPanel* Panel3;
     TPanel* Panel7;
@@ -109,6 +111,7 @@ public:
     TMemo* Memo2;  // hidden scratch memo of the report line lists
     TMenuItem* SpeichernalsPDFneu1;
     TMenuItem* Druckenneu1;
+    TSaveDialog* SaveDialog2;  // the PDF file of a report
     TMenuItem* Ausl_Trastel;
     TMenuItem* Hilfe6;
     TMenuItem* Info2;
