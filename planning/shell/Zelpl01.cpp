@@ -485,24 +485,19 @@ void TZelPlan::N5Click(TObject*)
     ohne1->Close();
 }
 
-void TZelPlan::Vorschau1Click(TObject*)
+void TZelPlan::VorschauPU1Click(TObject*)
 {
-    // statics report preview
+    // report of the U-portal
 }
 
-void TZelPlan::Vorschauneu1Click(TObject*)
+void TZelPlan::VorschauPUFBClick(TObject*)
 {
-    // statics report preview
+    // report of the frame-system portal
 }
 
-void TZelPlan::SpeichernalsPDFneu1Click(TObject*)
+void TZelPlan::Vorschau_RSClick(TObject*)
 {
-    // statics report as PDF
-}
-
-void TZelPlan::Druckenneu1Click(TObject*)
-{
-    // prints the statics report
+    // report of the pipe-clamp construction
 }
 
 void TZelPlan::Ausl_TrastelClick(TObject*)

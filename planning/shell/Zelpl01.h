@@ -148,6 +148,9 @@ public:
     void Vorschauneu1Click(TObject* Sender);
     void SpeichernalsPDFneu1Click(TObject* Sender);
     void Druckenneu1Click(TObject* Sender);
+    void VorschauPU1Click(TObject* Sender);    // the U-portal report
+    void VorschauPUFBClick(TObject* Sender);   // the frame-system portal report
+    void Vorschau_RSClick(TObject* Sender);    // the pipe-clamp report
     void Ausl_TrastelClick(TObject* Sender);
     void Hilfe6Click(TObject* Sender);
     void Info2Click(TObject* Sender);
@@ -156,6 +159,13 @@ public:
     void Timer3Timer(TObject* Sender);
     void PageControl1Change(TObject* Sender);
     void NeuzeichnenClick(TObject* Sender);
+
+    // ---- reports: the statics report
+    // The report of the construction kind in the mode its entry set.
+    void run_report_of_construction_kind();
+    // Lists, row counts, picture, pages and output of a confirmed statics
+    // report; target is a TDrucken::Target.
+    void produce_statics_report(const QString& program, const QString& file, int target, int copies, bool fireCase);
 
     // ---- recalculation: the hidden stage buttons and flags of the run
     TPanel* Panel11;          // "1": the fire case was refused for a single support
