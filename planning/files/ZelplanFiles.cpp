@@ -22,6 +22,8 @@
 #include "FWD_XXX.h"
 #include "FileRules.h"
 #include "FileState.h"
+#include "FrameParts.h"
+#include "FramePortal.h"
 #include "Files.h"
 #include "PaintControls.h"
 #include "FoundationRoutines.h"
@@ -367,21 +369,21 @@ void complete_portal(bool ceiling)
     for (ohne->First(); !ohne->Eof(); ohne->Next()) {
         const QString lk = ohne->FieldByName(QStringLiteral("LK")).AsString();
         if (lk == QLatin1String("TP_E1")) {
-            int size = 100;
-            if (ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed() == QLatin1String("TP T 80")) {
-                size = 80;
+            namespace fp = frame_parts;
+            QString profile = fp::kProfile100;
+            if (fp::is_profile80(ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed())) {
+                profile = fp::kProfile80;
                 Statik1->RadioGroup6->setItemIndex(0);
             }
             Statik1->CategoryPanelGroup9->setEnabled(false);
-            const QString s = QStringLiteral(" ") + QString::number(size);
-            const QString brandWord = QStringLiteral(" Trastel ");
+            // The same labels the portal window writes when it builds a portal.
             for (TPanel* p : {Statik1->Panel289, Statik1->Panel292, Statik1->Panel300, Statik1->Panel386, Statik1->Panel391})
-                p->setCaption(brandWord + QStringLiteral("TP T") + s);
+                p->setCaption(portal_profile_label(profile));
             for (TPanel* p : {Statik1->Panel285, Statik1->Panel296})
-                p->setCaption(brandWord + QStringLiteral("TX WBD") + s);
+                p->setCaption(portal_part_label(portal_wall_plate_of(profile)));
             for (TPanel* p : {Statik1->Panel302, Statik1->Panel308, Statik1->Panel412, Statik1->Panel407,
                               Statik1->Panel402, Statik1->Panel396})
-                p->setCaption(brandWord + QStringLiteral("TX PV") + s);
+                p->setCaption(portal_part_label(portal_level_connector_of(profile)));
             if (PU_TX_DE_FB) {
                 PU_TX_DE_FB->Edit5->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
                 PU_TX_DE_FB->Edit_EB1->setText(ohne->FieldByName(QStringLiteral("W15")).AsString());

@@ -12,6 +12,10 @@ public:
     TImage* Image1;        // logo
     TImage* Image2;        // signature
     TRadioGroup* RadioGroup1;  // the signature chosen; -1: none
+    // The pictures of the report's title block.
+    TImage* LLxx;       // default logo
+    TImage* IM_Ovrik;   // logo of the customer edition
+    TImage* u000L;      // default lettering
 };
 
 extern Tkunden_logo* kunden_logo;

@@ -200,10 +200,9 @@ Tfastseiten::Tfastseiten()
                                          "Belast_Befestigung");
     LB_BeBe->setMultiSelect(true);
     LB_BeBe->items().Add(QStringLiteral("Bez01;x;y;Fyzul;Fyvorh;Moment;Fxzul;Fxvorh;"));
-    LB_FW = fastseiten_block<TMemo>(this, 1, 1, "LB_FW", "Fehler und Warnungen", FehlerWarnungen, "FehlerWarnungen",
-                                    "FehlerWarnungen");
-    LB_FW->setWordWrap(false);
-    LB_FW->lines().Add(QStringLiteral("LB_FW"));
+    LB_FW = fastseiten_block<TListBox>(this, 1, 1, "LB_FW", "Fehler und Warnungen", FehlerWarnungen,
+                                       "FehlerWarnungen", "FehlerWarnungen");
+    LB_FW->items().Add(QStringLiteral("LB_FW"));
     LB_Knick = fastseiten_block<TListBox>(this, 1, 2, "LB_Knick", "Knickung", Knick01, "Knick01", "Knickung");
     LB_Knick->items().Add(QStringLiteral("Bez01;x;y;Lang;Fzul;Fvorh;;"));
     LB_anker = fastseiten_block<TListBox>(this, 2, 0, "LB_anker", "Anker", Anker, "Anker", "Anker");
@@ -265,7 +264,7 @@ void Tfastseiten::LaBe01Click(TObject*)
 
 void Tfastseiten::FehlerWarnungenClick(TObject* Sender)
 {
-    LB_FW->lines().Clear();
+    LB_FW->items().Clear();
     abschnitte->FormActivate(Sender);
     WarningListInput in;
     in.warnings = Statik1->Memo1->lines().list();
@@ -276,7 +275,7 @@ void Tfastseiten::FehlerWarnungenClick(TObject* Sender)
     in.deflectionRows = abschnitte->StringGrid1->rowCount();
     in.deflectionCell = fastseiten_grid(abschnitte->StringGrid1);
     in.text = fastseiten_text;
-    fastseiten_fill(LB_FW->lines(), [&](QStringList& out) { build_warning_list(in, out); });
+    fastseiten_fill(LB_FW->items(), [&](QStringList& out) { build_warning_list(in, out); });
 }
 
 void Tfastseiten::BeBe01Click(TObject*)

@@ -7,7 +7,6 @@
 
 class TButton;
 class TListBox;
-class TMemo;
 class TPanel;
 
 class Tfastseiten : public TForm {
@@ -18,7 +17,7 @@ public:
     TListBox* LB_SL;     // distributed loads and self weights
     TListBox* LB_LaBe;   // bearings and fixings
     TListBox* LB_BeBe;   // loads on the fixings
-    TMemo* LB_FW;        // errors and warnings, plain lines
+    TListBox* LB_FW;     // errors and warnings, plain lines, not field records
     TListBox* LB_Knick;  // buckling
     TListBox* LB_anker;  // anchors
     TListBox* LB_HW;     // notes: the footnote and a line feed

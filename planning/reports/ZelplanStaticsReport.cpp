@@ -282,7 +282,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
     const int warningLines = Statik1->Memo1->lines().Count();
     const double u = fireCase ? StrToFloat(brand->Edit2->text()) : 0;
     const StaticsFireCounts fire = statics_fire_counts(fireCase, u, Panel11->caption() == QLatin1String("1"),
-                                                       fastseiten->LB_FW->lines().Count(), warningLines);
+                                                       fastseiten->LB_FW->Count(), warningLines);
     statics_count("UserPage2_4", fire.warnings);
     if (fire.holds)
         statics_count("UserPage4_8", *fire.holds);

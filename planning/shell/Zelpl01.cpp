@@ -76,8 +76,8 @@ TZelPlan::TZelPlan()
     TB_Fehler = new TToolButton(ToolBar2);
     TB_Fehler->setObjectName(QStringLiteral("TB_Fehler"));
     TB_Fehler->setStyle(tbsCheck);
-    TB_Fehler->setCaption(QStringLiteral("Fehler"));
     TB_Fehler->setHint(QStringLiteral("Fehleranzeige in Vorschau und Druck"));
+    TB_Fehler->setVisible(false);
     TB_Fehler->setDown(true);
 
     SaveDialog2 = new TSaveDialog(this);

@@ -39,7 +39,7 @@ public:
     TToolButton* TB_Profile;
     TToolButton* FWD_UG;  // check style; read by the element palette in the fire case
     TToolButton* L_Lager; // check style, hidden; down: the beam analysis keeps its own moment distribution
-    TToolButton* TB_Fehler; // check style, down by default: warnings count as errors of a report
+    TToolButton* TB_Fehler; // check style, hidden, down: warnings hide the result pages and block the PDF export
     TPageControl* PageControl1;
     TPanel* Panel3;
     TPanel* Panel7;

@@ -22,8 +22,6 @@
 #include "InfoBox.h"
 #include "Werbungu.h"
 #include "datenmodul1.h"
-#include "handbuch.h"
-#include "kunden_logo.h"
 #include "progress.h"
 
 #include <QDir>
@@ -56,20 +54,6 @@ void warn(const QString& text)
 QString version_text()
 {
     return InfoBox && InfoBox->Label4 ? InfoBox->Label4->caption() : QString();
-}
-
-// The printout logo as a picture file the template can name.
-QString write_logo(const QString& data_folder)
-{
-    if (!kunden_logo || kunden_logo->Image1->Picture()->empty())
-        return QString();
-    const QString file = data_folder + QStringLiteral("/pontix_hb_logo.bmp");
-    try {
-        kunden_logo->Image1->Picture()->SaveToFile(file);
-    } catch (const std::exception&) {
-        return QString();
-    }
-    return file;
 }
 
 } // namespace
@@ -116,28 +100,19 @@ void TZelPlan::export_manual()
         return;
     }
     const QString file = folder + QLatin1Char('/') + manual_file_name(edition);
-    const QString logo = write_logo(dataFolder());
-    report->setVariableProvider([product, logo](const QString& name) -> QVariant {
-        const QString n = name.toLower();
-        if (n == QLatin1String("handbuch"))
-            return handbuch ? handbuch->Memo1->text() : QString();
-        if (n == QLatin1String("version"))
-            return version_text();
-        if (n == QLatin1String("logo"))
-            return logo;
-        if (n == QLatin1String("produkt"))
-            return product;
-        if (n == QLatin1String("titel"))
-            return lookup_text(785);
-        return QVariant();
-    });
+    // Its texts and pictures come from the report variable provider like
+    // every other report's; the pictures are copied into the data folder.
+    if (!QDir().mkpath(dataFolder())) {
+        close_progress();
+        warn(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(dataFolder()));
+        return;
+    }
 
     show_progress(50);
     pdf.fileName = file;
     const bool prepared = report->PrepareReport();
     show_progress(80);
     const bool exported = prepared && report->ExportPdf();
-    report->setVariableProvider(nullptr);
     close_progress();
     if (!exported) {
         warn(report->lastError());

@@ -12,6 +12,8 @@
 #include "StdCtrls.h"
 #include "WorkbenchCursors.h"
 
+#include <map>
+
 TStatik1* Statik1 = nullptr;
 
 namespace {
@@ -487,35 +489,15 @@ void TStatik1::create_frame_pages()
     SpeedButton50->setTop(78);
     SpeedButton50->setVisible(false);
 
-    // Page 13: frame portal results.
-    const std::pair<TPanel**, const char*> results[] = {
-        {&Panel171, "Panel171"}, {&Panel215, "Panel215"}, {&Panel217, "Panel217"}, {&Panel185, "Panel185"},
-        {&Panel184, "Panel184"}, {&Panel275, "Panel275"}, {&Panel277, "Panel277"}, {&Panel210, "Panel210"},
-        {&Panel208, "Panel208"}, {&Panel203, "Panel203"}, {&Panel196, "Panel196"}, {&Panel194, "Panel194"},
-        {&Panel243, "Panel243"}, {&Panel270, "Panel270"}, {&Panel268, "Panel268"}, {&Panel278, "Panel278"},
-        {&Panel202, "Panel202"}, {&Panel290, "Panel290"}, {&Panel188, "Panel188"}, {&Panel295, "Panel295"},
-        {&Panel262, "Panel262"}, {&Panel301a, "Panel301a"}, {&Panel286, "Panel286"}, {&Panel298, "Panel298"},
-        {&Panel305, "Panel305"}, {&Panel309, "Panel309"}, {&Panel395, "Panel395"}, {&Panel401, "Panel401"},
-        {&Panel406, "Panel406"}, {&Panel411, "Panel411"},
-    };
-    int i = 0;
-    for (const auto& [panel, name] : results) {
-        *panel = value_panel(Trastel_PU, name, 4 + 100 * (i % 2), 4 + 22 * (i / 2), 96, QString());
-        ++i;
-    }
-    // Results of levels 2 and 3 (moments, stress, design value, deflection,
-    // its relation, utilisation), which the frame check and the sketch below
-    // find by name.
-    for (const char* name : {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385",
-                             "Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"}) {
-        value_panel(Trastel_PU, name, 4 + 100 * (i % 2), 4 + 22 * (i / 2), 96, QString());
-        ++i;
-    }
-    Panel171->setWidth(page_width - 8);
+    // Page 13: frame portal results. The header and the utilisation sketch
+    // stand on top; below them one category per member (the two posts and
+    // the three levels) with its labelled values, and one for the
+    // connections. The frame check writes the value panels by name.
+    Panel171 = value_panel(Trastel_PU, "Panel171", 0, 0, page_width - 8, QStringLiteral("Ergebnisse"));
     Panel171->setColor(clLime);
-    Panel258 = value_panel(Trastel_PU, "Panel258", 4, 4 + 22 * ((i + 1) / 2), 96, QStringLiteral("0"));
-    Panel258->setVisible(false);
-    Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 4, 4 + 22 * ((i + 1) / 2), page_width - 8, 180);
+    Panel171->setAlign(alTop);
+    Panel414 = make_control<TPanel>(Trastel_PU, "Panel414", 0, 22, page_width - 8, 180);
+    Panel414->setAlign(alTop);
     PaintBoxDEFB = make_control<TPaintBox>(Panel414, "PaintBoxDEFB", 2, 2, 175, 150);
     SpeedButton37 = make_control<TSpeedButton>(Panel414, "SpeedButton37", 2, 155, 60, 22, QStringLiteral("x"));
     const std::pair<const char*, TColor> legend[] = {{"> 100 %", clRed}, {"> 80 - 100 %", clYellow}, {"0 - 80 %", clLime}};
@@ -528,6 +510,63 @@ void TStatik1::create_frame_pages()
         l->setShowHint(true);
         ++row;
     }
+    Panel258 = value_panel(Trastel_PU, "Panel258", 4, 0, 96, QStringLiteral("0"));
+    Panel258->setVisible(false);
+
+    auto* portalResults = make_group(Trastel_PU, "CategoryPanelGroupPU");
+    const char* const quantities[] = {"min. Moment [kNm]", "max. Moment [kNm]", "\u03c3 [N/mm\u00b2]",
+                                      "f y,d zul [N/mm\u00b2]", "Durchbiegung [mm]", "Verh\u00e4ltnis l / f",
+                                      "Auslastung [%]"};
+    struct MemberRows {
+        const char* category;
+        const char* caption;
+        const char* panels[7];
+    };
+    const MemberRows members[] = {
+        {"CategoryPanelPUA1", "Abschnitt A1",
+         {"Panel215", "Panel217", "Panel210", "Panel208", "Panel203", "Panel202", "Panel290"}},
+        {"CategoryPanelPUA2", "Abschnitt A2",
+         {"Panel185", "Panel184", "Panel196", "Panel194", "Panel243", "Panel188", "Panel295"}},
+        {"CategoryPanelPUE1", "Ebene E1",
+         {"Panel275", "Panel277", "Panel270", "Panel268", "Panel278", "Panel262", "Panel301a"}},
+        {"CategoryPanelPUE2", "Ebene E2",
+         {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385"}},
+        {"CategoryPanelPUE3", "Ebene E3",
+         {"Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"}},
+    };
+    const std::map<QString, TPanel**> named = {
+        {"Panel215", &Panel215}, {"Panel217", &Panel217}, {"Panel185", &Panel185}, {"Panel184", &Panel184},
+        {"Panel275", &Panel275}, {"Panel277", &Panel277}, {"Panel210", &Panel210}, {"Panel208", &Panel208},
+        {"Panel203", &Panel203}, {"Panel196", &Panel196}, {"Panel194", &Panel194}, {"Panel243", &Panel243},
+        {"Panel270", &Panel270}, {"Panel268", &Panel268}, {"Panel278", &Panel278}, {"Panel202", &Panel202},
+        {"Panel290", &Panel290}, {"Panel188", &Panel188}, {"Panel295", &Panel295}, {"Panel262", &Panel262},
+        {"Panel301a", &Panel301a}, {"Panel286", &Panel286}, {"Panel298", &Panel298}, {"Panel305", &Panel305},
+        {"Panel309", &Panel309}, {"Panel395", &Panel395}, {"Panel401", &Panel401}, {"Panel406", &Panel406},
+        {"Panel411", &Panel411},
+    };
+    // A labelled value: the caption at the left, the value panel at the right.
+    const auto result_row = [&named](QWidget* parent, const char* panel, const QString& caption, int rowIndex) {
+        const int top = 4 + 26 * rowIndex;
+        make_control<TLabel>(parent, (QByteArray("Label_") + panel).constData(), 4, top + 3, 112, 16, caption);
+        TPanel* v = value_panel(parent, panel, 118, top, page_width - 134, QString());
+        if (auto it = named.find(QString::fromLatin1(panel)); it != named.end())
+            *it->second = v;
+    };
+    for (const MemberRows& m : members) {
+        TCategoryPanel* category = make_category(portalResults, m.category, utf8(m.caption), 7);
+        for (int q = 0; q < 7; ++q)
+            result_row(category->client(), m.panels[q], utf8(quantities[q]), q);
+    }
+    const std::pair<const char*, const char*> connections[] = {
+        {"Panel286", "Auslastung A1 Decke"}, {"Panel298", "Auslastung A2 Decke"},
+        {"Panel305", "Ebene E1 / A1 [%]"},   {"Panel309", "Ebene E1 / A2 [%]"},
+        {"Panel411", "Ebene E2 / A1 [%]"},   {"Panel406", "Ebene E2 / A2 [%]"},
+        {"Panel401", "Ebene E3 / A1 [%]"},   {"Panel395", "Ebene E3 / A2 [%]"},
+    };
+    TCategoryPanel* joints = make_category(portalResults, "CategoryPanelPUV", QStringLiteral("Verbindungen"), 8);
+    row = 0;
+    for (const auto& [panel, caption] : connections)
+        result_row(joints->client(), panel, utf8(caption), row++);
 }
 
 void TStatik1::create_pipe_clamp_page()

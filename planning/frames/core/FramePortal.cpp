@@ -38,6 +38,17 @@ RangeCheck portal_range(const QString& postSeries, const QString& text, int defl
     return r;
 }
 
+// Label panels of each level: profile, connector at post 1, at post 2.
+struct PortalLevelPanels {
+    const char* profile;
+    const char* a1;
+    const char* a2;
+};
+constexpr PortalLevelPanels kPortalLevelPanels[3] = {
+    {"Panel300", "Panel302", "Panel308"}, {"Panel386", "Panel412", "Panel407"}, {"Panel391", "Panel402", "Panel396"}};
+
+}  // namespace
+
 QString portal_profile_label(const QString& designation)
 {
     return QStringLiteral(" Trastel ") + designation;
@@ -68,17 +79,6 @@ QString portal_level_connector_of(const QString& level)
         return fp::kConnector100;
     return fp::kPlateConnector100;
 }
-
-// Label panels of each level: profile, connector at post 1, at post 2.
-struct PortalLevelPanels {
-    const char* profile;
-    const char* a1;
-    const char* a2;
-};
-constexpr PortalLevelPanels kPortalLevelPanels[3] = {
-    {"Panel300", "Panel302", "Panel308"}, {"Panel386", "Panel412", "Panel407"}, {"Panel391", "Panel402", "Panel396"}};
-
-}  // namespace
 
 PortalCheck check_portal(const PortalDimensions& d, PortalVariant v, bool level2, bool level3)
 {

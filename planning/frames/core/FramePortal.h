@@ -100,6 +100,14 @@ bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& de
 
 // Everything is checked before any row is produced: a refusal produces no
 // rows at all. The ceiling row comes first for a hung portal.
+// The workbench's labels of the portal's parts: " Trastel " + a profile,
+// or a blank + a part; the wall plate of a post profile and the connector of
+// a level profile, as the labels and the parts list name them.
+QString portal_profile_label(const QString& designation);
+QString portal_part_label(const QString& designation);
+QString portal_wall_plate_of(const QString& post);
+QString portal_level_connector_of(const QString& level);
+
 PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& c,
                                  const std::vector<FrameProfileRow>& catalogue);
 

@@ -430,7 +430,10 @@ void TestFiles::portal_levels_from_the_file()
     QCOMPARE(PU_TX_DE_FB->Edit_EB3->text(), QStringLiteral("1400"));
     QCOMPARE(Statik1->RadioGroup6->itemIndex(), 0);
     QVERIFY(konstruktionsauswahl->SP_UP_FB->down());
-    QVERIFY(Statik1->Panel289->caption().contains("80"));
+    // The labels name the parts as the portal window does when it builds one.
+    QCOMPARE(Statik1->Panel289->caption(), QStringLiteral(" Trastel TP T 80"));
+    QCOMPARE(Statik1->Panel285->caption(), QStringLiteral(" WBD T 80"));
+    QCOMPARE(Statik1->Panel302->caption(), QStringLiteral(" STA T 80"));
     // A standing portal stays standing, a hanging one hangs.
     QVERIFY(!konstruktionsauswahl->SP_UP_DE->down());
     QCOMPARE(PU_TX_DE_FB->tag(), 0);

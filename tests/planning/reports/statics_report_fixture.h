@@ -104,7 +104,7 @@ inline QStringList list_lines(int list)
     case 0: return fastseiten->LB_PL->items().list();
     case 1: return fastseiten->LB_SL->items().list();
     case 2: return fastseiten->LB_LaBe->items().list();
-    case 3: return fastseiten->LB_FW->lines().list();
+    case 3: return fastseiten->LB_FW->items().list();
     case 4: return projektstatik->Memo5->lines().list();
     case 5: return fastseiten->LB_BeBe->items().list();
     case 6: return fastseiten->LB_Knick->items().list();

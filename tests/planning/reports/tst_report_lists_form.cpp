@@ -140,7 +140,7 @@ void TestReportListsForm::grids_and_warnings()
     Statik1->Memo1->lines().Clear();
     brand->Panel19->setCaption("0");
     fastseiten->FehlerWarnungen->Click();
-    const TStrings& fw = fastseiten->LB_FW->lines();
+    const TStrings& fw = fastseiten->LB_FW->items();
     QVERIFY2(fw.Count() >= 2, qPrintable(fw.Text()));
     QVERIFY(fw.Strings(0).isEmpty());
     QVERIFY(fw.Strings(fw.Count() - 1).isEmpty());

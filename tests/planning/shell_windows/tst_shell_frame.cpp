@@ -243,10 +243,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("title");
-        // 41 template pages: the standard edition hides 15 and 21, the customer
-        // edition 16, 17, 22 and 37 to 40.
-        QTest::newRow("standard") << false << "handbuch_Pontix.pdf" << 39 << "Pontix Handbuch";
-        QTest::newRow("customer") << true << "handbuch_Ovrik.pdf" << 34 << "Ovrik Handbuch";
+        // 41 template pages, the first a hidden placeholder: the standard
+        // edition hides 15 and 21, the customer edition 16, 17, 22 and 37 to 40.
+        QTest::newRow("standard") << false << "handbuch_Pontix.pdf" << 38 << "Pontix Handbuch";
+        QTest::newRow("customer") << true << "handbuch_Ovrik.pdf" << 33 << "Ovrik Handbuch";
     }
     void manual_is_exported_per_edition()
     {
@@ -265,6 +265,13 @@ private slots:
         const QString pdf = data_ + "/Dokumentation/" + file;
         QVERIFY(QFile::exists(pdf));
         QCOMPARE(opened_, QStringList({pdf, pdf}));
+        // Pages to look at: rendered where the screenshots go.
+        const QString shots = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+        if (!shots.isEmpty() && QDir().mkpath(shots)) {
+            QProcess p;
+            p.start("pdftoppm", {"-png", "-r", "50", pdf, shots + "/manual_" + QFileInfo(file).baseName()});
+            p.waitForFinished(60000);
+        }
         const QString info = pdf_info(pdf);
         QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + title)), qPrintable(info));
@@ -273,6 +280,21 @@ private slots:
         QVERIFY(text.contains("urheberrechtlich"));      // the legal notice of Thandbuch
         QVERIFY(text.contains("5.5.8"));                 // the version text
         QVERIFY(!text.contains("[?"));                   // every variable answered
+        // Contents, chapter headings and texts in the interface language
+        // (English here), the catalogue chapter only in the standard edition.
+        QVERIFY(text.contains(lookup_text(789, 9)));
+        const auto heading = [&text](const QString& number, const QString& title) {
+            return text.contains(QRegularExpression(QRegularExpression::escape(number) + "\\s+"
+                                                    + QRegularExpression::escape(title)));
+        };
+        QVERIFY(heading("8.", lookup_text(797, 9)));
+        QVERIFY(heading("11.", lookup_text(93, 9)));
+        QCOMPARE(heading("12.", "Pontix " + lookup_text(129, 9)), !customer);
+        QVERIFY(text.contains("DIN 2448 (EN 10220)"));
+        QVERIFY(text.contains(customer ? "Ovrik" : "Pontix"));
+        // The screen pictures were copied for the manual.
+        QVERIFY(QFile::exists(data_ + "/S1_13_01.png"));
+        QVERIFY(QFile::exists(data_ + (customer ? "/S1_11_01C.png" : "/S1_11_01.png")));
     }
 
     void manual_without_template_says_so()
