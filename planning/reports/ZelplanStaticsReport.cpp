@@ -78,13 +78,11 @@ bool statics_write_drawing(const QString& file)
     const int f = StrToInt(ZelPlan->Edit3->text());
     const int w = 660 * f, h = 780 * f;
     TImage* image = zwspeicher->Image1;
-    {
-        TBitmap blank;
-        blank.SetSize(w, h);
-        blank.Canvas()->Brush().setColor(clWhite);
-        blank.Canvas()->FillRect(Rect(0, 0, w, h));
-        image->Picture()->Assign(&blank);
-    }
+    TBitmap* blank = image->Picture()->Bitmap();
+    blank->SetSize(w, h);
+    blank->Canvas()->Brush().setColor(clWhite);
+    blank->Canvas()->Brush().setStyle(bsSolid);
+    blank->Canvas()->FillRect(Rect(0, 0, w, h));
     DBTeile->setTag(dtReport);
     try {
         Graph01->PaintBox1Paint(Graph01);

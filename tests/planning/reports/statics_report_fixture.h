@@ -53,14 +53,14 @@ inline void build_wall_construction(int elements)
         const double x = 50.0 + 3900.0 * i / std::max(1, elements - 4);
         switch (i % 3) {
         case 0:
-            append_row("KF", QString(), x, {{"Kraft1", 0.25 + 0.01 * i}, {"Richtung", 0},
+            append_row("KF", QString(), x, {{"Kraft1", 0.1 + 0.002 * i}, {"Richtung", 0},
                                             {"Text01", QStringLiteral("F%1").arg(i)}});
             break;
         case 1:
-            append_row("MO", QString(), x, {{"Kraft1", 10.0 * i}});
+            append_row("MO", QString(), x, {{"Kraft1", 5.0 * i}});
             break;
         default:
-            append_row("QK", QString(), x, {{"XL1", 100}, {"Kraft1", 0.5}, {"Text01", QStringLiteral("q%1").arg(i)}});
+            append_row("QK", QString(), x, {{"XL1", 100}, {"Kraft1", 0.2}, {"Text01", QStringLiteral("q%1").arg(i)}});
             break;
         }
     }

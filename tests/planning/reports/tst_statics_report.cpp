@@ -243,9 +243,9 @@ void TestStaticsReport::plain_pdf()
     for (const char* expected : {"Loslager A", "Festlager C", "F0", "Streckenlasten q2", "Bemerkung eins",
                                  "#statik", "#ankerberechnung"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-    // The moment of 10 Nm at 1/1000 kNm and a point load of 0.25 kN.
-    QVERIFY(text.contains(QStringLiteral("0,010")));
-    QVERIFY(text.contains(QStringLiteral("0,250")));
+    // The moment of 5 Nm at 1/1000 kNm and a point load of 0.1 kN.
+    QVERIFY(text.contains(QStringLiteral("0,005")));
+    QVERIFY(text.contains(QStringLiteral("0,100")));
     // No fire-case page, no guide page.
     QVERIFY(!text.contains(QStringLiteral("#belastung_brandfall")));
 
