@@ -20,6 +20,8 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "Processes.h"
+#include "Pu_de_stu.h"
+#include "ReportVariables.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -28,6 +30,7 @@
 #include "Zfl01.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
+#include "construction_rows.h"
 #include "program_windows.h"
 #include "zelmorbild.h"
 
@@ -102,6 +105,15 @@ std::vector<QImage> sr_render(const QString& pdf, const QString& name, const QSt
     return pages;
 }
 
+// Every page carries its title block or, on the cover, its title.
+bool sr_every_page_inked(const std::vector<QImage>& pages)
+{
+    for (const QImage& page : pages)
+        if (sr_ink(page, QRectF(0.05, 0.02, 0.9, 0.14)) < 0.001)
+            return false;
+    return !pages.empty();
+}
+
 }  // namespace
 
 class TestStaticsReport : public QObject {
@@ -123,6 +135,10 @@ private slots:
     void missing_or_broken_template();
     void copies_zero_prints_nothing();
     void entries_choose_the_report_by_kind();
+    void fire_case_with_warnings_shows_the_fire_pages();
+    void hung_construction_picture();
+    void data_folder_unavailable();
+    void with_the_report_variables();
 
 private:
     void confirm_print_dialog(const QString& copies = QStringLiteral("1"));
@@ -234,6 +250,10 @@ void TestStaticsReport::plain_pdf()
     QCOMPARE(host_->fileRequests()[0].fileName, pdf_file());
     QVERIFY(host_->fileRequests()[0].overwritePrompt);
     QCOMPARE(opened_, QStringList({pdf_file()}));
+    // Saved again silently before the report, automatic recalculation still on.
+    QVERIFY(QFileInfo::exists(saved_file()));
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
 
     QCOMPARE(sr_pdf_info(pdf_file(), QStringLiteral("Title")), QStringLiteral("Bau.stk.pdf"));
     QCOMPARE(sr_pdf_info(pdf_file(), QStringLiteral("Subject")), QStringLiteral("Pontix Statik PDF export"));
@@ -257,8 +277,7 @@ void TestStaticsReport::plain_pdf()
 
     const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_plain"), dir_.path());
     QCOMPARE(int(rendered.size()), pages);
-    for (size_t i = 0; i < rendered.size(); ++i)
-        QVERIFY2(sr_ink(rendered[i], QRectF(0.05, 0.02, 0.9, 0.1)) > 0.001, qPrintable(QString::number(i)));
+    QVERIFY(sr_every_page_inked(rendered));
     // The drawing page holds the picture in its upper part.
     int drawingPage = -1;
     for (int i = 0; i < pages && drawingPage < 0; ++i) {
@@ -289,6 +308,7 @@ void TestStaticsReport::fire_case_with_guide_pages()
     const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_fire"), dir_.path());
     // The two guide pages close the report, their picture filling the page.
     QVERIFY(rendered.size() >= 10);
+    QVERIFY(sr_every_page_inked(rendered));
     for (size_t i = rendered.size() - 2; i < rendered.size(); ++i)
         QVERIFY2(sr_ink(rendered[i], QRectF(0.1, 0.2, 0.8, 0.6)) > 0.5, qPrintable(QString::number(i)));
     QVERIFY(sr_ink(rendered[rendered.size() - 3], QRectF(0.1, 0.2, 0.8, 0.6)) < 0.5);
@@ -311,6 +331,7 @@ void TestStaticsReport::error_state_pdf()
     QCOMPARE(pages, 5);  // cover, system data, warnings, remarks, closing page
     const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_error"), dir_.path());
     QCOMPARE(int(rendered.size()), 5);
+    QVERIFY(sr_every_page_inked(rendered));
 }
 
 void TestStaticsReport::printout_with_warnings()
@@ -347,7 +368,9 @@ void TestStaticsReport::preview_window()
     };
     confirm_print_dialog();
     previewScript("statics_preview");
+    PU_DE_ST->setTag(1);
     ZelPlan->Vorschau1Click(nullptr);
+    QCOMPARE(PU_DE_ST->tag(), 0);
     QVERIFY(host_->messages().empty());
     QVERIFY(exportButton);
     QVERIFY(otherButtons);
@@ -488,6 +511,75 @@ void TestStaticsReport::entries_choose_the_report_by_kind()
     run_pdf();
     QVERIFY(DataModule1->frxReport1->fileName().endsWith(QStringLiteral("pontix_mf.xml")));
     QVERIFY(QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::fire_case_with_warnings_shows_the_fire_pages()
+{
+    // More than two warnings in the fire case, the error display up: the
+    // fire case counts as not calculable and its own pages stand instead.
+    ZelPlan->feuer->setTag(1);
+    ZelPlan->TB_Fehler->setDown(false);
+    brand->Edit2->setText("0,8");
+    Statik1->maxBS->setCaption("10");
+    Statik1->Panel11->setCaption("235");
+    for (const char* w : {"W1", "W2", "W3"})
+        Statik1->Memo1->lines().Add(QLatin1String(w));
+    run_pdf();
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(ZelPlan->Panel11->caption(), QStringLiteral("1"));
+    QCOMPARE(DataModule1->userDataSet("UserPage2_4").RangeEndCount(), 1);
+    const QString text = sr_pdf_text(pdf_file());
+    QVERIFY(!text.contains(QStringLiteral("Loslager A")));
+    QVERIFY(text.contains(QStringLiteral("#kennwerte_FD")));  // the fire-case page
+    const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_fire_error"), dir_.path());
+    QVERIFY(sr_every_page_inked(rendered));
+}
+
+void TestStaticsReport::hung_construction_picture()
+{
+    // The building row of a ceiling construction makes the painting a hung one.
+    pontix_test::append_kind_row(pontix_test::ohne(), pontix_test::kind_ceiling, 3000);
+    ZelPlan->Edit3->setText("2");
+    run_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    const QImage picture(QDir(user_data_folder()).filePath(QStringLiteral("vorschbm03.bmp")));
+    QCOMPARE(picture.size(), QSize(1320, 1560));
+    QCOMPARE(Statik1->konstruk->caption(), QStringLiteral("1"));
+    // The line at x = 20·f runs the full height, f pixels wide.
+    for (int y : {5, 780, 1550})
+        QCOMPARE(QColor(picture.pixel(40, y)), QColor(Qt::black));
+}
+
+void TestStaticsReport::data_folder_unavailable()
+{
+    // A file where the per-user folder's parent should be: the folder cannot be made.
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+    run_pdf();
+    qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY(host_->messages()[0].text.contains(QStringLiteral("Qxr_Pontix_DATA_E")));
+    QVERIFY(host_->fileRequests().empty());
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::with_the_report_variables()
+{
+    // The program's own provider: every name of the template is one it knows.
+    install_report_variable_provider();
+    run_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    for (const QString& w : DataModule1->frxReport1->warnings())
+        QVERIFY2(!w.startsWith(QStringLiteral("Unbekannte Variable")), qPrintable(w));
+    const QString text = sr_pdf_text(pdf_file());
+    for (const char* expected : {"Loslager A", "Festlager C", "Punktlasten", "Streckenlasten", "Bezeichnung"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(!text.contains(QStringLiteral("[?")));
+    sr_render(pdf_file(), QStringLiteral("statics_variables"), dir_.path());
 }
 
 PONTIX_TEST_MAIN(TestStaticsReport)
