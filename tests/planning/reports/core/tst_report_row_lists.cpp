@@ -14,37 +14,37 @@ QString rl_text(int n, int mode)
     return mode == 10 ? QStringLiteral("<%1>").arg(n) : QStringLiteral("<%1:ui>").arg(n);
 }
 
-QString field(const QString& line, int n)
+QString rl_field(const QString& line, int n)
 {
     const QStringList parts = line.split(QLatin1Char(';'));
     return n < parts.size() - 1 ? parts[n] : QString();
 }
 
-int field_count(const QString& line)
+int rl_field_count(const QString& line)
 {
     return int(line.count(QLatin1Char(';')));
 }
 
-void german()
+void rl_german()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     FormatSettings().ThousandSeparator = QLatin1Char('.');
 }
 
-void english()
+void rl_english()
 {
     FormatSettings().DecimalSeparator = QLatin1Char('.');
     FormatSettings().ThousandSeparator = QLatin1Char(',');
 }
 
-LoadListRow load(const char* lk)
+LoadListRow rl_load(const char* lk)
 {
     LoadListRow r;
     r.LK = QString::fromLatin1(lk);
     return r;
 }
 
-QStringList point_loads(const std::vector<LoadListRow>& rows, int k = 0, int ductDistance = 0)
+QStringList rl_point_loads(const std::vector<LoadListRow>& rows, int k = 0, int ductDistance = 0)
 {
     PointLoadListInput in;
     in.k = k;
@@ -55,7 +55,7 @@ QStringList point_loads(const std::vector<LoadListRow>& rows, int k = 0, int duc
     return out;
 }
 
-QStringList distributed(const std::vector<LoadListRow>& rows, const QString& weight = QStringLiteral("0,5"),
+QStringList rl_distributed(const std::vector<LoadListRow>& rows, const QString& weight = QStringLiteral("0,5"),
                         int k = 0)
 {
     DistributedLoadListInput in;
@@ -67,7 +67,7 @@ QStringList distributed(const std::vector<LoadListRow>& rows, const QString& wei
     return out;
 }
 
-SupportListRow support(const char* lk, const char* bauteil = "", const char* text = "")
+SupportListRow rl_support(const char* lk, const char* bauteil = "", const char* text = "")
 {
     SupportListRow r;
     r.LK = QString::fromLatin1(lk);
@@ -76,7 +76,7 @@ SupportListRow support(const char* lk, const char* bauteil = "", const char* tex
     return r;
 }
 
-QStringList supports(const std::vector<SupportListRow>& rows, int k = 0, bool fireOn = false)
+QStringList rl_supports(const std::vector<SupportListRow>& rows, int k = 0, bool fireOn = false)
 {
     SupportListInput in;
     in.k = k;
@@ -88,7 +88,7 @@ QStringList supports(const std::vector<SupportListRow>& rows, int k = 0, bool fi
 }
 
 // A grid given by rows of cells.
-struct Grid {
+struct RlGrid {
     std::vector<QStringList> rows;
     int count() const { return int(rows.size()); }
     RowListCell reader() const
@@ -104,8 +104,8 @@ struct Grid {
 class TestReportRowLists : public QObject {
     Q_OBJECT
 private slots:
-    void init() { german(); }
-    void cleanupTestCase() { german(); }
+    void init() { rl_german(); }
+    void cleanupTestCase() { rl_german(); }
 
     void point_load_fields_data();
     void point_load_fields();
@@ -149,11 +149,11 @@ void TestReportRowLists::point_load_fields()
     QFETCH(double, richtung);
     QFETCH(double, xl1);
     QFETCH(QString, expected);
-    LoadListRow r = load("");
+    LoadListRow r = rl_load("");
     r.LK = lk;
     r.X1 = 1000, r.Y1 = 250, r.Kraft1 = 1500, r.Kraft2 = 2.5, r.Richtung = richtung, r.XL1 = xl1;
     r.Text01 = QStringLiteral("A");
-    const QStringList out = point_loads({r});
+    const QStringList out = rl_point_loads({r});
     QCOMPARE(out.size(), 2);
     QCOMPARE(out[0], expected);
     QCOMPARE(out[1], row_list_spacer());
@@ -161,34 +161,34 @@ void TestReportRowLists::point_load_fields()
 
 void TestReportRowLists::point_load_moment_follows_the_decimal_separator()
 {
-    LoadListRow r = load("MO");
+    LoadListRow r = rl_load("MO");
     r.Kraft1 = 1500;
-    QCOMPARE(field(point_loads({r})[0], 5), QStringLiteral("1,500"));
-    english();
-    QCOMPARE(field(point_loads({r})[0], 5), QStringLiteral("1.500"));
+    QCOMPARE(rl_field(rl_point_loads({r})[0], 5), QStringLiteral("1,500"));
+    rl_english();
+    QCOMPARE(rl_field(rl_point_loads({r})[0], 5), QStringLiteral("1.500"));
 }
 
 void TestReportRowLists::point_load_kinds_by_orientation()
 {
     std::vector<LoadListRow> rows;
     for (const char* lk : {"WK", "AK", "NC", "NC7", "QK", "MS"}) {
-        LoadListRow r = load(lk);
+        LoadListRow r = rl_load(lk);
         r.Bauteil = QStringLiteral("B");
         r.W19 = 10;  // kg
         r.Richtung = 1;
         rows.push_back(r);
     }
     // Walls show no brackets or rails as point loads.
-    QVERIFY(point_loads(rows, 0).isEmpty());
-    const QStringList ceiling = point_loads(rows, 1);
+    QVERIFY(rl_point_loads(rows, 0).isEmpty());
+    const QStringList ceiling = rl_point_loads(rows, 1);
     QCOMPARE(ceiling.size(), 5);
     QCOMPARE(ceiling[0], QStringLiteral("<290> B;0;0;y;0,098;-;<151>;"));
     QCOMPARE(ceiling[1], QStringLiteral("<19> B;0;0;y;0,098;-;<151>;"));
     QCOMPARE(ceiling[2], QStringLiteral("<185> B;0;0;y;0,098;-;;"));
     QCOMPARE(ceiling[3], QStringLiteral("<185> B;0;0;y;0,098;-;;"));
     // The side of a wall bracket turns with the orientation, a cantilever's does not.
-    QCOMPARE(field(point_loads(rows, 2)[0], 6), QStringLiteral("<152>"));
-    QCOMPARE(field(point_loads(rows, 2)[1], 6), QStringLiteral("<151>"));
+    QCOMPARE(rl_field(rl_point_loads(rows, 2)[0], 6), QStringLiteral("<152>"));
+    QCOMPARE(rl_field(rl_point_loads(rows, 2)[1], 6), QStringLiteral("<151>"));
 
     // Bracket labels by catalogue code.
     const std::map<QString, QString> labels = {{QStringLiteral("TKO 100-300"), QStringLiteral("<702:ui>")},
@@ -196,36 +196,36 @@ void TestReportRowLists::point_load_kinds_by_orientation()
                                                {QStringLiteral("TKO T 80-300"), QStringLiteral("TKO T 80")},
                                                {QStringLiteral("AK 41-300"), QStringLiteral("<19>")}};
     for (const auto& [bauteil, label] : labels) {
-        LoadListRow r = load("AK");
+        LoadListRow r = rl_load("AK");
         r.Bauteil = bauteil;
-        QCOMPARE(field(point_loads({r}, 1)[0], 0), label + QLatin1Char(' ') + bauteil);
+        QCOMPARE(rl_field(rl_point_loads({r}, 1)[0], 0), label + QLatin1Char(' ') + bauteil);
     }
 }
 
 void TestReportRowLists::point_load_spacer_only_after_rows()
 {
-    QVERIFY(point_loads({}).isEmpty());
-    QVERIFY(distributed({}).isEmpty());
-    QVERIFY(supports({}).isEmpty());
-    const QStringList one = point_loads({load("MO")});
+    QVERIFY(rl_point_loads({}).isEmpty());
+    QVERIFY(rl_distributed({}).isEmpty());
+    QVERIFY(rl_supports({}).isEmpty());
+    const QStringList one = rl_point_loads({rl_load("MO")});
     QCOMPARE(one.size(), 2);
     QCOMPARE(one.last(), QStringLiteral(";;;;;;;;;;"));
 }
 
 void TestReportRowLists::point_load_text_with_semicolon_keeps_its_fields()
 {
-    LoadListRow r = load("KF");
+    LoadListRow r = rl_load("KF");
     r.Text01 = QStringLiteral("Last;Nord");
     r.Kraft1 = 1;
-    const QString line = point_loads({r})[0];
-    QCOMPARE(field_count(line), 7);
-    QCOMPARE(field(line, 0), QStringLiteral("<147>  Last,Nord"));
-    QCOMPARE(field(line, 4), QStringLiteral("1,000"));
+    const QString line = rl_point_loads({r})[0];
+    QCOMPARE(rl_field_count(line), 7);
+    QCOMPARE(rl_field(line, 0), QStringLiteral("<147>  Last,Nord"));
+    QCOMPARE(rl_field(line, 4), QStringLiteral("1,000"));
 }
 
 void TestReportRowLists::point_load_pipe_and_duct()
 {
-    LoadListRow pipe = load("RR");
+    LoadListRow pipe = rl_load("RR");
     pipe.Bauteil = QStringLiteral("DN 50");
     pipe.Text02 = QStringLiteral("VdS");
     pipe.W10 = 1;
@@ -236,17 +236,17 @@ void TestReportRowLists::point_load_pipe_and_duct()
     pipe.W01 = 0;
     pipe.W08 = 1;
     pipe.W03 = 1, pipe.W13 = 100, pipe.W14 = 2, pipe.W06 = 0;
-    QString line = point_loads({pipe})[0];
-    QCOMPARE(field(line, 0), QStringLiteral("<214> VdS DN 50 <238>-Heizung"));
-    QCOMPARE(field(line, 4), QStringLiteral("0,156"));
-    QCOMPARE(field(line, 6), QStringLiteral("<224> = 2,50 m  DIN 2440 (EN 10255) <287> 1,0 g/cm^3 / <126> 100 % <130> <166> "));
+    QString line = rl_point_loads({pipe})[0];
+    QCOMPARE(rl_field(line, 0), QStringLiteral("<214> VdS DN 50 <238>-Heizung"));
+    QCOMPARE(rl_field(line, 4), QStringLiteral("0,156"));
+    QCOMPARE(rl_field(line, 6), QStringLiteral("<224> = 2,50 m  DIN 2440 (EN 10255) <287> 1,0 g/cm^3 / <126> 100 % <130> <166> "));
     pipe.W13 = -40, pipe.W14 = 0, pipe.W06 = 3;
-    QVERIFY(field(point_loads({pipe})[0], 6).endsWith(QStringLiteral("<126> 40 mm <175> /  ")));
+    QVERIFY(rl_field(rl_point_loads({pipe})[0], 6).endsWith(QStringLiteral("<126> 40 mm <175> /  ")));
     // Without insulation the description ends with "ohne".
     pipe.W03 = 0;
-    QVERIFY(field(point_loads({pipe})[0], 6).endsWith(QStringLiteral("/ <126> <190>")));
+    QVERIFY(rl_field(rl_point_loads({pipe})[0], 6).endsWith(QStringLiteral("/ <126> <190>")));
 
-    LoadListRow duct = load("LKA");
+    LoadListRow duct = rl_load("LKA");
     duct.Kurzzeichen = QStringLiteral("K1");
     duct.Text01 = QStringLiteral("Abluft");
     duct.W08 = 1500;  // span, mm
@@ -254,30 +254,30 @@ void TestReportRowLists::point_load_pipe_and_duct()
     duct.XL1 = 600, duct.XL2 = 400, duct.W03 = 1, duct.W04 = 50, duct.W05 = 30, duct.W11 = 20;
     duct.W06 = 1, duct.W07 = 0.75, duct.W02 = 1, duct.Kraft1 = 0.5;
     duct.Y1 = 2000, duct.Richtung = 1;
-    line = point_loads({duct}, 0, 120)[0];
-    QCOMPARE(field(line, 0), QStringLiteral("<163> K1 KSW = 1,50 m Abluft"));
-    QCOMPARE(field(line, 2), QStringLiteral("2570"));  // 2000 + 120 + 400 + 50
-    QCOMPARE(field(line, 4), QStringLiteral("2,943"));  // 200 × 1.5 × 9.81 / 1000
-    QCOMPARE(field(line, 6),
+    line = rl_point_loads({duct}, 0, 120)[0];
+    QCOMPARE(rl_field(line, 0), QStringLiteral("<163> K1 KSW = 1,50 m Abluft"));
+    QCOMPARE(rl_field(line, 2), QStringLiteral("2570"));  // 2000 + 120 + 400 + 50
+    QCOMPARE(rl_field(line, 4), QStringLiteral("2,943"));  // 200 × 1.5 × 9.81 / 1000
+    QCOMPARE(rl_field(line, 6),
              QStringLiteral("BxHxS=600x400x1  <126>=50(<539>=0,75) <178> / Ay=30/ Tx=120/ Sk=0,50 kN/m^2"));
     duct.Richtung = 0;
-    QCOMPARE(field(point_loads({duct})[0], 2), QStringLiteral("1970"));
+    QCOMPARE(rl_field(rl_point_loads({duct})[0], 2), QStringLiteral("1970"));
 }
 
 void TestReportRowLists::distributed_loads_and_self_weights()
 {
-    LoadListRow q = load("QK");
+    LoadListRow q = rl_load("QK");
     q.Text01 = QStringLiteral("Kabel");
     q.X1 = 100, q.XL1 = 1200, q.Kraft1 = 0.75;
-    LoadListRow rail = load("MS");
+    LoadListRow rail = rl_load("MS");
     rail.X1 = 0, rail.XL1 = 2;  // m
-    LoadListRow bracket = load("AK");
+    LoadListRow bracket = rl_load("AK");
     bracket.X1 = 500, bracket.XL1 = 400;  // mm
     bracket.Bauteil = QStringLiteral("TKO T 80-300");
-    LoadListRow rod = load("GW");
+    LoadListRow rod = rl_load("GW");
     rod.Richtung = 1, rod.XL1 = 250;
-    LoadListRow skippedRod = load("GW");
-    const QStringList out = distributed({q, rail, bracket, rod, skippedRod}, QStringLiteral("0,5"));
+    LoadListRow skippedRod = rl_load("GW");
+    const QStringList out = rl_distributed({q, rail, bracket, rod, skippedRod}, QStringLiteral("0,5"));
     QCOMPARE(out.size(), 6);
     QCOMPARE(out[0], QStringLiteral("<246> Kabel;100;1300;0,750;0,900;"));
     QCOMPARE(out[1], QStringLiteral("<185> ;0;2000;0,250;0,500;<72>;"));
@@ -293,37 +293,37 @@ void TestReportRowLists::distributed_loads_and_self_weights()
     in.text = rl_text;
     QStringList ceiling;
     build_distributed_load_list({rail}, in, ceiling);
-    QCOMPARE(field(ceiling[0], 4), QStringLiteral("0,000"));
+    QCOMPARE(rl_field(ceiling[0], 4), QStringLiteral("0,000"));
     in.ceilingWeightText = QStringLiteral("1,2");
     ceiling.clear();
     build_distributed_load_list({rail}, in, ceiling);
-    QCOMPARE(field(ceiling[0], 3), QStringLiteral("0,600"));
+    QCOMPARE(rl_field(ceiling[0], 3), QStringLiteral("0,600"));
 }
 
 void TestReportRowLists::distributed_loads_only_for_walls()
 {
-    LoadListRow q = load("QK");
+    LoadListRow q = rl_load("QK");
     q.XL1 = 1000, q.Kraft1 = 1;
-    QCOMPARE(distributed({q}, QStringLiteral("0"), 0).size(), 3);
-    QVERIFY(distributed({q}, QStringLiteral("0"), 1).isEmpty());
-    QVERIFY(distributed({q}, QStringLiteral("0"), 2).isEmpty());
+    QCOMPARE(rl_distributed({q}, QStringLiteral("0"), 0).size(), 3);
+    QVERIFY(rl_distributed({q}, QStringLiteral("0"), 1).isEmpty());
+    QVERIFY(rl_distributed({q}, QStringLiteral("0"), 2).isEmpty());
 }
 
 void TestReportRowLists::self_weight_of_length_zero()
 {
-    LoadListRow s = load("SOT");
+    LoadListRow s = rl_load("SOT");
     s.Kurzzeichen = QStringLiteral("Sonderträger 1");
     s.Bauteil = QStringLiteral("HEA 100");
     s.X1 = 300;
-    const QString line = distributed({s}, QStringLiteral("0,8"))[0];
+    const QString line = rl_distributed({s}, QStringLiteral("0,8"))[0];
     QCOMPARE(line, QStringLiteral("<235>  HEA 100;300;300;-;0,800;<72>;"));
 }
 
 void TestReportRowLists::self_weight_stops_on_a_bad_weight()
 {
-    LoadListRow q = load("QK");
+    LoadListRow q = rl_load("QK");
     q.XL1 = 1000, q.Kraft1 = 1;
-    LoadListRow rail = load("NC");
+    LoadListRow rail = rl_load("NC");
     rail.XL1 = 1;
     DistributedLoadListInput in;
     in.railWeightText = QStringLiteral("abc");
@@ -337,61 +337,61 @@ void TestReportRowLists::self_weight_stops_on_a_bad_weight()
 
 void TestReportRowLists::support_square_bracket_second_point()
 {
-    SupportListRow wk = support("WK", "WK 150/150");
+    SupportListRow wk = rl_support("WK", "WK 150/150");
     wk.X1 = 1000, wk.X = 990, wk.Y = 400, wk.Richtung = 1;
     wk.Fx = 1, wk.X3 = 2, wk.MO1 = 0.1, wk.C3 = 1.25, wk.MO2 = 300, wk.DB1 = 0.04;
-    QStringList out = supports({wk});
+    QStringList out = rl_supports({wk});
     QCOMPARE(out.size(), 4);
     QCOMPARE(out[0], QStringLiteral("<290> WK 150/150;1000;400;0,04;1,00;2,00;0,10;"));
     QCOMPARE(out[1], QStringLiteral("<290> WK 150/150;900;400;;0,00;1,25;0,30;"));
     QCOMPARE(out[2], row_list_spacer());
     // Richtung 0 and 2 put the second point on the other side; a 100 mm bracket 50 mm off.
     wk.Richtung = 2;
-    QCOMPARE(field(supports({wk})[1], 1), QStringLiteral("1100"));
+    QCOMPARE(rl_field(rl_supports({wk})[1], 1), QStringLiteral("1100"));
     wk.Bauteil = QStringLiteral("WK 100/100");
-    QCOMPARE(field(supports({wk})[1], 1), QStringLiteral("1050"));
+    QCOMPARE(rl_field(rl_supports({wk})[1], 1), QStringLiteral("1050"));
     // In the fire case it has no second line; another bracket never has one.
-    QCOMPARE(supports({wk}, 0, true).size(), 3);
+    QCOMPARE(rl_supports({wk}, 0, true).size(), 3);
     wk.Bauteil = QStringLiteral("WK 300/200");
-    QCOMPARE(supports({wk}).size(), 3);
+    QCOMPARE(rl_supports({wk}).size(), 3);
 }
 
 void TestReportRowLists::support_doubled_parts()
 {
-    SupportListRow fds = support("FDS", "FDS 41", "S1");
+    SupportListRow fds = rl_support("FDS", "FDS 41", "S1");
     fds.Bauteil2 = QStringLiteral("FDS 62;a;b;c;45;f;g;h;i;j;k;l;m;n;750;");
     fds.X = 800, fds.Y = 0, fds.Fx = 3, fds.X3 = 5, fds.MO1 = 0, fds.DB1 = 0.2, fds.Winkel = 30;
-    QStringList out = supports({fds});
+    QStringList out = rl_supports({fds});
     QCOMPARE(out.size(), 4);
     QCOMPARE(out[0], QStringLiteral("<367:ui> FDS 41 S1 30°;800;0;0,20;1,50;2,50;0,00;"));
     QCOMPARE(out[1], QStringLiteral("<367:ui>FDS 62 S1 45°;800;750;0,20;1,50;2,50;0,00;"));
 
-    SupportListRow mws = support("MWS", "MW 1", "M");
+    SupportListRow mws = rl_support("MWS", "MW 1", "M");
     mws.Bauteil2 = QStringLiteral("MW 2;x;620;");
     mws.X = 100, mws.Fx = 3, mws.X3 = 5;
-    out = supports({mws});
+    out = rl_supports({mws});
     QCOMPARE(out.size(), 4);
     QCOMPARE(out[0], QStringLiteral("<63> MW 1 M;100;0;0,00;3,00;2,50;0,00;"));
     QCOMPARE(out[1], QStringLiteral("<63:ui> MW 2 M;100;620;0,00;3,00;2,50;0,00;"));
 
     // A single part keeps its forces whole.
     mws.Bauteil2.clear();
-    out = supports({mws});
+    out = rl_supports({mws});
     QCOMPARE(out.size(), 3);
-    QCOMPARE(field(out[0], 5), QStringLiteral("5,00"));
+    QCOMPARE(rl_field(out[0], 5), QStringLiteral("5,00"));
 }
 
 void TestReportRowLists::support_ceiling_swaps_components()
 {
-    SupportListRow ll = support("LL", "", "L1");
+    SupportListRow ll = rl_support("LL", "", "L1");
     ll.X = 10, ll.Y = 20, ll.Fx = 1, ll.X3 = 7, ll.DB1 = 0.5;
-    QCOMPARE(supports({ll}, 1)[0], QStringLiteral("<162> L1;10;20;;7,00;1,00;0,00;"));
-    QCOMPARE(supports({ll}, 0)[0], QStringLiteral("<162> L1;10;20;0,50;1,00;7,00;0,00;"));
+    QCOMPARE(rl_supports({ll}, 1)[0], QStringLiteral("<162> L1;10;20;;7,00;1,00;0,00;"));
+    QCOMPARE(rl_supports({ll}, 0)[0], QStringLiteral("<162> L1;10;20;0,50;1,00;7,00;0,00;"));
     // A cantilever bracket's dy is a fixed text with a comma, whatever the settings.
-    english();
-    SupportListRow ak = support("AK", "AK 41-300", "");
-    QCOMPARE(field(supports({ak})[0], 3), QStringLiteral("0,00"));
-    QCOMPARE(field(supports({ll})[0], 3), QStringLiteral("0.50"));
+    rl_english();
+    SupportListRow ak = rl_support("AK", "AK 41-300", "");
+    QCOMPARE(rl_field(rl_supports({ak})[0], 3), QStringLiteral("0,00"));
+    QCOMPARE(rl_field(rl_supports({ll})[0], 3), QStringLiteral("0.50"));
 }
 
 void TestReportRowLists::support_designations_data()
@@ -426,23 +426,23 @@ void TestReportRowLists::support_designations()
     QFETCH(QString, mxx);
     QFETCH(double, winkel);
     QFETCH(QString, designation);
-    SupportListRow r = support("");
+    SupportListRow r = rl_support("");
     r.LK = lk;
     r.Bauteil = bauteil;
     r.Text = QStringLiteral("T");
     r.MXX = mxx;
     r.Winkel = winkel;
-    const QStringList out = supports({r});
+    const QStringList out = rl_supports({r});
     if (designation.isEmpty()) {
         QVERIFY(out.isEmpty());
         return;
     }
-    QCOMPARE(field(out[0], 0), designation);
+    QCOMPARE(rl_field(out[0], 0), designation);
 }
 
 void TestReportRowLists::fixing_loads_from_the_grid()
 {
-    Grid g;
+    RlGrid g;
     g.rows = {{"head"}, {"head"},
               {"Festlager 3", "100", "0", "5,00", "1,20", "0,10", "x", "x", "4,00", "0,30"},
               {"Loslager", "900", "0", "5,00", "1,10", "0,00", "x", "x", "4,00", "0,00"},
@@ -462,7 +462,7 @@ void TestReportRowLists::fixing_loads_from_the_grid()
 
 void TestReportRowLists::warnings_lines()
 {
-    Grid sections;
+    RlGrid sections;
     sections.rows = {{"head"},
                      {"", "", "0", "", "1000", "", "L/200", "", "50,00000"},
                      {"", "", "1000", "", "2000", "", "L/300", "", "0,00000"},
@@ -506,7 +506,7 @@ void TestReportRowLists::warnings_lines()
 
 void TestReportRowLists::buckling_anchor_and_note_lists()
 {
-    Grid buckling;
+    RlGrid buckling;
     buckling.rows = {{"head"}};
     QStringList out;
     build_buckling_list(buckling.count(), buckling.reader(), out);
@@ -516,7 +516,7 @@ void TestReportRowLists::buckling_anchor_and_note_lists()
     QCOMPARE(out, QStringList({QStringLiteral("ST 1;100;200;1500;3,20;1,10;;;;;"), row_list_spacer(),
                                row_list_spacer()}));
 
-    Grid anchors;
+    RlGrid anchors;
     anchors.rows = {{"h"}, {"h"},
                     {"WBD 1", "0", "300", "oben", "2 Anker", "1,0", "0,5", "1,118"},
                     {"WBD 2", "0", "900", "1)", "2)", "1,0", "0,5", "1,118"},

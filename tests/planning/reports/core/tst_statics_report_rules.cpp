@@ -6,7 +6,7 @@ namespace {
 
 // The pages a selection prints when every page of the template is shown
 // unless the selection says otherwise, as a compact text ("0 1 3 ...").
-QString printed(const StaticsPageSelection& s)
+QString rules_printed(const StaticsPageSelection& s)
 {
     QStringList pages;
     for (int p = 0; p < kStaticsReportPages; ++p)
@@ -97,7 +97,7 @@ void TestStaticsReportRules::page_selection()
     in.guideChapters[0] = true;
     in.guideChapters[10] = true;
     const StaticsPageSelection s = statics_page_selection(in);
-    QCOMPARE(printed(s), pages);
+    QCOMPARE(rules_printed(s), pages);
     QCOMPARE(s.fireErrorFlag, flagAfter);
 }
 
