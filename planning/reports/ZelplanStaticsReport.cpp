@@ -136,8 +136,10 @@ StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
     in.fireCase = fireCase;
-    in.maxBendingStress = StrToFloat(Statik1->maxBS->caption());
-    in.allowedStress = StrToFloat(Statik1->Panel11->caption());
+    if (fireCase) {  // the stresses only decide in the fire case
+        in.maxBendingStress = StrToFloat(Statik1->maxBS->caption());
+        in.allowedStress = StrToFloat(Statik1->Panel11->caption());
+    }
     in.warningLines = Statik1->Memo1->lines().Count();
     in.errorDisplay = ZelPlan->TB_Fehler->down();
     in.bucklingFlag = knick->Panel3->caption() == QLatin1String("1");
