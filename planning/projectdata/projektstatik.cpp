@@ -260,6 +260,11 @@ QString Tprojektstatik::sender_template_path()
     return QFileInfo::exists(own) ? own : user_file(program, QStringLiteral("Data/pontix11n.qxr"), UserFileAccess::Read);
 }
 
+QString Tprojektstatik::sender_template_write_path()
+{
+    return user_file(program_folder_of_start(), QStringLiteral("Data/pontix11.qxr"), UserFileAccess::Write);
+}
+
 QString Tprojektstatik::editor_entry_path(UserFileAccess access)
 {
     return user_file(program_folder_of_start(), QStringLiteral("Individuelle Daten/bearb.qxr"), access);

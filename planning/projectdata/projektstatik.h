@@ -89,6 +89,8 @@ public:
     // ones shipped in the program folder. The editor entry is written to
     // the user's data folder.
     static QString sender_template_path();
+    // Where the print options save the sender template: the user's copy.
+    static QString sender_template_write_path();
     static QString editor_entry_path(UserFileAccess access = UserFileAccess::Read);
 
 protected:

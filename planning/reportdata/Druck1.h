@@ -1,5 +1,7 @@
 #pragma once
-// The print dialog.
+// The print dialog: printer, print range, copies and print country, shown
+// modally by every report command before it previews, prints or exports.
+// Its Tag is the answer: 1 go on, 0 cancelled.
 #include "Forms.h"
 
 class TBitBtn;
@@ -11,6 +13,7 @@ class TGroupBox;
 class TLabel;
 class TCheckBox;
 class TPanel;
+class TStatusBar;
 class TTimer;
 
 class TDrucken : public TForm {
@@ -28,24 +31,37 @@ public:
     TGroupBox* GroupBox3;
     TLabel* Label2;
     TEdit* Edit1;
+    TPanel* Panel1;  // bottom bar: the flag and the three buttons
     TBitBtn* Land1;
     TButton* Button4;
     TButton* Button1;
     TButton* Button3;
     TTimer* Timer1;
+    TStatusBar* StatusBar1;
+
+    // Items of the normal print range that other windows address.
+    static constexpr int project_remarks_item = 5;
+    static constexpr int calculation_remarks_item = 6;
+    static constexpr int appendix_item = 7;
 
     void Land1Click(TObject* Sender);
+    void FormShow(TObject* Sender);
     void FormActivate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
     void Button1Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Button4Click(TObject* Sender);
+    void CheckListBox1ClickCheck(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
 
     // What a report command asks the dialog for, and for which report.
     enum class Target { Preview, Print, Pdf };
     enum class Family { Statics, FixedPoint, Portal, Utilisation };
     // Sets the caption and the visible controls for the command and Tag 0.
     // fixedPointModule 2 to 5 (L-bend, U-bend, axial, trestle) names the
-    // copies box of the fixed-point reports.
+    // copies box of the fixed-point reports. The utilisation view shows the
+    // dialog without its range and copies part; every other family brings
+    // that part back.
     void prepare_for(Target target, Family family, int fixedPointModule = 0);
     // Resets Tag, shows the dialog modally and tells whether the user went
     // on ("OK" or "weiter"); the close box counts as cancelled.
@@ -55,10 +71,22 @@ public:
     // The printer chosen in ComboBox1.
     QString printer() const;
 
+    // Places the bars and boxes for the current height and visibilities.
+    void arrange();
+
 private:
     void fill_printers();
+    static QString no_printer_text();
+    void fill_print_range();
     void preset_print_country(int uiLanguage);
-    void tick_remarks(bool projectRemarks, bool calculationRemarks);
+    static bool portal_kind();
+    static bool parts_list_mode();
+
+    // The preparation runs once per showing: coming back from the country
+    // choice (a modal window over this one) activates the dialog again and
+    // must keep what the user chose meanwhile.
+    bool preparedThisShowing_ = false;
+    bool noPrinter_ = false;
 };
 
 extern TDrucken* Drucken;

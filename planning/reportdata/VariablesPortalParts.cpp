@@ -1,5 +1,261 @@
+// The portal report's saw-length list, order list with its weight and screw
+// note, and the table of anchor and holder forces. Each branch reads the
+// portal form, the workbench's frame choices and the frame statics' results
+// afresh when the report asks; the row is the current record of the band's
+// data set.
 #include "ReportVariables.h"
 
-void add_portal_parts_branches(ReportBranchTable&)
+#include "ADODB.h"
+#include "Berechnung_deu.h"
+#include "Druck1.h"
+#include "ExtCtrls.h"
+#include "FrameOrder.h"
+#include "Grids.h"
+#include "PortalPartsNumbers.h"
+#include "Pu_de_stu.h"
+#include "Pu_tx_de_fbu.h"
+#include "ReportRun.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+
+namespace {
+
+namespace fo = frame_order;
+
+QString parts_text(int n)
 {
+    return lookup_text(n, 10);
+}
+
+QString parts_f(const char* pattern, double v)
+{
+    return FormatFloat(QLatin1String(pattern), v);
+}
+
+int parts_post_height()
+{
+    return StrToInt(PU_TX_DE_FB ? PU_TX_DE_FB->Edit4->text() : QString());
+}
+
+int parts_span()
+{
+    return StrToInt(PU_TX_DE_FB ? PU_TX_DE_FB->Edit5->text() : QString());
+}
+
+int parts_anchors()
+{
+    return berechnung_DE ? berechnung_DE->LB_Anker->items().Count() : 0;
+}
+
+// The selected item of the post-series choice.
+QString parts_series_item()
+{
+    if (!Statik1 || !Statik1->RadioGroup6)
+        return QString();
+    const int i = Statik1->RadioGroup6->itemIndex();
+    TStrings& items = Statik1->RadioGroup6->items();
+    return i >= 0 && i < items.Count() ? items[i] : QString();
+}
+
+fo::Series parts_series()
+{
+    return fo::series_of(parts_series_item());
+}
+
+// The holder code of section A1 as the workbench shows it.
+QString parts_holder_shown()
+{
+    return Statik1 ? Statik1->Panel285->caption().trimmed() : QString();
+}
+
+// The 80 series' parts when the holder shown is the 80 series' one.
+bool parts_series80()
+{
+    return parts_holder_shown() == fo::ordered_holder(true);
+}
+
+QString parts_printed_holder()
+{
+    return fo::ordered_holder(parts_series80());
+}
+
+fo::Articles parts_articles()
+{
+    const QString catalogue =
+        DataModule1 && DataModule1->ADOConnection_SM ? DataModule1->ADOConnection_SM->DatabaseFile() : QString();
+    return fo::ordered_articles(parts_series(), catalogue);
+}
+
+int parts_ceiling_y()
+{
+    return StrToInt(datenformular ? datenformular->Edit3->text() : QString());
+}
+
+// A holder load of the member check's grid (column 2), in kN or kNm.
+double parts_grid_load(int row)
+{
+    return StrToFloat(berechnung_DE ? berechnung_DE->StringGrid4->cells(2, row) : QString()) / 1000.0;
+}
+
+PortalAnchorForces parts_forces()
+{
+    return portal_anchor_forces({parts_grid_load(1), parts_grid_load(2), parts_grid_load(3)},
+                                {parts_grid_load(5), parts_grid_load(6), parts_grid_load(7)});
+}
+
+// The order list's footer is printed when the parts-list window started the
+// report or the print range asks for the order list.
+bool parts_footer_wanted()
+{
+    const ReportRun* run = current_report_run();
+    if ((run && run->partsListMode) || (PU_DE_ST && PU_DE_ST->tag() != 0))
+        return true;
+    const int orderListItem = 7;
+    return Drucken && Drucken->CheckListBox1->items().Count() > orderListItem &&
+           Drucken->CheckListBox1->checked(orderListItem);
+}
+
+using PartsRowValue = std::function<QString(int row)>;
+
+void add_parts_row(ReportBranchTable& t, const char* name, const char* dataSet, PartsRowValue value)
+{
+    const QString set = QLatin1String(dataSet);
+    t.add(QLatin1String(name), [set, value](ReportCall& c) { c.set(value(report_rec_no(set))); });
+}
+
+void add_parts_saw_list(ReportBranchTable& t)
+{
+    add_parts_row(t, "PU_Anzahl", "frxUser_ST", [](int row) { return row == 0 ? QStringLiteral("2") : QStringLiteral("1"); });
+    add_parts_row(t, "PU_AN", "frxUser_ST", [](int) { return parts_articles().profile; });
+    add_parts_row(t, "PU_menge", "frxUser_ST", [](int row) {
+        return parts_f("0", portal_saw_length(row, parts_post_height(), parts_span()));
+    });
+    add_parts_row(t, "PU_einheit", "frxUser_ST", [](int) { return QStringLiteral("mm"); });
+    add_parts_row(t, "PU_bezeichnung", "frxUser_ST",
+                  [](int) { return parts_text(703) + QLatin1Char(' ') + fo::ordered_profile(parts_series80()); });
+}
+
+void add_parts_order_list(ReportBranchTable& t)
+{
+    const char* be = "frxUser_BE";
+    add_parts_row(t, "PU_position", be, [](int row) { return parts_f("0", row + 1); });
+    add_parts_row(t, "PU_AN_B", be, [](int row) {
+        if (row < 0 || row > 3)
+            return QString();
+        const fo::Articles a = parts_articles();
+        const QString numbers[4] = {a.profile, a.holder, a.endAdapter, a.screw};
+        return numbers[row];
+    });
+    add_parts_row(t, "PU_menge_B", be, [](int row) {
+        switch (row) {
+        case 0: return parts_f("0.00", portal_cut_length_m(parts_anchors(), parts_post_height(), parts_span()));
+        case 1: return QStringLiteral("2");
+        case 2: return parts_f("0", portal_end_adapters(parts_anchors()));
+        case 3: return QString::number(fo::kScrewPack);
+        default: return QString();
+        }
+    });
+    add_parts_row(t, "PU_einheit_B", be, [](int row) { return row == 0 ? QStringLiteral("m") : parts_text(393); });
+    add_parts_row(t, "PU_bezeichnung_B", be, [](int row) {
+        const bool s80 = parts_series80();
+        switch (row) {
+        case 0: return parts_text(703) + QLatin1Char(' ') + fo::ordered_profile(s80);
+        case 1: {
+            // Text 288 names the kind ("WBD-Halter"); the code follows without it.
+            QString code = parts_printed_holder();
+            if (code.startsWith(QLatin1String("WBD")))
+                code = code.mid(3);
+            return parts_text(288) + code;
+        }
+        case 2: return parts_text(1) + QLatin1Char(' ') + fo::ordered_end_adapter(s80);
+        case 3: return parts_text(1018) + QLatin1Char(' ') + fo::ordered_screw() + QStringLiteral(" *)");
+        default: return QString();
+        }
+    });
+
+    t.add(QStringLiteral("PU_gewicht"), [](ReportCall& c) {
+        if (!parts_footer_wanted())
+            return c.set(QString());
+        const int n = parts_anchors();
+        const double w = fo::parts_weight(parts_series(), portal_weight_length_m(n, parts_post_height(), parts_span()), n);
+        c.set(parts_f("0.0 kg", w) + QLatin1Char(' ') + parts_text(1021) + QStringLiteral(" \n"));
+    });
+    t.add(QStringLiteral("PU_info"), [](ReportCall& c) {
+        if (!parts_footer_wanted())
+            return c.set(QString());
+        const QString piece = parts_text(393);
+        c.set(QStringLiteral("\n*) ") + parts_text(1019) + QLatin1Char(' ') +
+              parts_f("0", fo::screws_needed(portal_end_adapters(parts_anchors()))) + QLatin1Char(' ') + piece +
+              QLatin1Char(' ') + parts_text(1018) + QLatin1Char(' ') + fo::ordered_screw() + QStringLiteral(" \n") +
+              parts_text(1020) + QStringLiteral(" (") + QString::number(fo::kScrewPack) + QLatin1Char(' ') + piece +
+              QLatin1Char(')'));
+    });
+}
+
+void add_parts_force_table(ReportBranchTable& t)
+{
+    const std::pair<const char*, int> headings[] = {{"Anker_trastel", 4}, {"Normalkraft", 188}, {"Lager", 153},
+                                                    {"Anzahl", 514},      {"Position", 1044},   {"Scherkraft", 226},
+                                                    {"Res_kraft", 212}};
+    for (const auto& [name, n] : headings) {
+        // "Anzahl" stands earlier in the chain too, with the same text; a
+        // branch already there answers both places.
+        if (t.branch(QLatin1String(name)))
+            continue;
+        const int number = n;
+        t.add(QLatin1String(name), [number](ReportCall& c) { c.set(parts_text(number)); });
+    }
+
+    const char* anchor = "frxUser_PUTrastel";
+    const char* holder = "frxUser_PUTrastel_anker";
+    auto anchorRow = [](int row) { return row >= 0 && row < 4; };
+    auto holderRow = [](int row) { return row >= 0 && row < 2; };
+
+    add_parts_row(t, "wbd_trastel", anchor,
+                  [](int row) { return row == 0 || row == 2 ? parts_printed_holder() : QString(); });
+    add_parts_row(t, "LE_wbd_trastel", holder,
+                  [holderRow](int row) { return holderRow(row) ? parts_printed_holder() : QString(); });
+    add_parts_row(t, "x_trastel", anchor, [](int row) {
+        int x = 0;
+        return portal_anchor_x(row, parts_span(), portal_holder_offset(parts_holder_shown()), x) ? parts_f("0", x)
+                                                                                                : QString();
+    });
+    add_parts_row(t, "LE_x_trastel", holder, [](int row) {
+        int x = 0;
+        return portal_holder_x(row, parts_span(), portal_holder_offset(parts_holder_shown()), x) ? parts_f("0", x)
+                                                                                                : QString();
+    });
+    add_parts_row(t, "LE_y_trastel", holder,
+                  [holderRow](int row) { return holderRow(row) ? parts_f("0", parts_ceiling_y()) : QString(); });
+    // The ceiling's y on every row, as the table has always printed it.
+    add_parts_row(t, "y_trastel", anchor, [](int) { return parts_f("0", parts_ceiling_y()); });
+
+    using Pick = std::function<double(const PortalAnchorForces&, int)>;
+    auto force = [&t](const char* name, const char* set, std::function<bool(int)> valid, Pick pick) {
+        add_parts_row(t, name, set, [valid, pick](int row) {
+            return valid(row) ? parts_f("0.00", pick(parts_forces(), row)) : QString();
+        });
+    };
+    force("Normalkraft_trastel", anchor, anchorRow, [](const PortalAnchorForces& f, int r) { return f.normal[r]; });
+    force("LE_Normalkraft_trastel", holder, holderRow,
+          [](const PortalAnchorForces& f, int r) { return f.holderNormal[r]; });
+    force("Scherkraft_trastel", anchor, anchorRow, [](const PortalAnchorForces& f, int r) { return f.shear[r]; });
+    force("LE_Scherkraft_trastel", holder, holderRow,
+          [](const PortalAnchorForces& f, int r) { return f.holderShear[r]; });
+    force("Res_kraft_trastel", anchor, anchorRow, [](const PortalAnchorForces& f, int r) { return f.resultant[r]; });
+    force("LE_Res_kraft_trastel", holder, holderRow,
+          [](const PortalAnchorForces& f, int r) { return f.holderResultant[r]; });
+}
+
+}  // namespace
+
+void add_portal_parts_branches(ReportBranchTable& table)
+{
+    add_parts_saw_list(table);
+    add_parts_order_list(table);
+    add_parts_force_table(table);
 }

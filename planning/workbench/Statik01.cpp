@@ -523,15 +523,15 @@ void TStatik1::create_frame_pages()
         const char* panels[7];
     };
     const MemberRows members[] = {
-        {"CategoryPanelPUA1", "Abschnitt A1",
+        {"CategoryPanel23", "Abschnitt 1",
          {"Panel215", "Panel217", "Panel210", "Panel208", "Panel203", "Panel202", "Panel290"}},
-        {"CategoryPanelPUA2", "Abschnitt A2",
+        {"CategoryPanel28", "Abschnitt 2",
          {"Panel185", "Panel184", "Panel196", "Panel194", "Panel243", "Panel188", "Panel295"}},
-        {"CategoryPanelPUE1", "Ebene E1",
+        {"CategoryPanel26", "Ebene E1",
          {"Panel275", "Panel277", "Panel270", "Panel268", "Panel278", "Panel262", "Panel301a"}},
-        {"CategoryPanelPUE2", "Ebene E2",
+        {"CategoryPanel24", "Ebene E2",
          {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385"}},
-        {"CategoryPanelPUE3", "Ebene E3",
+        {"CategoryPanel25", "Ebene E3",
          {"Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"}},
     };
     const std::map<QString, TPanel**> named = {
@@ -554,6 +554,10 @@ void TStatik1::create_frame_pages()
     };
     for (const MemberRows& m : members) {
         TCategoryPanel* category = make_category(portalResults, m.category, utf8(m.caption), 7);
+        if (qstrcmp(m.category, "CategoryPanel23") == 0)
+            CategoryPanel23 = category;
+        else if (qstrcmp(m.category, "CategoryPanel28") == 0)
+            CategoryPanel28 = category;
         for (int q = 0; q < 7; ++q)
             result_row(category->client(), m.panels[q], utf8(quantities[q]), q);
     }
@@ -563,7 +567,7 @@ void TStatik1::create_frame_pages()
         {"Panel411", "Ebene E2 / A1 [%]"},   {"Panel406", "Ebene E2 / A2 [%]"},
         {"Panel401", "Ebene E3 / A1 [%]"},   {"Panel395", "Ebene E3 / A2 [%]"},
     };
-    TCategoryPanel* joints = make_category(portalResults, "CategoryPanelPUV", QStringLiteral("Verbindungen"), 8);
+    TCategoryPanel* joints = make_category(portalResults, "CategoryPanel29", QStringLiteral("Verbindungen"), 8);
     row = 0;
     for (const auto& [panel, caption] : connections)
         result_row(joints->client(), panel, utf8(caption), row++);

@@ -278,6 +278,9 @@ public:
     TPanel* Panel258;         // "1" lets the frame member check draw its result curves
 
     TPanel* Panel414;         // utilisation sketch with its legend
+    // Result groups of the two posts; the portal report prints their captions.
+    TCategoryPanel* CategoryPanel23 = nullptr;  // "Abschnitt 1" (post V1)
+    TCategoryPanel* CategoryPanel28 = nullptr;  // "Abschnitt 2" (post V2)
     TPaintBox* PaintBoxDEFB;
     TSpeedButton* SpeedButton37;  // hides the sketch
 

@@ -707,6 +707,23 @@ void TCheckListBox::setChecked(int i, bool v)
     }
 }
 
+bool TCheckListBox::itemEnabled(int i) const
+{
+    sync_if_stale();
+    const QListWidgetItem* item = list_->item(i);
+    return item && (item->flags() & Qt::ItemIsEnabled);
+}
+
+void TCheckListBox::setItemEnabled(int i, bool v)
+{
+    sync_if_stale();
+    if (QListWidgetItem* item = list_->item(i)) {
+        settingChecks_ = true;
+        item->setFlags(v ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+        settingChecks_ = false;
+    }
+}
+
 // ------------------------------------------------------------------- TButton
 
 TButton::TButton(QWidget* parent)

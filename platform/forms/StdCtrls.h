@@ -275,6 +275,10 @@ public:
 
     bool checked(int i) const;
     void setChecked(int i, bool v);  // fires nothing
+    // A disabled item shows its check greyed and cannot be toggled by the
+    // user; setChecked still changes it.
+    bool itemEnabled(int i) const;
+    void setItemEnabled(int i, bool v);
 
     TNotifyEvent OnClickCheck;  // the user ticked or unticked an item
 

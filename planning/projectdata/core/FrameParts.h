@@ -43,6 +43,12 @@ inline const QString kRailAdapter = QStringLiteral("SA T 80-41");
 inline const QString kRailSingle = QStringLiteral("41/41");
 inline const QString kRailDouble = QStringLiteral("41/41 D");
 
+// The self-forming screw that joins profiles, holders and end adapters. It
+// is ordered by the packing unit and is no catalogue row, so its article
+// number stands here.
+inline const QString kFormingScrew = QStringLiteral("GFS T 6,3x16");
+inline const QString kFormingScrewArticle = QStringLiteral("820090");
+
 // The profile named by a series item: either the bare series ("80") or
 // already the designation ("TP T 80"); empty when it names no frame profile.
 QString profile_of_series(const QString& item);

@@ -43,8 +43,8 @@ QStringList make_lines(const Branch& b)
     QStringList lines{QStringLiteral("Zelmor Befestigungstechnik GmbH - ") + QString::fromUtf8(b.name),
                       QString::fromUtf8(b.street),
                       QString::fromUtf8(b.town),
-                      QStringLiteral("Tel. +49 30 000000-%1").arg(b.number),
-                      QStringLiteral("Fax +49 30 000000-%1").arg(b.number + 50),
+                      QStringLiteral("Telefon: +49 30 000000-%1").arg(b.number),
+                      QStringLiteral("Telefax: +49 30 000000-%1").arg(b.number + 50),
                       QStringLiteral("E-Mail: %1@example.com").arg(QString::fromUtf8(b.mail)),
                       QString()};
     if (b.extraLine)

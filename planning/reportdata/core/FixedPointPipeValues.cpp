@@ -1,0 +1,83 @@
+#include "FixedPointPipeValues.h"
+
+#include "AxialCompensator.h"
+#include "NumberRoutines.h"
+#include "SysUtils.h"
+
+double fixed_point_spring_rate_kn_per_mm(double c, int unitIndex)
+{
+    return unitIndex >= 0 && unitIndex <= 2 ? spring_rate_kn_per_mm(c, unitIndex) : c;
+}
+
+QString fixed_point_spring_rate_text(const QString& typed, int unitIndex)
+{
+    return FormatFloat(QStringLiteral("0.00 kN/mm"), fixed_point_spring_rate_kn_per_mm(parse_number(typed), unitIndex));
+}
+
+double fixed_point_bellows_area_mm2(double a, int unitIndex)
+{
+    return unitIndex == 0 ? a * 100 : a;
+}
+
+QString fixed_point_bellows_area_text(const QString& typed, int unitIndex)
+{
+    return FormatFloat(QStringLiteral("0 mm^2"), fixed_point_bellows_area_mm2(parse_number(typed), unitIndex));
+}
+
+FixedPointPipeLengthTexts fixed_point_pipe_lengths(const std::vector<FixedPointModuleLengths>& modules)
+{
+    FixedPointPipeLengthTexts t;
+    if (modules.empty())
+        return t;
+    const FixedPointModuleLengths& m = modules.back();
+    t.L = FormatFloat(QStringLiteral("L = 0.#"), parse_number(m.length) * 1000);
+    // The axial compensator has no leg: its edit in that place holds the
+    // spring rate, which is no length.
+    if (m.hasLeg)
+        t.LA = FormatFloat(QStringLiteral("LA = 0.#"), parse_number(m.leg) * 1000);
+    t.dx = m.lengthChange;
+    return t;
+}
+
+bool fixed_point_is_plastic_series(int seriesIndex)
+{
+    return seriesIndex >= 5 && seriesIndex <= 9;
+}
+
+QString fixed_point_leg_suffix(const QString& leg, const QString& minimumLeg)
+{
+    return parse_number(leg) < parse_number(minimumLeg) ? QStringLiteral(" LA ??") : QStringLiteral(" LA");
+}
+
+QString fixed_point_insulation_text(const FixedPointInsulation& insulation, const std::function<QString(int)>& text)
+{
+    if (!insulation.insulated)
+        return text(192);
+    QString s = text(179);
+    switch (insulation.jacket) {
+    case 0: s += QStringLiteral(" / ") + text(539); break;
+    case 1: s += QStringLiteral(" / ") + text(540); break;
+    case 2: s += QStringLiteral(" / ") + text(541); break;
+    default: break;   // 3: no jacket
+    }
+    switch (insulation.material) {
+    case 0: s += QStringLiteral(" / ") + text(175); break;
+    case 1: s += QStringLiteral(" / ") + text(101); break;
+    case 2: s += QStringLiteral(" / ") + text(130); break;
+    default: break;
+    }
+    return s + QStringLiteral(" - ") + insulation.thickness;
+}
+
+QString fixed_point_friction_text(const QString& coefficient, int listIndex, const QString& listText,
+                                  const QString& keyboardEntry)
+{
+    if (listIndex >= 9)
+        return coefficient + QStringLiteral(" - ") + keyboardEntry;
+    return coefficient + listText.mid(4);
+}
+
+QString trestle_total_saw_length_text(const QString& sawLength)
+{
+    return FormatFloat(QStringLiteral("0"), parse_number(sawLength) * 4) + QStringLiteral(" mm");
+}
