@@ -13,12 +13,15 @@
 #include "ExtCtrls.h"
 #include "PaintControls.h"
 #include "Processes.h"
+#include "Report.h"
+#include "ReportVariables.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "konstruktionsauswahlu.h"
+#include "projektstatik.h"
 #include "zelmorbild.h"
 
 #include <QTemporaryDir>
@@ -59,7 +62,7 @@ struct StaticsReportBench {
         ZelPlan->SpeedButton28Click(nullptr);
         projektstatik->Panel1->setCaption(dir.filePath(QStringLiteral("Bau.stk")));
         Graph01->Panel34->setCaption(QStringLiteral("Bau.stk"));
-        statics_report_fixture::install_standin_provider();
+        install_report_variable_provider();
         pdf = dir.filePath(QStringLiteral("Bau_stk.pdf"));
     }
 

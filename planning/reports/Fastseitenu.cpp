@@ -300,8 +300,9 @@ void Tfastseiten::AnkerClick(TObject*)
     LB_anker->items().Clear();
     AnchorListInput in;
     in.gridRows = Duebel->StringGrid1->rowCount();
-    // The overview's own text of each cell, as the window shows it.
-    in.cell = [](int c, int r) { return Duebel->displayed_cell(c, r); };
+    // The stored cells: the report's variables halve the resultant of the
+    // profile holder themselves, as the overview shows it.
+    in.cell = fastseiten_grid(Duebel->StringGrid1);
     in.skipAll = brand->tag() == 1 && Statik1->RG_brand->enabled();
     in.text = fastseiten_text;
     fastseiten_fill(LB_anker->items(), [&](QStringList& out) { build_anchor_list(in, out); });

@@ -125,13 +125,6 @@ bool statics_write_drawing(const QString& file)
     return true;
 }
 
-// The print option "Vor dem Drucken berechnen".
-bool statics_recalculate_first()
-{
-    const auto* option = druckoption ? druckoption->findChild<TCheckBox*>(QStringLiteral("CheckBoxBerechnen")) : nullptr;
-    return option && option->checked();
-}
-
 StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
@@ -209,7 +202,7 @@ void TZelPlan::Vorschauneu1Click(TObject*)
     Drucken->prepare_for(target, TDrucken::Family::Statics);
     const bool fireCase = feuer->tag() != 0;
     brand->setTag(fireCase ? 1 : 0);
-    if (statics_recalculate_first()) {
+    if (druckoption->CheckBoxBerechnen->checked()) {
         SpeedButton28->setDown(true);
         SpeedButton28Click(this);
     }

@@ -14,6 +14,10 @@
 #include "Grids.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
+#include "ReportVariables.h"
+#include "UserDataSet.h"
+#include "konstruktionsauswahlu.h"
+#include "Buttons.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -35,6 +39,7 @@ private slots:
     void loads_from_the_element_table();
     void bearings_from_the_support_table();
     void grids_and_warnings();
+    void profile_holder_resultant_halved_once();
 
 private:
     QTemporaryDir dir_;
@@ -160,6 +165,26 @@ void TestReportListsForm::grids_and_warnings()
 
     fastseiten->Show();
     pontix_test::save_screenshot(fastseiten, QStringLiteral("report_lists_form"));
+}
+
+void TestReportListsForm::profile_holder_resultant_halved_once()
+{
+    // The overview shows half the stored resultant for a profile holder; the
+    // report must print that half, not a quarter.
+    konstruktionsauswahl->SP_DE_AN->setDown(true);
+    Statik1->SpeedButton48->setEnabled(true);
+    TStringGrid* dg = Duebel->StringGrid1;
+    dg->setRowCount(3);
+    const QStringList anchor = {"WBD 1", "0", "300", "oben", "2 Anker", "1,000", "0,500", "3,000"};
+    for (int c = 0; c < anchor.size(); ++c)
+        dg->setCells(c, 2, anchor[c]);
+    fastseiten->Anker->Click();
+    QCOMPARE(fastseiten->LB_anker->items().Strings(0).section(QLatin1Char(';'), 6, 6), QStringLiteral("3,000"));
+    DataModule1->userDataSet("UserPage4_3").setRangeEndCount(fastseiten->LB_anker->Count());
+    DataModule1->userDataSet("UserPage4_3").setRecNo(0);
+    QCOMPARE(Duebel->displayed_cell(7, 2), QStringLiteral("1,500"));
+    QCOMPARE(report_variable(QStringLiteral("anker_F3")).toString(), QStringLiteral("1,500"));
+    konstruktionsauswahl->SP_LRW->setDown(true);
 }
 
 PONTIX_TEST_MAIN(TestReportListsForm)
