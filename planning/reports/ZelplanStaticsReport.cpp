@@ -42,6 +42,8 @@
 #include "zelmorbild.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -112,6 +114,8 @@ bool statics_write_drawing(const QString& file)
         throw;
     }
     DBTeile->setTag(0);
+    // An old picture must not stand in for one that could not be written.
+    QFile::remove(file);
     try {
         image->Picture()->SaveToFile(file);
     } catch (const std::exception& e) {
@@ -306,7 +310,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
         if (selection.visible[i])
             report->page(i).setVisible(*selection.visible[i]);
 
-    const bool limitsExceeded = warningLines >= 1 && TB_Fehler->down();
+    const bool limitsExceeded = pages.warningLines >= 1 && TB_Fehler->down();
     ReportRunScope run(ReportRun{1, false, Drucken->Land1->tag()});
     if (target == TDrucken::Target::Preview) {
         int& buttons = report->previewOptions().buttons;
