@@ -145,6 +145,7 @@ TDrucken::TDrucken()
     Button3 = new TButton(Panel1);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setCaption(QStringLiteral("Abbruch"));
+    Button3->setCancel(true);  // Escape cancels
 
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -173,7 +174,8 @@ void TDrucken::arrange()
     // bar; between them the range and copies part, when it shows.
     const int w = width();
     const int barTop = height() - StatusBar1->height() - druck_bar_height;
-    GroupBox1->setBounds(druck_margin, druck_margin, w - 2 * druck_margin, druck_printer_box_height);
+    GroupBox1->setBounds(druck_margin, druck_margin, w - 2 * druck_margin,
+                         std::clamp(barTop - 2 * druck_margin, 0, druck_printer_box_height));
     ComboBox1->setBounds(10, 18, GroupBox1->width() - 20, 22);
     Panel1->setBounds(0, barTop, w, druck_bar_height);
 

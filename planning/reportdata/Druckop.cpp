@@ -200,6 +200,9 @@ void Tdruckoption::Timer1Timer(TObject*)
     // The stored switches, once the working database is there.
     if (!DataModule1 || !DataModule1->ADOConnection_BE->Connected())
         return;
+    // One load: a table that cannot be read shows its error once rather
+    // than at every tick.
+    Timer1->setEnabled(false);
     TADOQuery* q = DataModule1->ADOQuery_BE_TROP;
     q->Open();
     q->First();
@@ -210,7 +213,6 @@ void Tdruckoption::Timer1Timer(TObject*)
         switches[i]->setChecked(!empty && q->FieldByName(field).AsFloat() != 0);
     }
     q->Close();
-    Timer1->setEnabled(false);
 }
 
 void Tdruckoption::FormActivate(TObject*)

@@ -251,6 +251,7 @@ void TestPrintDialog::answer_per_button_and_close_box_data()
     QTest::newRow("OK") << "Button1" << 0 << 1;
     QTest::newRow("Abbruch") << "Button3" << 1 << 0;
     QTest::newRow("close box after an answer 1") << "" << 1 << 0;
+    QTest::newRow("Escape") << "Escape" << 1 << 0;
 }
 
 void TestPrintDialog::answer_per_button_and_close_box()
@@ -260,14 +261,19 @@ void TestPrintDialog::answer_per_button_and_close_box()
     QFETCH(int, tag);
     Drucken->Button1->setVisible(true);
     Drucken->setTag(tagBefore);
+    bool endAsked = false;
     ScriptedDialogHost host;
     host.onShowModal([&](QWidget*) {
-        if (!button.isEmpty())
+        if (button == "Escape")
+            QTest::keyClick(Drucken, Qt::Key_Escape);
+        else if (!button.isEmpty())
             Drucken->findChild<TButton*>(button)->Click();
+        endAsked = Drucken->modalResult() != mrNone;
         return mrCancel;
     });
     // Shown without the command's reset: the close box still cancels.
     Drucken->ShowModal();
+    QCOMPARE(endAsked, !button.isEmpty());
     QCOMPARE(Drucken->tag(), tag);
     QVERIFY(!Drucken->isVisible());
     QVERIFY(host.unexpected().isEmpty());

@@ -8,6 +8,7 @@
 #include "Druckop.h"
 #include "ExtCtrls.h"
 #include "SenderAddresses.h"
+#include "TitleBlockValues.h"
 #include "print_fixture.h"
 #include "projektstatik.h"
 #include "zelmoradresse.h"
@@ -282,7 +283,11 @@ void TestPrintOptions::sender_blocks_mark_telephone_and_fax()
         QVERIFY(block.at(3).startsWith("Telefon: +49 "));
         QVERIFY(block.at(4).startsWith("Telefax: +49 "));
         QVERIFY(block.at(5).contains('@'));
+        QCOMPARE(title_block_letterhead_lines(block), block.mid(0, 3));
+        QCOMPARE(title_block_contact_lines(block),
+                 QStringList({block.at(3).mid(8), block.at(4).mid(8), block.at(5)}));
     }
+    QCOMPARE(title_block_contact_lines(sender_addresses::block_lines(0)).at(0), QStringLiteral(" +49 30 000000-10"));
     TStringList shipped;
     shipped.LoadFromFile(pontix_test::install_dir() + "/Data/pontix11n.qxr");
     QCOMPARE(shipped.list().mid(0, 7), sender_addresses::block_lines(0).mid(0, 7));

@@ -245,6 +245,39 @@ private slots:
         QVERIFY(list->checked(3));
     }
 
+    void lockedCheckListItemShowsItsCheckButIgnoresClicks()
+    {
+        TForm form;
+        form.setBounds(0, 0, 200, 200);
+        auto* list = new TCheckListBox(&form);
+        list->setBounds(0, 0, 200, 200);
+        for (int i = 0; i < 3; ++i)
+            list->items().Add(QString("Teil %1").arg(i));
+        list->setChecked(0, true);
+        list->setItemEnabled(0, false);
+        QVERIFY(!list->itemEnabled(0));
+        QVERIFY(list->itemEnabled(1));
+        int checks = 0;
+        list->OnClickCheck = [&](TObject*) { ++checks; };
+        form.Show();
+        QListWidget* w = list->listWidget();
+        const auto click_first_check = [&] {
+            const QRect r = w->visualItemRect(w->item(0));
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
+        };
+        click_first_check();
+        QVERIFY2(list->checked(0), "a locked item keeps its check");
+        QCOMPARE(checks, 0);
+        // Code still sets a locked item, and unlocking gives it back to the user.
+        list->setChecked(0, false);
+        QVERIFY(!list->checked(0));
+        QCOMPARE(checks, 0);
+        list->setItemEnabled(0, true);
+        click_first_check();
+        QVERIFY(list->checked(0));
+        QCOMPARE(checks, 1);
+    }
+
     void radioButtonsOfOneParentExcludeEachOther()
     {
         TForm form;
