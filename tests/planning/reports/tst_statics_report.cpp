@@ -300,8 +300,9 @@ void TestStaticsReport::plain_pdf()
 
     QCOMPARE(sr_pdf_info(pdf_file(), QStringLiteral("Title")), QStringLiteral("Bau.stk.pdf"));
     QCOMPARE(sr_pdf_info(pdf_file(), QStringLiteral("Subject")), QStringLiteral("Pontix Statik PDF export"));
+    // Cover, system data, loads, drawing, fixings, warnings, remarks, closing page.
     const int pages = sr_pdf_info(pdf_file(), QStringLiteral("Pages")).toInt();
-    QVERIFY2(pages >= 8, qPrintable(QString::number(pages)));
+    QCOMPARE(pages, 8);
     const QString text = sr_pdf_text(pdf_file());
     for (const char* expected : {"Loslager A", "Festlager C", "F0", "Streckenlasten q2", "Bemerkung eins"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -348,7 +349,7 @@ void TestStaticsReport::fire_case_with_guide_pages()
     QVERIFY(sr_shows(text, "ausnutzungsgrad"));
     const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_fire"), dir_.path());
     // The two guide pages close the report, their picture filling the page.
-    QVERIFY(rendered.size() >= 10);
+    QCOMPARE(int(rendered.size()), 10);
     QVERIFY(sr_every_page_inked(rendered));
     for (size_t i = rendered.size() - 2; i < rendered.size(); ++i)
         QVERIFY2(sr_ink(rendered[i], QRectF(0.1, 0.2, 0.8, 0.6)) > 0.03, qPrintable(QString::number(i)));
