@@ -24,7 +24,7 @@
 #include "projektstatik.h"
 #include "zelmorbild.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <QUrl>
 
 #include <memory>
@@ -32,16 +32,20 @@
 namespace {
 
 struct StaticsReportBench {
-    QTemporaryDir dir;
+    // A folder of its own, emptied at the start: the windows live to the
+    // end of the program, so nothing would remove a temporary one.
+    QDir dir{QDir::tempPath() + QStringLiteral("/bench_statics_report")};
     std::unique_ptr<ScriptedDialogHost> host;
     QString pdf;
     int pages = 0;
 
     StaticsReportBench()
     {
+        dir.removeRecursively();
+        dir.mkpath(QStringLiteral("."));
         // The report's picture goes to the per-user data folder: keep it in here.
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-        bench_program::start_windows(dir.path());
+        bench_program::start_windows(dir.absolutePath());
         host = std::make_unique<ScriptedDialogHost>();
         set_url_opener([](const QUrl&) { return true; });
         ZelPlan->BS_OF->setTag(0);
