@@ -3,6 +3,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "PaintControls.h"
@@ -78,6 +79,12 @@ TZelPlan::TZelPlan()
     TB_Fehler->setHint(QStringLiteral("Fehleranzeige in Vorschau und Druck"));
     TB_Fehler->setVisible(false);
     TB_Fehler->setDown(true);
+
+    SaveDialog2 = new TSaveDialog(this);
+    SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
+    SaveDialog2->Filter = QStringLiteral("PDF-Datei  |*.pdf");
+    SaveDialog2->DefaultExt = QStringLiteral("PDF");
+    SaveDialog2->Options |= ofOverwritePrompt;
 
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -464,24 +471,19 @@ void TZelPlan::N5Click(TObject*)
     ohne1->Close();
 }
 
-void TZelPlan::Vorschau1Click(TObject*)
+void TZelPlan::VorschauPU1Click(TObject*)
 {
-    // statics report preview
+    // report of the U-portal
 }
 
-void TZelPlan::Vorschauneu1Click(TObject*)
+void TZelPlan::VorschauPUFBClick(TObject*)
 {
-    // statics report preview
+    // report of the frame-system portal
 }
 
-void TZelPlan::SpeichernalsPDFneu1Click(TObject*)
+void TZelPlan::Vorschau_RSClick(TObject*)
 {
-    // statics report as PDF
-}
-
-void TZelPlan::Druckenneu1Click(TObject*)
-{
-    // prints the statics report
+    // report of the pipe-clamp construction
 }
 
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TButton;
+class TSaveDialog;
 class TComboBox;
 struct TRect;
 class TMainMenu;
@@ -110,6 +111,7 @@ public:
     TMemo* Memo2;  // hidden scratch memo of the report line lists
     TMenuItem* SpeichernalsPDFneu1;
     TMenuItem* Druckenneu1;
+    TSaveDialog* SaveDialog2;  // the PDF file of a report
     TMenuItem* Ausl_Trastel;
     TMenuItem* Hilfe6;
     TMenuItem* Info2;
@@ -146,6 +148,9 @@ public:
     void Vorschauneu1Click(TObject* Sender);
     void SpeichernalsPDFneu1Click(TObject* Sender);
     void Druckenneu1Click(TObject* Sender);
+    void VorschauPU1Click(TObject* Sender);    // the U-portal report
+    void VorschauPUFBClick(TObject* Sender);   // the frame-system portal report
+    void Vorschau_RSClick(TObject* Sender);    // the pipe-clamp report
     void Ausl_TrastelClick(TObject* Sender);
     void Hilfe6Click(TObject* Sender);
     void Info2Click(TObject* Sender);
@@ -159,6 +164,13 @@ public:
     void VorschauPU1Click(TObject* Sender);    // portal hung from the ceiling
     void VorschauPUFBClick(TObject* Sender);   // portal standing on the floor
     void Vorschau_RSClick(TObject* Sender);    // pipe clamp at the ceiling
+
+    // ---- reports: the statics report
+    // The report of the construction kind in the mode its entry set.
+    void run_report_of_construction_kind();
+    // Lists, row counts, picture, pages and output of a confirmed statics
+    // report; target is a TDrucken::Target.
+    void produce_statics_report(const QString& program, const QString& file, int target, int copies, bool fireCase);
 
     // ---- reports: the fixed-point modules (2 L-bend, 3 U-bend, 4 axial
     // compensator, 5 trestle): preview, and the PDF and print entries
