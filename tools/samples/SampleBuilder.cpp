@@ -42,8 +42,10 @@
 #include "matrix4Cu.h"
 #include "projektstatik.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -105,6 +107,9 @@ QString mm_as_metres(double mm)
 // A click on the canvas: the pointer's read-outs say where it is.
 void click_canvas(double x, double y)
 {
+    // The user clicks on what the canvas shows: it is painted first (the
+    // painting also takes the levels of the building rows over).
+    Graph01->PaintBox1->Repaint();
     Graph01->Edit1->setText(mm_as_metres(x));
     Graph01->Edit7->setText(mm_as_metres(y));
     Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, 400, 300);
@@ -164,6 +169,18 @@ void right_wall(double x)
 }
 
 // ---- members and components -----------------------------------------
+
+// A building block of the palette (`button` of the workbench: a column,
+// a downstand beam or a free block) at (x, y).
+void building_block(TSpeedButton* TStatik1::*button, double x, double y)
+{
+    const int before = count_of(QStringLiteral("WD"));
+    (Statik1->*button)->Click();
+    click_canvas(x, y);
+    Datenmodul_Wand->Hide();
+    end_placement();
+    expect_more(QStringLiteral("WD"), before, QStringLiteral("building block"));
+}
 
 // A rail of the catalogue (its designation) from x, at height y (a wall
 // construction) or x (hung or standing), `length` mm long.
@@ -264,12 +281,17 @@ void bearing(bool fixed, double x, double y, const QString& label)
 
 
 // An angle bracket of the catalogue at x (wall) or on the ceiling at x.
-void angle_bracket(const QString& designation, double x, double y)
+void angle_bracket(const QString& designation, double x, double y, int turns = 0)
 {
     const int before = count_of(QStringLiteral("WK"));
     Statik1->SpeedButton15Click(Statik1);
     if (!DataModule1->ADOQuery_SK_WK->Locate(QStringLiteral("WK"), designation))
         fail(QStringLiteral("angle bracket not in the catalogue: ") + designation);
+    // The orientation button starts at the left wall; each click turns on.
+    Datenmodul_WK->Lage->setTag(-1);
+    Datenmodul_WK->Lage->Click();
+    for (int i = 0; i < turns; ++i)
+        Datenmodul_WK->Lage->Click();
     Datenmodul_WK->Edit2->setText(FloatToStr(y));
     click_canvas(x, y);
     Datenmodul_WK->Hide();
@@ -312,33 +334,62 @@ void strut(const QString& designation, double x, double y, int turns = 0)
     expect_more(QStringLiteral("ST"), before, QStringLiteral("strut ") + designation);
 }
 
-// A threaded rod of the catalogue at x.
-void threaded_rod(const QString& designation, double x, double y)
+// A support bracket (tube) of the catalogue under the member at x.
+void support_bracket(const QString& designation, double x, double y)
+{
+    const int before = count_of(QStringLiteral("SK"));
+    Statik1->SpeedButton3Click(Statik1);
+    if (!DataModule1->ADOQuery_SK_SK->Locate(QStringLiteral("Konsole"), designation))
+        fail(QStringLiteral("support bracket not in the catalogue: ") + designation);
+    Datenmodul_SK->Edit1->setText(FloatToStr(x));
+    Datenmodul_SK->Edit2->setText(FloatToStr(y));
+    Datenmodul_SK->Edit1->setTag(1);   // typed, not taken from the pointer
+    Datenmodul_SK->Panel4Click(Datenmodul_SK);   // the strut length to the wall
+    click_canvas(x, y);
+    Datenmodul_SK->Hide();
+    end_placement();
+    expect_more(QStringLiteral("SK"), before, QStringLiteral("support bracket ") + designation);
+}
+
+// A threaded rod of the catalogue at x, from the rail at y `length` mm up.
+void threaded_rod(const QString& designation, double x, double y, double length)
 {
     const int before = count_of(QStringLiteral("GW"));
     Statik1->SpeedButton5Click(Statik1);
     if (!DataModule1->ADOQuery_SK_GW->Locate(QStringLiteral("Gewindestab"), designation))
         fail(QStringLiteral("threaded rod not in the catalogue: ") + designation);
+    Datenmodul_GW->Edit2->setText(FloatToStr(y));
+    Datenmodul_GW->Edit8->setText(FloatToStr(length));
     click_canvas(x, y);
     Datenmodul_GW->Hide();
     end_placement();
     expect_more(QStringLiteral("GW"), before, QStringLiteral("threaded rod ") + designation);
 }
 
-// A rectangular duct width x height mm at x, `ay` mm above the rail
-// (below it when negative).
-void duct(double width, double height, double x, double ay, const QString& label)
+// A rectangular duct of sheet steel width x height mm at x, with
+// `insulation` mm of insulation: standing on the rail, or hanging `below`
+// mm under it.
+void duct(double width, double height, double x, bool hanging, double below, double insulation, const QString& label)
 {
     const int before = count_of(QStringLiteral("LKA"));
     Statik1->SpeedButton7Click(Statik1);
     g_host->onShowModal([=](QWidget*) {
-        rechteckkanal->Edit8->setText(label);
-        rechteckkanal->EditKB->setText(FloatToStr(width));
-        rechteckkanal->EditKH->setText(FloatToStr(height));
-        rechteckkanal->EditKx->setText(FloatToStr(x));
-        rechteckkanal->EditAy->setText(FloatToStr(ay));
-        rechteckkanal->Edit1Change(nullptr);
-        rechteckkanal->Button2->Click();
+        Trechteckkanal* k = rechteckkanal;
+        k->Edit8->setText(label);
+        k->EditKB->setText(FloatToStr(width));
+        k->EditKH->setText(FloatToStr(height));
+        k->EditKs->setText(QStringLiteral("1"));
+        k->EditKD->setText(FloatToStr(insulation));
+        k->EditDichteKD->setText(QStringLiteral("100"));
+        k->EditKSW->setText(QStringLiteral("1500"));
+        k->EditKx->setText(FloatToStr(x));
+        if (k->SpeedButton1->down() != hanging)
+            k->SpeedButton1->Click();   // the hanging / standing switch
+        if (hanging)
+            k->EditAy->setText(FloatToStr(below));
+        k->Edit1Change(nullptr);
+        k->PaintBox1->Repaint();        // the sketch works the loads out
+        k->Button2->Click();
         return int(mrOk);
     });
     click_canvas(x, 0);
@@ -358,13 +409,20 @@ void ceiling(double level)
     expect_more(QStringLiteral("WD"), before, QStringLiteral("ceiling"));
 }
 
-// A rod connection of the catalogue at x.
-void rod_connection(const QString& designation, double x, double y)
+// A rod connection of the catalogue standing out of the left wall at
+// height y, `length` mm long.
+void wall_rod_connection(const QString& designation, double y, double length)
 {
     const int before = count_of(QStringLiteral("SMD"));
     Statik1->SpeedButton55Click(Statik1);
     if (!DataModule1->ADOQuery_SK_SMD->Locate(QStringLiteral("SMD"), designation))
         fail(QStringLiteral("rod connection not in the catalogue: ") + designation);
+    for (int i = 0; i < 4 && Datenmodul_SMD->Lage->tag() != 3; ++i)
+        Datenmodul_SMD->Lage->Click();   // out of the wall
+    if (Datenmodul_SMD->Lage->tag() != 3)
+        fail(QStringLiteral("rod connection: no wall orientation"));
+    Datenmodul_SMD->Edit8->setText(FloatToStr(length));
+    const double x = 0;
     click_canvas(x, y);
     Datenmodul_SMD->Hide();
     end_placement();
@@ -440,8 +498,8 @@ void kh06()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(2000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS 1"));
-    duct(600, 300, 700, 0, QStringLiteral("Zuluft"));
-    duct(400, 250, 1400, -100, QStringLiteral("Abluft"));
+    duct(600, 300, 300, false, 0, 30, QStringLiteral("Zuluft"));
+    duct(500, 250, 1000, true, 100, 0, QStringLiteral("Abluft"));
     project(QStringLiteral("Beispiel KH06"), QStringLiteral("KH06"), QStringLiteral("Lüftungskanal oben unten"),
             QStringLiteral("Lüftungskanäle auf und unter der Traverse."));
 }
@@ -491,7 +549,7 @@ void kf24()
     fire_duration(6);
     right_wall(1500);
     angle_bracket(QStringLiteral("WK 300/200"), 0, 2000);
-    angle_bracket(QStringLiteral("WK 300/200"), 1500, 2000);
+    angle_bracket(QStringLiteral("WK 300/200"), 1500, 2000, 1);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 1500, QStringLiteral("Traverse"));
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 400, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 900, 2000);
@@ -504,6 +562,7 @@ void kh04()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton35);
     cantilever(QStringLiteral("AK 41-600"), 0, 2000);
+    support_bracket(QStringLiteral("SK 25"), 450, 2000);
     point_load(250, 2000, 0.4, QStringLiteral("Kabelrinne 1"));
     point_load(500, 2000, 0.4, QStringLiteral("Kabelrinne 2"));
     project(QStringLiteral("Beispiel KH04"), QStringLiteral("KH04"), QStringLiteral("Wandbefestigung für ELT"),
@@ -524,13 +583,13 @@ void kh05()
 void kh09()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
-    right_wall(2500);
+    building_block(&TStatik1::SpeedButton27, 2500, 1900);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2500, QStringLiteral("MS 1"));
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 500, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2000, 2000);
     point_load(1250, 2000, 1.0, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KH09"), QStringLiteral("KH09"), QStringLiteral("Baukörper"),
-            QStringLiteral("Traverse zwischen zwei Baukörpern."));
+            QStringLiteral("Traverse zwischen Wand und Stütze."));
 }
 
 void kv11()
@@ -551,8 +610,8 @@ void kf23()
     right_wall(2000);
     ceiling(3000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS F90"));
-    threaded_rod(QStringLiteral("GW M10"), 300, 2000);
-    threaded_rod(QStringLiteral("GW M10"), 1700, 2000);
+    threaded_rod(QStringLiteral("GW M10"), 300, 2000, 959);
+    threaded_rod(QStringLiteral("GW M10"), 1700, 2000, 959);
     point_load(1000, 2000, 0.5, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KF23"), QStringLiteral("KF23"), QStringLiteral("MS an Gewindestäben"),
             QStringLiteral("Montageschiene an Gewindestäben, Feuerwiderstandsdauer 90 min."));
@@ -619,7 +678,7 @@ void c08()
     start(Edition::Customer, false, &Tvorauswahl::SpeedButton34);
     right_wall(2000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS 1"));
-    duct(800, 400, 1000, 0, QStringLiteral("Zuluft"));
+    duct(800, 400, 600, false, 0, 30, QStringLiteral("Zuluft"));
     project(QStringLiteral("Beispiel 08"), QStringLiteral("08"), QStringLiteral("MS mit Lüftungskanal"),
             QStringLiteral("Montageschiene mit Lüftungskanal."));
 }
@@ -628,7 +687,8 @@ void c08()
 void kh07()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton35);
-    rod_connection(QStringLiteral("SMD M12"), 0, 2000);
+    wall_rod_connection(QStringLiteral("SMD M12"), 2000, 200);
+    point_load(200, 2000, 0.3, QStringLiteral("Rohr"));
     project(QStringLiteral("Beispiel KH07"), QStringLiteral("KH07"), QStringLiteral("Wandmontage SMD"),
             QStringLiteral("Rohr an einer Stockschraube an der Wand."));
 }
@@ -767,6 +827,17 @@ void list_rows()
                     qPrintable(rows()->FieldByName(QStringLiteral("Y1")).AsString()));
 }
 
+// The editor as it shows the sample, for a look at what was built.
+void show_editor(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    Graph01->PaintBox1->Repaint();
+    Graph01->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
+}
+
 bool copy_databases(const QString& install, const QString& folder)
 {
     for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
@@ -784,6 +855,25 @@ bool copy_databases(const QString& install, const QString& folder)
 
 int run(const QString& install, const QString& output, const QString& filter)
 {
+    // Each sample is built by a program of its own, started fresh as a
+    // user starts it: nothing one construction left behind in the windows
+    // reaches the next.
+    const QStringList wanted = [&] {
+        QStringList names;
+        for (const Sample& s : samples())
+            if (filter.isEmpty() || QString::fromUtf8(s.file).contains(filter))
+                names << QString::fromUtf8(s.file);
+        return names;
+    }();
+    if (wanted.size() > 1) {
+        int failed = 0;
+        for (const QString& name : wanted) {
+            std::fflush(stdout);
+            if (QProcess::execute(QCoreApplication::applicationFilePath(), {install, output, name}) != 0)
+                ++failed;
+        }
+        return failed == 0 ? 0 : 1;
+    }
     QTemporaryDir work;
     // Per-user files of the program (recent list, usage) go to the scratch folder.
     for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -819,6 +909,7 @@ int run(const QString& install, const QString& output, const QString& filter)
             list_rows();
             save_as(QDir(output).filePath(name));
             settle(QDir(output).filePath(name));
+            show_editor(QFileInfo(name).completeBaseName());
         } catch (const std::exception& e) {
             ++failed;
             std::printf("%s FAILED: %s\n", s.file, e.what());

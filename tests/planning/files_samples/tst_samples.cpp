@@ -159,6 +159,7 @@ void TestSamples::sample_opens_paints_and_writes_back()
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+    save_screenshot(Graph01, QStringLiteral("sample_") + QFileInfo(path).completeBaseName());
 
     cf::ConstructionFile again = construction_files::gather_construction();
     cf::ConstructionFile expected = stored.file;
