@@ -266,7 +266,7 @@ void bearing(bool fixed, double x, double y, const QString& label)
 {
     const QString lk = fixed ? QStringLiteral("FL") : QStringLiteral("LL");
     const int before = count_of(lk);
-    (fixed ? Statik1->SpeedButton17 : Statik1->SpeedButton1)->Click();
+    (fixed ? Statik1->SpeedButton2 : Statik1->SpeedButton1)->Click();
     g_host->onShowModal([=](QWidget*) {
         Lager->Edit1->setText(label);
         Lager->Edit2->setText(FloatToStr(x));

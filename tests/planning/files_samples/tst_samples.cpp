@@ -141,6 +141,8 @@ void TestSamples::sample_opens_paints_and_writes_back()
     const cf::ReadResult stored = cf::read_bytes(file.readAll());
     QVERIFY(stored.ok());
     QVERIFY(!stored.file.elements.empty());
+    // The edition's own kind tags: the customer samples open only there.
+    QCOMPARE(stored.file.tag.startsWith(QLatin1String(";C")), s.customer);
 
     ScriptedDialogHost host;
     open(s);
