@@ -219,7 +219,9 @@ void pipe(const QString& D, const QString& wall, double x, double y)
              + shown.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     g->setRow(row);
+    DatenmodulR->Edit3->setText(QStringLiteral("2500"));   // distance of the supports along the pipe
     DatenmodulR->Timer1Timer(DatenmodulR);
+    DatenmodulR->Edit3Change(DatenmodulR);
     DatenmodulR->Edit6->setText(FloatToStr(y));
     click_canvas(x, y);
     DatenmodulR->Hide();
@@ -349,6 +351,31 @@ void support_bracket(const QString& designation, double x, double y)
     Datenmodul_SK->Hide();
     end_placement();
     expect_more(QStringLiteral("SK"), before, QStringLiteral("support bracket ") + designation);
+}
+
+// A strut of two universal joints and a rod, of the catalogue joint, from
+// the member at (x, y) to the wall at `angle` degrees; `turns` clicks on
+// its orientation button.
+void joint_strut(const QString& designation, double x, double y, int angle, int turns)
+{
+    const int before = count_of(QStringLiteral("UG"));
+    Statik1->SpeedButton56Click(Statik1);
+    TADOQuery* q = DataModule1->ADOQuery_SK_SU;
+    if (!q->Active())
+        q->Open();
+    if (!q->Locate(QStringLiteral("UG"), designation))
+        fail(QStringLiteral("universal joint not in the catalogue: ") + designation);
+    for (int i = 0; i < turns; ++i)
+        Datenmodul_UG->Lage->Click();
+    Datenmodul_UG->Edit1->setTag(1);   // typed, not taken from the pointer
+    Datenmodul_UG->Edit1->setText(FloatToStr(x));
+    Datenmodul_UG->Edit2->setText(FloatToStr(y));
+    Datenmodul_UG->TrackBar1->setPosition(angle);
+    Datenmodul_UG->Panel4Click(Datenmodul_UG);   // the strut length
+    click_canvas(x, y);
+    Datenmodul_UG->Hide();
+    end_placement();
+    expect_more(QStringLiteral("UG"), before, QStringLiteral("joint strut ") + designation);
 }
 
 // A threaded rod of the catalogue at x, from the rail at y `length` mm up.
@@ -573,11 +600,11 @@ void kh05()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton35);
     cantilever(QStringLiteral("AK 41-750"), 0, 2000);
-    strut(QStringLiteral("ST 41-450"), 0, 2000, 1);
+    joint_strut(QStringLiteral("UG M10"), 600, 2000, 45, 2);
     pipe(QStringLiteral("88,9"), QStringLiteral("3,20"), 300, 2000);
     pipe(QStringLiteral("88,9"), QStringLiteral("3,20"), 600, 2000);
-    project(QStringLiteral("Beispiel KH05"), QStringLiteral("KH05"), QStringLiteral("Wandbefestigung mit Strebe"),
-            QStringLiteral("Auslegerkonsole mit Strebe an der Wand."));
+    project(QStringLiteral("Beispiel KH05"), QStringLiteral("KH05"), QStringLiteral("Wandbefestigung mit UG Zugstrebe"),
+            QStringLiteral("Auslegerkonsole mit Zugstrebe aus Universalgelenken und Gewindestab."));
 }
 
 void kh09()
