@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 class TButton;
+class TPanel;
 class TSpeedButton;
 
 class Tbslf_auswahl : public TForm {
@@ -22,7 +23,13 @@ public:
     TSpeedButton* Buttonportu;
     TSpeedButton* ButtonRus;
     TSpeedButton* ButtonLV;
+    TSpeedButton* Buttonkroat;   // hidden
+    TSpeedButton* Buttondanm;    // hidden
+    TSpeedButton* Buttonschwed;  // hidden
+    TPanel* Panel1;              // the flags' silver panel
     TButton* Button1;
+
+    void FormActivate(TObject* Sender);
 
     void ButtondeuClick(TObject* Sender);
     void ButtonengClick(TObject* Sender);

@@ -1,30 +1,109 @@
 #include "Bslfu.h"
 
+#include "Buttons.h"
+#include "ExtCtrls.h"
 #include "StdCtrls.h"
+#include "TextLookup.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 TBSLF* BSLF = nullptr;
+
+namespace {
+
+constexpr int bslf_chapter_count = 11;
+
+TSpeedButton* bslf_button(QWidget* parent, const char* name, int left, int top, int width, const QString& caption)
+{
+    auto* b = make_control<TSpeedButton>(parent, name, left, top, width, 25, caption);
+    return b;
+}
+
+}  // namespace
 
 TBSLF::TBSLF()
 {
     setObjectName(QStringLiteral("BSLF"));
     setCaption(QStringLiteral("Brandschutzleitfaden Seitenauswahl"));
+    setBorderStyle(bsDialog);
+    setPosition(poScreenCenter);
     setClientWidth(473);
     setClientHeight(261);
+    Font().setName(QStringLiteral("Tahoma"));
 
-    CheckListBox1 = new TCheckListBox(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    CheckListBox1->setAlign(alClient);
-    // The fire-guide pages that can go with the statics report.
-    for (const char* page : {"2.3 - Übersicht und Hinweise zu Normänderungen",
-                             "4.1 - Brandverhalten von Baustahl / Abminderungsfaktoren",
-                             "6.2 - Gebrauchslasten und max. Zuglast im Brandfall (1)",
-                             "6.3 - Gebrauchslasten und max. Zuglast im Brandfall (2)",
-                             "7.1 - Profile / Herleitung der Randbedingungen",
-                             "7.2 - Profile / Tabelle für freie Längen Lf im Brandfall",
-                             "8.1 - Grundlagen für Berechnungen zum Brandverhalten / Historie",
-                             "9.2 - Deckenverankerung von Montageschienen",
-                             "9.3 - Rohrtraversen für TGA - Trassen",
-                             "9.5 - Wandbefestigung von Montageschienen",
-                             "9.9 - Brandschutzgerechte Wanddurchführungen"})
-        CheckListBox1->items().Add(QString::fromUtf8(page));
+    SpeedButton2 = bslf_button(this, "SpeedButton2", 8, 6, 130, QString::fromUtf8("Alles Auswählen"));
+    SpeedButton1 = bslf_button(this, "SpeedButton1", 144, 6, 130, QString::fromUtf8("Auswahl Löschen"));
+    Panel1 = make_control<TPanel>(this, "Panel1", 8, 38, 457, 20, QStringLiteral("BSLF"));
+    CheckListBox1 = make_control<TCheckListBox>(this, "CheckListBox1", 8, 58, 457, 164);
+    for (const QString& label : chapter_labels())
+        CheckListBox1->items().Add(label);
+    SpeedButton6 = bslf_button(this, "SpeedButton6", 345, 229, 120, QString::fromUtf8("Übernehmen"));
+
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+QStringList TBSLF::chapter_labels()
+{
+    struct Chapter {
+        const char* prefix;
+        int text;
+        const char* suffix;
+    };
+    static const Chapter chapters[bslf_chapter_count] = {
+        {"2.3 - ", 1072, ""}, {"4.1 - ", 1073, ""}, {"6.2 - ", 1074, " (1)"}, {"6.3 - ", 1074, " (2)"},
+        {"7.1 - ", 1075, ""}, {"7.2 - ", 1076, ""}, {"8.1 - ", 1077, ""},     {"9.2 - ", 1078, ""},
+        {"9.3 - ", 1079, ""}, {"9.5 - ", 1080, ""}, {"9.9 - ", 1081, ""},
+    };
+    QStringList labels;
+    for (const Chapter& c : chapters)
+        labels << QLatin1String(c.prefix) + lookup_text(c.text) + QLatin1String(c.suffix);
+    return labels;
+}
+
+// The ticks belong to the construction (restored from its file, read by the
+// report), so the labels change in place and every tick stays.
+void TBSLF::FormActivate(TObject*)
+{
+    const QStringList labels = chapter_labels();
+    bool ticks[bslf_chapter_count] = {};
+    const int present = std::min(CheckListBox1->items().Count(), bslf_chapter_count);
+    for (int i = 0; i < present; ++i)
+        ticks[i] = CheckListBox1->checked(i);
+    TStrings& items = CheckListBox1->items();
+    while (items.Count() > bslf_chapter_count)
+        items.Delete(items.Count() - 1);
+    for (int i = 0; i < bslf_chapter_count; ++i) {
+        if (i < items.Count())
+            items.setStrings(i, labels.at(i));
+        else
+            items.Add(labels.at(i));
+    }
+    for (int i = 0; i < bslf_chapter_count; ++i)
+        CheckListBox1->setChecked(i, ticks[i]);
+}
+
+void TBSLF::tick_all(bool ticked)
+{
+    for (int i = 0; i < CheckListBox1->items().Count(); ++i)
+        CheckListBox1->setChecked(i, ticked);
+}
+
+void TBSLF::SpeedButton2Click(TObject*)
+{
+    tick_all(true);
+}
+
+void TBSLF::SpeedButton1Click(TObject*)
+{
+    tick_all(false);
+}
+
+void TBSLF::SpeedButton3Click(TObject*)
+{
+    Close();
 }

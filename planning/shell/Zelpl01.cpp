@@ -413,6 +413,7 @@ TZelPlan::TZelPlan()
     create_file_controls();
     create_recalculation_controls();
     bind_fixed_point_commands();
+    bind_module_report_commands();
 }
 
 

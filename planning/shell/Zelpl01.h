@@ -155,6 +155,24 @@ public:
     void PageControl1Change(TObject* Sender);
     void NeuzeichnenClick(TObject* Sender);
 
+    // ---- reports: the fixed-point modules (2 L-bend, 3 U-bend, 4 axial
+    // compensator, 5 trestle): preview, and the PDF and print entries
+    void Vorschauneu2Click(TObject* Sender);
+    void Vorschauneu3Click(TObject* Sender);
+    void Vorschauneu4Click(TObject* Sender);
+    void Vorschauneu5Click(TObject* Sender);
+    void SpeichernalsPDFneu2Click(TObject* Sender);
+    void SpeichernalsPDFneu3Click(TObject* Sender);
+    void SpeichernalsPDFneu4Click(TObject* Sender);
+    void SpeichernalsPDFneu5Click(TObject* Sender);
+    void Druckenneu2Click(TObject* Sender);
+    void Druckenneu3Click(TObject* Sender);
+    void Druckenneu4Click(TObject* Sender);
+    void Druckenneu5Click(TObject* Sender);
+    // The report of a module in the mode its menu items' Tags give.
+    void run_module_report(int module);
+    void bind_module_report_commands();
+
     // ---- recalculation: the hidden stage buttons and flags of the run
     TPanel* Panel11;          // "1": the fire case was refused for a single support
     TButton* K_Belast;        // bearing reactions
