@@ -1,0 +1,250 @@
+#include "testmain.h"
+#include "program_windows.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ConstructionFile.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "FileState.h"
+#include "PaintControls.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+#include "projektstatik.h"
+
+#include <QTemporaryDir>
+
+using namespace pontix_test;
+namespace cf = construction_file;
+
+namespace {
+
+struct ShippedSample {
+    int number;
+    bool customer;
+    const char* file;
+};
+
+// Every sample button of both editions and the file it opens.
+const ShippedSample shipped_samples[] = {
+    {1, false, "KH_01_Traverse_im_Gang.st2"},
+    {2, false, "KH_02_Rohrtrasse.st2"},
+    {3, false, "KH_03_Wandbefestigung_mit_AK.st2"},
+    {4, false, "KH_04_Wandbefestigung_fuer_ELT_mit_SK.st2"},
+    {5, false, "KH_05_Wandbefestigung_mit_UG_Zugstrebe.st2"},
+    {6, false, "KH_06_Lueftungskanal_oben_unten.st2"},
+    {7, false, "KH_07_Wandmontage_SMD.st2"},
+    {8, false, "KH_08_Begleitschiene.st2"},
+    {9, false, "KH_09_Baukoerper.st2"},
+    {11, false, "KV_11_Kragarm_unter_Decke.st2"},
+    {12, false, "KV_12_Bodenstuetze_mit_Auslegern.st2"},
+    {13, false, "KV_13_Boden_Decke_Stuetze.st2"},
+    {21, false, "KF_21_F30_MS_auf_Fest-_und_Loslager.st2"},
+    {22, false, "KF_22_F60_MS_mit_verteilten_Lasten.st2"},
+    {23, false, "KF_23_F90_MS_an_Gewindestaeben.st2"},
+    {24, false, "KF_24_F120_Traverse_auf_WK.st2"},
+    {1, true, "G2BSP_Ovrik_01_AK.stk"},
+    {2, true, "G2BSP_Ovrik_02_AK_mit_DruckStrebe.stk"},
+    {3, true, "G2BSP_Ovrik_03_AK_mit_ZugStrebe.stk"},
+    {4, true, "G2BSP_Ovrik_04_WK_mit_MS.stk"},
+    {5, true, "G2BSP_Ovrik_05_WBD.stk"},
+    {6, true, "G2BSP_Ovrik_06_MS_auf_Lager.stk"},
+    {7, true, "G2BSP_Ovrik_07_MS_verschiedene_Rohre.stk"},
+    {8, true, "G2BSP_Ovrik_08_MS_mit_Lueftungskanal.stk"},
+    {9, true, "G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"},
+};
+
+QString shipped_folder()
+{
+    return QDir(source_dir()).filePath(QStringLiteral("data/install/Samples"));
+}
+
+}  // namespace
+
+class TestSamples : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void sample_opens_paints_and_writes_back_data();
+    void sample_opens_paints_and_writes_back();
+    void every_sample_button_has_its_file();
+    void fire_sample_with_distributed_loads();
+    void screenshots_after_opening();
+
+private:
+    TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
+    void open(const ShippedSample& s);
+    QTemporaryDir dir_;
+    QTemporaryDir program_;
+};
+
+void TestSamples::initTestCase()
+{
+    QVERIFY(start_program_windows(dir_.path()));
+    ZelPlan->Timer2->setTag(1);
+    // The program folder of the test holds the samples as they are checked in.
+    WERBUNG->Edit1->setText(program_.path());
+    QDir(program_.path()).mkpath(QStringLiteral("Samples"));
+    QDir(program_.path()).mkpath(QStringLiteral("Data"));
+    for (const QString& name : QDir(shipped_folder()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(QDir(shipped_folder()).filePath(name), program_.filePath("Samples/" + name)));
+    ohne()->Open();
+    Graph01->resize(1100, 650);
+    Graph01->Show();
+}
+
+void TestSamples::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestSamples::init()
+{
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    ZelPlan->BS_OF->setTag(0);   // German texts
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+}
+
+void TestSamples::open(const ShippedSample& s)
+{
+    (s.customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
+    (s.customer ? ZelPlan->SB_4S : ZelPlan->SB_4C)->setDown(false);
+    ZelPlan->open_sample(s.number);
+}
+
+void TestSamples::sample_opens_paints_and_writes_back_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(shipped_samples)); ++i)
+        QTest::newRow(shipped_samples[i].file) << i;
+}
+
+// Opened through its button: no message, rows on the canvas, and saved
+// again the same lines, except the rail values the opening renews from the
+// catalogue.
+void TestSamples::sample_opens_paints_and_writes_back()
+{
+    QFETCH(int, index);
+    const ShippedSample& s = shipped_samples[index];
+    const QString path = program_.filePath(QStringLiteral("Samples/") + QLatin1String(s.file));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const cf::ReadResult stored = cf::read_bytes(file.readAll());
+    QVERIFY(stored.ok());
+    QVERIFY(!stored.file.elements.empty());
+    // The edition's own kind tags: the customer samples open only there.
+    QCOMPARE(stored.file.tag.startsWith(QLatin1String(";C")), s.customer);
+
+    ScriptedDialogHost host;
+    open(s);
+    QStringList said;
+    for (const auto& m : host.messages())
+        said << m.text;
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    QCOMPARE(ohne()->RecordCount(), int(stored.file.elements.size()));
+    QCOMPARE(projektstatik->Panel1->caption(), QString());   // not the current file
+
+    // Painted: the canvas holds more than its background.
+    const QImage shot = Graph01->PaintBox1->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+    save_screenshot(Graph01, QStringLiteral("sample_") + QFileInfo(path).completeBaseName());
+
+    cf::ConstructionFile again = construction_files::gather_construction();
+    cf::ConstructionFile expected = stored.file;
+    // What the opening renews from the rail catalogue: compared as numbers
+    // to the two decimals it writes them with.
+    const int renewed[] = {cf::W02, cf::W08, cf::W10, cf::W10 + 1, cf::W10 + 2, cf::W10 + 9, cf::W10 + 11};
+    QCOMPARE(again.elements.size(), expected.elements.size());
+    for (std::size_t i = 0; i < expected.elements.size(); ++i) {
+        if (expected.elements[i][cf::LK] != QLatin1String("NC7"))
+            continue;
+        for (int f : renewed) {
+            const double a = cf::file_number(again.elements[i][f]);
+            const double b = cf::file_number(expected.elements[i][f]);
+            QVERIFY2(std::abs(a - b) <= 0.005 + 1e-9 * std::abs(b),
+                     qPrintable(QStringLiteral("%1 row %2: %3 against %4")
+                                    .arg(cf::field_names().at(f)).arg(i).arg(again.elements[i][f], expected.elements[i][f])));
+            again.elements[i][f] = expected.elements[i][f];
+        }
+    }
+    const QStringList written = cf::write_lines(again);
+    const QStringList shippedLines = cf::write_lines(expected);
+    QCOMPARE(written.size(), shippedLines.size());
+    for (int i = 0; i < written.size(); ++i)
+        QVERIFY2(written[i] == shippedLines[i],
+                 qPrintable(QStringLiteral("line %1: %2 against %3").arg(i).arg(written[i], shippedLines[i])));
+}
+
+// Both editions' buttons name a file that is shipped.
+void TestSamples::every_sample_button_has_its_file()
+{
+    QStringList missing;
+    for (bool customer : {false, true})
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 21, 22, 23, 24}) {
+            const QString path = construction_files::sample_path(n, customer);
+            if (!path.isEmpty() && !QFileInfo::exists(path))
+                missing << path;
+        }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    QCOMPARE(QDir(shipped_folder()).entryList({"*.st2"}, QDir::Files).size(), 16);
+    QCOMPARE(QDir(shipped_folder()).entryList({"*.stk"}, QDir::Files).size(), 9);
+}
+
+// "MS mit verteilten Lasten" in the fire case of 60 minutes.
+void TestSamples::fire_sample_with_distributed_loads()
+{
+    ScriptedDialogHost host;
+    open({22, false, ""});
+    QVERIFY(host.messages().empty());
+    QCOMPARE(ZelPlan->feuer->tag(), 1);
+    QCOMPARE(Statik1->RG_brand->itemIndex(), 4);   // FWD_60
+    int rails = 0, loads = 0;
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+        const QString lk = ohne()->FieldByName("LK").AsString();
+        rails += lk == QLatin1String("NC7");
+        if (lk == QLatin1String("QK")) {
+            ++loads;
+            QVERIFY(ohne()->FieldByName("Kraft1").AsFloat() > 0);
+            QVERIFY(ohne()->FieldByName("XL1").AsFloat() > 0);
+        }
+    }
+    QCOMPARE(rails, 1);
+    QVERIFY(loads >= 2);
+    QCOMPARE(construction_files::gather_construction().fireCode, QStringLiteral("60"));
+}
+
+// The editor as the user sees it after a sample button: a wall, a ceiling
+// and a fire sample.
+void TestSamples::screenshots_after_opening()
+{
+    const struct {
+        int number;
+        const char* name;
+    } shots[] = {{3, "samples_wall_KH03"}, {11, "samples_ceiling_KV11"}, {22, "samples_fire_KF22"}};
+    for (const auto& shot : shots) {
+        ScriptedDialogHost host;
+        open({shot.number, false, ""});
+        QVERIFY(host.messages().empty());
+        QVERIFY(ohne()->RecordCount() > 0);
+        Graph01->Show();
+        Graph01->PaintBox1->Repaint();
+        save_screenshot(Graph01, QLatin1String(shot.name));
+    }
+}
+
+PONTIX_TEST_MAIN(TestSamples)
+#include "tst_samples.moc"
