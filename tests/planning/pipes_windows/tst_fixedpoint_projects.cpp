@@ -298,7 +298,9 @@ private slots:
             QByteArray countPast = sample;
             countPast.replace("\r\n1\r\nBeispielrechnung\r\n", "\r\n5\r\nBeispielrechnung\r\n");
             QTest::addRow("%d count past end", m) << m << countPast;
-            QTest::addRow("%d random", m) << m << QByteArray("\x01\x02\xFF\xFE garbage \x00\x81", 20);
+            // The length comes from the literal: it holds a NUL byte, so it cannot be measured as a string.
+            static constexpr char garbage[] = "\x01\x02\xFF\xFE garbage \x00\x81";
+            QTest::addRow("%d random", m) << m << QByteArray(garbage, sizeof garbage - 1);
         }
     }
     void faulty_files_are_refused_whole()
