@@ -54,11 +54,13 @@ namespace {
 constexpr int keep = -100000;  // leave the group or cursor as it is
 
 // A control of a placement form found by its designer name; nullptr while
-// the form does not have it.
+// the form does not have it or has it as another kind of control. The
+// controls carry no meta-object of their own, so findChild<T*> alone would
+// hand back any widget of that name cast to T.
 template <class T>
 T* form_control(QWidget* form, const char* name)
 {
-    return form ? form->findChild<T*>(QLatin1String(name)) : nullptr;
+    return form ? dynamic_cast<T*>(form->findChild<QWidget*>(QLatin1String(name))) : nullptr;
 }
 
 // Sets the orientation button's Tag and clicks it, as the forms advance
@@ -336,8 +338,8 @@ void TStatik1::Panel22Click(TObject*)
     form->setCaption(change ? lookup_text(698) + QLatin1Char(' ') + lookup_text(19) : selection_caption(19));
     form->BitBtn1->setCaption(change ? lookup_text(698) : lookup_text(365));
     reset_orientation(form->Lage);
-    if (auto* position = form_control<TSpeedButton>(form, "NQVLage"))
-        position->setCaption(k == 0 ? QStringLiteral("AK_N") : QStringLiteral("AK_V"));
+    // The cantilever form's position field is a panel, not a button.
+    form->NQVLage->setCaption(k == 0 ? QStringLiteral("AK_N") : QStringLiteral("AK_V"));
 }
 
 void TStatik1::SpeedButton10Click(TObject* Sender)
