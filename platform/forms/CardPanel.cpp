@@ -27,6 +27,14 @@ TCardPanel::TCardPanel(QWidget* parent)
 {
 }
 
+TCardPanel::~TCardPanel()
+{
+    // Each card takes itself out of the list when it goes. QWidget would
+    // delete the cards only after this panel's list is gone, so they go here.
+    while (!cards_.empty())
+        delete cards_.back();
+}
+
 TCard* TCardPanel::Cards(int index) const
 {
     return index >= 0 && index < CardCount() ? cards_[index] : nullptr;

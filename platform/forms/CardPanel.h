@@ -21,6 +21,7 @@ private:
 class TCardPanel : public TControl {
 public:
     explicit TCardPanel(QWidget* parent = nullptr);
+    ~TCardPanel() override;
 
     int CardCount() const { return int(cards_.size()); }
     TCard* Cards(int index) const;
