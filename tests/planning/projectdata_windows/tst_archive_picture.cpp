@@ -98,6 +98,11 @@ void TestArchiveAndPicture::archive_shows_its_texts()
     QCOMPARE(archiv->BitBtn1->caption(), QStringLiteral("Schließen"));
     QVERIFY(!archiv->SpeedButton4->visible());
     pontix_test::save_screenshot(archiv, "projectdata_archive");
+    // The button without an action leaves the construction unchanged.
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+    archiv->SpeedButton4->Click();
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
+    QVERIFY(archiv->visible());
     archiv->BitBtn1->Click();
     QVERIFY(!archiv->visible());
 }
