@@ -471,21 +471,6 @@ void TZelPlan::N5Click(TObject*)
     ohne1->Close();
 }
 
-void TZelPlan::VorschauPU1Click(TObject*)
-{
-    // report of the U-portal
-}
-
-void TZelPlan::VorschauPUFBClick(TObject*)
-{
-    // report of the frame-system portal
-}
-
-void TZelPlan::Vorschau_RSClick(TObject*)
-{
-    // report of the pipe-clamp construction
-}
-
 
 
 

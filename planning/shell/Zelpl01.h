@@ -148,9 +148,6 @@ public:
     void Vorschauneu1Click(TObject* Sender);
     void SpeichernalsPDFneu1Click(TObject* Sender);
     void Druckenneu1Click(TObject* Sender);
-    void VorschauPU1Click(TObject* Sender);    // the U-portal report
-    void VorschauPUFBClick(TObject* Sender);   // the frame-system portal report
-    void Vorschau_RSClick(TObject* Sender);    // the pipe-clamp report
     void Ausl_TrastelClick(TObject* Sender);
     void Hilfe6Click(TObject* Sender);
     void Info2Click(TObject* Sender);
