@@ -241,8 +241,7 @@ void TZelPlan::SpeedButton62Click(TObject*)
         in.series = frame_order::series_of(series >= 0 && series < items.Count() ? items[series] : QString());
         // The parts follow the holder the workbench shows, as in the report.
         in.series80 = Statik1->Panel285->caption().trimmed() == frame_order::ordered_holder(true);
-        in.articles = frame_order::ordered_articles(
-            in.series, DataModule1->ADOConnection_SM ? DataModule1->ADOConnection_SM->DatabaseFile() : QString());
+        in.articles = frame_order::ordered_articles(in.series);
         const PortalPartsList list = portal_parts_list(in);
         for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {
             const int widths[] = {60, 80, 80, 80, 300, -1};

@@ -478,3 +478,4 @@ void TZelPlan::N5Click(TObject*)
 
 
 
+
