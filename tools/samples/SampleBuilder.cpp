@@ -45,13 +45,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 namespace sample_tool {
@@ -882,25 +881,30 @@ bool copy_databases(const QString& install, const QString& folder)
 
 int run(const QString& install, const QString& output, const QString& filter)
 {
-    // Each sample is built by a program of its own, started fresh as a
-    // user starts it: nothing one construction left behind in the windows
-    // reaches the next.
-    const QStringList wanted = [&] {
-        QStringList names;
-        for (const Sample& s : samples())
-            if (filter.isEmpty() || QString::fromUtf8(s.file).contains(filter))
-                names << QString::fromUtf8(s.file);
-        return names;
-    }();
+    std::vector<const Sample*> wanted;
+    for (const Sample& s : samples())
+        if (filter.isEmpty() || QString::fromUtf8(s.file).contains(filter))
+            wanted.push_back(&s);
+    if (wanted.empty()) {
+        std::fprintf(stderr, "no sample file name contains \"%s\"\n", qPrintable(filter));
+        return 1;
+    }
+    QDir().mkpath(output);
     if (wanted.size() > 1) {
+        // Each sample is built by a program of its own, started fresh as a
+        // user starts it: nothing one construction left in the windows
+        // reaches the next.
         int failed = 0;
-        for (const QString& name : wanted) {
+        for (const Sample* s : wanted) {
             std::fflush(stdout);
-            if (QProcess::execute(QCoreApplication::applicationFilePath(), {install, output, name}) != 0)
+            const QStringList arguments{install, output, QString::fromUtf8(s->file)};
+            if (QProcess::execute(QCoreApplication::applicationFilePath(), arguments) != 0)
                 ++failed;
         }
         return failed == 0 ? 0 : 1;
     }
+    const Sample& sample = *wanted.front();
+
     QTemporaryDir work;
     // Per-user files of the program (recent list, usage) go to the scratch folder.
     for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -921,31 +925,29 @@ int run(const QString& install, const QString& output, const QString& filter)
     Graph01->resize(1100, 650);
     Graph01->Show();
     DataModule1->ADOQuery_BE_ohne->Open();
-    QDir().mkpath(output);
 
-    int failed = 0;
-    for (const Sample& s : samples()) {
-        const QString name = QString::fromUtf8(s.file);
-        if (!filter.isEmpty() && !name.contains(filter))
-            continue;
-        auto host = std::make_unique<ScriptedDialogHost>();
-        g_host = host.get();
+    const QString name = QString::fromUtf8(sample.file);
+    const QString path = QDir(output).filePath(name);
+    bool built = true;
+    {
+        ScriptedDialogHost host;
+        g_host = &host;
         try {
-            s.build();
-            std::printf("%s\n", s.file);
+            sample.build();
+            std::printf("%s\n", sample.file);
             list_rows();
-            save_as(QDir(output).filePath(name));
-            settle(QDir(output).filePath(name));
+            save_as(path);
+            settle(path);
             show_editor(QFileInfo(name).completeBaseName());
         } catch (const std::exception& e) {
-            ++failed;
-            std::printf("%s FAILED: %s\n", s.file, e.what());
+            built = false;
+            std::printf("%s FAILED: %s\n", sample.file, e.what());
             list_rows();
         }
         g_host = nullptr;
     }
     destroy_all_forms();
-    return failed == 0 ? 0 : 1;
+    return built ? 0 : 1;
 }
 
 }  // namespace sample_tool
