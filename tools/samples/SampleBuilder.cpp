@@ -3,6 +3,7 @@
 #include "SampleBuilder.h"
 
 #include "ADODB.h"
+#include "Bslfu.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -479,6 +480,20 @@ void project(const QString& name, const QString& number, const QString& assembly
     projektstatik->Edit1->setText(number);
     projektstatik->Edit2->setText(assembly);
     projektstatik->Memo7->setText(remarks);
+    projektstatik->Memo13->setText(QStringLiteral("Musterplanung"));
+}
+
+// The fire-guide pages added to the statics report, by their place in the list.
+void fire_guide_pages(std::initializer_list<int> items)
+{
+    for (int i : items)
+        BSLF->CheckListBox1->setChecked(i, true);
+}
+
+// The remarks printed with the calculation.
+void calculation_remarks(const QString& text)
+{
+    projektstatik->Memo5->setText(text);
 }
 
 void kh01()
@@ -555,6 +570,8 @@ void kf21()
     point_load(2000, 2000, 0.6, QStringLiteral("F2"));
     project(QStringLiteral("Beispiel KF21"), QStringLiteral("KF21"), QStringLiteral("MS auf Fest- und Loslager"),
             QStringLiteral("Montageschiene auf Fest- und Loslager, Feuerwiderstandsdauer 30 min."));
+    fire_guide_pages({1, 4, 5, 9});   // 4.1, 7.1, 7.2, 9.5
+    calculation_remarks(QStringLiteral("Lagerabstände nach Montageanleitung."));
 }
 
 void kf22()
@@ -567,6 +584,7 @@ void kf22()
     distributed_load(1300, 900, 2000, 0.3, QStringLiteral("q2"));
     project(QStringLiteral("Beispiel KF22"), QStringLiteral("KF22"), QStringLiteral("MS mit verteilten Lasten"),
             QStringLiteral("Montageschiene mit verteilten Lasten, Feuerwiderstandsdauer 60 min."));
+    fire_guide_pages({1, 4, 5, 8});   // 4.1, 7.1, 7.2, 9.3
 }
 
 void kf24()
@@ -581,6 +599,7 @@ void kf24()
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 900, 2000);
     project(QStringLiteral("Beispiel KF24"), QStringLiteral("KF24"), QStringLiteral("Traverse auf WK"),
             QStringLiteral("Traverse, Feuerwiderstandsdauer 120 min."));
+    fire_guide_pages({1, 8});         // 4.1, 9.3
 }
 
 
@@ -641,6 +660,8 @@ void kf23()
     point_load(1000, 2000, 0.5, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KF23"), QStringLiteral("KF23"), QStringLiteral("MS an Gewindestäben"),
             QStringLiteral("Montageschiene an Gewindestäben, Feuerwiderstandsdauer 90 min."));
+    fire_guide_pages({2, 3, 7});      // 6.2, 6.3, 9.2
+    calculation_remarks(QStringLiteral("Gewindestäbe in Dübeln für den Brandfall verankert."));
 }
 
 void c01()
