@@ -170,8 +170,8 @@ void right_wall(double x)
 
 // ---- members and components -----------------------------------------
 
-// A building block of the palette (`button` of the workbench: a column,
-// a downstand beam or a free block) at (x, y).
+// A building body of the palette (`button` of the workbench: a plinth on
+// the floor or at the ceiling, or a concrete beam) at (x, y).
 void building_block(TSpeedButton* TStatik1::*button, double x, double y)
 {
     const int before = count_of(QStringLiteral("WD"));
@@ -201,7 +201,7 @@ void rail(const QString& designation, double x, double y, double length, const Q
 }
 
 // A pipe of the pipe list (outer diameter and wall as the list shows
-// them, "60,3" and "2,9") at x.
+// them, "60,3" and "2,90") at x, its supports 2,5 m apart along the run.
 void pipe(const QString& D, const QString& wall, double x, double y)
 {
     const int before = count_of(QStringLiteral("RR"));
@@ -634,7 +634,7 @@ void kh09()
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2000, 2000);
     point_load(1250, 2000, 1.0, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KH09"), QStringLiteral("KH09"), QStringLiteral("Baukörper"),
-            QStringLiteral("Traverse zwischen Wand und Stütze."));
+            QStringLiteral("Traverse zwischen Wand und Betonträger."));
 }
 
 void kv11()
