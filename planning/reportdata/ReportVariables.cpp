@@ -1,5 +1,6 @@
 #include "ReportVariables.h"
 
+#include "ExtCtrls.h"
 #include "Folders.h"
 #include "Menus.h"
 #include "ReportRun.h"
@@ -89,25 +90,6 @@ const std::vector<ReportChainStep>& report_chain_steps()
     return steps;
 }
 
-// Names compare without regard to the case of the letters A to Z only: the
-// chain's names are plain ASCII, and a template name with another letter
-// whose case folds onto one of them ("\u017F" onto "s") is a different name.
-bool report_name_matches(const QString& chainName, const QString& name)
-{
-    if (chainName.size() != name.size())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t a = chainName.at(i).unicode();
-        const char16_t b = name.at(i).unicode();
-        if (a == b)
-            continue;
-        const auto lower = [](char16_t ch) { return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch; };
-        if (lower(a) != lower(b))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 QVariant report_variable(const QString& name)
@@ -122,7 +104,7 @@ QVariant report_variable(const QString& name)
 
     bool known = false;
     for (const ReportChainStep& step : report_chain_steps()) {
-        if (report_name_matches(step.name, name)) {
+        if (report_names_equal(step.name, name)) {
             known = true;
             if (step.branch)
                 (*step.branch)(call);

@@ -5,7 +5,6 @@
 // data set.
 #include "ReportVariables.h"
 
-#include "ADODB.h"
 #include "Berechnung_deu.h"
 #include "Druck1.h"
 #include "ExtCtrls.h"
@@ -20,7 +19,6 @@
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "datenforu.h"
-#include "datenmodul1.h"
 
 namespace {
 
@@ -80,14 +78,12 @@ bool parts_series80()
 
 QString parts_printed_holder()
 {
-    return fo::ordered_holder(parts_series80());
+    return fo::printed_holder(parts_series80());
 }
 
 fo::Articles parts_articles()
 {
-    const QString catalogue =
-        DataModule1 && DataModule1->ADOConnection_SM ? DataModule1->ADOConnection_SM->DatabaseFile() : QString();
-    return fo::ordered_articles(parts_series(), catalogue);
+    return fo::ordered_articles(parts_series());
 }
 
 int parts_ceiling_y()

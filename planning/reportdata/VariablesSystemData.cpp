@@ -200,11 +200,21 @@ QString sys_cover_alarm()
     return system_data_cover_alarm(in) ? sys_limits_exceeded() : QString();
 }
 
+// The warnings rows, whether the list form keeps them in a list or a memo.
+const TStrings& sys_rows(TListBox* list)
+{
+    return list->items();
+}
+[[maybe_unused]] const TStrings& sys_rows(TMemo* memo)
+{
+    return memo->lines();
+}
+
 QString sys_warnings_text()
 {
     QString w;
     if (report_module_is(1) && fastseiten) {
-        const QString line = fastseiten->LB_FW->items().Strings(report_rec_no(QStringLiteral("UserPage2_4")));
+        const QString line = sys_rows(fastseiten->LB_FW).Strings(report_rec_no(QStringLiteral("UserPage2_4")));
         w.clear();
         if (sys_fire_case()) {
             const double e = StrToFloat(brand->Edit2->text());

@@ -3,6 +3,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "PaintControls.h"
@@ -78,6 +79,12 @@ TZelPlan::TZelPlan()
     TB_Fehler->setHint(QStringLiteral("Fehleranzeige in Vorschau und Druck"));
     TB_Fehler->setVisible(false);
     TB_Fehler->setDown(true);
+
+    SaveDialog2 = new TSaveDialog(this);
+    SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
+    SaveDialog2->Filter = QStringLiteral("PDF-Datei  |*.pdf");
+    SaveDialog2->DefaultExt = QStringLiteral("PDF");
+    SaveDialog2->Options |= ofOverwritePrompt;
 
     PageControl1 = new TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -446,21 +453,6 @@ void TZelPlan::SpeedButton8Click(TObject*)
     start_fixed_point(3);
 }
 
-void TZelPlan::SpeedButton56Click(TObject*)
-{
-    // information report
-}
-
-void TZelPlan::SpeedButton57Click(TObject*)
-{
-    // information report
-}
-
-void TZelPlan::SpeedButton62Click(TObject*)
-{
-    // parts list of a frame construction
-}
-
 void TZelPlan::N5Click(TObject*)
 {
     // Undo puts the last deleted element back, one per command.
@@ -482,30 +474,7 @@ void TZelPlan::N5Click(TObject*)
     ohne1->Close();
 }
 
-void TZelPlan::Vorschau1Click(TObject*)
-{
-    // statics report preview
-}
 
-void TZelPlan::Vorschauneu1Click(TObject*)
-{
-    // statics report preview
-}
-
-void TZelPlan::SpeichernalsPDFneu1Click(TObject*)
-{
-    // statics report as PDF
-}
-
-void TZelPlan::Druckenneu1Click(TObject*)
-{
-    // prints the statics report
-}
-
-void TZelPlan::Ausl_TrastelClick(TObject*)
-{
-    // frame utilisation report
-}
 
 
 

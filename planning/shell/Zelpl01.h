@@ -6,6 +6,7 @@
 #include <vector>
 
 class TButton;
+class TSaveDialog;
 class TComboBox;
 struct TRect;
 class TMainMenu;
@@ -110,6 +111,7 @@ public:
     TMemo* Memo2;  // hidden scratch memo of the report line lists
     TMenuItem* SpeichernalsPDFneu1;
     TMenuItem* Druckenneu1;
+    TSaveDialog* SaveDialog2;  // the PDF file of a report
     TMenuItem* Ausl_Trastel;
     TMenuItem* Hilfe6;
     TMenuItem* Info2;
@@ -154,6 +156,18 @@ public:
     void Timer3Timer(TObject* Sender);
     void PageControl1Change(TObject* Sender);
     void NeuzeichnenClick(TObject* Sender);
+
+    // ---- reports: frame portals, utilisation view, pipe clamp, parts list, information
+    void VorschauPU1Click(TObject* Sender);    // portal hung from the ceiling
+    void VorschauPUFBClick(TObject* Sender);   // portal standing on the floor
+    void Vorschau_RSClick(TObject* Sender);    // pipe clamp at the ceiling
+
+    // ---- reports: the statics report
+    // The report of the construction kind in the mode its entry set.
+    void run_report_of_construction_kind();
+    // Lists, row counts, picture, pages and output of a confirmed statics
+    // report; target is a TDrucken::Target.
+    void produce_statics_report(const QString& program, const QString& file, int target, int copies, bool fireCase);
 
     // ---- reports: the fixed-point modules (2 L-bend, 3 U-bend, 4 axial
     // compensator, 5 trestle): preview, and the PDF and print entries

@@ -1,9 +1,6 @@
 #include "FrameOrder.h"
 
-#include "ADODB.h"
 #include "FrameParts.h"
-
-#include <exception>
 
 namespace fp = frame_parts;
 
@@ -62,42 +59,24 @@ QString ordered_end_adapter(bool series80)
 
 QString ordered_screw()
 {
-    return fp::kFormingScrew;
+    return fp::kScrew;
 }
 
-namespace {
-
-QString frame_order_catalogue_article(TADOConnection& db, const char* table, const QString& designation)
+QString printed_holder(bool series80)
 {
-    TADOQuery q(&db);
-    q.SQL.Add(QStringLiteral("SELECT Artikelnummer FROM %1 WHERE Profil = :p").arg(QLatin1String(table)));
-    q.Parameters.ParamByName(QStringLiteral("p")).setValue(designation);
-    q.Open();
-    const QString article = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Artikelnummer")).AsString().trimmed();
-    q.Close();
-    return article;
+    return series80 ? fp::kHolderPrinted80 : fp::kHolderPrinted100;
 }
 
-}  // namespace
-
-Articles ordered_articles(Series series, const QString& catalogueFile)
+Articles ordered_articles(Series series)
 {
     Articles a;
     if (series == Series::Other)
         return a;
-    a.screw = fp::kFormingScrewArticle;
     const bool s80 = series == Series::S80;
-    try {
-        TADOConnection db;
-        db.setConnectionString(catalogueFile);
-        db.setReadOnly(true);
-        db.Open();
-        a.profile = frame_order_catalogue_article(db, "trastel_TPTXX", ordered_profile(s80));
-        a.holder = frame_order_catalogue_article(db, "trastel_wbd", ordered_holder(s80));
-        a.endAdapter = frame_order_catalogue_article(db, "trastel_wbd", ordered_end_adapter(s80));
-    } catch (const std::exception&) {
-        // No catalogue: the numbers stay empty, the rest of the list stands.
-    }
+    a.profile = s80 ? fp::kArticleProfile80 : fp::kArticleProfile100;
+    a.holder = s80 ? fp::kArticleHolder80 : fp::kArticleHolder100;
+    a.endAdapter = s80 ? fp::kArticleConnector80 : fp::kArticleConnector100;
+    a.screw = fp::kArticleScrew;
     return a;
 }
 

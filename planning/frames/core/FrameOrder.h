@@ -41,15 +41,16 @@ QString ordered_profile(bool series80);
 QString ordered_holder(bool series80);
 QString ordered_end_adapter(bool series80);
 QString ordered_screw();
+// The holder as the order list and the force table name it: the series'
+// holder with the 80/120 adapter.
+QString printed_holder(bool series80);
 
-// Article numbers of the ordered parts; empty when the catalogue has none.
+// Article numbers of the ordered parts of a series (the frame catalogue's
+// numbers of the profile, holder and end adapter; the screw's is the same
+// for both series). Other gives empty numbers.
 struct Articles {
     QString profile, holder, endAdapter, screw;
 };
-// Looks the profile, holder and end adapter of a series up in the frame
-// catalogue file (pontix_SM1: trastel_TPTXX, trastel_wbd); the screw's
-// number is fixed. Other gives empty numbers. A catalogue that cannot be
-// opened leaves the looked-up numbers empty.
-Articles ordered_articles(Series series, const QString& catalogueFile);
+Articles ordered_articles(Series series);
 
 }  // namespace frame_order

@@ -43,11 +43,20 @@ inline const QString kRailAdapter = QStringLiteral("SA T 80-41");
 inline const QString kRailSingle = QStringLiteral("41/41");
 inline const QString kRailDouble = QStringLiteral("41/41 D");
 
-// The self-forming screw that joins profiles, holders and end adapters. It
-// is ordered by the packing unit and is no catalogue row, so its article
-// number stands here.
-inline const QString kFormingScrew = QStringLiteral("GFS T 6,3x16");
-inline const QString kFormingScrewArticle = QStringLiteral("820090");
+// Parts of the portal's order list: the holder as the order list names it
+// (the series' holder with the 80/120 adapter), the end adapter, the
+// self-forming screw, and the article numbers of each part per series (the
+// screw is the same for both series).
+inline const QString kHolderPrinted80 = QStringLiteral("WBD T 80-120");
+inline const QString kHolderPrinted100 = QStringLiteral("WBD T 100-120");
+inline const QString kScrew = QStringLiteral("GFS T 8x16");
+inline const QString kArticleProfile80 = QStringLiteral("810001");
+inline const QString kArticleProfile100 = QStringLiteral("810003");
+inline const QString kArticleHolder80 = QStringLiteral("820001");
+inline const QString kArticleHolder100 = QStringLiteral("820003");
+inline const QString kArticleConnector80 = QStringLiteral("820030");
+inline const QString kArticleConnector100 = QStringLiteral("820063");
+inline const QString kArticleScrew = QStringLiteral("830008");
 
 // The profile named by a series item: either the bare series ("80") or
 // already the designation ("TP T 80"); empty when it names no frame profile.

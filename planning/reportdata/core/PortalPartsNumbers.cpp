@@ -28,7 +28,7 @@ double portal_weight_length_m(int anchors, int postHeight, int span)
 
 int portal_holder_offset(const QString& holderCode)
 {
-    return holderCode == frame_parts::kWallPlate100 ? 50 : 40;
+    return holderCode == frame_parts::kWallPlate100 || holderCode == frame_parts::kHolderPrinted100 ? 50 : 40;
 }
 
 bool portal_anchor_x(int row, int span, int offset, int& x)

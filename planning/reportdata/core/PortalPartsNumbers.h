@@ -25,9 +25,9 @@ double portal_cut_length_m(int anchors, int postHeight, int span);
 // and 6 anchors.
 double portal_weight_length_m(int anchors, int postHeight, int span);
 
-// Offset of a holder from its post, mm: 50 for the 100 series' holder,
-// otherwise 40. holderCode is the holder's part code as the workbench shows
-// it (trimmed).
+// Offset of a holder from its post, mm: 50 for the 100 series' holder (also
+// under its printed code with the 80/120 adapter), otherwise 40. holderCode
+// is the holder's part code as the workbench shows it (trimmed).
 int portal_holder_offset(const QString& holderCode);
 
 // x of anchor row 0..3 (two anchors 134 mm apart at each holder; rows 0 and

@@ -145,7 +145,18 @@ const std::vector<QString>& report_variable_chain()
 bool is_report_variable(const QString& name)
 {
     for (const QString& chained : report_variable_chain())
-        if (chained.compare(name, Qt::CaseInsensitive) == 0)
+        if (report_names_equal(chained, name))
             return true;
     return false;
+}
+
+bool report_names_equal(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char16_t ch) { return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a.at(i).unicode()) != lower(b.at(i).unicode()))
+            return false;
+    return true;
 }

@@ -12,3 +12,7 @@ const std::vector<QString>& report_variable_chain();
 
 // True when the name matches a chain name without regard to letter case.
 bool is_report_variable(const QString& name);
+// Two names are one when they differ at most in the case of the letters A
+// to Z: the chain's names are plain ASCII, and a name with another letter
+// whose case folds onto one of them ("\u017F" onto "s") is a different name.
+bool report_names_equal(const QString& a, const QString& b);

@@ -72,8 +72,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         const QDir data(pontix_test::install_dir() + "/Data");
-        const QStringList templates = data.entryList({"pontix_*.xml"}, QDir::Files, QDir::Name);
-        QVERIFY(!templates.isEmpty());
+        // The templates the report commands and the manual load, and any
+        // other the installation ships.
+        QStringList templates = {"pontix_mf.xml", "pontix_Lf_2022.xml", "pontix_Uf.xml", "pontix_Af.xml",
+                                 "pontix_Bf.xml", "pontix_puDE.xml", "pontix_puFB.xml", "pontix_RS.xml",
+                                 "pontix_IF_RE.xml", "pontix_IF_AB.xml", "pontix_HB.xml"};
+        for (const QString& name : data.entryList({"pontix_*.xml"}, QDir::Files, QDir::Name))
+            if (!templates.contains(name))
+                templates << name;
         for (const QString& name : templates)
             QTest::newRow(qPrintable(name)) << data.filePath(name);
     }

@@ -9,6 +9,7 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "ReportVariables.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "UserDataSet.h"
 #include "Zelpl01.h"
@@ -42,6 +43,16 @@ inline void set_record(const char* dataSet, int recNo, int count)
     UserDataSet& set = DataModule1->userDataSet(QLatin1String(dataSet));
     set.setRangeEndCount(count);
     set.setRecNo(recNo);
+}
+
+// The lines of a report list, kept in a list box or a memo.
+inline TStrings& rows(TListBox* list)
+{
+    return list->items();
+}
+[[maybe_unused]] inline TStrings& rows(TMemo* memo)
+{
+    return memo->lines();
 }
 
 // The provider's answer as a text; "<unknown>" for a name it does not know.

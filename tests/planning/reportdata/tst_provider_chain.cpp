@@ -23,6 +23,7 @@ private slots:
     void names_outside_the_chain_stay_unknown_data();
     void names_outside_the_chain_stay_unknown();
     void every_chain_name_answers_a_text();
+    void first_families_have_a_branch_for_each_of_their_names();
     void construction_kind_that_is_no_integer_fails_every_name();
     void run_context_chooses_the_module();
 
@@ -69,6 +70,8 @@ void TestProviderChain::names_outside_the_chain_stay_unknown()
 {
     QFETCH(QString, name);
     QVERIFY(!report_variable(name).isValid());
+    // The name table the template checks use agrees.
+    QVERIFY(!is_report_variable(name));
 }
 
 void TestProviderChain::every_chain_name_answers_a_text()
@@ -80,6 +83,22 @@ void TestProviderChain::every_chain_name_answers_a_text()
         QCOMPARE(v.metaType(), QMetaType::fromType<QString>());
     }
     QCOMPARE(value("MM"), QStringLiteral("[mm]"));
+}
+
+void TestProviderChain::first_families_have_a_branch_for_each_of_their_names()
+{
+    // Title block, system data and statics rows: the chain's first 107 names,
+    // each with a branch under its exact spelling (a misspelt branch would
+    // never run and its name would print empty).
+    ReportBranchTable t;
+    add_title_block_branches(t);
+    add_system_data_branches(t);
+    add_statics_row_branches(t);
+    const std::vector<QString>& chain = report_variable_chain();
+    QCOMPARE(chain.at(106), QStringLiteral("LaBe_M"));
+    for (size_t i = 0; i < 107; ++i)
+        QVERIFY2(t.branch(chain[i]), qPrintable(chain[i]));
+    QVERIFY(t.blocks_after(QStringLiteral("ms")));
 }
 
 void TestProviderChain::construction_kind_that_is_no_integer_fails_every_name()

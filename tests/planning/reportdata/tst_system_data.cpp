@@ -304,7 +304,7 @@ void TestSystemData::cover_alarm_of_the_windows()
 
 void TestSystemData::warnings_text_of_the_statics_module()
 {
-    fastseiten->LB_FW->items().Add(QStringLiteral("Zeile 1"));
+    report_test::rows(fastseiten->LB_FW).Add(QStringLiteral("Zeile 1"));
     QCOMPARE(value("fehler_warnungen_text"), QStringLiteral("Zeile 1"));
 
     // The fire-case deflection above its limit: 1.25 is 25 % over.

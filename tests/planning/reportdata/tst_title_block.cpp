@@ -12,6 +12,7 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "TextLookup.h"
+#include "SenderAddresses.h"
 #include "TitleBlockValues.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
@@ -37,6 +38,7 @@ private slots:
     void title_by_module_and_edition();
     void sender_block_split();
     void contact_lines_cut_wherever_the_word_stands();
+    void shipped_sender_blocks();
     void customer_blocks();
     void line_lists_and_composed_values();
     void footer_lines();
@@ -56,6 +58,7 @@ private:
 void TestTitleBlock::initTestCase()
 {
     QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    WERBUNG->Edit1->setText(pontix_test::install_dir());
 }
 
 void TestTitleBlock::init()
@@ -165,6 +168,29 @@ void TestTitleBlock::contact_lines_cut_wherever_the_word_stands()
     QCOMPARE(title_block_letterhead_lines(lines), QStringList());
     // The words are compared with their case.
     QCOMPARE(title_block_letterhead_lines({"telefon 1", "TELEFAX 2"}), QStringList({"telefon 1", "TELEFAX 2"}));
+}
+
+void TestTitleBlock::shipped_sender_blocks()
+{
+    // The sender file a new project starts from.
+    set_module(1);
+    projektstatik->Memo1a->lines().LoadFromFile(Tprojektstatik::sender_template_path());
+    QCOMPARE(value("DM04"), QStringLiteral("Zelmor Befestigungstechnik GmbH - Zentrale Musterstadt\r\nBeispielweg 1\r\n"
+                                           "10999 Musterstadt\r\n"));
+    QCOMPARE(value("tf_info"),
+             QStringLiteral(" +49 30 000000-10\r\n +49 30 000000-60\r\nE-Mail: zentrale@example.com\r\n"));
+    // Every block of the address choice gives its telephone, fax and e-mail
+    // lines, and the letterhead keeps the other lines.
+    for (int i = 0; i < sender_addresses::branch_count; ++i) {
+        const QStringList block = sender_addresses::block_lines(i);
+        projektstatik->Memo1a->lines().setText(block.join(QStringLiteral("\r\n")));
+        const QStringList contact = value("tf_info").split(QStringLiteral("\r\n"));
+        QCOMPARE(contact.size(), 4);
+        QVERIFY2(contact[0].startsWith(QStringLiteral(" +49 ")), qPrintable(contact[0]));
+        QVERIFY2(contact[1].startsWith(QStringLiteral(" +49 ")), qPrintable(contact[1]));
+        QVERIFY2(contact[2].contains(QLatin1Char('@')), qPrintable(contact[2]));
+        QCOMPARE(value("DM04"), block.mid(0, 3).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
 }
 
 void TestTitleBlock::customer_blocks()

@@ -2,6 +2,7 @@
 // load rows, and the parts' weight rule shared with the parts-list window.
 #include "testmain.h"
 
+#include "ADODB.h"
 #include "FrameOrder.h"
 #include "FrameParts.h"
 #include "PortalLoadNumbers.h"
@@ -105,32 +106,41 @@ private slots:
         QCOMPARE(ordered_holder(false), frame_parts::kWallPlate100);
         QCOMPARE(ordered_end_adapter(true), frame_parts::kConnector80);
         QCOMPARE(ordered_end_adapter(false), frame_parts::kConnector100);
-        QCOMPARE(ordered_screw(), frame_parts::kFormingScrew);
+        QCOMPARE(ordered_screw(), frame_parts::kScrew);
+        QCOMPARE(printed_holder(true), frame_parts::kHolderPrinted80);
+        QCOMPARE(printed_holder(false), frame_parts::kHolderPrinted100);
     }
 
-    // The article numbers come from the frame catalogue the placement forms
-    // read; the screw's is fixed; the 100/160 series has none.
-    void articleNumbersFromTheCatalogue()
+    // The ordered parts' article numbers are the frame catalogue's (the
+    // placement forms read them there); the screw's is fixed; the 100/160
+    // series has none.
+    void articleNumbersAreTheCatalogues()
     {
         using namespace frame_order;
         const QString sm1 = QDir(pontix_test::install_dir()).filePath(QStringLiteral("DBLumdo_3/pontix_SM1.db"));
-        QVERIFY(QFileInfo::exists(sm1));
-        const Articles a80 = ordered_articles(Series::S80, sm1);
-        QCOMPARE(a80.profile, QStringLiteral("810001"));
-        QCOMPARE(a80.holder, QStringLiteral("820001"));
-        QCOMPARE(a80.endAdapter, QStringLiteral("820030"));
-        QCOMPARE(a80.screw, frame_parts::kFormingScrewArticle);
-        const Articles a100 = ordered_articles(Series::S100, sm1);
-        QCOMPARE(a100.profile, QStringLiteral("810003"));
-        QCOMPARE(a100.holder, QStringLiteral("820003"));
-        QCOMPARE(a100.endAdapter, QStringLiteral("820063"));
-        QCOMPARE(a100.screw, frame_parts::kFormingScrewArticle);
-        const Articles other = ordered_articles(Series::Other, sm1);
+        TADOConnection db;
+        db.setConnectionString(sm1);
+        db.setReadOnly(true);
+        db.Open();
+        auto catalogue = [&db](const char* table, const QString& designation) {
+            TADOQuery q(&db);
+            q.SQL.Add(QStringLiteral("SELECT Artikelnummer FROM %1 WHERE Profil = :p").arg(QLatin1String(table)));
+            q.Parameters.ParamByName(QStringLiteral("p")).setValue(designation);
+            q.Open();
+            return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Artikelnummer")).AsString();
+        };
+        for (bool s80 : {true, false}) {
+            const Articles a = ordered_articles(s80 ? Series::S80 : Series::S100);
+            QCOMPARE(a.profile, catalogue("trastel_TPTXX", ordered_profile(s80)));
+            QCOMPARE(a.holder, catalogue("trastel_wbd", ordered_holder(s80)));
+            QCOMPARE(a.endAdapter, catalogue("trastel_wbd", ordered_end_adapter(s80)));
+            QVERIFY(!a.profile.isEmpty() && !a.holder.isEmpty() && !a.endAdapter.isEmpty());
+            QCOMPARE(a.screw, frame_parts::kArticleScrew);
+        }
+        QCOMPARE(ordered_articles(Series::S80).profile, QStringLiteral("810001"));
+        QCOMPARE(ordered_articles(Series::S100).endAdapter, QStringLiteral("820063"));
+        const Articles other = ordered_articles(Series::Other);
         QVERIFY(other.profile.isEmpty() && other.holder.isEmpty() && other.endAdapter.isEmpty() && other.screw.isEmpty());
-        // No catalogue: the looked-up numbers stay empty, nothing raises.
-        const Articles none = ordered_articles(Series::S80, QStringLiteral("/nonexistent/pontix_SM1.db"));
-        QVERIFY(none.profile.isEmpty() && none.holder.isEmpty());
-        QCOMPARE(none.screw, frame_parts::kFormingScrewArticle);
     }
 
     // Holder offset 50 for the 100 series' holder, 40 otherwise; the anchors
@@ -142,6 +152,8 @@ private slots:
         QCOMPARE(e100, 50);
         QCOMPARE(e80, 40);
         QCOMPARE(portal_holder_offset(frame_parts::kWallPlate100160), 40);
+        QCOMPARE(portal_holder_offset(frame_parts::kHolderPrinted100), 50);
+        QCOMPARE(portal_holder_offset(frame_parts::kHolderPrinted80), 40);
         int x = 0;
         QVERIFY(portal_anchor_x(0, 1000, e100, x));
         QCOMPARE(x, 883);

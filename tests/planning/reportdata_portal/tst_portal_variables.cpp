@@ -255,10 +255,10 @@ private slots:
         const QStringList be[4] = {
             {QStringLiteral("1"), QStringLiteral("810001"), QStringLiteral("5,50"), QStringLiteral("m"),
              T(703) + QStringLiteral(" TP T 80")},
-            {QStringLiteral("2"), QStringLiteral("820001"), QStringLiteral("2"), T(393), T(288) + QStringLiteral(" T 80")},
+            {QStringLiteral("2"), QStringLiteral("820001"), QStringLiteral("2"), T(393), T(288) + QStringLiteral(" T 80-120")},
             {QStringLiteral("3"), QStringLiteral("820030"), QStringLiteral("4"), T(393), T(1) + QStringLiteral(" STA T 80")},
-            {QStringLiteral("4"), frame_parts::kFormingScrewArticle, QStringLiteral("100"), T(393),
-             T(1018) + QStringLiteral(" ") + frame_parts::kFormingScrew + QStringLiteral(" *)")}};
+            {QStringLiteral("4"), frame_parts::kArticleScrew, QStringLiteral("100"), T(393),
+             T(1018) + QStringLiteral(" ") + frame_parts::kScrew + QStringLiteral(" *)")}};
         for (int row = 0; row < 4; ++row) {
             pv_row("frxUser_BE", row, 4);
             const QStringList got = {pv("PU_position"), pv("PU_AN_B"), pv("PU_menge_B"), pv("PU_einheit_B"),
@@ -277,8 +277,19 @@ private slots:
         // 6.4·5.5 + 12.2 + 2.4·4 + 0.24 + 0.24·4 = 58.2
         QCOMPARE(pv("PU_gewicht"), QStringLiteral("58,2 kg ") + T(1021) + QStringLiteral(" \n"));
         QCOMPARE(pv("PU_info"), QStringLiteral("\n*) ") + T(1019) + QStringLiteral(" 40 ") + T(393) + QLatin1Char(' ') +
-                                    T(1018) + QLatin1Char(' ') + frame_parts::kFormingScrew + QStringLiteral(" \n") +
+                                    T(1018) + QLatin1Char(' ') + frame_parts::kScrew + QStringLiteral(" \n") +
                                     T(1020) + QStringLiteral(" (100 ") + T(393) + QStringLiteral(")"));
+    }
+
+    // Under a decimal point the figures print with a point.
+    void figuresFollowTheDecimalSeparator()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char('.');
+        PU_DE_ST->setTag(1);
+        pv_row("frxUser_BE", 0, 4);
+        QCOMPARE(pv("PU_menge_B"), QStringLiteral("5.50"));
+        QVERIFY(pv("PU_gewicht").startsWith(QStringLiteral("58.2 kg ")));
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
     }
 
     // The 100 series with 2 anchors: (2·1780 + 970)/1000 m at 10.8 kg/m,
@@ -341,9 +352,9 @@ private slots:
         QCOMPARE(pv("Anzahl"), T(514));
 
         const QStringList expected[4] = {
-            {QStringLiteral("WBD T 100"), QStringLiteral("883"), QStringLiteral("5000"), QStringLiteral("7,00"), QStringLiteral("0,50"), QStringLiteral("7,02")},
+            {QStringLiteral("WBD T 100-120"), QStringLiteral("883"), QStringLiteral("5000"), QStringLiteral("7,00"), QStringLiteral("0,50"), QStringLiteral("7,02")},
             {QString(), QStringLiteral("1017"), QStringLiteral("5000"), QStringLiteral("-3,00"), QStringLiteral("0,50"), QStringLiteral("3,04")},
-            {QStringLiteral("WBD T 100"), QStringLiteral("1983"), QStringLiteral("5000"), QStringLiteral("3,50"), QStringLiteral("0,25"), QStringLiteral("3,51")},
+            {QStringLiteral("WBD T 100-120"), QStringLiteral("1983"), QStringLiteral("5000"), QStringLiteral("3,50"), QStringLiteral("0,25"), QStringLiteral("3,51")},
             {QString(), QStringLiteral("2117"), QStringLiteral("5000"), QStringLiteral("-1,50"), QStringLiteral("0,25"), QStringLiteral("1,52")}};
         for (int row = 0; row < 4; ++row) {
             pv_row("frxUser_PUTrastel", row);
@@ -358,7 +369,7 @@ private slots:
         QCOMPARE(pv("Normalkraft_trastel"), QString());
 
         pv_row("frxUser_PUTrastel_anker", 0);
-        QCOMPARE(pv("LE_wbd_trastel"), QStringLiteral("WBD T 100"));
+        QCOMPARE(pv("LE_wbd_trastel"), QStringLiteral("WBD T 100-120"));
         QCOMPARE(pv("LE_x_trastel"), QStringLiteral("950"));
         QCOMPARE(pv("LE_y_trastel"), QStringLiteral("5000"));
         QCOMPARE(pv("LE_Normalkraft_trastel"), QStringLiteral("8,00"));
@@ -375,7 +386,10 @@ private slots:
         Statik1->Panel285->setCaption(QStringLiteral(" ") + frame_parts::kWallPlate80);
         pv_row("frxUser_PUTrastel", 0);
         QCOMPARE(pv("x_trastel"), QStringLiteral("893"));
-        QCOMPARE(pv("wbd_trastel"), QStringLiteral("WBD T 80"));
+        QCOMPARE(pv("wbd_trastel"), QStringLiteral("WBD T 80-120"));
+        // The holder under its printed code counts as the 100 series' one.
+        Statik1->Panel285->setCaption(QStringLiteral(" ") + frame_parts::kHolderPrinted100);
+        QCOMPARE(pv("x_trastel"), QStringLiteral("883"));
     }
 
     // A text that is no number in the portal form raises out of the branch

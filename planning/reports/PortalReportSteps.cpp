@@ -1,0 +1,224 @@
+#include "PortalReportSteps.h"
+
+#include "Berechnung_deu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "Dialogs.h"
+#include "DialogHost.h"
+#include "Druck1.h"
+#include "ExtCtrls.h"
+#include "Folders.h"
+#include "Graphics.h"
+#include "Druckop.h"
+#include "PaintControls.h"
+#include "Menus.h"
+#include "PortalReportPlan.h"
+#include "Processes.h"
+#include "Pu_tx_de_fbu.h"
+#include "Report.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+#include "projektstatik.h"
+
+#include <QDir>
+
+namespace {
+
+int steps_message(const QString& text, const QString& caption, int flags)
+{
+    return Application->MessageBox(text, caption, flags);
+}
+
+QString steps_construction_path()
+{
+    return projektstatik ? projektstatik->Panel1->caption() : QString();
+}
+
+}  // namespace
+
+void report_step_module_tags()
+{
+    if (!ZelPlan)
+        return;
+    ZelPlan->Vorschauneu1->setTag(1);
+    for (TMenuItem* item : {ZelPlan->Vorschauneu2, ZelPlan->Vorschauneu3, ZelPlan->Vorschauneu4, ZelPlan->Vorschauneu5})
+        item->setTag(0);
+}
+
+void report_step_save_question()
+{
+    const bool untitled = !Graph01 || Graph01->Panel34->caption().isEmpty();
+    if (!untitled && !steps_construction_path().isEmpty())
+        return;
+    if (steps_message(lookup_text(295), lookup_text(124), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    ZelPlan->Panelvorschau->setTag(1);
+    if (Graph01)
+        Graph01->Speichern1Click(nullptr);
+}
+
+bool report_step_saved_construction()
+{
+    report_step_save_question();
+    if (!steps_construction_path().isEmpty())
+        return true;
+    steps_message(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QLatin1Char('-'), lookup_text(8),
+                  MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+QString report_step_picture_folder()
+{
+    const QString folder = user_data_folder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        steps_message(QStringLiteral("Der Ordner für die Bilder des Berichts kann nicht angelegt werden:\n") + folder,
+                      lookup_text(8), MB_OK | MB_ICONERROR);
+        return QString();
+    }
+    return folder;
+}
+
+bool report_step_load_template(const QString& file)
+{
+    const QString program = WERBUNG ? WERBUNG->Edit1->text() : program_folder();
+    const QString path = QDir(program).filePath(QStringLiteral("Data/") + file);
+    if (DataModule1->frxReport1->LoadFromFile(path))
+        return true;
+    steps_message(QStringLiteral("Die Berichtsvorlage \"%1\" kann nicht geladen werden.\n%2")
+                      .arg(path, DataModule1->frxReport1->lastError()),
+                  lookup_text(8), MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void report_step_pdf_settings(const QString& constructionPath)
+{
+    PdfExportOptions& pdf = DataModule1->frxReport1->pdfExport();
+    pdf.author = QStringLiteral("Zelmor");
+    pdf.title = portal_pdf_title(constructionPath);
+    pdf.creator = QStringLiteral("Zelmor Befestigungstechnik GmbH");
+    pdf.subject = QStringLiteral("Pontix Statik PDF export");
+    pdf.fileName = constructionPath + QStringLiteral(".pdf");
+}
+
+void report_step_clear_image(TImage* image, int w, int h)
+{
+    TBitmap bmp;
+    bmp.SetSize(w, h);
+    bmp.Canvas()->Brush().setColor(clWhite);
+    bmp.Canvas()->FillRect(TRect(0, 0, w, h));
+    image->setBounds(image->left(), image->top(), w, h);
+    image->Picture()->Assign(&bmp);
+}
+
+bool report_step_save_image(TImage* image, const QString& path)
+{
+    try {
+        image->Picture()->Bitmap()->SaveToFile(path);
+        return true;
+    } catch (const std::exception& e) {
+        report_step_show_error(e);
+        return false;
+    }
+}
+
+void report_step_recalculate_if_asked()
+{
+    if (!druckoption || !druckoption->CheckBoxBerechnen->checked())
+        return;
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(ZelPlan->SpeedButton28);
+}
+
+QString report_step_statik_caption(const char* panel)
+{
+    auto* p = Statik1 ? Statik1->findChild<TPanel*>(QLatin1String(panel)) : nullptr;
+    return p ? p->caption() : QString();
+}
+
+bool report_step_warnings_shown()
+{
+    return Statik1 && Statik1->Memo1->lines().Count() > 0 && ZelPlan && ZelPlan->TB_Fehler->down();
+}
+
+PortalReportFrame report_step_portal_frame()
+{
+    PortalReportFrame f;
+    f.anchors = berechnung_DE ? berechnung_DE->LB_Anker->items().Count() : 0;
+    f.spanText = PU_TX_DE_FB->Edit5->text();
+    f.span = StrToInt(f.spanText);
+    f.postHeight = StrToInt(PU_TX_DE_FB->Edit4->text());
+    f.level[0] = StrToInt(PU_TX_DE_FB->Edit_EB1->text());
+    f.level[1] = StrToInt(PU_TX_DE_FB->Edit_EB2->text());
+    f.level[2] = StrToInt(PU_TX_DE_FB->Edit_EB3->text());
+    if (f.anchors == 2)
+        f.level[1] = f.level[2] = -1;
+    else if (f.anchors == 4)
+        f.level[2] = -1;
+    f.level1 = Statik1->Panel300->caption().trimmed();
+    f.level2 = Statik1->Panel386->caption().trimmed();
+    f.level3 = Statik1->Panel391->caption().trimmed();
+    f.post1 = Statik1->Panel289->caption().trimmed();
+    f.post2 = Statik1->Panel292->caption().trimmed();
+    f.connector1 = Statik1->Panel302->caption().trimmed();
+    f.connector2 = Statik1->Panel308->caption().trimmed();
+    return f;
+}
+
+void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
+{
+    Report* report = DataModule1->frxReport1;
+    const bool pdf = ZelPlan->SpeichernalsPDFneu1->tag() == 1;
+    const bool print = ZelPlan->Druckenneu1->tag() == 1;
+    if (!pdf && !print) {
+        PreviewOptions& o = report->previewOptions();
+        o.buttons = PreviewOptions::Print | PreviewOptions::Zoom | PreviewOptions::Find
+                    | (quickExport ? PreviewOptions::Export : 0);
+        if (zoomToPageWidth)
+            o.zoomToPageWidth = true;
+        if (!report->ShowReport())
+            steps_message(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (pdf) {
+        if (pdfRefused) {
+            steps_message(lookup_text(964, 10), lookup_text(8, 10), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        FileDialogRequest request;
+        request.kind = FileDialogRequest::Save;
+        request.filter = QStringLiteral("PDF-Datei  |*.pdf");
+        request.defaultExt = QStringLiteral("PDF");
+        request.overwritePrompt = true;
+        request.fileName = portal_pdf_proposal(steps_construction_path());
+        if (!dialog_host().fileDialog(request))
+            return;
+        report->pdfExport().fileName = request.fileName;
+        if (!report->PrepareReport() || !report->ExportPdf()) {
+            steps_message(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
+            return;
+        }
+        open_document(request.fileName);
+        return;
+    }
+    // Nothing to print when the dialog asked for no copy.
+    const int copies = Drucken->copies();
+    if (copies <= 0)
+        return;
+    PrintOptions options;
+    options.printer = Drucken->printer();
+    options.copies = copies;
+    if (!report->PrepareReport() || !report->Print(options))
+        steps_message(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
+}
+
+void report_step_show_error(const std::exception& e)
+{
+    if (Application)
+        Application->ShowException(&e);
+}

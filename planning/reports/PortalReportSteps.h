@@ -1,0 +1,67 @@
+#pragma once
+// Steps the frame-portal, utilisation and pipe-clamp commands share: the
+// save question, the picture folder, the template, the frame inputs and the
+// output to preview, PDF or printer.
+#include <QString>
+
+#include <array>
+
+class TImage;
+
+// Sets the current-report-module flags: the statics item 1, the four
+// fixed-point items 0.
+void report_step_module_tags();
+
+// The save question for a construction without a file (Yes saves it). True
+// when a construction file exists afterwards; false after the message that
+// the report is cancelled.
+bool report_step_saved_construction();
+// Asks to save as report_step_saved_construction does, without the
+// cancellation message.
+void report_step_save_question();
+
+// The per-user data folder, made when missing; empty after a message when
+// it cannot be made.
+QString report_step_picture_folder();
+
+// Loads Data/<file> of the program folder into the report object; false
+// after a message when it is missing or broken.
+bool report_step_load_template(const QString& file);
+
+// Sets the PDF filter's title, subject and the like for the construction
+// file.
+void report_step_pdf_settings(const QString& constructionPath);
+
+// A white picture of w x h pixels in the image.
+void report_step_clear_image(TImage* image, int w, int h);
+// Saves the image's picture; false after a message when it cannot be written.
+bool report_step_save_image(TImage* image, const QString& path);
+
+// The print option "Vor dem Drucken berechnen": when ticked, automatic
+// recalculation goes on and the construction is recalculated.
+void report_step_recalculate_if_asked();
+
+// Caption of a statics-window panel by name; empty when there is none.
+QString report_step_statik_caption(const char* panel);
+
+// Warnings in the statics window with the error display on.
+bool report_step_warnings_shown();
+
+// The portal as the frame form and the workbench hold it.
+struct PortalReportFrame {
+    int anchors = 0;
+    int span = 0, postHeight = 0;
+    std::array<int, 3> level{{0, -1, -1}};
+    QString spanText;
+    QString level1, level2, level3, post1, post2, connector1, connector2;
+};
+// Raises the conversion error of a dimension that is no whole number.
+PortalReportFrame report_step_portal_frame();
+
+// Preview, PDF or printout by the statics menu's flags. pdfRefused: the
+// limits are exceeded for the PDF; quickExport: the preview offers the
+// export button.
+void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth);
+
+// Shows the message of a conversion or file error that stopped a command.
+void report_step_show_error(const std::exception& e);

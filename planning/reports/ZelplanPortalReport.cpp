@@ -1,0 +1,278 @@
+// The reports of a frame portal (hung from the ceiling or standing on the
+// floor), its parts list and the two information documents of the
+// catalogue page.
+#include "Zelpl01.h"
+
+#include "ADODB.h"
+#include "Berechnung_deu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "Druck1.h"
+#include "Druckop.h"
+#include "ExtCtrls.h"
+#include "FramePictures.h"
+#include "Graphics.h"
+#include "Grids.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "PartCanvas.h"
+#include "PartTargets.h"
+#include "PortalPartsList.h"
+#include "PortalReportPlan.h"
+#include "PortalReportSteps.h"
+#include "Pu_de_stu.h"
+#include "Pu_imageu.h"
+#include "Pu_tx_de_fbu.h"
+#include "Report.h"
+#include "ReportRun.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Zwischenspeicheru.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "projektstatik.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+enum class PortalVariant { Hung, Standing };
+
+// The six pictures of one report, drawn into the data folder.
+bool portal_draw_pictures(PortalVariant variant, const PortalReportFrame& fr, const QString& folder)
+{
+    const bool hung = variant == PortalVariant::Hung;
+    // Pictures of an earlier report must not stand in for levels that are
+    // not drawn this time.
+    for (const char* name : {"vorschpuDE.bmp", "vorschpuE1.bmp", "vorschpuE2.bmp", "vorschpuE3.bmp", "vorschpuV1.bmp",
+                             "vorschpuV2.bmp"})
+        QFile::remove(QDir(folder).filePath(QLatin1String(name)));
+
+    const int f = StrToInt(ZelPlan->Edit3->text());
+    PartContext& pc = part_context();
+    struct TargetReset {
+        PartContext& pc;
+        ~TargetReset() { pc.set_draw_target(dtEditor); }
+    } reset{pc};
+
+    // The portal with its loads, the hatching and the dimensions.
+    report_step_clear_image(zwspeicher->Image1, 660 * f, 780 * f);
+    const double s1 = portal_overview_scale(fr.span, fr.postHeight);
+    pc.set_draw_target(dtFrameReport);
+    PU_TX_DE_FB->Panel13->setColor(clBlack);
+    (hung ? draw_portal_pu : draw_portal_pufb)(500, fr.span + 500, fr.postHeight, fr.level[0], fr.level1, fr.level[1],
+                                               fr.level2, fr.level[2], fr.level3, fr.post1, fr.post2, fr.connector1,
+                                               fr.connector2, s1);
+    PU_TX_DE_FB->Panel13->setColor(clSilver);
+    (hung ? draw_ceiling_hatch : draw_floor_hatch)(s1);
+    PU_TX_DE_FB->Panel13->setColor(clBlack);
+    (hung ? draw_frame_dimensions_pu : draw_frame_dimensions_pufb)(500, fr.span + 500, fr.postHeight, fr.level[0],
+                                                                   fr.level[1], fr.level[2], fr.spanText, s1);
+    if (!report_step_save_image(zwspeicher->Image1, QDir(folder).filePath(QStringLiteral("vorschpuDE.bmp"))))
+        return false;
+
+    // One diagram per level. The level-1 profile and its connectors stand
+    // for every level: the diagrams read the other levels' results by number.
+    const double s2 = portal_level_scale(fr.span);
+    pc.set_draw_target(dtFrameDiagram1);
+    for (int k = 1; k <= portal_level_count(fr.anchors); ++k) {
+        report_step_clear_image(PU_Image->Image1, 660 * f, 2250);
+        (hung ? draw_level_diagrams_pu : draw_level_diagrams_pufb)(350, fr.span + 350, fr.level1, fr.post1, fr.post2,
+                                                                   fr.connector1, fr.connector2, k, s2);
+        if (!report_step_save_image(PU_Image->Image1,
+                                    QDir(folder).filePath(QStringLiteral("vorschpuE%1.bmp").arg(k))))
+            return false;
+    }
+
+    // The two posts.
+    const double s3 = portal_post_scale(fr.postHeight);
+    report_step_clear_image(PU_Image->Image2, 750 * f, 780 * f);
+    pc.set_draw_target(dtFrameDiagram2);
+    (hung ? draw_post_v1_diagram_pu : draw_post_v1_diagram_pufb)(500, fr.postHeight, fr.level[0], fr.level[1],
+                                                                 fr.level[2], fr.level1, fr.level2, fr.level3,
+                                                                 fr.post1, s3);
+    if (!report_step_save_image(PU_Image->Image2, QDir(folder).filePath(QStringLiteral("vorschpuV1.bmp"))))
+        return false;
+    report_step_clear_image(PU_Image->Image3, 750 * f, 780 * f);
+    pc.set_draw_target(dtFrameDiagram3);
+    (hung ? draw_post_v2_diagram_pu : draw_post_v2_diagram_pufb)(500, fr.postHeight, fr.level[0], fr.level[1],
+                                                                 fr.level[2], fr.level1, fr.level2, fr.level3,
+                                                                 fr.post2, s3);
+    return report_step_save_image(PU_Image->Image3, QDir(folder).filePath(QStringLiteral("vorschpuV2.bmp")));
+}
+
+void portal_report(PortalVariant variant)
+{
+    TZelPlan* z = ZelPlan;
+    const bool partsList = PU_DE_ST && PU_DE_ST->tag() == 1;
+    // The parts-list window sets its flag for each of its own runs; the
+    // statics menu's commands must not inherit it.
+    struct PartsListReset {
+        ~PartsListReset()
+        {
+            if (PU_DE_ST)
+                PU_DE_ST->setTag(0);
+        }
+    } partsListReset;
+    // The editor is redrawn however the report ends.
+    struct Redraw {
+        TZelPlan* z;
+        ~Redraw()
+        {
+            try {
+                z->Neuzeichnen->Click();
+            } catch (const std::exception& e) {
+                report_step_show_error(e);
+            }
+        }
+    } redraw{z};
+
+    report_step_module_tags();
+    z->SpeedButton64->setDown(false);
+
+    const bool pdf = z->SpeichernalsPDFneu1->tag() == 1;
+    const bool print = z->Druckenneu1->tag() == 1;
+    Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
+                         TDrucken::Family::Portal);
+    report_step_recalculate_if_asked();
+    // The dialog is asked every time, with or without automatic
+    // recalculation, and "Abbruch" stops the report.
+    if (!Drucken->confirm() || !report_step_saved_construction())
+        return;
+    const QString folder = report_step_picture_folder();
+    if (folder.isEmpty())
+        return;
+    const QString constructionPath = projektstatik->Panel1->caption();
+
+    try {
+        const PortalReportFrame fr = report_step_portal_frame();
+        const bool limits = report_step_warnings_shown();
+        if (!report_step_load_template(variant == PortalVariant::Hung ? QStringLiteral("pontix_puDE.xml")
+                                                                      : QStringLiteral("pontix_puFB.xml")))
+            return;
+        Report* report = DataModule1->frxReport1;
+        PortalDataSetInput counts;
+        counts.anchors = fr.anchors;
+        counts.pointLoads = berechnung_DE->LB_Bel_V->items().Count();
+        counts.distributedLoads = berechnung_DE->LB_SL_VE->items().Count();
+        counts.partsListMode = partsList;
+        counts.orderListTicked = Drucken->CheckListBox1->Count() > 7 && Drucken->CheckListBox1->checked(7);
+        const PortalDataSetCounts c = portal_data_set_counts(counts);
+        DataModule1->userDataSet(QStringLiteral("frxUser_PU01")).setRangeEndCount(c.pu01);
+        DataModule1->userDataSet(QStringLiteral("frxUser_PU02")).setRangeEndCount(c.pu02);
+        DataModule1->userDataSet(QStringLiteral("frxUser_PUSL")).setRangeEndCount(c.pusl);
+        DataModule1->userDataSet(QStringLiteral("frxUser_ST")).setRangeEndCount(c.st);
+        DataModule1->userDataSet(QStringLiteral("frxUser_BE")).setRangeEndCount(c.be);
+        DataModule1->userDataSet(QStringLiteral("frxUser_PU03")).setRangeEndCount(c.pu03);
+        report_step_pdf_settings(constructionPath);
+
+        if (!portal_draw_pictures(variant, fr, folder))
+            return;
+        const std::map<int, bool> pages =
+            portal_page_visibility({fr.anchors, limits, partsList, z->SB_4C->down()});
+        for (const auto& [index, visible] : pages)
+            report->page(index).setVisible(visible);
+
+        ReportRunScope run(ReportRun{1, partsList, Drucken->Land1->tag()});
+        report_step_output(!limits, limits, true);
+    } catch (const std::exception& e) {
+        report_step_show_error(e);
+    }
+}
+
+int portal_level_rows()
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    if (!q->Active())
+        return 0;
+    int levels = 0;
+    q->First();
+    while (!q->Eof()) {
+        const QString lk = q->FieldByName(QStringLiteral("LK")).AsString();
+        if (lk == QLatin1String("TP_E1") || lk == QLatin1String("TP_E2") || lk == QLatin1String("TP_E3"))
+            ++levels;
+        q->Next();
+    }
+    return 2 * levels;
+}
+
+void portal_fill_grid_row(TStringGrid* grid, int row, const PortalPartsRow& cells)
+{
+    for (int col = 0; col < 6; ++col)
+        grid->setCells(col, row, cells[size_t(col)]);
+}
+
+void information_report(const QString& file)
+{
+    if (!report_step_load_template(file))
+        return;
+    Report* report = DataModule1->frxReport1;
+    report->previewOptions().buttons = 0;
+    if (!report->ShowReport())
+        Application->MessageBox(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+void TZelPlan::VorschauPU1Click(TObject*)
+{
+    portal_report(PortalVariant::Hung);
+}
+
+void TZelPlan::VorschauPUFBClick(TObject*)
+{
+    portal_report(PortalVariant::Standing);
+}
+
+void TZelPlan::SpeedButton62Click(TObject*)
+{
+    if (!PU_DE_ST)
+        return;
+    try {
+        PortalPartsInput in;
+        in.levelRows = portal_level_rows();
+        in.postHeight = StrToInt(PU_TX_DE_FB->Edit4->text());
+        in.span = StrToInt(PU_TX_DE_FB->Edit5->text());
+        const int series = Statik1->RadioGroup6->itemIndex();
+        TStrings& items = Statik1->RadioGroup6->items();
+        in.series = frame_order::series_of(series >= 0 && series < items.Count() ? items[series] : QString());
+        // The parts follow the holder the workbench shows, as in the report.
+        in.series80 = Statik1->Panel285->caption().trimmed() == frame_order::ordered_holder(true);
+        in.articles = frame_order::ordered_articles(in.series);
+        const PortalPartsList list = portal_parts_list(in);
+        for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {
+            const int widths[] = {60, 80, 80, 80, 300, -1};
+            for (int col = 0; col < 6; ++col)
+                grid->setColWidths(col, widths[col]);
+        }
+        for (int row = 0; row < 2; ++row)
+            portal_fill_grid_row(PU_DE_ST->StringGrid2, row + 1, list.sawRows[size_t(row)]);
+        for (int row = 0; row < 4; ++row)
+            portal_fill_grid_row(PU_DE_ST->StringGrid1, row + 1, list.orderRows[size_t(row)]);
+        PU_DE_ST->StatusBar1->setSimpleText(list.statusLine);
+        PU_DE_ST->Panel6->setCaption(list.weightLine);
+        for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {
+            grid->setCol(5);
+            grid->setRow(1);
+        }
+    } catch (const std::exception& e) {
+        report_step_show_error(e);
+        return;
+    }
+    PU_DE_ST->frameReportHung = [this](TObject* s) { VorschauPU1Click(s); };
+    PU_DE_ST->frameReportStanding = [this](TObject* s) { VorschauPUFBClick(s); };
+    PU_DE_ST->ShowModal();
+}
+
+void TZelPlan::SpeedButton56Click(TObject*)
+{
+    information_report(QStringLiteral("pontix_IF_RE.xml"));
+}
+
+void TZelPlan::SpeedButton57Click(TObject*)
+{
+    information_report(QStringLiteral("pontix_IF_AB.xml"));
+}

@@ -1,0 +1,90 @@
+#include "StaticsReportRules.h"
+
+#include <algorithm>
+
+namespace {
+
+void statics_pages(StaticsPageSelection& s, std::initializer_list<int> pages, bool visible)
+{
+    for (int p : pages)
+        s.visible[p] = visible;
+}
+
+void statics_guide_pages_hidden(StaticsPageSelection& s)
+{
+    for (int i = 0; i < kStaticsGuideChapters; ++i)
+        s.visible[kStaticsGuideFirstPage + i] = false;
+}
+
+// Where the folder part of a path ends (after its last separator), 0 without one.
+int statics_name_start(const QString& path)
+{
+    return int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')))) + 1;
+}
+
+}  // namespace
+
+StaticsPageSelection statics_page_selection(const StaticsPageInput& in)
+{
+    StaticsPageSelection s;
+    s.fireErrorFlag = in.fireErrorFlag;
+    const bool errorState = (in.warningLines > 2 && in.errorDisplay) || in.bucklingFlag;
+    const bool fireStressHolds = in.fireCase && in.maxBendingStress <= in.allowedStress;
+    if (errorState && !fireStressHolds) {
+        statics_pages(s, {3, 4, 5}, false);
+        statics_guide_pages_hidden(s);
+    } else if (in.fireCase) {
+        if (in.warningLines > 2)
+            s.fireErrorFlag = true;
+        if (in.fireUtilisation > 1)
+            statics_pages(s, {3, 4, 5}, false);
+        else
+            statics_pages(s, {8, 9, 10}, false);
+        if (s.fireErrorFlag) {
+            statics_pages(s, {2, 3, 4, 5}, false);
+            statics_pages(s, {8, 9, 10}, true);
+        }
+        for (int i = 0; i < kStaticsGuideChapters; ++i)
+            s.visible[kStaticsGuideFirstPage + i] = in.guideChapters[i];
+    } else {
+        statics_pages(s, {8, 9, 10}, false);
+        statics_guide_pages_hidden(s);
+    }
+    s.visible[11] = in.projectPicture;
+    s.visible[in.customerEdition ? 1 : 2] = false;
+    return s;
+}
+
+StaticsFireCounts statics_fire_counts(bool fireCase, double fireUtilisation, bool fireErrorFlag, int warningRows,
+                                      int warningLines)
+{
+    StaticsFireCounts c;
+    c.warnings = warningRows;
+    if (!fireCase)
+        return c;
+    if (fireUtilisation <= 1) {
+        c.warnings = warningLines > 2 ? 1 : 0;
+        c.holds = 1;
+        c.exceeded = 0;
+    } else {
+        c.warnings = 1;
+        c.holds = 0;
+        c.exceeded = 1;
+    }
+    if (fireErrorFlag)
+        c.warnings = 1;
+    return c;
+}
+
+QString statics_pdf_title(const QString& fileName)
+{
+    return fileName.mid(statics_name_start(fileName)) + QStringLiteral(".pdf");
+}
+
+QString statics_pdf_proposal(const QString& fileName)
+{
+    const int start = statics_name_start(fileName);
+    QString name = fileName.mid(start);
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return fileName.left(start) + name + QStringLiteral(".pdf");
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What the statics report's tests and its benchmark share: a wall
+// construction to calculate.
+#include "ADODB.h"
+#include "datenmodul1.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace statics_report_fixture {
+
+inline void append_row(const char* lk, const QString& bauteil, double x,
+                       std::initializer_list<std::pair<const char*, QVariant>> fields)
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    q->Append();
+    q->FieldByName("LK").setAsString(QLatin1String(lk));
+    q->FieldByName("Bauteil").setAsString(bauteil);
+    q->FieldByName("X").setAsFloat(x);
+    q->FieldByName("X1").setAsFloat(x);
+    for (const auto& [name, v] : fields) {
+        if (v.typeId() == QMetaType::QString)
+            q->FieldByName(QLatin1String(name)).setAsString(v.toString());
+        else
+            q->FieldByName(QLatin1String(name)).setAsFloat(v.toDouble());
+    }
+    q->Post();
+}
+
+// A wall construction of `elements` rows: a 4 m rail, bearings every metre
+// and point loads, moments and distributed loads between them.
+inline void build_wall_construction(int elements)
+{
+    DataModule1->ADOConnection_BE->BeginTrans();
+    append_row("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 4.0}});
+    append_row("LL", QString(), 0, {{"Text01", QStringLiteral("A")}});
+    append_row("LL", QString(), 2000, {{"Text01", QStringLiteral("B")}});
+    append_row("FL", QString(), 4000, {{"Text01", QStringLiteral("C")}});
+    for (int i = 0; i < elements - 4; ++i) {
+        const double x = 50.0 + 3900.0 * i / std::max(1, elements - 4);
+        switch (i % 3) {
+        case 0:
+            append_row("KF", QString(), x, {{"Kraft1", 0.1 + 0.002 * i}, {"Richtung", 0},
+                                            {"Text01", QStringLiteral("F%1").arg(i)}});
+            break;
+        case 1:
+            append_row("MO", QString(), x, {{"Kraft1", 5.0 * i}});
+            break;
+        default:
+            append_row("QK", QString(), x, {{"XL1", 100}, {"Kraft1", 0.2}, {"Text01", QStringLiteral("q%1").arg(i)}});
+            break;
+        }
+    }
+    DataModule1->ADOConnection_BE->CommitTrans();
+}
+
+}  // namespace statics_report_fixture

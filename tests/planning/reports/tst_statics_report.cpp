@@ -1,0 +1,623 @@
+// The statics report from the main window's entries to the written PDF:
+// the print dialog, the save question, the lists and row counts, the
+// construction picture, the page rules and the three outputs, with every
+// refusal and its message. PDFs are read back with the poppler tools.
+#include "testmain.h"
+
+#include "statics_report_fixture.h"
+
+#include "Brandu.h"
+#include "Bslfu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DBTeile.h"
+#include "Dialogs.h"
+#include "Druck1.h"
+#include "Druckop.h"
+#include "ReportRun.h"
+#include "ExtCtrls.h"
+#include "FoundationRoutines.h"
+#include "Grids.h"
+#include "Knicku.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "Processes.h"
+#include "Report.h"
+#include "projektstatik.h"
+#include "Folders.h"
+#include "Pu_de_stu.h"
+#include "ReportVariables.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "construction_rows.h"
+#include "program_windows.h"
+#include "zelmorbild.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+namespace fx = statics_report_fixture;
+
+QString sr_tool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        qWarning() << program << "failed:" << p.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString sr_pdf_text(const QString& pdf)
+{
+    return sr_tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString sr_pdf_info(const QString& pdf, const QString& key)
+{
+    const QString out = sr_tool(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
+    return {};
+}
+
+// Share of non-white pixels inside a rectangle given in parts of the page.
+double sr_ink(const QImage& page, QRectF part)
+{
+    const QRect r(int(part.x() * page.width()), int(part.y() * page.height()), int(part.width() * page.width()),
+                  int(part.height() * page.height()));
+    int ink = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2) {
+            ++all;
+            if (qGray(page.pixel(x, y)) < 230)
+                ++ink;
+        }
+    return all ? double(ink) / all : 0;
+}
+
+// Each page of the PDF as a picture (and as a PNG for a person to look at).
+std::vector<QImage> sr_render(const QString& pdf, const QString& name, const QString& scratch)
+{
+    const QString prefix = QDir(scratch).filePath(name);
+    sr_tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf, prefix});
+    std::vector<QImage> pages;
+    QDir dir(scratch);
+    QStringList files = dir.entryList({name + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        pages.push_back(QImage(dir.filePath(f)));
+    const QByteArray shots = qgetenv("PONTIX_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(shots));
+        for (const QString& f : files) {
+            QFile::remove(QDir(QString::fromLocal8Bit(shots)).filePath(f));
+            QFile::copy(dir.filePath(f), QDir(QString::fromLocal8Bit(shots)).filePath(f));
+        }
+    }
+    return pages;
+}
+
+// The first words of a variable's answer, as the report prints them for
+// the statics report in the state the last run left.
+QString sr_value(const char* name)
+{
+    ReportRunScope run(ReportRun{1, false, 0});
+    QString v = report_variable(QLatin1String(name)).toString().trimmed();
+    v = v.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const int gap = int(v.indexOf(QStringLiteral("  ")));
+    return (gap > 0 ? v.left(gap) : v).left(18);
+}
+
+bool sr_shows(const QString& text, const char* name)
+{
+    const QString v = sr_value(name);
+    if (v.isEmpty())
+        qWarning() << name << "answers nothing";
+    return !v.isEmpty() && text.contains(v);
+}
+
+// Every page carries its title block or, on the cover, its title.
+bool sr_every_page_inked(const std::vector<QImage>& pages)
+{
+    for (const QImage& page : pages)
+        if (sr_ink(page, QRectF(0.05, 0.02, 0.9, 0.14)) < 0.001)
+            return false;
+    return !pages.empty();
+}
+
+}  // namespace
+
+class TestStaticsReport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void plain_pdf();
+    void fire_case_with_guide_pages();
+    void error_state_pdf();
+    void printout_with_warnings();
+    void preview_window();
+    void unsaved_construction_is_refused();
+    void pdf_refused_with_warnings();
+    void cancelled_dialogs_produce_nothing();
+    void missing_or_broken_template();
+    void copies_zero_prints_nothing();
+    void entries_choose_the_report_by_kind();
+    void fire_case_with_warnings_shows_the_fire_pages();
+    void hung_construction_picture();
+    void data_folder_unavailable();
+    void with_the_report_variables();
+
+private:
+    void confirm_print_dialog(const QString& copies = QStringLiteral("1"));
+    void fire_case_state();
+    QString saved_file() const { return dir_.filePath(QStringLiteral("Daten.alt/Bau.stk")); }
+    QString pdf_file() const { return dir_.filePath(QStringLiteral("Daten.alt/Bau_stk.pdf")); }
+    void run_pdf();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+    QStringList opened_;
+};
+
+void TestStaticsReport::initTestCase()
+{
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    ZelPlan->BS_OF->setTag(0);  // German
+    ZelPlan->Timer2->setTag(1);
+    QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("Daten.alt"))));
+    set_url_opener([this](const QUrl& url) {
+        opened_ << url.toLocalFile();
+        return true;
+    });
+}
+
+void TestStaticsReport::cleanupTestCase()
+{
+    set_url_opener(nullptr);
+    destroy_all_forms();
+}
+
+void TestStaticsReport::init()
+{
+    host_ = std::make_unique<ScriptedDialogHost>();
+    opened_.clear();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    pontix_test::ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    pontix_test::ohne()->Open();
+    Statik1->konstruk->setCaption("0");
+    Statik1->Memo1->lines().Clear();
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->feuer->setTag(0);
+    ZelPlan->Panel11->setCaption(QString());
+    ZelPlan->TB_Fehler->setDown(true);
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->Edit3->setText("3");
+    ZelPlan->SpeichernalsPDFneu1->setTag(0);
+    ZelPlan->Druckenneu1->setTag(0);
+    matrix4C->DE_AN_Pontix->setDown(false);
+    konstruktionsauswahl->SP_LRW->setDown(true);
+    brand->Panel19->setCaption("0");
+    brand->Edit2->setText("0");
+    knick->Panel3->setCaption("0");
+    zelmorbild->CheckBox1->setChecked(false);
+    for (int i = 0; i < BSLF->CheckListBox1->items().Count(); ++i)
+        BSLF->CheckListBox1->setChecked(i, false);
+    WERBUNG->Edit1->setText(pontix_test::install_dir());
+    projektstatik->Memo5->lines().Clear();
+    projektstatik->Memo7->lines().Clear();
+    druckoption->CheckBox6->setChecked(true);  // the project remarks are printed
+    druckoption->CheckBoxBerechnen->setChecked(false);
+    QFile::remove(pdf_file());
+    fx::build_wall_construction(20);
+    ZelPlan->SpeedButton28Click(nullptr);
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    // A construction saved before under a folder with a dot in its name.
+    projektstatik->Panel1->setCaption(saved_file());
+    Graph01->Panel34->setCaption(QStringLiteral("Projekt Bau.stk"));
+    install_report_variable_provider();
+}
+
+void TestStaticsReport::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+}
+
+void TestStaticsReport::confirm_print_dialog(const QString& copies)
+{
+    host_->onShowModal([copies](QWidget* w) {
+        auto* d = dynamic_cast<TDrucken*>(w);
+        if (!d)
+            return 0;
+        d->Edit1->setText(copies);
+        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
+        return 1;
+    });
+}
+
+// A fire case that holds, with the values its calculation shows.
+void TestStaticsReport::fire_case_state()
+{
+    ZelPlan->feuer->setTag(1);
+    brand->Edit2->setText("0,8");
+    brand->Panel5->setCaption("2,10");    // Wpl, cm^3
+    brand->Panel12->setCaption("1,50");   // Wel, cm^3
+    brand->Panel7->setCaption("235");
+    brand->Panel9->setCaption("0,60");
+    brand->Panel17->setCaption("0,50");
+    brand->Panel16->setCaption("90");
+    brand->Panel6->setCaption("S235");
+    Statik1->maxBS->setCaption("10");
+    Statik1->Panel11->setCaption("235");
+}
+
+void TestStaticsReport::run_pdf()
+{
+    confirm_print_dialog();
+    host_->answerFile(pdf_file());
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+}
+
+void TestStaticsReport::plain_pdf()
+{
+    projektstatik->Memo7->lines().Add(QStringLiteral("Bemerkung eins"));
+    run_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    QVERIFY(QFileInfo::exists(pdf_file()));
+    // The entry's mode lasts for its run; the statics report is the current module.
+    QCOMPARE(ZelPlan->SpeichernalsPDFneu1->tag(), 0);
+    QCOMPARE(ZelPlan->Vorschauneu1->tag(), 1);
+    for (TMenuItem* other : {ZelPlan->Vorschauneu2, ZelPlan->Vorschauneu3, ZelPlan->Vorschauneu4, ZelPlan->Vorschauneu5})
+        QCOMPARE(other->tag(), 0);
+    // The proposal keeps the dotted folder and turns the name's dots into "_".
+    QCOMPARE(host_->fileRequests().size(), size_t(1));
+    QCOMPARE(host_->fileRequests()[0].fileName, pdf_file());
+    QVERIFY(host_->fileRequests()[0].overwritePrompt);
+    QCOMPARE(opened_, QStringList({pdf_file()}));
+    // Saved again silently before the report, automatic recalculation still on.
+    QVERIFY(QFileInfo::exists(saved_file()));
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
+
+    QCOMPARE(sr_pdf_info(pdf_file(), QStringLiteral("Title")), QStringLiteral("Bau.stk.pdf"));
+    QCOMPARE(sr_pdf_info(pdf_file(), QStringLiteral("Subject")), QStringLiteral("Pontix Statik PDF export"));
+    // Cover, system data, loads, drawing, fixings, warnings, remarks, closing page.
+    const int pages = sr_pdf_info(pdf_file(), QStringLiteral("Pages")).toInt();
+    QCOMPARE(pages, 8);
+    const QString text = sr_pdf_text(pdf_file());
+    for (const char* expected : {"Loslager A", "Festlager C", "F0", "Streckenlasten q2", "Bemerkung eins"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    for (const char* name : {"statik", "punktlasten", "lager_befestigung", "ankerberechnung", "systemdaten"})
+        QVERIFY2(sr_shows(text, name), name);
+    // The moment of 5 Nm at 1/1000 kNm and a point load of 0.1 kN.
+    QVERIFY(text.contains(QStringLiteral("0,005")));
+    QVERIFY(text.contains(QStringLiteral("0,100")));
+    // No fire-case page, no guide page.
+    QCOMPARE(DataModule1->userDataSet("UserPage4_7").RangeEndCount(), 0);
+
+    // The construction picture: 660 × 780 times the print factor.
+    const QImage picture(QDir(user_data_folder()).filePath(QStringLiteral("vorschbm03.bmp")));
+    QCOMPARE(picture.size(), QSize(1980, 2340));
+    // Wall kinds: a white band along the foot for the diagram, a line at x = 60.
+    QCOMPARE(QColor(picture.pixel(60, 1000)), QColor(Qt::black));
+
+    const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_plain"), dir_.path());
+    QCOMPARE(int(rendered.size()), pages);
+    QVERIFY(sr_every_page_inked(rendered));
+    // The drawing page holds the picture in its upper part.
+    int drawingPage = -1;
+    for (int i = 0; i < pages && drawingPage < 0; ++i) {
+        const QString pageText = sr_tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i + 1),
+                                                                       QStringLiteral("-l"), QString::number(i + 1),
+                                                                       pdf_file(), QStringLiteral("-")});
+        if (sr_shows(pageText, "konstruktion_mit_momentenverlauf"))
+            drawingPage = i;
+    }
+    QVERIFY(drawingPage > 0);
+    QVERIFY(sr_ink(rendered[size_t(drawingPage)], QRectF(0.1, 0.15, 0.8, 0.6)) > 0.01);
+}
+
+void TestStaticsReport::fire_case_with_guide_pages()
+{
+    fire_case_state();
+    BSLF->CheckListBox1->setChecked(0, true);
+    BSLF->CheckListBox1->setChecked(10, true);
+    run_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    QCOMPARE(brand->tag(), 1);
+    const QString text = sr_pdf_text(pdf_file());
+    QVERIFY(sr_shows(text, "belastung_brandfall"));  // the fire-case block of the results
+    QVERIFY(sr_shows(text, "ausnutzungsgrad"));
+    const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_fire"), dir_.path());
+    // The two guide pages close the report, their picture filling the page.
+    QCOMPARE(int(rendered.size()), 10);
+    QVERIFY(sr_every_page_inked(rendered));
+    for (size_t i = rendered.size() - 2; i < rendered.size(); ++i)
+        QVERIFY2(sr_ink(rendered[i], QRectF(0.1, 0.2, 0.8, 0.6)) > 0.03, qPrintable(QString::number(i)));
+    QCOMPARE(DataModule1->userDataSet("UserPage4_7").RangeEndCount(), 1);
+    QCOMPARE(DataModule1->userDataSet("UserPage4_8").RangeEndCount(), 1);
+    QCOMPARE(DataModule1->userDataSet("UserPage4_9").RangeEndCount(), 0);
+    QCOMPARE(DataModule1->userDataSet("UserPage2_4").RangeEndCount(), 0);
+}
+
+void TestStaticsReport::error_state_pdf()
+{
+    // A buckling strut makes the error state without a warning, so the PDF is written.
+    knick->Panel3->setCaption("1");
+    run_pdf();
+    QVERIFY(host_->messages().empty());
+    const QString text = sr_pdf_text(pdf_file());
+    QVERIFY(!text.contains(QStringLiteral("Loslager A")));  // the result pages are left out
+    QVERIFY(sr_shows(text, "fehler_warnungen"));
+    const int pages = sr_pdf_info(pdf_file(), QStringLiteral("Pages")).toInt();
+    QCOMPARE(pages, 5);  // cover, system data, warnings, remarks, closing page
+    const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_error"), dir_.path());
+    QCOMPARE(int(rendered.size()), 5);
+    QVERIFY(sr_every_page_inked(rendered));
+}
+
+void TestStaticsReport::printout_with_warnings()
+{
+    Statik1->Memo1->lines().Add(QStringLiteral("Grenzwert überschritten"));
+    const QString printed = dir_.filePath(QStringLiteral("printout.pdf"));
+    QFile::remove(printed);
+    DataModule1->frxReport1->printOptions().outputFileName = printed;
+    confirm_print_dialog(QStringLiteral("2"));
+    ZelPlan->Druckenneu1Click(nullptr);
+    DataModule1->frxReport1->printOptions().outputFileName.clear();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    QCOMPARE(ZelPlan->Druckenneu1->tag(), 0);
+    QCOMPARE(DataModule1->frxReport1->printOptions().copies, 2);
+    QCOMPARE(DataModule1->frxReport1->printOptions().printer, Drucken->printer());
+    QVERIFY(QFileInfo::exists(printed));
+    QVERIFY(sr_pdf_text(printed).contains(QStringLiteral("Grenzwert überschritten")));
+    QVERIFY(host_->fileRequests().empty());
+}
+
+void TestStaticsReport::preview_window()
+{
+    bool exportButton = true;
+    bool otherButtons = false;
+    auto previewScript = [&](const char* shot) {
+        host_->onShowModal([&, shot](QWidget* w) {
+            exportButton = w->findChild<QPushButton*>(QStringLiteral("ExportButton")) != nullptr;
+            otherButtons = w->findChild<QPushButton*>(QStringLiteral("PrintButton"))
+                           && w->findChild<QPushButton*>(QStringLiteral("FindButton"));
+            w->resize(900, 1000);
+            pontix_test::save_screenshot(w, QLatin1String(shot));
+            return 0;
+        });
+    };
+    confirm_print_dialog();
+    previewScript("statics_preview");
+    PU_DE_ST->setTag(1);
+    ZelPlan->Vorschau1Click(nullptr);
+    QCOMPARE(PU_DE_ST->tag(), 0);
+    QVERIFY(host_->messages().empty());
+    QVERIFY(exportButton);
+    QVERIFY(otherButtons);
+    QCOMPARE(host_->modalWindows().size(), 2);
+
+    // One warning with the error display down: no quick export.
+    Statik1->Memo1->lines().Add(QStringLiteral("Warnung"));
+    confirm_print_dialog();
+    previewScript("statics_preview_warning");
+    ZelPlan->Vorschau1Click(nullptr);
+    QVERIFY(!exportButton);
+    ZelPlan->TB_Fehler->setDown(false);
+    confirm_print_dialog();
+    previewScript("statics_preview_warning_shown");
+    ZelPlan->Vorschau1Click(nullptr);
+    QVERIFY(exportButton);
+}
+
+void TestStaticsReport::unsaved_construction_is_refused()
+{
+    projektstatik->Panel1->setCaption(QString());
+    confirm_print_dialog();
+    host_->answerMessage(IDNO);
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QCOMPARE(host_->messages().size(), size_t(2));
+    QCOMPARE(host_->messages()[0].text, lookup_text(295));
+    QCOMPARE(host_->messages()[0].caption, lookup_text(124));
+    QCOMPARE(host_->messages()[1].text,
+             lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"));
+    QCOMPARE(host_->messages()[1].caption, lookup_text(8));
+    QVERIFY(host_->fileRequests().empty());
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::pdf_refused_with_warnings()
+{
+    Statik1->Memo1->lines().Add(QStringLiteral("Warnung"));
+    confirm_print_dialog();
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QCOMPARE(host_->messages()[0].text, lookup_text(964, 10));
+    QCOMPARE(host_->messages()[0].caption, lookup_text(8, 10));
+    QVERIFY(host_->fileRequests().empty());
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+
+    // In the fire case, or with the error display up, the PDF is written.
+    host_->clear();
+    ZelPlan->TB_Fehler->setDown(false);
+    run_pdf();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::cancelled_dialogs_produce_nothing()
+{
+    // "Abbruch" in the print dialog.
+    host_->onShowModal([](QWidget* w) {
+        static_cast<TDrucken*>(w)->Button3->Click();
+        return 2;
+    });
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QVERIFY(host_->fileRequests().empty());
+    // The close box after an earlier "weiter": the Tag of that run does not count.
+    Drucken->setTag(1);
+    host_->onShowModal([](QWidget*) { return 2; });
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QVERIFY(host_->fileRequests().empty());
+    QVERIFY(host_->messages().empty());
+    // The PDF save dialog cancelled: nothing written, nothing said.
+    confirm_print_dialog();
+    host_->answerFileCancel();
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QCOMPARE(host_->fileRequests().size(), size_t(1));
+    QVERIFY(host_->messages().empty());
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+    QVERIFY(opened_.isEmpty());
+}
+
+void TestStaticsReport::missing_or_broken_template()
+{
+    const QString program = dir_.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(program + QStringLiteral("/Data")));
+    WERBUNG->Edit1->setText(program);
+    run_pdf();
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY2(host_->messages()[0].text.contains(QStringLiteral("pontix_mf.xml")), qPrintable(host_->messages()[0].text));
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+    host_->clear();
+
+    QFile broken(program + QStringLiteral("/Data/pontix_mf.xml"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<report><page><band height=\"10\"><text>");
+    broken.close();
+    confirm_print_dialog();
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY(host_->messages()[0].text.contains(QStringLiteral("fehlerhaft")));
+    QVERIFY(host_->fileRequests().empty());
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::copies_zero_prints_nothing()
+{
+    const QString printed = dir_.filePath(QStringLiteral("nothing.pdf"));
+    DataModule1->frxReport1->printOptions().outputFileName = printed;
+    confirm_print_dialog(QStringLiteral("0"));
+    ZelPlan->Druckenneu1Click(nullptr);
+    DataModule1->frxReport1->printOptions().outputFileName.clear();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(!QFileInfo::exists(printed));
+}
+
+void TestStaticsReport::entries_choose_the_report_by_kind()
+{
+    // The pipe-clamp kind runs its own report, not the statics report.
+    const QString other = dir_.filePath(QStringLiteral("other.xml"));
+    QFile f(other);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<report><page><band height=\"10\"/></page></report>");
+    f.close();
+    QVERIFY(DataModule1->frxReport1->LoadFromFile(other));
+    Tkonstruktionsauswahl* kinds = konstruktionsauswahl;
+    kinds->SP_RS_DE->setDown(true);
+    // Should the pipe-clamp report ask, it is cancelled.
+    host_->onShowModal([](QWidget* w) {
+        if (auto* d = dynamic_cast<TDrucken*>(w))
+            d->Button3->Click();
+        return 2;
+    });
+    host_->answerFileCancel();
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QVERIFY(!DataModule1->frxReport1->fileName().endsWith(QStringLiteral("pontix_mf.xml")));
+    QCOMPARE(ZelPlan->SpeichernalsPDFneu1->tag(), 0);
+    kinds->SP_LRW->setDown(true);
+    QVERIFY(!kinds->SP_RS_DE->down());
+    host_->clear();
+    // With no special kind down, the entry runs the statics report.
+    run_pdf();
+    QVERIFY(DataModule1->frxReport1->fileName().endsWith(QStringLiteral("pontix_mf.xml")));
+    QVERIFY(QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::fire_case_with_warnings_shows_the_fire_pages()
+{
+    // More than two warnings in the fire case, the error display up: the
+    // fire case counts as not calculable and its own pages stand instead.
+    fire_case_state();
+    ZelPlan->TB_Fehler->setDown(false);
+    for (const char* w : {"W1", "W2", "W3"})
+        Statik1->Memo1->lines().Add(QLatin1String(w));
+    run_pdf();
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(ZelPlan->Panel11->caption(), QStringLiteral("1"));
+    QCOMPARE(DataModule1->userDataSet("UserPage2_4").RangeEndCount(), 1);
+    const QString text = sr_pdf_text(pdf_file());
+    QVERIFY(!text.contains(QStringLiteral("Loslager A")));
+    QVERIFY(sr_shows(text, "feu_vollplast"));  // the fire-case page
+    const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_fire_error"), dir_.path());
+    QVERIFY(sr_every_page_inked(rendered));
+}
+
+void TestStaticsReport::hung_construction_picture()
+{
+    // The building row of a ceiling construction makes the painting a hung one.
+    pontix_test::append_kind_row(pontix_test::ohne(), pontix_test::kind_ceiling, 3000);
+    ZelPlan->Edit3->setText("2");
+    run_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    const QImage picture(QDir(user_data_folder()).filePath(QStringLiteral("vorschbm03.bmp")));
+    QCOMPARE(picture.size(), QSize(1320, 1560));
+    QCOMPARE(Statik1->konstruk->caption(), QStringLiteral("1"));
+    // The line at x = 20·f runs the full height, f pixels wide.
+    for (int y : {5, 780, 1550})
+        QCOMPARE(QColor(picture.pixel(40, y)), QColor(Qt::black));
+}
+
+void TestStaticsReport::data_folder_unavailable()
+{
+    // A file where the per-user folder's parent should be: the folder cannot be made.
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("XDG_DATA_HOME", blocker.toLocal8Bit());
+    run_pdf();
+    qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QVERIFY(host_->messages()[0].text.contains(QStringLiteral("Qxr_Pontix_DATA_E")));
+    QVERIFY(host_->fileRequests().empty());
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::with_the_report_variables()
+{
+    // Every name of the template is one the program's provider knows.
+    run_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    for (const QString& w : DataModule1->frxReport1->warnings())
+        QVERIFY2(!w.startsWith(QStringLiteral("Unbekannte Variable")), qPrintable(w));
+    const QString text = sr_pdf_text(pdf_file());
+    for (const char* expected : {"Loslager A", "Festlager C", "Punktlasten", "Streckenlasten", "Bezeichnung"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(!text.contains(QStringLiteral("[?")));
+    sr_render(pdf_file(), QStringLiteral("statics_variables"), dir_.path());
+}
+
+PONTIX_TEST_MAIN(TestStaticsReport)
+#include "tst_statics_report.moc"

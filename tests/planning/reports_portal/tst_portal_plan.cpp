@@ -1,0 +1,331 @@
+// The plain rules of the frame-portal reports: parts list, utilisation
+// labels and marks, data-set rows, pages, scales and PDF names.
+#include "testmain.h"
+#include "screenshot.h"
+
+#include "FrameOrder.h"
+#include "PortalPartsList.h"
+#include "PortalReportPlan.h"
+#include "ReportTemplate.h"
+#include "ReportVariableNames.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "UtilisationMarks.h"
+
+#include <cmath>
+
+class TestPortalPlan : public QObject {
+    Q_OBJECT
+
+    static frame_order::Articles articles()
+    {
+        return {QStringLiteral("A-profile"), QStringLiteral("A-holder"), QStringLiteral("A-adapter"),
+                QStringLiteral("A-screw")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        load_program_text_store(QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data/texts")));
+        LanguageSources german;
+        german.ui_language = [] { return 0; };
+        german.print_country = [] { return 0; };
+        set_language_sources(german);
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+    }
+
+    // One level, span 1000, post 1800, 100 series: the worked example.
+    void parts_list_one_level_100()
+    {
+        const PortalPartsList l = portal_parts_list({2, 1800, 1000, frame_order::Series::S100, false, articles()});
+        QCOMPARE(l.sawRows[0][0], QStringLiteral("2"));
+        QCOMPARE(l.sawRows[0][2], QStringLiteral("1780"));
+        QCOMPARE(l.sawRows[0][3], QStringLiteral("mm"));
+        QCOMPARE(l.sawRows[1][0], QStringLiteral("1"));
+        QCOMPARE(l.sawRows[1][2], QStringLiteral("970"));
+        QCOMPARE(l.sawRows[0][4], QStringLiteral("Trägerprofil TP T 100"));
+        QCOMPARE(l.sawRows[0][1], QStringLiteral("A-profile"));
+        QCOMPARE(l.orderRows[1][1], QStringLiteral("A-holder"));
+        QCOMPARE(l.orderRows[2][1], QStringLiteral("A-adapter"));
+        QCOMPARE(l.orderRows[3][1], QStringLiteral("A-screw"));
+        QCOMPARE(l.orderRows[0][2], QStringLiteral("4,53"));
+        QCOMPARE(l.orderRows[0][3], QStringLiteral("m"));
+        QCOMPARE(l.orderRows[1][2], QStringLiteral("2"));
+        QCOMPARE(l.orderRows[1][3], QStringLiteral("Stück"));
+        QCOMPARE(l.orderRows[1][4], QStringLiteral("WBD-Halter T 100"));
+        QCOMPARE(l.orderRows[2][2], QStringLiteral("2"));
+        QCOMPARE(l.orderRows[2][4], QStringLiteral("Stirnadapter STA T 100"));
+        QCOMPARE(l.orderRows[3][2], QStringLiteral("100"));
+        QVERIFY(l.orderRows[3][4].startsWith(QStringLiteral("Gewindeformschraube ")));
+        QVERIFY(l.orderRows[3][4].endsWith(QStringLiteral(" *)")));
+        QCOMPARE(l.screwsNeeded, 24);
+        QVERIFY(l.statusLine.startsWith(QStringLiteral("*) Erforderlich 24 Stück Gewindeformschraube ")));
+        QVERIFY(l.statusLine.endsWith(QStringLiteral(" - Wir empfehlen Ihnen die Bestellung einer Verpackungseinheit")));
+        QVERIFY(std::abs(l.weight - 66.644) < 1e-9);
+        QCOMPARE(l.weightLine, QStringLiteral("66,6 kg Gewicht aus Profil und Verbindungselementen"));
+        // Every column 0 of the order list stays for the window's position.
+        for (const PortalPartsRow& row : l.orderRows)
+            QVERIFY(row[0].isEmpty() && row[5].isEmpty());
+    }
+
+    // Weight per series: the 80 series at 6.4 kg/m, as the report prints it.
+    void parts_list_table_data()
+    {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QString>("metres");
+        QTest::addColumn<int>("adapters");
+        QTest::addColumn<int>("screws");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<QString>("sawQuantity2");
+        // L = (2*1780 + k*970) / 1000
+        QTest::newRow("80 one level") << 2 << 0 << "4,53" << 2 << 24 << 6.4 * 4.53 + 12.2 + 4.8 + 0.24 + 0.48 << "1";
+        QTest::newRow("100 two levels") << 4 << 1 << "5,50" << 4 << 40 << 10.8 * 5.5 + 12.2 + 9.6 + 0.24 + 0.96 << "2";
+        QTest::newRow("100 three levels") << 6 << 1 << "6,47" << 6 << 56 << 10.8 * 6.47 + 12.2 + 14.4 + 0.24 + 1.44
+                                          << "3";
+        // The 100/160 series has no parts list weight, as in the report.
+        QTest::newRow("100/160 three levels") << 6 << 2 << "6,47" << 6 << 56 << 0.0 << "3";
+        // Not calculated: no quantities of the saw list, no profile.
+        QTest::newRow("no level") << 0 << 1 << "0,00" << 2 << 24 << 12.2 + 4.8 + 0.24 + 0.48 << "";
+        QTest::newRow("odd count") << 3 << 0 << "0,00" << 2 << 24 << 12.2 + 4.8 + 0.24 + 0.48 << "";
+    }
+    void parts_list_table()
+    {
+        QFETCH(int, r);
+        QFETCH(int, series);
+        QFETCH(QString, metres);
+        QFETCH(int, adapters);
+        QFETCH(int, screws);
+        QFETCH(double, weight);
+        QFETCH(QString, sawQuantity2);
+        const frame_order::Series sr = series == 0   ? frame_order::Series::S80
+                                       : series == 1 ? frame_order::Series::S100
+                                                     : frame_order::Series::Other;
+        const bool s80 = sr == frame_order::Series::S80;
+        const PortalPartsList l = portal_parts_list({r, 1800, 1000, sr, s80, articles()});
+        QCOMPARE(l.orderRows[0][2], metres);
+        QCOMPARE(l.orderRows[2][2], QString::number(adapters));
+        QCOMPARE(l.screwsNeeded, screws);
+        QVERIFY2(std::abs(l.weight - weight) < 1e-9, qPrintable(QString::number(l.weight)));
+        QCOMPARE(l.sawRows[1][0], sawQuantity2);
+        QCOMPARE(l.sawRows[0][0].isEmpty(), sawQuantity2.isEmpty());
+        QVERIFY(l.sawRows[0][4].endsWith(s80 ? QStringLiteral("TP T 80") : QStringLiteral("TP T 100")));
+        QVERIFY(l.orderRows[2][4].endsWith(s80 ? QStringLiteral("STA T 80") : QStringLiteral("STA T 100")));
+    }
+
+    // Label rounded up to a whole per cent; the colour from the same value.
+    void utilisation_labels_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("cls");
+        QTest::newRow("80") << 80.0 << " 80 " << int(UtilisationClass::Lime);
+        QTest::newRow("80.3") << 80.3 << " 81 " << int(UtilisationClass::Yellow);
+        QTest::newRow("100") << 100.0 << " 100 " << int(UtilisationClass::Yellow);
+        QTest::newRow("100.2") << 100.2 << " 101 " << int(UtilisationClass::Red);
+        QTest::newRow("0") << 0.0 << " 0 " << int(UtilisationClass::Lime);
+        QTest::newRow("negative") << -3.0 << " 0 " << int(UtilisationClass::Lime);
+        QTest::newRow("12.01") << 12.01 << " 13 " << int(UtilisationClass::Lime);
+    }
+    void utilisation_labels()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, label);
+        QFETCH(int, cls);
+        QCOMPARE(utilisation_mark_label(value), label);
+        QCOMPARE(int(utilisation_colour_class(value)), cls);
+    }
+
+    void utilisation_geometry()
+    {
+        UtilisationGeometry g;
+        g.floor = true;
+        g.span = 1000;
+        g.postHeight = 1800;
+        g.levelHeight = {{1500, -1, -1}};
+        g.anchors = 2;
+        const double s = std::min(1800.0 / 2000, 2000.0 / 2300) / 3;
+        QVERIFY(std::abs(utilisation_mark_scale(1000, 1800) - s) < 1e-12);
+        std::vector<UtilisationMark> marks = utilisation_marks(g);
+        // One level: two posts, one level bar, two half-discs, two domes.
+        QCOMPARE(int(marks.size()), 7);
+        QCOMPARE(marks[0].value, uvPostV1);
+        QCOMPARE(marks[1].value, uvPostV2);
+        QCOMPARE(marks[2].value, uvLevel1);
+        QCOMPARE(marks[3].value, uvConnA1E1);
+        QCOMPARE(marks[4].value, uvConnA2E1);
+        QCOMPARE(marks[5].value, uvBaseA1);
+        QCOMPARE(marks[6].value, uvBaseA2);
+        // Floor: V2 60 s wide, V1 40 s.
+        QVERIFY(std::abs((marks[0].right - marks[0].left) - 40 * s) <= 1);
+        QVERIFY(std::abs((marks[1].right - marks[1].left) - 60 * s) <= 1);
+        const int C = int(std::lround(500 * s));
+        const int G = int(std::lround(1000 * s + C));
+        QCOMPARE(marks[2].left, C);
+        QCOMPARE(marks[2].right, G);
+        QCOMPARE(marks[2].labelY, int(std::lround(700 - s * 1450)));
+        QCOMPARE(marks[0].bottom, 700);
+        QCOMPARE(marks[0].top, int(std::lround(700 - 1800 * s)));
+        QCOMPARE(int(marks[3].polygon.size()), 11);
+        QCOMPARE(marks[3].polygon[5], (UtilisationPoint{C + 25, marks[2].labelY}));
+        QCOMPARE(marks[4].polygon[5], (UtilisationPoint{G - 25, marks[2].labelY}));
+        // The floor dome stands on the floor line, bulging upwards.
+        QCOMPARE(marks[5].polygon[5].y, 700 - 25);
+        // Ceiling: both posts 40 s; the dome hangs below the ceiling line.
+        g.floor = false;
+        g.anchors = 6;
+        g.levelHeight = {{1500, 1000, 500}};
+        marks = utilisation_marks(g);
+        QCOMPARE(int(marks.size()), 2 + 3 + 6 + 2);
+        QVERIFY(std::abs((marks[1].right - marks[1].left) - 40 * s) <= 1);
+        QCOMPARE(marks[0].top, int(std::lround(100 * s)));
+        QCOMPARE(marks[4].labelY, int(std::lround((500 + 150) * s)));
+        QCOMPARE(marks[10].value, uvConnA2E3);
+        const UtilisationMark& dome = marks.back();
+        QCOMPARE(dome.polygon[5].y, int(std::lround(100 * s)) + 25);
+    }
+
+    void data_set_counts_data()
+    {
+        QTest::addColumn<int>("anchors");
+        QTest::addColumn<bool>("partsList");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("pu01");
+        QTest::addColumn<int>("st");
+        QTest::addColumn<int>("be");
+        QTest::newRow("one level") << 2 << false << true << 1 << 2 << 4;
+        QTest::newRow("two levels") << 4 << false << true << 1 << 3 << 4;
+        QTest::newRow("three levels") << 6 << false << true << 1 << 4 << 4;
+        QTest::newRow("not calculated") << 0 << false << true << 1 << 0 << 0;
+        QTest::newRow("odd count") << 5 << false << true << 1 << 0 << 0;
+        QTest::newRow("order list unticked") << 6 << false << false << 1 << 0 << 0;
+        QTest::newRow("parts list, unticked") << 6 << true << false << 0 << 4 << 4;
+        QTest::newRow("parts list, not calculated") << 0 << true << true << 0 << 0 << 0;
+    }
+    void data_set_counts()
+    {
+        QFETCH(int, anchors);
+        QFETCH(bool, partsList);
+        QFETCH(bool, ticked);
+        QFETCH(int, pu01);
+        QFETCH(int, st);
+        QFETCH(int, be);
+        const PortalDataSetCounts c = portal_data_set_counts({anchors, 7, 3, partsList, ticked});
+        QCOMPARE(c.pu01, pu01);
+        QCOMPARE(c.pu02, 7);
+        QCOMPARE(c.pusl, 3);
+        QCOMPARE(c.st, st);
+        QCOMPARE(c.be, be);
+        QCOMPARE(c.pu03, 1);
+    }
+
+    // Visible pages 1 to 16 as a string of 0 and 1; pages the rules leave
+    // alone (the template's own setting) show as "-". The covers are only
+    // ever hidden: the one of the other edition.
+    void pages_data()
+    {
+        QTest::addColumn<int>("anchors");
+        QTest::addColumn<bool>("limits");
+        QTest::addColumn<bool>("partsList");
+        QTest::addColumn<bool>("customer");
+        QTest::addColumn<QString>("pages");
+        //                                                         1234567890123456
+        QTest::newRow("one level") << 2 << false << false << false << "-0-----00-000000";
+        QTest::newRow("two levels") << 4 << false << false << false << "-0------0-000000";
+        QTest::newRow("three levels") << 6 << false << false << false << "-0--------000000";
+        QTest::newRow("customer") << 6 << false << false << true << "0---------000000";
+        QTest::newRow("limits exceeded") << 2 << true << false << false << "-000000000------";
+        QTest::newRow("parts list") << 6 << false << true << false << "-010000001000000";
+        QTest::newRow("parts list, limits") << 2 << true << true << false << "-010000001000000";
+        QTest::newRow("not calculated") << 0 << false << false << false << "-0--------000000";
+    }
+    void pages()
+    {
+        QFETCH(int, anchors);
+        QFETCH(bool, limits);
+        QFETCH(bool, partsList);
+        QFETCH(bool, customer);
+        QFETCH(QString, pages);
+        const std::map<int, bool> v = portal_page_visibility({anchors, limits, partsList, customer});
+        QString got;
+        for (int i = 1; i <= 16; ++i) {
+            const auto it = v.find(i);
+            got += it == v.end() ? QLatin1Char('-') : it->second ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(got, pages);
+        QVERIFY(v.find(0) == v.end());
+    }
+
+    void scales()
+    {
+        QCOMPARE(portal_overview_scale(1000, 1800), std::min(0.9, 2000.0 / 2300));
+        QCOMPARE(portal_level_scale(1000), 1980.0 / 1650);
+        QCOMPARE(portal_level_scale(100), 2.25);
+        // Posts below 1800 mm are drawn at the scale of 1800 mm.
+        QCOMPARE(portal_post_scale(1200), portal_post_scale(1800));
+        QCOMPARE(portal_post_scale(2500), 2400.0 / 3000);
+    }
+
+    // The templates name only variables the provider knows, and the portal
+    // templates hold the pages the page rules address.
+    void templates_use_known_names()
+    {
+        const char* files[] = {"pontix_puDE", "pontix_puFB", "pontix_RS", "pontix_IF_RE", "pontix_IF_AB"};
+        for (const char* name : files) {
+            QString error;
+            const QString path = QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data/%1.xml").arg(QLatin1String(name)));
+            const auto t = report::load_report_template(path, error);
+            QVERIFY2(t, qPrintable(error));
+            QStringList unknown;
+            auto check = [&unknown](const report::TemplateText& text) {
+                for (const report::TextPiece& p : text)
+                    if (p.variable && !is_report_variable(p.text) && p.text != QLatin1String("Page")
+                        && p.text != QLatin1String("TotalPages"))
+                        unknown << p.text;
+            };
+            auto check_band = [&check](const report::Band& b) {
+                for (const report::ReportObject& o : b.objects) {
+                    if (const auto* tx = std::get_if<report::TextObject>(&o))
+                        check(tx->text);
+                    else if (const auto* pic = std::get_if<report::PictureObject>(&o))
+                        check(pic->file);
+                }
+            };
+            for (const report::PageTemplate& page : t->pages) {
+                for (const auto& b : {page.header, page.footer})
+                    if (b)
+                        check_band(*b);
+                for (const report::FlowBand& f : page.flow) {
+                    if (const auto* b = std::get_if<report::Band>(&f)) {
+                        check_band(*b);
+                    } else {
+                        const auto& d = std::get<report::DataBand>(f);
+                        check_band(d.body);
+                        if (d.header)
+                            check_band(*d.header);
+                        if (d.footer)
+                            check_band(*d.footer);
+                    }
+                }
+            }
+            QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + unknown.join(u',')));
+            if (QByteArray(name).startsWith("pontix_pu")) {
+                QCOMPARE(int(t->pages.size()), 17);
+                QVERIFY(!t->pages[0].visible);
+            }
+        }
+    }
+
+    void pdf_names()
+    {
+        QCOMPARE(portal_pdf_proposal(QStringLiteral("/home/u/Daten.alt/Bau.stk")),
+                 QStringLiteral("/home/u/Daten.alt/Bau_stk.pdf"));
+        QCOMPARE(portal_pdf_proposal(QStringLiteral("/p/a.b.stk")), QStringLiteral("/p/a_b_stk.pdf"));
+        QCOMPARE(portal_pdf_title(QStringLiteral("/p/a.b.stk")), QStringLiteral("a.b.stk.pdf"));
+        QCOMPARE(portal_pdf_title(QStringLiteral("/1/2/3/4/5/6/7/8/9/10/11/12/x.stk")), QStringLiteral("x.stk.pdf"));
+        QCOMPARE(portal_pdf_title(QStringLiteral("x.stk")), QStringLiteral("x.stk.pdf"));
+    }
+};
+
+PONTIX_TEST_MAIN(TestPortalPlan)
+#include "tst_portal_plan.moc"

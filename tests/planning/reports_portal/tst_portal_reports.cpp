@@ -1,0 +1,667 @@
+// The frame-portal reports end to end: a calculated portal of one and of
+// three levels as PDF files, the parts-list window and its report, the
+// refusals, the utilisation view, the pipe-clamp report and the two
+// information documents. Pages are counted with pdfinfo, read with
+// pdftotext and rendered with pdftoppm.
+#include "testmain.h"
+#include "program_windows.h"
+#include "construction_rows.h"
+
+#include "ADODB.h"
+#include "Auslastung_trastelu.h"
+#include "Berechnung_deu.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DialogHost.h"
+#include "Dialogs.h"
+#include "Druck1.h"
+#include "ExtCtrls.h"
+#include "Druckop.h"
+#include "Folders.h"
+#include "FrameMemberCheck.h"
+#include "Grids.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "Processes.h"
+#include "Pu_de_stu.h"
+#include "Pu_tx_de_fbu.h"
+#include "Report.h"
+#include "ReportVariableNames.h"
+#include "ReportVariables.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "Zwischenspeicheru.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
+#include "projektstatik.h"
+
+#include <QProcess>
+#include <QUrl>
+
+using pontix_test::ohne;
+
+namespace {
+
+void reports_member(const char* lk, double x, double y, double xl1)
+{
+    pontix_test::append_element(ohne(), QLatin1String(lk), QStringLiteral("TP T 100"), x,
+                                {{"Y", y}, {"Y1", y}, {"XL1", xl1}, {"W01", 100}, {"W10", 42.5267}, {"W11", 212.634},
+                                 {"W12", 10.7513}, {"W21", 210000}, {"W13", 500}, {"W14", 1000}, {"W15", 1500}});
+}
+
+// A portal hung from a ceiling at y 5000: posts 1800 mm, span 1000 mm,
+// levels at 1500, 1000 and 500 mm below the ceiling, calculated.
+void reports_portal(int levels)
+{
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    pontix_test::append_kind_row(ohne(), pontix_test::kind_portal_ceiling, 5000);
+    reports_member("TP_V1", 500, 5000, 1800);
+    reports_member("TP_V2", 1500, 5000, 1800);
+    reports_member("TP_E1", 500, 3500, 1000);
+    if (levels >= 2)
+        reports_member("TP_E2", 500, 4000, 1000);
+    if (levels >= 3)
+        reports_member("TP_E3", 500, 4500, 1000);
+    pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
+                                {{"Y", 3500}, {"Kraft1", 1.0}, {"Text01", "F1"}});
+    pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
+                                {{"Y1", 3500}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 1}, {"Text01", "q1"}, {"Richtung", "0"}});
+    ZelPlan->Timer2->setTag(1);
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+    ZelPlan->SpeedButton28->setDown(false);
+    // The member checks the workbench's result page runs after a recalculation.
+    for (const char* key : {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"})
+        if (levels >= 2 || QByteArray(key) != "TP_E2")
+            if (levels >= 3 || QByteArray(key) != "TP_E3")
+                check_frame_member(QLatin1String(key), 300, 100, 50, 1000);
+    Statik1->Memo1->lines().Clear();
+}
+
+// Stands in for the report variables where the fixture is no construction
+// of the report's kind (the pipe clamp): the pictures by their files, row
+// variables as name#row, others by name.
+QVariant reports_stand_in(const QString& name)
+{
+    if (!is_report_variable(name))
+        return {};
+    const std::pair<const char*, const char*> pictures[] = {
+        {"bildpuDE", "vorschpuDE.bmp"},     {"bildpuDE_E1", "vorschpuE1.bmp"}, {"bildpuDE_E2", "vorschpuE2.bmp"},
+        {"bildpuDE_E3", "vorschpuE3.bmp"},  {"bildpuDE_V1", "vorschpuV1.bmp"}, {"bildpuDE_V2", "vorschpuV2.bmp"},
+        {"bild01", "vorschbm03.bmp"},       {"bild_Logo", ""}};
+    for (const auto& [variable, file] : pictures)
+        if (name.compare(QLatin1String(variable), Qt::CaseInsensitive) == 0)
+            return *file ? QDir(user_data_folder()).filePath(QLatin1String(file)) : QString();
+    const std::pair<const char*, const char*> rows[] = {
+        {"PU_PL_", "frxUser_PU02"}, {"PU_SL_Bez01", "frxUser_PUSL"}, {"PU_SL_x", "frxUser_PUSL"},
+        {"PU_SL_Last", "frxUser_PUSL"}, {"PU_SL_GLast", "frxUser_PUSL"}, {"PU_SL_EG", "frxUser_PUSL"},
+        {"PU_Anzahl", "frxUser_ST"}, {"PU_menge_B", "frxUser_BE"}, {"PU_menge", "frxUser_ST"},
+        {"PU_AN_B", "frxUser_BE"}, {"PU_AN", "frxUser_ST"}, {"PU_position", "frxUser_BE"},
+        {"PU_einheit_B", "frxUser_BE"}, {"PU_bezeichnung_B", "frxUser_BE"}, {"PU_einheit", "frxUser_ST"},
+        {"PU_bezeichnung", "frxUser_ST"}, {"PL_", "UserPage2_1"}, {"LaBe_", "UserPage2_3"}};
+    for (const auto& [prefix, set] : rows)
+        if (name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive)) {
+            const UserDataSet* d = DataModule1->frxReport1->findDataSet(QLatin1String(set));
+            return name + QLatin1Char('#') + QString::number(d ? d->RecNo() : -1);
+        }
+    return name;
+}
+
+QString reports_run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int reports_pdf_pages(const QString& pdf)
+{
+    const QString info = reports_run(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString reports_pdf_text(const QString& pdf)
+{
+    return reports_run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// Share of dark pixels in a rectangle given in mm of an A4 page.
+double reports_ink(const QImage& page, double x, double y, double w, double h)
+{
+    const double px = page.width() / 210.0;
+    int dark = 0, all = 0;
+    for (int j = int(y * px); j < int((y + h) * px) && j < page.height(); ++j)
+        for (int i = int(x * px); i < int((x + w) * px) && i < page.width(); ++i) {
+            ++all;
+            if (qGray(page.pixel(i, j)) < 200)
+                ++dark;
+        }
+    return all ? double(dark) / all : 0;
+}
+
+// Renders every page (into PONTIX_SCREENSHOTS when set) and returns them.
+std::vector<QImage> reports_render(const QString& pdf, const QString& name, const QString& scratch)
+{
+    QString dir = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+    if (dir.isEmpty())
+        dir = scratch;
+    const QString prefix = QDir(dir).filePath(name);
+    reports_run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf, prefix});
+    std::vector<QImage> pages;
+    QStringList files = QDir(dir).entryList({name + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        pages.push_back(QImage(QDir(dir).filePath(f)));
+    return pages;
+}
+
+int reports_go_on(QWidget*)
+{
+    Drucken->Button4Click(nullptr);
+    return mrOk;
+}
+
+int reports_cancel(QWidget*)
+{
+    Drucken->Button3Click(nullptr);
+    return mrCancel;
+}
+
+}  // namespace
+
+class TestPortalReports : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pontix_test::start_program_windows(dir_.path()));
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        ZelPlan->BS_OF->setTag(0);
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        datenformular->Edit3->setText("5000");
+        datenformular->lage0->setText("5000");
+        konstruktionsauswahl->SP_UP_DE->setDown(true);
+        PU_TX_DE_FB->Edit4->setText("1800");
+        PU_TX_DE_FB->Edit5->setText("1000");
+        PU_TX_DE_FB->Edit_EB1->setText("1500");
+        PU_TX_DE_FB->Edit_EB2->setText("1000");
+        PU_TX_DE_FB->Edit_EB3->setText("500");
+        Statik1->RadioGroup6->setItemIndex(1);
+        for (TPanel* p : {Statik1->Panel300, Statik1->Panel386, Statik1->Panel391, Statik1->Panel289, Statik1->Panel292})
+            p->setCaption(QStringLiteral(" TP T 100"));
+        Statik1->Panel302->setCaption(QStringLiteral(" STA T 100"));
+        Statik1->Panel308->setCaption(QStringLiteral(" STA T 100"));
+        ZelPlan->Edit3->setText("3");
+        ZelPlan->Edit1->setText("355");  // yield strength of the frame profiles
+        Graph01->Panel34->setCaption(QStringLiteral("Portal"));
+        projektstatik->Panel1->setCaption(QDir(dir_.path()).filePath(QStringLiteral("Bau.alt.stk")));
+        install_report_variable_provider();
+        set_url_opener([this](const QUrl& url) {
+            opened_ << url.toLocalFile();
+            return true;
+        });
+    }
+    void cleanupTestCase()
+    {
+        set_url_opener({});
+        destroy_all_forms();
+    }
+    void init()
+    {
+        ZelPlan->SpeichernalsPDFneu1->setTag(0);
+        ZelPlan->Druckenneu1->setTag(0);
+        ZelPlan->TB_Fehler->setDown(true);
+        Statik1->Memo1->lines().Clear();
+        konstruktionsauswahl->SP_UP_DE->setDown(true);
+        PU_DE_ST->setTag(0);
+        install_report_variable_provider();
+        // The fixture is calculated already; warnings set by a test stay.
+        druckoption->CheckBoxBerechnen->setChecked(false);
+        opened_.clear();
+    }
+
+    // One level as PDF: seven pages (cover, construction, self-weight,
+    // connections, posts, level 1, parts lists), one level picture.
+    void one_level_pdf()
+    {
+        reports_portal(1);
+        QCOMPARE(berechnung_DE->LB_Anker->items().Count(), 2);
+        const QString folder = user_data_folder();
+        QDir().mkpath(folder);
+        // A level picture of an earlier, larger portal must not survive.
+        QFile stale(QDir(folder).filePath(QStringLiteral("vorschpuE2.bmp")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        ZelPlan->Vorschauneu2->setTag(1);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("portal1.pdf"));
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        ScriptedDialogHost host;
+        host.onShowModal(reports_go_on);
+        host.answerFile(pdf);
+        ZelPlan->VorschauPU1Click(nullptr);
+        QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
+        QVERIFY(host.allAnswersUsed());
+        // The proposal keeps the folder and the file's dots in the folder name.
+        QCOMPARE(host.fileRequests()[0].fileName, QDir(dir_.path()).filePath(QStringLiteral("Bau_alt_stk.pdf")));
+        QCOMPARE(DataModule1->frxReport1->pdfExport().title, QStringLiteral("Bau.alt.stk.pdf"));
+        QCOMPARE(opened_, QStringList{pdf});
+        // The portal report is the statics module's report.
+        QCOMPARE(ZelPlan->Vorschauneu1->tag(), 1);
+        QCOMPARE(ZelPlan->Vorschauneu2->tag(), 0);
+        for (const char* f : {"vorschpuDE.bmp", "vorschpuE1.bmp", "vorschpuV1.bmp", "vorschpuV2.bmp"})
+            QVERIFY2(QFile::exists(QDir(folder).filePath(QLatin1String(f))), f);
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("vorschpuE2.bmp"))));
+        QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_ST")).RecordCount(), 2);
+        QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_BE")).RecordCount(), 4);
+
+        QCOMPARE(reports_pdf_pages(pdf), 7);
+        const QString text = reports_pdf_text(pdf);
+        // The worked example of the parts list: 4.53 m of the 100 series,
+        // 66.6 kg, 24 screws.
+        for (const char* s : {"Blatt 7 / 7", "Äußere Einwirkungen als Punktlasten", "1780", "970", "4,53",
+                              "66,6 kg Gewicht aus Profil und Verbindungselementen", "Erforderlich 24 Stück",
+                              "Stückliste für Bestellung", "Ebene E1 = "})
+            QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!text.contains(QStringLiteral("Ebene 2 - ")));
+        const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_one_level"), dir_.path());
+        QCOMPARE(int(pages.size()), 7);
+        for (const QImage& p : pages)
+            QVERIFY(reports_ink(p, 0, 0, 210, 297) > 0.002);
+        // The construction picture on the cover and on page 2, the post
+        // pictures on page 5, the level diagram on page 6.
+        QVERIFY(reports_ink(pages[0], 45, 132, 120, 110) > 0.01);
+        QVERIFY(reports_ink(pages[1], 35, 38, 140, 134) > 0.01);
+        QVERIFY(reports_ink(pages[4], 45, 42, 120, 98) > 0.005);
+        QVERIFY(reports_ink(pages[5], 15, 48, 180, 200) > 0.005);
+    }
+
+    // The preview prepares without an unknown name or a failing variable.
+    void real_provider_preview()
+    {
+        reports_portal(1);
+        install_report_variable_provider();
+        ScriptedDialogHost host;
+        int pages = -1;
+        QStringList warnings;
+        host.onShowModal(reports_go_on);
+        host.onShowModal([&](QWidget*) {
+            pages = DataModule1->frxReport1->preparedPageCount();
+            warnings = DataModule1->frxReport1->warnings();
+            return mrOk;
+        });
+        // "Vor dem Drucken berechnen" recalculates first.
+        druckoption->CheckBoxBerechnen->setChecked(true);
+        ZelPlan->VorschauPU1Click(nullptr);
+        const bool recalculationOn = ZelPlan->SpeedButton28->down();
+        ZelPlan->SpeedButton28->setDown(false);
+        QVERIFY(recalculationOn);
+        QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
+        QVERIFY2(pages == 7, qPrintable(Statik1->Memo1->text()));
+        for (const QString& w : warnings)
+            QVERIFY2(!w.contains(QStringLiteral("Unbekannte Variable")), qPrintable(w));
+    }
+
+    // Three levels: nine pages, three level pictures, four saw rows.
+    void three_levels_pdf()
+    {
+        reports_portal(3);
+        QCOMPARE(berechnung_DE->LB_Anker->items().Count(), 6);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("portal3.pdf"));
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        ScriptedDialogHost host;
+        host.onShowModal(reports_go_on);
+        host.answerFile(pdf);
+        ZelPlan->VorschauPU1Click(nullptr);
+        QVERIFY(host.messages().empty());
+        for (const char* f : {"vorschpuE1.bmp", "vorschpuE2.bmp", "vorschpuE3.bmp"})
+            QVERIFY2(QFile::exists(QDir(user_data_folder()).filePath(QLatin1String(f))), f);
+        QCOMPARE(reports_pdf_pages(pdf), 9);
+        const QString text = reports_pdf_text(pdf);
+        for (const char* s : {"Blatt 9 / 9", "6,47", "98,2 kg", "Erforderlich 56 Stück", "Ebene 3 - "})
+            QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+        const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_three_levels"), dir_.path());
+        QCOMPARE(int(pages.size()), 9);
+        for (int level = 0; level < 3; ++level)
+            QVERIFY2(reports_ink(pages[size_t(5 + level)], 15, 48, 180, 200) > 0.005, qPrintable(QString::number(level)));
+    }
+
+    // The parts-list window: grids, footnote, weight; its "Vorschau Druck"
+    // produces the cover, the construction and the parts lists only.
+    void parts_list_window_and_report()
+    {
+        reports_portal(3);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("parts.pdf"));
+        ScriptedDialogHost host;
+        host.onShowModal([this, pdf, &host](QWidget*) {
+            TPU_DE_ST* w = PU_DE_ST;
+            pontix_test::save_screenshot(w, QStringLiteral("portal_parts_list"));
+            [&] {
+                QCOMPARE(w->StringGrid2->cells(0, 1), QStringLiteral("2"));
+                QCOMPARE(w->StringGrid2->cells(2, 1), QStringLiteral("1780"));
+                QCOMPARE(w->StringGrid2->cells(0, 2), QStringLiteral("3"));
+                QCOMPARE(w->StringGrid1->cells(2, 1), QStringLiteral("6,47"));
+                QVERIFY(!w->StringGrid1->cells(1, 1).isEmpty());
+                QCOMPARE(w->StringGrid1->cells(1, 1), w->StringGrid2->cells(1, 1));
+                QCOMPARE(w->StringGrid1->cells(2, 3), QStringLiteral("6"));
+                QVERIFY(w->StatusBar1->simpleText().contains(QStringLiteral(" 56 ")));
+                QVERIFY(w->Panel6->caption().startsWith(QStringLiteral("98,2 kg ")));
+            }();
+            ZelPlan->SpeichernalsPDFneu1->setTag(1);
+            host.onShowModal(reports_go_on);
+            host.answerFile(pdf);
+            w->SpeedButton1Click(nullptr);
+            return mrOk;
+        });
+        ZelPlan->SpeedButton62Click(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(PU_DE_ST->tag(), 0);
+        QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_PU01")).RecordCount(), 0);
+        QCOMPARE(reports_pdf_pages(pdf), 3);
+        const QString text = reports_pdf_text(pdf);
+        QVERIFY(text.contains(QStringLiteral("Gewindeformschraube")));
+        QVERIFY(text.contains(QStringLiteral("98,2 kg")));
+        QVERIFY(!text.contains(QStringLiteral("Durchbiegung mit Momentenverlauf")));
+        const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_parts_list"), dir_.path());
+        QCOMPARE(int(pages.size()), 3);
+        QVERIFY(reports_ink(pages[1], 35, 38, 140, 134) > 0.01);
+    }
+
+    // Parts list of a portal that was not calculated: no saw quantities,
+    // whatever an earlier list held.
+    void parts_list_empties_old_cells()
+    {
+        PU_DE_ST->StringGrid2->setCells(0, 1, QStringLiteral("99"));
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        ScriptedDialogHost host;
+        host.onShowModal([](QWidget*) { return mrOk; });
+        ZelPlan->SpeedButton62Click(nullptr);
+        QCOMPARE(PU_DE_ST->StringGrid2->cells(0, 1), QString());
+        QCOMPARE(PU_DE_ST->StringGrid1->cells(2, 1), QStringLiteral("0,00"));
+        QCOMPARE(PU_DE_ST->StringGrid1->cells(2, 3), QStringLiteral("2"));
+    }
+
+    // Warnings shown: the preview has no quick export and holds the cover
+    // and pages 11 to 16; the PDF is refused.
+    void limits_exceeded()
+    {
+        reports_portal(1);
+        Statik1->Memo1->lines().Add(QStringLiteral("Profil überlastet"));
+        ScriptedDialogHost host;
+        int pages = -1, buttons = -1;
+        host.onShowModal(reports_go_on);
+        host.onShowModal([&](QWidget* w) {
+            pages = DataModule1->frxReport1->preparedPageCount();
+            buttons = DataModule1->frxReport1->previewOptions().buttons;
+            pontix_test::save_screenshot(w, QStringLiteral("portal_preview_limits"));
+            return mrOk;
+        });
+        ZelPlan->VorschauPU1Click(nullptr);
+        QCOMPARE(pages, 7);
+        QCOMPARE(buttons & PreviewOptions::Export, 0);
+        QVERIFY(buttons & PreviewOptions::Print);
+
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        host.clear();
+        host.onShowModal(reports_go_on);
+        ZelPlan->VorschauPU1Click(nullptr);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich"));
+        QVERIFY(host.fileRequests().empty());
+        // With the error display off the limits do not stop the PDF.
+        ZelPlan->TB_Fehler->setDown(false);
+        host.clear();
+        host.onShowModal(reports_go_on);
+        host.answerFileCancel();
+        ZelPlan->VorschauPU1Click(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(int(host.fileRequests().size()), 1);
+    }
+
+    // Refusals: "Abbruch", no construction file, a missing template, a
+    // portal that was not calculated.
+    void refusals()
+    {
+        reports_portal(1);
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        ScriptedDialogHost host;
+        host.onShowModal(reports_cancel);
+        ZelPlan->VorschauPU1Click(nullptr);
+        QVERIFY(host.messages().empty());
+        QVERIFY(host.fileRequests().empty());
+
+        // Not saved, and the save question answered No.
+        const QString path = projektstatik->Panel1->caption();
+        projektstatik->Panel1->setCaption(QString());
+        host.clear();
+        host.onShowModal(reports_go_on);
+        host.answerMessage(IDNO);
+        ZelPlan->VorschauPU1Click(nullptr);
+        QCOMPARE(int(host.messages().size()), 2);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Wollen Sie die Konstruktion speichern?"));
+        QCOMPARE(host.messages()[1].text, QStringLiteral("Vor dem Drucken bitte speichern! \n\t -Druck wird abgebrochen-"));
+        QVERIFY(host.fileRequests().empty());
+        projektstatik->Panel1->setCaption(path);
+
+        // The program folder without the template.
+        WERBUNG->Edit1->setText(dir_.path());
+        host.clear();
+        host.onShowModal(reports_go_on);
+        ZelPlan->VorschauPUFBClick(nullptr);
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY(host.messages()[0].text.contains(QStringLiteral("pontix_puFB.xml")));
+        QVERIFY(host.fileRequests().empty());
+        WERBUNG->Edit1->setText(dir_.path());
+        host.clear();
+        ZelPlan->SpeedButton56Click(nullptr);
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY(host.messages()[0].text.contains(QStringLiteral("pontix_IF_RE.xml")));
+        QVERIFY(host.allAnswersUsed());
+
+        // Not calculated: no saw or order rows of an earlier report.
+        berechnung_DE->LB_Anker->items().Clear();
+        DataModule1->userDataSet(QStringLiteral("frxUser_ST")).setRangeEndCount(4);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("uncalculated.pdf"));
+        host.clear();
+        host.onShowModal(reports_go_on);
+        host.answerFile(pdf);
+        ZelPlan->VorschauPU1Click(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_ST")).RecordCount(), 0);
+        QCOMPARE(DataModule1->userDataSet(QStringLiteral("frxUser_BE")).RecordCount(), 0);
+        QVERIFY(!QFile::exists(QDir(user_data_folder()).filePath(QStringLiteral("vorschpuE1.bmp"))));
+        QVERIFY(!reports_pdf_text(pdf).contains(QStringLiteral("Stückliste für Sägelängen")));
+    }
+
+    // The floor variant prints its own template with the same pages.
+    void floor_variant_preview()
+    {
+        reports_portal(1);
+        konstruktionsauswahl->SP_UP_DE->setDown(false);
+        konstruktionsauswahl->SP_UP_FB->setDown(true);
+        ScriptedDialogHost host;
+        int pages = -1;
+        host.onShowModal(reports_go_on);
+        host.onShowModal([&](QWidget* w) {
+            pages = DataModule1->frxReport1->preparedPageCount();
+            pontix_test::save_screenshot(w, QStringLiteral("portal_preview_floor"));
+            return mrOk;
+        });
+        ZelPlan->VorschauPUFBClick(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(pages, 7);
+        QVERIFY(DataModule1->frxReport1->fileName().endsWith(QStringLiteral("pontix_puFB.xml")));
+        QVERIFY(DataModule1->frxReport1->previewOptions().zoomToPageWidth);
+        konstruktionsauswahl->SP_UP_FB->setDown(false);
+    }
+
+    // The utilisation picture: colours from the rounded value, the print
+    // factor the user's again afterwards.
+    void utilisation_view()
+    {
+        reports_portal(1);
+        const std::pair<const char*, const char*> values[] = {
+            {"Panel290", " 80,0 %"}, {"Panel295", " 80,3 %"}, {"Panel301a", "100,2 %"}, {"Panel286", "100 %"},
+            {"Panel298", "12 %"},    {"Panel305", "50 %"},    {"Panel309", "95 %"}};
+        for (const auto& [panel, text] : values)
+            Statik1->findChild<TPanel*>(QLatin1String(panel))->setCaption(QLatin1String(text));
+        ZelPlan->Edit3->setText("2");
+        ScriptedDialogHost host;
+        QImage shown;
+        host.onShowModal([&](QWidget*) {
+            shown = auslastung_trastel->Image1->Picture()->Bitmap()->toImage();
+            pontix_test::save_screenshot(auslastung_trastel, QStringLiteral("portal_utilisation_view"));
+            return mrOk;
+        });
+        ZelPlan->Ausl_TrastelClick(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(ZelPlan->Edit3->text(), QStringLiteral("2"));
+        QCOMPARE(ZelPlan->Ausl_Trastel->tag(), 0);
+        QCOMPARE(shown.size(), QSize(660, 780));
+        QCOMPARE(QColor(shown.pixel(600, 700)), QColor(Qt::white));
+        QVERIFY(QFile::exists(QDir(user_data_folder()).filePath(QStringLiteral("vorschpuDE_01.bmp"))));
+        // Bars: post V1 lime (80), post V2 yellow (80.3), level 1 red (100.2).
+        const double s = std::min(1800.0 / 2000, 2000.0 / 2300) / 3;
+        const int C = int(std::lround(500 * s)), G = int(std::lround(1000 * s + C));
+        const int yMid = int(std::lround(100 * s + 900 * s));
+        QCOMPARE(QColor(shown.pixel(int(C - 65 * s), yMid - 20)), QColor(Qt::green));
+        QCOMPARE(QColor(shown.pixel(int(G + 65 * s), yMid - 20)), QColor(Qt::yellow));
+        const int yLevel = int(std::lround(1650 * s));
+        QCOMPARE(QColor(shown.pixel(C + 35, yLevel - 4)), QColor(Qt::red));
+        ZelPlan->Edit3->setText("3");
+    }
+
+    // With automatic recalculation on the short print dialog comes first;
+    // "Abbruch" shows no view and leaves the print factor alone.
+    void utilisation_view_cancelled()
+    {
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->Edit3->setText("3");
+        ScriptedDialogHost host;
+        int height = 0;
+        host.onShowModal([&height](QWidget* w) {
+            height = Drucken->height();
+            return reports_cancel(w);
+        });
+        ZelPlan->Ausl_TrastelClick(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        QCOMPARE(height, 100);
+        QCOMPARE(Drucken->height(), 271);
+        QVERIFY(host.allAnswersUsed());
+        QVERIFY(host.messages().empty());
+        QCOMPARE(ZelPlan->Edit3->text(), QStringLiteral("3"));
+        QCOMPARE(ZelPlan->Ausl_Trastel->tag(), 0);
+    }
+
+    // The pipe-clamp report: four pages with the drawing; the PDF beyond
+    // the limits only in the fire case; copies 0 print nothing.
+    void pipe_clamp_report()
+    {
+        reports_portal(1);
+        konstruktionsauswahl->SP_UP_DE->setDown(false);
+        konstruktionsauswahl->SP_RS_DE->setDown(true);
+        // The portal drawn as a clamp construction: the variables of a real
+        // clamp would read fields this fixture does not fill.
+        DataModule1->frxReport1->setVariableProvider(reports_stand_in);
+        const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("clamp.pdf"));
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        // The portal's members drawn as a beam give warnings: first with the
+        // error display off.
+        ZelPlan->TB_Fehler->setDown(false);
+        ScriptedDialogHost host;
+        host.onShowModal(reports_go_on);
+        host.answerFile(pdf);
+        ZelPlan->Vorschau_RSClick(nullptr);
+        QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
+        QVERIFY(QFile::exists(QDir(user_data_folder()).filePath(QStringLiteral("vorschbm03.bmp"))));
+        QCOMPARE(DataModule1->userDataSet(QStringLiteral("UserPage4_5")).RecordCount(), 1);
+        QCOMPARE(reports_pdf_pages(pdf), 4);
+        const QString text = reports_pdf_text(pdf);
+        QVERIFY(text.contains(QStringLiteral("konstruktion_mit_momentenverlauf")));
+        QVERIFY(text.contains(QStringLiteral("pfad_text")));
+        const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("pipe_clamp"), dir_.path());
+        QCOMPARE(int(pages.size()), 4);
+        QVERIFY(reports_ink(pages[2], 25, 34, 160, 189) > 0.005);
+
+        ZelPlan->TB_Fehler->setDown(true);
+        Statik1->Memo1->lines().Add(QStringLiteral("Profil überlastet"));
+        host.clear();
+        host.onShowModal(reports_go_on);
+        ZelPlan->Vorschau_RSClick(nullptr);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich"));
+        ZelPlan->feuer->setTag(1);
+        host.clear();
+        host.onShowModal(reports_go_on);
+        host.answerFileCancel();
+        ZelPlan->Vorschau_RSClick(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(int(host.fileRequests().size()), 1);
+        ZelPlan->feuer->setTag(0);
+
+        // Copies 0 in print mode: nothing at all, not even the second save.
+        ZelPlan->Panelvorschau->setTag(0);
+        ZelPlan->SpeichernalsPDFneu1->setTag(0);
+        ZelPlan->Druckenneu1->setTag(1);
+        host.clear();
+        host.onShowModal([](QWidget* w) {
+            Drucken->Edit1->setText("0");
+            return reports_go_on(w);
+        });
+        ZelPlan->Vorschau_RSClick(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
+        konstruktionsauswahl->SP_RS_DE->setDown(false);
+    }
+
+    // The information documents: read only, as PDF for the checks.
+    void information_reports()
+    {
+        const std::pair<void (TZelPlan::*)(TObject*), const char*> buttons[] = {
+            {&TZelPlan::SpeedButton56Click, "Rohrschellen-Empfehlung"}, {&TZelPlan::SpeedButton57Click, "Brandschutz - Information"}};
+        int index = 0;
+        for (const auto& [click, title] : buttons) {
+            const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("info%1.pdf").arg(index));
+            ScriptedDialogHost host;
+            int shownButtons = -1;
+            bool exported = false;
+            host.onShowModal([&](QWidget* w) {
+                shownButtons = DataModule1->frxReport1->previewOptions().buttons;
+                pontix_test::save_screenshot(w, QStringLiteral("information_%1").arg(index));
+                exported = DataModule1->frxReport1->ExportPdf(pdf);
+                return mrOk;
+            });
+            (ZelPlan->*click)(nullptr);
+            QVERIFY(host.messages().empty());
+            QVERIFY(exported);
+            QCOMPARE(shownButtons, 0);
+            QCOMPARE(reports_pdf_pages(pdf), 1);
+            QVERIFY(reports_pdf_text(pdf).contains(QString::fromUtf8(title)));
+            const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("information_%1").arg(index), dir_.path());
+            QCOMPARE(int(pages.size()), 1);
+            QVERIFY(reports_ink(pages[0], 15, 10, 180, 100) > 0.005);
+            ++index;
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    QStringList opened_;
+};
+
+PONTIX_TEST_MAIN(TestPortalReports)
+#include "tst_portal_reports.moc"
