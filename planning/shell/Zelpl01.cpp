@@ -210,6 +210,9 @@ TZelPlan::TZelPlan()
     SpeedButton14 = new TSpeedButton(this);
     SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
     SpeedButton14->setBounds(884, 36, 32, 28);
+    // The button "KH01" opens sample 1 on a plain click, the first one too:
+    // the reader sets the Tag back to 1 after every opening.
+    SpeedButton14->setTag(1);
 
     SpeedButton25 = new TSpeedButton(this);
     SpeedButton25->setObjectName(QStringLiteral("SpeedButton25"));

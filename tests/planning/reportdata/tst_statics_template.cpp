@@ -58,8 +58,7 @@ void statics_template_fill(List* list, const char* dataSet, const QStringList& l
 void TestStaticsTemplate::statics_report_knows_the_title_system_data_and_row_names()
 {
     const QString file = QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data/pontix_mf.xml"));
-    if (!QFile::exists(file))
-        QSKIP("the statics report template is not installed");
+    QVERIFY2(QFile::exists(file), qPrintable(file));
 
     // The statics module's state after a calculation of a wall bracket.
     report_test::reset_report_state();
