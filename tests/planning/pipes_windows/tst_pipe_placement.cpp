@@ -25,6 +25,7 @@
 #include "konstruktionsauswahlu.h"
 
 #include "Folders.h"
+#include "Forms.h"
 
 #include <QDir>
 #include <QFile>
@@ -254,6 +255,54 @@ private slots:
         QCOMPARE(Image_BT->width(), int(std::trunc((2 * 60.3 + 60.3) * 0.5)));
         pontix_test::save_screenshot(Image_BT->Image1, QStringLiteral("pipe_hover"));
         DatenmodulR->SpeedButton2Click(DatenmodulR);
+    }
+
+    // A screen scaled to 125 per cent (120 pixels per inch) shrinks the font
+    // and enlarges the form; every other scale keeps the normal layout.
+    void screen_scale_sets_font_and_size_data()
+    {
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("edit2Left");
+        QTest::addColumn<int>("edit5Top");
+        const int left = DatenmodulR->Edit2->left();
+        const int top = DatenmodulR->Edit5->top();
+        QTest::newRow("100 %") << 96 << 8 << 656 << 394 << left << top;
+        QTest::newRow("125 %") << 120 << 7 << 760 << 450 << 125 << 230;
+        QTest::newRow("150 %") << 144 << 8 << 656 << 394 << left << top;
+    }
+    void screen_scale_sets_font_and_size()
+    {
+        QFETCH(int, ppi);
+        QFETCH(int, size);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, edit2Left);
+        QFETCH(int, edit5Top);
+        TDatenmodulR* f = DatenmodulR;
+        const int keptPpi = Screen->pixelsPerInch();
+        const int keptLeft = f->Edit2->left();
+        const int keptTop = f->Edit5->top();
+        Screen->setPixelsPerInch(ppi);
+        f->FormActivate(f);
+        if (ppi == 120) {
+            f->Show();
+            pontix_test::save_screenshot(f, QStringLiteral("pipe_form_125"));
+        }
+        Screen->setPixelsPerInch(keptPpi);
+        QCOMPARE(f->Font().size(), size);
+        for (TControl* c : std::initializer_list<TControl*>{f->ComboBox1, f->ComboBox2, f->ComboBox3, f->ComboBox4,
+                                                            f->ComboBox5, f->ComboBox6, f->StringGrid1})
+            QCOMPARE(c->Font().size(), size);
+        QCOMPARE(f->width(), width);
+        QCOMPARE(f->height(), height);
+        QCOMPARE(f->Edit2->left(), edit2Left);
+        QCOMPARE(f->Edit5->top(), edit5Top);
+        f->Edit2->setLeft(keptLeft);
+        f->Edit5->setTop(keptTop);
+        f->FormActivate(f);
     }
 
     void user_pipe_list_fixture()
