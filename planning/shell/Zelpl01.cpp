@@ -124,6 +124,7 @@ TZelPlan::TZelPlan()
     Panel20 = new TPanel(this);
     Panel20->setObjectName(QStringLiteral("Panel20"));
     Panel20->setBounds(588, 8, 110, 22);
+    Panel20->setCaption(QStringLiteral("235"));  // the yield strength in force until a rail sets its own
 
     Panel22 = new TPanel(this);
     Panel22->setObjectName(QStringLiteral("Panel22"));
