@@ -580,6 +580,9 @@ void kf22()
     fire_duration(4);
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS F60"));
+    // A rail between two walls needs its bearings to be calculated.
+    bearing(true, 100, 2000, QStringLiteral("FL"));
+    bearing(false, 2300, 2000, QStringLiteral("LL"));
     distributed_load(200, 900, 2000, 0.5, QStringLiteral("q1"));
     distributed_load(1300, 900, 2000, 0.3, QStringLiteral("q2"));
     project(QStringLiteral("Beispiel KF22"), QStringLiteral("KF22"), QStringLiteral("MS mit verteilten Lasten"),

@@ -17,6 +17,10 @@
 #include "Zfl01.h"
 #include "datenmodul1.h"
 #include "projektstatik.h"
+#include "Druck1.h"
+#include "Menus.h"
+
+#include <QProcess>
 
 #include <QTemporaryDir>
 
@@ -79,6 +83,8 @@ private slots:
     void every_sample_button_has_its_file();
     void fire_sample_with_distributed_loads();
     void screenshots_after_opening();
+    void sample_statics_report_as_pdf_data();
+    void sample_statics_report_as_pdf();
 
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
@@ -268,6 +274,59 @@ void TestSamples::screenshots_after_opening()
         // The main window the editor is docked in, as the user sees it.
         save_screenshot(ZelPlan, QLatin1String(shot.name) + QStringLiteral("_main"));
     }
+}
+
+void TestSamples::sample_statics_report_as_pdf_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("wall KH03") << 3 << QStringLiteral("Systemdaten");
+    QTest::newRow("fire KF21") << 21 << QStringLiteral("Brandfall");
+    QTest::newRow("fire KF22") << 22 << QStringLiteral("Brandfall");
+}
+
+// A shipped sample as a user takes it from opening to the statics report:
+// the report asks to save the construction first, then writes its PDF with
+// every variable answered.
+void TestSamples::sample_statics_report_as_pdf()
+{
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+    // The report's template and pictures, as the installation ships them.
+    const QDir shippedData(install_dir() + QStringLiteral("/Data"));
+    for (const QString& name : shippedData.entryList(QDir::Files))
+        if (!QFileInfo::exists(program_.filePath("Data/" + name)))
+            QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    ScriptedDialogHost host;
+    open({number, false, ""});
+    QVERIFY(host.messages().empty());
+    const QString saved = program_.filePath(QStringLiteral("report_%1.stk").arg(number));
+    const QString pdf = program_.filePath(QStringLiteral("report_%1.pdf").arg(number));
+    QFile::remove(pdf);
+    // The unsaved construction is saved under a name first, then the print
+    // dialog goes on, then the PDF gets its name.
+    for (int i = 0; i < 4; ++i)
+        host.answerMessage(IDYES);
+    host.answerFile(saved);
+    host.onShowModal([](QWidget* w) {
+        auto* d = dynamic_cast<TDrucken*>(w);
+        if (!d)
+            return 0;
+        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
+        return 1;
+    });
+    host.answerFile(pdf);
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QStringList said;
+    for (const auto& m : host.messages())
+        said << m.text;
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(said.join('\n')));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(content.contains(expected), qPrintable(content.left(400)));
+    QVERIFY2(!content.contains(QStringLiteral("[?")), "a variable went unanswered");
 }
 
 PONTIX_TEST_MAIN(TestSamples)
