@@ -11,6 +11,11 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "UserDataSet.h"
+#include "Brandu.h"
+#include "Report.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "datenmodul1.h"
 #include "matrix4Cu.h"
 #include "projektstatik.h"
 
@@ -46,8 +51,35 @@ void bench_report_variable(benchmark::State& state, const char* name)
         benchmark::DoNotOptimize(report_variable(n));
 }
 
+// The statics report's template prepared with 500 point-load rows: the
+// engine's layout with every variable answered by the provider.
+void bench_statics_template_500_rows(benchmark::State& state)
+{
+    bench_report_variables_setup();
+    WERBUNG->Edit1->setText(QStringLiteral(PONTIX_INSTALL_DIR));
+    // What a calculation leaves in the windows the report reads.
+    brand->Panel10->setCaption(QStringLiteral("210000"));
+    ZelPlan->Panel20->setCaption(QStringLiteral("235"));
+    ReportRunScope run(ReportRun{1, false, 0});
+    Report* report = DataModule1->frxReport1;
+    if (!report->LoadFromFile(QStringLiteral(PONTIX_INSTALL_DIR "/Data/pontix_mf.xml"))) {
+        state.SkipWithError(qPrintable(report->lastError()));
+        return;
+    }
+    DataModule1->userDataSet(QStringLiteral("UserPage2_1")).setRangeEndCount(500);
+    for (auto _ : state) {
+        if (!report->PrepareReport()) {
+            state.SkipWithError(qPrintable(report->lastError()));
+            return;
+        }
+    }
+    state.counters["pages"] = report->preparedPageCount();
+    state.counters["warnings"] = report->warnings().size();
+}
+
 }  // namespace
 
+BENCHMARK(bench_statics_template_500_rows)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bench_report_variable, heading, "PL_Bez");
 BENCHMARK_CAPTURE(bench_report_variable, row, "PL_x");
 BENCHMARK_CAPTURE(bench_report_variable, sender_lines, "DM04");

@@ -37,6 +37,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <initializer_list>
 
 TDatenmodulR* DatenmodulR = nullptr;
 
@@ -1062,6 +1063,23 @@ void TDatenmodulR::Button2Click(TObject*)
 
 void TDatenmodulR::FormActivate(TObject*)
 {
+    // A screen scaled to 125 per cent gets a smaller font and a larger form
+    // so that the fixed layout still fits.
+    const bool scaled = Screen && Screen->pixelsPerInch() * 100 == 125 * 96;
+    const int size = scaled ? 7 : 8;
+    Font().setSize(size);
+    for (TControl* c : std::initializer_list<TControl*>{ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
+                                                        ComboBox6, StringGrid1})
+        c->Font().setSize(size);
+    if (scaled) {
+        setWidth(760);
+        setHeight(450);
+        Edit2->setLeft(125);
+        Edit5->setTop(230);
+    } else {
+        setHeight(394);
+        setWidth(656);
+    }
     if (tag() != 1)
         Edit9->setText(QString());
     if (Graph01)

@@ -80,11 +80,15 @@ bool statics_write_drawing(const QString& file)
     const int f = StrToInt(ZelPlan->Edit3->text());
     const int w = 660 * f, h = 780 * f;
     TImage* image = zwspeicher->Image1;
+    // A white picture of the report's size; the construction painting
+    // clears it again before it draws, so it is filled only when made.
     TBitmap* blank = image->Picture()->Bitmap();
-    blank->SetSize(w, h);
-    blank->Canvas()->Brush().setColor(clWhite);
-    blank->Canvas()->Brush().setStyle(bsSolid);
-    blank->Canvas()->FillRect(Rect(0, 0, w, h));
+    if (blank->width() != w || blank->height() != h) {
+        blank->SetSize(w, h);
+        blank->Canvas()->Brush().setColor(clWhite);
+        blank->Canvas()->Brush().setStyle(bsSolid);
+        blank->Canvas()->FillRect(Rect(0, 0, w, h));
+    }
     DBTeile->setTag(dtReport);
     try {
         TCanvas* cv = image->Canvas();

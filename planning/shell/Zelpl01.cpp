@@ -124,6 +124,7 @@ TZelPlan::TZelPlan()
     Panel20 = new TPanel(this);
     Panel20->setObjectName(QStringLiteral("Panel20"));
     Panel20->setBounds(588, 8, 110, 22);
+    Panel20->setCaption(QStringLiteral("235"));  // the yield strength in force until a rail sets its own
 
     Panel22 = new TPanel(this);
     Panel22->setObjectName(QStringLiteral("Panel22"));
@@ -210,6 +211,9 @@ TZelPlan::TZelPlan()
     SpeedButton14 = new TSpeedButton(this);
     SpeedButton14->setObjectName(QStringLiteral("SpeedButton14"));
     SpeedButton14->setBounds(884, 36, 32, 28);
+    // The button "KH01" opens sample 1 on a plain click, the first one too:
+    // the reader sets the Tag back to 1 after every opening.
+    SpeedButton14->setTag(1);
 
     SpeedButton25 = new TSpeedButton(this);
     SpeedButton25->setObjectName(QStringLiteral("SpeedButton25"));

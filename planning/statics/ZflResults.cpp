@@ -235,19 +235,12 @@ void TGraph01::PaintBox4Paint(TObject*)
         }
     }
 
-    // Deflection scale and axis
-    auto magnitude = [](const QString& caption) {
-        const double m = std::fabs(parse_number(caption));
-        return m == 0 ? 1.0 : m;
-    };
-    double C = std::max(magnitude(Statik1->minD->caption()), magnitude(Statik1->maxD->caption()));
-    speicher->Panel1->setCaption(FloatToStr(C));
-    if (C < 3)
-        C = 3;
-    if (C < 15 && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
-        C = 15;
-    if (points.empty())
-        C = 2;
+    // Deflection scale and axis; the store keeps the unclamped value.
+    const double lowD = parse_number(Statik1->minD->caption());
+    const double highD = parse_number(Statik1->maxD->caption());
+    speicher->Panel1->setCaption(FloatToStr(std::max(lowD == 0 ? 1.0 : std::fabs(lowD), highD == 0 ? 1.0 : std::fabs(highD))));
+    const double C = diagram_deflection_scale(lowD, highD, ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible(),
+                                              points.empty());
     const AxisRange R = diagram_deflection_range(C);
     c.Pen().setWidth(k);
     c.MoveTo(X(xb), yD + 50 * k);

@@ -3,6 +3,7 @@
 #include "SampleBuilder.h"
 
 #include "ADODB.h"
+#include "Bslfu.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -45,13 +46,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 namespace sample_tool {
@@ -170,8 +170,8 @@ void right_wall(double x)
 
 // ---- members and components -----------------------------------------
 
-// A building block of the palette (`button` of the workbench: a column,
-// a downstand beam or a free block) at (x, y).
+// A building body of the palette (`button` of the workbench: a plinth on
+// the floor or at the ceiling, or a concrete beam) at (x, y).
 void building_block(TSpeedButton* TStatik1::*button, double x, double y)
 {
     const int before = count_of(QStringLiteral("WD"));
@@ -201,7 +201,7 @@ void rail(const QString& designation, double x, double y, double length, const Q
 }
 
 // A pipe of the pipe list (outer diameter and wall as the list shows
-// them, "60,3" and "2,9") at x.
+// them, "60,3" and "2,90") at x, its supports 2,5 m apart along the run.
 void pipe(const QString& D, const QString& wall, double x, double y)
 {
     const int before = count_of(QStringLiteral("RR"));
@@ -480,6 +480,20 @@ void project(const QString& name, const QString& number, const QString& assembly
     projektstatik->Edit1->setText(number);
     projektstatik->Edit2->setText(assembly);
     projektstatik->Memo7->setText(remarks);
+    projektstatik->Memo13->setText(QStringLiteral("Musterplanung"));
+}
+
+// The fire-guide pages added to the statics report, by their place in the list.
+void fire_guide_pages(std::initializer_list<int> items)
+{
+    for (int i : items)
+        BSLF->CheckListBox1->setChecked(i, true);
+}
+
+// The remarks printed with the calculation.
+void calculation_remarks(const QString& text)
+{
+    projektstatik->Memo5->setText(text);
 }
 
 void kh01()
@@ -556,6 +570,8 @@ void kf21()
     point_load(2000, 2000, 0.6, QStringLiteral("F2"));
     project(QStringLiteral("Beispiel KF21"), QStringLiteral("KF21"), QStringLiteral("MS auf Fest- und Loslager"),
             QStringLiteral("Montageschiene auf Fest- und Loslager, Feuerwiderstandsdauer 30 min."));
+    fire_guide_pages({1, 4, 5, 9});   // 4.1, 7.1, 7.2, 9.5
+    calculation_remarks(QStringLiteral("Lagerabstände nach Montageanleitung."));
 }
 
 void kf22()
@@ -564,10 +580,14 @@ void kf22()
     fire_duration(4);
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS F60"));
+    // A rail between two walls needs its bearings to be calculated.
+    bearing(true, 100, 2000, QStringLiteral("FL"));
+    bearing(false, 2300, 2000, QStringLiteral("LL"));
     distributed_load(200, 900, 2000, 0.5, QStringLiteral("q1"));
     distributed_load(1300, 900, 2000, 0.3, QStringLiteral("q2"));
     project(QStringLiteral("Beispiel KF22"), QStringLiteral("KF22"), QStringLiteral("MS mit verteilten Lasten"),
             QStringLiteral("Montageschiene mit verteilten Lasten, Feuerwiderstandsdauer 60 min."));
+    fire_guide_pages({1, 4, 5, 8});   // 4.1, 7.1, 7.2, 9.3
 }
 
 void kf24()
@@ -582,6 +602,7 @@ void kf24()
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 900, 2000);
     project(QStringLiteral("Beispiel KF24"), QStringLiteral("KF24"), QStringLiteral("Traverse auf WK"),
             QStringLiteral("Traverse, Feuerwiderstandsdauer 120 min."));
+    fire_guide_pages({1, 8});         // 4.1, 9.3
 }
 
 
@@ -616,7 +637,7 @@ void kh09()
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2000, 2000);
     point_load(1250, 2000, 1.0, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KH09"), QStringLiteral("KH09"), QStringLiteral("Baukörper"),
-            QStringLiteral("Traverse zwischen Wand und Stütze."));
+            QStringLiteral("Traverse zwischen Wand und Betonträger."));
 }
 
 void kv11()
@@ -642,6 +663,8 @@ void kf23()
     point_load(1000, 2000, 0.5, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KF23"), QStringLiteral("KF23"), QStringLiteral("MS an Gewindestäben"),
             QStringLiteral("Montageschiene an Gewindestäben, Feuerwiderstandsdauer 90 min."));
+    fire_guide_pages({2, 3, 7});      // 6.2, 6.3, 9.2
+    calculation_remarks(QStringLiteral("Gewindestäbe in Dübeln für den Brandfall verankert."));
 }
 
 void c01()
@@ -882,25 +905,30 @@ bool copy_databases(const QString& install, const QString& folder)
 
 int run(const QString& install, const QString& output, const QString& filter)
 {
-    // Each sample is built by a program of its own, started fresh as a
-    // user starts it: nothing one construction left behind in the windows
-    // reaches the next.
-    const QStringList wanted = [&] {
-        QStringList names;
-        for (const Sample& s : samples())
-            if (filter.isEmpty() || QString::fromUtf8(s.file).contains(filter))
-                names << QString::fromUtf8(s.file);
-        return names;
-    }();
+    std::vector<const Sample*> wanted;
+    for (const Sample& s : samples())
+        if (filter.isEmpty() || QString::fromUtf8(s.file).contains(filter))
+            wanted.push_back(&s);
+    if (wanted.empty()) {
+        std::fprintf(stderr, "no sample file name contains \"%s\"\n", qPrintable(filter));
+        return 1;
+    }
+    QDir().mkpath(output);
     if (wanted.size() > 1) {
+        // Each sample is built by a program of its own, started fresh as a
+        // user starts it: nothing one construction left in the windows
+        // reaches the next.
         int failed = 0;
-        for (const QString& name : wanted) {
+        for (const Sample* s : wanted) {
             std::fflush(stdout);
-            if (QProcess::execute(QCoreApplication::applicationFilePath(), {install, output, name}) != 0)
+            const QStringList arguments{install, output, QString::fromUtf8(s->file)};
+            if (QProcess::execute(QCoreApplication::applicationFilePath(), arguments) != 0)
                 ++failed;
         }
         return failed == 0 ? 0 : 1;
     }
+    const Sample& sample = *wanted.front();
+
     QTemporaryDir work;
     // Per-user files of the program (recent list, usage) go to the scratch folder.
     for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -921,31 +949,29 @@ int run(const QString& install, const QString& output, const QString& filter)
     Graph01->resize(1100, 650);
     Graph01->Show();
     DataModule1->ADOQuery_BE_ohne->Open();
-    QDir().mkpath(output);
 
-    int failed = 0;
-    for (const Sample& s : samples()) {
-        const QString name = QString::fromUtf8(s.file);
-        if (!filter.isEmpty() && !name.contains(filter))
-            continue;
-        auto host = std::make_unique<ScriptedDialogHost>();
-        g_host = host.get();
+    const QString name = QString::fromUtf8(sample.file);
+    const QString path = QDir(output).filePath(name);
+    bool built = true;
+    {
+        ScriptedDialogHost host;
+        g_host = &host;
         try {
-            s.build();
-            std::printf("%s\n", s.file);
+            sample.build();
+            std::printf("%s\n", sample.file);
             list_rows();
-            save_as(QDir(output).filePath(name));
-            settle(QDir(output).filePath(name));
+            save_as(path);
+            settle(path);
             show_editor(QFileInfo(name).completeBaseName());
         } catch (const std::exception& e) {
-            ++failed;
-            std::printf("%s FAILED: %s\n", s.file, e.what());
+            built = false;
+            std::printf("%s FAILED: %s\n", sample.file, e.what());
             list_rows();
         }
         g_host = nullptr;
     }
     destroy_all_forms();
-    return failed == 0 ? 0 : 1;
+    return built ? 0 : 1;
 }
 
 }  // namespace sample_tool

@@ -6,11 +6,15 @@
 //   samples <built installation folder> <output folder> [name filter]
 //
 // The installation folder is the build's Pontix folder (databases, texts);
-// the output folder is data/install/Samples of the source tree.
+// the output folder is data/install/Samples of the source tree. With
+// PONTIX_SCREENSHOTS set, a picture of the editor with each sample goes
+// into that folder.
 #include "SampleBuilder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -27,6 +31,12 @@ void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quiet_offscreen);
+    // A runtime folder of its own when the session has none.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {

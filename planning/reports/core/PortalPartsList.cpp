@@ -8,8 +8,9 @@ PortalPartsList portal_parts_list(const PortalPartsInput& in)
     namespace fo = frame_order;
     const QString profile = fo::ordered_profile(in.series80);
     // The order list names the holder after the text "WBD-Halter", so the
-    // kind word of its code is left out.
-    QString holder = fo::ordered_holder(in.series80);
+    // kind word of its code is left out; the code is the one the report's
+    // order list prints, so that both lists of a portal agree.
+    QString holder = fo::printed_holder(in.series80);
     if (holder.startsWith(QLatin1String("WBD")))
         holder = holder.mid(3);
 

@@ -3,6 +3,7 @@
 #include "NumberRoutines.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines)
@@ -31,6 +32,19 @@ AxisRange diagram_deflection_range(double C)
         if (C <= step.range)
             r = step;
     return r;
+}
+
+double diagram_deflection_scale(double minD, double maxD, bool fireChoiceShown, bool emptyLine)
+{
+    auto magnitude = [](double d) { return d == 0 ? 1.0 : std::fabs(d); };
+    double C = std::max(magnitude(minD), magnitude(maxD));
+    if (C < 3)
+        C = 3;
+    if (C < 15 && fireChoiceShown)
+        C = 15;
+    if (emptyLine)
+        C = 2;
+    return C;
 }
 
 double diagram_moment_range(double C)

@@ -25,6 +25,10 @@ struct AxisRange {
     int steps = 0;
 };
 AxisRange diagram_deflection_range(double C);
+// The value C the deflection axis is scaled to, from the read-outs' largest
+// and smallest deflection (a 0 counts as 1): at least 3, at least 15 in the
+// fire case while its choice is shown, and 2 (range 3) for an empty line.
+double diagram_deflection_scale(double minD, double maxD, bool fireChoiceShown, bool emptyLine);
 // Moment range of the diagram: the last of 100000 ... 5 that still exceeds C.
 double diagram_moment_range(double C);
 // Position ticks of the diagram: step in mm, and the member length in m

@@ -25,6 +25,7 @@
 #include "konstruktionsauswahlu.h"
 
 #include "Folders.h"
+#include "Forms.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,6 +257,108 @@ private slots:
         DatenmodulR->SpeedButton2Click(DatenmodulR);
     }
 
+    // Hung from the ceiling at 3000, vertical member at x 1000: a click
+    // right of the member at 2050 finds the angle bracket at 2000 pointing
+    // that way; the row takes the bracket's data, the sort value counts down
+    // from the ceiling.
+    void canvas_click_on_a_ceiling_construction()
+    {
+        vertical_construction(1);
+        pontix_test::append_element(ohne(), "WK", "WK 200/200", 1000, {{"Y", 2000}, {"Richtung", 2}});
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        DatenmodulR->Lage->setTag(0);
+        // Left of the member the bracket points away: refused, nothing written.
+        click_at(500, 2050);
+        QCOMPARE(host_->messages().back().text, lookup_text(353));
+        QVERIFY(pipe_rows().isEmpty());
+        click_at(1500, 2050);
+        QCOMPARE(pipe_rows().size(), 1);
+        const QString G = FloatToStr(placed_weight());
+        QCOMPARE(carrier_columns(), QStringList({"X1=1500", "X=1000", "Y=2000", "Y1=2000", "Richtung=0",
+                                                 "Text02=WK 200/200", "W15=200", "W16=2", "W17=500", "W18=2000",
+                                                 "W19=" + G, "W20=2000", "W21=500", "W24=2000", "Kraft1=" + G,
+                                                 "ZN=", "XYPos=1;0;0;"}));
+        // Orientation 2 needs no carrier: the pipe keeps its own height and
+        // the carrier columns stay empty.
+        DatenmodulR->Lage->setTag(2);
+        click_at(1500, 2500);
+        QCOMPARE(pipe_rows().size(), 2);
+        QVERIFY2(carrier_columns(2500).join(' ').startsWith("X1=1500 X=500 Y=2500 Y1=2500 Richtung=2 Text02= W15= "
+                                                            "W16= W17= W18= W19= W20= W21= W24=2500"),
+                 qPrintable(carrier_columns(2500).join(' ')));
+        QVERIFY(carrier_columns(2500).contains("XYPos=0;0;0;"));
+    }
+
+    // Standing on the floor: a cantilever bracket at 800 pointing right
+    // carries a pipe clicked right of the member; the pipe sits on its
+    // attachment height (45), the sort value is the bracket's height.
+    void canvas_click_on_a_floor_construction()
+    {
+        vertical_construction(2);
+        pontix_test::append_element(ohne(), "AK", "AK 300", 1000, {{"Y", 800}, {"Richtung", 0}, {"XL2", 45}});
+        choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        DatenmodulR->Lage->setTag(0);
+        click_at(1400, 880);
+        QCOMPARE(pipe_rows().size(), 1);
+        const QString G = FloatToStr(placed_weight());
+        QCOMPARE(carrier_columns(), QStringList({"X1=1400", "X=800", "Y=800", "Y1=845", "Richtung=0",
+                                                 "Text02=AK 300", "W15=9999", "W16=0", "W17=400", "W18=800",
+                                                 "W19=" + G, "W20=822,5", "W21=400", "W24=800", "Kraft1=" + G,
+                                                 "ZN=", "XYPos=1;0;0;"}));
+        // Too far from the bracket's height (101 mm): refused.
+        click_at(1400, 901);
+        QCOMPARE(host_->messages().back().text, lookup_text(353));
+        QCOMPARE(pipe_rows().size(), 1);
+    }
+
+    // A screen scaled to 125 per cent (120 pixels per inch) shrinks the font
+    // and enlarges the form; every other scale keeps the normal layout.
+    void screen_scale_sets_font_and_size_data()
+    {
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("edit2Left");
+        QTest::addColumn<int>("edit5Top");
+        const int left = DatenmodulR->Edit2->left();
+        const int top = DatenmodulR->Edit5->top();
+        QTest::newRow("100 %") << 96 << 8 << 656 << 394 << left << top;
+        QTest::newRow("125 %") << 120 << 7 << 760 << 450 << 125 << 230;
+        QTest::newRow("150 %") << 144 << 8 << 656 << 394 << left << top;
+    }
+    void screen_scale_sets_font_and_size()
+    {
+        QFETCH(int, ppi);
+        QFETCH(int, size);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, edit2Left);
+        QFETCH(int, edit5Top);
+        TDatenmodulR* f = DatenmodulR;
+        const int keptPpi = Screen->pixelsPerInch();
+        const int keptLeft = f->Edit2->left();
+        const int keptTop = f->Edit5->top();
+        Screen->setPixelsPerInch(ppi);
+        f->FormActivate(f);
+        if (ppi == 120) {
+            f->Show();
+            pontix_test::save_screenshot(f, QStringLiteral("pipe_form_125"));
+        }
+        Screen->setPixelsPerInch(keptPpi);
+        QCOMPARE(f->Font().size(), size);
+        for (TControl* c : std::initializer_list<TControl*>{f->ComboBox1, f->ComboBox2, f->ComboBox3, f->ComboBox4,
+                                                            f->ComboBox5, f->ComboBox6, f->StringGrid1})
+            QCOMPARE(c->Font().size(), size);
+        QCOMPARE(f->width(), width);
+        QCOMPARE(f->height(), height);
+        QCOMPARE(f->Edit2->left(), edit2Left);
+        QCOMPARE(f->Edit5->top(), edit5Top);
+        f->Edit2->setLeft(keptLeft);
+        f->Edit5->setTop(keptTop);
+        f->FormActivate(f);
+    }
+
     void user_pipe_list_fixture()
     {
         // Written by the older catalogue program: no byte-order mark, its code page.
@@ -335,6 +438,56 @@ private:
         DatenmodulR->StringGrid1->setRow(row);
         DatenmodulR->Edit6->setText("2000");
         DatenmodulR->Timer1Timer(DatenmodulR);
+    }
+
+    // A construction with a vertical member at x 1000: hung from a ceiling
+    // at 3000 (kind 1) or standing on the floor (kind 2).
+    void vertical_construction(int kind)
+    {
+        pontix_test::append_kind_row(ohne(), kind == 1 ? pontix_test::kind_ceiling : pontix_test::kind_floor,
+                                     kind == 1 ? 3000 : 0, 1000);
+        pontix_test::append_element(ohne(), "MS", "41/41/2,5", 1000, {{"Y", kind == 1 ? 3000 : 0}, {"XL1", 3}, {"XL2", 41}});
+        Statik1->konstruk->setCaption(QString::number(kind));
+        ZelPlan->Montageschiene->setCaption("41/41/2,5");
+        datenformular->Edit3->setText("3000");
+        datenformular->lagex0->setText("1000");
+        Graph01->PaintBox1->Repaint();
+    }
+
+    // A click on the canvas at x with the preview's height y.
+    void click_at(double x, double y)
+    {
+        const int X = int(x * 50 / 100) + 20;
+        Graph01->PaintBox1MouseMove(Graph01->PaintBox1, TShiftState(), X, 300);
+        Graph01->Edit1->setText(FormatFloat("0.0", x / 1000));
+        DatenmodulR->Edit6->setText(QString::number(y));
+        Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, X, 300);
+    }
+
+    // The weight per span of the 60.3 x 2.9 water-filled steel pipe.
+    double placed_weight() const
+    {
+        pipes::PipeLoadInput in;
+        in.D = 60.3, in.s = 2.9, in.L = 1000;
+        in.thicknessEntry = 100;
+        return pipes::pipe_row_weight(in).G;
+    }
+
+    // The position and carrier columns of the pipe row at Y (the first
+    // pipe row when Y is 0).
+    QStringList carrier_columns(double y = 0)
+    {
+        const QStringList fields = {"X1",  "X",   "Y",   "Y1",  "Richtung", "Text02", "W15",    "W16", "W17",
+                                    "W18", "W19", "W20", "W21", "W24",      "Kraft1", "ZN",     "XYPos"};
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+            if (ohne()->FieldByName("LK").AsString() != "RR" || (y != 0 && ohne()->FieldByName("Y").AsFloat() != y))
+                continue;
+            QStringList r;
+            for (const QString& f : fields)
+                r << f + "=" + ohne()->FieldByName(f).AsString();
+            return r;
+        }
+        return {};
     }
 
     // A click on the canvas at x mm; the pipe lands at the canvas read-out.

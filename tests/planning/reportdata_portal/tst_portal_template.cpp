@@ -167,16 +167,13 @@ private slots:
     }
 
     // The shipped portal templates, in normal and parts-list mode, name only
-    // variables the provider knows.
+    // variables the provider knows, and print the frame's figures.
     void shippedPortalTemplatesKnowEveryName()
     {
         const QString data = QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data"));
-        int found = 0;
         for (const char* name : {"pontix_puDE.xml", "pontix_puFB.xml"}) {
             const QString file = QDir(data).filePath(QLatin1String(name));
-            if (!QFileInfo::exists(file))
-                continue;
-            ++found;
+            QVERIFY2(QFileInfo::exists(file), name);
             Report* r = DataModule1->frxReport1;
             QVERIFY2(r->LoadFromFile(file), qPrintable(r->lastError()));
             for (bool partsList : {false, true}) {
@@ -188,9 +185,12 @@ private slots:
                         unknown << w;
                 QVERIFY2(unknown.isEmpty(), qPrintable(QLatin1String(name) + QLatin1String(": ") + unknown.join(QLatin1Char('\n'))));
             }
+            const QString pdf = dir_.filePath(QLatin1String(name) + QStringLiteral(".pdf"));
+            QVERIFY2(r->ExportPdf(pdf), qPrintable(r->lastError()));
+            const QString text = pt_pdf_text(pdf);
+            for (const char* expected : {"1780", "5,50", "58,2 kg", "Rohr DN 100", "893"})
+                QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QLatin1String(name) + QLatin1String(": ") + QLatin1String(expected)));
         }
-        if (found == 0)
-            QSKIP("the portal templates are not shipped yet");
     }
 
 private:

@@ -58,8 +58,6 @@ private:
 void TestStaticsReportTemplate::initTestCase()
 {
     QVERIFY(pontix_test::start_program_windows(dir_.path()));
-    if (!QFileInfo::exists(QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data/pontix_mf.xml"))))
-        QSKIP("the statics report's template is not installed yet");
     install_report_variable_provider();
     WERBUNG->Edit1->setText(pontix_test::install_dir());
 }

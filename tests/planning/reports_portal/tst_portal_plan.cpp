@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(l.orderRows[0][3], QStringLiteral("m"));
         QCOMPARE(l.orderRows[1][2], QStringLiteral("2"));
         QCOMPARE(l.orderRows[1][3], QStringLiteral("Stück"));
-        QCOMPARE(l.orderRows[1][4], QStringLiteral("WBD-Halter T 100"));
+        QCOMPARE(l.orderRows[1][4], QStringLiteral("WBD-Halter T 100-120"));
         QCOMPARE(l.orderRows[2][2], QStringLiteral("2"));
         QCOMPARE(l.orderRows[2][4], QStringLiteral("Stirnadapter STA T 100"));
         QCOMPARE(l.orderRows[3][2], QStringLiteral("100"));

@@ -6,6 +6,10 @@ class TestResultScales : public QObject {
     Q_OBJECT
 private slots:
     void diagram_ranges();
+    void deflection_axis_data();
+    void deflection_axis();
+    void moment_axis_data();
+    void moment_axis();
     void overview_ranges();
     void position_ticks();
     void band_colours();
@@ -25,6 +29,78 @@ void TestResultScales::diagram_ranges()
     QCOMPARE(diagram_moment_range(2000), 3000.0);
     QCOMPARE(diagram_moment_range(3), 5.0);
     QCOMPARE(diagram_moment_range(60000), 100000.0);
+}
+
+// From the read-outs to the deflection axis: the clamps first, then the
+// ladder, each boundary on both sides.
+void TestResultScales::deflection_axis_data()
+{
+    QTest::addColumn<double>("minD");
+    QTest::addColumn<double>("maxD");
+    QTest::addColumn<bool>("fireChoice");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<double>("C");
+    QTest::addColumn<double>("range");
+    QTest::addColumn<int>("steps");
+    // A largest deflection of 4.2 mm (read-out 4.205 -> "4,21").
+    QTest::newRow("4.2 mm") << 0.0 << 4.21 << false << false << 4.21 << 5.0 << 5;
+    QTest::newRow("4.2 mm, fire choice") << 0.0 << 4.21 << true << false << 15.0 << 20.0 << 4;
+    QTest::newRow("fire choice, 16 mm") << 0.0 << 16.0 << true << false << 16.0 << 20.0 << 4;
+    QTest::newRow("nothing bends") << 0.0 << 0.0 << false << false << 3.0 << 3.0 << 3;
+    QTest::newRow("small deflection") << -0.2 << 2.35 << false << false << 3.0 << 3.0 << 3;
+    QTest::newRow("empty line") << 0.0 << 7.0 << true << true << 2.0 << 3.0 << 3;
+    QTest::newRow("upward deflection rules") << -12.0 << 4.0 << false << false << 12.0 << 20.0 << 4;
+    QTest::newRow("3.01") << 0.0 << 3.01 << false << false << 3.01 << 5.0 << 5;
+    QTest::newRow("5") << 0.0 << 5.0 << false << false << 5.0 << 5.0 << 5;
+    QTest::newRow("5.01") << 0.0 << 5.01 << false << false << 5.01 << 10.0 << 5;
+    QTest::newRow("20") << 0.0 << 20.0 << false << false << 20.0 << 20.0 << 4;
+    QTest::newRow("25") << 0.0 << 25.0 << false << false << 25.0 << 30.0 << 3;
+    QTest::newRow("31") << 0.0 << 31.0 << false << false << 31.0 << 50.0 << 5;
+    QTest::newRow("150") << 0.0 << 150.0 << false << false << 150.0 << 200.0 << 4;
+    QTest::newRow("250") << 0.0 << 250.0 << false << false << 250.0 << 300.0 << 3;
+    QTest::newRow("1500") << 0.0 << 1500.0 << false << false << 1500.0 << 2000.0 << 4;
+    QTest::newRow("2500") << 0.0 << 2500.0 << false << false << 2500.0 << 3000.0 << 3;
+    QTest::newRow("4000") << 0.0 << 4000.0 << false << false << 4000.0 << 5000.0 << 5;
+    QTest::newRow("10000") << 0.0 << 10000.0 << false << false << 10000.0 << 10000.0 << 5;
+    QTest::newRow("10000.5") << 0.0 << 10000.5 << false << false << 10000.5 << 50000.0 << 5;
+}
+
+void TestResultScales::deflection_axis()
+{
+    QFETCH(double, minD);
+    QFETCH(double, maxD);
+    QFETCH(bool, fireChoice);
+    QFETCH(bool, empty);
+    QFETCH(double, C);
+    QFETCH(double, range);
+    QFETCH(int, steps);
+    const double scale = diagram_deflection_scale(minD, maxD, fireChoice, empty);
+    QCOMPARE(scale, C);
+    QCOMPARE(diagram_deflection_range(scale).range, range);
+    QCOMPARE(diagram_deflection_range(scale).steps, steps);
+}
+
+// The moment range is the last of the list that still exceeds C.
+void TestResultScales::moment_axis_data()
+{
+    QTest::addColumn<double>("C");
+    QTest::addColumn<double>("range");
+    QTest::newRow("1234") << 1234.0 << 2000.0;
+    QTest::newRow("exactly 2000") << 2000.0 << 3000.0;
+    QTest::newRow("below 5") << 1.0 << 5.0;
+    QTest::newRow("exactly 5") << 5.0 << 10.0;
+    QTest::newRow("25") << 25.0 << 30.0;
+    QTest::newRow("400") << 400.0 << 500.0;
+    QTest::newRow("49999") << 49999.0 << 50000.0;
+    QTest::newRow("exactly 50000") << 50000.0 << 100000.0;
+    QTest::newRow("beyond the list") << 250000.0 << 100000.0;
+}
+
+void TestResultScales::moment_axis()
+{
+    QFETCH(double, C);
+    QFETCH(double, range);
+    QCOMPARE(diagram_moment_range(C), range);
 }
 
 void TestResultScales::overview_ranges()

@@ -6,6 +6,7 @@
 
 #include "ADODB.h"
 #include "BeamSolverState.h"
+#include "Brandu.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -53,6 +54,33 @@ void save_picture(const QString& name)
         zwspeicher->Image1->Picture()->SaveToFile(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+// Paints the diagram into the report picture (print factor 1) and keeps what
+// was drawn: the labels and the lowest point of the blue deflection line.
+struct ResultsDiagramTrace {
+    QStringList labels;
+    int deepestBlue = -1;
+};
+
+ResultsDiagramTrace trace_results_diagram()
+{
+    ZelPlan->Edit3->setText("1");
+    TBitmap* picture = zwspeicher->Image1->Picture()->Bitmap();
+    picture->SetSize(1320, 900);
+    picture->Canvas()->startRecording();
+    DBTeile->setTag(-1);
+    Graph01->PaintBox4Paint(nullptr);
+    DBTeile->setTag(0);
+    picture->Canvas()->stopRecording();
+    ResultsDiagramTrace trace;
+    for (const CanvasOp& op : picture->Canvas()->recording()) {
+        if (op.name == QLatin1String("TextOut"))
+            trace.labels << op.text;
+        if (op.name == QLatin1String("LineTo") && op.penColor == clBlue && op.args.size() == 4)
+            trace.deepestBlue = std::max({trace.deepestBlue, op.args[1], op.args[3]});
+    }
+    return trace;
+}
+
 void reset_readouts()
 {
     for (TPanel* p : {Statik1->maxD, Statik1->minD, Statik1->maxM, Statik1->minM, Statik1->maxBS})
@@ -72,6 +100,8 @@ private slots:
     void diagram_off_screen();
     void overview_beside_a_ceiling_construction();
     void rating_without_a_paint();
+    void deflection_axis_in_the_fire_case();
+    void fire_case_deformations_and_stress();
 
 private:
     void wall_construction();
@@ -107,6 +137,10 @@ void TestResults::init()
     datenformular->Fehler04->setTag(0);
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->feuer->setTag(0);
+    ZelPlan->feuer1->setTag(0);
+    Statik1->Image_brand->setVisible(false);
+    Statik1->RG_brand->setVisible(false);
+    brand->setTag(0);
     DBTeile->setTag(0);
     Graph01->ScrollBar2->setPosition(0);
     reset_readouts();
@@ -228,6 +262,68 @@ void TestResults::rating_without_a_paint()
     rate_member_deflections(2000);
     QCOMPARE(Statik1->Panel16nn->caption(), QStringLiteral(" > L/90"));
     QCOMPARE(Statik1->Panel16nn->color(), clRed);
+}
+
+// 4.2 mm of deflection: axis 0..5 mm in five steps; with the fire choice
+// shown the axis is at least 0..20 mm in four steps and the same line is
+// drawn a quarter as deep. The deflection zero line of the report picture
+// lies at 720.
+void TestResults::deflection_axis_in_the_fire_case()
+{
+    wall_construction();
+    fill_deflection_line(2000, 4.2, 1000.0);
+    Statik1->Panel11->setCaption("235,0");
+    ResultsDiagramTrace trace = trace_results_diagram();
+    QCOMPARE(Statik1->maxD->caption(), QStringLiteral("4,21"));
+    QVERIFY2(trace.labels.contains("  5"), qPrintable(trace.labels.join('|')));
+    QCOMPARE(trace.deepestBlue, 720 + 42);
+
+    ZelPlan->feuer->setTag(1);
+    Statik1->RG_brand->setVisible(true);
+    trace = trace_results_diagram();
+    QVERIFY2(trace.labels.contains("  20"), qPrintable(trace.labels.join('|')));
+    QVERIFY(!trace.labels.contains("  5"));
+    QCOMPARE(trace.deepestBlue, 720 + 10);
+    // Without any line the axis falls back to 0..3 mm.
+    speicher->ListB_XYV->items().Clear();
+    trace = trace_results_diagram();
+    QVERIFY2(trace.labels.contains("  3"), qPrintable(trace.labels.join('|')));
+    QCOMPARE(trace.deepestBlue, -1);
+}
+
+// Fire-case deformations known: the member's own deflection is scaled up to
+// the fire-case deflection, the stress uses the fire-case section modulus
+// and is held against the fire-case permissible stress, warned once; the
+// closing warning of the cold case stays off.
+void TestResults::fire_case_deformations_and_stress()
+{
+    wall_construction();
+    ZelPlan->feuer->setTag(1);
+    ZelPlan->feuer1->setTag(1);
+    Statik1->Image_brand->setVisible(true);
+    Statik1->RG_brand->setVisible(true);
+    brand->Panel20->setCaption("8,2");
+    brand->Panel18->setCaption("1,0");
+    brand->Panel24->setCaption("120");
+    brand->Panel5->setCaption("5000");
+    Statik1->Panel11->setCaption("235,0");
+    ResultsDiagramTrace trace = trace_results_diagram();
+    // 5 mm own deflection, 8.2 mm in the fire: factor 1.64; the axis is
+    // scaled to 8.2 + 1.0 + 0.5 = 9.7 -> at least 15 -> 0..20 mm.
+    QCOMPARE(speicher->Panel1->caption(), QStringLiteral("9,7"));
+    QVERIFY2(trace.labels.contains("  20"), qPrintable(trace.labels.join('|')));
+    QCOMPARE(trace.deepestBlue, 720 + 20);
+    QCOMPARE(Statik1->maxD->caption(), QStringLiteral("9"));
+    QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("120,0"));
+    QCOMPARE(Graph01->Panel14->caption(), QStringLiteral("fy,zul = 120,0 N/mm^2"));
+    // 1000 Nm over W = 5000 / 1000 cm^3.
+    QCOMPARE(Statik1->maxBS->caption(), QStringLiteral("200"));
+    QCOMPARE(Statik1->maxBS->color(), clRed);
+    trace_results_diagram();
+    const QStringList warnings = Statik1->Memo1->lines().list();
+    QCOMPARE(warnings.filter(QString::fromUtf8("Konstruktion überschreitet")),
+             QStringList{QString::fromUtf8("Konstruktion überschreitet den zulässigen Wert von 120,0 N/mm^2!")});
+    QVERIFY2(!warnings.contains("Warnung!"), qPrintable(warnings.join('|')));
 }
 
 PONTIX_TEST_MAIN(TestResults)
