@@ -70,7 +70,8 @@ function(pontix_add_tests)
     set(_env "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(PONTIX_SANITIZE)
       # Any report of undefined behaviour fails the test, as a memory error does.
-      list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+                       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
     endif()
     set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 600)
   endforeach()
