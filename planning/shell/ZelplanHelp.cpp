@@ -25,7 +25,6 @@
 #include "progress.h"
 
 #include <QDir>
-#include <QVariant>
 
 namespace {
 
