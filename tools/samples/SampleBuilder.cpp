@@ -263,6 +263,23 @@ void distributed_load(double x, double b, double y, double q, const QString& lab
     expect_more(QStringLiteral("QK"), before, QStringLiteral("distributed load ") + label);
 }
 
+// The member clamped into the building: `side` 0 the left wall, 1 the
+// right wall, 10 the ceiling, 11 the floor (the restraint buttons of the
+// palette).
+void restraint(int side)
+{
+    const int before = count_of(QStringLiteral("FF"));
+    switch (side) {
+    case 0: Statik1->SpeedButton6Click(Statik1); break;
+    case 1: Statik1->SpeedButton8Click(Statik1); break;
+    case 10: Statik1->SpeedButton53Click(Statik1); break;
+    default: Statik1->SpeedButton54Click(Statik1); break;
+    }
+    click_canvas(0, 0);
+    end_placement();
+    expect_more(QStringLiteral("FF"), before, QStringLiteral("restraint"));
+}
+
 // A bearing: `fixed` the fixed one, else the loose one.
 void bearing(bool fixed, double x, double y, const QString& label)
 {
@@ -501,6 +518,8 @@ void kh01()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     pipe(QStringLiteral("88,9"), QStringLiteral("3,20"), 400, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 800, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 1100, 2000);
@@ -516,6 +535,8 @@ void kh02()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(3000);
     rail(QStringLiteral("41/62/2,5"), 0, 2000, 3000, QStringLiteral("MS Trasse"));
+    rail_holder(0);
+    rail_holder(1);
     for (double x : {400.0, 800.0, 1200.0, 1600.0})
         pipe(QStringLiteral("114,3"), QStringLiteral("3,60"), x, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2100, 2000);
@@ -539,6 +560,8 @@ void kh06()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(2000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     duct(600, 300, 300, false, 0, 30, QStringLiteral("Zuluft"));
     duct(500, 250, 1000, true, 100, 0, QStringLiteral("Abluft"));
     project(QStringLiteral("Beispiel KH06"), QStringLiteral("KH06"), QStringLiteral("Lüftungskanal oben unten"),
@@ -550,6 +573,8 @@ void kh08()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(1800);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 1800, QStringLiteral("Begleitschiene"));
+    rail_holder(0);
+    rail_holder(1);
     pipe(QStringLiteral("48,3"), QStringLiteral("2,60"), 300, 2000);
     pipe(QStringLiteral("48,3"), QStringLiteral("2,60"), 600, 2000);
     point_load(1000, 2000, 0.5, QStringLiteral("Kabeltrasse"));
@@ -633,6 +658,9 @@ void kh09()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     building_block(&TStatik1::SpeedButton27, 2500, 1900);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2500, QStringLiteral("MS 1"));
+    // Held by a wall holder at the wall and lying loose on the concrete beam.
+    rail_holder(0);
+    bearing(false, 2400, 2000, QStringLiteral("LL"));
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 500, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2000, 2000);
     point_load(1250, 2000, 1.0, QStringLiteral("F1"));
@@ -645,8 +673,10 @@ void kv11()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton37);
     ceiling(2500);
     rail(QStringLiteral("41/62/2,5"), 1000, 0, 1200, QStringLiteral("Hänger"));
+    // The hanger is clamped into the ceiling: without that fixing nothing holds it.
+    restraint(10);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1500);
-    point_load(1300, 1500, 0.8, QStringLiteral("Rohr"));
+    point_load(1250, 1500, 0.3, QStringLiteral("Rohr"));
     project(QStringLiteral("Beispiel KV11"), QStringLiteral("KV11"), QStringLiteral("Kragarm unter Decke"),
             QStringLiteral("Auslegerkonsole unter der Decke."));
 }
@@ -715,6 +745,8 @@ void c07()
     start(Edition::Customer, false, &Tvorauswahl::SpeedButton34);
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     pipe(QStringLiteral("114,3"), QStringLiteral("3,60"), 400, 2000);
     pipe(QStringLiteral("76,1"), QStringLiteral("2,90"), 900, 2000);
     pipe(QStringLiteral("48,3"), QStringLiteral("2,60"), 1300, 2000);
@@ -728,6 +760,8 @@ void c08()
     start(Edition::Customer, false, &Tvorauswahl::SpeedButton34);
     right_wall(2000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     duct(800, 400, 600, false, 0, 30, QStringLiteral("Zuluft"));
     project(QStringLiteral("Beispiel 08"), QStringLiteral("08"), QStringLiteral("MS mit Lüftungskanal"),
             QStringLiteral("Montageschiene mit Lüftungskanal."));
@@ -747,10 +781,12 @@ void kv12()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton38);
     rail(QStringLiteral("41/62/2,5"), 1000, 0, 1800, QStringLiteral("Stütze"));
+    // The column stands clamped in the floor.
+    restraint(11);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1200);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1700, 1);
-    point_load(1300, 1200, 0.6, QStringLiteral("R1"));
-    point_load(700, 1700, 0.6, QStringLiteral("R2"));
+    point_load(1250, 1200, 0.3, QStringLiteral("R1"));
+    point_load(750, 1700, 0.3, QStringLiteral("R2"));
     project(QStringLiteral("Beispiel KV12"), QStringLiteral("KV12"), QStringLiteral("Bodenstütze mit Auslegern"),
             QStringLiteral("Bodenstütze mit zwei Auslegern."));
 }
@@ -760,8 +796,11 @@ void kv13()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton36);
     ceiling(3000);
     rail(QStringLiteral("41/62/2,5"), 1000, 0, 3000, QStringLiteral("Stütze"));
+    // The column is clamped into the floor and the ceiling.
+    restraint(11);
+    restraint(10);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1500);
-    point_load(1300, 1500, 1.0, QStringLiteral("F1"));
+    point_load(1250, 1500, 0.3, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KV13"), QStringLiteral("KV13"), QStringLiteral("Boden Decke Stütze"),
             QStringLiteral("Stütze zwischen Boden und Decke mit Ausleger."));
 }
