@@ -591,8 +591,9 @@ void kf21()
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 3000, QStringLiteral("MS F30"));
     bearing(true, 300, 2000, QStringLiteral("FL"));
     bearing(false, 2700, 2000, QStringLiteral("LL"));
-    point_load(1000, 2000, 0.6, QStringLiteral("F1"));
-    point_load(2000, 2000, 0.6, QStringLiteral("F2"));
+    // Loads a 41 mm rail still carries after 30 minutes of fire.
+    point_load(1000, 2000, 0.1, QStringLiteral("F1"));
+    point_load(2000, 2000, 0.1, QStringLiteral("F2"));
     project(QStringLiteral("Beispiel KF21"), QStringLiteral("KF21"), QStringLiteral("MS auf Fest- und Loslager"),
             QStringLiteral("Montageschiene auf Fest- und Loslager, Feuerwiderstandsdauer 30 min."));
     fire_guide_pages({1, 4, 5, 9});   // 4.1, 7.1, 7.2, 9.5
@@ -606,10 +607,11 @@ void kf22()
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS F60"));
     // A rail between two walls needs its bearings to be calculated.
-    bearing(true, 100, 2000, QStringLiteral("FL"));
-    bearing(false, 2300, 2000, QStringLiteral("LL"));
-    distributed_load(200, 900, 2000, 0.5, QStringLiteral("q1"));
-    distributed_load(1300, 900, 2000, 0.3, QStringLiteral("q2"));
+    bearing(true, 400, 2000, QStringLiteral("FL"));
+    bearing(false, 2000, 2000, QStringLiteral("LL"));
+    // Light enough for the rail to last 60 minutes of fire.
+    distributed_load(500, 600, 2000, 0.1, QStringLiteral("q1"));
+    distributed_load(1300, 600, 2000, 0.06, QStringLiteral("q2"));
     project(QStringLiteral("Beispiel KF22"), QStringLiteral("KF22"), QStringLiteral("MS mit verteilten Lasten"),
             QStringLiteral("Montageschiene mit verteilten Lasten, Feuerwiderstandsdauer 60 min."));
     fire_guide_pages({1, 4, 5, 8});   // 4.1, 7.1, 7.2, 9.3
@@ -619,12 +621,13 @@ void kf24()
 {
     start(Edition::Standard, true, &Tvorauswahl::SpeedButton34);
     fire_duration(6);
-    right_wall(1500);
+    // A short traverse with one light pipe: what a 41 mm rail and the
+    // brackets' first screw points carry after 120 minutes of fire.
+    right_wall(1000);
     angle_bracket(QStringLiteral("WK 300/200"), 0, 2000);
-    angle_bracket(QStringLiteral("WK 300/200"), 1500, 2000, 1);
-    rail(QStringLiteral("41/41/2,5"), 0, 2000, 1500, QStringLiteral("Traverse"));
-    pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 400, 2000);
-    pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 900, 2000);
+    angle_bracket(QStringLiteral("WK 300/200"), 1000, 2000, 1);
+    rail(QStringLiteral("41/41/2,5"), 0, 2000, 1000, QStringLiteral("Traverse"));
+    pipe(QStringLiteral("42,4"), QStringLiteral("2,60"), 500, 2000);
     project(QStringLiteral("Beispiel KF24"), QStringLiteral("KF24"), QStringLiteral("Traverse auf WK"),
             QStringLiteral("Traverse, Feuerwiderstandsdauer 120 min."));
     fire_guide_pages({1, 8});         // 4.1, 9.3
@@ -690,7 +693,8 @@ void kf23()
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS F90"));
     threaded_rod(QStringLiteral("GW M10"), 300, 2000, 959);
     threaded_rod(QStringLiteral("GW M10"), 1700, 2000, 959);
-    point_load(1000, 2000, 0.5, QStringLiteral("F1"));
+    // A load the rail still carries after 90 minutes of fire.
+    point_load(1000, 2000, 0.1, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KF23"), QStringLiteral("KF23"), QStringLiteral("MS an Gewindestäben"),
             QStringLiteral("Montageschiene an Gewindestäben, Feuerwiderstandsdauer 90 min."));
     fire_guide_pages({2, 3, 7});      // 6.2, 6.3, 9.2
