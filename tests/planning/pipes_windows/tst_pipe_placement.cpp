@@ -124,15 +124,19 @@ private slots:
     {
         wall_with_rail();
         choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        // A refused pipe leaves the construction unmarked.
+        Graph01->StatusBar1->Panels(0)->setText(QString());
         // Beyond the rail.
         click_mm(3500);
         QCOMPARE(host_->messages().back().text, lookup_text(353));
+        QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
         // A span of 99 mm.
         DatenmodulR->Edit3->setText("99");
         DatenmodulR->Timer1Timer(DatenmodulR);
         DatenmodulR->Button1Click(DatenmodulR);
         QCOMPARE(host_->messages().back().text, lookup_text(377));
         QCOMPARE(host_->messages().back().caption, lookup_text(378));
+        QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
         // A load above the beam's 30 kN: asked, No places nothing.
         DatenmodulR->Edit3->setText("1000");
         pontix_test::append_element(ohne(), "1025", "IPE 100", 0, {});
