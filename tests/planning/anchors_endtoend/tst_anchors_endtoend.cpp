@@ -1,0 +1,240 @@
+// End-to-end checks of the anchor figures: small constructions placed
+// through the placement windows, the full recalculation pressed as the user
+// presses it, and the anchor overview's cells compared with figures worked
+// out here by hand from the beam's equilibrium, the anchors' lever arms and
+// the catalogue values of the parts.
+#include "testmain.h"
+#include "program_windows.h"
+#include "construction_rows.h"
+
+#include "ADODB.h"
+#include "Buttons.h"
+#include "DBTeile.h"
+#include "DatenWBD.h"
+#include "Datenmodul_SMD.h"
+#include "Dialogs.h"
+#include "Duebelu.h"
+#include "ExtCtrls.h"
+#include "Grids.h"
+#include "Kbelastungu.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+#include "Statik01.h"
+#include "SysUtils.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "datenforu.h"
+#include "datenmodul1.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+using pontix_test::ohne;
+
+// Steel's weight of 1 kg in kN, as the load model converts catalogue weights.
+constexpr double kAnchorE2eKgToKn = 9.81e-3;
+
+QStringList anchor_e2e_grid_row(int r)
+{
+    QStringList out;
+    for (int c = 0; c < 8; ++c)
+        out << Duebel->StringGrid1->cells(c, r);
+    return out;
+}
+
+QString anchor_e2e_dump()
+{
+    QStringList lines;
+    TStringGrid* g = Duebel->StringGrid1;
+    for (int r = 2; r < g->rowCount(); ++r)
+        lines << anchor_e2e_grid_row(r).join(" | ");
+    lines << QStringLiteral("-- reactions");
+    TStringGrid* k = KBelastungen->StringGrid1;
+    for (int r = 0; r < k->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < k->colCount(); ++c)
+            cells << k->cells(c, r);
+        lines << cells.join(" | ");
+    }
+    lines << QStringLiteral("-- warnings") << Statik1->Memo1->lines().list();
+    return lines.join('\n');
+}
+
+// The shown figure agrees with the hand figure to the displayed rounding.
+void anchor_e2e_expect(const QString& shown, double hand, const char* what)
+{
+    const double value = StrToFloat(shown);
+    QVERIFY2(std::fabs(value - hand) <= 0.005 + 1e-9,
+             qPrintable(QStringLiteral("%1: shown %2, by hand %3").arg(QLatin1String(what), shown).arg(hand, 0, 'f', 4)));
+}
+
+void anchor_e2e_add(const QString& lk, const QString& bauteil, double x, const QVariantMap& fields)
+{
+    pontix_test::append_element(ohne(), lk, bauteil, x, fields);
+}
+}  // namespace
+
+class TestAnchorsEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pontix_test::start_program_windows(dir_.path()));
+        ZelPlan->Timer2->setTag(1);
+        ZelPlan->BS_OF->setTag(0);  // German texts
+    }
+    void cleanupTestCase() { destroy_all_forms(); }
+
+    void init()
+    {
+        host_ = std::make_unique<ScriptedDialogHost>();
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        Statik1->konstruk->setCaption("0");
+        Statik1->Memo1->lines().Clear();
+        Statik1->Image_brand->setVisible(false);
+        datenformular->lage0->setText("2000");
+        datenformular->lagex0->setText("1000");
+        datenformular->Edit2->setText("600");
+        datenformular->Edit3->setText("3000");
+        datenformular->Edit4->setText("0");
+        DBTeile->Panel2->setCaption("0");
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28->setTag(0);
+        ZelPlan->feuer->setTag(0);
+        ZelPlan->kontroll->setTag(0);
+        Graph01->Edit3->setText("0");
+        Graph01->B6b->setCaption("0");
+    }
+
+    // A rail of 600 mm between two wall holders, one point load in the
+    // middle. Each holder carries half the load and half the rail; its
+    // support sits 40 mm off the wall plate, so the plate takes the moment
+    // P * 40 (plus the rail's small hogging moment over the 40 mm stub),
+    // shared by two anchors B apart: N = Q / B, the lower anchor pressed.
+    void wall_holders_with_a_central_load()
+    {
+        // 41/41/2,5 D from the rail catalogue: Wy 10.4095 cm3, Iy 42.6788 cm4, G 5.7305 kg/m.
+        const double G = 5.7305, L = 600, F = 10.0;
+        anchor_e2e_add("NC", "41/41/2,5 D", 0,
+                       {{"XL1", L / 1000}, {"W10", 10.4095}, {"W11", 42.6788}, {"W12", G}, {"W01", 0}});
+        TADOQuery* q = DataModule1->ADOQuery_SK_WBD;
+        q->Open();
+        QVERIFY(q->Locate("WBD", "WBD 41/41"));
+        Datenmodul_WBD->NQVLage->setTag(0);
+        for (int tag : {-1, 1}) {   // the wall at x = 0, then the wall at x = 600
+            Datenmodul_WBD->Lage->setTag(tag);
+            Datenmodul_WBD->LageClick(nullptr);
+            Datenmodul_WBD->BitBtn1Click(nullptr);
+        }
+        anchor_e2e_add("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
+        ZelPlan->SpeedButton28Click(nullptr);
+        const QString dump = anchor_e2e_dump();
+        qInfo().noquote() << dump;
+
+        // WBD 41/41 in the holder catalogue: plate A 81 mm, anchor spacing B 90 mm.
+        const double B = 90, k = 40;
+        const double q_rail = G * kAnchorE2eKgToKn / 1000;    // kN per mm
+        const double P = F / 2 + q_rail * L / 2;
+        const double Msupport = -q_rail * k * k / 2;          // hogging over the stub
+        const double Q = P * k + Msupport;
+        const double N = Q / B, V = P / 2;
+        const double R = std::sqrt(N * N + V * V);
+
+        TStringGrid* g = Duebel->StringGrid1;
+        QVERIFY2(g->rowCount() == 7, qPrintable(dump));
+        for (int first : {2, 4}) {
+            const QStringList top = anchor_e2e_grid_row(first), bottom = anchor_e2e_grid_row(first + 1);
+            QCOMPARE(top[0], QStringLiteral("WBD 41/41"));
+            QCOMPARE(top[4], QStringLiteral("1 Anker"));
+            QCOMPARE(bottom[4], QStringLiteral("1 Anker"));
+            // Anchors B apart about the rail's height.
+            QCOMPARE(top[2], QStringLiteral("2045"));
+            QCOMPARE(bottom[2], QStringLiteral("1955"));
+            anchor_e2e_expect(top[5], N, "tension of the upper anchor");
+            anchor_e2e_expect(top[6], V, "shear");
+            anchor_e2e_expect(top[7], R, "resultant of the upper anchor");
+            anchor_e2e_expect(bottom[5], -N, "tension of the lower anchor");
+            anchor_e2e_expect(bottom[6], V, "shear");
+            anchor_e2e_expect(bottom[7], V, "resultant of the lower anchor");
+        }
+        // The bearing-reaction grid shows the same support force and the
+        // moment at the wall plate (kN*m, the moment line's sign).
+        for (int r : {2, 3}) {
+            anchor_e2e_expect(KBelastungen->StringGrid1->cells(4, r), P, "support force");
+            anchor_e2e_expect(KBelastungen->StringGrid1->cells(5, r), -Q / 1000, "fixing moment");
+        }
+        QCOMPARE(anchor_e2e_grid_row(2)[1], QStringLiteral("0"));
+        QCOMPARE(anchor_e2e_grid_row(4)[1], QStringLiteral("600"));
+        pontix_test::save_screenshot(Duebel, "anchors_e2e_wall_holders");
+    }
+
+    // A support element hung from the ceiling, the element itself the
+    // member: a vertical load pulls its anchor, a horizontal load at the
+    // lower end bends it. The anchor takes the whole weight as tension plus
+    // the moment at the ceiling over the element's lever of 46 mm, and the
+    // horizontal load as shear.
+    void ceiling_support_element_data()
+    {
+        QTest::addColumn<double>("vertical");
+        QTest::addColumn<double>("horizontal");
+        QTest::newRow("tension only") << 3.0 << 0.0;
+        QTest::newRow("tension and moment") << 2.0 << 0.4;
+    }
+    void ceiling_support_element()
+    {
+        QFETCH(double, vertical);
+        QFETCH(double, horizontal);
+        const double ceiling = 3000, length = 500;
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_ceiling, ceiling);
+        Statik1->konstruk->setCaption("1");
+        TADOQuery* q = DataModule1->ADOQuery_SK_SMD;
+        q->Open();
+        QVERIFY(q->Locate("SMD", "SMD M12"));
+        Datenmodul_SMD->Lage->setTag(-1);
+        Datenmodul_SMD->LageClick(nullptr);
+        QCOMPARE(Datenmodul_SMD->Lage->tag(), 0);   // fixed to the ceiling
+        Datenmodul_SMD->Edit1->setText("1000");
+        Datenmodul_SMD->Edit2->setText(QString::number(ceiling - length));
+        Datenmodul_SMD->Edit8->setText(QString::number(length));
+        Datenmodul_SMD->BitBtn1Click(nullptr);
+        // Both loads at the lower end of the element.
+        anchor_e2e_add("KF", {}, 1000, {{"Kraft1", vertical}, {"Richtung", 0}, {"Y", ceiling - length}});
+        if (horizontal > 0)
+            anchor_e2e_add("KF", {}, 1000, {{"Kraft1", horizontal}, {"Richtung", 2}, {"Y", ceiling - length}});
+        ZelPlan->SpeedButton28Click(nullptr);
+        const QString dump = anchor_e2e_dump();
+        qInfo().noquote() << dump;
+
+        // The element's own weight: its threaded rod GW M12 (0.715 kg/m)
+        // over the length, plus 0.025 kN for the element's head.
+        const double own = 0.715 * kAnchorE2eKgToKn * length / 1000 + 0.025;
+        const double Me = horizontal * length;               // kN*mm at the ceiling
+        const double T = vertical + own + Me / 46;
+        const double V = horizontal;
+        const double R = T > 0 ? std::sqrt(T * T + V * V) : T;
+
+        TStringGrid* g = Duebel->StringGrid1;
+        QVERIFY2(g->rowCount() == 4, qPrintable(dump));
+        const QStringList row = anchor_e2e_grid_row(2);
+        QCOMPARE(row[0], QStringLiteral("SMD M12"));
+        QCOMPARE(row[3], QStringLiteral("oben"));
+        QCOMPARE(row[4], QStringLiteral("1 Anker"));
+        anchor_e2e_expect(row[5], T, "tension");
+        anchor_e2e_expect(row[6], V, "shear");
+        anchor_e2e_expect(row[7], R, "resultant");
+        pontix_test::save_screenshot(Duebel, "anchors_e2e_ceiling_element");
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+PONTIX_TEST_MAIN(TestAnchorsEndToEnd)
+#include "tst_anchors_endtoend.moc"
