@@ -11,6 +11,7 @@
 #include "Buttons.h"
 #include "DBTeile.h"
 #include "DatenWBD.h"
+#include "DatenWK.h"
 #include "Datenmodul_SMD.h"
 #include "Dialogs.h"
 #include "Duebelu.h"
@@ -229,6 +230,71 @@ private slots:
         anchor_e2e_expect(row[6], V, "shear");
         anchor_e2e_expect(row[7], R, "resultant");
         pontix_test::save_screenshot(Duebel, "anchors_e2e_ceiling_element");
+    }
+
+    // A rail of 300 mm on the two support points of one large angle bracket
+    // (the one with the 300 mm arm) at the left wall, one point load on it.
+    // The bracket's plate takes the support forces at the bracket's fixed
+    // levers 40 and 250 mm; its two anchors lie 160 mm apart below the
+    // fixing point, the shear is shared by both.
+    void angle_bracket_with_a_point_load()
+    {
+        const double G = 5.7305, L = 300, F = 3.0, xF = 200;
+        anchor_e2e_add("NC", "41/41/2,5 D", 0,
+                       {{"XL1", L / 1000}, {"W10", 10.4095}, {"W11", 42.6788}, {"W12", G}, {"W01", 0}});
+        TADOQuery* q = DataModule1->ADOQuery_SK_WK;
+        q->Open();
+        QVERIFY(q->Locate("WK", "WK 300/200"));
+        Datenmodul_WK->Lage->setTag(-1);
+        Datenmodul_WK->LageClick(nullptr);
+        Datenmodul_WK->Edit1->setText("0");
+        Datenmodul_WK->Edit2->setText("2000");
+        Datenmodul_WK->BitBtn1Click(nullptr);
+        QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+        anchor_e2e_add("KF", {}, xF, {{"Kraft1", F}, {"Richtung", 0}});
+        // Where the placement put the bracket's two support points.
+        double a = 0, b = 0, X = 0, Y = 0;
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == QLatin1String("WK")) {
+                a = ohne()->FieldByName("XL1").AsFloat();
+                b = ohne()->FieldByName("XL2").AsFloat();
+                X = ohne()->FieldByName("X1").AsFloat();
+                Y = ohne()->FieldByName("Y1").AsFloat();
+            }
+        QCOMPARE(X, 0.0);
+        QVERIFY(a > 0 && b > a && b <= L);
+        ZelPlan->SpeedButton28Click(nullptr);
+        const QString dump = anchor_e2e_dump();
+
+        // The rail as a beam on the two support points, its own weight
+        // acting at its middle.
+        const double W = G * kAnchorE2eKgToKn * L / 1000;
+        const double Fb = (F * (xF - a) + W * (L / 2 - a)) / (b - a);
+        const double Fa = F + W - Fb;
+        // Size constants of the bracket with the 300 mm arm: levers 40 and
+        // 250 mm, anchors 40 and 200 mm below the fixing point.
+        const double M = Fa * 40 + Fb * 250;
+        const double N = M / 160, V = (Fa + Fb) / 2;
+        const double R = std::sqrt(N * N + V * V);
+
+        TStringGrid* g = Duebel->StringGrid1;
+        QVERIFY2(g->rowCount() == 5, qPrintable(dump));
+        const QStringList upper = anchor_e2e_grid_row(2), lower = anchor_e2e_grid_row(3);
+        QCOMPARE(upper.mid(0, 5), QStringList({"WK 300/200", "0", QString::number(int(Y - 40)), "", "1 Anker"}));
+        QCOMPARE(lower.mid(1, 4), QStringList({"0", QString::number(int(Y - 200)), "", "1 Anker"}));
+        anchor_e2e_expect(upper[5], N, "tension of the upper anchor");
+        anchor_e2e_expect(upper[6], V, "shear");
+        anchor_e2e_expect(upper[7], R, "resultant of the upper anchor");
+        anchor_e2e_expect(lower[5], -N, "tension of the lower anchor");
+        anchor_e2e_expect(lower[6], V, "shear");
+        anchor_e2e_expect(lower[7], V, "resultant of the lower anchor");
+        // The bearing-reaction grid: both support forces, the plate moment
+        // (kN*m) on the bracket's first row.
+        TStringGrid* k = KBelastungen->StringGrid1;
+        anchor_e2e_expect(k->cells(4, 2), Fa, "first support force");
+        anchor_e2e_expect(k->cells(4, 3), Fb, "second support force");
+        anchor_e2e_expect(k->cells(5, 2), M / 1000, "plate moment");
+        pontix_test::save_screenshot(Duebel, "anchors_e2e_angle_bracket");
     }
 
 private:
