@@ -1,0 +1,212 @@
+// A rail on two bearings, calculated end to end: a point load at mid-span,
+// a uniform load, and a point load at the tip of an overhang. The rail's own
+// weight is a load of the wall construction; the hand values add it by
+// superposition as a uniform line load over the whole rail.
+#include "testmain.h"
+#include "EndToEndStatics.h"
+
+#include <QTemporaryDir>
+
+using namespace statics_e2e;
+
+class TestSimpleSpans : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void pointLoadAtMidSpan();
+    void uniformLoad();
+    void pointLoadAtTheTipOfAnOverhang();
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+void TestSimpleSpans::initTestCase()
+{
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    ZelPlan->Timer2->setTag(1);
+    ZelPlan->BS_OF->setTag(0);   // German texts
+    Graph01->resize(1300, 700);
+}
+
+void TestSimpleSpans::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestSimpleSpans::init()
+{
+    host_ = std::make_unique<ScriptedDialogHost>();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+}
+
+void TestSimpleSpans::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+}
+
+// 2 m of rail 40/45/3,00 on a floating bearing at 0 and a fixed bearing at
+// 2000 mm, 1.2 kN at 1000 mm.
+void TestSimpleSpans::pointLoadAtMidSpan()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    QVERIFY(rail.Iy > 0 && rail.Wy > 0 && rail.kgPerM > 0);
+    const double L = 2000, F = 1.2, g = rail.weightPerMm(), EI = rail.EI();
+
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    add_element("LL", {}, 0, {{"Text01", "A"}});
+    add_element("FL", {}, L, {{"Text01", "B"}});
+    add_element("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    // R = F/2 + gL/2, M = FL/4 + gL^2/8, w = FL^3/(48EI) + 5gL^4/(384EI).
+    const double R = F / 2 + g * L / 2;
+    const double M = F * L / 4 + g * L * L / 8;
+    const double w = F * L * L * L / (48 * EI) + 5 * g * L * L * L * L / (384 * EI);
+
+    for (const auto& [name, x] : {std::pair{"Loslager A", 0.0}, std::pair{"Festlager B", L}}) {
+        E2E_FIGURE("reaction (table)", table_reaction_at(x), R, 0.005, 0);
+        const ReactionRow row = reaction_row(QLatin1String(name));
+        QVERIFY2(row.found, name);
+        QCOMPARE(row.vertical, FormatFloat("0.00", R));
+        QCOMPARE(row.moment, QStringLiteral("0,00"));
+    }
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
+    QCOMPARE(Statik1->minM->caption(), QStringLiteral("0,00"));   // no hogging moment anywhere
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei x=1000 mm"));
+    // The read-out shows the deflection rounded up by half a hundredth.
+    E2E_FIGURE("maxD", shown_number(Statik1->maxD->caption()) - 0.005, w, 0.01, 0.006);
+    QCOMPARE(Statik1->minD->caption(), QStringLiteral("0,00"));
+    QCOMPARE(Statik1->DL1->caption(), QStringLiteral("bei x=1000 mm"));
+    // Bending stress M / W in N/mm^2 against fy / gammaM / gammaF.
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wy, 0.005, 0.05);
+    QCOMPARE(Statik1->Panel11->caption(), FormatFloat("0.0", 235 / 1.1 / 1.35));
+    QCOMPARE(Statik1->maxBS->color(), clBtnFace);
+    QCOMPARE(Statik1->Panel16nn->caption(), rating_text(L / w));
+    QCOMPARE(Statik1->Memo4->lines().list(), QStringList{"im Abschnitt [0 - 2000]"});
+
+    // Along the rail: the moment and deflection curves behind the diagram.
+    const std::vector<LinePoint> line = deflection_list();
+    QVERIFY(line.size() > 100);
+    for (const LinePoint& p : line) {
+        const double hm = ss_point_moment(L, F, L / 2, p.x) + ss_udl_moment(L, g, p.x);
+        const double hw = ss_point_deflection(L, F, L / 2, EI, p.x) + ss_udl_deflection(L, g, EI, p.x);
+        if (std::abs(p.moment - hm) > 0.005 * M || std::abs(p.y - hw) > 0.01 * w)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
+                                 .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
+    }
+    QVERIFY(Statik1->Memo1->lines().list().isEmpty());
+}
+
+// 2.4 m of rail 40/62/3,00 on two bearings at its ends under 1 kN/m over
+// its whole length.
+void TestSimpleSpans::uniformLoad()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/62/3,00"));
+    QVERIFY(rail.Iy > 0);
+    const double L = 2400, q = 1.0 / 1000, g = rail.weightPerMm(), EI = rail.EI();
+
+    start_wall_construction(2400);
+    add_element("MS", QStringLiteral("40/62/3,00"), 0, {{"XL1", L / 1000}});
+    add_element("LL", {}, 0, {{"Text01", "A"}});
+    add_element("FL", {}, L, {{"Text01", "B"}});
+    add_element("QK", {}, 0, {{"XL1", L}, {"Kraft1", q * 1000}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    // R = (q + g) L / 2, M = (q + g) L^2 / 8, w = 5 (q + g) L^4 / (384 EI).
+    const double qt = q + g;
+    const double R = qt * L / 2, M = qt * L * L / 8, w = 5 * qt * L * L * L * L / (384 * EI);
+    for (const auto& [name, x] : {std::pair{"Loslager A", 0.0}, std::pair{"Festlager B", L}}) {
+        E2E_FIGURE("reaction (table)", table_reaction_at(x), R, 0.005, 0);
+        QCOMPARE(reaction_row(QLatin1String(name)).vertical, FormatFloat("0.00", R));
+    }
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei x=1200 mm"));
+    E2E_FIGURE("maxD", shown_number(Statik1->maxD->caption()) - 0.005, w, 0.01, 0.006);
+    QCOMPARE(Statik1->DL1->caption(), QStringLiteral("bei x=1200 mm"));
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wy, 0.005, 0.05);
+    QCOMPARE(Statik1->Panel16nn->caption(), rating_text(L / w));
+
+    const std::vector<LinePoint> line = deflection_list();
+    QVERIFY(line.size() > 100);
+    for (const LinePoint& p : line) {
+        const double hm = ss_udl_moment(L, qt, p.x), hw = ss_udl_deflection(L, qt, EI, p.x);
+        if (std::abs(p.moment - hm) > 0.005 * M || std::abs(p.y - hw) > 0.01 * w)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
+                                 .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
+    }
+}
+
+// 2 m of rail 40/45/3,00 on bearings at 0 and 1500 mm: the last 500 mm
+// overhang and carry 0.5 kN at the tip. The bearing at 0 is pulled up, the
+// span bows upward, the tip goes down.
+void TestSimpleSpans::pointLoadAtTheTipOfAnOverhang()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double Ls = 1500, a = 500, L = Ls + a, F = 0.5, g = rail.weightPerMm(), EI = rail.EI();
+
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    add_element("LL", {}, 0, {{"Text01", "A"}});
+    add_element("FL", {}, Ls, {{"Text01", "B"}});
+    add_element("KF", {}, L, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    // Moments about A and the vertical balance; the hogging moment over B.
+    const double RB = (F * L + g * L * L / 2) / Ls;
+    const double RA = F + g * L - RB;
+    const double Mh = F * a + g * a * a / 2;
+    // The span: uniform load minus the lift of the end moment; the tip:
+    // rotation over B carried out, plus the overhang as a cantilever.
+    const auto spanDeflection = [&](double x) {
+        return ss_udl_deflection(Ls, g, EI, x) + ss_end_moment_deflection(Ls, Mh, EI, x);
+    };
+    const double thetaB = Mh * Ls / (3 * EI) - g * Ls * Ls * Ls / (24 * EI);
+    const double wTip = thetaB * a + F * a * a * a / (3 * EI) + g * a * a * a * a / (8 * EI);
+    const Extreme lift = largest(0, Ls, [&](double x) { return -spanDeflection(x); });
+
+    E2E_FIGURE("reaction A (table)", table_reaction_at(0), RA, 0.005, 0);
+    E2E_FIGURE("reaction B (table)", table_reaction_at(Ls), RB, 0.005, 0);
+    QCOMPARE(reaction_row(QStringLiteral("Loslager A")).vertical, FormatFloat("0.00", RA));
+    QCOMPARE(reaction_row(QStringLiteral("Festlager B")).vertical, FormatFloat("0.00", RB));
+    // Only hogging moments: the largest stays at its reset value.
+    QCOMPARE(Statik1->maxM->caption(), QStringLiteral("0,00"));
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), -Mh, 0.005, 0.05);
+    QCOMPARE(Statik1->BL2->caption(), QStringLiteral("bei x=1500 mm"));
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), Mh / rail.Wy, 0.005, 0.05);
+    E2E_FIGURE("maxD (tip)", shown_number(Statik1->maxD->caption()) - 0.005, wTip, 0.01, 0.006);
+    QCOMPARE(Statik1->DL1->caption(), QStringLiteral("bei x=2000 mm"));
+    E2E_FIGURE("minD (span lift)", shown_number(Statik1->minD->caption()), -lift.value, 0.01, 0.006);
+
+    const std::vector<LinePoint> line = deflection_list();
+    for (const LinePoint& p : line) {
+        double hm = 0, hw = 0;
+        if (p.x <= Ls) {
+            hm = RA * p.x - g * p.x * p.x / 2;
+            hw = spanDeflection(p.x);
+        } else {
+            const double u = L - p.x;   // distance from the tip
+            hm = -(F * u + g * u * u / 2);
+            const double s = p.x - Ls;  // distance from B
+            // Cantilever of length a from a support that turns by thetaB.
+            hw = thetaB * s + F * s * s * (3 * a - s) / (6 * EI) + g * s * s * (6 * a * a - 4 * a * s + s * s) / (24 * EI);
+        }
+        if (std::abs(p.moment - hm) > 0.005 * Mh || std::abs(p.y - hw) > 0.01 * wTip)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
+                                 .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
+    }
+}
+
+PONTIX_TEST_MAIN(TestSimpleSpans)
+#include "tst_simple_spans.moc"
