@@ -157,6 +157,100 @@ inline Extreme largest(double a, double b, const std::function<double(double)>& 
     return e;
 }
 
+// A continuous beam on hinged supports solved by the three-moment equation
+// (Clapeyron): a uniform line load over the whole member plus point forces,
+// no overhangs. Support moments sagging positive.
+struct ThreeMomentBeam {
+    std::vector<double> x;        // supports, mm, ascending; the member runs from x.front() to x.back()
+    double q = 0;                 // kN/mm over the whole member
+    std::vector<std::pair<double, double>> forces;   // (x mm, kN)
+    double EI = 1;                // kN*mm^2
+
+    std::vector<double> M;        // support moments, kN*mm
+    std::vector<double> R;        // reactions, kN
+
+    double span(std::size_t i) const { return x[i + 1] - x[i]; }
+
+    void solve()
+    {
+        const std::size_t n = x.size();
+        M.assign(n, 0.0);
+        R.assign(n, 0.0);
+        // Load terms 6 A a / L at the right end and 6 A b / L at the left end of every span.
+        std::vector<double> right(n - 1, 0.0), left(n - 1, 0.0);
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const double L = span(i);
+            right[i] = left[i] = q * L * L * L / 4;
+            for (const auto& [xf, P] : forces)
+                if (xf > x[i] && xf < x[i + 1]) {
+                    const double a = xf - x[i], b = L - a;
+                    right[i] += P * a * (L * L - a * a) / L;
+                    left[i] += P * b * (L * L - b * b) / L;
+                }
+        }
+        // Tridiagonal system for the interior supports 1 .. n-2 (Thomas).
+        const std::size_t m = n - 2;
+        std::vector<double> lo(m), di(m), up(m), rhs(m);
+        for (std::size_t k = 0; k < m; ++k) {
+            const std::size_t i = k + 1;
+            lo[k] = span(i - 1);
+            di[k] = 2 * (span(i - 1) + span(i));
+            up[k] = span(i);
+            rhs[k] = -(right[i - 1] + left[i]);
+        }
+        for (std::size_t k = 1; k < m; ++k) {
+            const double f = lo[k] / di[k - 1];
+            di[k] -= f * up[k - 1];
+            rhs[k] -= f * rhs[k - 1];
+        }
+        for (std::size_t k = m; k-- > 0;)
+            M[k + 1] = (rhs[k] - (k + 1 < m ? up[k] * M[k + 2] : 0.0)) / di[k];
+        // Reactions: each span on its own, plus the end moments' couple.
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const double L = span(i);
+            double rl = q * L / 2, rr = q * L / 2;
+            for (const auto& [xf, P] : forces)
+                if (xf > x[i] && xf < x[i + 1]) {
+                    rl += P * (x[i + 1] - xf) / L;
+                    rr += P * (xf - x[i]) / L;
+                }
+            rl += (M[i + 1] - M[i]) / L;
+            rr -= (M[i + 1] - M[i]) / L;
+            R[i] += rl;
+            R[i + 1] += rr;
+        }
+    }
+
+    std::size_t span_of(double xp) const
+    {
+        std::size_t i = 0;
+        while (i + 2 < x.size() && xp > x[i + 1])
+            ++i;
+        return i;
+    }
+    double moment(double xp) const
+    {
+        const std::size_t i = span_of(xp);
+        const double L = span(i), s = xp - x[i];
+        double m = ss_udl_moment(L, q, s) + M[i] + (M[i + 1] - M[i]) * s / L;
+        for (const auto& [xf, P] : forces)
+            if (xf > x[i] && xf < x[i + 1])
+                m += ss_point_moment(L, P, xf - x[i], s);
+        return m;
+    }
+    double deflection(double xp) const
+    {
+        const std::size_t i = span_of(xp);
+        const double L = span(i), s = xp - x[i];
+        double w = ss_udl_deflection(L, q, EI, s) + ss_end_moment_deflection(L, -M[i + 1], EI, s)
+            + ss_end_moment_deflection(L, -M[i], EI, L - s);
+        for (const auto& [xf, P] : forces)
+            if (xf > x[i] && xf < x[i + 1])
+                w += ss_point_deflection(L, P, xf - x[i], EI, s);
+        return w;
+    }
+};
+
 // The deflection ladder of the rating: ratio of span to deflection.
 inline QString rating_text(double ratio)
 {
@@ -309,6 +403,14 @@ inline bool figure_matches(const char* what, double program, double hand, double
     if (!ok)
         QTest::qFail(qPrintable(line), __FILE__, __LINE__);
     return ok;
+}
+
+// A number shown with two decimals (kN in the reaction grid): half a unit
+// of the last digit for the rounding, and a thousandth for the rounding of
+// a hand value that lies on a half.
+inline double shown_tolerance(double hand)
+{
+    return 0.0051 + 0.001 * std::abs(hand);
 }
 
 }  // namespace statics_e2e

@@ -145,7 +145,7 @@ void TestFireCaseSpan::railAtThreeHundredDegrees()
     const double fyCold = rail.fy.left(3).toDouble();
     QCOMPARE(Statik1->Panel11->caption(), FormatFloat("0.0", fyCold / 1.1 / 1.35));
     E2E_FIGURE("cold reaction (table)", table_reaction_at(0), R, 0.005, 0);
-    QCOMPARE(reaction_row(QStringLiteral("Loslager A")).vertical, FormatFloat("0.00", R));
+    E2E_FIGURE("cold reaction A (grid)", shown_number(reaction_row(QStringLiteral("Loslager A")).vertical), R, 0, shown_tolerance(R));
     E2E_FIGURE("cold maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
     E2E_FIGURE("cold maxD", shown_number(Statik1->maxD->caption()) - 0.005, w, 0.01, 0.006);
     E2E_FIGURE("cold maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wy, 0.005, 0.05);
@@ -173,7 +173,7 @@ void TestFireCaseSpan::railAtThreeHundredDegrees()
     QCOMPARE(brand->Panel7->caption(), QStringLiteral("235"));   // the cold-worked 275 counts as 235 in a fire
     // Same loads, same reactions and moments.
     E2E_FIGURE("fire reaction (table)", table_reaction_at(0), R, 0.005, 0);
-    QCOMPARE(reaction_row(QStringLiteral("Festlager B")).vertical, FormatFloat("0.00", R));
+    E2E_FIGURE("fire reaction B (grid)", shown_number(reaction_row(QStringLiteral("Festlager B")).vertical), R, 0, shown_tolerance(R));
     E2E_FIGURE("fire maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
     // The stress of the fire case is taken over the plastic modulus.
     E2E_FIGURE("fire maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wply, 0.005, 0.05);

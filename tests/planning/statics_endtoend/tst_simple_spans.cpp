@@ -77,7 +77,7 @@ void TestSimpleSpans::pointLoadAtMidSpan()
         E2E_FIGURE("reaction (table)", table_reaction_at(x), R, 0.005, 0);
         const ReactionRow row = reaction_row(QLatin1String(name));
         QVERIFY2(row.found, name);
-        QCOMPARE(row.vertical, FormatFloat("0.00", R));
+        E2E_FIGURE("reaction (grid)", shown_number(row.vertical), R, 0, shown_tolerance(R));
         QCOMPARE(row.moment, QStringLiteral("0,00"));
     }
     E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
@@ -128,7 +128,7 @@ void TestSimpleSpans::uniformLoad()
     const double R = qt * L / 2, M = qt * L * L / 8, w = 5 * qt * L * L * L * L / (384 * EI);
     for (const auto& [name, x] : {std::pair{"Loslager A", 0.0}, std::pair{"Festlager B", L}}) {
         E2E_FIGURE("reaction (table)", table_reaction_at(x), R, 0.005, 0);
-        QCOMPARE(reaction_row(QLatin1String(name)).vertical, FormatFloat("0.00", R));
+        E2E_FIGURE("reaction (grid)", shown_number(reaction_row(QLatin1String(name)).vertical), R, 0, shown_tolerance(R));
     }
     E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
     QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei x=1200 mm"));
@@ -178,8 +178,8 @@ void TestSimpleSpans::pointLoadAtTheTipOfAnOverhang()
 
     E2E_FIGURE("reaction A (table)", table_reaction_at(0), RA, 0.005, 0);
     E2E_FIGURE("reaction B (table)", table_reaction_at(Ls), RB, 0.005, 0);
-    QCOMPARE(reaction_row(QStringLiteral("Loslager A")).vertical, FormatFloat("0.00", RA));
-    QCOMPARE(reaction_row(QStringLiteral("Festlager B")).vertical, FormatFloat("0.00", RB));
+    E2E_FIGURE("reaction A (grid)", shown_number(reaction_row(QStringLiteral("Loslager A")).vertical), RA, 0, shown_tolerance(RA));
+    E2E_FIGURE("reaction B (grid)", shown_number(reaction_row(QStringLiteral("Festlager B")).vertical), RB, 0, shown_tolerance(RB));
     // Only hogging moments: the largest stays at its reset value.
     QCOMPARE(Statik1->maxM->caption(), QStringLiteral("0,00"));
     E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), -Mh, 0.005, 0.05);
