@@ -19,6 +19,7 @@ private slots:
     void pointLoadAtMidSpan();
     void uniformLoad();
     void pointLoadAtTheTipOfAnOverhang();
+    void fixedEndUnderUniformLoad();
 
 private:
     QTemporaryDir dir_;
@@ -205,6 +206,67 @@ void TestSimpleSpans::pointLoadAtTheTipOfAnOverhang()
         if (std::abs(p.moment - hm) > 0.005 * Mh || std::abs(p.y - hw) > 0.01 * wTip)
             QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
                                  .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
+    }
+}
+
+// 2 m of rail 40/45/3,00 clamped into the wall at 0 (a fixed end) and on a
+// floating bearing at 2000 mm, 2 kN/m over its length: the propped
+// cantilever, R = 5/8 and 3/8 qL, clamping moment -qL^2/8, largest sagging
+// moment 9/128 qL^2 at 3/8 L from the bearing.
+void TestSimpleSpans::fixedEndUnderUniformLoad()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double L = 2000, q = 2.0 / 1000, EI = rail.EI();
+    const double qt = q + rail.weightPerMm();
+
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    add_element("FF", {}, 0, {{"Text01", "A"}, {"Richtung", 0}});
+    add_element("LL", {}, L, {{"Text01", "B"}});
+    add_element("QK", {}, 0, {{"XL1", L}, {"Kraft1", q * 1000}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    const double RA = 5 * qt * L / 8, RB = 3 * qt * L / 8;
+    const double Mclamp = -qt * L * L / 8, Mfield = 9 * qt * L * L / 128;
+    // From the bearing: w(u) = q u (L^3 - 3 L u^2 + 2 u^3) / (48 EI).
+    const auto deflection = [&](double x) {
+        const double u = L - x;
+        return qt * u * (L * L * L - 3 * L * u * u + 2 * u * u * u) / (48 * EI);
+    };
+    const Extreme w = largest(0, L, deflection);
+
+    E2E_FIGURE("reaction A (table)", table_reaction_at(0), RA, 0.005, 0);
+    E2E_FIGURE("reaction B (table)", table_reaction_at(L), RB, 0.005, 0);
+    const ReactionRow fixedEnd = reaction_row(QStringLiteral("FF A"));
+    QVERIFY(fixedEnd.found);
+    E2E_FIGURE("reaction A (grid)", shown_number(fixedEnd.vertical), RA, 0, shown_tolerance(RA));
+    // The grid shows the clamping moment in kNm.
+    E2E_FIGURE("clamping moment (grid)", shown_number(fixedEnd.moment), Mclamp / 1000, 0, shown_tolerance(Mclamp / 1000));
+    E2E_FIGURE("reaction B (grid)", shown_number(reaction_row(QStringLiteral("Loslager B")).vertical), RB, 0,
+               shown_tolerance(RB));
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), Mfield, 0.005, 0.05);
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei x=%1 mm").arg(L - 3 * L / 8));
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), Mclamp, 0.005, 0.05);
+    QCOMPARE(Statik1->BL2->caption(), QStringLiteral("bei x=0 mm"));
+    E2E_FIGURE("maxD", shown_number(Statik1->maxD->caption()) - 0.005, w.value, 0.01, 0.006);
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), -Mclamp / rail.Wy, 0.005, 0.05);
+    // 211 N/mm^2 is more than S235 allows with its partial factors: red,
+    // and said once among the warnings.
+    const double fyzul = 235 / 1.1 / 1.35;
+    QCOMPARE(Statik1->Panel11->caption(), FormatFloat("0.0", fyzul));
+    QVERIFY(-Mclamp / rail.Wy > fyzul);
+    QCOMPARE(Statik1->maxBS->color(), clRed);
+    QCOMPARE(Statik1->Memo1->lines().list().filter(QString::fromUtf8("überschreitet")),
+             QStringList{QString::fromUtf8("Konstruktion überschreitet den zulässigen Wert von ") + FormatFloat("0.0", fyzul)
+                         + QStringLiteral(" N/mm^2!")});
+
+    for (const LinePoint& p : deflection_list()) {
+        const double u = L - p.x;
+        const double hm = RB * u - qt * u * u / 2;
+        if (std::abs(p.moment - hm) > 0.005 * -Mclamp || std::abs(p.y - deflection(p.x)) > 0.01 * w.value)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
+                                 .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(deflection(p.x))));
     }
 }
 
