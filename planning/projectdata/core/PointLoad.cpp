@@ -142,7 +142,7 @@ const CarrierCatalogue& CarrierCatalogue::standard()
         QStringLiteral("41/41/2,5"),
         QStringLiteral("41/62/3,0"),
         {QStringLiteral("TP T 80"), QStringLiteral("TP T 80/30"), QStringLiteral("TP T 100"),
-         QStringLiteral("TP T 100/160"), QStringLiteral("TP T 120")},
+         QStringLiteral("TP T 100/160")},
         QStringLiteral(" - tZn"),
         QStringLiteral("WBD41"),
         QStringLiteral("SA T 80-41"),

@@ -38,7 +38,7 @@ struct CarrierCatalogue {
     std::array<QString, 2> largestAngleBrackets;   // angle-bracket sizes 7 and 8
     QString smallBracketRail;          // rail profile of angle-bracket sizes 4 to 6
     QString largeBracketRail;          // rail profile of angle-bracket sizes 7 and 8
-    std::array<QString, 5> frameBeamProfiles;      // frame-system beam profiles
+    std::array<QString, 4> frameBeamProfiles;      // frame-system beam profiles, as the profile table lists them
     QString nc7Coating;                // coating text of a coated special rail
     QString secondHolderKind;          // kind code of the heavier rail series' holder
     QString frameAdapter41;            // frame-system adapter to a 41 mm rail
