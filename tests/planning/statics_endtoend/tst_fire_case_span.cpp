@@ -27,20 +27,21 @@ double fire_steel_factor_at(double celsius)
     return std::nan("");
 }
 
-// The catalogue's reduction of the yield strength at a temperature, by
-// linear interpolation between its 100-degree rows.
-double catalogue_yield_reduction(const QString& folder, double celsius)
+// The catalogue's reduction of the yield strength (Ky) or of the elastic
+// modulus (Ke) at a temperature, by linear interpolation between its
+// 100-degree rows.
+double catalogue_reduction(const QString& folder, double celsius, const char* column)
 {
     TADOConnection db;
     db.setConnectionString(QDir(folder).filePath(QStringLiteral("pontix_SK1.db")));
     db.setReadOnly(true);
     db.Open();
     TADOQuery q(&db);
-    q.setSQL(QStringLiteral("select Temperatur, Ky from abmindfaktor order by Temperatur"));
+    q.setSQL(QStringLiteral("select * from abmindfaktor order by Temperatur"));
     q.Open();
     std::vector<std::pair<double, double>> rows;
     for (q.First(); !q.Eof(); q.Next())
-        rows.push_back({q.FieldByName(QStringLiteral("Temperatur")).AsFloat(), q.FieldByName(QStringLiteral("Ky")).AsFloat()});
+        rows.push_back({q.FieldByName(QStringLiteral("Temperatur")).AsFloat(), q.FieldByName(QLatin1String(column)).AsFloat()});
     for (std::size_t i = 0; i + 1 < rows.size(); ++i)
         if (rows[i].first <= celsius && celsius <= rows[i + 1].first)
             return rows[i].second
@@ -57,6 +58,7 @@ private slots:
     void init();
     void cleanup();
     void railAtThreeHundredDegrees();
+    void railForThirtyMinutes();
 
 private:
     void place_rail_from_catalogue(const QString& designation, double length);
@@ -179,7 +181,7 @@ void TestFireCaseSpan::railAtThreeHundredDegrees()
     E2E_FIGURE("fire maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wply, 0.005, 0.05);
     QCOMPARE(Statik1->maxBS->color(), clBtnFace);
     // Plastic moment and utilisation of the span.
-    const double ky = catalogue_yield_reduction(dir_.path(), 300);
+    const double ky = catalogue_reduction(dir_.path(), 300, "Ky");
     const double Mpl = 235 * ky * rail.Wply;
     E2E_FIGURE("Mpl", shown_number(brand->Panel3->caption()), Mpl, 0, 0.005);
     E2E_FIGURE("span of the largest moment", shown_number(brand->Panel21->caption()), L, 0, 0);
@@ -195,6 +197,75 @@ void TestFireCaseSpan::railAtThreeHundredDegrees()
     QVERIFY(L / w >= 100 && L / w < 200);
     QCOMPARE(Statik1->Panel16nn->caption(), rating_text(L / w));
     QCOMPARE(Statik1->Memo1->lines().list(), QStringList{"Warnung! Durchbiegung >L/200 ... <L/100"});
+}
+
+// The same rail with a light load for a fire resistance of 30 minutes: the
+// steel temperature of the standard fire curve, the catalogue's reductions
+// at that temperature, and the estimate of the deflection in the fire, all
+// as the fire check defines them.
+void TestFireCaseSpan::railForThirtyMinutes()
+{
+    const QString designation = QStringLiteral("41/41/2,5");
+    const RailSection rail = nc_rail_section(dir_.path(), designation);
+    const double L = 2000, F = 0.05, g = rail.weightPerMm();
+
+    start_wall_construction(2000);
+    add_element("LL", {}, 0, {{"Text01", "A"}});
+    add_element("FL", {}, L, {{"Text01", "B"}});
+    add_element("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
+    place_rail_from_catalogue(designation, L);
+    if (QTest::currentTestFailed())
+        return;
+    ZelPlan->feuer->setTag(1);
+    Statik1->Image_brand->setVisible(true);
+    Statik1->RG_brand->setVisible(true);
+    Statik1->RG_brand->setEnabled(true);
+    Statik1->RG_brand->setItemIndex(3);   // FWD_30
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    const double M = F * L / 4 + g * L * L / 8;
+    const double wCold = F * L * L * L / (48 * rail.EI()) + 5 * g * L * L * L * L / (384 * rail.EI());
+    // ISO 834 after 30 minutes, and the catalogue's factors there.
+    const double theta = 20 + 345 * std::log10(8 * 30.0 + 1);
+    const double ky = catalogue_reduction(dir_.path(), theta, "Ky");
+    const double kE = catalogue_reduction(dir_.path(), theta, "Ke");
+    QCOMPARE(brand->Panel9->caption(), FormatFloat("0.0000", ky));
+    QCOMPARE(brand->Panel17->caption(), FormatFloat("0.00000", kE));
+    const double kyShown = shown_number(brand->Panel9->caption());
+    const double kEShown = shown_number(brand->Panel17->caption());
+    // The allowable stress is the yield strength (at most 235) times ky.
+    const double fyzul = 235 * kyShown;
+    E2E_FIGURE("fire fy,zul (workbench)", shown_number(Statik1->Panel11->caption()), fyzul, 0, 0.05);
+    E2E_FIGURE("fire fy,zul (fire window)", shown_number(brand->Panel24->caption()), fyzul, 0, 0.005);
+    const double Mpl = 235 * ky * rail.Wply;
+    E2E_FIGURE("Mpl", shown_number(brand->Panel3->caption()), Mpl, 0, 0.005);
+    const double U = M * 100 / shown_number(brand->Panel3->caption());
+    E2E_FIGURE("utilisation %", shown_number(brand->Panel19->caption()), U, 0, 0.05);
+    E2E_FIGURE("fire maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wply, 0.005, 0.05);
+
+    // Deflection in the fire: the elastic limit deflection at ky/kE,
+    // amplified by the shape factor and the rail's factor for 30 minutes,
+    // in proportion to the utilisation. Section values as the fire window
+    // shows them (mm^3, mm^4).
+    const double Wpl = std::round(rail.Wply * 1000), Wel = std::round(rail.Wy * 1000), I = std::round(rail.Iy * 10000);
+    QCOMPARE(brand->Panel5->caption(), FormatFloat("0", Wpl));
+    QCOMPARE(brand->Panel12->caption(), FormatFloat("0", Wel));
+    const double alpha = Wpl / Wel;
+    const double Mel = 235 * Wpl / alpha / 1000;
+    const double delta = kyShown / kEShown * Mel * L * L / 12 / rail.E * 1000 / I;
+    E2E_FIGURE("elastic deflection at temperature", shown_number(brand->Panel22->caption()), delta, 0, 0.0005);
+    const double C = (2 * (2 * alpha - 1) - 1 / alpha) / alpha * 4.5;
+    E2E_FIGURE("amplification", shown_number(brand->Panel23->caption()), C, 0, 0.00005);
+    const double wFire = C * delta * U / 100;
+    E2E_FIGURE("deflection in the fire", shown_number(brand->Panel20->caption()), wFire, 0, 0.05);
+    const double allowable = L * L / (400 * 41);   // EN 1363-1, rail height 41 mm
+    E2E_FIGURE("allowable deflection", shown_number(brand->Edit1->text()), allowable, 0, 0.005);
+    const double present = shown_number(brand->Panel20->caption());
+    E2E_FIGURE("deflection ratio", shown_number(brand->Edit2->text()), present / allowable, 0, 0.005);
+    // The diagram shows the larger of the two deflections, rounded up to mm.
+    QCOMPARE(Statik1->maxD->caption(), FormatFloat("0", std::max(present, wCold) + 0.5));
 }
 
 PONTIX_TEST_MAIN(TestFireCaseSpan)
