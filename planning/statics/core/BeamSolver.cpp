@@ -154,6 +154,11 @@ void solve_one_support(Ctx& c)
             c.add_left(st, B - 0.01, 0);
             const double s = B - c.in.memberStart;
             c.add_left(st, B - s, s);
+        } else if (B < xs) {
+            // A load at the free end: the segments stop short of their far
+            // point, and no tail follows, so the tip itself, where the
+            // member deflects most, is written here.
+            c.add_left(st, B, 0);
         }
     }
     if (rule.rightSide) {
