@@ -20,6 +20,8 @@ private slots:
     void uniformLoad();
     void pointLoadAtTheTipOfAnOverhang();
     void fixedEndUnderUniformLoad();
+    void cantileverWithALoadAtItsTip_data();
+    void cantileverWithALoadAtItsTip();
 
 private:
     QTemporaryDir dir_;
@@ -267,6 +269,54 @@ void TestSimpleSpans::fixedEndUnderUniformLoad()
         if (std::abs(p.moment - hm) > 0.005 * -Mclamp || std::abs(p.y - deflection(p.x)) > 0.01 * w.value)
             QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
                                  .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(deflection(p.x))));
+    }
+}
+
+void TestSimpleSpans::cantileverWithALoadAtItsTip_data()
+{
+    QTest::addColumn<bool>("fromTheRightWall");
+    QTest::newRow("from the left wall") << false;
+    QTest::newRow("from the right wall") << true;
+}
+
+// 1 m of rail 40/45/3,00 clamped into one wall (a fixed end, facing the
+// room) with 0.3 kN at its free end: R = F + G, M = -(F L + g L^2 / 2),
+// tip deflection F L^3 / (3 EI) + g L^4 / (8 EI).
+void TestSimpleSpans::cantileverWithALoadAtItsTip()
+{
+    QFETCH(bool, fromTheRightWall);
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double L = 1000, F = 0.3, g = rail.weightPerMm(), EI = rail.EI();
+
+    start_wall_construction(1000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    const double clamp = fromTheRightWall ? L : 0, tipX = L - clamp;
+    add_element("FF", {}, clamp, {{"Text01", "A"}, {"Richtung", fromTheRightWall ? 1.0 : 0.0}});
+    add_element("KF", {}, tipX, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    const double R = F + g * L, M = -(F * L + g * L * L / 2);
+    const double wTip = F * L * L * L / (3 * EI) + g * L * L * L * L / (8 * EI);
+    E2E_FIGURE("reaction (table)", table_reaction_at(clamp), R, 0.005, 0);
+    const ReactionRow row = reaction_row(QStringLiteral("FF A"));
+    QVERIFY(row.found);
+    E2E_FIGURE("reaction (grid)", shown_number(row.vertical), R, 0, shown_tolerance(R));
+    E2E_FIGURE("clamping moment (grid)", shown_number(row.moment), M / 1000, 0, shown_tolerance(M / 1000));
+    QCOMPARE(Statik1->maxM->caption(), QStringLiteral("0,00"));
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), M, 0.005, 0.05);
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), -M / rail.Wy, 0.005, 0.05);
+    E2E_FIGURE("maxD (tip)", shown_number(Statik1->maxD->caption()) - 0.005, wTip, 0.01, 0.006);
+    QCOMPARE(Statik1->DL1->caption(), QStringLiteral("bei x=%1 mm").arg(tipX));
+
+    for (const LinePoint& p : deflection_list()) {
+        const double u = std::abs(p.x - tipX);   // from the tip
+        const double s = L - u;                  // from the clamp
+        const double hm = -(F * u + g * u * u / 2);
+        const double hw = F * s * s * (3 * L - s) / (6 * EI) + g * s * s * (6 * L * L - 4 * L * s + s * s) / (24 * EI);
+        if (std::abs(p.moment - hm) > 0.005 * -M || std::abs(p.y - hw) > 0.01 * wTip)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
+                                 .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
     }
 }
 
