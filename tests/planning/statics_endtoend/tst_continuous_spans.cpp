@@ -1,7 +1,10 @@
-// A rail over two and over three equal spans under a uniform load,
-// calculated end to end (the continuous beam goes through the moment
-// distribution and the ceiling engine's own steps). The rail's own weight
-// has the shape of the load, so the hand values use q + g throughout.
+// A rail running on over several bearings, calculated end to end: two,
+// three and four equal spans under a uniform load (the textbook
+// coefficients), and six unequal spans with forces (the three-moment
+// equation). The support moments are balanced by the beam analysis itself,
+// or by the rail engine where it has the rail's section values. The rail's
+// own weight is a uniform load like the others, so the hand values use
+// q + g throughout.
 #include "testmain.h"
 #include "EndToEndStatics.h"
 
