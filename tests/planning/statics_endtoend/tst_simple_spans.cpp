@@ -22,6 +22,7 @@ private slots:
     void fixedEndUnderUniformLoad();
     void cantileverWithALoadAtItsTip_data();
     void cantileverWithALoadAtItsTip();
+    void railHungFromTheCeiling();
 
 private:
     QTemporaryDir dir_;
@@ -318,6 +319,45 @@ void TestSimpleSpans::cantileverWithALoadAtItsTip()
             QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5)")
                                  .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
     }
+}
+
+// A catalogue rail 41/41/2,5 of 1.5 m hanging from the ceiling at 3000 mm,
+// held by a floating bearing 100 mm below the ceiling and a fixed bearing
+// at its lower end, 1 kN across it halfway between them. The member runs
+// down from the ceiling (positions along it are measured from there); its
+// own weight acts along it and does not bend it.
+void TestSimpleSpans::railHungFromTheCeiling()
+{
+    const RailSection rail = nc_rail_section(dir_.path(), QStringLiteral("41/41/2,5"));
+    QVERIFY(rail.Iy > 0);
+    const double ceiling = 3000, a = 100, b = 1500, F = 1.0, EI = rail.EI();
+    const double L = b - a;
+
+    start_wall_construction(2000);
+    Statik1->konstruk->setCaption(QStringLiteral("1"));
+    pontix_test::append_kind_row(pontix_test::ohne(), pontix_test::kind_ceiling, ceiling);
+    add_element("NC7", QStringLiteral("41/41/2,5"), 0,
+                {{"XL1", 1.5}, {"W10", rail.Wy}, {"W11", rail.Iy}, {"W12", rail.kgPerM}, {"W21", rail.E},
+                 {"XL2", 41.0}, {"W01", 0.0}, {"Richtung", 0.0}});
+    add_element("LL", {}, 0, {{"Text01", "A"}, {"Y", ceiling - a}});
+    add_element("FL", {}, 0, {{"Text01", "B"}, {"Y", ceiling - b}});
+    add_element("KF", {}, 0, {{"Kraft1", F}, {"Richtung", 2}, {"Y", ceiling - (a + L / 2)}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    const double R = F / 2, M = F * L / 4, w = F * L * L * L / (48 * EI);
+    const double lift = F * L * L / (16 * EI) * a;   // the end above the bearing turns up
+    E2E_FIGURE("reaction A (table)", table_reaction_at(a), R, 0.005, 0);
+    E2E_FIGURE("reaction B (table)", table_reaction_at(b), R, 0.005, 0);
+    E2E_FIGURE("reaction A (grid)", shown_number(reaction_row(QStringLiteral("Loslager A")).vertical), R, 0,
+               shown_tolerance(R));
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), M, 0.005, 0.05);
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), M / rail.Wy, 0.005, 0.05);
+    E2E_FIGURE("maxD", shown_number(Statik1->maxD->caption()) - 0.005, w, 0.01, 0.006);
+    E2E_FIGURE("minD (end above the bearing)", shown_number(Statik1->minD->caption()), -lift, 0.01, 0.006);
+    // Positions are told as heights.
+    QCOMPARE(Statik1->DL1->caption(), QStringLiteral("bei y=%1 mm").arg(ceiling - (a + L / 2)));
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei y=%1 mm").arg(ceiling - (a + L / 2)));
 }
 
 PONTIX_TEST_MAIN(TestSimpleSpans)
