@@ -846,11 +846,11 @@ void own_distribution(BeamSpanData& d)
     }
     // Balance the interior joints one after the other, half of every
     // balancing moment carried to the span's far end where that end is a
-    // joint too, until no joint is out of balance. A fixed number of sweeps
-    // leaves the support moments of five and more supports several per cent
-    // off; the sweeps converge quickly, so they run to the end. The outer
-    // ends take no carry-over here: a hinged end or an overhang keeps its
-    // moment, and a clamped end gets half its span's whole change below.
+    // joint too, until no joint is out of balance: from five supports on a
+    // fixed number of sweeps leaves support moments several per cent off,
+    // and the sweeps converge quickly. The outer ends take no carry-over
+    // here: a hinged end or an overhang keeps its moment, and a clamped end
+    // gets half its span's whole change below.
     double scale = 0;
     for (int i = 1; i <= e - 1; ++i)
         scale = std::max({scale, std::abs(fML[i]), std::abs(fMR[i])});
