@@ -129,7 +129,7 @@ const CarrierCatalogue& CarrierCatalogue::standard()
 {
     static const CarrierCatalogue c{
         {QStringLiteral("WK 100/100"), QStringLiteral("WK 150/150"), QStringLiteral("WK 200/200"),
-         QStringLiteral("WK 300/200"), QStringLiteral("WK 200/300"), QStringLiteral("WK 550/350")},
+         QStringLiteral("WK 200/300"), QStringLiteral("WK 300/200"), QStringLiteral("WK 550/350")},
         QStringLiteral("KA"),
         QStringLiteral("GS T 80"),
         QStringLiteral("GS T 80"),

@@ -46,19 +46,16 @@ class TestCarrierCatalogue : public QObject {
 private slots:
     void designations_are_the_catalogues_data();
     void designations_are_the_catalogues();
+    void angle_bracket_sizes_follow_the_arm();
 };
 
 void TestCarrierCatalogue::designations_are_the_catalogues_data()
 {
     const CarrierCatalogue& c = CarrierCatalogue::standard();
-    QStringList brackets;
-    for (int size = 1; size <= 8; ++size)
-        brackets << c.angle_bracket(size);
 
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("angle brackets, sizes 1 to 8") << "pontix_SK1.db" << "select WK from WK03_10 order by ID" << brackets;
     QTest::newRow("frame-system beam profiles")
         << "pontix_SM1.db" << "select Profil from trastel_TPTXX order by ID" << listed(c.frameBeamProfiles);
     QTest::newRow("struts") << "pontix_SK1.db" << "select Strebe from ST05_10 order by ID" << listed(c.struts);
@@ -79,6 +76,31 @@ void TestCarrierCatalogue::designations_are_the_catalogues()
     const QStringList catalogue = catalogue_column(file, sql);
     QVERIFY2(!catalogue.isEmpty(), qPrintable(file + ": " + sql));
     QCOMPARE(listed, catalogue);
+}
+
+// The angle-bracket sizes go by the arm, not by the catalogue's row order
+// (which lists the 300 mm arm before the 200 mm one): each size's
+// designation is a catalogue row whose arm is the one the size tables of
+// the statics and the anchors are made for.
+void TestCarrierCatalogue::angle_bracket_sizes_follow_the_arm()
+{
+    const CarrierCatalogue& c = CarrierCatalogue::standard();
+    const int arms[] = {100, 150, 200, 200, 300, 550, 725, 880};
+    QStringList brackets;
+    for (int size = 1; size <= 8; ++size) {
+        const QString designation = c.angle_bracket(size);
+        brackets << designation;
+        const QStringList arm = catalogue_column(
+            "pontix_SK1.db", "select KOX from WK03_10 where WK = '" + designation + "'");
+        QCOMPARE(arm.size(), 1);
+        QCOMPARE(arm[0].toDouble(), double(arms[size - 1]));
+        QCOMPARE(c.angle_bracket_size(designation), size);
+    }
+    // Every bracket of the catalogue has its size.
+    QStringList catalogue = catalogue_column("pontix_SK1.db", "select WK from WK03_10 order by ID");
+    catalogue.sort();
+    brackets.sort();
+    QCOMPARE(brackets, catalogue);
 }
 
 PONTIX_TEST_MAIN(TestCarrierCatalogue)

@@ -145,8 +145,9 @@ void TestSystemData::fixed_length_pieces()
         QString designation;
         int leg;
     } brackets[] = {
-        {cat.angle_bracket(4) + " - " + cat.smallBracketRail, 300},
-        {cat.angle_bracket(5) + " - " + cat.smallBracketRail, 200},
+        // The first dimension of the designation is the horizontal leg.
+        {"WK 300/200 - " + cat.smallBracketRail, 300},
+        {"WK 200/300 - " + cat.smallBracketRail, 200},
         {cat.angle_bracket(6) + " - " + cat.smallBracketRail, 550},
         {cat.angle_bracket(7) + " - " + cat.largeBracketRail, 725},
         {cat.angle_bracket(8) + " - " + cat.largeBracketRail, 880},
