@@ -109,6 +109,9 @@ void TestSimpleSpans::pointLoadAtMidSpan()
                                  .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw)));
     }
     QVERIFY(Statik1->Memo1->lines().list().isEmpty());
+    KBelastungen->resize(724, 341);
+    pontix_test::save_screenshot(KBelastungen, QStringLiteral("endtoend_reactions"));
+    pontix_test::save_screenshot(Graph01, QStringLiteral("endtoend_diagram"));
 }
 
 // 2.4 m of rail 40/62/3,00 on two bearings at its ends under 1 kN/m over
