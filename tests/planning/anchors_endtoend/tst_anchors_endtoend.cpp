@@ -8,6 +8,7 @@
 #include "construction_rows.h"
 
 #include "ADODB.h"
+#include "DatenAK.h"
 #include "Buttons.h"
 #include "DBTeile.h"
 #include "DatenWBD.h"
@@ -295,6 +296,58 @@ private slots:
         anchor_e2e_expect(k->cells(4, 3), Fb, "second support force");
         anchor_e2e_expect(k->cells(5, 2), M / 1000, "plate moment");
         pontix_test::save_screenshot(Duebel, "anchors_e2e_angle_bracket");
+    }
+
+    // A cantilever bracket at the left wall is the member itself: a point
+    // load near its tip and its own weight bend it, the moment at the wall
+    // is carried by the back plate's two anchor rows B apart (N = M / B),
+    // the support force shared as shear by both rows.
+    void cantilever_bracket_with_a_tip_load()
+    {
+        const double F = 1.2, xF = 400;
+        TADOQuery* q = DataModule1->ADOQuery_SK_AK;
+        q->Close();
+        q->setSQL("select * from AK08_10 ORDER BY \"Index\"");
+        q->Open();
+        QVERIFY(q->Locate("Akonsole", "AK 41-450"));
+        Datenmodul_AK->Lage->setTag(-1);
+        Datenmodul_AK->LageClick(nullptr);
+        Datenmodul_AK->Edit1->setText("0");
+        Datenmodul_AK->setTag(-1);
+        Datenmodul_AK->BitBtn1Click(nullptr);
+        QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+        anchor_e2e_add("KF", {}, xF, {{"Kraft1", F}, {"Richtung", 0}});
+        ZelPlan->SpeedButton28Click(nullptr);
+        const QString dump = anchor_e2e_dump();
+
+        // AK 41-450 in the bracket catalogue: 450 mm long, 41 mm high,
+        // 1.84 kg, back plate A 141 mm with its anchor rows B 81 mm apart.
+        const double L = 450, G = 1.84 * kAnchorE2eKgToKn, A = 141, B = 81;
+        const int c = 41;   // the member's height: the rows sit about its axis
+        const double M = F * xF + G * L / 2;        // kN*mm at the wall
+        const double P = F + G;
+        const double N = M / B, V = P / 2;
+        const double R = std::sqrt(N * N + V * V);
+
+        TStringGrid* g = Duebel->StringGrid1;
+        QVERIFY2(g->rowCount() == 5, qPrintable(dump));
+        const QStringList upper = anchor_e2e_grid_row(2), lower = anchor_e2e_grid_row(3);
+        QCOMPARE(upper[0], QStringLiteral("AK 41-450"));
+        QCOMPARE(upper[4], QStringLiteral("1 Anker"));
+        QCOMPARE(lower[4], QStringLiteral("1 Anker"));
+        // The rows B apart about the bracket's axis.
+        QCOMPARE(upper[2], QString::number(c / 2 + int(2000 + B / 2)));
+        QCOMPARE(lower[2], QString::number(c / 2 + int(2000 - B / 2)));
+        QVERIFY(A > B);
+        anchor_e2e_expect(upper[5], N, "tension of the upper row");
+        anchor_e2e_expect(upper[6], V, "shear");
+        anchor_e2e_expect(upper[7], R, "resultant of the upper row");
+        anchor_e2e_expect(lower[5], -N, "tension of the lower row");
+        anchor_e2e_expect(lower[6], V, "shear");
+        anchor_e2e_expect(lower[7], V, "resultant of the lower row");
+        anchor_e2e_expect(KBelastungen->StringGrid1->cells(4, 2), P, "support force");
+        anchor_e2e_expect(KBelastungen->StringGrid1->cells(5, 2), -M / 1000, "fixing moment");
+        pontix_test::save_screenshot(Duebel, "anchors_e2e_cantilever");
     }
 
 private:
