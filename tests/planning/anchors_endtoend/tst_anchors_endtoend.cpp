@@ -137,14 +137,14 @@ private slots:
         anchor_e2e_add("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
         ZelPlan->SpeedButton28Click(nullptr);
         const QString dump = anchor_e2e_dump();
-        qInfo().noquote() << dump;
 
         // WBD 41/41 in the holder catalogue: plate A 81 mm, anchor spacing B 90 mm.
         const double B = 90, k = 40;
         const double q_rail = G * kAnchorE2eKgToKn / 1000;    // kN per mm
         const double P = F / 2 + q_rail * L / 2;
-        const double Msupport = -q_rail * k * k / 2;          // hogging over the stub
-        const double Q = P * k + Msupport;
+        // The moment at the plate: P k plus the rail's moment over the
+        // support (its 40 mm stub hangs over: hogging, counted positive).
+        const double Q = P * k + q_rail * k * k / 2;
         const double N = Q / B, V = P / 2;
         const double R = std::sqrt(N * N + V * V);
 
@@ -174,6 +174,60 @@ private slots:
         QCOMPARE(anchor_e2e_grid_row(2)[1], QStringLiteral("0"));
         QCOMPARE(anchor_e2e_grid_row(4)[1], QStringLiteral("600"));
         pontix_test::save_screenshot(Duebel, "anchors_e2e_wall_holders");
+    }
+
+    // The same holders turned (load direction "across"): both anchors sit
+    // side by side on the plate's middle line, so the moment acts on the
+    // pair over three quarters of half the plate, T = Q / (0.75 A/2); the
+    // row shows the pair's tension and shear. The rail (82 mm high) lifts
+    // the anchors' y by half its height. The holder at the end of the rail
+    // carries the same as the one at its start.
+    void turned_wall_holders()
+    {
+        const double G = 5.7305, L = 600, F = 4.0;
+        anchor_e2e_add("NC", "41/41/2,5 D", 0,
+                       {{"XL1", L / 1000}, {"XL2", 82}, {"W10", 10.4095}, {"W11", 42.6788}, {"W12", G}, {"W01", 0}});
+        TADOQuery* q = DataModule1->ADOQuery_SK_WBD;
+        q->Open();
+        QVERIFY(q->Locate("WBD", "WBD 41/41"));
+        Datenmodul_WBD->NQVLage->setTag(0);
+        Datenmodul_WBD->NQVLageClick(nullptr);   // "across"
+        QCOMPARE(Datenmodul_WBD->NQVLage->tag(), 1);
+        for (int tag : {-1, 1}) {
+            Datenmodul_WBD->Lage->setTag(tag);
+            Datenmodul_WBD->LageClick(nullptr);
+            Datenmodul_WBD->BitBtn1Click(nullptr);
+        }
+        Datenmodul_WBD->NQVLage->setTag(0);
+        anchor_e2e_add("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
+        // The editor shows the construction before the user recalculates:
+        // its painting leaves the rail's height for the anchor positions.
+        Graph01->PaintBox1Paint(nullptr);
+        ZelPlan->SpeedButton28Click(nullptr);
+        const QString dump = anchor_e2e_dump();
+
+        const double A = 81, k = 40, c = 82;
+        const double q_rail = G * kAnchorE2eKgToKn / 1000;
+        const double P = F / 2 + q_rail * L / 2;
+        // The moment at the plate: P k plus the rail's moment over the
+        // support (its 40 mm stub hangs over: hogging, counted positive).
+        const double Q = P * k + q_rail * k * k / 2;
+        const double T = Q / (0.75 * A / 2), V = P / 2;
+        const double R = std::sqrt(T * T / 4 + V * V);
+
+        TStringGrid* g = Duebel->StringGrid1;
+        QVERIFY2(g->rowCount() == 5, qPrintable(dump));
+        for (int r : {2, 3}) {
+            const QStringList row = anchor_e2e_grid_row(r);
+            QCOMPARE(row[0], QStringLiteral("WBD 41/41"));
+            QCOMPARE(row[1], r == 2 ? QStringLiteral("0") : QStringLiteral("600"));
+            QCOMPARE(row[2], QString::number(2000 + int(c) / 2));
+            QCOMPARE(row[3], QStringLiteral("rechts/links"));
+            QCOMPARE(row[4], QStringLiteral("2 Anker"));
+            anchor_e2e_expect(row[5], T, "tension of the pair");
+            anchor_e2e_expect(row[6], 2 * V, "shear of the pair");
+            anchor_e2e_expect(row[7], R, "resultant per anchor");
+        }
     }
 
     // A support element hung from the ceiling, the element itself the
@@ -211,7 +265,6 @@ private slots:
             anchor_e2e_add("KF", {}, 1000, {{"Kraft1", horizontal}, {"Richtung", 2}, {"Y", ceiling - length}});
         ZelPlan->SpeedButton28Click(nullptr);
         const QString dump = anchor_e2e_dump();
-        qInfo().noquote() << dump;
 
         // The element's own weight: its threaded rod GW M12 (0.715 kg/m)
         // over the length, plus 0.025 kN for the element's head.
