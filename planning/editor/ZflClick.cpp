@@ -969,8 +969,13 @@ void TGraph01::place_pipe()
     if (!form)
         return;
     form->Edit1->setText(pos_text(Edit1));
+    // Only the span check disables "Übernehmen": a pipe that cannot bridge
+    // its support span is not placed, and the click says why instead of
+    // doing nothing.
     if (form->Button1->enabled())
         form->Button1Click(this);
+    else
+        Application->MessageBox(lookup_text(890, 0), lookup_text(378, 0), MB_OK);
     // Showing the form must not move the pipe chosen for the next click.
     const int row = form->StringGrid1->row();
     form->ComboBox1->setTag(1);
