@@ -252,6 +252,7 @@ private slots:
     void init();
     void lbend_steel_by_hand();
     void lbend_stainless_by_hand();
+    void lbend_plastic_by_hand();
     void ubend_by_hand();
     void axial_by_hand();
     void trestle_by_hand_data();
@@ -359,6 +360,43 @@ void TestFixedpointsHandcheck::lbend_stainless_by_hand()
     QCOMPARE(LBogen->Panel15->color(), b.laMin * 1000 > 1200 ? clRed : clWhite);
     const double B1 = std::max(b.Fon, 0.01), B2 = std::max(b.Fother, 0.01);
     const double R1 = hand_friction(w, 0.18, 8000), R2 = hand_friction(w, 0.18, 1200);
+    HAND_CHECK("B1 kN", LBogen->Panel17->caption(), B1, 2);
+    HAND_CHECK("B2 kN", LBogen->Panel80->caption(), B2, 2);
+    HAND_CHECK("FP1x kN", LBogen->Panel19->caption(), R1 + B1, 2);
+    HAND_CHECK("FP2y kN", LBogen->Panel89->caption(), R2 + B2, 2);
+}
+
+// PE 110 × 4.2, L = 10 m, LA = 2 m, 10 → 40 °C: α 200·10⁻⁶/K, E 1.0 kN/mm²,
+// and the leg length of plastics L_A = C·√(D·ΔL) with the material factor C 26.
+void TestFixedpointsHandcheck::lbend_plastic_by_hand()
+{
+    hand_log() << QStringLiteral("== L-bend PE 110x4.2, L 10 m, LA 2 m, 10->40 C");
+    ScriptedDialogHost host;
+    hand_choose_pipe(host, 6, "110,0", "4,20");
+    LBogen->Button1->Click();
+    QCOMPARE(hand_shown(LBogen->Edit2->text()), 110.0);
+    QCOMPARE(hand_shown(LBogen->Edit1->text()), 4.2);
+    // The catalogue's PE row (R039_10: 9.434 kg/m filled) weighs the wall at
+    // 0.87 kg/dm³, the pipe-line dialog at 1.0: 0.7 % apart on the filled pipe.
+    const double w = hand_shown(LBogen->Panel22->caption());
+    hand_log() << QStringLiteral("weight kg/m: catalogue 9.434, shown \"%1\"").arg(LBogen->Panel22->caption());
+    QVERIFY(std::fabs(w - 9.434) <= 0.01 * 9.434);
+    LBogen->Edit12->setText("10");
+    LBogen->Edit13->setText("2");
+    LBogen->Edit15->setText("10");
+    LBogen->Edit16->setText("40");
+    const double a = 200e-6, dL = 10000 * a * 30, dLA = 2000 * a * 30;
+    const double laMin = 26 * std::sqrt(110 * dL) / 1000;
+    const double EI = 1000 * 195.637e4;   // N·mm²
+    const double B1 = std::max(3 * EI * dL / std::pow(2000.0, 3) / 1000, 0.01);
+    const double B2 = std::max(3 * EI * dLA / std::pow(10000.0, 3) / 1000, 0.01);
+    const double R1 = hand_friction(w, 0.18, 10000), R2 = hand_friction(w, 0.18, 2000);
+    HAND_CHECK("alpha 1e-6/K", LBogen->Panel24->caption(), 200, 0);
+    HAND_CHECK("factor C", LBogen->Panel27->caption(), 26, 0);
+    HAND_CHECK("dL mm", LBogen->Panel16->caption(), dL, 1);
+    HAND_CHECK("dLA mm", LBogen->Panel21->caption(), dLA, 1);
+    HAND_CHECK("LA_min m", LBogen->Panel15->caption(), laMin, 2);
+    QCOMPARE(LBogen->Panel15->color(), clRed);   // 2.11 m needed, 2 m given
     HAND_CHECK("B1 kN", LBogen->Panel17->caption(), B1, 2);
     HAND_CHECK("B2 kN", LBogen->Panel80->caption(), B2, 2);
     HAND_CHECK("FP1x kN", LBogen->Panel19->caption(), R1 + B1, 2);
