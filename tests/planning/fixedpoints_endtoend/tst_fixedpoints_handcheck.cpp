@@ -22,6 +22,8 @@
 #include "F_punkte.h"
 #include "Grids.h"
 #include "PaintControls.h"
+#include "ReportRun.h"
+#include "ReportVariables.h"
 #include "L_bogen.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -89,6 +91,18 @@ bool hand_agrees(const char* what, const QString& caption, double hand, int deci
                       .arg(hand, 0, 'f', decimals + 3)
                       .arg(caption.trimmed(), ok ? QString() : QStringLiteral("  <-- DIFFERS"));
     return ok;
+}
+
+// A report variable against the hand figure, to the decimals it prints.
+bool hand_report_agrees(const char* name, double hand, int decimals = -99)
+{
+    const QString text = report_variable(QLatin1String(name)).toString();
+    if (decimals == -99) {
+        const QString number = text.trimmed().section(QLatin1Char(' '), 0, 0);
+        const int comma = number.indexOf(QLatin1Char(','));
+        decimals = comma < 0 ? 0 : int(number.size() - comma - 1);
+    }
+    return hand_agrees((QByteArray("report ") + name).constData(), text, hand, decimals);
 }
 
 // The weight per metre a window took over from the pipe-line dialog: within
@@ -577,6 +591,13 @@ void TestFixedpointsHandcheck::samples_by_hand()
         HAND_CHECK("B2 kN", LBogen->Panel80->caption(), B2, 2);
         HAND_CHECK("FP1x kN", LBogen->Panel19->caption(), R1 + B1, 2);
         HAND_CHECK("FP2y kN", LBogen->Panel89->caption(), R2 + B2, 2);
+        ReportRunScope run(ReportRun{2, false, 0});
+        QVERIFY(hand_report_agrees("LB_rohr_BK_text", B1));
+        QVERIFY(hand_report_agrees("LB_rohr_RK_text", R1));
+        QVERIFY(hand_report_agrees("LB_rohr_FPK_text", R1 + B1));
+        QVERIFY(hand_report_agrees("LB_rohr_FPK2x_text", R2 + B2));
+        QVERIFY(hand_report_agrees("LB_rohr_mLA_text", b.laMin * 1000, -1));   // printed from the panel's 0.01 m
+        QVERIFY(hand_report_agrees("LB_rohr_LE_text", b.dLd));
     }
 
     // FP_32: U-bend 88.9 × 2.9, L 24 m, LA 2 m, 10 → 90 °C, 11.96 kg/m.
@@ -599,6 +620,10 @@ void TestFixedpointsHandcheck::samples_by_hand()
         HAND_CHECK("FB kN", UBogen->Panel17->caption(), FB, 2);
         HAND_CHECK("R kN", UBogen->Panel18->caption(), R, 2);
         HAND_CHECK("FP kN", UBogen->Panel19->caption(), FB + R, 2);
+        ReportRunScope run(ReportRun{3, false, 0});
+        QVERIFY(hand_report_agrees("LB_rohr_BK_text", FB));
+        QVERIFY(hand_report_agrees("LB_rohr_RK_text", R));
+        QVERIFY(hand_report_agrees("LB_rohr_FPK_text", FB + R));
     }
 
     // FP_33: axial 114.3 × 3.6, 30 m, 10 → 90 °C, 150 N/mm, 1620 mm², 10 bar,
@@ -622,6 +647,9 @@ void TestFixedpointsHandcheck::samples_by_hand()
         HAND_CHECK("FR kN", Axial->Panel18->caption(), FR, 2);
         HAND_CHECK("FP kN", Axial->Panel19->caption(), FF + FH + FR, 2);
         HAND_CHECK("axial stress N/mm2", Axial->Panel12->caption(), (FF + FH + FR) * 1000 / hand_ring(114.3, 3.6), 1);
+        ReportRunScope run(ReportRun{4, false, 0});
+        QVERIFY(hand_report_agrees("LB_rohr_RK_text", FR));
+        QVERIFY(hand_report_agrees("LB_rohr_FPK_text", FF + FH + FR));
     }
 
     // FP_34: trestle type A, 114.3 × 3.6, FP 25 kN, span 6 m, H 350 mm.
@@ -646,6 +674,22 @@ void TestFixedpointsHandcheck::samples_by_hand()
         HAND_CHECK("strut stress", Festp_01->Panel25->caption(), t.strutStress, 1);
         HAND_CHECK("slenderness", Festp_01->Panel26->caption(), t.slenderness, 1);
         HAND_CHECK("buckling safety", Festp_01->Panel27->caption(), t.buckling, 1);
+        ReportRunScope run(ReportRun{5, false, 0});
+        QVERIFY(hand_report_agrees("FP_rohr_FP_text", 25));
+        QVERIFY(hand_report_agrees("FP_rohr_G_text", G));
+        QVERIFY(hand_report_agrees("FP_rohr_GFK_text", t.FPtotal));
+        QVERIFY(hand_report_agrees("FP_rohr_Anker_text", t.FS));
+        QVERIFY(hand_report_agrees("FP_rohr_SL_text", t.Lsaw));
+        // The report multiplies the printed (whole-mm) saw length by four, the
+        // window the exact one: they may differ by up to 2 mm.
+        const double printedTotal = hand_shown(report_variable(QStringLiteral("FP_rohr_GBedarf_text")).toString());
+        hand_log() << QStringLiteral("report FP_rohr_GBedarf_text: hand %1, shown %2 (4 x printed saw length %3)")
+                          .arg(4 * t.Lsaw).arg(printedTotal).arg(4 * std::round(t.Lsaw));
+        QVERIFY(std::fabs(printedTotal - 4 * t.Lsaw) <= 2 + 1e-9);
+        QCOMPARE(printedTotal, 4 * hand_shown(Festp_01->Panel20->caption()));
+        QVERIFY(Festp_01->Panel50->caption().contains(QString::number(4 * t.Lsaw) + QStringLiteral(" mm")));
+        QVERIFY(hand_report_agrees("FP_rohr_LB_text", t.LB));
+        QVERIFY(hand_report_agrees("FP_rohr_AxialS_text", t.sigmaPipe));
     }
 }
 
