@@ -65,7 +65,7 @@ double hand_shown(const QString& caption)
 {
     QString t = caption.trimmed();
     const int blank = t.indexOf(QLatin1Char(' '));
-    if (blank > 0 && !t.startsWith(QLatin1String("D =")))
+    if (blank > 0)
         t = t.left(blank);
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
@@ -591,6 +591,9 @@ void TestFixedpointsHandcheck::samples_by_hand()
         HAND_CHECK("B2 kN", LBogen->Panel80->caption(), B2, 2);
         HAND_CHECK("FP1x kN", LBogen->Panel19->caption(), R1 + B1, 2);
         HAND_CHECK("FP2y kN", LBogen->Panel89->caption(), R2 + B2, 2);
+        LBogen->Show();
+        pontix_test::save_screenshot(LBogen, QStringLiteral("sample_FP_31"));
+        LBogen->Hide();
         ReportRunScope run(ReportRun{2, false, 0});
         QVERIFY(hand_report_agrees("LB_rohr_BK_text", B1));
         QVERIFY(hand_report_agrees("LB_rohr_RK_text", R1));
@@ -674,6 +677,10 @@ void TestFixedpointsHandcheck::samples_by_hand()
         HAND_CHECK("strut stress", Festp_01->Panel25->caption(), t.strutStress, 1);
         HAND_CHECK("slenderness", Festp_01->Panel26->caption(), t.slenderness, 1);
         HAND_CHECK("buckling safety", Festp_01->Panel27->caption(), t.buckling, 1);
+        Festp_01->Show();
+        Festp_01->Timer1->fire();
+        pontix_test::save_screenshot(Festp_01, QStringLiteral("sample_FP_34"));
+        Festp_01->Hide();
         ReportRunScope run(ReportRun{5, false, 0});
         QVERIFY(hand_report_agrees("FP_rohr_FP_text", 25));
         QVERIFY(hand_report_agrees("FP_rohr_G_text", G));
