@@ -351,6 +351,59 @@ private slots:
         pontix_test::save_screenshot(Duebel, "anchors_e2e_angle_bracket");
     }
 
+    // The same bracket without a rail: its arm is the member, from 40 mm
+    // before the first support point to 260 mm after it, its fixed weight
+    // 3.4 * 9.81 / 1000 kN spread over it. The two support forces go to the
+    // plate over the levers 40 and 240 mm, the anchors 160 mm apart.
+    void standalone_angle_bracket()
+    {
+        const double F = 2.5, xF = 200;
+        TADOQuery* q = DataModule1->ADOQuery_SK_WK;
+        q->Open();
+        QVERIFY(q->Locate("WK", "WK 300/200"));
+        Datenmodul_WK->Lage->setTag(-1);
+        Datenmodul_WK->LageClick(nullptr);
+        Datenmodul_WK->Edit1->setText("0");
+        Datenmodul_WK->Edit2->setText("2000");
+        Datenmodul_WK->BitBtn1Click(nullptr);
+        anchor_e2e_add("KF", {}, xF, {{"Kraft1", F}, {"Richtung", 0}});
+        // The arm's first support point where the placement put it; the
+        // bracket standing alone takes its second 200 mm further out.
+        double a = 0, Y = 0;
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == QLatin1String("WK")) {
+                a = ohne()->FieldByName("XL1").AsFloat();
+                Y = ohne()->FieldByName("Y1").AsFloat();
+            }
+        const double b = a + 200;
+        ZelPlan->SpeedButton28Click(nullptr);
+        const QString dump = anchor_e2e_dump();
+        QVERIFY2(host_->messages().empty(), qPrintable(dump));
+
+        const double start = a - 40, end = a + 260;
+        const double W = 3.4 * 9.81 / 1000;                   // kN over the arm
+        const double Fb = (F * (xF - a) + W * ((start + end) / 2 - a)) / (b - a);
+        const double Fa = F + W - Fb;
+        const double M = Fa * 40 + Fb * 240;
+        const double N = M / 160, V = (Fa + Fb) / 2;
+        const double R = std::sqrt(N * N + V * V);
+
+        TStringGrid* g = Duebel->StringGrid1;
+        QVERIFY2(g->rowCount() == 5, qPrintable(dump));
+        const QStringList upper = anchor_e2e_grid_row(2), lower = anchor_e2e_grid_row(3);
+        QCOMPARE(upper.mid(0, 5), QStringList({"WK 300/200", "0", QString::number(int(Y - 40)), "", "1 Anker"}));
+        QCOMPARE(lower.mid(1, 4), QStringList({"0", QString::number(int(Y - 200)), "", "1 Anker"}));
+        anchor_e2e_expect(upper[5], N, "tension of the upper anchor");
+        anchor_e2e_expect(upper[6], V, "shear");
+        anchor_e2e_expect(upper[7], R, "resultant of the upper anchor");
+        anchor_e2e_expect(lower[5], -N, "tension of the lower anchor");
+        anchor_e2e_expect(lower[7], V, "resultant of the lower anchor");
+        TStringGrid* k = KBelastungen->StringGrid1;
+        anchor_e2e_expect(k->cells(4, 2), Fa, "first support force");
+        anchor_e2e_expect(k->cells(4, 3), Fb, "second support force");
+        anchor_e2e_expect(k->cells(5, 3), M / 1000, "plate moment");
+    }
+
     // A cantilever bracket at the left wall is the member itself: a point
     // load near its tip and its own weight bend it, the moment at the wall
     // is carried by the back plate's two anchor rows B apart (N = M / B),
