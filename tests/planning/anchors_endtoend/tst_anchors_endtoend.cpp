@@ -8,9 +8,9 @@
 #include "construction_rows.h"
 
 #include "ADODB.h"
-#include "DatenAK.h"
 #include "Buttons.h"
 #include "DBTeile.h"
+#include "DatenAK.h"
 #include "DatenWBD.h"
 #include "DatenWK.h"
 #include "Datenmodul_SMD.h"
@@ -112,6 +112,11 @@ private slots:
         ZelPlan->kontroll->setTag(0);
         Graph01->Edit3->setText("0");
         Graph01->B6b->setCaption("0");
+    }
+    void cleanup()
+    {
+        QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+        host_.reset();
     }
 
     // A rail of 600 mm between two wall holders, one point load in the

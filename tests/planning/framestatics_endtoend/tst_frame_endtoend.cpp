@@ -147,6 +147,11 @@ private slots:
         Statik1->CheckBoxEB2->setChecked(false);
         Statik1->CheckBoxEB3->setChecked(false);
     }
+    void cleanup()
+    {
+        QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+        host_.reset();
+    }
 
     void one_level_portal_with_a_central_load_data()
     {
