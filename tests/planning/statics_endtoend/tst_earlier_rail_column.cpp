@@ -124,15 +124,24 @@ void TestEarlierRailColumn::earlierRailHungFromTheCeiling()
 
 void TestEarlierRailColumn::railWithoutSectionValuesIsRefused()
 {
-    // A designation no catalogue table lists, as a construction file of
-    // another catalogue may hold it: no radius of gyration, no buckling load.
+    // A rail listed as the first releases listed it: second moment, modulus
+    // and weight for the load model, but no area and no radius of gyration.
+    // Its bending is calculated; its buckling cannot be.
     const QString designation = QStringLiteral("40/45/9,99");
+    {
+        TADOConnection db;
+        db.setConnectionString(QDir(dir_.path()).filePath(QStringLiteral("pontix_SK1.db")));
+        db.Open();
+        db.Execute("insert into NC03_10 (ID, Montageschiene, Iy, Wy, Gewicht)"
+                   " values (99, '40/45/9,99', 11.6315, 4.829, 3.5325)");
+        db.Close();
+    }
     build_ceiling_construction(designation, 1500);
     recalculate_and_show();
-    bool refused = false;
+    QStringList shown;
     for (const auto& m : host_->messages())
-        refused = refused || m.text == QStringLiteral("Knickung - Lambda: 40/45/9,99 nicht möglich");
-    QVERIFY(refused);
+        shown << m.text;
+    QCOMPARE(shown, QStringList{QStringLiteral("Knickung - Lambda: 40/45/9,99 nicht möglich")});
     TStringGrid* g = column_grid();
     const int last = g->rowCount() - 1;
     QCOMPARE(g->cells(0, last), designation);
