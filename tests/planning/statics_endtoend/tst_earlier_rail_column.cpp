@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "EndToEndStatics.h"
 #include "Knicku.h"
+#include "screenshot.h"
 
 #include <QTemporaryDir>
 
@@ -118,8 +119,10 @@ void TestEarlierRailColumn::earlierRailHungFromTheCeiling()
     QCOMPARE(g->cells(0, last), designation);
     E2E_FIGURE("allowable force (grid)", shown_number(g->cells(5, last)), std::min(Fom, FkE), 0,
                shown_tolerance(Fom));
-    // The rail's own weight presses on nothing: hung from the ceiling it is in tension.
     QVERIFY(ZelPlan->SpeedButton28->down());
+    knick->Show();
+    pontix_test::save_screenshot(knick, QStringLiteral("endtoend_earlier_rail_column"));
+    knick->Close();
 }
 
 void TestEarlierRailColumn::railWithoutSectionValuesIsRefused()
