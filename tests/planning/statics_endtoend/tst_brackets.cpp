@@ -1,0 +1,202 @@
+// A cantilever bracket from the wall as the beam of its own construction,
+// calculated end to end: alone under a point load at a given lever (the
+// fixing takes the whole load and its moment), and with a 45-degree strut
+// under its tip (a propped cantilever). The arm's section and weight come
+// from the bracket catalogue.
+#include "testmain.h"
+#include "EndToEndStatics.h"
+
+#include "Knicku.h"
+
+#include <QTemporaryDir>
+
+using namespace statics_e2e;
+
+namespace {
+
+struct CantileverBracketData {
+    double Iy = 0, Wy = 0, kg = 0, length = 0;
+    double Fn = 0, Fx = 0, Cn = 0, Cwn = 0;
+    QString article;
+};
+
+CantileverBracketData cantilever_bracket_data(const QString& folder, const QString& designation)
+{
+    CantileverBracketData d;
+    read_catalogue_row(folder,
+                       QStringLiteral("select * from AK07_10 where Akonsole = :d and Archiv = 0"), designation,
+                       [&](TADOQuery& q) {
+                           d.Iy = q.FieldByName(QStringLiteral("Iy")).AsFloat();
+                           d.Wy = q.FieldByName(QStringLiteral("Wy")).AsFloat();
+                           d.kg = q.FieldByName(QStringLiteral("G")).AsFloat();
+                           d.length = q.FieldByName(QStringLiteral("Lang")).AsFloat();
+                           d.Fn = q.FieldByName(QStringLiteral("Fn")).AsFloat();
+                           d.Fx = q.FieldByName(QStringLiteral("Fx")).AsFloat();
+                           d.Cn = q.FieldByName(QStringLiteral("Cn")).AsFloat();
+                           d.Cwn = q.FieldByName(QStringLiteral("Cwn")).AsFloat();
+                           d.article = q.FieldByName(QStringLiteral("Artikelnr")).AsString();
+                       });
+    return d;
+}
+
+}   // namespace
+
+class TestBrackets : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void cantileverBracketAlone();
+    void cantileverBracketOnAStrut();
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+void TestBrackets::initTestCase()
+{
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    ZelPlan->Timer2->setTag(1);
+    ZelPlan->BS_OF->setTag(0);
+    Graph01->resize(1300, 700);
+}
+
+void TestBrackets::cleanupTestCase()
+{
+    destroy_all_forms();
+}
+
+void TestBrackets::init()
+{
+    host_ = std::make_unique<ScriptedDialogHost>();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+}
+
+void TestBrackets::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+}
+
+// AK 41-600 from the wall at 0, 0.5 kN at a lever of 500 mm. The fixing
+// takes R = F + G and the moment F e + G L / 2 (the arm's own weight acts
+// at its middle).
+void TestBrackets::cantileverBracketAlone()
+{
+    const CantileverBracketData ak = cantilever_bracket_data(dir_.path(), QStringLiteral("AK 41-600"));
+    QVERIFY(ak.Iy > 0 && ak.Wy > 0 && ak.kg > 0 && ak.length == 600);
+    const double L = ak.length, F = 0.5, e = 500;
+    const double G = ak.kg * 9.81 / 1000, g = G / L;
+
+    start_wall_construction(1000);
+    add_element("AK", QStringLiteral("AK 41-600"), 0,
+                {{"Richtung", 0}, {"XL1", L}, {"AN", ak.article}, {"W10", ak.Cn}, {"W12", ak.Cwn},
+                 {"Kraft1", ak.Fn}, {"Kraft2", ak.Fx}, {"Text01", "K"}});
+    add_element("KF", {}, e, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    const double R = F + G, M = -(F * e + G * L / 2);
+    // The arm bends as a cantilever; the fixing turns by M / Cw (Cw in
+    // kNm per radian) and carries the tip along. Its give R / Cn (kN/mm) is
+    // kept with the fixing; a member on one support shows no settlement in
+    // its line, so the total deflection is the arm's own.
+    const double EI = 210000 * ak.Iy * 10;
+    const double theta = -M / 1000 / ak.Cwn;
+    const auto armDeflection = [&](double x) {
+        const double bend = x <= e ? F * x * x * (3 * e - x) / (6 * EI) : F * e * e * (3 * x - e) / (6 * EI);
+        return bend + g * x * x * (6 * L * L - 4 * L * x + x * x) / (24 * EI) + theta * x;
+    };
+    const double settlement = R / ak.Cn;
+    E2E_FIGURE("fixing reaction (table)", table_reaction_at(0), R, 0.005, 0);
+    const ReactionRow row = reaction_row(QStringLiteral("AK 41-600 K"));
+    QVERIFY(row.found);
+    E2E_FIGURE("fixing reaction (grid)", shown_number(row.vertical), R, 0, shown_tolerance(R));
+    E2E_FIGURE("fixing moment (grid)", shown_number(row.moment), M / 1000, 0, shown_tolerance(M / 1000));
+    TStringGrid* grid = KBelastungen->StringGrid1;
+    E2E_FIGURE("permissible force (grid)", shown_number(grid->cells(3, 2)), ak.Fn, 0, shown_tolerance(ak.Fn));
+    E2E_FIGURE("permissible horizontal force (grid)", shown_number(grid->cells(8, 2)), ak.Fx, 0, shown_tolerance(ak.Fx));
+    QCOMPARE(Statik1->maxM->caption(), QStringLiteral("0,00"));
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), M, 0.005, 0.05);
+    QCOMPARE(Statik1->BL2->caption(), QStringLiteral("bei x=0 mm"));
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), -M / ak.Wy, 0.005, 0.05);
+    E2E_FIGURE("maxD (tip)", shown_number(Statik1->maxD->caption()) - 0.005, armDeflection(L), 0.01, 0.006);
+    QCOMPARE(Statik1->DL1->caption(), QStringLiteral("bei x=600 mm"));
+
+    const std::vector<LinePoint> line = deflection_list();
+    QVERIFY(line.size() > 50);
+    for (const LinePoint& p : line) {
+        const double u = L - p.x;
+        const double hm = -(p.x < e ? F * (e - p.x) : 0.0) - g * u * u / 2;
+        const double hw = armDeflection(p.x);
+        if (std::abs(p.moment - hm) > 0.005 * -M || std::abs(p.y - hw) > 0.01 * armDeflection(L)
+            || std::abs(p.yTotal - p.y) > 0.0001)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3), deflection %4 (hand %5), total %6")
+                                 .arg(p.x).arg(p.moment).arg(hm).arg(p.y).arg(hw).arg(p.yTotal)));
+    }
+    TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+    q->First();
+    E2E_FIGURE("give of the fixing (table)", q->FieldByName(QStringLiteral("Y1")).AsFloat(), settlement, 0.005, 0);
+    QVERIFY(Statik1->Memo1->lines().list().isEmpty());
+}
+
+// The same bracket held rigidly at the wall (no stiffness of the fixing
+// given), with a strut ST 41-600 under its tip and 0.5 kN at 300 mm: the
+// propped cantilever. The strut takes the prop force P as a compression of
+// sqrt(2) P and pushes the arm towards the wall by P; the fixing holds it.
+void TestBrackets::cantileverBracketOnAStrut()
+{
+    const CantileverBracketData ak = cantilever_bracket_data(dir_.path(), QStringLiteral("AK 41-600"));
+    const double L = ak.length, F = 0.5, a = 300, Lk = 600;
+    const double G = ak.kg * 9.81 / 1000, g = G / L;
+
+    start_wall_construction(1000);
+    add_element("AK", QStringLiteral("AK 41-600"), 0,
+                {{"Richtung", 0}, {"XL1", L}, {"AN", ak.article}, {"Kraft1", ak.Fn}, {"Kraft2", ak.Fx}, {"Text01", "K"}});
+    add_element("ST", QStringLiteral("ST 41-600"), L, {{"Richtung", 0}, {"XL2", Lk}, {"Kraft1", 3}, {"Text01", "S"}});
+    add_element("KF", {}, a, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    // Prop force of a cantilever clamped at 0: F a^2 (3L - a) / (2 L^3) + 3 g L / 8.
+    const double P = F * a * a * (3 * L - a) / (2 * L * L * L) + 3 * g * L / 8;
+    const double R0 = F + G - P;
+    const double M0 = -(F * a + G * L / 2 - P * L);
+    const double N = std::sqrt(2.0) * P;
+    const double Fk = 3.14 * 3.14 * 2100 * 1.36 * 1000 / (2.5 * Lk * Lk);
+    const double Mfield = P * (L - a) - g * (L - a) * (L - a) / 2;
+
+    E2E_FIGURE("fixing reaction (table)", table_reaction_at(0), R0, 0.005, 0);
+    E2E_FIGURE("strut reaction (table)", table_reaction_at(L), P, 0.005, 0);
+    TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+    q->Last();
+    QCOMPARE(q->FieldByName(QStringLiteral("LK")).AsString(), QStringLiteral("ST"));
+    E2E_FIGURE("strut axial force (table)", q->FieldByName(QStringLiteral("Fkvorh")).AsFloat(), N, 0.005, 0);
+    E2E_FIGURE("strut Fk zul (table)", q->FieldByName(QStringLiteral("Fkzul")).AsFloat(), Fk, 0.001, 0);
+    E2E_FIGURE("strut horizontal force (table)", q->FieldByName(QStringLiteral("Fx")).AsFloat(), P, 0.005, 0);
+    q->First();
+    E2E_FIGURE("fixing horizontal force (table)", q->FieldByName(QStringLiteral("Fx")).AsFloat(), -P, 0.005, 0);
+
+    const ReactionRow fixing = reaction_row(QStringLiteral("AK 41-600 K"));
+    QVERIFY(fixing.found);
+    E2E_FIGURE("fixing reaction (grid)", shown_number(fixing.vertical), R0, 0, shown_tolerance(R0));
+    E2E_FIGURE("fixing moment (grid)", shown_number(fixing.moment), M0 / 1000, 0, shown_tolerance(M0 / 1000));
+    E2E_FIGURE("strut reaction (grid)", shown_number(reaction_row(QStringLiteral("ST 41-600 S")).vertical), P, 0,
+               shown_tolerance(P));
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), M0, 0.005, 0.05);
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), Mfield, 0.005, 0.05);
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei x=300 mm"));
+    TStringGrid* buckling = knick->StringGrid1;
+    QCOMPARE(buckling->cells(0, 1), QStringLiteral("ST 41-600 S"));
+    E2E_FIGURE("strut axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
+    QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+}
+
+PONTIX_TEST_MAIN(TestBrackets)
+#include "tst_brackets.moc"
