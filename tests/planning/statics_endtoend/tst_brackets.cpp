@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "EndToEndStatics.h"
 
+#include "BeamSolverState.h"
 #include "Knicku.h"
 
 #include <QTemporaryDir>
@@ -50,6 +51,7 @@ private slots:
     void cleanup();
     void cantileverBracketAlone();
     void cantileverBracketOnAStrut();
+    void angleBracketCarryingItsRail();
 
 private:
     QTemporaryDir dir_;
@@ -195,6 +197,83 @@ void TestBrackets::cantileverBracketOnAStrut()
     TStringGrid* buckling = knick->StringGrid1;
     QCOMPARE(buckling->cells(0, 1), QStringLiteral("ST 41-600 S"));
     E2E_FIGURE("strut axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
+    QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+}
+
+// A WK 300/200 (the size with the 300 mm arm) standing alone on the wall:
+// its arm with the small rail in it is the beam. The arm runs from 40 mm
+// before the first screw point to 260 mm after it, the second screw point
+// sits 200 mm after the first, the section is the small rail's (Iy 2.22,
+// Wy 1.41) and the arm weighs 3.4 kg, spread over its length. 1 kN at
+// 150 mm between the screw points and 0.5 kN at 280 mm beyond them. The
+// bracket's moment at the wall is the sum of the screw-point forces times
+// their distances from the arm's start.
+void TestBrackets::angleBracketCarryingItsRail()
+{
+    const double x0 = 75, start = x0 - 40, end = x0 + 260, x2 = x0 + 200;
+    const double G = 3.4 * 9.81 / 1000, g = G / (end - start), W = 1.41;
+    const std::pair<double, double> loads[] = {{150, 1.0}, {280, 0.5}};
+
+    start_wall_construction(1000);
+    ZelPlan->Montageschiene->setCaption(QStringLiteral("WK 300/200"));
+    add_element("WK", QStringLiteral("WK 300/200"), 0,
+                {{"Richtung", 0}, {"XL1", x0}, {"XL2", 225}, {"Kraft1", 9}, {"Kraft2", 7.2}, {"W05", 4.5},
+                 {"W06", 3.6}, {"W08", 2}, {"W31", 150}, {"W32", 120}, {"Text01", "W"}});
+    for (const auto& [x, F] : loads)
+        add_element("KF", {}, x, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("300"));
+
+    // Two supports with overhangs on either side: moments about each.
+    double about1 = G * ((start + end) / 2 - x0), total = G;
+    for (const auto& [x, F] : loads) {
+        about1 += F * (x - x0);
+        total += F;
+    }
+    const double R2 = about1 / (x2 - x0), R1 = total - R2;
+    const auto moment = [&](double x) {   // sagging positive, kN*mm
+        double m = -g * (x - start) * (x - start) / 2;
+        if (x > x0)
+            m += R1 * (x - x0);
+        if (x > x2)
+            m += R2 * (x - x2);
+        for (const auto& [xf, F] : loads)
+            if (x > xf)
+                m -= F * (x - xf);
+        return m;
+    };
+    const double Mwall = R1 * (x0 - start) + R2 * (x2 - start);
+
+    E2E_FIGURE("first screw point (table)", table_reaction_at(x0), R1, 0.005, 0);
+    E2E_FIGURE("second screw point (table)", table_reaction_at(x2), R2, 0.005, 0);
+    TStringGrid* grid = KBelastungen->StringGrid1;
+    QCOMPARE(grid->cells(0, 2), QStringLiteral("WK 300/200 W"));
+    QCOMPARE(grid->cells(1, 2), QStringLiteral("75"));
+    QCOMPARE(grid->cells(1, 3), QStringLiteral("275"));
+    E2E_FIGURE("first screw point (grid)", shown_number(grid->cells(4, 2)), R1, 0, shown_tolerance(R1));
+    E2E_FIGURE("second screw point (grid)", shown_number(grid->cells(4, 3)), R2, 0, shown_tolerance(R2));
+    QCOMPARE(grid->cells(3, 2), QStringLiteral("4,50"));   // permissible force of each screw point
+    QCOMPARE(grid->cells(3, 3), QStringLiteral("3,60"));
+    E2E_FIGURE("bracket moment at the wall (grid)", shown_number(grid->cells(5, 3)), Mwall / 1000, 0,
+               shown_tolerance(Mwall / 1000));
+
+    const Extreme sag = largest(start, end, moment);
+    const Extreme hog = largest(start, end, [&](double x) { return -moment(x); });
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), sag.value, 0.005, 0.05);
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei x=150 mm"));
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), -hog.value, 0.005, 0.05);
+    QCOMPARE(Statik1->BL2->caption(), QStringLiteral("bei x=275 mm"));
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), sag.value / W, 0.005, 0.05);
+    const std::vector<LinePoint> line = deflection_list();
+    QVERIFY(line.size() > 50);
+    for (const LinePoint& p : line) {
+        if (p.x < start)
+            continue;
+        if (std::abs(p.moment - moment(p.x)) > 0.005 * sag.value)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(moment(p.x))));
+    }
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
 }
 
