@@ -49,6 +49,7 @@ private slots:
     void cleanup();
     void railOnTwoThreadedRods();
     void railPropagatedByAStrut();
+    void threadedRodsPushedUp();
     void railOnAUniversalJoint_data();
     void railOnAUniversalJoint();
 
@@ -173,6 +174,41 @@ void TestStrutsRods::railPropagatedByAStrut()
     E2E_FIGURE("strut axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
     E2E_FIGURE("strut Fk zul (buckling list)", shown_number(buckling->cells(5, 1)), Fk, 0, shown_tolerance(Fk));
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+}
+
+// The rail of the first case lifted by 2 kN at 700 mm, on rods of 1.5 m:
+// both rods are pushed (the reaction less its share of the rail's weight)
+// and each is beyond Euler's force of an M10 over 1.5 m, 0.118 kN. One
+// warning, automatic recalculation off, the buckling list shows the push.
+void TestStrutsRods::threadedRodsPushedUp()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double L = 2000, F = -2.0, a = 700, g = rail.weightPerMm(), Lrod = 1500;
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    add_element("GW", QStringLiteral("GW M10"), 0, {{"Richtung", 0}, {"XL1", Lrod}, {"W05", 2}, {"Text01", "A"}});
+    add_element("GW", QStringLiteral("GW M10"), L, {{"Richtung", 0}, {"XL1", Lrod}, {"W05", 2}, {"Text01", "B"}});
+    add_element("KF", {}, a, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    const double R[2] = {F * (L - a) / L + g * L / 2, F * a / L + g * L / 2};
+    const double Fk = rods_euler_allowable(0.032, Lrod);
+    const std::vector<RodsRow> rows = rods_rows();
+    QCOMPARE(rows.size(), std::size_t(2));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(R[i] < 0);
+        E2E_FIGURE("rod axial force (table)", rows[size_t(i)].Fkvorh, -R[i], 0.005, 0);
+        E2E_FIGURE("rod Fk zul (table)", rows[size_t(i)].Fkzul, Fk, 0.001, 0);
+        QVERIFY(-R[i] > Fk);
+        E2E_FIGURE("rod axial force (buckling list)", shown_number(knick->StringGrid1->cells(4, 1 + i)), -R[i], 0,
+                   shown_tolerance(R[i]));
+        E2E_FIGURE("rod Fk zul (buckling list)", shown_number(knick->StringGrid1->cells(5, 1 + i)), Fk, 0,
+                   shown_tolerance(Fk));
+    }
+    const QString warning = QString::fromUtf8("Knickkraft ist größer als Fk zul! Konstruktion überprüfen");
+    QCOMPARE(Statik1->Memo1->lines().list().filter(warning).size(), 1);
+    QVERIFY(!ZelPlan->SpeedButton28->down());
 }
 
 void TestStrutsRods::railOnAUniversalJoint_data()
