@@ -6,7 +6,6 @@
 #include "testmain.h"
 #include "EndToEndStatics.h"
 
-#include "BeamSolverState.h"
 #include "Knicku.h"
 
 #include <QTemporaryDir>
@@ -52,6 +51,7 @@ private slots:
     void cantileverBracketAlone();
     void cantileverBracketOnAStrut();
     void angleBracketCarryingItsRail();
+    void bracketOnAHungRail();
 
 private:
     QTemporaryDir dir_;
@@ -275,6 +275,75 @@ void TestBrackets::angleBracketCarryingItsRail()
             QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(moment(p.x))));
     }
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+}
+
+// A rail 41/41/2,5 hung from the ceiling at 3000 mm on a floating bearing
+// 100 mm and a fixed bearing 1500 mm below it, with a WK 300/200 screwed
+// to it 800 mm below the ceiling and 1 kN on the bracket's rail 250 mm out
+// from the hung rail. The bracket hands its own weight (0.02217 kN at
+// 103 mm) and the load (at 250 mm less the hung rail's 41 mm) to the rail
+// as a couple over its screw points 160 mm apart, 40 and 200 mm above the
+// bracket: +P at 760 and -P at 600 mm below the ceiling. The bearings take
+// the couple's moment; the rail bends between them.
+void TestBrackets::bracketOnAHungRail()
+{
+    const RailSection rail = nc_rail_section(dir_.path(), QStringLiteral("41/41/2,5"));
+    QVERIFY(rail.Iy > 0);
+    const double ceiling = 3000, a = 100, b = 1500, hb = 800, lever = 250, F = 1.0, railHeight = 41;
+    start_wall_construction(2000);
+    Statik1->konstruk->setCaption(QStringLiteral("1"));
+    DBTeile->Panel2->setCaption(QStringLiteral("25"));   // left by an earlier wall construction
+    pontix_test::append_kind_row(pontix_test::ohne(), pontix_test::kind_ceiling, ceiling);
+    add_element("NC7", QStringLiteral("41/41/2,5"), 0,
+                {{"XL1", 1.5}, {"W10", rail.Wy}, {"W11", rail.Iy}, {"W12", rail.kgPerM}, {"W21", rail.E},
+                 {"XL2", railHeight}, {"W01", 0.0}, {"Richtung", 0.0}});
+    add_element("LL", {}, 0, {{"Text01", "A"}, {"Y", ceiling - a}});
+    add_element("FL", {}, 0, {{"Text01", "B"}, {"Y", ceiling - b}});
+    add_element("WK", QStringLiteral("WK 300/200"), 0, {{"Richtung", 0}, {"Y", ceiling - hb}, {"Text01", "W"}});
+    add_element("KF", {}, 0, {{"Kraft1", F}, {"Richtung", 0}, {"Y", ceiling - hb}, {"Text02", "WK 300/200"},
+                              {"W15", 320}, {"W16", 0}, {"W17", lever}, {"W19", F}, {"W20", ceiling - hb}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    const double P = 0.02217 * 103 / 160 + F * (lever - railHeight) / 160;
+    const double upper = hb - 200, lower = hb - 40;   // below the ceiling
+    QCOMPARE(ZelPlan->Panel17->caption(), QStringLiteral("209"));
+    std::vector<std::pair<double, double>> couple;
+    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
+    for (k->First(); !k->Eof(); k->Next())
+        if (k->FieldByName(QStringLiteral("Kraft")).AsFloat() != 0)
+            couple.push_back({k->FieldByName(QStringLiteral("X1")).AsFloat(), k->FieldByName(QStringLiteral("Kraft")).AsFloat()});
+    QCOMPARE(couple.size(), std::size_t(2));
+    QCOMPARE(couple[0].first, upper);
+    QCOMPARE(couple[1].first, lower);
+    E2E_FIGURE("couple force (upper screw point)", couple[0].second, -P, 1e-6, 0);
+    E2E_FIGURE("couple force (lower screw point)", couple[1].second, P, 1e-6, 0);
+
+    // Bearings: the couple's moment P (lower - upper) over the span.
+    const double L = b - a, RB = P * (lower - upper) / L, RA = -RB;
+    E2E_FIGURE("reaction A (table)", table_reaction_at(a), RA, 0.005, 0);
+    E2E_FIGURE("reaction B (table)", table_reaction_at(b), RB, 0.005, 0);
+    E2E_FIGURE("reaction A (grid)", shown_number(reaction_row(QStringLiteral("Loslager A")).vertical), RA, 0,
+               shown_tolerance(RA));
+    E2E_FIGURE("reaction B (grid)", shown_number(reaction_row(QStringLiteral("Festlager B")).vertical), RB, 0,
+               shown_tolerance(RB));
+    const auto moment = [&](double s) {   // s below the ceiling, kN*mm
+        double m = s > a && s < b ? RA * (s - a) : 0.0;
+        if (s > upper && s < b)
+            m += P * (s - upper);
+        if (s > lower && s < b)
+            m -= P * (s - lower);
+        return m;
+    };
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), moment(lower), 0.005, 0.05);
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), moment(upper), 0.005, 0.05);
+    QCOMPARE(Statik1->BL1->caption(), QStringLiteral("bei y=%1 mm").arg(ceiling - lower));
+    QCOMPARE(Statik1->BL2->caption(), QStringLiteral("bei y=%1 mm").arg(ceiling - upper));
+    E2E_FIGURE("maxBS", shown_number(Statik1->maxBS->caption()), moment(lower) / rail.Wy, 0.005, 0.05);
+    for (const LinePoint& p : deflection_list())
+        if (std::abs(p.moment - moment(p.x)) > 0.005 * moment(lower))
+            QFAIL(qPrintable(QStringLiteral("s = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(moment(p.x))));
 }
 
 PONTIX_TEST_MAIN(TestBrackets)
