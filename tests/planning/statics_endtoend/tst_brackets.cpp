@@ -52,6 +52,7 @@ private slots:
     void cantileverBracketOnAStrut();
     void angleBracketCarryingItsRail();
     void bracketOnAHungRail();
+    void railOnTwoAngleBrackets();
 
 private:
     QTemporaryDir dir_;
@@ -344,6 +345,56 @@ void TestBrackets::bracketOnAHungRail()
     for (const LinePoint& p : deflection_list())
         if (std::abs(p.moment - moment(p.x)) > 0.005 * moment(lower))
             QFAIL(qPrintable(QStringLiteral("s = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(moment(p.x))));
+}
+
+// 2 m of rail 40/45/3,00 on two WK 300/200 at its ends, the left one
+// screwed at 0 and 150 mm, the right one (mirrored) at 1850 and 2000 mm;
+// 1 kN at 700 and 0.8 kN at 1300 mm. Each screw point is a support of the
+// rail: a continuous beam over four supports, solved here with the
+// three-moment equation.
+void TestBrackets::railOnTwoAngleBrackets()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double L = 2000;
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    const auto bracket = [](int richtung, double xl1, double xl2, const char* label) {
+        return QVariantMap{{"Richtung", richtung}, {"XL1", xl1}, {"XL2", xl2}, {"Text01", label},
+                           {"Kraft1", 9},          {"Kraft2", 7.2}, {"W05", 4.5},   {"W06", 3.6},
+                           {"W08", 2},             {"W31", 150},    {"W32", 120}};
+    };
+    add_element("WK", QStringLiteral("WK 300/200"), 0, bracket(0, 0, 150, "L"));
+    add_element("WK", QStringLiteral("WK 300/200"), 2000, bracket(1, 2000, 1850, "R"));
+    add_element("KF", {}, 700, {{"Kraft1", 1.0}, {"Richtung", 0}});
+    add_element("KF", {}, 1300, {{"Kraft1", 0.8}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    ThreeMomentBeam beam;
+    beam.x = {0, 150, 1850, 2000};
+    beam.q = rail.weightPerMm();
+    beam.forces = {{700, 1.0}, {1300, 0.8}};
+    beam.EI = rail.EI();
+    beam.solve();
+    for (std::size_t i = 0; i < beam.x.size(); ++i)
+        E2E_FIGURE("screw point (table)", table_reaction_at(beam.x[i]), beam.R[i], 0.005, 0.0005);
+    TStringGrid* grid = KBelastungen->StringGrid1;
+    for (int r = 2; r < grid->rowCount(); ++r) {
+        const double x = shown_number(grid->cells(1, r));
+        const auto it = std::find(beam.x.begin(), beam.x.end(), x);
+        QVERIFY2(it != beam.x.end(), qPrintable(grid->cells(1, r)));
+        const double R = beam.R[std::size_t(it - beam.x.begin())];
+        E2E_FIGURE("screw point (grid)", shown_number(grid->cells(4, r)), R, 0, shown_tolerance(R));
+    }
+    const Extreme sag = largest(0, L, [&](double x) { return beam.moment(x); });
+    const Extreme hog = largest(0, L, [&](double x) { return -beam.moment(x); });
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), sag.value, 0.005, 0.05);
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), -hog.value, 0.005, 0.05);
+    for (const LinePoint& p : deflection_list())
+        if (std::abs(p.moment - beam.moment(p.x)) > 0.005 * sag.value)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(beam.moment(p.x))));
+    QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
 }
 
 PONTIX_TEST_MAIN(TestBrackets)
