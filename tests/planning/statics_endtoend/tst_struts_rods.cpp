@@ -48,7 +48,8 @@ private slots:
     void init();
     void cleanup();
     void railOnTwoThreadedRods();
-    void railPropagatedByAStrut();
+    void railProppedByAStrut_data();
+    void railProppedByAStrut();
     void threadedRodsPushedUp();
     void railOnAUniversalJoint_data();
     void railOnAUniversalJoint();
@@ -126,25 +127,36 @@ void TestStrutsRods::railOnTwoThreadedRods()
     QVERIFY(Statik1->Memo1->lines().list().isEmpty());
 }
 
-// 2 m of rail 40/45/3,00 on a fixed bearing at 0 and a 45-degree strut
-// ST 41-600 under its right end, 1 kN at mid-span. The strut takes the
-// end's reaction R as a compression of sqrt(2) R and pushes the rail
-// sideways by R, which the fixed bearing holds.
-void TestStrutsRods::railPropagatedByAStrut()
+void TestStrutsRods::railProppedByAStrut_data()
 {
+    QTest::addColumn<int>("richtung");
+    QTest::newRow("strut below, pushed") << 0;
+    QTest::newRow("strut above, pulled") << 2;
+}
+
+// 2 m of rail 40/45/3,00 on a fixed bearing at 0 and a 45-degree strut
+// ST 41-600 at its right end, 1 kN at mid-span. The strut takes the end's
+// reaction R as an axial force of sqrt(2) R, a push from below or a pull
+// from above, and acts on the rail sideways by R, which the fixed bearing
+// holds.
+void TestStrutsRods::railProppedByAStrut()
+{
+    QFETCH(int, richtung);
     const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
     const double L = 2000, F = 1.0, g = rail.weightPerMm(), Lk = 600;
     start_wall_construction(2000);
     add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
     add_element("FL", {}, 0, {{"Text01", "A"}});
-    add_element("ST", QStringLiteral("ST 41-600"), L, {{"Richtung", 0}, {"XL2", Lk}, {"Kraft1", 3}, {"Text01", "S"}});
+    add_element("ST", QStringLiteral("ST 41-600"), L,
+                {{"Richtung", richtung}, {"XL2", Lk}, {"Kraft1", 3}, {"Text01", "S"}});
     add_element("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
     recalculate_and_show();
     QVERIFY(host_->messages().empty());
     QVERIFY(ZelPlan->SpeedButton28->down());
 
     const double R = F / 2 + g * L / 2;
-    const double N = std::sqrt(2.0) * R;
+    const double sign = richtung == 2 ? -1 : 1;
+    const double N = sign * std::sqrt(2.0) * R, H = sign * R;
     const double Fk = rods_euler_allowable(1.36, Lk);   // strut size 3
     const std::vector<RodsRow> rows = rods_rows();
     QCOMPARE(rows.size(), std::size_t(2));
@@ -152,28 +164,40 @@ void TestStrutsRods::railPropagatedByAStrut()
     E2E_FIGURE("bearing reaction (table)", rows[0].X3, R, 0.005, 0);
     E2E_FIGURE("strut reaction (table)", rows[1].X3, R, 0.005, 0);
     E2E_FIGURE("strut axial force (table)", rows[1].Fkvorh, N, 0.005, 0);
-    E2E_FIGURE("strut horizontal force (table)", rows[1].Fx, R, 0.005, 0);
+    E2E_FIGURE("strut horizontal force (table)", rows[1].Fx, H, 0.005, 0);
     E2E_FIGURE("strut Fk zul (table)", rows[1].Fkzul, Fk, 0.001, 0);
-    // The strut's push is the construction's horizontal force; the fixed
-    // bearing takes it all.
-    E2E_FIGURE("horizontal force", shown_number(Graph01->Edit3->text()), R, 0.005, 0);
-    E2E_FIGURE("bearing horizontal force (table)", rows[0].Fx, -R, 0.005, 0);
+    // The strut's sideways force is the construction's horizontal force;
+    // the fixed bearing takes it all.
+    E2E_FIGURE("horizontal force", shown_number(Graph01->Edit3->text()), H, 0.005, 0);
+    E2E_FIGURE("bearing horizontal force (table)", rows[0].Fx, -H, 0.005, 0);
 
     TStringGrid* grid = KBelastungen->StringGrid1;
     QCOMPARE(grid->cells(0, 2), QStringLiteral("Festlager A"));
     E2E_FIGURE("bearing reaction (grid)", shown_number(grid->cells(4, 2)), R, 0, shown_tolerance(R));
-    E2E_FIGURE("bearing horizontal force (grid)", shown_number(grid->cells(9, 2)), -R, 0, shown_tolerance(R));
+    E2E_FIGURE("bearing horizontal force (grid)", shown_number(grid->cells(9, 2)), -H, 0, shown_tolerance(H));
     QCOMPARE(grid->cells(0, 3), QStringLiteral("ST 41-600 S"));
     E2E_FIGURE("strut reaction (grid)", shown_number(grid->cells(4, 3)), R, 0, shown_tolerance(R));
     // The strut's permissible force, carried over to the vertical.
     E2E_FIGURE("strut permissible vertical force (grid)", shown_number(grid->cells(3, 3)), 3 / 1.41421, 0,
                shown_tolerance(3 / std::sqrt(2.0)));
+    E2E_FIGURE("strut permissible horizontal force (grid)", shown_number(grid->cells(8, 3)), 3 / 1.41421, 0,
+               shown_tolerance(3 / std::sqrt(2.0)));
+    E2E_FIGURE("strut horizontal force (grid)", shown_number(grid->cells(9, 3)), H, 0, shown_tolerance(H));
     TStringGrid* buckling = knick->StringGrid1;
     QCOMPARE(buckling->cells(0, 1), QStringLiteral("ST 41-600 S"));
     QCOMPARE(buckling->cells(3, 1), QStringLiteral("600"));
-    E2E_FIGURE("strut axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
+    if (N > 0)
+        E2E_FIGURE("strut axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
+    else
+        QCOMPARE(buckling->cells(4, 1), QStringLiteral("Zug"));
     E2E_FIGURE("strut Fk zul (buckling list)", shown_number(buckling->cells(5, 1)), Fk, 0, shown_tolerance(Fk));
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+    if (richtung == 0) {
+        knick->resize(640, 240);
+        pontix_test::save_screenshot(knick, QStringLiteral("endtoend_strut_buckling"));
+        KBelastungen->resize(724, 341);
+        pontix_test::save_screenshot(KBelastungen, QStringLiteral("endtoend_strut_reactions"));
+    }
 }
 
 // The rail of the first case lifted by 2 kN at 700 mm, on rods of 1.5 m:
