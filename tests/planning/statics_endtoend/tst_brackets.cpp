@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "EndToEndStatics.h"
 
+#include "Duebelu.h"
 #include "Knicku.h"
 
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ namespace {
 struct CantileverBracketData {
     double Iy = 0, Wy = 0, kg = 0, length = 0;
     double Fn = 0, Fx = 0, Cn = 0, Cwn = 0;
+    double rowDistance = 0;   // of the back plate's anchor rows, mm
     QString article;
 };
 
@@ -34,9 +36,29 @@ CantileverBracketData cantilever_bracket_data(const QString& folder, const QStri
                            d.Fx = q.FieldByName(QStringLiteral("Fx")).AsFloat();
                            d.Cn = q.FieldByName(QStringLiteral("Cn")).AsFloat();
                            d.Cwn = q.FieldByName(QStringLiteral("Cwn")).AsFloat();
+                           d.rowDistance = q.FieldByName(QStringLiteral("B")).AsFloat();
                            d.article = q.FieldByName(QStringLiteral("Artikelnr")).AsString();
                        });
     return d;
+}
+
+// The anchor overview of a cantilever bracket with two anchor rows: the
+// fixing moment Q (kN*mm) over their distance, plus half the horizontal
+// force Fh pulling the arm from the wall, in tension; the shear V per row;
+// the resultant where the row pulls.
+void check_bracket_anchors(double rowDistance, double Q, double V, double Fh)
+{
+    TStringGrid* g = Duebel->StringGrid1;
+    const double N[2] = {Q / rowDistance + Fh / 2, -Q / rowDistance + Fh / 2};
+    for (int k = 0; k < 2; ++k) {
+        const int r = 2 + k;
+        QCOMPARE(g->cells(0, r).trimmed(), k == 0 ? QStringLiteral("AK 41-600") : QString());
+        QCOMPARE(g->cells(4, r), QStringLiteral("1 Anker"));
+        const double R = N[k] > 0 ? std::hypot(N[k], V) : V;
+        E2E_FIGURE("anchor tension", shown_number(g->cells(5, r)), N[k], 0, shown_tolerance(N[k]));
+        E2E_FIGURE("anchor shear", shown_number(g->cells(6, r)), V, 0, shown_tolerance(V));
+        E2E_FIGURE("anchor resultant", shown_number(g->cells(7, r)), R, 0, shown_tolerance(R));
+    }
 }
 
 }   // namespace
@@ -91,7 +113,7 @@ void TestBrackets::cleanup()
 void TestBrackets::cantileverBracketAlone()
 {
     const CantileverBracketData ak = cantilever_bracket_data(dir_.path(), QStringLiteral("AK 41-600"));
-    QVERIFY(ak.Iy > 0 && ak.Wy > 0 && ak.kg > 0 && ak.length == 600);
+    QVERIFY(ak.Iy > 0 && ak.Wy > 0 && ak.kg > 0 && ak.length == 600 && ak.rowDistance > 0);
     const double L = ak.length, F = 0.5, e = 500;
     const double G = ak.kg * 9.81 / 1000, g = G / L;
 
@@ -146,6 +168,9 @@ void TestBrackets::cantileverBracketAlone()
     q->First();
     E2E_FIGURE("give of the fixing (table)", q->FieldByName(QStringLiteral("Y1")).AsFloat(), settlement, 0.005, 0);
     QVERIFY(Statik1->Memo1->lines().list().isEmpty());
+    // The anchors of the back plate: the fixing moment over the distance of
+    // the two anchor rows, half the vertical force each.
+    check_bracket_anchors(ak.rowDistance, -M, R / 2, 0);
 }
 
 // The same bracket held rigidly at the wall (no stiffness of the fixing
@@ -199,6 +224,9 @@ void TestBrackets::cantileverBracketOnAStrut()
     QCOMPARE(buckling->cells(0, 1), QStringLiteral("ST 41-600 S"));
     E2E_FIGURE("strut axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+    // The strut pushes the arm's tip up and away from the wall by P: the
+    // anchors take half of it each in tension.
+    check_bracket_anchors(ak.rowDistance, -M0, R0 / 2, P);
 }
 
 // A WK 300/200 (the size with the 300 mm arm) standing alone on the wall:
