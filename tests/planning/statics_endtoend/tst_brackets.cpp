@@ -75,6 +75,7 @@ private slots:
     void angleBracketCarryingItsRail();
     void bracketOnAHungRail();
     void railOnTwoAngleBrackets();
+    void railOnTwoSmallAngleBrackets();
 
 private:
     QTemporaryDir dir_;
@@ -422,6 +423,103 @@ void TestBrackets::railOnTwoAngleBrackets()
     for (const LinePoint& p : deflection_list())
         if (std::abs(p.moment - beam.moment(p.x)) > 0.005 * sag.value)
             QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(beam.moment(p.x))));
+    QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+}
+
+// 2 m of rail 40/45/3,00 on two WK 150/150 (size 2) screwed at 62/138
+// and 1862/1938 mm, 1 kN at 700 mm. A small bracket is one support at the
+// middle of its screw points (0.1 mm towards the rail's inside). The
+// analysis runs twice: the first pass gives each end span's reaction R
+// (the span's own share: the overhangs' weight stays with them, their
+// moments move into the span); then each bracket becomes a couple: its
+// support moves 50 mm outwards and a force Pc = R W / (W + 100 / W) -
+// R (k + 1) acts 50 mm inwards of where it stood, with W the rail's
+// section modulus and k = 0.55 (member length in m) - 0.55, kept within
+// 0 and 1.5. The second pass, on the moved supports with the couple
+// forces, gives what is shown.
+void TestBrackets::railOnTwoSmallAngleBrackets()
+{
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double L = 2000, F = 1.0, xF = 700, g = rail.weightPerMm(), G = g * L, d = 50;
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    const auto bracket = [](int richtung, double xl1, double xl2, const char* label) {
+        return QVariantMap{{"Richtung", richtung}, {"XL1", xl1}, {"XL2", xl2}, {"Text01", label},
+                           {"Kraft1", 5},          {"Kraft2", 4},   {"W05", 2.5},   {"W06", 2.0},
+                           {"W08", 1.2},           {"W31", 75},     {"W32", 60}};
+    };
+    add_element("WK", QStringLiteral("WK 150/150"), 100, bracket(0, 62, 138, "L"));
+    add_element("WK", QStringLiteral("WK 150/150"), 1900, bracket(1, 1938, 1862, "R"));
+    add_element("KF", {}, xF, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ZelPlan->SpeedButton28->down());
+
+    // First pass: the span between the brackets; the two overhangs are
+    // equal, so their moments cancel in the span.
+    const double x1 = 100.1, x2 = 1899.9, Ls = x2 - x1;
+    const double RL0 = F * (x2 - xF) / Ls + g * Ls / 2, RR0 = F * (xF - x1) / Ls + g * Ls / 2;
+    const double W = rail.Wy, k = std::clamp(0.55 * L / 1000 - 0.55, 0.0, 1.5);
+    const auto couple = [&](double R) { return R * W / (W + 100 / W) - R * (k + 1); };
+    const double PcL = couple(RL0), PcR = couple(RR0);
+    // Second pass: supports at x1 - d and x2 + d, the couple forces at x1 + d and x2 - d.
+    const double s1 = x1 - d, s2 = x2 + d;
+    const std::pair<double, double> loads[] = {{x1 + d, PcL}, {xF, F}, {x2 - d, PcR}};
+    double about1 = G * (L / 2 - s1), total = G;
+    for (const auto& [x, P] : loads) {
+        about1 += P * (x - s1);
+        total += P;
+    }
+    const double R2 = about1 / (s2 - s1), R1 = total - R2;
+    const auto moment = [&](double x) {
+        double m = -g * x * x / 2;
+        if (x > s1)
+            m += R1 * (x - s1);
+        if (x > s2)
+            m += R2 * (x - s2);
+        for (const auto& [xf, P] : loads)
+            if (x > xf)
+                m -= P * (x - xf);
+        return m;
+    };
+
+    double kraftAt[2] = {std::nan(""), std::nan("")};
+    TADOQuery* kq = DataModule1->ADOQuery_BE_KRAFT;
+    for (kq->First(); !kq->Eof(); kq->Next())
+        for (int i = 0; i < 2; ++i)
+            if (std::abs(kq->FieldByName(QStringLiteral("X1")).AsFloat() - loads[i == 0 ? 0 : 2].first) < 1e-6)
+                kraftAt[i] = kq->FieldByName(QStringLiteral("Kraft")).AsFloat();
+    E2E_FIGURE("couple force left (table)", kraftAt[0], PcL, 0.005, 0);
+    E2E_FIGURE("couple force right (table)", kraftAt[1], PcR, 0.005, 0);
+    E2E_FIGURE("moved support left (table)", table_reaction_at(s1), R1, 0.005, 0.0005);
+    E2E_FIGURE("moved support right (table)", table_reaction_at(s2), R2, 0.005, 0.0005);
+
+    // The list shows each bracket's two forces: the moved support and the
+    // couple force, each against its screw point's permissible force.
+    TStringGrid* grid = KBelastungen->StringGrid1;
+    const struct {
+        int row;
+        const char* name;
+        const char* x;
+        const char* allowed;
+        double force;
+    } shown[] = {{2, "WK 150/150 L", "50", "2,50", R1},
+                 {3, "WK 150/150 L", "150", "2,00", -PcL},
+                 {4, "WK 150/150 R", "1950", "2,50", R2},
+                 {5, "WK 150/150 R", "1850", "2,00", -PcR}};
+    for (const auto& e : shown) {
+        QCOMPARE(grid->cells(0, e.row), QLatin1String(e.name));
+        QCOMPARE(grid->cells(1, e.row), QLatin1String(e.x));
+        QCOMPARE(grid->cells(3, e.row), QLatin1String(e.allowed));
+        E2E_FIGURE("bracket force (grid)", shown_number(grid->cells(4, e.row)), e.force, 0, shown_tolerance(e.force));
+    }
+    const Extreme sag = largest(0, L, moment);
+    const Extreme hog = largest(0, L, [&](double x) { return -moment(x); });
+    E2E_FIGURE("maxM", shown_number(Statik1->maxM->caption()), sag.value, 0.005, 0.05);
+    E2E_FIGURE("minM", shown_number(Statik1->minM->caption()), -hog.value, 0.005, 0.05);
+    for (const LinePoint& p : deflection_list())
+        if (std::abs(p.moment - moment(p.x)) > 0.005 * sag.value)
+            QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(moment(p.x))));
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
 }
 
