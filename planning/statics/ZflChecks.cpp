@@ -128,5 +128,7 @@ void TGraph01::C7Click(TObject*)
     TStringGrid* grid = KBelastungen->StringGrid1;
     for (const HorizontalShareCell& cell : r.cells)
         grid->setCells(cell.column, cell.row, cell.text);
-    KBelastungen->mark_breaches();
+    // The grid still holds the previous run's rows here; the bearing
+    // reactions refill it and mark its breaches. Marking now would warn
+    // about forces of a construction that no longer exists.
 }
