@@ -8,6 +8,7 @@
 
 #include "Duebelu.h"
 #include "Knicku.h"
+#include "TextLookup.h"
 
 #include <QTemporaryDir>
 
@@ -76,6 +77,7 @@ private slots:
     void bracketOnAHungRail();
     void railOnTwoAngleBrackets();
     void railOnTwoSmallAngleBrackets();
+    void angleBracketAloneAtTheRightWall();
 
 private:
     QTemporaryDir dir_;
@@ -521,6 +523,30 @@ void TestBrackets::railOnTwoSmallAngleBrackets()
         if (std::abs(p.moment - moment(p.x)) > 0.005 * sag.value)
             QFAIL(qPrintable(QStringLiteral("x = %1: moment %2 (hand %3)").arg(p.x).arg(p.moment).arg(moment(p.x))));
     QVERIFY2(Statik1->Memo1->lines().list().isEmpty(), qPrintable(Statik1->Memo1->lines().list().join('|')));
+}
+
+// A large angle bracket standing alone is calculated as the beam of its
+// own arm only at the left wall, its arm reaching right from there; the
+// arm's elements must lie between 0 and the arm length. The same WK
+// 300/200 at the right wall of a 1000 mm wall construction (screw points
+// at 925 and 775 mm, 0.5 kN at 800 mm) lies beyond the arm: the
+// construction is refused as not stable and nothing is calculated.
+void TestBrackets::angleBracketAloneAtTheRightWall()
+{
+    start_wall_construction(1000);
+    ZelPlan->Montageschiene->setCaption(QStringLiteral("WK 300/200"));
+    add_element("WK", QStringLiteral("WK 300/200"), 1000,
+                {{"Richtung", 1}, {"XL1", 925}, {"XL2", 775}, {"Kraft1", 9}, {"Kraft2", 7.2}, {"W05", 4.5},
+                 {"W06", 3.6}, {"W08", 2}, {"W31", 150}, {"W32", 120}, {"Text01", "W"}});
+    add_element("KF", {}, 800, {{"Kraft1", 0.5}, {"Richtung", 0}});
+    recalculate_and_show();
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(host_->messages()[0].text, lookup_text(142, 0));
+    QCOMPARE(host_->messages()[0].caption, lookup_text(7, 0));
+    QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("300"));   // the arm length of the size
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    QCOMPARE(Statik1->Panel19->caption(), QStringLiteral("???") + lookup_text(153, 0) + QStringLiteral("???"));
+    ZelPlan->SpeedButton28->setDown(true);
 }
 
 PONTIX_TEST_MAIN(TestBrackets)
