@@ -53,6 +53,8 @@ private slots:
     void threadedRodsPushedUp();
     void railOnAUniversalJoint_data();
     void railOnAUniversalJoint();
+    void railOnAFoldedFreeStrut_data();
+    void railOnAFoldedFreeStrut();
 
 private:
     QTemporaryDir dir_;
@@ -303,6 +305,69 @@ void TestStrutsRods::railOnAUniversalJoint()
     QCOMPARE(buckling->cells(3, 1), QStringLiteral("200"));
     E2E_FIGURE("joint axial force (buckling list)", shown_number(buckling->cells(4, 1)), N, 0, shown_tolerance(N));
     E2E_FIGURE("joint Fk zul (buckling list)", shown_number(buckling->cells(5, 1)), Fk, 0, shown_tolerance(Fk));
+}
+
+void TestStrutsRods::railOnAFoldedFreeStrut_data()
+{
+    QTest::addColumn<double>("lambda2");
+    QTest::newRow("second member 200") << 200.0;
+    QTest::newRow("second member 208.3") << 208.3;
+}
+
+// 2 m of rail 40/45/3,00 on a fixed bearing at 0 and, at 2000 mm, two
+// freely defined struts meeting there: the first at 45 degrees above the
+// rail (slenderness 150 as entered), the second folded into the same
+// support, 700 mm long with I = 0.5 cm^4 and the slenderness lambda2 as
+// entered. The buckling list shows the second member with Euler's force
+// of its own length and inertia; a second slenderness above 200 marks the
+// strut in the drawing.
+void TestStrutsRods::railOnAFoldedFreeStrut()
+{
+    QFETCH(double, lambda2);
+    const RailSection rail = ms_rail_section(dir_.path(), QStringLiteral("40/45/3,00"));
+    const double L = 2000, F = 1.0, g = rail.weightPerMm(), L2 = 700, I2 = 0.5;
+    start_wall_construction(2000);
+    add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", L / 1000}});
+    add_element("FL", {}, 0, {{"Text01", "A"}});
+    add_element("FDS", QStringLiteral("FDS 1"), L,
+                {{"Richtung", 2}, {"W03", 45}, {"XL1", 600}, {"Kraft1", 5}, {"W08", 1.36}, {"W11", 21000},
+                 {"W12", 2.0}, {"W13", 150}, {"W01", 41}, {"W02", 41}, {"Y", 0.0}, {"Text01", "F"}});
+    add_element("FDS", QStringLiteral("FDS 2"), L,
+                {{"Richtung", 3}, {"W03", 135}, {"XL1", L2}, {"Kraft1", 5}, {"W08", I2}, {"W11", 21000},
+                 {"W12", 1.0}, {"W13", lambda2}, {"W01", 27}, {"W02", 18}, {"Y", 1.0}, {"Text01", "G"}});
+    add_element("KF", {}, L / 2, {{"Kraft1", F}, {"Richtung", 0}});
+    recalculate_and_show();
+    QVERIFY(host_->messages().empty());
+
+    const double R = F / 2 + g * L / 2;
+    const std::vector<RodsRow> rows = rods_rows();
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[1].LK, QStringLiteral("FDS"));
+    E2E_FIGURE("strut support reaction (table)", rows[1].X3, R, 0.005, 0);
+    // The first member at 45 degrees above the rail: pulled by R / sin 45,
+    // pushing the rail sideways by R / tan 45 the other way.
+    E2E_FIGURE("strut axial force (table)", rows[1].Fkvorh, -R * std::sqrt(2.0), 0.005, 0);
+    E2E_FIGURE("strut horizontal force (table)", rows[1].Fx, -R, 0.005, 0);
+    TStringGrid* buckling = knick->StringGrid1;
+    QCOMPARE(buckling->cells(0, 1), QStringLiteral("FDS 1 "));   // a free strut's row carries no label
+    QCOMPARE(buckling->cells(4, 1), QStringLiteral("Zug"));
+    QCOMPARE(buckling->cells(0, 2), QStringLiteral("FDS 2"));
+    QCOMPARE(buckling->cells(3, 2), QStringLiteral("700"));
+    const double Fk2 = 2100 * I2 * 9.8596 * 1000 / (2.5 * L2 * L2);
+    E2E_FIGURE("second member Fk zul (buckling list)", shown_number(buckling->cells(5, 2)), Fk2, 0, shown_tolerance(Fk2));
+    // The first member is pulled, so the second is pushed by half the force.
+    E2E_FIGURE("second member axial force (buckling list)", shown_number(buckling->cells(4, 2)), R * std::sqrt(2.0) / 2,
+               0, shown_tolerance(R));
+
+    // The second member's slenderness is the one entered for it; above 200
+    // it marks the strut for the drawing (its position, the second
+    // member's field and its designation) and nothing else: no warning,
+    // automatic recalculation stays on.
+    const QString slender = QString::fromUtf8("Konstruktion überprüfen (Knickung - Lambda > 200)");
+    const QStringList warnings = Statik1->Memo1->lines().list();
+    QVERIFY2(warnings.filter(slender).isEmpty(), qPrintable(warnings.join('|')));
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    QCOMPARE(ZelPlan->Panel19->caption(), lambda2 > 200 ? QStringLiteral("2000;18;FDS 2") : QString());
 }
 
 PONTIX_TEST_MAIN(TestStrutsRods)
