@@ -162,43 +162,56 @@ SupportLimitResult check_support_limits(const std::vector<AbschnRow>& rows, bool
 ResultPositions result_positions(const QStringList& lines, int c, double ceilingY, const QString& memberCode,
                                  const QString& prefix)
 {
+    return result_positions(DeflectionListView(lines), c, ceilingY, memberCode, prefix);
+}
+
+ResultPositions result_positions(const DeflectionListView& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix)
+{
     ResultPositions p;
     const QString zero = prefix + QStringLiteral("0 mm");
     p.BL1 = p.BL2 = p.DL1 = p.DL2 = zero;
     double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
     const bool smd = memberCode == QLatin1String("SMD");
-    for (const QString& line : lines) {
-        const double x = list_field(line, 0);
-        const double d = list_field(line, 2);
-        const double m = extract_field(line, 5) == QLatin1String("*") ? 0.0 : list_field(line, 4);
+    const int n = lines.size();
+    for (int i = 0; i < n; ++i) {
+        const double x = lines.list_value(i, 0);
+        const double d = lines.list_value(i, 2);
+        const double m = lines.text(i, 5) == QLatin1String("*") ? 0.0 : lines.list_value(i, 4);
         const double at = c == 1 ? ceilingY - x : x;
-        const QString pos = prefix + FormatFloat(QStringLiteral("0 mm"), at);
+        // The position's text only for a line that sets a new extreme.
+        std::optional<QString> shown;
+        const auto pos = [&]() -> const QString& {
+            if (!shown)
+                shown = prefix + FormatFloat(QStringLiteral("0 mm"), at);
+            return *shown;
+        };
         if (d > maxD) {
             maxD = d;
-            p.DL1 = pos;
+            p.DL1 = pos();
         }
         if (d < minD) {
             minD = d;
-            p.DL2 = pos;
+            p.DL2 = pos();
         }
         if (!smd) {
             if (m > maxM) {
                 maxM = m;
-                p.BL1 = pos;
+                p.BL1 = pos();
             }
             if (m < minM) {
                 minM = m;
-                p.BL2 = pos;
+                p.BL2 = pos();
             }
         } else if (x > 59) {
             if (m > maxM) {
                 maxM = m;
-                p.BL1 = pos;
+                p.BL1 = pos();
                 p.maxM = FormatFloat(QStringLiteral("0.0"), m);
             }
             if (m < minM) {
                 minM = m;
-                p.BL2 = pos;
+                p.BL2 = pos();
                 p.minM = FormatFloat(QStringLiteral("0.0"), m);
             }
         }

@@ -1,0 +1,122 @@
+#include "DeflectionLine.h"
+
+#include "BeamStage.h"
+#include "NumberRoutines.h"
+#include "SysUtils.h"
+
+namespace {
+
+QString deflection_line_text(const TLineNumbers& n)
+{
+    return beam_list_line(n.values[0], n.values[1], n.values[2], n.field, n.values[3]);
+}
+
+QString deflection_line_rewritten_text(const TLineNumbers& n)
+{
+    return FormatFloat("0000000.00", n.values[0]) + ';' + FormatFloat("0.0000", n.values[1]) + ';'
+        + FormatFloat("0.0000", n.values[2]) + ';' + n.field + ';' + FormatFloat("0.0000", n.values[3]) + ';';
+}
+
+// Lines whose x shows as seven digits, the point and two more sort by those
+// digits: the texts differ first in one of them.
+bool deflection_line_key(const TLineNumbers& n, long long& key)
+{
+    long long digits = 0;
+    if (!FormattedDigits(n.values[0], 2, digits) || digits > 999999999)
+        return false;
+    // A negative x shows its minus sign unless it rounds to zero.
+    if (digits != 0 && n.values[0] < 0)
+        return false;
+    key = digits;
+    return true;
+}
+
+}  // namespace
+
+const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key};
+const TLineKind kDeflectionLineRewrittenKind{deflection_line_rewritten_text, deflection_line_key};
+
+bool deflection_line_takes(const QString& sectionModulus)
+{
+    return !sectionModulus.contains(QLatin1Char(';'));
+}
+
+TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus, double moment,
+                                     const TLineKind& kind)
+{
+    TLineNumbers n;
+    n.kind = &kind;
+    n.values = {x, y, yTotal, moment, 0.0};
+    n.field = sectionModulus;
+    return n;
+}
+
+DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
+{
+    return {FormattedValue(n.values[0], 2), FormattedValue(n.values[1], 4), FormattedValue(n.values[2], 4),
+            FormattedValue(n.values[3], 4)};
+}
+
+// ----------------------------------------------------------------- the view
+
+namespace {
+
+// Field k of a line made from numbers, as its text reads back; false for
+// the section modulus (a text) and the empty fields after the moment.
+bool deflection_numbers_field(const TLineNumbers& n, int k, double& value)
+{
+    switch (k) {
+    case 0: value = FormattedValue(n.values[0], 2); return true;
+    case 1: value = FormattedValue(n.values[1], 4); return true;
+    case 2: value = FormattedValue(n.values[2], 4); return true;
+    case 4: value = FormattedValue(n.values[3], 4); return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+int DeflectionListView::size() const
+{
+    return list_ ? list_->Count() : int(lines_->size());
+}
+
+const TLineNumbers* DeflectionListView::numbers(int i) const
+{
+    return list_ ? list_->Numbers(i) : nullptr;
+}
+
+QString DeflectionListView::line(int i) const
+{
+    return list_ ? list_->Strings(i) : lines_->at(i);
+}
+
+QString DeflectionListView::text(int i, int k) const
+{
+    // The section modulus and the empty fields after the moment without
+    // making the line's text.
+    if (const TLineNumbers* n = numbers(i)) {
+        if (k == 3)
+            return n->field;
+        if (k > 4)
+            return QString();
+    }
+    return extract_field(line(i), k);
+}
+
+double DeflectionListView::list_value(int i, int k) const
+{
+    double v = 0;
+    if (const TLineNumbers* n = numbers(i); n && deflection_numbers_field(*n, k, v))
+        return v;
+    const QString f = text(i, k).trimmed();
+    return f.isEmpty() ? 0.0 : StrToFloat(f);
+}
+
+double DeflectionListView::number(int i, int k) const
+{
+    double v = 0;
+    if (const TLineNumbers* n = numbers(i); n && deflection_numbers_field(*n, k, v))
+        return v;
+    return parse_number(text(i, k));
+}
