@@ -276,8 +276,16 @@ bool TStrings::order_key(int i, long long& key) const
 bool TStrings::lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
 {
     long long ka = 0, kb = 0;
-    if (order_key(a, ka) && order_key(b, kb) && ka != kb)
-        return ka < kb;
+    if (order_key(a, ka) && order_key(b, kb)) {
+        if (ka != kb)
+            return ka < kb;
+        // Lines whose texts are certainly equal sort as equals.
+        const Carried& ca = carried_[std::size_t(a)];
+        const Carried& cb = carried_[std::size_t(b)];
+        if (ca.numbers.kind == cb.numbers.kind && ca.decimalSeparator == cb.decimalSeparator
+            && ca.numbers.kind->sameText && ca.numbers.kind->sameText(ca.numbers, cb.numbers))
+            return false;
+    }
     return before(line_text(a), line_text(b));
 }
 

@@ -32,6 +32,9 @@ struct TLineKind {
     // regard to case) whenever the two keys differ; false when the line has
     // none and its text must decide.
     bool (*orderKey)(const TLineNumbers& numbers, long long& key) = nullptr;
+    // True only when the two lines' texts are certainly the same (made with
+    // one decimal separator); false leaves it to their texts.
+    bool (*sameText)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
 };
 
 // The numbers a line was made from, carried beside it: a calculation can

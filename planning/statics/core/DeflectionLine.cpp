@@ -4,6 +4,8 @@
 #include "NumberRoutines.h"
 #include "SysUtils.h"
 
+#include <cmath>
+
 namespace {
 
 QString deflection_line_text(const TLineNumbers& n)
@@ -31,10 +33,28 @@ bool deflection_line_key(const TLineNumbers& n, long long& key)
     return true;
 }
 
+// A value shows the same text with the given places when the digits shown
+// and, unless they are all zero, the signs agree.
+bool deflection_same_shown(double a, double b, int places)
+{
+    long long da = 0, db = 0;
+    if (!FormattedDigits(a, places, da) || !FormattedDigits(b, places, db) || da != db)
+        return false;
+    return da == 0 || std::signbit(a) == std::signbit(b);
+}
+
+bool deflection_line_same(const TLineNumbers& a, const TLineNumbers& b)
+{
+    return a.field == b.field && deflection_same_shown(a.values[0], b.values[0], 2)
+        && deflection_same_shown(a.values[1], b.values[1], 4) && deflection_same_shown(a.values[2], b.values[2], 4)
+        && deflection_same_shown(a.values[3], b.values[3], 4);
+}
+
 }  // namespace
 
-const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key};
-const TLineKind kDeflectionLineRewrittenKind{deflection_line_rewritten_text, deflection_line_key};
+const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_same};
+const TLineKind kDeflectionLineRewrittenKind{deflection_line_rewritten_text, deflection_line_key,
+                                             deflection_line_same};
 
 bool deflection_line_takes(const QString& sectionModulus)
 {

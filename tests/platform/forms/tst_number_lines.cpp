@@ -29,7 +29,20 @@ bool number_lines_key(const TLineNumbers& n, long long& key)
     return true;
 }
 
-const TLineKind number_lines_kind{number_lines_text, number_lines_key};
+bool number_lines_shown_alike(double a, double b, int places)
+{
+    long long da = 0, db = 0;
+    return FormattedDigits(a, places, da) && FormattedDigits(b, places, db) && da == db
+        && (da == 0 || std::signbit(a) == std::signbit(b));
+}
+
+bool number_lines_same(const TLineNumbers& a, const TLineNumbers& b)
+{
+    return a.field == b.field && number_lines_shown_alike(a.values[0], b.values[0], 2)
+        && number_lines_shown_alike(a.values[1], b.values[1], 4);
+}
+
+const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_same};
 
 TLineNumbers number_line(double x, double y, const QString& field = QStringLiteral("a"))
 {
