@@ -17,6 +17,7 @@
 #include "Grids.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
+#include "StaticsAccess.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
@@ -330,8 +331,10 @@ void run_beam_analysis_stage()
     };
 
     const BeamStageOutput out = run_beam_stage(in);
-    write_supports(abschn, out.supports);
-    write_loads(kraft, out.loads);
+    write_in_one_commit([&] {
+        write_supports(abschn, out.supports);
+        write_loads(kraft, out.loads);
+    });
     // The lines carry their numbers: the next stages read those, and the
     // texts are made only for a reader of the text.
     TStrings& list = speicher->ListB_XYV->items();
@@ -411,14 +414,16 @@ void run_deflection_stage()
 
     const DeflectionStageResult r = beam_deflection_stage(in);
 
-    q.First();
-    for (int i = 0; i < n; ++i) {
-        q.Edit();
-        q.FieldByName(QStringLiteral("Y1")).setAsFloat(r.y1[static_cast<std::size_t>(i)]);
-        q.FieldByName(QStringLiteral("DB1")).setAsFloat(r.db1[static_cast<std::size_t>(i)]);
-        q.Post();
-        q.Next();
-    }
+    write_in_one_commit([&] {
+        q.First();
+        for (int i = 0; i < n; ++i) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("Y1")).setAsFloat(r.y1[static_cast<std::size_t>(i)]);
+            q.FieldByName(QStringLiteral("DB1")).setAsFloat(r.db1[static_cast<std::size_t>(i)]);
+            q.Post();
+            q.Next();
+        }
+    });
     q.setSort(QStringLiteral("X1, X2, X3"));
 
     for (int j = 0; j < nL; ++j) {

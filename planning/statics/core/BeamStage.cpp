@@ -174,6 +174,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
         // Pass 0 on the tables as they stand.
         BeamInput b0 = base_input(in, G, out.loads);
         b0.supports = span_supports(out.supports, k);
+        b0.samples = false;   // pass 0 gives the bracket forces only
         const BeamResult r0 = solve_beam(b0);
 
         // Pass 1: small angle brackets at the member ends become a force
@@ -255,9 +256,14 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
     }
 
     out.solved = result.ok;
-    for (double x : fixedX)
-        out.samples.push_back({x, 0, 0, 0, 0});
-    out.samples.insert(out.samples.end(), result.samples.begin(), result.samples.end());
-    out.result = result;
+    if (fixedX.empty()) {
+        out.samples = std::move(result.samples);
+    } else {
+        for (double x : fixedX)
+            out.samples.push_back({x, 0, 0, 0, 0});
+        out.samples.insert(out.samples.end(), result.samples.begin(), result.samples.end());
+    }
+    result.samples.clear();
+    out.result = std::move(result);
     return out;
 }

@@ -51,7 +51,7 @@ struct BeamStageOutput {
     std::vector<StageSupportRow> supports;   // rows after the stage, X3 written
     std::vector<StageLoadRow> loads;
     std::vector<BeamSample> samples;         // the deflection list's lines, as numbers
-    BeamResult result;                       // of the last pass
+    BeamResult result;                       // of the last pass; its samples are in `samples`
     std::vector<BeamLoad> loadRows;          // the force rows the last pass used
     std::vector<int> refusals;               // text numbers of refused support kinds
 };
