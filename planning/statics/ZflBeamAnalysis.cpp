@@ -440,7 +440,7 @@ void run_deflection_stage()
                                   : StrToFloat(extract_field(list[j - 1], 4));
             }
             list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal, numbers->field,
-                                                       moment, kDeflectionLineRewrittenKind));
+                                                       moment, true));
             continue;
         }
         const QString old = list[j];

@@ -8,6 +8,7 @@
 // that is not a number raises EConvertError when read as one.
 #include "SysUtils.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -204,6 +205,9 @@ private:
     template <class F> void notify(F f);
 
     std::vector<std::unique_ptr<TField>> fields_;
+    // FindField's answers by the name as asked: the stages look the same
+    // few names up for every row.
+    mutable QHash<QString, TField*> fieldLookup_;
     std::vector<Column> columns_;
     // Rows by pointer, so that a row posted into the middle moves pointers only.
     std::vector<std::unique_ptr<Row>> rows_;

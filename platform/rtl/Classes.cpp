@@ -203,6 +203,7 @@ void TStrings::set_carried(int i, const TLineNumbers& numbers)
     c.numbers = numbers;
     c.decimalSeparator = FormatSettings().DecimalSeparator;
     c.made = false;
+    c.hasKey = numbers.kind && numbers.kind->orderKey && numbers.kind->orderKey(numbers, c.key);
     ++unmade_;
     if (!strings_numbers_finite(numbers)) {
         // Not a number: the text is all there is to read.
@@ -269,8 +270,9 @@ bool TStrings::order_key(int i, long long& key) const
 {
     if (!carries_numbers())
         return false;
-    const TLineNumbers& n = carried_[std::size_t(i)].numbers;
-    return n.kind && n.kind->orderKey && n.kind->orderKey(n, key);
+    const Carried& c = carried_[std::size_t(i)];
+    key = c.key;
+    return c.hasKey;
 }
 
 bool TStrings::lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
@@ -279,12 +281,15 @@ bool TStrings::lines_before(int a, int b, bool (*before)(const QString&, const Q
     if (order_key(a, ka) && order_key(b, kb)) {
         if (ka != kb)
             return ka < kb;
-        // Lines whose texts are certainly equal sort as equals.
+        // Alike lines whose numbers tell their order.
         const Carried& ca = carried_[std::size_t(a)];
         const Carried& cb = carried_[std::size_t(b)];
         if (ca.numbers.kind == cb.numbers.kind && ca.decimalSeparator == cb.decimalSeparator
-            && ca.numbers.kind->sameText && ca.numbers.kind->sameText(ca.numbers, cb.numbers))
-            return false;
+            && ca.numbers.kind->orderAlike) {
+            const int order = ca.numbers.kind->orderAlike(ca.numbers, cb.numbers);
+            if (order != kLineOrderUnknown)
+                return order < 0;
+        }
     }
     return before(line_text(a), line_text(b));
 }

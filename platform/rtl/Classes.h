@@ -32,10 +32,12 @@ struct TLineKind {
     // regard to case) whenever the two keys differ; false when the line has
     // none and its text must decide.
     bool (*orderKey)(const TLineNumbers& numbers, long long& key) = nullptr;
-    // True only when the two lines' texts are certainly the same (made with
-    // one decimal separator); false leaves it to their texts.
-    bool (*sameText)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
+    // For two lines of this kind with equal keys (made with one decimal
+    // separator): below 0, 0 or above 0 as their texts compare, when the
+    // numbers tell it; kLineOrderUnknown leaves it to the texts.
+    int (*orderAlike)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
 };
+inline constexpr int kLineOrderUnknown = 2;
 
 // The numbers a line was made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
@@ -120,6 +122,8 @@ private:
         TLineNumbers numbers;
         QChar decimalSeparator;
         mutable bool made = true;
+        bool hasKey = false;   // the kind's order key, taken once
+        long long key = 0;
     };
     void set_carried(int i, const TLineNumbers& numbers);
     void make_text(int i) const;

@@ -8,13 +8,11 @@
 
 namespace {
 
+// values[4] is 1 for a line written again, which ends in one semicolon.
 QString deflection_line_text(const TLineNumbers& n)
 {
-    return beam_list_line(n.values[0], n.values[1], n.values[2], n.field, n.values[3]);
-}
-
-QString deflection_line_rewritten_text(const TLineNumbers& n)
-{
+    if (n.values[4] == 0)
+        return beam_list_line(n.values[0], n.values[1], n.values[2], n.field, n.values[3]);
     return FormatFloat("0000000.00", n.values[0]) + ';' + FormatFloat("0.0000", n.values[1]) + ';'
         + FormatFloat("0.0000", n.values[2]) + ';' + n.field + ';' + FormatFloat("0.0000", n.values[3]) + ';';
 }
@@ -43,18 +41,24 @@ bool deflection_same_shown(double a, double b, int places)
     return da == 0 || std::signbit(a) == std::signbit(b);
 }
 
-bool deflection_line_same(const TLineNumbers& a, const TLineNumbers& b)
+// Lines showing the same fields are equal but for their ends: the line
+// written again, one semicolon shorter, is a prefix of the other and sorts
+// first.
+int deflection_line_order(const TLineNumbers& a, const TLineNumbers& b)
 {
-    return a.field == b.field && deflection_same_shown(a.values[0], b.values[0], 2)
+    const bool alike = a.field == b.field && deflection_same_shown(a.values[0], b.values[0], 2)
         && deflection_same_shown(a.values[1], b.values[1], 4) && deflection_same_shown(a.values[2], b.values[2], 4)
         && deflection_same_shown(a.values[3], b.values[3], 4);
+    if (!alike)
+        return kLineOrderUnknown;
+    if (a.values[4] == b.values[4])
+        return 0;
+    return a.values[4] != 0 ? -1 : 1;
 }
 
 }  // namespace
 
-const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_same};
-const TLineKind kDeflectionLineRewrittenKind{deflection_line_rewritten_text, deflection_line_key,
-                                             deflection_line_same};
+const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_order};
 
 bool deflection_line_takes(const QString& sectionModulus)
 {
@@ -62,11 +66,11 @@ bool deflection_line_takes(const QString& sectionModulus)
 }
 
 TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus, double moment,
-                                     const TLineKind& kind)
+                                     bool rewritten)
 {
     TLineNumbers n;
-    n.kind = &kind;
-    n.values = {x, y, yTotal, moment, 0.0};
+    n.kind = &kDeflectionLineKind;
+    n.values = {x, y, yTotal, moment, rewritten ? 1.0 : 0.0};
     n.field = sectionModulus;
     return n;
 }

@@ -11,12 +11,11 @@
 #include <QString>
 
 extern const TLineKind kDeflectionLineKind;
-// A line written again by the support displacement stage: the same fields,
-// ended by one semicolon ("x;y;yTotal;W;M;").
-extern const TLineKind kDeflectionLineRewrittenKind;
 
+// rewritten: a line written again by the support displacement stage, the
+// same fields ended by one semicolon ("x;y;yTotal;W;M;").
 TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus,
-                                     double moment, const TLineKind& kind = kDeflectionLineKind);
+                                     double moment, bool rewritten = false);
 // A section modulus text that would shift the fields after it is kept out of
 // lines made from numbers.
 bool deflection_line_takes(const QString& sectionModulus);

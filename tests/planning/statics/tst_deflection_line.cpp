@@ -37,7 +37,7 @@ void TestDeflectionLine::readsAsTheText()
         const double m = unit(random) * 1e5;
         const QString& w = modulus[i % 4];
         if (i % 5 == 0) {
-            numbers.AddNumbers(deflection_line_numbers(x, y, yTotal, w, m, kDeflectionLineRewrittenKind));
+            numbers.AddNumbers(deflection_line_numbers(x, y, yTotal, w, m, true));
             texts << FormatFloat("0000000.00", x) + ';' + FormatFloat("0.0000", y) + ';' + FormatFloat("0.0000", yTotal)
                     + ';' + w + ';' + FormatFloat("0.0000", m) + ';';
         } else {

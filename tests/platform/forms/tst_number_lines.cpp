@@ -36,13 +36,15 @@ bool number_lines_shown_alike(double a, double b, int places)
         && (da == 0 || std::signbit(a) == std::signbit(b));
 }
 
-bool number_lines_same(const TLineNumbers& a, const TLineNumbers& b)
+int number_lines_order(const TLineNumbers& a, const TLineNumbers& b)
 {
-    return a.field == b.field && number_lines_shown_alike(a.values[0], b.values[0], 2)
-        && number_lines_shown_alike(a.values[1], b.values[1], 4);
+    if (a.field == b.field && number_lines_shown_alike(a.values[0], b.values[0], 2)
+        && number_lines_shown_alike(a.values[1], b.values[1], 4))
+        return 0;
+    return kLineOrderUnknown;
 }
 
-const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_same};
+const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_order};
 
 TLineNumbers number_line(double x, double y, const QString& field = QStringLiteral("a"))
 {
