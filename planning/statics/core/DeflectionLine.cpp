@@ -70,15 +70,18 @@ TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QS
 {
     TLineNumbers n;
     n.kind = &kDeflectionLineKind;
-    n.values = {x, y, yTotal, moment, rewritten ? 1.0 : 0.0};
+    // Kept as the text reads back: the text made from these is the same as
+    // from the values given (formatting a read-back value shows the same
+    // digits), and a reader takes them as they stand.
+    n.values = {FormattedValue(x, 2), FormattedValue(y, 4), FormattedValue(yTotal, 4), FormattedValue(moment, 4),
+                rewritten ? 1.0 : 0.0};
     n.field = sectionModulus;
     return n;
 }
 
 DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
 {
-    return {FormattedValue(n.values[0], 2), FormattedValue(n.values[1], 4), FormattedValue(n.values[2], 4),
-            FormattedValue(n.values[3], 4)};
+    return {n.values[0], n.values[1], n.values[2], n.values[3]};
 }
 
 // ----------------------------------------------------------------- the view
@@ -90,10 +93,10 @@ namespace {
 bool deflection_numbers_field(const TLineNumbers& n, int k, double& value)
 {
     switch (k) {
-    case 0: value = FormattedValue(n.values[0], 2); return true;
-    case 1: value = FormattedValue(n.values[1], 4); return true;
-    case 2: value = FormattedValue(n.values[2], 4); return true;
-    case 4: value = FormattedValue(n.values[3], 4); return true;
+    case 0: value = n.values[0]; return true;
+    case 1: value = n.values[1]; return true;
+    case 2: value = n.values[2]; return true;
+    case 4: value = n.values[3]; return true;
     default: return false;
     }
 }

@@ -27,8 +27,8 @@ struct DeflectionLineFields {
 };
 DeflectionLineFields deflection_line_fields(const TLineNumbers& numbers);
 
-// The line's numbers as they were added (for a line written again with
-// some fields changed).
+// The line's x and moment (for a line written again with some fields
+// changed).
 inline double deflection_line_x(const TLineNumbers& n) { return n.values[0]; }
 inline double deflection_line_moment(const TLineNumbers& n) { return n.values[3]; }
 

@@ -377,7 +377,8 @@ void TestSysUtils::trimCopyPos()
 }
 
 // The formatted digits and value without the text: equal to formatting and
-// reading back, to the last bit, on random values, on halves and their
+// reading back, to the last bit, and the value read back formats as the
+// text it came from, on random values, on halves and their
 // neighbours, on values whose binary error hides a half, and on the large
 // and tiny ones the arithmetic leaves to the decimal image.
 void TestSysUtils::formattedValueReadsAsTheText()
@@ -409,6 +410,12 @@ void TestSysUtils::formattedValueReadsAsTheText()
             if (std::memcmp(&back, &got, sizeof back) != 0)
                 QFAIL(qPrintable(QStringLiteral("%1 with %2 places: text %3, value %4")
                                      .arg(v, 0, 'g', 17).arg(places).arg(text).arg(got, 0, 'g', 17)));
+            // The value read back shows the same text again.
+            if (places == 2 && FormatFloat("0000000.00", got) != FormatFloat("0000000.00", v))
+                QFAIL(qPrintable(QStringLiteral("%1 padded").arg(v, 0, 'g', 17)));
+            if (FormatFloat(pattern, got) != text)
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 places: text %3, again %4")
+                                     .arg(v, 0, 'g', 17).arg(places).arg(text, FormatFloat(pattern, got))));
             long long digits = -1;
             if (FormattedDigits(v, places, digits)) {
                 QString shown = text;
