@@ -58,7 +58,7 @@ const KraftColumn kKraftNumbers[] = {{"X1", &KraftRow::X1},         {"Kraft", &K
 Num read_num(TDataSet& q, const char* name)
 {
     TField* f = q.FindField(QLatin1String(name));
-    if (!f || f->AsString().isEmpty())
+    if (!f || f->TextIsEmpty())
         return std::nullopt;
     return f->AsFloat();
 }

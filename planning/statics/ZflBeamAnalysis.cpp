@@ -37,7 +37,7 @@ namespace {
 OptNum column(TDataSet& q, const char* name)
 {
     TField* f = q.FindField(QLatin1String(name));
-    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
+    if (!f || f->IsNull() || f->TextIsEmpty(true))
         return std::nullopt;
     return f->AsFloat();
 }

@@ -127,6 +127,22 @@ QString TField::AsString() const
     return text_of(dataSet_->current_value(index_));
 }
 
+bool TField::TextIsEmpty(bool trimmed) const
+{
+    // As text_of: numbers and flags always show something.
+    const QVariant& v = dataSet_->current_value(index_);
+    if (is_null(v))
+        return true;
+    if (type_ == ftBoolean || v.typeId() == QMetaType::Bool) {
+        if (is_number(v))
+            return false;
+    } else if (is_integral(v) || is_number(v)) {
+        return false;
+    }
+    const QString text = v.toString();
+    return trimmed ? text.trimmed().isEmpty() : text.isEmpty();
+}
+
 double TField::AsFloat() const
 {
     return float_of(dataSet_->current_value(index_));

@@ -45,6 +45,9 @@ public:
     TDataSet* DataSet() const { return dataSet_; }
 
     QString AsString() const;
+    // Whether AsString() (trimmed, if asked) is empty, without making the
+    // text of a number.
+    bool TextIsEmpty(bool trimmed = false) const;
     double AsFloat() const;
     int AsInteger() const;
     bool AsBoolean() const;
