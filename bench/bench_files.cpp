@@ -75,7 +75,7 @@ struct Program {
     {
         bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
-        WERBUNG->Edit1->setText(QStringLiteral(PONTIX_INSTALL_DIR));
+        WERBUNG->Edit1->setText(bench_program::install_dir());
         DataModule1->ADOQuery_BE_ohne->Open();
         file = dir.filePath(QStringLiteral("tausend.stk"));
         QFile out(file);

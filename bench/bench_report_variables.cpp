@@ -56,13 +56,13 @@ void bench_report_variable(benchmark::State& state, const char* name)
 void bench_statics_template_500_rows(benchmark::State& state)
 {
     bench_report_variables_setup();
-    WERBUNG->Edit1->setText(QStringLiteral(PONTIX_INSTALL_DIR));
+    WERBUNG->Edit1->setText(bench_program::install_dir());
     // What a calculation leaves in the windows the report reads.
     brand->Panel10->setCaption(QStringLiteral("210000"));
     ZelPlan->Panel20->setCaption(QStringLiteral("235"));
     ReportRunScope run(ReportRun{1, false, 0});
     Report* report = DataModule1->frxReport1;
-    if (!report->LoadFromFile(QStringLiteral(PONTIX_INSTALL_DIR "/Data/pontix_mf.xml"))) {
+    if (!report->LoadFromFile(bench_program::install_dir() + QStringLiteral("/Data/pontix_mf.xml"))) {
         state.SkipWithError(qPrintable(report->lastError()));
         return;
     }

@@ -50,7 +50,7 @@ struct StaticsReportBench {
         set_url_opener([](const QUrl&) { return true; });
         ZelPlan->BS_OF->setTag(0);
         ZelPlan->Timer2->setTag(1);
-        WERBUNG->Edit1->setText(QStringLiteral(PONTIX_INSTALL_DIR));
+        WERBUNG->Edit1->setText(bench_program::install_dir());
         Statik1->konstruk->setCaption("0");
         ZelPlan->SpeedButton28->setDown(true);
         ZelPlan->Edit3->setText("3");

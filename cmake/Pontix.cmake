@@ -54,8 +54,27 @@ function(pontix_add_tests)
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" _prefix "${_rel}")
   set(_target test_${_prefix})
-  add_executable(${_target} ${_tests})
-  set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests AUTOMOC ON)
+  # Each test file declares its test class and includes its own "tst_*.moc".
+  # moc runs on the file alone, without the target's include paths: a test
+  # class needs nothing from the headers, and the output is the same as with
+  # them, while the automatic moc step read hundreds of headers per file and
+  # took a tenth of a cold build (and all of its time again in every fresh
+  # clone, since moc output is not cached).
+  set(_mocdir ${CMAKE_CURRENT_BINARY_DIR}/moc)
+  set(_mocs)
+  foreach(_t ${_tests})
+    get_filename_component(_n ${_t} NAME_WE)
+    add_custom_command(OUTPUT ${_mocdir}/${_n}.moc
+      COMMAND Qt6::moc --no-warnings -o ${_mocdir}/${_n}.moc ${_t}
+      DEPENDS ${_t} Qt6::moc
+      COMMENT "moc ${_n}.cpp"
+      VERBATIM)
+    list(APPEND _mocs ${_mocdir}/${_n}.moc)
+  endforeach()
+  set_source_files_properties(${_mocs} PROPERTIES HEADER_FILE_ONLY ON)
+  add_executable(${_target} ${_tests} ${_mocs})
+  target_include_directories(${_target} PRIVATE ${_mocdir})
+  set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Same flags as test_support, so its precompiled header fits every test.
   target_compile_options(${_target} PRIVATE ${PONTIX_WARNINGS} -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   target_link_libraries(${_target} PRIVATE test_support ${ARG_LIBS})

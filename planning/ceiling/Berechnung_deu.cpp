@@ -63,7 +63,7 @@ Tberechnung_DE::Tberechnung_DE()
     TR_E3->setBounds(8, 36, 110, 22);
 
     int left = 8;
-    for (auto [slot, name, text] : {std::tuple{&Edit1, "Edit1", "210000.00"}, std::tuple{&Edit2, "Edit2", "0"},
+    for (auto [slot, name, text] : {std::tuple{&Edit1, "Edit1", ""}, std::tuple{&Edit2, "Edit2", "0"},
                                     std::tuple{&Edit3, "Edit3", "0"}, std::tuple{&Edit4, "Edit4", "0"}}) {
         *slot = new TEdit(this);
         (*slot)->setObjectName(QLatin1String(name));
@@ -71,6 +71,9 @@ Tberechnung_DE::Tberechnung_DE()
         (*slot)->setBounds(left, 64, 110, 22);
         left += 116;
     }
+    // The steel modulus until a calculation writes the member's own, in the
+    // number format every reader of the edit converts with.
+    Edit1->setText(FormatFloat(QStringLiteral("0.00"), 210000));
 
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

@@ -64,9 +64,12 @@
 #include "Pu_tx_de_fbu.h"
 #include "Teile.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QHash>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 const QString kClickListSort = QStringLiteral("X1, Y1, Bauteil, Richtung");
@@ -584,14 +587,45 @@ void TGraph01::follow_building_body(int X, int Y, double x, double y)
 
 // ------------------------------------------------------------ click
 
+namespace {
+// The stored rows of the construction's element table, or nothing when
+// they cannot be read. Placements write through different queries (and
+// the forms refuse on their own), so the table itself tells whether a
+// click placed anything.
+std::optional<QByteArray> click_element_rows()
+{
+    if (!DataModule1 || !DataModule1->ADOConnection_BE)
+        return std::nullopt;
+    try {
+        const QString table = ohne() && !ohne()->TableName().isEmpty() ? ohne()->TableName() : QStringLiteral("ohne");
+        TADOQuery q(DataModule1->ADOConnection_BE);
+        q.setSQL(QStringLiteral("select * from ") + table);
+        q.Open();
+        QByteArray rows;
+        QDataStream out(&rows, QIODevice::WriteOnly);
+        for (int r = 0; r < q.RecordCount(); ++r)
+            for (int f = 0; f < q.FieldCount(); ++f)
+                out << q.value_at(r, f);
+        q.Close();
+        return rows;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
 void TGraph01::PaintBox1MouseDown(TObject*, TMouseButton, TShiftState Shift, int X, int Y)
 {
     range_step(Shift, X, Y);
     const int mode = PaintBox1->tag();
-    if (mode > 0)
+    if (!(Shift & ssLeft) && DATEN->tag() != 1)
+        return;
+    // The construction counts as changed only when the click placed
+    // something: a refused placement leaves the file as it was.
+    const std::optional<QByteArray> before = mode > 0 ? click_element_rows() : std::nullopt;
+    place_by_mode(mode);
+    if (mode > 0 && (!before || click_element_rows() != before))
         StatusBar1->Panels(0)->setText(lookup_text(347, 0));
-    if ((Shift & ssLeft) || DATEN->tag() == 1)
-        place_by_mode(mode);
 }
 
 void TGraph01::PaintBox1DblClick(TObject* Sender)
@@ -935,8 +969,13 @@ void TGraph01::place_pipe()
     if (!form)
         return;
     form->Edit1->setText(pos_text(Edit1));
+    // Only the span check disables "Übernehmen": a pipe that cannot bridge
+    // its support span is not placed, and the click says why instead of
+    // doing nothing.
     if (form->Button1->enabled())
         form->Button1Click(this);
+    else
+        Application->MessageBox(lookup_text(890, 0), lookup_text(378, 0), MB_OK);
     // Showing the form must not move the pipe chosen for the next click.
     const int row = form->StringGrid1->row();
     form->ComboBox1->setTag(1);

@@ -815,6 +815,7 @@ void TDatenmodulR::Button1Click(TObject*)
         L = 1;
     const QString designation = pipe_designation(Panel7a->caption(), lookup_text(214), D, s);
     bool refused = false;
+    bool written = false;
 
     // Point-load capacity of the member.
     if (!q->Active())
@@ -991,6 +992,7 @@ void TDatenmodulR::Button1Click(TObject*)
                 dmr_set_text(q, "ZN", portal ? QStringLiteral("0%1").arg(carrier.level) : QStringLiteral("01"));
             dmr_set_text(q, "XYPos", o <= 1 ? QStringLiteral("1;0;0;") : QStringLiteral("0;0;0;"));
             q->Post();
+            written = true;
         }
     } else {
         Application->MessageBox(lookup_text(377), lookup_text(378), MB_OK);
@@ -1011,7 +1013,8 @@ void TDatenmodulR::Button1Click(TObject*)
         Graph01->PaintBox1->Invalidate();
     if (ZelPlan && ZelPlan->SpeedButton28->down())
         ZelPlan->SpeedButton28Click(this);
-    if (Graph01)
+    // A refused pipe leaves the construction as it was: not marked changed.
+    if (Graph01 && written)
         Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
     q->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
     if (DBTeile)

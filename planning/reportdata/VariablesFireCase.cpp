@@ -30,6 +30,11 @@ QString firecase_choice()
     return Graph01 ? Graph01->SpeedButtonbrand->caption() : QString();
 }
 
+bool firecase_not_calculated(const TPanel* p)
+{
+    return Trim(p->caption()).isEmpty();
+}
+
 // A branch that answers only in the fire case.
 void add_firecase_branch(ReportBranchTable& table, const char* name, std::function<QString()> answer)
 {
@@ -70,7 +75,11 @@ void add_fire_case_branches(ReportBranchTable& t)
         return QStringLiteral("= ") + choice;
     });
     add_firecase_branch(t, "kennwerte_SB", [] { return QStringLiteral("= ") + brand->Panel8->caption(); });
+    // Wel is written by the fire-case calculation; before it has run the
+    // values that need it are left open.
     add_firecase_branch(t, "kennwerte_FA", [] {
+        if (firecase_not_calculated(brand->Panel12))
+            return QString();
         const double wel = StrToFloat(brand->Panel12->caption());
         if (!(wel > 0))
             return QString();
@@ -81,6 +90,8 @@ void add_fire_case_branches(ReportBranchTable& t)
     });
     add_firecase_branch(t, "kennwerte_VB", [] { return QStringLiteral("= ") + brand->Panel3->caption() + QStringLiteral(" Nm"); });
     add_firecase_branch(t, "kennwerte_EG", [] {
+        if (firecase_not_calculated(brand->Panel12))
+            return QStringLiteral("-");
         return fire_elastic_moment_text(StrToFloat(brand->Panel12->caption()), StrToFloat(brand->Panel7->caption()));
     });
     add_firecase_branch(t, "kennwerte_AE", [] {

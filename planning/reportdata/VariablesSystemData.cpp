@@ -87,7 +87,10 @@ void sys_rail_block(ReportCall& c)
     double x2 = 0;
     if (sys_ceiling_with_anchors()) {
         g = StrToFloat(berechnung_DE->Edit2->text());
-        x2 = StrToFloat(extract_field(sys_first_rail_record(), 2));
+        // The ceiling engine writes the rail's record when it calculates;
+        // before that there is no length, and the weight stays unscaled.
+        const QString record = sys_first_rail_record();
+        x2 = record.isEmpty() ? 0.0 : StrToFloat(extract_field(record, 2));
     } else {
         g = StrToFloat(speicher ? speicher->GK->text() : QStringLiteral("0"));
         x1 = parse_number(ZelPlan ? ZelPlan->ax1->caption() : QString());
@@ -176,8 +179,11 @@ QString sys_modulus()
     if (!sys_fire_case()) {
         const QString e = sys_ceiling_with_anchors() ? berechnung_DE->Edit1->text()
                                                      : (brand ? brand->Panel10->caption() : QString());
-        w = sys_text(70) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0"), StrToFloat(e) / 1000.0)
-            + QStringLiteral(" kN/mm^2");
+        // The modulus is the calculation's: before the first one it is not
+        // known, and the report says so rather than guess a material.
+        const QString modulus = Trim(e).isEmpty() ? QStringLiteral("-")
+                                                  : FormatFloat(QStringLiteral("0"), StrToFloat(e) / 1000.0);
+        w = sys_text(70) + QStringLiteral(" = ") + modulus + QStringLiteral(" kN/mm^2");
     }
     return w + QLatin1Char('\n');
 }

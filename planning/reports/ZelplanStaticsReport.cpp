@@ -137,6 +137,25 @@ bool statics_write_drawing(const QString& file)
     return true;
 }
 
+// The fire-case check of the last run wrote the fire-case window; a run
+// clears the mark before its stages, so it is set only by a run that got
+// as far as the check.
+bool statics_fire_case_calculated()
+{
+    return ZelPlan->feuer1->tag() == 1;
+}
+
+// Whether the result windows belong to the construction as it stands.
+// While automatic recalculation is on, every change of the construction
+// recalculates it. It is off after start-up, "Neu" and opening a file,
+// after a run that only cleared the results and after a run that stopped
+// at a check: then the windows hold what no calculation of the present
+// construction wrote.
+bool statics_results_current(bool fireCase)
+{
+    return ZelPlan->SpeedButton28->down() && (!fireCase || statics_fire_case_calculated());
+}
+
 StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
@@ -214,9 +233,20 @@ void TZelPlan::Vorschauneu1Click(TObject*)
     Drucken->prepare_for(target, TDrucken::Family::Statics);
     const bool fireCase = feuer->tag() != 0;
     brand->setTag(fireCase ? 1 : 0);
-    if (druckoption->CheckBoxBerechnen->checked()) {
+    // Results that no run made for the construction as it stands are
+    // calculated first, the same way the print option does it.
+    if (druckoption->CheckBoxBerechnen->checked() || !statics_results_current(fireCase)) {
         SpeedButton28->setDown(true);
         SpeedButton28Click(this);
+    }
+    if (fireCase && !statics_fire_case_calculated()) {
+        // The calculation stopped before the fire-case check: the fire-case
+        // window still holds figures of no calculation of this construction,
+        // and the report would print them as the proof.
+        Application->MessageBox(lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
+                                lookup_text(8), MB_OK | MB_ICONWARNING);
+        Neuzeichnen->Click();
+        return;
     }
     // Only "OK" or "weiter" go on; the close box cancels like "Abbruch".
     const bool confirmed = Drucken->confirm();

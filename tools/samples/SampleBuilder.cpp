@@ -263,6 +263,23 @@ void distributed_load(double x, double b, double y, double q, const QString& lab
     expect_more(QStringLiteral("QK"), before, QStringLiteral("distributed load ") + label);
 }
 
+// The member clamped into the building: `side` 0 the left wall, 1 the
+// right wall, 10 the ceiling, 11 the floor (the restraint buttons of the
+// palette).
+void restraint(int side)
+{
+    const int before = count_of(QStringLiteral("FF"));
+    switch (side) {
+    case 0: Statik1->SpeedButton6Click(Statik1); break;
+    case 1: Statik1->SpeedButton8Click(Statik1); break;
+    case 10: Statik1->SpeedButton53Click(Statik1); break;
+    default: Statik1->SpeedButton54Click(Statik1); break;
+    }
+    click_canvas(0, 0);
+    end_placement();
+    expect_more(QStringLiteral("FF"), before, QStringLiteral("restraint"));
+}
+
 // A bearing: `fixed` the fixed one, else the loose one.
 void bearing(bool fixed, double x, double y, const QString& label)
 {
@@ -501,6 +518,8 @@ void kh01()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     pipe(QStringLiteral("88,9"), QStringLiteral("3,20"), 400, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 800, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 1100, 2000);
@@ -516,6 +535,8 @@ void kh02()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(3000);
     rail(QStringLiteral("41/62/2,5"), 0, 2000, 3000, QStringLiteral("MS Trasse"));
+    rail_holder(0);
+    rail_holder(1);
     for (double x : {400.0, 800.0, 1200.0, 1600.0})
         pipe(QStringLiteral("114,3"), QStringLiteral("3,60"), x, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2100, 2000);
@@ -539,6 +560,8 @@ void kh06()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(2000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     duct(600, 300, 300, false, 0, 30, QStringLiteral("Zuluft"));
     duct(500, 250, 1000, true, 100, 0, QStringLiteral("Abluft"));
     project(QStringLiteral("Beispiel KH06"), QStringLiteral("KH06"), QStringLiteral("Lüftungskanal oben unten"),
@@ -550,6 +573,8 @@ void kh08()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(1800);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 1800, QStringLiteral("Begleitschiene"));
+    rail_holder(0);
+    rail_holder(1);
     pipe(QStringLiteral("48,3"), QStringLiteral("2,60"), 300, 2000);
     pipe(QStringLiteral("48,3"), QStringLiteral("2,60"), 600, 2000);
     point_load(1000, 2000, 0.5, QStringLiteral("Kabeltrasse"));
@@ -566,8 +591,9 @@ void kf21()
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 3000, QStringLiteral("MS F30"));
     bearing(true, 300, 2000, QStringLiteral("FL"));
     bearing(false, 2700, 2000, QStringLiteral("LL"));
-    point_load(1000, 2000, 0.6, QStringLiteral("F1"));
-    point_load(2000, 2000, 0.6, QStringLiteral("F2"));
+    // Loads a 41 mm rail still carries after 30 minutes of fire.
+    point_load(1000, 2000, 0.1, QStringLiteral("F1"));
+    point_load(2000, 2000, 0.1, QStringLiteral("F2"));
     project(QStringLiteral("Beispiel KF21"), QStringLiteral("KF21"), QStringLiteral("MS auf Fest- und Loslager"),
             QStringLiteral("Montageschiene auf Fest- und Loslager, Feuerwiderstandsdauer 30 min."));
     fire_guide_pages({1, 4, 5, 9});   // 4.1, 7.1, 7.2, 9.5
@@ -581,10 +607,11 @@ void kf22()
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS F60"));
     // A rail between two walls needs its bearings to be calculated.
-    bearing(true, 100, 2000, QStringLiteral("FL"));
-    bearing(false, 2300, 2000, QStringLiteral("LL"));
-    distributed_load(200, 900, 2000, 0.5, QStringLiteral("q1"));
-    distributed_load(1300, 900, 2000, 0.3, QStringLiteral("q2"));
+    bearing(true, 400, 2000, QStringLiteral("FL"));
+    bearing(false, 2000, 2000, QStringLiteral("LL"));
+    // Light enough for the rail to last 60 minutes of fire.
+    distributed_load(500, 600, 2000, 0.1, QStringLiteral("q1"));
+    distributed_load(1300, 600, 2000, 0.06, QStringLiteral("q2"));
     project(QStringLiteral("Beispiel KF22"), QStringLiteral("KF22"), QStringLiteral("MS mit verteilten Lasten"),
             QStringLiteral("Montageschiene mit verteilten Lasten, Feuerwiderstandsdauer 60 min."));
     fire_guide_pages({1, 4, 5, 8});   // 4.1, 7.1, 7.2, 9.3
@@ -594,12 +621,13 @@ void kf24()
 {
     start(Edition::Standard, true, &Tvorauswahl::SpeedButton34);
     fire_duration(6);
-    right_wall(1500);
+    // A short traverse with one light pipe: what a 41 mm rail and the
+    // brackets' first screw points carry after 120 minutes of fire.
+    right_wall(1000);
     angle_bracket(QStringLiteral("WK 300/200"), 0, 2000);
-    angle_bracket(QStringLiteral("WK 300/200"), 1500, 2000, 1);
-    rail(QStringLiteral("41/41/2,5"), 0, 2000, 1500, QStringLiteral("Traverse"));
-    pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 400, 2000);
-    pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 900, 2000);
+    angle_bracket(QStringLiteral("WK 300/200"), 1000, 2000, 1);
+    rail(QStringLiteral("41/41/2,5"), 0, 2000, 1000, QStringLiteral("Traverse"));
+    pipe(QStringLiteral("42,4"), QStringLiteral("2,60"), 500, 2000);
     project(QStringLiteral("Beispiel KF24"), QStringLiteral("KF24"), QStringLiteral("Traverse auf WK"),
             QStringLiteral("Traverse, Feuerwiderstandsdauer 120 min."));
     fire_guide_pages({1, 8});         // 4.1, 9.3
@@ -633,6 +661,9 @@ void kh09()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     building_block(&TStatik1::SpeedButton27, 2500, 1900);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2500, QStringLiteral("MS 1"));
+    // Held by a wall holder at the wall and lying loose on the concrete beam.
+    rail_holder(0);
+    bearing(false, 2400, 2000, QStringLiteral("LL"));
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 500, 2000);
     pipe(QStringLiteral("60,3"), QStringLiteral("2,90"), 2000, 2000);
     point_load(1250, 2000, 1.0, QStringLiteral("F1"));
@@ -645,8 +676,10 @@ void kv11()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton37);
     ceiling(2500);
     rail(QStringLiteral("41/62/2,5"), 1000, 0, 1200, QStringLiteral("Hänger"));
+    // The hanger is clamped into the ceiling: without that fixing nothing holds it.
+    restraint(10);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1500);
-    point_load(1300, 1500, 0.8, QStringLiteral("Rohr"));
+    point_load(1250, 1500, 0.3, QStringLiteral("Rohr"));
     project(QStringLiteral("Beispiel KV11"), QStringLiteral("KV11"), QStringLiteral("Kragarm unter Decke"),
             QStringLiteral("Auslegerkonsole unter der Decke."));
 }
@@ -660,7 +693,8 @@ void kf23()
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS F90"));
     threaded_rod(QStringLiteral("GW M10"), 300, 2000, 959);
     threaded_rod(QStringLiteral("GW M10"), 1700, 2000, 959);
-    point_load(1000, 2000, 0.5, QStringLiteral("F1"));
+    // A load the rail still carries after 90 minutes of fire.
+    point_load(1000, 2000, 0.1, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KF23"), QStringLiteral("KF23"), QStringLiteral("MS an Gewindestäben"),
             QStringLiteral("Montageschiene an Gewindestäben, Feuerwiderstandsdauer 90 min."));
     fire_guide_pages({2, 3, 7});      // 6.2, 6.3, 9.2
@@ -715,6 +749,8 @@ void c07()
     start(Edition::Customer, false, &Tvorauswahl::SpeedButton34);
     right_wall(2400);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     pipe(QStringLiteral("114,3"), QStringLiteral("3,60"), 400, 2000);
     pipe(QStringLiteral("76,1"), QStringLiteral("2,90"), 900, 2000);
     pipe(QStringLiteral("48,3"), QStringLiteral("2,60"), 1300, 2000);
@@ -728,6 +764,8 @@ void c08()
     start(Edition::Customer, false, &Tvorauswahl::SpeedButton34);
     right_wall(2000);
     rail(QStringLiteral("41/41/2,5"), 0, 2000, 2000, QStringLiteral("MS 1"));
+    rail_holder(0);
+    rail_holder(1);
     duct(800, 400, 600, false, 0, 30, QStringLiteral("Zuluft"));
     project(QStringLiteral("Beispiel 08"), QStringLiteral("08"), QStringLiteral("MS mit Lüftungskanal"),
             QStringLiteral("Montageschiene mit Lüftungskanal."));
@@ -747,10 +785,12 @@ void kv12()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton38);
     rail(QStringLiteral("41/62/2,5"), 1000, 0, 1800, QStringLiteral("Stütze"));
+    // The column stands clamped in the floor.
+    restraint(11);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1200);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1700, 1);
-    point_load(1300, 1200, 0.6, QStringLiteral("R1"));
-    point_load(700, 1700, 0.6, QStringLiteral("R2"));
+    point_load(1250, 1200, 0.3, QStringLiteral("R1"));
+    point_load(750, 1700, 0.3, QStringLiteral("R2"));
     project(QStringLiteral("Beispiel KV12"), QStringLiteral("KV12"), QStringLiteral("Bodenstütze mit Auslegern"),
             QStringLiteral("Bodenstütze mit zwei Auslegern."));
 }
@@ -760,8 +800,11 @@ void kv13()
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton36);
     ceiling(3000);
     rail(QStringLiteral("41/62/2,5"), 1000, 0, 3000, QStringLiteral("Stütze"));
+    // The column is clamped into the floor and the ceiling.
+    restraint(11);
+    restraint(10);
     cantilever(QStringLiteral("AK 41-450"), 1000, 1500);
-    point_load(1300, 1500, 1.0, QStringLiteral("F1"));
+    point_load(1250, 1500, 0.3, QStringLiteral("F1"));
     project(QStringLiteral("Beispiel KV13"), QStringLiteral("KV13"), QStringLiteral("Boden Decke Stütze"),
             QStringLiteral("Stütze zwischen Boden und Decke mit Ausleger."));
 }

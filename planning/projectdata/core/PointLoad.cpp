@@ -129,7 +129,7 @@ const CarrierCatalogue& CarrierCatalogue::standard()
 {
     static const CarrierCatalogue c{
         {QStringLiteral("WK 100/100"), QStringLiteral("WK 150/150"), QStringLiteral("WK 200/200"),
-         QStringLiteral("WK 300/200"), QStringLiteral("WK 200/300"), QStringLiteral("WK 550/350")},
+         QStringLiteral("WK 200/300"), QStringLiteral("WK 300/200"), QStringLiteral("WK 550/350")},
         QStringLiteral("KA"),
         QStringLiteral("GS T 80"),
         QStringLiteral("GS T 80"),
@@ -142,7 +142,7 @@ const CarrierCatalogue& CarrierCatalogue::standard()
         QStringLiteral("41/41/2,5"),
         QStringLiteral("41/62/3,0"),
         {QStringLiteral("TP T 80"), QStringLiteral("TP T 80/30"), QStringLiteral("TP T 100"),
-         QStringLiteral("TP T 100/160"), QStringLiteral("TP T 120")},
+         QStringLiteral("TP T 100/160")},
         QStringLiteral(" - tZn"),
         QStringLiteral("WBD41"),
         QStringLiteral("SA T 80-41"),

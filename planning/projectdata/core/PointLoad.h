@@ -24,6 +24,10 @@ struct PointLoadRow {
 // Catalogue designations the search and the size code compare with.
 struct CarrierCatalogue {
     // Angle brackets in the order of the size codes 100, 150, 200, 230, 320, 550.
+    // The sizes go by the arm: size 4 is the bracket with the 200 mm arm
+    // ("WK 200/300", code 230), size 5 the one with the 300 mm arm ("WK
+    // 300/200", code 320), whatever order the catalogue lists them in; every
+    // size table of the statics and the anchors is keyed that way.
     std::array<QString, 6> angleBrackets;
     QString secondCantileverPrefix;    // two letters
     QString slideShoe;                 // the frame-system slide shoe
@@ -38,7 +42,7 @@ struct CarrierCatalogue {
     std::array<QString, 2> largestAngleBrackets;   // angle-bracket sizes 7 and 8
     QString smallBracketRail;          // rail profile of angle-bracket sizes 4 to 6
     QString largeBracketRail;          // rail profile of angle-bracket sizes 7 and 8
-    std::array<QString, 5> frameBeamProfiles;      // frame-system beam profiles
+    std::array<QString, 4> frameBeamProfiles;      // frame-system beam profiles, as the profile table lists them
     QString nc7Coating;                // coating text of a coated special rail
     QString secondHolderKind;          // kind code of the heavier rail series' holder
     QString frameAdapter41;            // frame-system adapter to a 41 mm rail

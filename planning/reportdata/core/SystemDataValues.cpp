@@ -29,7 +29,7 @@ int system_data_bracket_leg(const QString& designation, const CarrierCatalogue& 
         int size;
         int leg;
     };
-    static const Leg legs[] = {{4, 300}, {5, 200}, {6, 550}, {7, 725}, {8, 880}};
+    static const Leg legs[] = {{4, 200}, {5, 300}, {6, 550}, {7, 725}, {8, 880}};
     for (const Leg& l : legs) {
         const QString rail = l.size >= 7 ? catalogue.largeBracketRail : catalogue.smallBracketRail;
         if (designation == catalogue.angle_bracket(l.size) + QStringLiteral(" - ") + rail)

@@ -154,6 +154,11 @@ void solve_one_support(Ctx& c)
             c.add_left(st, B - 0.01, 0);
             const double s = B - c.in.memberStart;
             c.add_left(st, B - s, s);
+        } else if (B < xs) {
+            // A load at the free end: the segments stop short of their far
+            // point, and no tail follows, so the tip itself, where the
+            // member deflects most, is written here.
+            c.add_left(st, B, 0);
         }
     }
     if (rule.rightSide) {
@@ -810,7 +815,7 @@ void own_distribution(BeamSpanData& d)
 {
     const int e = d.supports;
     const std::size_t n = static_cast<std::size_t>(e + 2);
-    std::vector<double> kL(n, 0), kR(n, 0), dR(n, 0), dL(n, 0), balR(n, 0), balL(n, 0), co0(n, 0), co1(n, 0);
+    std::vector<double> kL(n, 0), kR(n, 0), dR(n, 0), dL(n, 0);
     auto& fML = d.finalMomentLeft;
     auto& fMR = d.finalMomentRight;
     auto len = [&](int i) { return d.spanEnd[i] - d.spanStart[i]; };
@@ -839,48 +844,31 @@ void own_distribution(BeamSpanData& d)
         dR[j] = kR[j] / sum;
         dL[j + 1] = kL[j + 1] / sum;
     }
-    for (int j = 1; j <= e - 2; ++j) {
-        const double U = fMR[j] + fML[j + 1] + 0.5 * balL[j];
-        balR[j] = -U * dR[j];
-        balL[j + 1] = -U * dL[j + 1];
-        fMR[j] += balR[j] + 0.5 * balL[j];
-        fML[j + 1] += balL[j + 1];
-    }
-    for (int round = 0; round < 20; ++round) {
+    // Balance the interior joints one after the other, half of every
+    // balancing moment carried to the span's far end where that end is a
+    // joint too, until no joint is out of balance: from five supports on a
+    // fixed number of sweeps leaves support moments several per cent off,
+    // and the sweeps converge quickly. The outer ends take no carry-over
+    // here: a hinged end or an overhang keeps its moment, and a clamped end
+    // gets half its span's whole change below.
+    double scale = 0;
+    for (int i = 1; i <= e - 1; ++i)
+        scale = std::max({scale, std::abs(fML[i]), std::abs(fMR[i])});
+    for (int sweep = 0; sweep < 10000; ++sweep) {
+        double worst = 0;
         for (int j = 1; j <= e - 2; ++j) {
-            co1[j] = balR[j];
-            co0[j] = 0.5 * co1[j];
+            const double U = fMR[j] + fML[j + 1];
+            worst = std::max(worst, std::abs(U));
+            const double bR = -U * dR[j], bL = -U * dL[j + 1];
+            fMR[j] += bR;
+            fML[j + 1] += bL;
+            if (j >= 2)
+                fML[j] += 0.5 * bR;
+            if (j + 1 <= e - 2)
+                fMR[j + 1] += 0.5 * bL;
         }
-        for (int j = e - 2; j >= 1; --j) {
-            if (j == e - 2) {
-                balL[j + 1] = 0;
-                co0[j + 1] = 0;
-                balR[j] = 0;
-            } else {
-                co0[j + 1] += 0.5 * balR[j + 1];
-                balL[j + 1] = -co0[j + 1] * dL[j + 1];
-                balR[j] = -co0[j + 1] * dR[j];
-            }
-            fML[j + 1] += co0[j + 1] + balL[j + 1];
-            fMR[j] += balR[j];
-        }
-        for (int j = 1; j <= e - 2; ++j) {
-            co0[j] = balL[j];
-            co1[j] = 0.5 * co0[j];
-        }
-        for (int j = 1; j <= e - 1; ++j) {
-            if (j == 1) {
-                balR[1] = 0;
-                co1[1] = 0;
-                balL[2] = 0;
-            } else {
-                co1[j] += 0.5 * balL[j];
-                balR[j] = -co1[j] * dR[j];
-                balL[j] = -co1[j - 1] * dL[j];
-            }
-            fMR[j] += co1[j] + balR[j];
-            fML[j] += balL[j];
-        }
+        if (worst <= 1e-12 * scale)
+            break;
     }
     if (d.leftEndKind == 11)
         fML[1] -= (-d.momentRight[1] - fMR[1]) / 2;

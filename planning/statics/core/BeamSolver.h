@@ -24,10 +24,10 @@
 // Methods: a member on one support is a cantilever on either side of it; a
 // member on two supports is solved span by span with closed-form terms for
 // hinged or held ends and the overhangs carried into the span; a continuous
-// member gets fixed-end terms per span and a moment distribution of its own
-// (exact up to four supports, within a few tenths of a per cent from five
-// on). The deflection line is integrated span by span from the support
-// values with a slope corrected until the far support stays in place.
+// member gets fixed-end terms per span and a moment distribution of its own,
+// balanced until no joint is out of balance. The deflection line is
+// integrated span by span from the support values with a slope corrected
+// until the far support stays in place.
 
 #include <QString>
 

@@ -26,6 +26,8 @@ Db open_catalogue(const QString& file)
         sqlite3_close(db);
         return nullptr;
     }
+    // Other tests read the same installed file at the same time.
+    sqlite3_busy_timeout(db, 5000);
     return Db(db);
 }
 
@@ -42,7 +44,8 @@ QList<Row> query(sqlite3* db, const QString& sql, const QStringList& params = {}
         const QByteArray p = params[i].toUtf8();
         sqlite3_bind_text(st, i + 1, p.constData(), p.size(), SQLITE_TRANSIENT);
     }
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         Row row;
         for (int c = 0; c < sqlite3_column_count(st); ++c) {
             const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
@@ -56,6 +59,9 @@ QList<Row> query(sqlite3* db, const QString& sql, const QStringList& params = {}
         }
         rows.append(row);
     }
+    // A statement that stops on an error has not delivered all its rows.
+    if (rc != SQLITE_DONE)
+        QTest::qFail(qPrintable(QString("%1: %2").arg(sql, sqlite3_errmsg(db))), __FILE__, __LINE__);
     sqlite3_finalize(st);
     return rows;
 }

@@ -342,7 +342,8 @@ void TestClick::mode_550_only_ends_the_mode()
     QCOMPARE(ohne()->RecordCount(), 1);
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
     QCOMPARE(ohne()->Sort(), QStringLiteral("X1, Y1, Bauteil, Richtung"));
-    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+    // Nothing was placed: the construction is not marked changed.
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
 }
 
 // On a portal the vertical force is armed again after each click, and the

@@ -69,6 +69,8 @@ private slots:
     void fixed_clamping_data();
     void fixed_clamping();
     void right_click_places_nothing();
+    void changed_mark_only_for_a_placement_data();
+    void changed_mark_only_for_a_placement();
     void refused_point_load_stays_refused();
     void moment_and_force_rows_data();
     void moment_and_force_rows();
@@ -365,12 +367,65 @@ void TestEditor::right_click_places_nothing()
     click(20, 100, ssRight);
     QCOMPARE(rows("WD"), 0);
     QCOMPARE(Graph01->PaintBox1->tag(), 50);
-    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+    // Nothing placed, so the construction is not marked changed.
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
     // A mode outside the table does nothing beyond the status text.
     Graph01->PaintBox1->setTag(1);
     click(20, 100);
     QCOMPARE(ohne()->RecordCount(), 0);
     Graph01->PaintBox1->setTag(-1);
+}
+
+// The click marks the construction changed only when an element was
+// placed; a refused placement leaves the mark as it was.
+void TestEditor::changed_mark_only_for_a_placement_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("saved construction") << QString();
+    QTest::newRow("changed construction") << QStringLiteral("Verändert");
+}
+
+void TestEditor::changed_mark_only_for_a_placement()
+{
+    QFETCH(QString, before);
+    ScriptedDialogHost& host = *host_;
+    auto status = [] { return Graph01->StatusBar1->Panels(0)->text(); };
+    auto set_status = [](const QString& text) { Graph01->StatusBar1->Panels(0)->setText(text); };
+
+    // A point load beyond the 4 m member: "Keine Anschlussbasis vorhanden!".
+    append("1025", "I 100", 0, {{"XL1", 4}, {"XL2", 100}});
+    Graph01->PaintBox1->Repaint();
+    set_status(before);
+    host.answerMessage(IDYES);
+    host.answerMessage(IDYES);
+    DF_Kraft->Lage->setTag(0);
+    DF_Kraft->Edit5->setText("40");
+    Graph01->PaintBox1->setTag(1000);
+    click(pixel_of_mm(4500), 100);
+    QCOMPARE(rows("KF"), 0);
+    QVERIFY(!host.messages().empty());
+    QCOMPARE(status(), before);
+    Graph01->PaintBox1->setTag(-1);
+    DF_Kraft->Hide();
+
+    // A clamping at the left wall: a right click places nothing, a left
+    // click places it, a second one there is refused.
+    append("WD", "Wand links", 500);
+    Graph01->PaintBox1->Repaint();
+    Graph01->R1->setTag(0);
+    Graph01->PaintBox1->setTag(250);
+    click(200, 100, ssRight);
+    QCOMPARE(rows("FF"), 0);
+    QCOMPARE(status(), before);
+    click(200, 100);
+    QCOMPARE(rows("FF"), 1);
+    QCOMPARE(status(), QStringLiteral("Verändert"));
+    set_status(before);
+    Graph01->PaintBox1->setTag(250);
+    click(200, 100);
+    QCOMPARE(rows("FF"), 1);
+    QCOMPARE(host.messages().back().text, QStringLiteral("Einspannung auf Koordinate bereits vorhanden"));
+    QCOMPARE(status(), before);
 }
 
 void TestEditor::refused_point_load_stays_refused()
@@ -856,10 +911,12 @@ void TestEditor::form_modes_hand_on_the_clicked_x()
     QVERIFY(x_edit);
     x_edit->setText(QString());
     Graph01->PaintBox1->setTag(mode);
+    const int rowsBefore = ohne()->RecordCount();
     click(pixel_of_mm(1000), 100);
     QCOMPARE(x_edit->text(), QStringLiteral("1000"));
     QVERIFY(form->isVisible());
-    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QStringLiteral("Verändert"));
+    // Marked changed when the form took the element over.
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text() == QStringLiteral("Verändert"), ohne()->RecordCount() > rowsBefore);
     // The mode stays armed: the next click hands on the next position.
     QCOMPARE(Graph01->PaintBox1->tag(), mode);
     click(pixel_of_mm(1500), 100);

@@ -16,6 +16,8 @@
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenmodul1.h"
+#include "Brandu.h"
+#include "progress.h"
 #include "projektstatik.h"
 #include "Druck1.h"
 #include "Menus.h"
@@ -85,6 +87,8 @@ private slots:
     void screenshots_after_opening();
     void sample_statics_report_as_pdf_data();
     void sample_statics_report_as_pdf();
+    void sample_calculates_data();
+    void sample_calculates();
 
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
@@ -327,6 +331,46 @@ void TestSamples::sample_statics_report_as_pdf()
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(content.contains(expected), qPrintable(content.left(400)));
     QVERIFY2(!content.contains(QStringLiteral("[?")), "a variable went unanswered");
+}
+
+void TestSamples::sample_calculates_data()
+{
+    sample_opens_paints_and_writes_back_data();
+}
+
+// Every shipped sample calculates as it is opened: automatic recalculation
+// switched on runs the whole chain without a refusal ("nicht stabil", a
+// refused support, a fire duration not reached), without a warning, and
+// leaves the recalculation on.
+void TestSamples::sample_calculates()
+{
+    QFETCH(int, index);
+    const ShippedSample& s = shipped_samples[index];
+    ScriptedDialogHost host;
+    open(s);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(host.messages().empty());
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+    const bool stillOn = ZelPlan->SpeedButton28->down();
+    // The next sample is opened with the recalculation off, as a user starts.
+    ZelPlan->SpeedButton28->setDown(false);
+    progress->setTag(0);
+    QStringList said;
+    for (const auto& m : host.messages())
+        said << m.caption + QStringLiteral(": ") + m.text;
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    QVERIFY2(Statik1->Memo1->text().trimmed().isEmpty(), qPrintable(Statik1->Memo1->text()));
+    QVERIFY(stillOn);
+    QCOMPARE(Statik1->Panel19->caption(), QString());
+    // Something carries the member.
+    QVERIFY(DataModule1->ADOQuery_BE_ABSCHN->RecordCount() > 0);
+    if (ZelPlan->feuer->tag() == 1) {
+        // The fire sample reaches its duration: utilisation below 100 %.
+        QVERIFY2(StrToFloat(brand->Panel19->caption()) < 100, qPrintable(brand->Panel19->caption()));
+    }
 }
 
 PONTIX_TEST_MAIN(TestSamples)

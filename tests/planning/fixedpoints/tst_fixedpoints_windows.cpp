@@ -112,6 +112,10 @@ void TestFixedpointsWindows::lbend_pipe_choice_and_worked_example()
 {
     ScriptedDialogHost host;
     LBogen->FormActivate(LBogen);
+    // The status bar names the project file and gives the hint on reduced stresses.
+    QCOMPARE(LBogen->StatusBar1->Panels(1)->text(), QStringLiteral("Dateiname:"));
+    QCOMPARE(LBogen->StatusBar1->Panels(3)->text(),
+             QStringLiteral("Hinweis:Abgeminderte Spannungen bei hohen Temperaturen!"));
     LBogen->Edit15->setText("");
     LBogen->Edit16->setText("");
     choose_pipe(host, 0, "60,3");
@@ -303,6 +307,7 @@ void TestFixedpointsWindows::axial_module()
 {
     ScriptedDialogHost host;
     Axial->FormActivate(Axial);
+    QCOMPARE(Axial->StatusBar1->Panels(1)->text(), QStringLiteral("Dateiname:"));
     QCOMPARE(Axial->Panel21->caption(), QStringLiteral("160"));
     host.onShowModal([](QWidget* w) {
         auto* d = dynamic_cast<TDF_RL_LBogen*>(w);

@@ -48,6 +48,11 @@ struct FrameTables {
         const QString dir = pontix_test::install_dir() + QStringLiteral("/DBLumdo_3/");
         sk1.setConnectionString(dir + QStringLiteral("pontix_SK1.db"));
         sm1.setConnectionString(dir + QStringLiteral("pontix_SM1.db"));
+        // The installed catalogue is shared with every other test running
+        // at the time: a writing connection would switch its journal mode
+        // and lock the readers out meanwhile.
+        sk1.setReadOnly(true);
+        sm1.setReadOnly(true);
     }
     // Rows of the frame-system table `table` with this designation and article number.
     int count(TADOConnection& db, const QString& table, const QString& designation, const QString& article)

@@ -12,6 +12,7 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "Image_BT.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PipePlacement.h"
 #include "Pu_tx_de_fbu.h"
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -121,15 +124,19 @@ private slots:
     {
         wall_with_rail();
         choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        // A refused pipe leaves the construction unmarked.
+        Graph01->StatusBar1->Panels(0)->setText(QString());
         // Beyond the rail.
         click_mm(3500);
         QCOMPARE(host_->messages().back().text, lookup_text(353));
+        QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
         // A span of 99 mm.
         DatenmodulR->Edit3->setText("99");
         DatenmodulR->Timer1Timer(DatenmodulR);
         DatenmodulR->Button1Click(DatenmodulR);
         QCOMPARE(host_->messages().back().text, lookup_text(377));
         QCOMPARE(host_->messages().back().caption, lookup_text(378));
+        QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
         // A load above the beam's 30 kN: asked, No places nothing.
         DatenmodulR->Edit3->setText("1000");
         pontix_test::append_element(ohne(), "1025", "IPE 100", 0, {});
@@ -311,6 +318,110 @@ private slots:
         QCOMPARE(pipe_rows().size(), 1);
     }
 
+    // A fire traverse of 1 m on two angle brackets, 120 minutes: the
+    // 26.9 x 2.3 pipe cannot bridge 2.5 m between its supports (its own
+    // deflection limits it to about 2.32 m). The click is refused and says
+    // so; at 2 m the same pipe is placed.
+    void small_pipe_on_a_fire_traverse_is_placed_or_told()
+    {
+        ZelPlan->feuer->setTag(1);
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_two_walls);
+        pontix_test::append_element(ohne(), "WD", "Wand rechts", 1000, {{"Y", 0}, {"Y1", 0}});
+        pontix_test::append_element(ohne(), "WK", "WK 300/200", 0, {{"Y", 2000}, {"Y1", 2000}, {"Richtung", 0}});
+        pontix_test::append_element(ohne(), "WK", "WK 300/200", 1000, {{"Y", 2000}, {"Y1", 2000}, {"Richtung", 1}});
+        pontix_test::append_element(ohne(), "NC7", "41/41/2,5", 0, {{"Y", 2000}, {"Y1", 2000}, {"XL1", 1}, {"XL2", 41}});
+        Graph01->PaintBox1->Repaint();
+        DBTeile->MS_Lang->setCaption("1000");
+        choose_pipe(QStringLiteral("26,9"), QStringLiteral("2,30"));
+        set_span(2500);
+        QCOMPARE(DatenmodulR->Panel13->color(), clRed);
+        pontix_test::save_screenshot(DatenmodulR, QStringLiteral("pipe_form_span_too_large"));
+        click_mm(500);
+        QVERIFY(pipe_rows().isEmpty());
+        QCOMPARE(host_->messages().size(), size_t(1));
+        QCOMPARE(host_->messages().back().text, lookup_text(890));
+        QCOMPARE(host_->messages().back().caption, lookup_text(378));
+        // The form stays up for a shorter span.
+        QVERIFY(DatenmodulR->isVisible());
+        set_span(2000);
+        click_mm(500);
+        QCOMPARE(host_->messages().size(), size_t(1));
+        const QStringList rows = pipe_rows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows[0].contains("X1=500 X=500 Y=0 Y1=2000 ") && rows[0].contains(" XL1=26,9 XL2=2,3 W04=2000 "),
+                 qPrintable(rows[0]));
+    }
+
+    // Every size of the default steel series clicked once onto a simple
+    // traverse with supports 2.5 m apart (and the smallest two around
+    // their limits): each writes its pipe row with the list's values or is
+    // refused with the span message; none is dropped without a word.
+    // Expected outcomes from the allowed span of each size, computed by
+    // hand from the catalogue's Ix and Wx (deflection span/1000, 40 N/mm2):
+    // 21.3 x 2 1.99 m, 26.9 x 2.3 2.32 m, 33.7 x 2.6 2.68 m, larger ones more.
+    void every_list_size_is_placed_or_told_data()
+    {
+        QTest::addColumn<QString>("D");
+        QTest::addColumn<QString>("s");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<bool>("placed");
+        const struct {
+            const char* D;
+            const char* s;
+            int span;
+            bool placed;
+        } sizes[] = {{"21,3", "2,00", 2500, false}, {"26,9", "2,30", 2500, false}, {"33,7", "2,60", 2500, true},
+                     {"42,4", "2,60", 2500, true},  {"48,3", "2,60", 2500, true},  {"60,3", "2,90", 2500, true},
+                     {"76,1", "2,90", 2500, true},  {"88,9", "3,20", 2500, true},  {"114,3", "3,60", 2500, true},
+                     {"139,7", "4,00", 2500, true}, {"168,3", "4,50", 2500, true}, {"219,1", "6,30", 2500, true},
+                     {"273,0", "6,30", 2500, true}, {"323,9", "7,10", 2500, true}, {"21,3", "2,00", 2000, false},
+                     {"21,3", "2,00", 1900, true},  {"26,9", "2,30", 2000, true},  {"33,7", "2,60", 2800, false}};
+        for (const auto& z : sizes)
+            QTest::newRow(qPrintable(QStringLiteral("%1 x %2 at %3").arg(z.D, z.s).arg(z.span)))
+                << QString::fromLatin1(z.D) << QString::fromLatin1(z.s) << z.span << z.placed;
+    }
+    void every_list_size_is_placed_or_told()
+    {
+        QFETCH(QString, D);
+        QFETCH(QString, s);
+        QFETCH(int, span);
+        QFETCH(bool, placed);
+        wall_with_rail();
+        choose_pipe(D, s);
+        const QString designation = DatenmodulR->StringGrid1->cells(1, DatenmodulR->StringGrid1->row());
+        set_span(span);
+        click_mm(1500);
+        int written = 0;
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+            if (ohne()->FieldByName("LK").AsString() != "RR")
+                continue;
+            ++written;
+            const double d = parse_number(D), t = parse_number(s);
+            QCOMPARE(ohne()->FieldByName("XL1").AsFloat(), d);
+            QCOMPARE(ohne()->FieldByName("XL2").AsFloat(), t);
+            QCOMPARE(ohne()->FieldByName("Bauteil").AsString(), designation);
+            QCOMPARE(ohne()->FieldByName("W04").AsFloat(), double(span));
+            QCOMPARE(ohne()->FieldByName("X1").AsFloat(), 1500.0);
+            // Steel 7.85 filled with water, pi taken as 3.14.
+            const double di = d - 2 * t;
+            const double G = (di * di + (d * d - di * di) * 7.85) * 3.14 / 4 * span / 1e6 * 9.81 / 1000;
+            QVERIFY2(std::abs(ohne()->FieldByName("Kraft1").AsFloat() - G) < 1e-9 * G,
+                     qPrintable(ohne()->FieldByName("Kraft1").AsString()));
+        }
+        if (placed) {
+            QCOMPARE(written, 1);
+            QStringList said;
+            for (const auto& m : host_->messages())
+                said << m.text;
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(" | ")));
+        } else {
+            QCOMPARE(written, 0);
+            QCOMPARE(host_->messages().size(), size_t(1));
+            QCOMPARE(host_->messages().back().text, lookup_text(890));
+            QCOMPARE(host_->messages().back().caption, lookup_text(378));
+        }
+    }
+
     // A screen scaled to 125 per cent (120 pixels per inch) shrinks the font
     // and enlarges the form; every other scale keeps the normal layout.
     void screen_scale_sets_font_and_size_data()
@@ -438,6 +549,14 @@ private:
         DatenmodulR->StringGrid1->setRow(row);
         DatenmodulR->Edit6->setText("2000");
         DatenmodulR->Timer1Timer(DatenmodulR);
+    }
+
+    // The support span as the user types it; the span check follows.
+    void set_span(int mm)
+    {
+        DatenmodulR->Edit3->setText(QString::number(mm));
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        DatenmodulR->Edit3Change(DatenmodulR);
     }
 
     // A construction with a vertical member at x 1000: hung from a ceiling

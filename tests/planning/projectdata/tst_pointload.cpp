@@ -357,6 +357,9 @@ void TestPointLoad::size_codes_data()
     const int codes[] = {100, 150, 200, 230, 320, 550};
     for (int i = 0; i < 6; ++i)
         QTest::newRow(qPrintable(cat.angleBrackets[i])) << cat.angleBrackets[i] << codes[i];
+    // The code names the bracket: 230 the 200 mm arm, 320 the 300 mm arm.
+    QTest::newRow("arm 200") << "WK 200/300" << 230;
+    QTest::newRow("arm 300") << "WK 300/200" << 320;
     QTest::newRow("cantilever") << "AK 41-300" << 9999;
     QTest::newRow("slide shoe double") << cat.slideShoe + "D" << 9999;
     QTest::newRow("connector E") << cat.connector80E << 9999;

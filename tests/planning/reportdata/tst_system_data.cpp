@@ -53,6 +53,8 @@ private slots:
     void warnings_text_of_the_fixed_point_modules();
     void calculation_remarks();
     void unconvertible_rail_weight_fails_every_name();
+    void result_names_before_any_calculation_data();
+    void result_names_before_any_calculation();
 
 private:
     QTemporaryDir dir_;
@@ -145,8 +147,9 @@ void TestSystemData::fixed_length_pieces()
         QString designation;
         int leg;
     } brackets[] = {
-        {cat.angle_bracket(4) + " - " + cat.smallBracketRail, 300},
-        {cat.angle_bracket(5) + " - " + cat.smallBracketRail, 200},
+        // The first dimension of the designation is the horizontal leg.
+        {"WK 300/200 - " + cat.smallBracketRail, 300},
+        {"WK 200/300 - " + cat.smallBracketRail, 200},
         {cat.angle_bracket(6) + " - " + cat.smallBracketRail, 550},
         {cat.angle_bracket(7) + " - " + cat.largeBracketRail, 725},
         {cat.angle_bracket(8) + " - " + cat.largeBracketRail, 880},
@@ -374,6 +377,52 @@ void TestSystemData::unconvertible_rail_weight_fails_every_name()
     speicher->GK->setText(QStringLiteral("abc"));
     QVERIFY_THROWS_EXCEPTION(EConvertError, report_variable(QStringLiteral("mm")));
     QVERIFY_THROWS_EXCEPTION(EConvertError, report_variable(QStringLiteral("PL_Bez")));
+}
+
+void TestSystemData::result_names_before_any_calculation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fireCase");
+    QTest::addColumn<bool>("anchorCeiling");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("emodul") << "emodul" << false << false << "E-Modul = - kN/mm^2\n";
+    // The ceiling engine's form starts with the steel modulus.
+    QTest::newRow("emodul, ceiling with anchors") << "emodul" << false << true << "E-Modul = 210 kN/mm^2\n";
+    QTest::newRow("ms_Lang, ceiling with anchors") << "ms_Lang" << false << true << "L = 0 mm";
+    QTest::newRow("ms_WeLast, ceiling with anchors") << "ms_WeLast" << false << true << "Wel = 0,00 cm^3";
+    QTest::newRow("kennwerte_FA") << "kennwerte_FA" << true << false << "";
+    QTest::newRow("kennwerte_EG") << "kennwerte_EG" << true << false << "-";
+    QTest::newRow("kennwerte_VH") << "kennwerte_VH" << true << false << "= 0,894";
+}
+
+void TestSystemData::result_names_before_any_calculation()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fireCase);
+    QFETCH(bool, anchorCeiling);
+    QFETCH(QString, expected);
+    // What the windows hold when the program has started and nothing has
+    // been calculated yet.
+    {
+        Tbrand fire;
+        for (TPanel* p : {brand->Panel5, brand->Panel7, brand->Panel9, brand->Panel10, brand->Panel12, brand->Panel17})
+            p->setCaption(fire.findChild<TPanel*>(p->objectName())->caption());
+        brand->Edit2->setText(fire.Edit2->text());
+        Tberechnung_DE ceiling;
+        for (TEdit* e : {berechnung_DE->Edit1, berechnung_DE->Edit2, berechnung_DE->Edit3, berechnung_DE->Edit4})
+            e->setText(ceiling.findChild<TEdit*>(e->objectName())->text());
+        berechnung_DE->LB_MS->Clear();
+    }
+    QVERIFY(brand->Panel10->caption().isEmpty());
+    brand->setTag(fireCase ? 1 : 0);
+    matrix4C->DE_AN_Pontix->setDown(anchorCeiling);
+    QString answer;
+    try {
+        answer = value(name);
+    } catch (const EConvertError& e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(answer, expected);
 }
 
 PONTIX_TEST_MAIN(TestSystemData)

@@ -258,6 +258,7 @@ void TestStaticsReport::confirm_print_dialog(const QString& copies)
 void TestStaticsReport::fire_case_state()
 {
     ZelPlan->feuer->setTag(1);
+    ZelPlan->feuer1->setTag(1);  // the fire-case check has run
     brand->Edit2->setText("0,8");
     brand->Panel5->setCaption("2,10");    // Wpl, cm^3
     brand->Panel12->setCaption("1,50");   // Wel, cm^3

@@ -109,8 +109,20 @@ const std::vector<Case>& cases()
          {{500, 1, 0}, {2400, 0.5, 0}}, {}, 0.3},
         {"three supports, loaded first and last span", 0, 2000, {{0}, {1000}, {2000}}, {},
          {{0, 1000, 1}, {1000, 2000, 2}}, 0, 1e-3, 2e-3},
-        // The own distribution is no longer exact from five supports on.
-        {"five supports, self weight", 0, 4000, {{0}, {1000}, {2000}, {3000}, {4000}}, {}, {}, 4, 3e-3, 2e-2},
+        // From five supports on the joints need many sweeps of the
+        // distribution; a fixed number of them left several per cent. The
+        // distributed pieces of the spans are taken in strips (the file of
+        // tools/beamcheck gives the self weight as such a load).
+        {"five supports, self weight", 0, 4000, {{0}, {1000}, {2000}, {3000}, {4000}}, {}, {}, 4, 1e-6, 3e-3},
+        {"seven supports, unequal spans, forces", 0, 6000,
+         {{0}, {800}, {1900}, {3000}, {3700}, {5000}, {6000}}, {{1200, 0.5, 0}, {4300, 0.7, 0}},
+         {{0, 6000, 1}}, 0.2, 3e-4, 1e-3},
+        {"six supports, clamped ends, overhang free", 0, 5000,
+         {{0, true}, {900}, {2000}, {2800}, {4100}, {5000, true}}, {{1500, 1, 0}, {3400, 0, 40}}, {{0, 5000, 0.5}}, 0,
+         1e-4, 1e-3},
+        {"six supports, overhangs both sides", -300, 4600,
+         {{0}, {700}, {1800}, {2500}, {3600}, {4200}}, {{-300, 0.3, 0}, {1000, 1, 0}, {4600, 0.4, 0}},
+         {{0, 4200, 1.5}}, 0.1, 3e-4, 1e-3},
     };
     return all;
 }

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 class TestBeamSolver : public QObject {
@@ -282,6 +283,26 @@ void TestBeamSolver::listGeometry()
     QCOMPARE(r.samples.size(), std::size_t(4 * 51));
     QCOMPARE(r.samples[51].x, 500.0);
     QCOMPARE(r.samples[52].x, 510.0);
+
+    // A cantilever on one clamped support, loaded at its free end, on
+    // either side: the line reaches the tip, where it deflects most
+    // (F L^3 / 3 EI).
+    const double tip = 1.0 * 1000 * 1000 * 1000 / (3 * 21000 * 1000.0);
+    for (const bool toTheLeft : {true, false}) {
+        in.memberStart = 0;
+        in.memberEnd = 1000;
+        in.supports = {{toTheLeft ? 1000.0 : 0.0, true}};
+        in.loads = {{toTheLeft ? 0.0 : 1000.0, 1, 0, 0, 0}};
+        in.oneSupport.leftSide = toTheLeft;
+        in.oneSupport.rightSide = !toTheLeft;
+        r = solve_beam(in);
+        QVERIFY(r.ok);
+        const auto deepest = std::max_element(r.samples.begin(), r.samples.end(),
+                                              [](const BeamSample& a, const BeamSample& b) { return a.y < b.y; });
+        QVERIFY(deepest != r.samples.end());
+        QCOMPARE(deepest->x, toTheLeft ? 0.0 : 1000.0);
+        QVERIFY2(std::abs(deepest->y - tip) < 1e-9 * tip, qPrintable(QString::number(deepest->y)));
+    }
 }
 
 PONTIX_TEST_MAIN(TestBeamSolver)

@@ -2,8 +2,10 @@
 
 #include "CalcTables.h"
 #include "DeflectionRating.h"
+#include "LoadModel.h"
 #include "MemberChecks.h"
 #include "PointLoad.h"
+#include "RecalcRules.h"
 #include "SysUtils.h"
 
 namespace {
@@ -33,6 +35,8 @@ class TestChecks : public QObject {
     Q_OBJECT
 private slots:
     void bracket_member();
+    void large_angle_brackets_data();
+    void large_angle_brackets();
     void small_bracket_alone();
     void buckling_rod();
     void buckling_strut_and_free_strut();
@@ -71,6 +75,96 @@ void TestChecks::bracket_member()
     // Another support first ends the search.
     rows.insert(rows.begin(), support("LL", 0));
     QCOMPARE(int(find_bracket_member(rows, cat()).kind), int(BracketMemberKind::None));
+}
+
+// The five angle brackets that carry a rail, by designation: the first
+// number of the designation is the arm, so "WK 300/200" reaches 300 mm and
+// "WK 200/300" 200 mm, in the load model, in the recalculation's position
+// check, as the member of a bracket standing alone and in the rating.
+void TestChecks::large_angle_brackets_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("arm");          // ax2 of the load model and of the recalculation
+    QTest::addColumn<QString>("railHeight");
+    QTest::addColumn<int>("armLimit");         // largest position the recalculation accepts
+    QTest::addColumn<double>("memberEnd");     // the bracket alone, first screw point at 100
+    QTest::addColumn<double>("secondPoint");   // its second screw point, standing alone
+    QTest::addColumn<int>("ratedOver");        // sections longer than this are rated
+    QTest::addColumn<int>("sizeCode");         // of a load on it
+    QTest::newRow("WK 300/200") << "WK 300/200" << "300" << "25" << 330 << 360.0 << 300.0 << 315 << 320;
+    QTest::newRow("WK 200/300") << "WK 200/300" << "200" << "25" << 200 << 260.0 << 235.0 << 240 << 230;
+    QTest::newRow("WK 550/350") << "WK 550/350" << "550" << "25" << 550 << 610.0 << 480.0 << 550 << 550;
+    QTest::newRow("WK 725/400") << "WK 725/400" << "725" << "42" << 725 << 785.0 << 560.0 << 725 << 0;
+    QTest::newRow("WK 880/450") << "WK 880/450" << "880" << "42" << 880 << 940.0 << 350.0 << 880 << 0;
+}
+
+void TestChecks::large_angle_brackets()
+{
+    QFETCH(QString, designation);
+    QFETCH(QString, arm);
+    QFETCH(QString, railHeight);
+    QFETCH(int, armLimit);
+    QFETCH(double, memberEnd);
+    QFETCH(double, secondPoint);
+    QFETCH(int, ratedOver);
+    QFETCH(int, sizeCode);
+    const bool largest = designation == cat().angle_bracket(8);
+    const bool heavy = largest || designation == cat().angle_bracket(7);
+    const QString rail = heavy ? cat().largeBracketRail : cat().smallBracketRail;
+
+    // The load model: the bracket as the construction's main part.
+    EditorRow wk;
+    wk.LK = QStringLiteral("WK");
+    wk.Bauteil = designation;
+    wk.set(ElementField::Richtung, 0);
+    wk.set(ElementField::XL1, 100);
+    wk.set(ElementField::XL2, 300);
+    wk.set(ElementField::XL3, 500);
+    LoadModelInput in;
+    in.elements = {wk};
+    in.mainRail = designation;
+    const LoadModelResult model = build_load_model(in);
+    QVERIFY(model.ax2);
+    QCOMPARE(*model.ax2, arm);
+    QCOMPARE(model.railHeightText, railHeight);
+    QCOMPARE(model.railText, QStringLiteral(" - ") + rail);
+    // Standing alone, the screw points follow the first at the bracket's own distance.
+    QCOMPARE(model.memberFlag, 100);
+    QVERIFY(model.abschn.size() >= 2);
+    QCOMPARE(val(model.abschn[0].X1), 100.0);
+    QCOMPARE(val(model.abschn[1].X1), secondPoint);
+
+    // The recalculation's own table agrees.
+    const BracketArm a = angle_bracket_arm({{QStringLiteral("WK"), designation, 0, 0, 0}}, cat());
+    QVERIFY(a.found);
+    QCOMPARE(a.ax2, arm);
+    QCOMPARE(a.armLimit, armLimit);
+    QCOMPARE(a.railHeight, railHeight);
+    QCOMPARE(a.railSuffix, QStringLiteral(" - ") + rail);
+
+    // C5: the bracket alone is the member, from 40 before its first screw point.
+    const BracketMember m = find_bracket_member({support("WK", 100, 0, designation)}, cat());
+    QCOMPARE(int(m.kind), int(BracketMemberKind::LargeBracket));
+    QCOMPARE(m.memberStart, 60.0);
+    QCOMPARE(m.memberEnd, memberEnd);
+    QCOMPARE(m.railText, QStringLiteral(" - ") + rail);
+
+    // The rating leaves a bracket's own span unrated up to its threshold.
+    for (int L : {ratedOver, ratedOver + 1}) {
+        RatingInput r;
+        r.memberLength = largest ? L + 10 : L;
+        r.supports = {{0, 0, QStringLiteral("WK"), designation}};
+        if (largest)
+            r.supports.push_back({10, 10, QStringLiteral("WK"), designation});
+        r.supports.push_back({double(r.memberLength), 0, QStringLiteral("WK"), designation});
+        for (int x = 0; x <= r.memberLength; ++x)
+            r.deflectionLines << deflection_line(x, x == r.memberLength / 2 ? 0.5 : 0.0);
+        const RatingResult res = rate_deflections(r);
+        QVERIFY(!res.sections.isEmpty());
+        QCOMPARE(res.sections.last().contains(QStringLiteral(";-;")), L == ratedOver);
+    }
+
+    QCOMPARE(carrier_size_code(designation, cat()), sizeCode);
 }
 
 void TestChecks::small_bracket_alone()

@@ -86,6 +86,7 @@ private slots:
     void fullRunFillsBothGrids();
     void stageTagSkipsTheStages();
     void noSupportIsRefused();
+    void angleBracketArmHoldsItsLoad();
     void fireCaseRefusals();
     void anchorBranchMessages_data();
     void anchorBranchMessages();
@@ -241,6 +242,30 @@ void TestRecalculation::noSupportIsRefused()
     QCOMPARE(Statik1->Panel19->caption(), QStringLiteral("???") + lookup_text(153, 0) + QStringLiteral("???"));
     QCOMPARE(ZelPlan->SpeedButton28->tag(), 0);
     QCOMPARE(progress->tag(), 0);
+}
+
+// A "WK 300/200" standing alone carries on its 300 mm arm: a load at
+// 250 mm is within it, one beyond 300 mm is not.
+void TestRecalculation::angleBracketArmHoldsItsLoad()
+{
+    for (double x : {250.0, 310.0}) {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        host_->clear();
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->Montageschiene->setCaption(QStringLiteral("WK 300/200"));
+        add_row("WK", QStringLiteral("WK 300/200"), 0,
+                {{"Richtung", 0}, {"XL1", 75}, {"XL2", 225}, {"Kraft1", 9}, {"Kraft2", 7.2}, {"W05", 4.5},
+                 {"W06", 3.6}, {"W08", 2}});
+        add_row("KF", {}, x, {{"Kraft1", 0.2}, {"Richtung", 0}});
+        run();
+        QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("300"));
+        bool refused = false;
+        for (const auto& m : host_->messages())
+            refused = refused || m.text == lookup_text(142, 0);
+        QCOMPARE(refused, x > 300);
+    }
 }
 
 void TestRecalculation::fireCaseRefusals()

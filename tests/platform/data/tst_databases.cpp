@@ -10,6 +10,9 @@
 class TestDatabases : public QObject {
     Q_OBJECT
 
+    // The installed files are shared with the tests running beside this one
+    // (the window tests copy them): read only, so that no connection here
+    // switches their journal mode under a reader or a copy.
     static QString db_path(const QString& name)
     {
         return QDir(pontix_test::install_dir()).filePath(QStringLiteral("DBPontix_3/") + name);
@@ -63,6 +66,7 @@ private slots:
         QFETCH(QStringList, columns);
         TADOConnection conn;
         conn.setConnectionString(db_path(file));
+        conn.setReadOnly(true);
         QCOMPARE(fields_of(conn, table), columns);
     }
 
@@ -70,6 +74,7 @@ private slots:
     {
         TADOConnection be;
         be.setConnectionString(db_path(QStringLiteral("pontix_BE.db")));
+        be.setReadOnly(true);
         TADOQuery trop(&be);
         trop.SQL.Add(QStringLiteral("select * from einstellung"));
         trop.Open();
@@ -86,6 +91,7 @@ private slots:
         }
         TADOConnection pro;
         pro.setConnectionString(db_path(QStringLiteral("pontix_PRO.db")));
+        pro.setReadOnly(true);
         QVERIFY(!fields_of(pro, QStringLiteral("adress")).isEmpty());
     }
 };
