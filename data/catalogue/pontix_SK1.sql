@@ -237,35 +237,40 @@ INSERT INTO NC05_10 ("ID", "Montageschiene", "Material", "Materialalt", "L", "Ar
 INSERT INTO NC05_10 ("ID", "Montageschiene", "Material", "Materialalt", "L", "Artikelnr", "Wy", "Wz", "Iy", "Iz", "G", "A", "Yi", "Zi", "EM", "Fy", "Wply", "Wplz") VALUES (12, '41/41/2,5 D', 'Edelstahl V4A', 2, '6', '220012', 10.4095, 9.61602, 42.6788, 19.7128, 5.7305, 7.3, 2.41794, 1.64329, 170000, '240', 13.8625, 11.385);
 
 -- NC03_10: rail section values of the earlier programme
--- Read by: Pontix statics (old rail rows)
+-- Read by: Pontix statics (old rail rows, buckling of a vertical rail)
 CREATE TABLE NC03_10 (
   "ID" INTEGER,
   "Montageschiene" TEXT COLLATE NOCASE,
   "Iy" REAL,  -- cm^4
   "Wy" REAL,  -- cm^3
-  "Gewicht" REAL  -- kg/m
+  "Gewicht" REAL,  -- kg/m
+  "A" REAL,  -- cm^2
+  "Iz" REAL,  -- cm^4
+  "Wz" REAL,  -- cm^3
+  "Yi" REAL,  -- radius of gyration about y, cm
+  "Zi" REAL  -- radius of gyration about z, cm
 );
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (1, '27/15/1,25', 0.304994, 0.374378, 0.735937);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (2, '27/18/1,25', 0.476315, 0.492425, 0.794812);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (3, '27/30/1,50', 1.92385, 1.22075, 1.2246);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (4, '40/22/1,70', 1.25884, 1.02334, 1.45727);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (5, '40/38/2,00', 5.53292, 2.70181, 2.198);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (6, '40/45/2,25', 9.27396, 3.85758, 2.70236);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (7, '40/45/3,00', 11.6315, 4.829, 3.5325);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (8, '50/40/3,00', 10.6849, 5.00171, 3.768);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (9, '40/62/3,00', 26.3217, 8.05857, 4.3332);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (10, '75/65/3,00', 49.9398, 14.8088, 6.123);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (11, '75/75/3,00', 70.1367, 18.0865, 6.594);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (12, '27/18/1,25 D', 2.3568, 1.30933, 1.58962);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (13, '27/30/1,50 D', 10.1747, 3.39157, 2.4492);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (14, '40/22/1,70 D', 6.01014, 2.73188, 2.91455);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (15, '40/38/2,00 D', 28.2579, 7.43628, 4.396);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (16, '40/45/2,25 D', 48.7928, 10.8428, 5.40472);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (17, '40/45/3,00 D', 62.626, 13.9169, 7.065);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (18, '50/40/3,00 D', 54.716, 13.679, 7.536);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (19, '40/62/3,00 D', 147.66, 23.8161, 8.6664);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (20, '75/65/3,00 D', 252.486, 38.844, 12.246);
-INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht") VALUES (21, '75/75/3,00 D', 360.688, 48.0917, 13.188);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (1, '27/15/1,25', 0.304994, 0.374378, 0.735937, 0.9375, 0.954508, 0.707043, 0.570374, 1.00903);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (2, '27/18/1,25', 0.476315, 0.492425, 0.794812, 1.0125, 1.07893, 0.799207, 0.685882, 1.03228);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (3, '27/30/1,50', 1.92385, 1.22075, 1.2246, 1.56, 1.84365, 1.36567, 1.11051, 1.08712);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (4, '40/22/1,70', 1.25884, 1.02334, 1.45727, 1.8564, 4.31794, 2.15897, 0.823474, 1.52512);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (5, '40/38/2,00', 5.53292, 2.70181, 2.198, 2.8, 7.27413, 3.63707, 1.40572, 1.6118);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (6, '40/45/2,25', 9.27396, 3.85758, 2.70236, 3.4425, 9.16541, 4.5827, 1.64133, 1.63169);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (7, '40/45/3,00', 11.6315, 4.829, 3.5325, 4.5, 11.6194, 5.8097, 1.60772, 1.60689);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (8, '50/40/3,00', 10.6849, 5.00171, 3.768, 4.8, 17.9244, 7.16976, 1.49199, 1.93242);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (9, '40/62/3,00', 26.3217, 8.05857, 4.3332, 5.52, 15.118, 7.559, 2.18367, 1.65492);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (10, '75/65/3,00', 49.9398, 14.8088, 6.123, 7.8, 67.3919, 17.9712, 2.53032, 2.93939);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (11, '75/75/3,00', 70.1367, 18.0865, 6.594, 8.4, 75.1724, 20.046, 2.88957, 2.9915);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (12, '27/18/1,25 D', 2.3568, 1.30933, 1.58962, 2.025, 2.15786, 1.59841, 1.07882, 1.03228);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (13, '27/30/1,50 D', 10.1747, 3.39157, 2.4492, 3.12, 3.6873, 2.73133, 1.80586, 1.08712);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (14, '40/22/1,70 D', 6.01014, 2.73188, 2.91455, 3.7128, 8.63588, 4.31794, 1.27231, 1.52512);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (15, '40/38/2,00 D', 28.2579, 7.43628, 4.396, 5.6, 14.5483, 7.27413, 2.24634, 1.6118);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (16, '40/45/2,25 D', 48.7928, 10.8428, 5.40472, 6.885, 18.3308, 9.16541, 2.66211, 1.63169);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (17, '40/45/3,00 D', 62.626, 13.9169, 7.065, 9, 23.2388, 11.6194, 2.63789, 1.60689);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (18, '50/40/3,00 D', 54.716, 13.679, 7.536, 9.6, 35.8488, 14.3395, 2.38738, 1.93242);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (19, '40/62/3,00 D', 147.66, 23.8161, 8.6664, 11.04, 30.236, 15.118, 3.65718, 1.65492);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (20, '75/65/3,00 D', 252.486, 38.844, 12.246, 15.6, 134.784, 35.9423, 4.02306, 2.93939);
+INSERT INTO NC03_10 ("ID", "Montageschiene", "Iy", "Wy", "Gewicht", "A", "Iz", "Wz", "Yi", "Zi") VALUES (21, '75/75/3,00 D', 360.688, 48.0917, 13.188, 16.8, 150.345, 40.0919, 4.63352, 2.9915);
 
 -- AK03_10: special-beam rails of the earlier programme (mode 500 placement)
 -- Read by: Pontix ADOQuery_SK_DM as created

@@ -322,6 +322,19 @@ void TZelPlan::knick_BelastClick(TObject*)
                                      older->FieldByName(QStringLiteral("A")).AsFloat(),
                                      older->FieldByName(QStringLiteral("Wy")).AsFloat(),
                                      older->FieldByName(QStringLiteral("Wz")).AsFloat()});
+        TADOQuery* earlier = DataModule1->ADOQuery_SK_MS03;
+        const bool earlierOpen = earlier->Active();
+        if (!earlierOpen)
+            earlier->Open();
+        for (earlier->First(); !earlier->Eof(); earlier->Next())
+            in.earlierRails.push_back({earlier->FieldByName(QStringLiteral("Montageschiene")).AsString(),
+                                       earlier->FieldByName(QStringLiteral("Yi")).AsFloat(),
+                                       earlier->FieldByName(QStringLiteral("Zi")).AsFloat(),
+                                       earlier->FieldByName(QStringLiteral("A")).AsFloat(),
+                                       earlier->FieldByName(QStringLiteral("Wy")).AsFloat(),
+                                       earlier->FieldByName(QStringLiteral("Wz")).AsFloat()});
+        if (!earlierOpen)
+            earlier->Close();
         TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
         for (q->First(); !q->Eof(); q->Next()) {
             const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };

@@ -387,13 +387,19 @@ def legacy_values(w, h, t, double):
 
 
 def nc03_10():
+    # The load model reads Iy, Wy and Gewicht; the buckling check of a vertical
+    # rail of this programme reads the area and the radii of gyration, which
+    # the current catalogue has in NC_21 (the weaker axis governs). All come
+    # from the same cross-section, so weight = A * 7.85 kg/dm^3 and i = sqrt(I/A).
     t = Table("NC03_10", "rail section values of the earlier programme", [
         ("ID", "I", ""), ("Montageschiene", "T", ""), ("Iy", "R", "cm^4"), ("Wy", "R", "cm^3"),
-        ("Gewicht", "R", "kg/m"),
-    ], "Pontix statics (old rail rows)")
+        ("Gewicht", "R", "kg/m"), ("A", "R", "cm^2"), ("Iz", "R", "cm^4"), ("Wz", "R", "cm^3"),
+        ("Yi", "R", "radius of gyration about y, cm"), ("Zi", "R", "radius of gyration about z, cm"),
+    ], "Pontix statics (old rail rows, buckling of a vertical rail)")
     for i, (d, w, h, th, double) in enumerate(legacy_rails(), start=1):
         s = legacy_values(w, h, th, double)
-        t.add(ID=i, Montageschiene=d, Iy=s["Iy"], Wy=s["Wy"], Gewicht=s["A"] * 100 * STEEL)
+        t.add(ID=i, Montageschiene=d, Iy=s["Iy"], Wy=s["Wy"], Gewicht=s["A"] * 100 * STEEL,
+              A=s["A"], Iz=s["Iz"], Wz=s["Wz"], Yi=s["i_y"], Zi=s["i_z"])
     return t
 
 

@@ -153,7 +153,10 @@ StrutBucklingResult check_strut_buckling(const std::vector<AbschnRow>& abschn, c
             m = rail;
     }
     double Yi = 0, Zi = 0, A = 0;
-    if (const RailProfile* p = find_rail(in.columnRails, m)) {
+    const RailProfile* columnRail = find_rail(in.columnRails, m);
+    if (!columnRail)
+        columnRail = find_rail(in.earlierRails, m);
+    if (const RailProfile* p = columnRail) {
         Yi = p->Yi;
         Zi = p->Zi;
         A = p->A;
@@ -270,6 +273,10 @@ StrutBucklingResult check_strut_buckling(const std::vector<AbschnRow>& abschn, c
         }
         if (lk == QLatin1String("NC"))
             take(find_rail(in.olderRails, in.mainMember));
+        // A rail of the earlier programme has its section values in its own
+        // table; without them the check would go on with unit values.
+        if (lk == QLatin1String("MS"))
+            take(find_rail(in.earlierRails, in.mainMember));
         if (lk == QLatin1String("STF") && frameMember) {
             Wy = r.W10;
             eYi = 2.95;

@@ -44,6 +44,10 @@ struct StrutBucklingInput {
     std::vector<RailProfile> railRows;      // the rail query of the fire case or not
     std::vector<RailProfile> bracketRows;   // the bracket query
     std::vector<RailProfile> olderRails;    // NC05_10
+    // NC03_10: the rails of the earlier programme (element kind "MS"), which
+    // the current catalogue does not list; the column check falls back on
+    // them for a designation NC_21 does not know.
+    std::vector<RailProfile> earlierRails;
     QString tension = QStringLiteral("Zug");   // text 303
 };
 

@@ -109,6 +109,8 @@ private slots:
     void standard_profiles_match_published_values();
     void section_values_are_consistent_data();
     void section_values_are_consistent();
+    void earlier_programme_rails_have_buckling_values_data();
+    void earlier_programme_rails_have_buckling_values();
     void pipe_weights_and_moduli();
     void fire_reduction_factors();
     void fixed_component_values();
@@ -569,6 +571,51 @@ void TestCatalogueSelections::section_values_are_consistent()
         QVERIFY2(num(r, "Wplz") >= num(r, "Wz") * 0.999, qPrintable(name + " plastic z"));
         QVERIFY2(num(r, "It") > 0, qPrintable(name + " torsion"));
     }
+}
+
+// The rails of the earlier programme carry, beside the values the load model
+// reads, the area and radii of gyration the buckling check of a vertical
+// rail reads. They come from one cross-section: the same rail in the
+// special-beam table has the same area and second moments.
+void TestCatalogueSelections::earlier_programme_rails_have_buckling_values_data()
+{
+    QTest::addColumn<QString>("rail");
+    const QList<Row> rows = query(sk1_.get(), "select Montageschiene from NC03_10 order by ID");
+    for (const Row& r : rows) {
+        const QString d = r.value("Montageschiene").toString();
+        QTest::newRow(qPrintable(d)) << d;
+    }
+}
+
+void TestCatalogueSelections::earlier_programme_rails_have_buckling_values()
+{
+    QFETCH(QString, rail);
+    const QList<Row> rows = query(sk1_.get(), "select * from NC03_10 where Montageschiene = ?", {rail});
+    QCOMPARE(rows.size(), 1);
+    const Row& r = rows[0];
+    const double a = num(r, "A");
+    QVERIFY(a > 0);
+    QVERIFY(num(r, "Yi") > 0 && num(r, "Zi") > 0);
+    QVERIFY(std::abs(num(r, "Gewicht") - a * 0.785) < 0.0005);
+    QVERIFY(std::abs(num(r, "Yi") - std::sqrt(num(r, "Iy") / a)) < 0.0005);
+    QVERIFY(std::abs(num(r, "Zi") - std::sqrt(num(r, "Iz") / a)) < 0.0005);
+    // A double rail is two channels back to back: about the axis across
+    // the backs it keeps the single channel's radius, about the other it grows.
+    if (rail.endsWith(" D")) {
+        const QList<Row> single =
+            query(sk1_.get(), "select * from NC03_10 where Montageschiene = ?", {rail.chopped(2)});
+        QCOMPARE(single.size(), 1);
+        QVERIFY(std::abs(num(r, "Zi") - num(single[0], "Zi")) < 1e-4);
+        QVERIFY(num(r, "Yi") > num(single[0], "Yi"));
+    }
+
+    const QList<Row> same = query(sk1_.get(), "select * from AK03_10 where Montageschiene = ?", {rail});
+    QCOMPARE(same.size(), 1);
+    for (const char* c : {"Iy", "Wy", "A"})
+        QVERIFY2(std::abs(num(r, c) - num(same[0], c)) < 1e-4, c);
+    QVERIFY(std::abs(num(r, "Iz") - num(same[0], "Iz")) < 1e-4);
+    QVERIFY(std::abs(num(r, "Wz") - num(same[0], "Wz")) < 1e-4);
+    QVERIFY(std::abs(num(r, "Gewicht") - num(same[0], "G")) < 1e-4);
 }
 
 void TestCatalogueSelections::pipe_weights_and_moduli()

@@ -58,6 +58,7 @@ private slots:
     void mergedSupportZerosInDecimalPoint();
     void columnAndSlenderness();
     void mainMemberWithoutSection();
+    void earlierProgrammeRail();
     void slendernessLimit();
     void pipeClampStruts();
     void pipeClampTensionAndLength();
@@ -318,6 +319,61 @@ void TestRecalcChecks::mainMemberWithoutSection()
     QCOMPARE(r.notCheckable, QStringLiteral("unbekannt"));
     QVERIFY(!r.columnBreach);
     QCOMPARE(omega(200.0), 0.0002 * 40000 - 0.012 * 200 + 1.2);
+}
+
+// A rail of the earlier programme is not in the current catalogue: both
+// checks take its section values from the earlier programme's table, a
+// current rail of the same name still wins, and a rail neither lists is
+// refused.
+void TestRecalcChecks::earlierProgrammeRail()
+{
+    const RailProfile earlier{QStringLiteral("40/45/3,00"), 1.60772, 1.60689, 4.5, 4.829, 5.8097};
+    const RailProfile current{QStringLiteral("41/41/2,5"), 1.49677, 1.64329, 3.65, 3.71516, 4.80801};
+    StrutBucklingInput in;
+    in.k = 1;
+    in.lkName = QStringLiteral("NC");
+    in.mainMember = earlier.designation;
+    in.IY = 11.6315;
+    in.Lang = 1500;
+    in.ax2 = 1500;
+    in.columnRails = {current};
+    in.railRows = in.columnRails;
+    in.earlierRails = {earlier};
+    StrutBucklingResult r = check_strut_buckling({}, in, recalc_carriers());
+    QVERIFY(r.notCheckable.isEmpty());
+    QCOMPARE(r.columnLambda, 1500 / (1.60689 * 10));
+    QCOMPARE(r.Fom, 4.5 * 16 / omega(r.columnLambda));
+
+    // Floor construction, one point load 800 mm up the member and 100 mm
+    // beside it: the rail's own row brings its section values.
+    in.k = 2;
+    EccentricRow load;
+    load.LK = QStringLiteral("KF");
+    load.W17 = 100;
+    load.W18 = 800;
+    load.W19 = 0.1;
+    EccentricRow rail;
+    rail.LK = QStringLiteral("MS");
+    rail.Bauteil = earlier.designation;
+    in.ohne = {load, rail};
+    r = check_strut_buckling({}, in, recalc_carriers());
+    QVERIFY(r.memoShown);
+    QCOMPARE(r.lambda, 800 / (1.60689 * 10));
+    const double e = 100 / 10.0, w = omega(r.lambda);
+    QCOMPARE(r.Nzul, std::min(160.0 * 100 * 5.8097 * 4.5 / (5.8097 * w + 0.9 * 4.5 * e) / 1000,
+                              euler_load(11.6315, 800, 9.86965056)));
+
+    // The same name in the current catalogue: its row is the one taken.
+    in.k = 1;
+    in.ohne.clear();
+    in.mainMember = current.designation;
+    in.earlierRails = {{current.designation, 9.0, 9.0, 99.0, 9.0, 9.0}};
+    r = check_strut_buckling({}, in, recalc_carriers());
+    QCOMPARE(r.columnLambda, 1500 / (1.49677 * 10));
+
+    in.mainMember = QStringLiteral("40/45/9,99");
+    r = check_strut_buckling({}, in, recalc_carriers());
+    QCOMPARE(r.notCheckable, QStringLiteral("40/45/9,99"));
 }
 
 void TestRecalcChecks::pipeClampStruts()
