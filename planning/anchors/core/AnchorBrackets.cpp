@@ -524,8 +524,13 @@ void Run::holder(int row)
                 if (T < 0)
                     T = fh;
             } else if (S == 1) {
+                // The mirror of the start of the rail: the horizontal force
+                // relieves this pair, and a pair pressed by the moment keeps
+                // the horizontal force alone. Clearing every positive
+                // tension here would drop the moment's pull on the anchors
+                // of a holder at the end of the rail.
                 T -= fh;
-                if (T > 0)
+                if (T < 0)
                     T = -fh;
             }
         } else if (a == 1 || a == 2) {

@@ -191,6 +191,24 @@ private slots:
         r = run_anchor_calculation(in);
         QCOMPARE(int(r.rows.size()), 1);
         QCOMPARE(cells(r.rows[0]), QStringList({"WBD 41", "0", "2000", "rechts/links", "2 Anker", "2,13", "2,00", "1,46"}));
+
+        // The same holder at the end of the rail pulls its pair alike; the
+        // horizontal force relieves it there and adds to it at the start.
+        AbschnRow e = section("WBD", "WBD 41", 1960, 2, 2000, 2000, 1);
+        e.Lage = QStringLiteral("1");
+        in.sections = {h, e};
+        for (const auto& [fh, start, end] : {std::tuple{0.0, "2,13", "2,13"}, std::tuple{1.0, "3,13", "1,13"}}) {
+            in.loadModelHorizontal = fh;
+            r = run_anchor_calculation(in);
+            QCOMPARE(int(r.rows.size()), 2);
+            QCOMPARE(r.rows[0].cells[5], QLatin1String(start));
+            QCOMPARE(r.rows[1].cells[5], QLatin1String(end));
+        }
+        QCOMPARE(r.rows[1].cells[7], QStringLiteral("1,15"));   // sqrt(0.567^2 + 1^2)
+        // A pair pressed by the moment keeps the horizontal force alone.
+        in.sections[1].X3 = -2;
+        r = run_anchor_calculation(in);
+        QCOMPARE(r.rows[1].cells[5], QStringLiteral("-1,00"));
     }
 
     void holder_not_in_catalogue()
