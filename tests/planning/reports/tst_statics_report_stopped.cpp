@@ -106,6 +106,7 @@ private slots:
 
     void stopped_calculation_prints_no_earlier_figure_data();
     void stopped_calculation_prints_no_earlier_figure();
+    void warned_calculation_is_still_printed();
 
 private:
     void calculate_wall_construction();
@@ -284,6 +285,47 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
         QCOMPARE(ZelPlan->Druckenneu1->tag(), 0);
         QCOMPARE(ZelPlan->SpeichernalsPDFneu1->tag(), 0);
     }
+}
+
+// A rail on two threaded rods, lifted so that the rods are pushed beyond
+// their buckling force: the buckling check switches automatic
+// recalculation off but lets the bearing reactions be calculated. The
+// results belong to this construction: the printout is made, with the
+// warnings, and the fixing loads are those of the rods.
+void TestStaticsReportStopped::warned_calculation_is_still_printed()
+{
+    calculate_wall_construction();
+    QVERIFY(ZelPlan->SpeedButton28->down());
+    const QString good = print_report(QStringLiteral("before_rods"));
+    QVERIFY(!good.isEmpty());
+    const QStringList earlier = stopped_fixing_lines();
+    host_->clear();
+
+    pontix_test::ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    pontix_test::ohne()->Open();
+    using statics_report_fixture::append_row;
+    append_row("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 2.0}});
+    append_row("GW", QStringLiteral("GW M10"), 0, {{"Richtung", 0}, {"XL1", 1500}, {"W05", 2}, {"Text01", "A"}});
+    append_row("GW", QStringLiteral("GW M10"), 2000, {{"Richtung", 0}, {"XL1", 1500}, {"W05", 2}, {"Text01", "B"}});
+    append_row("KF", QString(), 700, {{"Kraft1", -2.0}, {"Richtung", 0}});
+    ZelPlan->SpeedButton28Click(nullptr);
+    QVERIFY(!ZelPlan->SpeedButton28->down());
+    const QString warning = QString::fromUtf8("Knickkraft ist größer als Fk zul! Konstruktion überprüfen");
+    QVERIFY2(Statik1->Memo1->text().contains(warning), qPrintable(Statik1->Memo1->text()));
+
+    const QString text = print_report(QStringLiteral("rods_pushed"));
+    QVERIFY2(!text.isEmpty(), qPrintable(stopped_said(*host_)));
+    QVERIFY(ZelPlan->statics_stages_complete());
+    QVERIFY2(text.contains(warning), qPrintable(text));
+    const QStringList now = stopped_fixing_lines();
+    QCOMPARE(now.size(), 2);
+    for (const QString& line : now) {
+        QVERIFY2(!earlier.contains(line), qPrintable(line));
+        QVERIFY2(text.contains(line.section(QLatin1Char(';'), 4, 4)), qPrintable(line));
+    }
+    for (const QString& line : earlier)
+        QVERIFY2(!text.contains(line.section(QLatin1Char(';'), 0, 0)), qPrintable(line));
 }
 
 PONTIX_TEST_MAIN(TestStaticsReportStopped)
