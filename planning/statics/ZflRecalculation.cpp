@@ -313,6 +313,9 @@ void closing_steps(TObject* Sender, int c)
 void run_recalculation(TObject* Sender)
 {
     close_element_dialogs();
+    // Set again only when the stages get through the bearing reactions; the
+    // run without automatic recalculation that a refused bearing force
+    // starts clears it as well.
     ZelPlan->set_statics_stages_complete(false);
     knick->Panel3->setCaption(QStringLiteral("0"));
     brand->setTag(ZelPlan->feuer->tag() != 0 ? 1 : 0);
