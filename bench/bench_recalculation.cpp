@@ -94,6 +94,8 @@ void counters(benchmark::State& state)
 {
     state.counters["abschn"] = DataModule1->ADOQuery_BE_ABSCHN->RecordCount();
     state.counters["kraft"] = DataModule1->ADOQuery_BE_KRAFT->RecordCount();
+    // The deflection list's lines (counted without making their texts).
+    state.counters["lines"] = speicher->ListB_XYV->items().Count();
     state.counters["progress"] = progress->ProgressBar1->position();
     state.counters["grid_rows"] = KBelastungen->StringGrid1->rowCount();
     state.counters["auto_on"] = ZelPlan->SpeedButton28->down() ? 1 : 0;

@@ -228,7 +228,7 @@ void TZelPlan::D_BerechnungClick(TObject*)
     in.railEndOffset = static_cast<int>(parse_number(DBTeile->Panel2->caption()));
     in.fireCase = feuer->tag() == 1;
     in.fireChoiceEnabled = Statik1->RG_brand->enabled();
-    in.momentLine = speicher->ListB_XYV->items().list();
+    in.momentLineSource = [] { return speicher->ListB_XYV->items().list(); };
     in.paintedA = StrToIntDef(Graph01->B6a->caption(), 0);
     in.paintedB = StrToIntDef(Graph01->B6b->caption(), 0);
     in.ceilingY = parse_number(datenformular->Edit3->text());

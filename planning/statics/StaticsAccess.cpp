@@ -58,7 +58,7 @@ const KraftColumn kKraftNumbers[] = {{"X1", &KraftRow::X1},         {"Kraft", &K
 Num read_num(TDataSet& q, const char* name)
 {
     TField* f = q.FindField(QLatin1String(name));
-    if (!f || f->AsString().isEmpty())
+    if (!f || f->TextIsEmpty())
         return std::nullopt;
     return f->AsFloat();
 }
@@ -131,18 +131,42 @@ std::vector<KraftRow> read_kraft_rows(TADOQuery& q)
     return rows;
 }
 
+void write_in_one_commit(const std::function<void()>& writes)
+{
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    if (db->InTransaction()) {
+        writes();
+        return;
+    }
+    db->BeginTrans();
+    try {
+        writes();
+    } catch (...) {
+        try {
+            db->CommitTrans();
+        } catch (...) {
+            if (db->InTransaction())
+                db->RollbackTrans();
+        }
+        throw;
+    }
+    db->CommitTrans();
+}
+
 void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
 {
-    q.First();
-    for (const AbschnRow& row : rows) {
-        if (q.Eof())
-            break;
-        q.Edit();
-        put_abschn(q, row);
-        q.Post();
-        q.Next();
-    }
-    q.First();
+    write_in_one_commit([&] {
+        q.First();
+        for (const AbschnRow& row : rows) {
+            if (q.Eof())
+                break;
+            q.Edit();
+            put_abschn(q, row);
+            q.Post();
+            q.Next();
+        }
+        q.First();
+    });
 }
 
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,

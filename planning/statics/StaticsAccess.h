@@ -4,6 +4,7 @@
 // the stages.
 #include "CalcTables.h"
 
+#include <functional>
 #include <vector>
 
 class TADOQuery;
@@ -19,8 +20,15 @@ std::vector<KraftRow> read_kraft_rows(TADOQuery& q);
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                               const std::vector<QKRow>& qk);
 
-// Writes changed abschn rows back row by row (same count and order as read).
+// Writes changed abschn rows back row by row (same count and order as read),
+// in one commit.
 void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows);
+
+// Runs a stage's row writes to the working database as one transaction:
+// the same rows, one commit instead of one per row. A failure keeps the
+// rows written before it, as single commits would have. Inside an open
+// transaction the writes simply join it.
+void write_in_one_commit(const std::function<void()>& writes);
 
 // Shows the warnings page of the workbench and the editor's warning status.
 void show_statics_warnings_page(bool status_text);

@@ -11,11 +11,13 @@
 #include "CalcTables.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DeflectionLine.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Grids.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
+#include "StaticsAccess.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
@@ -35,7 +37,7 @@ namespace {
 OptNum column(TDataSet& q, const char* name)
 {
     TField* f = q.FindField(QLatin1String(name));
-    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
+    if (!f || f->IsNull() || f->TextIsEmpty(true))
         return std::nullopt;
     return f->AsFloat();
 }
@@ -329,10 +331,20 @@ void run_beam_analysis_stage()
     };
 
     const BeamStageOutput out = run_beam_stage(in);
-    write_supports(abschn, out.supports);
-    write_loads(kraft, out.loads);
-    for (const QString& line : out.lines)
-        speicher->ListB_XYV->items().Add(line);
+    write_in_one_commit([&] {
+        write_supports(abschn, out.supports);
+        write_loads(kraft, out.loads);
+    });
+    // The lines carry their numbers: the next stages read those, and the
+    // texts are made only for a reader of the text.
+    TStrings& list = speicher->ListB_XYV->items();
+    const bool numbers = deflection_line_takes(in.sectionModulus);
+    for (const BeamSample& s : out.samples) {
+        if (numbers)
+            list.AddNumbers(deflection_line_numbers(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
+        else
+            list.Add(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
+    }
     fill_solver_state(out);
     abschn.setSort(QStringLiteral("X1, X2, X3"));
     for (int kind : out.refusals)
@@ -370,13 +382,22 @@ void run_deflection_stage()
     }
     TStrings& list = speicher->ListB_XYV->items();
     const int nL = list.Count();
+    in.line.reserve(std::size_t(nL));
     for (int j = 0; j < nL; ++j) {
-        const QString l = list[j];
         BeamSample s;
-        s.x = StrToFloat(extract_field(l, 0));
-        s.y = StrToFloat(extract_field(l, 1));
-        s.yTotal = StrToFloat(extract_field(l, 2));
-        s.moment = StrToFloat(extract_field(l, 4));
+        if (const TLineNumbers* numbers = list.Numbers(j)) {
+            const DeflectionLineFields f = deflection_line_fields(*numbers);
+            s.x = f.x;
+            s.y = f.y;
+            s.yTotal = f.yTotal;
+            s.moment = f.moment;
+        } else {
+            const QString l = list[j];
+            s.x = StrToFloat(extract_field(l, 0));
+            s.y = StrToFloat(extract_field(l, 1));
+            s.yTotal = StrToFloat(extract_field(l, 2));
+            s.moment = StrToFloat(extract_field(l, 4));
+        }
         in.line.push_back(s);
     }
     for (int p = 0; p < kBeamSolverSlots; ++p) {
@@ -393,21 +414,36 @@ void run_deflection_stage()
 
     const DeflectionStageResult r = beam_deflection_stage(in);
 
-    q.First();
-    for (int i = 0; i < n; ++i) {
-        q.Edit();
-        q.FieldByName(QStringLiteral("Y1")).setAsFloat(r.y1[static_cast<std::size_t>(i)]);
-        q.FieldByName(QStringLiteral("DB1")).setAsFloat(r.db1[static_cast<std::size_t>(i)]);
-        q.Post();
-        q.Next();
-    }
+    write_in_one_commit([&] {
+        q.First();
+        for (int i = 0; i < n; ++i) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("Y1")).setAsFloat(r.y1[static_cast<std::size_t>(i)]);
+            q.FieldByName(QStringLiteral("DB1")).setAsFloat(r.db1[static_cast<std::size_t>(i)]);
+            q.Post();
+            q.Next();
+        }
+    });
     q.setSort(QStringLiteral("X1, X2, X3"));
 
     for (int j = 0; j < nL; ++j) {
         if (!r.rewritten[static_cast<std::size_t>(j)])
             continue;
-        const QString old = list[j];
         const BeamSample& s = r.line[static_cast<std::size_t>(j)];
+        if (const TLineNumbers* numbers = list.Numbers(j)) {
+            // The line's x and W stay; its moment, or that of the line
+            // before as its text reads.
+            double moment = deflection_line_moment(*numbers);
+            if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0) {
+                const TLineNumbers* previous = list.Numbers(j - 1);
+                moment = previous ? deflection_line_fields(*previous).moment
+                                  : StrToFloat(extract_field(list[j - 1], 4));
+            }
+            list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal, numbers->field,
+                                                       moment, true));
+            continue;
+        }
+        const QString old = list[j];
         QString moment = extract_field(old, 4);
         if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0)
             moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));

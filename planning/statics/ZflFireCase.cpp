@@ -166,7 +166,7 @@ void evaluate_fire_case(TObject* Sender)
         for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
             in.supports.push_back(val(row.X1));
         in.memberEnd = StrToFloat(ZelPlan->ax2->caption());
-        in.deflection = speicher->ListB_XYV->items().list();
+        in.deflectionList = &speicher->ListB_XYV->items();
         // The rail height is known once the rail was painted; before that the
         // deflection limit by height is left out, not the whole check.
         in.sectionDepth = parse_number(DBTeile->Panel2->caption());

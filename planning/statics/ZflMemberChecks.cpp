@@ -15,6 +15,7 @@
 #include "Brandu.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DeflectionLine.h"
 #include "ExtCtrls.h"
 #include "FrameBracketCheck.h"
 #include "Grids.h"
@@ -207,8 +208,10 @@ void TZelPlan::K_BelastClick(TObject*)
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
     std::vector<MomentStation> stations;
-    for (const QString& line : speicher->ListB_XYV->items().list())
-        stations.push_back({list_field(line, 0), list_field(line, 4)});
+    const DeflectionListView line(speicher->ListB_XYV->items());
+    stations.reserve(std::size_t(line.size()));
+    for (int i = 0; i < line.size(); ++i)
+        stations.push_back({line.list_value(i, 0), line.list_value(i, 4)});
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();
@@ -430,8 +433,9 @@ void TZelPlan::AKT80_L100Click(TObject*)
                            f("XL1").AsFloat(), f("XL3").AsFloat(), f("W15").AsFloat(), f("W19").AsFloat(),
                            f("W20").AsFloat()});
     }
-    for (const QString& line : speicher->ListB_XYV->items().list())
-        in.line.push_back({list_field(line, 0), list_field(line, 2)});
+    const DeflectionListView line(speicher->ListB_XYV->items());
+    for (int i = 0; i < line.size(); ++i)
+        in.line.push_back({line.list_value(i, 0), line.list_value(i, 2)});
     const FrameBracketResult r = check_frame_brackets(in, CarrierCatalogue::standard());
     for (const QString& line : r.lines)
         speicher->ListBox_DB->items().Add(line);

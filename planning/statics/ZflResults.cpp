@@ -59,7 +59,7 @@ bool fire_deformations_known()
 
 std::vector<DeflectionPoint> deflection_points()
 {
-    return parse_deflection_line(speicher->ListB_XYV->items().list());
+    return parse_deflection_line(DeflectionListView(speicher->ListB_XYV->items()));
 }
 
 bool with_support_deflection()

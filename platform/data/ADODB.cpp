@@ -417,6 +417,7 @@ void TADOQuery::after_close()
     table_.clear();
     projection_.clear();
     origin_.clear();
+    writeTexts_.clear();
     types_.clear();
     loadedText_.clear();
 }
@@ -502,6 +503,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     Snapshot snap;
     types_.assign(n, ftUnknown);
     origin_.assign(n, QString());
+    writeTexts_.clear();
     for (int i = 0; i < n; ++i) {
         types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
         const char* origin = sqlite3_column_origin_name(stmt, i + offset);
@@ -538,8 +540,12 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
 TDataSet::Row TADOQuery::read_row(qint64 rowid)
 {
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt = conn.statement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?")
-                                            .arg(projection_, sql_text::quote_identifier(table_)));
+    static const QByteArray readKey("R");
+    auto text = writeTexts_.constFind(readKey);
+    if (text == writeTexts_.cend())
+        text = writeTexts_.insert(readKey, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?")
+                                               .arg(projection_, sql_text::quote_identifier(table_)));
+    sqlite3_stmt* stmt = conn.statement(*text);
     StatementUse use(stmt);
     sqlite3_bind_int64(stmt, sqlite3_bind_parameter_count(stmt), rowid);
     Row row;
@@ -555,23 +561,47 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
     return row;
 }
 
-void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
+const QString& TADOQuery::write_text(char kind, const std::vector<bool>& modified, std::vector<int>& cols)
 {
-    QStringList sets;
-    std::vector<int> cols;
+    QByteArray key(1, kind);
+    key.reserve(int(modified.size()) + 1);
     for (int i = 0; i < int(modified.size()); ++i) {
+        key.append(modified[i] ? '1' : '0');
         if (!modified[i])
             continue;
         if (origin_[i].isEmpty())
             throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(Fields(i).FieldName()));
-        sets.push_back(sql_text::quote_identifier(origin_[i]) + QStringLiteral(" = ?"));
         cols.push_back(i);
     }
+    if (const auto hit = writeTexts_.constFind(key); hit != writeTexts_.cend())
+        return *hit;
+    const QString table = sql_text::quote_identifier(table_);
+    QStringList names;
+    for (int i : cols)
+        names.push_back(sql_text::quote_identifier(origin_[i]));
+    QString text;
+    if (kind == 'U') {
+        for (QString& n : names)
+            n += QStringLiteral(" = ?");
+        text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(QStringLiteral(", ")));
+    } else if (cols.empty()) {
+        text = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else {
+        const QStringList marks(int(cols.size()), QStringLiteral("?"));
+        text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
+    return *writeTexts_.insert(key, text);
+}
+
+void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
+{
+    std::vector<int> cols;
+    const QString& text = write_text('U', modified, cols);
     if (cols.empty())
         return;
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt = conn.statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                            .arg(sql_text::quote_identifier(table_), sets.join(QStringLiteral(", "))));
+    sqlite3_stmt* stmt = conn.statement(text);
     StatementUse use(stmt);
     int k = 1;
     for (int i : cols)
@@ -585,22 +615,9 @@ void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
 
 TDataSet::Row TADOQuery::write_insert(const Row& row, const std::vector<bool>& modified)
 {
-    QStringList names, marks;
     std::vector<int> cols;
-    for (int i = 0; i < int(modified.size()); ++i) {
-        if (!modified[i])
-            continue;
-        if (origin_[i].isEmpty())
-            throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(Fields(i).FieldName()));
-        names.push_back(sql_text::quote_identifier(origin_[i]));
-        marks.push_back(QStringLiteral("?"));
-        cols.push_back(i);
-    }
+    const QString& text = write_text('I', modified, cols);
     TADOConnection& conn = connection();
-    const QString table = sql_text::quote_identifier(table_);
-    const QString text = cols.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                            .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     sqlite3_stmt* stmt = conn.statement(text);
     {
         StatementUse use(stmt);

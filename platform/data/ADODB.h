@@ -144,6 +144,11 @@ private:
     QString table_;              // table written through, when single-table
     QString projection_;         // the selected columns, to re-read a row
     std::vector<QString> origin_;   // table column of each field ("" = computed)
+    // The statement texts of the writes, by kind and changed columns, and
+    // of re-reading a row ("R"): a table filled row by row writes the same
+    // columns again and again.
+    QHash<QByteArray, QString> writeTexts_;
+    const QString& write_text(char kind, const std::vector<bool>& modified, std::vector<int>& cols);
     std::vector<TFieldType> types_;
     int rowsAffected_ = 0;
 };

@@ -127,6 +127,22 @@ QString TField::AsString() const
     return text_of(dataSet_->current_value(index_));
 }
 
+bool TField::TextIsEmpty(bool trimmed) const
+{
+    // As text_of: numbers and flags always show something.
+    const QVariant& v = dataSet_->current_value(index_);
+    if (is_null(v))
+        return true;
+    if (type_ == ftBoolean || v.typeId() == QMetaType::Bool) {
+        if (is_number(v))
+            return false;
+    } else if (is_integral(v) || is_number(v)) {
+        return false;
+    }
+    const QString text = v.toString();
+    return trimmed ? text.trimmed().isEmpty() : text.isEmpty();
+}
+
 double TField::AsFloat() const
 {
     return float_of(dataSet_->current_value(index_));
@@ -334,6 +350,7 @@ void TDataSet::Open()
     for (Row& r : snap.rows)
         rows_.push_back(std::make_unique<Row>(std::move(r)));
     fields_.clear();
+    fieldLookup_.clear();
     for (int i = 0; i < int(columns_.size()); ++i)
         fields_.push_back(std::make_unique<TField>(this, i, columns_[i].name, columns_[i].type));
     nextSeq_ = 0;
@@ -360,6 +377,7 @@ void TDataSet::Close()
     state_ = dsInactive;
     rows_.clear();
     fields_.clear();
+    fieldLookup_.clear();
     columns_.clear();
     buffer_ = Row();
     modifiedFields_.clear();
@@ -776,10 +794,16 @@ TField& TDataSet::Fields(int i) const
 
 TField* TDataSet::FindField(const QString& name) const
 {
+    if (const auto hit = fieldLookup_.constFind(name); hit != fieldLookup_.cend())
+        return *hit;
+    TField* found = nullptr;
     for (const auto& f : fields_)
-        if (QString::compare(f->FieldName(), name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+        if (QString::compare(f->FieldName(), name, Qt::CaseInsensitive) == 0) {
+            found = f.get();
+            break;
+        }
+    fieldLookup_.insert(name, found);
+    return found;
 }
 
 TField& TDataSet::FieldByName(const QString& name) const

@@ -8,6 +8,7 @@
 // that is not a number raises EConvertError when read as one.
 #include "SysUtils.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,9 @@ public:
     TDataSet* DataSet() const { return dataSet_; }
 
     QString AsString() const;
+    // Whether AsString() (trimmed, if asked) is empty, without making the
+    // text of a number.
+    bool TextIsEmpty(bool trimmed = false) const;
     double AsFloat() const;
     int AsInteger() const;
     bool AsBoolean() const;
@@ -204,6 +208,9 @@ private:
     template <class F> void notify(F f);
 
     std::vector<std::unique_ptr<TField>> fields_;
+    // FindField's answers by the name as asked: the stages look the same
+    // few names up for every row.
+    mutable QHash<QString, TField*> fieldLookup_;
     std::vector<Column> columns_;
     // Rows by pointer, so that a row posted into the middle moves pointers only.
     std::vector<std::unique_ptr<Row>> rows_;

@@ -91,8 +91,7 @@ struct ListAdapter {
 
 void TNotifyingStrings::sort_lines()
 {
-    if (!std::is_sorted(lines_.begin(), lines_.end(), sorts_before))
-        std::stable_sort(lines_.begin(), lines_.end(), sorts_before);
+    sort_lines_by(sorts_before);
 }
 
 void TNotifyingStrings::setKeepSorted(bool v)
@@ -110,19 +109,31 @@ void TNotifyingStrings::changed()
         OnChange();
 }
 
+bool TNotifyingStrings::line_before(int a, int b) const
+{
+    return lines_before(a, b, sorts_before);
+}
+
 int TNotifyingStrings::move_into_place(int i)
 {
     // The other lines are in order (every change sorts); a moved line goes
     // after its equals, as a stable sort would put it.
-    const bool afterPrevious = i == 0 || !sorts_before(lines_[i], lines_[i - 1]);
-    const bool beforeNext = i + 1 == lines_.size() || !sorts_before(lines_[i + 1], lines_[i]);
+    const bool afterPrevious = i == 0 || !line_before(i, i - 1);
+    const bool beforeNext = i + 1 == Count() || !line_before(i + 1, i);
     if (afterPrevious && beforeNext)
         return i;
-    const QString line = lines_.takeAt(i);
-    const auto at = std::upper_bound(lines_.begin(), lines_.end(), line, sorts_before);
-    const int index = int(at - lines_.begin());
-    lines_.insert(index, line);
-    return index;
+    // The first of the other lines that line i sorts before.
+    const auto other = [i](int k) { return k < i ? k : k + 1; };
+    int lo = 0, hi = Count() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (line_before(i, other(mid)))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    move_line(i, lo);
+    return lo;
 }
 
 int TNotifyingStrings::appended()

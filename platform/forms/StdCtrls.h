@@ -23,7 +23,11 @@ class TNotifyingStrings : public TStrings {
 public:
     std::function<void()> OnChange;
     // Replaces the lines without telling the owner (the widget changed them).
-    void assign_quietly(const QStringList& lines) { lines_ = lines; }
+    void assign_quietly(const QStringList& lines)
+    {
+        forget_numbers();
+        lines_ = lines;
+    }
     // Sorts without regard to case, as the old sorted lists did.
     void sort_lines();
     // A sorted list sorts itself on every change, before OnChange; an added
@@ -39,6 +43,9 @@ protected:
 private:
     // Moves line i, the only one out of order, to where it belongs.
     int move_into_place(int i);
+    // Whether line a sorts before line b; lines whose numbers give
+    // different keys are ordered without making their texts.
+    bool line_before(int a, int b) const;
     bool keepSorted_ = false;
 };
 

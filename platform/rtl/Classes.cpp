@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,12 +80,18 @@ QStringList split_lines(const QString& text)
 QString TStrings::Strings(int i) const
 {
     check_index(i, Count());
-    return lines_.at(i);
+    return line_text(i);
 }
 
 void TStrings::setStrings(int i, const QString& s)
 {
     check_index(i, Count());
+    if (carries_numbers()) {
+        Carried& c = carried_[std::size_t(i)];
+        if (!c.made)
+            --unmade_;
+        c = Carried{};
+    }
     lines_[i] = s;
     replaced(i);
 }
@@ -92,6 +99,8 @@ void TStrings::setStrings(int i, const QString& s)
 int TStrings::Add(const QString& s)
 {
     lines_.append(s);
+    if (carries_numbers())
+        carried_.emplace_back();
     return appended();
 }
 
@@ -100,6 +109,8 @@ void TStrings::Insert(int i, const QString& s)
     if (i != Count())
         check_index(i, Count());
     lines_.insert(i, s);
+    if (carries_numbers())
+        carried_.insert(carried_.begin() + i, Carried{});
     changed();
 }
 
@@ -107,6 +118,11 @@ void TStrings::Delete(int i)
 {
     check_index(i, Count());
     lines_.removeAt(i);
+    if (carries_numbers()) {
+        if (!carried_[std::size_t(i)].made)
+            --unmade_;
+        carried_.erase(carried_.begin() + i);
+    }
     changed();
 }
 
@@ -115,11 +131,13 @@ void TStrings::Clear()
     if (lines_.isEmpty())
         return;
     lines_.clear();
+    forget_numbers();
     changed();
 }
 
 int TStrings::IndexOf(const QString& s) const
 {
+    make_texts();
     for (int i = 0; i < Count(); ++i)
         if (lines_.at(i).compare(s, Qt::CaseInsensitive) == 0)
             return i;
@@ -128,6 +146,7 @@ int TStrings::IndexOf(const QString& s) const
 
 QString TStrings::Text() const
 {
+    make_texts();
     QString text;
     for (const QString& line : lines_) {
         text += line;
@@ -139,6 +158,7 @@ QString TStrings::Text() const
 void TStrings::setText(const QString& text)
 {
     lines_ = split_lines(text);
+    forget_numbers();
     changed();
 }
 
@@ -146,8 +166,171 @@ void TStrings::Assign(const TStrings& other)
 {
     if (&other == this)
         return;
+    other.make_texts();
     lines_ = other.lines_;
+    carried_ = other.carried_;
+    unmade_ = 0;
     changed();
+}
+
+// ------------------------------------------------------- lines from numbers
+
+namespace {
+
+bool strings_numbers_finite(const TLineNumbers& n)
+{
+    for (double v : n.values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void TStrings::forget_numbers()
+{
+    carried_.clear();
+    unmade_ = 0;
+}
+
+void TStrings::set_carried(int i, const TLineNumbers& numbers)
+{
+    if (!carries_numbers())
+        carried_.resize(std::size_t(Count()));
+    Carried& c = carried_[std::size_t(i)];
+    if (!c.made)
+        --unmade_;
+    c.numbers = numbers;
+    c.decimalSeparator = FormatSettings().DecimalSeparator;
+    c.made = false;
+    c.hasKey = numbers.kind && numbers.kind->orderKey && numbers.kind->orderKey(numbers, c.key);
+    ++unmade_;
+    if (!strings_numbers_finite(numbers)) {
+        // Not a number: the text is all there is to read.
+        make_text(i);
+        c = Carried{};
+    }
+}
+
+int TStrings::AddNumbers(const TLineNumbers& numbers)
+{
+    lines_.append(QString());
+    if (carries_numbers())
+        carried_.emplace_back();
+    set_carried(Count() - 1, numbers);
+    return appended();
+}
+
+void TStrings::setNumbers(int i, const TLineNumbers& numbers)
+{
+    check_index(i, Count());
+    lines_[i] = QString();
+    set_carried(i, numbers);
+    replaced(i);
+}
+
+const TLineNumbers* TStrings::Numbers(int i) const
+{
+    check_index(i, Count());
+    if (!carries_numbers() || !carried_[std::size_t(i)].numbers.kind)
+        return nullptr;
+    return &carried_[std::size_t(i)].numbers;
+}
+
+void TStrings::make_text(int i) const
+{
+    const Carried& c = carried_[std::size_t(i)];
+    // The text as it would have been made when the line was set.
+    TFormatSettings& settings = FormatSettings();
+    const QChar now = settings.DecimalSeparator;
+    settings.DecimalSeparator = c.decimalSeparator;
+    lines_[i] = c.numbers.kind->text(c.numbers);
+    settings.DecimalSeparator = now;
+    c.made = true;
+    --unmade_;
+}
+
+void TStrings::make_texts() const
+{
+    if (unmade_ == 0)
+        return;
+    for (int i = 0; i < Count(); ++i)
+        if (!carried_[std::size_t(i)].made)
+            make_text(i);
+}
+
+const QString& TStrings::line_text(int i) const
+{
+    if (unmade_ > 0 && !carried_[std::size_t(i)].made)
+        make_text(i);
+    return lines_.at(i);
+}
+
+bool TStrings::order_key(int i, long long& key) const
+{
+    if (!carries_numbers())
+        return false;
+    const Carried& c = carried_[std::size_t(i)];
+    key = c.key;
+    return c.hasKey;
+}
+
+bool TStrings::lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
+{
+    long long ka = 0, kb = 0;
+    if (order_key(a, ka) && order_key(b, kb)) {
+        if (ka != kb)
+            return ka < kb;
+        // Alike lines whose numbers tell their order.
+        const Carried& ca = carried_[std::size_t(a)];
+        const Carried& cb = carried_[std::size_t(b)];
+        if (ca.numbers.kind == cb.numbers.kind && ca.decimalSeparator == cb.decimalSeparator
+            && ca.numbers.kind->orderAlike) {
+            const int order = ca.numbers.kind->orderAlike(ca.numbers, cb.numbers);
+            if (order != kLineOrderUnknown)
+                return order < 0;
+        }
+    }
+    return before(line_text(a), line_text(b));
+}
+
+void TStrings::move_line(int from, int to)
+{
+    lines_.move(from, to);
+    if (carries_numbers()) {
+        Carried c = std::move(carried_[std::size_t(from)]);
+        carried_.erase(carried_.begin() + from);
+        carried_.insert(carried_.begin() + to, std::move(c));
+    }
+}
+
+void TStrings::sort_lines_by(bool (*before)(const QString&, const QString&))
+{
+    if (!carries_numbers()) {
+        if (!std::is_sorted(lines_.begin(), lines_.end(), before))
+            std::stable_sort(lines_.begin(), lines_.end(), before);
+        return;
+    }
+    bool sorted = true;
+    for (int i = 1; i < Count() && sorted; ++i)
+        sorted = !lines_before(i, i - 1, before);
+    if (sorted)
+        return;
+    make_texts();
+    std::vector<int> order(static_cast<std::size_t>(Count()));
+    for (int i = 0; i < Count(); ++i)
+        order[std::size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(lines_[a], lines_[b]); });
+    QStringList lines;
+    std::vector<Carried> carried;
+    lines.reserve(Count());
+    carried.reserve(carried_.size());
+    for (int i : order) {
+        lines << lines_[i];
+        carried.push_back(carried_[std::size_t(i)]);
+    }
+    lines_ = lines;
+    carried_ = std::move(carried);
 }
 
 void TStrings::LoadFromFile(const QString& path)
@@ -159,6 +342,7 @@ void TStrings::LoadFromFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
     lines_ = split_lines(decode_text_file(bytes));
+    forget_numbers();
     changed();
 }
 

@@ -6,6 +6,9 @@
 
 #include "SysUtils.h"
 
+#include <array>
+#include <vector>
+
 // Raised on a list index out of range.
 class EStringListError : public Exception {
 public:
@@ -19,11 +22,37 @@ QString decode_cp1252(const QByteArray& bytes);
 // Lines split at CR LF, LF or CR; a final line break opens no further line.
 QStringList split_lines(const QString& text);
 
+struct TLineNumbers;
+
+// How lines of one kind are made from their numbers.
+struct TLineKind {
+    // The line's text.
+    QString (*text)(const TLineNumbers& numbers) = nullptr;
+    // A key that orders two lines of this kind as their texts sort (without
+    // regard to case) whenever the two keys differ; false when the line has
+    // none and its text must decide.
+    bool (*orderKey)(const TLineNumbers& numbers, long long& key) = nullptr;
+    // For two lines of this kind with equal keys (made with one decimal
+    // separator): below 0, 0 or above 0 as their texts compare, when the
+    // numbers tell it; kLineOrderUnknown leaves it to the texts.
+    int (*orderAlike)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
+};
+inline constexpr int kLineOrderUnknown = 2;
+
+// The numbers a line was made from, carried beside it: a calculation can
+// hand a long list on to the next one without formatting and reading back
+// every line, and the text is made only when somebody reads the line.
+struct TLineNumbers {
+    const TLineKind* kind = nullptr;
+    std::array<double, 5> values{};
+    QString field;   // a field carried as text
+};
+
 class TStrings {
 public:
     virtual ~TStrings() = default;
 
-    int Count() const { return lines_.size(); }
+    int Count() const { return int(lines_.size()); }
     QString Strings(int i) const;                // raises EStringListError-like Exception out of range
     void setStrings(int i, const QString& s);
     QString operator[](int i) const { return Strings(i); }
@@ -34,8 +63,21 @@ public:
     int IndexOf(const QString& s) const;         // without regard to case, -1 when absent
     QString Text() const;                        // lines joined, each ended by CR LF
     void setText(const QString& text);           // split on CR LF, LF or CR
-    const QStringList& list() const { return lines_; }
+    const QStringList& list() const
+    {
+        make_texts();
+        return lines_;
+    }
     void Assign(const TStrings& other);
+
+    // A line made from numbers: added at the end (a sorted list puts it in
+    // its place), or in place of line i. Its text is what kind->text makes,
+    // with the decimal separator of this moment. A line whose numbers are
+    // not all finite is made into its text at once and carries none.
+    int AddNumbers(const TLineNumbers& numbers);
+    void setNumbers(int i, const TLineNumbers& numbers);
+    // The numbers line i was made from, or null for a line set as text.
+    const TLineNumbers* Numbers(int i) const;
 
     // Reads a text file: UTF-8 (with or without BOM) or UTF-16 with BOM.
     // Raises EInOutError when the file cannot be read.
@@ -58,7 +100,36 @@ protected:
         Q_UNUSED(i);
         changed();
     }
-    QStringList lines_;
+    // Makes the text of every line that has none yet; of line i.
+    void make_texts() const;
+    const QString& line_text(int i) const;
+    // A key ordering line i as its text sorts, when its numbers give one.
+    bool order_key(int i, long long& key) const;
+    // Whether line a sorts before line b by `before` on their texts; lines
+    // whose numbers give different keys are ordered without their texts.
+    bool lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const;
+    bool carries_numbers() const { return !carried_.empty(); }
+    // Keeps the carried numbers in step when lines move.
+    void move_line(int from, int to);
+    void sort_lines_by(bool (*before)(const QString&, const QString&));
+    void forget_numbers();
+
+    // Lines made from numbers hold no text until it is made.
+    mutable QStringList lines_;
+
+private:
+    struct Carried {
+        TLineNumbers numbers;
+        QChar decimalSeparator;
+        mutable bool made = true;
+        bool hasKey = false;   // the kind's order key, taken once
+        long long key = 0;
+    };
+    void set_carried(int i, const TLineNumbers& numbers);
+    void make_text(int i) const;
+    // Empty while no line carries numbers; then one entry per line.
+    std::vector<Carried> carried_;
+    mutable int unmade_ = 0;
 };
 
 class TStringList : public TStrings {

@@ -3,11 +3,13 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 Exception::Exception(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message)
@@ -368,6 +370,91 @@ QString FormatFloat(const QString& pattern, double value)
     if (signed_section && negative && !rounded.is_zero())
         text.prepend(QLatin1Char('-'));
     return text;
+}
+
+namespace {
+
+// The places of the fast rounding: 10^0 .. 10^8, exact as doubles.
+constexpr double formatted_scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// |value| * 10^decimals rounded as FormatFloat rounds it, by arithmetic:
+// FormatFloat rounds an 18-digit image to 15 significant digits and then
+// to the places, half away from zero; both steps move the value by less
+// than 6e-15 of it, so away from a half the nearest integer of the
+// product is what they give. False near a half, or when the product is
+// too large for that margin: then the decimal image decides.
+bool formatted_digits_fast(double value, int decimals, double& digits)
+{
+    if (decimals < 0 || decimals > 8)
+        return false;
+    const double t = std::fabs(value) * formatted_scales[decimals];
+    if (!(t < 1e11))
+        return false;
+    const double whole = std::floor(t);
+    const double fraction = t - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-12 * std::max(t, 1.0))
+        return false;
+    digits = fraction > 0.5 ? whole + 1 : whole;
+    return true;
+}
+
+// The rounded decimal image FormatFloat prints for |value|.
+rtl::DecimalImage formatted_image(double value, int decimals)
+{
+    return rtl::round_to_decimals(rtl::decimal_image(std::fabs(value), 15), decimals);
+}
+
+}  // namespace
+
+bool FormattedDigits(double value, int decimals, long long& digits)
+{
+    if (!std::isfinite(value))
+        return false;
+    double fast = 0;
+    if (formatted_digits_fast(value, decimals, fast)) {
+        digits = static_cast<long long>(fast);
+        return true;
+    }
+    const rtl::DecimalImage image = formatted_image(value, decimals);
+    if (image.is_zero()) {
+        digits = 0;
+        return true;
+    }
+    const int zeros = image.exponent + decimals - static_cast<int>(image.digits.size());
+    if (zeros < 0 || static_cast<int>(image.digits.size()) + zeros > 15)
+        return false;
+    long long n = 0;
+    for (char c : image.digits)
+        n = n * 10 + (c - '0');
+    for (int i = 0; i < zeros; ++i)
+        n *= 10;
+    digits = n;
+    return true;
+}
+
+double FormattedValue(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    double fast = 0;
+    if (formatted_digits_fast(value, decimals, fast)) {
+        // The text's decimal number, correctly rounded as reading it is:
+        // both operands are exact, so is the quotient's rounding.
+        if (fast == 0)
+            return 0.0;
+        const double v = fast / formatted_scales[decimals];
+        return std::signbit(value) ? -v : v;
+    }
+    const rtl::DecimalImage image = formatted_image(value, decimals);
+    if (image.is_zero())
+        return 0.0;
+    std::string text = std::signbit(value) ? "-0." : "0.";
+    text += image.digits;
+    text += 'e';
+    text += std::to_string(image.exponent);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
 }
 
 // ---------------------------------------------------------------------------

@@ -47,6 +47,15 @@ int StrToIntDef(const QString& text, int fallback);
 double StrToFloatDef(const QString& text, double fallback);
 bool TryStrToFloat(const QString& text, double& value);
 
+// What a fixed-point FormatFloat text of a finite value holds, without
+// making the text: with `decimals` places ("0.0000": 4) the digits shown,
+// as an integer (12.34567 with 2 places: 1235; the sign left out), and the
+// value StrToFloat reads back from that text. Both are exact: they equal
+// formatting and reading back, to the last bit. FormattedDigits is false
+// when the digits do not fit in 15.
+bool FormattedDigits(double value, int decimals, long long& digits);
+double FormattedValue(double value, int decimals);
+
 QString Trim(const QString& s);       // strips blanks and control characters at both ends
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);

@@ -23,7 +23,10 @@ bool falling(int o)
 void Run::execute()
 {
     res.sections = in.sections;
-    res.momentLine = in.momentLine;
+    if (!in.momentLineSource) {
+        res.momentLine = in.momentLine;
+        momentLineTaken = true;
+    }
     n_sections = int(res.sections.size());
     for (AbschnRow& s : res.sections)
         s.Duebel = 0.0;
@@ -118,7 +121,7 @@ void Run::angle_bracket(int row)
         // The rail's own bending moment at the bracket.
         double E1 = 0, E2 = 0;
         const double w = falling(o) ? -k2 : k2;
-        for (const QString& line : res.momentLine) {
+        for (const QString& line : moment_line()) {
             const double xj = line_x(line);
             if (xj <= k1 && n_sections == 1)
                 E1 = -line_v(line);
@@ -416,7 +419,7 @@ void Run::holder(int row)
 
     const double V = std::fabs(P) / 2;
     double Q = P * k;
-    QStringList& L = res.momentLine;
+    QStringList& L = moment_line();
     const int n = L.size();
     const bool prefixWBD = des.startsWith(QLatin1String("WBD"));
     const bool prefixSTA = des.startsWith(QLatin1String("STA"));

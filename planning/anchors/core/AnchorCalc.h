@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ struct AnchorRunInput {
     bool fireCase = false;
     bool fireChoiceEnabled = false;
     QStringList momentLine;
+    // When set, gives the moment line in its place the first time the run
+    // needs it (a long list is then not copied for runs that never read it).
+    std::function<QStringList()> momentLineSource;
     int paintedA = 1;                       // painting count B6a
     int paintedB = 0;                       // painting count B6b
     double ceilingY = 0;                    // mm
@@ -153,7 +157,7 @@ struct AnchorRunResult {
     QString fhText;                 // ... in the general number format
     std::vector<AnchorRow> rows;
     std::vector<AbschnRow> sections;    // with Duebel, MO1 and moved X1 written
-    QStringList momentLine;             // with the lines the holders and supports rewrote
+    QStringList momentLine;             // with the lines the holders and supports rewrote; empty when not read
     bool boltHint = false;              // a resultant per anchor below 0.8 kN
     bool noteVisible = false;           // the overview's note is shown (hint or component rows)
     bool doubledStandaloneRefused = false;   // message 694, automatic recalculation off

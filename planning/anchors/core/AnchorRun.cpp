@@ -60,6 +60,15 @@ QString Run::two_anchors() const
     return QStringLiteral("2 ") + in.texts.anchor;
 }
 
+QStringList& Run::moment_line()
+{
+    if (!momentLineTaken) {
+        res.momentLine = in.momentLineSource();
+        momentLineTaken = true;
+    }
+    return res.momentLine;
+}
+
 void Run::warn_missing(const QString& designation)
 {
     const QString text = designation + QStringLiteral(": ") + in.texts.missingPart + QStringLiteral(" (")
@@ -77,9 +86,9 @@ bool Run::t_profile(int S) const
 }
 
 // End moment of a single fixing from the first points of the moment line.
-double Run::end_moment() const
+double Run::end_moment()
 {
-    const QStringList& L = res.momentLine;
+    const QStringList& L = moment_line();
     const int n = L.size();
     if (n == 0)
         return 0;
@@ -110,7 +119,7 @@ double Run::end_moment() const
 // read, the moment, and the mark "*".
 void Run::mark_first_point(double value)
 {
-    QStringList& L = res.momentLine;
+    QStringList& L = moment_line();
     if (L.isEmpty())
         return;
     QString line;
@@ -122,9 +131,9 @@ void Run::mark_first_point(double value)
 }
 
 // The first point exactly at x: the bending moment there, else 0.
-double Run::moment_at(double x) const
+double Run::moment_at(double x)
 {
-    for (const QString& line : res.momentLine)
+    for (const QString& line : moment_line())
         if (line_x(line) == x)
             return -line_v(line);
     return 0;
@@ -170,14 +179,14 @@ void Run::support_element(int row)
             T = T + Mo / 46;
         T = std::fabs(T);
         s.MO1 = Mo * 0.001;
-    } else if (a >= 1 && !res.momentLine.isEmpty()) {
+    } else if (a >= 1 && !moment_line().isEmpty()) {
         const double Me = end_moment();
         if (S == 0 || S == 2)
             T = T + Me / 46;
         T = std::fabs(T);
         s.MO1 = Me * 0.001;
         if (n_sections == 1) {
-            const bool negative = res.momentLine.size() > 1 && line_v(res.momentLine[1]) < 0;
+            const bool negative = moment_line().size() > 1 && line_v(moment_line()[1]) < 0;
             mark_first_point(negative ? -Me : Me);
         }
     }
@@ -206,7 +215,7 @@ void Run::wall_support_element(int row)
     double Me = 0;
     for (const auto& [force, x] : in.loads)
         Me += force * x;
-    if (!res.momentLine.isEmpty())
+    if (!moment_line().isEmpty())
         Me = end_moment();
     const double T = std::fabs(Me / 46);
     V = V + 0.0025;

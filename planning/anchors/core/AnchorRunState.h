@@ -17,6 +17,10 @@ struct Run {
     AnchorRunResult res;
     int n_sections = 0;
     int dy1 = 0, dy2 = 0;   // anchor offsets of the last angle bracket handled
+    bool momentLineTaken = false;
+
+    // res.momentLine, taken from the input on first use.
+    QStringList& moment_line();
 
     void execute();
 
@@ -26,9 +30,9 @@ struct Run {
     QString two_anchors() const;
     void warn_missing(const QString& designation);
     bool t_profile(int S) const;
-    double end_moment() const;
+    double end_moment();
     void mark_first_point(double value);
-    double moment_at(double x) const;
+    double moment_at(double x);
 
     void angle_bracket(int row);
     // Returns the row the step leaves the walk on.

@@ -59,13 +59,13 @@ struct Ctx {
     // Walking to the right: sagging moment -M, shear -(A + q s).
     void add_right(const Walk& st, double x, double s)
     {
-        if (drawing)
+        if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), -st.V(s)});
     }
     // Walking to the left the shear keeps its sign.
     void add_left(const Walk& st, double x, double s)
     {
-        if (drawing)
+        if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), st.V(s)});
     }
 };
@@ -944,6 +944,9 @@ BeamResult solve_beam(const BeamInput& in)
             return r;
         }
     Ctx c{in, r, r.spans};
+    // Room for the list: about 51 points per load and 201 per span.
+    if (in.samples)
+        r.samples.reserve((in.loads.size() + 2) * 52 + static_cast<std::size_t>(e + 2) * 202);
     c.EI = in.bendingStiffness * 1000;
     c.Lm = in.memberEnd - in.memberStart;
     c.G = in.selfWeight;

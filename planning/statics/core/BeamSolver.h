@@ -86,6 +86,7 @@ struct BeamInput {
     std::vector<BeamLoad> loads;         // ascending x (force-table order)
     OneSupportRule oneSupport;           // only for a single support
     BeamDistributionHook distribution;   // optional, more than two supports
+    bool samples = true;                 // false: no deflection list (the span values only)
 };
 
 // One point of the deflection list.

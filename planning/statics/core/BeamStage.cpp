@@ -152,7 +152,6 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
     if (!in.memberFound || e == 0)
         return out;
 
-    std::vector<QString> fixedLines;
     std::vector<double> fixedX;
     BeamResult result;
     if (e == 1) {
@@ -163,10 +162,8 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
         b.oneSupport = setup.rule;
         if (setup.moveSupport)
             row.X1 = setup.newX;   // the calculation keeps the position read
-        for (double x : setup.fixedPoints) {
-            fixedLines.push_back(beam_list_line(x, 0, 0, in.sectionModulus, 0));
+        for (double x : setup.fixedPoints)
             fixedX.push_back(x);
-        }
         out.refusals = setup.refusals;
         result = solve_beam(b);
         out.loadRows = b.loads;
@@ -177,6 +174,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
         // Pass 0 on the tables as they stand.
         BeamInput b0 = base_input(in, G, out.loads);
         b0.supports = span_supports(out.supports, k);
+        b0.samples = false;   // pass 0 gives the bracket forces only
         const BeamResult r0 = solve_beam(b0);
 
         // Pass 1: small angle brackets at the member ends become a force
@@ -258,13 +256,14 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
     }
 
     out.solved = result.ok;
-    out.lines = fixedLines;
-    for (double x : fixedX)
-        out.samples.push_back({x, 0, 0, 0, 0});
-    for (const BeamSample& s : result.samples) {
-        out.lines.push_back(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
-        out.samples.push_back(s);
+    if (fixedX.empty()) {
+        out.samples = std::move(result.samples);
+    } else {
+        for (double x : fixedX)
+            out.samples.push_back({x, 0, 0, 0, 0});
+        out.samples.insert(out.samples.end(), result.samples.begin(), result.samples.end());
     }
-    out.result = result;
+    result.samples.clear();
+    out.result = std::move(result);
     return out;
 }

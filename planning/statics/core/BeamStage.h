@@ -50,9 +50,8 @@ struct BeamStageOutput {
     bool solved = false;                     // a branch ran and produced results
     std::vector<StageSupportRow> supports;   // rows after the stage, X3 written
     std::vector<StageLoadRow> loads;
-    std::vector<QString> lines;              // the deflection list
-    std::vector<BeamSample> samples;         // the same as numbers
-    BeamResult result;                       // of the last pass
+    std::vector<BeamSample> samples;         // the deflection list's lines, as numbers
+    BeamResult result;                       // of the last pass; its samples are in `samples`
     std::vector<BeamLoad> loadRows;          // the force rows the last pass used
     std::vector<int> refusals;               // text numbers of refused support kinds
 };

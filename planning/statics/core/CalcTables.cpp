@@ -1,6 +1,7 @@
 #include "CalcTables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Empty values sort before every number, as the database's sort puts them.
@@ -19,17 +20,38 @@ int compare(const Num& a, const Num& b)
     return 0;
 }
 
+bool calc_tables_not_a_number(const Num& n)
+{
+    return n && std::isnan(*n);
+}
+
+// A stable sort. The tables are mostly sorted already with a few rows
+// added at the end: then the sorted tail is merged in, which gives the
+// same order (ties keep their order either way) with far fewer moves.
 template <class Row, class... Keys>
 void sort_by(std::vector<Row>& rows, Keys... keys)
 {
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    const auto before = [&](const Row& a, const Row& b) {
         for (auto key : {keys...}) {
             const int c = compare(a.*key, b.*key);
             if (c != 0)
                 return c < 0;
         }
         return false;
-    });
+    };
+    bool numbers = true;
+    for (const Row& r : rows)
+        for (auto key : {keys...})
+            numbers = numbers && !calc_tables_not_a_number(r.*key);
+    const auto sortedUntil = numbers ? std::is_sorted_until(rows.begin(), rows.end(), before) : rows.begin();
+    if (sortedUntil == rows.end())
+        return;
+    if (numbers && rows.end() - sortedUntil <= 8) {
+        std::stable_sort(sortedUntil, rows.end(), before);
+        std::inplace_merge(rows.begin(), sortedUntil, rows.end(), before);
+        return;
+    }
+    std::stable_sort(rows.begin(), rows.end(), before);
 }
 
 KraftRow shear_row(double x, double q, double be)

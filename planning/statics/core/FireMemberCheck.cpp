@@ -1,5 +1,7 @@
 #include "FireMemberCheck.h"
 
+#include "DeflectionLine.h"
+
 #include "FireReduction.h"
 #include "NumberRoutines.h"
 #include "RecalcRules.h"
@@ -185,12 +187,14 @@ FireCheckResult fire_member_check(const FireCheckInput& in)
         if (start >= end)
             continue;
         double maxW = 0, maxM = 0;
-        for (const QString& line : in.deflection) {
-            const double x = list_field(line, 0);
+        const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
+                                                           : DeflectionListView(in.deflection);
+        for (int i = 0; i < lines.size(); ++i) {
+            const double x = lines.list_value(i, 0);
             if (x < start || x > end)
                 continue;
-            maxW = std::max(maxW, std::fabs(list_field(line, 1)));
-            maxM = std::max(maxM, std::fabs(list_field(line, 4)));
+            maxW = std::max(maxW, std::fabs(lines.list_value(i, 1)));
+            maxM = std::max(maxM, std::fabs(lines.list_value(i, 4)));
         }
         r.spans.push_back({fmt("0", start), fmt("0", end), fmt("0.0000", maxW), fmt("0.00", maxM),
                            fmt("0", end - start)});

@@ -5,6 +5,8 @@
 // the utilisation, the deflection in the fire after an amplification
 // factor, the allowable bending stress and the allowable deflection
 // L^2 / (400 d). Stresses N/mm2, lengths mm, moments N*m, temperatures degC.
+#include "Classes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +69,7 @@ struct FireCheckInput {
     std::vector<double> supports;     // X1 of the abschn rows, mm
     double memberEnd = 0;             // ax2, mm
     QStringList deflection;           // the deflection list
+    const TStrings* deflectionList = nullptr;   // ... as the list itself, read in its place when set
     double sectionDepth = 0;          // TDBTeile.Panel2, mm
     double maxBS = 0;                 // largest cold bending stress
 };

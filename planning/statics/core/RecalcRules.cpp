@@ -162,46 +162,52 @@ SupportLimitResult check_support_limits(const std::vector<AbschnRow>& rows, bool
 ResultPositions result_positions(const QStringList& lines, int c, double ceilingY, const QString& memberCode,
                                  const QString& prefix)
 {
+    return result_positions(DeflectionListView(lines), c, ceilingY, memberCode, prefix);
+}
+
+ResultPositions result_positions(const DeflectionListView& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix)
+{
     ResultPositions p;
-    const QString zero = prefix + QStringLiteral("0 mm");
-    p.BL1 = p.BL2 = p.DL1 = p.DL2 = zero;
     double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
     const bool smd = memberCode == QLatin1String("SMD");
-    for (const QString& line : lines) {
-        const double x = list_field(line, 0);
-        const double d = list_field(line, 2);
-        const double m = extract_field(line, 5) == QLatin1String("*") ? 0.0 : list_field(line, 4);
+    // Where each extreme was last set (its texts are made once at the end).
+    std::optional<double> atDL1, atDL2, atBL1, atBL2;
+    const int n = lines.size();
+    for (int i = 0; i < n; ++i) {
+        const double x = lines.list_value(i, 0);
+        const double d = lines.list_value(i, 2);
+        const double m = lines.text(i, 5) == QLatin1String("*") ? 0.0 : lines.list_value(i, 4);
         const double at = c == 1 ? ceilingY - x : x;
-        const QString pos = prefix + FormatFloat(QStringLiteral("0 mm"), at);
         if (d > maxD) {
             maxD = d;
-            p.DL1 = pos;
+            atDL1 = at;
         }
         if (d < minD) {
             minD = d;
-            p.DL2 = pos;
+            atDL2 = at;
         }
-        if (!smd) {
+        if (!smd || x > 59) {
             if (m > maxM) {
                 maxM = m;
-                p.BL1 = pos;
+                atBL1 = at;
             }
             if (m < minM) {
                 minM = m;
-                p.BL2 = pos;
-            }
-        } else if (x > 59) {
-            if (m > maxM) {
-                maxM = m;
-                p.BL1 = pos;
-                p.maxM = FormatFloat(QStringLiteral("0.0"), m);
-            }
-            if (m < minM) {
-                minM = m;
-                p.BL2 = pos;
-                p.minM = FormatFloat(QStringLiteral("0.0"), m);
+                atBL2 = at;
             }
         }
     }
+    const auto shown = [&](const std::optional<double>& at) {
+        return at ? prefix + FormatFloat(QStringLiteral("0 mm"), *at) : prefix + QStringLiteral("0 mm");
+    };
+    p.DL1 = shown(atDL1);
+    p.DL2 = shown(atDL2);
+    p.BL1 = shown(atBL1);
+    p.BL2 = shown(atBL2);
+    if (smd && atBL1)
+        p.maxM = FormatFloat(QStringLiteral("0.0"), maxM);
+    if (smd && atBL2)
+        p.minM = FormatFloat(QStringLiteral("0.0"), minM);
     return p;
 }

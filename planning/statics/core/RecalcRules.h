@@ -4,6 +4,8 @@
 // rule, the anchor edge check of a ceiling with anchors, the support force
 // limits and the positions of the result extremes. Plain values in, plain
 // values out; the pipeline reads the controls and writes the results.
+#include "DeflectionLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -89,4 +91,6 @@ struct ResultPositions {
 };
 // lines: the deflection list; c: orientation; prefix: text 33 or 34.
 ResultPositions result_positions(const QStringList& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix);
+ResultPositions result_positions(const DeflectionListView& lines, int c, double ceilingY, const QString& memberCode,
                                  const QString& prefix);

@@ -8,15 +8,21 @@
 
 std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines)
 {
+    return parse_deflection_line(DeflectionListView(lines));
+}
+
+std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lines)
+{
     std::vector<DeflectionPoint> points;
-    for (const QString& l : lines) {
+    points.reserve(std::size_t(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
         DeflectionPoint p;
-        p.x = parse_number(extract_field(l, 0));
-        p.own = parse_number(extract_field(l, 1));
-        p.total = parse_number(extract_field(l, 2));
-        p.W = parse_number(extract_field(l, 3));
-        p.M = parse_number(extract_field(l, 4));
-        p.marked = extract_field(l, 5) == QLatin1String("*");
+        p.x = lines.number(i, 0);
+        p.own = lines.number(i, 1);
+        p.total = lines.number(i, 2);
+        p.W = lines.number(i, 3);
+        p.M = lines.number(i, 4);
+        p.marked = lines.text(i, 5) == QLatin1String("*");
         points.push_back(p);
     }
     return points;

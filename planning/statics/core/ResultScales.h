@@ -3,6 +3,8 @@
 // deflection along the member, and the overview beside vertical members),
 // and the read-out rules they share. Deflections in mm, moments in N*m
 // (numerically kN*mm), stresses in N/mm^2.
+#include "DeflectionLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ struct DeflectionPoint {
     bool marked = false;   // "*": left out of the read-outs, drawn in another colour
 };
 std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines);
+std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lines);
 
 // Axis range of the diagram's deflection (mm) and its number of steps.
 struct AxisRange {

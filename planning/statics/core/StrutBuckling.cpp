@@ -13,7 +13,7 @@ QString f0(double v)
     return FormatFloat(QStringLiteral("0"), v);
 }
 
-QString f2(double v)
+QString strut_f2(double v)
 {
     return FormatFloat(QStringLiteral("0.00"), v);
 }
@@ -105,9 +105,9 @@ StrutBucklingResult check_strut_buckling(const std::vector<AbschnRow>& abschn, c
         row[1] = f0(val(r.X));
         row[2] = f0(val(r.Y));
         row[3] = f0(val(r.Fklang));
-        row[5] = f2(val(r.Fkzul));
+        row[5] = strut_f2(val(r.Fkzul));
         if (val(r.Fkvorh) > 0) {
-            row[4] = f2(val(r.Fkvorh));
+            row[4] = strut_f2(val(r.Fkvorh));
             row[6] = f0(val(r.Lamda));
         } else {
             row[4] = in.tension;
@@ -124,9 +124,9 @@ StrutBucklingResult check_strut_buckling(const std::vector<AbschnRow>& abschn, c
             s[1] = f0(val(r.X));
             s[2] = extract_field(r.Bauteil2, 14);
             s[3] = f0(L2);
-            s[5] = L2 > 0 ? f2(euler_load(I2, L2, 9.8596)) : QString();
+            s[5] = L2 > 0 ? strut_f2(euler_load(I2, L2, 9.8596)) : QString();
             const bool number = row[4].contains(QLatin1Char('.')) || row[4].contains(QLatin1Char(','));
-            s[4] = number ? in.tension : f2(-val(r.Fkvorh) / 2);
+            s[4] = number ? in.tension : strut_f2(-val(r.Fkvorh) / 2);
         }
         out.rows.push_back(s);
     }
@@ -184,7 +184,7 @@ StrutBucklingResult check_strut_buckling(const std::vector<AbschnRow>& abschn, c
     out.columnLambda = L / (Yi * 10);
     out.Fom = A * 160 * 0.1 / omega(out.columnLambda);
     out.Fzul = std::min(out.FkE, out.Fom);
-    col[5] = f2(out.Fzul);
+    col[5] = strut_f2(out.Fzul);
     out.rows.push_back(col);
     out.columnBreach = out.Fa > out.Fzul;
 

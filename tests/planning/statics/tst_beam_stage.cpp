@@ -144,7 +144,7 @@ void TestBeamStage::cleanUpBetweenPasses()
     out = run_beam_stage(in);
     QCOMPARE(out.supports.size(), std::size_t(1));
     QVERIFY(!out.solved);
-    QVERIFY(out.lines.empty());
+    QVERIFY(out.samples.empty());
 
     // Three supports of which two coincide: counted again, solved on two.
     in.supports = {support(0), support(1000), support(1000)};
@@ -171,14 +171,14 @@ void TestBeamStage::oneSupport()
     BeamStageOutput out = run_beam_stage(in);
     QCOMPARE(*out.supports[0].X1, 25.0);
     QVERIFY(std::abs(*out.supports[0].X3 - 0.7) < 1e-12);
-    QVERIFY(out.lines.size() > 50);
+    QVERIFY(out.samples.size() > 50);
 
     // A strut alone is refused: no force, no line.
     in.supports = {support(0, "ST", "ST 1", 0)};
     out = run_beam_stage(in);
     QCOMPARE(out.refusals, std::vector<int>{250});
     QCOMPARE(*out.supports[0].X3, 0.0);
-    QVERIFY(out.lines.empty());
+    QVERIFY(out.samples.empty());
 
     // A support element with orientation 3 puts the point x = 0 first.
     in = member(0, 800);
@@ -186,7 +186,9 @@ void TestBeamStage::oneSupport()
     in.loads = {load(800, 1)};
     out = run_beam_stage(in);
     QVERIFY(out.refusals.empty());
-    QVERIFY(out.lines.front().startsWith("0000000,00;0,0000;0,0000;3,5;0,0000;;"));
+    const BeamSample& first = out.samples.front();
+    QCOMPARE(beam_list_line(first.x, first.y, first.yTotal, in.sectionModulus, first.moment),
+             QString("0000000,00;0,0000;0,0000;3,5;0,0000;;"));
     QVERIFY(std::abs(*out.supports[0].X3 - 1) < 1e-12);
 }
 
@@ -200,7 +202,7 @@ void TestBeamStage::noMember()
     in.mergeDistributed = [&](std::vector<StageLoadRow>&, const std::vector<double>&) { ++merges; };
     const BeamStageOutput out = run_beam_stage(in);
     QCOMPARE(merges, 1);
-    QVERIFY(out.lines.empty());
+    QVERIFY(out.samples.empty());
     QVERIFY(!out.supports[0].X3.has_value());
 }
 
@@ -212,9 +214,10 @@ void TestBeamStage::listLines()
     in.supports = {support(0), support(1000)};
     in.loads = {load(500, 1)};
     const BeamStageOutput out = run_beam_stage(in);
-    QCOMPARE(out.lines.size(), std::size_t(251));
-    QCOMPARE(out.lines[50], QString("0000500,00;0,9921;0,9921;3,5;250,0000;;"));
-    QCOMPARE(out.lines.front().count(';'), 6);
+    QCOMPARE(out.samples.size(), std::size_t(251));
+    const BeamSample& s = out.samples[50];
+    QCOMPARE(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment),
+             QString("0000500,00;0,9921;0,9921;3,5;250,0000;;"));
 }
 
 PONTIX_TEST_MAIN(TestBeamStage)

@@ -300,7 +300,7 @@ void TestRecalcChecks::slendernessLimit()
         load.W18 = position;
         load.W19 = 0.1;
         in.ohne = {load};
-        const StrutBucklingResult r = check_strut_buckling({}, in, cat());
+        const StrutBucklingResult r = check_strut_buckling({}, in, CarrierCatalogue::standard());
         QVERIFY(r.memoShown);
         QVERIFY(qAbs(r.lambda - position / 10) < 1e-9);
         QCOMPARE(r.slenderBreach, breach);

@@ -1,6 +1,9 @@
 #include "SysUtils.h"
 #include "testmain.h"
 
+#include <cstring>
+#include <random>
+
 #include <cmath>
 #include <limits>
 
@@ -42,6 +45,7 @@ private slots:
     void separatorsFromLocale_data();
     void separatorsFromLocale();
     void trimCopyPos();
+    void formattedValueReadsAsTheText();
 };
 
 void TestSysUtils::formatFloat_data()
@@ -370,6 +374,59 @@ void TestSysUtils::trimCopyPos()
     QCOMPARE(Pos(QStringLiteral("x"), QStringLiteral("abc")), 0);
     QCOMPARE(Pos(QString(), QStringLiteral("abc")), 0);
     QCOMPARE(UpperCase(QStringLiteral("Maß")), QStringLiteral("MASS"));
+}
+
+// The formatted digits and value without the text: equal to formatting and
+// reading back, to the last bit, and the value read back formats as the
+// text it came from, on random values, on halves and their
+// neighbours, on values whose binary error hides a half, and on the large
+// and tiny ones the arithmetic leaves to the decimal image.
+void TestSysUtils::formattedValueReadsAsTheText()
+{
+    std::mt19937_64 random(21);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.125, -0.125, 1.0005, 2.01 * 1000, 999.9999999999995,
+                                  0.00005, -0.00005, 0.00004999999999999999, 1e-300, 5e-5, 1e11, -3e14, 1e20,
+                                  123456789.123456, 0.1 + 0.2, 4.35, 1.005, 2.675, 1234.56785};
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+    // Halves of every place and their binary neighbours.
+    for (int i = 0; i < 20000; ++i) {
+        const int places = i % 9;
+        const double half = (std::floor(std::fabs(unit(random)) * 1e6) + 0.5) / std::pow(10.0, places);
+        for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)})
+            values.insert(values.end(), {v, -v});
+    }
+    int checked = 0;
+    for (double v : values)
+        for (int places = 0; places <= 8; ++places) {
+            QString pattern = QStringLiteral("0");
+            if (places > 0)
+                pattern += QLatin1Char('.') + QString(places, QLatin1Char('0'));
+            const QString text = FormatFloat(pattern, v);
+            const double back = StrToFloat(text);
+            const double got = FormattedValue(v, places);
+            if (std::memcmp(&back, &got, sizeof back) != 0)
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 places: text %3, value %4")
+                                     .arg(v, 0, 'g', 17).arg(places).arg(text).arg(got, 0, 'g', 17)));
+            // The value read back shows the same text again.
+            if (places == 2 && FormatFloat("0000000.00", got) != FormatFloat("0000000.00", v))
+                QFAIL(qPrintable(QStringLiteral("%1 padded").arg(v, 0, 'g', 17)));
+            if (FormatFloat(pattern, got) != text)
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 places: text %3, again %4")
+                                     .arg(v, 0, 'g', 17).arg(places).arg(text, FormatFloat(pattern, got))));
+            long long digits = -1;
+            if (FormattedDigits(v, places, digits)) {
+                QString shown = text;
+                shown.remove(QLatin1Char('-')).remove(FormatSettings().DecimalSeparator);
+                QCOMPARE(digits, shown.toLongLong());
+            } else {
+                QVERIFY2(std::fabs(v) * std::pow(10.0, places) > 1e14, qPrintable(text));
+            }
+            ++checked;
+        }
+    QVERIFY(checked > 1000000);
 }
 
 PONTIX_TEST_MAIN(TestSysUtils)

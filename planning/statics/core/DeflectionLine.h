@@ -1,0 +1,57 @@
+#pragma once
+// The lines of the deflection list, "x;y;yTotal;W;M;;": x with two places
+// and seven digits before the point, the deflections on rigid supports and
+// with the support displacements and the sagging moment with four places,
+// W the member's section modulus as its text. The beam stage adds them from
+// its numbers and the later stages read the numbers back, each exactly as
+// reading the line's text gives it; the text is made only for a reader of
+// the text.
+#include "Classes.h"
+
+#include <QString>
+
+extern const TLineKind kDeflectionLineKind;
+
+// rewritten: a line written again by the support displacement stage, the
+// same fields ended by one semicolon ("x;y;yTotal;W;M;").
+TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus,
+                                     double moment, bool rewritten = false);
+// A section modulus text that would shift the fields after it is kept out of
+// lines made from numbers.
+bool deflection_line_takes(const QString& sectionModulus);
+
+// The fields of a line as its text reads back (StrToFloat, parse_number and
+// list_field agree on them): x, y, yTotal and M; W stays text.
+struct DeflectionLineFields {
+    double x = 0, y = 0, yTotal = 0, moment = 0;
+};
+DeflectionLineFields deflection_line_fields(const TLineNumbers& numbers);
+
+// The line's x and moment (for a line written again with some fields
+// changed).
+inline double deflection_line_x(const TLineNumbers& n) { return n.values[0]; }
+inline double deflection_line_moment(const TLineNumbers& n) { return n.values[3]; }
+
+// The deflection list as its readers see it, line by line and field by
+// field: a line made from numbers gives them without its text, exactly as
+// reading the text would; any other line is read from its text.
+class DeflectionListView {
+public:
+    explicit DeflectionListView(const TStrings& list) : list_(&list) {}
+    explicit DeflectionListView(const QStringList& lines) : lines_(&lines) {}
+
+    int size() const;
+    // Field k as list_field reads it: trimmed, empty as 0, else StrToFloat
+    // (which raises on a field that is not a number).
+    double list_value(int i, int k) const;
+    // Field k as parse_number reads it: anything not a number, and -0, as 0.
+    double number(int i, int k) const;
+    // Field k's text.
+    QString text(int i, int k) const;
+
+private:
+    const TLineNumbers* numbers(int i) const;
+    QString line(int i) const;
+    const TStrings* list_ = nullptr;
+    const QStringList* lines_ = nullptr;
+};
