@@ -156,6 +156,18 @@ bool statics_results_current(bool fireCase)
     return ZelPlan->SpeedButton28->down() && (!fireCase || statics_fire_case_calculated());
 }
 
+// Whether the result windows hold what a calculation of the construction
+// as it stands wrote. A run that stops at a check (not stable, no section
+// values, a bearing force not taken ...) releases automatic recalculation
+// and leaves the figures of the run before it, of another construction, in
+// the windows; in the fire case the fire-case check must have run.
+bool statics_results_calculated(bool fireCase)
+{
+    if (fireCase)
+        return statics_fire_case_calculated();
+    return ZelPlan->SpeedButton28->down() || ZelPlan->statics_stages_complete();
+}
+
 StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
@@ -239,10 +251,11 @@ void TZelPlan::Vorschauneu1Click(TObject*)
         SpeedButton28->setDown(true);
         SpeedButton28Click(this);
     }
-    if (fireCase && !statics_fire_case_calculated()) {
-        // The calculation stopped before the fire-case check: the fire-case
-        // window still holds figures of no calculation of this construction,
-        // and the report would print them as the proof.
+    if (!statics_results_calculated(fireCase)) {
+        // The calculation stopped at a check (in the fire case: before the
+        // fire-case check): the result windows still hold figures of no
+        // calculation of this construction, and the report would print them
+        // as the proof.
         Application->MessageBox(lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
                                 lookup_text(8), MB_OK | MB_ICONWARNING);
         Neuzeichnen->Click();

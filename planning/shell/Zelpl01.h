@@ -198,6 +198,11 @@ public:
     void knick_BelastClick(TObject* Sender);
     void D_BerechnungClick(TObject* Sender);
     void AKT80_L100Click(TObject* Sender);
+    // Whether the last recalculation got as far as the bearing reactions,
+    // the last of its stages: a run that stops at a check before them
+    // leaves the result windows as the run before it wrote them.
+    bool statics_stages_complete() const { return staticsStagesComplete_; }
+    void set_statics_stages_complete(bool complete) { staticsStagesComplete_ = complete; }
 
     // ---- construction files: the flags the save and the opening pass on
     void create_file_controls();
@@ -436,6 +441,7 @@ private:
     bool databasesReady_ = false;
     bool databaseErrorShown_ = false;
     bool closeAsked_ = false;
+    bool staticsStagesComplete_ = false;
 };
 
 

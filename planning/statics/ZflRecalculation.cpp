@@ -248,8 +248,10 @@ void run_stages(TObject* Sender, int c)
     if (late())
         Graph01->C7Click(Sender);
     set_progress(75);
-    if (late())
+    if (late()) {
         ZelPlan->K_BelastClick(Sender);
+        ZelPlan->set_statics_stages_complete(true);
+    }
     set_progress(80);
     if (late())
         Graph01->PaintBox4->setVisible(true);
@@ -311,6 +313,10 @@ void closing_steps(TObject* Sender, int c)
 void run_recalculation(TObject* Sender)
 {
     close_element_dialogs();
+    // Set again only when the stages get through the bearing reactions; the
+    // run without automatic recalculation that a refused bearing force
+    // starts clears it as well.
+    ZelPlan->set_statics_stages_complete(false);
     knick->Panel3->setCaption(QStringLiteral("0"));
     brand->setTag(ZelPlan->feuer->tag() != 0 ? 1 : 0);
     speicher->Memo_AKWK->lines().Clear();
