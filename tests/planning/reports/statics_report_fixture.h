@@ -2,14 +2,36 @@
 // What the statics report's tests and its benchmark share: a wall
 // construction to calculate.
 #include "ADODB.h"
+#include "Dialogs.h"
 #include "datenmodul1.h"
 
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
 
 namespace statics_report_fixture {
+
+// The text of a written report, or nothing when it cannot be read.
+inline QString pdf_text(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every message box the program showed, "title: text", one a line.
+inline QString messages_said(const ScriptedDialogHost& host)
+{
+    QStringList said;
+    for (const auto& m : host.messages())
+        said << m.caption + QStringLiteral(": ") + m.text;
+    return said.join(QLatin1Char('\n'));
+}
 
 inline void append_row(const char* lk, const QString& bauteil, double x,
                        std::initializer_list<std::pair<const char*, QVariant>> fields)

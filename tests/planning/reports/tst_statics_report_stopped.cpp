@@ -40,23 +40,6 @@
 
 namespace {
 
-QString stopped_pdf_text(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString stopped_said(const ScriptedDialogHost& host)
-{
-    QStringList said;
-    for (const auto& m : host.messages())
-        said << m.caption + QStringLiteral(": ") + m.text;
-    return said.join(QLatin1Char('\n'));
-}
-
 // Deletes the rows of `ohne` that `drop` picks, changes those that `change`
 // is given.
 void stopped_edit_rows(const std::function<bool(TADOQuery*)>& drop, const std::function<void(TADOQuery*)>& change)
@@ -196,7 +179,7 @@ QString TestStaticsReportStopped::print_report(const QString& name)
     DataModule1->frxReport1->printOptions().outputFileName = printed;
     ZelPlan->Druckenneu1Click(nullptr);
     DataModule1->frxReport1->printOptions().outputFileName.clear();
-    return QFileInfo::exists(printed) ? stopped_pdf_text(printed) : QString();
+    return QFileInfo::exists(printed) ? statics_report_fixture::pdf_text(printed) : QString();
 }
 
 QString TestStaticsReportStopped::write_pdf(const QString& name)
@@ -205,7 +188,7 @@ QString TestStaticsReportStopped::write_pdf(const QString& name)
     QFile::remove(pdf);
     confirm_print_dialog();
     ZelPlan->SpeichernalsPDFneu1Click(nullptr);
-    return QFileInfo::exists(pdf) ? stopped_pdf_text(pdf) : QString();
+    return QFileInfo::exists(pdf) ? statics_report_fixture::pdf_text(pdf) : QString();
 }
 
 void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure_data()
@@ -242,7 +225,7 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
     QFETCH(std::function<void()>, edit);
     QFETCH(int, answer);
     calculate_wall_construction();
-    QVERIFY2(host_->messages().empty(), qPrintable(stopped_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY(ZelPlan->SpeedButton28->down());
     const QString good = print_report(QStringLiteral("calculated"));
     QVERIFY2(!good.isEmpty(), "no report of the calculated construction");
@@ -274,7 +257,7 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
             + (pdf ? QStringLiteral("_pdf") : QStringLiteral("_print"));
         const QString text = pdf ? write_pdf(name) : print_report(name);
-        const QString said = stopped_said(*host_);
+        const QString said = statics_report_fixture::messages_said(*host_);
         QVERIFY2(text.isEmpty(), qPrintable(text));
         QVERIFY2(host_->messages().size() >= 2, qPrintable(said));
         QCOMPARE(host_->messages().front().text, stop.text);
@@ -315,7 +298,7 @@ void TestStaticsReportStopped::warned_calculation_is_still_printed()
     QVERIFY2(Statik1->Memo1->text().contains(warning), qPrintable(Statik1->Memo1->text()));
 
     const QString text = print_report(QStringLiteral("rods_pushed"));
-    QVERIFY2(!text.isEmpty(), qPrintable(stopped_said(*host_)));
+    QVERIFY2(!text.isEmpty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY(ZelPlan->statics_stages_complete());
     QVERIFY2(text.contains(warning), qPrintable(text));
     const QStringList now = stopped_fixing_lines();

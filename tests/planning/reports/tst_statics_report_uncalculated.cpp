@@ -42,23 +42,6 @@
 
 namespace {
 
-QString uncalc_pdf_text(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString uncalc_said(const ScriptedDialogHost& host)
-{
-    QStringList said;
-    for (const auto& m : host.messages())
-        said << m.caption + QStringLiteral(": ") + m.text;
-    return said.join(QLatin1Char('\n'));
-}
-
 // What the fire-case window shows before any calculation, and the sentence
 // that closes a fire-case proof.
 const char* const uncalc_start_figures[] = {"406,56", "0,039", "0,044"};
@@ -160,7 +143,7 @@ void TestStaticsReportUncalculated::open_fire_sample()
     Graph01->OpenDialog1->FileName = file;
     ZelPlan->SpeedButton14->setTag(0);
     ZelPlan->SpeedButton14Click(nullptr);
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QCOMPARE(projektstatik->Panel1->caption(), file);
     QCOMPARE(ZelPlan->feuer->tag(), 1);
     QVERIFY(!ZelPlan->SpeedButton28->down());
@@ -187,7 +170,7 @@ QString TestStaticsReportUncalculated::print_report(const QString& name)
     DataModule1->frxReport1->printOptions().outputFileName = printed;
     ZelPlan->Druckenneu1Click(nullptr);
     DataModule1->frxReport1->printOptions().outputFileName.clear();
-    return QFileInfo::exists(printed) ? uncalc_pdf_text(printed) : QString();
+    return QFileInfo::exists(printed) ? statics_report_fixture::pdf_text(printed) : QString();
 }
 
 QString TestStaticsReportUncalculated::write_pdf(const QString& name)
@@ -197,7 +180,7 @@ QString TestStaticsReportUncalculated::write_pdf(const QString& name)
     confirm_print_dialog();
     host_->answerFile(pdf);
     ZelPlan->SpeichernalsPDFneu1Click(nullptr);
-    return QFileInfo::exists(pdf) ? uncalc_pdf_text(pdf) : QString();
+    return QFileInfo::exists(pdf) ? statics_report_fixture::pdf_text(pdf) : QString();
 }
 
 void TestStaticsReportUncalculated::entered_construction_is_calculated_first_data()
@@ -215,7 +198,7 @@ void TestStaticsReportUncalculated::entered_construction_is_calculated_first()
     enter_wall_construction();
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString text = pdf ? write_pdf(QStringLiteral("entered_") + tag) : print_report(QStringLiteral("entered_") + tag);
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY2(!text.isEmpty(), "no report was made");
     QVERIFY(ZelPlan->SpeedButton28->down());  // calculated, and it stays on as with the print option
     QVERIFY2(Statik1->Memo1->text().trimmed().isEmpty(), qPrintable(Statik1->Memo1->text()));
@@ -230,7 +213,7 @@ void TestStaticsReportUncalculated::opened_fire_case_is_calculated_first()
     if (QTest::currentTestFailed())
         return;
     const QString text = write_pdf(QStringLiteral("fire_opened"));
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY2(!text.isEmpty(), "no report was made");
     for (const char* figure : uncalc_start_figures)
         QVERIFY2(!text.contains(QLatin1String(figure)), figure);
@@ -255,7 +238,7 @@ void TestStaticsReportUncalculated::fire_case_changed_after_its_calculation()
         return;
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     const QString before = brand->Panel19->caption();
 
     ZelPlan->SpeedButton28->setDown(false);
@@ -274,7 +257,7 @@ void TestStaticsReportUncalculated::fire_case_changed_after_its_calculation()
     QCOMPARE(brand->Panel19->caption(), before);
 
     const QString text = print_report(QStringLiteral("fire_changed"));
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY2(!text.isEmpty(), "no report was made");
     const QString after = brand->Panel19->caption();
     QVERIFY2(StrToFloat(after) > StrToFloat(before), qPrintable(before + QStringLiteral(" -> ") + after));
@@ -291,12 +274,12 @@ void TestStaticsReportUncalculated::calculated_unchanged_construction_is_not_rec
         return;
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     const QString first = print_report(QStringLiteral("fire_calculated_1"));
     QVERIFY(!first.isEmpty());
     speicher->Memo_AKWK->lines().Add(QStringLiteral("nicht neu berechnet"));
     const QString second = print_report(QStringLiteral("fire_calculated_2"));
-    QVERIFY2(host_->messages().empty(), qPrintable(uncalc_said(*host_)));
+    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY(speicher->Memo_AKWK->text().contains(QStringLiteral("nicht neu berechnet")));
     QCOMPARE(second, first);
 
@@ -324,7 +307,7 @@ void TestStaticsReportUncalculated::fire_case_that_cannot_be_calculated_is_refus
     QVERIFY(!host_->messages().empty());
     // The calculation's own message first, then the refusal.
     QVERIFY2(host_->messages().front().text.startsWith(lookup_text(461, 0) + QStringLiteral(": 40/45/3,00")),
-             qPrintable(uncalc_said(*host_)));
+             qPrintable(statics_report_fixture::messages_said(*host_)));
     QCOMPARE(host_->messages().back().text,
              lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"));
     QCOMPARE(host_->messages().back().caption, lookup_text(8));
