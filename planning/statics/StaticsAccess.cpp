@@ -22,6 +22,9 @@
 #include "Zfl01.h"
 #include "datenmodul1.h"
 
+#include <iterator>
+#include <vector>
+
 namespace {
 struct NumColumn {
     const char* name;
@@ -55,17 +58,27 @@ const KraftColumn kKraftNumbers[] = {{"X1", &KraftRow::X1},         {"Kraft", &K
                                      {"Moment", &KraftRow::Moment}, {"Querkraft", &KraftRow::Querkraft},
                                      {"BE", &KraftRow::BE},         {"Richtung", &KraftRow::Richtung}};
 
-Num read_num(TDataSet& q, const char* name)
+// The fields of a table's columns, looked up once for all its rows (they
+// stay valid while the dataset is open); nullptr for a missing column.
+template <class Columns>
+std::vector<TField*> statics_fields(TDataSet& q, const Columns& columns)
 {
-    TField* f = q.FindField(QLatin1String(name));
+    std::vector<TField*> fields;
+    fields.reserve(std::size(columns));
+    for (const auto& c : columns)
+        fields.push_back(q.FindField(QLatin1String(c.name)));
+    return fields;
+}
+
+Num read_num(const TField* f)
+{
     if (!f || f->TextIsEmpty())
         return std::nullopt;
     return f->AsFloat();
 }
 
-void write_num(TDataSet& q, const char* name, const Num& v)
+void write_num(TField* f, const Num& v)
 {
-    TField* f = q.FindField(QLatin1String(name));
     if (!f)
         return;
     if (v)
@@ -74,18 +87,27 @@ void write_num(TDataSet& q, const char* name, const Num& v)
         f->setAsString(QString());
 }
 
-void write_text(TDataSet& q, const char* name, const QString& v)
+void write_text(TField* f, const QString& v)
 {
-    if (TField* f = q.FindField(QLatin1String(name)))
+    if (f)
         f->setAsString(v);
 }
 
-void put_abschn(TDataSet& q, const AbschnRow& row)
+struct AbschnFields {
+    std::vector<TField*> numbers;
+    std::vector<TField*> texts;
+    explicit AbschnFields(TDataSet& q)
+        : numbers(statics_fields(q, kAbschnNumbers)), texts(statics_fields(q, kAbschnTexts))
+    {
+    }
+};
+
+void put_abschn(const AbschnFields& f, const AbschnRow& row)
 {
-    for (const NumColumn& c : kAbschnNumbers)
-        write_num(q, c.name, row.*c.member);
-    for (const TextColumn& c : kAbschnTexts)
-        write_text(q, c.name, row.*c.member);
+    for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i)
+        write_num(f.numbers[i], row.*kAbschnNumbers[i].member);
+    for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i)
+        write_text(f.texts[i], row.*kAbschnTexts[i].member);
 }
 
 void reopen(TADOQuery* q, const QString& sort)
@@ -101,14 +123,16 @@ std::vector<AbschnRow> read_abschn_rows(TADOQuery& q)
     std::vector<AbschnRow> rows;
     if (!q.Active())
         q.Open();
+    const AbschnFields f(q);
+    rows.reserve(std::size_t(q.RecordCount()));
     for (q.First(); !q.Eof(); q.Next()) {
         AbschnRow row;
-        for (const NumColumn& c : kAbschnNumbers)
-            row.*c.member = read_num(q, c.name);
-        for (const TextColumn& c : kAbschnTexts)
-            if (TField* f = q.FindField(QLatin1String(c.name)))
-                row.*c.member = f->AsString();
-        rows.push_back(row);
+        for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i)
+            row.*kAbschnNumbers[i].member = read_num(f.numbers[i]);
+        for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i)
+            if (const TField* t = f.texts[i])
+                row.*kAbschnTexts[i].member = t->AsString();
+        rows.push_back(std::move(row));
     }
     q.First();
     return rows;
@@ -119,13 +143,16 @@ std::vector<KraftRow> read_kraft_rows(TADOQuery& q)
     std::vector<KraftRow> rows;
     if (!q.Active())
         q.Open();
+    const std::vector<TField*> numbers = statics_fields(q, kKraftNumbers);
+    const TField* name = q.FindField(QLatin1String("Bezeichnung"));
+    rows.reserve(std::size_t(q.RecordCount()));
     for (q.First(); !q.Eof(); q.Next()) {
         KraftRow row;
-        for (const KraftColumn& c : kKraftNumbers)
-            row.*c.member = read_num(q, c.name);
-        if (TField* f = q.FindField(QStringLiteral("Bezeichnung")))
-            row.Bezeichnung = f->AsString();
-        rows.push_back(row);
+        for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
+            row.*kKraftNumbers[i].member = read_num(numbers[i]);
+        if (name)
+            row.Bezeichnung = name->AsString();
+        rows.push_back(std::move(row));
     }
     q.First();
     return rows;
@@ -157,11 +184,12 @@ void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
 {
     write_in_one_commit([&] {
         q.First();
+        const AbschnFields f(q);
         for (const AbschnRow& row : rows) {
             if (q.Eof())
                 break;
             q.Edit();
-            put_abschn(q, row);
+            put_abschn(f, row);
             q.Post();
             q.Next();
         }
@@ -189,27 +217,35 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
         db->Execute(QStringLiteral("DELETE FROM kraft"));
         db->Execute(QStringLiteral("DELETE FROM QK"));
         a->Open();
+        const AbschnFields af(*a);
         for (const AbschnRow& row : abschn) {
             a->Append();
-            put_abschn(*a, row);
+            put_abschn(af, row);
             a->Post();
         }
         k->Open();
+        const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
+        TField* kName = k->FindField(QLatin1String("Bezeichnung"));
         for (const KraftRow& row : kraft) {
             k->Append();
-            for (const KraftColumn& c : kKraftNumbers)
-                write_num(*k, c.name, row.*c.member);
-            write_text(*k, "Bezeichnung", row.Bezeichnung);
+            for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
+                write_num(kf[i], row.*kKraftNumbers[i].member);
+            write_text(kName, row.Bezeichnung);
             k->Post();
         }
         q.Open();
+        TField* qX1 = q.FindField(QLatin1String("X1"));
+        TField* qBE = q.FindField(QLatin1String("BE"));
+        TField* qForce = q.FindField(QLatin1String("Querkraft"));
+        TField* qDirection = q.FindField(QLatin1String("Richtung"));
+        TField* qName = q.FindField(QLatin1String("Bezeichnung"));
         for (const QKRow& row : qk) {
             q.Append();
-            write_num(q, "X1", row.X1);
-            write_num(q, "BE", row.BE);
-            write_num(q, "Querkraft", row.Querkraft);
-            write_num(q, "Richtung", row.Richtung);
-            write_text(q, "Bezeichnung", row.Bezeichnung);
+            write_num(qX1, row.X1);
+            write_num(qBE, row.BE);
+            write_num(qForce, row.Querkraft);
+            write_num(qDirection, row.Richtung);
+            write_text(qName, row.Bezeichnung);
             q.Post();
         }
         q.Close();

@@ -33,27 +33,37 @@
 
 namespace {
 
-// An empty column reads as no value; the beam analysis counts it as 0.
-OptNum column(TDataSet& q, const char* name)
+// The columns are looked up once per table (fields stay valid while the
+// dataset is open) and read or set for every row.
+TField* beam_field(TDataSet& q, const char* name)
 {
-    TField* f = q.FindField(QLatin1String(name));
+    return q.FindField(QLatin1String(name));
+}
+
+TField* beam_required_field(TDataSet& q, const char* name)
+{
+    return &q.FieldByName(QLatin1String(name));
+}
+
+// An empty column reads as no value; the beam analysis counts it as 0.
+OptNum column(const TField* f)
+{
     if (!f || f->IsNull() || f->TextIsEmpty(true))
         return std::nullopt;
     return f->AsFloat();
 }
 
-QString text_column(TDataSet& q, const char* name)
+QString text_column(const TField* f)
 {
-    TField* f = q.FindField(QLatin1String(name));
     return f ? f->AsString() : QString();
 }
 
-void set_column(TDataSet& q, const char* name, const OptNum& v)
+void set_column(TField* f, const OptNum& v)
 {
     if (v)
-        q.FieldByName(QLatin1String(name)).setAsFloat(*v);
+        f->setAsFloat(*v);
     else
-        q.FieldByName(QLatin1String(name)).setAsString(QString());
+        f->setAsString(QString());
 }
 
 std::vector<StageSupportRow> read_supports(TADOQuery& q)
@@ -61,16 +71,23 @@ std::vector<StageSupportRow> read_supports(TADOQuery& q)
     std::vector<StageSupportRow> rows;
     const int n = q.RecordCount();
     q.First();
+    TField* x1 = beam_field(q, "X1");
+    TField* x3 = beam_field(q, "X3");
+    TField* c3 = beam_field(q, "C3");
+    TField* direction = beam_field(q, "Richtung");
+    TField* kind = beam_field(q, "LK");
+    TField* part = beam_field(q, "Bauteil");
+    rows.reserve(std::size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         StageSupportRow r;
         r.source = i;
-        r.X1 = column(q, "X1");
-        r.X3 = column(q, "X3");
-        r.C3 = column(q, "C3");
-        r.Richtung = column(q, "Richtung");
-        r.LK = text_column(q, "LK");
-        r.Bauteil = text_column(q, "Bauteil");
-        rows.push_back(r);
+        r.X1 = column(x1);
+        r.X3 = column(x3);
+        r.C3 = column(c3);
+        r.Richtung = column(direction);
+        r.LK = text_column(kind);
+        r.Bauteil = text_column(part);
+        rows.push_back(std::move(r));
         q.Next();
     }
     return rows;
@@ -81,17 +98,25 @@ std::vector<StageLoadRow> read_loads(TADOQuery& q)
     std::vector<StageLoadRow> rows;
     const int n = q.RecordCount();
     q.First();
+    TField* x1 = beam_field(q, "X1");
+    TField* force = beam_field(q, "Kraft");
+    TField* moment = beam_field(q, "Moment");
+    TField* shear = beam_field(q, "Querkraft");
+    TField* be = beam_field(q, "BE");
+    TField* direction = beam_field(q, "Richtung");
+    TField* name = beam_field(q, "Bezeichnung");
+    rows.reserve(std::size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         StageLoadRow r;
         r.source = i;
-        r.X1 = column(q, "X1");
-        r.Kraft = column(q, "Kraft");
-        r.Moment = column(q, "Moment");
-        r.Querkraft = column(q, "Querkraft");
-        r.BE = column(q, "BE");
-        r.Richtung = column(q, "Richtung");
-        r.Bezeichnung = text_column(q, "Bezeichnung");
-        rows.push_back(r);
+        r.X1 = column(x1);
+        r.Kraft = column(force);
+        r.Moment = column(moment);
+        r.Querkraft = column(shear);
+        r.BE = column(be);
+        r.Richtung = column(direction);
+        r.Bezeichnung = text_column(name);
+        rows.push_back(std::move(r));
         q.Next();
     }
     return rows;
@@ -105,14 +130,19 @@ std::vector<QKRow> read_distributed_loads()
     q.Open();
     const int n = q.RecordCount();
     q.First();
+    TField* x1 = beam_field(q, "X1");
+    TField* be = beam_field(q, "BE");
+    TField* shear = beam_field(q, "Querkraft");
+    TField* direction = beam_field(q, "Richtung");
+    TField* name = beam_field(q, "Bezeichnung");
     for (int i = 0; i < n; ++i) {
         QKRow r;
-        r.X1 = column(q, "X1");
-        r.BE = column(q, "BE");
-        r.Querkraft = column(q, "Querkraft");
-        r.Richtung = column(q, "Richtung");
-        r.Bezeichnung = text_column(q, "Bezeichnung");
-        rows.push_back(r);
+        r.X1 = column(x1);
+        r.BE = column(be);
+        r.Querkraft = column(shear);
+        r.Richtung = column(direction);
+        r.Bezeichnung = text_column(name);
+        rows.push_back(std::move(r));
         q.Next();
     }
     q.Close();
@@ -129,14 +159,25 @@ void write_supports(TADOQuery& q, const std::vector<StageSupportRow>& rows)
         if (r.source >= 0 && r.source < n)
             bySource[static_cast<std::size_t>(r.source)] = &r;
     q.First();
+    TField* x1 = nullptr;
+    TField* x3 = nullptr;
+    TField* c3 = nullptr;
     for (int i = 0; i < n; ++i) {
         if (const StageSupportRow* r = bySource[static_cast<std::size_t>(i)]) {
             q.Edit();
-            set_column(q, "X1", r->X1);
-            if (r->X3)
-                set_column(q, "X3", r->X3);
-            if (r->C3)
-                set_column(q, "C3", r->C3);
+            if (!x1)
+                x1 = beam_required_field(q, "X1");
+            set_column(x1, r->X1);
+            if (r->X3) {
+                if (!x3)
+                    x3 = beam_required_field(q, "X3");
+                set_column(x3, r->X3);
+            }
+            if (r->C3) {
+                if (!c3)
+                    c3 = beam_required_field(q, "C3");
+                set_column(c3, r->C3);
+            }
             q.Post();
         }
         q.Next();
@@ -154,15 +195,20 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
     q.First();
     for (int i = 0; i < m; ++i)
         q.Delete();
+    static const char* const names[] = {"X1", "Kraft", "Moment", "Querkraft", "BE", "Richtung", "Bezeichnung"};
+    TField* f[std::size(names)] = {};
     for (const StageLoadRow& r : rows) {
         q.Append();
-        set_column(q, "X1", r.X1);
-        set_column(q, "Kraft", r.Kraft);
-        set_column(q, "Moment", r.Moment);
-        set_column(q, "Querkraft", r.Querkraft);
-        set_column(q, "BE", r.BE);
-        set_column(q, "Richtung", r.Richtung);
-        q.FieldByName(QStringLiteral("Bezeichnung")).setAsString(r.Bezeichnung);
+        if (!f[0])
+            for (std::size_t i = 0; i < std::size(names); ++i)
+                f[i] = beam_required_field(q, names[i]);
+        set_column(f[0], r.X1);
+        set_column(f[1], r.Kraft);
+        set_column(f[2], r.Moment);
+        set_column(f[3], r.Querkraft);
+        set_column(f[4], r.BE);
+        set_column(f[5], r.Richtung);
+        f[6]->setAsString(r.Bezeichnung);
         q.Post();
     }
     q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
@@ -360,25 +406,37 @@ void run_deflection_stage()
     in.bendingStiffness = st.bendingStiffness;
     const int n = q.RecordCount();
     q.First();
-    for (int i = 0; i < n; ++i) {
-        DeflectionSupport s;
-        s.x = q.FieldByName(QStringLiteral("X1")).AsFloat();
-        s.force = parse_number(q.FieldByName(QStringLiteral("X3")).AsString());
-        s.kind = text_column(q, "LK");
-        s.part = text_column(q, "Bauteil");
-        const OptNum dir = column(q, "Richtung");
-        s.hasDirection = dir.has_value();
-        s.direction = static_cast<int>(std::trunc(dir.value_or(0)));
-        const OptNum c1 = column(q, "C1");
-        s.hasSpring = c1.has_value();
-        s.spring = c1.value_or(0);
-        const OptNum cw = column(q, "Cw1");
-        s.hasRotation = cw.has_value();
-        s.rotation = cw.value_or(0);
-        s.rodLength = column(q, "Fklang").value_or(0);
-        s.y1 = column(q, "Y1").value_or(0);
-        in.supports.push_back(s);
-        q.Next();
+    if (n > 0) {
+        TField* x1 = beam_required_field(q, "X1");
+        TField* x3 = beam_required_field(q, "X3");
+        TField* kind = beam_field(q, "LK");
+        TField* part = beam_field(q, "Bauteil");
+        TField* direction = beam_field(q, "Richtung");
+        TField* spring = beam_field(q, "C1");
+        TField* rotation = beam_field(q, "Cw1");
+        TField* rod = beam_field(q, "Fklang");
+        TField* y1 = beam_field(q, "Y1");
+        in.supports.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            DeflectionSupport s;
+            s.x = x1->AsFloat();
+            s.force = parse_number(x3->AsString());
+            s.kind = text_column(kind);
+            s.part = text_column(part);
+            const OptNum dir = column(direction);
+            s.hasDirection = dir.has_value();
+            s.direction = static_cast<int>(std::trunc(dir.value_or(0)));
+            const OptNum c1 = column(spring);
+            s.hasSpring = c1.has_value();
+            s.spring = c1.value_or(0);
+            const OptNum cw = column(rotation);
+            s.hasRotation = cw.has_value();
+            s.rotation = cw.value_or(0);
+            s.rodLength = column(rod).value_or(0);
+            s.y1 = column(y1).value_or(0);
+            in.supports.push_back(std::move(s));
+            q.Next();
+        }
     }
     TStrings& list = speicher->ListB_XYV->items();
     const int nL = list.Count();
@@ -416,10 +474,16 @@ void run_deflection_stage()
 
     write_in_one_commit([&] {
         q.First();
+        TField* y1 = nullptr;
+        TField* db1 = nullptr;
         for (int i = 0; i < n; ++i) {
             q.Edit();
-            q.FieldByName(QStringLiteral("Y1")).setAsFloat(r.y1[static_cast<std::size_t>(i)]);
-            q.FieldByName(QStringLiteral("DB1")).setAsFloat(r.db1[static_cast<std::size_t>(i)]);
+            if (!y1) {
+                y1 = beam_required_field(q, "Y1");
+                db1 = beam_required_field(q, "DB1");
+            }
+            y1->setAsFloat(r.y1[static_cast<std::size_t>(i)]);
+            db1->setAsFloat(r.db1[static_cast<std::size_t>(i)]);
             q.Post();
             q.Next();
         }

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -79,6 +80,49 @@ void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
         return;
     }
     }
+}
+
+// SQLite's column affinity of a declared type.
+enum class ColumnAffinity { Integer, Text, Blob, Real, Numeric };
+
+ColumnAffinity affinity_of(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return ColumnAffinity::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return ColumnAffinity::Text;
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB")))
+        return ColumnAffinity::Blob;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return ColumnAffinity::Real;
+    return ColumnAffinity::Numeric;
+}
+
+// Whether a column of this affinity gives back every value that a field of
+// this kind stores (numbers of the kind, texts) exactly as it was bound.
+bool affinity_keeps(ColumnAffinity a, TFieldType type)
+{
+    switch (type) {
+    case ftString:
+        return a == ColumnAffinity::Text;
+    case ftFloat:
+        return a == ColumnAffinity::Real;
+    case ftInteger:
+    case ftBoolean:
+        return a == ColumnAffinity::Integer;
+    case ftUnknown:
+        break;
+    }
+    return false;
+}
+
+bool only_space(const char* p, const char* end)
+{
+    for (; p && p < end; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r' && *p != ';')
+            return false;
+    return true;
 }
 
 // Resets a cached statement when the call using it ends, however it ends.
@@ -205,6 +249,8 @@ void TADOConnection::Close()
     for (sqlite3_stmt* s : std::as_const(statements_))
         sqlite3_finalize(s);
     statements_.clear();
+    shapes_.clear();
+    shapesSchema_ = -1;
     if (!ReadOnly()) {
         // The last connection hands the file back in its plain journal mode,
         // so a read-only reader (another program, a copy) needs no log files.
@@ -247,6 +293,37 @@ sqlite3_stmt* TADOConnection::statement(const QString& sql)
 int TADOConnection::Execute(const QString& sql)
 {
     const QString text = sql_text::quote_index_column(sql);
+    // A single statement is prepared once and kept (a recalculation begins
+    // and commits many transactions and empties the same tables each run).
+    sqlite3* db = handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (const auto hit = statements_.constFind(text); hit != statements_.constEnd()) {
+        stmt = *hit;
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail) == SQLITE_OK && stmt
+            && only_space(tail, utf8.constData() + utf8.size())) {
+            statements_.insert(text, stmt);
+        } else {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+    }
+    if (stmt) {
+        int rc;
+        {
+            StatementUse use(stmt);
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE)
+                throw EDatabaseError(QStringLiteral("SQL error in \"%1\": %2")
+                                         .arg(sql.simplified(), QString::fromUtf8(sqlite3_errmsg(db))));
+        }
+        return sqlite3_changes(db);
+    }
+    // Several statements, or one that does not prepare: run as given, for
+    // the error text of the statement at fault.
     char* err = nullptr;
     if (sqlite3_exec(handle(), text.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(err ? err : "error");
@@ -254,6 +331,66 @@ int TADOConnection::Execute(const QString& sql)
         throw EDatabaseError(QStringLiteral("SQL error in \"%1\": %2").arg(sql.simplified(), reason));
     }
     return sqlite3_changes(db_);
+}
+
+bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
+                                            const std::vector<TFieldType>& types)
+{
+    // The shapes are read again once the schema changed (on any connection).
+    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA schema_version"));
+    int schema = -1;
+    {
+        StatementUse use(version);
+        if (sqlite3_step(version) == SQLITE_ROW)
+            schema = sqlite3_column_int(version, 0);
+    }
+    if (schema < 0)
+        return false;
+    if (schema != shapesSchema_) {
+        shapes_.clear();
+        shapesSchema_ = schema;
+    }
+    const QString key = table.toLower();
+    auto shape = shapes_.find(key);
+    if (shape == shapes_.end()) {
+        TableShape s;
+        sqlite3_stmt* info =
+            statement(QStringLiteral("SELECT name, type, dflt_value IS NOT NULL, pk, hidden FROM pragma_table_xinfo(?)"));
+        {
+            StatementUse use(info);
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                TableColumn c;
+                c.type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+                c.plain = sqlite3_column_int(info, 2) == 0 && sqlite3_column_int(info, 3) == 0
+                    && sqlite3_column_int(info, 4) == 0;
+                s.columns.insert(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower(), c);
+            }
+        }
+        sqlite3_stmt* triggers = statement(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"));
+        {
+            StatementUse use(triggers);
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(triggers, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            s.triggers = sqlite3_step(triggers) != SQLITE_ROW || sqlite3_column_int(triggers, 0) != 0;
+        }
+        shape = shapes_.insert(key, s);
+    }
+    if (shape->triggers || shape->columns.isEmpty())
+        return false;
+    QStringList seen;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const QString name = columns[i].toLower();
+        const auto c = shape->columns.constFind(name);
+        if (c == shape->columns.cend() || !c->plain || seen.contains(name)
+            || !affinity_keeps(affinity_of(c->type), types[i]))
+            return false;
+        seen.push_back(name);
+    }
+    return true;
 }
 
 void TADOConnection::BeginTrans()
@@ -417,7 +554,10 @@ void TADOQuery::after_close()
     table_.clear();
     projection_.clear();
     origin_.clear();
-    writeTexts_.clear();
+    writeStatements_.clear();
+    readStatement_ = nullptr;
+    deleteStatement_ = nullptr;
+    plainInserts_ = false;
     types_.clear();
     loadedText_.clear();
 }
@@ -503,7 +643,10 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     Snapshot snap;
     types_.assign(n, ftUnknown);
     origin_.assign(n, QString());
-    writeTexts_.clear();
+    writeStatements_.clear();
+    readStatement_ = nullptr;
+    deleteStatement_ = nullptr;
+    plainInserts_ = false;
     for (int i = 0; i < n; ++i) {
         types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
         const char* origin = sqlite3_column_origin_name(stmt, i + offset);
@@ -533,6 +676,16 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         types_[i] = t;
         snap.columns[i].type = t;
     }
+    if (!table_.isEmpty()) {
+        bool computed = false;
+        for (const QString& o : origin_)
+            computed = computed || o.isEmpty();
+        try {
+            plainInserts_ = !computed && conn.inserts_store_as_bound(table_, origin_, types_);
+        } catch (const EDatabaseError&) {
+            plainInserts_ = false;   // the table's shape cannot be read: read every new row back
+        }
+    }
     loadedText_ = original;
     return snap;
 }
@@ -540,12 +693,10 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
 TDataSet::Row TADOQuery::read_row(qint64 rowid)
 {
     TADOConnection& conn = connection();
-    static const QByteArray readKey("R");
-    auto text = writeTexts_.constFind(readKey);
-    if (text == writeTexts_.cend())
-        text = writeTexts_.insert(readKey, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?")
-                                               .arg(projection_, sql_text::quote_identifier(table_)));
-    sqlite3_stmt* stmt = conn.statement(*text);
+    if (!readStatement_)
+        readStatement_ = conn.statement(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?")
+                                            .arg(projection_, sql_text::quote_identifier(table_)));
+    sqlite3_stmt* stmt = readStatement_;
     StatementUse use(stmt);
     sqlite3_bind_int64(stmt, sqlite3_bind_parameter_count(stmt), rowid);
     Row row;
@@ -561,20 +712,19 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
     return row;
 }
 
-const QString& TADOQuery::write_text(char kind, const std::vector<bool>& modified, std::vector<int>& cols)
+const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const std::vector<bool>& modified)
 {
-    QByteArray key(1, kind);
-    key.reserve(int(modified.size()) + 1);
+    for (const WriteStatement& w : writeStatements_)
+        if (w.kind == kind && w.modified == modified)
+            return w;
+    std::vector<int> cols;
     for (int i = 0; i < int(modified.size()); ++i) {
-        key.append(modified[i] ? '1' : '0');
         if (!modified[i])
             continue;
         if (origin_[i].isEmpty())
             throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(Fields(i).FieldName()));
         cols.push_back(i);
     }
-    if (const auto hit = writeTexts_.constFind(key); hit != writeTexts_.cend())
-        return *hit;
     const QString table = sql_text::quote_identifier(table_);
     QStringList names;
     for (int i : cols)
@@ -591,20 +741,21 @@ const QString& TADOQuery::write_text(char kind, const std::vector<bool>& modifie
         text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     }
-    return *writeTexts_.insert(key, text);
+    sqlite3_stmt* stmt = connection().statement(text);
+    writeStatements_.push_back({kind, modified, std::move(cols), stmt});
+    return writeStatements_.back();
 }
 
 void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
 {
-    std::vector<int> cols;
-    const QString& text = write_text('U', modified, cols);
-    if (cols.empty())
+    if (std::find(modified.begin(), modified.end(), true) == modified.end())
         return;
+    const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt = conn.statement(text);
+    sqlite3_stmt* stmt = w.stmt;
     StatementUse use(stmt);
     int k = 1;
-    for (int i : cols)
+    for (int i : w.cols)
         bind_value(stmt, k++, row.values[i]);
     sqlite3_bind_int64(stmt, k, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)
@@ -613,21 +764,86 @@ void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
         throw EDatabaseError(QStringLiteral("The row to change in \"%1\" no longer exists").arg(table_));
 }
 
+// The row as the table gives it back, when that is the row as written:
+// every value of the field's own kind (what the field's conversions store),
+// no NaN (stored as NULL), texts in the form a read makes of them.
+bool TADOQuery::kept_as_written(const Row& row, Row& stored) const
+{
+    // What a read makes of an empty text.
+    static const QString emptyText = [] {
+        QString e;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            && sqlite3_prepare_v2(db, "SELECT ''", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            e = column_value(stmt, 0, ftString).toString();
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return e;
+    }();
+    const int n = int(types_.size());
+    if (int(row.values.size()) != n)
+        return false;
+    stored.values.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const QVariant& v = row.values[std::size_t(i)];
+        QVariant& out = stored.values[std::size_t(i)];
+        if (!v.isValid() || v.isNull()) {
+            out = QVariant();
+            continue;
+        }
+        switch (types_[std::size_t(i)]) {
+        case ftFloat:
+            if (v.typeId() != QMetaType::Double || std::isnan(*static_cast<const double*>(v.constData())))
+                return false;
+            out = v;
+            break;
+        case ftInteger:
+        case ftBoolean:
+            if (v.typeId() != QMetaType::LongLong)
+                return false;
+            out = v;
+            break;
+        case ftString: {
+            if (v.typeId() != QMetaType::QString)
+                return false;
+            const QString& text = *static_cast<const QString*>(v.constData());
+            if (text.isEmpty())
+                out = QVariant(emptyText);
+            else if (QStringView(text).isValidUtf16())
+                out = v;
+            else
+                out = QVariant(QString::fromUtf8(text.toUtf8()));
+            break;
+        }
+        case ftUnknown:
+            return false;
+        }
+    }
+    return true;
+}
+
 TDataSet::Row TADOQuery::write_insert(const Row& row, const std::vector<bool>& modified)
 {
-    std::vector<int> cols;
-    const QString& text = write_text('I', modified, cols);
+    const WriteStatement& w = write_statement('I', modified);
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt = conn.statement(text);
+    sqlite3_stmt* stmt = w.stmt;
     {
         StatementUse use(stmt);
         int k = 1;
-        for (int i : cols)
+        for (int i : w.cols)
             bind_value(stmt, k++, row.values[i]);
         if (sqlite3_step(stmt) != SQLITE_DONE)
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }
     const qint64 rowid = sqlite3_last_insert_rowid(conn.handle());
+    if (plainInserts_ && !alwaysReadBack_) {
+        Row kept;
+        if (kept_as_written(row, kept)) {
+            kept.rowid = rowid;
+            return kept;
+        }
+    }
     Row stored = read_row(rowid);
     if (stored.values.empty())
         stored.values = row.values;
@@ -637,8 +853,10 @@ TDataSet::Row TADOQuery::write_insert(const Row& row, const std::vector<bool>& m
 void TADOQuery::write_delete(const Row& row)
 {
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt =
-        conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql_text::quote_identifier(table_)));
+    if (!deleteStatement_)
+        deleteStatement_ =
+            conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql_text::quote_identifier(table_)));
+    sqlite3_stmt* stmt = deleteStatement_;
     StatementUse use(stmt);
     sqlite3_bind_int64(stmt, 1, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)

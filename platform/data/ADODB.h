@@ -61,8 +61,23 @@ public:
     sqlite3_stmt* statement(const QString& sql);
     [[noreturn]] void raise_error(const QString& what) const;
 
+    // What a row added to a table reads back as, by column: whether the
+    // stored value is the bound one (no default, no key, not generated, and
+    // an affinity that keeps a value of the field's kind as it is), for
+    // every column named; false when the table has triggers.
+    bool inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
+                                const std::vector<TFieldType>& types);
+
 private:
     friend class TADOQuery;
+    struct TableColumn {
+        QString type;
+        bool plain = false;   // no default, not part of the key, not hidden or generated
+    };
+    struct TableShape {
+        bool triggers = false;
+        QHash<QString, TableColumn> columns;   // by the lower-case name
+    };
     void attach(TADOQuery* q);
     void detach(TADOQuery* q);
 
@@ -72,6 +87,8 @@ private:
     bool transaction_ = false;
     QHash<QString, sqlite3_stmt*> statements_;
     std::vector<TADOQuery*> queries_;
+    QHash<QString, TableShape> shapes_;   // by the lower-case table name
+    int shapesSchema_ = -1;               // the schema version they were read at
 };
 
 class TParameter {
@@ -120,6 +137,12 @@ public:
     // The table the rows come from; empty for a query that cannot be written.
     QString TableName() const { return table_; }
 
+    // A posted new row is read back from the table (for its defaults, key
+    // and stored form) unless the table stores every field as it is bound;
+    // then the row is kept as written. Tests compare both ways.
+    bool reads_back_inserts() const { return !plainInserts_ || alwaysReadBack_; }
+    void set_read_back_inserts(bool always) { alwaysReadBack_ = always; }
+
 protected:
     Snapshot load_snapshot() override;
     void write_update(const Row& row, const std::vector<bool>& modified) override;
@@ -144,11 +167,22 @@ private:
     QString table_;              // table written through, when single-table
     QString projection_;         // the selected columns, to re-read a row
     std::vector<QString> origin_;   // table column of each field ("" = computed)
-    // The statement texts of the writes, by kind and changed columns, and
-    // of re-reading a row ("R"): a table filled row by row writes the same
-    // columns again and again.
-    QHash<QByteArray, QString> writeTexts_;
-    const QString& write_text(char kind, const std::vector<bool>& modified, std::vector<int>& cols);
+    // The prepared writes, by kind and changed columns: a table filled row
+    // by row writes the same columns again and again. The statements belong
+    // to the connection, which closes this query before it drops them.
+    struct WriteStatement {
+        char kind;
+        std::vector<bool> modified;
+        std::vector<int> cols;
+        sqlite3_stmt* stmt;
+    };
+    std::vector<WriteStatement> writeStatements_;
+    const WriteStatement& write_statement(char kind, const std::vector<bool>& modified);
+    bool kept_as_written(const Row& row, Row& stored) const;
+    sqlite3_stmt* readStatement_ = nullptr;
+    sqlite3_stmt* deleteStatement_ = nullptr;
+    bool plainInserts_ = false;
+    bool alwaysReadBack_ = false;
     std::vector<TFieldType> types_;
     int rowsAffected_ = 0;
 };

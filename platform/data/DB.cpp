@@ -60,6 +60,13 @@ bool text_is_true(const QString& s)
 // without regard to case (as the old provider compared them).
 int compare_values(const QVariant& a, const QVariant& b)
 {
+    // Two numbers of the calculation tables: the common case, decided
+    // without the general checks below (which give the same answer).
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
+        const double x = *static_cast<const double*>(a.constData());
+        const double y = *static_cast<const double*>(b.constData());
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
     const bool an = is_null(a), bn = is_null(b);
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1);
@@ -226,12 +233,20 @@ void TField::setValue(const QVariant& value)
 
 void TField::setAsString(const QString& text)
 {
-    setValue(QVariant(text));
+    // An empty text empties a number or flag column (as setValue would).
+    if (text.isEmpty() && (type_ == ftFloat || type_ == ftInteger || type_ == ftBoolean))
+        dataSet_->set_current_value(index_, QVariant());
+    else
+        setValue(QVariant(text));
 }
 
 void TField::setAsFloat(double value)
 {
-    setValue(QVariant(value));
+    // A number column stores the number as it is (as setValue would).
+    if (type_ == ftFloat)
+        dataSet_->set_current_value(index_, QVariant(value));
+    else
+        setValue(QVariant(value));
 }
 
 void TField::setAsInteger(int value)
@@ -294,8 +309,12 @@ void TDataSet::remove_link(TDataLink* link)
 template <class F>
 void TDataSet::notify(F f)
 {
-    if (disableCount_ > 0)
+    if (disableCount_ > 0 || links_.empty())
         return;
+    if (links_.size() == 1) {
+        f(links_.front());
+        return;
+    }
     const std::vector<TDataLink*> copy = links_;
     for (TDataLink* link : copy)
         if (std::find(links_.begin(), links_.end(), link) != links_.end())
@@ -353,6 +372,7 @@ void TDataSet::Open()
     fieldLookup_.clear();
     for (int i = 0; i < int(columns_.size()); ++i)
         fields_.push_back(std::make_unique<TField>(this, i, columns_[i].name, columns_[i].type));
+    index_fields();
     nextSeq_ = 0;
     for (auto& r : rows_)
         r->seq = nextSeq_++;
@@ -364,6 +384,7 @@ void TDataSet::Open()
     retarget_ = false;
     sortText_.clear();
     sortKeys_.clear();
+    sortParsed_ = false;
     notify([](TDataLink* l) { l->active_changed(); });
     fire(AfterOpen);
     scrolled();
@@ -378,6 +399,8 @@ void TDataSet::Close()
     rows_.clear();
     fields_.clear();
     fieldLookup_.clear();
+    fieldTable_.clear();
+    fieldsAscii_ = true;
     columns_.clear();
     buffer_ = Row();
     modifiedFields_.clear();
@@ -385,6 +408,7 @@ void TDataSet::Close()
     retarget_ = false;
     sortText_.clear();
     sortKeys_.clear();
+    sortParsed_ = false;
     cur_ = 0;
     bof_ = eof_ = true;
     notify([](TDataLink* l) { l->active_changed(); });
@@ -590,6 +614,12 @@ void TDataSet::setSort(const QString& sortText)
         else
             Cancel();
     }
+    // The same order again (a stage re-sorting after its writes): the keys
+    // are known already; the rows are sorted all the same.
+    if (sortParsed_ && sortText == sortText_) {
+        apply_sort();
+        return;
+    }
     std::vector<SortKey> keys;
     for (const QString& part : sortText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QStringList words = part.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -608,24 +638,30 @@ void TDataSet::setSort(const QString& sortText)
     }
     sortKeys_ = std::move(keys);
     sortText_ = sortText;
+    sortParsed_ = true;
     apply_sort();
 }
 
 void TDataSet::apply_sort()
 {
     const qint64 currentSeq = rows_.empty() ? -1 : rows_[cur_]->seq;
+    // The order is total (equal keys go by seq), so rows already in it
+    // (posted in place while the sort was set) need no sorting.
     if (sortKeys_.empty()) {
-        std::sort(rows_.begin(), rows_.end(),
-                  [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return a->seq < b->seq; });
+        const auto bySeq = [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return a->seq < b->seq; };
+        if (!std::is_sorted(rows_.begin(), rows_.end(), bySeq))
+            std::sort(rows_.begin(), rows_.end(), bySeq);
     } else {
-        std::sort(rows_.begin(), rows_.end(), [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
+        const auto byKeys = [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) {
             for (const SortKey& k : sortKeys_) {
                 const int c = compare_values(a->values[k.field], b->values[k.field]);
                 if (c != 0)
                     return k.descending ? c > 0 : c < 0;
             }
             return a->seq < b->seq;
-        });
+        };
+        if (!std::is_sorted(rows_.begin(), rows_.end(), byKeys))
+            std::sort(rows_.begin(), rows_.end(), byKeys);
     }
     for (int i = 0; i < int(rows_.size()); ++i)
         if (rows_[i]->seq == currentSeq)
@@ -792,7 +828,90 @@ TField& TDataSet::Fields(int i) const
     return *fields_[i];
 }
 
-TField* TDataSet::FindField(const QString& name) const
+namespace {
+
+inline unsigned field_name_char(unsigned c)
+{
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
+
+template <class Ch>
+quint32 field_name_hash(const Ch* s, qsizetype n, bool& ascii)
+{
+    quint32 h = 2166136261u;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = static_cast<unsigned>(s[i]);
+        if (c >= 128) {
+            ascii = false;
+            return 0;
+        }
+        h = (h ^ field_name_char(c)) * 16777619u;
+    }
+    return h;
+}
+
+} // namespace
+
+void TDataSet::index_fields()
+{
+    fieldsAscii_ = true;
+    fieldTable_.clear();
+    std::size_t size = 8;
+    while (size < 2 * fields_.size())
+        size *= 2;
+    std::vector<int> table(size, 0);
+    for (const auto& f : fields_) {
+        const QString& name = f->name_;
+        bool ascii = true;
+        const quint32 h = field_name_hash(name.utf16(), name.size(), ascii);
+        if (!ascii) {
+            fieldsAscii_ = false;
+            return;
+        }
+        std::size_t slot = h & (size - 1);
+        bool duplicate = false;
+        while (table[slot] != 0) {
+            if (QString::compare(fields_[std::size_t(table[slot] - 1)]->name_, name, Qt::CaseInsensitive) == 0) {
+                duplicate = true;   // the first field of a name answers
+                break;
+            }
+            slot = (slot + 1) & (size - 1);
+        }
+        if (!duplicate)
+            table[slot] = f->index_ + 1;
+    }
+    fieldTable_ = std::move(table);
+}
+
+// The field of an ASCII name; ascii is cleared (and nullptr returned) when
+// the name or a field name is not ASCII, for the slow path to answer.
+template <class Ch>
+TField* TDataSet::find_ascii(const Ch* name, qsizetype size, bool& ascii) const
+{
+    if (!fieldsAscii_ || fieldTable_.empty()) {
+        ascii = false;
+        return nullptr;
+    }
+    const quint32 h = field_name_hash(name, size, ascii);
+    if (!ascii)
+        return nullptr;
+    const std::size_t mask = fieldTable_.size() - 1;
+    for (std::size_t slot = h & mask; fieldTable_[slot] != 0; slot = (slot + 1) & mask) {
+        TField* f = fields_[std::size_t(fieldTable_[slot] - 1)].get();
+        const QString& fn = f->name_;
+        if (fn.size() != size)
+            continue;
+        const ushort* p = fn.utf16();
+        qsizetype i = 0;
+        while (i < size && field_name_char(p[i]) == field_name_char(static_cast<unsigned>(name[i])))
+            ++i;
+        if (i == size)
+            return f;
+    }
+    return nullptr;
+}
+
+TField* TDataSet::find_field_slow(const QString& name) const
 {
     if (const auto hit = fieldLookup_.constFind(name); hit != fieldLookup_.cend())
         return *hit;
@@ -806,11 +925,32 @@ TField* TDataSet::FindField(const QString& name) const
     return found;
 }
 
+TField* TDataSet::FindField(const QString& name) const
+{
+    bool ascii = true;
+    TField* f = find_ascii(name.utf16(), name.size(), ascii);
+    return ascii ? f : find_field_slow(name);
+}
+
+TField* TDataSet::FindField(QLatin1StringView name) const
+{
+    bool ascii = true;
+    TField* f = find_ascii(reinterpret_cast<const uchar*>(name.data()), name.size(), ascii);
+    return ascii ? f : find_field_slow(QString(name));
+}
+
 TField& TDataSet::FieldByName(const QString& name) const
 {
     if (TField* f = FindField(name))
         return *f;
     throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+TField& TDataSet::FieldByName(QLatin1StringView name) const
+{
+    if (TField* f = FindField(name))
+        return *f;
+    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(QString(name)));
 }
 
 QStringList TDataSet::FieldNames() const

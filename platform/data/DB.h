@@ -66,6 +66,7 @@ public:
     QString text_of(const QVariant& stored) const;
 
 private:
+    friend class TDataSet;
     QVariant to_stored(const QVariant& value) const;
     double float_of(const QVariant& stored) const;
 
@@ -144,6 +145,10 @@ public:
     TField& Fields(int i) const;
     TField& FieldByName(const QString& name) const;   // raises "Field 'x' not found"
     TField* FindField(const QString& name) const;     // nullptr when absent
+    // The same for a name given as Latin-1 text (a literal): no QString is
+    // made for a lookup.
+    TField& FieldByName(QLatin1StringView name) const;
+    TField* FindField(QLatin1StringView name) const;
     QStringList FieldNames() const;
 
     // Notifications to data-aware controls are held back while disabled
@@ -207,9 +212,17 @@ private:
     void fire(const TDataSetNotifyEvent& e);
     template <class F> void notify(F f);
 
+    void index_fields();
+    template <class Ch> TField* find_ascii(const Ch* name, qsizetype size, bool& ascii) const;
+    TField* find_field_slow(const QString& name) const;
+
     std::vector<std::unique_ptr<TField>> fields_;
-    // FindField's answers by the name as asked: the stages look the same
-    // few names up for every row.
+    // Field lookup without regard to case: an open-addressed table of field
+    // numbers (+1) by the hash of the ASCII-lowered name. Names with other
+    // characters (which may fold onto ASCII ones) take the slow path, whose
+    // answers are kept by the name as asked.
+    std::vector<int> fieldTable_;
+    bool fieldsAscii_ = true;
     mutable QHash<QString, TField*> fieldLookup_;
     std::vector<Column> columns_;
     // Rows by pointer, so that a row posted into the middle moves pointers only.
@@ -228,6 +241,7 @@ private:
     bool retarget_ = false;   // an untouched edit follows the cursor to the next record
 
     QString sortText_;
+    bool sortParsed_ = false;   // sortKeys_ hold sortText_ read against the current fields
     struct SortKey {
         int field;
         bool descending;

@@ -41,6 +41,8 @@ void TDataSource::remove_client(TDataLink* client)
 template <class F>
 void TDataSource::each_client(F f)
 {
+    if (clients_.empty())
+        return;
     const std::vector<TDataLink*> copy = clients_;
     for (TDataLink* c : copy)
         if (std::find(clients_.begin(), clients_.end(), c) != clients_.end())
