@@ -766,7 +766,8 @@ void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
 
 // The row as the table gives it back, when that is the row as written:
 // every value of the field's own kind (what the field's conversions store),
-// no NaN (stored as NULL), texts in the form a read makes of them.
+// no NaN or -0 (the table changes them), texts in the form a read makes of
+// them.
 bool TADOQuery::kept_as_written(const Row& row, Row& stored) const
 {
     // What a read makes of an empty text.
@@ -793,11 +794,16 @@ bool TADOQuery::kept_as_written(const Row& row, Row& stored) const
             continue;
         }
         switch (types_[std::size_t(i)]) {
-        case ftFloat:
-            if (v.typeId() != QMetaType::Double || std::isnan(*static_cast<const double*>(v.constData())))
+        case ftFloat: {
+            // NaN is stored as NULL, -0 as 0: such a row is read back.
+            if (v.typeId() != QMetaType::Double)
+                return false;
+            const double d = *static_cast<const double*>(v.constData());
+            if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
                 return false;
             out = v;
             break;
+        }
         case ftInteger:
         case ftBoolean:
             if (v.typeId() != QMetaType::LongLong)

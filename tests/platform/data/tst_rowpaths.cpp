@@ -1,0 +1,363 @@
+// The quick paths of the dataset against the plain ones: a new row kept as
+// written against the same row read back from the table, field lookups by
+// Latin-1 name, a repeated sort, single statements run through the
+// statement cache. Same rows on disk, same order, same values and types.
+#include "dbfixture.h"
+#include "testmain.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using dbfixture::exec;
+using dbfixture::WorkingDb;
+
+namespace {
+
+// A stored value with its kind, exact to the bit for numbers.
+QString rowpaths_show(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("null");
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        return QStringLiteral("double:%1").arg(bits, 16, 16, QLatin1Char('0'));
+    }
+    case QMetaType::LongLong:
+        return QStringLiteral("int:%1").arg(v.toLongLong());
+    case QMetaType::QString: {
+        const QString s = v.toString();
+        QString codes;
+        for (QChar c : s)
+            codes += QString::number(c.unicode(), 16) + QLatin1Char(' ');
+        return QStringLiteral("text(%1%2):%3")
+            .arg(s.isNull() ? QStringLiteral("null,") : QString())
+            .arg(s.size())
+            .arg(codes);
+    }
+    default:
+        return QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
+    }
+}
+
+// Every row of the dataset in its current order: id, then each field.
+QStringList rowpaths_rows(TADOQuery& q)
+{
+    QStringList out;
+    const int keep = q.RecNo();
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        QString line;
+        for (int f = 0; f < q.FieldCount(); ++f)
+            line += q.Fields(f).FieldName() + QLatin1Char('=') + rowpaths_show(q.value_at(r, f)) + QLatin1Char(' ');
+        out << line;
+    }
+    q.setRecNo(keep);
+    return out;
+}
+
+struct RowpathsValue {
+    const char* field;
+    QVariant value;   // a QString is set with setAsString, a double with setAsFloat, an int with setAsInteger
+};
+
+void rowpaths_set(TADOQuery& q, const RowpathsValue& v)
+{
+    TField& f = q.FieldByName(QLatin1String(v.field));
+    switch (v.value.typeId()) {
+    case QMetaType::Double:
+        f.setAsFloat(v.value.toDouble());
+        break;
+    case QMetaType::Int:
+        f.setAsInteger(v.value.toInt());
+        break;
+    default:
+        f.setAsString(v.value.toString());
+        break;
+    }
+}
+
+// Rows that probe what a table can change about a value.
+std::vector<std::vector<RowpathsValue>> rowpaths_probe_rows()
+{
+    const QString lone = QString(QChar(0xD800)) + QStringLiteral("x");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {
+        {{"A", 1.5}, {"T", QStringLiteral("Wand links")}, {"N", 7}},
+        {{"A", -0.0}, {"T", QString()}, {"N", 0}},
+        {{"A", 1e300}, {"T", QStringLiteral("")}},
+        {{"A", inf}, {"T", QStringLiteral("Öse ∅ 12")}, {"N", -3}},
+        {{"A", nan}, {"T", QStringLiteral("NaN row")}},
+        {{"T", lone}},
+        {{"A", QStringLiteral("")}, {"T", QStringLiteral("  ")}},
+        {{"A", QStringLiteral("2,5")}, {"N", QStringLiteral("")}},
+        {{"A", 3.0}},
+        {},
+    };
+}
+
+} // namespace
+
+class TestRowPaths : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+    }
+
+    // A table that stores every value as bound: the row kept as written is
+    // the row a read gives, in the dataset and on disk.
+    void new_rows_kept_as_written_equal_the_rows_read_back()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE kept (A REAL, T TEXT COLLATE NOCASE, N INTEGER);"
+                                     "CREATE TABLE readback (A REAL, T TEXT COLLATE NOCASE, N INTEGER);"));
+        auto kept = db.query(QStringLiteral("select * from kept"));
+        auto back = db.query(QStringLiteral("select * from readback"));
+        kept->Open();
+        back->Open();
+        back->set_read_back_inserts(true);
+        QVERIFY(!kept->reads_back_inserts());
+        QVERIFY(back->reads_back_inserts());
+        for (const auto& row : rowpaths_probe_rows()) {
+            for (TADOQuery* q : {kept.get(), back.get()}) {
+                q->Append();
+                for (const RowpathsValue& v : row)
+                    rowpaths_set(*q, v);
+                q->Post();
+            }
+            QCOMPARE(kept->RecNo(), back->RecNo());
+            QCOMPARE(kept->FieldByName(QLatin1String("A")).AsString(), back->FieldByName(QLatin1String("A")).AsString());
+        }
+        const QStringList posted = rowpaths_rows(*back);
+        QCOMPARE(posted.size(), int(rowpaths_probe_rows().size()));
+        QCOMPARE(rowpaths_rows(*kept), posted);
+        // What the table holds reads the same.
+        kept->Close();
+        kept->Open();
+        QCOMPARE(rowpaths_rows(*kept), posted);
+        // The NaN went in as NULL on both ways.
+        QVERIFY(posted[4].startsWith(QStringLiteral("A=null ")));
+    }
+
+    // The rebuild of the loads table as the beam analysis does it: every row
+    // deleted, the new rows appended under the table's sort, sorted again.
+    void rebuilt_loads_table_is_the_same_both_ways()
+    {
+        QStringList results[2];
+        QStringList disk[2];
+        for (int way = 0; way < 2; ++way) {
+            WorkingDb db;
+            for (int i = 0; i < 30; ++i)
+                exec(db.path, QStringLiteral("INSERT INTO kraft (X1, Kraft, Bezeichnung) VALUES (%1, %2, 'F%3')")
+                                  .arg((i * 37) % 11 * 100)
+                                  .arg(i % 4)
+                                  .arg(i));
+            auto k = db.query(QStringLiteral("select * from kraft"));
+            k->Open();
+            k->set_read_back_inserts(way == 1);
+            const QString sort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
+            k->setSort(sort);
+            db.conn.BeginTrans();
+            const int m = k->RecordCount();
+            k->First();
+            for (int i = 0; i < m; ++i)
+                k->Delete();
+            for (int i = 0; i < 40; ++i) {
+                k->Append();
+                k->FieldByName(QLatin1String("X1")).setAsFloat((i * 7) % 13 * 50.0);
+                k->FieldByName(QLatin1String("Kraft")).setAsFloat(i % 3 == 0 ? -1.25 : 0.5 * i);
+                if (i % 5 == 0)
+                    k->FieldByName(QLatin1String("Moment")).setAsString(QString());
+                else
+                    k->FieldByName(QLatin1String("Moment")).setAsFloat(i / 10.0);
+                k->FieldByName(QLatin1String("Bezeichnung")).setAsString(i % 4 == 0 ? QString() : QStringLiteral("P%1").arg(i));
+                k->Post();
+            }
+            k->setSort(sort);
+            db.conn.CommitTrans();
+            results[way] = rowpaths_rows(*k);
+            k->Close();
+            k->Open();
+            disk[way] = rowpaths_rows(*k);
+        }
+        QCOMPARE(results[0].size(), 40);
+        QCOMPARE(results[0], results[1]);
+        QCOMPARE(disk[0], disk[1]);
+    }
+
+    // Tables that change or add to a new row: the row is read back, so the
+    // dataset shows the default, the key, the trigger's work, the stored form.
+    void tables_that_change_a_new_row_read_it_back_data()
+    {
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QString>("select");
+        QTest::addRow("default") << QStringLiteral("CREATE TABLE t (A REAL, B REAL DEFAULT 4.5, T TEXT)")
+                                 << QStringLiteral("select * from t");
+        QTest::addRow("auto key") << QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, A REAL, T TEXT)")
+                                  << QStringLiteral("select * from t");
+        QTest::addRow("trigger") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT);"
+                                                   "CREATE TRIGGER t_name AFTER INSERT ON t BEGIN "
+                                                   "UPDATE t SET T = 'by trigger' WHERE rowid = new.rowid; END")
+                                 << QStringLiteral("select * from t");
+        QTest::addRow("numeric column") << QStringLiteral("CREATE TABLE t (A NUMERIC, T MEMO)")
+                                        << QStringLiteral("select * from t");
+        QTest::addRow("flag column") << QStringLiteral("CREATE TABLE t (A REAL, F BOOLEAN, T TEXT)")
+                                     << QStringLiteral("select * from t");
+        QTest::addRow("generated") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT, G REAL AS (A * 2))")
+                                   << QStringLiteral("select A, T, G from t");
+        QTest::addRow("computed field") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT)")
+                                        << QStringLiteral("select A, T, A + 1 as B from t");
+        QTest::addRow("column twice") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT)")
+                                      << QStringLiteral("select A, T, A as A2 from t");
+    }
+
+    void tables_that_change_a_new_row_read_it_back()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QString, select);
+        WorkingDb db;
+        exec(db.path, schema);
+        auto q = db.query(select);
+        q->Open();
+        QVERIFY(q->reads_back_inserts());
+        for (int i = 0; i < 3; ++i) {
+            q->Append();
+            q->FieldByName(QLatin1String("A")).setAsFloat(10.0 * i);
+            q->FieldByName(QLatin1String("T")).setAsString(QStringLiteral("12"));
+            if (TField* f = q->FindField(QLatin1String("F")))
+                f->setAsBoolean(i == 1);
+            q->Post();
+        }
+        const QStringList posted = rowpaths_rows(*q);
+        q->Close();
+        q->Open();
+        QCOMPARE(rowpaths_rows(*q), posted);
+    }
+
+    // The same sort set again sorts rows that an edit moved out of order,
+    // keeps the current record and tells the controls.
+    void the_same_sort_again_still_sorts()
+    {
+        WorkingDb db;
+        for (int x : {300, 100, 200, 100})
+            exec(db.path, QStringLiteral("INSERT INTO kraft (X1, Kraft) VALUES (%1, %2)").arg(x).arg(x / 100));
+        auto q = db.query(QStringLiteral("select * from kraft"));
+        q->Open();
+        const QString sort = QStringLiteral("X1 DESC, Kraft");
+        q->setSort(sort);
+        QCOMPARE(dbfixture::column_texts(*q, QStringLiteral("X1")), (QStringList{"300", "200", "100", "100"}));
+        q->setRecNo(3);
+        q->Edit();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(400);
+        q->Post();   // an edit stays where it is
+        QCOMPARE(dbfixture::column_texts(*q, QStringLiteral("X1")), (QStringList{"300", "200", "400", "100"}));
+        struct Counter : TDataLink {
+            int changed = 0;
+            void data_set_changed() override { ++changed; }
+        } link;
+        q->add_link(&link);
+        q->setSort(sort);
+        QCOMPARE(link.changed, 1);
+        QCOMPARE(dbfixture::column_texts(*q, QStringLiteral("X1")), (QStringList{"400", "300", "200", "100"}));
+        QCOMPARE(q->FieldByName(QLatin1String("X1")).AsFloat(), 400.0);
+        q->setSort(sort);   // nothing moved: the order and the cursor stay
+        QCOMPARE(link.changed, 2);
+        QCOMPARE(q->RecNo(), 1);
+        q->remove_link(&link);
+
+        auto fresh = db.query(QStringLiteral("select * from kraft"));
+        fresh->Open();
+        fresh->setSort(sort);
+        QCOMPARE(rowpaths_rows(*fresh), rowpaths_rows(*q));
+    }
+
+    void fields_are_found_by_any_spelling()
+    {
+        WorkingDb db;
+        exec(db.path, QString::fromUtf8("CREATE TABLE t (X1 REAL, \"Länge\" REAL, Bezeichnung TEXT);"
+                                        "INSERT INTO t VALUES (1, 2, 'a');"));
+        auto q = db.query(QStringLiteral("select X1, X1 as x1, Bezeichnung from t"));
+        q->Open();
+        TField* first = q->FindField(QStringLiteral("X1"));
+        QVERIFY(first);
+        QCOMPARE(first->Index(), 0);   // the first of two fields of one name
+        QCOMPARE(q->FindField(QLatin1String("x1")), first);
+        QCOMPARE(q->FindField(QLatin1String("BEZEICHNUNG")), q->FindField(QStringLiteral("bezeichnung")));
+        QVERIFY(!q->FindField(QLatin1String("X")));
+        QVERIFY(!q->FindField(QLatin1String("X12")));
+        QVERIFY(!q->FindField(QString()));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, q->FieldByName(QLatin1String("Kraft")));
+        try {
+            q->FieldByName(QLatin1String("Kraft"));
+        } catch (const EDatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Field 'Kraft' not found"));
+        }
+
+        auto umlaut = db.query(QStringLiteral("select * from t"));
+        umlaut->Open();
+        TField* length = umlaut->FindField(QString::fromUtf8("LÄNGE"));
+        QVERIFY(length);
+        QCOMPARE(length->Index(), 1);
+        QCOMPARE(umlaut->FindField(QLatin1String("l\xe4nge")), length);
+        QCOMPARE(umlaut->FindField(QLatin1String("x1"))->Index(), 0);
+        umlaut->Close();
+        QVERIFY(!umlaut->FindField(QLatin1String("X1")));
+    }
+
+    // Single statements are kept prepared; several in one text, a statement
+    // that fails and a changed schema behave as before.
+    void executed_statements_are_kept_and_still_checked()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("INSERT INTO kraft (X1) VALUES (1), (2), (3)"));
+        QCOMPARE(db.conn.Execute(QStringLiteral("UPDATE kraft SET Kraft = 1")), 3);
+        QCOMPARE(db.conn.Execute(QStringLiteral("UPDATE kraft SET Kraft = 1")), 3);
+        QCOMPARE(db.conn.Execute(QStringLiteral("DELETE FROM kraft WHERE X1 = 1;")), 1);
+        QCOMPARE(db.conn.Execute(QStringLiteral("DELETE FROM kraft WHERE X1 = 2; DELETE FROM kraft WHERE X1 = 3")), 1);
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("select count(*) from kraft")), QStringLiteral("0"));
+        try {
+            db.conn.Execute(QStringLiteral("DELETE FROM nowhere"));
+            QFAIL("no error");
+        } catch (const EDatabaseError& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("SQL error in \"DELETE FROM nowhere\": ")), qPrintable(e.message()));
+        }
+        // A failing step (a constraint) raises and leaves the statement usable.
+        db.conn.Execute(QStringLiteral("CREATE TABLE u (K INTEGER UNIQUE)"));
+        db.conn.Execute(QStringLiteral("INSERT INTO u VALUES (1)"));
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.conn.Execute(QStringLiteral("INSERT INTO u VALUES (1)")));
+        db.conn.Execute(QStringLiteral("DELETE FROM u"));
+        QCOMPARE(db.conn.Execute(QStringLiteral("INSERT INTO u VALUES (1)")), 1);
+        // A kept statement follows a changed table; so does a query's shape.
+        auto q = db.query(QStringLiteral("select * from u"));
+        q->Open();
+        QVERIFY(!q->reads_back_inserts());
+        q->Close();
+        db.conn.Execute(QStringLiteral("DROP TABLE u"));
+        db.conn.Execute(QStringLiteral("CREATE TABLE u (K INTEGER DEFAULT 5, L TEXT)"));
+        QCOMPARE(db.conn.Execute(QStringLiteral("INSERT INTO u VALUES (1, 'a')")), 1);
+        q->setSQL(QStringLiteral("select K, L from u"));
+        q->Open();
+        QVERIFY(q->reads_back_inserts());
+        q->Append();
+        q->FieldByName(QLatin1String("L")).setAsString(QStringLiteral("b"));
+        q->Post();
+        QCOMPARE(q->FieldByName(QLatin1String("K")).AsInteger(), 5);
+        // Transactions through the kept statements.
+        db.conn.BeginTrans();
+        db.conn.Execute(QStringLiteral("DELETE FROM u"));
+        db.conn.RollbackTrans();
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("select count(*) from u")), QStringLiteral("2"));
+    }
+};
+
+PONTIX_TEST_MAIN(TestRowPaths)
+#include "tst_rowpaths.moc"
