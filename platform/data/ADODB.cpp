@@ -53,6 +53,22 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
 
 void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
+    // The kinds a table's fields store, bound without conversions.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, index, *static_cast<const double*>(v.constData()));
+        return;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(v.constData()));
+        return;
+    case QMetaType::QString: {
+        const QByteArray u = static_cast<const QString*>(v.constData())->toUtf8();
+        sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default:
+        break;
+    }
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, index);
         return;
@@ -125,6 +141,19 @@ bool only_space(const char* p, const char* end)
     return true;
 }
 
+// Resets a statement whose parameters are all bound on every use (the
+// writes): its bindings need no clearing.
+class StatementReset {
+public:
+    explicit StatementReset(sqlite3_stmt* s) : s_(s) {}
+    ~StatementReset() { sqlite3_reset(s_); }
+    StatementReset(const StatementReset&) = delete;
+    StatementReset& operator=(const StatementReset&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
 // Resets a cached statement when the call using it ends, however it ends.
 class StatementUse {
 public:
@@ -145,13 +174,31 @@ private:
 
 // ---------------------------------------------------------------- TADOConnection
 
-TADOConnection::TADOConnection() = default;
+// Every connection of the program, to know whether a file is still open.
+std::vector<TADOConnection*>& TADOConnection::live()
+{
+    static std::vector<TADOConnection*> connections;
+    return connections;
+}
+
+std::vector<TADOConnection::Parked>& TADOConnection::parked()
+{
+    static std::vector<Parked> handles;
+    return handles;
+}
+
+TADOConnection::TADOConnection()
+{
+    live().push_back(this);
+}
 
 TADOConnection::~TADOConnection()
 {
     Close();
     for (TADOQuery* q : queries_)
         q->connection_ = nullptr;
+    auto& all = live();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void TADOConnection::setConnectionString(const QString& text)
@@ -210,6 +257,20 @@ void TADOConnection::Open()
         throw EDatabaseError(QStringLiteral("Database file \"%1\" not found").arg(path));
     if (!info.isFile() || !info.isReadable())
         throw EDatabaseError(QStringLiteral("Database file \"%1\" cannot be read").arg(path));
+    const QString file = info.absoluteFilePath();
+    // The handle another connection to this file left while the file stayed
+    // open here anyway, with its prepared statements.
+    auto& handles = parked();
+    for (auto it = handles.begin(); it != handles.end(); ++it)
+        if (it->file == file && it->readOnly == ReadOnly()) {
+            db_ = it->db;
+            statements_ = std::move(it->statements);
+            shapes_ = std::move(it->shapes);
+            shapesSchema_ = it->shapesSchema;
+            openFile_ = file;
+            handles.erase(it);
+            return;
+        }
     sqlite3* db = nullptr;
     const int mode = ReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -237,6 +298,7 @@ void TADOConnection::Open()
         sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     }
     db_ = db;
+    openFile_ = file;
 }
 
 void TADOConnection::Close()
@@ -246,6 +308,37 @@ void TADOConnection::Close()
     const std::vector<TADOQuery*> open = queries_;
     for (TADOQuery* q : open)
         q->Close();
+    // While another connection of the program keeps the file open, closing
+    // this handle frees nothing: it is parked for the next connection to the
+    // file (a stage that connects and disconnects on every run). A running
+    // transaction is rolled back by closing, as ever.
+    const bool fileStaysOpen = std::any_of(live().begin(), live().end(), [this](const TADOConnection* c) {
+        return c != this && c->db_ && c->openFile_ == openFile_;
+    });
+    if (fileStaysOpen && sqlite3_get_autocommit(db_)) {
+        parked().push_back({openFile_, ReadOnly(), db_, std::move(statements_), std::move(shapes_), shapesSchema_});
+        statements_.clear();
+        shapes_.clear();
+        shapesSchema_ = -1;
+        db_ = nullptr;
+        openFile_.clear();
+        transaction_ = false;
+        return;
+    }
+    if (!fileStaysOpen) {
+        // The last connection to the file: parked handles close first.
+        auto& handles = parked();
+        for (auto it = handles.begin(); it != handles.end();) {
+            if (it->file != openFile_) {
+                ++it;
+                continue;
+            }
+            for (sqlite3_stmt* s : std::as_const(it->statements))
+                sqlite3_finalize(s);
+            sqlite3_close_v2(it->db);
+            it = handles.erase(it);
+        }
+    }
     for (sqlite3_stmt* s : std::as_const(statements_))
         sqlite3_finalize(s);
     statements_.clear();
@@ -260,6 +353,7 @@ void TADOConnection::Close()
     }
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    openFile_.clear();
     transaction_ = false;
 }
 
@@ -558,6 +652,7 @@ void TADOQuery::after_close()
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     plainInserts_ = false;
+    plainKnown_ = false;
     types_.clear();
     loadedText_.clear();
 }
@@ -647,6 +742,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     plainInserts_ = false;
+    plainKnown_ = false;
     for (int i = 0; i < n; ++i) {
         types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
         const char* origin = sqlite3_column_origin_name(stmt, i + offset);
@@ -676,16 +772,6 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         types_[i] = t;
         snap.columns[i].type = t;
     }
-    if (!table_.isEmpty()) {
-        bool computed = false;
-        for (const QString& o : origin_)
-            computed = computed || o.isEmpty();
-        try {
-            plainInserts_ = !computed && conn.inserts_store_as_bound(table_, origin_, types_);
-        } catch (const EDatabaseError&) {
-            plainInserts_ = false;   // the table's shape cannot be read: read every new row back
-        }
-    }
     loadedText_ = original;
     return snap;
 }
@@ -712,7 +798,7 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
     return row;
 }
 
-const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const std::vector<bool>& modified)
+const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified)
 {
     for (const WriteStatement& w : writeStatements_)
         if (w.kind == kind && w.modified == modified)
@@ -746,14 +832,14 @@ const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const std
     return writeStatements_.back();
 }
 
-void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
+void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
 {
-    if (std::find(modified.begin(), modified.end(), true) == modified.end())
+    if (std::find(modified.begin(), modified.end(), char(1)) == modified.end())
         return;
     const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
     sqlite3_stmt* stmt = w.stmt;
-    StatementUse use(stmt);
+    StatementReset use(stmt);
     int k = 1;
     for (int i : w.cols)
         bind_value(stmt, k++, row.values[i]);
@@ -764,11 +850,30 @@ void TADOQuery::write_update(const Row& row, const std::vector<bool>& modified)
         throw EDatabaseError(QStringLiteral("The row to change in \"%1\" no longer exists").arg(table_));
 }
 
+// Whether the table stores every field of a new row as it is bound; asked
+// once per opening, at the first new row.
+bool TADOQuery::inserts_kept() const
+{
+    if (!plainKnown_) {
+        plainKnown_ = true;
+        plainInserts_ = false;
+        if (!table_.isEmpty() && connection_
+            && std::none_of(origin_.begin(), origin_.end(), [](const QString& o) { return o.isEmpty(); })) {
+            try {
+                plainInserts_ = connection_->inserts_store_as_bound(table_, origin_, types_);
+            } catch (const EDatabaseError&) {
+                plainInserts_ = false;   // the table's shape cannot be read: read every new row back
+            }
+        }
+    }
+    return plainInserts_;
+}
+
 // The row as the table gives it back, when that is the row as written:
 // every value of the field's own kind (what the field's conversions store),
 // no NaN or -0 (the table changes them), texts in the form a read makes of
 // them.
-bool TADOQuery::kept_as_written(const Row& row, Row& stored) const
+bool TADOQuery::kept_as_written(Row& row) const
 {
     // What a read makes of an empty text.
     static const QString emptyText = [] {
@@ -782,18 +887,21 @@ bool TADOQuery::kept_as_written(const Row& row, Row& stored) const
         sqlite3_close(db);
         return e;
     }();
-    const int n = int(types_.size());
-    if (int(row.values.size()) != n)
+    const std::size_t n = types_.size();
+    if (row.values.size() != n)
         return false;
-    stored.values.resize(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const QVariant& v = row.values[std::size_t(i)];
-        QVariant& out = stored.values[std::size_t(i)];
-        if (!v.isValid() || v.isNull()) {
-            out = QVariant();
+    // First whether every value stays as it is; the row is changed only then.
+    for (std::size_t i = 0; i < n; ++i) {
+        const QVariant& v = row.values[i];
+        const int kind = v.typeId();
+        if (kind == QMetaType::UnknownType)
             continue;
+        if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
+            if (v.isNull())
+                continue;
+            return false;
         }
-        switch (types_[std::size_t(i)]) {
+        switch (types_[i]) {
         case ftFloat: {
             // NaN is stored as NULL, -0 as 0: such a row is read back.
             if (v.typeId() != QMetaType::Double)
@@ -801,41 +909,44 @@ bool TADOQuery::kept_as_written(const Row& row, Row& stored) const
             const double d = *static_cast<const double*>(v.constData());
             if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
                 return false;
-            out = v;
             break;
         }
         case ftInteger:
         case ftBoolean:
             if (v.typeId() != QMetaType::LongLong)
                 return false;
-            out = v;
             break;
-        case ftString: {
+        case ftString:
             if (v.typeId() != QMetaType::QString)
                 return false;
-            const QString& text = *static_cast<const QString*>(v.constData());
-            if (text.isEmpty())
-                out = QVariant(emptyText);
-            else if (QStringView(text).isValidUtf16())
-                out = v;
-            else
-                out = QVariant(QString::fromUtf8(text.toUtf8()));
             break;
-        }
         case ftUnknown:
             return false;
         }
     }
+    for (std::size_t i = 0; i < n; ++i) {
+        QVariant& v = row.values[i];
+        if (types_[i] != ftString || v.typeId() != QMetaType::QString) {
+            if (v.isValid() && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::LongLong)
+                v = QVariant();   // a null of another kind
+            continue;
+        }
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (text.isEmpty())
+            v = QVariant(emptyText);
+        else if (!QStringView(text).isValidUtf16())
+            v = QVariant(QString::fromUtf8(text.toUtf8()));
+    }
     return true;
 }
 
-TDataSet::Row TADOQuery::write_insert(const Row& row, const std::vector<bool>& modified)
+TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
 {
     const WriteStatement& w = write_statement('I', modified);
     TADOConnection& conn = connection();
     sqlite3_stmt* stmt = w.stmt;
     {
-        StatementUse use(stmt);
+        StatementReset use(stmt);
         int k = 1;
         for (int i : w.cols)
             bind_value(stmt, k++, row.values[i]);
@@ -843,12 +954,11 @@ TDataSet::Row TADOQuery::write_insert(const Row& row, const std::vector<bool>& m
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }
     const qint64 rowid = sqlite3_last_insert_rowid(conn.handle());
-    if (plainInserts_ && !alwaysReadBack_) {
+    if (!alwaysReadBack_ && inserts_kept() && kept_as_written(row)) {
         Row kept;
-        if (kept_as_written(row, kept)) {
-            kept.rowid = rowid;
-            return kept;
-        }
+        kept.rowid = rowid;
+        kept.values = std::move(row.values);
+        return kept;
     }
     Row stored = read_row(rowid);
     if (stored.values.empty())
@@ -863,7 +973,7 @@ void TADOQuery::write_delete(const Row& row)
         deleteStatement_ =
             conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql_text::quote_identifier(table_)));
     sqlite3_stmt* stmt = deleteStatement_;
-    StatementUse use(stmt);
+    StatementReset use(stmt);
     sqlite3_bind_int64(stmt, 1, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));

@@ -89,6 +89,18 @@ private:
     std::vector<TADOQuery*> queries_;
     QHash<QString, TableShape> shapes_;   // by the lower-case table name
     int shapesSchema_ = -1;               // the schema version they were read at
+    QString openFile_;                    // the absolute path of the open file
+
+    struct Parked {
+        QString file;
+        bool readOnly;
+        sqlite3* db;
+        QHash<QString, sqlite3_stmt*> statements;
+        QHash<QString, TableShape> shapes;
+        int shapesSchema;
+    };
+    static std::vector<TADOConnection*>& live();
+    static std::vector<Parked>& parked();
 };
 
 class TParameter {
@@ -140,13 +152,13 @@ public:
     // A posted new row is read back from the table (for its defaults, key
     // and stored form) unless the table stores every field as it is bound;
     // then the row is kept as written. Tests compare both ways.
-    bool reads_back_inserts() const { return !plainInserts_ || alwaysReadBack_; }
+    bool reads_back_inserts() const { return alwaysReadBack_ || !inserts_kept(); }
     void set_read_back_inserts(bool always) { alwaysReadBack_ = always; }
 
 protected:
     Snapshot load_snapshot() override;
-    void write_update(const Row& row, const std::vector<bool>& modified) override;
-    Row write_insert(const Row& row, const std::vector<bool>& modified) override;
+    void write_update(const Row& row, const ModifiedFields& modified) override;
+    Row write_insert(Row& row, const ModifiedFields& modified) override;
     void write_delete(const Row& row) override;
     bool backend_can_modify() const override { return !table_.isEmpty(); }
     void after_close() override;
@@ -172,16 +184,18 @@ private:
     // to the connection, which closes this query before it drops them.
     struct WriteStatement {
         char kind;
-        std::vector<bool> modified;
+        ModifiedFields modified;
         std::vector<int> cols;
         sqlite3_stmt* stmt;
     };
     std::vector<WriteStatement> writeStatements_;
-    const WriteStatement& write_statement(char kind, const std::vector<bool>& modified);
-    bool kept_as_written(const Row& row, Row& stored) const;
+    const WriteStatement& write_statement(char kind, const ModifiedFields& modified);
+    bool kept_as_written(Row& row) const;
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
-    bool plainInserts_ = false;
+    bool inserts_kept() const;
+    mutable bool plainInserts_ = false;
+    mutable bool plainKnown_ = false;
     bool alwaysReadBack_ = false;
     std::vector<TFieldType> types_;
     int rowsAffected_ = 0;

@@ -17,6 +17,22 @@ bool is_null(const QVariant& v)
     return !v.isValid() || v.isNull();
 }
 
+// is_null for a value a dataset holds: such a value is either invalid or
+// made from a number or text, so only other kinds need the general test.
+inline bool stored_is_null(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::QString:
+        return false;
+    default:
+        return v.isNull();
+    }
+}
+
 bool is_number(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -131,14 +147,17 @@ double TField::float_of(const QVariant& v) const
 
 QString TField::AsString() const
 {
-    return text_of(dataSet_->current_value(index_));
+    const QVariant& v = dataSet_->current_value(index_);
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    return text_of(v);
 }
 
 bool TField::TextIsEmpty(bool trimmed) const
 {
     // As text_of: numbers and flags always show something.
     const QVariant& v = dataSet_->current_value(index_);
-    if (is_null(v))
+    if (stored_is_null(v))
         return true;
     if (type_ == ftBoolean || v.typeId() == QMetaType::Bool) {
         if (is_number(v))
@@ -152,13 +171,16 @@ bool TField::TextIsEmpty(bool trimmed) const
 
 double TField::AsFloat() const
 {
-    return float_of(dataSet_->current_value(index_));
+    const QVariant& v = dataSet_->current_value(index_);
+    if (v.typeId() == QMetaType::Double)
+        return *static_cast<const double*>(v.constData());
+    return float_of(v);
 }
 
 int TField::AsInteger() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (is_null(v))
+    if (stored_is_null(v))
         return 0;
     if (is_integral(v))
         return int(v.toLongLong());
@@ -173,7 +195,7 @@ int TField::AsInteger() const
 bool TField::AsBoolean() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (is_null(v))
+    if (stored_is_null(v))
         return false;
     if (is_number(v))
         return v.toDouble() != 0.0;
@@ -183,12 +205,12 @@ bool TField::AsBoolean() const
 QVariant TField::Value() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    return is_null(v) ? QVariant() : v;
+    return stored_is_null(v) ? QVariant() : v;
 }
 
 bool TField::IsNull() const
 {
-    return is_null(dataSet_->current_value(index_));
+    return stored_is_null(dataSet_->current_value(index_));
 }
 
 // Converts a value given by the program into what the column stores; a
@@ -754,7 +776,7 @@ void TDataSet::Post()
     if (state_ == dsEdit) {
         if (modified_) {
             write_update(buffer_, modifiedFields_);
-            *rows_[cur_] = buffer_;
+            *rows_[cur_] = std::move(buffer_);   // buffer_ is dropped below
         }
     } else {
         Row stored = write_insert(buffer_, modifiedFields_);

@@ -185,11 +185,15 @@ protected:
         std::vector<Row> rows;
     };
 
+    // Which fields of the record were set (one flag a field).
+    using ModifiedFields = std::vector<char>;
+
     // The backend: read the rows, write one change through.
     virtual Snapshot load_snapshot() = 0;
-    virtual void write_update(const Row& row, const std::vector<bool>& modified) = 0;
-    // Inserts the row and returns it as stored (new key, defaults).
-    virtual Row write_insert(const Row& row, const std::vector<bool>& modified) = 0;
+    virtual void write_update(const Row& row, const ModifiedFields& modified) = 0;
+    // Inserts the row and returns it as stored (new key, defaults); may take
+    // the values out of row, which the caller drops afterwards.
+    virtual Row write_insert(Row& row, const ModifiedFields& modified) = 0;
     virtual void write_delete(const Row& row) = 0;
     virtual bool backend_can_modify() const = 0;
     virtual void after_close() {}
@@ -235,7 +239,7 @@ private:
 
     // The record being edited or inserted; rows_ is changed only by Post.
     Row buffer_;
-    std::vector<bool> modifiedFields_;
+    ModifiedFields modifiedFields_;
     bool modified_ = false;
     int insertAt_ = 0;
     bool retarget_ = false;   // an untouched edit follows the cursor to the next record

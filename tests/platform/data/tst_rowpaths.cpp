@@ -357,6 +357,44 @@ private slots:
         db.conn.RollbackTrans();
         QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("select count(*) from u")), QStringLiteral("2"));
     }
+
+    // A second connection to a file that stays open connects and
+    // disconnects cheaply; what it sees and leaves behind is as before.
+    void second_connection_to_an_open_file()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("INSERT INTO QK (X1, Querkraft) VALUES (100, 2.5)"));
+        db.conn.Open();
+        TADOConnection second;
+        second.setConnectionString(QStringLiteral("Data Source=%1;").arg(db.path));
+        TADOQuery q(&second);
+        q.setSQL(QStringLiteral("select * from QK ORDER BY X1"));
+        for (int run = 0; run < 3; ++run) {
+            second.setConnected(true);
+            q.Open();
+            QCOMPARE(q.RecordCount(), run + 1);
+            q.Close();
+            second.setConnected(false);
+            QVERIFY(!second.Connected());
+            db.conn.Execute(QStringLiteral("INSERT INTO QK (X1, Querkraft) VALUES (%1, 1)").arg(200 + run));
+        }
+        // A transaction left running is rolled back by disconnecting.
+        second.Open();
+        second.BeginTrans();
+        second.Execute(QStringLiteral("DELETE FROM QK"));
+        second.Close();
+        QVERIFY(!second.InTransaction());
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("select count(*) from QK")), QStringLiteral("4"));
+        // Open again after the rollback: the rows are there.
+        q.Open();
+        QCOMPARE(q.RecordCount(), 4);
+        q.Close();
+        second.Close();
+        // The last connection hands the file back in its plain journal mode.
+        db.conn.Close();
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+        QVERIFY(!QFile::exists(db.path + QStringLiteral("-wal")));
+    }
 };
 
 PONTIX_TEST_MAIN(TestRowPaths)
