@@ -193,8 +193,12 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
 {
     const int m = q.RecordCount();
     q.First();
-    for (int i = 0; i < m; ++i)
-        q.Delete();
+    if (q.RecordCount() == m) {
+        q.delete_all_rows();
+    } else {
+        for (int i = 0; i < m; ++i)
+            q.Delete();
+    }
     static const char* const names[] = {"X1", "Kraft", "Moment", "Querkraft", "BE", "Richtung", "Bezeichnung"};
     TField* f[std::size(names)] = {};
     for (const StageLoadRow& r : rows) {

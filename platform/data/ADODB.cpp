@@ -651,6 +651,7 @@ void TADOQuery::after_close()
     writeStatements_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
+    deleteRangeStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
     types_.clear();
@@ -741,6 +742,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     writeStatements_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
+    deleteRangeStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
     for (int i = 0; i < n; ++i) {
@@ -977,4 +979,43 @@ void TADOQuery::write_delete(const Row& row)
     sqlite3_bind_int64(stmt, 1, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+}
+
+// The rows' keys in runs of consecutive numbers, one statement a run: every
+// row of the table with a key inside a run is one of these rows, so the
+// statement deletes exactly what deleting them one by one would.
+bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
+{
+    if (table_.isEmpty())
+        return false;
+    std::vector<qint64> keys;
+    keys.reserve(rows.size());
+    for (const auto& r : rows)
+        keys.push_back(r->rowid);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    TADOConnection& conn = connection();
+    const QString table = sql_text::quote_identifier(table_);
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t j = i + 1;
+        while (j < keys.size() && keys[j] == keys[j - 1] + 1)
+            ++j;
+        if (j - i == 1) {
+            Row one;
+            one.rowid = keys[i];
+            write_delete(one);
+        } else {
+            if (!deleteRangeStatement_)
+                deleteRangeStatement_ =
+                    conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid BETWEEN ? AND ?").arg(table));
+            sqlite3_stmt* stmt = deleteRangeStatement_;
+            StatementReset use(stmt);
+            sqlite3_bind_int64(stmt, 1, keys[i]);
+            sqlite3_bind_int64(stmt, 2, keys[j - 1]);
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+        }
+        i = j;
+    }
+    return true;
 }

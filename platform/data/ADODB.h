@@ -160,6 +160,7 @@ protected:
     void write_update(const Row& row, const ModifiedFields& modified) override;
     Row write_insert(Row& row, const ModifiedFields& modified) override;
     void write_delete(const Row& row) override;
+    bool write_delete_all(const std::vector<std::unique_ptr<Row>>& rows) override;
     bool backend_can_modify() const override { return !table_.isEmpty(); }
     void after_close() override;
     bool needs_reopen() const override;
@@ -193,6 +194,7 @@ private:
     bool kept_as_written(Row& row) const;
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
+    sqlite3_stmt* deleteRangeStatement_ = nullptr;
     bool inserts_kept() const;
     mutable bool plainInserts_ = false;
     mutable bool plainKnown_ = false;

@@ -841,6 +841,26 @@ void TDataSet::Delete()
     scrolled();
 }
 
+void TDataSet::delete_all_rows()
+{
+    check_active();
+    const int m = int(rows_.size());
+    const bool handlers = BeforeDelete || AfterDelete || BeforeScroll || AfterScroll;
+    if (handlers || state_ != dsBrowse || cur_ != 0 || m == 0 || !write_delete_all(rows_)) {
+        for (int i = 0; i < m; ++i)
+            Delete();
+        return;
+    }
+    // The table is written; the rows leave one by one as Delete would.
+    while (!rows_.empty()) {
+        rows_.erase(rows_.begin());
+        cur_ = 0;
+        bof_ = eof_ = rows_.empty();
+        notify([](TDataLink* l) { l->data_set_changed(); });
+        scrolled();
+    }
+}
+
 // ---- fields
 
 TField& TDataSet::Fields(int i) const

@@ -137,6 +137,12 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // Delete as many times as there are rows (on the first row: all rows
+    // go), with the same rows gone from the table and the same notifications
+    // to the controls; the table is written in as few statements as the
+    // rows' keys allow. With a delete or scroll handler set, or not on the
+    // first row in browse state, that loop itself.
+    void delete_all_rows();
     bool Modified() const { return modified_; }
     bool CanModify() const;
 
@@ -195,6 +201,8 @@ protected:
     // the values out of row, which the caller drops afterwards.
     virtual Row write_insert(Row& row, const ModifiedFields& modified) = 0;
     virtual void write_delete(const Row& row) = 0;
+    // Deletes all these rows from the table at once; false when it cannot.
+    virtual bool write_delete_all(const std::vector<std::unique_ptr<Row>>&) { return false; }
     virtual bool backend_can_modify() const = 0;
     virtual void after_close() {}
     // An open dataset whose source changed is reopened by Open.

@@ -358,6 +358,67 @@ private slots:
         QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("select count(*) from u")), QStringLiteral("2"));
     }
 
+    // Deleting every row at once against Delete row by row: the same rows
+    // left in the table (other rows with keys in between stay), the same
+    // notifications with the same counts seen.
+    void delete_all_rows_equals_deleting_row_by_row_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("handler");
+        QTest::addColumn<int>("startAt");
+        QTest::addRow("all rows, keys in a run") << QString() << false << 1;
+        QTest::addRow("rows with gaps, others between") << QStringLiteral(" where X1 <> 300 and X1 <> 700") << false << 1;
+        QTest::addRow("single rows") << QStringLiteral(" where X1 in (100, 400, 900)") << false << 1;
+        QTest::addRow("with a delete handler") << QString() << true << 1;
+        QTest::addRow("not on the first row") << QString() << false << 3;
+    }
+
+    void delete_all_rows_equals_deleting_row_by_row()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, handler);
+        QFETCH(int, startAt);
+        struct Seen : TDataLink {
+            TDataSet* d = nullptr;
+            QStringList log;
+            void data_set_changed() override { log << QStringLiteral("changed %1").arg(d->RecordCount()); }
+            void data_set_scrolled() override
+            {
+                log << QStringLiteral("scrolled %1 %2 %3").arg(d->RecNo()).arg(d->Eof()).arg(d->Bof());
+            }
+        };
+        QStringList logs[2], left[2];
+        int handled[2] = {0, 0};
+        for (int way = 0; way < 2; ++way) {
+            WorkingDb db;
+            for (int i = 1; i <= 10; ++i)
+                exec(db.path, QStringLiteral("INSERT INTO kraft (X1, Bezeichnung) VALUES (%1, 'K%2')").arg(i * 100).arg(i));
+            auto q = db.query(QStringLiteral("select * from kraft") + where);
+            q->Open();
+            if (handler)
+                q->BeforeDelete = [&handled, way](TDataSet*) { ++handled[way]; };
+            q->setRecNo(startAt);
+            Seen seen;
+            seen.d = q.get();
+            q->add_link(&seen);
+            const int m = q->RecordCount();
+            if (way == 0) {
+                for (int i = 0; i < m; ++i)
+                    q->Delete();
+            } else {
+                q->delete_all_rows();
+            }
+            q->remove_link(&seen);
+            logs[way] = seen.log;
+            QCOMPARE(q->RecordCount(), 0);
+            QVERIFY(q->Eof() && q->Bof());
+            left[way] = QStringList{dbfixture::scalar(db.path, QStringLiteral("select group_concat(X1) from kraft"))};
+        }
+        QCOMPARE(logs[1], logs[0]);
+        QCOMPARE(left[1], left[0]);
+        QCOMPARE(handled[1], handled[0]);
+    }
+
     // A second connection to a file that stays open connects and
     // disconnects cheaply; what it sees and leaves behind is as before.
     void second_connection_to_an_open_file()
