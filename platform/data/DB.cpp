@@ -343,6 +343,13 @@ void TDataSet::notify(F f)
             f(link);
 }
 
+bool TDataSet::notifications_observed() const
+{
+    if (disableCount_ > 0)
+        return false;
+    return std::any_of(links_.begin(), links_.end(), [](const TDataLink* l) { return l->observed(); });
+}
+
 void TDataSet::fire(const TDataSetNotifyEvent& e)
 {
     if (e)
@@ -422,7 +429,7 @@ void TDataSet::Close()
     fields_.clear();
     fieldLookup_.clear();
     fieldTable_.clear();
-    fieldsAscii_ = true;
+    fieldKeys_.clear();
     columns_.clear();
     buffer_ = Row();
     modifiedFields_.clear();
@@ -851,7 +858,14 @@ void TDataSet::delete_all_rows()
             Delete();
         return;
     }
-    // The table is written; the rows leave one by one as Delete would.
+    // The table is written; the rows leave one by one as Delete would,
+    // where anything follows the notifications.
+    if (!notifications_observed()) {
+        rows_.clear();
+        cur_ = 0;
+        bof_ = eof_ = true;
+        return;
+    }
     while (!rows_.empty()) {
         rows_.erase(rows_.begin());
         cur_ = 0;
@@ -896,41 +910,40 @@ quint32 field_name_hash(const Ch* s, qsizetype n, bool& ascii)
 
 void TDataSet::index_fields()
 {
-    fieldsAscii_ = true;
     fieldTable_.clear();
+    fieldKeys_.clear();
     std::size_t size = 8;
     while (size < 2 * fields_.size())
         size *= 2;
     std::vector<int> table(size, 0);
+    fieldKeys_.reserve(fields_.size());
     for (const auto& f : fields_) {
-        const QString& name = f->name_;
+        // The key: the name folded as a case-blind compare folds it. A
+        // name whose key is not ASCII can match no ASCII name: it is found
+        // by the slow path only.
         bool ascii = true;
-        const quint32 h = field_name_hash(name.utf16(), name.size(), ascii);
-        if (!ascii) {
-            fieldsAscii_ = false;
-            return;
-        }
+        field_name_hash(f->name_.utf16(), f->name_.size(), ascii);
+        QString key = ascii ? f->name_ : f->name_.toCaseFolded();
+        bool keyAscii = true;
+        const quint32 h = field_name_hash(key.utf16(), key.size(), keyAscii);
+        fieldKeys_.push_back(FieldKey{keyAscii ? std::move(key) : QString(), ascii});
+        if (!keyAscii)
+            continue;
         std::size_t slot = h & (size - 1);
-        bool duplicate = false;
-        while (table[slot] != 0) {
-            if (QString::compare(fields_[std::size_t(table[slot] - 1)]->name_, name, Qt::CaseInsensitive) == 0) {
-                duplicate = true;   // the first field of a name answers
-                break;
-            }
-            slot = (slot + 1) & (size - 1);
-        }
-        if (!duplicate)
-            table[slot] = f->index_ + 1;
+        while (table[slot] != 0)
+            slot = (slot + 1) & (size - 1);   // a later field of an equal key lies further on
+        table[slot] = f->index_ + 1;
     }
     fieldTable_ = std::move(table);
 }
 
-// The field of an ASCII name; ascii is cleared (and nullptr returned) when
-// the name or a field name is not ASCII, for the slow path to answer.
+// The first field whose name equals an ASCII name without regard to case;
+// ascii is cleared (and nullptr returned) when the name is not ASCII, for
+// the slow path to answer.
 template <class Ch>
 TField* TDataSet::find_ascii(const Ch* name, qsizetype size, bool& ascii) const
 {
-    if (!fieldsAscii_ || fieldTable_.empty()) {
+    if (fieldTable_.empty()) {
         ascii = false;
         return nullptr;
     }
@@ -939,15 +952,23 @@ TField* TDataSet::find_ascii(const Ch* name, qsizetype size, bool& ascii) const
         return nullptr;
     const std::size_t mask = fieldTable_.size() - 1;
     for (std::size_t slot = h & mask; fieldTable_[slot] != 0; slot = (slot + 1) & mask) {
-        TField* f = fields_[std::size_t(fieldTable_[slot] - 1)].get();
-        const QString& fn = f->name_;
-        if (fn.size() != size)
+        const int index = fieldTable_[slot] - 1;
+        const FieldKey& key = fieldKeys_[std::size_t(index)];
+        if (key.text.size() != size)
             continue;
-        const ushort* p = fn.utf16();
+        const ushort* p = key.text.utf16();
         qsizetype i = 0;
         while (i < size && field_name_char(p[i]) == field_name_char(static_cast<unsigned>(name[i])))
             ++i;
-        if (i == size)
+        if (i != size)
+            continue;
+        TField* f = fields_[std::size_t(index)].get();
+        if (key.asciiName)
+            return f;
+        QString asked(size, Qt::Uninitialized);
+        for (qsizetype k = 0; k < size; ++k)
+            asked[k] = QChar(static_cast<ushort>(name[k]));
+        if (QString::compare(f->name_, asked, Qt::CaseInsensitive) == 0)
             return f;
     }
     return nullptr;

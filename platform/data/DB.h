@@ -88,6 +88,9 @@ public:
     virtual void editing_changed() {}           // the state went into or out of edit/insert
     virtual void update_data() {}               // before Post: controls write pending text
     virtual void data_set_destroyed() {}        // the dataset is going away
+    // Whether anything acts on the notifications above (a data source
+    // without controls or handlers does not).
+    virtual bool observed() const { return true; }
 
 private:
     friend class TDataSet;
@@ -223,6 +226,7 @@ private:
     void scrolled();
     void fire(const TDataSetNotifyEvent& e);
     template <class F> void notify(F f);
+    bool notifications_observed() const;
 
     void index_fields();
     template <class Ch> TField* find_ascii(const Ch* name, qsizetype size, bool& ascii) const;
@@ -230,11 +234,15 @@ private:
 
     std::vector<std::unique_ptr<TField>> fields_;
     // Field lookup without regard to case: an open-addressed table of field
-    // numbers (+1) by the hash of the ASCII-lowered name. Names with other
-    // characters (which may fold onto ASCII ones) take the slow path, whose
-    // answers are kept by the name as asked.
+    // numbers (+1) by the hash of the ASCII-lowered folded name. A name asked
+    // for with other characters takes the slow path, whose answers are kept
+    // by the name as asked.
     std::vector<int> fieldTable_;
-    bool fieldsAscii_ = true;
+    struct FieldKey {
+        QString text;     // the folded name when ASCII, else empty
+        bool asciiName;   // the name itself is ASCII
+    };
+    std::vector<FieldKey> fieldKeys_;
     mutable QHash<QString, TField*> fieldLookup_;
     std::vector<Column> columns_;
     // Rows by pointer, so that a row posted into the middle moves pointers only.

@@ -31,6 +31,7 @@ public:
 
     void add_client(TDataLink* client);
     void remove_client(TDataLink* client);
+    bool observed() const override { return !clients_.empty() || OnDataChange || OnStateChange; }
 
 private:
     void active_changed() override;

@@ -311,6 +311,27 @@ private slots:
         QCOMPARE(umlaut->FindField(QLatin1String("x1"))->Index(), 0);
         umlaut->Close();
         QVERIFY(!umlaut->FindField(QLatin1String("X1")));
+
+        // Names that fold onto ASCII letters or not: the same field as the
+        // plain search through the fields.
+        exec(db.path, QString::fromUtf8("CREATE TABLE odd (\"Straße\" REAL, \"\u212Aelvin\" REAL, \"\u017Ftand\" REAL, "
+                                        "\"kelvin\" REAL, \"STAND\" TEXT, \"Öl\" REAL)"));
+        auto odd = db.query(QStringLiteral("select * from odd"));
+        odd->Open();
+        const QStringList asked{QStringLiteral("kelvin"), QStringLiteral("KELVIN"), QStringLiteral("stand"),
+                                QStringLiteral("strasse"), QString::fromUtf8("STRASSE"), QString::fromUtf8("straße"),
+                                QString::fromUtf8("STRAẞE"), QString::fromUtf8("öl"), QStringLiteral("ol"),
+                                QString::fromUtf8("\u212A"), QString()};
+        for (const QString& name : asked) {
+            TField* plain = nullptr;
+            for (int i = 0; i < odd->FieldCount() && !plain; ++i)
+                if (QString::compare(odd->Fields(i).FieldName(), name, Qt::CaseInsensitive) == 0)
+                    plain = &odd->Fields(i);
+            QCOMPARE(odd->FindField(name), plain);
+            const QByteArray latin1 = name.toLatin1();
+            if (QString::fromLatin1(latin1) == name)
+                QCOMPARE(odd->FindField(QLatin1String(latin1)), plain);
+        }
     }
 
     // Single statements are kept prepared; several in one text, a statement
@@ -366,11 +387,13 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<bool>("handler");
         QTest::addColumn<int>("startAt");
-        QTest::addRow("all rows, keys in a run") << QString() << false << 1;
-        QTest::addRow("rows with gaps, others between") << QStringLiteral(" where X1 <> 300 and X1 <> 700") << false << 1;
-        QTest::addRow("single rows") << QStringLiteral(" where X1 in (100, 400, 900)") << false << 1;
-        QTest::addRow("with a delete handler") << QString() << true << 1;
-        QTest::addRow("not on the first row") << QString() << false << 3;
+        QTest::addColumn<bool>("watched");
+        QTest::addRow("all rows, keys in a run") << QString() << false << 1 << true;
+        QTest::addRow("rows with gaps, others between") << QStringLiteral(" where X1 <> 300 and X1 <> 700") << false << 1 << true;
+        QTest::addRow("single rows") << QStringLiteral(" where X1 in (100, 400, 900)") << false << 1 << true;
+        QTest::addRow("with a delete handler") << QString() << true << 1 << true;
+        QTest::addRow("not on the first row") << QString() << false << 3 << true;
+        QTest::addRow("nothing watching") << QStringLiteral(" where X1 <> 500") << false << 1 << false;
     }
 
     void delete_all_rows_equals_deleting_row_by_row()
@@ -378,6 +401,7 @@ private slots:
         QFETCH(QString, where);
         QFETCH(bool, handler);
         QFETCH(int, startAt);
+        QFETCH(bool, watched);
         struct Seen : TDataLink {
             TDataSet* d = nullptr;
             QStringList log;
@@ -400,7 +424,8 @@ private slots:
             q->setRecNo(startAt);
             Seen seen;
             seen.d = q.get();
-            q->add_link(&seen);
+            if (watched)
+                q->add_link(&seen);
             const int m = q->RecordCount();
             if (way == 0) {
                 for (int i = 0; i < m; ++i)
@@ -408,7 +433,8 @@ private slots:
             } else {
                 q->delete_all_rows();
             }
-            q->remove_link(&seen);
+            if (watched)
+                q->remove_link(&seen);
             logs[way] = seen.log;
             QCOMPARE(q->RecordCount(), 0);
             QVERIFY(q->Eof() && q->Bof());
