@@ -267,6 +267,7 @@ void TADOConnection::Open()
             statements_ = std::move(it->statements);
             shapes_ = std::move(it->shapes);
             shapesSchema_ = it->shapesSchema;
+            handleId_ = it->handleId;
             openFile_ = file;
             handles.erase(it);
             return;
@@ -299,6 +300,8 @@ void TADOConnection::Open()
     }
     db_ = db;
     openFile_ = file;
+    static qint64 openedHandles = 0;
+    handleId_ = ++openedHandles;
 }
 
 void TADOConnection::Close()
@@ -316,7 +319,8 @@ void TADOConnection::Close()
         return c != this && c->db_ && c->openFile_ == openFile_;
     });
     if (fileStaysOpen && sqlite3_get_autocommit(db_)) {
-        parked().push_back({openFile_, ReadOnly(), db_, std::move(statements_), std::move(shapes_), shapesSchema_});
+        parked().push_back(
+            {openFile_, ReadOnly(), db_, std::move(statements_), std::move(shapes_), shapesSchema_, handleId_});
         statements_.clear();
         shapes_.clear();
         shapesSchema_ = -1;
@@ -427,17 +431,20 @@ int TADOConnection::Execute(const QString& sql)
     return sqlite3_changes(db_);
 }
 
+int TADOConnection::schema_version()
+{
+    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA schema_version"));
+    StatementUse use(version);
+    if (sqlite3_step(version) == SQLITE_ROW)
+        return sqlite3_column_int(version, 0);
+    return -1;
+}
+
 bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
                                             const std::vector<TFieldType>& types)
 {
     // The shapes are read again once the schema changed (on any connection).
-    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA schema_version"));
-    int schema = -1;
-    {
-        StatementUse use(version);
-        if (sqlite3_step(version) == SQLITE_ROW)
-            schema = sqlite3_column_int(version, 0);
-    }
+    const int schema = schema_version();
     if (schema < 0)
         return false;
     if (schema != shapesSchema_) {
@@ -692,9 +699,9 @@ void TADOQuery::fill_row(sqlite3_stmt* stmt, Row& row)
     const int n = int(types_.size());
     row.rowid = table_.isEmpty() ? 0 : sqlite3_column_int64(stmt, 0);
     const int offset = table_.isEmpty() ? 0 : 1;
-    row.values.resize(n);
+    row.values.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        row.values[i] = column_value(stmt, i + offset, types_[i]);
+        row.values.push_back(column_value(stmt, i + offset, types_[i]));
 }
 
 TDataSet::Snapshot TADOQuery::load_snapshot()
@@ -703,14 +710,24 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     const QString original = SQL.Text();
     if (original.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("The query has no SQL statement"));
-    const QString sql = sql_text::quote_index_column(original);
-    const sql_text::SelectShape shape = sql_text::analyse_select(sql);
+    // The same statement on the same file with an unchanged schema: its
+    // columns are known (the statement itself is kept by the connection).
+    conn.handle();
+    const int schema = conn.schema_version();
+    const bool known = schema >= 0 && loadShape_.schema == schema && loadShape_.handle == conn.handle_id()
+        && loadShape_.sql == original;
+    const QString sql = known ? QString() : sql_text::quote_index_column(original);
+    const sql_text::SelectShape shape = known ? sql_text::SelectShape() : sql_text::analyse_select(sql);
 
     // A select over one table also reads each row's id, so that changes can
     // be written back; without an ORDER BY the rows come in storage order.
     QString statementText = sql;
     table_.clear();
-    if (shape.singleTable) {
+    if (known) {
+        statementText = loadShape_.statementText;
+        table_ = loadShape_.table;
+        projection_ = loadShape_.projection;
+    } else if (shape.singleTable) {
         statementText = QStringLiteral("SELECT rowid, %1 FROM %2%3")
                             .arg(shape.columns, sql_text::quote_identifier(shape.table), shape.rest);
         if (!shape.hasOrderBy && shape.canAddOrder)
@@ -722,7 +739,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     try {
         stmt = conn.statement(statementText);
     } catch (const EDatabaseError&) {
-        if (table_.isEmpty())
+        if (table_.isEmpty() || known)
             throw;
         // A view or a table without row ids: read it as it stands, read-only.
         table_.clear();
@@ -745,17 +762,37 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     deleteRangeStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
-    for (int i = 0; i < n; ++i) {
-        types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
-        const char* origin = sqlite3_column_origin_name(stmt, i + offset);
-        origin_[i] = origin ? QString::fromUtf8(origin) : QString();
-        snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
+    if (known && int(loadShape_.types.size()) == n) {
+        types_ = loadShape_.types;
+        origin_ = loadShape_.origins;
+        snap.columns.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            snap.columns.push_back({loadShape_.names[std::size_t(i)], types_[i]});
+    } else {
+        for (int i = 0; i < n; ++i) {
+            types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
+            const char* origin = sqlite3_column_origin_name(stmt, i + offset);
+            origin_[i] = origin ? QString::fromUtf8(origin) : QString();
+            snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
+        }
+        loadShape_ = LoadShape();
+        if (schema >= 0) {
+            loadShape_.sql = original;
+            loadShape_.handle = conn.handle_id();
+            loadShape_.schema = schema;
+            loadShape_.statementText = statementText;
+            loadShape_.table = table_;
+            loadShape_.projection = projection_;
+            loadShape_.types = types_;
+            loadShape_.origins = origin_;
+            for (const Column& c : snap.columns)
+                loadShape_.names.push_back(c.name);
+        }
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Row row;
-        fill_row(stmt, row);
-        snap.rows.push_back(std::move(row));
+        snap.rows.emplace_back();
+        fill_row(stmt, snap.rows.back());
     }
     if (rc != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot read \"%1\"").arg(original.simplified()));

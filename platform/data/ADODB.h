@@ -67,6 +67,10 @@ public:
     // every column named; false when the table has triggers.
     bool inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
                                 const std::vector<TFieldType>& types);
+    // The open file's schema version (-1 when it cannot be read), and a
+    // number of the open handle, new for every file opened.
+    int schema_version();
+    qint64 handle_id() const { return handleId_; }
 
 private:
     friend class TADOQuery;
@@ -90,6 +94,7 @@ private:
     QHash<QString, TableShape> shapes_;   // by the lower-case table name
     int shapesSchema_ = -1;               // the schema version they were read at
     QString openFile_;                    // the absolute path of the open file
+    qint64 handleId_ = 0;
 
     struct Parked {
         QString file;
@@ -98,6 +103,7 @@ private:
         QHash<QString, sqlite3_stmt*> statements;
         QHash<QString, TableShape> shapes;
         int shapesSchema;
+        qint64 handleId;
     };
     static std::vector<TADOConnection*>& live();
     static std::vector<Parked>& parked();
@@ -172,6 +178,20 @@ private:
     void bind_parameters(sqlite3_stmt* stmt);
     TADOConnection& connection();
     Row read_row(qint64 rowid);
+    // What reading the statement's columns found the last time, kept for a
+    // query opened again and again on an unchanged file.
+    struct LoadShape {
+        QString sql;
+        qint64 handle = 0;
+        int schema = -1;
+        QString statementText;
+        QString table;
+        QString projection;
+        std::vector<TFieldType> types;
+        std::vector<QString> origins;
+        std::vector<QString> names;
+    };
+    LoadShape loadShape_;
     void fill_row(sqlite3_stmt* stmt, Row& row);
 
     TADOConnection* connection_ = nullptr;

@@ -445,6 +445,34 @@ private slots:
         QCOMPARE(handled[1], handled[0]);
     }
 
+    // A query opened again keeps what it learnt of its columns only while
+    // the file and its schema stay the same.
+    void reopened_query_follows_a_changed_table()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE t (A REAL, B TEXT); INSERT INTO t VALUES (1.5, '7')"));
+        auto q = db.query(QStringLiteral("select A, B from t"));
+        for (int run = 0; run < 2; ++run) {
+            q->Open();
+            QCOMPARE(q->FieldByName(QLatin1String("A")).DataType(), ftFloat);
+            QCOMPARE(q->FieldByName(QLatin1String("B")).DataType(), ftString);
+            QCOMPARE(q->FieldByName(QLatin1String("B")).AsString(), QStringLiteral("7"));
+            q->Close();
+        }
+        db.conn.Close();
+        exec(db.path, QStringLiteral("DROP TABLE t; CREATE TABLE t (A TEXT, B INTEGER, C REAL); INSERT INTO t VALUES ('x', 7, 2)"));
+        q->Open();
+        QCOMPARE(q->FieldCount(), 2);
+        QCOMPARE(q->FieldByName(QLatin1String("A")).DataType(), ftString);
+        QCOMPARE(q->FieldByName(QLatin1String("B")).DataType(), ftInteger);
+        QCOMPARE(q->FieldByName(QLatin1String("A")).AsString(), QStringLiteral("x"));
+        q->Close();
+        q->setSQL(QStringLiteral("select * from t"));
+        q->Open();
+        QCOMPARE(q->FieldCount(), 3);
+        QCOMPARE(q->FieldByName(QLatin1String("C")).AsFloat(), 2.0);
+    }
+
     // A second connection to a file that stays open connects and
     // disconnects cheaply; what it sees and leaves behind is as before.
     void second_connection_to_an_open_file()
