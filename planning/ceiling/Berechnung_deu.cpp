@@ -216,9 +216,7 @@ std::vector<ceiling::CeilingRow> ceiling_rows()
 
 void clear_grid(TStringGrid* g)
 {
-    for (int c = 0; c < g->colCount(); ++c)
-        for (int r = 0; r < g->rowCount(); ++r)
-            g->setCells(c, r, QString());
+    g->ClearCells();
 }
 
 }

@@ -139,19 +139,51 @@ TStringGrid::~TStringGrid() = default;
 
 QString TStringGrid::cells(int col, int row) const
 {
-    const auto it = cells_.find({col, row});
-    return it == cells_.end() ? QString() : it->second;
+    if (col < 0 || row < 0 || static_cast<std::size_t>(col) >= cells_.size())
+        return QString();
+    const std::vector<QString>& column = cells_[static_cast<std::size_t>(col)];
+    return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : QString();
 }
 
 void TStringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)
         return;
-    if (text.isEmpty())
-        cells_.erase({col, row});
-    else
-        cells_[{col, row}] = text;
+    const auto c = static_cast<std::size_t>(col), r = static_cast<std::size_t>(row);
+    // A cell that keeps its text asks for no repaint: grids are often
+    // cleared or refilled whole while most of their cells stay as they are.
+    if (text.isEmpty()) {
+        if (c >= cells_.size() || r >= cells_[c].size() || cells_[c][r].isNull())
+            return;
+        cells_[c][r] = QString();
+    } else {
+        if (c >= cells_.size())
+            cells_.resize(c + 1);
+        std::vector<QString>& column = cells_[c];
+        if (r >= column.size())
+            column.resize(r + 1);
+        if (column[r] == text)
+            return;
+        column[r] = text;
+    }
     view_->update();
+}
+
+void TStringGrid::ClearCells()
+{
+    bool changed = false;
+    const std::size_t cols = std::min(cells_.size(), static_cast<std::size_t>(colCount_));
+    for (std::size_t c = 0; c < cols; ++c) {
+        std::vector<QString>& column = cells_[c];
+        const std::size_t rows = std::min(column.size(), static_cast<std::size_t>(rowCount_));
+        for (std::size_t r = 0; r < rows; ++r)
+            if (!column[r].isNull()) {
+                column[r] = QString();
+                changed = true;
+            }
+    }
+    if (changed)
+        view_->update();
 }
 
 QStringList TStringGrid::Rows(int row) const

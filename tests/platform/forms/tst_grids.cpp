@@ -9,6 +9,7 @@ class TestGrids : public QObject {
 private slots:
     void cells_survive_shrink_and_growth();
     void rows_and_cols_as_lists();
+    void clear_cells_matches_clearing_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
     void hidden_columns_take_no_room();
@@ -59,6 +60,45 @@ void TestGrids::rows_and_cols_as_lists()
     QCOMPARE(g.cells(3, 1), QString());  // the row is replaced whole
     g.setCols(2, {QStringLiteral("h"), QStringLiteral("1")});
     QCOMPARE(g.Cols(2), (QStringList{"h", "1", "", "", ""}));
+}
+
+void TestGrids::clear_cells_matches_clearing_one_by_one()
+{
+    // Cells inside and around the grid, also in columns and rows beyond
+    // its shape; the bulk clear must leave exactly what the loop leaves.
+    struct Shape {
+        int cols, rows;
+    };
+    for (const Shape shapeNow : {Shape{4, 5}, Shape{1, 1}, Shape{2, 9}, Shape{12, 3}}) {
+        TStringGrid bulk, loop;
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(12);
+            g->setRowCount(12);
+            for (int c = 0; c < 12; ++c)
+                for (int r = 0; r < 12; ++r)
+                    if ((c * 7 + r * 3) % 4 != 0)
+                        g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+            g->setCells(40, 2, QStringLiteral("far right"));
+            g->setCells(1, 40, QStringLiteral("far down"));
+            g->setColCount(shapeNow.cols);
+            g->setRowCount(shapeNow.rows);
+        }
+        bulk.ClearCells();
+        for (int c = 0; c < loop.colCount(); ++c)
+            for (int r = 0; r < loop.rowCount(); ++r)
+                loop.setCells(c, r, QString());
+        for (int c = 0; c <= 40; ++c)
+            for (int r = 0; r <= 40; ++r)
+                QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+    }
+    // Writing the text a cell already holds leaves it as it is.
+    TStringGrid g;
+    g.setCells(1, 1, QStringLiteral("same"));
+    g.setCells(1, 1, QStringLiteral("same"));
+    QCOMPARE(g.cells(1, 1), QStringLiteral("same"));
+    g.setCells(1, 1, QString());
+    g.setCells(1, 1, QString());
+    QCOMPARE(g.cells(1, 1), QString());
 }
 
 void TestGrids::fixed_rows_follow_the_row_count()
