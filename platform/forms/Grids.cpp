@@ -171,14 +171,19 @@ void TStringGrid::setCells(int col, int row, const QString& text)
 
 void TStringGrid::ClearCells()
 {
+    ClearCells(0, 0, colCount_ - 1, rowCount_ - 1);
+}
+
+void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
+{
     bool changed = false;
-    const std::size_t cols = std::min(cells_.size(), static_cast<std::size_t>(colCount_));
-    for (std::size_t c = 0; c < cols; ++c) {
-        std::vector<QString>& column = cells_[c];
-        const std::size_t rows = std::min(column.size(), static_cast<std::size_t>(rowCount_));
-        for (std::size_t r = 0; r < rows; ++r)
-            if (!column[r].isNull()) {
-                column[r] = QString();
+    const int lastCol = std::min(toCol, static_cast<int>(cells_.size()) - 1);
+    for (int c = std::max(fromCol, 0); c <= lastCol; ++c) {
+        std::vector<QString>& column = cells_[static_cast<std::size_t>(c)];
+        const int lastRow = std::min(toRow, static_cast<int>(column.size()) - 1);
+        for (int r = std::max(fromRow, 0); r <= lastRow; ++r)
+            if (!column[static_cast<std::size_t>(r)].isNull()) {
+                column[static_cast<std::size_t>(r)] = QString();
                 changed = true;
             }
     }

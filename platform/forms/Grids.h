@@ -66,6 +66,9 @@ public:
     // Empties every cell of the current columns and rows, as setCells with
     // an empty text on each of them would; cells beyond keep their text.
     void ClearCells();
+    // The same on the cells fromCol..toCol by fromRow..toRow, inside the
+    // grid's shape or not.
+    void ClearCells(int fromCol, int fromRow, int toCol, int toRow);
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;

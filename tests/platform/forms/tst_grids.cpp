@@ -91,6 +91,29 @@ void TestGrids::clear_cells_matches_clearing_one_by_one()
             for (int r = 0; r <= 40; ++r)
                 QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
     }
+    // A rectangle of cells, reaching past the grid's shape and before its
+    // first cell.
+    struct Box {
+        int c0, r0, c1, r1;
+    };
+    for (const Box box : {Box{0, 0, 3, 91}, Box{-2, 1, 2, 2}, Box{2, 3, 50, 50}, Box{5, 5, 4, 4}}) {
+        TStringGrid bulk, loop;
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(4);
+            g->setRowCount(4);
+            for (int c = 0; c < 12; ++c)
+                for (int r = 0; r < 12; ++r)
+                    if ((c + r) % 3 != 0)
+                        g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+        }
+        bulk.ClearCells(box.c0, box.r0, box.c1, box.r1);
+        for (int c = box.c0; c <= box.c1; ++c)
+            for (int r = box.r0; r <= box.r1; ++r)
+                loop.setCells(c, r, QString());
+        for (int c = 0; c < 14; ++c)
+            for (int r = 0; r < 14; ++r)
+                QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+    }
     // Writing the text a cell already holds leaves it as it is.
     TStringGrid g;
     g.setCells(1, 1, QStringLiteral("same"));
