@@ -134,7 +134,8 @@ void sort_stage_loads(std::vector<StageLoadRow>& rows)
         return false;
     };
     // The rows mostly come in order already; a stable sort would keep them
-    // as they are. A NaN orders nothing, so rows holding one are sorted.
+    // as they are. A NaN orders nothing: rows holding one always go through
+    // the sort.
     auto orderable = [](const StageLoadRow& r) {
         for (const OptNum* n : {&r.X1, &r.Kraft, &r.Moment, &r.Querkraft, &r.BE, &r.Richtung})
             if (*n && std::isnan(**n))
