@@ -255,8 +255,11 @@ void TField::setValue(const QVariant& value)
 
 void TField::setAsString(const QString& text)
 {
-    // An empty text empties a number or flag column (as setValue would).
-    if (text.isEmpty() && (type_ == ftFloat || type_ == ftInteger || type_ == ftBoolean))
+    // A text column stores the text, an empty text empties a number or
+    // flag column (as setValue would).
+    if (type_ == ftString)
+        dataSet_->set_current_value(index_, QVariant(text));
+    else if (text.isEmpty() && (type_ == ftFloat || type_ == ftInteger || type_ == ftBoolean))
         dataSet_->set_current_value(index_, QVariant());
     else
         setValue(QVariant(text));
@@ -1043,12 +1046,12 @@ const QVariant& TDataSet::current_value(int field) const
     return rows_[cur_]->values[field];
 }
 
-void TDataSet::set_current_value(int field, const QVariant& stored)
+void TDataSet::set_current_value(int field, QVariant stored)
 {
     check_active();
     if (state_ != dsEdit && state_ != dsInsert)
         throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
-    buffer_.values[field] = stored;
+    buffer_.values[field] = std::move(stored);
     modifiedFields_[field] = true;
     modified_ = true;
     TField* f = fields_[field].get();

@@ -214,7 +214,7 @@ protected:
 private:
     friend class TField;
     const QVariant& current_value(int field) const;
-    void set_current_value(int field, const QVariant& stored);
+    void set_current_value(int field, QVariant stored);
 
     void check_active() const;
     void prepare_move();
