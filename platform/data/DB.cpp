@@ -157,6 +157,21 @@ bool TField::TextIsEmpty(bool trimmed) const
 {
     // As text_of: numbers and flags always show something.
     const QVariant& v = dataSet_->current_value(index_);
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+        return false;
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (!trimmed)
+            return text.isEmpty();
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+    }
+    default:
+        break;
+    }
     if (stored_is_null(v))
         return true;
     if (type_ == ftBoolean || v.typeId() == QMetaType::Bool) {
@@ -372,10 +387,15 @@ void TDataSet::EnableControls()
         notify([](TDataLink* l) { l->data_set_changed(); });
 }
 
+[[noreturn]] void TDataSet::raise_inactive()
+{
+    throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
 void TDataSet::check_active() const
 {
     if (state_ == dsInactive)
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        raise_inactive();
 }
 
 void TDataSet::setActive(bool on)
@@ -1038,7 +1058,8 @@ const QVariant& TDataSet::value_at(int row, int field) const
 
 const QVariant& TDataSet::current_value(int field) const
 {
-    check_active();
+    if (state_ == dsInactive)
+        raise_inactive();
     if (state_ == dsEdit || state_ == dsInsert)
         return buffer_.values[field];
     if (rows_.empty())

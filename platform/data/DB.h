@@ -217,6 +217,7 @@ private:
     void set_current_value(int field, QVariant stored);
 
     void check_active() const;
+    [[noreturn]] static void raise_inactive();
     void prepare_move();
     void finish_move();
     void begin_change(TDataSetState newState, int insertAt);
