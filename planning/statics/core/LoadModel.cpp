@@ -94,6 +94,11 @@ private:
     const EditorRow* row_ = nullptr;
     double Iy_ = 0, Wy_ = 0, w_ = 0;
     double kyHalf_ = 0;
+    // kraft as the last order_kraft left it: in order with number keys,
+    // apart from the rows changed or added since (kraftChanged_). Then a
+    // sort only has to look at those rows to know it would move nothing.
+    bool kraftInOrder_ = false;
+    std::vector<size_t> kraftChanged_;
 
     int k() const { return in_.k; }
     const EditorRow& r() const { return *row_; }
@@ -144,6 +149,14 @@ private:
         KraftRow row;
         row.Bezeichnung = in_.texts.force;
         return row;
+    }
+    void kraft_changed(const KraftRow* row) { kraftChanged_.push_back(size_t(row - out_.kraft.data())); }
+    // sort_kraft, skipped when the changed rows already stand in order.
+    void order_kraft()
+    {
+        if (!kraftInOrder_ || !kraft_in_order_around(out_.kraft, kraftChanged_))
+            kraftInOrder_ = sort_kraft(out_.kraft);
+        kraftChanged_.clear();
     }
 
     void detect_beam_member();
@@ -710,6 +723,7 @@ void Builder::add_point_load_rows()
         row->X1 = num(F::X);
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     if (k() >= 1 && kf && (dir == QLatin1String("2") || dir == QLatin1String("3"))) {
         const double p = position();
@@ -723,6 +737,7 @@ void Builder::add_point_load_rows()
         row->X1 = p;
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     const double R = num(F::Richtung);
     if (k() >= 1 && rr && (R == 2 || R == 3)) {
@@ -738,10 +753,11 @@ void Builder::add_point_load_rows()
         row->X1 = p;
         row->Moment = M + val(row->Moment);
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     if (k() >= 1 && (rr || (kf && (R == 0 || R == 1))))
         weigh(num(F::Kraft1));
-    sort_kraft(kraft);
+    order_kraft();
 }
 
 bool Builder::compute_force_couple(ForceCouple& c, int& m)
@@ -953,6 +969,7 @@ void Builder::append_force_couple_rows(ForceCouple& c, int m)
         row->Richtung = 0.0;
         row->Kraft = total;
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     if (std::fabs(c.M) > 0.8)
         warn(in_.texts.momentExceeded);
@@ -986,6 +1003,7 @@ void Builder::append_load_element_rows()
             row->X1 = x;
             row->Kraft = Gh + old;
             row->Bezeichnung = in_.texts.force;
+            kraft_changed(row);
         } else if (R == 1) {
             const double b = num(F::XL1) / 5.0;
             for (double x : {num(F::X), num(F::X) + num(F::XL1) - b}) {
@@ -1015,6 +1033,7 @@ void Builder::append_load_element_rows()
             row->X1 = text_copy(F::X);
             row->Moment = num(F::Kraft1) + old;
             row->Bezeichnung = in_.texts.force;
+            kraft_changed(row);
         }
         out_.weightSum = FloatToStr(StrToFloat(out_.weightSum) + num(F::Kraft2));
     }
@@ -1027,7 +1046,7 @@ void Builder::append_load_element_rows()
         q.Bezeichnung = QStringLiteral("QK");
         out_.qk.push_back(q);
     }
-    sort_kraft(kraft);
+    order_kraft();
 }
 
 void Builder::append_duct_end_loads()
@@ -1060,7 +1079,8 @@ void Builder::append_duct_end_loads()
         row->X1 = x;
         row->Kraft = Gh + old;
         row->Bezeichnung = in_.texts.force;
-        sort_kraft(kraft);
+        kraft_changed(row);
+        order_kraft();
     }
 }
 
@@ -1079,13 +1099,14 @@ void Builder::place_auxiliary_rows()
 {
     auto& abschn = out_.abschn;
     auto& kraft = out_.kraft;
-    sort_kraft(kraft);
+    order_kraft();
     auto zero_row = [&](double x) {
         KraftRow row = force_row();
         row.X1 = x;
         row.Richtung = 0.0;
         row.Kraft = 0.0;
         kraft.push_back(row);
+        kraft_changed(&kraft.back());
     };
 
     // Angle brackets standing alone: their screw points follow the first
@@ -1127,9 +1148,10 @@ void Builder::place_auxiliary_rows()
             if (val(abschn[size_t(i)].X1) == xk && na > 2 && (i == 0 || i == na - 1)) {
                 xk += i == 0 ? 0.0001 : -0.0001;
                 kraft.front().X1 = xk;
+                kraft_changed(&kraft.front());
             }
         }
-        sort_kraft(kraft);
+        order_kraft();
     }
 
     // Zero loads where the beam analysis needs a load point.
@@ -1148,7 +1170,7 @@ void Builder::place_auxiliary_rows()
         if (!loaded)
             zero_row(xa + (xb - xa) / 2);
     }
-    sort_kraft(kraft);
+    order_kraft();
 
     const double kf = kraft.empty() ? 0.0 : val(kraft.front().X1);
     const double kl = kraft.empty() ? 0.0 : val(kraft.back().X1);
@@ -1157,11 +1179,11 @@ void Builder::place_auxiliary_rows()
     const double start = out_.memberStart, end = out_.memberEnd;
     if (kf >= af && start < af) {
         zero_row(start + (af - start) / 2);
-        sort_kraft(kraft);
+        order_kraft();
     }
     if (kl <= al && end >= al) {
         zero_row(end - (end - al) / 2);
-        sort_kraft(kraft);
+        order_kraft();
     }
 }
 
