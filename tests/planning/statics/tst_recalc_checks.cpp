@@ -15,6 +15,10 @@
 #include "StrutBuckling.h"
 #include "SysUtils.h"
 
+#include <algorithm>
+#include <limits>
+#include <random>
+
 namespace {
 const CarrierCatalogue& recalc_carriers()
 {
@@ -54,6 +58,7 @@ private slots:
     void supportLimits();
     void resultPositions();
     void bearingDVersion();
+    void bearingMomentsAtTheFirstStationReached();
     void bracketSecondRow();
     void mergedSupportZerosInDecimalPoint();
     void columnAndSlenderness();
@@ -194,6 +199,47 @@ void TestRecalcChecks::bearingDVersion()
         QVERIFY(b.rows[0][0].endsWith(QStringLiteral(" D")));
         QCOMPARE(b.verticalBreach, breach);
         QCOMPARE(rows[0].MO1, Num(0.0));
+    }
+}
+
+// The fixing moment of a support is the moment of the first station, in
+// the stations' own order, at or beyond its position (the last station's
+// when none is): stations in any order, ties, NaN and infinite positions,
+// supports at, between and beyond them.
+void TestRecalcChecks::bearingMomentsAtTheFirstStationReached()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<double> positions = {0, 100, -0.0, 250, 250, 500, nan, inf, -inf, 1000, 99.5, 7};
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> pick(0, int(positions.size()) - 1);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<MomentStation> stations;
+        for (int i = 0; i < round % 17; ++i)
+            stations.push_back({positions[pick(random)], 1000.0 * (i + 1)});
+        if (round % 4 == 0)
+            std::sort(stations.begin(), stations.end(),
+                      [](const MomentStation& a, const MomentStation& b) { return a.x < b.x; });
+        std::vector<AbschnRow> rows;
+        for (int i = 0; i < 1 + round % 5; ++i) {
+            AbschnRow r;
+            r.LK = QStringLiteral("FF");
+            r.X1 = positions[pick(random)] + (round % 2 ? 0.0 : 1.0);
+            rows.push_back(r);
+        }
+        std::vector<AbschnRow> expected = rows;
+        bearing_reactions(rows, {}, stations, BearingInput{}, recalc_carriers());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            // The walk over every station, as the moment was always found.
+            double M = stations.empty() ? 0.0 : stations.back().M;
+            for (const MomentStation& s : stations) {
+                if (s.x >= val(expected[k].X1)) {
+                    M = s.M;
+                    break;
+                }
+            }
+            QCOMPARE(val(rows[k].MO1), M / 1000.0);
+        }
     }
 }
 
