@@ -26,6 +26,87 @@ QString without_last(const QString& s, int n)
 {
     return s.left(std::max<qsizetype>(0, s.size() - n));
 }
+
+// A span between fixing points and the largest deflection and moment
+// (absolute values) of the deflection lines on it, ends included.
+struct FireSpan {
+    int start = 0, end = 0;
+    double maxW = 0, maxM = 0;
+};
+
+// Every span walks every line and reads the fields of the lines on it.
+void fire_span_maxima_by_span(const DeflectionListView& lines, std::vector<FireSpan>& spans)
+{
+    for (FireSpan& span : spans) {
+        span.maxW = span.maxM = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const double x = lines.list_value(i, 0);
+            if (x < span.start || x > span.end)
+                continue;
+            span.maxW = std::max(span.maxW, std::fabs(lines.list_value(i, 1)));
+            span.maxM = std::max(span.maxM, std::fabs(lines.list_value(i, 4)));
+        }
+    }
+}
+
+// The same maxima in one walk over the lines, each line's fields read once
+// and only when a span holds it (a maximum does not depend on the order
+// its values come in). Spans that follow each other without overlap are
+// found by bisection.
+void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& spans)
+{
+    if (spans.empty())
+        return;
+    bool ascending = true;
+    for (size_t k = 1; k < spans.size(); ++k)
+        ascending = ascending && spans[k].start >= spans[k - 1].end;
+    const int n = lines.size();
+    size_t hint = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = lines.list_value(i, 0);
+        size_t k = 0, last = spans.size();
+        // A position that is no number lies on every span, as no bound
+        // excludes it.
+        if (ascending && !std::isnan(x)) {
+            // The first span that does not end before x; the next one can
+            // hold x as well only when it starts where this one ends. The
+            // lines mostly follow each other along the member: the span of
+            // the line before is tried first.
+            const auto first_not_before = [&](size_t at) {
+                return !(spans[at].end < x) && (at == 0 || spans[at - 1].end < x);
+            };
+            if (hint < spans.size() && first_not_before(hint)) {
+                k = hint;
+            } else {
+                size_t lo = 0, hi = spans.size();
+                while (lo < hi) {
+                    const size_t mid = lo + (hi - lo) / 2;
+                    if (spans[mid].end < x)
+                        lo = mid + 1;
+                    else
+                        hi = mid;
+                }
+                k = lo;
+                hint = lo;
+            }
+            last = std::min(spans.size(), k + 2);
+        }
+        bool read = false;
+        double w = 0, m = 0;
+        for (; k < last; ++k) {
+            FireSpan& span = spans[k];
+            if (x < span.start || x > span.end)
+                continue;
+            if (!read) {
+                w = std::fabs(lines.list_value(i, 1));
+                m = std::fabs(lines.list_value(i, 4));
+                read = true;
+            }
+            span.maxW = std::max(span.maxW, w);
+            span.maxM = std::max(span.maxM, m);
+        }
+    }
+}
 }  // namespace
 
 QString fire_family_key(const QString& d)
@@ -179,26 +260,27 @@ FireCheckResult fire_member_check(const FireCheckInput& in)
     r.panel3 = fmt("0.00", in.fy * ky * in.WplCm3);
 
     // Spans between the fixing points, the last up to the member end.
+    std::vector<FireSpan> spans;
     int start = 0, end = 0;
     const int memberEnd = int(std::trunc(in.memberEnd));
     for (size_t k = 0; k <= in.supports.size(); ++k) {
         start = end;
         end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : memberEnd;
-        if (start >= end)
-            continue;
-        double maxW = 0, maxM = 0;
-        const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
-                                                           : DeflectionListView(in.deflection);
-        for (int i = 0; i < lines.size(); ++i) {
-            const double x = lines.list_value(i, 0);
-            if (x < start || x > end)
-                continue;
-            maxW = std::max(maxW, std::fabs(lines.list_value(i, 1)));
-            maxM = std::max(maxM, std::fabs(lines.list_value(i, 4)));
-        }
-        r.spans.push_back({fmt("0", start), fmt("0", end), fmt("0.0000", maxW), fmt("0.00", maxM),
-                           fmt("0", end - start)});
+        if (start < end)
+            spans.push_back({start, end});
     }
+    const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
+                                                       : DeflectionListView(in.deflection);
+    try {
+        fire_span_maxima(lines, spans);
+    } catch (...) {
+        // A field that is no number: the span by span walk raises at the
+        // line it always did.
+        fire_span_maxima_by_span(lines, spans);
+    }
+    for (const FireSpan& span : spans)
+        r.spans.push_back({fmt("0", span.start), fmt("0", span.end), fmt("0.0000", span.maxW),
+                           fmt("0.00", span.maxM), fmt("0", span.end - span.start)});
 
     const double alpha = in.Wel != 0 ? in.Wpl / in.Wel : 1.0;
     const double Mel = in.fy * in.Wpl / alpha / 1000;
