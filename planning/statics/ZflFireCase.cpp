@@ -36,17 +36,25 @@ std::vector<FireCatalogueRow> catalogue_rows(const QString& sql)
     q->Close();
     q->setSQL(sql);
     q->Open();
-    const auto text = [q](const char* name) {
-        TField* f = q->FindField(QLatin1String(name));
-        return f ? f->AsString() : QString();
-    };
-    const auto num = [q](const char* name) {
-        TField* f = q->FindField(QLatin1String(name));
-        return f ? f->AsFloat() : 0.0;
-    };
+    // The fields are looked up once; they follow the current row. A table
+    // without one of them reads it as empty.
+    const auto field = [q](const char* name) { return q->FindField(QLatin1String(name)); };
+    TField* const profil = field("Profil");
+    TField* const rail = field("Montageschiene");
+    TField* const material = field("Material");
+    TField* const fy = field("Fy");
+    TField* const em = field("EM");
+    TField* const wy = field("Wy");
+    TField* const wply = field("Wply");
+    TField* const iy = field("Iy");
+    TField* const wz = field("Wz");
+    TField* const wplz = field("Wplz");
+    TField* const iz = field("Iz");
+    const auto text = [](const TField* f) { return f ? f->AsString() : QString(); };
+    const auto num = [](const TField* f) { return f ? f->AsFloat() : 0.0; };
     for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({text("Profil"), text("Montageschiene"), text("Material"), text("Fy"), text("EM"), num("Wy"),
-                        num("Wply"), num("Iy"), num("Wz"), num("Wplz"), num("Iz")});
+        rows.push_back({text(profil), text(rail), text(material), text(fy), text(em), num(wy), num(wply), num(iy),
+                        num(wz), num(wplz), num(iz)});
     return rows;
 }
 
@@ -57,9 +65,13 @@ std::vector<FireReductionRow> reduction_table()
     q->Close();
     q->setSQL(QStringLiteral("SELECT * from abmindfaktor"));
     q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Temperatur")).AsFloat(),
-                        q->FieldByName(QStringLiteral("Ky")).AsFloat(), q->FieldByName(QStringLiteral("Ke")).AsFloat()});
+    if (!q->Eof()) {
+        const TField& temperature = q->FieldByName(QStringLiteral("Temperatur"));
+        const TField& ky = q->FieldByName(QStringLiteral("Ky"));
+        const TField& ke = q->FieldByName(QStringLiteral("Ke"));
+        for (q->First(); !q->Eof(); q->Next())
+            rows.push_back({temperature.AsFloat(), ky.AsFloat(), ke.AsFloat()});
+    }
     q->Close();
     return rows;
 }
@@ -68,9 +80,13 @@ std::vector<RailFinish> rail_finishes()
 {
     std::vector<RailFinish> rows;
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Bauteil")).AsString(),
-                        int(q->FieldByName(QStringLiteral("W01")).AsFloat())});
+    q->First();
+    if (q->Eof())
+        return rows;
+    const TField& bauteil = q->FieldByName(QStringLiteral("Bauteil"));
+    const TField& w01 = q->FieldByName(QStringLiteral("W01"));
+    for (; !q->Eof(); q->Next())
+        rows.push_back({bauteil.AsString(), int(w01.AsFloat())});
     return rows;
 }
 

@@ -52,6 +52,9 @@ std::vector<ElementLine> element_lines()
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     if (!q->Active())
         return rows;
+    q->First();
+    if (q->Eof())
+        return rows;
     // The fields are looked up once; they follow the current row.
     const TField& lk = q->FieldByName(QStringLiteral("LK"));
     const TField& bauteil = q->FieldByName(QStringLiteral("Bauteil"));
@@ -59,7 +62,7 @@ std::vector<ElementLine> element_lines()
     const TField& x1 = q->FieldByName(QStringLiteral("X1"));
     const TField& xl1 = q->FieldByName(QStringLiteral("XL1"));
     rows.reserve(size_t(q->RecordCount()));
-    for (q->First(); !q->Eof(); q->Next())
+    for (; !q->Eof(); q->Next())
         rows.push_back({lk.AsString(), bauteil.AsString(), x.AsFloat(), x1.AsFloat(), xl1.AsFloat()});
     return rows;
 }

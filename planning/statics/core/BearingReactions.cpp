@@ -67,18 +67,25 @@ std::vector<double> station_moments(const std::vector<MomentStation>& stations, 
             ascending.push_back(k);
     std::stable_sort(ascending.begin(), ascending.end(),
                      [&at](std::size_t a, std::size_t b) { return at[a] < at[b]; });
+    // Stations before the first position that is a number reach nothing.
+    std::size_t i = 0;
+    while (i < stations.size() && std::isnan(stations[i].x))
+        ++i;
+    if (i == stations.size())
+        return out;
     std::size_t next = 0;
-    bool reached = false;
-    double reach = 0.0;
-    for (const MomentStation& s : stations) {
-        if (next == ascending.size())
-            break;
-        if (std::isnan(s.x) || (reached && !(s.x > reach)))
-            continue;
-        reach = s.x;
-        reached = true;
+    double reach = stations[i].x;
+    const auto reached = [&](std::size_t station) {
         while (next < ascending.size() && reach >= at[ascending[next]])
-            out[ascending[next++]] = s.M;
+            out[ascending[next++]] = stations[station].M;
+    };
+    reached(i);
+    for (++i; i < stations.size() && next < ascending.size(); ++i) {
+        // Only a new maximum can reach a further position (NaN never is).
+        if (!(stations[i].x > reach))
+            continue;
+        reach = stations[i].x;
+        reached(i);
     }
     return out;
 }
