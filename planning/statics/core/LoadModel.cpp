@@ -110,7 +110,20 @@ private:
     QString text(F f) const { return has(f) ? FloatToStr(num(f)) : QString(); }
     // A strict conversion of the value's text: empty raises.
     double strict(F f) const { return StrToFloat(text(f)); }
-    bool is(const char* lk) const { return r().LK == QLatin1String(lk); }
+    // The element's kind is the literal (as QString == QLatin1String, without
+    // the call: every element asks a dozen kinds).
+    template <std::size_t N>
+    bool is(const char (&lk)[N]) const
+    {
+        const QString& s = r().LK;
+        if (s.size() != qsizetype(N - 1))
+            return false;
+        const QChar* d = s.constData();
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            if (d[i].unicode() != static_cast<unsigned char>(lk[i]))
+                return false;
+        return true;
+    }
     bool is_frame_beam(const QString& b) const
     {
         for (const QString& p : cat_.frameBeamProfiles)
@@ -279,10 +292,7 @@ void Builder::detect_beam_member()
 
 void Builder::set_member_span()
 {
-    static const QStringList kinds = {QStringLiteral("MS"),  QStringLiteral("NC"),   QStringLiteral("NC7"),
-                                      QStringLiteral("STF"), QStringLiteral("SOT"),  QStringLiteral("1025"),
-                                      QStringLiteral("RLT")};
-    if (!kinds.contains(r().LK))
+    if (!is("MS") && !is("NC") && !is("NC7") && !is("STF") && !is("SOT") && !is("1025") && !is("RLT"))
         return;
     double L = num(F::XL1);
     if (!is("SOT"))
@@ -524,6 +534,8 @@ void Builder::append_cantilever_support()
 
 void Builder::append_support_member_rows()
 {
+    if (!is("SMD") && !is("ST") && !is("SK") && !is("GW") && !is("MWS") && !is("FDS") && !is("UG"))
+        return;
     const bool fire_chosen = in_.fireOn && in_.fireChoiceVisible;
     auto fire_force = [&](AbschnRow& row, F normal) {
         if (!fire_chosen) {
