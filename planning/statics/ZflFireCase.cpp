@@ -90,15 +90,42 @@ std::vector<RailFinish> rail_finishes()
     return rows;
 }
 
+// What both passes read of the tables: the member's catalogue rows, the
+// rail rows of the construction, the reduction table and the supports.
+// Nothing the first pass shows changes them, so they are read once a run.
+struct FireTables {
+    QString member;
+    std::vector<FireCatalogueRow> catalogue;
+    std::vector<RailFinish> finishes;
+    std::vector<FireReductionRow> reduction;
+    std::vector<double> supports;
+};
+
+FireTables read_fire_tables()
+{
+    FireTables t;
+    t.member = ZelPlan->Montageschiene->caption();
+    t.catalogue = catalogue_rows(fire_section_sql(fire_family_key(t.member), Graph01->LKName->caption()));
+    t.finishes = rail_finishes();
+    DataModule2->ADOQuery_ZEI_AL->Close();
+    return t;
+}
+
+// The reduction table and the supports, read once the member's section is
+// known.
+void read_fire_check_tables(FireTables& t)
+{
+    t.reduction = reduction_table();
+    for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
+        t.supports.push_back(val(row.X1));
+}
+
 // Section values of the member into the fire-case window; false when the
 // catalogue has none for it.
-bool show_fire_section(FireSection& s)
+bool show_fire_section(const FireTables& t, FireSection& s)
 {
-    const QString d = ZelPlan->Montageschiene->caption();
-    const QString key = fire_family_key(d);
-    s = lookup_fire_section_values(d, catalogue_rows(fire_section_sql(key, Graph01->LKName->caption())),
-                                   rail_finishes(), lookup_text(24, 0));
-    DataModule2->ADOQuery_ZEI_AL->Close();
+    const QString& d = t.member;
+    s = lookup_fire_section_values(d, t.catalogue, t.finishes, lookup_text(24, 0));
     brand->Panel4->setCaption(d);
     ZelPlan->Panel17->setCaption(s.trace);
     if (!s.found)
@@ -155,9 +182,10 @@ void show_pass(const FireCheckResult& r, int pass)
 
 void evaluate_fire_case(TObject* Sender)
 {
+    FireTables tables = read_fire_tables();
     for (int pass = 0; pass <= 1; ++pass) {
         FireSection s;
-        if (!show_fire_section(s)) {
+        if (!show_fire_section(tables, s)) {
             // Without section values every figure of the check would be
             // wrong: the check stops and names the member.
             ZelPlan->SpeedButton28->setDown(false);
@@ -167,6 +195,8 @@ void evaluate_fire_case(TObject* Sender)
             ZelPlan->SpeedButton28Click(Sender);
             return;
         }
+        if (pass == 0)
+            read_fire_check_tables(tables);
         FireCheckInput in;
         in.pass = pass;
         in.item = Statik1->RG_brand->itemIndex();
@@ -178,9 +208,8 @@ void evaluate_fire_case(TObject* Sender)
         in.Wpl = StrToFloat(brand->Panel5->caption());
         in.I = StrToFloat(brand->Panel11->caption());
         in.WplCm3 = s.Wpl;
-        in.table = reduction_table();
-        for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
-            in.supports.push_back(val(row.X1));
+        in.table = tables.reduction;
+        in.supports = tables.supports;
         in.memberEnd = StrToFloat(ZelPlan->ax2->caption());
         in.deflectionList = &speicher->ListB_XYV->items();
         // The rail height is known once the rail was painted; before that the
