@@ -99,6 +99,7 @@ struct FireTables {
     std::vector<RailFinish> finishes;
     std::vector<FireReductionRow> reduction;
     std::vector<double> supports;
+    std::vector<std::array<QString, 5>> spans;
 };
 
 FireTables read_fire_tables()
@@ -216,6 +217,11 @@ void evaluate_fire_case(TObject* Sender)
         // deflection limit by height is left out, not the whole check.
         in.sectionDepth = parse_number(DBTeile->Panel2->caption());
         in.maxBS = StrToFloat(Statik1->maxBS->caption());
+        // Both passes look at the same supports and deflection lines: the
+        // spans' largest values are found once.
+        if (pass == 0)
+            tables.spans = fire_spans(in);
+        in.spans = tables.spans;
         const FireCheckResult r = fire_member_check(in);
         show_pass(r, pass);
         progress->ProgressBar1->setPosition(95);

@@ -240,6 +240,34 @@ std::pair<double, double> interpolate_reduction(const std::vector<FireReductionR
     return {ky, kE};
 }
 
+std::vector<std::array<QString, 5>> fire_spans(const FireCheckInput& in)
+{
+    std::vector<FireSpan> spans;
+    int start = 0, end = 0;
+    const int memberEnd = int(std::trunc(in.memberEnd));
+    for (size_t k = 0; k <= in.supports.size(); ++k) {
+        start = end;
+        end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : memberEnd;
+        if (start < end)
+            spans.push_back({start, end});
+    }
+    const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
+                                                       : DeflectionListView(in.deflection);
+    try {
+        fire_span_maxima(lines, spans);
+    } catch (...) {
+        // A field that is no number: the span by span walk raises at the
+        // line it always did.
+        fire_span_maxima_by_span(lines, spans);
+    }
+    std::vector<std::array<QString, 5>> rows;
+    rows.reserve(spans.size());
+    for (const FireSpan& span : spans)
+        rows.push_back({fmt("0", span.start), fmt("0", span.end), fmt("0.0000", span.maxW), fmt("0.00", span.maxM),
+                        fmt("0", span.end - span.start)});
+    return rows;
+}
+
 FireCheckResult fire_member_check(const FireCheckInput& in)
 {
     FireCheckResult r;
@@ -259,28 +287,7 @@ FireCheckResult fire_member_check(const FireCheckInput& in)
     r.panel17 = fmt("0.00000", kE);
     r.panel3 = fmt("0.00", in.fy * ky * in.WplCm3);
 
-    // Spans between the fixing points, the last up to the member end.
-    std::vector<FireSpan> spans;
-    int start = 0, end = 0;
-    const int memberEnd = int(std::trunc(in.memberEnd));
-    for (size_t k = 0; k <= in.supports.size(); ++k) {
-        start = end;
-        end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : memberEnd;
-        if (start < end)
-            spans.push_back({start, end});
-    }
-    const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
-                                                       : DeflectionListView(in.deflection);
-    try {
-        fire_span_maxima(lines, spans);
-    } catch (...) {
-        // A field that is no number: the span by span walk raises at the
-        // line it always did.
-        fire_span_maxima_by_span(lines, spans);
-    }
-    for (const FireSpan& span : spans)
-        r.spans.push_back({fmt("0", span.start), fmt("0", span.end), fmt("0.0000", span.maxW),
-                           fmt("0.00", span.maxM), fmt("0", span.end - span.start)});
+    r.spans = in.spans ? *in.spans : fire_spans(in);
 
     const double alpha = in.Wel != 0 ? in.Wpl / in.Wel : 1.0;
     const double Mel = in.fy * in.Wpl / alpha / 1000;

@@ -672,6 +672,13 @@ void TestRecalcChecks::fireSpansAsTheSpanBySpanWalk()
         const QVariant got = outcome([&] { return shown(fire_member_check(in)); });
         raised += expected.typeId() == QMetaType::QString ? 1 : 0;
         QCOMPARE(got, expected);
+        // The spans found beforehand, as both passes of a run share them.
+        if (expected.typeId() != QMetaType::QString) {
+            FireCheckInput shared = in;
+            shared.spans = fire_spans(in);
+            shared.deflection.clear();
+            QCOMPARE(QVariant::fromValue(shown(fire_member_check(shared))), expected);
+        }
     }
     QVERIFY(raised > 5);
 
