@@ -51,60 +51,67 @@ void fire_span_maxima_by_span(const DeflectionListView& lines, std::vector<FireS
 
 // The same maxima in one walk over the lines, each line's fields read once
 // and only when a span holds it (a maximum does not depend on the order
-// its values come in). Spans that follow each other without overlap are
-// found by bisection.
+// its values come in).
 void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& spans)
 {
     if (spans.empty())
         return;
+    const size_t count = spans.size();
+    // The bounds as the comparisons with a position take them.
+    std::vector<double> from(count), to(count);
     bool ascending = true;
-    for (size_t k = 1; k < spans.size(); ++k)
-        ascending = ascending && spans[k].start >= spans[k - 1].end;
+    for (size_t k = 0; k < count; ++k) {
+        from[k] = spans[k].start;
+        to[k] = spans[k].end;
+        ascending = ascending && (k == 0 || spans[k].start >= spans[k - 1].end);
+    }
+    const auto add = [&](size_t k, double w, double m) {
+        spans[k].maxW = std::max(spans[k].maxW, w);
+        spans[k].maxM = std::max(spans[k].maxM, m);
+    };
     const int n = lines.size();
-    size_t hint = 0;
+    size_t k = 0;
     for (int i = 0; i < n; ++i) {
         const double x = lines.list_value(i, 0);
-        size_t k = 0, last = spans.size();
         // A position that is no number lies on every span, as no bound
-        // excludes it.
-        if (ascending && !std::isnan(x)) {
-            // The first span that does not end before x; the next one can
-            // hold x as well only when it starts where this one ends. The
-            // lines mostly follow each other along the member: the span of
-            // the line before is tried first.
-            const auto first_not_before = [&](size_t at) {
-                return !(spans[at].end < x) && (at == 0 || spans[at - 1].end < x);
-            };
-            if (hint < spans.size() && first_not_before(hint)) {
-                k = hint;
-            } else {
-                size_t lo = 0, hi = spans.size();
-                while (lo < hi) {
-                    const size_t mid = lo + (hi - lo) / 2;
-                    if (spans[mid].end < x)
-                        lo = mid + 1;
-                    else
-                        hi = mid;
+        // excludes it; so does any position when spans overlap.
+        if (!ascending || std::isnan(x)) {
+            bool read = false;
+            double w = 0, m = 0;
+            for (size_t j = 0; j < count; ++j) {
+                if (x < from[j] || x > to[j])
+                    continue;
+                if (!read) {
+                    w = std::fabs(lines.list_value(i, 1));
+                    m = std::fabs(lines.list_value(i, 4));
+                    read = true;
                 }
-                k = lo;
-                hint = lo;
+                add(j, w, m);
             }
-            last = std::min(spans.size(), k + 2);
+            continue;
         }
-        bool read = false;
-        double w = 0, m = 0;
-        for (; k < last; ++k) {
-            FireSpan& span = spans[k];
-            if (x < span.start || x > span.end)
-                continue;
-            if (!read) {
-                w = std::fabs(lines.list_value(i, 1));
-                m = std::fabs(lines.list_value(i, 4));
-                read = true;
+        // Spans one after the other: the first that does not end before x
+        // is the only one that can hold it, with the next when x is where
+        // one ends and the next starts. The lines mostly follow each other
+        // along the member: the span of the line before is tried first.
+        if (!(k < count && !(to[k] < x) && (k == 0 || to[k - 1] < x))) {
+            size_t lo = 0, hi = count;
+            while (lo < hi) {
+                const size_t mid = lo + (hi - lo) / 2;
+                if (to[mid] < x)
+                    lo = mid + 1;
+                else
+                    hi = mid;
             }
-            span.maxW = std::max(span.maxW, w);
-            span.maxM = std::max(span.maxM, m);
+            k = lo;
         }
+        if (k == count || x < from[k])
+            continue;
+        const double w = std::fabs(lines.list_value(i, 1));
+        const double m = std::fabs(lines.list_value(i, 4));
+        add(k, w, m);
+        if (k + 1 < count && !(x < from[k + 1]))
+            add(k + 1, w, m);
     }
 }
 }  // namespace
