@@ -441,8 +441,9 @@ int TADOConnection::schema_version()
 }
 
 bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
-                                            const std::vector<TFieldType>& types)
+                                            const std::vector<TFieldType>& types, int* rowidColumn)
 {
+    *rowidColumn = -1;
     // The shapes are read again once the schema changed (on any connection).
     const int schema = schema_version();
     if (schema < 0)
@@ -461,13 +462,32 @@ bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vec
             StatementUse use(info);
             const QByteArray name = table.toUtf8();
             sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            int keyColumns = 0;
+            QString keyName;
             while (sqlite3_step(info) == SQLITE_ROW) {
                 TableColumn c;
                 c.type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-                c.plain = sqlite3_column_int(info, 2) == 0 && sqlite3_column_int(info, 3) == 0
-                    && sqlite3_column_int(info, 4) == 0;
-                s.columns.insert(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower(), c);
+                const bool key = sqlite3_column_int(info, 3) != 0;
+                c.plain = sqlite3_column_int(info, 2) == 0 && !key && sqlite3_column_int(info, 4) == 0;
+                const QString name =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower();
+                if (key) {
+                    ++keyColumns;
+                    keyName = name;
+                }
+                s.columns.insert(name, c);
+            }
+            // A key of one INTEGER column without an index of its own is the
+            // row id: a new row's value there is its row id.
+            if (keyColumns == 1) {
+                TableColumn& k = s.columns[keyName];
+                if (k.type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
+                    sqlite3_stmt* indexes = statement(
+                        QStringLiteral("SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'"));
+                    StatementUse useIndexes(indexes);
+                    sqlite3_bind_text(indexes, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+                    k.rowid = sqlite3_step(indexes) == SQLITE_ROW && sqlite3_column_int(indexes, 0) == 0;
+                }
             }
         }
         sqlite3_stmt* triggers = statement(
@@ -486,10 +506,15 @@ bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vec
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const QString name = columns[i].toLower();
         const auto c = shape->columns.constFind(name);
-        if (c == shape->columns.cend() || !c->plain || seen.contains(name)
-            || !affinity_keeps(affinity_of(c->type), types[i]))
+        if (c == shape->columns.cend() || seen.contains(name))
             return false;
         seen.push_back(name);
+        if (c->rowid && types[i] == ftInteger) {
+            *rowidColumn = int(i);
+            continue;
+        }
+        if (!c->plain || !affinity_keeps(affinity_of(c->type), types[i]))
+            return false;
     }
     return true;
 }
@@ -896,10 +921,11 @@ bool TADOQuery::inserts_kept() const
     if (!plainKnown_) {
         plainKnown_ = true;
         plainInserts_ = false;
+        rowidField_ = -1;
         if (!table_.isEmpty() && connection_
             && std::none_of(origin_.begin(), origin_.end(), [](const QString& o) { return o.isEmpty(); })) {
             try {
-                plainInserts_ = connection_->inserts_store_as_bound(table_, origin_, types_);
+                plainInserts_ = connection_->inserts_store_as_bound(table_, origin_, types_, &rowidField_);
             } catch (const EDatabaseError&) {
                 plainInserts_ = false;   // the table's shape cannot be read: read every new row back
             }
@@ -912,7 +938,7 @@ bool TADOQuery::inserts_kept() const
 // every value of the field's own kind (what the field's conversions store),
 // no NaN or -0 (the table changes them), texts in the form a read makes of
 // them.
-bool TADOQuery::kept_as_written(Row& row) const
+bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
 {
     // What a read makes of an empty text.
     static const QString emptyText = [] {
@@ -933,7 +959,7 @@ bool TADOQuery::kept_as_written(Row& row) const
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& v = row.values[i];
         const int kind = v.typeId();
-        if (kind == QMetaType::UnknownType)
+        if (kind == QMetaType::UnknownType || int(i) == rowidField_)
             continue;
         if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
             if (v.isNull())
@@ -976,6 +1002,8 @@ bool TADOQuery::kept_as_written(Row& row) const
         else if (!QStringView(text).isValidUtf16())
             v = QVariant(QString::fromUtf8(text.toUtf8()));
     }
+    if (rowidField_ >= 0)
+        row.values[std::size_t(rowidField_)] = QVariant(qlonglong(rowid));
     return true;
 }
 
@@ -993,7 +1021,7 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }
     const qint64 rowid = sqlite3_last_insert_rowid(conn.handle());
-    if (!alwaysReadBack_ && inserts_kept() && kept_as_written(row)) {
+    if (!alwaysReadBack_ && inserts_kept() && kept_as_written(row, rowid)) {
         Row kept;
         kept.rowid = rowid;
         kept.values = std::move(row.values);

@@ -64,9 +64,11 @@ public:
     // What a row added to a table reads back as, by column: whether the
     // stored value is the bound one (no default, no key, not generated, and
     // an affinity that keeps a value of the field's kind as it is), for
-    // every column named; false when the table has triggers.
+    // every column named; false when the table has triggers. The column
+    // that is the table's row id (its value is the new row's id) counts as
+    // stored too; its place in columns goes to rowidColumn (-1: none).
     bool inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
-                                const std::vector<TFieldType>& types);
+                                const std::vector<TFieldType>& types, int* rowidColumn);
     // The open file's schema version (-1 when it cannot be read), and a
     // number of the open handle, new for every file opened.
     int schema_version();
@@ -77,6 +79,7 @@ private:
     struct TableColumn {
         QString type;
         bool plain = false;   // no default, not part of the key, not hidden or generated
+        bool rowid = false;   // the key that is the row id
     };
     struct TableShape {
         bool triggers = false;
@@ -211,13 +214,14 @@ private:
     };
     std::vector<WriteStatement> writeStatements_;
     const WriteStatement& write_statement(char kind, const ModifiedFields& modified);
-    bool kept_as_written(Row& row) const;
+    bool kept_as_written(Row& row, qint64 rowid) const;
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     sqlite3_stmt* deleteRangeStatement_ = nullptr;
     bool inserts_kept() const;
     mutable bool plainInserts_ = false;
     mutable bool plainKnown_ = false;
+    mutable int rowidField_ = -1;   // the field that holds the row id, when kept as written
     bool alwaysReadBack_ = false;
     std::vector<TFieldType> types_;
     int rowsAffected_ = 0;

@@ -148,6 +148,39 @@ private slots:
         QVERIFY(posted[4].startsWith(QStringLiteral("A=null ")));
     }
 
+    // A table keyed by its row id (as the element table): the key of a new
+    // row, given or not, is the one the table gave it.
+    void row_id_keys_kept_as_written_equal_the_rows_read_back()
+    {
+        WorkingDb db;
+        QStringList rows[2];
+        for (int way = 0; way < 2; ++way) {
+            exec(db.path, QStringLiteral("DELETE FROM ohne; DELETE FROM sqlite_sequence WHERE name = 'ohne'"));
+            auto q = db.query(QStringLiteral("select * from ohne"));
+            q->Open();
+            q->set_read_back_inserts(way == 1);
+            QCOMPARE(q->reads_back_inserts(), way == 1);
+            q->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+            for (int i = 0; i < 8; ++i) {
+                q->Append();
+                if (i == 3)
+                    q->FieldByName(QLatin1String("ID")).setAsInteger(100);
+                if (i == 5)
+                    q->FieldByName(QLatin1String("ID")).setAsString(QString());
+                q->FieldByName(QLatin1String("X1")).setAsFloat((i * 3) % 5 * 100.0);
+                q->FieldByName(QLatin1String("Bauteil")).setAsString(QStringLiteral("WK %1").arg(i));
+                q->Post();
+                QCOMPARE(q->FieldByName(QLatin1String("ID")).AsInteger(), i < 3 ? i + 1 : 100 + i - 3);
+            }
+            rows[way] = rowpaths_rows(*q);
+            q->Close();
+            q->Open();
+            q->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+            QCOMPARE(rowpaths_rows(*q), rows[way]);
+        }
+        QCOMPARE(rows[0], rows[1]);
+    }
+
     // The rebuild of the loads table as the beam analysis does it: every row
     // deleted, the new rows appended under the table's sort, sorted again.
     void rebuilt_loads_table_is_the_same_both_ways()
@@ -196,41 +229,55 @@ private slots:
 
     // Tables that change or add to a new row: the row is read back, so the
     // dataset shows the default, the key, the trigger's work, the stored form.
+    // A key that is the row id is known without reading.
     void tables_that_change_a_new_row_read_it_back_data()
     {
         QTest::addColumn<QString>("schema");
         QTest::addColumn<QString>("select");
+        QTest::addColumn<bool>("readsBack");
         QTest::addRow("default") << QStringLiteral("CREATE TABLE t (A REAL, B REAL DEFAULT 4.5, T TEXT)")
-                                 << QStringLiteral("select * from t");
+                                 << QStringLiteral("select * from t") << true;
         QTest::addRow("auto key") << QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, A REAL, T TEXT)")
-                                  << QStringLiteral("select * from t");
+                                  << QStringLiteral("select * from t") << false;
+        QTest::addRow("row id key") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT, K integer primary key)")
+                                    << QStringLiteral("select K, A, T from t") << false;
+        QTest::addRow("descending key") << QStringLiteral("CREATE TABLE t (K INTEGER PRIMARY KEY DESC, A REAL, T TEXT)")
+                                        << QStringLiteral("select * from t") << true;
+        QTest::addRow("key of two") << QStringLiteral("CREATE TABLE t (K INTEGER, A REAL, T TEXT, PRIMARY KEY (K, T))")
+                                    << QStringLiteral("select * from t") << true;
+        QTest::addRow("text key") << QStringLiteral("CREATE TABLE t (K TEXT PRIMARY KEY, A REAL, T TEXT)")
+                                  << QStringLiteral("select * from t") << true;
         QTest::addRow("trigger") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT);"
                                                    "CREATE TRIGGER t_name AFTER INSERT ON t BEGIN "
                                                    "UPDATE t SET T = 'by trigger' WHERE rowid = new.rowid; END")
-                                 << QStringLiteral("select * from t");
+                                 << QStringLiteral("select * from t") << true;
         QTest::addRow("numeric column") << QStringLiteral("CREATE TABLE t (A NUMERIC, T MEMO)")
-                                        << QStringLiteral("select * from t");
+                                        << QStringLiteral("select * from t") << true;
         QTest::addRow("flag column") << QStringLiteral("CREATE TABLE t (A REAL, F BOOLEAN, T TEXT)")
-                                     << QStringLiteral("select * from t");
+                                     << QStringLiteral("select * from t") << true;
         QTest::addRow("generated") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT, G REAL AS (A * 2))")
-                                   << QStringLiteral("select A, T, G from t");
+                                   << QStringLiteral("select A, T, G from t") << true;
         QTest::addRow("computed field") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT)")
-                                        << QStringLiteral("select A, T, A + 1 as B from t");
+                                        << QStringLiteral("select A, T, A + 1 as B from t") << true;
         QTest::addRow("column twice") << QStringLiteral("CREATE TABLE t (A REAL, T TEXT)")
-                                      << QStringLiteral("select A, T, A as A2 from t");
+                                      << QStringLiteral("select A, T, A as A2 from t") << true;
     }
 
     void tables_that_change_a_new_row_read_it_back()
     {
         QFETCH(QString, schema);
         QFETCH(QString, select);
+        QFETCH(bool, readsBack);
         WorkingDb db;
         exec(db.path, schema);
         auto q = db.query(select);
         q->Open();
-        QVERIFY(q->reads_back_inserts());
+        QCOMPARE(q->reads_back_inserts(), readsBack);
         for (int i = 0; i < 3; ++i) {
             q->Append();
+            if (i == 1)   // a key given is kept by every table here
+                if (TField* k = q->FindField(QLatin1String("K")))
+                    k->setAsInteger(40);
             q->FieldByName(QLatin1String("A")).setAsFloat(10.0 * i);
             q->FieldByName(QLatin1String("T")).setAsString(QStringLiteral("12"));
             if (TField* f = q->FindField(QLatin1String("F")))
