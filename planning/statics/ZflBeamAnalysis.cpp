@@ -338,11 +338,16 @@ void run_beam_analysis_stage()
     // The lines carry their numbers: the next stages read those, and the
     // texts are made only for a reader of the text.
     TStrings& list = speicher->ListB_XYV->items();
-    const bool numbers = deflection_line_takes(in.sectionModulus);
-    for (const BeamSample& s : out.samples) {
-        if (numbers)
-            list.AddNumbers(deflection_line_numbers(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
-        else
+    if (deflection_line_takes(in.sectionModulus)) {
+        // All at once: the samples come in order, so each line only needs
+        // to be compared with the one before it.
+        std::vector<TLineNumbers> lines;
+        lines.reserve(out.samples.size());
+        for (const BeamSample& s : out.samples)
+            lines.push_back(deflection_line_numbers(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
+        list.AddNumberLines(std::move(lines));
+    } else {
+        for (const BeamSample& s : out.samples)
             list.Add(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
     }
     fill_solver_state(out);
@@ -433,14 +438,15 @@ void run_deflection_stage()
         if (const TLineNumbers* numbers = list.Numbers(j)) {
             // The line's x and W stay; its moment, or that of the line
             // before as its text reads.
-            double moment = deflection_line_moment(*numbers);
             if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0) {
                 const TLineNumbers* previous = list.Numbers(j - 1);
-                moment = previous ? deflection_line_fields(*previous).moment
-                                  : StrToFloat(extract_field(list[j - 1], 4));
+                const double moment = previous ? deflection_line_fields(*previous).moment
+                                               : StrToFloat(extract_field(list[j - 1], 4));
+                list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal,
+                                                           numbers->field, moment, true));
+            } else {
+                list.setNumbers(j, deflection_line_again(*numbers, s.y, s.yTotal));
             }
-            list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal, numbers->field,
-                                                       moment, true));
             continue;
         }
         const QString old = list[j];

@@ -114,17 +114,17 @@ bool TNotifyingStrings::line_before(int a, int b) const
     return lines_before(a, b, sorts_before);
 }
 
-int TNotifyingStrings::move_into_place(int i)
+int TNotifyingStrings::move_into_place(int i, int count)
 {
     // The other lines are in order (every change sorts); a moved line goes
     // after its equals, as a stable sort would put it.
     const bool afterPrevious = i == 0 || !line_before(i, i - 1);
-    const bool beforeNext = i + 1 == Count() || !line_before(i + 1, i);
+    const bool beforeNext = i + 1 == count || !line_before(i + 1, i);
     if (afterPrevious && beforeNext)
         return i;
     // The first of the other lines that line i sorts before.
     const auto other = [i](int k) { return k < i ? k : k + 1; };
-    int lo = 0, hi = Count() - 1;
+    int lo = 0, hi = count - 1;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (line_before(i, other(mid)))
@@ -140,17 +140,28 @@ int TNotifyingStrings::appended()
 {
     if (!keepSorted_)
         return TStrings::appended();
-    const int index = move_into_place(Count() - 1);
+    const int index = move_into_place(Count() - 1, Count());
     if (OnChange)
         OnChange();
     return index;
+}
+
+void TNotifyingStrings::appended_lines(int first)
+{
+    if (!keepSorted_)
+        return TStrings::appended_lines(first);
+    // As if each had been added alone: the lines after it are not there yet.
+    for (int i = first; i < Count(); ++i)
+        move_into_place(i, i + 1);
+    if (OnChange)
+        OnChange();
 }
 
 void TNotifyingStrings::replaced(int i)
 {
     if (!keepSorted_)
         return TStrings::replaced(i);
-    move_into_place(i);
+    move_into_place(i, Count());
     if (OnChange)
         OnChange();
 }

@@ -76,8 +76,21 @@ public:
     // not all finite is made into its text at once and carries none.
     int AddNumbers(const TLineNumbers& numbers);
     void setNumbers(int i, const TLineNumbers& numbers);
+    // Many lines made from numbers, added as AddNumbers adds them one after
+    // the other: the same texts, in the same places (a sorted list puts
+    // each after its equals); the owner is told of the change once. Lines
+    // that come in order cost one comparison each.
+    void AddNumberLines(std::vector<TLineNumbers> numbers);
     // The numbers line i was made from, or null for a line set as text.
-    const TLineNumbers* Numbers(int i) const;
+    const TLineNumbers* Numbers(int i) const
+    {
+        if (i < 0 || i >= Count())
+            index_error(i);
+        if (carried_.empty())
+            return nullptr;
+        const Carried& c = carried_[std::size_t(i)];
+        return c.numbers.kind ? &c.numbers : nullptr;
+    }
 
     // Reads a text file: UTF-8 (with or without BOM) or UTF-16 with BOM.
     // Raises EInOutError when the file cannot be read.
@@ -93,6 +106,14 @@ protected:
     {
         changed();
         return Count() - 1;
+    }
+    // AddNumberLines' hook: the lines from `first` on are new, in the order
+    // given. A list that keeps itself in order moves each into place as
+    // appended() would have, one after the other.
+    virtual void appended_lines(int first)
+    {
+        Q_UNUSED(first);
+        changed();
     }
     // setStrings' hook: line i was replaced.
     virtual void replaced(int i)
@@ -125,7 +146,8 @@ private:
         bool hasKey = false;   // the kind's order key, taken once
         long long key = 0;
     };
-    void set_carried(int i, const TLineNumbers& numbers);
+    [[noreturn]] static void index_error(int i);
+    void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
     void make_text(int i) const;
     // Empty while no line carries numbers; then one entry per line.
     std::vector<Carried> carried_;
