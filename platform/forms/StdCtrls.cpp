@@ -109,7 +109,7 @@ void TNotifyingStrings::changed()
         OnChange();
 }
 
-bool TNotifyingStrings::line_before(int a, int b) const
+inline bool TNotifyingStrings::line_before(int a, int b) const
 {
     return lines_before(a, b, sorts_before);
 }

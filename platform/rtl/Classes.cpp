@@ -240,11 +240,12 @@ void TStrings::AddNumberLines(std::vector<TLineNumbers> numbers)
     appended_lines(first);
 }
 
-void TStrings::setNumbers(int i, const TLineNumbers& numbers)
+void TStrings::setNumbers(int i, TLineNumbers&& numbers)
 {
-    check_index(i, Count());
+    if (i < 0 || i >= Count())
+        index_error(i);
     lines_[i] = QString();
-    set_carried(i, numbers, FormatSettings().DecimalSeparator);
+    set_carried(i, std::move(numbers), FormatSettings().DecimalSeparator);
     replaced(i);
 }
 
@@ -286,16 +287,18 @@ bool TStrings::order_key(int i, long long& key) const
     return c.hasKey;
 }
 
-bool TStrings::lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
+bool TStrings::lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const
 {
-    if (carries_numbers() && carried_[std::size_t(a)].hasKey && carried_[std::size_t(b)].hasKey) {
+    // Keys and numbers tell the order of lines made with one separator
+    // only: with two, the separators may be what the texts differ in first.
+    if (carries_numbers() && carried_[std::size_t(a)].hasKey && carried_[std::size_t(b)].hasKey
+        && carried_[std::size_t(a)].decimalSeparator == carried_[std::size_t(b)].decimalSeparator) {
         const Carried& ca = carried_[std::size_t(a)];
         const Carried& cb = carried_[std::size_t(b)];
         if (ca.key != cb.key)
             return ca.key < cb.key;
         // Alike lines whose numbers tell their order.
-        if (ca.numbers.kind == cb.numbers.kind && ca.decimalSeparator == cb.decimalSeparator
-            && ca.numbers.kind->orderAlike) {
+        if (ca.numbers.kind == cb.numbers.kind && ca.numbers.kind->orderAlike) {
             const int order = ca.numbers.kind->orderAlike(ca.numbers, cb.numbers);
             if (order != kLineOrderUnknown)
                 return order < 0;

@@ -28,9 +28,10 @@ struct TLineNumbers;
 struct TLineKind {
     // The line's text.
     QString (*text)(const TLineNumbers& numbers) = nullptr;
-    // A key that orders two lines of this kind as their texts sort (without
-    // regard to case) whenever the two keys differ; false when the line has
-    // none and its text must decide.
+    // A key that orders two lines of this kind made with one decimal
+    // separator as their texts sort (without regard to case) whenever the
+    // two keys differ; false when the line has none and its text must
+    // decide.
     bool (*orderKey)(const TLineNumbers& numbers, long long& key) = nullptr;
     // For two lines of this kind with equal keys (made with one decimal
     // separator): below 0, 0 or above 0 as their texts compare, when the
@@ -75,7 +76,8 @@ public:
     // with the decimal separator of this moment. A line whose numbers are
     // not all finite is made into its text at once and carries none.
     int AddNumbers(const TLineNumbers& numbers);
-    void setNumbers(int i, const TLineNumbers& numbers);
+    void setNumbers(int i, const TLineNumbers& numbers) { setNumbers(i, TLineNumbers(numbers)); }
+    void setNumbers(int i, TLineNumbers&& numbers);
     // Many lines made from numbers, added as AddNumbers adds them one after
     // the other: the same texts, in the same places (a sorted list puts
     // each after its equals); the owner is told of the change once. Lines
@@ -127,8 +129,18 @@ protected:
     // A key ordering line i as its text sorts, when its numbers give one.
     bool order_key(int i, long long& key) const;
     // Whether line a sorts before line b by `before` on their texts; lines
-    // whose numbers give different keys are ordered without their texts.
-    bool lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const;
+    // made with one decimal separator whose numbers give different keys are
+    // ordered without their texts.
+    bool lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
+    {
+        if (!carried_.empty()) {
+            const Carried& ca = carried_[std::size_t(a)];
+            const Carried& cb = carried_[std::size_t(b)];
+            if (ca.hasKey && cb.hasKey && ca.key != cb.key && ca.decimalSeparator == cb.decimalSeparator)
+                return ca.key < cb.key;
+        }
+        return lines_before_alike(a, b, before);
+    }
     bool carries_numbers() const { return !carried_.empty(); }
     // Keeps the carried numbers in step when lines move.
     void move_line(int from, int to);
@@ -147,6 +159,8 @@ private:
         long long key = 0;
     };
     [[noreturn]] static void index_error(int i);
+    // lines_before for lines whose keys cannot tell their order.
+    bool lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const;
     void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
     void make_text(int i) const;
     // Empty while no line carries numbers; then one entry per line.

@@ -188,7 +188,7 @@ QString DeflectionListView::text(int i, int k) const
     return extract_field(line(i), k);
 }
 
-bool DeflectionListView::field_is(int i, int k, QLatin1StringView s) const
+bool DeflectionListView::field_text_is(int i, int k, QLatin1StringView s) const
 {
     if (const TLineNumbers* n = numbers(i)) {
         if (k == 3)

@@ -61,7 +61,13 @@ public:
     QString text(int i, int k) const;
     // Whether field k's text is s; a line made from numbers tells it for
     // the section modulus and the fields after the moment without its text.
-    bool field_is(int i, int k, QLatin1StringView s) const;
+    bool field_is(int i, int k, QLatin1StringView s) const
+    {
+        const TLineNumbers* n = numbers(i);
+        if (n && k > 4)
+            return s.isEmpty();
+        return field_text_is(i, k, s);
+    }
 
 private:
     const TLineNumbers* numbers(int i) const { return list_ ? list_->Numbers(i) : nullptr; }
@@ -78,6 +84,7 @@ private:
         }
     }
     double list_value_of_text(int i, int k) const;
+    bool field_text_is(int i, int k, QLatin1StringView s) const;
     QString line(int i) const;
     const TStrings* list_ = nullptr;
     const QStringList* lines_ = nullptr;
