@@ -341,11 +341,11 @@ void run_beam_analysis_stage()
     if (deflection_line_takes(in.sectionModulus)) {
         // All at once: the samples come in order, so each line only needs
         // to be compared with the one before it.
-        std::vector<TLineNumbers> lines;
+        std::vector<TLineValues> lines;
         lines.reserve(out.samples.size());
         for (const BeamSample& s : out.samples)
-            lines.push_back(deflection_line_numbers(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
-        list.AddNumberLines(std::move(lines));
+            lines.push_back(deflection_line_values(s.x, s.y, s.yTotal, s.moment));
+        list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, lines);
     } else {
         for (const BeamSample& s : out.samples)
             list.Add(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
@@ -445,7 +445,7 @@ void run_deflection_stage()
                 list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal,
                                                            numbers->field, moment, true));
             } else {
-                list.setNumbers(j, deflection_line_again(*numbers, s.y, s.yTotal));
+                list.setNumberValues(j, deflection_line_again_values(*numbers, s.y, s.yTotal));
             }
             continue;
         }

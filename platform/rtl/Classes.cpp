@@ -206,6 +206,11 @@ void TStrings::set_carried(int i, TLineNumbers numbers, QChar decimalSeparator)
     if (!c.made)
         --unmade_;
     c.numbers = std::move(numbers);
+    carried_set(i, c, decimalSeparator);
+}
+
+void TStrings::carried_set(int i, Carried& c, QChar decimalSeparator)
+{
     c.decimalSeparator = decimalSeparator;
     c.made = false;
     c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
@@ -238,6 +243,41 @@ void TStrings::AddNumberLines(std::vector<TLineNumbers> numbers)
     for (std::size_t k = 0; k < numbers.size(); ++k)
         set_carried(first + int(k), std::move(numbers[k]), separator);
     appended_lines(first);
+}
+
+void TStrings::AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values)
+{
+    if (values.empty())
+        return;
+    const int first = Count();
+    const std::size_t total = std::size_t(first) + values.size();
+    lines_.resize(qsizetype(total));
+    carried_.resize(total);
+    const QChar separator = FormatSettings().DecimalSeparator;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        Carried& c = carried_[std::size_t(first) + k];
+        c.numbers.kind = kind;
+        c.numbers.values = values[k];
+        c.numbers.field = field;
+        carried_set(first + int(k), c, separator);
+    }
+    appended_lines(first);
+}
+
+void TStrings::setNumberValues(int i, const TLineValues& values)
+{
+    if (i < 0 || i >= Count())
+        index_error(i);
+    if (!carries_numbers() || !carried_[std::size_t(i)].numbers.kind)
+        throw EStringListError(QStringLiteral("List line %1 carries no numbers").arg(i));
+    if (!lines_.at(i).isNull())
+        lines_[i] = QString();
+    Carried& c = carried_[std::size_t(i)];
+    if (!c.made)
+        --unmade_;
+    c.numbers.values = values;
+    carried_set(i, c, FormatSettings().DecimalSeparator);
+    replaced(i);
 }
 
 void TStrings::setNumbers(int i, TLineNumbers&& numbers)

@@ -43,9 +43,10 @@ inline constexpr int kLineOrderUnknown = 2;
 // The numbers a line was made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
 // every line, and the text is made only when somebody reads the line.
+using TLineValues = std::array<double, 5>;
 struct TLineNumbers {
     const TLineKind* kind = nullptr;
-    std::array<double, 5> values{};
+    TLineValues values{};
     QString field;   // a field carried as text
 };
 
@@ -83,6 +84,13 @@ public:
     // each after its equals); the owner is told of the change once. Lines
     // that come in order cost one comparison each.
     void AddNumberLines(std::vector<TLineNumbers> numbers);
+    // The same for lines of one kind sharing their text field, one per row
+    // of values.
+    void AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values);
+    // Line i, made from numbers, made from other values of its kind and
+    // field, as setNumbers with those does. Raises EStringListError for a
+    // line set as text.
+    void setNumberValues(int i, const TLineValues& values);
     // The numbers line i was made from, or null for a line set as text.
     const TLineNumbers* Numbers(int i) const
     {
@@ -162,6 +170,8 @@ private:
     // lines_before for lines whose keys cannot tell their order.
     bool lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const;
     void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
+    // Line i's carried numbers were just put in c: the rest follows from them.
+    void carried_set(int i, Carried& c, QChar decimalSeparator);
     void make_text(int i) const;
     // Empty while no line carries numbers; then one entry per line.
     std::vector<Carried> carried_;

@@ -76,6 +76,11 @@ inline constexpr double kFormattedScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
 // product is what they give. False near a half, or when the product is
 // too large for that margin (or not finite): then the decimal image
 // decides.
+//
+// The nearest integer n of t (0 <= t < 2^52) is (t + 2^52) - 2^52, and
+// t - n is exact: with f the fraction of t, |t - n| is f or 1 - f, and
+// 0.5 - |t - n| rounds the same real number as f - 0.5, so the test near a
+// half is the one on the fraction itself.
 inline bool formatted_digits_fast(double value, int decimals, double& digits)
 {
     if (decimals < 0 || decimals > 8)
@@ -83,11 +88,11 @@ inline bool formatted_digits_fast(double value, int decimals, double& digits)
     const double t = std::fabs(value) * kFormattedScales[decimals];
     if (!(t < 1e11))
         return false;
-    const double whole = std::floor(t);
-    const double fraction = t - whole;
-    if (std::fabs(fraction - 0.5) <= 1e-12 * std::max(t, 1.0))
+    constexpr double kIntegers = 4503599627370496.0;   // 2^52: from here on every double is an integer
+    const double nearest = (t + kIntegers) - kIntegers;
+    if (std::fabs(0.5 - std::fabs(t - nearest)) <= 1e-12 * std::max(t, 1.0))
         return false;
-    digits = fraction > 0.5 ? whole + 1 : whole;
+    digits = nearest;
     return true;
 }
 

@@ -145,22 +145,32 @@ TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QS
 {
     TLineNumbers n;
     n.kind = &kDeflectionLineKind;
+    n.values = deflection_line_values(x, y, yTotal, moment, rewritten);
+    n.field = sectionModulus;
+    return n;
+}
+
+TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten)
+{
     // Kept as the text reads back: the text made from these is the same as
     // from the values given (formatting a read-back value shows the same
     // digits), and a reader takes them as they stand.
-    n.values = {FormattedValue(x, 2), FormattedValue(y, 4), FormattedValue(yTotal, 4), FormattedValue(moment, 4),
-                rewritten ? 1.0 : 0.0};
-    n.field = sectionModulus;
-    return n;
+    return {FormattedValue(x, 2), FormattedValue(y, 4), FormattedValue(yTotal, 4), FormattedValue(moment, 4),
+            rewritten ? 1.0 : 0.0};
 }
 
 TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal)
 {
     TLineNumbers n;
     n.kind = &kDeflectionLineKind;
-    n.values = {line.values[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line.values[3], 1.0};
+    n.values = deflection_line_again_values(line, y, yTotal);
     n.field = line.field;
     return n;
+}
+
+TLineValues deflection_line_again_values(const TLineNumbers& line, double y, double yTotal)
+{
+    return {line.values[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line.values[3], 1.0};
 }
 
 DeflectionLineFields deflection_line_fields(const TLineNumbers& n)

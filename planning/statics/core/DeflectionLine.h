@@ -16,6 +16,9 @@ extern const TLineKind kDeflectionLineKind;
 // same fields ended by one semicolon ("x;y;yTotal;W;M;").
 TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus,
                                      double moment, bool rewritten = false);
+// Its values alone, for lines sharing their section modulus
+// (TStrings::AddNumberLines with kDeflectionLineKind).
+TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten = false);
 // A section modulus text that would shift the fields after it is kept out of
 // lines made from numbers.
 bool deflection_line_takes(const QString& sectionModulus);
@@ -36,6 +39,8 @@ inline double deflection_line_moment(const TLineNumbers& n) { return n.values[3]
 // with new deflections; its x, W and moment stay as it carries them (the
 // same as deflection_line_numbers with those: they read back as they are).
 TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal);
+// Its values alone (TStrings::setNumberValues).
+TLineValues deflection_line_again_values(const TLineNumbers& line, double y, double yTotal);
 
 // The deflection list as its readers see it, line by line and field by
 // field: a line made from numbers gives them without its text, exactly as
