@@ -118,8 +118,16 @@ void TestNumberLines::sameAsTheTexts()
             QCOMPARE(b, a);
         } else if (op < 80) {
             const int i = pick(random) % count;
-            texts->items().setStrings(i, number_lines_text(n));
-            numbers->items().setNumbers(i, n);
+            if (const TLineNumbers* old = numbers->items().Numbers(i); old && op < 68) {
+                // New values, the line's kind and field kept.
+                TLineNumbers kept = *old;
+                kept.values = n.values;
+                texts->items().setStrings(i, number_lines_text(kept));
+                numbers->items().setNumberValues(i, n.values);
+            } else {
+                texts->items().setStrings(i, number_lines_text(n));
+                numbers->items().setNumbers(i, n);
+            }
         } else if (op < 90) {
             const int i = pick(random) % count;
             texts->items().Delete(i);
@@ -172,6 +180,12 @@ void TestNumberLines::keptBesideTheLines()
     copy.setText(QStringLiteral("x\ny"));
     QCOMPARE(copy.Numbers(0), nullptr);
     QVERIFY_THROWS_EXCEPTION(EStringListError, list.Numbers(9));
+    // Only a line made from numbers takes new values.
+    QVERIFY_THROWS_EXCEPTION(EStringListError, list.setNumberValues(0, {1, 2, 0, 0, 0}));
+    QVERIFY_THROWS_EXCEPTION(EStringListError, list.setNumberValues(9, {1, 2, 0, 0, 0}));
+    list.setNumberValues(1, {7, 8, 0, 0, 0});
+    QCOMPARE(list[1], QStringLiteral("0000007,00;8,0000;a"));
+    QCOMPARE(list.Numbers(1)->values[1], 8.0);
 }
 
 // The text is made later but as it would have been made when the line was
@@ -293,7 +307,8 @@ void TestNumberLines::bulkAddAsOneByOne()
     auto* texts = new TListBox(&form);
     auto* single = new TListBox(&form);
     auto* bulk = new TListBox(&form);
-    for (TListBox* box : {texts, single, bulk}) {
+    auto* shared = new TListBox(&form);
+    for (TListBox* box : {texts, single, bulk, shared}) {
         box->setSorted(sorted);
         number_lines_fill_before(box->items(), c, box != texts);
     }
@@ -302,12 +317,26 @@ void TestNumberLines::bulkAddAsOneByOne()
         single->items().AddNumbers(n);
     }
     bulk->items().AddNumberLines(c.lines);
+    // Runs of lines sharing their field, from their values alone.
+    for (std::size_t from = 0; from < c.lines.size();) {
+        std::size_t to = from;
+        std::vector<TLineValues> values;
+        while (to < c.lines.size() && c.lines[to].field == c.lines[from].field)
+            values.push_back(c.lines[to++].values);
+        shared->items().AddNumberLines(c.lines[from].kind, c.lines[from].field, values);
+        from = to;
+    }
 
     QCOMPARE(bulk->items().Count(), texts->items().Count());
-    for (int i = 0; i < bulk->items().Count(); ++i)
+    QCOMPARE(shared->items().Count(), texts->items().Count());
+    for (int i = 0; i < bulk->items().Count(); ++i) {
         QVERIFY2(number_lines_same_numbers(bulk->items().Numbers(i), single->items().Numbers(i)),
                  qPrintable(QStringLiteral("line %1").arg(i)));
+        QVERIFY2(number_lines_same_numbers(shared->items().Numbers(i), single->items().Numbers(i)),
+                 qPrintable(QStringLiteral("line %1").arg(i)));
+    }
     QCOMPARE(bulk->items().list(), single->items().list());
+    QCOMPARE(shared->items().list(), single->items().list());
     QCOMPARE(bulk->items().list(), texts->items().list());
     // The separator of the moment each line was added, whatever it is now.
     FormatSettings().DecimalSeparator = QLatin1Char('.');
