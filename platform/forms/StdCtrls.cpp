@@ -151,8 +151,10 @@ void TNotifyingStrings::appended_lines(int first)
     if (!keepSorted_)
         return TStrings::appended_lines(first);
     // As if each had been added alone: the lines after it are not there yet.
+    // One that sorts after the line before it stays where it is.
     for (int i = first; i < Count(); ++i)
-        move_into_place(i, i + 1);
+        if (i > 0 && line_before(i, i - 1))
+            move_into_place(i, i + 1);
     if (OnChange)
         OnChange();
 }
@@ -161,7 +163,8 @@ void TNotifyingStrings::replaced(int i)
 {
     if (!keepSorted_)
         return TStrings::replaced(i);
-    move_into_place(i, Count());
+    if ((i > 0 && line_before(i, i - 1)) || (i + 1 < Count() && line_before(i + 1, i)))
+        move_into_place(i, Count());
     if (OnChange)
         OnChange();
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -209,11 +210,12 @@ void TStrings::set_carried(int i, TLineNumbers numbers, QChar decimalSeparator)
     carried_set(i, c, decimalSeparator);
 }
 
-void TStrings::carried_set(int i, Carried& c, QChar decimalSeparator)
+void TStrings::carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey)
 {
     c.decimalSeparator = decimalSeparator;
     c.made = false;
-    c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
+    if (!keepKey)
+        c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
     ++unmade_;
     if (!strings_numbers_finite(c.numbers)) {
         // Not a number: the text is all there is to read.
@@ -275,8 +277,10 @@ void TStrings::setNumberValues(int i, const TLineValues& values)
     Carried& c = carried_[std::size_t(i)];
     if (!c.made)
         --unmade_;
+    const bool keepKey = c.numbers.kind->keyOfFirstValue
+        && std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) == 0;
     c.numbers.values = values;
-    carried_set(i, c, FormatSettings().DecimalSeparator);
+    carried_set(i, c, FormatSettings().DecimalSeparator, keepKey);
     replaced(i);
 }
 

@@ -37,6 +37,9 @@ struct TLineKind {
     // separator): below 0, 0 or above 0 as their texts compare, when the
     // numbers tell it; kLineOrderUnknown leaves it to the texts.
     int (*orderAlike)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
+    // The key depends on values[0] alone: a line given new values with the
+    // same values[0] keeps the key it has.
+    bool keyOfFirstValue = false;
 };
 inline constexpr int kLineOrderUnknown = 2;
 
@@ -171,7 +174,7 @@ private:
     bool lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const;
     void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
     // Line i's carried numbers were just put in c: the rest follows from them.
-    void carried_set(int i, Carried& c, QChar decimalSeparator);
+    void carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey = false);
     void make_text(int i) const;
     // Empty while no line carries numbers; then one entry per line.
     std::vector<Carried> carried_;

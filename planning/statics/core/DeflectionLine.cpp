@@ -133,7 +133,7 @@ int deflection_line_order(const TLineNumbers& a, const TLineNumbers& b)
 
 }  // namespace
 
-const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_order};
+const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_order, true};
 
 bool deflection_line_takes(const QString& sectionModulus)
 {
@@ -173,10 +173,6 @@ TLineValues deflection_line_again_values(const TLineNumbers& line, double y, dou
     return {line.values[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line.values[3], 1.0};
 }
 
-DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
-{
-    return {n.values[0], n.values[1], n.values[2], n.values[3]};
-}
 
 // ----------------------------------------------------------------- the view
 

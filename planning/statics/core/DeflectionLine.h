@@ -28,7 +28,10 @@ bool deflection_line_takes(const QString& sectionModulus);
 struct DeflectionLineFields {
     double x = 0, y = 0, yTotal = 0, moment = 0;
 };
-DeflectionLineFields deflection_line_fields(const TLineNumbers& numbers);
+inline DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
+{
+    return {n.values[0], n.values[1], n.values[2], n.values[3]};
+}
 
 // The line's x and moment (for a line written again with some fields
 // changed).

@@ -47,7 +47,7 @@ int number_lines_order(const TLineNumbers& a, const TLineNumbers& b)
     return kLineOrderUnknown;
 }
 
-const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_order};
+const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_order, true};
 
 TLineNumbers number_line(double x, double y, const QString& field = QStringLiteral("a"))
 {
