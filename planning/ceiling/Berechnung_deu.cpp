@@ -216,9 +216,7 @@ std::vector<ceiling::CeilingRow> ceiling_rows()
 
 void clear_grid(TStringGrid* g)
 {
-    for (int c = 0; c < g->colCount(); ++c)
-        for (int r = 0; r < g->rowCount(); ++r)
-            g->setCells(c, r, QString());
+    g->ClearCells();
 }
 
 }
@@ -273,8 +271,10 @@ void Tberechnung_DE::Berechnung_PontixClick(TObject*)
     if (n > 0)
         q->First();
     auto num = [&](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
+    // A field reads the current row: looked up once for every row.
+    TField* kindField = n > 0 ? &q->FieldByName(QStringLiteral("LK")) : nullptr;
     for (int i = 0; i < n; ++i) {
-        const QString LK = q->FieldByName(QStringLiteral("LK")).AsString();
+        const QString LK = kindField->AsString();
         if (LK == QLatin1String("NC7") || LK == QLatin1String("1025") || LK == QLatin1String("STF")
             || LK == QLatin1String("SOT")) {
             const double l = LK == QLatin1String("SOT") ? num("XL1") : num("XL1") * 1000;
@@ -319,9 +319,7 @@ void Tberechnung_DE::momentenvergleich_PontixClick(TObject*)
         StringGrid3->setCells(0, r, QString::fromUtf8(labels[r - 1]));
     if (!sheet.balanced) {
         // No balanced moments: the beam analysis keeps its own.
-        for (int c = 0; c < p; ++c)
-            for (int r = 0; r <= 91; ++r)
-                StringGrid2->setCells(c, r, QString());
+        StringGrid2->ClearCells(0, 0, p - 1, 91);
         if (!sheet.error.isEmpty())
             Application->MessageBox(sheet.error, lookup_text(354, 0), MB_OK);
         return;

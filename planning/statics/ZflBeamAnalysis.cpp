@@ -195,16 +195,10 @@ bool engine_distribution(const BeamSpanData& d, bool firstFixed, bool lastFixed,
     TStringGrid* g1 = f->StringGrid1;
     TStringGrid* g2 = f->StringGrid2;
     TStringGrid* g3 = f->StringGrid3;
-    for (int c = 0; c < g1->colCount(); ++c)
-        for (int r = 0; r < g1->rowCount(); ++r)
-            g1->setCells(c, r, QString());
-    for (int c = 0; c < g2->colCount(); ++c)
-        for (int r = 0; r < g2->rowCount(); ++r)
-            g2->setCells(c, r, QString());
+    g1->ClearCells();
+    g2->ClearCells();
     g2->setRowCount(100);
-    for (int c = 0; c < g3->colCount(); ++c)
-        for (int r = 0; r < g3->rowCount(); ++r)
-            g3->setCells(c, r, QString());
+    g3->ClearCells();
 
     const int e = d.supports;
     const GridTexts input = engine_input_grid(d, engine_end_code(firstFixed, lastFixed), memberEnd);

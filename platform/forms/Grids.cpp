@@ -139,19 +139,56 @@ TStringGrid::~TStringGrid() = default;
 
 QString TStringGrid::cells(int col, int row) const
 {
-    const auto it = cells_.find({col, row});
-    return it == cells_.end() ? QString() : it->second;
+    if (col < 0 || row < 0 || static_cast<std::size_t>(col) >= cells_.size())
+        return QString();
+    const std::vector<QString>& column = cells_[static_cast<std::size_t>(col)];
+    return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : QString();
 }
 
 void TStringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)
         return;
-    if (text.isEmpty())
-        cells_.erase({col, row});
-    else
-        cells_[{col, row}] = text;
+    const auto c = static_cast<std::size_t>(col), r = static_cast<std::size_t>(row);
+    // A cell that keeps its text asks for no repaint: grids are often
+    // cleared or refilled whole while most of their cells stay as they are.
+    if (text.isEmpty()) {
+        if (c >= cells_.size() || r >= cells_[c].size() || cells_[c][r].isNull())
+            return;
+        cells_[c][r] = QString();
+    } else {
+        if (c >= cells_.size())
+            cells_.resize(c + 1);
+        std::vector<QString>& column = cells_[c];
+        if (r >= column.size())
+            column.resize(r + 1);
+        if (column[r] == text)
+            return;
+        column[r] = text;
+    }
     view_->update();
+}
+
+void TStringGrid::ClearCells()
+{
+    ClearCells(0, 0, colCount_ - 1, rowCount_ - 1);
+}
+
+void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
+{
+    bool changed = false;
+    const int lastCol = std::min(toCol, static_cast<int>(cells_.size()) - 1);
+    for (int c = std::max(fromCol, 0); c <= lastCol; ++c) {
+        std::vector<QString>& column = cells_[static_cast<std::size_t>(c)];
+        const int lastRow = std::min(toRow, static_cast<int>(column.size()) - 1);
+        for (int r = std::max(fromRow, 0); r <= lastRow; ++r)
+            if (!column[static_cast<std::size_t>(r)].isNull()) {
+                column[static_cast<std::size_t>(r)] = QString();
+                changed = true;
+            }
+    }
+    if (changed)
+        view_->update();
 }
 
 QStringList TStringGrid::Rows(int row) const

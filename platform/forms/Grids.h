@@ -63,6 +63,12 @@ public:
     // Cells keep their text when the grid shrinks and grows back.
     QString cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
+    // Empties every cell of the current columns and rows, as setCells with
+    // an empty text on each of them would; cells beyond keep their text.
+    void ClearCells();
+    // The same on the cells fromCol..toCol by fromRow..toRow, inside the
+    // grid's shape or not.
+    void ClearCells(int fromCol, int fromRow, int toCol, int toRow);
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;
@@ -142,7 +148,9 @@ private:
 
     GridView* view_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
-    std::map<std::pair<int, int>, QString> cells_;
+    // Texts by column and row; an empty cell holds the null text. Cells
+    // beyond the grid's shape keep their text for when it grows back.
+    std::vector<std::vector<QString>> cells_;
     std::map<int, int> colWidths_;
     std::map<int, int> rowHeights_;
     int colCount_ = 5;

@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <utility>
+
 namespace ceiling {
 
 namespace {
@@ -47,7 +49,8 @@ public:
         return t.isEmpty() ? 0.0 : StrToFloat(t);
     }
     void put(int c, int r, double x) { set(c, r, eight(x)); }
-    GridCells cells() const { return cells_; }
+    // Hands the cells over at the end of the run.
+    GridCells take() { return std::move(cells_); }
 
 private:
     int cols_, rows_;
@@ -128,8 +131,8 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
     // factors undefined: the run stops with a message instead.
     QString& error = out.error;
     if (Iy == 0) {
-        out.input = run.g1.cells();
-        out.sheet = run.g2.cells();
+        out.input = run.g1.take();
+        out.sheet = run.g2.take();
         return out;
     }
     for (int r = 2; r < p - 3 && error.isEmpty(); ++r) {
@@ -179,8 +182,8 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
         }
     }
     if (!error.isEmpty()) {
-        out.input = run.g1.cells();
-        out.sheet = run.g2.cells();
+        out.input = run.g1.take();
+        out.sheet = run.g2.take();
         return out;
     }
 
@@ -265,8 +268,8 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
             h += 8;
         }
     }
-    out.input = run.g1.cells();
-    out.sheet = g.cells();
+    out.input = run.g1.take();
+    out.sheet = g.take();
     out.balanced = true;
     return out;
 }

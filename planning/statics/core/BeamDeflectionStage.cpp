@@ -247,34 +247,58 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
     }
 
     const bool plain = in.frameBeamWithoutFire;
+    // The line normally comes in rising x: then a span reaches only the
+    // samples between its supports (the first span also those before it, the
+    // last also those after it), found by bisection instead of walking the
+    // whole line once per span. Any other order walks the whole line.
+    bool rising = true;
+    for (std::size_t j = 1; j < line.size() && rising; ++j)
+        rising = line[j - 1].x <= line[j].x;
     for (std::size_t p = 1; p <= n - 1; ++p) {
         const double L = spanLen(p);
         if (L == 0)
             continue;
         const double a = in.spanStart[p], b = in.spanEnd[p];
         const double delta = w[p] - w[p + 1], slope = delta / L;
-        for (std::size_t j = 0; j < line.size(); ++j) {
+        std::size_t from = 0, to = line.size();
+        if (rising) {
+            if (p != 1)
+                from = static_cast<std::size_t>(
+                    std::partition_point(line.begin(), line.end(), [a](const BeamSample& l) { return l.x < a; })
+                    - line.begin());
+            if (p != n - 1)
+                to = static_cast<std::size_t>(
+                    std::partition_point(line.begin(), line.end(), [b](const BeamSample& l) { return !(b < l.x); })
+                    - line.begin());
+            to = std::max(from, to);
+        }
+        // Which of the rules this span applies, decided once for its samples.
+        const bool first = p == 1, last = p == n - 1;
+        const bool curve = (p < n - 1 && n > 2) || (n == 2 && in.spanType1 != 3);
+        const bool heldStart = first && n == 2 && in.spanType1 == 3;
+        const bool lastCurve = last && n > 2;
+        for (std::size_t j = from; j < to; ++j) {
             const double x = line[j].x, y = line[j].y;
             auto put = [&](double v) {
                 line[j].yTotal = plain ? y : v;
                 out.rewritten[j] = true;
             };
-            if (x < in.spanStart[1] && p == 1)
+            if (first && x < in.spanStart[1])
                 put(y + w[1]);
             const bool inSpan = a <= x && x <= b;
-            if (inSpan && ((p < n - 1 && n > 2) || (n == 2 && in.spanType1 != 3))) {
+            if (curve && inSpan) {
                 const double s = (b - x) / L;
                 put(y + delta * (3 * s * s - 2 * s * s * s) + w[p + 1]);
             }
-            if (in.spanStart[1] <= x && x <= in.spanEnd[1] && p == 1 && n == 2 && in.spanType1 == 3) {
+            if (heldStart && in.spanStart[1] <= x && x <= in.spanEnd[1]) {
                 const double s = (x - in.spanStart[1]) / L * 0.5;
                 put(y - 2 * delta * (3 * s * s - 2 * s * s * s));
             }
-            if (inSpan && p == n - 1 && n > 2) {
+            if (lastCurve && inSpan) {
                 const double s = (x - a) / L * 0.5;
                 put(y - 2 * delta * (3 * s * s - 2 * s * s * s) + w[p]);
             }
-            if (x > in.spanEnd[n - 1] && p == n - 1)
+            if (last && x > in.spanEnd[n - 1])
                 put(y - (x - in.spanEnd[n - 1]) * slope + w[n]);
         }
     }

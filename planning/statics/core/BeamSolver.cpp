@@ -220,6 +220,9 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
     const double q0 = c.g;
     for (int pass = 0; pass < 3; ++pass) {
         c.drawing = pass == 2;
+        // The passes before the last only correct the slope: their sample
+        // loops would write nothing.
+        const bool draw = c.drawing && c.in.samples;
         Walk st;
         st.EI = c.EI;
         st.u = 0;
@@ -239,7 +242,7 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
             const double E = B;
             B = x;
             const double D = B - E;
-            if (twoSupports || D > 0)
+            if (draw && (twoSupports || D > 0))
                 for (int k = 0; k <= 50; ++k)
                     c.add_right(st, E + k * D / 50, k * D / 50);
             st.pass(D, loads[j].force, -loads[j].moment);
@@ -247,10 +250,10 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
             if (j + 1 == loads.size() || loads[j + 1].x >= b) {
                 st.q = q0 + c.qmm(j);
                 const double Dl = b - B;
-                if (twoSupports)
+                if (draw && twoSupports)
                     for (int k = 1; k <= 200; ++k)
                         c.add_right(st, B + k * Dl / 200, k * Dl / 200);
-                else
+                else if (draw)
                     for (int k = 0; k <= 50; ++k)
                         c.add_right(st, B + k * Dl / 50, k * Dl / 50);
                 yb = st.y(Dl);
@@ -267,7 +270,7 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
                 qs = c.qmm(j);
             st.q = q0 + qs;
             const int steps = twoSupports ? 200 : 50;
-            for (int k = 0; k <= steps; ++k)
+            for (int k = 0; draw && k <= steps; ++k)
                 c.add_right(st, a + k * L / steps, k * L / steps);
             yb = st.y(L);
             vb = st.slope(L);

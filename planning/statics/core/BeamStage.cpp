@@ -123,7 +123,7 @@ QString beam_list_line(double x, double y, double yTotal, const QString& section
 void sort_stage_loads(std::vector<StageLoadRow>& rows)
 {
     auto key = [](const OptNum& n) { return n ? std::make_pair(1, *n) : std::make_pair(0, 0.0); };
-    std::stable_sort(rows.begin(), rows.end(), [&](const StageLoadRow& a, const StageLoadRow& b) {
+    auto before = [&](const StageLoadRow& a, const StageLoadRow& b) {
         const OptNum StageLoadRow::*cols[] = {&StageLoadRow::X1, &StageLoadRow::Kraft, &StageLoadRow::Moment,
                                               &StageLoadRow::Querkraft, &StageLoadRow::BE, &StageLoadRow::Richtung};
         for (auto c : cols) {
@@ -132,7 +132,21 @@ void sort_stage_loads(std::vector<StageLoadRow>& rows)
                 return ka < kb;
         }
         return false;
-    });
+    };
+    // The rows mostly come in order already; a stable sort would keep them
+    // as they are. A NaN orders nothing: rows holding one always go through
+    // the sort.
+    auto orderable = [](const StageLoadRow& r) {
+        for (const OptNum* n : {&r.X1, &r.Kraft, &r.Moment, &r.Querkraft, &r.BE, &r.Richtung})
+            if (*n && std::isnan(**n))
+                return false;
+        return true;
+    };
+    bool inOrder = true;
+    for (std::size_t i = 0; i < rows.size() && inOrder; ++i)
+        inOrder = orderable(rows[i]) && (i == 0 || !before(rows[i], rows[i - 1]));
+    if (!inOrder)
+        std::stable_sort(rows.begin(), rows.end(), before);
 }
 
 BeamStageOutput run_beam_stage(const BeamStageInput& in)

@@ -9,6 +9,7 @@ class TestGrids : public QObject {
 private slots:
     void cells_survive_shrink_and_growth();
     void rows_and_cols_as_lists();
+    void clear_cells_matches_clearing_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
     void hidden_columns_take_no_room();
@@ -59,6 +60,68 @@ void TestGrids::rows_and_cols_as_lists()
     QCOMPARE(g.cells(3, 1), QString());  // the row is replaced whole
     g.setCols(2, {QStringLiteral("h"), QStringLiteral("1")});
     QCOMPARE(g.Cols(2), (QStringList{"h", "1", "", "", ""}));
+}
+
+void TestGrids::clear_cells_matches_clearing_one_by_one()
+{
+    // Cells inside and around the grid, also in columns and rows beyond
+    // its shape; the bulk clear must leave exactly what the loop leaves.
+    struct Shape {
+        int cols, rows;
+    };
+    for (const Shape shapeNow : {Shape{4, 5}, Shape{1, 1}, Shape{2, 9}, Shape{12, 3}}) {
+        TStringGrid bulk, loop;
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(12);
+            g->setRowCount(12);
+            for (int c = 0; c < 12; ++c)
+                for (int r = 0; r < 12; ++r)
+                    if ((c * 7 + r * 3) % 4 != 0)
+                        g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+            g->setCells(40, 2, QStringLiteral("far right"));
+            g->setCells(1, 40, QStringLiteral("far down"));
+            g->setColCount(shapeNow.cols);
+            g->setRowCount(shapeNow.rows);
+        }
+        bulk.ClearCells();
+        for (int c = 0; c < loop.colCount(); ++c)
+            for (int r = 0; r < loop.rowCount(); ++r)
+                loop.setCells(c, r, QString());
+        for (int c = 0; c <= 40; ++c)
+            for (int r = 0; r <= 40; ++r)
+                QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+    }
+    // A rectangle of cells, reaching past the grid's shape and before its
+    // first cell.
+    struct Box {
+        int c0, r0, c1, r1;
+    };
+    for (const Box box : {Box{0, 0, 3, 91}, Box{-2, 1, 2, 2}, Box{2, 3, 50, 50}, Box{5, 5, 4, 4}}) {
+        TStringGrid bulk, loop;
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(4);
+            g->setRowCount(4);
+            for (int c = 0; c < 12; ++c)
+                for (int r = 0; r < 12; ++r)
+                    if ((c + r) % 3 != 0)
+                        g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+        }
+        bulk.ClearCells(box.c0, box.r0, box.c1, box.r1);
+        for (int c = box.c0; c <= box.c1; ++c)
+            for (int r = box.r0; r <= box.r1; ++r)
+                loop.setCells(c, r, QString());
+        for (int c = 0; c < 14; ++c)
+            for (int r = 0; r < 14; ++r)
+                QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+    }
+    // Writing the text a cell already holds leaves it as it is.
+    TStringGrid g;
+    g.setCells(1, 1, QStringLiteral("same"));
+    g.setCells(1, 1, QStringLiteral("same"));
+    QCOMPARE(g.cells(1, 1), QStringLiteral("same"));
+    g.setCells(1, 1, QString());
+    g.setCells(1, 1, QString());
+    QCOMPARE(g.cells(1, 1), QString());
 }
 
 void TestGrids::fixed_rows_follow_the_row_count()
