@@ -19,9 +19,25 @@
 
 namespace {
 
-// The order of sorted lists: without regard to case.
+// The order of sorted lists: without regard to case. Where the texts first
+// differ in two characters that have no case (digits, signs, separators),
+// those decide as they are; the comparison without regard to case would
+// come to the same.
 bool sorts_before(const QString& a, const QString& b)
 {
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    qsizetype i = 0;
+    while (i < n && pa[i] == pb[i])
+        ++i;
+    if (i == n)
+        return a.size() < b.size();
+    const char16_t ca = pa[i].unicode();
+    const char16_t cb = pb[i].unicode();
+    const auto caseless = [](char16_t c) { return c < 0x80 && !((c | 0x20) >= u'a' && (c | 0x20) <= u'z'); };
+    if (caseless(ca) && caseless(cb))
+        return ca < cb;
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QListWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -75,6 +76,7 @@ private slots:
     void bulkAddAsOneByOne_data();
     void bulkAddAsOneByOne();
     void bulkAddTellsOnce();
+    void sortedWithoutRegardToCase();
 };
 
 void TestNumberLines::sameAsTheTexts_data()
@@ -369,6 +371,33 @@ void TestNumberLines::bulkAddTellsOnce()
         QCOMPARE(changes, 1);
         QCOMPARE(list.Count(), 3);
         QCOMPARE(list[0].left(10), sorted ? QStringLiteral("0000001,00") : QStringLiteral("0000002,00"));
+    }
+}
+
+// A sorted list orders its texts as comparing them without regard to case
+// does, equal ones in the order they came: letters against signs and
+// digits, letters beyond ASCII, prefixes.
+void TestNumberLines::sortedWithoutRegardToCase()
+{
+    const QStringList items = {QStringLiteral("_a"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("["),
+                               QStringLiteral("Z"), QStringLiteral("z"), QStringLiteral("ä"), QStringLiteral("Ä"),
+                               QStringLiteral("ß"), QStringLiteral("ss"), QStringLiteral("1,5"), QStringLiteral("1.5"),
+                               QStringLiteral("10"), QStringLiteral("-1"), QStringLiteral("0000001,00;a;"),
+                               QStringLiteral("0000001,00;B"), QString(), QStringLiteral("é"), QStringLiteral("E"),
+                               QStringLiteral("~"), QStringLiteral("`"), QStringLiteral("@"), QStringLiteral("0000001,00;"),
+                               QStringLiteral("x;-0,5"), QStringLiteral("x;0,5"), QStringLiteral("x;10")};
+    std::mt19937 random(3);
+    for (int round = 0; round < 20; ++round) {
+        QStringList order = items + items;
+        std::shuffle(order.begin(), order.end(), random);
+        TNotifyingStrings list;
+        list.setKeepSorted(true);
+        for (const QString& item : order)
+            list.Add(item);
+        std::stable_sort(order.begin(), order.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(list.list(), order);
     }
 }
 
