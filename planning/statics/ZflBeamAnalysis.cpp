@@ -335,11 +335,10 @@ void run_beam_analysis_stage()
     if (deflection_line_takes(in.sectionModulus)) {
         // All at once: the samples come in order, so each line only needs
         // to be compared with the one before it.
-        std::vector<TLineValues> lines;
-        lines.reserve(out.samples.size());
-        for (const BeamSample& s : out.samples)
-            lines.push_back(deflection_line_values(s.x, s.y, s.yTotal, s.moment));
-        list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, lines);
+        list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, int(out.samples.size()), [&out](int k) {
+            const BeamSample& s = out.samples[std::size_t(k)];
+            return deflection_line_values(s.x, s.y, s.yTotal, s.moment);
+        });
     } else {
         for (const BeamSample& s : out.samples)
             list.Add(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));

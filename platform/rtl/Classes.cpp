@@ -247,23 +247,23 @@ void TStrings::AddNumberLines(std::vector<TLineNumbers> numbers)
     appended_lines(first);
 }
 
-void TStrings::AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values)
+int TStrings::begin_number_lines(int count)
 {
-    if (values.empty())
-        return;
     const int first = Count();
-    const std::size_t total = std::size_t(first) + values.size();
+    const std::size_t total = std::size_t(first) + std::size_t(count);
     lines_.resize(qsizetype(total));
     carried_.resize(total);
-    const QChar separator = FormatSettings().DecimalSeparator;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        Carried& c = carried_[std::size_t(first) + k];
-        c.numbers.kind = kind;
-        c.numbers.values = values[k];
-        c.numbers.field = field;
-        carried_set(first + int(k), c, separator);
-    }
-    appended_lines(first);
+    return first;
+}
+
+void TStrings::put_number_line(int i, const TLineKind* kind, const QString& field, const TLineValues& values,
+                               QChar decimalSeparator)
+{
+    Carried& c = carried_[std::size_t(i)];
+    c.numbers.kind = kind;
+    c.numbers.values = values;
+    c.numbers.field = field;
+    carried_set(i, c, decimalSeparator);
 }
 
 void TStrings::setNumberValues(int i, const TLineValues& values)

@@ -89,7 +89,23 @@ public:
     void AddNumberLines(std::vector<TLineNumbers> numbers);
     // The same for lines of one kind sharing their text field, one per row
     // of values.
-    void AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values);
+    void AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values)
+    {
+        AddNumberLines(kind, field, int(values.size()), [&values](int k) { return values[std::size_t(k)]; });
+    }
+    // The same with `count` rows, row k as values(k) gives it: a long list
+    // needs no list of rows beside it.
+    template <class Values>
+    void AddNumberLines(const TLineKind* kind, const QString& field, int count, Values values)
+    {
+        if (count <= 0)
+            return;
+        const int first = begin_number_lines(count);
+        const QChar separator = FormatSettings().DecimalSeparator;
+        for (int k = 0; k < count; ++k)
+            put_number_line(first + k, kind, field, values(k), separator);
+        appended_lines(first);
+    }
     // Line i, made from numbers, made from other values of its kind and
     // field, as setNumbers with those does. Raises EStringListError for a
     // line set as text.
@@ -170,6 +186,10 @@ private:
         long long key = 0;
     };
     [[noreturn]] static void index_error(int i);
+    // Room for `count` more lines at the end; the index of the first.
+    int begin_number_lines(int count);
+    void put_number_line(int i, const TLineKind* kind, const QString& field, const TLineValues& values,
+                         QChar decimalSeparator);
     // lines_before for lines whose keys cannot tell their order.
     bool lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const;
     void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
