@@ -380,6 +380,11 @@ void run_deflection_stage()
     }
     TStrings& list = speicher->ListB_XYV->items();
     const int nL = list.Count();
+    // The lines' buffer is kept from run to run, emptied: a fresh one of
+    // this size costs more in new pages than filling it does.
+    static std::vector<BeamSample> lineBuffer;
+    in.line = std::move(lineBuffer);
+    in.line.clear();
     in.line.reserve(std::size_t(nL));
     for (int j = 0; j < nL; ++j) {
         BeamSample s;
@@ -411,6 +416,7 @@ void run_deflection_stage()
     in.frameEnds = datenformular->ListBox1->items().Count() > 0;
 
     const DeflectionStageResult r = beam_deflection_stage(in);
+    lineBuffer = std::move(in.line);
 
     write_in_one_commit([&] {
         q.First();
