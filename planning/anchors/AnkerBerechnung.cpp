@@ -155,23 +155,41 @@ std::vector<ComponentElement> read_anchor_elements()
         return out;
     const int n = q->RecordCount();
     q->First();
+    if (n <= 0)
+        return out;
+    // The fields are looked up once; they follow the current row.
+    const auto field = [q](const char* f) -> const TField& { return q->FieldByName(QLatin1String(f)); };
+    const TField& lk = field("LK");
+    const TField& bauteil = field("Bauteil");
+    const TField& text02 = field("Text02");
+    const TField& x1 = field("X1");
+    const TField& y1 = field("Y1");
+    const TField& richtung = field("Richtung");
+    const TField& xl2 = field("XL2");
+    const TField& xl3 = field("XL3");
+    const TField& w15 = field("W15");
+    const TField& w16 = field("W16");
+    const TField& w17 = field("W17");
+    const TField& w18 = field("W18");
+    const TField& w19 = field("W19");
+    const TField& w20 = field("W20");
+    out.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         ComponentElement e;
-        auto num = [q](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
-        e.LK = q->FieldByName(QStringLiteral("LK")).AsString();
-        e.Bauteil = q->FieldByName(QStringLiteral("Bauteil")).AsString();
-        e.Text02 = q->FieldByName(QStringLiteral("Text02")).AsString();
-        e.X1 = num("X1");
-        e.Y1 = num("Y1");
-        e.Richtung = num("Richtung");
-        e.XL2 = num("XL2");
-        e.XL3 = num("XL3");
-        e.W15 = num("W15");
-        e.W16 = num("W16");
-        e.W17 = num("W17");
-        e.W18 = num("W18");
-        e.W19 = num("W19");
-        e.W20 = num("W20");
+        e.LK = lk.AsString();
+        e.Bauteil = bauteil.AsString();
+        e.Text02 = text02.AsString();
+        e.X1 = x1.AsFloat();
+        e.Y1 = y1.AsFloat();
+        e.Richtung = richtung.AsFloat();
+        e.XL2 = xl2.AsFloat();
+        e.XL3 = xl3.AsFloat();
+        e.W15 = w15.AsFloat();
+        e.W16 = w16.AsFloat();
+        e.W17 = w17.AsFloat();
+        e.W18 = w18.AsFloat();
+        e.W19 = w19.AsFloat();
+        e.W20 = w20.AsFloat();
         out.push_back(e);
         q->Next();
     }
@@ -184,8 +202,14 @@ std::vector<std::pair<double, double>> read_anchor_loads()
     TADOQuery* q = DataModule1->ADOQuery_BE_KRAFT;
     if (!q->Active())
         return out;
-    for (q->First(); !q->Eof(); q->Next())
-        out.push_back({q->FieldByName(QStringLiteral("Kraft")).AsFloat(), q->FieldByName(QStringLiteral("X1")).AsFloat()});
+    q->First();
+    if (q->Eof())
+        return out;
+    const TField& kraft = q->FieldByName(QStringLiteral("Kraft"));
+    const TField& x1 = q->FieldByName(QStringLiteral("X1"));
+    out.reserve(size_t(q->RecordCount()));
+    for (; !q->Eof(); q->Next())
+        out.push_back({kraft.AsFloat(), x1.AsFloat()});
     return out;
 }
 

@@ -36,17 +36,25 @@ std::vector<FireCatalogueRow> catalogue_rows(const QString& sql)
     q->Close();
     q->setSQL(sql);
     q->Open();
-    const auto text = [q](const char* name) {
-        TField* f = q->FindField(QLatin1String(name));
-        return f ? f->AsString() : QString();
-    };
-    const auto num = [q](const char* name) {
-        TField* f = q->FindField(QLatin1String(name));
-        return f ? f->AsFloat() : 0.0;
-    };
+    // The fields are looked up once; they follow the current row. A table
+    // without one of them reads it as empty.
+    const auto field = [q](const char* name) { return q->FindField(QLatin1String(name)); };
+    TField* const profil = field("Profil");
+    TField* const rail = field("Montageschiene");
+    TField* const material = field("Material");
+    TField* const fy = field("Fy");
+    TField* const em = field("EM");
+    TField* const wy = field("Wy");
+    TField* const wply = field("Wply");
+    TField* const iy = field("Iy");
+    TField* const wz = field("Wz");
+    TField* const wplz = field("Wplz");
+    TField* const iz = field("Iz");
+    const auto text = [](const TField* f) { return f ? f->AsString() : QString(); };
+    const auto num = [](const TField* f) { return f ? f->AsFloat() : 0.0; };
     for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({text("Profil"), text("Montageschiene"), text("Material"), text("Fy"), text("EM"), num("Wy"),
-                        num("Wply"), num("Iy"), num("Wz"), num("Wplz"), num("Iz")});
+        rows.push_back({text(profil), text(rail), text(material), text(fy), text(em), num(wy), num(wply), num(iy),
+                        num(wz), num(wplz), num(iz)});
     return rows;
 }
 
@@ -57,9 +65,13 @@ std::vector<FireReductionRow> reduction_table()
     q->Close();
     q->setSQL(QStringLiteral("SELECT * from abmindfaktor"));
     q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Temperatur")).AsFloat(),
-                        q->FieldByName(QStringLiteral("Ky")).AsFloat(), q->FieldByName(QStringLiteral("Ke")).AsFloat()});
+    if (!q->Eof()) {
+        const TField& temperature = q->FieldByName(QStringLiteral("Temperatur"));
+        const TField& ky = q->FieldByName(QStringLiteral("Ky"));
+        const TField& ke = q->FieldByName(QStringLiteral("Ke"));
+        for (q->First(); !q->Eof(); q->Next())
+            rows.push_back({temperature.AsFloat(), ky.AsFloat(), ke.AsFloat()});
+    }
     q->Close();
     return rows;
 }
@@ -68,21 +80,53 @@ std::vector<RailFinish> rail_finishes()
 {
     std::vector<RailFinish> rows;
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Bauteil")).AsString(),
-                        int(q->FieldByName(QStringLiteral("W01")).AsFloat())});
+    q->First();
+    if (q->Eof())
+        return rows;
+    const TField& bauteil = q->FieldByName(QStringLiteral("Bauteil"));
+    const TField& w01 = q->FieldByName(QStringLiteral("W01"));
+    for (; !q->Eof(); q->Next())
+        rows.push_back({bauteil.AsString(), int(w01.AsFloat())});
     return rows;
+}
+
+// What both passes read of the tables: the member's catalogue rows, the
+// rail rows of the construction, the reduction table and the supports.
+// Nothing the first pass shows changes them, so they are read once a run.
+struct FireTables {
+    QString member;
+    std::vector<FireCatalogueRow> catalogue;
+    std::vector<RailFinish> finishes;
+    std::vector<FireReductionRow> reduction;
+    std::vector<double> supports;
+    std::vector<std::array<QString, 5>> spans;
+};
+
+FireTables read_fire_tables()
+{
+    FireTables t;
+    t.member = ZelPlan->Montageschiene->caption();
+    t.catalogue = catalogue_rows(fire_section_sql(fire_family_key(t.member), Graph01->LKName->caption()));
+    t.finishes = rail_finishes();
+    DataModule2->ADOQuery_ZEI_AL->Close();
+    return t;
+}
+
+// The reduction table and the supports, read once the member's section is
+// known.
+void read_fire_check_tables(FireTables& t)
+{
+    t.reduction = reduction_table();
+    for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
+        t.supports.push_back(val(row.X1));
 }
 
 // Section values of the member into the fire-case window; false when the
 // catalogue has none for it.
-bool show_fire_section(FireSection& s)
+bool show_fire_section(const FireTables& t, FireSection& s)
 {
-    const QString d = ZelPlan->Montageschiene->caption();
-    const QString key = fire_family_key(d);
-    s = lookup_fire_section_values(d, catalogue_rows(fire_section_sql(key, Graph01->LKName->caption())),
-                                   rail_finishes(), lookup_text(24, 0));
-    DataModule2->ADOQuery_ZEI_AL->Close();
+    const QString& d = t.member;
+    s = lookup_fire_section_values(d, t.catalogue, t.finishes, lookup_text(24, 0));
     brand->Panel4->setCaption(d);
     ZelPlan->Panel17->setCaption(s.trace);
     if (!s.found)
@@ -139,9 +183,10 @@ void show_pass(const FireCheckResult& r, int pass)
 
 void evaluate_fire_case(TObject* Sender)
 {
+    FireTables tables = read_fire_tables();
     for (int pass = 0; pass <= 1; ++pass) {
         FireSection s;
-        if (!show_fire_section(s)) {
+        if (!show_fire_section(tables, s)) {
             // Without section values every figure of the check would be
             // wrong: the check stops and names the member.
             ZelPlan->SpeedButton28->setDown(false);
@@ -151,6 +196,8 @@ void evaluate_fire_case(TObject* Sender)
             ZelPlan->SpeedButton28Click(Sender);
             return;
         }
+        if (pass == 0)
+            read_fire_check_tables(tables);
         FireCheckInput in;
         in.pass = pass;
         in.item = Statik1->RG_brand->itemIndex();
@@ -162,15 +209,19 @@ void evaluate_fire_case(TObject* Sender)
         in.Wpl = StrToFloat(brand->Panel5->caption());
         in.I = StrToFloat(brand->Panel11->caption());
         in.WplCm3 = s.Wpl;
-        in.table = reduction_table();
-        for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
-            in.supports.push_back(val(row.X1));
+        in.table = tables.reduction;
+        in.supports = tables.supports;
         in.memberEnd = StrToFloat(ZelPlan->ax2->caption());
         in.deflectionList = &speicher->ListB_XYV->items();
         // The rail height is known once the rail was painted; before that the
         // deflection limit by height is left out, not the whole check.
         in.sectionDepth = parse_number(DBTeile->Panel2->caption());
         in.maxBS = StrToFloat(Statik1->maxBS->caption());
+        // Both passes look at the same supports and deflection lines: the
+        // spans' largest values are found once.
+        if (pass == 0)
+            tables.spans = fire_spans(in);
+        in.spans = tables.spans;
         const FireCheckResult r = fire_member_check(in);
         show_pass(r, pass);
         progress->ProgressBar1->setPosition(95);

@@ -63,17 +63,30 @@ double strict_or_zero(const QString& text)
     return text.trimmed().isEmpty() ? 0.0 : StrToFloat(text.trimmed());
 }
 
+// The rail rows of a section query from its first row on, the fields
+// looked up once.
+void append_rail_profiles(TADOQuery* q, std::vector<RailProfile>& rows)
+{
+    q->First();
+    if (q->Eof())
+        return;
+    const TField& rail = q->FieldByName(QStringLiteral("Montageschiene"));
+    const TField& yi = q->FieldByName(QStringLiteral("Yi"));
+    const TField& zi = q->FieldByName(QStringLiteral("Zi"));
+    const TField& a = q->FieldByName(QStringLiteral("A"));
+    const TField& wy = q->FieldByName(QStringLiteral("Wy"));
+    const TField& wz = q->FieldByName(QStringLiteral("Wz"));
+    for (; !q->Eof(); q->Next())
+        rows.push_back({rail.AsString(), yi.AsFloat(), zi.AsFloat(), a.AsFloat(), wy.AsFloat(), wz.AsFloat()});
+}
+
 std::vector<RailProfile> rail_profiles(TADOQuery* q, const QString& sql)
 {
     std::vector<RailProfile> rows;
     q->Close();
     q->setSQL(sql);
     q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Montageschiene")).AsString(),
-                        q->FieldByName(QStringLiteral("Yi")).AsFloat(), q->FieldByName(QStringLiteral("Zi")).AsFloat(),
-                        q->FieldByName(QStringLiteral("A")).AsFloat(), q->FieldByName(QStringLiteral("Wy")).AsFloat(),
-                        q->FieldByName(QStringLiteral("Wz")).AsFloat()});
+    append_rail_profiles(q, rows);
     return rows;
 }
 
@@ -318,44 +331,39 @@ void TZelPlan::knick_BelastClick(TObject*)
         TADOQuery* older = DataModule1->ADOQuery_SK_MS05;
         older->Close();
         older->Open();
-        for (older->First(); !older->Eof(); older->Next())
-            in.olderRails.push_back({older->FieldByName(QStringLiteral("Montageschiene")).AsString(),
-                                     older->FieldByName(QStringLiteral("Yi")).AsFloat(),
-                                     older->FieldByName(QStringLiteral("Zi")).AsFloat(),
-                                     older->FieldByName(QStringLiteral("A")).AsFloat(),
-                                     older->FieldByName(QStringLiteral("Wy")).AsFloat(),
-                                     older->FieldByName(QStringLiteral("Wz")).AsFloat()});
+        append_rail_profiles(older, in.olderRails);
         TADOQuery* earlier = DataModule1->ADOQuery_SK_MS03;
         const bool earlierOpen = earlier->Active();
         if (!earlierOpen)
             earlier->Open();
-        for (earlier->First(); !earlier->Eof(); earlier->Next())
-            in.earlierRails.push_back({earlier->FieldByName(QStringLiteral("Montageschiene")).AsString(),
-                                       earlier->FieldByName(QStringLiteral("Yi")).AsFloat(),
-                                       earlier->FieldByName(QStringLiteral("Zi")).AsFloat(),
-                                       earlier->FieldByName(QStringLiteral("A")).AsFloat(),
-                                       earlier->FieldByName(QStringLiteral("Wy")).AsFloat(),
-                                       earlier->FieldByName(QStringLiteral("Wz")).AsFloat()});
+        append_rail_profiles(earlier, in.earlierRails);
         if (!earlierOpen)
             earlier->Close();
         TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
-        for (q->First(); !q->Eof(); q->Next()) {
-            const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
-            EccentricRow e;
-            e.LK = f("LK").AsString();
-            e.Text02 = f("Text02").AsString();
-            e.Bauteil = f("Bauteil").AsString();
-            e.ZN = f("ZN").AsString();
-            e.Richtung = int(std::trunc(f("Richtung").AsFloat()));
-            e.XL1 = f("XL1").AsFloat();
-            e.Y1 = f("Y1").AsFloat();
-            e.Kraft1 = f("Kraft1").AsFloat();
-            e.W07 = f("W07").AsFloat();
-            e.W10 = f("W10").AsFloat();
-            e.W17 = f("W17").AsFloat();
-            e.W18 = f("W18").AsFloat();
-            e.W19 = f("W19").AsFloat();
-            in.ohne.push_back(e);
+        q->First();
+        if (!q->Eof()) {
+            // The fields are looked up once; they follow the current row.
+            const auto f = [q](const char* name) -> const TField& { return q->FieldByName(QLatin1String(name)); };
+            const TField &lk = f("LK"), &text02 = f("Text02"), &bauteil = f("Bauteil"), &zn = f("ZN");
+            const TField &richtung = f("Richtung"), &xl1 = f("XL1"), &y1 = f("Y1"), &kraft1 = f("Kraft1");
+            const TField &w07 = f("W07"), &w10 = f("W10"), &w17 = f("W17"), &w18 = f("W18"), &w19 = f("W19");
+            for (; !q->Eof(); q->Next()) {
+                EccentricRow e;
+                e.LK = lk.AsString();
+                e.Text02 = text02.AsString();
+                e.Bauteil = bauteil.AsString();
+                e.ZN = zn.AsString();
+                e.Richtung = int(std::trunc(richtung.AsFloat()));
+                e.XL1 = xl1.AsFloat();
+                e.Y1 = y1.AsFloat();
+                e.Kraft1 = kraft1.AsFloat();
+                e.W07 = w07.AsFloat();
+                e.W10 = w10.AsFloat();
+                e.W17 = w17.AsFloat();
+                e.W18 = w18.AsFloat();
+                e.W19 = w19.AsFloat();
+                in.ohne.push_back(e);
+            }
         }
     }
     const StrutBucklingResult r =
@@ -430,11 +438,15 @@ void TZelPlan::AKT80_L100Click(TObject*)
     in.warning = lookup_text(284, 0);
     in.momentTooLarge = lookup_text(761, 0);
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const auto f = [q](const char* name) -> TField& { return q->FieldByName(QLatin1String(name)); };
-        in.rows.push_back({f("Text02").AsString(), f("Bauteil").AsString(), f("X1").AsFloat(), f("Y1").AsFloat(),
-                           f("XL1").AsFloat(), f("XL3").AsFloat(), f("W15").AsFloat(), f("W19").AsFloat(),
-                           f("W20").AsFloat()});
+    q->First();
+    if (!q->Eof()) {
+        // The fields are looked up once; they follow the current row.
+        const auto f = [q](const char* name) -> const TField& { return q->FieldByName(QLatin1String(name)); };
+        const TField &text02 = f("Text02"), &bauteil = f("Bauteil"), &x1 = f("X1"), &y1 = f("Y1"), &xl1 = f("XL1");
+        const TField &xl3 = f("XL3"), &w15 = f("W15"), &w19 = f("W19"), &w20 = f("W20");
+        for (; !q->Eof(); q->Next())
+            in.rows.push_back({text02.AsString(), bauteil.AsString(), x1.AsFloat(), y1.AsFloat(), xl1.AsFloat(),
+                               xl3.AsFloat(), w15.AsFloat(), w19.AsFloat(), w20.AsFloat()});
     }
     const DeflectionListView line(speicher->ListB_XYV->items());
     for (int i = 0; i < line.size(); ++i)

@@ -52,11 +52,18 @@ std::vector<ElementLine> element_lines()
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     if (!q->Active())
         return rows;
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("LK")).AsString(),
-                        q->FieldByName(QStringLiteral("Bauteil")).AsString(),
-                        q->FieldByName(QStringLiteral("X")).AsFloat(), q->FieldByName(QStringLiteral("X1")).AsFloat(),
-                        q->FieldByName(QStringLiteral("XL1")).AsFloat()});
+    q->First();
+    if (q->Eof())
+        return rows;
+    // The fields are looked up once; they follow the current row.
+    const TField& lk = q->FieldByName(QStringLiteral("LK"));
+    const TField& bauteil = q->FieldByName(QStringLiteral("Bauteil"));
+    const TField& x = q->FieldByName(QStringLiteral("X"));
+    const TField& x1 = q->FieldByName(QStringLiteral("X1"));
+    const TField& xl1 = q->FieldByName(QStringLiteral("XL1"));
+    rows.reserve(size_t(q->RecordCount()));
+    for (; !q->Eof(); q->Next())
+        rows.push_back({lk.AsString(), bauteil.AsString(), x.AsFloat(), x1.AsFloat(), xl1.AsFloat()});
     return rows;
 }
 
@@ -162,12 +169,30 @@ bool anchor_branch()
 }
 
 // --------------------------------------------------------- main sequence
-void check_stability(int c, int& h)
+// The element rows the rules of one run read, read once when first asked:
+// the rules between them change no element.
+class RunElements {
+public:
+    const std::vector<ElementLine>& rows()
+    {
+        if (!read_) {
+            rows_ = element_lines();
+            read_ = true;
+        }
+        return rows_;
+    }
+
+private:
+    std::vector<ElementLine> rows_;
+    bool read_ = false;
+};
+
+void check_stability(int c, int& h, RunElements& elements)
 {
     // Arm of the wall's angle bracket.
     double armLimit = 0;
     if (c == 0) {
-        const std::vector<ElementLine> rows = element_lines();
+        const std::vector<ElementLine>& rows = elements.rows();
         if (ZelPlan->ax2->caption() == QLatin1String("ax2")) {
             const BracketArm arm = angle_bracket_arm(rows, CarrierCatalogue::standard());
             if (arm.found) {
@@ -191,7 +216,7 @@ void check_stability(int c, int& h)
     }
 }
 
-void check_fire_supports()
+void check_fire_supports(RunElements& elements)
 {
     int oneSupport = 0;
     const bool fireChosen = Statik1->Image_brand->visible();
@@ -207,7 +232,7 @@ void check_fire_supports()
     ZelPlan->Panel11->setCaption(FormatFloat(QStringLiteral("0"), oneSupport));
     if (!fireChosen)
         return;
-    const FireSupportRule f = fire_support_rule(element_lines());
+    const FireSupportRule f = fire_support_rule(elements.rows());
     if (f.fails && Statik1->RG_brand->enabled()) {
         ZelPlan->SpeedButton28->setDown(false);
         Application->MessageBox(lookup_text(1012, 0), lookup_text(7, 0), MB_OK);
@@ -223,8 +248,9 @@ void run_stages(TObject* Sender, int c)
         Graph01->C1Click(Sender);
     int h = DataModule1->ADOQuery_BE_ABSCHN->Active() ? DataModule1->ADOQuery_BE_ABSCHN->RecordCount() : 0;
     set_progress(15);
-    check_stability(c, h);
-    check_fire_supports();
+    RunElements elements;
+    check_stability(c, h, elements);
+    check_fire_supports(elements);
     set_progress(20);
     if (Graph01->Steuerung->tag() == 100)
         Graph01->C5Click(Sender);

@@ -35,10 +35,16 @@ std::vector<RailSection> rail_sections()
     TADOQuery* q = DataModule1->ADOQuery_SK_MS03;
     if (!q->Active())
         q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Montageschiene")).AsString(),
-                        q->FieldByName(QStringLiteral("Iy")).AsFloat(), q->FieldByName(QStringLiteral("Wy")).AsFloat(),
-                        q->FieldByName(QStringLiteral("Gewicht")).AsFloat()});
+    q->First();
+    if (!q->Eof()) {
+        // The fields are looked up once; they follow the current row.
+        const TField& rail = q->FieldByName(QStringLiteral("Montageschiene"));
+        const TField& iy = q->FieldByName(QStringLiteral("Iy"));
+        const TField& wy = q->FieldByName(QStringLiteral("Wy"));
+        const TField& weight = q->FieldByName(QStringLiteral("Gewicht"));
+        for (; !q->Eof(); q->Next())
+            rows.push_back({rail.AsString(), iy.AsFloat(), wy.AsFloat(), weight.AsFloat()});
+    }
     q->Close();
     return rows;
 }
@@ -50,11 +56,18 @@ std::vector<CantileverSection> cantilever_sections(const QString& sql)
     q->Close();
     q->setSQL(sql);
     q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Artikelnr")).AsString(),
-                        q->FieldByName(QStringLiteral("Akonsole")).AsString(),
-                        q->FieldByName(QStringLiteral("Iy")).AsFloat(), q->FieldByName(QStringLiteral("Wy")).AsFloat(),
-                        q->FieldByName(QStringLiteral("G")).AsFloat(), q->FieldByName(QStringLiteral("Lang")).AsFloat()});
+    q->First();
+    if (!q->Eof()) {
+        const TField& article = q->FieldByName(QStringLiteral("Artikelnr"));
+        const TField& bracket = q->FieldByName(QStringLiteral("Akonsole"));
+        const TField& iy = q->FieldByName(QStringLiteral("Iy"));
+        const TField& wy = q->FieldByName(QStringLiteral("Wy"));
+        const TField& g = q->FieldByName(QStringLiteral("G"));
+        const TField& length = q->FieldByName(QStringLiteral("Lang"));
+        for (; !q->Eof(); q->Next())
+            rows.push_back({article.AsString(), bracket.AsString(), iy.AsFloat(), wy.AsFloat(), g.AsFloat(),
+                            length.AsFloat()});
+    }
     q->Close();
     return rows;
 }
@@ -68,9 +81,13 @@ std::vector<ReductionRow> reduction_rows()
     q->Close();
     q->setSQL(QStringLiteral("SELECT * from abmindfaktor"));
     q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        rows.push_back({q->FieldByName(QStringLiteral("Temperatur")).AsFloat(),
-                        q->FieldByName(QStringLiteral("Ky")).AsFloat()});
+    q->First();
+    if (!q->Eof()) {
+        const TField& temperature = q->FieldByName(QStringLiteral("Temperatur"));
+        const TField& ky = q->FieldByName(QStringLiteral("Ky"));
+        for (; !q->Eof(); q->Next())
+            rows.push_back({temperature.AsFloat(), ky.AsFloat()});
+    }
     q->Close();
     return rows;
 }

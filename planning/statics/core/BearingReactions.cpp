@@ -4,6 +4,7 @@
 #include "PointLoad.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,14 +50,44 @@ bool is(const QString& lk, std::initializer_list<const char*> kinds)
     return false;
 }
 
-double station_moment(const std::vector<MomentStation>& stations, double X1)
+// For each position, the moment of the first station at or beyond it in
+// the stations' own order (they need not be sorted), the last station's
+// when there is none. The running maximum of the positions reaches a
+// position first at exactly that station, and it only grows: one walk over
+// the stations answers every position, taken in ascending order.
+std::vector<double> station_moments(const std::vector<MomentStation>& stations, const std::vector<double>& at)
 {
+    std::vector<double> out(at.size(), stations.empty() ? 0.0 : stations.back().M);
     if (stations.empty())
-        return 0.0;
-    for (const MomentStation& s : stations)
-        if (s.x >= X1)
-            return s.M;
-    return stations.back().M;
+        return out;
+    std::vector<std::size_t> ascending;
+    ascending.reserve(at.size());
+    for (std::size_t k = 0; k < at.size(); ++k)
+        if (!std::isnan(at[k]))
+            ascending.push_back(k);
+    std::stable_sort(ascending.begin(), ascending.end(),
+                     [&at](std::size_t a, std::size_t b) { return at[a] < at[b]; });
+    // Stations before the first position that is a number reach nothing.
+    std::size_t i = 0;
+    while (i < stations.size() && std::isnan(stations[i].x))
+        ++i;
+    if (i == stations.size())
+        return out;
+    std::size_t next = 0;
+    double reach = stations[i].x;
+    const auto reached = [&](std::size_t station) {
+        while (next < ascending.size() && reach >= at[ascending[next]])
+            out[ascending[next++]] = stations[station].M;
+    };
+    reached(i);
+    for (++i; i < stations.size() && next < ascending.size(); ++i) {
+        // Only a new maximum can reach a further position (NaN never is).
+        if (!(stations[i].x > reach))
+            continue;
+        reach = stations[i].x;
+        reached(i);
+    }
+    return out;
 }
 }  // namespace
 
@@ -75,9 +106,15 @@ BearingResult bearing_reactions(std::vector<AbschnRow>& abschn, const std::vecto
 {
     BearingResult out;
     // Step 1: fixing moments.
-    for (AbschnRow& row : abschn) {
+    std::vector<double> supportX;
+    supportX.reserve(abschn.size());
+    for (const AbschnRow& row : abschn)
+        supportX.push_back(val(row.X1));
+    const std::vector<double> moments = station_moments(stations, supportX);
+    for (std::size_t i = 0; i < abschn.size(); ++i) {
+        AbschnRow& row = abschn[i];
         const int richtung = int(std::trunc(val(row.Richtung)));
-        const double M = station_moment(stations, val(row.X1));
+        const double M = moments[i];
         const bool loadMoment = (row.LK == QLatin1String("SMD") && richtung == 3)
             || (row.LK == QLatin1String("GW") && richtung == 1);
         if (is(row.LK, {"ST", "SK", "UG", "LL", "FL"}) || (row.LK == QLatin1String("GW") && richtung != 1))

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 namespace {
 // Empty values sort before every number, as the database's sort puts them.
@@ -25,34 +27,61 @@ bool calc_tables_not_a_number(const Num& n)
     return n && std::isnan(*n);
 }
 
-// A stable sort. The tables are mostly sorted already with a few rows
-// added at the end: then the sorted tail is merged in, which gives the
-// same order (ties keep their order either way) with far fewer moves.
-template <class Row, class... Keys>
-void sort_by(std::vector<Row>& rows, Keys... keys)
-{
-    const auto before = [&](const Row& a, const Row& b) {
-        for (auto key : {keys...}) {
-            const int c = compare(a.*key, b.*key);
-            if (c != 0)
-                return c < 0;
-        }
-        return false;
-    };
-    bool numbers = true;
-    for (const Row& r : rows)
-        for (auto key : {keys...})
-            numbers = numbers && !calc_tables_not_a_number(r.*key);
-    const auto sortedUntil = numbers ? std::is_sorted_until(rows.begin(), rows.end(), before) : rows.begin();
-    if (sortedUntil == rows.end())
-        return;
-    if (numbers && rows.end() - sortedUntil <= 8) {
-        std::stable_sort(sortedUntil, rows.end(), before);
-        std::inplace_merge(rows.begin(), sortedUntil, rows.end(), before);
-        return;
+// The order of a table by a fixed list of keys, each compared in turn.
+// Without a NaN among the keys it is a strict weak order, so every stable
+// sort gives one and the same result; with one, only the plain stable sort
+// of the whole table is used, as it always was.
+template <class Row, auto... Keys>
+struct TableOrder {
+    static bool before(const Row& a, const Row& b)
+    {
+        int c = 0;
+        (void)(((c = compare(a.*Keys, b.*Keys)) != 0) || ...);
+        return c < 0;
     }
-    std::stable_sort(rows.begin(), rows.end(), before);
-}
+
+    static bool numbers(const Row& r) { return (!calc_tables_not_a_number(r.*Keys) && ...); }
+
+    // A stable sort. The tables are mostly sorted already with a few rows
+    // added at the end: then the sorted tail is merged in, which gives the
+    // same order (ties keep their order either way) with far fewer moves.
+    // Returns false when a key is not a number (the order is then whatever
+    // the stable sort made of it).
+    static bool sort(std::vector<Row>& rows)
+    {
+        const auto less = [](const Row& a, const Row& b) { return before(a, b); };
+        auto sortedUntil = rows.end();
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            if (!numbers(*it)) {
+                std::stable_sort(rows.begin(), rows.end(), less);
+                return false;
+            }
+            if (sortedUntil == rows.end() && it != rows.begin() && before(*it, *(it - 1)))
+                sortedUntil = it;
+        }
+        if (sortedUntil == rows.end())
+            return true;
+        if (rows.end() - sortedUntil <= 8) {
+            std::stable_sort(sortedUntil, rows.end(), less);
+            std::inplace_merge(rows.begin(), sortedUntil, rows.end(), less);
+            return true;
+        }
+        std::stable_sort(rows.begin(), rows.end(), less);
+        return true;
+    }
+
+    // True when every key is a number or empty and the rows are in order.
+    static bool in_order(const std::vector<Row>& rows)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!numbers(rows[i]) || (i > 0 && before(rows[i], rows[i - 1])))
+                return false;
+        return true;
+    }
+};
+
+using KraftOrder = TableOrder<KraftRow, &KraftRow::X1, &KraftRow::Kraft, &KraftRow::Moment, &KraftRow::Querkraft,
+                              &KraftRow::BE, &KraftRow::Richtung>;
 
 KraftRow shear_row(double x, double q, double be)
 {
@@ -62,27 +91,119 @@ KraftRow shear_row(double x, double q, double be)
     r.BE = be;
     return r;
 }
+
+// The kraft rows while the distributed loads are merged in, as long as
+// they are in sort order with number keys and every X1 set: then the rows
+// a load reaches lie together and are found by bisection, and a row put in
+// between shifts an index list instead of the rows behind it. The results
+// are those of a scan over every row followed by a stable sort.
+class ShearRows {
+public:
+    explicit ShearRows(std::vector<KraftRow>& kraft) : kraft_(kraft)
+    {
+        if (!KraftOrder::in_order(kraft) || (!kraft.empty() && !kraft.front().X1))
+            return;
+        rows_ = std::move(kraft);
+        kraft.clear();
+        order_.resize(rows_.size());
+        std::iota(order_.begin(), order_.end(), std::uint32_t(0));
+        active_ = true;
+    }
+
+    bool active() const { return active_; }
+    std::size_t size() const { return order_.size(); }
+    KraftRow& at(std::size_t i) { return rows_[order_[i]]; }
+    double x(std::size_t i) const { return *rows_[order_[i]].X1; }
+
+    // The first position whose X1 is not below `value` (above it, when
+    // `after` is set).
+    std::size_t find_x(double value, bool after) const
+    {
+        std::size_t lo = 0, hi = order_.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (after ? !(value < x(mid)) : x(mid) < value)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
+
+    // Puts `row` at the position a stable sort gives a row added last.
+    void insert_sorted(const KraftRow& row)
+    {
+        std::size_t lo = 0, hi = order_.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (!KraftOrder::before(row, at(mid)))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        insert_at(lo, row);
+    }
+
+    void insert_at(std::size_t position, const KraftRow& row)
+    {
+        rows_.push_back(row);
+        order_.insert(order_.begin() + std::ptrdiff_t(position), std::uint32_t(rows_.size() - 1));
+    }
+
+    // The rows in their order back into the table; the plain path goes on
+    // from there.
+    void finish()
+    {
+        if (!active_)
+            return;
+        kraft_.clear();
+        kraft_.reserve(order_.size());
+        for (std::uint32_t slot : order_)
+            kraft_.push_back(std::move(rows_[slot]));
+        rows_.clear();
+        order_.clear();
+        active_ = false;
+    }
+
+private:
+    std::vector<KraftRow>& kraft_;
+    std::vector<KraftRow> rows_;
+    std::vector<std::uint32_t> order_;
+    bool active_ = false;
+};
 }  // namespace
 
 void sort_abschn(std::vector<AbschnRow>& rows)
 {
-    sort_by(rows, &AbschnRow::X1, &AbschnRow::X2, &AbschnRow::X3);
+    TableOrder<AbschnRow, &AbschnRow::X1, &AbschnRow::X2, &AbschnRow::X3>::sort(rows);
 }
 
 void sort_abschn_by_x1_y(std::vector<AbschnRow>& rows)
 {
-    sort_by(rows, &AbschnRow::X1, &AbschnRow::Y);
+    TableOrder<AbschnRow, &AbschnRow::X1, &AbschnRow::Y>::sort(rows);
 }
 
-void sort_kraft(std::vector<KraftRow>& rows)
+bool sort_kraft(std::vector<KraftRow>& rows)
 {
-    sort_by(rows, &KraftRow::X1, &KraftRow::Kraft, &KraftRow::Moment, &KraftRow::Querkraft, &KraftRow::BE,
-            &KraftRow::Richtung);
+    return KraftOrder::sort(rows);
+}
+
+bool kraft_in_order_around(const std::vector<KraftRow>& rows, const std::vector<std::size_t>& changed)
+{
+    for (std::size_t i : changed) {
+        if (i >= rows.size() || !KraftOrder::numbers(rows[i]))
+            return false;
+        if (i > 0 && KraftOrder::before(rows[i], rows[i - 1]))
+            return false;
+        if (i + 1 < rows.size() && KraftOrder::before(rows[i + 1], rows[i]))
+            return false;
+    }
+    return true;
 }
 
 void sort_qk(std::vector<QKRow>& rows)
 {
-    sort_by(rows, &QKRow::X1, &QKRow::Querkraft, &QKRow::BE, &QKRow::Richtung);
+    TableOrder<QKRow, &QKRow::X1, &QKRow::Querkraft, &QKRow::BE, &QKRow::Richtung>::sort(rows);
 }
 
 void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& qk_rows,
@@ -94,6 +215,7 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
     }
     std::vector<QKRow> qk = qk_rows;
     sort_qk(qk);
+    ShearRows fast(kraft);
     for (const QKRow& load : qk) {
         const double xs = val(load.X1);
         const double xe = xs + val(load.BE);
@@ -103,7 +225,7 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
         bool first_inside_seen = false;
         double first_inside = q;
         double last_inside = 0.0;
-        for (KraftRow& r : kraft) {
+        const auto reach = [&](KraftRow& r) {
             const double x = val(r.X1);
             if (x == xs) {
                 at_start = true;
@@ -121,6 +243,34 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
                 at_end = true;
                 r.BE = xe - xs;
             }
+        };
+        if (fast.active() && (std::isnan(xs) || std::isnan(xe)))
+            fast.finish();
+        if (fast.active()) {
+            // Only rows from min(xs, xe) to max(xs, xe) can be reached.
+            const std::size_t first = fast.find_x(std::min(xs, xe), false);
+            std::size_t last = first;
+            for (; last < fast.size() && fast.x(last) <= std::max(xs, xe); ++last)
+                reach(fast.at(last));
+            bool ordered = true;
+            for (std::size_t i = first; i < last && ordered; ++i)
+                ordered = KraftOrder::numbers(fast.at(i));
+            for (std::size_t i = std::max<std::size_t>(first, 1); i < std::min(last + 1, fast.size()) && ordered; ++i)
+                ordered = !KraftOrder::before(fast.at(i), fast.at(i - 1));
+            const KraftRow start = shear_row(xs, first_inside, xe - xs);
+            const KraftRow end = shear_row(xe, last_inside, 0.0);
+            ordered = ordered && (at_start || KraftOrder::numbers(start)) && (at_end || KraftOrder::numbers(end));
+            if (ordered) {
+                if (!at_start)
+                    fast.insert_sorted(start);
+                if (!at_end)
+                    fast.insert_sorted(end);
+                continue;
+            }
+            fast.finish();
+        } else {
+            for (KraftRow& r : kraft)
+                reach(r);
         }
         if (!at_start)
             kraft.push_back(shear_row(xs, first_inside, xe - xs));
@@ -130,6 +280,20 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
     }
     for (const AbschnRow& support : abschn) {
         const double xa = val(support.X1) + 0.00005;
+        if (fast.active()) {
+            // Sorted by X1: only the last row not above xa can be followed
+            // by one above it.
+            if (std::isnan(xa))
+                continue;
+            const std::size_t next = fast.find_x(xa, true);
+            if (next == 0 || next >= fast.size() || !(fast.x(next - 1) < xa))
+                continue;
+            KraftRow split = shear_row(xa, val(fast.at(next - 1).Querkraft), 0.0);
+            split.BE.reset();
+            split.Kraft = 0.0;
+            fast.insert_at(next, split);
+            continue;
+        }
         for (size_t i = 0; i + 1 < kraft.size(); ++i) {
             if (val(kraft[i].X1) < xa && val(kraft[i + 1].X1) > xa) {
                 KraftRow split = shear_row(xa, val(kraft[i].Querkraft), 0.0);
@@ -140,6 +304,7 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
             }
         }
     }
+    fast.finish();
     for (size_t i = 0; i < kraft.size(); ++i) {
         if (val(kraft[i].Querkraft) == 0.0)
             continue;

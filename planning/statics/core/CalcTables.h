@@ -11,6 +11,7 @@
 // distributed loads in kN/m.
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -44,8 +45,16 @@ struct QKRow {
 // Client-side sorts: empty values first, then ascending; stable.
 void sort_abschn(std::vector<AbschnRow>& rows);          // "X1, X2, X3"
 void sort_abschn_by_x1_y(std::vector<AbschnRow>& rows);  // "X1, Y"
-void sort_kraft(std::vector<KraftRow>& rows);            // "X1, Kraft, Moment, Querkraft, BE, Richtung"
+// "X1, Kraft, Moment, Querkraft, BE, Richtung". Returns false when a key is
+// NaN (the rows are then as the stable sort left them, not in order).
+bool sort_kraft(std::vector<KraftRow>& rows);
 void sort_qk(std::vector<QKRow>& rows);                  // "X1, Querkraft, BE, Richtung"
+
+// For rows that were in sort_kraft's order with number keys before the
+// rows at `changed` were changed or added: true when they still are, that
+// is when each changed row's keys are numbers and it stands in order with
+// its neighbours (sort_kraft would then leave every row where it is).
+bool kraft_in_order_around(const std::vector<KraftRow>& rows, const std::vector<std::size_t>& changed);
 
 // Turns the distributed loads of QK into a piecewise-constant intensity on
 // the kraft rows: afterwards every kraft row's Querkraft is the summed

@@ -26,6 +26,94 @@ QString without_last(const QString& s, int n)
 {
     return s.left(std::max<qsizetype>(0, s.size() - n));
 }
+
+// A span between fixing points and the largest deflection and moment
+// (absolute values) of the deflection lines on it, ends included.
+struct FireSpan {
+    int start = 0, end = 0;
+    double maxW = 0, maxM = 0;
+};
+
+// Every span walks every line and reads the fields of the lines on it.
+void fire_span_maxima_by_span(const DeflectionListView& lines, std::vector<FireSpan>& spans)
+{
+    for (FireSpan& span : spans) {
+        span.maxW = span.maxM = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const double x = lines.list_value(i, 0);
+            if (x < span.start || x > span.end)
+                continue;
+            span.maxW = std::max(span.maxW, std::fabs(lines.list_value(i, 1)));
+            span.maxM = std::max(span.maxM, std::fabs(lines.list_value(i, 4)));
+        }
+    }
+}
+
+// The same maxima in one walk over the lines, each line's fields read once
+// and only when a span holds it (a maximum does not depend on the order
+// its values come in).
+void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& spans)
+{
+    if (spans.empty())
+        return;
+    const size_t count = spans.size();
+    // The bounds as the comparisons with a position take them.
+    std::vector<double> from(count), to(count);
+    bool ascending = true;
+    for (size_t k = 0; k < count; ++k) {
+        from[k] = spans[k].start;
+        to[k] = spans[k].end;
+        ascending = ascending && (k == 0 || spans[k].start >= spans[k - 1].end);
+    }
+    const auto add = [&](size_t k, double w, double m) {
+        spans[k].maxW = std::max(spans[k].maxW, w);
+        spans[k].maxM = std::max(spans[k].maxM, m);
+    };
+    const int n = lines.size();
+    size_t k = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = lines.list_value(i, 0);
+        // A position that is no number lies on every span, as no bound
+        // excludes it; so does any position when spans overlap.
+        if (!ascending || std::isnan(x)) {
+            bool read = false;
+            double w = 0, m = 0;
+            for (size_t j = 0; j < count; ++j) {
+                if (x < from[j] || x > to[j])
+                    continue;
+                if (!read) {
+                    w = std::fabs(lines.list_value(i, 1));
+                    m = std::fabs(lines.list_value(i, 4));
+                    read = true;
+                }
+                add(j, w, m);
+            }
+            continue;
+        }
+        // Spans one after the other: the first that does not end before x
+        // is the only one that can hold it, with the next when x is where
+        // one ends and the next starts. The lines mostly follow each other
+        // along the member: the span of the line before is tried first.
+        if (!(k < count && !(to[k] < x) && (k == 0 || to[k - 1] < x))) {
+            size_t lo = 0, hi = count;
+            while (lo < hi) {
+                const size_t mid = lo + (hi - lo) / 2;
+                if (to[mid] < x)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            k = lo;
+        }
+        if (k == count || x < from[k])
+            continue;
+        const double w = std::fabs(lines.list_value(i, 1));
+        const double m = std::fabs(lines.list_value(i, 4));
+        add(k, w, m);
+        if (k + 1 < count && !(x < from[k + 1]))
+            add(k + 1, w, m);
+    }
+}
 }  // namespace
 
 QString fire_family_key(const QString& d)
@@ -159,6 +247,34 @@ std::pair<double, double> interpolate_reduction(const std::vector<FireReductionR
     return {ky, kE};
 }
 
+std::vector<std::array<QString, 5>> fire_spans(const FireCheckInput& in)
+{
+    std::vector<FireSpan> spans;
+    int start = 0, end = 0;
+    const int memberEnd = int(std::trunc(in.memberEnd));
+    for (size_t k = 0; k <= in.supports.size(); ++k) {
+        start = end;
+        end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : memberEnd;
+        if (start < end)
+            spans.push_back({start, end});
+    }
+    const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
+                                                       : DeflectionListView(in.deflection);
+    try {
+        fire_span_maxima(lines, spans);
+    } catch (...) {
+        // A field that is no number: the span by span walk raises at the
+        // line it always did.
+        fire_span_maxima_by_span(lines, spans);
+    }
+    std::vector<std::array<QString, 5>> rows;
+    rows.reserve(spans.size());
+    for (const FireSpan& span : spans)
+        rows.push_back({fmt("0", span.start), fmt("0", span.end), fmt("0.0000", span.maxW), fmt("0.00", span.maxM),
+                        fmt("0", span.end - span.start)});
+    return rows;
+}
+
 FireCheckResult fire_member_check(const FireCheckInput& in)
 {
     FireCheckResult r;
@@ -178,27 +294,7 @@ FireCheckResult fire_member_check(const FireCheckInput& in)
     r.panel17 = fmt("0.00000", kE);
     r.panel3 = fmt("0.00", in.fy * ky * in.WplCm3);
 
-    // Spans between the fixing points, the last up to the member end.
-    int start = 0, end = 0;
-    const int memberEnd = int(std::trunc(in.memberEnd));
-    for (size_t k = 0; k <= in.supports.size(); ++k) {
-        start = end;
-        end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : memberEnd;
-        if (start >= end)
-            continue;
-        double maxW = 0, maxM = 0;
-        const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
-                                                           : DeflectionListView(in.deflection);
-        for (int i = 0; i < lines.size(); ++i) {
-            const double x = lines.list_value(i, 0);
-            if (x < start || x > end)
-                continue;
-            maxW = std::max(maxW, std::fabs(lines.list_value(i, 1)));
-            maxM = std::max(maxM, std::fabs(lines.list_value(i, 4)));
-        }
-        r.spans.push_back({fmt("0", start), fmt("0", end), fmt("0.0000", maxW), fmt("0.00", maxM),
-                           fmt("0", end - start)});
-    }
+    r.spans = in.spans ? *in.spans : fire_spans(in);
 
     const double alpha = in.Wel != 0 ? in.Wpl / in.Wel : 1.0;
     const double Mel = in.fy * in.Wpl / alpha / 1000;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // ---- section values
@@ -72,7 +73,15 @@ struct FireCheckInput {
     const TStrings* deflectionList = nullptr;   // ... as the list itself, read in its place when set
     double sectionDepth = 0;          // TDBTeile.Panel2, mm
     double maxBS = 0;                 // largest cold bending stress
+    // The spans as fire_spans gives them for these supports and lines, when
+    // the caller has them already (both passes of a run share them).
+    std::optional<std::vector<std::array<QString, 5>>> spans;
 };
+
+// The spans between the fixing points, the last up to the member end, with
+// the largest deflection and moment (absolute) of the deflection lines on
+// each, ends included: from, to, deflection, moment, length, as shown.
+std::vector<std::array<QString, 5>> fire_spans(const FireCheckInput& in);
 
 struct FireCheckResult {
     double theta = 0;

@@ -94,6 +94,11 @@ private:
     const EditorRow* row_ = nullptr;
     double Iy_ = 0, Wy_ = 0, w_ = 0;
     double kyHalf_ = 0;
+    // kraft as the last order_kraft left it: in order with number keys,
+    // apart from the rows changed or added since (kraftChanged_). Then a
+    // sort only has to look at those rows to know it would move nothing.
+    bool kraftInOrder_ = false;
+    std::vector<size_t> kraftChanged_;
 
     int k() const { return in_.k; }
     const EditorRow& r() const { return *row_; }
@@ -105,7 +110,20 @@ private:
     QString text(F f) const { return has(f) ? FloatToStr(num(f)) : QString(); }
     // A strict conversion of the value's text: empty raises.
     double strict(F f) const { return StrToFloat(text(f)); }
-    bool is(const char* lk) const { return r().LK == QLatin1String(lk); }
+    // The element's kind is the literal (as QString == QLatin1String, without
+    // the call: every element asks a dozen kinds).
+    template <std::size_t N>
+    bool is(const char (&lk)[N]) const
+    {
+        const QString& s = r().LK;
+        if (s.size() != qsizetype(N - 1))
+            return false;
+        const QChar* d = s.constData();
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            if (d[i].unicode() != static_cast<unsigned char>(lk[i]))
+                return false;
+        return true;
+    }
     bool is_frame_beam(const QString& b) const
     {
         for (const QString& p : cat_.frameBeamProfiles)
@@ -144,6 +162,14 @@ private:
         KraftRow row;
         row.Bezeichnung = in_.texts.force;
         return row;
+    }
+    void kraft_changed(const KraftRow* row) { kraftChanged_.push_back(size_t(row - out_.kraft.data())); }
+    // sort_kraft, skipped when the changed rows already stand in order.
+    void order_kraft()
+    {
+        if (!kraftInOrder_ || !kraft_in_order_around(out_.kraft, kraftChanged_))
+            kraftInOrder_ = sort_kraft(out_.kraft);
+        kraftChanged_.clear();
     }
 
     void detect_beam_member();
@@ -266,10 +292,7 @@ void Builder::detect_beam_member()
 
 void Builder::set_member_span()
 {
-    static const QStringList kinds = {QStringLiteral("MS"),  QStringLiteral("NC"),   QStringLiteral("NC7"),
-                                      QStringLiteral("STF"), QStringLiteral("SOT"),  QStringLiteral("1025"),
-                                      QStringLiteral("RLT")};
-    if (!kinds.contains(r().LK))
+    if (!is("MS") && !is("NC") && !is("NC7") && !is("STF") && !is("SOT") && !is("1025") && !is("RLT"))
         return;
     double L = num(F::XL1);
     if (!is("SOT"))
@@ -511,6 +534,8 @@ void Builder::append_cantilever_support()
 
 void Builder::append_support_member_rows()
 {
+    if (!is("SMD") && !is("ST") && !is("SK") && !is("GW") && !is("MWS") && !is("FDS") && !is("UG"))
+        return;
     const bool fire_chosen = in_.fireOn && in_.fireChoiceVisible;
     auto fire_force = [&](AbschnRow& row, F normal) {
         if (!fire_chosen) {
@@ -710,6 +735,7 @@ void Builder::add_point_load_rows()
         row->X1 = num(F::X);
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     if (k() >= 1 && kf && (dir == QLatin1String("2") || dir == QLatin1String("3"))) {
         const double p = position();
@@ -723,6 +749,7 @@ void Builder::add_point_load_rows()
         row->X1 = p;
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     const double R = num(F::Richtung);
     if (k() >= 1 && rr && (R == 2 || R == 3)) {
@@ -738,10 +765,11 @@ void Builder::add_point_load_rows()
         row->X1 = p;
         row->Moment = M + val(row->Moment);
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     if (k() >= 1 && (rr || (kf && (R == 0 || R == 1))))
         weigh(num(F::Kraft1));
-    sort_kraft(kraft);
+    order_kraft();
 }
 
 bool Builder::compute_force_couple(ForceCouple& c, int& m)
@@ -953,6 +981,7 @@ void Builder::append_force_couple_rows(ForceCouple& c, int m)
         row->Richtung = 0.0;
         row->Kraft = total;
         row->Bezeichnung = in_.texts.force;
+        kraft_changed(row);
     }
     if (std::fabs(c.M) > 0.8)
         warn(in_.texts.momentExceeded);
@@ -986,6 +1015,7 @@ void Builder::append_load_element_rows()
             row->X1 = x;
             row->Kraft = Gh + old;
             row->Bezeichnung = in_.texts.force;
+            kraft_changed(row);
         } else if (R == 1) {
             const double b = num(F::XL1) / 5.0;
             for (double x : {num(F::X), num(F::X) + num(F::XL1) - b}) {
@@ -1015,6 +1045,7 @@ void Builder::append_load_element_rows()
             row->X1 = text_copy(F::X);
             row->Moment = num(F::Kraft1) + old;
             row->Bezeichnung = in_.texts.force;
+            kraft_changed(row);
         }
         out_.weightSum = FloatToStr(StrToFloat(out_.weightSum) + num(F::Kraft2));
     }
@@ -1027,7 +1058,7 @@ void Builder::append_load_element_rows()
         q.Bezeichnung = QStringLiteral("QK");
         out_.qk.push_back(q);
     }
-    sort_kraft(kraft);
+    order_kraft();
 }
 
 void Builder::append_duct_end_loads()
@@ -1060,7 +1091,8 @@ void Builder::append_duct_end_loads()
         row->X1 = x;
         row->Kraft = Gh + old;
         row->Bezeichnung = in_.texts.force;
-        sort_kraft(kraft);
+        kraft_changed(row);
+        order_kraft();
     }
 }
 
@@ -1079,13 +1111,14 @@ void Builder::place_auxiliary_rows()
 {
     auto& abschn = out_.abschn;
     auto& kraft = out_.kraft;
-    sort_kraft(kraft);
+    order_kraft();
     auto zero_row = [&](double x) {
         KraftRow row = force_row();
         row.X1 = x;
         row.Richtung = 0.0;
         row.Kraft = 0.0;
         kraft.push_back(row);
+        kraft_changed(&kraft.back());
     };
 
     // Angle brackets standing alone: their screw points follow the first
@@ -1127,9 +1160,10 @@ void Builder::place_auxiliary_rows()
             if (val(abschn[size_t(i)].X1) == xk && na > 2 && (i == 0 || i == na - 1)) {
                 xk += i == 0 ? 0.0001 : -0.0001;
                 kraft.front().X1 = xk;
+                kraft_changed(&kraft.front());
             }
         }
-        sort_kraft(kraft);
+        order_kraft();
     }
 
     // Zero loads where the beam analysis needs a load point.
@@ -1148,7 +1182,7 @@ void Builder::place_auxiliary_rows()
         if (!loaded)
             zero_row(xa + (xb - xa) / 2);
     }
-    sort_kraft(kraft);
+    order_kraft();
 
     const double kf = kraft.empty() ? 0.0 : val(kraft.front().X1);
     const double kl = kraft.empty() ? 0.0 : val(kraft.back().X1);
@@ -1157,11 +1191,11 @@ void Builder::place_auxiliary_rows()
     const double start = out_.memberStart, end = out_.memberEnd;
     if (kf >= af && start < af) {
         zero_row(start + (af - start) / 2);
-        sort_kraft(kraft);
+        order_kraft();
     }
     if (kl <= al && end >= al) {
         zero_row(end - (end - al) / 2);
-        sort_kraft(kraft);
+        order_kraft();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "BearingReactions.h"
 #include "CalcTables.h"
+#include "DeflectionLine.h"
 #include "FireMemberCheck.h"
 #include "FrameBracketCheck.h"
 #include "NumberRoutines.h"
@@ -14,6 +15,10 @@
 #include "RecalcRules.h"
 #include "StrutBuckling.h"
 #include "SysUtils.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
 
 namespace {
 const CarrierCatalogue& recalc_carriers()
@@ -54,6 +59,7 @@ private slots:
     void supportLimits();
     void resultPositions();
     void bearingDVersion();
+    void bearingMomentsAtTheFirstStationReached();
     void bracketSecondRow();
     void mergedSupportZerosInDecimalPoint();
     void columnAndSlenderness();
@@ -65,6 +71,7 @@ private slots:
     void fireSectionLookup();
     void fireTemperaturesAndSpans();
     void fireWithoutSectionDepth();
+    void fireSpansAsTheSpanBySpanWalk();
     void frameBrackets();
 };
 
@@ -194,6 +201,47 @@ void TestRecalcChecks::bearingDVersion()
         QVERIFY(b.rows[0][0].endsWith(QStringLiteral(" D")));
         QCOMPARE(b.verticalBreach, breach);
         QCOMPARE(rows[0].MO1, Num(0.0));
+    }
+}
+
+// The fixing moment of a support is the moment of the first station, in
+// the stations' own order, at or beyond its position (the last station's
+// when none is): stations in any order, ties, NaN and infinite positions,
+// supports at, between and beyond them.
+void TestRecalcChecks::bearingMomentsAtTheFirstStationReached()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<double> positions = {0, 100, -0.0, 250, 250, 500, nan, inf, -inf, 1000, 99.5, 7};
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> pick(0, int(positions.size()) - 1);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<MomentStation> stations;
+        for (int i = 0; i < round % 17; ++i)
+            stations.push_back({positions[pick(random)], 1000.0 * (i + 1)});
+        if (round % 4 == 0)
+            std::sort(stations.begin(), stations.end(),
+                      [](const MomentStation& a, const MomentStation& b) { return a.x < b.x; });
+        std::vector<AbschnRow> rows;
+        for (int i = 0; i < 1 + round % 5; ++i) {
+            AbschnRow r;
+            r.LK = QStringLiteral("FF");
+            r.X1 = positions[pick(random)] + (round % 2 ? 0.0 : 1.0);
+            rows.push_back(r);
+        }
+        std::vector<AbschnRow> expected = rows;
+        bearing_reactions(rows, {}, stations, BearingInput{}, recalc_carriers());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            // The walk over every station, as the moment was always found.
+            double M = stations.empty() ? 0.0 : stations.back().M;
+            for (const MomentStation& s : stations) {
+                if (s.x >= val(expected[k].X1)) {
+                    M = s.M;
+                    break;
+                }
+            }
+            QCOMPARE(val(rows[k].MO1), M / 1000.0);
+        }
     }
 }
 
@@ -546,6 +594,106 @@ void TestRecalcChecks::fireWithoutSectionDepth()
     QCOMPARE(r.edit1, QString());
     QCOMPARE(r.edit2, QStringLiteral("0,00"));
     QVERIFY(r.durationMissed);   // 5000 Nm on a plastic moment of a few Nm
+}
+
+// The largest deflection and moment per span come out as a walk over every
+// line per span gives them: supports in any order (spans that overlap or
+// are left out), lines on the ends of two spans, outside every span, in
+// any order, positions that are no number; a field that is no number
+// raises where it did, and only where it did.
+void TestRecalcChecks::fireSpansAsTheSpanBySpanWalk()
+{
+    const auto reference = [](const FireCheckInput& in) {
+        QList<QStringList> spans;
+        int start = 0, end = 0;
+        for (size_t k = 0; k <= in.supports.size(); ++k) {
+            start = end;
+            end = k < in.supports.size() ? int(std::trunc(in.supports[k])) : int(std::trunc(in.memberEnd));
+            if (start >= end)
+                continue;
+            double maxW = 0, maxM = 0;
+            const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
+                                                               : DeflectionListView(in.deflection);
+            for (int i = 0; i < lines.size(); ++i) {
+                const double x = lines.list_value(i, 0);
+                if (x < start || x > end)
+                    continue;
+                maxW = std::max(maxW, std::fabs(lines.list_value(i, 1)));
+                maxM = std::max(maxM, std::fabs(lines.list_value(i, 4)));
+            }
+            spans << QStringList{FormatFloat(QStringLiteral("0"), start), FormatFloat(QStringLiteral("0"), end),
+                                 FormatFloat(QStringLiteral("0.0000"), maxW), FormatFloat(QStringLiteral("0.00"), maxM),
+                                 FormatFloat(QStringLiteral("0"), end - start)};
+        }
+        return spans;
+    };
+    const auto shown = [](const FireCheckResult& r) {
+        QList<QStringList> spans;
+        for (const auto& s : r.spans)
+            spans << QStringList{s[0], s[1], s[2], s[3], s[4]};
+        return spans;
+    };
+    // Runs both and gives the spans, or the message of what they raised.
+    const auto outcome = [](const auto& run) -> QVariant {
+        try {
+            return QVariant::fromValue(run());
+        } catch (const EConvertError& e) {
+            return QStringLiteral("raised: ") + e.message();
+        }
+    };
+    const QList<double> positions = {0, 250, 500, 500, 750, 1000, 1200, 1500, 2000, -100, 2500, 999};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> pick(0, 99);
+    FireCheckInput in;
+    in.item = 5;
+    in.fy = 235;
+    in.WplCm3 = 1;
+    in.table = {{700, 0.23, 0.13}, {800, 0.11, 0.09}};
+    int raised = 0;
+    for (int round = 0; round < 600; ++round) {
+        in.supports.clear();
+        for (int k = 0; k < round % 6; ++k)
+            in.supports.push_back(positions[pick(random) % positions.size()]);
+        if (round % 2 == 0)
+            std::sort(in.supports.begin(), in.supports.end());
+        in.memberEnd = positions[pick(random) % positions.size()] + (round % 3 == 0 ? 0.7 : 0.0);
+        in.deflection.clear();
+        for (int i = 0; i < round % 25; ++i) {
+            const double x = positions[pick(random) % positions.size()] + (pick(random) < 20 ? 0.5 : 0.0);
+            QString line = FormatFloat(QStringLiteral("0.00"), x) + QLatin1Char(';')
+                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 0.01 * (i + 1)) + QStringLiteral(";0;3,5;")
+                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 3.0 * (i + 1)) + QStringLiteral(";;");
+            // Now and then a field that is no number.
+            if (round % 7 == 3 && pick(random) < 8)
+                line = pick(random) < 50 ? QStringLiteral("x;1;0;0;1;;") : line.replace(QStringLiteral(";3,5;"), QStringLiteral(";3,5;-;"));
+            in.deflection << line;
+        }
+        const QVariant expected = outcome([&] { return reference(in); });
+        const QVariant got = outcome([&] { return shown(fire_member_check(in)); });
+        raised += expected.typeId() == QMetaType::QString ? 1 : 0;
+        QCOMPARE(got, expected);
+        // The spans found beforehand, as both passes of a run share them.
+        if (expected.typeId() != QMetaType::QString) {
+            FireCheckInput shared = in;
+            shared.spans = fire_spans(in);
+            shared.deflection.clear();
+            QCOMPARE(QVariant::fromValue(shown(fire_member_check(shared))), expected);
+        }
+    }
+    QVERIFY(raised > 5);
+
+    // A position that is no number reads as no number either way.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TStringList list;
+    list.AddNumbers(deflection_line_numbers(400, 1.25, 0, QStringLiteral("3,5"), 200));
+    list.AddNumbers(deflection_line_numbers(nan, 7.5, 0, QStringLiteral("3,5"), -900));
+    in.deflection.clear();
+    in.deflectionList = &list;
+    in.supports = {0, 1000};
+    in.memberEnd = 2000;
+    const QVariant expected = outcome([&] { return reference(in); });
+    QVERIFY(expected.typeId() == QMetaType::QString);
+    QCOMPARE(outcome([&] { return shown(fire_member_check(in)); }), expected);
 }
 
 void TestRecalcChecks::frameBrackets()
