@@ -43,10 +43,11 @@ struct TLineKind {
 };
 inline constexpr int kLineOrderUnknown = 2;
 
+using TLineValues = std::array<double, 5>;
+
 // The numbers a line was made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
 // every line, and the text is made only when somebody reads the line.
-using TLineValues = std::array<double, 5>;
 struct TLineNumbers {
     const TLineKind* kind = nullptr;
     TLineValues values{};
