@@ -382,11 +382,15 @@ void run_beam_analysis_stage()
     // The lines carry their numbers: the next stages read those, and the
     // texts are made only for a reader of the text.
     TStrings& list = speicher->ListB_XYV->items();
-    const bool numbers = deflection_line_takes(in.sectionModulus);
-    for (const BeamSample& s : out.samples) {
-        if (numbers)
-            list.AddNumbers(deflection_line_numbers(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
-        else
+    if (deflection_line_takes(in.sectionModulus)) {
+        // All at once: the samples come in order, so each line only needs
+        // to be compared with the one before it.
+        list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, int(out.samples.size()), [&out](int k) {
+            const BeamSample& s = out.samples[std::size_t(k)];
+            return deflection_line_values(s.x, s.y, s.yTotal, s.moment);
+        });
+    } else {
+        for (const BeamSample& s : out.samples)
             list.Add(beam_list_line(s.x, s.y, s.yTotal, in.sectionModulus, s.moment));
     }
     fill_solver_state(out);
@@ -438,6 +442,11 @@ void run_deflection_stage()
     }
     TStrings& list = speicher->ListB_XYV->items();
     const int nL = list.Count();
+    // The lines' buffer is kept from run to run, emptied: a fresh one of
+    // this size costs more in new pages than filling it does.
+    static std::vector<BeamSample> lineBuffer;
+    in.line = std::move(lineBuffer);
+    in.line.clear();
     in.line.reserve(std::size_t(nL));
     for (int j = 0; j < nL; ++j) {
         BeamSample s;
@@ -469,6 +478,7 @@ void run_deflection_stage()
     in.frameEnds = datenformular->ListBox1->items().Count() > 0;
 
     const DeflectionStageResult r = beam_deflection_stage(in);
+    lineBuffer = std::move(in.line);
 
     write_in_one_commit([&] {
         q.First();
@@ -495,14 +505,15 @@ void run_deflection_stage()
         if (const TLineNumbers* numbers = list.Numbers(j)) {
             // The line's x and W stay; its moment, or that of the line
             // before as its text reads.
-            double moment = deflection_line_moment(*numbers);
             if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0) {
                 const TLineNumbers* previous = list.Numbers(j - 1);
-                moment = previous ? deflection_line_fields(*previous).moment
-                                  : StrToFloat(extract_field(list[j - 1], 4));
+                const double moment = previous ? deflection_line_fields(*previous).moment
+                                               : StrToFloat(extract_field(list[j - 1], 4));
+                list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal,
+                                                           numbers->field, moment, true));
+            } else {
+                list.setNumberValues(j, deflection_line_again_values(*numbers, s.y, s.yTotal));
             }
-            list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal, numbers->field,
-                                                       moment, true));
             continue;
         }
         const QString old = list[j];

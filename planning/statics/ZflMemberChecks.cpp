@@ -220,7 +220,10 @@ void TZelPlan::K_BelastClick(TObject*)
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
-    std::vector<MomentStation> stations;
+    // The stations' buffer is kept from run to run, emptied: a fresh one as
+    // long as the deflection list costs more in new pages than filling it.
+    static std::vector<MomentStation> stations;
+    stations.clear();
     const DeflectionListView line(speicher->ListB_XYV->items());
     stations.reserve(std::size_t(line.size()));
     for (int i = 0; i < line.size(); ++i)

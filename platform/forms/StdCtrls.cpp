@@ -19,9 +19,25 @@
 
 namespace {
 
-// The order of sorted lists: without regard to case.
+// The order of sorted lists: without regard to case. Where the texts first
+// differ in two characters that have no case (digits, signs, separators),
+// those decide as they are; the comparison without regard to case would
+// come to the same.
 bool sorts_before(const QString& a, const QString& b)
 {
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    qsizetype i = 0;
+    while (i < n && pa[i] == pb[i])
+        ++i;
+    if (i == n)
+        return a.size() < b.size();
+    const char16_t ca = pa[i].unicode();
+    const char16_t cb = pb[i].unicode();
+    const auto caseless = [](char16_t c) { return c < 0x80 && !((c | 0x20) >= u'a' && (c | 0x20) <= u'z'); };
+    if (caseless(ca) && caseless(cb))
+        return ca < cb;
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
@@ -109,22 +125,22 @@ void TNotifyingStrings::changed()
         OnChange();
 }
 
-bool TNotifyingStrings::line_before(int a, int b) const
+inline bool TNotifyingStrings::line_before(int a, int b) const
 {
     return lines_before(a, b, sorts_before);
 }
 
-int TNotifyingStrings::move_into_place(int i)
+int TNotifyingStrings::move_into_place(int i, int count)
 {
     // The other lines are in order (every change sorts); a moved line goes
     // after its equals, as a stable sort would put it.
     const bool afterPrevious = i == 0 || !line_before(i, i - 1);
-    const bool beforeNext = i + 1 == Count() || !line_before(i + 1, i);
+    const bool beforeNext = i + 1 == count || !line_before(i + 1, i);
     if (afterPrevious && beforeNext)
         return i;
     // The first of the other lines that line i sorts before.
     const auto other = [i](int k) { return k < i ? k : k + 1; };
-    int lo = 0, hi = Count() - 1;
+    int lo = 0, hi = count - 1;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
         if (line_before(i, other(mid)))
@@ -140,17 +156,31 @@ int TNotifyingStrings::appended()
 {
     if (!keepSorted_)
         return TStrings::appended();
-    const int index = move_into_place(Count() - 1);
+    const int index = move_into_place(Count() - 1, Count());
     if (OnChange)
         OnChange();
     return index;
+}
+
+void TNotifyingStrings::appended_lines(int first)
+{
+    if (!keepSorted_)
+        return TStrings::appended_lines(first);
+    // As if each had been added alone: the lines after it are not there yet.
+    // One that sorts after the line before it stays where it is.
+    for (int i = first; i < Count(); ++i)
+        if (i > 0 && line_before(i, i - 1))
+            move_into_place(i, i + 1);
+    if (OnChange)
+        OnChange();
 }
 
 void TNotifyingStrings::replaced(int i)
 {
     if (!keepSorted_)
         return TStrings::replaced(i);
-    move_into_place(i);
+    if ((i > 0 && line_before(i, i - 1)) || (i + 1 < Count() && line_before(i + 1, i)))
+        move_into_place(i, Count());
     if (OnChange)
         OnChange();
 }

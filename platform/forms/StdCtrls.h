@@ -38,11 +38,13 @@ public:
 protected:
     void changed() override;
     int appended() override;
+    void appended_lines(int first) override;
     void replaced(int i) override;
 
 private:
-    // Moves line i, the only one out of order, to where it belongs.
-    int move_into_place(int i);
+    // Moves line i, the only one out of order among the first `count`
+    // lines, to where it belongs among them.
+    int move_into_place(int i, int count);
     // Whether line a sorts before line b; lines whose numbers give
     // different keys are ordered without making their texts.
     bool line_before(int a, int b) const;

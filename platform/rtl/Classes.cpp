@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -193,19 +194,30 @@ void TStrings::forget_numbers()
     unmade_ = 0;
 }
 
-void TStrings::set_carried(int i, const TLineNumbers& numbers)
+void TStrings::index_error(int i)
+{
+    throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+}
+
+void TStrings::set_carried(int i, TLineNumbers numbers, QChar decimalSeparator)
 {
     if (!carries_numbers())
         carried_.resize(std::size_t(Count()));
     Carried& c = carried_[std::size_t(i)];
     if (!c.made)
         --unmade_;
-    c.numbers = numbers;
-    c.decimalSeparator = FormatSettings().DecimalSeparator;
+    c.numbers = std::move(numbers);
+    carried_set(i, c, decimalSeparator);
+}
+
+void TStrings::carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey)
+{
+    c.decimalSeparator = decimalSeparator;
     c.made = false;
-    c.hasKey = numbers.kind && numbers.kind->orderKey && numbers.kind->orderKey(numbers, c.key);
+    if (!keepKey)
+        c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
     ++unmade_;
-    if (!strings_numbers_finite(numbers)) {
+    if (!strings_numbers_finite(c.numbers)) {
         // Not a number: the text is all there is to read.
         make_text(i);
         c = Carried{};
@@ -217,24 +229,68 @@ int TStrings::AddNumbers(const TLineNumbers& numbers)
     lines_.append(QString());
     if (carries_numbers())
         carried_.emplace_back();
-    set_carried(Count() - 1, numbers);
+    set_carried(Count() - 1, numbers, FormatSettings().DecimalSeparator);
     return appended();
 }
 
-void TStrings::setNumbers(int i, const TLineNumbers& numbers)
+void TStrings::AddNumberLines(std::vector<TLineNumbers> numbers)
 {
-    check_index(i, Count());
-    lines_[i] = QString();
-    set_carried(i, numbers);
+    if (numbers.empty())
+        return;
+    const int first = Count();
+    const std::size_t total = std::size_t(first) + numbers.size();
+    lines_.resize(qsizetype(total));
+    carried_.resize(total);
+    const QChar separator = FormatSettings().DecimalSeparator;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        set_carried(first + int(k), std::move(numbers[k]), separator);
+    appended_lines(first);
+}
+
+int TStrings::begin_number_lines(int count)
+{
+    const int first = Count();
+    const std::size_t total = std::size_t(first) + std::size_t(count);
+    lines_.resize(qsizetype(total));
+    carried_.resize(total);
+    return first;
+}
+
+void TStrings::put_number_line(int i, const TLineKind* kind, const QString& field, const TLineValues& values,
+                               QChar decimalSeparator)
+{
+    Carried& c = carried_[std::size_t(i)];
+    c.numbers.kind = kind;
+    c.numbers.values = values;
+    c.numbers.field = field;
+    carried_set(i, c, decimalSeparator);
+}
+
+void TStrings::setNumberValues(int i, const TLineValues& values)
+{
+    if (i < 0 || i >= Count())
+        index_error(i);
+    if (!carries_numbers() || !carried_[std::size_t(i)].numbers.kind)
+        throw EStringListError(QStringLiteral("List line %1 carries no numbers").arg(i));
+    if (!lines_.at(i).isNull())
+        lines_[i] = QString();
+    Carried& c = carried_[std::size_t(i)];
+    if (!c.made)
+        --unmade_;
+    const bool keepKey = c.numbers.kind->keyOfFirstValue
+        && std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) == 0;
+    c.numbers.values = values;
+    carried_set(i, c, FormatSettings().DecimalSeparator, keepKey);
     replaced(i);
 }
 
-const TLineNumbers* TStrings::Numbers(int i) const
+void TStrings::setNumbers(int i, TLineNumbers&& numbers)
 {
-    check_index(i, Count());
-    if (!carries_numbers() || !carried_[std::size_t(i)].numbers.kind)
-        return nullptr;
-    return &carried_[std::size_t(i)].numbers;
+    if (i < 0 || i >= Count())
+        index_error(i);
+    lines_[i] = QString();
+    set_carried(i, std::move(numbers), FormatSettings().DecimalSeparator);
+    replaced(i);
 }
 
 void TStrings::make_text(int i) const
@@ -275,17 +331,18 @@ bool TStrings::order_key(int i, long long& key) const
     return c.hasKey;
 }
 
-bool TStrings::lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
+bool TStrings::lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const
 {
-    long long ka = 0, kb = 0;
-    if (order_key(a, ka) && order_key(b, kb)) {
-        if (ka != kb)
-            return ka < kb;
-        // Alike lines whose numbers tell their order.
+    // Keys and numbers tell the order of lines made with one separator
+    // only: with two, the separators may be what the texts differ in first.
+    if (carries_numbers() && carried_[std::size_t(a)].hasKey && carried_[std::size_t(b)].hasKey
+        && carried_[std::size_t(a)].decimalSeparator == carried_[std::size_t(b)].decimalSeparator) {
         const Carried& ca = carried_[std::size_t(a)];
         const Carried& cb = carried_[std::size_t(b)];
-        if (ca.numbers.kind == cb.numbers.kind && ca.decimalSeparator == cb.decimalSeparator
-            && ca.numbers.kind->orderAlike) {
+        if (ca.key != cb.key)
+            return ca.key < cb.key;
+        // Alike lines whose numbers tell their order.
+        if (ca.numbers.kind == cb.numbers.kind && ca.numbers.kind->orderAlike) {
             const int order = ca.numbers.kind->orderAlike(ca.numbers, cb.numbers);
             if (order != kLineOrderUnknown)
                 return order < 0;
@@ -298,9 +355,12 @@ void TStrings::move_line(int from, int to)
 {
     lines_.move(from, to);
     if (carries_numbers()) {
-        Carried c = std::move(carried_[std::size_t(from)]);
-        carried_.erase(carried_.begin() + from);
-        carried_.insert(carried_.begin() + to, std::move(c));
+        // Only the lines in between shift, not the rest of a long list.
+        const auto at = [this](int k) { return carried_.begin() + k; };
+        if (from > to)
+            std::rotate(at(to), at(from), at(from + 1));
+        else if (from < to)
+            std::rotate(at(from), at(from + 1), at(to + 1));
     }
 }
 

@@ -28,23 +28,29 @@ struct TLineNumbers;
 struct TLineKind {
     // The line's text.
     QString (*text)(const TLineNumbers& numbers) = nullptr;
-    // A key that orders two lines of this kind as their texts sort (without
-    // regard to case) whenever the two keys differ; false when the line has
-    // none and its text must decide.
+    // A key that orders two lines of this kind made with one decimal
+    // separator as their texts sort (without regard to case) whenever the
+    // two keys differ; false when the line has none and its text must
+    // decide.
     bool (*orderKey)(const TLineNumbers& numbers, long long& key) = nullptr;
     // For two lines of this kind with equal keys (made with one decimal
     // separator): below 0, 0 or above 0 as their texts compare, when the
     // numbers tell it; kLineOrderUnknown leaves it to the texts.
     int (*orderAlike)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
+    // The key depends on values[0] alone: a line given new values with the
+    // same values[0] keeps the key it has.
+    bool keyOfFirstValue = false;
 };
 inline constexpr int kLineOrderUnknown = 2;
+
+using TLineValues = std::array<double, 5>;
 
 // The numbers a line was made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
 // every line, and the text is made only when somebody reads the line.
 struct TLineNumbers {
     const TLineKind* kind = nullptr;
-    std::array<double, 5> values{};
+    TLineValues values{};
     QString field;   // a field carried as text
 };
 
@@ -75,9 +81,46 @@ public:
     // with the decimal separator of this moment. A line whose numbers are
     // not all finite is made into its text at once and carries none.
     int AddNumbers(const TLineNumbers& numbers);
-    void setNumbers(int i, const TLineNumbers& numbers);
+    void setNumbers(int i, const TLineNumbers& numbers) { setNumbers(i, TLineNumbers(numbers)); }
+    void setNumbers(int i, TLineNumbers&& numbers);
+    // Many lines made from numbers, added as AddNumbers adds them one after
+    // the other: the same texts, in the same places (a sorted list puts
+    // each after its equals); the owner is told of the change once. Lines
+    // that come in order cost one comparison each.
+    void AddNumberLines(std::vector<TLineNumbers> numbers);
+    // The same for lines of one kind sharing their text field, one per row
+    // of values.
+    void AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values)
+    {
+        AddNumberLines(kind, field, int(values.size()), [&values](int k) { return values[std::size_t(k)]; });
+    }
+    // The same with `count` rows, row k as values(k) gives it: a long list
+    // needs no list of rows beside it.
+    template <class Values>
+    void AddNumberLines(const TLineKind* kind, const QString& field, int count, Values values)
+    {
+        if (count <= 0)
+            return;
+        const int first = begin_number_lines(count);
+        const QChar separator = FormatSettings().DecimalSeparator;
+        for (int k = 0; k < count; ++k)
+            put_number_line(first + k, kind, field, values(k), separator);
+        appended_lines(first);
+    }
+    // Line i, made from numbers, made from other values of its kind and
+    // field, as setNumbers with those does. Raises EStringListError for a
+    // line set as text.
+    void setNumberValues(int i, const TLineValues& values);
     // The numbers line i was made from, or null for a line set as text.
-    const TLineNumbers* Numbers(int i) const;
+    const TLineNumbers* Numbers(int i) const
+    {
+        if (i < 0 || i >= Count())
+            index_error(i);
+        if (carried_.empty())
+            return nullptr;
+        const Carried& c = carried_[std::size_t(i)];
+        return c.numbers.kind ? &c.numbers : nullptr;
+    }
 
     // Reads a text file: UTF-8 (with or without BOM) or UTF-16 with BOM.
     // Raises EInOutError when the file cannot be read.
@@ -94,6 +137,14 @@ protected:
         changed();
         return Count() - 1;
     }
+    // AddNumberLines' hook: the lines from `first` on are new, in the order
+    // given. A list that keeps itself in order moves each into place as
+    // appended() would have, one after the other.
+    virtual void appended_lines(int first)
+    {
+        Q_UNUSED(first);
+        changed();
+    }
     // setStrings' hook: line i was replaced.
     virtual void replaced(int i)
     {
@@ -106,8 +157,18 @@ protected:
     // A key ordering line i as its text sorts, when its numbers give one.
     bool order_key(int i, long long& key) const;
     // Whether line a sorts before line b by `before` on their texts; lines
-    // whose numbers give different keys are ordered without their texts.
-    bool lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const;
+    // made with one decimal separator whose numbers give different keys are
+    // ordered without their texts.
+    bool lines_before(int a, int b, bool (*before)(const QString&, const QString&)) const
+    {
+        if (!carried_.empty()) {
+            const Carried& ca = carried_[std::size_t(a)];
+            const Carried& cb = carried_[std::size_t(b)];
+            if (ca.hasKey && cb.hasKey && ca.key != cb.key && ca.decimalSeparator == cb.decimalSeparator)
+                return ca.key < cb.key;
+        }
+        return lines_before_alike(a, b, before);
+    }
     bool carries_numbers() const { return !carried_.empty(); }
     // Keeps the carried numbers in step when lines move.
     void move_line(int from, int to);
@@ -125,7 +186,16 @@ private:
         bool hasKey = false;   // the kind's order key, taken once
         long long key = 0;
     };
-    void set_carried(int i, const TLineNumbers& numbers);
+    [[noreturn]] static void index_error(int i);
+    // Room for `count` more lines at the end; the index of the first.
+    int begin_number_lines(int count);
+    void put_number_line(int i, const TLineKind* kind, const QString& field, const TLineValues& values,
+                         QChar decimalSeparator);
+    // lines_before for lines whose keys cannot tell their order.
+    bool lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const;
+    void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
+    // Line i's carried numbers were just put in c: the rest follows from them.
+    void carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey = false);
     void make_text(int i) const;
     // Empty while no line carries numbers; then one entry per line.
     std::vector<Carried> carried_;

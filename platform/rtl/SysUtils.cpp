@@ -374,30 +374,6 @@ QString FormatFloat(const QString& pattern, double value)
 
 namespace {
 
-// The places of the fast rounding: 10^0 .. 10^8, exact as doubles.
-constexpr double formatted_scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-
-// |value| * 10^decimals rounded as FormatFloat rounds it, by arithmetic:
-// FormatFloat rounds an 18-digit image to 15 significant digits and then
-// to the places, half away from zero; both steps move the value by less
-// than 6e-15 of it, so away from a half the nearest integer of the
-// product is what they give. False near a half, or when the product is
-// too large for that margin: then the decimal image decides.
-bool formatted_digits_fast(double value, int decimals, double& digits)
-{
-    if (decimals < 0 || decimals > 8)
-        return false;
-    const double t = std::fabs(value) * formatted_scales[decimals];
-    if (!(t < 1e11))
-        return false;
-    const double whole = std::floor(t);
-    const double fraction = t - whole;
-    if (std::fabs(fraction - 0.5) <= 1e-12 * std::max(t, 1.0))
-        return false;
-    digits = fraction > 0.5 ? whole + 1 : whole;
-    return true;
-}
-
 // The rounded decimal image FormatFloat prints for |value|.
 rtl::DecimalImage formatted_image(double value, int decimals)
 {
@@ -406,15 +382,12 @@ rtl::DecimalImage formatted_image(double value, int decimals)
 
 }  // namespace
 
-bool FormattedDigits(double value, int decimals, long long& digits)
+// FormattedDigits and FormattedValue where the inline arithmetic cannot
+// decide: by the decimal image FormatFloat prints.
+bool rtl::formatted_digits_exact(double value, int decimals, long long& digits)
 {
     if (!std::isfinite(value))
         return false;
-    double fast = 0;
-    if (formatted_digits_fast(value, decimals, fast)) {
-        digits = static_cast<long long>(fast);
-        return true;
-    }
     const rtl::DecimalImage image = formatted_image(value, decimals);
     if (image.is_zero()) {
         digits = 0;
@@ -432,19 +405,10 @@ bool FormattedDigits(double value, int decimals, long long& digits)
     return true;
 }
 
-double FormattedValue(double value, int decimals)
+double rtl::formatted_value_exact(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value;
-    double fast = 0;
-    if (formatted_digits_fast(value, decimals, fast)) {
-        // The text's decimal number, correctly rounded as reading it is:
-        // both operands are exact, so is the quotient's rounding.
-        if (fast == 0)
-            return 0.0;
-        const double v = fast / formatted_scales[decimals];
-        return std::signbit(value) ? -v : v;
-    }
     const rtl::DecimalImage image = formatted_image(value, decimals);
     if (image.is_zero())
         return 0.0;

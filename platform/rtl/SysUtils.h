@@ -3,6 +3,8 @@
 // against: locale separators, rounding half away from zero, strict parsing.
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 // Base of the run-time's exceptions; what() carries the message as UTF-8.
@@ -53,8 +55,72 @@ bool TryStrToFloat(const QString& text, double& value);
 // value StrToFloat reads back from that text. Both are exact: they equal
 // formatting and reading back, to the last bit. FormattedDigits is false
 // when the digits do not fit in 15.
-bool FormattedDigits(double value, int decimals, long long& digits);
-double FormattedValue(double value, int decimals);
+// Both are called for every value of long lists: the common case (a
+// product below 1e11, away from a half) is inline, the rest goes through
+// the decimal image.
+inline bool FormattedDigits(double value, int decimals, long long& digits);
+inline double FormattedValue(double value, int decimals);
+
+namespace rtl {
+
+bool formatted_digits_exact(double value, int decimals, long long& digits);
+double formatted_value_exact(double value, int decimals);
+
+// 10^0 .. 10^8, exact as doubles.
+inline constexpr double kFormattedScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// |value| * 10^decimals rounded as FormatFloat rounds it, by arithmetic:
+// FormatFloat rounds an 18-digit image to 15 significant digits and then
+// to the places, half away from zero; both steps move the value by less
+// than 6e-15 of it, so away from a half the nearest integer of the
+// product is what they give. False near a half, or when the product is
+// too large for that margin (or not finite): then the decimal image
+// decides.
+//
+// The nearest integer n of t (0 <= t < 2^52) is (t + 2^52) - 2^52, and
+// t - n is exact: with f the fraction of t, |t - n| is f or 1 - f, and
+// 0.5 - |t - n| rounds the same real number as f - 0.5, so the test near a
+// half is the one on the fraction itself.
+inline bool formatted_digits_fast(double value, int decimals, double& digits)
+{
+    if (decimals < 0 || decimals > 8)
+        return false;
+    const double t = std::fabs(value) * kFormattedScales[decimals];
+    if (!(t < 1e11))
+        return false;
+    constexpr double kIntegers = 4503599627370496.0;   // 2^52: from here on every double is an integer
+    const double nearest = (t + kIntegers) - kIntegers;
+    if (std::fabs(0.5 - std::fabs(t - nearest)) <= 1e-12 * std::max(t, 1.0))
+        return false;
+    digits = nearest;
+    return true;
+}
+
+}  // namespace rtl
+
+inline bool FormattedDigits(double value, int decimals, long long& digits)
+{
+    double fast = 0;
+    if (rtl::formatted_digits_fast(value, decimals, fast)) {
+        digits = static_cast<long long>(fast);
+        return true;
+    }
+    return rtl::formatted_digits_exact(value, decimals, digits);
+}
+
+inline double FormattedValue(double value, int decimals)
+{
+    double fast = 0;
+    if (rtl::formatted_digits_fast(value, decimals, fast)) {
+        // The text's decimal number, correctly rounded as reading it is:
+        // both operands are exact, so is the quotient's rounding.
+        if (fast == 0)
+            return 0.0;
+        const double v = fast / rtl::kFormattedScales[decimals];
+        return std::signbit(value) ? -v : v;
+    }
+    return rtl::formatted_value_exact(value, decimals);
+}
 
 QString Trim(const QString& s);       // strips blanks and control characters at both ends
 QString TrimLeft(const QString& s);

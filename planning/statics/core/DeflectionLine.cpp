@@ -4,17 +4,88 @@
 #include "NumberRoutines.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// values[4] is 1 for a line written again, which ends in one semicolon.
-QString deflection_line_text(const TLineNumbers& n)
+// FormatFloat's text of a value with `places` places and at least
+// `integerDigits` digits before the point ("0.0000": 4 and 1), made from the
+// digits it shows; the count of characters written to out, or -1 when the
+// digits do not fit and FormatFloat must make it.
+int deflection_put_fixed(char16_t* out, double value, int places, int integerDigits, char16_t separator)
+{
+    long long digits = 0;
+    if (!FormattedDigits(value, places, digits))
+        return -1;
+    // Written backwards, then turned round.
+    char16_t reversed[32];
+    int n = 0;
+    long long rest = digits;
+    for (int k = 0; k < places; ++k) {
+        reversed[n++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    }
+    if (places > 0)
+        reversed[n++] = separator;
+    int whole = 0;
+    do {
+        reversed[n++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+        ++whole;
+    } while (rest != 0);
+    for (; whole < integerDigits; ++whole)
+        reversed[n++] = u'0';
+    // A value that rounds to zero shows no minus sign.
+    if (digits != 0 && std::signbit(value))
+        reversed[n++] = u'-';
+    for (int k = 0; k < n; ++k)
+        out[k] = reversed[n - 1 - k];
+    return n;
+}
+
+QString deflection_line_formatted(const TLineNumbers& n)
 {
     if (n.values[4] == 0)
         return beam_list_line(n.values[0], n.values[1], n.values[2], n.field, n.values[3]);
     return FormatFloat("0000000.00", n.values[0]) + ';' + FormatFloat("0.0000", n.values[1]) + ';'
         + FormatFloat("0.0000", n.values[2]) + ';' + n.field + ';' + FormatFloat("0.0000", n.values[3]) + ';';
+}
+
+// values[4] is 1 for a line written again, which ends in one semicolon.
+// The numbers are written from their digits, as FormatFloat writes them.
+QString deflection_line_text(const TLineNumbers& n)
+{
+    const char16_t separator = FormatSettings().DecimalSeparator.unicode();
+    char16_t head[96];
+    int at = 0;
+    const auto put = [&](double v, int places, int integerDigits) {
+        const int k = deflection_put_fixed(head + at, v, places, integerDigits, separator);
+        if (k < 0)
+            return false;
+        at += k;
+        head[at++] = u';';
+        return true;
+    };
+    if (!put(n.values[0], 2, 7) || !put(n.values[1], 4, 1) || !put(n.values[2], 4, 1))
+        return deflection_line_formatted(n);
+    char16_t tail[40];
+    const int tailLength = deflection_put_fixed(tail, n.values[3], 4, 1, separator);
+    if (tailLength < 0)
+        return deflection_line_formatted(n);
+    const qsizetype ends = n.values[4] == 0 ? 2 : 1;
+    QString text(at + n.field.size() + 1 + tailLength + ends, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    std::copy(head, head + at, out);
+    out += at;
+    std::copy(n.field.utf16(), n.field.utf16() + n.field.size(), out);
+    out += n.field.size();
+    *out++ = u';';
+    std::copy(tail, tail + tailLength, out);
+    out += tailLength;
+    for (qsizetype k = 0; k < ends; ++k)
+        *out++ = u';';
+    return text;
 }
 
 // Lines whose x shows as seven digits, the point and two more sort by those
@@ -35,6 +106,10 @@ bool deflection_line_key(const TLineNumbers& n, long long& key)
 // and, unless they are all zero, the signs agree.
 bool deflection_same_shown(double a, double b, int places)
 {
+    // Equal values show equal digits (and no sign when those are all zero)
+    // wherever the digits fit, as they always do below 1e10.
+    if (a == b && std::fabs(a) < 1e10)
+        return true;
     long long da = 0, db = 0;
     if (!FormattedDigits(a, places, da) || !FormattedDigits(b, places, db) || da != db)
         return false;
@@ -58,7 +133,7 @@ int deflection_line_order(const TLineNumbers& a, const TLineNumbers& b)
 
 }  // namespace
 
-const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_order};
+const TLineKind kDeflectionLineKind{deflection_line_text, deflection_line_key, deflection_line_order, true};
 
 bool deflection_line_takes(const QString& sectionModulus)
 {
@@ -70,48 +145,36 @@ TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QS
 {
     TLineNumbers n;
     n.kind = &kDeflectionLineKind;
-    // Kept as the text reads back: the text made from these is the same as
-    // from the values given (formatting a read-back value shows the same
-    // digits), and a reader takes them as they stand.
-    n.values = {FormattedValue(x, 2), FormattedValue(y, 4), FormattedValue(yTotal, 4), FormattedValue(moment, 4),
-                rewritten ? 1.0 : 0.0};
+    n.values = deflection_line_values(x, y, yTotal, moment, rewritten);
     n.field = sectionModulus;
     return n;
 }
 
-DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
+TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten)
 {
-    return {n.values[0], n.values[1], n.values[2], n.values[3]};
+    // Kept as the text reads back: the text made from these is the same as
+    // from the values given (formatting a read-back value shows the same
+    // digits), and a reader takes them as they stand.
+    return {FormattedValue(x, 2), FormattedValue(y, 4), FormattedValue(yTotal, 4), FormattedValue(moment, 4),
+            rewritten ? 1.0 : 0.0};
 }
+
+TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal)
+{
+    TLineNumbers n;
+    n.kind = &kDeflectionLineKind;
+    n.values = deflection_line_again_values(line, y, yTotal);
+    n.field = line.field;
+    return n;
+}
+
+TLineValues deflection_line_again_values(const TLineNumbers& line, double y, double yTotal)
+{
+    return {line.values[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line.values[3], 1.0};
+}
+
 
 // ----------------------------------------------------------------- the view
-
-namespace {
-
-// Field k of a line made from numbers, as its text reads back; false for
-// the section modulus (a text) and the empty fields after the moment.
-bool deflection_numbers_field(const TLineNumbers& n, int k, double& value)
-{
-    switch (k) {
-    case 0: value = n.values[0]; return true;
-    case 1: value = n.values[1]; return true;
-    case 2: value = n.values[2]; return true;
-    case 4: value = n.values[3]; return true;
-    default: return false;
-    }
-}
-
-}  // namespace
-
-int DeflectionListView::size() const
-{
-    return list_ ? list_->Count() : int(lines_->size());
-}
-
-const TLineNumbers* DeflectionListView::numbers(int i) const
-{
-    return list_ ? list_->Numbers(i) : nullptr;
-}
 
 QString DeflectionListView::line(int i) const
 {
@@ -131,11 +194,19 @@ QString DeflectionListView::text(int i, int k) const
     return extract_field(line(i), k);
 }
 
-double DeflectionListView::list_value(int i, int k) const
+bool DeflectionListView::field_text_is(int i, int k, QLatin1StringView s) const
 {
-    double v = 0;
-    if (const TLineNumbers* n = numbers(i); n && deflection_numbers_field(*n, k, v))
-        return v;
+    if (const TLineNumbers* n = numbers(i)) {
+        if (k == 3)
+            return n->field == s;
+        if (k > 4)
+            return s.isEmpty();
+    }
+    return extract_field(line(i), k) == s;
+}
+
+double DeflectionListView::list_value_of_text(int i, int k) const
+{
     const QString f = text(i, k).trimmed();
     return f.isEmpty() ? 0.0 : StrToFloat(f);
 }
@@ -143,7 +214,7 @@ double DeflectionListView::list_value(int i, int k) const
 double DeflectionListView::number(int i, int k) const
 {
     double v = 0;
-    if (const TLineNumbers* n = numbers(i); n && deflection_numbers_field(*n, k, v))
+    if (const TLineNumbers* n = numbers(i); n && numbers_field(*n, k, v))
         return v;
     return parse_number(text(i, k));
 }

@@ -16,6 +16,9 @@ extern const TLineKind kDeflectionLineKind;
 // same fields ended by one semicolon ("x;y;yTotal;W;M;").
 TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus,
                                      double moment, bool rewritten = false);
+// Its values alone, for lines sharing their section modulus
+// (TStrings::AddNumberLines with kDeflectionLineKind).
+TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten = false);
 // A section modulus text that would shift the fields after it is kept out of
 // lines made from numbers.
 bool deflection_line_takes(const QString& sectionModulus);
@@ -25,12 +28,22 @@ bool deflection_line_takes(const QString& sectionModulus);
 struct DeflectionLineFields {
     double x = 0, y = 0, yTotal = 0, moment = 0;
 };
-DeflectionLineFields deflection_line_fields(const TLineNumbers& numbers);
+inline DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
+{
+    return {n.values[0], n.values[1], n.values[2], n.values[3]};
+}
 
 // The line's x and moment (for a line written again with some fields
 // changed).
 inline double deflection_line_x(const TLineNumbers& n) { return n.values[0]; }
 inline double deflection_line_moment(const TLineNumbers& n) { return n.values[3]; }
+
+// A line made from numbers written again by the support displacement stage
+// with new deflections; its x, W and moment stay as it carries them (the
+// same as deflection_line_numbers with those: they read back as they are).
+TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal);
+// Its values alone (TStrings::setNumberValues).
+TLineValues deflection_line_again_values(const TLineNumbers& line, double y, double yTotal);
 
 // The deflection list as its readers see it, line by line and field by
 // field: a line made from numbers gives them without its text, exactly as
@@ -40,17 +53,46 @@ public:
     explicit DeflectionListView(const TStrings& list) : list_(&list) {}
     explicit DeflectionListView(const QStringList& lines) : lines_(&lines) {}
 
-    int size() const;
+    int size() const { return list_ ? list_->Count() : int(lines_->size()); }
     // Field k as list_field reads it: trimmed, empty as 0, else StrToFloat
     // (which raises on a field that is not a number).
-    double list_value(int i, int k) const;
+    double list_value(int i, int k) const
+    {
+        double v = 0;
+        if (const TLineNumbers* n = numbers(i); n && numbers_field(*n, k, v))
+            return v;
+        return list_value_of_text(i, k);
+    }
     // Field k as parse_number reads it: anything not a number, and -0, as 0.
     double number(int i, int k) const;
     // Field k's text.
     QString text(int i, int k) const;
+    // Whether field k's text is s; a line made from numbers tells it for
+    // the section modulus and the fields after the moment without its text.
+    bool field_is(int i, int k, QLatin1StringView s) const
+    {
+        const TLineNumbers* n = numbers(i);
+        if (n && k > 4)
+            return s.isEmpty();
+        return field_text_is(i, k, s);
+    }
 
 private:
-    const TLineNumbers* numbers(int i) const;
+    const TLineNumbers* numbers(int i) const { return list_ ? list_->Numbers(i) : nullptr; }
+    // Field k of a line made from numbers, as its text reads back; false for
+    // the section modulus (a text) and the empty fields after the moment.
+    static bool numbers_field(const TLineNumbers& n, int k, double& value)
+    {
+        switch (k) {
+        case 0: value = n.values[0]; return true;
+        case 1: value = n.values[1]; return true;
+        case 2: value = n.values[2]; return true;
+        case 4: value = n.values[3]; return true;
+        default: return false;
+        }
+    }
+    double list_value_of_text(int i, int k) const;
+    bool field_text_is(int i, int k, QLatin1StringView s) const;
     QString line(int i) const;
     const TStrings* list_ = nullptr;
     const QStringList* lines_ = nullptr;

@@ -177,7 +177,7 @@ ResultPositions result_positions(const DeflectionListView& lines, int c, double 
     for (int i = 0; i < n; ++i) {
         const double x = lines.list_value(i, 0);
         const double d = lines.list_value(i, 2);
-        const double m = lines.text(i, 5) == QLatin1String("*") ? 0.0 : lines.list_value(i, 4);
+        const double m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
         const double at = c == 1 ? ceilingY - x : x;
         if (d > maxD) {
             maxD = d;

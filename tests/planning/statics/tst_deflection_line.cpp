@@ -9,7 +9,9 @@
 #include "RecalcRules.h"
 #include "SysUtils.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 class TestDeflectionLine : public QObject {
@@ -21,6 +23,9 @@ private slots:
         FormatSettings().ThousandSeparator = QLatin1Char('.');
     }
     void readsAsTheText();
+    void textAsFormatted_data();
+    void textAsFormatted();
+    void writtenAgainAsFromItsFields();
 };
 
 void TestDeflectionLine::readsAsTheText()
@@ -52,6 +57,8 @@ void TestDeflectionLine::readsAsTheText()
     for (int i = 0; i < fromTexts.size(); ++i)
         for (int k = 0; k <= 6; ++k) {
             QCOMPARE(fromNumbers.text(i, k), fromTexts.text(i, k));
+            QCOMPARE(fromNumbers.field_is(i, k, QLatin1StringView("")), fromTexts.text(i, k).isEmpty());
+            QCOMPARE(fromTexts.field_is(i, k, QLatin1StringView("")), fromTexts.text(i, k).isEmpty());
             QVERIFY2(same(fromNumbers.number(i, k), fromTexts.number(i, k)), qPrintable(texts[i]));
             if (k == 3 && i % 4 == 3) {
                 QVERIFY_THROWS_EXCEPTION(EConvertError, fromNumbers.list_value(i, k));
@@ -61,6 +68,68 @@ void TestDeflectionLine::readsAsTheText()
             QVERIFY2(same(fromNumbers.list_value(i, k), list_field(texts[i], k)), qPrintable(texts[i]));
         }
     QCOMPARE(numbers.list(), texts);
+}
+
+void TestDeflectionLine::textAsFormatted_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(QLatin1Char(','));
+    QTest::newRow("point") << QChar(QLatin1Char('.'));
+}
+
+// A line's text is what formatting its fields gives, also where the digits
+// run long (the formatter makes those), a negative value rounds to zero
+// (no minus sign), x has more than seven digits before the point, or the
+// value is no number.
+void TestDeflectionLine::textAsFormatted()
+{
+    QFETCH(QChar, separator);
+    FormatSettings().DecimalSeparator = separator;
+    const double values[] = {0, -0.0, 0.004, -0.004, -0.00004, 0.00005, -0.00005, 0.49999, 12345678.905, 1e9 + 0.5,
+                             -1e10, 99999999999.5, 1e11, 3.5e14, -2e15, 1e300, 5e-300, 2.675, -1.005,
+                             std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    TStringList numbers;
+    QStringList texts;
+    int k = 0;
+    for (double a : values)
+        for (double b : values) {
+            const double x = k % 3 == 0 ? a : b * 0.5;
+            const QString w = k % 2 ? QStringLiteral("12,5") : QString();
+            numbers.AddNumbers(deflection_line_numbers(x, a, b, w, b - a, k % 5 == 0));
+            texts << (k % 5 == 0 ? FormatFloat("0000000.00", x) + ';' + FormatFloat("0.0000", a) + ';'
+                              + FormatFloat("0.0000", b) + ';' + w + ';' + FormatFloat("0.0000", b - a) + ';'
+                                 : beam_list_line(x, a, b, w, b - a));
+            ++k;
+        }
+    QCOMPARE(numbers.list(), texts);
+}
+
+// The support displacement stage writes a line again keeping its x, W and
+// moment: the same numbers and text as making it anew from them.
+void TestDeflectionLine::writtenAgainAsFromItsFields()
+{
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    TStringList again;
+    TStringList anew;
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, int(unit(random) * 12));
+        const TLineNumbers line = deflection_line_numbers(std::fabs(unit(random)) * 1e5, unit(random), unit(random),
+                                                          QStringLiteral("W"), unit(random) * scale);
+        const double y = unit(random) * scale;
+        const double yTotal = unit(random) * scale;
+        again.AddNumbers(deflection_line_again(line, y, yTotal));
+        anew.AddNumbers(deflection_line_numbers(deflection_line_x(line), y, yTotal, line.field,
+                                                deflection_line_moment(line), true));
+        QVERIFY(std::memcmp(again.Numbers(i)->values.data(), anew.Numbers(i)->values.data(),
+                            sizeof line.values) == 0);
+    }
+    QCOMPARE(again.list(), anew.list());
+    // The field after the moment is "*" in neither.
+    const DeflectionListView view(again);
+    QVERIFY(view.field_is(0, 5, QLatin1StringView("")));
+    QVERIFY(!view.field_is(0, 5, QLatin1StringView("*")));
+    QVERIFY(view.field_is(0, 3, QLatin1StringView("W")));
 }
 
 PONTIX_TEST_MAIN(TestDeflectionLine)

@@ -8,7 +8,11 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
+#include <QListWidget>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -44,7 +48,7 @@ int number_lines_order(const TLineNumbers& a, const TLineNumbers& b)
     return kLineOrderUnknown;
 }
 
-const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_order};
+const TLineKind number_lines_kind{number_lines_text, number_lines_key, number_lines_order, true};
 
 TLineNumbers number_line(double x, double y, const QString& field = QStringLiteral("a"))
 {
@@ -69,6 +73,10 @@ private slots:
     void sameAsTheTexts();
     void keptBesideTheLines();
     void textOfTheMomentOfAdding();
+    void bulkAddAsOneByOne_data();
+    void bulkAddAsOneByOne();
+    void bulkAddTellsOnce();
+    void sortedWithoutRegardToCase();
 };
 
 void TestNumberLines::sameAsTheTexts_data()
@@ -112,8 +120,16 @@ void TestNumberLines::sameAsTheTexts()
             QCOMPARE(b, a);
         } else if (op < 80) {
             const int i = pick(random) % count;
-            texts->items().setStrings(i, number_lines_text(n));
-            numbers->items().setNumbers(i, n);
+            if (const TLineNumbers* old = numbers->items().Numbers(i); old && op < 68) {
+                // New values, the line's kind and field kept.
+                TLineNumbers kept = *old;
+                kept.values = n.values;
+                texts->items().setStrings(i, number_lines_text(kept));
+                numbers->items().setNumberValues(i, n.values);
+            } else {
+                texts->items().setStrings(i, number_lines_text(n));
+                numbers->items().setNumbers(i, n);
+            }
         } else if (op < 90) {
             const int i = pick(random) % count;
             texts->items().Delete(i);
@@ -166,6 +182,12 @@ void TestNumberLines::keptBesideTheLines()
     copy.setText(QStringLiteral("x\ny"));
     QCOMPARE(copy.Numbers(0), nullptr);
     QVERIFY_THROWS_EXCEPTION(EStringListError, list.Numbers(9));
+    // Only a line made from numbers takes new values.
+    QVERIFY_THROWS_EXCEPTION(EStringListError, list.setNumberValues(0, {1, 2, 0, 0, 0}));
+    QVERIFY_THROWS_EXCEPTION(EStringListError, list.setNumberValues(9, {1, 2, 0, 0, 0}));
+    list.setNumberValues(1, {7, 8, 0, 0, 0});
+    QCOMPARE(list[1], QStringLiteral("0000007,00;8,0000;a"));
+    QCOMPARE(list.Numbers(1)->values[1], 8.0);
 }
 
 // The text is made later but as it would have been made when the line was
@@ -179,6 +201,204 @@ void TestNumberLines::textOfTheMomentOfAdding()
     QCOMPARE(list[0], QStringLiteral("0000001,50;2,2500;a"));
     QCOMPARE(list[1], QStringLiteral("0000001.50;2.2500;a"));
     QCOMPARE(FormatSettings().DecimalSeparator, QLatin1Char('.'));
+}
+
+namespace {
+
+// What a case puts into the lists before the lines added at once, and
+// those lines.
+struct NumberLinesCase {
+    QStringList textsBefore;                 // added as texts first
+    std::vector<TLineNumbers> numbersBefore; // then added one by one
+    QChar separatorBefore = QLatin1Char(',');
+    std::vector<TLineNumbers> lines;         // added at once
+};
+
+NumberLinesCase number_lines_case(const QString& name)
+{
+    NumberLinesCase c;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, 999);
+    if (name == QLatin1String("in order")) {
+        for (int i = 0; i < 500; ++i)
+            c.lines.push_back(number_line(i * 0.37, pick(random) * 0.001 - 0.5));
+    } else if (name == QLatin1String("out of order")) {
+        for (int i = 0; i < 500; ++i)
+            c.lines.push_back(number_line(pick(random) * 0.5, pick(random) * 0.01));
+    } else if (name == QLatin1String("equal keys")) {
+        // Equal x: the rest of the text decides ("-" before digits, "10"
+        // before "9", "a" and "B" without regard to case); equal lines keep
+        // their order.
+        const double ys[] = {9, 10, -0.00001, 0.00001, -1, 1, 0.00005, 2.5, 2.5};
+        for (int i = 0; i < 400; ++i)
+            c.lines.push_back(number_line(i / 9 * 0.5 + (i % 2 ? 0.001 : 0), ys[i % 9],
+                                          i % 4 == 0 ? QStringLiteral("B") : QStringLiteral("a")));
+    } else if (name == QLatin1String("no keys")) {
+        // Negative and large x carry no key: their texts order them.
+        for (int i = 0; i < 300; ++i)
+            c.lines.push_back(number_line(i % 3 == 0 ? -i * 1.25 : (i % 3 == 1 ? 1e7 + i : i * 1.0), i * 0.5));
+    } else if (name == QLatin1String("not numbers")) {
+        for (int i = 0; i < 200; ++i) {
+            const double x = i % 7 == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                        : (i % 11 == 0 ? std::numeric_limits<double>::infinity() : i * 0.25);
+            c.lines.push_back(number_line(x, 1));
+        }
+    } else if (name == QLatin1String("after text lines")) {
+        // Texts among and around the numbers' places, and numbered lines
+        // already there.
+        c.textsBefore = {QStringLiteral("0000012,50;x"), QStringLiteral("zz"), QStringLiteral("0000003,00;0,0000;a"),
+                         QStringLiteral("-1"), QStringLiteral("0000003,00;0,0000;A"), QString()};
+        for (int i = 0; i < 50; ++i)
+            c.numbersBefore.push_back(number_line(pick(random) * 0.05, 0));
+        for (int i = 0; i < 300; ++i)
+            c.lines.push_back(number_line(i * 0.05, i % 5 == 0 ? 0 : 1));
+    } else if (name == QLatin1String("separator change")) {
+        // Lines already made with another decimal separator.
+        c.separatorBefore = QLatin1Char('.');
+        for (int i = 0; i < 100; ++i)
+            c.numbersBefore.push_back(number_line(i * 0.5, i % 3));
+        for (int i = 0; i < 200; ++i)
+            c.lines.push_back(number_line(i * 0.25, i % 3));
+    }
+    return c;
+}
+
+void number_lines_fill_before(TStrings& list, const NumberLinesCase& c, bool asNumbers)
+{
+    for (const QString& t : c.textsBefore)
+        list.Add(t);
+    FormatSettings().DecimalSeparator = c.separatorBefore;
+    for (const TLineNumbers& n : c.numbersBefore) {
+        if (asNumbers)
+            list.AddNumbers(n);
+        else
+            list.Add(n.kind->text(n));
+    }
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+}
+
+bool number_lines_same_numbers(const TLineNumbers* a, const TLineNumbers* b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->kind == b->kind && std::memcmp(a->values.data(), b->values.data(), sizeof a->values) == 0
+        && a->field == b->field;
+}
+
+}  // namespace
+
+void TestNumberLines::bulkAddAsOneByOne_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sorted");
+    for (const char* name : {"in order", "out of order", "equal keys", "no keys", "not numbers", "after text lines",
+                             "separator change"})
+        for (bool sorted : {true, false})
+            QTest::addRow("%s, %s", name, sorted ? "sorted" : "unsorted") << QString::fromLatin1(name) << sorted;
+}
+
+// Lines added at once stand where adding them one by one puts them, with
+// the same texts and numbers, and a list box shows the same items as one
+// given their texts.
+void TestNumberLines::bulkAddAsOneByOne()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, sorted);
+    const NumberLinesCase c = number_lines_case(name);
+    TForm form;
+    auto* texts = new TListBox(&form);
+    auto* single = new TListBox(&form);
+    auto* bulk = new TListBox(&form);
+    auto* shared = new TListBox(&form);
+    for (TListBox* box : {texts, single, bulk, shared}) {
+        box->setSorted(sorted);
+        number_lines_fill_before(box->items(), c, box != texts);
+    }
+    for (const TLineNumbers& n : c.lines) {
+        texts->items().Add(n.kind->text(n));
+        single->items().AddNumbers(n);
+    }
+    bulk->items().AddNumberLines(c.lines);
+    // Runs of lines sharing their field, from their values alone.
+    for (std::size_t from = 0; from < c.lines.size();) {
+        std::size_t to = from;
+        std::vector<TLineValues> values;
+        while (to < c.lines.size() && c.lines[to].field == c.lines[from].field)
+            values.push_back(c.lines[to++].values);
+        shared->items().AddNumberLines(c.lines[from].kind, c.lines[from].field, values);
+        from = to;
+    }
+
+    QCOMPARE(bulk->items().Count(), texts->items().Count());
+    QCOMPARE(shared->items().Count(), texts->items().Count());
+    for (int i = 0; i < bulk->items().Count(); ++i) {
+        QVERIFY2(number_lines_same_numbers(bulk->items().Numbers(i), single->items().Numbers(i)),
+                 qPrintable(QStringLiteral("line %1").arg(i)));
+        QVERIFY2(number_lines_same_numbers(shared->items().Numbers(i), single->items().Numbers(i)),
+                 qPrintable(QStringLiteral("line %1").arg(i)));
+    }
+    QCOMPARE(bulk->items().list(), single->items().list());
+    QCOMPARE(shared->items().list(), single->items().list());
+    QCOMPARE(bulk->items().list(), texts->items().list());
+    // The separator of the moment each line was added, whatever it is now.
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    QCOMPARE(bulk->items().Text(), texts->items().Text());
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+
+    QListWidget* shown = bulk->listWidget();
+    QListWidget* expected = texts->listWidget();
+    QCOMPARE(shown->count(), expected->count());
+    for (int i = 0; i < shown->count(); ++i)
+        QCOMPARE(shown->item(i)->text(), expected->item(i)->text());
+
+    // Lines added later still find their places among them.
+    for (TListBox* box : {single, bulk})
+        box->items().AddNumbers(number_line(3, 0));
+    texts->items().Add(number_lines_text(number_line(3, 0)));
+    QCOMPARE(bulk->items().list(), texts->items().list());
+}
+
+void TestNumberLines::bulkAddTellsOnce()
+{
+    for (bool sorted : {true, false}) {
+        TNotifyingStrings list;
+        list.setKeepSorted(sorted);
+        int changes = 0;
+        list.OnChange = [&changes] { ++changes; };
+        list.AddNumberLines({number_line(2, 0), number_line(1, 0), number_line(3, 0)});
+        QCOMPARE(changes, 1);
+        list.AddNumberLines({});
+        QCOMPARE(changes, 1);
+        QCOMPARE(list.Count(), 3);
+        QCOMPARE(list[0].left(10), sorted ? QStringLiteral("0000001,00") : QStringLiteral("0000002,00"));
+    }
+}
+
+// A sorted list orders its texts as comparing them without regard to case
+// does, equal ones in the order they came: letters against signs and
+// digits, letters beyond ASCII, prefixes.
+void TestNumberLines::sortedWithoutRegardToCase()
+{
+    const QStringList items = {QStringLiteral("_a"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("["),
+                               QStringLiteral("Z"), QStringLiteral("z"), QStringLiteral("ä"), QStringLiteral("Ä"),
+                               QStringLiteral("ß"), QStringLiteral("ss"), QStringLiteral("1,5"), QStringLiteral("1.5"),
+                               QStringLiteral("10"), QStringLiteral("-1"), QStringLiteral("0000001,00;a;"),
+                               QStringLiteral("0000001,00;B"), QString(), QStringLiteral("é"), QStringLiteral("E"),
+                               QStringLiteral("~"), QStringLiteral("`"), QStringLiteral("@"), QStringLiteral("0000001,00;"),
+                               QStringLiteral("x;-0,5"), QStringLiteral("x;0,5"), QStringLiteral("x;10")};
+    std::mt19937 random(3);
+    for (int round = 0; round < 20; ++round) {
+        QStringList order = items + items;
+        std::shuffle(order.begin(), order.end(), random);
+        TNotifyingStrings list;
+        list.setKeepSorted(true);
+        for (const QString& item : order)
+            list.Add(item);
+        std::stable_sort(order.begin(), order.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(list.list(), order);
+    }
 }
 
 PONTIX_TEST_MAIN(TestNumberLines)

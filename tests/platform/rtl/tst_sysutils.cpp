@@ -416,6 +416,10 @@ void TestSysUtils::formattedValueReadsAsTheText()
             if (FormatFloat(pattern, got) != text)
                 QFAIL(qPrintable(QStringLiteral("%1 with %2 places: text %3, again %4")
                                      .arg(v, 0, 'g', 17).arg(places).arg(text, FormatFloat(pattern, got))));
+            // So a value kept as read back need not be formatted again.
+            const double again = FormattedValue(got, places);
+            if (std::memcmp(&again, &got, sizeof got) != 0)
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 places: not kept").arg(v, 0, 'g', 17).arg(places)));
             long long digits = -1;
             if (FormattedDigits(v, places, digits)) {
                 QString shown = text;
