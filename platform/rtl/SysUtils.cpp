@@ -322,7 +322,77 @@ QString format_section(const PatternSection& section, const rtl::DecimalImage& r
 
 }
 
+namespace {
+
+// A pattern of one section made of zeros alone, with or without places
+// after the point ("0", "0.00", "0000000.00"): how many of each; false for
+// any other pattern.
+bool fixed_zeros_pattern(const QStringList& sections, const PatternSection& first, int& integerDigits, int& places)
+{
+    if (sections.size() != 1 || first.thousands || first.int_placeholders == 0 || first.first_int_zero != 0)
+        return false;
+    if (first.has_point && (first.frac_placeholders == 0 || first.last_frac_zero != first.frac_placeholders))
+        return false;
+    const int length = first.int_placeholders + (first.has_point ? 1 + first.frac_placeholders : 0);
+    if (first.text.size() != length)
+        return false;
+    integerDigits = first.int_placeholders;
+    places = first.frac_placeholders;
+    return places <= 8 && integerDigits <= 32;
+}
+
+// The text such a pattern gives, from the digits shown: every place, the
+// whole part padded with zeros to the pattern's width, and a minus sign
+// unless the value rounds to zero. Empty when the digits do not fit in 15
+// (the general path then writes it).
+QString fixed_zeros_text(double value, int integerDigits, int places)
+{
+    long long digits = 0;
+    if (!FormattedDigits(value, places, digits))
+        return QString();
+    char16_t reversed[64];
+    int n = 0;
+    long long rest = digits;
+    for (int k = 0; k < places; ++k) {
+        reversed[n++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    }
+    if (places > 0)
+        reversed[n++] = FormatSettings().DecimalSeparator.unicode();
+    int whole = 0;
+    while (rest != 0) {
+        reversed[n++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+        ++whole;
+    }
+    for (; whole < integerDigits; ++whole)
+        reversed[n++] = u'0';
+    if (digits != 0 && std::signbit(value))
+        reversed[n++] = u'-';
+    QString text(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (int k = 0; k < n; ++k)
+        out[k] = reversed[n - 1 - k];
+    return text;
+}
+
+QString format_float(const QString& pattern, double value, bool fixedPath);
+
+}  // namespace
+
+QString rtl::format_float_general(const QString& pattern, double value)
+{
+    return format_float(pattern, value, false);
+}
+
 QString FormatFloat(const QString& pattern, double value)
+{
+    return format_float(pattern, value, true);
+}
+
+namespace {
+
+QString format_float(const QString& pattern, double value, bool fixedPath)
 {
     if (!std::isfinite(value))
         return special_value_text(value);
@@ -332,6 +402,9 @@ QString FormatFloat(const QString& pattern, double value)
         QString pattern;
         QStringList sections;
         PatternSection first;
+        bool fixed = false;
+        int integerDigits = 0;
+        int places = 0;
     };
     thread_local std::array<CachedPattern, 8> cache;
     thread_local size_t nextSlot = 0;
@@ -346,8 +419,15 @@ QString FormatFloat(const QString& pattern, double value)
         nextSlot = (nextSlot + 1) % cache.size();
         c.sections = split_sections(pattern);
         c.first = analyse_section(c.sections.at(0));
+        c.fixed = fixed_zeros_pattern(c.sections, c.first, c.integerDigits, c.places);
         c.pattern = pattern;
         hit = &c;
+    }
+    // The common patterns of zeros are written from their digits.
+    if (fixedPath && hit->fixed) {
+        QString text = fixed_zeros_text(value, hit->integerDigits, hit->places);
+        if (!text.isNull())
+            return text;
     }
     const QStringList& sections = hit->sections;
     PatternSection section = hit->first;
@@ -371,6 +451,8 @@ QString FormatFloat(const QString& pattern, double value)
         text.prepend(QLatin1Char('-'));
     return text;
 }
+
+}  // namespace
 
 namespace {
 

@@ -64,6 +64,9 @@ inline double FormattedValue(double value, int decimals);
 namespace rtl {
 
 bool formatted_digits_exact(double value, int decimals, long long& digits);
+// FormatFloat without its shortcut for patterns of zeros ("0.00"): the
+// general path, which the shortcut must agree with.
+QString format_float_general(const QString& pattern, double value);
 double formatted_value_exact(double value, int decimals);
 
 // 10^0 .. 10^8, exact as doubles.

@@ -46,6 +46,7 @@ private slots:
     void separatorsFromLocale();
     void trimCopyPos();
     void formattedValueReadsAsTheText();
+    void zeroPatternsAsTheGeneralPath();
 };
 
 void TestSysUtils::formatFloat_data()
@@ -404,7 +405,7 @@ void TestSysUtils::formattedValueReadsAsTheText()
             QString pattern = QStringLiteral("0");
             if (places > 0)
                 pattern += QLatin1Char('.') + QString(places, QLatin1Char('0'));
-            const QString text = FormatFloat(pattern, v);
+            const QString text = rtl::format_float_general(pattern, v);
             const double back = StrToFloat(text);
             const double got = FormattedValue(v, places);
             if (std::memcmp(&back, &got, sizeof back) != 0)
@@ -430,6 +431,48 @@ void TestSysUtils::formattedValueReadsAsTheText()
             }
             ++checked;
         }
+    QVERIFY(checked > 1000000);
+}
+
+// Patterns of zeros are written from their digits: the same text as the
+// general path for every value, both decimal separators, the patterns that
+// take the shortcut and their neighbours that do not.
+void TestSysUtils::zeroPatternsAsTheGeneralPath()
+{
+    std::mt19937_64 random(2112);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, -0.004, -0.005, 0.005, 0.0049999999999999999, 1.005, 2.675,
+                                  4.35, -4.35, 999.995, 9999999.995, 123456789.125, 1e11, -3e14, 1e15, 1e16,
+                                  -1e20, 1e300, 1e-300, -1e-300, std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-10, 16);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 3000; ++i) {
+        const int places = i % 9;
+        const double half = (std::floor(std::fabs(unit(random)) * 1e6) + 0.5) / std::pow(10.0, places);
+        for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)})
+            values.insert(values.end(), {v, -v});
+    }
+    const QStringList patterns = {"0", "00", "0.0", "0.00", "0.000", "0.0000", "000.000", "0000000.00",
+                                  "0.00000000", "0.000000000", "00000000000000000000.0",
+                                  // not patterns of zeros alone
+                                  "#0.00", "0.0#", "0.", ".00", "#,##0.00", "0.00 m", "0.00;-0.00", "0.00;;'null'",
+                                  "0,0.00", "0.00E+00", "'x'0.00", "#", ""};
+    int checked = 0;
+    for (const QChar decimal : {QLatin1Char(','), QLatin1Char('.')}) {
+        use_separators(decimal, decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','));
+        for (const QString& pattern : patterns)
+            for (double v : values) {
+                const QString fast = FormatFloat(pattern, v);
+                const QString general = rtl::format_float_general(pattern, v);
+                if (fast != general)
+                    QFAIL(qPrintable(QStringLiteral("%1 with \"%2\" and '%3': %4, general %5")
+                                         .arg(v, 0, 'g', 17).arg(pattern, decimal, fast, general)));
+                ++checked;
+            }
+    }
     QVERIFY(checked > 1000000);
 }
 
