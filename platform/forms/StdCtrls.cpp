@@ -185,6 +185,15 @@ void TNotifyingStrings::replaced(int i)
         OnChange();
 }
 
+// A sorted list leaves such a line where it is, as replaced() would find.
+void TNotifyingStrings::replaced_in_place(int i)
+{
+    if (!keepSorted_)
+        return replaced(i);
+    if (OnChange)
+        OnChange();
+}
+
 // -------------------------------------------------------------------- TLabel
 
 TLabel::TLabel(QWidget* parent)

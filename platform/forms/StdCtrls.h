@@ -40,6 +40,7 @@ protected:
     int appended() override;
     void appended_lines(int first) override;
     void replaced(int i) override;
+    void replaced_in_place(int i) override;
 
 private:
     // Moves line i, the only one out of order among the first `count`

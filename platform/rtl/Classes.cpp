@@ -281,7 +281,29 @@ void TStrings::setNumberValues(int i, const TLineValues& values)
         && std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) == 0;
     c.numbers.values = values;
     carried_set(i, c, FormatSettings().DecimalSeparator, keepKey);
-    replaced(i);
+    // carried_set drops the numbers of a line that is not all numbers.
+    if (keepKey && c.numbers.kind && keyed_between_neighbours(i))
+        replaced_in_place(i);
+    else
+        replaced(i);
+}
+
+bool TStrings::keyed_between_neighbours(int i) const
+{
+    const Carried& c = carried_[std::size_t(i)];
+    if (!c.hasKey)
+        return false;
+    if (i > 0) {
+        const Carried& p = carried_[std::size_t(i - 1)];
+        if (!p.hasKey || p.decimalSeparator != c.decimalSeparator || !(p.key < c.key))
+            return false;
+    }
+    if (std::size_t(i) + 1 < carried_.size()) {
+        const Carried& n = carried_[std::size_t(i + 1)];
+        if (!n.hasKey || n.decimalSeparator != c.decimalSeparator || !(c.key < n.key))
+            return false;
+    }
+    return true;
 }
 
 void TStrings::setNumbers(int i, TLineNumbers&& numbers)

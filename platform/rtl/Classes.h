@@ -151,6 +151,10 @@ protected:
         Q_UNUSED(i);
         changed();
     }
+    // setNumberValues' hook for a line that provably keeps its place: its
+    // order key stayed and lies strictly between its neighbours' keys (all
+    // made with one decimal separator), so a sorted list would not move it.
+    virtual void replaced_in_place(int i) { replaced(i); }
     // Makes the text of every line that has none yet; of line i.
     void make_texts() const;
     const QString& line_text(int i) const;
@@ -196,6 +200,9 @@ private:
     void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
     // Line i's carried numbers were just put in c: the rest follows from them.
     void carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey = false);
+    // Whether line i, with its key, sorts strictly after line i - 1 and
+    // before line i + 1 by their keys alone.
+    bool keyed_between_neighbours(int i) const;
     void make_text(int i) const;
     // Empty while no line carries numbers; then one entry per line.
     std::vector<Carried> carried_;

@@ -76,6 +76,8 @@ private slots:
     void bulkAddAsOneByOne_data();
     void bulkAddAsOneByOne();
     void bulkAddTellsOnce();
+    void rewrittenInPlaceAsTheTexts_data();
+    void rewrittenInPlaceAsTheTexts();
     void sortedWithoutRegardToCase();
 };
 
@@ -372,6 +374,82 @@ void TestNumberLines::bulkAddTellsOnce()
         QCOMPARE(list.Count(), 3);
         QCOMPARE(list[0].left(10), sorted ? QStringLiteral("0000001,00") : QStringLiteral("0000002,00"));
     }
+}
+
+void TestNumberLines::rewrittenInPlaceAsTheTexts_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("sorted") << true;
+    QTest::newRow("unsorted") << false;
+}
+
+// Lines given new values with their x kept, as a later stage rewrites the
+// list: most keep their place without a look at their neighbours' texts;
+// lines sharing their x with a neighbour, lines among others made with the
+// other decimal separator and lines whose x changes go the general way.
+// Texts, order, numbers, widget items and the owner's notices stay those of
+// replacing the texts.
+void TestNumberLines::rewrittenInPlaceAsTheTexts()
+{
+    QFETCH(bool, sorted);
+    TForm form;
+    auto* texts = new TListBox(&form);
+    auto* numbers = new TListBox(&form);
+    texts->setSorted(sorted);
+    numbers->setSorted(sorted);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, 99);
+    const auto y = [&] { return (pick(random) - 50) * 0.0123457 + pick(random) * 1e-5; };
+    std::vector<TLineNumbers> lines;
+    for (int k = 0; k < 400; ++k) {
+        // Runs of equal x, as at supports, and x showing alike but not equal.
+        const double x = (k < 150 ? (k / 3) * 2.5 : 125 + (k - 150) * 0.37) + (k % 7 == 0 ? 0.001 : 0.0);
+        lines.push_back(number_line(x, y(), k % 5 == 0 ? QStringLiteral("B") : QStringLiteral("a")));
+        if (k == 200)
+            FormatSettings().DecimalSeparator = QLatin1Char('.');
+        numbers->items().AddNumbers(lines.back());
+        texts->items().Add(number_lines_text(lines.back()));
+    }
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    QCOMPARE(numbers->items().list(), texts->items().list());
+    int numberChanges = 0, textChanges = 0;
+    auto& numberList = static_cast<TNotifyingStrings&>(numbers->items());
+    auto& textList = static_cast<TNotifyingStrings&>(texts->items());
+    numberList.OnChange = [&numberChanges, old = numberList.OnChange] {
+        ++numberChanges;
+        if (old)
+            old();
+    };
+    textList.OnChange = [&textChanges, old = textList.OnChange] {
+        ++textChanges;
+        if (old)
+            old();
+    };
+    for (int round = 0; round < 6; ++round) {
+        if (round == 3)
+            FormatSettings().DecimalSeparator = QLatin1Char('.');
+        for (int i = 0; i < numbers->items().Count(); ++i) {
+            const TLineNumbers* old = numbers->items().Numbers(i);
+            QVERIFY(old);
+            TLineNumbers n = *old;
+            n.values[1] = y();
+            if (pick(random) < 3)
+                n.values[0] += (pick(random) - 50) * 0.7;   // moves
+            const QString before = numbers->items().Strings(i);
+            QCOMPARE(texts->items().Strings(i), before);
+            numbers->items().setNumberValues(i, n.values);
+            texts->items().setStrings(i, number_lines_text(n));
+            QCOMPARE(numberChanges, textChanges);
+        }
+        QCOMPARE(numbers->items().list(), texts->items().list());
+    }
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    QCOMPARE(numbers->items().Text(), texts->items().Text());
+    QListWidget* shown = numbers->listWidget();
+    QListWidget* expected = texts->listWidget();
+    QCOMPARE(shown->count(), expected->count());
+    for (int i = 0; i < shown->count(); ++i)
+        QCOMPARE(shown->item(i)->text(), expected->item(i)->text());
 }
 
 // A sorted list orders its texts as comparing them without regard to case
