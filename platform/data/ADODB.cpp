@@ -3,6 +3,7 @@
 #include "SqlText.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -152,6 +153,41 @@ public:
 
 private:
     sqlite3_stmt* s_;
+};
+
+// Binds a row's values for one run of a write statement. Texts are bound
+// without a copy: each stays alive here until the statement has run and is
+// reset, and its parameter is then bound to null, so that no binding
+// outlives its text. Declare it before the statement's reset guard.
+class RowBinding {
+public:
+    explicit RowBinding(sqlite3_stmt* s) : s_(s) {}
+    ~RowBinding()
+    {
+        for (int k : textParams_)
+            sqlite3_bind_null(s_, k);
+    }
+    RowBinding(const RowBinding&) = delete;
+    RowBinding& operator=(const RowBinding&) = delete;
+
+    void bind(int index, const QVariant& v)
+    {
+        if (v.typeId() != QMetaType::QString) {
+            bind_value(s_, index, v);
+            return;
+        }
+        texts_.push_back(static_cast<const QString*>(v.constData())->toUtf8());
+        const QByteArray& u = texts_.back();
+        textParams_.push_back(index);
+        sqlite3_bind_text(s_, index, u.constData(), int(u.size()), SQLITE_STATIC);
+    }
+
+private:
+    sqlite3_stmt* s_;
+    // A text's bytes stay where they are when the array grows (the array
+    // holds only the texts' handles).
+    QVarLengthArray<QByteArray, 64> texts_;
+    QVarLengthArray<int, 64> textParams_;
 };
 
 // Resets a cached statement when the call using it ends, however it ends.
@@ -903,10 +939,11 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
     const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
     sqlite3_stmt* stmt = w.stmt;
+    RowBinding binding(stmt);
     StatementReset use(stmt);
     int k = 1;
     for (int i : w.cols)
-        bind_value(stmt, k++, row.values[i]);
+        binding.bind(k++, row.values[i]);
     sqlite3_bind_int64(stmt, k, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot write to \"%1\"").arg(table_));
@@ -1013,10 +1050,11 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
     TADOConnection& conn = connection();
     sqlite3_stmt* stmt = w.stmt;
     {
+        RowBinding binding(stmt);
         StatementReset use(stmt);
         int k = 1;
         for (int i : w.cols)
-            bind_value(stmt, k++, row.values[i]);
+            binding.bind(k++, row.values[i]);
         if (sqlite3_step(stmt) != SQLITE_DONE)
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }
