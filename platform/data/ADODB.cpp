@@ -716,7 +716,6 @@ void TADOQuery::after_close()
     table_.clear();
     projection_.clear();
     origin_.clear();
-    writeStatements_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
@@ -807,6 +806,14 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         statementText = sql;
         stmt = conn.statement(statementText);
     }
+    if (!known && sqlite3_stmt_readonly(stmt)) {
+        // A kept statement learns of a schema changed elsewhere (a column
+        // added by another connection) only when it runs: run it once (it
+        // only reads), so that its columns below are those of the table as
+        // it is now.
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
     if (sqlite3_column_count(stmt) == 0)
         throw EDatabaseError(QStringLiteral("The statement returns no rows: \"%1\"").arg(original.simplified()));
 
@@ -817,13 +824,16 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     Snapshot snap;
     types_.assign(n, ftUnknown);
     origin_.assign(n, QString());
-    writeStatements_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
+    rowidField_ = -1;
     if (known && int(loadShape_.types.size()) == n) {
+        plainKnown_ = loadShape_.plainKnown;
+        plainInserts_ = loadShape_.plainInserts;
+        rowidField_ = loadShape_.rowidField;
         types_ = loadShape_.types;
         origin_ = loadShape_.origins;
         snap.columns.reserve(std::size_t(n));
@@ -836,6 +846,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
             origin_[i] = origin ? QString::fromUtf8(origin) : QString();
             snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
         }
+        writeStatements_.clear();
         loadShape_ = LoadShape();
         if (schema >= 0) {
             loadShape_.sql = original;
@@ -966,6 +977,11 @@ bool TADOQuery::inserts_kept() const
             } catch (const EDatabaseError&) {
                 plainInserts_ = false;   // the table's shape cannot be read: read every new row back
             }
+        }
+        if (loadShape_.schema >= 0 && loadShape_.table == table_ && loadShape_.origins == origin_) {
+            loadShape_.plainKnown = true;
+            loadShape_.plainInserts = plainInserts_;
+            loadShape_.rowidField = rowidField_;
         }
     }
     return plainInserts_;

@@ -577,6 +577,53 @@ private slots:
         }
     }
 
+    // A query opened again on the same file keeps its write statements and
+    // what it learnt about the table; a changed schema or a new file handle
+    // drops both. Each way the rows written are those a fresh query writes.
+    void reopened_query_keeps_its_writes_only_while_the_table_is_unchanged()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE w (A REAL, T TEXT, N INTEGER)"));
+        const QString sql = QStringLiteral("select * from w ORDER BY A");
+        auto kept = db.query(sql);
+        auto add = [](TADOQuery& q, double a, const QString& t) {
+            q.Append();
+            q.FieldByName(QLatin1String("A")).setAsFloat(a);
+            q.FieldByName(QLatin1String("T")).setAsString(t);
+            q.Post();
+            q.Edit();
+            q.FieldByName(QLatin1String("N")).setAsInteger(int(a));
+            q.Post();
+        };
+        // step: 0 same file, 1 a trigger that changes new rows, 2 the
+        // connection closed and opened again, 3 a column added.
+        for (int step = 0; step < 4; ++step) {
+            if (step == 1)
+                exec(db.path, QStringLiteral("CREATE TRIGGER w_upper AFTER INSERT ON w BEGIN "
+                                             "UPDATE w SET T = upper(T) WHERE rowid = new.rowid; END"));
+            if (step == 2)
+                db.conn.Close();
+            if (step == 3)
+                exec(db.path, QStringLiteral("ALTER TABLE w ADD COLUMN Z TEXT DEFAULT 'z'"));
+            for (int run = 0; run < 2; ++run) {
+                kept->Open();
+                add(*kept, step * 10 + run, QStringLiteral("kept %1").arg(step));
+                QCOMPARE(kept->reads_back_inserts(), step >= 1);
+                const QStringList rows = rowpaths_rows(*kept);
+                kept->Close();
+                auto fresh = db.query(sql);
+                fresh->Open();
+                QCOMPARE(rowpaths_rows(*fresh), rows);
+                fresh->Close();
+            }
+        }
+        kept->Open();
+        QCOMPARE(kept->RecordCount(), 8);
+        kept->Last();
+        QCOMPARE(kept->FieldByName(QLatin1String("T")).AsString(), QStringLiteral("KEPT 3"));
+        QCOMPARE(kept->FieldByName(QLatin1String("Z")).AsString(), QStringLiteral("z"));
+    }
+
     // A second connection to a file that stays open connects and
     // disconnects cheaply; what it sees and leaves behind is as before.
     void second_connection_to_an_open_file()
