@@ -72,6 +72,12 @@ struct Ctx {
 
 double resultant(const BeamLoad& l) { return l.q * 0.001 * l.length; }
 
+// Strips of width s of a distributed piece. A piece of no length puts every
+// strip at its start, so each strip adds the same term, a zero (its load
+// factor is q * 0.001 * s): adding that zero again leaves what the first
+// addition left, and one strip gives the sums of all of them.
+int beam_strip_count(double s, int strips) { return s == 0 ? 1 : strips; }
+
 // ---------------------------------------------------------------------------
 // Member on one support: a cantilever on either side.
 
@@ -92,14 +98,14 @@ void solve_one_support(Ctx& c)
             MR0 += (xs - l.x) * l.force - l.moment;
             RR0 += l.force + resultant(l);
             const double s = l.length / 50;
-            for (int n = 0; n < 50; ++n)
+            for (int n = 0; n < beam_strip_count(s, 50); ++n)
                 MR0 += l.q * 0.001 * s * (xs - l.x - (n + 0.5) * s);
         }
         if (rule.rightSide && l.x >= xs) {
             ML1 += (l.x - xs) * l.force + l.moment;
             RL1 += l.force + resultant(l);
             const double s = l.length / 50;
-            for (int n = 0; n < 50; ++n)
+            for (int n = 0; n < beam_strip_count(s, 50); ++n)
                 ML1 += l.q * 0.001 * s * (l.x - xs + (n + 0.5) * s);
             if (l.x == xs) {
                 startForce += l.force;
@@ -446,7 +452,7 @@ void solve_two_supports(Ctx& c)
             // Strips at their centres; a strip past the support would enter
             // with a negative distance to it.
             const double s = Bl / 20, dw = q * 0.001 * s;
-            for (int n = 0; n < 20; ++n) {
+            for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                 const double ap = a + (n + 0.5) * s, bp = b - (n + 0.5) * s;
                 if (ap < L) {
                     RL += bp * bp * dw * (ap + 2 * L) / (2 * L3);
@@ -467,7 +473,7 @@ void solve_two_supports(Ctx& c)
             RR += M / L;
             RL -= M / L;
             const double s = Bl / 50, dw = q * 0.001 * s;
-            for (int n = 0; n < 50; ++n) {
+            for (int n = 0; n < beam_strip_count(s, 50); ++n) {
                 const double ap = a + (n + 0.5) * s, bp = b - (n + 0.5) * s;
                 if (ap < L) {
                     RR += ap * ap * dw * (2 * L + bp) / (2 * L3);
@@ -519,7 +525,7 @@ void solve_two_supports(Ctx& c)
             VA += l.force;
             VA += w;
             const double s = l.length / 20;
-            for (int n = 0; n < 20; ++n)
+            for (int n = 0; n < beam_strip_count(s, 20); ++n)
                 MA += l.q * 0.001 * s * (x1 - l.x - (n + 0.5) * s);
         }
         if (d.spanType[2] == 6 && l.x > x2) {
@@ -528,7 +534,7 @@ void solve_two_supports(Ctx& c)
             VB += l.force;
             VB += w;
             const double s = l.length / 20;
-            for (int n = 0; n < 20; ++n)
+            for (int n = 0; n < beam_strip_count(s, 20); ++n)
                 MB += l.q * 0.001 * s * (l.x - x2 + (n + 0.5) * s);
         }
     }
@@ -696,7 +702,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                 RLi -= M / L;
                 d.reactionRight[i - 1] += w;
                 const double s = Bl / 20;
-                for (int n = 0; n < 20; ++n) {
+                for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                     const double t = (n + 0.5) * s;
                     const double m = q * 0.001 * s * (u - t);
                     MLi += m;
@@ -730,7 +736,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                         RRi += (Dr - Dl) / L;
                     } else {
                         const double s = Bl / 20, dw = q * 0.001 * s;
-                        for (int n = 0; n < 20; ++n) {
+                        for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                             const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
                             MLi += ap * (bp / L) * (bp / L) * dw;
                             MRi += bp * (ap / L) * (ap / L) * dw;
@@ -759,7 +765,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                     RRi += km * M / L;
                     MRi += Bl * (cc + a) * q * 0.001 * (1 - (cc + a) * (cc + a) / L2 - 0.25 * Bl * Bl / L2) / 2;
                     const double s = Bl / 50, dw = q * 0.001 * s;
-                    for (int n = 0; n < 50; ++n) {
+                    for (int n = 0; n < beam_strip_count(s, 50); ++n) {
                         const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
                         if (ap < L) {
                             RLi += bp * bp * dw * (ap + 2 * L) / (2 * L3);
@@ -780,7 +786,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                     RRi += km * M / L;
                     MLi += Bl * (b - cc) * q * 0.001 * (1 - (b - cc) * (b - cc) / L2 - 0.25 * Bl * Bl / L2) / 2;
                     const double s = Bl / 50, dw = q * 0.001 * s;
-                    for (int n = 0; n < 50; ++n) {
+                    for (int n = 0; n < beam_strip_count(s, 50); ++n) {
                         const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
                         if (ap < L) {
                             RRi += ap * ap * dw * (2 * L + bp) / (2 * L3);
@@ -802,7 +808,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                 RRi += M / L;
                 d.reactionLeft[i + 1] += w;
                 const double s = Bl / 20;
-                for (int n = 0; n < 20; ++n) {
+                for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                     const double t = (n + 0.5) * s;
                     const double m = q * 0.001 * s * (v + t);
                     MRi += m;
