@@ -641,11 +641,10 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
     starts.assign(static_cast<std::size_t>(e + 1), SpanStart{});
 
     for (int i = 1; i <= e - 1; ++i) {
-        double& RLi = d.reactionLeft[i];
-        double& RRi = d.reactionRight[i];
-        double& MLi = d.momentLeft[i];
-        double& MRi = d.momentRight[i];
-        RLi = RRi = MLi = MRi = 0;
+        // The span's sums are kept in locals and stored once at the end:
+        // as references into the tables every strip would store and reload
+        // them. Nothing in the loop reads these four entries otherwise.
+        double RLi = 0, RRi = 0, MLi = 0, MRi = 0;
         const double sa = d.spanStart[i], sb = d.spanEnd[i], L = sb - sa;
         const double L2 = L * L, L3 = L2 * L;
         const bool first = i == 1, last = i == e - 1;
@@ -817,6 +816,10 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                 }
             }
         }
+        d.reactionLeft[i] = RLi;
+        d.reactionRight[i] = RRi;
+        d.momentLeft[i] = MLi;
+        d.momentRight[i] = MRi;
     }
 }
 
