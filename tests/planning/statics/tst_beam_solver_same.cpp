@@ -4,9 +4,13 @@
 // supports, with held ends, overhangs, loads on the supports, point moments,
 // pieces with and without length and self weight, is solved by the solver
 // and by the kept earlier solver, and every number is compared bit for bit.
+// The engine's input grid, which makes a repeated value's text once, is
+// held to the values formatted one by one.
 #include "testmain.h"
+#include "BeamEngineGrid.h"
 #include "BeamSolver.h"
 #include "BeamSolverReference.h"
+#include "SysUtils.h"
 
 #include <QTest>
 
@@ -19,6 +23,7 @@ class TestBeamSolverSame : public QObject {
     Q_OBJECT
 private slots:
     void randomMembersBitForBit();
+    void engineGridTextsAsFormatted();
 };
 
 namespace {
@@ -149,6 +154,58 @@ void TestBeamSolverSame::randomMembersBitForBit()
                                                 .arg(diff)));
     }
     QVERIFY(withPieces > 100);
+}
+
+void TestBeamSolverSame::engineGridTextsAsFormatted()
+{
+    // The engine's input grid makes a repeated value's text once: every cell
+    // must read as the value formatted on its own, with equal values, zeros
+    // of both signs and spans sharing their supports.
+    std::mt19937 rng(90);
+    for (int member = 0; member < 200; ++member) {
+        const int e = 3 + member % 8;
+        BeamSpanData d;
+        d.resize(e);
+        const double pool[] = {0.0, -0.0, 1.5, -1.5, 1234.56789012, 1e-9, -2.5e-8};
+        auto value = [&]() {
+            return rng() % 3 == 0 ? pool[rng() % 7] : std::round((rng() % 200000) - 100000.0) / 1000 * 1.000001;
+        };
+        double x = 0;
+        for (int i = 0; i < e + 2; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            d.spanStart[k] = x;
+            x += rng() % 4 == 0 ? 0.0 : 100 + rng() % 900;
+            d.spanEnd[k] = x;
+            d.reactionLeft[k] = value();
+            d.reactionRight[k] = value();
+            d.momentLeft[k] = value();
+            d.momentRight[k] = value();
+        }
+        const int f = member % 4;
+        const GridTexts g = engine_input_grid(d, f, x + 0.5);
+        const int N = engine_column_count(e, f);
+        QCOMPARE(static_cast<int>(g.size()), N);
+        const std::size_t size = d.spanStart.size();
+        auto at = [&](const std::vector<double>& v, int n) {
+            return n >= 0 && static_cast<std::size_t>(n) < size ? v[static_cast<std::size_t>(n)] : 0.0;
+        };
+        auto cell = [&](int c, int r) { return g[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
+        int n = f == 1 || f == 3 ? 1 : 0;
+        for (int c = 1; c < N; c += 3, ++n) {
+            QCOMPARE(cell(c, 1), FormatFloat("0", at(d.spanStart, n)));
+            if (c + 1 < N)
+                QCOMPARE(cell(c + 1, 1), FormatFloat("0", at(d.spanEnd, n) - at(d.spanStart, n)));
+            if (c + 2 < N) {
+                if (c + 2 != N - 1)   // the last column holds the member's end
+                    QCOMPARE(cell(c + 2, 1), FormatFloat("0", at(d.spanEnd, n)));
+                QCOMPARE(cell(c + 2, 2), FormatFloat("0.0000000", at(d.reactionRight, n)));
+                QCOMPARE(cell(c + 2, 3), FormatFloat("0.0000000", -at(d.momentRight, n)));
+            }
+            QCOMPARE(cell(c, 2), FormatFloat("0.0000000", at(d.reactionLeft, n)));
+            QCOMPARE(cell(c, 3), FormatFloat("0.0000000", at(d.momentLeft, n)));
+        }
+        QCOMPARE(cell(N - 1, 1), FloatToStr(x + 0.5));
+    }
 }
 
 PONTIX_TEST_MAIN(TestBeamSolverSame)
