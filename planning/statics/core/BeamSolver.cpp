@@ -62,11 +62,41 @@ struct Ctx {
         if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), -st.V(s)});
     }
+    // Samples at E + k * D / steps for k = from..to, walking to the right:
+    // room is made for them at once and every sample is written in place, the
+    // same numbers add_right would push one by one.
+    void draw_right(const Walk& st, double E, double D, int from, int to, int steps)
+    {
+        if (!(drawing && in.samples))
+            return;
+        const std::size_t base = r.samples.size();
+        r.samples.resize(base + static_cast<std::size_t>(to - from + 1));
+        BeamSample* p = r.samples.data() + base;
+        for (int k = from; k <= to; ++k, ++p) {
+            const double s = k * D / steps;
+            const double y = st.y(s);
+            *p = {E + s, y, y, -st.M(s), -st.V(s)};
+        }
+    }
     // Walking to the left the shear keeps its sign.
     void add_left(const Walk& st, double x, double s)
     {
         if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), st.V(s)});
+    }
+    // Samples at E - k * D / steps for k = from..to, walking to the left.
+    void draw_left(const Walk& st, double E, double D, int from, int to, int steps)
+    {
+        if (!(drawing && in.samples))
+            return;
+        const std::size_t base = r.samples.size();
+        r.samples.resize(base + static_cast<std::size_t>(to - from + 1));
+        BeamSample* p = r.samples.data() + base;
+        for (int k = from; k <= to; ++k, ++p) {
+            const double s = k * D / steps;
+            const double y = st.y(s);
+            *p = {E - s, y, y, -st.M(s), st.V(s)};
+        }
     }
 };
 
@@ -151,8 +181,7 @@ void solve_one_support(Ctx& c)
             const double E = B;
             B = L[k].x;
             const double D = E - B;
-            for (int i = 0; i < 50; ++i)
-                c.add_left(st, E - i * D / 50, i * D / 50);
+            c.draw_left(st, E, D, 0, 49, 50);
             st.pass(D, L[k].force, L[k].moment);
             st.q = c.g;
         }
@@ -194,8 +223,7 @@ void solve_one_support(Ctx& c)
             if (D <= 0) {
                 c.add_right(st, E, 0);
             } else {
-                for (int i = 0; i <= 50; ++i)
-                    c.add_right(st, E + i * D / 50, i * D / 50);
+                c.draw_right(st, E, D, 0, 50, 50);
             }
             st.pass(D, L[k].force, -L[k].moment);
             st.q = c.g;
@@ -249,19 +277,16 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
             B = x;
             const double D = B - E;
             if (draw && (twoSupports || D > 0))
-                for (int k = 0; k <= 50; ++k)
-                    c.add_right(st, E + k * D / 50, k * D / 50);
+                c.draw_right(st, E, D, 0, 50, 50);
             st.pass(D, loads[j].force, -loads[j].moment);
             st.q = q0;
             if (j + 1 == loads.size() || loads[j + 1].x >= b) {
                 st.q = q0 + c.qmm(j);
                 const double Dl = b - B;
                 if (draw && twoSupports)
-                    for (int k = 1; k <= 200; ++k)
-                        c.add_right(st, B + k * Dl / 200, k * Dl / 200);
+                    c.draw_right(st, B, Dl, 1, 200, 200);
                 else if (draw)
-                    for (int k = 0; k <= 50; ++k)
-                        c.add_right(st, B + k * Dl / 50, k * Dl / 50);
+                    c.draw_right(st, B, Dl, 0, 50, 50);
                 yb = st.y(Dl);
                 vb = st.slope(Dl);
                 mEnd = -st.M(Dl);
@@ -276,8 +301,8 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
                 qs = c.qmm(j);
             st.q = q0 + qs;
             const int steps = twoSupports ? 200 : 50;
-            for (int k = 0; draw && k <= steps; ++k)
-                c.add_right(st, a + k * L / steps, k * L / steps);
+            if (draw)
+                c.draw_right(st, a, L, 0, steps, steps);
             yb = st.y(L);
             vb = st.slope(L);
             mEnd = -st.M(L);
@@ -311,8 +336,7 @@ void integrate_left_overhang(Ctx& c, double w, double A)
         const double E = B;
         B = L[k].x;
         const double D = E - B;
-        for (int i = 1; i <= 50; ++i)
-            c.add_left(st, E - i * D / 50, i * D / 50);
+        c.draw_left(st, E, D, 1, 50, 50);
         st.pass(D, L[k].force, L[k].moment);
         st.q = c.g;
     }
@@ -343,8 +367,7 @@ void integrate_right_overhang(Ctx& c, double xSupport, double slope, double w, d
         const double E = B;
         B = L[k].x;
         const double D = B - E;
-        for (int i = 1; i <= 50; ++i)
-            c.add_right(st, E + i * D / 50, i * D / 50);
+        c.draw_right(st, E, D, 1, 50, 50);
         st.pass(D, L[k].force, -L[k].moment);
         st.q = c.g;
     }
