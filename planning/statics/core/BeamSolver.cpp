@@ -758,12 +758,22 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                         RRi += (Dr - Dl) / L;
                     } else {
                         const double s = Bl / 20, dw = q * 0.001 * s;
-                        for (int n = 0; n < beam_strip_count(s, 20); ++n) {
+                        // The strips' terms first, side by side, then each sum
+                        // in strip order, as if added strip by strip.
+                        const int strips = beam_strip_count(s, 20);
+                        double tML[20], tMR[20], tRL[20], tRR[20];
+                        for (int n = 0; n < strips; ++n) {
                             const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
-                            MLi += ap * (bp / L) * (bp / L) * dw;
-                            MRi += bp * (ap / L) * (ap / L) * dw;
-                            RLi += (bp / L - ap * ap * bp / L3 + bp * bp * ap / L3) * dw;
-                            RRi += (ap / L - bp * bp * ap / L3 + ap * ap * bp / L3) * dw;
+                            tML[n] = ap * (bp / L) * (bp / L) * dw;
+                            tMR[n] = bp * (ap / L) * (ap / L) * dw;
+                            tRL[n] = (bp / L - ap * ap * bp / L3 + bp * bp * ap / L3) * dw;
+                            tRR[n] = (ap / L - bp * bp * ap / L3 + ap * ap * bp / L3) * dw;
+                        }
+                        for (int n = 0; n < strips; ++n) {
+                            MLi += tML[n];
+                            MRi += tMR[n];
+                            RLi += tRL[n];
+                            RRi += tRR[n];
                         }
                     }
                     RLi += dML / L - dMR / L;
