@@ -1,7 +1,8 @@
 #pragma once
 // The beam solver as it stood before its loops were made cheaper, kept to
 // hold the solver to: the same members must give the same doubles, bit for
-// bit. Only the shortcuts test includes it.
+// bit. Only the shortcuts test includes it. A change of the solver's figures
+// made on purpose is made here too, in the same commit.
 #include "BeamSolver.h"
 
 #include <algorithm>
