@@ -3,6 +3,7 @@
 #include "SqlText.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -152,6 +153,41 @@ public:
 
 private:
     sqlite3_stmt* s_;
+};
+
+// Binds a row's values for one run of a write statement. Texts are bound
+// without a copy: each stays alive here until the statement has run and is
+// reset, and its parameter is then bound to null, so that no binding
+// outlives its text. Declare it before the statement's reset guard.
+class RowBinding {
+public:
+    explicit RowBinding(sqlite3_stmt* s) : s_(s) {}
+    ~RowBinding()
+    {
+        for (int k : textParams_)
+            sqlite3_bind_null(s_, k);
+    }
+    RowBinding(const RowBinding&) = delete;
+    RowBinding& operator=(const RowBinding&) = delete;
+
+    void bind(int index, const QVariant& v)
+    {
+        if (v.typeId() != QMetaType::QString) {
+            bind_value(s_, index, v);
+            return;
+        }
+        texts_.push_back(static_cast<const QString*>(v.constData())->toUtf8());
+        const QByteArray& u = texts_.back();
+        textParams_.push_back(index);
+        sqlite3_bind_text(s_, index, u.constData(), int(u.size()), SQLITE_STATIC);
+    }
+
+private:
+    sqlite3_stmt* s_;
+    // A text's bytes stay where they are when the array grows (the array
+    // holds only the texts' handles).
+    QVarLengthArray<QByteArray, 64> texts_;
+    QVarLengthArray<int, 64> textParams_;
 };
 
 // Resets a cached statement when the call using it ends, however it ends.
@@ -680,7 +716,6 @@ void TADOQuery::after_close()
     table_.clear();
     projection_.clear();
     origin_.clear();
-    writeStatements_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
@@ -771,6 +806,14 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         statementText = sql;
         stmt = conn.statement(statementText);
     }
+    if (!known && sqlite3_stmt_readonly(stmt)) {
+        // A kept statement learns of a schema changed elsewhere (a column
+        // added by another connection) only when it runs: run it once (it
+        // only reads), so that its columns below are those of the table as
+        // it is now.
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
     if (sqlite3_column_count(stmt) == 0)
         throw EDatabaseError(QStringLiteral("The statement returns no rows: \"%1\"").arg(original.simplified()));
 
@@ -781,13 +824,16 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     Snapshot snap;
     types_.assign(n, ftUnknown);
     origin_.assign(n, QString());
-    writeStatements_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
+    rowidField_ = -1;
     if (known && int(loadShape_.types.size()) == n) {
+        plainKnown_ = loadShape_.plainKnown;
+        plainInserts_ = loadShape_.plainInserts;
+        rowidField_ = loadShape_.rowidField;
         types_ = loadShape_.types;
         origin_ = loadShape_.origins;
         snap.columns.reserve(std::size_t(n));
@@ -800,6 +846,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
             origin_[i] = origin ? QString::fromUtf8(origin) : QString();
             snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
         }
+        writeStatements_.clear();
         loadShape_ = LoadShape();
         if (schema >= 0) {
             loadShape_.sql = original;
@@ -903,10 +950,11 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
     const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
     sqlite3_stmt* stmt = w.stmt;
+    RowBinding binding(stmt);
     StatementReset use(stmt);
     int k = 1;
     for (int i : w.cols)
-        bind_value(stmt, k++, row.values[i]);
+        binding.bind(k++, row.values[i]);
     sqlite3_bind_int64(stmt, k, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot write to \"%1\"").arg(table_));
@@ -929,6 +977,11 @@ bool TADOQuery::inserts_kept() const
             } catch (const EDatabaseError&) {
                 plainInserts_ = false;   // the table's shape cannot be read: read every new row back
             }
+        }
+        if (loadShape_.schema >= 0 && loadShape_.table == table_ && loadShape_.origins == origin_) {
+            loadShape_.plainKnown = true;
+            loadShape_.plainInserts = plainInserts_;
+            loadShape_.rowidField = rowidField_;
         }
     }
     return plainInserts_;
@@ -1013,10 +1066,11 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
     TADOConnection& conn = connection();
     sqlite3_stmt* stmt = w.stmt;
     {
+        RowBinding binding(stmt);
         StatementReset use(stmt);
         int k = 1;
         for (int i : w.cols)
-            bind_value(stmt, k++, row.values[i]);
+            binding.bind(k++, row.values[i]);
         if (sqlite3_step(stmt) != SQLITE_DONE)
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }

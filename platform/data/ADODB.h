@@ -193,8 +193,13 @@ private:
         std::vector<TFieldType> types;
         std::vector<QString> origins;
         std::vector<QString> names;
+        // Whether the table keeps new rows as bound, once asked: the answer
+        // depends only on the table's schema and the fields.
+        bool plainKnown = false;
+        bool plainInserts = false;
+        int rowidField = -1;
     };
-    LoadShape loadShape_;
+    mutable LoadShape loadShape_;   // mutable: inserts_kept() records its answer here
     void fill_row(sqlite3_stmt* stmt, Row& row);
 
     TADOConnection* connection_ = nullptr;
@@ -205,7 +210,10 @@ private:
     std::vector<QString> origin_;   // table column of each field ("" = computed)
     // The prepared writes, by kind and changed columns: a table filled row
     // by row writes the same columns again and again. The statements belong
-    // to the connection, which closes this query before it drops them.
+    // to the connection and live as long as its file handle; they are kept
+    // while the query is closed and used again only when the query opens
+    // with the same statement on the same handle and schema (the load shape
+    // is known), and dropped otherwise.
     struct WriteStatement {
         char kind;
         ModifiedFields modified;

@@ -166,7 +166,10 @@ void TStringGrid::setCells(int col, int row, const QString& text)
             return;
         column[r] = text;
     }
-    view_->update();
+    // A hidden grid is not repainted: asking would only find that out again
+    // for every cell written.
+    if (view_->isVisible())
+        view_->update();
 }
 
 void TStringGrid::ClearCells()

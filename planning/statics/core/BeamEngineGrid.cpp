@@ -2,6 +2,37 @@
 
 #include "SysUtils.h"
 
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// The same value often stands in two cells of the grid (a span's end is the
+// next span's start, missing entries are zeros): its text is made once and
+// shared, keyed by the format and the value's bits (-0 and 0 apart).
+class EngineGridTextMemo {
+public:
+    QString operator()(const QString& format, double v)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        for (const Made& m : made_)
+            if (m.bits == bits && m.format == &format)
+                return m.text;
+        made_.push_back({&format, bits, FormatFloat(format, v)});
+        return made_.back().text;
+    }
+
+private:
+    struct Made {
+        const QString* format;
+        std::uint64_t bits;
+        QString text;
+    };
+    std::vector<Made> made_;
+};
+
+}   // namespace
+
 int engine_end_code(bool firstFixed, bool lastFixed)
 {
     return (firstFixed ? 1 : 0) + (lastFixed ? 2 : 0);
@@ -46,19 +77,21 @@ GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
     cell(0, 3) = QStringLiteral("Momente Nmm");
     const std::size_t size = d.spanStart.size();
     auto at = [&](const std::vector<double>& v, int n) { return n >= 0 && static_cast<std::size_t>(n) < size ? v[static_cast<std::size_t>(n)] : 0.0; };
+    const QString whole = QStringLiteral("0"), fine = QStringLiteral("0.0000000");
+    EngineGridTextMemo text;
     int n = firstFixed ? 1 : 0;
     for (int c = 1; c < N; c += 3, ++n) {
-        cell(c, 1) = FormatFloat("0", at(d.spanStart, n));
+        cell(c, 1) = text(whole, at(d.spanStart, n));
         if (c + 1 < N)
-            cell(c + 1, 1) = FormatFloat("0", at(d.spanEnd, n) - at(d.spanStart, n));
+            cell(c + 1, 1) = text(whole, at(d.spanEnd, n) - at(d.spanStart, n));
         if (c + 2 < N)
-            cell(c + 2, 1) = FormatFloat("0", at(d.spanEnd, n));
-        cell(c, 2) = FormatFloat("0.0000000", at(d.reactionLeft, n));
+            cell(c + 2, 1) = text(whole, at(d.spanEnd, n));
+        cell(c, 2) = text(fine, at(d.reactionLeft, n));
         if (c + 2 < N)
-            cell(c + 2, 2) = FormatFloat("0.0000000", at(d.reactionRight, n));
-        cell(c, 3) = FormatFloat("0.0000000", at(d.momentLeft, n));
+            cell(c + 2, 2) = text(fine, at(d.reactionRight, n));
+        cell(c, 3) = text(fine, at(d.momentLeft, n));
         if (c + 2 < N)
-            cell(c + 2, 3) = FormatFloat("0.0000000", -at(d.momentRight, n));
+            cell(c + 2, 3) = text(fine, -at(d.momentRight, n));
     }
     cell(N - 1, 1) = FloatToStr(memberEnd);
     return g;

@@ -62,15 +62,51 @@ struct Ctx {
         if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), -st.V(s)});
     }
+    // Samples at E + k * D / steps for k = from..to, walking to the right:
+    // room is made for them at once and every sample is written in place, the
+    // same numbers add_right would push one by one.
+    void draw_right(const Walk& st, double E, double D, int from, int to, int steps)
+    {
+        if (!(drawing && in.samples))
+            return;
+        const std::size_t base = r.samples.size();
+        r.samples.resize(base + static_cast<std::size_t>(to - from + 1));
+        BeamSample* p = r.samples.data() + base;
+        for (int k = from; k <= to; ++k, ++p) {
+            const double s = k * D / steps;
+            const double y = st.y(s);
+            *p = {E + s, y, y, -st.M(s), -st.V(s)};
+        }
+    }
     // Walking to the left the shear keeps its sign.
     void add_left(const Walk& st, double x, double s)
     {
         if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), st.V(s)});
     }
+    // Samples at E - k * D / steps for k = from..to, walking to the left.
+    void draw_left(const Walk& st, double E, double D, int from, int to, int steps)
+    {
+        if (!(drawing && in.samples))
+            return;
+        const std::size_t base = r.samples.size();
+        r.samples.resize(base + static_cast<std::size_t>(to - from + 1));
+        BeamSample* p = r.samples.data() + base;
+        for (int k = from; k <= to; ++k, ++p) {
+            const double s = k * D / steps;
+            const double y = st.y(s);
+            *p = {E - s, y, y, -st.M(s), st.V(s)};
+        }
+    }
 };
 
 double resultant(const BeamLoad& l) { return l.q * 0.001 * l.length; }
+
+// Strips of width s of a distributed piece. A piece of no length puts every
+// strip at its start, so each strip adds the same term, a zero (its load
+// factor is q * 0.001 * s): adding that zero again leaves what the first
+// addition left, and one strip gives the sums of all of them.
+int beam_strip_count(double s, int strips) { return s == 0 ? 1 : strips; }
 
 // ---------------------------------------------------------------------------
 // Member on one support: a cantilever on either side.
@@ -92,14 +128,14 @@ void solve_one_support(Ctx& c)
             MR0 += (xs - l.x) * l.force - l.moment;
             RR0 += l.force + resultant(l);
             const double s = l.length / 50;
-            for (int n = 0; n < 50; ++n)
+            for (int n = 0; n < beam_strip_count(s, 50); ++n)
                 MR0 += l.q * 0.001 * s * (xs - l.x - (n + 0.5) * s);
         }
         if (rule.rightSide && l.x >= xs) {
             ML1 += (l.x - xs) * l.force + l.moment;
             RL1 += l.force + resultant(l);
             const double s = l.length / 50;
-            for (int n = 0; n < 50; ++n)
+            for (int n = 0; n < beam_strip_count(s, 50); ++n)
                 ML1 += l.q * 0.001 * s * (l.x - xs + (n + 0.5) * s);
             if (l.x == xs) {
                 startForce += l.force;
@@ -145,8 +181,7 @@ void solve_one_support(Ctx& c)
             const double E = B;
             B = L[k].x;
             const double D = E - B;
-            for (int i = 0; i < 50; ++i)
-                c.add_left(st, E - i * D / 50, i * D / 50);
+            c.draw_left(st, E, D, 0, 49, 50);
             st.pass(D, L[k].force, L[k].moment);
             st.q = c.g;
         }
@@ -188,8 +223,7 @@ void solve_one_support(Ctx& c)
             if (D <= 0) {
                 c.add_right(st, E, 0);
             } else {
-                for (int i = 0; i <= 50; ++i)
-                    c.add_right(st, E + i * D / 50, i * D / 50);
+                c.draw_right(st, E, D, 0, 50, 50);
             }
             st.pass(D, L[k].force, -L[k].moment);
             st.q = c.g;
@@ -243,19 +277,16 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
             B = x;
             const double D = B - E;
             if (draw && (twoSupports || D > 0))
-                for (int k = 0; k <= 50; ++k)
-                    c.add_right(st, E + k * D / 50, k * D / 50);
+                c.draw_right(st, E, D, 0, 50, 50);
             st.pass(D, loads[j].force, -loads[j].moment);
             st.q = q0;
             if (j + 1 == loads.size() || loads[j + 1].x >= b) {
                 st.q = q0 + c.qmm(j);
                 const double Dl = b - B;
                 if (draw && twoSupports)
-                    for (int k = 1; k <= 200; ++k)
-                        c.add_right(st, B + k * Dl / 200, k * Dl / 200);
+                    c.draw_right(st, B, Dl, 1, 200, 200);
                 else if (draw)
-                    for (int k = 0; k <= 50; ++k)
-                        c.add_right(st, B + k * Dl / 50, k * Dl / 50);
+                    c.draw_right(st, B, Dl, 0, 50, 50);
                 yb = st.y(Dl);
                 vb = st.slope(Dl);
                 mEnd = -st.M(Dl);
@@ -270,8 +301,8 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
                 qs = c.qmm(j);
             st.q = q0 + qs;
             const int steps = twoSupports ? 200 : 50;
-            for (int k = 0; draw && k <= steps; ++k)
-                c.add_right(st, a + k * L / steps, k * L / steps);
+            if (draw)
+                c.draw_right(st, a, L, 0, steps, steps);
             yb = st.y(L);
             vb = st.slope(L);
             mEnd = -st.M(L);
@@ -305,8 +336,7 @@ void integrate_left_overhang(Ctx& c, double w, double A)
         const double E = B;
         B = L[k].x;
         const double D = E - B;
-        for (int i = 1; i <= 50; ++i)
-            c.add_left(st, E - i * D / 50, i * D / 50);
+        c.draw_left(st, E, D, 1, 50, 50);
         st.pass(D, L[k].force, L[k].moment);
         st.q = c.g;
     }
@@ -337,8 +367,7 @@ void integrate_right_overhang(Ctx& c, double xSupport, double slope, double w, d
         const double E = B;
         B = L[k].x;
         const double D = B - E;
-        for (int i = 1; i <= 50; ++i)
-            c.add_right(st, E + i * D / 50, i * D / 50);
+        c.draw_right(st, E, D, 1, 50, 50);
         st.pass(D, L[k].force, -L[k].moment);
         st.q = c.g;
     }
@@ -446,7 +475,7 @@ void solve_two_supports(Ctx& c)
             // Strips at their centres; a strip past the support would enter
             // with a negative distance to it.
             const double s = Bl / 20, dw = q * 0.001 * s;
-            for (int n = 0; n < 20; ++n) {
+            for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                 const double ap = a + (n + 0.5) * s, bp = b - (n + 0.5) * s;
                 if (ap < L) {
                     RL += bp * bp * dw * (ap + 2 * L) / (2 * L3);
@@ -467,7 +496,7 @@ void solve_two_supports(Ctx& c)
             RR += M / L;
             RL -= M / L;
             const double s = Bl / 50, dw = q * 0.001 * s;
-            for (int n = 0; n < 50; ++n) {
+            for (int n = 0; n < beam_strip_count(s, 50); ++n) {
                 const double ap = a + (n + 0.5) * s, bp = b - (n + 0.5) * s;
                 if (ap < L) {
                     RR += ap * ap * dw * (2 * L + bp) / (2 * L3);
@@ -519,7 +548,7 @@ void solve_two_supports(Ctx& c)
             VA += l.force;
             VA += w;
             const double s = l.length / 20;
-            for (int n = 0; n < 20; ++n)
+            for (int n = 0; n < beam_strip_count(s, 20); ++n)
                 MA += l.q * 0.001 * s * (x1 - l.x - (n + 0.5) * s);
         }
         if (d.spanType[2] == 6 && l.x > x2) {
@@ -528,7 +557,7 @@ void solve_two_supports(Ctx& c)
             VB += l.force;
             VB += w;
             const double s = l.length / 20;
-            for (int n = 0; n < 20; ++n)
+            for (int n = 0; n < beam_strip_count(s, 20); ++n)
                 MB += l.q * 0.001 * s * (l.x - x2 + (n + 0.5) * s);
         }
     }
@@ -635,11 +664,10 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
     starts.assign(static_cast<std::size_t>(e + 1), SpanStart{});
 
     for (int i = 1; i <= e - 1; ++i) {
-        double& RLi = d.reactionLeft[i];
-        double& RRi = d.reactionRight[i];
-        double& MLi = d.momentLeft[i];
-        double& MRi = d.momentRight[i];
-        RLi = RRi = MLi = MRi = 0;
+        // The span's sums are kept in locals and stored once at the end:
+        // as references into the tables every strip would store and reload
+        // them. Nothing in the loop reads these four entries otherwise.
+        double RLi = 0, RRi = 0, MLi = 0, MRi = 0;
         const double sa = d.spanStart[i], sb = d.spanEnd[i], L = sb - sa;
         const double L2 = L * L, L3 = L2 * L;
         const bool first = i == 1, last = i == e - 1;
@@ -696,7 +724,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                 RLi -= M / L;
                 d.reactionRight[i - 1] += w;
                 const double s = Bl / 20;
-                for (int n = 0; n < 20; ++n) {
+                for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                     const double t = (n + 0.5) * s;
                     const double m = q * 0.001 * s * (u - t);
                     MLi += m;
@@ -730,12 +758,22 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                         RRi += (Dr - Dl) / L;
                     } else {
                         const double s = Bl / 20, dw = q * 0.001 * s;
-                        for (int n = 0; n < 20; ++n) {
+                        // The strips' terms first, side by side, then each sum
+                        // in strip order, as if added strip by strip.
+                        const int strips = beam_strip_count(s, 20);
+                        double tML[20], tMR[20], tRL[20], tRR[20];
+                        for (int n = 0; n < strips; ++n) {
                             const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
-                            MLi += ap * (bp / L) * (bp / L) * dw;
-                            MRi += bp * (ap / L) * (ap / L) * dw;
-                            RLi += (bp / L - ap * ap * bp / L3 + bp * bp * ap / L3) * dw;
-                            RRi += (ap / L - bp * bp * ap / L3 + ap * ap * bp / L3) * dw;
+                            tML[n] = ap * (bp / L) * (bp / L) * dw;
+                            tMR[n] = bp * (ap / L) * (ap / L) * dw;
+                            tRL[n] = (bp / L - ap * ap * bp / L3 + bp * bp * ap / L3) * dw;
+                            tRR[n] = (ap / L - bp * bp * ap / L3 + ap * ap * bp / L3) * dw;
+                        }
+                        for (int n = 0; n < strips; ++n) {
+                            MLi += tML[n];
+                            MRi += tMR[n];
+                            RLi += tRL[n];
+                            RRi += tRR[n];
                         }
                     }
                     RLi += dML / L - dMR / L;
@@ -759,7 +797,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                     RRi += km * M / L;
                     MRi += Bl * (cc + a) * q * 0.001 * (1 - (cc + a) * (cc + a) / L2 - 0.25 * Bl * Bl / L2) / 2;
                     const double s = Bl / 50, dw = q * 0.001 * s;
-                    for (int n = 0; n < 50; ++n) {
+                    for (int n = 0; n < beam_strip_count(s, 50); ++n) {
                         const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
                         if (ap < L) {
                             RLi += bp * bp * dw * (ap + 2 * L) / (2 * L3);
@@ -780,7 +818,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                     RRi += km * M / L;
                     MLi += Bl * (b - cc) * q * 0.001 * (1 - (b - cc) * (b - cc) / L2 - 0.25 * Bl * Bl / L2) / 2;
                     const double s = Bl / 50, dw = q * 0.001 * s;
-                    for (int n = 0; n < 50; ++n) {
+                    for (int n = 0; n < beam_strip_count(s, 50); ++n) {
                         const double t = (n + 0.5) * s, ap = a + t, bp = b - t;
                         if (ap < L) {
                             RRi += ap * ap * dw * (2 * L + bp) / (2 * L3);
@@ -802,7 +840,7 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                 RRi += M / L;
                 d.reactionLeft[i + 1] += w;
                 const double s = Bl / 20;
-                for (int n = 0; n < 20; ++n) {
+                for (int n = 0; n < beam_strip_count(s, 20); ++n) {
                     const double t = (n + 0.5) * s;
                     const double m = q * 0.001 * s * (v + t);
                     MRi += m;
@@ -811,6 +849,10 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
                 }
             }
         }
+        d.reactionLeft[i] = RLi;
+        d.reactionRight[i] = RRi;
+        d.momentLeft[i] = MLi;
+        d.momentRight[i] = MRi;
     }
 }
 

@@ -520,6 +520,110 @@ private slots:
         QCOMPARE(q->FieldByName(QLatin1String("C")).AsFloat(), 2.0);
     }
 
+    // Texts are bound for a write without a copy: what lands on disk is the
+    // UTF-8 form of each text, byte for byte, for inserts and updates, for
+    // rows with more texts than the binding holds inline, and again when a
+    // later query reuses the same statement after the first one is gone.
+    void texts_bound_in_place_are_stored_byte_for_byte()
+    {
+        WorkingDb db;
+        const int columns = 70;
+        QStringList defs;
+        for (int c = 0; c < columns; ++c)
+            defs << QStringLiteral("T%1 TEXT").arg(c);
+        exec(db.path, QStringLiteral("CREATE TABLE wide (A REAL, %1)").arg(defs.join(QStringLiteral(", "))));
+        const QString lone = QString(QChar(0xDC00)) + QStringLiteral("y");
+        const QStringList kinds = {QStringLiteral("Wand links"), QString(), QStringLiteral(""), QStringLiteral("Öse ∅ 12"),
+                                   lone, QString(300, QLatin1Char('x')), QStringLiteral("a'b\"\0")};
+        auto text_of = [&](int row, int c) { return kinds[(row + c) % kinds.size()] + (c % 3 ? QString::number(row) : QString()); };
+        // What the table must hold for a row: each text's UTF-8 bytes.
+        auto expected = [&](int row) {
+            QStringList parts;
+            for (int c = 0; c < columns; ++c)
+                parts << QStringLiteral("text:") + QString::fromLatin1(text_of(row, c).toUtf8().toHex().toUpper());
+            return parts.join(QLatin1Char(' '));
+        };
+        QStringList select;
+        for (int c = 0; c < columns; ++c)
+            select << QStringLiteral("typeof(T%1) || ':' || hex(T%1)").arg(c);
+        auto on_disk = [&](int a) {
+            return dbfixture::scalar(db.path, QStringLiteral("select %1 from wide where A = %2")
+                                                  .arg(select.join(QStringLiteral(" || ' ' || ")))
+                                                  .arg(a));
+        };
+        auto fill = [&](TADOQuery& q, int row) {
+            for (int c = 0; c < columns; ++c)
+                q.FieldByName(QStringLiteral("T%1").arg(c)).setAsString(text_of(row, c));
+        };
+        for (int round = 0; round < 2; ++round) {
+            auto q = db.query(QStringLiteral("select * from wide ORDER BY A"));
+            q->Open();
+            for (int row = 0; row < 3; ++row) {
+                q->Append();
+                q->FieldByName(QLatin1String("A")).setAsFloat(round * 10 + row);
+                fill(*q, row + round);
+                q->Post();
+            }
+            // The first row of this round gets the next row's texts.
+            QVERIFY(q->Locate(QStringLiteral("A"), QVariant(double(round * 10)), {}));
+            q->Edit();
+            fill(*q, 7);
+            q->Post();
+        }
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(on_disk(round * 10), expected(7));
+            for (int row = 1; row < 3; ++row)
+                QCOMPARE(on_disk(round * 10 + row), expected(row + round));
+        }
+    }
+
+    // A query opened again on the same file keeps its write statements and
+    // what it learnt about the table; a changed schema or a new file handle
+    // drops both. Each way the rows written are those a fresh query writes.
+    void reopened_query_keeps_its_writes_only_while_the_table_is_unchanged()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE w (A REAL, T TEXT, N INTEGER)"));
+        const QString sql = QStringLiteral("select * from w ORDER BY A");
+        auto kept = db.query(sql);
+        auto add = [](TADOQuery& q, double a, const QString& t) {
+            q.Append();
+            q.FieldByName(QLatin1String("A")).setAsFloat(a);
+            q.FieldByName(QLatin1String("T")).setAsString(t);
+            q.Post();
+            q.Edit();
+            q.FieldByName(QLatin1String("N")).setAsInteger(int(a));
+            q.Post();
+        };
+        // step: 0 same file, 1 a trigger that changes new rows, 2 the
+        // connection closed and opened again, 3 a column added.
+        for (int step = 0; step < 4; ++step) {
+            if (step == 1)
+                exec(db.path, QStringLiteral("CREATE TRIGGER w_upper AFTER INSERT ON w BEGIN "
+                                             "UPDATE w SET T = upper(T) WHERE rowid = new.rowid; END"));
+            if (step == 2)
+                db.conn.Close();
+            if (step == 3)
+                exec(db.path, QStringLiteral("ALTER TABLE w ADD COLUMN Z TEXT DEFAULT 'z'"));
+            for (int run = 0; run < 2; ++run) {
+                kept->Open();
+                add(*kept, step * 10 + run, QStringLiteral("kept %1").arg(step));
+                QCOMPARE(kept->reads_back_inserts(), step >= 1);
+                const QStringList rows = rowpaths_rows(*kept);
+                kept->Close();
+                auto fresh = db.query(sql);
+                fresh->Open();
+                QCOMPARE(rowpaths_rows(*fresh), rows);
+                fresh->Close();
+            }
+        }
+        kept->Open();
+        QCOMPARE(kept->RecordCount(), 8);
+        kept->Last();
+        QCOMPARE(kept->FieldByName(QLatin1String("T")).AsString(), QStringLiteral("KEPT 3"));
+        QCOMPARE(kept->FieldByName(QLatin1String("Z")).AsString(), QStringLiteral("z"));
+    }
+
     // A second connection to a file that stays open connects and
     // disconnects cheaply; what it sees and leaves behind is as before.
     void second_connection_to_an_open_file()
