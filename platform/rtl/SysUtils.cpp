@@ -341,15 +341,27 @@ bool fixed_zeros_pattern(const QStringList& sections, const PatternSection& firs
     return places <= 8 && integerDigits <= 32;
 }
 
-// The text such a pattern gives, from the digits shown: every place, the
-// whole part padded with zeros to the pattern's width, and a minus sign
-// unless the value rounds to zero. Empty when the digits do not fit in 15
+// The text such a pattern gives; empty when the digits do not fit in 15
 // (the general path then writes it).
 QString fixed_zeros_text(double value, int integerDigits, int places)
 {
+    char16_t out[64];
+    const int n = PutFixedDigits(out, value, places, integerDigits, FormatSettings().DecimalSeparator.unicode());
+    if (n < 0)
+        return QString();
+    return QString(reinterpret_cast<const QChar*>(out), n);
+}
+
+QString format_float(const QString& pattern, double value, bool fixedPath);
+
+}  // namespace
+
+int PutFixedDigits(char16_t* out, double value, int places, int integerDigits, char16_t separator)
+{
     long long digits = 0;
     if (!FormattedDigits(value, places, digits))
-        return QString();
+        return -1;
+    // Written backwards, then turned round.
     char16_t reversed[64];
     int n = 0;
     long long rest = digits;
@@ -358,7 +370,7 @@ QString fixed_zeros_text(double value, int integerDigits, int places)
         rest /= 10;
     }
     if (places > 0)
-        reversed[n++] = FormatSettings().DecimalSeparator.unicode();
+        reversed[n++] = separator;
     int whole = 0;
     while (rest != 0) {
         reversed[n++] = char16_t(u'0' + rest % 10);
@@ -369,16 +381,10 @@ QString fixed_zeros_text(double value, int integerDigits, int places)
         reversed[n++] = u'0';
     if (digits != 0 && std::signbit(value))
         reversed[n++] = u'-';
-    QString text(n, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (int k = 0; k < n; ++k)
         out[k] = reversed[n - 1 - k];
-    return text;
+    return n;
 }
-
-QString format_float(const QString& pattern, double value, bool fixedPath);
-
-}  // namespace
 
 QString rtl::format_float_general(const QString& pattern, double value)
 {

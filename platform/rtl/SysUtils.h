@@ -61,6 +61,14 @@ bool TryStrToFloat(const QString& text, double& value);
 inline bool FormattedDigits(double value, int decimals, long long& digits);
 inline double FormattedValue(double value, int decimals);
 
+// The text FormatFloat gives for a pattern of zeros ("0000000.00": 7 and 2)
+// written into out from the digits shown: every place, the whole part
+// padded with zeros to integerDigits, and a minus sign unless the value
+// rounds to zero. Returns the count of characters written (at most
+// places + integerDigits + 17), or -1 when the digits do not fit in 15 and
+// FormatFloat must make it. integerDigits at most 32, places at most 8.
+int PutFixedDigits(char16_t* out, double value, int places, int integerDigits, char16_t separator);
+
 namespace rtl {
 
 bool formatted_digits_exact(double value, int decimals, long long& digits);

@@ -9,41 +9,6 @@
 
 namespace {
 
-// FormatFloat's text of a value with `places` places and at least
-// `integerDigits` digits before the point ("0.0000": 4 and 1), made from the
-// digits it shows; the count of characters written to out, or -1 when the
-// digits do not fit and FormatFloat must make it.
-int deflection_put_fixed(char16_t* out, double value, int places, int integerDigits, char16_t separator)
-{
-    long long digits = 0;
-    if (!FormattedDigits(value, places, digits))
-        return -1;
-    // Written backwards, then turned round.
-    char16_t reversed[32];
-    int n = 0;
-    long long rest = digits;
-    for (int k = 0; k < places; ++k) {
-        reversed[n++] = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    }
-    if (places > 0)
-        reversed[n++] = separator;
-    int whole = 0;
-    do {
-        reversed[n++] = char16_t(u'0' + rest % 10);
-        rest /= 10;
-        ++whole;
-    } while (rest != 0);
-    for (; whole < integerDigits; ++whole)
-        reversed[n++] = u'0';
-    // A value that rounds to zero shows no minus sign.
-    if (digits != 0 && std::signbit(value))
-        reversed[n++] = u'-';
-    for (int k = 0; k < n; ++k)
-        out[k] = reversed[n - 1 - k];
-    return n;
-}
-
 QString deflection_line_formatted(const TLineNumbers& n)
 {
     if (n.values[4] == 0)
@@ -60,7 +25,7 @@ QString deflection_line_text(const TLineNumbers& n)
     char16_t head[96];
     int at = 0;
     const auto put = [&](double v, int places, int integerDigits) {
-        const int k = deflection_put_fixed(head + at, v, places, integerDigits, separator);
+        const int k = PutFixedDigits(head + at, v, places, integerDigits, separator);
         if (k < 0)
             return false;
         at += k;
@@ -70,7 +35,7 @@ QString deflection_line_text(const TLineNumbers& n)
     if (!put(n.values[0], 2, 7) || !put(n.values[1], 4, 1) || !put(n.values[2], 4, 1))
         return deflection_line_formatted(n);
     char16_t tail[40];
-    const int tailLength = deflection_put_fixed(tail, n.values[3], 4, 1, separator);
+    const int tailLength = PutFixedDigits(tail, n.values[3], 4, 1, separator);
     if (tailLength < 0)
         return deflection_line_formatted(n);
     const qsizetype ends = n.values[4] == 0 ? 2 : 1;
