@@ -62,10 +62,12 @@ struct Ctx {
         if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), -st.V(s)});
     }
-    // Samples at E + k * D / steps for k = from..to, walking to the right:
-    // room is made for them at once and every sample is written in place, the
-    // same numbers add_right would push one by one.
-    void draw_right(const Walk& st, double E, double D, int from, int to, int steps)
+    // Samples at E + k * D / steps (to the right) or E - k * D / steps (to
+    // the left) for k = from..to: room is made for them at once and every
+    // sample is written in place, the same numbers add_right or add_left
+    // would push one by one.
+    template <bool ToRight>
+    void draw(const Walk& st, double E, double D, int from, int to, int steps)
     {
         if (!(drawing && in.samples))
             return;
@@ -75,8 +77,12 @@ struct Ctx {
         for (int k = from; k <= to; ++k, ++p) {
             const double s = k * D / steps;
             const double y = st.y(s);
-            *p = {E + s, y, y, -st.M(s), -st.V(s)};
+            *p = {ToRight ? E + s : E - s, y, y, -st.M(s), ToRight ? -st.V(s) : st.V(s)};
         }
+    }
+    void draw_right(const Walk& st, double E, double D, int from, int to, int steps)
+    {
+        draw<true>(st, E, D, from, to, steps);
     }
     // Walking to the left the shear keeps its sign.
     void add_left(const Walk& st, double x, double s)
@@ -84,19 +90,9 @@ struct Ctx {
         if (drawing && in.samples)
             r.samples.push_back({x, st.y(s), st.y(s), -st.M(s), st.V(s)});
     }
-    // Samples at E - k * D / steps for k = from..to, walking to the left.
     void draw_left(const Walk& st, double E, double D, int from, int to, int steps)
     {
-        if (!(drawing && in.samples))
-            return;
-        const std::size_t base = r.samples.size();
-        r.samples.resize(base + static_cast<std::size_t>(to - from + 1));
-        BeamSample* p = r.samples.data() + base;
-        for (int k = from; k <= to; ++k, ++p) {
-            const double s = k * D / steps;
-            const double y = st.y(s);
-            *p = {E - s, y, y, -st.M(s), st.V(s)};
-        }
+        draw<false>(st, E, D, from, to, steps);
     }
 };
 
