@@ -450,7 +450,7 @@ void run_deflection_stage()
     in.line.reserve(std::size_t(nL));
     for (int j = 0; j < nL; ++j) {
         BeamSample s;
-        if (const TLineNumbers* numbers = list.Numbers(j)) {
+        if (const TCarriedNumbers* numbers = list.Numbers(j)) {
             const DeflectionLineFields f = deflection_line_fields(*numbers);
             s.x = f.x;
             s.y = f.y;
@@ -498,23 +498,25 @@ void run_deflection_stage()
     });
     q.setSort(QStringLiteral("X1, X2, X3"));
 
-    for (int j = 0; j < nL; ++j) {
+    // One line after the other; the lines that keep their places (all but
+    // those sharing their x with a neighbour) cost no look at the others.
+    list.setNumberValuesOf(0, nL, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
         if (!r.rewritten[static_cast<std::size_t>(j)])
-            continue;
+            return false;
         const BeamSample& s = r.line[static_cast<std::size_t>(j)];
-        if (const TLineNumbers* numbers = list.Numbers(j)) {
+        if (numbers) {
             // The line's x and W stay; its moment, or that of the line
             // before as its text reads.
             if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0) {
-                const TLineNumbers* previous = list.Numbers(j - 1);
+                const TCarriedNumbers* previous = list.Numbers(j - 1);
                 const double moment = previous ? deflection_line_fields(*previous).moment
                                                : StrToFloat(extract_field(list[j - 1], 4));
-                list.setNumbers(j, deflection_line_numbers(deflection_line_x(*numbers), s.y, s.yTotal,
-                                                           numbers->field, moment, true));
-            } else {
-                list.setNumberValues(j, deflection_line_again_values(*numbers, s.y, s.yTotal));
+                list.setNumbers(j, deflection_line_numbers(deflection_line_x(numbers->values), s.y, s.yTotal,
+                                                           numbers->field(), moment, true));
+                return false;
             }
-            continue;
+            values = deflection_line_again_values(numbers->values, s.y, s.yTotal);
+            return true;
         }
         const QString old = list[j];
         QString moment = extract_field(old, 4);
@@ -522,7 +524,8 @@ void run_deflection_stage()
             moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));
         list.setStrings(j, extract_field(old, 0) + ';' + FormatFloat("0.0000", s.y) + ';' + FormatFloat("0.0000", s.yTotal)
                                + ';' + extract_field(old, 3) + ';' + moment + ';');
-    }
+        return false;
+    });
     if (r.panels) {
         brand->Panel18->setCaption(FloatToStr(r.difference));
         brand->Panel26->setCaption(FloatToStr(r.maxTotal));

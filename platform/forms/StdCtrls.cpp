@@ -194,6 +194,13 @@ void TNotifyingStrings::replaced_in_place(int i)
         OnChange();
 }
 
+// Lines that kept their places: nothing to sort, only the owner to tell.
+void TNotifyingStrings::replaced_lines_in_place()
+{
+    if (OnChange)
+        OnChange();
+}
+
 // -------------------------------------------------------------------- TLabel
 
 TLabel::TLabel(QWidget* parent)

@@ -41,6 +41,7 @@ protected:
     void appended_lines(int first) override;
     void replaced(int i) override;
     void replaced_in_place(int i) override;
+    void replaced_lines_in_place() override;
 
 private:
     // Moves line i, the only one out of order among the first `count`

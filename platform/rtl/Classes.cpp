@@ -89,7 +89,7 @@ void TStrings::setStrings(int i, const QString& s)
     check_index(i, Count());
     if (carries_numbers()) {
         Carried& c = carried_[std::size_t(i)];
-        if (!c.made)
+        if (c.unmade)
             --unmade_;
         c = Carried{};
     }
@@ -120,7 +120,7 @@ void TStrings::Delete(int i)
     check_index(i, Count());
     lines_.removeAt(i);
     if (carries_numbers()) {
-        if (!carried_[std::size_t(i)].made)
+        if (carried_[std::size_t(i)].unmade)
             --unmade_;
         carried_.erase(carried_.begin() + i);
     }
@@ -169,29 +169,23 @@ void TStrings::Assign(const TStrings& other)
         return;
     other.make_texts();
     lines_ = other.lines_;
+    forget_numbers();
     carried_ = other.carried_;
-    unmade_ = 0;
+    // The copy holds its own field texts.
+    for (Carried& c : carried_)
+        if (c.numbers.kind)
+            c.numbers.fieldText = held_field(*c.numbers.fieldText);
     changed();
 }
 
 // ------------------------------------------------------- lines from numbers
 
-namespace {
-
-bool strings_numbers_finite(const TLineNumbers& n)
-{
-    for (double v : n.values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 void TStrings::forget_numbers()
 {
     carried_.clear();
     unmade_ = 0;
+    fields_.clear();
+    lastField_ = nullptr;
 }
 
 void TStrings::index_error(int i)
@@ -199,29 +193,36 @@ void TStrings::index_error(int i)
     throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(i));
 }
 
-void TStrings::set_carried(int i, TLineNumbers numbers, QChar decimalSeparator)
+const QString* TStrings::hold_field(const QString& field)
+{
+    // Few texts are held at a time (a list's lines share one or two); a
+    // long search is not worth it when many are, a second copy is.
+    int looked = 0;
+    for (auto it = fields_.rbegin(); it != fields_.rend() && looked < 32; ++it, ++looked)
+        if (it->size() == field.size() && it->isNull() == field.isNull() && *it == field)
+            return lastField_ = &*it;
+    fields_.push_back(field);
+    return lastField_ = &fields_.back();
+}
+
+void TStrings::set_carried(int i, const TLineNumbers& numbers, char16_t decimalSeparator)
 {
     if (!carries_numbers())
         carried_.resize(std::size_t(Count()));
     Carried& c = carried_[std::size_t(i)];
-    if (!c.made)
+    if (c.unmade)
         --unmade_;
-    c.numbers = std::move(numbers);
-    carried_set(i, c, decimalSeparator);
+    c.numbers.kind = numbers.kind;
+    c.numbers.values = numbers.values;
+    c.numbers.fieldText = held_field(numbers.field);
+    c.decimalSeparator = decimalSeparator;
+    carried_set(i, c, false);
 }
 
-void TStrings::carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey)
+void TStrings::carried_not_numbers(int i, Carried& c)
 {
-    c.decimalSeparator = decimalSeparator;
-    c.made = false;
-    if (!keepKey)
-        c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
-    ++unmade_;
-    if (!strings_numbers_finite(c.numbers)) {
-        // Not a number: the text is all there is to read.
-        make_text(i);
-        c = Carried{};
-    }
+    make_text(i);
+    c = Carried{};
 }
 
 int TStrings::AddNumbers(const TLineNumbers& numbers)
@@ -229,21 +230,18 @@ int TStrings::AddNumbers(const TLineNumbers& numbers)
     lines_.append(QString());
     if (carries_numbers())
         carried_.emplace_back();
-    set_carried(Count() - 1, numbers, FormatSettings().DecimalSeparator);
+    set_carried(Count() - 1, numbers, FormatSettings().DecimalSeparator.unicode());
     return appended();
 }
 
-void TStrings::AddNumberLines(std::vector<TLineNumbers> numbers)
+void TStrings::AddNumberLines(const std::vector<TLineNumbers>& numbers)
 {
     if (numbers.empty())
         return;
-    const int first = Count();
-    const std::size_t total = std::size_t(first) + numbers.size();
-    lines_.resize(qsizetype(total));
-    carried_.resize(total);
-    const QChar separator = FormatSettings().DecimalSeparator;
+    const int first = begin_number_lines(int(numbers.size()));
+    const char16_t separator = FormatSettings().DecimalSeparator.unicode();
     for (std::size_t k = 0; k < numbers.size(); ++k)
-        set_carried(first + int(k), std::move(numbers[k]), separator);
+        set_carried(first + int(k), numbers[k], separator);
     appended_lines(first);
 }
 
@@ -256,17 +254,12 @@ int TStrings::begin_number_lines(int count)
     return first;
 }
 
-void TStrings::put_number_line(int i, const TLineKind* kind, const QString& field, const TLineValues& values,
-                               QChar decimalSeparator)
+void TStrings::setNumberValues(int i, const TLineValues& values)
 {
-    Carried& c = carried_[std::size_t(i)];
-    c.numbers.kind = kind;
-    c.numbers.values = values;
-    c.numbers.field = field;
-    carried_set(i, c, decimalSeparator);
+    put_number_values(i, values, FormatSettings().DecimalSeparator.unicode(), false);
 }
 
-void TStrings::setNumberValues(int i, const TLineValues& values)
+bool TStrings::put_number_values(int i, const TLineValues& values, char16_t decimalSeparator, bool quiet)
 {
     if (i < 0 || i >= Count())
         index_error(i);
@@ -275,17 +268,22 @@ void TStrings::setNumberValues(int i, const TLineValues& values)
     if (!lines_.at(i).isNull())
         lines_[i] = QString();
     Carried& c = carried_[std::size_t(i)];
-    if (!c.made)
+    if (c.unmade)
         --unmade_;
     const bool keepKey = c.numbers.kind->keyOfFirstValue
         && std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) == 0;
     c.numbers.values = values;
-    carried_set(i, c, FormatSettings().DecimalSeparator, keepKey);
+    c.decimalSeparator = decimalSeparator;
+    carried_set(i, c, keepKey);
     // carried_set drops the numbers of a line that is not all numbers.
-    if (keepKey && c.numbers.kind && keyed_between_neighbours(i))
+    if (keepKey && c.numbers.kind && keyed_between_neighbours(i)) {
+        if (quiet)
+            return true;
         replaced_in_place(i);
-    else
+    } else {
         replaced(i);
+    }
+    return false;
 }
 
 bool TStrings::keyed_between_neighbours(int i) const
@@ -306,12 +304,12 @@ bool TStrings::keyed_between_neighbours(int i) const
     return true;
 }
 
-void TStrings::setNumbers(int i, TLineNumbers&& numbers)
+void TStrings::setNumbers(int i, const TLineNumbers& numbers)
 {
     if (i < 0 || i >= Count())
         index_error(i);
     lines_[i] = QString();
-    set_carried(i, std::move(numbers), FormatSettings().DecimalSeparator);
+    set_carried(i, numbers, FormatSettings().DecimalSeparator.unicode());
     replaced(i);
 }
 
@@ -321,10 +319,10 @@ void TStrings::make_text(int i) const
     // The text as it would have been made when the line was set.
     TFormatSettings& settings = FormatSettings();
     const QChar now = settings.DecimalSeparator;
-    settings.DecimalSeparator = c.decimalSeparator;
+    settings.DecimalSeparator = QChar(c.decimalSeparator);
     lines_[i] = c.numbers.kind->text(c.numbers);
     settings.DecimalSeparator = now;
-    c.made = true;
+    c.unmade = false;
     --unmade_;
 }
 
@@ -333,13 +331,13 @@ void TStrings::make_texts() const
     if (unmade_ == 0)
         return;
     for (int i = 0; i < Count(); ++i)
-        if (!carried_[std::size_t(i)].made)
+        if (carried_[std::size_t(i)].unmade)
             make_text(i);
 }
 
 const QString& TStrings::line_text(int i) const
 {
-    if (unmade_ > 0 && !carried_[std::size_t(i)].made)
+    if (unmade_ > 0 && carried_[std::size_t(i)].unmade)
         make_text(i);
     return lines_.at(i);
 }

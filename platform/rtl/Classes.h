@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 
 #include <array>
+#include <deque>
 #include <vector>
 
 // Raised on a list index out of range.
@@ -22,21 +23,21 @@ QString decode_cp1252(const QByteArray& bytes);
 // Lines split at CR LF, LF or CR; a final line break opens no further line.
 QStringList split_lines(const QString& text);
 
-struct TLineNumbers;
+struct TCarriedNumbers;
 
 // How lines of one kind are made from their numbers.
 struct TLineKind {
     // The line's text.
-    QString (*text)(const TLineNumbers& numbers) = nullptr;
+    QString (*text)(const TCarriedNumbers& numbers) = nullptr;
     // A key that orders two lines of this kind made with one decimal
     // separator as their texts sort (without regard to case) whenever the
     // two keys differ; false when the line has none and its text must
     // decide.
-    bool (*orderKey)(const TLineNumbers& numbers, long long& key) = nullptr;
+    bool (*orderKey)(const TCarriedNumbers& numbers, long long& key) = nullptr;
     // For two lines of this kind with equal keys (made with one decimal
     // separator): below 0, 0 or above 0 as their texts compare, when the
     // numbers tell it; kLineOrderUnknown leaves it to the texts.
-    int (*orderAlike)(const TLineNumbers& a, const TLineNumbers& b) = nullptr;
+    int (*orderAlike)(const TCarriedNumbers& a, const TCarriedNumbers& b) = nullptr;
     // The key depends on values[0] alone: a line given new values with the
     // same values[0] keeps the key it has.
     bool keyOfFirstValue = false;
@@ -45,14 +46,35 @@ inline constexpr int kLineOrderUnknown = 2;
 
 using TLineValues = std::array<double, 5>;
 
-// The numbers a line was made from, carried beside it: a calculation can
+// The numbers a line is made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
 // every line, and the text is made only when somebody reads the line.
 struct TLineNumbers {
     const TLineKind* kind = nullptr;
     TLineValues values{};
     QString field;   // a field carried as text
+
+    // A view of these numbers, valid while they live.
+    TCarriedNumbers carried() const;
 };
+
+// The numbers a list line carries, as the list holds them: the field text
+// is held once by the list for all its lines made with it. Valid until the
+// list changes.
+struct TCarriedNumbers {
+    const TLineKind* kind = nullptr;
+    TLineValues values{};
+    const QString* fieldText = nullptr;
+
+    const QString& field() const { return *fieldText; }
+    // A copy that holds its own field.
+    TLineNumbers numbers() const { return TLineNumbers{kind, values, *fieldText}; }
+};
+
+inline TCarriedNumbers TLineNumbers::carried() const
+{
+    return TCarriedNumbers{kind, values, &field};
+}
 
 class TStrings {
 public:
@@ -81,13 +103,12 @@ public:
     // with the decimal separator of this moment. A line whose numbers are
     // not all finite is made into its text at once and carries none.
     int AddNumbers(const TLineNumbers& numbers);
-    void setNumbers(int i, const TLineNumbers& numbers) { setNumbers(i, TLineNumbers(numbers)); }
-    void setNumbers(int i, TLineNumbers&& numbers);
+    void setNumbers(int i, const TLineNumbers& numbers);
     // Many lines made from numbers, added as AddNumbers adds them one after
     // the other: the same texts, in the same places (a sorted list puts
     // each after its equals); the owner is told of the change once. Lines
     // that come in order cost one comparison each.
-    void AddNumberLines(std::vector<TLineNumbers> numbers);
+    void AddNumberLines(const std::vector<TLineNumbers>& numbers);
     // The same for lines of one kind sharing their text field, one per row
     // of values.
     void AddNumberLines(const TLineKind* kind, const QString& field, const std::vector<TLineValues>& values)
@@ -102,17 +123,38 @@ public:
         if (count <= 0)
             return;
         const int first = begin_number_lines(count);
-        const QChar separator = FormatSettings().DecimalSeparator;
+        const char16_t separator = FormatSettings().DecimalSeparator.unicode();
+        const QString* text = held_field(field);
         for (int k = 0; k < count; ++k)
-            put_number_line(first + k, kind, field, values(k), separator);
+            put_number_line(first + k, kind, text, values(k), separator);
         appended_lines(first);
     }
     // Line i, made from numbers, made from other values of its kind and
     // field, as setNumbers with those does. Raises EStringListError for a
     // line set as text.
     void setNumberValues(int i, const TLineValues& values);
+    // Lines from `from` to `to` - 1 rewritten one after the other, as a loop
+    // over them would: rewrite(i, numbers, values) sees line i's numbers
+    // (null for a line set as text) and returns true to give the line the
+    // values it put into `values`, as setNumberValues gives them; it may
+    // also change line i itself (setStrings, setNumbers) and return false.
+    // A line that keeps its place is given its values without telling the
+    // owner, who is told once at the end; one that moves moves at once.
+    template <class Rewrite>
+    void setNumberValuesOf(int from, int to, Rewrite rewrite)
+    {
+        const char16_t separator = FormatSettings().DecimalSeparator.unicode();
+        bool untold = false;
+        for (int i = from; i < to; ++i) {
+            TLineValues values;
+            if (rewrite(i, Numbers(i), values) && put_number_values(i, values, separator, true))
+                untold = true;
+        }
+        if (untold)
+            replaced_lines_in_place();
+    }
     // The numbers line i was made from, or null for a line set as text.
-    const TLineNumbers* Numbers(int i) const
+    const TCarriedNumbers* Numbers(int i) const
     {
         if (i < 0 || i >= Count())
             index_error(i);
@@ -155,6 +197,9 @@ protected:
     // order key stayed and lies strictly between its neighbours' keys (all
     // made with one decimal separator), so a sorted list would not move it.
     virtual void replaced_in_place(int i) { replaced(i); }
+    // setNumberValuesOf's hook, once for all the lines it gave new values
+    // in place (each as replaced_in_place would have found it).
+    virtual void replaced_lines_in_place() { changed(); }
     // Makes the text of every line that has none yet; of line i.
     void make_texts() const;
     const QString& line_text(int i) const;
@@ -183,23 +228,59 @@ protected:
     mutable QStringList lines_;
 
 private:
+    // Plain data, so that a long list is made, moved and dropped without
+    // a step per line; all zero is a line set as text.
     struct Carried {
-        TLineNumbers numbers;
-        QChar decimalSeparator;
-        mutable bool made = true;
-        bool hasKey = false;   // the kind's order key, taken once
+        TCarriedNumbers numbers;
         long long key = 0;
+        char16_t decimalSeparator = 0;
+        mutable bool unmade = false;   // its text is still to be made
+        bool hasKey = false;           // the kind's order key, taken once
     };
     [[noreturn]] static void index_error(int i);
+    // The list's own copy of a field text, shared by every line made with
+    // it: the last one asked for, or found among those held.
+    const QString* held_field(const QString& field)
+    {
+        if (lastField_ && lastField_->size() == field.size() && lastField_->isNull() == field.isNull()
+            && (lastField_->constData() == field.constData() || *lastField_ == field))
+            return lastField_;
+        return hold_field(field);
+    }
+    const QString* hold_field(const QString& field);
     // Room for `count` more lines at the end; the index of the first.
     int begin_number_lines(int count);
-    void put_number_line(int i, const TLineKind* kind, const QString& field, const TLineValues& values,
-                         QChar decimalSeparator);
+    void put_number_line(int i, const TLineKind* kind, const QString* field, const TLineValues& values,
+                         char16_t decimalSeparator)
+    {
+        Carried& c = carried_[std::size_t(i)];
+        c.numbers.kind = kind;
+        c.numbers.values = values;
+        c.numbers.fieldText = field;
+        c.decimalSeparator = decimalSeparator;
+        carried_set(i, c, false);
+    }
+    // setNumberValues with the separator given; true when the line kept
+    // its place and, with `quiet`, the owner was not told.
+    bool put_number_values(int i, const TLineValues& values, char16_t decimalSeparator, bool quiet);
     // lines_before for lines whose keys cannot tell their order.
     bool lines_before_alike(int a, int b, bool (*before)(const QString&, const QString&)) const;
-    void set_carried(int i, TLineNumbers numbers, QChar decimalSeparator);
-    // Line i's carried numbers were just put in c: the rest follows from them.
-    void carried_set(int i, Carried& c, QChar decimalSeparator, bool keepKey = false);
+    void set_carried(int i, const TLineNumbers& numbers, char16_t decimalSeparator);
+    // Line i's carried numbers and separator were just put in c: the rest
+    // follows from them.
+    void carried_set(int i, Carried& c, bool keepKey)
+    {
+        c.unmade = true;
+        ++unmade_;
+        if (!keepKey)
+            c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
+        const TLineValues& v = c.numbers.values;
+        // v - v is 0 for a finite v and NaN for any other.
+        if ((v[0] - v[0]) + (v[1] - v[1]) + (v[2] - v[2]) + (v[3] - v[3]) + (v[4] - v[4]) != 0)
+            carried_not_numbers(i, c);
+    }
+    // Not a number: the text is all there is to read.
+    void carried_not_numbers(int i, Carried& c);
     // Whether line i, with its key, sorts strictly after line i - 1 and
     // before line i + 1 by their keys alone.
     bool keyed_between_neighbours(int i) const;
@@ -207,6 +288,9 @@ private:
     // Empty while no line carries numbers; then one entry per line.
     std::vector<Carried> carried_;
     mutable int unmade_ = 0;
+    // The field texts the lines carry; a deque keeps them where they are.
+    std::deque<QString> fields_;
+    const QString* lastField_ = nullptr;
 };
 
 class TStringList : public TStrings {

@@ -9,18 +9,19 @@
 
 namespace {
 
-QString deflection_line_formatted(const TLineNumbers& n)
+QString deflection_line_formatted(const TCarriedNumbers& n)
 {
     if (n.values[4] == 0)
-        return beam_list_line(n.values[0], n.values[1], n.values[2], n.field, n.values[3]);
+        return beam_list_line(n.values[0], n.values[1], n.values[2], n.field(), n.values[3]);
     return FormatFloat("0000000.00", n.values[0]) + ';' + FormatFloat("0.0000", n.values[1]) + ';'
-        + FormatFloat("0.0000", n.values[2]) + ';' + n.field + ';' + FormatFloat("0.0000", n.values[3]) + ';';
+        + FormatFloat("0.0000", n.values[2]) + ';' + n.field() + ';' + FormatFloat("0.0000", n.values[3]) + ';';
 }
 
 // values[4] is 1 for a line written again, which ends in one semicolon.
 // The numbers are written from their digits, as FormatFloat writes them.
-QString deflection_line_text(const TLineNumbers& n)
+QString deflection_line_text(const TCarriedNumbers& n)
 {
+    const QString& field = n.field();
     const char16_t separator = FormatSettings().DecimalSeparator.unicode();
     char16_t head[96];
     int at = 0;
@@ -39,12 +40,12 @@ QString deflection_line_text(const TLineNumbers& n)
     if (tailLength < 0)
         return deflection_line_formatted(n);
     const qsizetype ends = n.values[4] == 0 ? 2 : 1;
-    QString text(at + n.field.size() + 1 + tailLength + ends, Qt::Uninitialized);
+    QString text(at + field.size() + 1 + tailLength + ends, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     std::copy(head, head + at, out);
     out += at;
-    std::copy(n.field.utf16(), n.field.utf16() + n.field.size(), out);
-    out += n.field.size();
+    std::copy(field.utf16(), field.utf16() + field.size(), out);
+    out += field.size();
     *out++ = u';';
     std::copy(tail, tail + tailLength, out);
     out += tailLength;
@@ -55,7 +56,7 @@ QString deflection_line_text(const TLineNumbers& n)
 
 // Lines whose x shows as seven digits, the point and two more sort by those
 // digits: the texts differ first in one of them.
-bool deflection_line_key(const TLineNumbers& n, long long& key)
+bool deflection_line_key(const TCarriedNumbers& n, long long& key)
 {
     long long digits = 0;
     if (!FormattedDigits(n.values[0], 2, digits) || digits > 999999999)
@@ -84,9 +85,10 @@ bool deflection_same_shown(double a, double b, int places)
 // Lines showing the same fields are equal but for their ends: the line
 // written again, one semicolon shorter, is a prefix of the other and sorts
 // first.
-int deflection_line_order(const TLineNumbers& a, const TLineNumbers& b)
+int deflection_line_order(const TCarriedNumbers& a, const TCarriedNumbers& b)
 {
-    const bool alike = a.field == b.field && deflection_same_shown(a.values[0], b.values[0], 2)
+    // Lines of one list share their field's text when it is the same.
+    const bool alike = (a.fieldText == b.fieldText || a.field() == b.field()) && deflection_same_shown(a.values[0], b.values[0], 2)
         && deflection_same_shown(a.values[1], b.values[1], 4) && deflection_same_shown(a.values[2], b.values[2], 4)
         && deflection_same_shown(a.values[3], b.values[3], 4);
     if (!alike)
@@ -128,14 +130,14 @@ TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yT
 {
     TLineNumbers n;
     n.kind = &kDeflectionLineKind;
-    n.values = deflection_line_again_values(line, y, yTotal);
+    n.values = deflection_line_again_values(line.values, y, yTotal);
     n.field = line.field;
     return n;
 }
 
-TLineValues deflection_line_again_values(const TLineNumbers& line, double y, double yTotal)
+TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal)
 {
-    return {line.values[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line.values[3], 1.0};
+    return {line[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line[3], 1.0};
 }
 
 
@@ -150,9 +152,9 @@ QString DeflectionListView::text(int i, int k) const
 {
     // The section modulus and the empty fields after the moment without
     // making the line's text.
-    if (const TLineNumbers* n = numbers(i)) {
+    if (const TCarriedNumbers* n = numbers(i)) {
         if (k == 3)
-            return n->field;
+            return n->field();
         if (k > 4)
             return QString();
     }
@@ -161,9 +163,9 @@ QString DeflectionListView::text(int i, int k) const
 
 bool DeflectionListView::field_text_is(int i, int k, QLatin1StringView s) const
 {
-    if (const TLineNumbers* n = numbers(i)) {
+    if (const TCarriedNumbers* n = numbers(i)) {
         if (k == 3)
-            return n->field == s;
+            return n->field() == s;
         if (k > 4)
             return s.isEmpty();
     }
@@ -179,7 +181,7 @@ double DeflectionListView::list_value_of_text(int i, int k) const
 double DeflectionListView::number(int i, int k) const
 {
     double v = 0;
-    if (const TLineNumbers* n = numbers(i); n && numbers_field(*n, k, v))
+    if (const TCarriedNumbers* n = numbers(i); n && numbers_field(*n, k, v))
         return v;
     return parse_number(text(i, k));
 }

@@ -28,22 +28,20 @@ bool deflection_line_takes(const QString& sectionModulus);
 struct DeflectionLineFields {
     double x = 0, y = 0, yTotal = 0, moment = 0;
 };
-inline DeflectionLineFields deflection_line_fields(const TLineNumbers& n)
-{
-    return {n.values[0], n.values[1], n.values[2], n.values[3]};
-}
+inline DeflectionLineFields deflection_line_fields(const TLineValues& v) { return {v[0], v[1], v[2], v[3]}; }
+inline DeflectionLineFields deflection_line_fields(const TCarriedNumbers& n) { return deflection_line_fields(n.values); }
 
 // The line's x and moment (for a line written again with some fields
 // changed).
-inline double deflection_line_x(const TLineNumbers& n) { return n.values[0]; }
-inline double deflection_line_moment(const TLineNumbers& n) { return n.values[3]; }
+inline double deflection_line_x(const TLineValues& v) { return v[0]; }
+inline double deflection_line_moment(const TLineValues& v) { return v[3]; }
 
 // A line made from numbers written again by the support displacement stage
 // with new deflections; its x, W and moment stay as it carries them (the
 // same as deflection_line_numbers with those: they read back as they are).
 TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal);
-// Its values alone (TStrings::setNumberValues).
-TLineValues deflection_line_again_values(const TLineNumbers& line, double y, double yTotal);
+// Its values alone (TStrings::setNumberValues), from the line's values.
+TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal);
 
 // The deflection list as its readers see it, line by line and field by
 // field: a line made from numbers gives them without its text, exactly as
@@ -59,7 +57,7 @@ public:
     double list_value(int i, int k) const
     {
         double v = 0;
-        if (const TLineNumbers* n = numbers(i); n && numbers_field(*n, k, v))
+        if (const TCarriedNumbers* n = numbers(i); n && numbers_field(*n, k, v))
             return v;
         return list_value_of_text(i, k);
     }
@@ -71,17 +69,17 @@ public:
     // the section modulus and the fields after the moment without its text.
     bool field_is(int i, int k, QLatin1StringView s) const
     {
-        const TLineNumbers* n = numbers(i);
+        const TCarriedNumbers* n = numbers(i);
         if (n && k > 4)
             return s.isEmpty();
         return field_text_is(i, k, s);
     }
 
 private:
-    const TLineNumbers* numbers(int i) const { return list_ ? list_->Numbers(i) : nullptr; }
+    const TCarriedNumbers* numbers(int i) const { return list_ ? list_->Numbers(i) : nullptr; }
     // Field k of a line made from numbers, as its text reads back; false for
     // the section modulus (a text) and the empty fields after the moment.
-    static bool numbers_field(const TLineNumbers& n, int k, double& value)
+    static bool numbers_field(const TCarriedNumbers& n, int k, double& value)
     {
         switch (k) {
         case 0: value = n.values[0]; return true;

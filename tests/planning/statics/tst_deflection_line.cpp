@@ -119,8 +119,8 @@ void TestDeflectionLine::writtenAgainAsFromItsFields()
         const double y = unit(random) * scale;
         const double yTotal = unit(random) * scale;
         again.AddNumbers(deflection_line_again(line, y, yTotal));
-        anew.AddNumbers(deflection_line_numbers(deflection_line_x(line), y, yTotal, line.field,
-                                                deflection_line_moment(line), true));
+        anew.AddNumbers(deflection_line_numbers(deflection_line_x(line.values), y, yTotal, line.field,
+                                                deflection_line_moment(line.values), true));
         QVERIFY(std::memcmp(again.Numbers(i)->values.data(), anew.Numbers(i)->values.data(),
                             sizeof line.values) == 0);
     }

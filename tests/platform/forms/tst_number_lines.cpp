@@ -18,13 +18,18 @@
 
 namespace {
 
-QString number_lines_text(const TLineNumbers& n)
+QString number_lines_text(const TCarriedNumbers& n)
 {
     return FormatFloat(QStringLiteral("0000000.00"), n.values[0]) + QLatin1Char(';')
-        + FormatFloat(QStringLiteral("0.0000"), n.values[1]) + QLatin1Char(';') + n.field;
+        + FormatFloat(QStringLiteral("0.0000"), n.values[1]) + QLatin1Char(';') + n.field();
 }
 
-bool number_lines_key(const TLineNumbers& n, long long& key)
+QString number_lines_text(const TLineNumbers& n)
+{
+    return number_lines_text(n.carried());
+}
+
+bool number_lines_key(const TCarriedNumbers& n, long long& key)
 {
     long long digits = 0;
     if (!FormattedDigits(n.values[0], 2, digits) || digits > 999999999 || (digits != 0 && n.values[0] < 0))
@@ -40,9 +45,9 @@ bool number_lines_shown_alike(double a, double b, int places)
         && (da == 0 || std::signbit(a) == std::signbit(b));
 }
 
-int number_lines_order(const TLineNumbers& a, const TLineNumbers& b)
+int number_lines_order(const TCarriedNumbers& a, const TCarriedNumbers& b)
 {
-    if (a.field == b.field && number_lines_shown_alike(a.values[0], b.values[0], 2)
+    if (a.field() == b.field() && number_lines_shown_alike(a.values[0], b.values[0], 2)
         && number_lines_shown_alike(a.values[1], b.values[1], 4))
         return 0;
     return kLineOrderUnknown;
@@ -122,9 +127,9 @@ void TestNumberLines::sameAsTheTexts()
             QCOMPARE(b, a);
         } else if (op < 80) {
             const int i = pick(random) % count;
-            if (const TLineNumbers* old = numbers->items().Numbers(i); old && op < 68) {
+            if (const TCarriedNumbers* old = numbers->items().Numbers(i); old && op < 68) {
                 // New values, the line's kind and field kept.
-                TLineNumbers kept = *old;
+                TLineNumbers kept = old->numbers();
                 kept.values = n.values;
                 texts->items().setStrings(i, number_lines_text(kept));
                 numbers->items().setNumberValues(i, n.values);
@@ -274,17 +279,17 @@ void number_lines_fill_before(TStrings& list, const NumberLinesCase& c, bool asN
         if (asNumbers)
             list.AddNumbers(n);
         else
-            list.Add(n.kind->text(n));
+            list.Add(n.kind->text(n.carried()));
     }
     FormatSettings().DecimalSeparator = QLatin1Char(',');
 }
 
-bool number_lines_same_numbers(const TLineNumbers* a, const TLineNumbers* b)
+bool number_lines_same_numbers(const TCarriedNumbers* a, const TCarriedNumbers* b)
 {
     if (!a || !b)
         return !a && !b;
     return a->kind == b->kind && std::memcmp(a->values.data(), b->values.data(), sizeof a->values) == 0
-        && a->field == b->field;
+        && a->field() == b->field() && a->field().isNull() == b->field().isNull();
 }
 
 }  // namespace
@@ -317,7 +322,7 @@ void TestNumberLines::bulkAddAsOneByOne()
         number_lines_fill_before(box->items(), c, box != texts);
     }
     for (const TLineNumbers& n : c.lines) {
-        texts->items().Add(n.kind->text(n));
+        texts->items().Add(n.kind->text(n.carried()));
         single->items().AddNumbers(n);
     }
     bulk->items().AddNumberLines(c.lines);
@@ -429,9 +434,9 @@ void TestNumberLines::rewrittenInPlaceAsTheTexts()
         if (round == 3)
             FormatSettings().DecimalSeparator = QLatin1Char('.');
         for (int i = 0; i < numbers->items().Count(); ++i) {
-            const TLineNumbers* old = numbers->items().Numbers(i);
+            const TCarriedNumbers* old = numbers->items().Numbers(i);
             QVERIFY(old);
-            TLineNumbers n = *old;
+            TLineNumbers n = old->numbers();
             n.values[1] = y();
             if (pick(random) < 3)
                 n.values[0] += (pick(random) - 50) * 0.7;   // moves
