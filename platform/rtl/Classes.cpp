@@ -240,8 +240,10 @@ void TStrings::AddNumberLines(const std::vector<TLineNumbers>& numbers)
         return;
     const int first = begin_number_lines(int(numbers.size()));
     const char16_t separator = FormatSettings().DecimalSeparator.unicode();
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        set_carried(first + int(k), numbers[k], separator);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const TLineNumbers& n = numbers[k];
+        put_number_line(first + int(k), n.kind, held_field(n.field), n.values, separator);
+    }
     appended_lines(first);
 }
 
@@ -250,8 +252,19 @@ int TStrings::begin_number_lines(int count)
     const int first = Count();
     const std::size_t total = std::size_t(first) + std::size_t(count);
     lines_.resize(qsizetype(total));
-    carried_.resize(total);
+    // The lines before, if none carried numbers yet, carry none.
+    carried_.resize(std::size_t(first));
+    carried_.reserve(total);
     return first;
+}
+
+void TStrings::abandon_number_lines(int first)
+{
+    for (std::size_t k = std::size_t(first); k < carried_.size(); ++k)
+        if (carried_[k].unmade)
+            --unmade_;
+    carried_.resize(std::size_t(first));
+    lines_.resize(first);
 }
 
 void TStrings::setNumberValues(int i, const TLineValues& values)

@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -125,8 +126,13 @@ public:
         const int first = begin_number_lines(count);
         const char16_t separator = FormatSettings().DecimalSeparator.unicode();
         const QString* text = held_field(field);
-        for (int k = 0; k < count; ++k)
-            put_number_line(first + k, kind, text, values(k), separator);
+        try {
+            for (int k = 0; k < count; ++k)
+                put_number_line(first + k, kind, text, values(k), separator);
+        } catch (...) {
+            abandon_number_lines(first);
+            throw;
+        }
         appended_lines(first);
     }
     // Line i, made from numbers, made from other values of its kind and
@@ -147,7 +153,9 @@ public:
         bool untold = false;
         for (int i = from; i < to; ++i) {
             TLineValues values;
-            if (rewrite(i, Numbers(i), values) && put_number_values(i, values, separator, true))
+            if (!rewrite(i, Numbers(i), values))
+                continue;
+            if (quietly_in_place(i, values, separator) || put_number_values(i, values, separator, true))
                 untold = true;
         }
         if (untold)
@@ -249,16 +257,50 @@ private:
     }
     const QString* hold_field(const QString& field);
     // Room for `count` more lines at the end; the index of the first.
+    // Their numbers follow with put_number_line, one after the other.
     int begin_number_lines(int count);
+    // Drops the lines from `first` on again (their numbers failed).
+    void abandon_number_lines(int first);
+    // Line i, the next of those, made from numbers: each slot is written
+    // once.
     void put_number_line(int i, const TLineKind* kind, const QString* field, const TLineValues& values,
                          char16_t decimalSeparator)
     {
-        Carried& c = carried_[std::size_t(i)];
-        c.numbers.kind = kind;
-        c.numbers.values = values;
-        c.numbers.fieldText = field;
-        c.decimalSeparator = decimalSeparator;
+        Carried& c = carried_.emplace_back(Carried{{kind, values, field}, 0, decimalSeparator, false, false});
         carried_set(i, c, false);
+    }
+    // Line i given new values when it provably keeps its place (as
+    // put_number_values would find) and all is plain: its key, made from
+    // the same x, stays, the values are numbers, its text was not made.
+    // False, and nothing changed, otherwise.
+    bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator)
+    {
+        if (carried_.empty())
+            return false;
+        Carried& c = carried_[std::size_t(i)];
+        if (!c.numbers.kind || !c.hasKey || !c.numbers.kind->keyOfFirstValue
+            || std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) != 0 || !lines_.at(i).isNull()
+            || (values[0] - values[0]) + (values[1] - values[1]) + (values[2] - values[2]) + (values[3] - values[3])
+                    + (values[4] - values[4])
+                != 0)
+            return false;
+        if (i > 0) {
+            const Carried& p = carried_[std::size_t(i - 1)];
+            if (!p.hasKey || p.decimalSeparator != decimalSeparator || !(p.key < c.key))
+                return false;
+        }
+        if (std::size_t(i) + 1 < carried_.size()) {
+            const Carried& n = carried_[std::size_t(i + 1)];
+            if (!n.hasKey || n.decimalSeparator != decimalSeparator || !(c.key < n.key))
+                return false;
+        }
+        if (!c.unmade) {
+            c.unmade = true;
+            ++unmade_;
+        }
+        c.numbers.values = values;
+        c.decimalSeparator = decimalSeparator;
+        return true;
     }
     // setNumberValues with the separator given; true when the line kept
     // its place and, with `quiet`, the owner was not told.

@@ -133,6 +133,49 @@ inline double FormattedValue(double value, int decimals)
     return rtl::formatted_value_exact(value, decimals);
 }
 
+// FormattedValue of two values at once, a with placesA and b with
+// placesB: the same results to the last bit. The common case is worked out
+// side by side, each half with the operations FormattedValue makes (the
+// two-wide operations round each half as the one-wide ones do); a value
+// that needs more goes through FormattedValue alone.
+inline void FormattedValues(double a, int placesA, double b, int placesB, double& valueA, double& valueB)
+{
+    using Pair = double __attribute__((vector_size(16)));
+    using Bits = long long __attribute__((vector_size(16)));
+    if (placesA < 0 || placesA > 8 || placesB < 0 || placesB > 8) {
+        valueA = FormattedValue(a, placesA);
+        valueB = FormattedValue(b, placesB);
+        return;
+    }
+    const Pair value = {a, b};
+    const Pair scale = {rtl::kFormattedScales[placesA], rtl::kFormattedScales[placesB]};
+    const Bits sign = {static_cast<long long>(0x8000000000000000ULL), static_cast<long long>(0x8000000000000000ULL)};
+    const Pair t = Pair(Bits(value) & ~sign) * scale;
+    const Pair integers = {4503599627370496.0, 4503599627370496.0};
+    const Pair nearest = (t + integers) - integers;
+    const Pair half = {0.5, 0.5};
+    const Pair fromHalf = Pair(Bits(half - Pair(Bits(t - nearest) & ~sign)) & ~sign);
+    const Pair one = {1.0, 1.0};
+    const Bits belowOne = t < one;
+    const Pair atLeastOne = Pair((Bits(one) & belowOne) | (Bits(t) & ~belowOne));
+    const Pair margin = Pair{1e-12, 1e-12} * atLeastOne;
+    const Pair limit = {1e11, 1e11};
+    const Bits fast = (t < limit) & (fromHalf > margin);
+    if (fast[0] && fast[1]) {
+        // The quotient is not negative: taking the value's sign is what
+        // negating it for a negative value does, and adding +0 turns the
+        // -0 of a negative value that rounds to zero into 0.
+        const Pair quotient = nearest / scale;
+        const Pair signedQuotient = Pair(Bits(quotient) | (Bits(value) & sign));
+        const Pair result = signedQuotient + Pair{0.0, 0.0};
+        valueA = result[0];
+        valueB = result[1];
+        return;
+    }
+    valueA = FormattedValue(a, placesA);
+    valueB = FormattedValue(b, placesB);
+}
+
 QString Trim(const QString& s);       // strips blanks and control characters at both ends
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);

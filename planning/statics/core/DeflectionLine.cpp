@@ -117,15 +117,6 @@ TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QS
     return n;
 }
 
-TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten)
-{
-    // Kept as the text reads back: the text made from these is the same as
-    // from the values given (formatting a read-back value shows the same
-    // digits), and a reader takes them as they stand.
-    return {FormattedValue(x, 2), FormattedValue(y, 4), FormattedValue(yTotal, 4), FormattedValue(moment, 4),
-            rewritten ? 1.0 : 0.0};
-}
-
 TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal)
 {
     TLineNumbers n;
@@ -135,10 +126,6 @@ TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yT
     return n;
 }
 
-TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal)
-{
-    return {line[0], FormattedValue(y, 4), FormattedValue(yTotal, 4), line[3], 1.0};
-}
 
 
 // ----------------------------------------------------------------- the view

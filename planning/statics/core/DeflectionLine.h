@@ -17,8 +17,18 @@ extern const TLineKind kDeflectionLineKind;
 TLineNumbers deflection_line_numbers(double x, double y, double yTotal, const QString& sectionModulus,
                                      double moment, bool rewritten = false);
 // Its values alone, for lines sharing their section modulus
-// (TStrings::AddNumberLines with kDeflectionLineKind).
-TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten = false);
+// (TStrings::AddNumberLines with kDeflectionLineKind). Kept as the text
+// reads back: the text made from these is the same as from the values
+// given (formatting a read-back value shows the same digits), and a reader
+// takes them as they stand.
+inline TLineValues deflection_line_values(double x, double y, double yTotal, double moment, bool rewritten = false)
+{
+    TLineValues v;
+    FormattedValues(x, 2, y, 4, v[0], v[1]);
+    FormattedValues(yTotal, 4, moment, 4, v[2], v[3]);
+    v[4] = rewritten ? 1.0 : 0.0;
+    return v;
+}
 // A section modulus text that would shift the fields after it is kept out of
 // lines made from numbers.
 bool deflection_line_takes(const QString& sectionModulus);
@@ -41,7 +51,15 @@ inline double deflection_line_moment(const TLineValues& v) { return v[3]; }
 // same as deflection_line_numbers with those: they read back as they are).
 TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal);
 // Its values alone (TStrings::setNumberValues), from the line's values.
-TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal);
+inline TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal)
+{
+    TLineValues v;
+    v[0] = line[0];
+    FormattedValues(y, 4, yTotal, 4, v[1], v[2]);
+    v[3] = line[3];
+    v[4] = 1.0;
+    return v;
+}
 
 // The deflection list as its readers see it, line by line and field by
 // field: a line made from numbers gives them without its text, exactly as

@@ -46,6 +46,7 @@ private slots:
     void separatorsFromLocale();
     void trimCopyPos();
     void formattedValueReadsAsTheText();
+    void formattedValuesAsOneByOne();
     void zeroPatternsAsTheGeneralPath();
 };
 
@@ -432,6 +433,54 @@ void TestSysUtils::formattedValueReadsAsTheText()
             ++checked;
         }
     QVERIFY(checked > 1000000);
+}
+
+// Two values formatted side by side give what each gives alone, bit for
+// bit, whichever of the two needs the long way: halves and their
+// neighbours, values rounding to zero from below, -0, the margins of the
+// arithmetic (1e11), large, tiny and no numbers, each against every other
+// with every pair of places.
+void TestSysUtils::formattedValuesAsOneByOne()
+{
+    std::mt19937_64 random(23);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-10, 12);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.005, -0.005, 0.00005, -0.00005, -0.00004, -0.004,
+                                  0.004999999, 1.005, 2.675, -2.675, 4.35, 1234.56785, 999999.995, 0.1 + 0.2,
+                                  1e11, 99999999999.5, 1e10 + 0.5, -3e14, 1e20, 1e300, -1e-300, 5e-324,
+                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    for (int places = 0; places <= 8; ++places)
+        for (int k = 0; k < 6; ++k) {
+            const double half = (std::floor(std::fabs(unit(random)) * 1e5) + 0.5) / std::pow(10.0, places);
+            for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)})
+                values.insert(values.end(), {v, -v});
+        }
+    for (int i = 0; i < 200; ++i)
+        values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    long long checked = 0;
+    for (int placesA : {2, 4, 8})
+        for (int placesB : {0, 4, 7})
+            for (double a : values)
+                for (double b : values) {
+                    double gotA = 1, gotB = 1;
+                    FormattedValues(a, placesA, b, placesB, gotA, gotB);
+                    const double wantA = FormattedValue(a, placesA);
+                    const double wantB = FormattedValue(b, placesB);
+                    if (!same(gotA, wantA) || !same(gotB, wantB))
+                        QFAIL(qPrintable(QStringLiteral("%1 (%2 places), %3 (%4 places): %5 %6, alone %7 %8")
+                                             .arg(a, 0, 'g', 17).arg(placesA).arg(b, 0, 'g', 17).arg(placesB)
+                                             .arg(gotA, 0, 'g', 17).arg(gotB, 0, 'g', 17)
+                                             .arg(wantA, 0, 'g', 17).arg(wantB, 0, 'g', 17)));
+                    ++checked;
+                }
+    QVERIFY(checked > 1000000);
+    // Places outside what the arithmetic covers go the long way.
+    double a = 0, b = 0;
+    FormattedValues(1.23456789012, 10, -2.5, 0, a, b);
+    QVERIFY(same(a, FormattedValue(1.23456789012, 10)));
+    QVERIFY(same(b, FormattedValue(-2.5, 0)));
 }
 
 // Patterns of zeros are written from their digits: the same text as the
