@@ -226,8 +226,12 @@ void TZelPlan::K_BelastClick(TObject*)
     stations.clear();
     const DeflectionListView line(speicher->ListB_XYV->items());
     stations.reserve(std::size_t(line.size()));
-    for (int i = 0; i < line.size(); ++i)
-        stations.push_back({line.list_value(i, 0), line.list_value(i, 4)});
+    for (int i = 0; i < line.size(); ++i) {
+        if (DeflectionLineFields f; line.numbers_of(i, f))
+            stations.push_back({f.x, f.moment});
+        else
+            stations.push_back({line.list_value(i, 0), line.list_value(i, 4)});
+    }
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();
@@ -449,8 +453,13 @@ void TZelPlan::AKT80_L100Click(TObject*)
                                xl3.AsFloat(), w15.AsFloat(), w19.AsFloat(), w20.AsFloat()});
     }
     const DeflectionListView line(speicher->ListB_XYV->items());
-    for (int i = 0; i < line.size(); ++i)
-        in.line.push_back({line.list_value(i, 0), line.list_value(i, 2)});
+    in.line.reserve(std::size_t(line.size()));
+    for (int i = 0; i < line.size(); ++i) {
+        if (DeflectionLineFields f; line.numbers_of(i, f))
+            in.line.push_back({f.x, f.yTotal});
+        else
+            in.line.push_back({line.list_value(i, 0), line.list_value(i, 2)});
+    }
     const FrameBracketResult r = check_frame_brackets(in, CarrierCatalogue::standard());
     for (const QString& line : r.lines)
         speicher->ListBox_DB->items().Add(line);

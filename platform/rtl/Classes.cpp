@@ -267,6 +267,18 @@ void TStrings::abandon_number_lines(int first)
     lines_.resize(first);
 }
 
+bool TStrings::quietly_ordered_alike(const Carried& other, const Carried& c, const TLineValues& values,
+                                     bool otherAfter)
+{
+    const TLineKind* kind = c.numbers.kind;
+    if (other.numbers.kind != kind || !kind->orderAlike)
+        return false;
+    // Neither sorts before the one it stands before.
+    const TCarriedNumbers now{kind, values, c.numbers.fieldText};
+    const int order = otherAfter ? kind->orderAlike(other.numbers, now) : kind->orderAlike(now, other.numbers);
+    return order != kLineOrderUnknown && order >= 0;
+}
+
 void TStrings::setNumberValues(int i, const TLineValues& values)
 {
     put_number_values(i, values, FormatSettings().DecimalSeparator.unicode(), false);

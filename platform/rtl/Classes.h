@@ -269,10 +269,12 @@ private:
         Carried& c = carried_.emplace_back(Carried{{kind, values, field}, 0, decimalSeparator, false, false});
         carried_set(i, c, false);
     }
-    // Line i given new values when it provably keeps its place (as
-    // put_number_values would find) and all is plain: its key, made from
-    // the same x, stays, the values are numbers, its text was not made.
-    // False, and nothing changed, otherwise.
+    // Line i given new values when it provably keeps its place (as a
+    // sorted list would find, its neighbours ordered before and after it by
+    // their keys or, where a key is shared, by the kind's numbers) and all
+    // is plain: its key, made from the same x, stays, the values are
+    // numbers, its text was not made. False, and nothing changed,
+    // otherwise.
     bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator)
     {
         if (carried_.empty())
@@ -284,16 +286,11 @@ private:
                     + (values[4] - values[4])
                 != 0)
             return false;
-        if (i > 0) {
-            const Carried& p = carried_[std::size_t(i - 1)];
-            if (!p.hasKey || p.decimalSeparator != decimalSeparator || !(p.key < c.key))
-                return false;
-        }
-        if (std::size_t(i) + 1 < carried_.size()) {
-            const Carried& n = carried_[std::size_t(i + 1)];
-            if (!n.hasKey || n.decimalSeparator != decimalSeparator || !(c.key < n.key))
-                return false;
-        }
+        if (i > 0 && !quietly_ordered(carried_[std::size_t(i - 1)], c, values, false, decimalSeparator))
+            return false;
+        if (std::size_t(i) + 1 < carried_.size()
+            && !quietly_ordered(carried_[std::size_t(i + 1)], c, values, true, decimalSeparator))
+            return false;
         if (!c.unmade) {
             c.unmade = true;
             ++unmade_;
@@ -302,6 +299,21 @@ private:
         c.decimalSeparator = decimalSeparator;
         return true;
     }
+    // Whether line c, with its key and the new `values`, stays where it is
+    // beside `other`, the line before it or (`otherAfter`) after it: other
+    // does not sort after it, or before it, by their keys or by the kind's
+    // numbers for a shared key. False when only the texts could tell.
+    static bool quietly_ordered(const Carried& other, const Carried& c, const TLineValues& values, bool otherAfter,
+                                char16_t decimalSeparator)
+    {
+        if (!other.hasKey || other.decimalSeparator != decimalSeparator)
+            return false;
+        if (other.key != c.key)
+            return otherAfter ? c.key < other.key : other.key < c.key;
+        return quietly_ordered_alike(other, c, values, otherAfter);
+    }
+    static bool quietly_ordered_alike(const Carried& other, const Carried& c, const TLineValues& values,
+                                      bool otherAfter);
     // setNumberValues with the separator given; true when the line kept
     // its place and, with `quiet`, the owner was not told.
     bool put_number_values(int i, const TLineValues& values, char16_t decimalSeparator, bool quiet);

@@ -147,19 +147,21 @@ inline void FormattedValues(double a, int placesA, double b, int placesB, double
         valueB = FormattedValue(b, placesB);
         return;
     }
+    const Bits sign = {static_cast<long long>(0x8000000000000000ULL), static_cast<long long>(0x8000000000000000ULL)};
+    const Bits magnitude = ~sign;
+    const Pair integers = {4503599627370496.0, 4503599627370496.0};
+    const Pair half = {0.5, 0.5};
+    const Pair one = {1.0, 1.0};
+    const Pair relative = {1e-12, 1e-12};
+    const Pair limit = {1e11, 1e11};
     const Pair value = {a, b};
     const Pair scale = {rtl::kFormattedScales[placesA], rtl::kFormattedScales[placesB]};
-    const Bits sign = {static_cast<long long>(0x8000000000000000ULL), static_cast<long long>(0x8000000000000000ULL)};
-    const Pair t = Pair(Bits(value) & ~sign) * scale;
-    const Pair integers = {4503599627370496.0, 4503599627370496.0};
+    const Pair t = Pair(Bits(value) & magnitude) * scale;
     const Pair nearest = (t + integers) - integers;
-    const Pair half = {0.5, 0.5};
-    const Pair fromHalf = Pair(Bits(half - Pair(Bits(t - nearest) & ~sign)) & ~sign);
-    const Pair one = {1.0, 1.0};
+    const Pair fromHalf = Pair(Bits(half - Pair(Bits(t - nearest) & magnitude)) & magnitude);
     const Bits belowOne = t < one;
     const Pair atLeastOne = Pair((Bits(one) & belowOne) | (Bits(t) & ~belowOne));
-    const Pair margin = Pair{1e-12, 1e-12} * atLeastOne;
-    const Pair limit = {1e11, 1e11};
+    const Pair margin = relative * atLeastOne;
     const Bits fast = (t < limit) & (fromHalf > margin);
     if (fast[0] && fast[1]) {
         // The quotient is not negative: taking the value's sign is what

@@ -81,6 +81,18 @@ public:
     }
     // Field k as parse_number reads it: anything not a number, and -0, as 0.
     double number(int i, int k) const;
+    // Line i's x, y, yTotal and moment (fields 0, 1, 2 and 4) as list_value
+    // and number read them, and true, when the line carries its numbers:
+    // its fields after the moment are then empty. False for a line read
+    // from its text.
+    bool numbers_of(int i, DeflectionLineFields& fields) const
+    {
+        const TCarriedNumbers* n = numbers(i);
+        if (!n)
+            return false;
+        fields = deflection_line_fields(*n);
+        return true;
+    }
     // Field k's text.
     QString text(int i, int k) const;
     // Whether field k's text is s; a line made from numbers tells it for

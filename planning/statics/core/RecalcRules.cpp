@@ -175,9 +175,17 @@ ResultPositions result_positions(const DeflectionListView& lines, int c, double 
     std::optional<double> atDL1, atDL2, atBL1, atBL2;
     const int n = lines.size();
     for (int i = 0; i < n; ++i) {
-        const double x = lines.list_value(i, 0);
-        const double d = lines.list_value(i, 2);
-        const double m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
+        double x, d, m;
+        if (DeflectionLineFields f; lines.numbers_of(i, f)) {
+            // Its field after the moment is empty, not "*".
+            x = f.x;
+            d = f.yTotal;
+            m = f.moment;
+        } else {
+            x = lines.list_value(i, 0);
+            d = lines.list_value(i, 2);
+            m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
+        }
         const double at = c == 1 ? ceilingY - x : x;
         if (d > maxD) {
             maxD = d;
