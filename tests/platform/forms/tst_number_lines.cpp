@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 
 namespace {
@@ -84,6 +85,8 @@ private slots:
     void rewrittenInPlaceAsTheTexts_data();
     void rewrittenInPlaceAsTheTexts();
     void sortedWithoutRegardToCase();
+    void fieldTextsHeldByTheList();
+    void failedBulkAddLeavesTheList();
 };
 
 void TestNumberLines::sameAsTheTexts_data()
@@ -481,6 +484,74 @@ void TestNumberLines::sortedWithoutRegardToCase()
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
         QCOMPARE(list.list(), order);
+    }
+}
+
+// The lines share their field's text, held by the list: a copy holds its
+// own, an empty field stays apart from a missing one, and a list with many
+// different fields gives each line its own.
+void TestNumberLines::fieldTextsHeldByTheList()
+{
+    TStringList list;
+    list.AddNumbers(number_line(1, 0, QString()));
+    list.AddNumbers(number_line(2, 0, QStringLiteral("")));
+    for (int k = 0; k < 100; ++k) {
+        QString field = QStringLiteral("f%1").arg(k % 50);
+        list.AddNumbers(number_line(3 + k, 0, field));
+        field = QStringLiteral("changed");   // the list keeps its own
+    }
+    QVERIFY(list.Numbers(0)->field().isNull());
+    QVERIFY(!list.Numbers(1)->field().isNull());
+    QVERIFY(list.Numbers(1)->field().isEmpty());
+    for (int k = 0; k < 100; ++k)
+        QCOMPARE(list.Numbers(2 + k)->field(), QStringLiteral("f%1").arg(k % 50));
+    QCOMPARE(list[51], QStringLiteral("0000052,00;0,0000;f49"));
+
+    auto copy = std::make_unique<TStringList>();
+    {
+        TStringList source;
+        source.Assign(list);
+        copy->Assign(source);
+        source.setNumberValues(2, {9, 9, 0, 0, 0});
+    }
+    QCOMPARE(copy->list(), list.list());
+    for (int i = 0; i < list.Count(); ++i)
+        QCOMPARE(copy->Numbers(i)->field(), list.Numbers(i)->field());
+    // Lines given new values keep their field.
+    copy->setNumberValues(60, {61, 1, 0, 0, 0});
+    QCOMPARE(copy->Strings(60), QStringLiteral("0000061,00;1,0000;f8"));
+    copy->Clear();
+    copy->AddNumbers(number_line(1, 1, QStringLiteral("new")));
+    QCOMPARE(copy->Strings(0), QStringLiteral("0000001,00;1,0000;new"));
+}
+
+// Lines whose numbers cannot all be had are not added at all: the list
+// stays as it was, and takes lines again.
+void TestNumberLines::failedBulkAddLeavesTheList()
+{
+    for (bool sorted : {true, false}) {
+        TNotifyingStrings list;
+        list.setKeepSorted(sorted);
+        list.Add(QStringLiteral("text"));
+        list.AddNumbers(number_line(5, 1));
+        const QStringList before = list.list();
+        int changes = 0;
+        list.OnChange = [&changes] { ++changes; };
+        const auto failing = [](int k) -> TLineValues {
+            if (k == 3)
+                throw EConvertError(QStringLiteral("no number"));
+            return {double(k), 0, 0, 0, 0};
+        };
+        QVERIFY_THROWS_EXCEPTION(EConvertError, list.AddNumberLines(&number_lines_kind, QStringLiteral("a"), 6, failing));
+        QCOMPARE(changes, 0);
+        QCOMPARE(list.Count(), 2);
+        QCOMPARE(list.list(), before);
+        list.AddNumberLines(&number_lines_kind, QStringLiteral("a"), 2, [](int k) -> TLineValues {
+            return {double(k), 0, 0, 0, 0};
+        });
+        QCOMPARE(list.Count(), 4);
+        QCOMPARE(list.Numbers(sorted ? 0 : 2)->values[0], 0.0);
+        QCOMPARE(list.Text().count(QLatin1String("\r\n")), 4);
     }
 }
 
