@@ -220,14 +220,22 @@ void TZelPlan::K_BelastClick(TObject*)
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
-    // The stations' buffer is kept from run to run, emptied: a fresh one as
-    // long as the deflection list costs more in new pages than filling it.
+    // The stations' buffer is kept from run to run and written over: a
+    // fresh one as long as the deflection list costs more in new pages than
+    // filling it.
     static std::vector<MomentStation> stations;
-    stations.clear();
-    const DeflectionListView line(speicher->ListB_XYV->items());
-    stations.reserve(std::size_t(line.size()));
-    for (int i = 0; i < line.size(); ++i)
-        stations.push_back({line.list_value(i, 0), line.list_value(i, 4)});
+    const TStrings& list = speicher->ListB_XYV->items();
+    const DeflectionListView line(list);
+    const int lineCount = line.size();
+    stations.resize(std::size_t(lineCount));
+    for (int i = 0; i < lineCount; ++i) {
+        // A line made from numbers gives its position and moment as the
+        // view reads them, looked up once for the line.
+        if (const TLineNumbers* n = list.Numbers(i))
+            stations[std::size_t(i)] = {deflection_line_x(*n), deflection_line_moment(*n)};
+        else
+            stations[std::size_t(i)] = {line.list_value(i, 0), line.list_value(i, 4)};
+    }
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();

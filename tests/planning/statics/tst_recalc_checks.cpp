@@ -658,20 +658,36 @@ void TestRecalcChecks::fireSpansAsTheSpanBySpanWalk()
             std::sort(in.supports.begin(), in.supports.end());
         in.memberEnd = positions[pick(random) % positions.size()] + (round % 3 == 0 ? 0.7 : 0.0);
         in.deflection.clear();
+        // The same lines in a list, some made from their numbers.
+        TStringList list;
         for (int i = 0; i < round % 25; ++i) {
             const double x = positions[pick(random) % positions.size()] + (pick(random) < 20 ? 0.5 : 0.0);
+            const double w = (pick(random) - 50) * 0.01 * (i + 1);
+            const double m = (pick(random) - 50) * 3.0 * (i + 1);
             QString line = FormatFloat(QStringLiteral("0.00"), x) + QLatin1Char(';')
-                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 0.01 * (i + 1)) + QStringLiteral(";0;3,5;")
-                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 3.0 * (i + 1)) + QStringLiteral(";;");
+                + FormatFloat(QStringLiteral("0.0000"), w) + QStringLiteral(";0;3,5;")
+                + FormatFloat(QStringLiteral("0.0000"), m) + QStringLiteral(";;");
             // Now and then a field that is no number.
-            if (round % 7 == 3 && pick(random) < 8)
+            const bool broken = round % 7 == 3 && pick(random) < 8;
+            if (broken)
                 line = pick(random) < 50 ? QStringLiteral("x;1;0;0;1;;") : line.replace(QStringLiteral(";3,5;"), QStringLiteral(";3,5;-;"));
             in.deflection << line;
+            if (!broken && i % 3 != 1)
+                list.AddNumbers(deflection_line_numbers(x, w, 0, QStringLiteral("3,5"), m));
+            else
+                list.Add(line);
         }
         const QVariant expected = outcome([&] { return reference(in); });
         const QVariant got = outcome([&] { return shown(fire_member_check(in)); });
         raised += expected.typeId() == QMetaType::QString ? 1 : 0;
         QCOMPARE(got, expected);
+        {
+            FireCheckInput fromList = in;
+            fromList.deflection.clear();
+            fromList.deflectionList = &list;
+            QCOMPARE(outcome([&] { return shown(fire_member_check(fromList)); }),
+                     outcome([&] { return reference(fromList); }));
+        }
         // The spans found beforehand, as both passes of a run share them.
         if (expected.typeId() != QMetaType::QString) {
             FireCheckInput shared = in;
