@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 QString fmt(const char* pattern, double v)
@@ -72,9 +73,21 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
     };
     const int n = lines.size();
     size_t k = 0;
+    // Where a position lies on span k alone (spans one after the other):
+    // after the span before ends, up to its own end, from its start on and
+    // before the next one starts. Most lines of a span are tested only
+    // against these.
+    constexpr double kFireNoBound = std::numeric_limits<double>::infinity();
+    double after = -kFireNoBound, upTo = to[0], startsAt = from[0], nextStarts = count > 1 ? from[1] : kFireNoBound;
     for (int i = 0; i < n; ++i) {
         const TLineNumbers* numbers = list ? list->Numbers(i) : nullptr;
         const double x = numbers ? deflection_line_x(*numbers) : lines.list_value(i, 0);
+        if (x > after && x <= upTo && x >= startsAt && x < nextStarts && ascending && k < count) {
+            const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
+            const double m = std::fabs(numbers ? deflection_line_moment(*numbers) : lines.list_value(i, 4));
+            add(k, w, m);
+            continue;
+        }
         // A position that is no number lies on every span, as no bound
         // excludes it; so does any position when spans overlap.
         if (!ascending || std::isnan(x)) {
@@ -106,6 +119,12 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
                     hi = mid;
             }
             k = lo;
+            if (k < count) {
+                after = k == 0 ? -kFireNoBound : to[k - 1];
+                upTo = to[k];
+                startsAt = from[k];
+                nextStarts = k + 1 < count ? from[k + 1] : kFireNoBound;
+            }
         }
         if (k == count || x < from[k])
             continue;
