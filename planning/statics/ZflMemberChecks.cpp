@@ -231,8 +231,8 @@ void TZelPlan::K_BelastClick(TObject*)
     for (int i = 0; i < lineCount; ++i) {
         // A line made from numbers gives its position and moment as the
         // view reads them, looked up once for the line.
-        if (const TLineNumbers* n = list.Numbers(i))
-            stations[std::size_t(i)] = {deflection_line_x(*n), deflection_line_moment(*n)};
+        if (const auto* n = list.Numbers(i))
+            stations[std::size_t(i)] = {deflection_line_fields(*n).x, deflection_line_fields(*n).moment};
         else
             stations[std::size_t(i)] = {line.list_value(i, 0), line.list_value(i, 4)};
     }

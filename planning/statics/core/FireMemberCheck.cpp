@@ -80,11 +80,11 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
     constexpr double kFireNoBound = std::numeric_limits<double>::infinity();
     double after = -kFireNoBound, upTo = to[0], startsAt = from[0], nextStarts = count > 1 ? from[1] : kFireNoBound;
     for (int i = 0; i < n; ++i) {
-        const TLineNumbers* numbers = list ? list->Numbers(i) : nullptr;
-        const double x = numbers ? deflection_line_x(*numbers) : lines.list_value(i, 0);
+        const auto* numbers = list ? list->Numbers(i) : nullptr;
+        const double x = numbers ? deflection_line_fields(*numbers).x : lines.list_value(i, 0);
         if (x > after && x <= upTo && x >= startsAt && x < nextStarts && ascending && k < count) {
             const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
-            const double m = std::fabs(numbers ? deflection_line_moment(*numbers) : lines.list_value(i, 4));
+            const double m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
             add(k, w, m);
             continue;
         }
@@ -98,7 +98,7 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
                     continue;
                 if (!read) {
                     w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
-                    m = std::fabs(numbers ? deflection_line_moment(*numbers) : lines.list_value(i, 4));
+                    m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
                     read = true;
                 }
                 add(j, w, m);
@@ -129,7 +129,7 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
         if (k == count || x < from[k])
             continue;
         const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
-        const double m = std::fabs(numbers ? deflection_line_moment(*numbers) : lines.list_value(i, 4));
+        const double m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
         add(k, w, m);
         if (k + 1 < count && !(x < from[k + 1]))
             add(k + 1, w, m);
