@@ -250,9 +250,7 @@ void TZelPlan::K_BelastClick(TObject*)
     TStringGrid* g = reaction_grid();
     const int n = in.pipeClamp ? 0 : int(rows.size());
     g->setRowCount(n + 2);
-    for (int row = 0; row < n + 2; ++row)
-        for (int c = 0; c < g->colCount(); ++c)
-            g->setCells(c, row, QString());
+    g->ClearCells(0, 0, g->colCount() - 1, n + 1);
     g->setCells(0, 0, lookup_text(27, 0));
     g->setCells(0, 1, QString());
     g->setColWidths(0, std::max(text_width_in(ZelPlan->Font(), g->cells(0, 0)), 130) + 4);
@@ -380,9 +378,7 @@ void TZelPlan::knick_BelastClick(TObject*)
     TStringGrid* g = knick_grid();
     if (!in.pipeClamp) {
         g->setRowCount(200);
-        for (int row = 0; row < 200; ++row)
-            for (int c = 0; c < 7; ++c)
-                g->setCells(c, row, QStringLiteral(" "));
+        g->FillCells(0, 0, 6, 199, QStringLiteral(" "));
         g->setRowCount(1);
         write_knick_header(g);
     }
