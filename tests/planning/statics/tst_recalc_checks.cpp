@@ -183,6 +183,42 @@ void TestRecalcChecks::resultPositions()
                                                QStringLiteral("bei x="));
     QCOMPARE(s.BL1, QStringLiteral("bei x=0 mm"));
     QVERIFY(!s.maxM);
+
+    // Read from the list, lines made from numbers and lines set as text
+    // (some starred) give what the lines' texts give.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> pick(0, 99);
+    for (int round = 0; round < 200; ++round) {
+        TStringList list;
+        for (int i = 0; i < round % 30; ++i) {
+            const double x = 25.0 * pick(random) + (pick(random) < 30 ? 0.5 : 0.0);
+            const double y = (pick(random) - 50) * 0.013;
+            const double total = (pick(random) - 50) * 0.021;
+            const double m = (pick(random) - 50) * 7.25;
+            const TLineNumbers n = deflection_line_numbers(x, y, total, QStringLiteral("3,5"), m);
+            TStringList made;
+            made.AddNumbers(n);
+            if (pick(random) < 60)
+                list.AddNumbers(n);
+            else if (pick(random) < 50)
+                list.Add(made.Strings(0));
+            else
+                list.Add(made.Strings(0).chopped(1) + QStringLiteral("*;"));
+        }
+        const QStringList texts = list.list();
+        for (const char* member : {"41/", "SMD"}) {
+            const int c = round % 2;
+            const ResultPositions fromList =
+                result_positions(static_cast<const TStrings&>(list), c, 3000, QLatin1String(member), QStringLiteral("bei "));
+            const ResultPositions fromTexts = result_positions(texts, c, 3000, QLatin1String(member), QStringLiteral("bei "));
+            QCOMPARE(fromList.DL1, fromTexts.DL1);
+            QCOMPARE(fromList.DL2, fromTexts.DL2);
+            QCOMPARE(fromList.BL1, fromTexts.BL1);
+            QCOMPARE(fromList.BL2, fromTexts.BL2);
+            QCOMPARE(fromList.maxM, fromTexts.maxM);
+            QCOMPARE(fromList.minM, fromTexts.minM);
+        }
+    }
 }
 
 void TestRecalcChecks::bearingDVersion()
