@@ -196,34 +196,24 @@ void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
 
 void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text)
 {
-    if (text.isEmpty()) {
-        ClearCells(fromCol, fromRow, toCol, toRow);
-        return;
-    }
-    fromCol = std::max(fromCol, 0);
-    fromRow = std::max(fromRow, 0);
-    if (toCol < fromCol || toRow < fromRow)
-        return;
-    const auto lastCol = static_cast<std::size_t>(toCol), lastRow = static_cast<std::size_t>(toRow);
-    if (cells_.size() <= lastCol)
-        cells_.resize(lastCol + 1);
-    bool changed = false;
-    for (std::size_t c = static_cast<std::size_t>(fromCol); c <= lastCol; ++c) {
-        std::vector<QString>& column = cells_[c];
-        if (column.size() <= lastRow)
-            column.resize(lastRow + 1);
-        for (std::size_t r = static_cast<std::size_t>(fromRow); r <= lastRow; ++r) {
-            QString& cell = column[r];
-            // A grid filled again with the same text mostly holds that very
-            // text already.
-            if (cell.size() == text.size() && (cell.constData() == text.constData() || cell == text))
+    // A cell that holds the text already is passed over, as setCells would
+    // leave it; every other cell is written by setCells. A grid filled
+    // again with the same text mostly holds that very string.
+    const bool clearing = text.isEmpty();
+    for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
+        for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
+            const auto col = static_cast<std::size_t>(c), row = static_cast<std::size_t>(r);
+            if (col < cells_.size() && row < cells_[col].size()) {
+                const QString& cell = cells_[col][row];
+                if (clearing ? cell.isNull()
+                             : cell.size() == text.size() && (cell.constData() == text.constData() || cell == text))
+                    continue;
+            } else if (clearing) {
                 continue;
-            cell = text;
-            changed = true;
+            }
+            setCells(c, r, text);
         }
     }
-    if (changed && view_->isVisible())
-        view_->update();
 }
 
 QStringList TStringGrid::Rows(int row) const
