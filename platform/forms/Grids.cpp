@@ -200,18 +200,23 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
     // leave it; every other cell is written by setCells. A grid filled
     // again with the same text mostly holds that very string.
     const bool clearing = text.isEmpty();
+    const qsizetype size = text.size();
+    const QChar* const data = text.constData();
     for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
+        const auto col = static_cast<std::size_t>(c);
+        const std::vector<QString>* column = col < cells_.size() ? &cells_[col] : nullptr;
         for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
-            const auto col = static_cast<std::size_t>(c), row = static_cast<std::size_t>(r);
-            if (col < cells_.size() && row < cells_[col].size()) {
-                const QString& cell = cells_[col][row];
-                if (clearing ? cell.isNull()
-                             : cell.size() == text.size() && (cell.constData() == text.constData() || cell == text))
+            const auto row = static_cast<std::size_t>(r);
+            if (column && row < column->size()) {
+                const QString& cell = (*column)[row];
+                if (clearing ? cell.isNull() : cell.size() == size && (cell.constData() == data || cell == text))
                     continue;
             } else if (clearing) {
                 continue;
             }
             setCells(c, r, text);
+            // setCells made the column if it had to.
+            column = &cells_[col];
         }
     }
 }
