@@ -29,11 +29,17 @@ QString eight(double v)
 // span do.
 class SheetGrid {
 public:
-    SheetGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols), std::vector<QString>(static_cast<std::size_t>(rows))) {}
-    QString text(int c, int r) const
+    // Every cell starts as the empty text, made in place.
+    SheetGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols))
     {
+        for (std::vector<QString>& column : cells_)
+            column.resize(static_cast<std::size_t>(rows));
+    }
+    const QString& text(int c, int r) const
+    {
+        static const QString none;
         if (c < 0 || c >= cols_ || r < 0 || r >= rows_)
-            return QString();
+            return none;
         return cells_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
     }
     void set(int c, int r, const QString& t)
@@ -45,7 +51,7 @@ public:
     // An empty cell counts as 0; any other text must be a number.
     double v(int c, int r) const
     {
-        const QString t = text(c, r);
+        const QString& t = text(c, r);
         return t.isEmpty() ? 0.0 : StrToFloat(t);
     }
     void put(int c, int r, double x) { set(c, r, eight(x)); }
@@ -61,7 +67,7 @@ struct DistributionRun {
     SheetGrid g1, g2;
     int p;
 
-    QString code(int c) const { return g2.text(c, 0); }
+    const QString& code(int c) const { return g2.text(c, 0); }
     void both(int c, int r, const QString& t)
     {
         g1.set(c, r, t);
@@ -122,9 +128,13 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
     run.g2.set(0, 5, QStringLiteral("Verteilung"));
     run.g2.set(0, 6, QStringLiteral("MO Nmm"));
     const double Iy = StrToFloat(iyText);
+    QString iy;   // the same text in every span's column, made once
     for (int c = 0; c < p; ++c)
-        if (is_span_code(run.code(c)))
-            run.g2.set(c, 4, FormatFloat(QStringLiteral("0.0000"), Iy));
+        if (is_span_code(run.code(c))) {
+            if (iy.isNull())
+                iy = FormatFloat(QStringLiteral("0.0000"), Iy);
+            run.g2.set(c, 4, iy);
+        }
 
     // 2. Overhangs and distribution factors. A code that would reach in
     // front of the first column, a span of length 0 and Iy = 0 leave the
