@@ -15,6 +15,7 @@ private slots:
     void clear_cells_matches_clearing_one_by_one();
     void repeated_clears_and_writes_match_one_by_one();
     void scroll_bars_follow_the_cell_extents();
+    void fill_cells_matches_setting_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
     void hidden_columns_take_no_room();
@@ -131,9 +132,9 @@ void TestGrids::clear_cells_matches_clearing_one_by_one()
 
 void TestGrids::repeated_clears_and_writes_match_one_by_one()
 {
-    // Grids are cleared again and again between writes above, inside and
-    // below the rows cleared before: a clear must always find every text,
-    // whatever was written and cleared earlier.
+    // Grids are cleared again and again between writes and fills above,
+    // inside and below the rows cleared before: a clear must always find
+    // every text, whatever was written and cleared earlier.
     std::mt19937 rng(14);
     for (int round = 0; round < 40; ++round) {
         TStringGrid bulk, loop;
@@ -143,7 +144,7 @@ void TestGrids::repeated_clears_and_writes_match_one_by_one()
             g->setRowCount(startRows);
         }
         for (int step = 0; step < 60; ++step) {
-            const unsigned what = rng() % 4;
+            const unsigned what = rng() % 5;
             if (what == 0) {
                 bulk.ClearCells();
                 for (int c = 0; c < loop.colCount(); ++c)
@@ -156,6 +157,14 @@ void TestGrids::repeated_clears_and_writes_match_one_by_one()
                 for (int c = c0; c <= c1; ++c)
                     for (int r = r0; r <= r1; ++r)
                         loop.setCells(c, r, QString());
+            } else if (what == 2) {
+                const int c0 = static_cast<int>(rng() % 8) - 1, r0 = static_cast<int>(rng() % 40) - 1;
+                const int c1 = c0 + static_cast<int>(rng() % 4), r1 = r0 + static_cast<int>(rng() % 10);
+                const QString text = rng() % 4 == 0 ? QString() : QStringLiteral("f%1").arg(step);
+                bulk.FillCells(c0, r0, c1, r1, text);
+                for (int c = c0; c <= c1; ++c)
+                    for (int r = r0; r <= r1; ++r)
+                        loop.setCells(c, r, text);
             } else {
                 const int c = static_cast<int>(rng() % 8), r = static_cast<int>(rng() % 40);
                 const QString text = rng() % 5 == 0 ? QString() : QString::number(step);
@@ -217,6 +226,42 @@ void TestGrids::scroll_bars_follow_the_cell_extents()
             (bar->orientation() == Qt::Vertical ? shownV : shownH) = !bar->isHidden();
         QCOMPARE(shownH, needH);
         QCOMPARE(shownV, needV);
+    }
+}
+
+void TestGrids::fill_cells_matches_setting_one_by_one()
+{
+    // Rectangles reaching past the grid's shape, before its first cell and
+    // past the cells held so far; texts the cells hold already (the same
+    // string or an equal one), other texts and the empty text.
+    struct Box {
+        int c0, r0, c1, r1;
+    };
+    const QString blank = QStringLiteral(" ");
+    const QString equalBlank = QString(QLatin1Char(' '));
+    for (const QString& text : {blank, equalBlank, QStringLiteral("x"), QString(), QStringLiteral("")}) {
+        for (const Box box : {Box{0, 0, 3, 91}, Box{-2, 1, 2, 2}, Box{2, 3, 50, 50}, Box{5, 5, 4, 4}, Box{0, 0, 0, 0}}) {
+            TStringGrid bulk, loop;
+            for (TStringGrid* g : {&bulk, &loop}) {
+                g->setColCount(4);
+                g->setRowCount(4);
+                for (int c = 0; c < 12; ++c)
+                    for (int r = 0; r < 12; ++r)
+                        if ((c + r) % 3 == 1)
+                            g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+                        else if ((c + r) % 3 == 2)
+                            g->setCells(c, r, blank);
+            }
+            bulk.FillCells(box.c0, box.r0, box.c1, box.r1, text);
+            for (int c = box.c0; c <= box.c1; ++c)
+                for (int r = box.r0; r <= box.r1; ++r)
+                    loop.setCells(c, r, text);
+            for (int c = 0; c < 55; ++c)
+                for (int r = 0; r < 95; ++r) {
+                    QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+                    QCOMPARE(bulk.cells(c, r).isNull(), loop.cells(c, r).isNull());
+                }
+        }
     }
 }
 
