@@ -477,8 +477,9 @@ void run_deflection_stage()
     in.frameBeamWithoutFire = Graph01->nolvat->caption() == QLatin1String("stf") && ZelPlan->feuer->tag() == 0;
     in.frameEnds = datenformular->ListBox1->items().Count() > 0;
 
-    const DeflectionStageResult r = beam_deflection_stage(in);
-    lineBuffer = std::move(in.line);
+    // The stage rewrites the lines' buffer in place; it goes back to be
+    // kept at the end.
+    DeflectionStageResult r = beam_deflection_stage(std::move(in));
 
     write_in_one_commit([&] {
         q.First();
@@ -528,4 +529,5 @@ void run_deflection_stage()
         brand->Panel26->setCaption(FloatToStr(r.maxTotal));
         brand->Panel25->setCaption(FloatToStr(r.ownAtMax));
     }
+    lineBuffer = std::move(r.line);
 }

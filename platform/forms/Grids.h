@@ -154,6 +154,14 @@ private:
     // Texts by column and row; an empty cell holds the null text. Cells
     // beyond the grid's shape keep their text for when it grows back.
     std::vector<std::vector<QString>> cells_;
+    // Per column of cells_, the rows [first, end) outside of which no cell
+    // holds a text (it may be wider than the texts are): clearing looks only
+    // there.
+    struct TextRows {
+        int first = 0;
+        int end = 0;
+    };
+    std::vector<TextRows> textRows_;
     std::map<int, int> colWidths_;
     std::map<int, int> rowHeights_;
     int colCount_ = 5;
