@@ -1,6 +1,7 @@
 #include "ADODB.h"
 
 #include "SqlText.h"
+#include "VariantKind.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -55,7 +56,7 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
 void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
     // The kinds a table's fields store, bound without conversions.
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::Double:
         sqlite3_bind_double(stmt, index, *static_cast<const double*>(v.constData()));
         return;
@@ -74,7 +75,7 @@ void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
         sqlite3_bind_null(stmt, index);
         return;
     }
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -172,7 +173,7 @@ public:
 
     void bind(int index, const QVariant& v)
     {
-        if (v.typeId() != QMetaType::QString) {
+        if (variant_type_id(v) != QMetaType::QString) {
             bind_value(s_, index, v);
             return;
         }
@@ -719,6 +720,8 @@ void TADOQuery::after_close()
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
+    spanStatement_ = nullptr;
+    deleteAllStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
     types_.clear();
@@ -827,6 +830,8 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
+    spanStatement_ = nullptr;
+    deleteAllStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
     rowidField_ = -1;
@@ -877,7 +882,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
             const QVariant& v = r.values[i];
             if (!v.isValid() || v.isNull())
                 continue;
-            t = v.typeId() == QMetaType::Double ? ftFloat : (v.typeId() == QMetaType::LongLong ? ftInteger : ftString);
+            t = variant_type_id(v) == QMetaType::Double ? ftFloat : (variant_type_id(v) == QMetaType::LongLong ? ftInteger : ftString);
             break;
         }
         types_[i] = t;
@@ -1011,7 +1016,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
     // First whether every value stays as it is; the row is changed only then.
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& v = row.values[i];
-        const int kind = v.typeId();
+        const int kind = variant_type_id(v);
         if (kind == QMetaType::UnknownType || int(i) == rowidField_)
             continue;
         if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
@@ -1022,7 +1027,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         switch (types_[i]) {
         case ftFloat: {
             // NaN is stored as NULL, -0 as 0: such a row is read back.
-            if (v.typeId() != QMetaType::Double)
+            if (variant_type_id(v) != QMetaType::Double)
                 return false;
             const double d = *static_cast<const double*>(v.constData());
             if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
@@ -1031,11 +1036,11 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         }
         case ftInteger:
         case ftBoolean:
-            if (v.typeId() != QMetaType::LongLong)
+            if (variant_type_id(v) != QMetaType::LongLong)
                 return false;
             break;
         case ftString:
-            if (v.typeId() != QMetaType::QString)
+            if (variant_type_id(v) != QMetaType::QString)
                 return false;
             break;
         case ftUnknown:
@@ -1044,8 +1049,8 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
     }
     for (std::size_t i = 0; i < n; ++i) {
         QVariant& v = row.values[i];
-        if (types_[i] != ftString || v.typeId() != QMetaType::QString) {
-            if (v.isValid() && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::LongLong)
+        if (types_[i] != ftString || variant_type_id(v) != QMetaType::QString) {
+            if (v.isValid() && variant_type_id(v) != QMetaType::Double && variant_type_id(v) != QMetaType::LongLong)
                 v = QVariant();   // a null of another kind
             continue;
         }
@@ -1115,6 +1120,32 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     TADOConnection& conn = connection();
     const QString table = sql_text::quote_identifier(table_);
+    if (!keys.empty() && keys.back() - keys.front() + 1 == qint64(keys.size())
+        && !sqlite3_get_autocommit(conn.handle())) {
+        // One run of keys that holds every row of the table: a delete
+        // without a condition removes the same rows, and SQLite empties the
+        // table at once instead of row by row. Asked inside a transaction,
+        // so that no other writer comes between the count and the delete.
+        if (!spanStatement_)
+            spanStatement_ = conn.statement(QStringLiteral("SELECT min(rowid), max(rowid), count(*) FROM %1").arg(table));
+        sqlite3_stmt* span = spanStatement_;
+        bool whole = false;
+        {
+            StatementReset use(span);
+            if (sqlite3_step(span) == SQLITE_ROW && sqlite3_column_type(span, 0) == SQLITE_INTEGER)
+                whole = sqlite3_column_int64(span, 0) == keys.front() && sqlite3_column_int64(span, 1) == keys.back()
+                    && sqlite3_column_int64(span, 2) == qint64(keys.size());
+        }
+        if (whole) {
+            if (!deleteAllStatement_)
+                deleteAllStatement_ = conn.statement(QStringLiteral("DELETE FROM %1").arg(table));
+            sqlite3_stmt* all = deleteAllStatement_;
+            StatementReset use(all);
+            if (sqlite3_step(all) != SQLITE_DONE)
+                conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+            return true;
+        }
+    }
     for (std::size_t i = 0; i < keys.size();) {
         std::size_t j = i + 1;
         while (j < keys.size() && keys[j] == keys[j - 1] + 1)

@@ -65,6 +65,11 @@ public:
     // to show rows other than the current one).
     QString text_of(const QVariant& stored) const;
 
+    // What setAsFloat and setAsString store (conversion errors raised
+    // here), without setting anything.
+    QVariant stored_of_float(double value) const;
+    QVariant stored_of_text(const QString& text) const;
+
 private:
     friend class TDataSet;
     QVariant to_stored(const QVariant& value) const;
@@ -213,6 +218,8 @@ protected:
 
 private:
     friend class TField;
+    friend class TRowWriter;
+    bool writes_unobserved(bool append) const;
     const QVariant& current_value(int field) const;
     void set_current_value(int field, QVariant stored);
 
@@ -271,4 +278,40 @@ private:
 
     std::vector<TDataLink*> links_;
     int disableCount_ = 0;
+};
+
+// Writes rows with the steps of Append (or Edit), setAsFloat/setAsString
+// and Post, row after row, and leaves the dataset, the table and every row
+// as those steps would: the same statements, rows, order, values and
+// cursor. Where nothing follows the steps (no event handler of the dataset
+// set, no control or handler behind its data sources), a row is put
+// together here and written at once; otherwise the steps themselves run.
+// Between begin() and post() the row is set through the writer only; a
+// failure there leaves the dataset inserting or editing the row, as the
+// steps would have.
+class TRowWriter {
+public:
+    enum Mode { AppendRows, EditRows };
+    TRowWriter(TDataSet& dataSet, Mode mode) : ds_(&dataSet), mode_(mode) {}
+    ~TRowWriter();
+    TRowWriter(const TRowWriter&) = delete;
+    TRowWriter& operator=(const TRowWriter&) = delete;
+
+    void begin();   // Append(), or Edit() of the current record
+    void setAsFloat(TField* field, double value);
+    void setAsString(TField* field, const QString& text);
+    void post();    // Post()
+
+private:
+    void set(TField* field, QVariant& stored);
+    void to_dataset();
+
+    TDataSet* ds_;
+    Mode mode_;
+    bool direct_ = false;    // the row being written is held here
+    bool changed_ = false;   // a field of it was set
+    TDataSet::Row row_;      // appending: the new row
+    // editing: the values set, by field, kept apart until the row is written
+    std::vector<std::pair<int, QVariant>> edits_;
+    TDataSet::ModifiedFields modified_;
 };
