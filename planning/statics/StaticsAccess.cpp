@@ -72,7 +72,18 @@ std::vector<TField*> statics_fields(TDataSet& q, const Columns& columns)
 
 Num read_num(const TField* f)
 {
-    if (!f || f->TextIsEmpty())
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    switch (f->read_number(value)) {
+    case TField::Content::Empty:
+        return std::nullopt;
+    case TField::Content::Number:
+        return value;
+    case TField::Content::Other:
+        break;
+    }
+    if (f->TextIsEmpty())
         return std::nullopt;
     return f->AsFloat();
 }

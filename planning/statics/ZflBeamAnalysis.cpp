@@ -48,7 +48,18 @@ TField* beam_required_field(TDataSet& q, const char* name)
 // An empty column reads as no value; the beam analysis counts it as 0.
 OptNum column(const TField* f)
 {
-    if (!f || f->IsNull() || f->TextIsEmpty(true))
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    switch (f->read_number(value)) {
+    case TField::Content::Empty:
+        return std::nullopt;
+    case TField::Content::Number:
+        return value;
+    case TField::Content::Other:
+        break;
+    }
+    if (f->IsNull() || f->TextIsEmpty(true))
         return std::nullopt;
     return f->AsFloat();
 }

@@ -53,6 +53,28 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
     }
 }
 
+// column_value, made in place at the end of a row's values.
+void append_column_value(std::vector<QVariant>& values, sqlite3_stmt* stmt, int col, TFieldType type)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL:
+        values.emplace_back();
+        return;
+    case SQLITE_INTEGER:
+        if (type == ftFloat)
+            values.emplace_back(double(sqlite3_column_int64(stmt, col)));
+        else
+            values.emplace_back(qlonglong(sqlite3_column_int64(stmt, col)));
+        return;
+    case SQLITE_FLOAT:
+        values.emplace_back(sqlite3_column_double(stmt, col));
+        return;
+    default:
+        values.push_back(column_value(stmt, col, type));
+        return;
+    }
+}
+
 void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
     // The kinds a table's fields store, bound without conversions.
@@ -764,7 +786,7 @@ void TADOQuery::fill_row(sqlite3_stmt* stmt, Row& row)
     const int offset = table_.isEmpty() ? 0 : 1;
     row.values.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        row.values.push_back(column_value(stmt, i + offset, types_[i]));
+        append_column_value(row.values, stmt, i + offset, types_[i]);
 }
 
 TDataSet::Snapshot TADOQuery::load_snapshot()

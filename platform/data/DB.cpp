@@ -1065,7 +1065,7 @@ const QVariant& TDataSet::value_at(int row, int field) const
     return rows_[row]->values[field];
 }
 
-const QVariant& TDataSet::current_value(int field) const
+const QVariant& TDataSet::current_value_otherwise(int field) const
 {
     if (state_ == dsInactive)
         raise_inactive();

@@ -7,6 +7,7 @@
 // locale's decimal separator, an empty field reads as 0 or "", and text
 // that is not a number raises EConvertError when read as one.
 #include "SysUtils.h"
+#include "VariantKind.h"
 
 #include <QHash>
 #include <QString>
@@ -53,6 +54,13 @@ public:
     bool AsBoolean() const;
     QVariant Value() const;     // null QVariant for an empty field
     bool IsNull() const;
+
+    // For loops that read many rows: whether the field is empty (IsNull,
+    // and so TextIsEmpty too) or holds a number (then AsFloat is value, and
+    // the field is neither null nor empty as text); Other for anything
+    // else, which the reads above answer.
+    enum class Content { Empty, Number, Other };
+    Content read_number(double& value) const;
 
     void setAsString(const QString& text);
     void setAsFloat(double value);
@@ -220,7 +228,13 @@ private:
     friend class TField;
     friend class TRowWriter;
     bool writes_unobserved(bool append) const;
-    const QVariant& current_value(int field) const;
+    const QVariant& current_value(int field) const
+    {
+        if (state_ == dsBrowse && !rows_.empty())
+            return rows_[std::size_t(cur_)]->values[std::size_t(field)];
+        return current_value_otherwise(field);
+    }
+    const QVariant& current_value_otherwise(int field) const;
     void set_current_value(int field, QVariant stored);
 
     void check_active() const;
@@ -279,6 +293,20 @@ private:
     std::vector<TDataLink*> links_;
     int disableCount_ = 0;
 };
+
+inline TField::Content TField::read_number(double& value) const
+{
+    const QVariant& v = dataSet_->current_value(index_);
+    switch (variant_type_id(v)) {
+    case QMetaType::UnknownType:
+        return Content::Empty;
+    case QMetaType::Double:
+        value = *static_cast<const double*>(v.constData());
+        return Content::Number;
+    default:
+        return Content::Other;
+    }
+}
 
 // Writes rows with the steps of Append (or Edit), setAsFloat/setAsString
 // and Post, row after row, and leaves the dataset, the table and every row
