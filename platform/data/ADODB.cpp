@@ -890,8 +890,8 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        snap.rows.emplace_back();
-        fill_row(stmt, snap.rows.back());
+        snap.rows.push_back(std::make_unique<Row>());
+        fill_row(stmt, *snap.rows.back());
     }
     if (rc != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot read \"%1\"").arg(original.simplified()));
@@ -900,8 +900,8 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         if (types_[i] != ftUnknown)
             continue;
         TFieldType t = ftString;
-        for (const Row& r : snap.rows) {
-            const QVariant& v = r.values[i];
+        for (const auto& r : snap.rows) {
+            const QVariant& v = r->values[i];
             if (!v.isValid() || v.isNull())
                 continue;
             t = variant_type_id(v) == QMetaType::Double ? ftFloat : (variant_type_id(v) == QMetaType::LongLong ? ftInteger : ftString);
@@ -1035,10 +1035,14 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
     const std::size_t n = types_.size();
     if (row.values.size() != n)
         return false;
-    // First whether every value stays as it is; the row is changed only then.
+    // First whether every value stays as it is; the row is changed only then,
+    // where it holds texts or nulls of other kinds (noted on the way).
+    QVarLengthArray<int, 16> toTouch;
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& v = row.values[i];
         const int kind = variant_type_id(v);
+        if (kind != QMetaType::UnknownType && kind != QMetaType::Double && kind != QMetaType::LongLong)
+            toTouch.push_back(int(i));
         if (kind == QMetaType::UnknownType || int(i) == rowidField_)
             continue;
         if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
@@ -1049,7 +1053,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         switch (types_[i]) {
         case ftFloat: {
             // NaN is stored as NULL, -0 as 0: such a row is read back.
-            if (variant_type_id(v) != QMetaType::Double)
+            if (kind != QMetaType::Double)
                 return false;
             const double d = *static_cast<const double*>(v.constData());
             if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
@@ -1058,22 +1062,21 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         }
         case ftInteger:
         case ftBoolean:
-            if (variant_type_id(v) != QMetaType::LongLong)
+            if (kind != QMetaType::LongLong)
                 return false;
             break;
         case ftString:
-            if (variant_type_id(v) != QMetaType::QString)
+            if (kind != QMetaType::QString)
                 return false;
             break;
         case ftUnknown:
             return false;
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        QVariant& v = row.values[i];
-        if (types_[i] != ftString || variant_type_id(v) != QMetaType::QString) {
-            if (v.isValid() && variant_type_id(v) != QMetaType::Double && variant_type_id(v) != QMetaType::LongLong)
-                v = QVariant();   // a null of another kind
+    for (int i : toTouch) {
+        QVariant& v = row.values[std::size_t(i)];
+        if (types_[std::size_t(i)] != ftString || variant_type_id(v) != QMetaType::QString) {
+            v = QVariant();   // a null of another kind
             continue;
         }
         const QString& text = *static_cast<const QString*>(v.constData());
@@ -1149,7 +1152,7 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
         // table at once instead of row by row. Asked inside a transaction,
         // so that no other writer comes between the count and the delete.
         if (!spanStatement_)
-            spanStatement_ = conn.statement(QStringLiteral("SELECT min(rowid), max(rowid), count(*) FROM %1").arg(table));
+            spanStatement_ = conn.statement(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1), (SELECT count(*) FROM %1)").arg(table));
         sqlite3_stmt* span = spanStatement_;
         bool whole = false;
         {

@@ -425,10 +425,7 @@ void TDataSet::Open()
     fire(BeforeOpen);
     Snapshot snap = load_snapshot();
     columns_ = std::move(snap.columns);
-    rows_.clear();
-    rows_.reserve(snap.rows.size());
-    for (Row& r : snap.rows)
-        rows_.push_back(std::make_unique<Row>(std::move(r)));
+    rows_ = std::move(snap.rows);
     fields_.clear();
     fieldLookup_.clear();
     for (int i = 0; i < int(columns_.size()); ++i)
@@ -1246,12 +1243,12 @@ void TRowWriter::post()
             // gets its own back if the table refuses them.
             TDataSet::Row& row = *ds.rows_[std::size_t(ds.cur_)];
             for (auto& e : edits_)
-                std::swap(row.values[std::size_t(e.first)], e.second);
+                row.values[std::size_t(e.first)].swap(e.second);
             try {
                 ds.write_update(row, modified_);
             } catch (...) {
                 for (auto& e : edits_)
-                    std::swap(row.values[std::size_t(e.first)], e.second);
+                    row.values[std::size_t(e.first)].swap(e.second);
                 to_dataset();
                 throw;
             }

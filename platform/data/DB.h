@@ -204,7 +204,7 @@ protected:
     };
     struct Snapshot {
         std::vector<Column> columns;
-        std::vector<Row> rows;
+        std::vector<std::unique_ptr<Row>> rows;   // as the dataset keeps them
     };
 
     // Which fields of the record were set (one flag a field).
