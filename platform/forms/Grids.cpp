@@ -194,6 +194,38 @@ void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
         view_->update();
 }
 
+void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text)
+{
+    if (text.isEmpty()) {
+        ClearCells(fromCol, fromRow, toCol, toRow);
+        return;
+    }
+    fromCol = std::max(fromCol, 0);
+    fromRow = std::max(fromRow, 0);
+    if (toCol < fromCol || toRow < fromRow)
+        return;
+    const auto lastCol = static_cast<std::size_t>(toCol), lastRow = static_cast<std::size_t>(toRow);
+    if (cells_.size() <= lastCol)
+        cells_.resize(lastCol + 1);
+    bool changed = false;
+    for (std::size_t c = static_cast<std::size_t>(fromCol); c <= lastCol; ++c) {
+        std::vector<QString>& column = cells_[c];
+        if (column.size() <= lastRow)
+            column.resize(lastRow + 1);
+        for (std::size_t r = static_cast<std::size_t>(fromRow); r <= lastRow; ++r) {
+            QString& cell = column[r];
+            // A grid filled again with the same text mostly holds that very
+            // text already.
+            if (cell.size() == text.size() && (cell.constData() == text.constData() || cell == text))
+                continue;
+            cell = text;
+            changed = true;
+        }
+    }
+    if (changed && view_->isVisible())
+        view_->update();
+}
+
 QStringList TStringGrid::Rows(int row) const
 {
     QStringList out;

@@ -69,6 +69,9 @@ public:
     // The same on the cells fromCol..toCol by fromRow..toRow, inside the
     // grid's shape or not.
     void ClearCells(int fromCol, int fromRow, int toCol, int toRow);
+    // Gives the cells fromCol..toCol by fromRow..toRow the one text, as
+    // setCells with it on each of them would, inside the grid's shape or not.
+    void FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text);
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;

@@ -165,8 +165,11 @@ ResultPositions result_positions(const QStringList& lines, int c, double ceiling
     return result_positions(DeflectionListView(lines), c, ceilingY, memberCode, prefix);
 }
 
-ResultPositions result_positions(const DeflectionListView& lines, int c, double ceilingY, const QString& memberCode,
-                                 const QString& prefix)
+namespace {
+// The lines as the view reads them; a line of the list made from numbers
+// is read from its numbers directly, as the view would read it.
+ResultPositions result_positions_of(const DeflectionListView& lines, const TStrings* list, int c, double ceilingY,
+                                    const QString& memberCode, const QString& prefix)
 {
     ResultPositions p;
     double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
@@ -175,9 +178,18 @@ ResultPositions result_positions(const DeflectionListView& lines, int c, double 
     std::optional<double> atDL1, atDL2, atBL1, atBL2;
     const int n = lines.size();
     for (int i = 0; i < n; ++i) {
-        const double x = lines.list_value(i, 0);
-        const double d = lines.list_value(i, 2);
-        const double m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
+        double x, d, m;
+        if (const auto* numbers = list ? list->Numbers(i) : nullptr) {
+            // A line made from numbers has no marker after its moment.
+            const DeflectionLineFields f = deflection_line_fields(*numbers);
+            x = f.x;
+            d = f.yTotal;
+            m = f.moment;
+        } else {
+            x = lines.list_value(i, 0);
+            d = lines.list_value(i, 2);
+            m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
+        }
         const double at = c == 1 ? ceilingY - x : x;
         if (d > maxD) {
             maxD = d;
@@ -210,4 +222,17 @@ ResultPositions result_positions(const DeflectionListView& lines, int c, double 
     if (smd && atBL2)
         p.minM = FormatFloat(QStringLiteral("0.0"), minM);
     return p;
+}
+}  // namespace
+
+ResultPositions result_positions(const DeflectionListView& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix)
+{
+    return result_positions_of(lines, nullptr, c, ceilingY, memberCode, prefix);
+}
+
+ResultPositions result_positions(const TStrings& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix)
+{
+    return result_positions_of(DeflectionListView(lines), &lines, c, ceilingY, memberCode, prefix);
 }

@@ -183,6 +183,42 @@ void TestRecalcChecks::resultPositions()
                                                QStringLiteral("bei x="));
     QCOMPARE(s.BL1, QStringLiteral("bei x=0 mm"));
     QVERIFY(!s.maxM);
+
+    // Read from the list, lines made from numbers and lines set as text
+    // (some starred) give what the lines' texts give.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> pick(0, 99);
+    for (int round = 0; round < 200; ++round) {
+        TStringList list;
+        for (int i = 0; i < round % 30; ++i) {
+            const double x = 25.0 * pick(random) + (pick(random) < 30 ? 0.5 : 0.0);
+            const double y = (pick(random) - 50) * 0.013;
+            const double total = (pick(random) - 50) * 0.021;
+            const double m = (pick(random) - 50) * 7.25;
+            const TLineNumbers n = deflection_line_numbers(x, y, total, QStringLiteral("3,5"), m);
+            TStringList made;
+            made.AddNumbers(n);
+            if (pick(random) < 60)
+                list.AddNumbers(n);
+            else if (pick(random) < 50)
+                list.Add(made.Strings(0));
+            else
+                list.Add(made.Strings(0).chopped(1) + QStringLiteral("*;"));
+        }
+        const QStringList texts = list.list();
+        for (const char* member : {"41/", "SMD"}) {
+            const int c = round % 2;
+            const ResultPositions fromList =
+                result_positions(static_cast<const TStrings&>(list), c, 3000, QLatin1String(member), QStringLiteral("bei "));
+            const ResultPositions fromTexts = result_positions(texts, c, 3000, QLatin1String(member), QStringLiteral("bei "));
+            QCOMPARE(fromList.DL1, fromTexts.DL1);
+            QCOMPARE(fromList.DL2, fromTexts.DL2);
+            QCOMPARE(fromList.BL1, fromTexts.BL1);
+            QCOMPARE(fromList.BL2, fromTexts.BL2);
+            QCOMPARE(fromList.maxM, fromTexts.maxM);
+            QCOMPARE(fromList.minM, fromTexts.minM);
+        }
+    }
 }
 
 void TestRecalcChecks::bearingDVersion()
@@ -658,20 +694,36 @@ void TestRecalcChecks::fireSpansAsTheSpanBySpanWalk()
             std::sort(in.supports.begin(), in.supports.end());
         in.memberEnd = positions[pick(random) % positions.size()] + (round % 3 == 0 ? 0.7 : 0.0);
         in.deflection.clear();
+        // The same lines in a list, some made from their numbers.
+        TStringList list;
         for (int i = 0; i < round % 25; ++i) {
             const double x = positions[pick(random) % positions.size()] + (pick(random) < 20 ? 0.5 : 0.0);
+            const double w = (pick(random) - 50) * 0.01 * (i + 1);
+            const double m = (pick(random) - 50) * 3.0 * (i + 1);
             QString line = FormatFloat(QStringLiteral("0.00"), x) + QLatin1Char(';')
-                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 0.01 * (i + 1)) + QStringLiteral(";0;3,5;")
-                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 3.0 * (i + 1)) + QStringLiteral(";;");
+                + FormatFloat(QStringLiteral("0.0000"), w) + QStringLiteral(";0;3,5;")
+                + FormatFloat(QStringLiteral("0.0000"), m) + QStringLiteral(";;");
             // Now and then a field that is no number.
-            if (round % 7 == 3 && pick(random) < 8)
+            const bool broken = round % 7 == 3 && pick(random) < 8;
+            if (broken)
                 line = pick(random) < 50 ? QStringLiteral("x;1;0;0;1;;") : line.replace(QStringLiteral(";3,5;"), QStringLiteral(";3,5;-;"));
             in.deflection << line;
+            if (!broken && i % 3 != 1)
+                list.AddNumbers(deflection_line_numbers(x, w, 0, QStringLiteral("3,5"), m));
+            else
+                list.Add(line);
         }
         const QVariant expected = outcome([&] { return reference(in); });
         const QVariant got = outcome([&] { return shown(fire_member_check(in)); });
         raised += expected.typeId() == QMetaType::QString ? 1 : 0;
         QCOMPARE(got, expected);
+        {
+            FireCheckInput fromList = in;
+            fromList.deflection.clear();
+            fromList.deflectionList = &list;
+            QCOMPARE(outcome([&] { return shown(fire_member_check(fromList)); }),
+                     outcome([&] { return reference(fromList); }));
+        }
         // The spans found beforehand, as both passes of a run share them.
         if (expected.typeId() != QMetaType::QString) {
             FireCheckInput shared = in;

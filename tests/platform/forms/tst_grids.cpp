@@ -10,6 +10,7 @@ private slots:
     void cells_survive_shrink_and_growth();
     void rows_and_cols_as_lists();
     void clear_cells_matches_clearing_one_by_one();
+    void fill_cells_matches_setting_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
     void hidden_columns_take_no_room();
@@ -122,6 +123,42 @@ void TestGrids::clear_cells_matches_clearing_one_by_one()
     g.setCells(1, 1, QString());
     g.setCells(1, 1, QString());
     QCOMPARE(g.cells(1, 1), QString());
+}
+
+void TestGrids::fill_cells_matches_setting_one_by_one()
+{
+    // Rectangles reaching past the grid's shape, before its first cell and
+    // past the cells held so far; texts the cells hold already (the same
+    // string or an equal one), other texts and the empty text.
+    struct Box {
+        int c0, r0, c1, r1;
+    };
+    const QString blank = QStringLiteral(" ");
+    const QString equalBlank = QString(QLatin1Char(' '));
+    for (const QString& text : {blank, equalBlank, QStringLiteral("x"), QString(), QStringLiteral("")}) {
+        for (const Box box : {Box{0, 0, 3, 91}, Box{-2, 1, 2, 2}, Box{2, 3, 50, 50}, Box{5, 5, 4, 4}, Box{0, 0, 0, 0}}) {
+            TStringGrid bulk, loop;
+            for (TStringGrid* g : {&bulk, &loop}) {
+                g->setColCount(4);
+                g->setRowCount(4);
+                for (int c = 0; c < 12; ++c)
+                    for (int r = 0; r < 12; ++r)
+                        if ((c + r) % 3 == 1)
+                            g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+                        else if ((c + r) % 3 == 2)
+                            g->setCells(c, r, blank);
+            }
+            bulk.FillCells(box.c0, box.r0, box.c1, box.r1, text);
+            for (int c = box.c0; c <= box.c1; ++c)
+                for (int r = box.r0; r <= box.r1; ++r)
+                    loop.setCells(c, r, text);
+            for (int c = 0; c < 55; ++c)
+                for (int r = 0; r < 95; ++r) {
+                    QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+                    QCOMPARE(bulk.cells(c, r).isNull(), loop.cells(c, r).isNull());
+                }
+        }
+    }
 }
 
 void TestGrids::fixed_rows_follow_the_row_count()
