@@ -721,6 +721,7 @@ void TDataSet::apply_sort()
         if (!std::is_sorted(rows_.begin(), rows_.end(), byKeys))
             std::sort(rows_.begin(), rows_.end(), byKeys);
     }
+    rowsInSortOrder_ = true;
     for (int i = 0; i < int(rows_.size()); ++i)
         if (rows_[i]->seq == currentSeq)
             cur_ = i;
@@ -732,14 +733,20 @@ void TDataSet::apply_sort()
 // every later reader.
 int TDataSet::sorted_position(const Row& row) const
 {
-    auto it = std::upper_bound(rows_.begin(), rows_.end(), row, [this](const Row& a, const std::unique_ptr<Row>& b) {
+    const auto before = [this](const Row& a, const std::unique_ptr<Row>& b) {
         for (const SortKey& k : sortKeys_) {
             const int c = compare_values(a.values[k.field], b->values[k.field]);
             if (c != 0)
                 return k.descending ? c > 0 : c < 0;
         }
         return false;
-    });
+    };
+    // Rows posted in order (a table rebuilt from sorted rows) go behind the
+    // last one: the place the search below finds, after one comparison, as
+    // long as no edit has put the rows out of order.
+    if (rows_.empty() || (rowsInSortOrder_ && !before(row, rows_.back())))
+        return int(rows_.size());
+    auto it = std::upper_bound(rows_.begin(), rows_.end(), row, before);
     return int(it - rows_.begin());
 }
 
@@ -813,6 +820,7 @@ void TDataSet::Post()
         if (modified_) {
             write_update(buffer_, modifiedFields_);
             *rows_[cur_] = std::move(buffer_);   // buffer_ is dropped below
+            rowsInSortOrder_ = false;
         }
     } else {
         Row stored = write_insert(buffer_, modifiedFields_);
@@ -1244,6 +1252,7 @@ void TRowWriter::post()
             TDataSet::Row& row = *ds.rows_[std::size_t(ds.cur_)];
             for (auto& e : edits_)
                 row.values[std::size_t(e.first)].swap(e.second);
+            ds.rowsInSortOrder_ = false;
             try {
                 ds.write_update(row, modified_);
             } catch (...) {

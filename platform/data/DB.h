@@ -289,6 +289,9 @@ private:
         bool descending;
     };
     std::vector<SortKey> sortKeys_;
+    // The rows stand in the order of sortKeys_: sorted since, and no row
+    // edited in place (new rows keep the order).
+    bool rowsInSortOrder_ = false;
 
     std::vector<TDataLink*> links_;
     int disableCount_ = 0;

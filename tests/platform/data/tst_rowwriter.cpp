@@ -328,6 +328,40 @@ private slots:
         q->Cancel();
     }
 
+    // A new row under a sort goes where the search through the rows puts it,
+    // also when an edit has left the rows out of order (the quick place
+    // behind the last row holds only for rows in order).
+    void new_rows_under_a_sort_go_where_the_search_puts_them()
+    {
+        WorkingDb db;
+        for (int x : {100, 200, 300, 400, 500})
+            exec(db.path, QStringLiteral("INSERT INTO kraft (X1) VALUES (%1)").arg(x));
+        auto q = db.query(QStringLiteral("select * from kraft"));
+        q->Open();
+        q->setSort(QStringLiteral("X1"));
+        q->Append();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(700);
+        q->Post();
+        QCOMPARE(q->RecNo(), 6);   // behind the last
+        q->setRecNo(4);
+        q->Edit();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(900);
+        q->Post();   // stays fourth: 100 200 300 900 500 700
+        TRowWriter w(*q, TRowWriter::AppendRows);
+        w.begin();
+        w.setAsFloat(&q->FieldByName(QLatin1String("X1")), 800);
+        w.post();
+        // The binary search meets 900 first and puts 800 before it.
+        QCOMPARE(q->RecNo(), 4);
+        QCOMPARE(dbfixture::column_texts(*q, QStringLiteral("X1")),
+                 (QStringList{"100", "200", "300", "800", "900", "500", "700"}));
+        q->setSort(QStringLiteral("X1"));   // in order again
+        q->Append();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(950);
+        q->Post();
+        QCOMPARE(q->RecNo(), 8);
+    }
+
     // Deleting every row of a dataset that holds the whole table, and one
     // that holds part of it: the same rows go as one by one.
     void all_rows_deleted_at_once_are_the_rows_of_the_dataset()
