@@ -237,9 +237,7 @@ void TZelPlan::D_BerechnungClick(TObject*)
     Duebel->Memo1->setVisible(false);
     TStringGrid* grid = Duebel->StringGrid1;
     grid->setRowCount(400);
-    for (int r = 0; r < 400; ++r)
-        for (int c = 0; c < 8; ++c)
-            grid->setCells(c, r, QStringLiteral(" "));
+    grid->FillCells(0, 0, 7, 399, QStringLiteral(" "));
     grid->setRowCount(3);
 
     TADOQuery& abschn = *DataModule1->ADOQuery_BE_ABSCHN;

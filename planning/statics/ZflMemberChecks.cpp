@@ -220,17 +220,21 @@ void TZelPlan::K_BelastClick(TObject*)
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
-    // The stations' buffer is kept from run to run, emptied: a fresh one as
-    // long as the deflection list costs more in new pages than filling it.
+    // The stations' buffer is kept from run to run and written over: a
+    // fresh one as long as the deflection list costs more in new pages than
+    // filling it.
     static std::vector<MomentStation> stations;
-    stations.clear();
-    const DeflectionListView line(speicher->ListB_XYV->items());
-    stations.reserve(std::size_t(line.size()));
-    for (int i = 0; i < line.size(); ++i) {
-        if (DeflectionLineFields f; line.numbers_of(i, f))
-            stations.push_back({f.x, f.moment});
+    const TStrings& list = speicher->ListB_XYV->items();
+    const DeflectionListView line(list);
+    const int lineCount = line.size();
+    stations.resize(std::size_t(lineCount));
+    for (int i = 0; i < lineCount; ++i) {
+        // A line made from numbers gives its position and moment as the
+        // view reads them, looked up once for the line.
+        if (const auto* n = list.Numbers(i))
+            stations[std::size_t(i)] = {deflection_line_fields(*n).x, deflection_line_fields(*n).moment};
         else
-            stations.push_back({line.list_value(i, 0), line.list_value(i, 4)});
+            stations[std::size_t(i)] = {line.list_value(i, 0), line.list_value(i, 4)};
     }
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
@@ -238,7 +242,18 @@ void TZelPlan::K_BelastClick(TObject*)
     in.fire = brand->tag() == 1;
     in.mountingAngle = lookup_text(63, 0);
     const CarrierCatalogue& cat = CarrierCatalogue::standard();
-    BearingResult r = bearing_reactions(rows, read_kraft_rows(*DataModule1->ADOQuery_BE_KRAFT), stations, in, cat);
+    // The loads are read only when a row takes its fixing moment from them;
+    // the load table is left on its first row either way.
+    TADOQuery* kraft = DataModule1->ADOQuery_BE_KRAFT;
+    std::vector<KraftRow> loads;
+    if (bearing_reactions_need_loads(rows)) {
+        loads = read_kraft_rows(*kraft);
+    } else {
+        if (!kraft->Active())
+            kraft->Open();
+        kraft->First();
+    }
+    BearingResult r = bearing_reactions(rows, loads, stations, in, cat);
     if (r.summekSet)
         Graph01->summek->setText(r.summek);
     write_abschn_rows(*q, rows);
@@ -246,9 +261,7 @@ void TZelPlan::K_BelastClick(TObject*)
     TStringGrid* g = reaction_grid();
     const int n = in.pipeClamp ? 0 : int(rows.size());
     g->setRowCount(n + 2);
-    for (int row = 0; row < n + 2; ++row)
-        for (int c = 0; c < g->colCount(); ++c)
-            g->setCells(c, row, QString());
+    g->ClearCells(0, 0, g->colCount() - 1, n + 1);
     g->setCells(0, 0, lookup_text(27, 0));
     g->setCells(0, 1, QString());
     g->setColWidths(0, std::max(text_width_in(ZelPlan->Font(), g->cells(0, 0)), 130) + 4);
@@ -376,9 +389,7 @@ void TZelPlan::knick_BelastClick(TObject*)
     TStringGrid* g = knick_grid();
     if (!in.pipeClamp) {
         g->setRowCount(200);
-        for (int row = 0; row < 200; ++row)
-            for (int c = 0; c < 7; ++c)
-                g->setCells(c, row, QStringLiteral(" "));
+        g->FillCells(0, 0, 6, 199, QStringLiteral(" "));
         g->setRowCount(1);
         write_knick_header(g);
     }

@@ -295,7 +295,7 @@ void show_result_positions(int c)
     const QString prefix = lookup_text(c == 0 ? 33 : 34, 0);
     const QString ceiling = datenformular->Edit3->text().trimmed();
     const double ceilingY = c == 1 && !ceiling.isEmpty() ? StrToFloat(ceiling) : 0.0;
-    const ResultPositions p = result_positions(DeflectionListView(speicher->ListB_XYV->items()), c, ceilingY,
+    const ResultPositions p = result_positions(speicher->ListB_XYV->items(), c, ceilingY,
                                                ZelPlan->Montageschiene->caption().left(3), prefix);
     Statik1->BL1->setCaption(p.BL1);
     Statik1->BL2->setCaption(p.BL2);

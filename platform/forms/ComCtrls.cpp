@@ -200,8 +200,23 @@ TProgressBar::TProgressBar(QWidget* parent)
 
 void TProgressBar::sync()
 {
+    // A bar nobody sees takes its range and value when it is shown: Qt
+    // works out for every new value whether it needs painting, hidden or
+    // not, and a run moves a hidden bar a dozen times.
+    if (!isVisible()) {
+        barBehind_ = true;
+        return;
+    }
+    barBehind_ = false;
     bar_->setRange(min_, std::max(min_, max_));
     bar_->setValue(position_);
+}
+
+void TProgressBar::showEvent(QShowEvent* e)
+{
+    TControl::showEvent(e);
+    if (barBehind_)
+        sync();
 }
 
 void TProgressBar::setMin(int v)
@@ -996,6 +1011,9 @@ void TToolButton::setImageIndex(int i)
 
 void TToolButton::setCaption(const QString& text)
 {
+    // The same text leaves the bar's layout as it is.
+    if (text == caption())
+        return;
     TControl::setCaption(text);
     if (auto* tb = toolBar())
         tb->arrange();

@@ -104,9 +104,13 @@ public:
     int position() const { return position_; }
     void setPosition(int v);  // kept inside Min..Max
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void sync();
     QProgressBar* bar_;
+    bool barBehind_ = false;  // the inner bar waits for the next showing
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;

@@ -157,14 +157,19 @@ void TStringGrid::setCells(int col, int row, const QString& text)
             return;
         cells_[c][r] = QString();
     } else {
-        if (c >= cells_.size())
+        if (c >= cells_.size()) {
             cells_.resize(c + 1);
+            textRows_.resize(c + 1, {row, row});
+        }
         std::vector<QString>& column = cells_[c];
         if (r >= column.size())
             column.resize(r + 1);
         if (column[r] == text)
             return;
         column[r] = text;
+        TextRows& rows = textRows_[c];
+        rows.first = std::min(rows.first, row);
+        rows.end = std::max(rows.end, row + 1);
     }
     // A hidden grid is not repainted: asking would only find that out again
     // for every cell written.
@@ -183,15 +188,50 @@ void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
     const int lastCol = std::min(toCol, static_cast<int>(cells_.size()) - 1);
     for (int c = std::max(fromCol, 0); c <= lastCol; ++c) {
         std::vector<QString>& column = cells_[static_cast<std::size_t>(c)];
-        const int lastRow = std::min(toRow, static_cast<int>(column.size()) - 1);
-        for (int r = std::max(fromRow, 0); r <= lastRow; ++r)
+        TextRows& rows = textRows_[static_cast<std::size_t>(c)];
+        // Only the rows that can hold a text are looked at.
+        const int firstRow = std::max({fromRow, 0, rows.first});
+        const int lastRow = std::min({toRow, static_cast<int>(column.size()) - 1, rows.end - 1});
+        for (int r = firstRow; r <= lastRow; ++r)
             if (!column[static_cast<std::size_t>(r)].isNull()) {
                 column[static_cast<std::size_t>(r)] = QString();
                 changed = true;
             }
+        if (fromRow <= rows.first && toRow >= rows.end - 1)
+            rows.end = rows.first;
     }
     if (changed)
         view_->update();
+}
+
+void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text)
+{
+    // Cleared in one pass over the rows that can hold a text.
+    if (text.isEmpty()) {
+        ClearCells(fromCol, fromRow, toCol, toRow);
+        return;
+    }
+    // A cell that holds the text already is passed over, as setCells would
+    // leave it; every other cell is written by setCells, which keeps the
+    // grid's bookkeeping. A grid filled again with the same text mostly
+    // holds that very string.
+    const qsizetype size = text.size();
+    const QChar* const data = text.constData();
+    for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
+        const auto col = static_cast<std::size_t>(c);
+        const std::vector<QString>* column = col < cells_.size() ? &cells_[col] : nullptr;
+        for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            if (column && row < column->size()) {
+                const QString& cell = (*column)[row];
+                if (cell.size() == size && (cell.constData() == data || cell == text))
+                    continue;
+            }
+            setCells(c, r, text);
+            // setCells made the column if it had to.
+            column = &cells_[col];
+        }
+    }
 }
 
 QStringList TStringGrid::Rows(int row) const
@@ -339,16 +379,23 @@ void TStringGrid::update_scrollbars()
     // Scroll bars show where the cells do not fit; the view takes the rest.
     const int sb = 16;
     bool needV = false, needH = false;
+    // The extents of all columns and rows: cells of the default size
+    // together, those of a size of their own one by one.
+    auto total_extent = [this](const std::map<int, int>& own, int count, int byDefault) {
+        int total = 0, others = count;
+        for (const auto& [i, size] : own)
+            if (i >= 0 && i < count) {
+                total += std::max(0, size + gridLineWidth_);
+                --others;
+            }
+        return total + others * std::max(0, byDefault + gridLineWidth_);
+    };
+    const int totalWidth = total_extent(colWidths_, colCount_, defaultColWidth_);
+    const int totalHeight = total_extent(rowHeights_, rowCount_, defaultRowHeight_);
     for (int pass = 0; pass < 2; ++pass) {
         const int w = width() - (needV ? sb : 0), h = height() - (needH ? sb : 0);
-        int total = 0;
-        for (int c = 0; c < colCount_; ++c)
-            total += col_extent(c);
-        needH = (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && total > w;
-        total = 0;
-        for (int r = 0; r < rowCount_; ++r)
-            total += row_extent(r);
-        needV = (scrollBars_ == ssVertical || scrollBars_ == ssBoth) && total > h;
+        needH = (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && totalWidth > w;
+        needV = (scrollBars_ == ssVertical || scrollBars_ == ssBoth) && totalHeight > h;
     }
     const int vw = std::max(0, width() - (needV ? sb : 0));
     const int vh = std::max(0, height() - (needH ? sb : 0));

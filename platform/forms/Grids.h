@@ -69,6 +69,9 @@ public:
     // The same on the cells fromCol..toCol by fromRow..toRow, inside the
     // grid's shape or not.
     void ClearCells(int fromCol, int fromRow, int toCol, int toRow);
+    // Gives the cells fromCol..toCol by fromRow..toRow the one text, as
+    // setCells with it on each of them would, inside the grid's shape or not.
+    void FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text);
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;
@@ -151,6 +154,14 @@ private:
     // Texts by column and row; an empty cell holds the null text. Cells
     // beyond the grid's shape keep their text for when it grows back.
     std::vector<std::vector<QString>> cells_;
+    // Per column of cells_, the rows [first, end) outside of which no cell
+    // holds a text (it may be wider than the texts are): clearing looks only
+    // there.
+    struct TextRows {
+        int first = 0;
+        int end = 0;
+    };
+    std::vector<TextRows> textRows_;
     std::map<int, int> colWidths_;
     std::map<int, int> rowHeights_;
     int colCount_ = 5;

@@ -212,6 +212,10 @@ TLabel::TLabel(QWidget* parent)
 
 void TLabel::setCaption(const QString& text)
 {
+    // The same text keeps the size it has; a wrapping label is measured
+    // again, as its width may have changed since.
+    if (!wordWrap_ && text == caption())
+        return;
     TControl::setCaption(text);
     adjust_size();
 }

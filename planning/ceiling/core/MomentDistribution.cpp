@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace ceiling {
@@ -27,30 +29,55 @@ QString eight(double v)
 // A grid of texts whose writes outside its columns have no effect and whose
 // reads there give the empty text, as the worksheet's cells behind the last
 // span do.
+// The rows of the set-up and the distribution factors.
+constexpr int kSheetHeadRows = 8;
+
 class SheetGrid {
 public:
-    SheetGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols), std::vector<QString>(static_cast<std::size_t>(rows))) {}
-    QString text(int c, int r) const
+    // A column holds the set-up rows and further cells up to the last one
+    // written; the rows below read as the empty text until the sheet is
+    // handed over whole.
+    SheetGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols))
     {
+        for (std::vector<QString>& column : cells_)
+            column.resize(static_cast<std::size_t>(std::min(rows_, kSheetHeadRows)));
+    }
+    const QString& text(int c, int r) const
+    {
+        static const QString none;
         if (c < 0 || c >= cols_ || r < 0 || r >= rows_)
-            return QString();
-        return cells_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+            return none;
+        const std::vector<QString>& column = cells_[static_cast<std::size_t>(c)];
+        return static_cast<std::size_t>(r) < column.size() ? column[static_cast<std::size_t>(r)] : none;
     }
     void set(int c, int r, const QString& t)
     {
         if (c < 0 || c >= cols_ || r < 0 || r >= rows_)
             return;
-        cells_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = t;
+        std::vector<QString>& column = cells_[static_cast<std::size_t>(c)];
+        if (static_cast<std::size_t>(r) >= column.size()) {
+            // The whole column once the cycles reach it.
+            column.reserve(static_cast<std::size_t>(rows_));
+            column.resize(static_cast<std::size_t>(r) + 1);
+        }
+        column[static_cast<std::size_t>(r)] = t;
     }
     // An empty cell counts as 0; any other text must be a number.
     double v(int c, int r) const
     {
-        const QString t = text(c, r);
+        const QString& t = text(c, r);
         return t.isEmpty() ? 0.0 : StrToFloat(t);
     }
     void put(int c, int r, double x) { set(c, r, eight(x)); }
-    // Hands the cells over at the end of the run.
-    GridCells take() { return std::move(cells_); }
+    // Hands the cells over at the end of the run: every column with all its
+    // rows, or (a run that stopped early) with the rows written.
+    GridCells take(bool whole)
+    {
+        if (whole)
+            for (std::vector<QString>& column : cells_)
+                column.resize(static_cast<std::size_t>(rows_));
+        return std::move(cells_);
+    }
 
 private:
     int cols_, rows_;
@@ -61,7 +88,7 @@ struct DistributionRun {
     SheetGrid g1, g2;
     int p;
 
-    QString code(int c) const { return g2.text(c, 0); }
+    const QString& code(int c) const { return g2.text(c, 0); }
     void both(int c, int r, const QString& t)
     {
         g1.set(c, r, t);
@@ -122,17 +149,21 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
     run.g2.set(0, 5, QStringLiteral("Verteilung"));
     run.g2.set(0, 6, QStringLiteral("MO Nmm"));
     const double Iy = StrToFloat(iyText);
+    QString iy;   // the same text in every span's column, made once
     for (int c = 0; c < p; ++c)
-        if (is_span_code(run.code(c)))
-            run.g2.set(c, 4, FormatFloat(QStringLiteral("0.0000"), Iy));
+        if (is_span_code(run.code(c))) {
+            if (iy.isNull())
+                iy = FormatFloat(QStringLiteral("0.0000"), Iy);
+            run.g2.set(c, 4, iy);
+        }
 
     // 2. Overhangs and distribution factors. A code that would reach in
     // front of the first column, a span of length 0 and Iy = 0 leave the
     // factors undefined: the run stops with a message instead.
     QString& error = out.error;
     if (Iy == 0) {
-        out.input = run.g1.take();
-        out.sheet = run.g2.take();
+        out.input = run.g1.take(true);
+        out.sheet = run.g2.take(false);
         return out;
     }
     for (int r = 2; r < p - 3 && error.isEmpty(); ++r) {
@@ -182,8 +213,8 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
         }
     }
     if (!error.isEmpty()) {
-        out.input = run.g1.take();
-        out.sheet = run.g2.take();
+        out.input = run.g1.take(true);
+        out.sheet = run.g2.take(false);
         return out;
     }
 
@@ -268,8 +299,8 @@ DistributionSheet run_moment_distribution(const GridCells& input, const QString&
             h += 8;
         }
     }
-    out.input = run.g1.take();
-    out.sheet = g.take();
+    out.input = run.g1.take(true);
+    out.sheet = g.take(true);
     out.balanced = true;
     return out;
 }

@@ -31,6 +31,7 @@ using GridCells = std::vector<std::vector<QString>>;
 struct DistributionSheet {
     GridCells input;   // the span grid after the run (rows 1 and 3 adjusted for the overhangs)
     GridCells sheet;   // the worksheet, 100 rows; row 90 holds the balanced end moments
+                       // (not balanced: each column only up to its last row written)
     // False when the factors are undefined: Iy = 0 (nothing to say; the
     // caller keeps its own distribution), or a span of length 0 or a code
     // that reaches in front of the first column (error says which). Row 90

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 double fire_design_temperature(int fireChoice, double chosenTemperature)
 {
@@ -71,13 +74,34 @@ double line_moment(const std::vector<BeamSample>& line, std::size_t i)
     return i < line.size() ? line[i].moment : 0.0;
 }
 
+// Every position no lower than the one before, none NaN.
+bool deflection_samples_rise(const BeamSample* line, std::size_t count)
+{
+    double previous = -std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!(previous <= line[j].x))
+            return false;
+        previous = line[j].x;
+    }
+    return true;
+}
+
 }   // namespace
 
 DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
 {
+    DeflectionStageInput copy = in;
+    return beam_deflection_stage(std::move(copy));
+}
+
+DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in)
+{
     DeflectionStageResult out;
-    out.line = in.line;
-    out.rewritten.assign(in.line.size(), false);
+    // The line is rewritten where it stands; until the support displacements
+    // are known it holds the samples as they came.
+    out.line = std::move(in.line);
+    in.line.clear();
+    out.rewritten.assign(out.line.size(), 0);
     const std::size_t n = in.supports.size();
     out.y1.assign(n, 0);
     out.db1.assign(n, 0);
@@ -101,7 +125,7 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
             if (is_one_of(s.kind, {"WBD", "TXWBD", "AK", "WK"})) {
                 const double Cw = s.hasRotation ? s.rotation : 0;
                 double p5 = 0;
-                for (const BeamSample& l : in.line)
+                for (const BeamSample& l : out.line)
                     if (l.x == s.x) {
                         p5 = l.moment;
                         break;
@@ -111,19 +135,19 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
                 if (Cw > 0) {
                     phi = -p5 / (Cw * 1000);
                     if (s.kind == QLatin1String("TXWBD") && fp == FramePart::Holder80) {
-                        double v = line_moment(in.line, 1);
+                        double v = line_moment(out.line, 1);
                         if (v < 0)
                             v -= 180 * s.force;
                         phi = -v / 220000;
                     } else if (s.kind == QLatin1String("TXWBD") && fp == FramePart::Connector80) {
-                        phi = -line_moment(in.line, 1) / 115000;
+                        phi = -line_moment(out.line, 1) / 115000;
                     } else if (s.kind == QLatin1String("AK") && fp == FramePart::BeamBracket80) {
-                        double v = line_moment(in.line, 0);
+                        double v = line_moment(out.line, 0);
                         if (v < 0)
                             v += 24;
                         phi = -v / 225000;
                     } else if (s.kind == QLatin1String("AK") && fp == FramePart::Cantilever80) {
-                        phi = -line_moment(in.line, 0) / 120000;
+                        phi = -line_moment(out.line, 0) / 120000;
                     }
                 }
                 R = phi;
@@ -192,7 +216,7 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
             for (std::size_t j = 0; j < line.size(); ++j) {
                 const double y = (turn == 1 ? g * line[j].x : g * (xL - line[j].x)) + line[j].y;
                 line[j].y = line[j].yTotal = y;
-                out.rewritten[j] = true;
+                out.rewritten[j] = 1;
             }
             if (out.lastTakesPreviousMoment && line.size() >= 2)
                 line.back().moment = line[line.size() - 2].moment;
@@ -250,26 +274,42 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
     // The line normally comes in rising x: then a span reaches only the
     // samples between its supports (the first span also those before it, the
     // last also those after it), found by bisection instead of walking the
-    // whole line once per span. Any other order walks the whole line.
-    bool rising = true;
-    for (std::size_t j = 1; j < line.size() && rising; ++j)
-        rising = line[j - 1].x <= line[j].x;
+    // whole line once per span, and the samples before, inside and after the
+    // span each take their one rule in a loop of their own. Any other order,
+    // or a span that does not rise, walks the samples one by one and asks
+    // every rule of each. A NaN position makes no line rising.
+    const std::size_t count = line.size();
+    BeamSample* const lines = line.data();
+    std::uint8_t* const rewritten = out.rewritten.data();
+    const bool rising = deflection_samples_rise(lines, count);
+    // Writes the samples [from, to) with the displaced line `moved(x, y)`.
+    auto settle = [&](std::size_t from, std::size_t to, auto moved) {
+        for (std::size_t j = from; j < to; ++j) {
+            BeamSample& l = lines[j];
+            l.yTotal = plain ? l.y : moved(l.x, l.y);
+            rewritten[j] = 1;
+        }
+    };
+    auto below = [&](std::size_t from, std::size_t to, double v) {
+        return static_cast<std::size_t>(
+            std::partition_point(lines + from, lines + to, [v](const BeamSample& l) { return l.x < v; }) - lines);
+    };
+    auto upTo = [&](std::size_t from, std::size_t to, double v) {
+        return static_cast<std::size_t>(
+            std::partition_point(lines + from, lines + to, [v](const BeamSample& l) { return !(v < l.x); }) - lines);
+    };
     for (std::size_t p = 1; p <= n - 1; ++p) {
         const double L = spanLen(p);
         if (L == 0)
             continue;
         const double a = in.spanStart[p], b = in.spanEnd[p];
         const double delta = w[p] - w[p + 1], slope = delta / L;
-        std::size_t from = 0, to = line.size();
+        std::size_t from = 0, to = count;
         if (rising) {
             if (p != 1)
-                from = static_cast<std::size_t>(
-                    std::partition_point(line.begin(), line.end(), [a](const BeamSample& l) { return l.x < a; })
-                    - line.begin());
+                from = below(0, count, a);
             if (p != n - 1)
-                to = static_cast<std::size_t>(
-                    std::partition_point(line.begin(), line.end(), [b](const BeamSample& l) { return !(b < l.x); })
-                    - line.begin());
+                to = upTo(0, count, b);
             to = std::max(from, to);
         }
         // Which of the rules this span applies, decided once for its samples.
@@ -277,11 +317,44 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
         const bool curve = (p < n - 1 && n > 2) || (n == 2 && in.spanType1 != 3);
         const bool heldStart = first && n == 2 && in.spanType1 == 3;
         const bool lastCurve = last && n > 2;
+        if (rising && a < b) {
+            // [from, inside) lies before the span, [inside, after) in it,
+            // [after, to) behind it; the first two only in the first span,
+            // the last only in the last one, and in the span exactly one of
+            // the three curves applies.
+            const std::size_t inside = below(from, to, a);
+            const std::size_t after = std::max(inside, upTo(inside, to, b));
+            const double w1 = w[1], wp = w[p], wNext = w[p + 1], wn = w[n];
+            if (first)
+                settle(from, inside, [&](double, double y) { return y + w1; });
+            if (curve) {
+                settle(inside, after, [&](double x, double y) {
+                    const double s = (b - x) / L;
+                    return y + delta * (3 * s * s - 2 * s * s * s) + wNext;
+                });
+            } else if (heldStart) {
+                const double start = in.spanStart[1];
+                settle(inside, after, [&](double x, double y) {
+                    const double s = (x - start) / L * 0.5;
+                    return y - 2 * delta * (3 * s * s - 2 * s * s * s);
+                });
+            } else if (lastCurve) {
+                settle(inside, after, [&](double x, double y) {
+                    const double s = (x - a) / L * 0.5;
+                    return y - 2 * delta * (3 * s * s - 2 * s * s * s) + wp;
+                });
+            }
+            if (last) {
+                const double end = in.spanEnd[n - 1];
+                settle(after, to, [&](double x, double y) { return y - (x - end) * slope + wn; });
+            }
+            continue;
+        }
         for (std::size_t j = from; j < to; ++j) {
             const double x = line[j].x, y = line[j].y;
             auto put = [&](double v) {
                 line[j].yTotal = plain ? y : v;
-                out.rewritten[j] = true;
+                rewritten[j] = 1;
             };
             if (first && x < in.spanStart[1])
                 put(y + w[1]);
@@ -322,7 +395,7 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
         const double dL = in.supports[n - 1].kind == QLatin1String("TXWBD") ? line.back().y - out.y1[n - 1] : 0;
         auto set = [&](std::size_t j, double y) {
             line[j].y = line[j].yTotal = y;
-            out.rewritten[j] = true;
+            out.rewritten[j] = 1;
         };
         if (n == 2) {
             if (XL != XF)

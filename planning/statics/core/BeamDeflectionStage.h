@@ -10,6 +10,7 @@
 #include "BeamSolver.h"
 #include "BeamSupportKinds.h"
 
+#include <cstdint>
 #include <vector>
 
 struct DeflectionSupport {
@@ -47,7 +48,7 @@ struct DeflectionStageInput {
 struct DeflectionStageResult {
     std::vector<double> y1, db1;       // per support: Y1, DB1 as finally written
     std::vector<BeamSample> line;      // y and yTotal rewritten
-    std::vector<bool> rewritten;       // per line: written back by the stage
+    std::vector<std::uint8_t> rewritten;   // per line: 1 when written back by the stage
     bool lastTakesPreviousMoment = false;   // one holder turned about its far end
     bool panels = false;               // the fire read-outs were computed
     double maxTotal = 0, ownAtMax = 0, difference = 1;   // fire read-outs
@@ -55,6 +56,9 @@ struct DeflectionStageResult {
 };
 
 DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in);
+// The same on the input's own line, which becomes the result's line (no
+// copy of the samples); the input's line is left empty.
+DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in);
 
 // Design temperature of the fire choice: 20 + 345 log10(8 t + 1) for a
 // duration of t minutes, or the chosen steel temperature.

@@ -9,15 +9,38 @@ namespace {
 
 // The same value often stands in two cells of the grid (a span's end is the
 // next span's start, missing entries are zeros): its text is made once and
-// shared, keyed by the format and the value's bits (-0 and 0 apart).
+// shared, keyed by the format and the value's bits (-0 and 0 apart), found
+// again through an open-addressed table of the texts made.
 class EngineGridTextMemo {
 public:
+    // Room for `cells` texts at most.
+    explicit EngineGridTextMemo(std::size_t cells)
+    {
+        std::size_t size = 16;
+        while (size < 2 * cells)
+            size *= 2;
+        slots_.assign(size, -1);
+        made_.reserve(cells);
+    }
     QString operator()(const QString& format, double v)
     {
         const auto bits = std::bit_cast<std::uint64_t>(v);
-        for (const Made& m : made_)
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(
+                            (bits ^ (bits >> 31) ^ reinterpret_cast<std::uintptr_t>(&format)) * 0x9E3779B97F4A7C15ull
+                            >> 40)
+            & mask;
+        for (;; i = (i + 1) & mask) {
+            const int k = slots_[i];
+            if (k < 0)
+                break;
+            const Made& m = made_[static_cast<std::size_t>(k)];
             if (m.bits == bits && m.format == &format)
                 return m.text;
+        }
+        if (2 * (made_.size() + 1) > slots_.size())
+            return FormatFloat(format, v);   // more texts than announced: made each time
+        slots_[i] = static_cast<int>(made_.size());
         made_.push_back({&format, bits, FormatFloat(format, v)});
         return made_.back().text;
     }
@@ -29,6 +52,7 @@ private:
         QString text;
     };
     std::vector<Made> made_;
+    std::vector<int> slots_;   // index into made_, -1 free
 };
 
 }   // namespace
@@ -78,7 +102,7 @@ GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
     const std::size_t size = d.spanStart.size();
     auto at = [&](const std::vector<double>& v, int n) { return n >= 0 && static_cast<std::size_t>(n) < size ? v[static_cast<std::size_t>(n)] : 0.0; };
     const QString whole = QStringLiteral("0"), fine = QStringLiteral("0.0000000");
-    EngineGridTextMemo text;
+    EngineGridTextMemo text(static_cast<std::size_t>(N) * 3);
     int n = firstFixed ? 1 : 0;
     for (int c = 1; c < N; c += 3, ++n) {
         cell(c, 1) = text(whole, at(d.spanStart, n));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 void BeamSpanData::resize(int e)
 {
@@ -51,8 +53,29 @@ struct Ctx {
     double G = 0;       // self weight, kN
     double g = 0;       // self weight per mm
     bool drawing = false;  // write samples (last pass of a span)
+    bool loadsRise = false;   // load positions rising (equal ones allowed), none NaN
 
     const std::vector<BeamLoad>& loads() const { return in.loads; }
+    // The rows [from, to) that can stand in the interval given by `after`
+    // and `before`: with rising positions those after the first row not
+    // `after` the interval's start, up to the first one not `before` its
+    // end; otherwise every row. The caller still asks each row where it
+    // stands: the range only leaves out rows that ask nothing.
+    template <class After, class Before>
+    std::pair<std::size_t, std::size_t> rows_between(After after, Before before) const
+    {
+        const std::size_t n = in.loads.size();
+        if (!loadsRise)
+            return {0, n};
+        const auto first = in.loads.begin();
+        const std::size_t from = static_cast<std::size_t>(
+            std::partition_point(first, in.loads.end(), [&](const BeamLoad& l) { return !after(l.x); }) - first);
+        const std::size_t to = static_cast<std::size_t>(
+            std::partition_point(first + static_cast<std::ptrdiff_t>(from), in.loads.end(),
+                                 [&](const BeamLoad& l) { return before(l.x); })
+            - first);
+        return {from, to};
+    }
     double qmm(std::size_t j) const { return in.loads[j].q / 1000.0; }
     double prevQmm(std::size_t j) const { return j == 0 ? 0.0 : qmm(j - 1); }
 
@@ -248,6 +271,8 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
     const double a = d.spanStart[i], b = d.spanEnd[i], L = b - a;
     const auto& loads = c.loads();
     const double q0 = c.g;
+    // The rows standing strictly between the supports.
+    const auto inside = c.rows_between([a](double x) { return a < x; }, [b](double x) { return x < b; });
     for (int pass = 0; pass < 3; ++pass) {
         c.drawing = pass == 2;
         // The passes before the last only correct the slope: their sample
@@ -263,7 +288,7 @@ void integrate_span(Ctx& c, int i, const SpanStart& ss, bool twoSupports, double
         mStart = -st.w;
         double B = a, yb = 0, vb = 0;
         bool inner = false;
-        for (std::size_t j = 0; j < loads.size(); ++j) {
+        for (std::size_t j = inside.first; j < inside.second; ++j) {
             const double x = loads[j].x;
             if (!(a < x && x < b))
                 continue;
@@ -704,8 +729,12 @@ void continuous_span_model(Ctx& c, std::vector<SpanStart>& starts)
             RLi -= v * Qv / 2 / L;
         }
 
-        // Loads.
-        for (const BeamLoad& l : c.loads()) {
+        // Loads: those in the span, and those on an overhang next to it.
+        const bool overhangBefore = d.spanType[i - 1] == 5, overhangAfter = d.spanType[i + 1] == 6;
+        const auto rows = c.rows_between([&](double x) { return overhangBefore || sa <= x; },
+                                         [&](double x) { return overhangAfter || x <= sb; });
+        for (std::size_t j = rows.first; j < rows.second; ++j) {
+            const BeamLoad& l = c.in.loads[j];
             const double x = l.x, P = l.force, M = l.moment, q = l.q, Bl = l.length;
             const double a = x - sa, b = sb - x, w = q * 0.001 * Bl, cc = Bl / 2;
             if (x < sa && d.spanType[i - 1] == 5) {
@@ -992,6 +1021,17 @@ BeamResult solve_beam(const BeamInput& in)
     c.Lm = in.memberEnd - in.memberStart;
     c.G = in.selfWeight;
     c.g = c.G / c.Lm;
+    c.loadsRise = true;
+    {
+        double previous = -std::numeric_limits<double>::infinity();
+        for (const BeamLoad& l : in.loads) {
+            if (!(previous <= l.x)) {
+                c.loadsRise = false;
+                break;
+            }
+            previous = l.x;
+        }
+    }
     if (e == 1)
         solve_one_support(c);
     else if (e == 2)

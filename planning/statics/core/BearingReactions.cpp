@@ -52,9 +52,9 @@ bool is(const QString& lk, std::initializer_list<const char*> kinds)
 
 // For each position, the moment of the first station at or beyond it in
 // the stations' own order (they need not be sorted), the last station's
-// when there is none. The running maximum of the positions reaches a
-// position first at exactly that station, and it only grows: one walk over
-// the stations answers every position, taken in ascending order.
+// when there is none. Taken in ascending order, each position is reached
+// no earlier than the one before: one walk over the stations answers every
+// position, looking at each station against the next position only.
 std::vector<double> station_moments(const std::vector<MomentStation>& stations, const std::vector<double>& at)
 {
     std::vector<double> out(at.size(), stations.empty() ? 0.0 : stations.back().M);
@@ -67,29 +67,39 @@ std::vector<double> station_moments(const std::vector<MomentStation>& stations, 
             ascending.push_back(k);
     std::stable_sort(ascending.begin(), ascending.end(),
                      [&at](std::size_t a, std::size_t b) { return at[a] < at[b]; });
-    // Stations before the first position that is a number reach nothing.
-    std::size_t i = 0;
-    while (i < stations.size() && std::isnan(stations[i].x))
+    const std::size_t count = stations.size();
+    std::size_t i = 0, next = 0;
+    while (next < ascending.size()) {
+        // The first station from here on at or beyond the next position (a
+        // station that is no number reaches none).
+        const double target = at[ascending[next]];
+        while (i < count && !(stations[i].x >= target))
+            ++i;
+        if (i == count)
+            break;
+        // It answers every further position it reaches as well.
+        const double x = stations[i].x;
+        do
+            out[ascending[next++]] = stations[i].M;
+        while (next < ascending.size() && x >= at[ascending[next]]);
         ++i;
-    if (i == stations.size())
-        return out;
-    std::size_t next = 0;
-    double reach = stations[i].x;
-    const auto reached = [&](std::size_t station) {
-        while (next < ascending.size() && reach >= at[ascending[next]])
-            out[ascending[next++]] = stations[station].M;
-    };
-    reached(i);
-    for (++i; i < stations.size() && next < ascending.size(); ++i) {
-        // Only a new maximum can reach a further position (NaN never is).
-        if (!(stations[i].x > reach))
-            continue;
-        reach = stations[i].x;
-        reached(i);
     }
     return out;
 }
 }  // namespace
+
+namespace {
+bool takes_load_moment(const AbschnRow& row)
+{
+    const int richtung = int(std::trunc(val(row.Richtung)));
+    return (row.LK == QLatin1String("SMD") && richtung == 3) || (row.LK == QLatin1String("GW") && richtung == 1);
+}
+}  // namespace
+
+bool bearing_reactions_need_loads(const std::vector<AbschnRow>& abschn)
+{
+    return std::any_of(abschn.begin(), abschn.end(), takes_load_moment);
+}
 
 double support_element_capacity(const QString& designation, const CarrierCatalogue& catalogue)
 {
@@ -115,8 +125,7 @@ BearingResult bearing_reactions(std::vector<AbschnRow>& abschn, const std::vecto
         AbschnRow& row = abschn[i];
         const int richtung = int(std::trunc(val(row.Richtung)));
         const double M = moments[i];
-        const bool loadMoment = (row.LK == QLatin1String("SMD") && richtung == 3)
-            || (row.LK == QLatin1String("GW") && richtung == 1);
+        const bool loadMoment = takes_load_moment(row);
         if (is(row.LK, {"ST", "SK", "UG", "LL", "FL"}) || (row.LK == QLatin1String("GW") && richtung != 1))
             row.MO1 = 0.0;
         if (is(row.LK, {"AK", "WBD", "FF", "TXWBD"}) || loadMoment)

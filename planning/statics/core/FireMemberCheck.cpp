@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 QString fmt(const char* pattern, double v)
@@ -51,8 +52,9 @@ void fire_span_maxima_by_span(const DeflectionListView& lines, std::vector<FireS
 
 // The same maxima in one walk over the lines, each line's fields read once
 // and only when a span holds it (a maximum does not depend on the order
-// its values come in).
-void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& spans)
+// its values come in). A line of the list made from numbers gives its
+// fields as the view would, looked up once for the line.
+void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std::vector<FireSpan>& spans)
 {
     if (spans.empty())
         return;
@@ -71,8 +73,21 @@ void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& sp
     };
     const int n = lines.size();
     size_t k = 0;
+    // Where a position lies on span k alone (spans one after the other):
+    // after the span before ends, up to its own end, from its start on and
+    // before the next one starts. Most lines of a span are tested only
+    // against these.
+    constexpr double kFireNoBound = std::numeric_limits<double>::infinity();
+    double after = -kFireNoBound, upTo = to[0], startsAt = from[0], nextStarts = count > 1 ? from[1] : kFireNoBound;
     for (int i = 0; i < n; ++i) {
-        const double x = lines.list_value(i, 0);
+        const auto* numbers = list ? list->Numbers(i) : nullptr;
+        const double x = numbers ? deflection_line_fields(*numbers).x : lines.list_value(i, 0);
+        if (x > after && x <= upTo && x >= startsAt && x < nextStarts && ascending && k < count) {
+            const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
+            const double m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
+            add(k, w, m);
+            continue;
+        }
         // A position that is no number lies on every span, as no bound
         // excludes it; so does any position when spans overlap.
         if (!ascending || std::isnan(x)) {
@@ -82,8 +97,8 @@ void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& sp
                 if (x < from[j] || x > to[j])
                     continue;
                 if (!read) {
-                    w = std::fabs(lines.list_value(i, 1));
-                    m = std::fabs(lines.list_value(i, 4));
+                    w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
+                    m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
                     read = true;
                 }
                 add(j, w, m);
@@ -104,11 +119,17 @@ void fire_span_maxima(const DeflectionListView& lines, std::vector<FireSpan>& sp
                     hi = mid;
             }
             k = lo;
+            if (k < count) {
+                after = k == 0 ? -kFireNoBound : to[k - 1];
+                upTo = to[k];
+                startsAt = from[k];
+                nextStarts = k + 1 < count ? from[k + 1] : kFireNoBound;
+            }
         }
         if (k == count || x < from[k])
             continue;
-        const double w = std::fabs(lines.list_value(i, 1));
-        const double m = std::fabs(lines.list_value(i, 4));
+        const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
+        const double m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
         add(k, w, m);
         if (k + 1 < count && !(x < from[k + 1]))
             add(k + 1, w, m);
@@ -261,7 +282,7 @@ std::vector<std::array<QString, 5>> fire_spans(const FireCheckInput& in)
     const DeflectionListView lines = in.deflectionList ? DeflectionListView(*in.deflectionList)
                                                        : DeflectionListView(in.deflection);
     try {
-        fire_span_maxima(lines, spans);
+        fire_span_maxima(lines, in.deflectionList, spans);
     } catch (...) {
         // A field that is no number: the span by span walk raises at the
         // line it always did.

@@ -94,3 +94,7 @@ ResultPositions result_positions(const QStringList& lines, int c, double ceiling
                                  const QString& prefix);
 ResultPositions result_positions(const DeflectionListView& lines, int c, double ceilingY, const QString& memberCode,
                                  const QString& prefix);
+// The same on the list itself: its lines made from numbers are read without
+// their texts.
+ResultPositions result_positions(const TStrings& lines, int c, double ceilingY, const QString& memberCode,
+                                 const QString& prefix);

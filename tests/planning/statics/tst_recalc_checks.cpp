@@ -60,6 +60,7 @@ private slots:
     void resultPositions();
     void bearingDVersion();
     void bearingMomentsAtTheFirstStationReached();
+    void bearingLoadsReadOnlyWhereTheyCount();
     void bracketSecondRow();
     void mergedSupportZerosInDecimalPoint();
     void columnAndSlenderness();
@@ -183,6 +184,42 @@ void TestRecalcChecks::resultPositions()
                                                QStringLiteral("bei x="));
     QCOMPARE(s.BL1, QStringLiteral("bei x=0 mm"));
     QVERIFY(!s.maxM);
+
+    // Read from the list, lines made from numbers and lines set as text
+    // (some starred) give what the lines' texts give.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> pick(0, 99);
+    for (int round = 0; round < 200; ++round) {
+        TStringList list;
+        for (int i = 0; i < round % 30; ++i) {
+            const double x = 25.0 * pick(random) + (pick(random) < 30 ? 0.5 : 0.0);
+            const double y = (pick(random) - 50) * 0.013;
+            const double total = (pick(random) - 50) * 0.021;
+            const double m = (pick(random) - 50) * 7.25;
+            const TLineNumbers n = deflection_line_numbers(x, y, total, QStringLiteral("3,5"), m);
+            TStringList made;
+            made.AddNumbers(n);
+            if (pick(random) < 60)
+                list.AddNumbers(n);
+            else if (pick(random) < 50)
+                list.Add(made.Strings(0));
+            else
+                list.Add(made.Strings(0).chopped(1) + QStringLiteral("*;"));
+        }
+        const QStringList texts = list.list();
+        for (const char* member : {"41/", "SMD"}) {
+            const int c = round % 2;
+            const ResultPositions fromList =
+                result_positions(static_cast<const TStrings&>(list), c, 3000, QLatin1String(member), QStringLiteral("bei "));
+            const ResultPositions fromTexts = result_positions(texts, c, 3000, QLatin1String(member), QStringLiteral("bei "));
+            QCOMPARE(fromList.DL1, fromTexts.DL1);
+            QCOMPARE(fromList.DL2, fromTexts.DL2);
+            QCOMPARE(fromList.BL1, fromTexts.BL1);
+            QCOMPARE(fromList.BL2, fromTexts.BL2);
+            QCOMPARE(fromList.maxM, fromTexts.maxM);
+            QCOMPARE(fromList.minM, fromTexts.minM);
+        }
+    }
 }
 
 void TestRecalcChecks::bearingDVersion()
@@ -243,6 +280,56 @@ void TestRecalcChecks::bearingMomentsAtTheFirstStationReached()
             QCOMPARE(val(rows[k].MO1), M / 1000.0);
         }
     }
+}
+
+// Only a support element turned by 3 and a wall bracket turned by 1 take
+// their fixing moment from the loads; without them the loads change
+// nothing, so they need not be read.
+void TestRecalcChecks::bearingLoadsReadOnlyWhereTheyCount()
+{
+    struct Case {
+        const char* lk;
+        double richtung;
+        bool needed;
+    };
+    const Case cases[] = {{"SMD", 3, true}, {"SMD", 3.7, true}, {"SMD", 2, false}, {"GW", 1, true},
+                          {"GW", 0, false}, {"FL", 3, false},   {"LL", 1, false}, {"WK", 1, false}};
+    std::vector<KraftRow> loads;
+    for (int i = 0; i < 5; ++i) {
+        KraftRow k;
+        k.X1 = 200.0 * (i + 1);
+        k.Kraft = 0.5 * (i + 1);
+        loads.push_back(k);
+    }
+    for (const Case& c : cases) {
+        AbschnRow r;
+        r.LK = QLatin1String(c.lk);
+        r.Bauteil = QStringLiteral("Festlager");
+        r.X1 = 500;
+        r.X = 500;
+        r.X2 = 2;
+        r.X3 = 1;
+        r.Richtung = c.richtung;
+        AbschnRow plain;
+        plain.LK = QStringLiteral("FF");
+        plain.X1 = 0;
+        const std::vector<AbschnRow> rows{plain, r};
+        QCOMPARE(bearing_reactions_need_loads(rows), c.needed);
+        const std::vector<MomentStation> stations{{0, 100}, {500, 2500}, {1000, -300}};
+        std::vector<AbschnRow> withLoads = rows, withoutLoads = rows;
+        const BearingResult a = bearing_reactions(withLoads, loads, stations, BearingInput{}, recalc_carriers());
+        const BearingResult b = bearing_reactions(withoutLoads, {}, stations, BearingInput{}, recalc_carriers());
+        QCOMPARE(a.summekSet, c.needed);
+        if (c.needed) {
+            QCOMPARE(val(withLoads[1].MO1), 5.5);   // 0.5*200 + 1*400 + ... + 2.5*1000 = 5500
+            continue;
+        }
+        QCOMPARE(b.summekSet, false);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(withLoads[i].MO1, withoutLoads[i].MO1);
+        QCOMPARE(a.rows, b.rows);
+    }
+    QVERIFY(!bearing_reactions_need_loads({}));
 }
 
 void TestRecalcChecks::bracketSecondRow()
@@ -658,20 +745,36 @@ void TestRecalcChecks::fireSpansAsTheSpanBySpanWalk()
             std::sort(in.supports.begin(), in.supports.end());
         in.memberEnd = positions[pick(random) % positions.size()] + (round % 3 == 0 ? 0.7 : 0.0);
         in.deflection.clear();
+        // The same lines in a list, some made from their numbers.
+        TStringList list;
         for (int i = 0; i < round % 25; ++i) {
             const double x = positions[pick(random) % positions.size()] + (pick(random) < 20 ? 0.5 : 0.0);
+            const double w = (pick(random) - 50) * 0.01 * (i + 1);
+            const double m = (pick(random) - 50) * 3.0 * (i + 1);
             QString line = FormatFloat(QStringLiteral("0.00"), x) + QLatin1Char(';')
-                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 0.01 * (i + 1)) + QStringLiteral(";0;3,5;")
-                + FormatFloat(QStringLiteral("0.0000"), (pick(random) - 50) * 3.0 * (i + 1)) + QStringLiteral(";;");
+                + FormatFloat(QStringLiteral("0.0000"), w) + QStringLiteral(";0;3,5;")
+                + FormatFloat(QStringLiteral("0.0000"), m) + QStringLiteral(";;");
             // Now and then a field that is no number.
-            if (round % 7 == 3 && pick(random) < 8)
+            const bool broken = round % 7 == 3 && pick(random) < 8;
+            if (broken)
                 line = pick(random) < 50 ? QStringLiteral("x;1;0;0;1;;") : line.replace(QStringLiteral(";3,5;"), QStringLiteral(";3,5;-;"));
             in.deflection << line;
+            if (!broken && i % 3 != 1)
+                list.AddNumbers(deflection_line_numbers(x, w, 0, QStringLiteral("3,5"), m));
+            else
+                list.Add(line);
         }
         const QVariant expected = outcome([&] { return reference(in); });
         const QVariant got = outcome([&] { return shown(fire_member_check(in)); });
         raised += expected.typeId() == QMetaType::QString ? 1 : 0;
         QCOMPARE(got, expected);
+        {
+            FireCheckInput fromList = in;
+            fromList.deflection.clear();
+            fromList.deflectionList = &list;
+            QCOMPARE(outcome([&] { return shown(fire_member_check(fromList)); }),
+                     outcome([&] { return reference(fromList); }));
+        }
         // The spans found beforehand, as both passes of a run share them.
         if (expected.typeId() != QMetaType::QString) {
             FireCheckInput shared = in;

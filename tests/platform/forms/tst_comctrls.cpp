@@ -4,6 +4,7 @@
 #include "screenshot.h"
 #include "testmain.h"
 
+#include <QProgressBar>
 #include <QSlider>
 
 class TestComCtrls : public QObject {
@@ -172,6 +173,18 @@ void TestComCtrls::tool_buttons()
     const int cLeft = c->left();
     b->setVisible(false);
     QVERIFY(c->left() < cLeft);
+    // A longer caption widens its button and moves the next; the same
+    // caption again keeps both where they are.
+    const int plainWidth = plain->width();
+    c->setCaption(QStringLiteral("A much longer caption"));
+    const int cWidth = c->width();
+    QVERIFY(plain->left() >= c->left() + cWidth);
+    c->setCaption(QStringLiteral("A much longer caption"));
+    QCOMPARE(c->width(), cWidth);
+    QCOMPARE(c->caption(), QStringLiteral("A much longer caption"));
+    QCOMPARE(plain->width(), plainWidth);
+    c->setCaption(QString());
+    QVERIFY(c->width() < cWidth);
 }
 
 void TestComCtrls::tool_bar_shows_a_main_menu()
@@ -259,6 +272,31 @@ void TestComCtrls::status_bar_and_progress_bar()
     QCOMPARE(pb.position(), 100);
     pb.setMax(50);
     QCOMPARE(pb.position(), 50);
+
+    // A bar moved while its window is hidden shows its last position once
+    // the window is shown, and follows every move while shown.
+    QWidget window;
+    TProgressBar hidden(&window);
+    auto* inner = hidden.findChild<QProgressBar*>();
+    QVERIFY(inner);
+    hidden.setMax(200);
+    hidden.setPosition(15);
+    hidden.setPosition(90);
+    QCOMPARE(hidden.position(), 90);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(inner->maximum(), 200);
+    QCOMPARE(inner->value(), 90);
+    hidden.setPosition(120);
+    QCOMPARE(inner->value(), 120);
+    window.hide();
+    hidden.setPosition(30);
+    hidden.setMax(20);
+    QCOMPARE(hidden.position(), 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(inner->maximum(), 20);
+    QCOMPARE(inner->value(), 20);
 }
 
 // A stored angle written from code must reach the change handler; a value

@@ -420,6 +420,30 @@ private slots:
         QCOMPARE(panel->shown_color(), clBtnFace);
     }
 
+    void labelSizesItselfToItsCaption()
+    {
+        QWidget form;
+        TLabel label(&form);
+        label.setCaption(QStringLiteral("kurz"));
+        const int shortWidth = label.width();
+        label.setCaption(QStringLiteral("eine viel längere Beschriftung"));
+        const int longWidth = label.width();
+        QVERIFY(longWidth > shortWidth);
+        label.setCaption(QStringLiteral("eine viel längere Beschriftung"));
+        QCOMPARE(label.width(), longWidth);
+        label.setCaption(QStringLiteral("kurz"));
+        QCOMPARE(label.width(), shortWidth);
+        // A wrapping label measures its lines again at its new width, even
+        // for the caption it already shows.
+        label.setWordWrap(true);
+        label.setWidth(40);
+        label.setCaption(QStringLiteral("eine viel längere Beschriftung"));
+        const int narrowHeight = label.height();
+        label.setWidth(400);
+        label.setCaption(QStringLiteral("eine viel längere Beschriftung"));
+        QVERIFY(label.height() < narrowHeight);
+    }
+
     void oneOfEachControl()
     {
         TForm form;

@@ -2,6 +2,9 @@
 #include "screenshot.h"
 #include "testmain.h"
 
+#include <QScrollBar>
+
+#include <random>
 #include <set>
 
 class TestGrids : public QObject {
@@ -10,6 +13,9 @@ private slots:
     void cells_survive_shrink_and_growth();
     void rows_and_cols_as_lists();
     void clear_cells_matches_clearing_one_by_one();
+    void repeated_clears_and_writes_match_one_by_one();
+    void scroll_bars_follow_the_cell_extents();
+    void fill_cells_matches_setting_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
     void hidden_columns_take_no_room();
@@ -122,6 +128,141 @@ void TestGrids::clear_cells_matches_clearing_one_by_one()
     g.setCells(1, 1, QString());
     g.setCells(1, 1, QString());
     QCOMPARE(g.cells(1, 1), QString());
+}
+
+void TestGrids::repeated_clears_and_writes_match_one_by_one()
+{
+    // Grids are cleared again and again between writes and fills above,
+    // inside and below the rows cleared before: a clear must always find
+    // every text, whatever was written and cleared earlier.
+    std::mt19937 rng(14);
+    for (int round = 0; round < 40; ++round) {
+        TStringGrid bulk, loop;
+        const int startRows = 1 + static_cast<int>(rng() % 30);
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(6);
+            g->setRowCount(startRows);
+        }
+        for (int step = 0; step < 60; ++step) {
+            const unsigned what = rng() % 5;
+            if (what == 0) {
+                bulk.ClearCells();
+                for (int c = 0; c < loop.colCount(); ++c)
+                    for (int r = 0; r < loop.rowCount(); ++r)
+                        loop.setCells(c, r, QString());
+            } else if (what == 1) {
+                const int c0 = static_cast<int>(rng() % 8) - 1, r0 = static_cast<int>(rng() % 40) - 1;
+                const int c1 = c0 + static_cast<int>(rng() % 4), r1 = r0 + static_cast<int>(rng() % 20);
+                bulk.ClearCells(c0, r0, c1, r1);
+                for (int c = c0; c <= c1; ++c)
+                    for (int r = r0; r <= r1; ++r)
+                        loop.setCells(c, r, QString());
+            } else if (what == 2) {
+                const int c0 = static_cast<int>(rng() % 8) - 1, r0 = static_cast<int>(rng() % 40) - 1;
+                const int c1 = c0 + static_cast<int>(rng() % 4), r1 = r0 + static_cast<int>(rng() % 10);
+                const QString text = rng() % 4 == 0 ? QString() : QStringLiteral("f%1").arg(step);
+                bulk.FillCells(c0, r0, c1, r1, text);
+                for (int c = c0; c <= c1; ++c)
+                    for (int r = r0; r <= r1; ++r)
+                        loop.setCells(c, r, text);
+            } else {
+                const int c = static_cast<int>(rng() % 8), r = static_cast<int>(rng() % 40);
+                const QString text = rng() % 5 == 0 ? QString() : QString::number(step);
+                bulk.setCells(c, r, text);
+                loop.setCells(c, r, text);
+            }
+            if (rng() % 10 == 0) {
+                const int rows = 1 + static_cast<int>(rng() % 40);
+                bulk.setRowCount(rows);
+                loop.setRowCount(rows);
+            }
+        }
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 42; ++r)
+                QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+    }
+}
+
+void TestGrids::scroll_bars_follow_the_cell_extents()
+{
+    // A scroll bar shows when the cells, each with its own width or height
+    // and its grid line (a hidden one taking no room), do not fit.
+    struct Case {
+        int cols, rows, lineWidth;
+        std::vector<std::pair<int, int>> widths, heights;   // (index, size)
+    };
+    const Case cases[] = {
+        {4, 5, 1, {}, {}},
+        {7, 14, 1, {}, {}},
+        {6, 5, 1, {{1, -1}, {2, -1}}, {}},
+        {5, 13, 1, {}, {{0, -1}, {3, 2}, {40, 500}}},
+        {3, 3, 0, {{0, 250}, {9, 1000}}, {{1, 200}}},
+        {9, 2, 2, {{-1, 900}, {8, 1}}, {{1, -2}}},
+    };
+    for (const Case& k : cases) {
+        QWidget form;
+        TStringGrid g(&form);
+        g.setBounds(0, 0, 400, 300);
+        g.setGridLineWidth(k.lineWidth);
+        g.setColCount(k.cols);
+        g.setRowCount(k.rows);
+        for (const auto& [i, w] : k.widths)
+            g.setColWidths(i, w);
+        for (const auto& [i, h] : k.heights)
+            g.setRowHeights(i, h);
+        g.setColCount(k.cols);
+        int width = 0, height = 0;
+        for (int c = 0; c < k.cols; ++c)
+            width += std::max(0, g.colWidths(c) + k.lineWidth);
+        for (int r = 0; r < k.rows; ++r)
+            height += std::max(0, g.rowHeights(r) + k.lineWidth);
+        bool needV = false, needH = false;
+        for (int pass = 0; pass < 2; ++pass) {
+            needH = width > 400 - (needV ? 16 : 0);
+            needV = height > 300 - (needH ? 16 : 0);
+        }
+        bool shownV = false, shownH = false;
+        for (QScrollBar* bar : g.findChildren<QScrollBar*>())
+            (bar->orientation() == Qt::Vertical ? shownV : shownH) = !bar->isHidden();
+        QCOMPARE(shownH, needH);
+        QCOMPARE(shownV, needV);
+    }
+}
+
+void TestGrids::fill_cells_matches_setting_one_by_one()
+{
+    // Rectangles reaching past the grid's shape, before its first cell and
+    // past the cells held so far; texts the cells hold already (the same
+    // string or an equal one), other texts and the empty text.
+    struct Box {
+        int c0, r0, c1, r1;
+    };
+    const QString blank = QStringLiteral(" ");
+    const QString equalBlank = QString(QLatin1Char(' '));
+    for (const QString& text : {blank, equalBlank, QStringLiteral("x"), QString(), QStringLiteral("")}) {
+        for (const Box box : {Box{0, 0, 3, 91}, Box{-2, 1, 2, 2}, Box{2, 3, 50, 50}, Box{5, 5, 4, 4}, Box{0, 0, 0, 0}}) {
+            TStringGrid bulk, loop;
+            for (TStringGrid* g : {&bulk, &loop}) {
+                g->setColCount(4);
+                g->setRowCount(4);
+                for (int c = 0; c < 12; ++c)
+                    for (int r = 0; r < 12; ++r)
+                        if ((c + r) % 3 == 1)
+                            g->setCells(c, r, QStringLiteral("%1/%2").arg(c).arg(r));
+                        else if ((c + r) % 3 == 2)
+                            g->setCells(c, r, blank);
+            }
+            bulk.FillCells(box.c0, box.r0, box.c1, box.r1, text);
+            for (int c = box.c0; c <= box.c1; ++c)
+                for (int r = box.r0; r <= box.r1; ++r)
+                    loop.setCells(c, r, text);
+            for (int c = 0; c < 55; ++c)
+                for (int r = 0; r < 95; ++r) {
+                    QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+                    QCOMPARE(bulk.cells(c, r).isNull(), loop.cells(c, r).isNull());
+                }
+        }
+    }
 }
 
 void TestGrids::fixed_rows_follow_the_row_count()
