@@ -402,7 +402,7 @@ void run_beam_analysis_stage()
         // to be compared with the one before it.
         list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, int(out.samples.size()), [&out](int k) {
             const BeamSample& s = out.samples[std::size_t(k)];
-            return deflection_line_values(s.x, s.y, s.yTotal, s.moment);
+            return deflection_line_keyed_values(s.x, s.y, s.yTotal, s.moment);
         });
     } else {
         for (const BeamSample& s : out.samples)

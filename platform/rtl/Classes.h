@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <type_traits>
 #include <vector>
 
 // Raised on a list index out of range.
@@ -46,6 +47,14 @@ struct TLineKind {
 inline constexpr int kLineOrderUnknown = 2;
 
 using TLineValues = std::array<double, 5>;
+
+// A line's values with the order key their kind's orderKey gives them,
+// made beside them where that is cheaper (TStrings::AddNumberLines).
+struct TKeyedLineValues {
+    TLineValues values{};
+    long long key = 0;
+    bool hasKey = false;
+};
 
 // The numbers a line is made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
@@ -117,7 +126,8 @@ public:
         AddNumberLines(kind, field, int(values.size()), [&values](int k) { return values[std::size_t(k)]; });
     }
     // The same with `count` rows, row k as values(k) gives it: a long list
-    // needs no list of rows beside it.
+    // needs no list of rows beside it. values(k) may give TKeyedLineValues,
+    // its key the one kind->orderKey gives those values.
     template <class Values>
     void AddNumberLines(const TLineKind* kind, const QString& field, int count, Values values)
     {
@@ -127,8 +137,16 @@ public:
         const char16_t separator = FormatSettings().DecimalSeparator.unicode();
         const QString* text = held_field(field);
         try {
-            for (int k = 0; k < count; ++k)
-                put_number_line(first + k, kind, text, values(k), separator);
+            for (int k = 0; k < count; ++k) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(values(k))>, TKeyedLineValues>) {
+                    const TKeyedLineValues v = values(k);
+                    Carried& c = carried_.emplace_back(
+                        Carried{{kind, v.values, text}, v.key, separator, false, v.hasKey});
+                    carried_set(first + k, c, true);
+                } else {
+                    put_number_line(first + k, kind, text, values(k), separator);
+                }
+            }
         } catch (...) {
             abandon_number_lines(first);
             throw;

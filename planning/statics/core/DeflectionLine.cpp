@@ -54,18 +54,9 @@ QString deflection_line_text(const TCarriedNumbers& n)
     return text;
 }
 
-// Lines whose x shows as seven digits, the point and two more sort by those
-// digits: the texts differ first in one of them.
 bool deflection_line_key(const TCarriedNumbers& n, long long& key)
 {
-    long long digits = 0;
-    if (!FormattedDigits(n.values[0], 2, digits) || digits > 999999999)
-        return false;
-    // A negative x shows its minus sign unless it rounds to zero.
-    if (digits != 0 && n.values[0] < 0)
-        return false;
-    key = digits;
-    return true;
+    return deflection_line_key_of(n.values, key);
 }
 
 // A value shows the same text with the given places when the digits shown

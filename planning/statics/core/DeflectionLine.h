@@ -50,6 +50,29 @@ inline double deflection_line_moment(const TLineValues& v) { return v[3]; }
 // with new deflections; its x, W and moment stay as it carries them (the
 // same as deflection_line_numbers with those: they read back as they are).
 TLineNumbers deflection_line_again(const TLineNumbers& line, double y, double yTotal);
+// The order key of a line with these values, as kDeflectionLineKind gives
+// it: lines whose x shows as seven digits, the point and two more sort by
+// those digits (the texts differ first in one of them).
+inline bool deflection_line_key_of(const TLineValues& values, long long& key)
+{
+    long long digits = 0;
+    if (!FormattedDigits(values[0], 2, digits) || digits > 999999999)
+        return false;
+    // A negative x shows its minus sign unless it rounds to zero.
+    if (digits != 0 && values[0] < 0)
+        return false;
+    key = digits;
+    return true;
+}
+// deflection_line_values with that key, for a long list added at once.
+inline TKeyedLineValues deflection_line_keyed_values(double x, double y, double yTotal, double moment)
+{
+    TKeyedLineValues v;
+    v.values = deflection_line_values(x, y, yTotal, moment);
+    v.hasKey = deflection_line_key_of(v.values, v.key);
+    return v;
+}
+
 // Its values alone (TStrings::setNumberValues), from the line's values.
 inline TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal)
 {

@@ -26,6 +26,7 @@ private slots:
     void textAsFormatted_data();
     void textAsFormatted();
     void writtenAgainAsFromItsFields();
+    void keyMadeBesideAsTheKinds();
 };
 
 void TestDeflectionLine::readsAsTheText()
@@ -130,6 +131,32 @@ void TestDeflectionLine::writtenAgainAsFromItsFields()
     QVERIFY(view.field_is(0, 5, QLatin1StringView("")));
     QVERIFY(!view.field_is(0, 5, QLatin1StringView("*")));
     QVERIFY(view.field_is(0, 3, QLatin1StringView("W")));
+}
+
+// The key made beside a line's values is the one the kind gives them:
+// negative x rounding to zero and not, x beyond seven digits, halves.
+void TestDeflectionLine::keyMadeBesideAsTheKinds()
+{
+    std::mt19937_64 random(9);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::vector<double> xs = {0, -0.0, -0.004, -0.005, -0.006, 0.005, 0.015, 2.675, 9999999.994, 9999999.995,
+                              1e7, 12345678.9, -12.5, 1e300, std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 20000; ++i)
+        xs.push_back(unit(random) * std::pow(10.0, int(unit(random) * 8)));
+    for (int i = 0; i < 2000; ++i)
+        xs.push_back((std::floor(std::fabs(unit(random)) * 1e6) + 0.5) / 100);
+    for (double x : xs) {
+        const TKeyedLineValues keyed = deflection_line_keyed_values(x, 1, 2, 3);
+        const TLineValues values = deflection_line_values(x, 1, 2, 3);
+        QVERIFY(std::memcmp(keyed.values.data(), values.data(), sizeof values) == 0
+                || std::isnan(x));
+        const TCarriedNumbers n{&kDeflectionLineKind, values, nullptr};
+        long long key = -1;
+        const bool hasKey = kDeflectionLineKind.orderKey(n, key);
+        QCOMPARE(keyed.hasKey, hasKey);
+        if (hasKey)
+            QCOMPARE(keyed.key, key);
+    }
 }
 
 PONTIX_TEST_MAIN(TestDeflectionLine)

@@ -96,11 +96,19 @@ TListBox* deflection_list_box(TForm& form, const DeflectionListCase& c, bool sor
     if (way == DeflectionListWay::texts) {
         for (const BeamSample& s : c.samples)
             box->items().Add(beam_list_line(s.x, s.y, s.yTotal, w, s.moment));
-    } else {
+    } else if (way == DeflectionListWay::oneByOne) {
         box->items().AddNumberLines(&kDeflectionLineKind, w, int(c.samples.size()), [&c](int k) {
             const BeamSample& s = c.samples[std::size_t(k)];
             return deflection_line_values(s.x, s.y, s.yTotal, s.moment);
         });
+    } else {
+        // As the beam stage adds them: with their keys made beside them.
+        box->items().AddNumberLines(&kDeflectionLineKind, w, int(c.samples.size()), [&c](int k) {
+            const BeamSample& s = c.samples[std::size_t(k)];
+            return deflection_line_keyed_values(s.x, s.y, s.yTotal, s.moment);
+        });
+    }
+    if (way != DeflectionListWay::texts) {
         // A line replaced by its text, and lines whose text was read.
         box->items().setStrings(40, box->items()[40]);
         for (int i = 100; i < 110; ++i)
