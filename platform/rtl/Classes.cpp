@@ -163,6 +163,40 @@ void TStrings::setText(const QString& text)
     changed();
 }
 
+TStrings::TStrings(const TStrings& other)
+    : lines_(other.lines_)
+    , carried_(other.carried_)
+    , unmade_(other.unmade_)
+{
+    for (Carried& c : carried_)
+        if (c.numbers.kind)
+            c.numbers.fieldText = held_field(*c.numbers.fieldText);
+}
+
+TStrings& TStrings::operator=(const TStrings& other)
+{
+    if (&other != this) {
+        TStrings copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void TStrings::take(TStrings& other) noexcept
+{
+    // A deque handed on keeps its texts where they are.
+    lines_ = std::move(other.lines_);
+    carried_ = std::move(other.carried_);
+    unmade_ = other.unmade_;
+    fields_ = std::move(other.fields_);
+    lastField_ = other.lastField_;
+    other.lines_.clear();
+    other.carried_.clear();
+    other.unmade_ = 0;
+    other.fields_.clear();
+    other.lastField_ = nullptr;
+}
+
 void TStrings::Assign(const TStrings& other)
 {
     if (&other == this)

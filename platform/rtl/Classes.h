@@ -88,6 +88,18 @@ inline TCarriedNumbers TLineNumbers::carried() const
 
 class TStrings {
 public:
+    TStrings() = default;
+    // A copy holds its own field texts; a move takes them along, where
+    // they stay.
+    TStrings(const TStrings& other);
+    TStrings& operator=(const TStrings& other);
+    TStrings(TStrings&& other) noexcept { take(other); }
+    TStrings& operator=(TStrings&& other) noexcept
+    {
+        if (&other != this)
+            take(other);
+        return *this;
+    }
     virtual ~TStrings() = default;
 
     int Count() const { return int(lines_.size()); }
@@ -264,6 +276,8 @@ private:
         bool hasKey = false;           // the kind's order key, taken once
     };
     [[noreturn]] static void index_error(int i);
+    // Takes other's lines, leaving it empty.
+    void take(TStrings& other) noexcept;
     // The list's own copy of a field text, shared by every line made with
     // it: the last one asked for, or found among those held.
     const QString* held_field(const QString& field)

@@ -523,6 +523,26 @@ void TestNumberLines::fieldTextsHeldByTheList()
     copy->Clear();
     copy->AddNumbers(number_line(1, 1, QStringLiteral("new")));
     QCOMPARE(copy->Strings(0), QStringLiteral("0000001,00;1,0000;new"));
+
+    // Copied and moved lists hold what they carry.
+    std::unique_ptr<TStringList> source = std::make_unique<TStringList>();
+    source->Assign(list);
+    TStringList copied(*source);
+    TStringList assigned;
+    assigned = *source;
+    TStringList moved(std::move(*source));
+    source.reset();
+    TStringList movedAgain;
+    movedAgain = std::move(moved);
+    for (const TStringList* l : {&copied, &assigned, &movedAgain}) {
+        QCOMPARE(l->Count(), list.Count());
+        for (int i = 0; i < list.Count(); ++i)
+            QCOMPARE(l->Numbers(i)->field(), list.Numbers(i)->field());
+        QCOMPARE(l->list(), list.list());
+    }
+    QCOMPARE(moved.Count(), 0);
+    moved.AddNumbers(number_line(2, 2, QStringLiteral("f1")));
+    QCOMPARE(moved.Strings(0), QStringLiteral("0000002,00;2,0000;f1"));
 }
 
 // Lines whose numbers cannot all be had are not added at all: the list
