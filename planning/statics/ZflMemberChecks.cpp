@@ -242,7 +242,18 @@ void TZelPlan::K_BelastClick(TObject*)
     in.fire = brand->tag() == 1;
     in.mountingAngle = lookup_text(63, 0);
     const CarrierCatalogue& cat = CarrierCatalogue::standard();
-    BearingResult r = bearing_reactions(rows, read_kraft_rows(*DataModule1->ADOQuery_BE_KRAFT), stations, in, cat);
+    // The loads are read only when a row takes its fixing moment from them;
+    // the load table is left on its first row either way.
+    TADOQuery* kraft = DataModule1->ADOQuery_BE_KRAFT;
+    std::vector<KraftRow> loads;
+    if (bearing_reactions_need_loads(rows)) {
+        loads = read_kraft_rows(*kraft);
+    } else {
+        if (!kraft->Active())
+            kraft->Open();
+        kraft->First();
+    }
+    BearingResult r = bearing_reactions(rows, loads, stations, in, cat);
     if (r.summekSet)
         Graph01->summek->setText(r.summek);
     write_abschn_rows(*q, rows);

@@ -206,39 +206,32 @@ void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
 
 void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text)
 {
+    // Cleared in one pass over the rows that can hold a text.
     if (text.isEmpty()) {
         ClearCells(fromCol, fromRow, toCol, toRow);
         return;
     }
-    fromCol = std::max(fromCol, 0);
-    fromRow = std::max(fromRow, 0);
-    if (toCol < fromCol || toRow < fromRow)
-        return;
-    const auto lastCol = static_cast<std::size_t>(toCol), lastRow = static_cast<std::size_t>(toRow);
-    if (cells_.size() <= lastCol) {
-        cells_.resize(lastCol + 1);
-        textRows_.resize(lastCol + 1, {fromRow, fromRow});
-    }
-    bool changed = false;
-    for (std::size_t c = static_cast<std::size_t>(fromCol); c <= lastCol; ++c) {
-        TextRows& rows = textRows_[c];
-        rows.first = std::min(rows.first, fromRow);
-        rows.end = std::max(rows.end, toRow + 1);
-        std::vector<QString>& column = cells_[c];
-        if (column.size() <= lastRow)
-            column.resize(lastRow + 1);
-        for (std::size_t r = static_cast<std::size_t>(fromRow); r <= lastRow; ++r) {
-            QString& cell = column[r];
-            // A grid filled again with the same text mostly holds that very
-            // text already.
-            if (cell.size() == text.size() && (cell.constData() == text.constData() || cell == text))
-                continue;
-            cell = text;
-            changed = true;
+    // A cell that holds the text already is passed over, as setCells would
+    // leave it; every other cell is written by setCells, which keeps the
+    // grid's bookkeeping. A grid filled again with the same text mostly
+    // holds that very string.
+    const qsizetype size = text.size();
+    const QChar* const data = text.constData();
+    for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
+        const auto col = static_cast<std::size_t>(c);
+        const std::vector<QString>* column = col < cells_.size() ? &cells_[col] : nullptr;
+        for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
+            const auto row = static_cast<std::size_t>(r);
+            if (column && row < column->size()) {
+                const QString& cell = (*column)[row];
+                if (cell.size() == size && (cell.constData() == data || cell == text))
+                    continue;
+            }
+            setCells(c, r, text);
+            // setCells made the column if it had to.
+            column = &cells_[col];
         }
     }
-    if (changed && view_->isVisible())
-        view_->update();
 }
 
 QStringList TStringGrid::Rows(int row) const

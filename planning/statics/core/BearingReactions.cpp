@@ -88,6 +88,19 @@ std::vector<double> station_moments(const std::vector<MomentStation>& stations, 
 }
 }  // namespace
 
+namespace {
+bool takes_load_moment(const AbschnRow& row)
+{
+    const int richtung = int(std::trunc(val(row.Richtung)));
+    return (row.LK == QLatin1String("SMD") && richtung == 3) || (row.LK == QLatin1String("GW") && richtung == 1);
+}
+}  // namespace
+
+bool bearing_reactions_need_loads(const std::vector<AbschnRow>& abschn)
+{
+    return std::any_of(abschn.begin(), abschn.end(), takes_load_moment);
+}
+
 double support_element_capacity(const QString& designation, const CarrierCatalogue& catalogue)
 {
     static const double capacity[] = {2.40, 2.40, 4.30, 4.50, 6.50};
@@ -112,8 +125,7 @@ BearingResult bearing_reactions(std::vector<AbschnRow>& abschn, const std::vecto
         AbschnRow& row = abschn[i];
         const int richtung = int(std::trunc(val(row.Richtung)));
         const double M = moments[i];
-        const bool loadMoment = (row.LK == QLatin1String("SMD") && richtung == 3)
-            || (row.LK == QLatin1String("GW") && richtung == 1);
+        const bool loadMoment = takes_load_moment(row);
         if (is(row.LK, {"ST", "SK", "UG", "LL", "FL"}) || (row.LK == QLatin1String("GW") && richtung != 1))
             row.MO1 = 0.0;
         if (is(row.LK, {"AK", "WBD", "FF", "TXWBD"}) || loadMoment)

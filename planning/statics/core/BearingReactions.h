@@ -36,9 +36,16 @@ struct BearingResult {
 };
 
 // Completes MO1 of the rows (step 1) and builds the grid rows (step 3).
+// The loads are read only for a row that takes its fixing moment from them
+// (see bearing_reactions_need_loads); without such a row they may be left
+// empty.
 BearingResult bearing_reactions(std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                                 const std::vector<MomentStation>& stations, const BearingInput& in,
                                 const CarrierCatalogue& catalogue);
+
+// Whether a row takes its fixing moment from the sum of the loads' moments
+// (a support element turned by 3, a wall bracket turned by 1).
+bool bearing_reactions_need_loads(const std::vector<AbschnRow>& abschn);
 
 // Allowable force (kN) of a support element by its designation; 0 when the
 // designation is none of the five sizes.

@@ -14,6 +14,21 @@ int trunc_int(double v)
 {
     return int(std::trunc(v));
 }
+
+// Whether an element's kind is the literal, as QString == QLatin1String
+// tells it, without a library call for each of the many kinds of the same
+// length that are not.
+template <std::size_t N>
+bool kind_is(const QString& kind, const char (&literal)[N])
+{
+    if (kind.size() != qsizetype(N - 1))
+        return false;
+    const QChar* d = kind.constData();
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (d[i].unicode() != static_cast<unsigned char>(literal[i]))
+            return false;
+    return true;
+}
 }  // namespace
 
 double list_field(const QString& line, int n)
@@ -86,10 +101,10 @@ FireSupportRule fire_support_rule(const std::vector<ElementLine>& rows)
 {
     FireSupportRule f;
     for (const ElementLine& r : rows) {
-        if (r.LK == QLatin1String("NC7"))
+        if (kind_is(r.LK, "NC7"))
             f.railLength = trunc_int(r.XL1 * 1000.0);
-        if (r.LK == QLatin1String("WK") || r.LK == QLatin1String("GW") || r.LK == QLatin1String("SMD")
-            || r.LK == QLatin1String("FL") || r.LK == QLatin1String("LL")) {
+        if (kind_is(r.LK, "WK") || kind_is(r.LK, "GW") || kind_is(r.LK, "SMD") || kind_is(r.LK, "FL")
+            || kind_is(r.LK, "LL")) {
             const int x = trunc_int(r.X1);
             f.smallest = std::min(f.smallest, x);
             f.largest = std::max(f.largest, x);
@@ -107,11 +122,11 @@ AnchorEdgeCheck check_anchor_edges(const std::vector<ElementLine>& rows, const C
     const QString frame80 = catalogue.frameBeamProfiles[0];
     const QString frame100 = catalogue.frameBeamProfiles[2];
     for (const ElementLine& r : rows) {
-        const bool rail = r.LK == QLatin1String("NC7") || (r.LK == QLatin1String("STF") && r.Bauteil == frame80)
+        const bool rail = kind_is(r.LK, "NC7") || (kind_is(r.LK, "STF") && r.Bauteil == frame80)
             || r.Bauteil == frame100;
         if (rail)
             a.railLength = trunc_int(r.XL1 * 1000.0);
-        if (r.LK == QLatin1String("BA") || r.LK == QLatin1String("PrHa")) {
+        if (kind_is(r.LK, "BA") || kind_is(r.LK, "PrHa")) {
             const int p = trunc_int(r.X);
             a.smallest = std::min(a.smallest, p);
             a.largest = std::max(a.largest, p);

@@ -60,6 +60,7 @@ private slots:
     void resultPositions();
     void bearingDVersion();
     void bearingMomentsAtTheFirstStationReached();
+    void bearingLoadsReadOnlyWhereTheyCount();
     void bracketSecondRow();
     void mergedSupportZerosInDecimalPoint();
     void columnAndSlenderness();
@@ -279,6 +280,56 @@ void TestRecalcChecks::bearingMomentsAtTheFirstStationReached()
             QCOMPARE(val(rows[k].MO1), M / 1000.0);
         }
     }
+}
+
+// Only a support element turned by 3 and a wall bracket turned by 1 take
+// their fixing moment from the loads; without them the loads change
+// nothing, so they need not be read.
+void TestRecalcChecks::bearingLoadsReadOnlyWhereTheyCount()
+{
+    struct Case {
+        const char* lk;
+        double richtung;
+        bool needed;
+    };
+    const Case cases[] = {{"SMD", 3, true}, {"SMD", 3.7, true}, {"SMD", 2, false}, {"GW", 1, true},
+                          {"GW", 0, false}, {"FL", 3, false},   {"LL", 1, false}, {"WK", 1, false}};
+    std::vector<KraftRow> loads;
+    for (int i = 0; i < 5; ++i) {
+        KraftRow k;
+        k.X1 = 200.0 * (i + 1);
+        k.Kraft = 0.5 * (i + 1);
+        loads.push_back(k);
+    }
+    for (const Case& c : cases) {
+        AbschnRow r;
+        r.LK = QLatin1String(c.lk);
+        r.Bauteil = QStringLiteral("Festlager");
+        r.X1 = 500;
+        r.X = 500;
+        r.X2 = 2;
+        r.X3 = 1;
+        r.Richtung = c.richtung;
+        AbschnRow plain;
+        plain.LK = QStringLiteral("FF");
+        plain.X1 = 0;
+        const std::vector<AbschnRow> rows{plain, r};
+        QCOMPARE(bearing_reactions_need_loads(rows), c.needed);
+        const std::vector<MomentStation> stations{{0, 100}, {500, 2500}, {1000, -300}};
+        std::vector<AbschnRow> withLoads = rows, withoutLoads = rows;
+        const BearingResult a = bearing_reactions(withLoads, loads, stations, BearingInput{}, recalc_carriers());
+        const BearingResult b = bearing_reactions(withoutLoads, {}, stations, BearingInput{}, recalc_carriers());
+        QCOMPARE(a.summekSet, c.needed);
+        if (c.needed) {
+            QCOMPARE(val(withLoads[1].MO1), 5.5);   // 0.5*200 + 1*400 + ... + 2.5*1000 = 5500
+            continue;
+        }
+        QCOMPARE(b.summekSet, false);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(withLoads[i].MO1, withoutLoads[i].MO1);
+        QCOMPARE(a.rows, b.rows);
+    }
+    QVERIFY(!bearing_reactions_need_loads({}));
 }
 
 void TestRecalcChecks::bracketSecondRow()
