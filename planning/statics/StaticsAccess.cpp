@@ -72,25 +72,36 @@ std::vector<TField*> statics_fields(TDataSet& q, const Columns& columns)
 
 Num read_num(const TField* f)
 {
-    if (!f || f->TextIsEmpty())
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    switch (f->read_number(value)) {
+    case TField::Content::Empty:
+        return std::nullopt;
+    case TField::Content::Number:
+        return value;
+    case TField::Content::Other:
+        break;
+    }
+    if (f->TextIsEmpty())
         return std::nullopt;
     return f->AsFloat();
 }
 
-void write_num(TField* f, const Num& v)
+void write_num(TRowWriter& w, TField* f, const Num& v)
 {
     if (!f)
         return;
     if (v)
-        f->setAsFloat(*v);
+        w.setAsFloat(f, *v);
     else
-        f->setAsString(QString());
+        w.setAsString(f, QString());
 }
 
-void write_text(TField* f, const QString& v)
+void write_text(TRowWriter& w, TField* f, const QString& v)
 {
     if (f)
-        f->setAsString(v);
+        w.setAsString(f, v);
 }
 
 struct AbschnFields {
@@ -102,12 +113,12 @@ struct AbschnFields {
     }
 };
 
-void put_abschn(const AbschnFields& f, const AbschnRow& row)
+void put_abschn(TRowWriter& w, const AbschnFields& f, const AbschnRow& row)
 {
     for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i)
-        write_num(f.numbers[i], row.*kAbschnNumbers[i].member);
+        write_num(w, f.numbers[i], row.*kAbschnNumbers[i].member);
     for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i)
-        write_text(f.texts[i], row.*kAbschnTexts[i].member);
+        write_text(w, f.texts[i], row.*kAbschnTexts[i].member);
 }
 
 void reopen(TADOQuery* q, const QString& sort)
@@ -185,12 +196,13 @@ void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
     write_in_one_commit([&] {
         q.First();
         const AbschnFields f(q);
+        TRowWriter w(q, TRowWriter::EditRows);
         for (const AbschnRow& row : rows) {
             if (q.Eof())
                 break;
-            q.Edit();
-            put_abschn(f, row);
-            q.Post();
+            w.begin();
+            put_abschn(w, f, row);
+            w.post();
             q.Next();
         }
         q.First();
@@ -217,36 +229,45 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
         db->Execute(QStringLiteral("DELETE FROM kraft"));
         db->Execute(QStringLiteral("DELETE FROM QK"));
         a->Open();
-        const AbschnFields af(*a);
-        for (const AbschnRow& row : abschn) {
-            a->Append();
-            put_abschn(af, row);
-            a->Post();
+        {
+            const AbschnFields af(*a);
+            TRowWriter w(*a, TRowWriter::AppendRows);
+            for (const AbschnRow& row : abschn) {
+                w.begin();
+                put_abschn(w, af, row);
+                w.post();
+            }
         }
         k->Open();
-        const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
-        TField* kName = k->FindField(QLatin1String("Bezeichnung"));
-        for (const KraftRow& row : kraft) {
-            k->Append();
-            for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
-                write_num(kf[i], row.*kKraftNumbers[i].member);
-            write_text(kName, row.Bezeichnung);
-            k->Post();
+        {
+            const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
+            TField* kName = k->FindField(QLatin1String("Bezeichnung"));
+            TRowWriter w(*k, TRowWriter::AppendRows);
+            for (const KraftRow& row : kraft) {
+                w.begin();
+                for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
+                    write_num(w, kf[i], row.*kKraftNumbers[i].member);
+                write_text(w, kName, row.Bezeichnung);
+                w.post();
+            }
         }
         q.Open();
-        TField* qX1 = q.FindField(QLatin1String("X1"));
-        TField* qBE = q.FindField(QLatin1String("BE"));
-        TField* qForce = q.FindField(QLatin1String("Querkraft"));
-        TField* qDirection = q.FindField(QLatin1String("Richtung"));
-        TField* qName = q.FindField(QLatin1String("Bezeichnung"));
-        for (const QKRow& row : qk) {
-            q.Append();
-            write_num(qX1, row.X1);
-            write_num(qBE, row.BE);
-            write_num(qForce, row.Querkraft);
-            write_num(qDirection, row.Richtung);
-            write_text(qName, row.Bezeichnung);
-            q.Post();
+        {
+            TField* qX1 = q.FindField(QLatin1String("X1"));
+            TField* qBE = q.FindField(QLatin1String("BE"));
+            TField* qForce = q.FindField(QLatin1String("Querkraft"));
+            TField* qDirection = q.FindField(QLatin1String("Richtung"));
+            TField* qName = q.FindField(QLatin1String("Bezeichnung"));
+            TRowWriter w(q, TRowWriter::AppendRows);
+            for (const QKRow& row : qk) {
+                w.begin();
+                write_num(w, qX1, row.X1);
+                write_num(w, qBE, row.BE);
+                write_num(w, qForce, row.Querkraft);
+                write_num(w, qDirection, row.Richtung);
+                write_text(w, qName, row.Bezeichnung);
+                w.post();
+            }
         }
         q.Close();
         db->CommitTrans();

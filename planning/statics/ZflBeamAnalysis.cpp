@@ -48,7 +48,18 @@ TField* beam_required_field(TDataSet& q, const char* name)
 // An empty column reads as no value; the beam analysis counts it as 0.
 OptNum column(const TField* f)
 {
-    if (!f || f->IsNull() || f->TextIsEmpty(true))
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    switch (f->read_number(value)) {
+    case TField::Content::Empty:
+        return std::nullopt;
+    case TField::Content::Number:
+        return value;
+    case TField::Content::Other:
+        break;
+    }
+    if (f->IsNull() || f->TextIsEmpty(true))
         return std::nullopt;
     return f->AsFloat();
 }
@@ -58,12 +69,12 @@ QString text_column(const TField* f)
     return f ? f->AsString() : QString();
 }
 
-void set_column(TField* f, const OptNum& v)
+void set_column(TRowWriter& w, TField* f, const OptNum& v)
 {
     if (v)
-        f->setAsFloat(*v);
+        w.setAsFloat(f, *v);
     else
-        f->setAsString(QString());
+        w.setAsString(f, QString());
 }
 
 std::vector<StageSupportRow> read_supports(TADOQuery& q)
@@ -162,23 +173,24 @@ void write_supports(TADOQuery& q, const std::vector<StageSupportRow>& rows)
     TField* x1 = nullptr;
     TField* x3 = nullptr;
     TField* c3 = nullptr;
+    TRowWriter w(q, TRowWriter::EditRows);
     for (int i = 0; i < n; ++i) {
         if (const StageSupportRow* r = bySource[static_cast<std::size_t>(i)]) {
-            q.Edit();
+            w.begin();
             if (!x1)
                 x1 = beam_required_field(q, "X1");
-            set_column(x1, r->X1);
+            set_column(w, x1, r->X1);
             if (r->X3) {
                 if (!x3)
                     x3 = beam_required_field(q, "X3");
-                set_column(x3, r->X3);
+                set_column(w, x3, r->X3);
             }
             if (r->C3) {
                 if (!c3)
                     c3 = beam_required_field(q, "C3");
-                set_column(c3, r->C3);
+                set_column(w, c3, r->C3);
             }
-            q.Post();
+            w.post();
         }
         q.Next();
     }
@@ -201,19 +213,22 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
     }
     static const char* const names[] = {"X1", "Kraft", "Moment", "Querkraft", "BE", "Richtung", "Bezeichnung"};
     TField* f[std::size(names)] = {};
-    for (const StageLoadRow& r : rows) {
-        q.Append();
-        if (!f[0])
-            for (std::size_t i = 0; i < std::size(names); ++i)
-                f[i] = beam_required_field(q, names[i]);
-        set_column(f[0], r.X1);
-        set_column(f[1], r.Kraft);
-        set_column(f[2], r.Moment);
-        set_column(f[3], r.Querkraft);
-        set_column(f[4], r.BE);
-        set_column(f[5], r.Richtung);
-        f[6]->setAsString(r.Bezeichnung);
-        q.Post();
+    {
+        TRowWriter w(q, TRowWriter::AppendRows);
+        for (const StageLoadRow& r : rows) {
+            w.begin();
+            if (!f[0])
+                for (std::size_t i = 0; i < std::size(names); ++i)
+                    f[i] = beam_required_field(q, names[i]);
+            set_column(w, f[0], r.X1);
+            set_column(w, f[1], r.Kraft);
+            set_column(w, f[2], r.Moment);
+            set_column(w, f[3], r.Querkraft);
+            set_column(w, f[4], r.BE);
+            set_column(w, f[5], r.Richtung);
+            w.setAsString(f[6], r.Bezeichnung);
+            w.post();
+        }
     }
     q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
 }
@@ -488,15 +503,16 @@ void run_deflection_stage()
         q.First();
         TField* y1 = nullptr;
         TField* db1 = nullptr;
+        TRowWriter w(q, TRowWriter::EditRows);
         for (int i = 0; i < n; ++i) {
-            q.Edit();
+            w.begin();
             if (!y1) {
                 y1 = beam_required_field(q, "Y1");
                 db1 = beam_required_field(q, "DB1");
             }
-            y1->setAsFloat(r.y1[static_cast<std::size_t>(i)]);
-            db1->setAsFloat(r.db1[static_cast<std::size_t>(i)]);
-            q.Post();
+            w.setAsFloat(y1, r.y1[static_cast<std::size_t>(i)]);
+            w.setAsFloat(db1, r.db1[static_cast<std::size_t>(i)]);
+            w.post();
             q.Next();
         }
     });

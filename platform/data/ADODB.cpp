@@ -1,6 +1,7 @@
 #include "ADODB.h"
 
 #include "SqlText.h"
+#include "VariantKind.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -52,10 +53,32 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
     }
 }
 
+// column_value, made in place at the end of a row's values.
+void append_column_value(std::vector<QVariant>& values, sqlite3_stmt* stmt, int col, TFieldType type)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_NULL:
+        values.emplace_back();
+        return;
+    case SQLITE_INTEGER:
+        if (type == ftFloat)
+            values.emplace_back(double(sqlite3_column_int64(stmt, col)));
+        else
+            values.emplace_back(qlonglong(sqlite3_column_int64(stmt, col)));
+        return;
+    case SQLITE_FLOAT:
+        values.emplace_back(sqlite3_column_double(stmt, col));
+        return;
+    default:
+        values.push_back(column_value(stmt, col, type));
+        return;
+    }
+}
+
 void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
 {
     // The kinds a table's fields store, bound without conversions.
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::Double:
         sqlite3_bind_double(stmt, index, *static_cast<const double*>(v.constData()));
         return;
@@ -74,7 +97,7 @@ void bind_value(sqlite3_stmt* stmt, int index, const QVariant& v)
         sqlite3_bind_null(stmt, index);
         return;
     }
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -172,7 +195,7 @@ public:
 
     void bind(int index, const QVariant& v)
     {
-        if (v.typeId() != QMetaType::QString) {
+        if (variant_type_id(v) != QMetaType::QString) {
             bind_value(s_, index, v);
             return;
         }
@@ -719,6 +742,8 @@ void TADOQuery::after_close()
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
+    spanStatement_ = nullptr;
+    deleteAllStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
     types_.clear();
@@ -761,7 +786,7 @@ void TADOQuery::fill_row(sqlite3_stmt* stmt, Row& row)
     const int offset = table_.isEmpty() ? 0 : 1;
     row.values.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        row.values.push_back(column_value(stmt, i + offset, types_[i]));
+        append_column_value(row.values, stmt, i + offset, types_[i]);
 }
 
 TDataSet::Snapshot TADOQuery::load_snapshot()
@@ -827,6 +852,8 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
+    spanStatement_ = nullptr;
+    deleteAllStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
     rowidField_ = -1;
@@ -863,8 +890,8 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        snap.rows.emplace_back();
-        fill_row(stmt, snap.rows.back());
+        snap.rows.push_back(std::make_unique<Row>());
+        fill_row(stmt, *snap.rows.back());
     }
     if (rc != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot read \"%1\"").arg(original.simplified()));
@@ -873,11 +900,11 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         if (types_[i] != ftUnknown)
             continue;
         TFieldType t = ftString;
-        for (const Row& r : snap.rows) {
-            const QVariant& v = r.values[i];
+        for (const auto& r : snap.rows) {
+            const QVariant& v = r->values[i];
             if (!v.isValid() || v.isNull())
                 continue;
-            t = v.typeId() == QMetaType::Double ? ftFloat : (v.typeId() == QMetaType::LongLong ? ftInteger : ftString);
+            t = variant_type_id(v) == QMetaType::Double ? ftFloat : (variant_type_id(v) == QMetaType::LongLong ? ftInteger : ftString);
             break;
         }
         types_[i] = t;
@@ -1008,10 +1035,14 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
     const std::size_t n = types_.size();
     if (row.values.size() != n)
         return false;
-    // First whether every value stays as it is; the row is changed only then.
+    // First whether every value stays as it is; the row is changed only then,
+    // where it holds texts or nulls of other kinds (noted on the way).
+    QVarLengthArray<int, 16> toTouch;
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& v = row.values[i];
-        const int kind = v.typeId();
+        const int kind = variant_type_id(v);
+        if (kind != QMetaType::UnknownType && kind != QMetaType::Double && kind != QMetaType::LongLong)
+            toTouch.push_back(int(i));
         if (kind == QMetaType::UnknownType || int(i) == rowidField_)
             continue;
         if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
@@ -1022,7 +1053,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         switch (types_[i]) {
         case ftFloat: {
             // NaN is stored as NULL, -0 as 0: such a row is read back.
-            if (v.typeId() != QMetaType::Double)
+            if (kind != QMetaType::Double)
                 return false;
             const double d = *static_cast<const double*>(v.constData());
             if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
@@ -1031,22 +1062,21 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         }
         case ftInteger:
         case ftBoolean:
-            if (v.typeId() != QMetaType::LongLong)
+            if (kind != QMetaType::LongLong)
                 return false;
             break;
         case ftString:
-            if (v.typeId() != QMetaType::QString)
+            if (kind != QMetaType::QString)
                 return false;
             break;
         case ftUnknown:
             return false;
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        QVariant& v = row.values[i];
-        if (types_[i] != ftString || v.typeId() != QMetaType::QString) {
-            if (v.isValid() && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::LongLong)
-                v = QVariant();   // a null of another kind
+    for (int i : toTouch) {
+        QVariant& v = row.values[std::size_t(i)];
+        if (types_[std::size_t(i)] != ftString || variant_type_id(v) != QMetaType::QString) {
+            v = QVariant();   // a null of another kind
             continue;
         }
         const QString& text = *static_cast<const QString*>(v.constData());
@@ -1115,6 +1145,32 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     TADOConnection& conn = connection();
     const QString table = sql_text::quote_identifier(table_);
+    if (!keys.empty() && keys.back() - keys.front() + 1 == qint64(keys.size())
+        && !sqlite3_get_autocommit(conn.handle())) {
+        // One run of keys that holds every row of the table: a delete
+        // without a condition removes the same rows, and SQLite empties the
+        // table at once instead of row by row. Asked inside a transaction,
+        // so that no other writer comes between the count and the delete.
+        if (!spanStatement_)
+            spanStatement_ = conn.statement(QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1), (SELECT count(*) FROM %1)").arg(table));
+        sqlite3_stmt* span = spanStatement_;
+        bool whole = false;
+        {
+            StatementReset use(span);
+            if (sqlite3_step(span) == SQLITE_ROW && sqlite3_column_type(span, 0) == SQLITE_INTEGER)
+                whole = sqlite3_column_int64(span, 0) == keys.front() && sqlite3_column_int64(span, 1) == keys.back()
+                    && sqlite3_column_int64(span, 2) == qint64(keys.size());
+        }
+        if (whole) {
+            if (!deleteAllStatement_)
+                deleteAllStatement_ = conn.statement(QStringLiteral("DELETE FROM %1").arg(table));
+            sqlite3_stmt* all = deleteAllStatement_;
+            StatementReset use(all);
+            if (sqlite3_step(all) != SQLITE_DONE)
+                conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+            return true;
+        }
+    }
     for (std::size_t i = 0; i < keys.size();) {
         std::size_t j = i + 1;
         while (j < keys.size() && keys[j] == keys[j - 1] + 1)

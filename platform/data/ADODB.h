@@ -226,6 +226,8 @@ private:
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     sqlite3_stmt* deleteRangeStatement_ = nullptr;
+    sqlite3_stmt* spanStatement_ = nullptr;        // the table's span of row ids
+    sqlite3_stmt* deleteAllStatement_ = nullptr;
     bool inserts_kept() const;
     mutable bool plainInserts_ = false;
     mutable bool plainKnown_ = false;

@@ -1,4 +1,5 @@
 #include "DB.h"
+#include "VariantKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ bool is_null(const QVariant& v)
 // made from a number or text, so only other kinds need the general test.
 inline bool stored_is_null(const QVariant& v)
 {
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::UnknownType:
         return true;
     case QMetaType::Double:
@@ -35,7 +36,7 @@ inline bool stored_is_null(const QVariant& v)
 
 bool is_number(const QVariant& v)
 {
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
@@ -51,7 +52,7 @@ bool is_number(const QVariant& v)
 
 bool is_integral(const QVariant& v)
 {
-    return is_number(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+    return is_number(v) && variant_type_id(v) != QMetaType::Double && variant_type_id(v) != QMetaType::Float;
 }
 
 // Rounds half to even, as the old run-time's Round did.
@@ -78,7 +79,7 @@ int compare_values(const QVariant& a, const QVariant& b)
 {
     // Two numbers of the calculation tables: the common case, decided
     // without the general checks below (which give the same answer).
-    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
+    if (variant_type_id(a) == QMetaType::Double && variant_type_id(b) == QMetaType::Double) {
         const double x = *static_cast<const double*>(a.constData());
         const double y = *static_cast<const double*>(b.constData());
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -123,7 +124,7 @@ QString TField::text_of(const QVariant& v) const
 {
     if (is_null(v))
         return QString();
-    if (type_ == ftBoolean || v.typeId() == QMetaType::Bool)
+    if (type_ == ftBoolean || variant_type_id(v) == QMetaType::Bool)
         return is_number(v) ? (v.toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"))
                             : v.toString();
     if (is_integral(v))
@@ -148,7 +149,7 @@ double TField::float_of(const QVariant& v) const
 QString TField::AsString() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (v.typeId() == QMetaType::QString)
+    if (variant_type_id(v) == QMetaType::QString)
         return *static_cast<const QString*>(v.constData());
     return text_of(v);
 }
@@ -157,7 +158,7 @@ bool TField::TextIsEmpty(bool trimmed) const
 {
     // As text_of: numbers and flags always show something.
     const QVariant& v = dataSet_->current_value(index_);
-    switch (v.typeId()) {
+    switch (variant_type_id(v)) {
     case QMetaType::UnknownType:
         return true;
     case QMetaType::Double:
@@ -174,7 +175,7 @@ bool TField::TextIsEmpty(bool trimmed) const
     }
     if (stored_is_null(v))
         return true;
-    if (type_ == ftBoolean || v.typeId() == QMetaType::Bool) {
+    if (type_ == ftBoolean || variant_type_id(v) == QMetaType::Bool) {
         if (is_number(v))
             return false;
     } else if (is_integral(v) || is_number(v)) {
@@ -187,7 +188,7 @@ bool TField::TextIsEmpty(bool trimmed) const
 double TField::AsFloat() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (v.typeId() == QMetaType::Double)
+    if (variant_type_id(v) == QMetaType::Double)
         return *static_cast<const double*>(v.constData());
     return float_of(v);
 }
@@ -268,25 +269,33 @@ void TField::setValue(const QVariant& value)
     dataSet_->set_current_value(index_, to_stored(value));
 }
 
-void TField::setAsString(const QString& text)
+QVariant TField::stored_of_text(const QString& text) const
 {
     // A text column stores the text, an empty text empties a number or
     // flag column (as setValue would).
     if (type_ == ftString)
-        dataSet_->set_current_value(index_, QVariant(text));
-    else if (text.isEmpty() && (type_ == ftFloat || type_ == ftInteger || type_ == ftBoolean))
-        dataSet_->set_current_value(index_, QVariant());
-    else
-        setValue(QVariant(text));
+        return QVariant(text);
+    if (text.isEmpty() && (type_ == ftFloat || type_ == ftInteger || type_ == ftBoolean))
+        return QVariant();
+    return to_stored(QVariant(text));
+}
+
+QVariant TField::stored_of_float(double value) const
+{
+    // A number column stores the number as it is (as setValue would).
+    if (type_ == ftFloat)
+        return QVariant(value);
+    return to_stored(QVariant(value));
+}
+
+void TField::setAsString(const QString& text)
+{
+    dataSet_->set_current_value(index_, stored_of_text(text));
 }
 
 void TField::setAsFloat(double value)
 {
-    // A number column stores the number as it is (as setValue would).
-    if (type_ == ftFloat)
-        dataSet_->set_current_value(index_, QVariant(value));
-    else
-        setValue(QVariant(value));
+    dataSet_->set_current_value(index_, stored_of_float(value));
 }
 
 void TField::setAsInteger(int value)
@@ -416,10 +425,7 @@ void TDataSet::Open()
     fire(BeforeOpen);
     Snapshot snap = load_snapshot();
     columns_ = std::move(snap.columns);
-    rows_.clear();
-    rows_.reserve(snap.rows.size());
-    for (Row& r : snap.rows)
-        rows_.push_back(std::make_unique<Row>(std::move(r)));
+    rows_ = std::move(snap.rows);
     fields_.clear();
     fieldLookup_.clear();
     for (int i = 0; i < int(columns_.size()); ++i)
@@ -715,6 +721,7 @@ void TDataSet::apply_sort()
         if (!std::is_sorted(rows_.begin(), rows_.end(), byKeys))
             std::sort(rows_.begin(), rows_.end(), byKeys);
     }
+    rowsInSortOrder_ = true;
     for (int i = 0; i < int(rows_.size()); ++i)
         if (rows_[i]->seq == currentSeq)
             cur_ = i;
@@ -726,14 +733,20 @@ void TDataSet::apply_sort()
 // every later reader.
 int TDataSet::sorted_position(const Row& row) const
 {
-    auto it = std::upper_bound(rows_.begin(), rows_.end(), row, [this](const Row& a, const std::unique_ptr<Row>& b) {
+    const auto before = [this](const Row& a, const std::unique_ptr<Row>& b) {
         for (const SortKey& k : sortKeys_) {
             const int c = compare_values(a.values[k.field], b->values[k.field]);
             if (c != 0)
                 return k.descending ? c > 0 : c < 0;
         }
         return false;
-    });
+    };
+    // Rows posted in order (a table rebuilt from sorted rows) go behind the
+    // last one: the place the search below finds, after one comparison, as
+    // long as no edit has put the rows out of order.
+    if (rows_.empty() || (rowsInSortOrder_ && !before(row, rows_.back())))
+        return int(rows_.size());
+    auto it = std::upper_bound(rows_.begin(), rows_.end(), row, before);
     return int(it - rows_.begin());
 }
 
@@ -807,6 +820,7 @@ void TDataSet::Post()
         if (modified_) {
             write_update(buffer_, modifiedFields_);
             *rows_[cur_] = std::move(buffer_);   // buffer_ is dropped below
+            rowsInSortOrder_ = false;
         }
     } else {
         Row stored = write_insert(buffer_, modifiedFields_);
@@ -1056,7 +1070,7 @@ const QVariant& TDataSet::value_at(int row, int field) const
     return rows_[row]->values[field];
 }
 
-const QVariant& TDataSet::current_value(int field) const
+const QVariant& TDataSet::current_value_otherwise(int field) const
 {
     if (state_ == dsInactive)
         raise_inactive();
@@ -1077,4 +1091,185 @@ void TDataSet::set_current_value(int field, QVariant stored)
     modified_ = true;
     TField* f = fields_[field].get();
     notify([f](TDataLink* l) { l->record_changed(f); });
+}
+
+// ---------------------------------------------------------------- TRowWriter
+
+// Whether the steps of writing a row reach nothing but the dataset itself:
+// then a row can be written without them. The steps would run no handler
+// and tell no control; the dataset must be resting on its rows (browse).
+bool TDataSet::writes_unobserved(bool append) const
+{
+    if (state_ != dsBrowse || !backend_can_modify())
+        return false;
+    if (!append && rows_.empty())
+        return false;   // Edit inserts then
+    if (BeforeInsert || AfterInsert || BeforeEdit || AfterEdit || BeforePost || AfterPost)
+        return false;
+    return !notifications_observed();
+}
+
+TRowWriter::~TRowWriter()
+{
+    // A row begun and never posted stays being inserted or edited.
+    if (direct_) {
+        try {
+            to_dataset();
+        } catch (...) {
+        }
+    }
+}
+
+void TRowWriter::begin()
+{
+    if (direct_)
+        to_dataset();
+    TDataSet& ds = *ds_;
+    const bool append = mode_ == AppendRows;
+    if (!ds.writes_unobserved(append)) {
+        if (append)
+            ds.Append();
+        else
+            ds.Edit();
+        return;
+    }
+    const std::size_t n = ds.columns_.size();
+    if (append) {
+        row_.rowid = 0;
+        row_.seq = 0;
+        row_.values.clear();
+        row_.values.resize(n);
+    } else {
+        edits_.clear();
+    }
+    modified_.assign(n, false);
+    changed_ = false;
+    direct_ = true;
+}
+
+// Takes the value by swapping (the caller's variable gets the slot's old
+// value): a moving assignment of a QVariant costs a call more.
+void TRowWriter::set(TField* field, QVariant& stored)
+{
+    const int i = field->Index();
+    if (mode_ == AppendRows) {
+        row_.values[std::size_t(i)].swap(stored);
+    } else if (modified_[std::size_t(i)]) {
+        for (auto& e : edits_)
+            if (e.first == i)
+                e.second.swap(stored);
+    } else {
+        edits_.emplace_back(i, QVariant());
+        edits_.back().second.swap(stored);
+    }
+    modified_[std::size_t(i)] = true;
+    changed_ = true;
+}
+
+void TRowWriter::setAsFloat(TField* field, double value)
+{
+    if (!direct_ || field->DataSet() != ds_) {
+        to_dataset();
+        field->setAsFloat(value);
+        return;
+    }
+    try {
+        QVariant stored = field->stored_of_float(value);
+        set(field, stored);
+    } catch (...) {
+        to_dataset();
+        throw;
+    }
+}
+
+void TRowWriter::setAsString(TField* field, const QString& text)
+{
+    if (!direct_ || field->DataSet() != ds_) {
+        to_dataset();
+        field->setAsString(text);
+        return;
+    }
+    try {
+        QVariant stored = field->stored_of_text(text);
+        set(field, stored);
+    } catch (...) {
+        to_dataset();
+        throw;
+    }
+}
+
+// Hands the row held here to the dataset, in the state the steps would
+// have left it: inserting or editing the row, with the fields set so far.
+void TRowWriter::to_dataset()
+{
+    if (!direct_)
+        return;
+    direct_ = false;
+    TDataSet& ds = *ds_;
+    ds.retarget_ = false;
+    ds.modified_ = changed_;
+    ds.modifiedFields_ = modified_;
+    if (mode_ == AppendRows) {
+        ds.state_ = dsInsert;
+        ds.insertAt_ = int(ds.rows_.size());
+        ds.buffer_ = std::move(row_);
+    } else {
+        ds.state_ = dsEdit;
+        ds.insertAt_ = ds.cur_;
+        ds.buffer_ = *ds.rows_[std::size_t(ds.cur_)];
+        for (auto& e : edits_)
+            ds.buffer_.values[std::size_t(e.first)] = std::move(e.second);
+        edits_.clear();
+    }
+}
+
+void TRowWriter::post()
+{
+    if (!direct_) {
+        ds_->Post();
+        return;
+    }
+    TDataSet& ds = *ds_;
+    if (mode_ == AppendRows) {
+        TDataSet::Row stored;
+        try {
+            stored = ds.write_insert(row_, modified_);
+        } catch (...) {
+            to_dataset();
+            throw;
+        }
+        direct_ = false;
+        stored.seq = ds.nextSeq_++;
+        const int pos = ds.sortKeys_.empty() ? int(ds.rows_.size()) : ds.sorted_position(stored);
+        ds.insertAt_ = int(ds.rows_.size());
+        ds.rows_.insert(ds.rows_.begin() + pos, std::make_unique<TDataSet::Row>(std::move(stored)));
+        ds.cur_ = pos;
+        row_ = TDataSet::Row();
+    } else {
+        if (changed_) {
+            // The row itself takes the values while they are written, and
+            // gets its own back if the table refuses them.
+            TDataSet::Row& row = *ds.rows_[std::size_t(ds.cur_)];
+            for (auto& e : edits_)
+                row.values[std::size_t(e.first)].swap(e.second);
+            ds.rowsInSortOrder_ = false;
+            try {
+                ds.write_update(row, modified_);
+            } catch (...) {
+                for (auto& e : edits_)
+                    row.values[std::size_t(e.first)].swap(e.second);
+                to_dataset();
+                throw;
+            }
+        }
+        direct_ = false;
+        ds.insertAt_ = ds.cur_;
+        edits_.clear();
+    }
+    ds.modifiedFields_ = modified_;
+    ds.state_ = dsBrowse;
+    ds.modified_ = false;
+    ds.retarget_ = false;
+    ds.bof_ = ds.eof_ = false;
+    ds.buffer_ = TDataSet::Row();
 }

@@ -7,6 +7,7 @@
 // locale's decimal separator, an empty field reads as 0 or "", and text
 // that is not a number raises EConvertError when read as one.
 #include "SysUtils.h"
+#include "VariantKind.h"
 
 #include <QHash>
 #include <QString>
@@ -54,6 +55,13 @@ public:
     QVariant Value() const;     // null QVariant for an empty field
     bool IsNull() const;
 
+    // For loops that read many rows: whether the field is empty (IsNull,
+    // and so TextIsEmpty too) or holds a number (then AsFloat is value, and
+    // the field is neither null nor empty as text); Other for anything
+    // else, which the reads above answer.
+    enum class Content { Empty, Number, Other };
+    Content read_number(double& value) const;
+
     void setAsString(const QString& text);
     void setAsFloat(double value);
     void setAsInteger(int value);
@@ -64,6 +72,11 @@ public:
     // The text form of a stored value by this field's rules (used by grids
     // to show rows other than the current one).
     QString text_of(const QVariant& stored) const;
+
+    // What setAsFloat and setAsString store (conversion errors raised
+    // here), without setting anything.
+    QVariant stored_of_float(double value) const;
+    QVariant stored_of_text(const QString& text) const;
 
 private:
     friend class TDataSet;
@@ -191,7 +204,7 @@ protected:
     };
     struct Snapshot {
         std::vector<Column> columns;
-        std::vector<Row> rows;
+        std::vector<std::unique_ptr<Row>> rows;   // as the dataset keeps them
     };
 
     // Which fields of the record were set (one flag a field).
@@ -213,7 +226,15 @@ protected:
 
 private:
     friend class TField;
-    const QVariant& current_value(int field) const;
+    friend class TRowWriter;
+    bool writes_unobserved(bool append) const;
+    const QVariant& current_value(int field) const
+    {
+        if (state_ == dsBrowse && !rows_.empty())
+            return rows_[std::size_t(cur_)]->values[std::size_t(field)];
+        return current_value_otherwise(field);
+    }
+    const QVariant& current_value_otherwise(int field) const;
     void set_current_value(int field, QVariant stored);
 
     void check_active() const;
@@ -268,7 +289,60 @@ private:
         bool descending;
     };
     std::vector<SortKey> sortKeys_;
+    // The rows stand in the order of sortKeys_: sorted since, and no row
+    // edited in place (new rows keep the order).
+    bool rowsInSortOrder_ = false;
 
     std::vector<TDataLink*> links_;
     int disableCount_ = 0;
+};
+
+inline TField::Content TField::read_number(double& value) const
+{
+    const QVariant& v = dataSet_->current_value(index_);
+    switch (variant_type_id(v)) {
+    case QMetaType::UnknownType:
+        return Content::Empty;
+    case QMetaType::Double:
+        value = *static_cast<const double*>(v.constData());
+        return Content::Number;
+    default:
+        return Content::Other;
+    }
+}
+
+// Writes rows with the steps of Append (or Edit), setAsFloat/setAsString
+// and Post, row after row, and leaves the dataset, the table and every row
+// as those steps would: the same statements, rows, order, values and
+// cursor. Where nothing follows the steps (no event handler of the dataset
+// set, no control or handler behind its data sources), a row is put
+// together here and written at once; otherwise the steps themselves run.
+// Between begin() and post() the row is set through the writer only; a
+// failure there leaves the dataset inserting or editing the row, as the
+// steps would have.
+class TRowWriter {
+public:
+    enum Mode { AppendRows, EditRows };
+    TRowWriter(TDataSet& dataSet, Mode mode) : ds_(&dataSet), mode_(mode) {}
+    ~TRowWriter();
+    TRowWriter(const TRowWriter&) = delete;
+    TRowWriter& operator=(const TRowWriter&) = delete;
+
+    void begin();   // Append(), or Edit() of the current record
+    void setAsFloat(TField* field, double value);
+    void setAsString(TField* field, const QString& text);
+    void post();    // Post()
+
+private:
+    void set(TField* field, QVariant& stored);
+    void to_dataset();
+
+    TDataSet* ds_;
+    Mode mode_;
+    bool direct_ = false;    // the row being written is held here
+    bool changed_ = false;   // a field of it was set
+    TDataSet::Row row_;      // appending: the new row
+    // editing: the values set, by field, kept apart until the row is written
+    std::vector<std::pair<int, QVariant>> edits_;
+    TDataSet::ModifiedFields modified_;
 };

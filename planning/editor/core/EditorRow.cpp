@@ -70,9 +70,21 @@ struct FieldSet {
             if (texts[i])
                 *out[i] = texts[i]->AsString();
         for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
-            if (!values[i] || values[i]->IsNull())
+            if (!values[i])
                 continue;
-            r.value[i] = values[i]->AsFloat();
+            double v = 0;
+            switch (values[i]->read_number(v)) {
+            case TField::Content::Empty:
+                continue;
+            case TField::Content::Number:
+                break;
+            case TField::Content::Other:
+                if (values[i]->IsNull())
+                    continue;
+                v = values[i]->AsFloat();
+                break;
+            }
+            r.value[i] = v;
             r.present[i] = true;
         }
         return r;

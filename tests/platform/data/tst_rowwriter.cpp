@@ -1,0 +1,398 @@
+// The row writer against the steps it stands for (Append or Edit, the field
+// setters, Post): the same rows in the dataset and on disk, the same order,
+// values and kinds, the same cursor and state, also when a step fails. And
+// the quick number read and the whole-table delete against the plain ones.
+#include "dbfixture.h"
+#include "testmain.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using dbfixture::exec;
+using dbfixture::WorkingDb;
+
+namespace {
+
+QString rowwriter_show(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("null");
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        return QStringLiteral("double:%1").arg(bits, 16, 16, QLatin1Char('0'));
+    }
+    case QMetaType::LongLong:
+        return QStringLiteral("int:%1").arg(v.toLongLong());
+    case QMetaType::QString:
+        return QStringLiteral("text(%1):%2").arg(v.toString().isNull() ? QStringLiteral("null") : QStringLiteral("set"),
+                                                 v.toString());
+    default:
+        return QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
+    }
+}
+
+// The dataset as a whole: every row in order with its key, the cursor and
+// the state.
+QStringList rowwriter_dump(TADOQuery& q)
+{
+    QStringList out;
+    out << QStringLiteral("count=%1 recno=%2 eof=%3 bof=%4 state=%5 modified=%6")
+               .arg(q.RecordCount())
+               .arg(q.RecNo())
+               .arg(q.Eof())
+               .arg(q.Bof())
+               .arg(int(q.State()))
+               .arg(q.Modified());
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        QString line;
+        for (int f = 0; f < q.FieldCount(); ++f)
+            line += q.Fields(f).FieldName() + QLatin1Char('=') + rowwriter_show(q.value_at(r, f)) + QLatin1Char(' ');
+        out << line;
+    }
+    if (q.State() == dsInsert || q.State() == dsEdit)
+        for (int f = 0; f < q.FieldCount(); ++f)
+            out << QStringLiteral("buffer %1=%2").arg(q.Fields(f).FieldName(), rowwriter_show(q.Fields(f).Value()));
+    return out;
+}
+
+// One value to set: a double with setAsFloat, a text with setAsString.
+struct RowwriterValue {
+    const char* field;
+    QVariant value;
+};
+using RowwriterRow = std::vector<RowwriterValue>;
+
+void rowwriter_by_steps(TADOQuery& q, bool append, const RowwriterRow& row)
+{
+    if (append)
+        q.Append();
+    else
+        q.Edit();
+    for (const RowwriterValue& v : row) {
+        TField& f = q.FieldByName(QLatin1String(v.field));
+        if (v.value.typeId() == QMetaType::Double)
+            f.setAsFloat(v.value.toDouble());
+        else
+            f.setAsString(v.value.toString());
+    }
+    q.Post();
+}
+
+void rowwriter_by_writer(TRowWriter& w, TADOQuery& q, const RowwriterRow& row)
+{
+    w.begin();
+    for (const RowwriterValue& v : row) {
+        TField* f = &q.FieldByName(QLatin1String(v.field));
+        if (v.value.typeId() == QMetaType::Double)
+            w.setAsFloat(f, v.value.toDouble());
+        else
+            w.setAsString(f, v.value.toString());
+    }
+    w.post();
+}
+
+std::vector<RowwriterRow> rowwriter_rows()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {
+        {{"X1", 500.0}, {"Kraft", 1.5}, {"Bezeichnung", QStringLiteral("Rohr DN 50")}},
+        {{"X1", 100.0}, {"Kraft", -0.0}, {"Moment", QString()}, {"Bezeichnung", QString()}},
+        {{"X1", 100.0}, {"Kraft", nan}, {"Bezeichnung", QStringLiteral("")}},
+        {{"X1", QStringLiteral("2,5")}, {"Querkraft", 1e300}, {"Bezeichnung", QStringLiteral("Öse ∅ 12")}},
+        {{"X1", 300.0}, {"X1", 200.0}, {"Richtung", 2.0}},
+        {},
+        {{"X1", 100.0}, {"BE", 4.0}, {"Bezeichnung", QStringLiteral("  ")}},
+    };
+}
+
+// What the table holds, in storage order.
+QStringList rowwriter_disk(WorkingDb& db, const QString& sql)
+{
+    auto q = db.query(sql);
+    q->Open();
+    return rowwriter_dump(*q);
+}
+
+} // namespace
+
+class TestRowWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+    }
+
+    void appended_and_edited_rows_equal_the_steps_data()
+    {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<int>("existing");   // rows in the table before
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<bool>("readBack");  // the table's rows read back after each insert
+        QTest::addColumn<bool>("watched");   // a control follows the dataset
+        QTest::addRow("append, empty table") << "select * from kraft" << "" << 0 << true << false << false;
+        QTest::addRow("append under a sort") << "select * from kraft" << "X1, Kraft, Moment, Querkraft, BE, Richtung" << 5
+                                             << true << false << false;
+        QTest::addRow("append, sort descending") << "select * from kraft" << "X1 DESC" << 3 << true << false << false;
+        QTest::addRow("append, read back") << "select * from kraft" << "X1" << 2 << true << true << false;
+        QTest::addRow("append, watched") << "select * from kraft" << "X1" << 2 << true << false << true;
+        QTest::addRow("append, some columns") << "select X1, Kraft, Bezeichnung, Moment, Querkraft, BE, Richtung from kraft"
+                                              << "" << 1 << true << false << false;
+        QTest::addRow("edit every row") << "select * from kraft" << "" << 7 << false << false << false;
+        QTest::addRow("edit under a sort") << "select * from kraft" << "X1" << 7 << false << false << false;
+        QTest::addRow("edit, watched") << "select * from kraft" << "" << 7 << false << false << true;
+        QTest::addRow("edit, empty table") << "select * from kraft" << "" << 0 << false << false << false;
+    }
+
+    void appended_and_edited_rows_equal_the_steps()
+    {
+        QFETCH(QString, select);
+        QFETCH(QString, sort);
+        QFETCH(int, existing);
+        QFETCH(bool, append);
+        QFETCH(bool, readBack);
+        QFETCH(bool, watched);
+        QStringList seen[2];
+        QStringList disk[2];
+        QStringList afterFirst[2];
+        for (int way = 0; way < 2; ++way) {
+            WorkingDb db;
+            for (int i = 0; i < existing; ++i)
+                exec(db.path, QStringLiteral("INSERT INTO kraft (X1, Kraft, Bezeichnung) VALUES (%1, %2, 'F%3')")
+                                  .arg((i * 37) % 5 * 100)
+                                  .arg(i % 3)
+                                  .arg(i));
+            auto q = db.query(select);
+            q->Open();
+            q->set_read_back_inserts(readBack);
+            if (!sort.isEmpty())
+                q->setSort(sort);
+            struct Watcher : TDataLink {
+                int calls = 0;
+                void record_changed(TField*) override { ++calls; }
+                void editing_changed() override { ++calls; }
+            } watcher;
+            if (watched)
+                q->add_link(&watcher);
+            db.conn.BeginTrans();
+            q->First();
+            {
+                TRowWriter w(*q, append ? TRowWriter::AppendRows : TRowWriter::EditRows);
+                for (const RowwriterRow& row : rowwriter_rows()) {
+                    if (!append && q->Eof() && q->RecordCount() > 0)
+                        break;
+                    if (way == 0)
+                        rowwriter_by_steps(*q, append, row);
+                    else
+                        rowwriter_by_writer(w, *q, row);
+                    if (!append)
+                        q->Next();
+                }
+            }
+            db.conn.CommitTrans();
+            seen[way] = rowwriter_dump(*q);
+            if (watched)
+                QVERIFY(watcher.calls > 0);   // the controls were told, one step at a time
+            q->remove_link(&watcher);
+            q->First();
+            afterFirst[way] = rowwriter_dump(*q);
+            q->Close();
+            disk[way] = rowwriter_disk(db, select);
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QCOMPARE(afterFirst[1], afterFirst[0]);
+        QCOMPARE(disk[1], disk[0]);
+        QVERIFY(seen[0].size() > 1);
+    }
+
+    // A value the field cannot take, and a row the table refuses: the dataset
+    // is left inserting or editing the row, with what was set so far.
+    void a_failed_row_is_left_as_the_steps_leave_it_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<bool>("refused");   // the table refuses, or the field does
+        QTest::addRow("append, bad number") << true << false;
+        QTest::addRow("edit, bad number") << false << false;
+        QTest::addRow("append, refused") << true << true;
+        QTest::addRow("edit, refused") << false << true;
+    }
+
+    void a_failed_row_is_left_as_the_steps_leave_it()
+    {
+        QFETCH(bool, append);
+        QFETCH(bool, refused);
+        QStringList seen[2];
+        QString errors[2];
+        for (int way = 0; way < 2; ++way) {
+            WorkingDb db;
+            exec(db.path, QStringLiteral("CREATE TABLE strict (A REAL, B REAL CHECK (B < 10), T TEXT);"
+                                         "INSERT INTO strict VALUES (1, 2, 'a'), (3, 4, 'b');"));
+            auto q = db.query(QStringLiteral("select * from strict"));
+            q->Open();
+            q->Next();
+            TField* a = &q->FieldByName(QLatin1String("A"));
+            TField* b = &q->FieldByName(QLatin1String("B"));
+            TField* t = &q->FieldByName(QLatin1String("T"));
+            TRowWriter w(*q, append ? TRowWriter::AppendRows : TRowWriter::EditRows);
+            try {
+                if (way == 0) {
+                    append ? q->Append() : q->Edit();
+                    a->setAsFloat(7.5);
+                    t->setAsString(QStringLiteral("neu"));
+                    if (refused) {
+                        b->setAsFloat(12);
+                        q->Post();
+                    } else {
+                        b->setAsString(QStringLiteral("zwölf"));
+                    }
+                } else {
+                    w.begin();
+                    w.setAsFloat(a, 7.5);
+                    w.setAsString(t, QStringLiteral("neu"));
+                    if (refused) {
+                        w.setAsFloat(b, 12);
+                        w.post();
+                    } else {
+                        w.setAsString(b, QStringLiteral("zwölf"));
+                    }
+                }
+                QFAIL("no error");
+            } catch (const Exception& e) {
+                errors[way] = e.message();
+            }
+            seen[way] = rowwriter_dump(*q);
+            QCOMPARE(q->State(), append ? dsInsert : dsEdit);
+            // The steps go on from there as ever: the row is dropped.
+            q->Cancel();
+            seen[way] += rowwriter_dump(*q);
+        }
+        QVERIFY(!errors[0].isEmpty());
+        QCOMPARE(errors[1], errors[0]);
+        QCOMPARE(seen[1], seen[0]);
+    }
+
+    // The quick read of a number agrees with the general reads for every
+    // kind of stored value.
+    void numbers_read_quickly_agree_with_the_field_reads()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE v (R REAL, I INTEGER, T TEXT);"
+                                     "INSERT INTO v VALUES (1.25, 3, '4,5'), (NULL, NULL, NULL), (-0.0, 0, ''),"
+                                     "('text', 2.5, '  '), (1e308, 9007199254740993, 'x');"));
+        auto q = db.query(QStringLiteral("select * from v"));
+        q->Open();
+        int numbers = 0;
+        int empties = 0;
+        for (q->First(); !q->Eof(); q->Next()) {
+            for (int f = 0; f < q->FieldCount(); ++f) {
+                const TField& field = q->Fields(f);
+                double value = -1;
+                switch (field.read_number(value)) {
+                case TField::Content::Empty:
+                    QVERIFY(field.IsNull());
+                    QVERIFY(field.TextIsEmpty(true));
+                    QCOMPARE(value, -1.0);
+                    ++empties;
+                    break;
+                case TField::Content::Number:
+                    QVERIFY(!field.IsNull());
+                    QVERIFY(!field.TextIsEmpty(true));
+                    QCOMPARE(std::signbit(value), std::signbit(field.AsFloat()));
+                    QCOMPARE(value, field.AsFloat());
+                    ++numbers;
+                    break;
+                case TField::Content::Other:
+                    QVERIFY(field.Value().typeId() != QMetaType::Double);
+                    break;
+                }
+            }
+        }
+        QCOMPARE(empties, 3);
+        QVERIFY(numbers >= 4);
+        // In edit state the record being edited is read.
+        q->First();
+        q->Edit();
+        q->FieldByName(QLatin1String("R")).setAsFloat(8);
+        double value = 0;
+        QCOMPARE(q->FieldByName(QLatin1String("R")).read_number(value), TField::Content::Number);
+        QCOMPARE(value, 8.0);
+        q->Cancel();
+    }
+
+    // A new row under a sort goes where the search through the rows puts it,
+    // also when an edit has left the rows out of order (the quick place
+    // behind the last row holds only for rows in order).
+    void new_rows_under_a_sort_go_where_the_search_puts_them()
+    {
+        WorkingDb db;
+        for (int x : {100, 200, 300, 400, 500})
+            exec(db.path, QStringLiteral("INSERT INTO kraft (X1) VALUES (%1)").arg(x));
+        auto q = db.query(QStringLiteral("select * from kraft"));
+        q->Open();
+        q->setSort(QStringLiteral("X1"));
+        q->Append();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(700);
+        q->Post();
+        QCOMPARE(q->RecNo(), 6);   // behind the last
+        q->setRecNo(4);
+        q->Edit();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(900);
+        q->Post();   // stays fourth: 100 200 300 900 500 700
+        TRowWriter w(*q, TRowWriter::AppendRows);
+        w.begin();
+        w.setAsFloat(&q->FieldByName(QLatin1String("X1")), 800);
+        w.post();
+        // The binary search meets 900 first and puts 800 before it.
+        QCOMPARE(q->RecNo(), 4);
+        QCOMPARE(dbfixture::column_texts(*q, QStringLiteral("X1")),
+                 (QStringList{"100", "200", "300", "800", "900", "500", "700"}));
+        q->setSort(QStringLiteral("X1"));   // in order again
+        q->Append();
+        q->FieldByName(QLatin1String("X1")).setAsFloat(950);
+        q->Post();
+        QCOMPARE(q->RecNo(), 8);
+    }
+
+    // Deleting every row of a dataset that holds the whole table, and one
+    // that holds part of it: the same rows go as one by one.
+    void all_rows_deleted_at_once_are_the_rows_of_the_dataset()
+    {
+        for (const bool whole : {true, false}) {
+            QStringList left[2];
+            for (int way = 0; way < 2; ++way) {
+                WorkingDb db;
+                for (int i = 0; i < 12; ++i)
+                    exec(db.path, QStringLiteral("INSERT INTO kraft (X1, Kraft) VALUES (%1, %2)").arg(i * 10).arg(i));
+                auto q = db.query(whole ? QStringLiteral("select * from kraft")
+                                        : QStringLiteral("select * from kraft where X1 >= 30"));
+                q->Open();
+                db.conn.BeginTrans();
+                q->First();
+                if (way == 0) {
+                    for (int n = q->RecordCount(); n > 0; --n)
+                        q->Delete();
+                } else {
+                    q->delete_all_rows();
+                }
+                QCOMPARE(q->RecordCount(), 0);
+                QVERIFY(q->Eof() && q->Bof());
+                db.conn.CommitTrans();
+                left[way] = rowwriter_disk(db, QStringLiteral("select * from kraft"));
+            }
+            QCOMPARE(left[1], left[0]);
+            QCOMPARE(left[0].size(), whole ? 1 : 4);
+        }
+    }
+};
+
+PONTIX_TEST_MAIN(TestRowWriter)
+#include "tst_rowwriter.moc"
