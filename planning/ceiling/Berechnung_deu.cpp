@@ -263,8 +263,9 @@ void Tberechnung_DE::Berechnung_PontixClick(TObject*)
     LB_MS->items().Clear();
     LB_Anker->items().Clear();
     LB_Bel->items().Clear();
+    const QString zero = store_number("0.00", 0);
     for (TPanel* p : {Statik1->maxD, Statik1->minD, Statik1->maxM, Statik1->minM, Statik1->maxBS})
-        p->setCaption(store_number("0.00", 0));
+        p->setCaption(zero);
     QStringList members;
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     const int n = q->Active() ? q->RecordCount() : 0;

@@ -283,7 +283,10 @@ bool engine_distribution(const BeamSpanData& d, bool firstFixed, bool lastFixed,
     f->Berechnung_Pontix->Click();
     f->momentenvergleich_Pontix->Click();
     QStringList headers, row90;
-    for (int c = 0; c < std::max(3 * e, g2->colCount()); ++c) {
+    const int columns = std::max(3 * e, g2->colCount());
+    headers.reserve(columns);
+    row90.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
         headers << g2->cells(c, 0);
         row90 << g2->cells(c, 90);
     }

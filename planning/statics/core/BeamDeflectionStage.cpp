@@ -74,15 +74,24 @@ double line_moment(const std::vector<BeamSample>& line, std::size_t i)
     return i < line.size() ? line[i].moment : 0.0;
 }
 
-// Every position no lower than the one before, none NaN.
+// Every position no lower than the one before, none NaN. Four pairs are
+// compared at a time; a NaN fails every comparison it is part of.
 bool deflection_samples_rise(const BeamSample* line, std::size_t count)
 {
-    double previous = -std::numeric_limits<double>::infinity();
-    for (std::size_t j = 0; j < count; ++j) {
-        if (!(previous <= line[j].x))
+    if (count == 0)
+        return true;
+    if (std::isnan(line[0].x))
+        return false;
+    std::size_t j = 1;
+    for (; j + 4 <= count; j += 4) {
+        const bool rises = (line[j - 1].x <= line[j].x) & (line[j].x <= line[j + 1].x)
+            & (line[j + 1].x <= line[j + 2].x) & (line[j + 2].x <= line[j + 3].x);
+        if (!rises)
             return false;
-        previous = line[j].x;
     }
+    for (; j < count; ++j)
+        if (!(line[j - 1].x <= line[j].x))
+            return false;
     return true;
 }
 
@@ -282,11 +291,19 @@ DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in)
     BeamSample* const lines = line.data();
     std::uint8_t* const rewritten = out.rewritten.data();
     const bool rising = deflection_samples_rise(lines, count);
-    // Writes the samples [from, to) with the displaced line `moved(x, y)`.
+    // Writes the samples [from, to) with the displaced line `moved(x, y)`,
+    // or with their own y where no settlement counts.
     auto settle = [&](std::size_t from, std::size_t to, auto moved) {
+        if (plain) {
+            for (std::size_t j = from; j < to; ++j) {
+                lines[j].yTotal = lines[j].y;
+                rewritten[j] = 1;
+            }
+            return;
+        }
         for (std::size_t j = from; j < to; ++j) {
             BeamSample& l = lines[j];
-            l.yTotal = plain ? l.y : moved(l.x, l.y);
+            l.yTotal = moved(l.x, l.y);
             rewritten[j] = 1;
         }
     };

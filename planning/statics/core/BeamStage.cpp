@@ -137,14 +137,26 @@ void sort_stage_loads(std::vector<StageLoadRow>& rows)
     // as they are. A NaN orders nothing: rows holding one always go through
     // the sort.
     auto orderable = [](const StageLoadRow& r) {
-        for (const OptNum* n : {&r.X1, &r.Kraft, &r.Moment, &r.Querkraft, &r.BE, &r.Richtung})
-            if (*n && std::isnan(**n))
-                return false;
+        auto nan = [](const OptNum& n) { return n && std::isnan(*n); };
+        return !(nan(r.X1) || nan(r.Kraft) || nan(r.Moment) || nan(r.Querkraft) || nan(r.BE) || nan(r.Richtung));
+    };
+    // Without NaN the order of two rows is that of their first column that
+    // differs, an empty value before any number: the same as `before`, one
+    // column after the other without building the keys.
+    auto notBefore = [](const StageLoadRow& a, const StageLoadRow& b) {
+        for (const OptNum StageLoadRow::*col : {&StageLoadRow::X1, &StageLoadRow::Kraft, &StageLoadRow::Moment,
+                                                &StageLoadRow::Querkraft, &StageLoadRow::BE, &StageLoadRow::Richtung}) {
+            const OptNum &x = a.*col, &y = b.*col;
+            if (x.has_value() != y.has_value())
+                return x.has_value();
+            if (x && *x != *y)
+                return *y < *x;
+        }
         return true;
     };
     bool inOrder = true;
     for (std::size_t i = 0; i < rows.size() && inOrder; ++i)
-        inOrder = orderable(rows[i]) && (i == 0 || !before(rows[i], rows[i - 1]));
+        inOrder = orderable(rows[i]) && (i == 0 || notBefore(rows[i], rows[i - 1]));
     if (!inOrder)
         std::stable_sort(rows.begin(), rows.end(), before);
 }

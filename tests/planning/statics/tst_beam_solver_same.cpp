@@ -1,9 +1,11 @@
 // The beam solver's loops were made cheaper (strips of pieces without
-// length, buffers, hoisted values); every double it hands on must stay what
-// the solver gave before. A table of random members on one, two and many
-// supports, with held ends, overhangs, loads on the supports, point moments,
-// pieces with and without length and self weight, is solved by the solver
-// and by the kept earlier solver, and every number is compared bit for bit.
+// length, buffers, hoisted values, the rows of a span found by bisection
+// when they rise); every double it hands on must stay what the solver gave
+// before. A table of random members on one, two and many supports, with
+// held ends, overhangs, loads on the supports, point moments, pieces with
+// and without length and self weight, some also with their rows shuffled,
+// is solved by the solver and by the kept earlier solver, and every number
+// is compared bit for bit.
 // The engine's input grid, which makes a repeated value's text once, is
 // held to the values formatted one by one.
 #include "testmain.h"
@@ -152,6 +154,14 @@ void TestBeamSolverSame::randomMembersBitForBit()
                                                 .arg(member)
                                                 .arg(supports)
                                                 .arg(diff)));
+        // Rows out of order: no span may take only the rows of its own
+        // stretch of the member.
+        if (member % 3 == 0 && in.loads.size() > 1) {
+            BeamInput shuffled = in;
+            std::shuffle(shuffled.loads.begin(), shuffled.loads.end(), rng);
+            const QString diffShuffled = solver_same_differs(solve_beam(shuffled), beam_solver_reference::solve(shuffled));
+            QVERIFY2(diffShuffled.isEmpty(), qPrintable(QStringLiteral("member %1 shuffled: %2").arg(member).arg(diffShuffled)));
+        }
     }
     QVERIFY(withPieces > 100);
 }
