@@ -168,8 +168,9 @@ void TNotifyingStrings::appended_lines(int first)
         return TStrings::appended_lines(first);
     // As if each had been added alone: the lines after it are not there yet.
     // One that sorts after the line before it stays where it is.
-    for (int i = first; i < Count(); ++i)
-        if (i > 0 && line_before(i, i - 1))
+    // Runs of lines whose keys already rise are passed over at once.
+    for (int i = first_not_keyed_after(std::max(first, 1)); i < Count(); i = first_not_keyed_after(i + 1))
+        if (line_before(i, i - 1))
             move_into_place(i, i + 1);
     if (OnChange)
         OnChange();

@@ -257,6 +257,24 @@ protected:
         return lines_before_alike(a, b, before);
     }
     bool carries_numbers() const { return !carried_.empty(); }
+    // The first line from i on (i at least 1) that its key does not place
+    // strictly after the line before it (keys, both made with one decimal
+    // separator); Count() when there is none. lines_before(j, j - 1) is
+    // false for every line j skipped.
+    int first_not_keyed_after(int i) const
+    {
+        const int count = Count();
+        if (carried_.empty())
+            return i < count ? i : count;
+        const Carried* c = carried_.data();
+        for (; i < count; ++i) {
+            const Carried& p = c[i - 1];
+            const Carried& n = c[i];
+            if (!(p.hasKey & n.hasKey) || p.decimalSeparator != n.decimalSeparator || !(p.key < n.key))
+                return i;
+        }
+        return count;
+    }
     // Keeps the carried numbers in step when lines move.
     void move_line(int from, int to);
     void sort_lines_by(bool (*before)(const QString&, const QString&));
