@@ -302,14 +302,15 @@ void TStrings::abandon_number_lines(int first)
 }
 
 bool TStrings::quietly_ordered_alike(const Carried& other, const Carried& c, const TLineValues& values,
-                                     bool otherAfter)
+                                     bool otherAfter, char16_t decimalSeparator)
 {
     const TLineKind* kind = c.numbers.kind;
     if (other.numbers.kind != kind || !kind->orderAlike)
         return false;
     // Neither sorts before the one it stands before.
     const TCarriedNumbers now{kind, values, c.numbers.fieldText};
-    const int order = otherAfter ? kind->orderAlike(other.numbers, now) : kind->orderAlike(now, other.numbers);
+    const int order = otherAfter ? kind->orderAlike(other.numbers, now, decimalSeparator)
+                                 : kind->orderAlike(now, other.numbers, decimalSeparator);
     return order != kLineOrderUnknown && order >= 0;
 }
 
@@ -422,7 +423,7 @@ bool TStrings::lines_before_alike(int a, int b, bool (*before)(const QString&, c
             return ca.key < cb.key;
         // Alike lines whose numbers tell their order.
         if (ca.numbers.kind == cb.numbers.kind && ca.numbers.kind->orderAlike) {
-            const int order = ca.numbers.kind->orderAlike(ca.numbers, cb.numbers);
+            const int order = ca.numbers.kind->orderAlike(ca.numbers, cb.numbers, ca.decimalSeparator);
             if (order != kLineOrderUnknown)
                 return order < 0;
         }

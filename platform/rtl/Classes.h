@@ -36,10 +36,10 @@ struct TLineKind {
     // two keys differ; false when the line has none and its text must
     // decide.
     bool (*orderKey)(const TCarriedNumbers& numbers, long long& key) = nullptr;
-    // For two lines of this kind with equal keys (made with one decimal
-    // separator): below 0, 0 or above 0 as their texts compare, when the
-    // numbers tell it; kLineOrderUnknown leaves it to the texts.
-    int (*orderAlike)(const TCarriedNumbers& a, const TCarriedNumbers& b) = nullptr;
+    // For two lines of this kind with equal keys, both made with this
+    // decimal separator: below 0, 0 or above 0 as their texts compare, when
+    // the numbers tell it; kLineOrderUnknown leaves it to the texts.
+    int (*orderAlike)(const TCarriedNumbers& a, const TCarriedNumbers& b, char16_t decimalSeparator) = nullptr;
     // The key depends on values[0] alone: a line given new values with the
     // same values[0] keeps the key it has.
     bool keyOfFirstValue = false;
@@ -360,10 +360,10 @@ private:
             return false;
         if (other.key != c.key)
             return otherAfter ? c.key < other.key : other.key < c.key;
-        return quietly_ordered_alike(other, c, values, otherAfter);
+        return quietly_ordered_alike(other, c, values, otherAfter, decimalSeparator);
     }
     static bool quietly_ordered_alike(const Carried& other, const Carried& c, const TLineValues& values,
-                                      bool otherAfter);
+                                      bool otherAfter, char16_t decimalSeparator);
     // setNumberValues with the separator given; true when the line kept
     // its place and, with `quiet`, the owner was not told.
     bool put_number_values(int i, const TLineValues& values, char16_t decimalSeparator, bool quiet);

@@ -59,34 +59,85 @@ bool deflection_line_key(const TCarriedNumbers& n, long long& key)
     return deflection_line_key_of(n.values, key);
 }
 
-// A value shows the same text with the given places when the digits shown
-// and, unless they are all zero, the signs agree.
-bool deflection_same_shown(double a, double b, int places)
+// Field k's text as the line's text shows it, ended by its semicolon;
+// -1 when its digits do not fit.
+int deflection_field_units(char16_t* out, double v, int k, char16_t separator)
 {
-    // Equal values show equal digits (and no sign when those are all zero)
-    // wherever the digits fit, as they always do below 1e10.
-    if (a == b && std::fabs(a) < 1e10)
-        return true;
-    long long da = 0, db = 0;
-    if (!FormattedDigits(a, places, da) || !FormattedDigits(b, places, db) || da != db)
-        return false;
-    return da == 0 || std::signbit(a) == std::signbit(b);
+    const int n = PutFixedDigits(out, v, k == 0 ? 2 : 4, k == 0 ? 7 : 1, separator);
+    if (n < 0)
+        return -1;
+    out[n] = u';';
+    return n + 1;
 }
 
-// Lines showing the same fields are equal but for their ends: the line
-// written again, one semicolon shorter, is a prefix of the other and sorts
-// first.
-int deflection_line_order(const TCarriedNumbers& a, const TCarriedNumbers& b)
+// Below 0, 0 or above 0 as the two texts compare character by character, a
+// text that begins the other first.
+int deflection_units_order(const char16_t* a, int na, const char16_t* b, int nb)
+{
+    for (int i = 0; i < na && i < nb; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return na < nb ? -1 : na > nb ? 1 : 0;
+}
+
+// The texts "x;y;yTotal;W;M;;" of two lines sharing W are compared as the
+// sorted list compares them: at the first character in which they differ,
+// by its code when neither that character has a case. The fields before
+// and after W are digits, a minus sign, the decimal separator and
+// semicolons, so with a separator that has no case the first field whose
+// text differs decides, and it does so as its text ended by its semicolon
+// does (each such text ends in its only semicolon: none begins another).
+// Fields of equal values show equal texts; the others are written as the
+// line's text writes them. The line written again, one semicolon shorter,
+// sorts first among lines showing the same fields.
+int deflection_lines_ends_order(const TCarriedNumbers& a, const TCarriedNumbers& b)
+{
+    const bool againA = a.values[4] != 0;
+    const bool againB = b.values[4] != 0;
+    if (againA == againB)
+        return 0;
+    return againA ? -1 : 1;
+}
+
+// The fields from k on, the ones before showing equal values.
+[[gnu::noinline]] int deflection_fields_order(const TCarriedNumbers& a, const TCarriedNumbers& b, int k,
+                                              char16_t separator)
+{
+    const auto caseless = separator < 0x80 && !((separator | 0x20) >= u'a' && (separator | 0x20) <= u'z')
+        && !(separator >= u'0' && separator <= u'9') && separator != u';' && separator != u'-';
+    if (!caseless)
+        return kLineOrderUnknown;
+    // Below 1e10 every field is written from its digits, as the text writes
+    // it (above, the text may be made otherwise).
+    for (int f = 0; f < 4; ++f)
+        if (!(std::fabs(a.values[f]) < 1e10) || !(std::fabs(b.values[f]) < 1e10))
+            return kLineOrderUnknown;
+    for (; k < 4; ++k) {
+        if (a.values[k] == b.values[k])
+            continue;
+        char16_t ta[48], tb[48];
+        const int na = deflection_field_units(ta, a.values[k], k, separator);
+        const int nb = deflection_field_units(tb, b.values[k], k, separator);
+        if (na < 0 || nb < 0)
+            return kLineOrderUnknown;
+        if (const int order = deflection_units_order(ta, na, tb, nb); order != 0)
+            return order;
+    }
+    return deflection_lines_ends_order(a, b);
+}
+
+int deflection_line_order(const TCarriedNumbers& a, const TCarriedNumbers& b, char16_t separator)
 {
     // Lines of one list share their field's text when it is the same.
-    const bool alike = (a.fieldText == b.fieldText || a.field() == b.field()) && deflection_same_shown(a.values[0], b.values[0], 2)
-        && deflection_same_shown(a.values[1], b.values[1], 4) && deflection_same_shown(a.values[2], b.values[2], 4)
-        && deflection_same_shown(a.values[3], b.values[3], 4);
-    if (!alike)
+    if (a.fieldText != b.fieldText && a.field() != b.field())
         return kLineOrderUnknown;
-    if (a.values[4] == b.values[4])
-        return 0;
-    return a.values[4] != 0 ? -1 : 1;
+    int k = 0;
+    while (k < 4 && a.values[k] == b.values[k])
+        ++k;
+    // Equal values make equal texts but for their ends.
+    if (k == 4)
+        return deflection_lines_ends_order(a, b);
+    return deflection_fields_order(a, b, k, separator);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bool number_lines_shown_alike(double a, double b, int places)
         && (da == 0 || std::signbit(a) == std::signbit(b));
 }
 
-int number_lines_order(const TCarriedNumbers& a, const TCarriedNumbers& b)
+int number_lines_order(const TCarriedNumbers& a, const TCarriedNumbers& b, char16_t)
 {
     if (a.field() == b.field() && number_lines_shown_alike(a.values[0], b.values[0], 2)
         && number_lines_shown_alike(a.values[1], b.values[1], 4))
