@@ -59,25 +59,50 @@ bool deflection_line_key(const TCarriedNumbers& n, long long& key)
     return deflection_line_key_of(n.values, key);
 }
 
-// Field k's text as the line's text shows it, ended by its semicolon;
-// -1 when its digits do not fit.
-int deflection_field_units(char16_t* out, double v, int k, char16_t separator)
+// Field k of two lines compared as its texts ended by their semicolons
+// compare, character by character: [-]digits, the separator, the places
+// and the semicolon. A minus sign sorts before a digit; integer parts of
+// one length align the rest, so the digits decide as numbers; else the
+// shorter integer part meets the longer's digits and, where those begin
+// alike, the separator meets a digit.
+int deflection_field_order(double va, double vb, int k, char16_t separator)
 {
-    const int n = PutFixedDigits(out, v, k == 0 ? 2 : 4, k == 0 ? 7 : 1, separator);
-    if (n < 0)
-        return -1;
-    out[n] = u';';
-    return n + 1;
-}
-
-// Below 0, 0 or above 0 as the two texts compare character by character, a
-// text that begins the other first.
-int deflection_units_order(const char16_t* a, int na, const char16_t* b, int nb)
-{
-    for (int i = 0; i < na && i < nb; ++i)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return na < nb ? -1 : na > nb ? 1 : 0;
+    const int places = k == 0 ? 2 : 4;
+    const int integerDigits = k == 0 ? 7 : 1;
+    long long da = 0, db = 0;
+    if (!FormattedDigits(va, places, da) || !FormattedDigits(vb, places, db))
+        return kLineOrderUnknown;
+    const bool minusA = da != 0 && std::signbit(va);
+    const bool minusB = db != 0 && std::signbit(vb);
+    if (minusA != minusB)
+        return minusA ? -1 : 1;
+    if (da == db)
+        return 0;
+    const long long scale = k == 0 ? 100 : 10000;
+    const long long ia = da / scale;
+    const long long ib = db / scale;
+    const auto length = [integerDigits](long long v) {
+        int n = 1;
+        for (; v >= 10; v /= 10)
+            ++n;
+        return std::max(n, integerDigits);
+    };
+    const int la = length(ia);
+    const int lb = length(ib);
+    if (la == lb)
+        return da < db ? -1 : 1;
+    const auto lead = [](long long v, int drop) {
+        for (; drop > 0; --drop)
+            v /= 10;
+        return v;
+    };
+    const long long headA = la < lb ? ia : lead(ia, la - lb);
+    const long long headB = la < lb ? lead(ib, lb - la) : ib;
+    if (headA != headB)
+        return headA < headB ? -1 : 1;
+    // The shorter one's separator against a digit of the longer.
+    const bool separatorFirst = separator < u'0';
+    return (la < lb) == separatorFirst ? -1 : 1;
 }
 
 // The texts "x;y;yTotal;W;M;;" of two lines sharing W are compared as the
@@ -115,12 +140,7 @@ int deflection_lines_ends_order(const TCarriedNumbers& a, const TCarriedNumbers&
     for (; k < 4; ++k) {
         if (a.values[k] == b.values[k])
             continue;
-        char16_t ta[48], tb[48];
-        const int na = deflection_field_units(ta, a.values[k], k, separator);
-        const int nb = deflection_field_units(tb, b.values[k], k, separator);
-        if (na < 0 || nb < 0)
-            return kLineOrderUnknown;
-        if (const int order = deflection_units_order(ta, na, tb, nb); order != 0)
+        if (const int order = deflection_field_order(a.values[k], b.values[k], k, separator); order != 0)
             return order;
     }
     return deflection_lines_ends_order(a, b);

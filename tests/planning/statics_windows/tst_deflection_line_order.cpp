@@ -60,6 +60,7 @@ private slots:
     void cleanup() { FormatSettings().DecimalSeparator = QLatin1Char(','); }
     void ordersAsTheTexts_data();
     void ordersAsTheTexts();
+    void fieldsAsTheirTexts();
 };
 
 void TestDeflectionLineOrder::ordersAsTheTexts_data()
@@ -112,6 +113,40 @@ void TestDeflectionLineOrder::ordersAsTheTexts()
         QVERIFY(decided < 5000);
     else
         QVERIFY(decided > 5000);
+}
+
+// Pairs of one field that meet each case of its texts: signs, zero shown
+// without its sign, integer parts of other lengths beginning alike or not.
+void TestDeflectionLineOrder::fieldsAsTheirTexts()
+{
+    const double pairs[][2] = {{1.5, 15.5},       {15.5, 1.5},         {-1.5, -15.5},     {2.5, 15.5},
+                               {9.0, 10.0},       {-0.00004, 0.00004}, {0.00004, -0.00004}, {-0.0001, 0.0001},
+                               {-0.0, 0.00001},   {12.34565, 12.3456}, {-3.0, 3.0},       {0.5, -0.00001},
+                               {99999.5, 9.9999}, {-99999.5, -9.9999}, {1.00001, 1.00004}, {123.4, 12.34}};
+    const QString w = QStringLiteral("W");
+    for (const QChar separator : {QChar(u','), QChar(u':')}) {
+        FormatSettings().DecimalSeparator = separator;
+        for (const auto& p : pairs)
+            for (int k = 0; k < 4; ++k) {
+                TLineValues va{100.25, 1, 2, 3, 0};
+                TLineValues vb = va;
+                va[std::size_t(k)] = p[0];
+                vb[std::size_t(k)] = p[1];
+                // A later field that would order them the other way.
+                if (k < 3) {
+                    va[std::size_t(k) + 1] = 9;
+                    vb[std::size_t(k) + 1] = 1;
+                }
+                const TLineNumbers a = deflection_line_numbers(va[0], va[1], va[2], w, va[3]);
+                const TLineNumbers b = deflection_line_numbers(vb[0], vb[1], vb[2], w, vb[3]);
+                const int order = kDeflectionLineKind.orderAlike(a.carried(), b.carried(), separator.unicode());
+                const QString ta = kDeflectionLineKind.text(a.carried());
+                const QString tb = kDeflectionLineKind.text(b.carried());
+                QVERIFY2(order != kLineOrderUnknown, qPrintable(ta + " | " + tb));
+                QVERIFY2((order < 0 ? -1 : order > 0 ? 1 : 0) == deflection_texts_order(ta, tb),
+                         qPrintable(ta + " | " + tb));
+            }
+    }
 }
 
 PONTIX_TEST_MAIN(TestDeflectionLineOrder)
