@@ -195,7 +195,18 @@ public:
 
     void bind(int index, const QVariant& v)
     {
-        if (variant_type_id(v) != QMetaType::QString) {
+        // The kinds a row mostly holds are bound here, the rest as
+        // bind_value binds them.
+        switch (variant_type_id(v)) {
+        case QMetaType::Double:
+            sqlite3_bind_double(s_, index, *static_cast<const double*>(v.constData()));
+            return;
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(s_, index);
+            return;
+        case QMetaType::QString:
+            break;
+        default:
             bind_value(s_, index, v);
             return;
         }

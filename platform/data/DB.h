@@ -335,6 +335,7 @@ public:
 
 private:
     void set(TField* field, QVariant& stored);
+    template <class T> void put(int field, const T& value);
     void to_dataset();
 
     TDataSet* ds_;

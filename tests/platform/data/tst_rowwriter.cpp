@@ -102,6 +102,18 @@ std::vector<RowwriterRow> rowwriter_rows()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return {
         {{"X1", 500.0}, {"Kraft", 1.5}, {"Bezeichnung", QStringLiteral("Rohr DN 50")}},
+        // A field set twice, once as its column's own kind and once not.
+        {{"Bezeichnung", 3.25},
+         {"Bezeichnung", QStringLiteral("zweimal")},
+         {"X1", QStringLiteral("7")},
+         {"X1", 8.0},
+         {"Moment", 2.0},
+         {"Moment", QStringLiteral("")},
+         {"Querkraft", QStringLiteral("1,5")},
+         {"Querkraft", -0.0},
+         {"Richtung", 1e-7},
+         {"Richtung", QStringLiteral("4")}},
+        {{"Bezeichnung", 12.5}, {"Kraft", QStringLiteral("-3,25")}},
         {{"X1", 100.0}, {"Kraft", -0.0}, {"Moment", QString()}, {"Bezeichnung", QString()}},
         {{"X1", 100.0}, {"Kraft", nan}, {"Bezeichnung", QStringLiteral("")}},
         {{"X1", QStringLiteral("2,5")}, {"Querkraft", 1e300}, {"Bezeichnung", QStringLiteral("Öse ∅ 12")}},
