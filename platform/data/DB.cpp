@@ -1190,6 +1190,24 @@ template <class T> void TRowWriter::put(int i, const T& value)
     changed_ = true;
 }
 
+void TRowWriter::put_null(int i)
+{
+    const std::size_t k = std::size_t(i);
+    if (mode_ == AppendRows) {
+        if (modified_[k])
+            row_.values[k] = QVariant();
+        // else the slot holds the empty value already
+    } else if (modified_[k]) {
+        for (auto& e : edits_)
+            if (e.first == i)
+                e.second = QVariant();
+    } else {
+        edits_.emplace_back(i, QVariant());
+    }
+    modified_[k] = true;
+    changed_ = true;
+}
+
 void TRowWriter::setAsFloat(TField* field, double value)
 {
     if (!direct_ || field->DataSet() != ds_) {
@@ -1220,8 +1238,14 @@ void TRowWriter::setAsString(TField* field, const QString& text)
     }
     try {
         // A text column stores the text (stored_of_text).
-        if (field->DataType() == ftString) {
+        const TFieldType type = field->DataType();
+        if (type == ftString) {
             put(field->Index(), text);
+            return;
+        }
+        // An empty text empties a number or flag column.
+        if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean)) {
+            put_null(field->Index());
             return;
         }
         QVariant stored = field->stored_of_text(text);
