@@ -292,6 +292,33 @@ private slots:
         QCOMPARE(seen[1], seen[0]);
     }
 
+    // A row read keeps every value as the table stores it: its kind, its
+    // bytes, a whole number of a number column as a double.
+    void rows_read_hold_each_value_as_stored()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE k (R REAL, U NUMERIC, I INTEGER, T TEXT, B BLOB, E);"
+                                     "INSERT INTO k VALUES (1.5, 3, 9007199254740993, 'Öse ∅ 12', X'00FF41', 'x'),"
+                                     "(NULL, NULL, NULL, NULL, NULL, NULL),"
+                                     "('abc', -0.0, 2.5, 12, '', 7);"));
+        auto q = db.query(QStringLiteral("select * from k"));
+        q->Open();
+        const std::vector<std::vector<QVariant>> expected = {
+            {1.5, 3.0, qlonglong(9007199254740993LL), QStringLiteral("Öse ∅ 12"), QByteArray("\x00\xff\x41", 3),
+             QStringLiteral("x")},
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {QStringLiteral("abc"), 0.0, 2.5, QStringLiteral("12"), QString(), qlonglong(7)},
+        };
+        QCOMPARE(q->RecordCount(), int(expected.size()));
+        for (int r = 0; r < q->RecordCount(); ++r)
+            for (int f = 0; f < q->FieldCount(); ++f) {
+                const QVariant& want = expected[std::size_t(r)][std::size_t(f)];
+                const QVariant got = q->value_at(r, f);
+                QCOMPARE(got.typeId(), want.typeId());
+                QCOMPARE(got, want);
+            }
+    }
+
     // The quick read of a number agrees with the general reads for every
     // kind of stored value.
     void numbers_read_quickly_agree_with_the_field_reads()
