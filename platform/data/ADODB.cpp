@@ -53,25 +53,34 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
     }
 }
 
-// column_value, made in place at the end of a row's values.
-void append_column_value(std::vector<QVariant>& values, sqlite3_stmt* stmt, int col, TFieldType type)
+// column_value, made in place at the end of a row's values, from the
+// column's value as the statement holds it (read under the connection's
+// lock, so that the value is not changed meanwhile).
+void append_column_value(std::vector<QVariant>& values, sqlite3_value* v, TFieldType type)
 {
-    switch (sqlite3_column_type(stmt, col)) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         values.emplace_back();
         return;
     case SQLITE_INTEGER:
         if (type == ftFloat)
-            values.emplace_back(double(sqlite3_column_int64(stmt, col)));
+            values.emplace_back(double(sqlite3_value_int64(v)));
         else
-            values.emplace_back(qlonglong(sqlite3_column_int64(stmt, col)));
+            values.emplace_back(qlonglong(sqlite3_value_int64(v)));
         return;
     case SQLITE_FLOAT:
-        values.emplace_back(sqlite3_column_double(stmt, col));
+        values.emplace_back(sqlite3_value_double(v));
         return;
-    default:
-        values.push_back(column_value(stmt, col, type));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(v));
+        values.emplace_back(QByteArray(data, sqlite3_value_bytes(v)));
         return;
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        values.emplace_back(QString::fromUtf8(text, sqlite3_value_bytes(v)));
+        return;
+    }
     }
 }
 
@@ -195,7 +204,18 @@ public:
 
     void bind(int index, const QVariant& v)
     {
-        if (variant_type_id(v) != QMetaType::QString) {
+        // The kinds a row mostly holds are bound here, the rest as
+        // bind_value binds them.
+        switch (variant_type_id(v)) {
+        case QMetaType::Double:
+            sqlite3_bind_double(s_, index, *static_cast<const double*>(v.constData()));
+            return;
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(s_, index);
+            return;
+        case QMetaType::QString:
+            break;
+        default:
             bind_value(s_, index, v);
             return;
         }
@@ -781,12 +801,22 @@ int TADOQuery::ExecSQL()
 
 void TADOQuery::fill_row(sqlite3_stmt* stmt, Row& row)
 {
+    // The connection's lock is taken once for the row: the values are read
+    // under it as the statement holds them, where each column read would
+    // take it again (the lock is recursive; no lock, no call).
+    struct RowLock {
+        sqlite3_mutex* m;
+        explicit RowLock(sqlite3_mutex* lock) : m(lock) { sqlite3_mutex_enter(m); }
+        ~RowLock() { sqlite3_mutex_leave(m); }
+        RowLock(const RowLock&) = delete;
+        RowLock& operator=(const RowLock&) = delete;
+    } lock(sqlite3_db_mutex(sqlite3_db_handle(stmt)));
     const int n = int(types_.size());
-    row.rowid = table_.isEmpty() ? 0 : sqlite3_column_int64(stmt, 0);
+    row.rowid = table_.isEmpty() ? 0 : sqlite3_value_int64(sqlite3_column_value(stmt, 0));
     const int offset = table_.isEmpty() ? 0 : 1;
     row.values.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
-        append_column_value(row.values, stmt, i + offset, types_[i]);
+        append_column_value(row.values, sqlite3_column_value(stmt, i + offset), types_[i]);
 }
 
 TDataSet::Snapshot TADOQuery::load_snapshot()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -1166,6 +1167,47 @@ void TRowWriter::set(TField* field, QVariant& stored)
     changed_ = true;
 }
 
+// Makes the field's value in place, as set() would leave it. A slot of a
+// new row not set yet holds the empty value begin() put there, which owns
+// nothing: it is built over without a call to its destructor.
+template <class T> void TRowWriter::put(int i, const T& value)
+{
+    const std::size_t k = std::size_t(i);
+    if (mode_ == AppendRows) {
+        QVariant& slot = row_.values[k];
+        if (modified_[k])
+            slot = QVariant(value);
+        else
+            new (&slot) QVariant(value);
+    } else if (modified_[k]) {
+        for (auto& e : edits_)
+            if (e.first == i)
+                e.second = QVariant(value);
+    } else {
+        edits_.emplace_back(i, value);
+    }
+    modified_[k] = true;
+    changed_ = true;
+}
+
+void TRowWriter::put_null(int i)
+{
+    const std::size_t k = std::size_t(i);
+    if (mode_ == AppendRows) {
+        if (modified_[k])
+            row_.values[k] = QVariant();
+        // else the slot holds the empty value already
+    } else if (modified_[k]) {
+        for (auto& e : edits_)
+            if (e.first == i)
+                e.second = QVariant();
+    } else {
+        edits_.emplace_back(i, QVariant());
+    }
+    modified_[k] = true;
+    changed_ = true;
+}
+
 void TRowWriter::setAsFloat(TField* field, double value)
 {
     if (!direct_ || field->DataSet() != ds_) {
@@ -1174,6 +1216,11 @@ void TRowWriter::setAsFloat(TField* field, double value)
         return;
     }
     try {
+        // A number column stores the number as it is (stored_of_float).
+        if (field->DataType() == ftFloat) {
+            put(field->Index(), value);
+            return;
+        }
         QVariant stored = field->stored_of_float(value);
         set(field, stored);
     } catch (...) {
@@ -1190,6 +1237,17 @@ void TRowWriter::setAsString(TField* field, const QString& text)
         return;
     }
     try {
+        // A text column stores the text (stored_of_text).
+        const TFieldType type = field->DataType();
+        if (type == ftString) {
+            put(field->Index(), text);
+            return;
+        }
+        // An empty text empties a number or flag column.
+        if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean)) {
+            put_null(field->Index());
+            return;
+        }
         QVariant stored = field->stored_of_text(text);
         set(field, stored);
     } catch (...) {

@@ -335,6 +335,8 @@ public:
 
 private:
     void set(TField* field, QVariant& stored);
+    template <class T> void put(int field, const T& value);
+    void put_null(int field);
     void to_dataset();
 
     TDataSet* ds_;

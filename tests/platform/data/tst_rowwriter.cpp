@@ -12,6 +12,7 @@
 #include <limits>
 
 using dbfixture::exec;
+using dbfixture::scalar;
 using dbfixture::WorkingDb;
 
 namespace {
@@ -102,6 +103,18 @@ std::vector<RowwriterRow> rowwriter_rows()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return {
         {{"X1", 500.0}, {"Kraft", 1.5}, {"Bezeichnung", QStringLiteral("Rohr DN 50")}},
+        // A field set twice, once as its column's own kind and once not.
+        {{"Bezeichnung", 3.25},
+         {"Bezeichnung", QStringLiteral("zweimal")},
+         {"X1", QStringLiteral("7")},
+         {"X1", 8.0},
+         {"Moment", 2.0},
+         {"Moment", QStringLiteral("")},
+         {"Querkraft", QStringLiteral("1,5")},
+         {"Querkraft", -0.0},
+         {"Richtung", 1e-7},
+         {"Richtung", QStringLiteral("4")}},
+        {{"Bezeichnung", 12.5}, {"Kraft", QStringLiteral("-3,25")}},
         {{"X1", 100.0}, {"Kraft", -0.0}, {"Moment", QString()}, {"Bezeichnung", QString()}},
         {{"X1", 100.0}, {"Kraft", nan}, {"Bezeichnung", QStringLiteral("")}},
         {{"X1", QStringLiteral("2,5")}, {"Querkraft", 1e300}, {"Bezeichnung", QStringLiteral("Öse ∅ 12")}},
@@ -278,6 +291,87 @@ private slots:
         QVERIFY(!errors[0].isEmpty());
         QCOMPARE(errors[1], errors[0]);
         QCOMPARE(seen[1], seen[0]);
+    }
+
+    // Texts reach the table as their UTF-8 bytes, in new and in changed
+    // rows: empty and missing texts as empty texts, a lone surrogate as '?',
+    // many long texts in one row as well as short ones.
+    void texts_are_written_as_their_utf8_bytes()
+    {
+        const QString longText = QString(QStringLiteral("Gewindestange M10 ")).repeated(40);
+        const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+        const std::vector<std::pair<QString, QString>> cases = {
+            // text, hex of the bytes stored
+            {QString(), QString()},
+            {QStringLiteral(""), QString()},
+            {QStringLiteral("Rohr DN 50"), QString::fromLatin1(QByteArray("Rohr DN 50").toHex().toUpper())},
+            {QStringLiteral("Öse ∅ 12"), QString::fromLatin1(QByteArray("\xc3\x96se \xe2\x88\x85 12").toHex().toUpper())},
+            {lone, QStringLiteral("613F62")},
+            {longText, QString::fromLatin1(longText.toLatin1().toHex().toUpper())},
+        };
+        for (const bool append : {true, false}) {
+            WorkingDb db;
+            exec(db.path, QStringLiteral("CREATE TABLE t (A TEXT, B TEXT, C TEXT, D TEXT);"));
+            if (!append)
+                for (std::size_t i = 0; i < cases.size(); ++i)
+                    exec(db.path, QStringLiteral("INSERT INTO t VALUES (NULL, NULL, NULL, NULL)"));
+            auto q = db.query(QStringLiteral("select * from t"));
+            q->Open();
+            q->First();
+            TField* fields[] = {&q->FieldByName(QLatin1String("A")), &q->FieldByName(QLatin1String("B")),
+                                &q->FieldByName(QLatin1String("C")), &q->FieldByName(QLatin1String("D"))};
+            {
+                TRowWriter w(*q, append ? TRowWriter::AppendRows : TRowWriter::EditRows);
+                for (std::size_t i = 0; i < cases.size(); ++i) {
+                    w.begin();
+                    // Each row holds its case, the long text and the non-ASCII text beside it.
+                    w.setAsString(fields[0], cases[i].first);
+                    w.setAsString(fields[1], longText);
+                    w.setAsString(fields[2], longText + cases[i].first);
+                    w.setAsString(fields[3], cases[3].first);
+                    w.post();
+                    if (!append)
+                        q->Next();
+                }
+            }
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                const QString where = QStringLiteral(" FROM t WHERE rowid = %1").arg(i + 1);
+                QCOMPARE(scalar(db.path, QStringLiteral("SELECT typeof(A) || typeof(B) || typeof(C) || typeof(D)") + where),
+                         QStringLiteral("texttexttexttext"));
+                QCOMPARE(scalar(db.path, QStringLiteral("SELECT hex(A)") + where), cases[i].second);
+                QCOMPARE(scalar(db.path, QStringLiteral("SELECT hex(B)") + where), cases.back().second);
+                QCOMPARE(scalar(db.path, QStringLiteral("SELECT hex(C)") + where),
+                         QString::fromLatin1((longText.toUtf8() + cases[i].first.toUtf8()).toHex().toUpper()));
+                QCOMPARE(scalar(db.path, QStringLiteral("SELECT hex(D)") + where), cases[3].second);
+            }
+        }
+    }
+
+    // A row read keeps every value as the table stores it: its kind, its
+    // bytes, a whole number of a number column as a double.
+    void rows_read_hold_each_value_as_stored()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE k (R REAL, U NUMERIC, I INTEGER, T TEXT, B BLOB, E);"
+                                     "INSERT INTO k VALUES (1.5, 3, 9007199254740993, 'Öse ∅ 12', X'00FF41', 'x'),"
+                                     "(NULL, NULL, NULL, NULL, NULL, NULL),"
+                                     "('abc', -0.0, 2.5, 12, '', 7);"));
+        auto q = db.query(QStringLiteral("select * from k"));
+        q->Open();
+        const std::vector<std::vector<QVariant>> expected = {
+            {1.5, 3.0, qlonglong(9007199254740993LL), QStringLiteral("Öse ∅ 12"), QByteArray("\x00\xff\x41", 3),
+             QStringLiteral("x")},
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {QStringLiteral("abc"), 0.0, 2.5, QStringLiteral("12"), QString(), qlonglong(7)},
+        };
+        QCOMPARE(q->RecordCount(), int(expected.size()));
+        for (int r = 0; r < q->RecordCount(); ++r)
+            for (int f = 0; f < q->FieldCount(); ++f) {
+                const QVariant& want = expected[std::size_t(r)][std::size_t(f)];
+                const QVariant got = q->value_at(r, f);
+                QCOMPARE(got.typeId(), want.typeId());
+                QCOMPARE(got, want);
+            }
     }
 
     // The quick read of a number agrees with the general reads for every
