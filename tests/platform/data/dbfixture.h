@@ -7,12 +7,43 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariant>
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
 
 namespace dbfixture {
+
+// A stored value with its kind, exact to the bit for numbers.
+inline QString shown_value(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("null");
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        return QStringLiteral("double:%1").arg(bits, 16, 16, QLatin1Char('0'));
+    }
+    case QMetaType::LongLong:
+        return QStringLiteral("int:%1").arg(v.toLongLong());
+    case QMetaType::QString: {
+        const QString s = v.toString();
+        QString codes;
+        for (QChar c : s)
+            codes += QString::number(c.unicode(), 16) + QLatin1Char(' ');
+        return QStringLiteral("text(%1%2):%3")
+            .arg(s.isNull() ? QStringLiteral("null,") : QString())
+            .arg(s.size())
+            .arg(codes);
+    }
+    default:
+        return QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
+    }
+}
 
 inline void exec(const QString& path, const QString& sql)
 {

@@ -8,42 +8,12 @@
 #include <QStringList>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 using dbfixture::exec;
 using dbfixture::WorkingDb;
 
 namespace {
-
-// A stored value with its kind, exact to the bit for numbers.
-QString rowpaths_show(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return QStringLiteral("null");
-    switch (v.typeId()) {
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        quint64 bits = 0;
-        std::memcpy(&bits, &d, sizeof bits);
-        return QStringLiteral("double:%1").arg(bits, 16, 16, QLatin1Char('0'));
-    }
-    case QMetaType::LongLong:
-        return QStringLiteral("int:%1").arg(v.toLongLong());
-    case QMetaType::QString: {
-        const QString s = v.toString();
-        QString codes;
-        for (QChar c : s)
-            codes += QString::number(c.unicode(), 16) + QLatin1Char(' ');
-        return QStringLiteral("text(%1%2):%3")
-            .arg(s.isNull() ? QStringLiteral("null,") : QString())
-            .arg(s.size())
-            .arg(codes);
-    }
-    default:
-        return QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
-    }
-}
 
 // Every row of the dataset in its current order: id, then each field.
 QStringList rowpaths_rows(TADOQuery& q)
@@ -53,7 +23,7 @@ QStringList rowpaths_rows(TADOQuery& q)
     for (int r = 0; r < q.RecordCount(); ++r) {
         QString line;
         for (int f = 0; f < q.FieldCount(); ++f)
-            line += q.Fields(f).FieldName() + QLatin1Char('=') + rowpaths_show(q.value_at(r, f)) + QLatin1Char(' ');
+            line += q.Fields(f).FieldName() + QLatin1Char('=') + dbfixture::shown_value(q.value_at(r, f)) + QLatin1Char(' ');
         out << line;
     }
     q.setRecNo(keep);

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 using dbfixture::exec;
@@ -16,27 +15,6 @@ using dbfixture::scalar;
 using dbfixture::WorkingDb;
 
 namespace {
-
-QString rowwriter_show(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return QStringLiteral("null");
-    switch (v.typeId()) {
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        quint64 bits = 0;
-        std::memcpy(&bits, &d, sizeof bits);
-        return QStringLiteral("double:%1").arg(bits, 16, 16, QLatin1Char('0'));
-    }
-    case QMetaType::LongLong:
-        return QStringLiteral("int:%1").arg(v.toLongLong());
-    case QMetaType::QString:
-        return QStringLiteral("text(%1):%2").arg(v.toString().isNull() ? QStringLiteral("null") : QStringLiteral("set"),
-                                                 v.toString());
-    default:
-        return QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
-    }
-}
 
 // The dataset as a whole: every row in order with its key, the cursor and
 // the state.
@@ -53,12 +31,12 @@ QStringList rowwriter_dump(TADOQuery& q)
     for (int r = 0; r < q.RecordCount(); ++r) {
         QString line;
         for (int f = 0; f < q.FieldCount(); ++f)
-            line += q.Fields(f).FieldName() + QLatin1Char('=') + rowwriter_show(q.value_at(r, f)) + QLatin1Char(' ');
+            line += q.Fields(f).FieldName() + QLatin1Char('=') + dbfixture::shown_value(q.value_at(r, f)) + QLatin1Char(' ');
         out << line;
     }
     if (q.State() == dsInsert || q.State() == dsEdit)
         for (int f = 0; f < q.FieldCount(); ++f)
-            out << QStringLiteral("buffer %1=%2").arg(q.Fields(f).FieldName(), rowwriter_show(q.Fields(f).Value()));
+            out << QStringLiteral("buffer %1=%2").arg(q.Fields(f).FieldName(), dbfixture::shown_value(q.Fields(f).Value()));
     return out;
 }
 
