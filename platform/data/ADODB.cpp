@@ -754,11 +754,10 @@ bool TADOQuery::needs_reopen() const
     return SQL.Text() != loadedText_;
 }
 
-void TADOQuery::after_close()
+// The statements and write shape found for the table last read: a new read
+// or a close leaves them to be found again.
+void TADOQuery::forget_table_statements()
 {
-    table_.clear();
-    projection_.clear();
-    origin_.clear();
     readStatement_ = nullptr;
     deleteStatement_ = nullptr;
     deleteRangeStatement_ = nullptr;
@@ -766,6 +765,14 @@ void TADOQuery::after_close()
     deleteAllStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
+}
+
+void TADOQuery::after_close()
+{
+    table_.clear();
+    projection_.clear();
+    origin_.clear();
+    forget_table_statements();
     types_.clear();
     loadedText_.clear();
 }
@@ -879,13 +886,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     Snapshot snap;
     types_.assign(n, ftUnknown);
     origin_.assign(n, QString());
-    readStatement_ = nullptr;
-    deleteStatement_ = nullptr;
-    deleteRangeStatement_ = nullptr;
-    spanStatement_ = nullptr;
-    deleteAllStatement_ = nullptr;
-    plainInserts_ = false;
-    plainKnown_ = false;
+    forget_table_statements();
     rowidField_ = -1;
     if (known && int(loadShape_.types.size()) == n) {
         plainKnown_ = loadShape_.plainKnown;

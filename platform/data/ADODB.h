@@ -175,6 +175,7 @@ protected:
     bool needs_reopen() const override;
 
 private:
+    void forget_table_statements();
     friend class TParameters;
     friend class TADOConnection;
     void sync_parameters();
