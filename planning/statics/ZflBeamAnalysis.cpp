@@ -465,10 +465,11 @@ void run_deflection_stage()
     static std::vector<BeamSample> lineBuffer;
     in.line = std::move(lineBuffer);
     in.line.clear();
-    in.line.reserve(std::size_t(nL));
-    for (int j = 0; j < nL; ++j) {
-        BeamSample s;
-        if (const TCarriedNumbers* numbers = list.Numbers(j)) {
+    in.line.resize(std::size_t(nL));
+    BeamSample* samples = in.line.data();
+    list.eachNumbers(0, nL, [samples, &list](int j, const TCarriedNumbers* numbers) {
+        BeamSample& s = samples[j];
+        if (numbers) {
             const DeflectionLineFields f = deflection_line_fields(*numbers);
             s.x = f.x;
             s.y = f.y;
@@ -481,8 +482,7 @@ void run_deflection_stage()
             s.yTotal = StrToFloat(extract_field(l, 2));
             s.moment = StrToFloat(extract_field(l, 4));
         }
-        in.line.push_back(s);
-    }
+    });
     for (int p = 0; p < kBeamSolverSlots; ++p) {
         in.spanStart.push_back(st.spanStart[static_cast<std::size_t>(p)]);
         in.spanEnd.push_back(st.spanEnd[static_cast<std::size_t>(p)]);

@@ -202,17 +202,40 @@ public:
     template <class Rewrite>
     void setNumberValuesOf(int from, int to, Rewrite rewrite)
     {
+        if (from < to && (from < 0 || to > Count()))
+            index_error(from < 0 ? from : to - 1);
         const char16_t separator = FormatSettings().DecimalSeparator.unicode();
         bool untold = false;
         for (int i = from; i < to; ++i) {
+            // Lines keep their count: rewrite changes line i alone.
+            const TCarriedNumbers* numbers = nullptr;
+            if (!carried_.empty() && carried_[std::size_t(i)].numbers.kind)
+                numbers = &carried_[std::size_t(i)].numbers;
             TLineValues values;
-            if (!rewrite(i, Numbers(i), values))
+            if (!rewrite(i, numbers, values))
                 continue;
             if (quietly_in_place(i, values, separator) || put_number_values(i, values, separator, true))
                 untold = true;
         }
         if (untold)
             replaced_lines_in_place();
+    }
+    // Lines from `from` to `to` - 1 handed to each(i, numbers) one after
+    // the other, numbers as Numbers(i) gives them (each must not change
+    // the list).
+    template <class Each>
+    void eachNumbers(int from, int to, Each each) const
+    {
+        if (from < 0 || to > Count())
+            index_error(from < 0 ? from : to - 1);
+        if (carried_.empty()) {
+            for (int i = from; i < to; ++i)
+                each(i, static_cast<const TCarriedNumbers*>(nullptr));
+            return;
+        }
+        const Carried* c = carried_.data();
+        for (int i = from; i < to; ++i)
+            each(i, c[i].numbers.kind ? &c[i].numbers : nullptr);
     }
     // The numbers line i was made from, or null for a line set as text.
     const TCarriedNumbers* Numbers(int i) const
