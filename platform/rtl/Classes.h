@@ -391,8 +391,8 @@ private:
             return false;
         if (i > 0 && !quietly_ordered(carried_[std::size_t(i - 1)], c, values, false, decimalSeparator))
             return false;
-        if (std::size_t(i) + 1 < carried_.size()
-            && !quietly_ordered(carried_[std::size_t(i + 1)], c, values, true, decimalSeparator))
+        // carried_ holds one entry per line.
+        if (i + 1 < Count() && !quietly_ordered(carried_[std::size_t(i + 1)], c, values, true, decimalSeparator))
             return false;
         if (!c.unmade) {
             c.unmade = true;
