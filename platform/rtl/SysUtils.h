@@ -147,20 +147,39 @@ namespace rtl {
 // half as the one-wide ones do). 0.5 less the distance to the nearest
 // integer is never negative (that distance is exact and at most one half),
 // so it needs no second fabs.
+#if defined(__SSE2__)
+// The constants of formatted_pair_fast, both halves alike.
+alignas(16) inline constexpr double kFormattedPairConstants[6][2] = {
+    {-0.0, -0.0}, {4503599627370496.0, 4503599627370496.0}, {0.5, 0.5}, {1.0, 1.0}, {1e-12, 1e-12}, {1e11, 1e11}};
+// Constant k, read whole: left to itself, the compiler makes such a
+// constant from its scalar in two steps wherever a long loop has no
+// register to keep it in, and the lists' loops make thousands of pairs.
+inline __m128d formatted_pair_constant(int k)
+{
+#if defined(__GNUC__)
+    __m128d c;
+    asm("movapd %1, %0" : "=x"(c) : "m"(kFormattedPairConstants[k]));
+    return c;
+#else
+    return _mm_load_pd(kFormattedPairConstants[k]);
+#endif
+}
+#endif
+
 inline bool formatted_pair_fast(double a, double scaleA, double b, double scaleB, double& nearestA, double& valueA,
                                 double& valueB)
 {
 #if defined(__SSE2__)
-    const __m128d sign = _mm_set1_pd(-0.0);
-    const __m128d integers = _mm_set1_pd(4503599627370496.0);
+    const __m128d sign = formatted_pair_constant(0);
+    const __m128d integers = formatted_pair_constant(1);
     const __m128d value = _mm_set_pd(b, a);
     const __m128d scale = _mm_set_pd(scaleB, scaleA);
     const __m128d t = _mm_mul_pd(_mm_andnot_pd(sign, value), scale);
     const __m128d nearest = _mm_sub_pd(_mm_add_pd(t, integers), integers);
-    const __m128d fromHalf = _mm_sub_pd(_mm_set1_pd(0.5), _mm_andnot_pd(sign, _mm_sub_pd(t, nearest)));
+    const __m128d fromHalf = _mm_sub_pd(formatted_pair_constant(2), _mm_andnot_pd(sign, _mm_sub_pd(t, nearest)));
     // max(t, 1): t where t is above 1, else 1 (a NaN t fails the limit).
-    const __m128d margin = _mm_mul_pd(_mm_set1_pd(1e-12), _mm_max_pd(t, _mm_set1_pd(1.0)));
-    const __m128d fast = _mm_and_pd(_mm_cmplt_pd(t, _mm_set1_pd(1e11)), _mm_cmpgt_pd(fromHalf, margin));
+    const __m128d margin = _mm_mul_pd(formatted_pair_constant(4), _mm_max_pd(t, formatted_pair_constant(3)));
+    const __m128d fast = _mm_and_pd(_mm_cmplt_pd(t, formatted_pair_constant(5)), _mm_cmpgt_pd(fromHalf, margin));
     if (_mm_movemask_pd(fast) != 3)
         return false;
     // The quotient is not negative: taking the value's sign is what
