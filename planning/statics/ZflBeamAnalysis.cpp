@@ -522,7 +522,7 @@ void run_deflection_stage()
     // those sharing their x with a neighbour) cost no look at the others.
     list.setNumberValuesOf(0, nL, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
         if (!r.rewritten[static_cast<std::size_t>(j)])
-            return false;
+            return TLineRewrite::Kept;
         const BeamSample& s = r.line[static_cast<std::size_t>(j)];
         if (numbers) {
             // The line's x and W stay; its moment, or that of the line
@@ -533,10 +533,11 @@ void run_deflection_stage()
                                                : StrToFloat(extract_field(list[j - 1], 4));
                 list.setNumbers(j, deflection_line_numbers(deflection_line_x(numbers->values), s.y, s.yTotal,
                                                            numbers->field(), moment, true));
-                return false;
+                return TLineRewrite::Kept;
             }
-            values = deflection_line_again_values(numbers->values, s.y, s.yTotal);
-            return true;
+            // The line's x and moment are numbers, as a line carries them.
+            return deflection_line_again_values(numbers->values, s.y, s.yTotal, values) ? TLineRewrite::NumberValues
+                                                                                         : TLineRewrite::Values;
         }
         const QString old = list[j];
         QString moment = extract_field(old, 4);
@@ -544,7 +545,7 @@ void run_deflection_stage()
             moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));
         list.setStrings(j, extract_field(old, 0) + ';' + FormatFloat("0.0000", s.y) + ';' + FormatFloat("0.0000", s.yTotal)
                                + ';' + extract_field(old, 3) + ';' + moment + ';');
-        return false;
+        return TLineRewrite::Kept;
     });
     if (r.panels) {
         brand->Panel18->setCaption(FloatToStr(r.difference));

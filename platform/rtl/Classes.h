@@ -48,6 +48,10 @@ inline constexpr int kLineOrderUnknown = 2;
 
 using TLineValues = std::array<double, 5>;
 
+// What a rewrite gave a line (TStrings::setNumberValuesOf): nothing, new
+// values, or new values it knows to be numbers (neither NaN nor infinite).
+enum class TLineRewrite { Kept, Values, NumberValues };
+
 // A line's values with the order key their kind's orderKey gives them,
 // made beside them where that is cheaper (TStrings::AddNumberLines).
 struct TKeyedLineValues {
@@ -197,6 +201,8 @@ public:
     // (null for a line set as text) and returns true to give the line the
     // values it put into `values`, as setNumberValues gives them; it may
     // also change line i itself (setStrings, setNumbers) and return false.
+    // It may return a TLineRewrite instead: Values for true, Kept for
+    // false, NumberValues for values it knows to be numbers.
     // A line that keeps its place is given its values without telling the
     // owner, who is told once at the end; one that moves moves at once.
     template <class Rewrite>
@@ -212,9 +218,18 @@ public:
             if (!carried_.empty() && carried_[std::size_t(i)].numbers.kind)
                 numbers = &carried_[std::size_t(i)].numbers;
             TLineValues values;
-            if (!rewrite(i, numbers, values))
-                continue;
-            if (quietly_in_place(i, values, separator) || put_number_values(i, values, separator, true))
+            const auto given = rewrite(i, numbers, values);
+            bool knownNumbers = false;
+            if constexpr (std::is_same_v<std::decay_t<decltype(given)>, TLineRewrite>) {
+                if (given == TLineRewrite::Kept)
+                    continue;
+                knownNumbers = given == TLineRewrite::NumberValues;
+            } else {
+                if (!given)
+                    continue;
+            }
+            if (quietly_in_place(i, values, separator, knownNumbers)
+                || put_number_values(i, values, separator, true))
                 untold = true;
         }
         if (untold)
@@ -380,14 +395,14 @@ private:
     // is plain: its key, made from the same x, stays, the values are
     // numbers, its text was not made. False, and nothing changed,
     // otherwise.
-    bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator)
+    bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator, bool knownNumbers)
     {
         if (carried_.empty())
             return false;
         Carried& c = carried_[std::size_t(i)];
         if (!c.numbers.kind || !c.hasKey || !c.numbers.kind->keyOfFirstValue
             || std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) != 0 || !lines_.at(i).isNull()
-            || !line_values_finite(values))
+            || (!knownNumbers && !line_values_finite(values)))
             return false;
         if (i > 0 && !quietly_ordered(carried_[std::size_t(i - 1)], c, values, false, decimalSeparator))
             return false;

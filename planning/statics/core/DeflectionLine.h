@@ -82,13 +82,20 @@ inline TKeyedLineValues deflection_line_keyed_values(double x, double y, double 
 }
 
 // Its values alone (TStrings::setNumberValues), from the line's values.
+// Put into v: true when they are numbers, the line's values being numbers
+// (as those a line carries are).
+inline bool deflection_line_again_values(const TLineValues& line, double y, double yTotal, TLineValues& v)
+{
+    v[0] = line[0];
+    const bool numbers = FormattedValues(y, 4, yTotal, 4, v[1], v[2]);
+    v[3] = line[3];
+    v[4] = 1.0;
+    return numbers;
+}
 inline TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal)
 {
     TLineValues v;
-    v[0] = line[0];
-    FormattedValues(y, 4, yTotal, 4, v[1], v[2]);
-    v[3] = line[3];
-    v[4] = 1.0;
+    deflection_line_again_values(line, y, yTotal, v);
     return v;
 }
 
