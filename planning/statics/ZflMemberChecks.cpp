@@ -228,14 +228,15 @@ void TZelPlan::K_BelastClick(TObject*)
     const DeflectionListView line(list);
     const int lineCount = line.size();
     stations.resize(std::size_t(lineCount));
-    for (int i = 0; i < lineCount; ++i) {
+    MomentStation* station = stations.data();
+    list.eachNumbers(0, lineCount, [station, &line](int i, const TCarriedNumbers* n) {
         // A line made from numbers gives its position and moment as the
-        // view reads them, looked up once for the line.
-        if (const auto* n = list.Numbers(i))
-            stations[std::size_t(i)] = {deflection_line_fields(*n).x, deflection_line_fields(*n).moment};
+        // view reads them.
+        if (n)
+            station[i] = {deflection_line_fields(*n).x, deflection_line_fields(*n).moment};
         else
-            stations[std::size_t(i)] = {line.list_value(i, 0), line.list_value(i, 4)};
-    }
+            station[i] = {line.list_value(i, 0), line.list_value(i, 4)};
+    });
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();
