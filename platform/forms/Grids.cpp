@@ -307,6 +307,7 @@ void TStringGrid::setDefaultColWidth(int w)
 {
     defaultColWidth_ = w;
     colWidths_.clear();
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -314,6 +315,7 @@ void TStringGrid::setDefaultRowHeight(int h)
 {
     defaultRowHeight_ = h;
     rowHeights_.clear();
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -326,6 +328,7 @@ int TStringGrid::colWidths(int col) const
 void TStringGrid::setColWidths(int col, int w)
 {
     colWidths_[col] = w;
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -338,6 +341,7 @@ int TStringGrid::rowHeights(int row) const
 void TStringGrid::setRowHeights(int row, int h)
 {
     rowHeights_[row] = h;
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -374,8 +378,21 @@ int TStringGrid::row_extent(int r) const
 
 // ------------------------------------------------------------- the view
 
+TStringGrid::ScrollLayout TStringGrid::scroll_layout() const
+{
+    return {colCount_,        rowCount_,         fixedCols_,     fixedRows_, topRow_,  leftCol_,
+            defaultColWidth_, defaultRowHeight_, gridLineWidth_, width(),    height(), scrollBars_,
+            sizesChanged_};
+}
+
 void TStringGrid::update_scrollbars()
 {
+    // The layout depends on nothing but these: laid out for them already,
+    // the bars and the view stand as this would set them.
+    const ScrollLayout layout = scroll_layout();
+    if (laidOut_ && *laidOut_ == layout)
+        return;
+    laidOut_ = layout;
     // Scroll bars show where the cells do not fit; the view takes the rest.
     const int sb = 16;
     bool needV = false, needH = false;
