@@ -217,20 +217,34 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
     // holds that very string.
     const qsizetype size = text.size();
     const QChar* const data = text.constData();
+    // The texts are short: compared here unit by unit, as the string
+    // comparison would, without a call for each cell.
+    auto holdsText = [size, data](const QString& cell) {
+        if (cell.size() != size)
+            return false;
+        const QChar* const units = cell.constData();
+        if (units == data)
+            return true;
+        for (qsizetype i = 0; i < size; ++i)
+            if (units[i] != data[i])
+                return false;
+        return true;
+    };
     for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
         const auto col = static_cast<std::size_t>(c);
-        const std::vector<QString>* column = col < cells_.size() ? &cells_[col] : nullptr;
-        for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
-            const auto row = static_cast<std::size_t>(r);
-            if (column && row < column->size()) {
-                const QString& cell = (*column)[row];
-                if (cell.size() == size && (cell.constData() == data || cell == text))
-                    continue;
+        int r = std::max(fromRow, 0);
+        if (col < cells_.size()) {
+            // The rows the column holds already; writing one of them moves
+            // neither the column nor the grid's columns.
+            const std::vector<QString>& column = cells_[col];
+            const int held = static_cast<int>(std::min<long long>(toRow + 1LL, static_cast<long long>(column.size())));
+            for (; r < held; ++r) {
+                if (!holdsText(column[static_cast<std::size_t>(r)]))
+                    setCells(c, r, text);
             }
-            setCells(c, r, text);
-            // setCells made the column if it had to.
-            column = &cells_[col];
         }
+        for (; r <= toRow; ++r)
+            setCells(c, r, text);
     }
 }
 

@@ -78,21 +78,24 @@ GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
     GridTexts g(static_cast<std::size_t>(N), std::vector<QString>(4));
     auto cell = [&](int c, int r) -> QString& { return g[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
     const bool firstFixed = f == 1 || f == 3, lastFixed = f == 2 || f == 3;
+    // The span type codes of the header row.
+    const QString type1 = QStringLiteral("1(L)"), type2 = QStringLiteral("2(L)"), type3 = QStringLiteral("3(L)"),
+                  type5 = QStringLiteral("5(L)"), type6 = QStringLiteral("6(L)");
     for (int c = 1; c < N; c += 3) {
         cell(c, 0) = QStringLiteral("L");
         if (c + 2 < N)
             cell(c + 2, 0) = QStringLiteral("R");
         QString code;
         if (c == 1)
-            code = firstFixed ? "1(L)" : "5(L)";
+            code = firstFixed ? type1 : type5;
         if (c == 4)
-            code = firstFixed ? "1(L)" : "2(L)";
+            code = firstFixed ? type1 : type2;
         if (c > 4 && c < N - 6)
-            code = "1(L)";
+            code = type1;
         if (N == c + 3)
-            code = lastFixed ? "1(L)" : "6(L)";
+            code = lastFixed ? type1 : type6;
         if (N == c + 6)
-            code = lastFixed ? "1(L)" : "3(L)";
+            code = lastFixed ? type1 : type3;
         if (c + 1 < N)
             cell(c + 1, 0) = code;
     }

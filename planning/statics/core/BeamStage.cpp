@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -192,7 +193,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
             fixedX.push_back(x);
         out.refusals = setup.refusals;
         result = solve_beam(b);
-        out.loadRows = b.loads;
+        out.loadRows = std::move(b.loads);
         if (result.ok)
             out.supports[0].X3 = result.reactions[0];
     } else {
@@ -275,7 +276,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
         BeamInput b1 = base_input(in, G, out.loads);
         b1.supports = span_supports(out.supports, k);
         result = solve_beam(b1);
-        out.loadRows = b1.loads;
+        out.loadRows = std::move(b1.loads);
         if (result.ok)
             for (std::size_t i = 0; i < out.supports.size(); ++i)
                 out.supports[i].X3 = result.reactions[i];
