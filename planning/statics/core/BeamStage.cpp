@@ -41,17 +41,19 @@ std::vector<double> support_x(const std::vector<StageSupportRow>& rows)
 void drop_duplicate_supports(std::vector<StageSupportRow>& rows)
 {
     std::vector<StageSupportRow> kept;
-    for (const auto& r : rows)
+    kept.reserve(rows.size());
+    for (auto& r : rows)
         if (kept.empty() || v(kept.back().X1) != v(r.X1))
-            kept.push_back(r);
-    rows = kept;
+            kept.push_back(std::move(r));
+    rows = std::move(kept);
 }
 
 // Rows at one position become one row carrying the sums.
 void merge_duplicate_loads(std::vector<StageLoadRow>& rows)
 {
     std::vector<StageLoadRow> kept;
-    for (const auto& r : rows) {
+    kept.reserve(rows.size());
+    for (auto& r : rows) {
         if (!kept.empty() && v(kept.back().X1) == v(r.X1)) {
             StageLoadRow& k = kept.back();
             k.Kraft = v(k.Kraft) + v(r.Kraft);
@@ -60,9 +62,9 @@ void merge_duplicate_loads(std::vector<StageLoadRow>& rows)
             k.BE = v(k.BE) + v(r.BE);
             continue;
         }
-        kept.push_back(r);
+        kept.push_back(std::move(r));
     }
-    rows = kept;
+    rows = std::move(kept);
     sort_stage_loads(rows);
 }
 
