@@ -268,16 +268,21 @@ bool engine_distribution(const BeamSpanData& d, bool firstFixed, bool lastFixed,
     g3->ClearCells();
 
     const int e = d.supports;
-    const GridTexts input = engine_input_grid(d, engine_end_code(firstFixed, lastFixed), memberEnd);
-    g1->setColCount(static_cast<int>(input.size()));
+    const int endCode = engine_end_code(firstFixed, lastFixed);
+    const int N = engine_column_count(e, endCode);
+    g1->setColCount(N);
     if (g1->rowCount() < 4)
         g1->setRowCount(4);
-    for (std::size_t c = 0; c < input.size(); ++c)
-        for (std::size_t r = 0; r < input[c].size(); ++r)
-            g1->setCells(static_cast<int>(c), static_cast<int>(r), input[c][r]);
-    if (g2->colCount() < static_cast<int>(input.size()))
-        g2->setColCount(static_cast<int>(input.size()));
-    for (const auto& [c, t] : engine_own_row(d, input))
+    // The input cells go straight into the grid.
+    bool firstSpanHeld = false;
+    engine_input_cells(d, endCode, memberEnd, [&](int c, int r, const QString& t) {
+        g1->setCells(c, r, t);
+        if (c == 2 && r == 0)
+            firstSpanHeld = t == QLatin1String("1(L)");
+    });
+    if (g2->colCount() < N)
+        g2->setColCount(N);
+    for (const auto& [c, t] : engine_own_row(d, firstSpanHeld))
         g2->setCells(c, 95, t);
 
     if (ZelPlan->L_Lager->down())

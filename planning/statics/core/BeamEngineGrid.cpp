@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -71,12 +72,17 @@ int engine_column_count(int e, int endCode)
     }
 }
 
-GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
+namespace {
+
+// The input grid's texts, column after column, four rows each (N columns).
+std::vector<QString> engine_input_texts(const BeamSpanData& d, int f, double memberEnd, int& N)
 {
     const int e = d.supports;
-    const int N = engine_column_count(e, f);
-    GridTexts g(static_cast<std::size_t>(N), std::vector<QString>(4));
-    auto cell = [&](int c, int r) -> QString& { return g[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
+    N = engine_column_count(e, f);
+    std::vector<QString> g(static_cast<std::size_t>(N) * kEngineInputRows);
+    auto cell = [&](int c, int r) -> QString& {
+        return g[static_cast<std::size_t>(c) * kEngineInputRows + static_cast<std::size_t>(r)];
+    };
     const bool firstFixed = f == 1 || f == 3, lastFixed = f == 2 || f == 3;
     // The span type codes of the header row.
     const QString type1 = QStringLiteral("1(L)"), type2 = QStringLiteral("2(L)"), type3 = QStringLiteral("3(L)"),
@@ -124,11 +130,40 @@ GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
     return g;
 }
 
+}   // namespace
+
+GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
+{
+    int N = 0;
+    std::vector<QString> texts = engine_input_texts(d, f, memberEnd, N);
+    GridTexts g(static_cast<std::size_t>(N), std::vector<QString>(kEngineInputRows));
+    for (std::size_t c = 0; c < g.size(); ++c)
+        for (std::size_t r = 0; r < kEngineInputRows; ++r)
+            g[c][r] = std::move(texts[c * kEngineInputRows + r]);
+    return g;
+}
+
+int engine_input_cells(const BeamSpanData& d, int endCode, double memberEnd,
+                       const std::function<void(int, int, const QString&)>& put)
+{
+    int N = 0;
+    const std::vector<QString> texts = engine_input_texts(d, endCode, memberEnd, N);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < static_cast<int>(kEngineInputRows); ++r)
+            put(c, r, texts[static_cast<std::size_t>(c) * kEngineInputRows + static_cast<std::size_t>(r)]);
+    return N;
+}
+
 std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, const GridTexts& input)
+{
+    return engine_own_row(d, input.size() > 2 && input[2][0] == QLatin1String("1(L)"));
+}
+
+std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, bool firstSpanHeld)
 {
     std::vector<std::pair<int, QString>> out;
     const int e = d.supports;
-    int n = input.size() > 2 && input[2][0] == QLatin1String("1(L)") ? 1 : 0;
+    int n = firstSpanHeld ? 1 : 0;
     for (int c = 1; c < 3 * e; c += 3, ++n) {
         if (static_cast<std::size_t>(n) >= d.finalMomentLeft.size())
             break;
