@@ -295,11 +295,10 @@ DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in)
     std::uint8_t* const rewritten = out.rewritten.data();
     const bool rising = deflection_samples_rise(lines, count);
     // Writes the samples [from, to) with the displaced line `moved(x, y)`,
-    // or with their own y where no settlement counts.
-    // `moved` takes a sample's numbers or two samples' numbers side by side
-    // (a pair of lanes, each lane computed by the very operations a single
-    // number would see), so the samples go two at a time. The marks are
-    // written in a run of their own.
+    // or with their own y where no settlement counts. `moved` takes one
+    // sample's numbers or two samples' numbers side by side (each lane
+    // computed by the very operations a single number sees), so the samples
+    // go two at a time; the marks are written in a run of their own.
     auto settle = [&](std::size_t from, std::size_t to, auto moved) {
         if (from >= to)
             return;
