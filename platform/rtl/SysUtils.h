@@ -144,13 +144,14 @@ namespace rtl {
 // with the nearest integer of a's product (the digits a shows) in
 // nearestA and the values read back in valueA and valueB. Each half makes
 // the operations FormattedValue makes (the two-wide operations round each
-// half as the one-wide ones do). 0.5 less the distance to the nearest
-// integer is never negative (that distance is exact and at most one half),
-// so it needs no second fabs.
+// half as the one-wide ones do); it takes the arithmetic path only where
+// FormattedValue would, if not always where it would. 0.5 less the
+// distance to the nearest integer is never negative (that distance is
+// exact and at most one half), so it needs no second fabs.
 #if defined(__SSE2__)
 // The constants of formatted_pair_fast, both halves alike.
-alignas(16) inline constexpr double kFormattedPairConstants[6][2] = {
-    {-0.0, -0.0}, {4503599627370496.0, 4503599627370496.0}, {0.5, 0.5}, {1.0, 1.0}, {1e-12, 1e-12}, {1e11, 1e11}};
+alignas(16) inline constexpr double kFormattedPairConstants[5][2] = {
+    {-0.0, -0.0}, {4503599627370496.0, 4503599627370496.0}, {0.5, 0.5}, {1.0, 1.0}, {6e-12, 6e-12}};
 // Constant k, read whole: left to itself, the compiler makes such a
 // constant from its scalar in two steps wherever a long loop has no
 // register to keep it in, and the lists' loops make thousands of pairs.
@@ -177,9 +178,13 @@ inline bool formatted_pair_fast(double a, double scaleA, double b, double scaleB
     const __m128d t = _mm_mul_pd(_mm_andnot_pd(sign, value), scale);
     const __m128d nearest = _mm_sub_pd(_mm_add_pd(t, integers), integers);
     const __m128d fromHalf = _mm_sub_pd(formatted_pair_constant(2), _mm_andnot_pd(sign, _mm_sub_pd(t, nearest)));
-    // max(t, 1): t where t is above 1, else 1 (a NaN t fails the limit).
+    // A margin six times the one alone takes fewer values the short way,
+    // never one more: it holds the limit too, as 0.5 less a distance is
+    // at most 0.5 and 6e-12 * t is above that from 1e11 on (and a NaN or
+    // infinite t makes fromHalf NaN). max(t, 1): t where t is above 1,
+    // else 1.
     const __m128d margin = _mm_mul_pd(formatted_pair_constant(4), _mm_max_pd(t, formatted_pair_constant(3)));
-    const __m128d fast = _mm_and_pd(_mm_cmplt_pd(t, formatted_pair_constant(5)), _mm_cmpgt_pd(fromHalf, margin));
+    const __m128d fast = _mm_cmpgt_pd(fromHalf, margin);
     if (_mm_movemask_pd(fast) != 3)
         return false;
     // The quotient is not negative: taking the value's sign is what
