@@ -220,22 +220,30 @@ void TZelPlan::K_BelastClick(TObject*)
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
-    // The stations' buffer is kept from run to run and written over: a
-    // fresh one as long as the deflection list costs more in new pages than
-    // filling it.
-    static std::vector<MomentStation> stations;
+    // The deflection list's lines are the stations of the fixing moments,
+    // walked once in the list's order.
+    SupportMoments walk(rows);
     const TStrings& list = speicher->ListB_XYV->items();
     const DeflectionListView line(list);
     const int lineCount = line.size();
-    stations.resize(std::size_t(lineCount));
     for (int i = 0; i < lineCount; ++i) {
         // A line made from numbers gives its position and moment as the
-        // view reads them, looked up once for the line.
-        if (const auto* n = list.Numbers(i))
-            stations[std::size_t(i)] = {deflection_line_fields(*n).x, deflection_line_fields(*n).moment};
-        else
-            stations[std::size_t(i)] = {line.list_value(i, 0), line.list_value(i, 4)};
+        // view reads them.
+        i = list.readNumberLines(i, lineCount, [&walk](int, const TCarriedNumbers& n) {
+            const DeflectionLineFields f = deflection_line_fields(n);
+            walk.take(f.x, f.moment);
+        });
+        if (i == lineCount)
+            break;
+        const double x = line.list_value(i, 0);
+        walk.take(x, line.list_value(i, 4));
     }
+    double lastM = 0.0;
+    if (lineCount > 0) {
+        const auto* n = list.Numbers(lineCount - 1);
+        lastM = n ? deflection_line_fields(*n).moment : line.list_value(lineCount - 1, 4);
+    }
+    const std::vector<double> moments = walk.moments(lineCount > 0, lastM);
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();
@@ -253,7 +261,7 @@ void TZelPlan::K_BelastClick(TObject*)
             kraft->Open();
         kraft->First();
     }
-    BearingResult r = bearing_reactions(rows, loads, stations, in, cat);
+    BearingResult r = bearing_reactions_at_moments(rows, loads, moments, in, cat);
     if (r.summekSet)
         Graph01->summek->setText(r.summek);
     write_abschn_rows(*q, rows);

@@ -224,13 +224,10 @@ int result_extremes_of_numbers(const TStrings& list, int i, int n, ResultExtreme
 {
     // Kept local, so that the loop holds them apart from the list.
     ResultExtremes e = extremes;
-    for (; i < n; ++i) {
-        const TCarriedNumbers* numbers = list.Numbers(i);
-        if (!numbers)
-            break;
-        const DeflectionLineFields f = deflection_line_fields(numbers->values);
+    i = list.readNumberLines(i, n, [&e](int, const TCarriedNumbers& numbers) {
+        const DeflectionLineFields f = deflection_line_fields(numbers.values);
         result_extremes_take<Smd>(e, f.x, f.yTotal, f.moment);
-    }
+    });
     extremes = e;
     return i;
 }
