@@ -1217,6 +1217,8 @@ void Builder::run()
     out_.elementsPresent = n >= 1;
     if (n < 1)
         return;
+    // Most elements add a load; room for them at once.
+    out_.kraft.reserve(std::size_t(n) + 4);
     for (const EditorRow& element : in_.elements) {
         row_ = &element;
         detect_beam_member();
