@@ -76,11 +76,26 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
     // after the span before ends, up to its own end, from its start on and
     // before the next one starts. Most lines of a span are tested only
     // against these. Where no span is k (spans that overlap, a position
-    // beyond the last), no position lies after +infinity.
+    // beyond the last), no position lies there.
     constexpr double kFireNoBound = std::numeric_limits<double>::infinity();
-    double after = ascending ? -kFireNoBound : kFireNoBound, upTo = to[0], startsAt = from[0],
-           nextStarts = count > 1 ? from[1] : kFireNoBound;
-    const auto alone = [&](double x) { return x > after && x <= upTo && x >= startsAt && x < nextStarts; };
+    // The window as one closed range [lowest, highest]: the start, or the
+    // next double above it where the span before ends there too (x > a is
+    // x >= the next double above a); the end, or the next double below it
+    // where the next span starts there.
+    double lowest = kFireNoBound, highest = -kFireNoBound;
+    const auto set_window = [&] {
+        if (!ascending || k >= count) {
+            lowest = kFireNoBound;
+            highest = -kFireNoBound;
+            return;
+        }
+        const double after = k == 0 ? -kFireNoBound : to[k - 1];
+        const double nextStarts = k + 1 < count ? from[k + 1] : kFireNoBound;
+        lowest = after < from[k] ? from[k] : std::nextafter(from[k], kFireNoBound);
+        highest = to[k] < nextStarts ? to[k] : std::nextafter(to[k], -kFireNoBound);
+    };
+    set_window();
+    const auto alone = [&](double x) { return lowest <= x && x <= highest; };
     // A line not on span k alone; read(w, m) gives its deflection and
     // moment (absolute), asked for only when a span holds it.
     const auto place = [&](double x, const auto& read) {
@@ -114,14 +129,7 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
                     hi = mid;
             }
             k = lo;
-            if (k < count) {
-                after = k == 0 ? -kFireNoBound : to[k - 1];
-                upTo = to[k];
-                startsAt = from[k];
-                nextStarts = k + 1 < count ? from[k + 1] : kFireNoBound;
-            } else {
-                after = kFireNoBound;
-            }
+            set_window();
         }
         if (k == count || x < from[k])
             return;
