@@ -472,22 +472,25 @@ void run_deflection_stage()
     in.line.clear();
     in.line.resize(std::size_t(nL));
     BeamSample* samples = in.line.data();
-    list.eachNumbers(0, nL, [samples, &list](int j, const TCarriedNumbers* numbers) {
-        BeamSample& s = samples[j];
-        if (numbers) {
-            const DeflectionLineFields f = deflection_line_fields(*numbers);
+    for (int j = 0; j < nL; ++j) {
+        // Runs of lines made from numbers at once, a line set as text alone.
+        j = list.readNumberLines(j, nL, [samples](int i, const TCarriedNumbers& numbers) {
+            const DeflectionLineFields f = deflection_line_fields(numbers);
+            BeamSample& s = samples[i];
             s.x = f.x;
             s.y = f.y;
             s.yTotal = f.yTotal;
             s.moment = f.moment;
-        } else {
-            const QString l = list[j];
-            s.x = StrToFloat(extract_field(l, 0));
-            s.y = StrToFloat(extract_field(l, 1));
-            s.yTotal = StrToFloat(extract_field(l, 2));
-            s.moment = StrToFloat(extract_field(l, 4));
-        }
-    });
+        });
+        if (j == nL)
+            break;
+        const QString l = list[j];
+        BeamSample& s = samples[j];
+        s.x = StrToFloat(extract_field(l, 0));
+        s.y = StrToFloat(extract_field(l, 1));
+        s.yTotal = StrToFloat(extract_field(l, 2));
+        s.moment = StrToFloat(extract_field(l, 4));
+    }
     for (int p = 0; p < kBeamSolverSlots; ++p) {
         in.spanStart.push_back(st.spanStart[static_cast<std::size_t>(p)]);
         in.spanEnd.push_back(st.spanEnd[static_cast<std::size_t>(p)]);

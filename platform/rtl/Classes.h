@@ -235,23 +235,6 @@ public:
         if (untold)
             replaced_lines_in_place();
     }
-    // Lines from `from` to `to` - 1 handed to each(i, numbers) one after
-    // the other, numbers as Numbers(i) gives them (each must not change
-    // the list).
-    template <class Each>
-    void eachNumbers(int from, int to, Each each) const
-    {
-        if (from < 0 || to > Count())
-            index_error(from < 0 ? from : to - 1);
-        if (carried_.empty()) {
-            for (int i = from; i < to; ++i)
-                each(i, static_cast<const TCarriedNumbers*>(nullptr));
-            return;
-        }
-        const Carried* c = carried_.data();
-        for (int i = from; i < to; ++i)
-            each(i, c[i].numbers.kind ? &c[i].numbers : nullptr);
-    }
     // The numbers line i was made from, or null for a line set as text.
     const TCarriedNumbers* Numbers(int i) const
     {
@@ -261,6 +244,23 @@ public:
             return nullptr;
         const Carried& c = carried_[std::size_t(i)];
         return c.numbers.kind ? &c.numbers : nullptr;
+    }
+    // The lines from `from` on made from numbers, up to the first one set
+    // as text or to `to`, each given to read(i, numbers) in turn, as a loop
+    // over Numbers(i) would; where that first line set as text stands (`to`
+    // when there is none). read must not change the list.
+    template <class Read>
+    int readNumberLines(int from, int to, Read read) const
+    {
+        if (from < to && (from < 0 || to > Count()))
+            index_error(from < 0 ? from : to - 1);
+        if (carried_.empty())
+            return from;
+        const Carried* c = carried_.data();
+        int i = from;
+        for (; i < to && c[i].numbers.kind; ++i)
+            read(i, c[i].numbers);
+        return i;
     }
 
     // Reads a text file: UTF-8 (with or without BOM) or UTF-16 with BOM.
