@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <charconv>
+
 namespace {
 
 bool is_digit(QChar c)
@@ -38,21 +40,95 @@ QString cleaned(const QString& text, QChar decimal_mark)
     return out;
 }
 
+// The same scan into a short ASCII buffer, without building a string: the
+// count of characters kept (before the rules for "0" above), or -1 when
+// more than the buffer holds would be kept; `separated` tells whether a
+// separator was met.
+constexpr int kCleanedCapacity = 64;
+
+int cleaned_ascii(QStringView text, char decimal_mark, char (&out)[kCleanedCapacity], bool& separated)
+{
+    int n = 0;
+    bool kept = false;
+    separated = false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        char put = 0;
+        if (u >= u'0' && u <= u'9') {
+            put = static_cast<char>(u);
+            kept = true;
+        } else if (u == u'-') {
+            const bool first = !kept;
+            kept = true;
+            if (!first)
+                continue;
+            put = '-';
+        } else if (u == u'.' || u == u',') {
+            const bool first = !separated;
+            kept = true;
+            separated = true;
+            if (!first)
+                continue;
+            put = decimal_mark;
+        } else {
+            continue;
+        }
+        if (n == kCleanedCapacity)
+            return -1;
+        out[n++] = put;
+    }
+    return n;
+}
+
+// Whether the kept characters stand for "0" by the rules of cleaned().
+bool cleaned_is_zero_text(const char* kept, int n, bool separated)
+{
+    if (!separated)
+        return n == 0 || (n == 1 && kept[0] == '-');
+    return n == 1;
+}
+
 }
 
 double parse_number(QString text)
 {
-    bool ok = false;
-    const double value = cleaned(text, QLatin1Char('.')).toDouble(&ok);
+    // What the scan keeps is "-"?digits?("."digits?)? : up to 64 characters
+    // every such text with a digit is a number well inside the range of a
+    // double, which from_chars reads correctly rounded, as toDouble does; a
+    // text without a digit ("-.") reads as zero both ways. Longer texts go
+    // the long way.
+    char kept[kCleanedCapacity];
+    bool separated = false;
+    const int n = cleaned_ascii(text, '.', kept, separated);
+    double value = 0;
+    if (n >= 0) {
+        if (cleaned_is_zero_text(kept, n, separated))
+            return 0.0;
+        const auto [end, error] = std::from_chars(kept, kept + n, value);
+        if (error != std::errc() || end != kept + n)
+            return 0.0;
+    } else {
+        bool ok = false;
+        value = cleaned(text, QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            return 0.0;
+    }
     // "-." or "-0" must read as plain zero, never as a negative zero.
-    if (!ok || value == 0.0)
+    if (value == 0.0)
         return 0.0;
     return value;
 }
 
 QString clean_number_text(QString text)
 {
-    return cleaned(text, QLatin1Char(','));
+    char kept[kCleanedCapacity];
+    bool separated = false;
+    const int n = cleaned_ascii(text, ',', kept, separated);
+    if (n < 0)
+        return cleaned(text, QLatin1Char(','));
+    if (cleaned_is_zero_text(kept, n, separated))
+        return QStringLiteral("0");
+    return QString::fromLatin1(kept, n);
 }
 
 FilteredInput filter_numeric_text(QString text)
