@@ -51,28 +51,81 @@ void round_digits(DecimalImage& image, int keep)
 
 }
 
+int decimal_image_digits(double value, int significant_digits, char* digits, int& exponent)
+{
+    exponent = 0;
+    if (value == 0.0)
+        return 0;
+    // 18 correctly rounded digits first, as the old run-time's conversion
+    // produced, then half away from zero to the wanted precision. (to_chars
+    // gives printf's exact "%.17e" digits, several times faster; the
+    // statics format thousands of numbers a run, so the digits are rounded
+    // in place rather than in a string.)
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, 17);
+    const char* p = buffer;
+    int n = 0;
+    for (; p < written.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[n++] = *p;
+    int e = 0;
+    bool negative = false;
+    if (p < written.ptr) {
+        ++p;
+        if (p < written.ptr && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        for (; p < written.ptr; ++p)
+            e = e * 10 + (*p - '0');
+    }
+    exponent = (negative ? -e : e) + 1;
+    // Keep the first significant_digits digits, rounding half away from
+    // zero on the next one.
+    const int keep = significant_digits;
+    if (keep < 0) {
+        n = 0;
+    } else if (keep < n) {
+        const bool up = digits[keep] >= '5';
+        n = keep;
+        if (up) {
+            int i = n - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                std::memmove(digits + 1, digits, static_cast<std::size_t>(n));
+                digits[0] = '1';
+                ++n;
+                ++exponent;
+            }
+        }
+    }
+    // No trailing zeros, and none in front (moving the exponent).
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    if (n == 0) {
+        exponent = 0;
+        return 0;
+    }
+    int first = 0;
+    while (digits[first] == '0')
+        ++first;
+    if (first > 0) {
+        std::memmove(digits, digits + first, static_cast<std::size_t>(n - first));
+        n -= first;
+        exponent -= first;
+    }
+    return n;
+}
+
 DecimalImage decimal_image(double value, int significant_digits)
 {
     DecimalImage image;
     image.negative = std::signbit(value);
-    if (value == 0.0)
-        return image;
-    // 18 correctly rounded digits first, as the old run-time's conversion
-    // produced, then half away from zero to the wanted precision.
-    // (to_chars gives printf's exact "%.17e" digits, several times faster;
-    // the statics format thousands of numbers a run.)
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
-                                       std::chars_format::scientific, 17);
-    *written.ptr = '\0';
-    image.digits.reserve(18);
-    for (const char* p = buffer; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            image.digits += *p;
-    const char* e = std::strchr(buffer, 'e');
-    image.exponent = std::atoi(e + 1) + 1;
-    round_digits(image, significant_digits);
-    strip_zeros(image);
+    char digits[20];
+    const int n = decimal_image_digits(value, significant_digits, digits, image.exponent);
+    image.digits.assign(digits, static_cast<std::size_t>(n));
     return image;
 }
 

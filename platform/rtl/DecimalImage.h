@@ -16,6 +16,11 @@ struct DecimalImage {
 
 // Finite values only.
 DecimalImage decimal_image(double value, int significant_digits);
+// The digits of decimal_image(value, significant_digits) written into
+// digits (room for 20 characters) instead of a string: returns their
+// count (0 for zero) and sets exponent as DecimalImage has it. The sign
+// is left to the caller.
+int decimal_image_digits(double value, int significant_digits, char* digits, int& exponent);
 // Rounds half away from zero to the given number of decimal places.
 DecimalImage round_to_decimals(const DecimalImage& image, int decimals);
 

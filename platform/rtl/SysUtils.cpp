@@ -78,58 +78,66 @@ QString special_value_text(double value)
     return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-// The digits of a decimal image as text with the decimal separator placed.
-QString fixed_text(const rtl::DecimalImage& image, QChar decimal_separator)
-{
-    QString out;
-    const int point = image.exponent;
-    const int n = static_cast<int>(image.digits.size());
-    if (point <= 0) {
-        out += QLatin1Char('0');
-        out += decimal_separator;
-        out += QString(-point, QLatin1Char('0'));
-        out += QString::fromLatin1(image.digits.data(), n);
-        return out;
-    }
-    for (int i = 0; i < point; ++i)
-        out += QLatin1Char(i < n ? image.digits[i] : '0');
-    if (n > point) {
-        out += decimal_separator;
-        out += QString::fromLatin1(image.digits.data() + point, n - point);
-    }
-    return out;
-}
-
-QString scientific_text(const rtl::DecimalImage& image, QChar decimal_separator)
-{
-    QString out(QLatin1Char(image.digits[0]));
-    if (image.digits.size() > 1) {
-        out += decimal_separator;
-        out += QString::fromLatin1(image.digits.data() + 1, static_cast<int>(image.digits.size()) - 1);
-    }
-    const int exponent = image.exponent - 1;
-    out += QLatin1Char('E');
-    out += QString::number(exponent);   // minus sign only when negative
-    return out;
-}
-
 }
 
 QString FloatToStr(double value)
 {
     if (!std::isfinite(value))
         return special_value_text(value);
-    const rtl::DecimalImage image = rtl::decimal_image(value, 15);
-    if (image.is_zero())
+    char digits[20];
+    int exponent = 0;   // value = 0.<digits> * 10^exponent
+    const int n = rtl::decimal_image_digits(value, 15, digits, exponent);
+    if (n == 0)
         return QStringLiteral("0");
-    const QChar separator = FormatSettings().DecimalSeparator;
+    const char16_t separator = FormatSettings().DecimalSeparator.unicode();
+    // Written into one buffer (at most a sign, 15 digits, the separator and
+    // five more characters), then made a string once.
+    char16_t out[48];
+    int k = 0;
+    if (std::signbit(value))
+        out[k++] = u'-';
     // Fixed notation while the number has at most 15 integer digits and is
     // not smaller than 0.00001; otherwise exponent form.
-    const bool fixed = image.exponent <= 15 && image.exponent >= -4;
-    QString text = fixed ? fixed_text(image, separator) : scientific_text(image, separator);
-    if (image.negative)
-        text.prepend(QLatin1Char('-'));
-    return text;
+    if (exponent <= 15 && exponent >= -4) {
+        if (exponent <= 0) {
+            out[k++] = u'0';
+            out[k++] = separator;
+            for (int i = 0; i < -exponent; ++i)
+                out[k++] = u'0';
+            for (int i = 0; i < n; ++i)
+                out[k++] = char16_t(digits[i]);
+        } else {
+            for (int i = 0; i < exponent; ++i)
+                out[k++] = char16_t(i < n ? digits[i] : '0');
+            if (n > exponent) {
+                out[k++] = separator;
+                for (int i = exponent; i < n; ++i)
+                    out[k++] = char16_t(digits[i]);
+            }
+        }
+    } else {
+        out[k++] = char16_t(digits[0]);
+        if (n > 1) {
+            out[k++] = separator;
+            for (int i = 1; i < n; ++i)
+                out[k++] = char16_t(digits[i]);
+        }
+        out[k++] = u'E';
+        int shown = exponent - 1;   // minus sign only when negative
+        if (shown < 0) {
+            out[k++] = u'-';
+            shown = -shown;
+        }
+        char16_t reversed[8];
+        int r = 0;
+        do {
+            reversed[r++] = char16_t(u'0' + shown % 10);
+            shown /= 10;
+        } while (shown != 0);
+        while (r > 0)
+            out[k++] = reversed[--r];
+    }
+    return QString(reinterpret_cast<const QChar*>(out), k);
 }
 
 namespace {
