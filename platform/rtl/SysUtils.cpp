@@ -527,62 +527,84 @@ bool is_blank(QChar c)
     return c.unicode() <= 0x20;
 }
 
-// Checks the old run-time's number syntax and returns it in C form
-// ("-12.5e3"), or an empty string when the text is not a number.
-std::string c_number_text(const QString& text, QChar decimal_separator)
+// Checks the old run-time's number syntax on the text without its blanks
+// and control characters at both ends, and writes it in C form ("-12.5e3")
+// into out, which has room for the text's length and a terminating zero:
+// returns the length written, or -1 when the text is not a number.
+int c_number_chars(QStringView s, QChar decimal_separator, char* out)
 {
-    const QString s = Trim(text);
-    std::string out;
-    int i = 0;
-    const int n = s.size();
+    const auto ascii_digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    int k = 0;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        out += static_cast<char>(s[i++].unicode());
+        out[k++] = static_cast<char>(s[i++].unicode());
     int mantissa_digits = 0;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
-        out += static_cast<char>(s[i++].unicode());
+    while (i < n && ascii_digit(s[i])) {
+        out[k++] = static_cast<char>(s[i++].unicode());
         ++mantissa_digits;
     }
     if (i < n && s[i] == decimal_separator) {
-        out += '.';
+        out[k++] = '.';
         ++i;
-        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
-            out += static_cast<char>(s[i++].unicode());
+        while (i < n && ascii_digit(s[i])) {
+            out[k++] = static_cast<char>(s[i++].unicode());
             ++mantissa_digits;
         }
     }
     if (mantissa_digits == 0)
-        return {};
+        return -1;
     if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
-        out += 'e';
+        out[k++] = 'e';
         ++i;
         if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-            out += static_cast<char>(s[i++].unicode());
+            out[k++] = static_cast<char>(s[i++].unicode());
         int exponent_digits = 0;
-        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
-            out += static_cast<char>(s[i++].unicode());
+        while (i < n && ascii_digit(s[i])) {
+            out[k++] = static_cast<char>(s[i++].unicode());
             ++exponent_digits;
         }
         if (exponent_digits == 0)
-            return {};
+            return -1;
     }
-    return i == n ? out : std::string();
+    if (i != n)
+        return -1;
+    out[k] = '\0';
+    return k;
 }
 
 bool parse_float(const QString& text, double& value)
 {
-    std::string c_text = c_number_text(text, FormatSettings().DecimalSeparator);
-    if (c_text.empty())
+    // The text as Trim leaves it, without making that string.
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && is_blank(text[first]))
+        ++first;
+    while (last > first && is_blank(text[last - 1]))
+        --last;
+    const QStringView trimmed = QStringView(text).sliced(first, last - first);
+    // The C form is never longer than the text: short ones are written on
+    // the stack.
+    char small[64];
+    std::string large;
+    char* c_text = small;
+    if (trimmed.size() >= qsizetype(sizeof small)) {
+        large.resize(static_cast<std::size_t>(trimmed.size()) + 1);
+        c_text = large.data();
+    }
+    const int length = c_number_chars(trimmed, FormatSettings().DecimalSeparator, c_text);
+    if (length <= 0)
         return false;
-    const char* begin = c_text.data();
+    const char* begin = c_text;
     if (*begin == '+')
         ++begin;
     double result = 0;
-    const auto [end, error] = std::from_chars(begin, c_text.data() + c_text.size(), result);
-    if (end != c_text.data() + c_text.size())
+    const auto [end, error] = std::from_chars(begin, c_text + length, result);
+    if (end != c_text + length)
         return false;
     if (error == std::errc::result_out_of_range) {
         // Too small underflows to zero as the old run-time did; too large is an error.
-        const double probe = std::strtod(c_text.c_str(), nullptr);
+        const double probe = std::strtod(c_text, nullptr);
         if (std::isinf(probe))
             return false;
         result = probe;

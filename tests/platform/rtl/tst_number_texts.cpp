@@ -101,6 +101,106 @@ QString reference_float_to_str(double value)
     return text;
 }
 
+// The old strict reading: Trim, then the syntax checked into a std::string.
+std::string reference_c_number_text(const QString& text, QChar decimal_separator)
+{
+    const QString s = Trim(text);
+    std::string out;
+    int i = 0;
+    const int n = s.size();
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        out += static_cast<char>(s[i++].unicode());
+    int mantissa_digits = 0;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        out += static_cast<char>(s[i++].unicode());
+        ++mantissa_digits;
+    }
+    if (i < n && s[i] == decimal_separator) {
+        out += '.';
+        ++i;
+        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
+            out += static_cast<char>(s[i++].unicode());
+            ++mantissa_digits;
+        }
+    }
+    if (mantissa_digits == 0)
+        return {};
+    if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
+        out += 'e';
+        ++i;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            out += static_cast<char>(s[i++].unicode());
+        int exponent_digits = 0;
+        while (i < n && s[i].unicode() >= '0' && s[i].unicode() <= '9') {
+            out += static_cast<char>(s[i++].unicode());
+            ++exponent_digits;
+        }
+        if (exponent_digits == 0)
+            return {};
+    }
+    return i == n ? out : std::string();
+}
+
+bool reference_parse_float(const QString& text, double& value)
+{
+    std::string c_text = reference_c_number_text(text, FormatSettings().DecimalSeparator);
+    if (c_text.empty())
+        return false;
+    const char* begin = c_text.data();
+    if (*begin == '+')
+        ++begin;
+    double result = 0;
+    const auto [end, error] = std::from_chars(begin, c_text.data() + c_text.size(), result);
+    if (end != c_text.data() + c_text.size())
+        return false;
+    if (error == std::errc::result_out_of_range) {
+        const double probe = std::strtod(c_text.c_str(), nullptr);
+        if (std::isinf(probe))
+            return false;
+        result = probe;
+    } else if (error != std::errc()) {
+        return false;
+    }
+    value = result;
+    return true;
+}
+
+bool texts_same_bits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether StrToFloat, StrToFloatDef and TryStrToFloat read text as the
+// old reading does: the same acceptance, the same value to the bit.
+QString texts_strict_difference(const QString& text)
+{
+    double want = 0;
+    const bool accepted = reference_parse_float(text, want);
+    double got = -7;
+    const bool tried = TryStrToFloat(text, got);
+    if (tried != accepted || (accepted && !texts_same_bits(got, want)))
+        return QStringLiteral("TryStrToFloat('%1'): %2 %3 vs %4 %5")
+            .arg(text)
+            .arg(tried)
+            .arg(got, 0, 'g', 17)
+            .arg(accepted)
+            .arg(want, 0, 'g', 17);
+    const double fallback = StrToFloatDef(text, -7.25);
+    if (!texts_same_bits(fallback, accepted ? want : -7.25))
+        return QStringLiteral("StrToFloatDef('%1')").arg(text);
+    bool threw = false;
+    try {
+        const double strict = StrToFloat(text);
+        if (!texts_same_bits(strict, want))
+            return QStringLiteral("StrToFloat('%1')").arg(text);
+    } catch (const EConvertError&) {
+        threw = true;
+    }
+    if (threw == accepted)
+        return QStringLiteral("StrToFloat('%1') %2").arg(text, threw ? QStringLiteral("threw") : QStringLiteral("read"));
+    return QString();
+}
+
 // Values that matter: signed zeros, halves, the borders of fixed notation,
 // powers of ten and their neighbours, the ends of the range, short
 // decimals as people type them, and random bit patterns of every exponent.
@@ -190,6 +290,52 @@ private slots:
                 const QString want = reference_float_to_str(v);
                 if (got != want)
                     QFAIL(qPrintable(QStringLiteral("%1: %2 vs %3").arg(v, 0, 'g', 17).arg(got, want)));
+            }
+        }
+    }
+
+    void strictReadingAsTheReference()
+    {
+        const char* cases[] = {
+            "", " ", "+", "-", ".", ",", "+,", "-,5", ",5", "5,", "5.", "1,5", "1.5", " \t1,5\n", "1,5 kN", "1 5",
+            "1e5", "1E5", "1e", "1e+", "1e-5", "+1e+5", "1,5e3", ",e3", "1,e3", "--1", "+-1", "0x10", "$10", "inf",
+            "-inf", "nan", "1e400", "-1e400", "1e-400", "4,9406564584124654e-324", "2,4703282292062327e-324",
+            "2,4703282292062328e-324", "1,7976931348623157e308", "1,7976931348623159e308", "-0", "-0,0", "0,5",
+            "00012,500", "\u0661\u0662", "1\u00a0", "\u00a01", "\u20001", "1,5,5", "1..5",
+        };
+        for (QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+            FormatSettings().DecimalSeparator = separator;
+            for (const char* c : cases) {
+                const QString difference = texts_strict_difference(QString::fromUtf8(c));
+                QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            }
+            // Long texts: beyond the short buffer, with blanks around them.
+            for (int len : {60, 62, 63, 64, 65, 200}) {
+                for (const QString& text : {QString(len, QLatin1Char('9')), QStringLiteral("  ") + QString(len, QLatin1Char('1')) + QStringLiteral("  "),
+                                            QStringLiteral("0") + separator + QString(len, QLatin1Char('3')),
+                                            QString(len, QLatin1Char('2')) + QStringLiteral("e-300"),
+                                            QString(len, QLatin1Char('2')) + QStringLiteral("x")}) {
+                    const QString difference = texts_strict_difference(text);
+                    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+                }
+            }
+            std::mt19937_64 rng(31);
+            const QString alphabet = QStringLiteral("012345678901234567890123456789+-.,eE \t\u00a0x");
+            std::uniform_int_distribution<int> length(0, 30);
+            std::uniform_int_distribution<int> pick(0, int(alphabet.size()) - 1);
+            for (int i = 0; i < 30000; ++i) {
+                QString text;
+                for (int k = length(rng); k > 0; --k)
+                    text += alphabet[pick(rng)];
+                const QString difference = texts_strict_difference(text);
+                if (!difference.isEmpty())
+                    QFAIL(qPrintable(difference));
+            }
+            // Every value FloatToStr writes reads back as before.
+            for (double v : texts_values()) {
+                const QString difference = texts_strict_difference(FloatToStr(v));
+                if (!difference.isEmpty())
+                    QFAIL(qPrintable(difference));
             }
         }
     }
