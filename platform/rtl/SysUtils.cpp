@@ -2,6 +2,7 @@
 #include "DecimalImage.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -215,7 +216,9 @@ PatternSection analyse_section(const QString& text)
 }
 
 // Writes a rounded number into a pattern section: placeholders take the
-// digits, everything else is copied as literal text.
+// digits, everything else is copied as literal text. (The pieces are
+// gathered in buffers on the stack and made a string once: reports and
+// checks format thousands of values a run.)
 class SectionWriter {
 public:
     SectionWriter(const PatternSection& section, const rtl::DecimalImage& value, const TFormatSettings& settings)
@@ -236,7 +239,7 @@ public:
                 if (c == quote)
                     quote = QChar();
                 else
-                    out_ += c;
+                    out_.append(c);
                 continue;
             }
             if (is_quote(c)) {
@@ -250,36 +253,40 @@ public:
                 if (!point_seen && section_.int_placeholders == 0)
                     put_all_integer_digits();
                 if (!point_seen && !fraction_.isEmpty())
-                    out_ += settings_.DecimalSeparator;
+                    out_.append(settings_.DecimalSeparator);
                 after_point = true;
                 point_seen = true;
             } else if (c == QLatin1Char(',')) {
                 // A flag for digit grouping, never printed itself.
             } else {
-                out_ += c;
+                out_.append(c);
             }
         }
-        return out_;
+        return QString(out_.constData(), out_.size());
     }
 
 private:
+    using Chars = QVarLengthArray<QChar, 64>;
+
     void split_digits(const rtl::DecimalImage& value)
     {
         const int point = value.exponent;
         const int n = static_cast<int>(value.digits.size());
-        for (int i = 0; i < point; ++i)
-            integer_ += QLatin1Char(i < n ? value.digits[i] : '0');
-        for (int i = std::max(point, 0); i < n; ++i)
-            fraction_ += QLatin1Char(value.digits[i]);
-        if (point < 0 && n > 0)
-            fraction_.prepend(QString(-point, QLatin1Char('0')));
         const int min_int = section_.min_int_digits();
-        if (integer_.size() < min_int)
-            integer_.prepend(QString(min_int - integer_.size(), QLatin1Char('0')));
-        while (fraction_.endsWith(QLatin1Char('0')))
-            fraction_.chop(1);
-        if (fraction_.size() < section_.last_frac_zero)
-            fraction_ += QString(section_.last_frac_zero - fraction_.size(), QLatin1Char('0'));
+        // The whole part padded in front with zeros to min_int digits.
+        for (int i = std::max(point, 0); i < min_int; ++i)
+            integer_.append(QLatin1Char('0'));
+        for (int i = 0; i < point; ++i)
+            integer_.append(QLatin1Char(i < n ? value.digits[i] : '0'));
+        if (point < 0 && n > 0)
+            for (int i = point; i < 0; ++i)
+                fraction_.append(QLatin1Char('0'));
+        for (int i = std::max(point, 0); i < n; ++i)
+            fraction_.append(QLatin1Char(value.digits[i]));
+        while (!fraction_.isEmpty() && fraction_.back() == QLatin1Char('0'))
+            fraction_.removeLast();
+        while (fraction_.size() < section_.last_frac_zero)
+            fraction_.append(QLatin1Char('0'));
     }
 
     // Placeholder k of the integer part stands for the digit at place
@@ -304,23 +311,23 @@ private:
 
     void put_integer_digit(int i, int n)
     {
-        out_ += integer_.at(i);
+        out_.append(integer_.at(i));
         const int place = n - 1 - i;
         if (section_.thousands && place > 0 && place % 3 == 0)
-            out_ += settings_.ThousandSeparator;
+            out_.append(settings_.ThousandSeparator);
     }
 
     void put_fraction_digit(int j)
     {
         if (j < fraction_.size())
-            out_ += fraction_.at(j);
+            out_.append(fraction_.at(j));
     }
 
     const PatternSection& section_;
     const TFormatSettings& settings_;
-    QString integer_;
-    QString fraction_;
-    QString out_;
+    Chars integer_;
+    Chars fraction_;
+    QVarLengthArray<QChar, 128> out_;
 };
 
 QString format_section(const PatternSection& section, const rtl::DecimalImage& rounded)

@@ -5,7 +5,10 @@
 #include "SysUtils.h"
 #include "testmain.h"
 
+#include <QStringList>
+
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -97,6 +100,216 @@ QString reference_float_to_str(double value)
         text += QLatin1Char('E') + QString::number(image.exponent - 1);
     }
     if (image.negative)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+// One section of a FormatFloat pattern, analysed once before output.
+struct ReferenceSection {
+    QString text;
+    int int_placeholders = 0;     // '0' and '#' before the decimal point
+    int first_int_zero = -1;      // index of the first '0' among them
+    int frac_placeholders = 0;    // '0' and '#' after the decimal point
+    int last_frac_zero = 0;       // 1-based index of the last '0' after the point
+    bool has_point = false;
+    bool thousands = false;
+
+    int min_int_digits() const { return first_int_zero < 0 ? 0 : int_placeholders - first_int_zero; }
+};
+
+bool reference_is_quote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+QStringList reference_split_sections(const QString& pattern)
+{
+    QStringList sections;
+    QString current;
+    QChar quote;
+    for (const QChar c : pattern) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (reference_is_quote(c)) {
+            quote = c;
+        } else if (c == QLatin1Char(';')) {
+            sections << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    sections << current;
+    return sections;
+}
+
+ReferenceSection reference_analyse_section(const QString& text)
+{
+    ReferenceSection s;
+    s.text = text;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (reference_is_quote(c)) {
+            quote = c;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (s.has_point) {
+                ++s.frac_placeholders;
+                if (c == QLatin1Char('0'))
+                    s.last_frac_zero = s.frac_placeholders;
+            } else {
+                if (c == QLatin1Char('0') && s.first_int_zero < 0)
+                    s.first_int_zero = s.int_placeholders;
+                ++s.int_placeholders;
+            }
+        } else if (c == QLatin1Char('.')) {
+            s.has_point = true;
+        } else if (c == QLatin1Char(',') && !s.has_point) {
+            s.thousands = true;
+        }
+    }
+    return s;
+}
+
+// Writes a rounded number into a pattern section: placeholders take the
+// digits, everything else is copied as literal text.
+class ReferenceWriter {
+public:
+    ReferenceWriter(const ReferenceSection& section, const rtl::DecimalImage& value, const TFormatSettings& settings)
+        : section_(section), settings_(settings)
+    {
+        split_digits(value);
+    }
+
+    QString write()
+    {
+        QChar quote;
+        bool after_point = false;
+        bool point_seen = false;
+        int int_index = 0;
+        int frac_index = 0;
+        for (const QChar c : section_.text) {
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+                else
+                    out_ += c;
+                continue;
+            }
+            if (reference_is_quote(c)) {
+                quote = c;
+            } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+                if (after_point)
+                    put_fraction_digit(frac_index++);
+                else
+                    put_integer_digits(int_index++);
+            } else if (c == QLatin1Char('.')) {
+                if (!point_seen && section_.int_placeholders == 0)
+                    put_all_integer_digits();
+                if (!point_seen && !fraction_.isEmpty())
+                    out_ += settings_.DecimalSeparator;
+                after_point = true;
+                point_seen = true;
+            } else if (c == QLatin1Char(',')) {
+                // A flag for digit grouping, never printed itself.
+            } else {
+                out_ += c;
+            }
+        }
+        return out_;
+    }
+
+private:
+    void split_digits(const rtl::DecimalImage& value)
+    {
+        const int point = value.exponent;
+        const int n = static_cast<int>(value.digits.size());
+        for (int i = 0; i < point; ++i)
+            integer_ += QLatin1Char(i < n ? value.digits[i] : '0');
+        for (int i = std::max(point, 0); i < n; ++i)
+            fraction_ += QLatin1Char(value.digits[i]);
+        if (point < 0 && n > 0)
+            fraction_.prepend(QString(-point, QLatin1Char('0')));
+        const int min_int = section_.min_int_digits();
+        if (integer_.size() < min_int)
+            integer_.prepend(QString(min_int - integer_.size(), QLatin1Char('0')));
+        while (fraction_.endsWith(QLatin1Char('0')))
+            fraction_.chop(1);
+        if (fraction_.size() < section_.last_frac_zero)
+            fraction_ += QString(section_.last_frac_zero - fraction_.size(), QLatin1Char('0'));
+    }
+
+    // Placeholder k of the integer part stands for the digit at place
+    // (count - 1 - k); the first one also takes every digit beyond them.
+    void put_integer_digits(int k)
+    {
+        const int n = static_cast<int>(integer_.size());
+        const int place = section_.int_placeholders - 1 - k;
+        const int from = (k == 0) ? 0 : n - 1 - place;
+        const int to = n - 1 - place;
+        for (int i = std::max(from, 0); i <= to; ++i)
+            put_integer_digit(i, n);
+    }
+
+    // A pattern without integer placeholders (".00") still shows the whole part.
+    void put_all_integer_digits()
+    {
+        const int n = static_cast<int>(integer_.size());
+        for (int i = 0; i < n; ++i)
+            put_integer_digit(i, n);
+    }
+
+    void put_integer_digit(int i, int n)
+    {
+        out_ += integer_.at(i);
+        const int place = n - 1 - i;
+        if (section_.thousands && place > 0 && place % 3 == 0)
+            out_ += settings_.ThousandSeparator;
+    }
+
+    void put_fraction_digit(int j)
+    {
+        if (j < fraction_.size())
+            out_ += fraction_.at(j);
+    }
+
+    const ReferenceSection& section_;
+    const TFormatSettings& settings_;
+    QString integer_;
+    QString fraction_;
+    QString out_;
+};
+
+// The old general FormatFloat: every section analysed anew, the text
+// gathered in QStrings.
+QString reference_format_float(const QString& pattern, double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    const QStringList sections = reference_split_sections(pattern);
+    ReferenceSection section = reference_analyse_section(sections.at(0));
+    if (section.text.isEmpty())
+        return reference_float_to_str(value);
+    const bool negative = std::signbit(value) && value != 0.0;
+    const rtl::DecimalImage image = reference_image(std::fabs(value), 15);
+    bool signed_section = true;
+    if (image.is_zero() && sections.size() > 2 && !sections.at(2).isEmpty()) {
+        section = reference_analyse_section(sections.at(2));
+        signed_section = false;
+    } else if (negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
+        section = reference_analyse_section(sections.at(1));
+        signed_section = false;
+    }
+    const rtl::DecimalImage rounded = rtl::round_to_decimals(image, section.frac_placeholders);
+    QString text = ReferenceWriter(section, rounded, FormatSettings()).write();
+    if (signed_section && negative && !rounded.is_zero())
         text.prepend(QLatin1Char('-'));
     return text;
 }
@@ -338,6 +551,41 @@ private slots:
                     QFAIL(qPrintable(difference));
             }
         }
+    }
+
+    // The general path of FormatFloat writes as the old one did: patterns
+    // with grouping, optional places, literals, quotes and sections, on
+    // every kind of value, with both pairs of separators.
+    void formatFloatAsTheReference()
+    {
+        const char* patterns[] = {
+            "0.00", "#,##0.00", "###,###,###,###,##0.##########", "0.#######", "0.0#", "#.##", ".00", "#", "0",
+            "00000.000", "#,##0", "0.00 kN", "'x'0.0'y'", "\"#\"0.00", "0.00;-0.00", "0.00;(0.00);'zero'",
+            "0.0;;nil", "#,##0.00;'minus' #,##0.00", "", "abc", "0.##E", "0,0.0", "#0.#0#", "000,000.0000000000",
+            "0.000000000000000000000",
+        };
+        std::vector<double> values = texts_values();
+        values.resize(std::min<std::size_t>(values.size(), 15000));
+        for (double v : {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 1e-9, 123456789.125, -987654.3215, 1e20, 1e300})
+            values.push_back(v);
+        const std::pair<QChar, QChar> separators[] = {{QLatin1Char(','), QLatin1Char('.')},
+                                                      {QLatin1Char('.'), QLatin1Char(',')}};
+        for (const auto& [decimal, thousands] : separators) {
+            FormatSettings().DecimalSeparator = decimal;
+            FormatSettings().ThousandSeparator = thousands;
+            for (const char* p : patterns) {
+                const QString pattern = QString::fromUtf8(p);
+                for (double v : values) {
+                    const QString want = reference_format_float(pattern, v);
+                    if (rtl::format_float_general(pattern, v) != want || FormatFloat(pattern, v) != want)
+                        QFAIL(qPrintable(QStringLiteral("'%1' %2: %3 / %4 vs %5")
+                                             .arg(pattern)
+                                             .arg(v, 0, 'g', 17)
+                                             .arg(rtl::format_float_general(pattern, v), FormatFloat(pattern, v), want)));
+                }
+            }
+        }
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
     }
 
     // A few texts written out, so that the reference itself is held.
