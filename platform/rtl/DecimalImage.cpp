@@ -51,11 +51,80 @@ void round_digits(DecimalImage& image, int keep)
 
 }
 
+namespace {
+
+// 10^0 .. 10^22, exact as doubles.
+constexpr double kImagePowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The 15-digit image of a magnitude m in [1e-8, 1e15) by arithmetic, for
+// the common case; -1 where it cannot tell, and the digits then decide.
+// With P = m * 10^k in (1e14, 1e15) (exact 10^k, so P's 15 integer digits
+// are the first 15 digits of m), the 18-digit image is P rounded to three
+// places, half to even; rounding that half away from zero at the 15th
+// digit adds one to floor(P) exactly when the fraction of P is at least
+// 0.4995 (a fraction from 0.9995 on carries into the whole part, which
+// is the same). t = fl(P) and r = P - t (exact by fma) give that fraction
+// as (t - floor(t)) + r, where t - floor(t) has at most six binary places,
+// so 1000 times it less 499.5 is exact; r moves it by at most 1/16. Too
+// near the border to tell with the rounded 1000 r: the digits decide.
+int decimal_image_15_by_arithmetic(double m, char* digits, int& exponent)
+{
+    if (!(m >= 1e-8 && m < 1e15))
+        return -1;
+    int k = 0;
+    double t = m;
+    while (t < 1e14) {
+        if (++k > 22)
+            return -1;
+        t = m * kImagePowers[k];
+    }
+    if (!(t > 1e14 && t < 1e15 - 1))
+        return -1;
+    const double whole = std::floor(t);
+    const double r = std::fma(m, kImagePowers[k], -t);
+    const double fromBorder = (t - whole) * 1000.0 - 499.5;
+    bool up = false;
+    if (r == 0) {
+        up = fromBorder >= 0;
+    } else {
+        const double s = fromBorder + 1000.0 * r;
+        if (s > 1e-9)
+            up = true;
+        else if (s < -1e-9)
+            up = false;
+        else
+            return -1;
+    }
+    long long d = static_cast<long long>(whole) + (up ? 1 : 0);
+    exponent = 15 - k;
+    if (d == 1000000000000000LL) {
+        digits[0] = '1';
+        ++exponent;
+        return 1;
+    }
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + d % 10);
+        d /= 10;
+    }
+    int n = 15;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    return n;
+}
+
+}  // namespace
+
 int decimal_image_digits(double value, int significant_digits, char* digits, int& exponent)
 {
     exponent = 0;
     if (value == 0.0)
         return 0;
+    if (significant_digits == 15) {
+        const int n = decimal_image_15_by_arithmetic(std::fabs(value), digits, exponent);
+        if (n > 0)
+            return n;
+    }
     // 18 correctly rounded digits first, as the old run-time's conversion
     // produced, then half away from zero to the wanted precision. (to_chars
     // gives printf's exact "%.17e" digits, several times faster; the

@@ -453,6 +453,20 @@ std::vector<double> texts_values()
         values.push_back(v + 0.5);
         values.push_back(std::nextafter(v, 1e300));
     }
+    // Values whose 15th digit is decided by the 16th to 18th: fractions of
+    // the 15-digit whole near 0.4995, 0.5 and 0.9995, and their neighbours.
+    std::uniform_int_distribution<long long> whole(100000000000000LL, 999999999999999LL);
+    std::uniform_int_distribution<int> shift(0, 24);
+    for (int i = 0; i < 20000; ++i) {
+        const double w = static_cast<double>(whole(rng));
+        const double power = std::pow(10.0, shift(rng));
+        for (double fraction : {0.4995, 0.5, 0.9995, 0.0, 0.49949999, 0.49950001}) {
+            const double v = (w + fraction) / power;
+            values.push_back(v);
+            values.push_back(std::nextafter(v, 0.0));
+            values.push_back(std::nextafter(v, 1e300));
+        }
+    }
     std::uniform_real_distribution<double> unit(-1, 1);
     std::uniform_int_distribution<int> scale(-12, 18);
     for (int i = 0; i < 60000; ++i)
