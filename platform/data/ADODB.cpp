@@ -57,7 +57,7 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
 // column_value, made in place at the end of a row's values, from the
 // column's value as the statement holds it (read under the connection's
 // lock, so that the value is not changed meanwhile).
-void append_column_value(std::vector<QVariant>& values, sqlite3_value* v, TFieldType type)
+void append_column_value(RowValues& values, sqlite3_value* v, TFieldType type)
 {
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
@@ -247,7 +247,7 @@ void TBoundStatement::bind_int64(int index, qint64 value)
     bind_number(index, Param::Int64, quint64(value));
 }
 
-void TBoundStatement::bind(int index, const QVariant& v)
+void TBoundStatement::rebind(int index, const QVariant& v)
 {
     switch (variant_type_id(v)) {
     case QMetaType::Double: {
@@ -277,7 +277,7 @@ void TBoundStatement::bind(int index, const QVariant& v)
     const QString& text = *static_cast<const QString*>(v.constData());
     Param* p = param(index);
     if (p && p->kind == Param::Text && p->text == text)
-        return;
+        return;   // the same text in other storage
     QByteArray u = text.toUtf8();
     if (!p) {
         sqlite3_bind_text(stmt_, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
@@ -395,6 +395,12 @@ void TADOConnection::Open()
             handles.erase(it);
             return;
         }
+    // SQLite counts every block it allocates under a process-wide lock, for
+    // statistics nothing here reads; a statement run allocates and frees a
+    // few blocks. Set before SQLite starts up; where something started it
+    // earlier the call is refused and the counting stays, which is correct.
+    static const bool memoryCountingOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(memoryCountingOff);
     sqlite3* db = nullptr;
     const int mode = ReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,33 @@ public:
     sqlite3_stmt* handle() const { return stmt_; }
     // The parameter (1-based) holds the value as a table's field stores it:
     // NULL for an empty value, a number, an integer or a text.
-    void bind(int index, const QVariant& value);
+    void bind(int index, const QVariant& value)
+    {
+        // What rows mostly hold again, told apart here; the rest is bound
+        // (or found the same after all) by rebind.
+        if (const Param* p = param(index)) {
+            switch (variant_type_id(value)) {
+            case QMetaType::Double:
+                if (p->kind == Param::Double && std::memcmp(&p->bits, value.constData(), sizeof p->bits) == 0)
+                    return;
+                break;
+            case QMetaType::UnknownType:
+                if (p->kind == Param::Null)
+                    return;
+                break;
+            case QMetaType::QString:
+                if (p->kind == Param::Text) {
+                    const QString& text = *static_cast<const QString*>(value.constData());
+                    if (text.constData() == p->text.constData() && text.size() == p->text.size())
+                        return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        rebind(index, value);
+    }
     void bind_int64(int index, qint64 value);
 
 private:
@@ -55,6 +82,7 @@ private:
             set_number(index, kind, bits);
     }
     void set_number(int index, Param::Kind kind, quint64 bits);
+    void rebind(int index, const QVariant& value);
 
     sqlite3_stmt* stmt_;
     std::vector<Param> params_;

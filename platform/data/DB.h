@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // Raised by datasets and connections: a missing file, an SQL error, an
@@ -27,6 +28,34 @@ public:
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// The storage of a dataset row's values. A value that is empty or a number
+// owns nothing, so dropping it needs no call into the library (which a
+// table of many rows would otherwise pay for every field); any other value
+// is destroyed as ever.
+template <class T> struct RowValueAllocator {
+    using value_type = T;
+    RowValueAllocator() noexcept = default;
+    template <class U> RowValueAllocator(const RowValueAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    template <class U> void destroy(U* p)
+    {
+        if constexpr (std::is_same_v<U, QVariant>) {
+            switch (variant_type_id(*p)) {
+            case QMetaType::UnknownType:
+            case QMetaType::Double:
+            case QMetaType::LongLong:
+                return;
+            default:
+                break;
+            }
+        }
+        p->~U();
+    }
+    template <class U> bool operator==(const RowValueAllocator<U>&) const noexcept { return true; }
+};
+using RowValues = std::vector<QVariant, RowValueAllocator<QVariant>>;
 enum TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean };
 
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
@@ -196,7 +225,7 @@ protected:
     struct Row {
         qint64 rowid = 0;
         qint64 seq = 0;   // order in which the row was read or added
-        std::vector<QVariant> values;
+        RowValues values;
     };
     struct Column {
         QString name;
