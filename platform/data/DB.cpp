@@ -197,6 +197,8 @@ double TField::AsFloat() const
 int TField::AsInteger() const
 {
     const QVariant& v = dataSet_->current_value(index_);
+    if (variant_type_id(v) == QMetaType::LongLong)   // a key, a count: as the general path reads it
+        return int(*static_cast<const qlonglong*>(v.constData()));
     if (stored_is_null(v))
         return 0;
     if (is_integral(v))
@@ -565,7 +567,15 @@ void TDataSet::Prior()
 
 void TDataSet::MoveBy(int distance)
 {
-    prepare_move();
+    // prepare_move and finish_move, with their common case (resting on the
+    // rows) decided here: a walk over the rows moves thousands of times.
+    if (state_ != dsBrowse) {
+        prepare_move();
+    } else {
+        retarget_ = false;
+        if (BeforeScroll)
+            BeforeScroll(this);
+    }
     const int n = int(rows_.size());
     if (n == 0) {
         bof_ = eof_ = true;
@@ -587,7 +597,14 @@ void TDataSet::MoveBy(int distance)
             cur_ = target;
         }
     }
-    finish_move();
+    if (retarget_) {
+        finish_move();
+    } else if (disableCount_ == 0) {
+        if (!links_.empty())
+            notify([](TDataLink* l) { l->data_set_scrolled(); });
+        if (AfterScroll)
+            AfterScroll(this);
+    }
 }
 
 void TDataSet::setRecNo(int recNo)

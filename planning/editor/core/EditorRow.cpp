@@ -63,6 +63,13 @@ struct FieldSet {
     EditorRow read() const
     {
         EditorRow r;
+        read_into(r);
+        return r;
+    }
+
+    // Fills a row as made by EditorRow's defaults.
+    void read_into(EditorRow& r) const
+    {
         if (id)
             r.id = id->AsInteger();
         QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
@@ -87,7 +94,6 @@ struct FieldSet {
             r.value[i] = v;
             r.present[i] = true;
         }
-        return r;
     }
 };
 }  // namespace
@@ -104,7 +110,8 @@ std::vector<EditorRow> read_editor_rows(TDataSet& ds)
         return rows;
     const FieldSet fields(ds);
     rows.reserve(size_t(ds.RecordCount()));
+    // Each row is read where it stays, not moved there.
     for (ds.First(); !ds.Eof(); ds.Next())
-        rows.push_back(fields.read());
+        fields.read_into(rows.emplace_back());
     return rows;
 }
