@@ -150,9 +150,14 @@ double TField::float_of(const QVariant& v) const
 QString TField::AsString() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (variant_type_id(v) == QMetaType::QString)
+    switch (variant_type_id(v)) {
+    case QMetaType::QString:
         return *static_cast<const QString*>(v.constData());
-    return text_of(v);
+    case QMetaType::UnknownType:
+        return QString();   // an empty field, as text_of reads it
+    default:
+        return text_of(v);
+    }
 }
 
 bool TField::TextIsEmpty(bool trimmed) const
@@ -189,9 +194,14 @@ bool TField::TextIsEmpty(bool trimmed) const
 double TField::AsFloat() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (variant_type_id(v) == QMetaType::Double)
+    switch (variant_type_id(v)) {
+    case QMetaType::Double:
         return *static_cast<const double*>(v.constData());
-    return float_of(v);
+    case QMetaType::UnknownType:
+        return 0.0;   // an empty field, as float_of reads it
+    default:
+        return float_of(v);
+    }
 }
 
 int TField::AsInteger() const
