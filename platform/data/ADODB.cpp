@@ -996,7 +996,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        snap.rows.push_back(std::make_unique<Row>());
+        snap.rows.push_back(new_row());
         fill_row(stmt, *snap.rows.back());
     }
     if (rc != SQLITE_DONE)

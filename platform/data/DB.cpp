@@ -467,7 +467,7 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     state_ = dsInactive;
-    rows_.clear();
+    release_rows(rows_);
     fields_.clear();
     fieldLookup_.clear();
     fieldTable_.clear();
@@ -485,6 +485,40 @@ void TDataSet::Close()
     notify([](TDataLink* l) { l->active_changed(); });
     after_close();
     fire(AfterClose);
+}
+
+// ---- rows
+
+std::vector<std::unique_ptr<TDataSet::Row>>& TDataSet::spare_rows()
+{
+    static std::vector<std::unique_ptr<Row>> spare;
+    return spare;
+}
+
+std::unique_ptr<TDataSet::Row> TDataSet::new_row()
+{
+    auto& spare = spare_rows();
+    if (spare.empty())
+        return std::make_unique<Row>();
+    std::unique_ptr<Row> row = std::move(spare.back());
+    spare.pop_back();
+    return row;
+}
+
+void TDataSet::release_rows(std::vector<std::unique_ptr<Row>>& rows)
+{
+    // Enough for the tables of a few windows; more rows are freed.
+    constexpr std::size_t kSpareRowsKept = 2048;
+    auto& spare = spare_rows();
+    for (auto& r : rows) {
+        if (spare.size() >= kSpareRowsKept)
+            break;
+        r->values.clear();
+        r->rowid = 0;
+        r->seq = 0;
+        spare.push_back(std::move(r));
+    }
+    rows.clear();
 }
 
 // ---- cursor
@@ -926,7 +960,7 @@ void TDataSet::delete_all_rows()
     // The table is written; the rows leave one by one as Delete would,
     // where anything follows the notifications.
     if (!notifications_observed()) {
-        rows_.clear();
+        release_rows(rows_);
         cur_ = 0;
         bof_ = eof_ = true;
         return;
@@ -1327,9 +1361,16 @@ void TRowWriter::post()
         stored.seq = ds.nextSeq_++;
         const int pos = ds.sortKeys_.empty() ? int(ds.rows_.size()) : ds.sorted_position(stored);
         ds.insertAt_ = int(ds.rows_.size());
-        ds.rows_.insert(ds.rows_.begin() + pos, std::make_unique<TDataSet::Row>(std::move(stored)));
+        // The row goes into a spare row object; the spare's value storage
+        // stays here for the next row begun.
+        std::unique_ptr<TDataSet::Row> kept = TDataSet::new_row();
+        kept->rowid = stored.rowid;
+        kept->seq = stored.seq;
+        kept->values.swap(stored.values);
+        ds.rows_.insert(ds.rows_.begin() + pos, std::move(kept));
         ds.cur_ = pos;
         row_ = TDataSet::Row();
+        row_.values.swap(stored.values);
     } else {
         if (changed_) {
             // The row itself takes the values while they are written, and

@@ -239,6 +239,10 @@ protected:
     // Which fields of the record were set (one flag a field).
     using ModifiedFields = std::vector<char>;
 
+    // A row for the backend to fill: one given up by a closed dataset where
+    // there is one (its values empty, their storage kept), else a new one.
+    static std::unique_ptr<Row> new_row();
+
     // The backend: read the rows, write one change through.
     virtual Snapshot load_snapshot() = 0;
     virtual void write_update(const Row& row, const ModifiedFields& modified) = 0;
@@ -257,6 +261,10 @@ private:
     friend class TField;
     friend class TRowWriter;
     bool writes_unobserved(bool append) const;
+    // Gives the rows up, emptied, for new_row (a recalculation closes and
+    // fills the same tables again and again).
+    static void release_rows(std::vector<std::unique_ptr<Row>>& rows);
+    static std::vector<std::unique_ptr<Row>>& spare_rows();
     const QVariant& current_value(int field) const
     {
         if (state_ == dsBrowse && !rows_.empty())
