@@ -1142,40 +1142,41 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
     if (row.values.size() != n)
         return false;
     // First whether every value stays as it is; the row is changed only then,
-    // where it holds texts or nulls of other kinds (noted on the way).
+    // where it holds texts or nulls of other kinds.
     QVarLengthArray<int, 16> toTouch;
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& v = row.values[i];
-        const int kind = variant_type_id(v);
-        if (kind != QMetaType::UnknownType && kind != QMetaType::Double && kind != QMetaType::LongLong)
-            toTouch.push_back(int(i));
-        if (kind == QMetaType::UnknownType || int(i) == rowidField_)
+        switch (variant_type_id(v)) {
+        case QMetaType::UnknownType:
             continue;
-        if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
-            if (v.isNull())
+        case QMetaType::Double: {
+            if (int(i) == rowidField_)
                 continue;
-            return false;
-        }
-        switch (types_[i]) {
-        case ftFloat: {
-            // NaN is stored as NULL, -0 as 0: such a row is read back.
-            if (kind != QMetaType::Double)
+            if (types_[i] != ftFloat)
                 return false;
+            // NaN is stored as NULL, -0 as 0: such a row is read back.
             const double d = *static_cast<const double*>(v.constData());
             if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
                 return false;
-            break;
+            continue;
         }
-        case ftInteger:
-        case ftBoolean:
-            if (kind != QMetaType::LongLong)
+        case QMetaType::LongLong:
+            if (int(i) == rowidField_)
+                continue;
+            if (types_[i] != ftInteger && types_[i] != ftBoolean)
                 return false;
-            break;
-        case ftString:
-            if (kind != QMetaType::QString)
+            continue;
+        case QMetaType::QString:
+            toTouch.push_back(int(i));
+            if (int(i) == rowidField_)
+                continue;
+            if (types_[i] != ftString)
                 return false;
-            break;
-        case ftUnknown:
+            continue;
+        default:
+            toTouch.push_back(int(i));
+            if (int(i) == rowidField_ || v.isNull())
+                continue;
             return false;
         }
     }

@@ -1269,7 +1269,7 @@ void TRowWriter::put_null(int i)
     changed_ = true;
 }
 
-void TRowWriter::setAsFloat(TField* field, double value)
+void TRowWriter::set_float(TField* field, double value)
 {
     if (!direct_ || field->DataSet() != ds_) {
         to_dataset();
@@ -1290,7 +1290,7 @@ void TRowWriter::setAsFloat(TField* field, double value)
     }
 }
 
-void TRowWriter::setAsString(TField* field, const QString& text)
+void TRowWriter::set_text(TField* field, const QString& text)
 {
     if (!direct_ || field->DataSet() != ds_) {
         to_dataset();

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -366,11 +367,59 @@ public:
     TRowWriter& operator=(const TRowWriter&) = delete;
 
     void begin();   // Append(), or Edit() of the current record
-    void setAsFloat(TField* field, double value);
-    void setAsString(TField* field, const QString& text);
+    void setAsFloat(TField* field, double value)
+    {
+        // A number column of a new row held here stores the number as it is
+        // (stored_of_float); nothing there can fail.
+        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_ && field->DataType() == ftFloat)
+            append_put(field->Index(), value);
+        else
+            set_float(field, value);
+    }
+    void setAsString(TField* field, const QString& text)
+    {
+        // A text column stores the text, an empty text empties a number or
+        // flag column (stored_of_text).
+        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_) {
+            const TFieldType type = field->DataType();
+            if (type == ftString) {
+                append_put(field->Index(), text);
+                return;
+            }
+            if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean)) {
+                append_null(field->Index());
+                return;
+            }
+        }
+        set_text(field, text);
+    }
     void post();    // Post()
 
 private:
+    void set_float(TField* field, double value);
+    void set_text(TField* field, const QString& text);
+    // A field of the new row made in place, as set() would leave it. A slot
+    // not set yet holds the empty value begin() put there, which owns
+    // nothing: it is built over without a call to its destructor.
+    template <class T> void append_put(int field, const T& value)
+    {
+        const std::size_t k = std::size_t(field);
+        QVariant& slot = row_.values[k];
+        if (modified_[k])
+            slot = QVariant(value);
+        else
+            new (&slot) QVariant(value);
+        modified_[k] = true;
+        changed_ = true;
+    }
+    void append_null(int field) noexcept
+    {
+        const std::size_t k = std::size_t(field);
+        if (modified_[k])
+            row_.values[k] = QVariant();
+        modified_[k] = true;
+        changed_ = true;
+    }
     void set(TField* field, QVariant& stored);
     template <class T> void put(int field, const T& value);
     void put_null(int field);
