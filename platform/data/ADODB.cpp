@@ -1044,9 +1044,19 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
 
 const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified)
 {
-    for (const WriteStatement& w : writeStatements_)
+    // Rows of a table come with the same columns set, one after the other.
+    if (lastWrite_ < writeStatements_.size()) {
+        const WriteStatement& w = writeStatements_[lastWrite_];
         if (w.kind == kind && w.modified == modified)
             return w;
+    }
+    for (std::size_t i = 0; i < writeStatements_.size(); ++i) {
+        const WriteStatement& w = writeStatements_[i];
+        if (w.kind == kind && w.modified == modified) {
+            lastWrite_ = i;
+            return w;
+        }
+    }
     std::vector<int> cols;
     for (int i = 0; i < int(modified.size()); ++i) {
         if (!modified[i])
@@ -1073,6 +1083,7 @@ const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const Mod
     }
     TBoundStatement* stmt = connection().bound_statement(text);
     writeStatements_.push_back({kind, modified, std::move(cols), stmt});
+    lastWrite_ = writeStatements_.size() - 1;
     return writeStatements_.back();
 }
 
@@ -1188,7 +1199,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         }
         const QString& text = *static_cast<const QString*>(v.constData());
         if (text.isEmpty())
-            v = QVariant(emptyText);
+            v.setValue(emptyText);   // the text replaced in place
         else if (!QStringView(text).isValidUtf16())
             v = QVariant(QString::fromUtf8(text.toUtf8()));
     }

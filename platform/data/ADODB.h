@@ -300,6 +300,7 @@ private:
         TBoundStatement* stmt;
     };
     std::vector<WriteStatement> writeStatements_;
+    std::size_t lastWrite_ = 0;   // the one used last (checked before use)
     const WriteStatement& write_statement(char kind, const ModifiedFields& modified);
     bool kept_as_written(Row& row, qint64 rowid) const;
     sqlite3_stmt* readStatement_ = nullptr;
