@@ -315,9 +315,10 @@ void Tberechnung_DE::momentenvergleich_PontixClick(TObject*)
     StringGrid2->setColCount(p);
     StringGrid2->setRowCount(100);
     StringGrid3->setColCount(p);
-    const char* labels[] = {"Momente", "Kräfte", "Winkel", "Kräfte Lager"};
+    const QString labels[] = {QStringLiteral("Momente"), QStringLiteral("Kräfte"), QStringLiteral("Winkel"),
+                              QStringLiteral("Kräfte Lager")};
     for (int r = 1; r <= 4; ++r)
-        StringGrid3->setCells(0, r, QString::fromUtf8(labels[r - 1]));
+        StringGrid3->setCells(0, r, labels[r - 1]);
     if (!sheet.balanced) {
         // No balanced moments: the beam analysis keeps its own.
         StringGrid2->ClearCells(0, 0, p - 1, 91);

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -233,19 +234,20 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
     q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
 }
 
-std::vector<KraftRow> kraft_rows(const std::vector<StageLoadRow>& loads)
+// The rows are handed over: their texts move, the loads keep none.
+std::vector<KraftRow> kraft_rows(std::vector<StageLoadRow>& loads)
 {
     std::vector<KraftRow> k;
-    for (const auto& l : loads) {
-        KraftRow r;
+    k.reserve(loads.size());
+    for (auto& l : loads) {
+        KraftRow& r = k.emplace_back();
         r.X1 = l.X1;
         r.Kraft = l.Kraft;
         r.Moment = l.Moment;
         r.Querkraft = l.Querkraft;
         r.BE = l.BE;
         r.Richtung = l.Richtung;
-        r.Bezeichnung = l.Bezeichnung;
-        k.push_back(r);
+        r.Bezeichnung = std::move(l.Bezeichnung);
     }
     return k;
 }
@@ -266,16 +268,21 @@ bool engine_distribution(const BeamSpanData& d, bool firstFixed, bool lastFixed,
     g3->ClearCells();
 
     const int e = d.supports;
-    const GridTexts input = engine_input_grid(d, engine_end_code(firstFixed, lastFixed), memberEnd);
-    g1->setColCount(static_cast<int>(input.size()));
+    const int endCode = engine_end_code(firstFixed, lastFixed);
+    const int N = engine_column_count(e, endCode);
+    g1->setColCount(N);
     if (g1->rowCount() < 4)
         g1->setRowCount(4);
-    for (std::size_t c = 0; c < input.size(); ++c)
-        for (std::size_t r = 0; r < input[c].size(); ++r)
-            g1->setCells(static_cast<int>(c), static_cast<int>(r), input[c][r]);
-    if (g2->colCount() < static_cast<int>(input.size()))
-        g2->setColCount(static_cast<int>(input.size()));
-    for (const auto& [c, t] : engine_own_row(d, input))
+    // The input cells go straight into the grid.
+    bool firstSpanHeld = false;
+    engine_input_cells(d, endCode, memberEnd, [&](int c, int r, const QString& t) {
+        g1->setCells(c, r, t);
+        if (c == 2 && r == 0)
+            firstSpanHeld = t == QLatin1String("1(L)");
+    });
+    if (g2->colCount() < N)
+        g2->setColCount(N);
+    for (const auto& [c, t] : engine_own_row(d, firstSpanHeld))
         g2->setCells(c, 95, t);
 
     if (ZelPlan->L_Lager->down())
@@ -357,24 +364,22 @@ void run_beam_analysis_stage()
     in.loads = read_loads(kraft);
     in.mergeDistributed = [&qk](std::vector<StageLoadRow>& loads, const std::vector<double>& supportX) {
         std::vector<KraftRow> rows = kraft_rows(loads);
-        std::vector<AbschnRow> supports;
-        for (double x : supportX) {
-            AbschnRow a;
-            a.X1 = x;
-            supports.push_back(a);
-        }
+        std::vector<AbschnRow> supports(supportX.size());
+        for (std::size_t i = 0; i < supportX.size(); ++i)
+            supports[i].X1 = supportX[i];
         merge_shear_forces(rows, qk, supports);
+        // Every row comes back as a new one (no source row).
         loads.clear();
-        for (const KraftRow& r : rows) {
-            StageLoadRow l;
+        loads.reserve(rows.size());
+        for (KraftRow& r : rows) {
+            StageLoadRow& l = loads.emplace_back();
             l.X1 = r.X1;
             l.Kraft = r.Kraft;
             l.Moment = r.Moment;
             l.Querkraft = r.Querkraft;
             l.BE = r.BE;
             l.Richtung = r.Richtung;
-            l.Bezeichnung = r.Bezeichnung;
-            loads.push_back(l);
+            l.Bezeichnung = std::move(r.Bezeichnung);
         }
     };
     in.memberFound = Graph01->Steuerung->tag() == 1;

@@ -217,20 +217,34 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
     // holds that very string.
     const qsizetype size = text.size();
     const QChar* const data = text.constData();
+    // The texts are short: compared here unit by unit, as the string
+    // comparison would, without a call for each cell.
+    auto holdsText = [size, data](const QString& cell) {
+        if (cell.size() != size)
+            return false;
+        const QChar* const units = cell.constData();
+        if (units == data)
+            return true;
+        for (qsizetype i = 0; i < size; ++i)
+            if (units[i] != data[i])
+                return false;
+        return true;
+    };
     for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
         const auto col = static_cast<std::size_t>(c);
-        const std::vector<QString>* column = col < cells_.size() ? &cells_[col] : nullptr;
-        for (int r = std::max(fromRow, 0); r <= toRow; ++r) {
-            const auto row = static_cast<std::size_t>(r);
-            if (column && row < column->size()) {
-                const QString& cell = (*column)[row];
-                if (cell.size() == size && (cell.constData() == data || cell == text))
-                    continue;
+        int r = std::max(fromRow, 0);
+        if (col < cells_.size()) {
+            // The rows the column holds already; writing one of them moves
+            // neither the column nor the grid's columns.
+            const std::vector<QString>& column = cells_[col];
+            const int held = static_cast<int>(std::min<long long>(toRow + 1LL, static_cast<long long>(column.size())));
+            for (; r < held; ++r) {
+                if (!holdsText(column[static_cast<std::size_t>(r)]))
+                    setCells(c, r, text);
             }
-            setCells(c, r, text);
-            // setCells made the column if it had to.
-            column = &cells_[col];
         }
+        for (; r <= toRow; ++r)
+            setCells(c, r, text);
     }
 }
 
@@ -307,6 +321,7 @@ void TStringGrid::setDefaultColWidth(int w)
 {
     defaultColWidth_ = w;
     colWidths_.clear();
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -314,6 +329,7 @@ void TStringGrid::setDefaultRowHeight(int h)
 {
     defaultRowHeight_ = h;
     rowHeights_.clear();
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -326,6 +342,7 @@ int TStringGrid::colWidths(int col) const
 void TStringGrid::setColWidths(int col, int w)
 {
     colWidths_[col] = w;
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -338,6 +355,7 @@ int TStringGrid::rowHeights(int row) const
 void TStringGrid::setRowHeights(int row, int h)
 {
     rowHeights_[row] = h;
+    ++sizesChanged_;
     Invalidate();
 }
 
@@ -374,8 +392,21 @@ int TStringGrid::row_extent(int r) const
 
 // ------------------------------------------------------------- the view
 
+TStringGrid::ScrollLayout TStringGrid::scroll_layout() const
+{
+    return {colCount_,        rowCount_,         fixedCols_,     fixedRows_, topRow_,  leftCol_,
+            defaultColWidth_, defaultRowHeight_, gridLineWidth_, width(),    height(), scrollBars_,
+            sizesChanged_};
+}
+
 void TStringGrid::update_scrollbars()
 {
+    // The layout depends on nothing but these: laid out for them already,
+    // the bars and the view stand as this would set them.
+    const ScrollLayout layout = scroll_layout();
+    if (laidOut_ && *laidOut_ == layout)
+        return;
+    laidOut_ = layout;
     // Scroll bars show where the cells do not fit; the view takes the rest.
     const int sb = 16;
     bool needV = false, needH = false;

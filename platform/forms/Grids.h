@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GridView;
@@ -148,6 +149,20 @@ private:
     void key_press(int key, Qt::KeyboardModifiers mods);
     void start_editor(const QString& initial, bool replace);
     void end_editor(bool commit);
+
+    // What the scroll bars and the view were last laid out for: a layout
+    // asked for again by an unchanged grid (a count set to what it is, a
+    // repaint) leaves them as they stand.
+    struct ScrollLayout {
+        int colCount, rowCount, fixedCols, fixedRows, topRow, leftCol;
+        int defaultColWidth, defaultRowHeight, gridLineWidth, width, height;
+        TScrollStyle scrollBars;
+        unsigned sizes;
+        bool operator==(const ScrollLayout&) const = default;
+    };
+    ScrollLayout scroll_layout() const;
+    std::optional<ScrollLayout> laidOut_;
+    unsigned sizesChanged_ = 0;   // counts the changes of colWidths_ and rowHeights_
 
     GridView* view_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;

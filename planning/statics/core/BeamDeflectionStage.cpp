@@ -68,6 +68,9 @@ bool is_one_of(const QString& s, std::initializer_list<const char*> list)
     return false;
 }
 
+// Two numbers side by side, one lane per sample.
+using DeflectionLanes = double __attribute__((vector_size(16)));
+
 // Field 4 of line i (the sagging moment), 0 when the line does not exist.
 double line_moment(const std::vector<BeamSample>& line, std::size_t i)
 {
@@ -292,19 +295,30 @@ DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in)
     std::uint8_t* const rewritten = out.rewritten.data();
     const bool rising = deflection_samples_rise(lines, count);
     // Writes the samples [from, to) with the displaced line `moved(x, y)`,
-    // or with their own y where no settlement counts.
+    // or with their own y where no settlement counts. `moved` takes one
+    // sample's numbers or two samples' numbers side by side (each lane
+    // computed by the very operations a single number sees), so the samples
+    // go two at a time; the marks are written in a run of their own.
     auto settle = [&](std::size_t from, std::size_t to, auto moved) {
+        if (from >= to)
+            return;
+        std::fill(rewritten + from, rewritten + to, std::uint8_t{1});
         if (plain) {
-            for (std::size_t j = from; j < to; ++j) {
+            for (std::size_t j = from; j < to; ++j)
                 lines[j].yTotal = lines[j].y;
-                rewritten[j] = 1;
-            }
             return;
         }
-        for (std::size_t j = from; j < to; ++j) {
+        std::size_t j = from;
+        for (; j + 2 <= to; j += 2) {
+            BeamSample& l0 = lines[j];
+            BeamSample& l1 = lines[j + 1];
+            const DeflectionLanes v = moved(DeflectionLanes{l0.x, l1.x}, DeflectionLanes{l0.y, l1.y});
+            l0.yTotal = v[0];
+            l1.yTotal = v[1];
+        }
+        for (; j < to; ++j) {
             BeamSample& l = lines[j];
             l.yTotal = moved(l.x, l.y);
-            rewritten[j] = 1;
         }
     };
     auto below = [&](std::size_t from, std::size_t to, double v) {
@@ -343,27 +357,27 @@ DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in)
             const std::size_t after = std::max(inside, upTo(inside, to, b));
             const double w1 = w[1], wp = w[p], wNext = w[p + 1], wn = w[n];
             if (first)
-                settle(from, inside, [&](double, double y) { return y + w1; });
+                settle(from, inside, [&](auto, auto y) { return y + w1; });
             if (curve) {
-                settle(inside, after, [&](double x, double y) {
-                    const double s = (b - x) / L;
+                settle(inside, after, [&](auto x, auto y) {
+                    const auto s = (b - x) / L;
                     return y + delta * (3 * s * s - 2 * s * s * s) + wNext;
                 });
             } else if (heldStart) {
                 const double start = in.spanStart[1];
-                settle(inside, after, [&](double x, double y) {
-                    const double s = (x - start) / L * 0.5;
+                settle(inside, after, [&](auto x, auto y) {
+                    const auto s = (x - start) / L * 0.5;
                     return y - 2 * delta * (3 * s * s - 2 * s * s * s);
                 });
             } else if (lastCurve) {
-                settle(inside, after, [&](double x, double y) {
-                    const double s = (x - a) / L * 0.5;
+                settle(inside, after, [&](auto x, auto y) {
+                    const auto s = (x - a) / L * 0.5;
                     return y - 2 * delta * (3 * s * s - 2 * s * s * s) + wp;
                 });
             }
             if (last) {
                 const double end = in.spanEnd[n - 1];
-                settle(after, to, [&](double x, double y) { return y - (x - end) * slope + wn; });
+                settle(after, to, [&](auto x, auto y) { return y - (x - end) * slope + wn; });
             }
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -71,28 +72,36 @@ int engine_column_count(int e, int endCode)
     }
 }
 
-GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
+namespace {
+
+// The input grid's texts, column after column, four rows each (N columns).
+std::vector<QString> engine_input_texts(const BeamSpanData& d, int f, double memberEnd, int& N)
 {
     const int e = d.supports;
-    const int N = engine_column_count(e, f);
-    GridTexts g(static_cast<std::size_t>(N), std::vector<QString>(4));
-    auto cell = [&](int c, int r) -> QString& { return g[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; };
+    N = engine_column_count(e, f);
+    std::vector<QString> g(static_cast<std::size_t>(N) * kEngineInputRows);
+    auto cell = [&](int c, int r) -> QString& {
+        return g[static_cast<std::size_t>(c) * kEngineInputRows + static_cast<std::size_t>(r)];
+    };
     const bool firstFixed = f == 1 || f == 3, lastFixed = f == 2 || f == 3;
+    // The span type codes of the header row.
+    const QString type1 = QStringLiteral("1(L)"), type2 = QStringLiteral("2(L)"), type3 = QStringLiteral("3(L)"),
+                  type5 = QStringLiteral("5(L)"), type6 = QStringLiteral("6(L)");
     for (int c = 1; c < N; c += 3) {
         cell(c, 0) = QStringLiteral("L");
         if (c + 2 < N)
             cell(c + 2, 0) = QStringLiteral("R");
         QString code;
         if (c == 1)
-            code = firstFixed ? "1(L)" : "5(L)";
+            code = firstFixed ? type1 : type5;
         if (c == 4)
-            code = firstFixed ? "1(L)" : "2(L)";
+            code = firstFixed ? type1 : type2;
         if (c > 4 && c < N - 6)
-            code = "1(L)";
+            code = type1;
         if (N == c + 3)
-            code = lastFixed ? "1(L)" : "6(L)";
+            code = lastFixed ? type1 : type6;
         if (N == c + 6)
-            code = lastFixed ? "1(L)" : "3(L)";
+            code = lastFixed ? type1 : type3;
         if (c + 1 < N)
             cell(c + 1, 0) = code;
     }
@@ -121,11 +130,40 @@ GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
     return g;
 }
 
+}   // namespace
+
+GridTexts engine_input_grid(const BeamSpanData& d, int f, double memberEnd)
+{
+    int N = 0;
+    std::vector<QString> texts = engine_input_texts(d, f, memberEnd, N);
+    GridTexts g(static_cast<std::size_t>(N), std::vector<QString>(kEngineInputRows));
+    for (std::size_t c = 0; c < g.size(); ++c)
+        for (std::size_t r = 0; r < kEngineInputRows; ++r)
+            g[c][r] = std::move(texts[c * kEngineInputRows + r]);
+    return g;
+}
+
+int engine_input_cells(const BeamSpanData& d, int endCode, double memberEnd,
+                       const std::function<void(int, int, const QString&)>& put)
+{
+    int N = 0;
+    const std::vector<QString> texts = engine_input_texts(d, endCode, memberEnd, N);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < static_cast<int>(kEngineInputRows); ++r)
+            put(c, r, texts[static_cast<std::size_t>(c) * kEngineInputRows + static_cast<std::size_t>(r)]);
+    return N;
+}
+
 std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, const GridTexts& input)
+{
+    return engine_own_row(d, input.size() > 2 && input[2][0] == QLatin1String("1(L)"));
+}
+
+std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, bool firstSpanHeld)
 {
     std::vector<std::pair<int, QString>> out;
     const int e = d.supports;
-    int n = input.size() > 2 && input[2][0] == QLatin1String("1(L)") ? 1 : 0;
+    int n = firstSpanHeld ? 1 : 0;
     for (int c = 1; c < 3 * e; c += 3, ++n) {
         if (static_cast<std::size_t>(n) >= d.finalMomentLeft.size())
             break;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,12 +21,22 @@ int engine_end_code(bool firstFixed, bool lastFixed);
 // Column count of the input grid for e supports.
 int engine_column_count(int e, int endCode);
 
+// Rows of the input grid.
+inline constexpr std::size_t kEngineInputRows = 4;
+
 // The input grid (rows 0 to 3) for the span data of one pass.
 GridTexts engine_input_grid(const BeamSpanData& d, int endCode, double memberEnd);
+// The same cells handed over one by one, without building the grid:
+// put(column, row, text) for every column and each of its four rows, in
+// that order, an empty cell with the null text. Returns the column count.
+int engine_input_cells(const BeamSpanData& d, int endCode, double memberEnd,
+                       const std::function<void(int, int, const QString&)>& put);
 
 // Row 95 of the result grid: the own end moments, per span group.
-// Returns (column, text) pairs.
+// Returns (column, text) pairs. The count starts at span 1 when the input
+// grid's third header cell reads "1(L)" (firstSpanHeld), else at span 0.
 std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, const GridTexts& input);
+std::vector<std::pair<int, QString>> engine_own_row(const BeamSpanData& d, bool firstSpanHeld);
 
 // The engine's end moments from its result grid: headers are the row-0
 // texts, row90 the row-90 texts of every column. Empty when the engine left

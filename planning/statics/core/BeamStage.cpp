@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -40,17 +41,19 @@ std::vector<double> support_x(const std::vector<StageSupportRow>& rows)
 void drop_duplicate_supports(std::vector<StageSupportRow>& rows)
 {
     std::vector<StageSupportRow> kept;
-    for (const auto& r : rows)
+    kept.reserve(rows.size());
+    for (auto& r : rows)
         if (kept.empty() || v(kept.back().X1) != v(r.X1))
-            kept.push_back(r);
-    rows = kept;
+            kept.push_back(std::move(r));
+    rows = std::move(kept);
 }
 
 // Rows at one position become one row carrying the sums.
 void merge_duplicate_loads(std::vector<StageLoadRow>& rows)
 {
     std::vector<StageLoadRow> kept;
-    for (const auto& r : rows) {
+    kept.reserve(rows.size());
+    for (auto& r : rows) {
         if (!kept.empty() && v(kept.back().X1) == v(r.X1)) {
             StageLoadRow& k = kept.back();
             k.Kraft = v(k.Kraft) + v(r.Kraft);
@@ -59,9 +62,9 @@ void merge_duplicate_loads(std::vector<StageLoadRow>& rows)
             k.BE = v(k.BE) + v(r.BE);
             continue;
         }
-        kept.push_back(r);
+        kept.push_back(std::move(r));
     }
-    rows = kept;
+    rows = std::move(kept);
     sort_stage_loads(rows);
 }
 
@@ -192,7 +195,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
             fixedX.push_back(x);
         out.refusals = setup.refusals;
         result = solve_beam(b);
-        out.loadRows = b.loads;
+        out.loadRows = std::move(b.loads);
         if (result.ok)
             out.supports[0].X3 = result.reactions[0];
     } else {
@@ -275,7 +278,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
         BeamInput b1 = base_input(in, G, out.loads);
         b1.supports = span_supports(out.supports, k);
         result = solve_beam(b1);
-        out.loadRows = b1.loads;
+        out.loadRows = std::move(b1.loads);
         if (result.ok)
             for (std::size_t i = 0; i < out.supports.size(); ++i)
                 out.supports[i].X3 = result.reactions[i];

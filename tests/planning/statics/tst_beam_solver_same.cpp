@@ -7,7 +7,8 @@
 // is solved by the solver and by the kept earlier solver, and every number
 // is compared bit for bit.
 // The engine's input grid, which makes a repeated value's text once, is
-// held to the values formatted one by one.
+// held to the values formatted one by one, and its cells handed over one
+// by one to the grid built whole.
 #include "testmain.h"
 #include "BeamEngineGrid.h"
 #include "BeamSolver.h"
@@ -215,6 +216,26 @@ void TestBeamSolverSame::engineGridTextsAsFormatted()
             QCOMPARE(cell(c, 3), FormatFloat("0.0000000", at(d.momentLeft, n)));
         }
         QCOMPARE(cell(N - 1, 1), FloatToStr(x + 0.5));
+
+        // Handed over cell by cell: the same cells, column after column,
+        // the empty ones as null texts.
+        int nextColumn = 0, nextRow = 0;
+        bool sameCells = true;
+        const int columns = engine_input_cells(d, f, x + 0.5, [&](int c, int r, const QString& t) {
+            sameCells = sameCells && c == nextColumn && r == nextRow && t == cell(c, r) && t.isNull() == cell(c, r).isNull();
+            if (++nextRow == 4) {
+                nextRow = 0;
+                ++nextColumn;
+            }
+        });
+        QCOMPARE(columns, N);
+        QCOMPARE(nextColumn, N);
+        QVERIFY(sameCells);
+        for (std::size_t k = 0; k < size; ++k) {
+            d.finalMomentLeft[k] = 17.25 * static_cast<double>(k) - 3;
+            d.finalMomentRight[k] = -0.5 * static_cast<double>(k * k);
+        }
+        QVERIFY(engine_own_row(d, N > 2 && cell(2, 0) == QLatin1String("1(L)")) == engine_own_row(d, g));
     }
 }
 

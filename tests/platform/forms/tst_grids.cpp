@@ -15,6 +15,7 @@ private slots:
     void clear_cells_matches_clearing_one_by_one();
     void repeated_clears_and_writes_match_one_by_one();
     void scroll_bars_follow_the_cell_extents();
+    void scroll_layout_after_any_changes_as_built_fresh();
     void fill_cells_matches_setting_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
@@ -226,6 +227,108 @@ void TestGrids::scroll_bars_follow_the_cell_extents()
             (bar->orientation() == Qt::Vertical ? shownV : shownH) = !bar->isHidden();
         QCOMPARE(shownH, needH);
         QCOMPARE(shownV, needV);
+    }
+}
+
+namespace {
+
+// The scroll bars and the view as a user sees them: which bars show, where
+// they and the view stand, and the bars' ranges and positions (a hidden bar
+// keeps what it last had: only that it is hidden counts).
+QString grid_scroll_state(TStringGrid& g)
+{
+    QString out;
+    for (QWidget* w : g.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) {
+            out += QStringLiteral("[hidden %1]").arg(QString::fromLatin1(w->metaObject()->className()));
+            continue;
+        }
+        const QRect r = w->geometry();
+        out += QStringLiteral("[%1 %2 %3,%4 %5x%6").arg(QString::fromLatin1(w->metaObject()->className()))
+                   .arg(w->isHidden()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        if (auto* bar = qobject_cast<QScrollBar*>(w))
+            out += QStringLiteral(" %1 %2..%3 @%4").arg(int(bar->orientation())).arg(bar->minimum()).arg(bar->maximum()).arg(bar->value());
+        out += QLatin1Char(']');
+    }
+    return out;
+}
+
+}   // namespace
+
+void TestGrids::scroll_layout_after_any_changes_as_built_fresh()
+{
+    // A grid lays its bars out again only when something they depend on has
+    // changed: after any run of changes, many of them setting what stands
+    // already, its bars must stand as on a grid built afresh with the end
+    // state.
+    std::mt19937 rng(5);
+    for (int sequence = 0; sequence < 60; ++sequence) {
+        // Shown: a resize reaches the grid at once.
+        QWidget form;
+        TStringGrid g(&form);
+        g.setBounds(0, 0, 300, 200);
+        form.show();
+        struct Sizes {
+            std::vector<std::pair<int, int>> widths, heights;
+            int defaultWidth = 64, defaultHeight = 24;
+        } sizes;
+        for (int step = 0; step < 40; ++step) {
+            const int op = static_cast<int>(rng() % 12);
+            const int small = static_cast<int>(rng() % 4);
+            switch (op) {
+            case 0: g.setColCount(small == 0 ? g.colCount() : 1 + static_cast<int>(rng() % 12)); break;
+            case 1: g.setRowCount(small == 0 ? g.rowCount() : 1 + static_cast<int>(rng() % 30)); break;
+            case 2: g.setFixedRows(static_cast<int>(rng() % 3)); break;
+            case 3: g.setFixedCols(static_cast<int>(rng() % 3)); break;
+            case 4: g.setTopRow(static_cast<int>(rng() % 20)); break;
+            case 5: g.setLeftCol(static_cast<int>(rng() % 8)); break;
+            case 6: {
+                const int c = static_cast<int>(rng() % 8), w = small == 0 ? -1 : 20 + static_cast<int>(rng() % 150);
+                g.setColWidths(c, w);
+                sizes.widths.push_back({c, w});
+                break;
+            }
+            case 7: {
+                const int r = static_cast<int>(rng() % 20), h = 10 + static_cast<int>(rng() % 60);
+                g.setRowHeights(r, h);
+                sizes.heights.push_back({r, h});
+                break;
+            }
+            case 8:
+                sizes.defaultWidth = small == 0 ? g.defaultColWidth() : 30 + static_cast<int>(rng() % 60);
+                g.setDefaultColWidth(sizes.defaultWidth);
+                sizes.widths.clear();
+                break;
+            case 9: {
+                // One side or both.
+                const int w = small == 1 ? g.width() : 120 + static_cast<int>(rng() % 300);
+                const int h = small == 0 ? g.height() : 80 + static_cast<int>(rng() % 200);
+                g.setBounds(0, 0, w, h);
+                break;
+            }
+            case 10: g.setScrollBars(static_cast<TScrollStyle>(rng() % 4)); break;
+            default: g.Repaint(); break;
+            }
+        }
+        QWidget freshForm;
+        TStringGrid fresh(&freshForm);
+        freshForm.show();
+        fresh.setBounds(0, 0, g.width(), g.height());
+        fresh.setDefaultColWidth(sizes.defaultWidth);
+        for (const auto& [c, w] : sizes.widths)
+            fresh.setColWidths(c, w);
+        for (const auto& [r, h] : sizes.heights)
+            fresh.setRowHeights(r, h);
+        fresh.setColCount(g.colCount());
+        fresh.setRowCount(g.rowCount());
+        fresh.setFixedCols(g.fixedCols());
+        fresh.setFixedRows(g.fixedRows());
+        fresh.setScrollBars(g.scrollBars());
+        fresh.setTopRow(g.topRow());
+        fresh.setLeftCol(g.leftCol());
+        QCOMPARE(fresh.topRow(), g.topRow());
+        QCOMPARE(fresh.leftCol(), g.leftCol());
+        QCOMPARE(grid_scroll_state(g), grid_scroll_state(fresh));
     }
 }
 
