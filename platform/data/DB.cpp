@@ -507,12 +507,16 @@ std::unique_ptr<TDataSet::Row> TDataSet::new_row()
 
 void TDataSet::release_rows(std::vector<std::unique_ptr<Row>>& rows)
 {
-    // Enough for the tables of a few windows; more rows are freed.
+    // Enough for the tables of a few windows (some 4 MB at most); more
+    // rows, and rows of wider tables, are freed.
     constexpr std::size_t kSpareRowsKept = 2048;
+    constexpr std::size_t kSpareRowWidth = 64;
     auto& spare = spare_rows();
     for (auto& r : rows) {
         if (spare.size() >= kSpareRowsKept)
             break;
+        if (r->values.capacity() > kSpareRowWidth)
+            continue;
         r->values.clear();
         r->rowid = 0;
         r->seq = 0;
