@@ -91,6 +91,8 @@ public:
     // else, which the reads above answer.
     enum class Content { Empty, Number, Other };
     Content read_number(double& value) const;
+    // The same for a value the dataset stores (see current_values).
+    static Content number_in(const QVariant& stored, double& value);
 
     void setAsString(const QString& text);
     void setAsFloat(double value);
@@ -216,6 +218,14 @@ public:
     // order) and field, without moving the cursor.
     const QVariant& value_at(int row, int field) const;
     int current_index() const { return cur_; }
+    // The stored values of the current record by field number, while the
+    // dataset rests on a record (browse state, rows present): what the
+    // fields read. nullptr otherwise. Valid until the cursor moves or the
+    // rows change.
+    const QVariant* current_values() const
+    {
+        return state_ == dsBrowse && !rows_.empty() ? rows_[std::size_t(cur_)]->values.data() : nullptr;
+    }
 
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     TDataSetNotifyEvent BeforePost, AfterPost, BeforeDelete, AfterDelete;
@@ -337,7 +347,11 @@ private:
 
 inline TField::Content TField::read_number(double& value) const
 {
-    const QVariant& v = dataSet_->current_value(index_);
+    return number_in(dataSet_->current_value(index_), value);
+}
+
+inline TField::Content TField::number_in(const QVariant& v, double& value)
+{
     switch (variant_type_id(v)) {
     case QMetaType::UnknownType:
         return Content::Empty;

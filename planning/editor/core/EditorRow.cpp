@@ -1,6 +1,7 @@
 #include "EditorRow.h"
 
 #include "DB.h"
+#include "VariantKind.h"
 
 #include <cmath>
 
@@ -50,14 +51,49 @@ struct FieldSet {
     TField* texts[9] = {};
     TField* values[size_t(ElementField::Count)] = {};
 
-    explicit FieldSet(const TDataSet& ds)
+    const TDataSet* ds = nullptr;
+
+    explicit FieldSet(const TDataSet& dataSet) : ds(&dataSet)
     {
         static const char* names[9] = {"LK", "Bauteil", "Kurzzeichen", "Text01", "Text02", "LN", "ZN", "AN", "XYPos"};
-        id = ds.FindField(QStringLiteral("ID"));
+        id = dataSet.FindField(QStringLiteral("ID"));
         for (int i = 0; i < 9; ++i)
-            texts[i] = ds.FindField(QLatin1String(names[i]));
+            texts[i] = dataSet.FindField(QLatin1String(names[i]));
         for (size_t i = 0; i < size_t(ElementField::Count); ++i)
-            values[i] = ds.FindField(QLatin1String(kNames[i]));
+            values[i] = dataSet.FindField(QLatin1String(kNames[i]));
+    }
+
+    void read_stored(EditorRow& r, const QVariant* stored) const
+    {
+        QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
+        for (int i = 0; i < 9; ++i) {
+            if (!texts[i])
+                continue;
+            const QVariant& v = stored[texts[i]->Index()];
+            const int kind = variant_type_id(v);
+            if (kind == QMetaType::QString)
+                *out[i] = *static_cast<const QString*>(v.constData());
+            else if (kind != QMetaType::UnknownType)   // empty: the default empty text
+                *out[i] = texts[i]->AsString();
+        }
+        for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
+            if (!values[i])
+                continue;
+            double v = 0;
+            switch (TField::number_in(stored[values[i]->Index()], v)) {
+            case TField::Content::Empty:
+                continue;
+            case TField::Content::Number:
+                break;
+            case TField::Content::Other:
+                if (values[i]->IsNull())
+                    continue;
+                v = values[i]->AsFloat();
+                break;
+            }
+            r.value[i] = v;
+            r.present[i] = true;
+        }
     }
 
     EditorRow read() const
@@ -72,6 +108,12 @@ struct FieldSet {
     {
         if (id)
             r.id = id->AsInteger();
+        // Resting on a record, its values are read where they are stored,
+        // as the fields read them; otherwise through the fields.
+        if (const QVariant* stored = ds ? ds->current_values() : nullptr) {
+            read_stored(r, stored);
+            return;
+        }
         QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
         for (int i = 0; i < 9; ++i)
             if (texts[i])

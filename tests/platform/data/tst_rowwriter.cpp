@@ -365,8 +365,16 @@ private slots:
         int numbers = 0;
         int empties = 0;
         for (q->First(); !q->Eof(); q->Next()) {
+            // The record's stored values, read in place, are what its fields read.
+            const QVariant* stored = q->current_values();
+            QVERIFY(stored);
             for (int f = 0; f < q->FieldCount(); ++f) {
                 const TField& field = q->Fields(f);
+                QCOMPARE(dbfixture::shown_value(stored[f]), dbfixture::shown_value(field.Value()));
+                double inPlace = -1;
+                double read = -1;
+                QCOMPARE(TField::number_in(stored[f], inPlace), field.read_number(read));
+                QCOMPARE(dbfixture::shown_value(inPlace), dbfixture::shown_value(read));
                 double value = -1;
                 switch (field.read_number(value)) {
                 case TField::Content::Empty:
@@ -397,7 +405,18 @@ private slots:
         double value = 0;
         QCOMPARE(q->FieldByName(QLatin1String("R")).read_number(value), TField::Content::Number);
         QCOMPARE(value, 8.0);
+        // Not resting on a stored record: no values in place.
+        QVERIFY(!q->current_values());
         q->Cancel();
+        QVERIFY(q->current_values());
+        q->Append();
+        QVERIFY(!q->current_values());
+        q->Cancel();
+        auto none = db.query(QStringLiteral("select * from v where I = 12345"));
+        none->Open();
+        QVERIFY(!none->current_values());
+        none->Close();
+        QVERIFY(!none->current_values());
     }
 
     // A new row under a sort goes where the search through the rows puts it,
