@@ -33,6 +33,8 @@
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,8 +101,11 @@ void write_knick_header(TStringGrid* g)
     g->setCells(3, 0, lookup_text(149, 0));
     g->setCells(4, 0, QStringLiteral("Fk ") + lookup_text(277, 0) + QStringLiteral(" [kN]"));
     g->setCells(5, 0, QStringLiteral("Fk ") + lookup_text(305, 0) + QStringLiteral(" [kN]"));
+    // The headings measured in the window's font, as text_width_in does,
+    // with one set of metrics for all six.
+    const QFontMetrics metrics(ZelPlan->Font().qfont());
     for (int c = 0; c <= 5; ++c)
-        g->setColWidths(c, std::max(text_width_in(ZelPlan->Font(), g->cells(c, 0)), c == 0 ? 120 : 60) + 4);
+        g->setColWidths(c, std::max(metrics.horizontalAdvance(g->cells(c, 0)), c == 0 ? 120 : 60) + 4);
     g->setColWidths(6, -1);
 }
 }  // namespace
@@ -220,22 +225,30 @@ void TZelPlan::K_BelastClick(TObject*)
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
-    // The stations' buffer is kept from run to run and written over: a
-    // fresh one as long as the deflection list costs more in new pages than
-    // filling it.
-    static std::vector<MomentStation> stations;
+    // The deflection list's lines are the stations of the fixing moments,
+    // walked once in the list's order.
+    SupportMoments walk(rows);
     const TStrings& list = speicher->ListB_XYV->items();
     const DeflectionListView line(list);
     const int lineCount = line.size();
-    stations.resize(std::size_t(lineCount));
     for (int i = 0; i < lineCount; ++i) {
         // A line made from numbers gives its position and moment as the
-        // view reads them, looked up once for the line.
-        if (const auto* n = list.Numbers(i))
-            stations[std::size_t(i)] = {deflection_line_fields(*n).x, deflection_line_fields(*n).moment};
-        else
-            stations[std::size_t(i)] = {line.list_value(i, 0), line.list_value(i, 4)};
+        // view reads them.
+        i = list.readNumberLines(i, lineCount, [&walk](int, const TCarriedNumbers& n) {
+            const DeflectionLineFields f = deflection_line_fields(n);
+            walk.take(f.x, f.moment);
+        });
+        if (i == lineCount)
+            break;
+        const double x = line.list_value(i, 0);
+        walk.take(x, line.list_value(i, 4));
     }
+    double lastM = 0.0;
+    if (lineCount > 0) {
+        const auto* n = list.Numbers(lineCount - 1);
+        lastM = n ? deflection_line_fields(*n).moment : line.list_value(lineCount - 1, 4);
+    }
+    const std::vector<double> moments = walk.moments(lineCount > 0, lastM);
     BearingInput in;
     in.c = StrToInt(Statik1->konstruk->caption());
     in.pipeClamp = pipe_clamp();
@@ -253,7 +266,7 @@ void TZelPlan::K_BelastClick(TObject*)
             kraft->Open();
         kraft->First();
     }
-    BearingResult r = bearing_reactions(rows, loads, stations, in, cat);
+    BearingResult r = bearing_reactions_at_moments(rows, loads, moments, in, cat);
     if (r.summekSet)
         Graph01->summek->setText(r.summek);
     write_abschn_rows(*q, rows);

@@ -201,6 +201,23 @@ public:
         const Carried& c = carried_[std::size_t(i)];
         return c.numbers.kind ? &c.numbers : nullptr;
     }
+    // The lines from `from` on made from numbers, up to the first one set
+    // as text or to `to`, each given to read(i, numbers) in turn, as a loop
+    // over Numbers(i) would; where that first line set as text stands (`to`
+    // when there is none). read must not change the list.
+    template <class Read>
+    int readNumberLines(int from, int to, Read read) const
+    {
+        if (from < to && (from < 0 || to > Count()))
+            index_error(from < 0 ? from : to - 1);
+        if (carried_.empty())
+            return from;
+        const Carried* c = carried_.data();
+        int i = from;
+        for (; i < to && c[i].numbers.kind; ++i)
+            read(i, c[i].numbers);
+        return i;
+    }
 
     // Reads a text file: UTF-8 (with or without BOM) or UTF-16 with BOM.
     // Raises EInOutError when the file cannot be read.

@@ -50,42 +50,6 @@ bool is(const QString& lk, std::initializer_list<const char*> kinds)
     return false;
 }
 
-// For each position, the moment of the first station at or beyond it in
-// the stations' own order (they need not be sorted), the last station's
-// when there is none. Taken in ascending order, each position is reached
-// no earlier than the one before: one walk over the stations answers every
-// position, looking at each station against the next position only.
-std::vector<double> station_moments(const std::vector<MomentStation>& stations, const std::vector<double>& at)
-{
-    std::vector<double> out(at.size(), stations.empty() ? 0.0 : stations.back().M);
-    if (stations.empty())
-        return out;
-    std::vector<std::size_t> ascending;
-    ascending.reserve(at.size());
-    for (std::size_t k = 0; k < at.size(); ++k)
-        if (!std::isnan(at[k]))
-            ascending.push_back(k);
-    std::stable_sort(ascending.begin(), ascending.end(),
-                     [&at](std::size_t a, std::size_t b) { return at[a] < at[b]; });
-    const std::size_t count = stations.size();
-    std::size_t i = 0, next = 0;
-    while (next < ascending.size()) {
-        // The first station from here on at or beyond the next position (a
-        // station that is no number reaches none).
-        const double target = at[ascending[next]];
-        while (i < count && !(stations[i].x >= target))
-            ++i;
-        if (i == count)
-            break;
-        // It answers every further position it reaches as well.
-        const double x = stations[i].x;
-        do
-            out[ascending[next++]] = stations[i].M;
-        while (next < ascending.size() && x >= at[ascending[next]]);
-        ++i;
-    }
-    return out;
-}
 }  // namespace
 
 namespace {
@@ -110,17 +74,63 @@ double support_element_capacity(const QString& designation, const CarrierCatalog
     return 0.0;
 }
 
+// Taken in ascending order, each position is reached no earlier than the
+// one before: every station is looked at against the next position only,
+// and a station answers every further position it reaches as well.
+SupportMoments::SupportMoments(const std::vector<AbschnRow>& abschn)
+{
+    at_.reserve(abschn.size());
+    for (const AbschnRow& row : abschn)
+        at_.push_back(val(row.X1));
+    ascending_.reserve(at_.size());
+    for (std::size_t k = 0; k < at_.size(); ++k)
+        if (!std::isnan(at_[k]))
+            ascending_.push_back(k);
+    std::stable_sort(ascending_.begin(), ascending_.end(),
+                     [this](std::size_t a, std::size_t b) { return at_[a] < at_[b]; });
+    found_.assign(at_.size(), 0.0);
+    answered_.assign(at_.size(), false);
+    if (!ascending_.empty())
+        target_ = at_[ascending_[0]];
+}
+
+void SupportMoments::reach(double x, double M)
+{
+    do {
+        found_[ascending_[next_]] = M;
+        answered_[ascending_[next_]] = true;
+        ++next_;
+    } while (next_ < ascending_.size() && x >= at_[ascending_[next_]]);
+    target_ = next_ < ascending_.size() ? at_[ascending_[next_]] : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::vector<double> SupportMoments::moments(bool anyStation, double lastM) const
+{
+    std::vector<double> out(at_.size(), anyStation ? lastM : 0.0);
+    for (std::size_t k = 0; k < at_.size(); ++k)
+        if (answered_[k])
+            out[k] = found_[k];
+    return out;
+}
+
 BearingResult bearing_reactions(std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                                 const std::vector<MomentStation>& stations, const BearingInput& in,
                                 const CarrierCatalogue& catalogue)
 {
+    SupportMoments walk(abschn);
+    for (const MomentStation& s : stations)
+        walk.take(s.x, s.M);
+    return bearing_reactions_at_moments(abschn, kraft,
+                                        walk.moments(!stations.empty(), stations.empty() ? 0.0 : stations.back().M),
+                                        in, catalogue);
+}
+
+BearingResult bearing_reactions_at_moments(std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
+                                           const std::vector<double>& moments, const BearingInput& in,
+                                           const CarrierCatalogue& catalogue)
+{
     BearingResult out;
     // Step 1: fixing moments.
-    std::vector<double> supportX;
-    supportX.reserve(abschn.size());
-    for (const AbschnRow& row : abschn)
-        supportX.push_back(val(row.X1));
-    const std::vector<double> moments = station_moments(stations, supportX);
     for (std::size_t i = 0; i < abschn.size(); ++i) {
         AbschnRow& row = abschn[i];
         const int richtung = int(std::trunc(val(row.Richtung)));

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 struct CarrierCatalogue;
@@ -35,6 +37,39 @@ struct BearingResult {
     bool horizontalBreach = false;
 };
 
+// The moment at each support row's position X1: that of the first
+// station, in the order the stations come, at or beyond it; the last
+// station's where none is, 0 without any station. The stations are given
+// one after the other, as a long list yields them, without gathering them
+// first; each costs one comparison until every position is answered.
+class SupportMoments {
+public:
+    explicit SupportMoments(const std::vector<AbschnRow>& abschn);
+
+    // The next station (a station that is no number reaches no position).
+    void take(double x, double M)
+    {
+        if (x >= target_)
+            reach(x, M);
+    }
+    // Whether a further station could still answer a position.
+    bool open() const { return next_ < ascending_.size(); }
+    // The moment per row, in the rows' order, once every station was
+    // given; lastM is the last station's moment.
+    std::vector<double> moments(bool anyStation, double lastM) const;
+
+private:
+    void reach(double x, double M);
+    std::vector<double> at_;
+    std::vector<std::size_t> ascending_;   // the rows with a position, by position
+    std::vector<double> found_;
+    std::vector<bool> answered_;
+    std::size_t next_ = 0;
+    // The next position to reach; NaN once all are reached, so that no
+    // station reaches it.
+    double target_ = std::numeric_limits<double>::quiet_NaN();
+};
+
 // Completes MO1 of the rows (step 1) and builds the grid rows (step 3).
 // The loads are read only for a row that takes its fixing moment from them
 // (see bearing_reactions_need_loads); without such a row they may be left
@@ -42,6 +77,11 @@ struct BearingResult {
 BearingResult bearing_reactions(std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                                 const std::vector<MomentStation>& stations, const BearingInput& in,
                                 const CarrierCatalogue& catalogue);
+// The same with the stations' moment at each row already found
+// (SupportMoments over the same rows), one per row.
+BearingResult bearing_reactions_at_moments(std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
+                                           const std::vector<double>& moments, const BearingInput& in,
+                                           const CarrierCatalogue& catalogue);
 
 // Whether a row takes its fixing moment from the sum of the loads' moments
 // (a support element turned by 3, a wall bracket turned by 1).

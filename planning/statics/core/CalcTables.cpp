@@ -173,9 +173,9 @@ private:
 };
 }  // namespace
 
-void sort_abschn(std::vector<AbschnRow>& rows)
+bool sort_abschn(std::vector<AbschnRow>& rows)
 {
-    TableOrder<AbschnRow, &AbschnRow::X1, &AbschnRow::X2, &AbschnRow::X3>::sort(rows);
+    return TableOrder<AbschnRow, &AbschnRow::X1, &AbschnRow::X2, &AbschnRow::X3>::sort(rows);
 }
 
 void sort_abschn_by_x1_y(std::vector<AbschnRow>& rows)

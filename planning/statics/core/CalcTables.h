@@ -43,7 +43,9 @@ struct QKRow {
 };
 
 // Client-side sorts: empty values first, then ascending; stable.
-void sort_abschn(std::vector<AbschnRow>& rows);          // "X1, X2, X3"
+// "X1, X2, X3". Returns false when a key is NaN (the rows are then as the
+// stable sort left them, not in order).
+bool sort_abschn(std::vector<AbschnRow>& rows);
 void sort_abschn_by_x1_y(std::vector<AbschnRow>& rows);  // "X1, Y"
 // "X1, Kraft, Moment, Querkraft, BE, Richtung". Returns false when a key is
 // NaN (the rows are then as the stable sort left them, not in order).

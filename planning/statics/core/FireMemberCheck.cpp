@@ -53,7 +53,7 @@ void fire_span_maxima_by_span(const DeflectionListView& lines, std::vector<FireS
 // The same maxima in one walk over the lines, each line's fields read once
 // and only when a span holds it (a maximum does not depend on the order
 // its values come in). A line of the list made from numbers gives its
-// fields as the view would, looked up once for the line.
+// fields as the view would; a run of such lines is read at once.
 void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std::vector<FireSpan>& spans)
 {
     if (spans.empty())
@@ -67,43 +67,53 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
         to[k] = spans[k].end;
         ascending = ascending && (k == 0 || spans[k].start >= spans[k - 1].end);
     }
-    const auto add = [&](size_t k, double w, double m) {
+    const auto add = [&spans](size_t k, double w, double m) {
         spans[k].maxW = std::max(spans[k].maxW, w);
         spans[k].maxM = std::max(spans[k].maxM, m);
     };
-    const int n = lines.size();
     size_t k = 0;
     // Where a position lies on span k alone (spans one after the other):
     // after the span before ends, up to its own end, from its start on and
     // before the next one starts. Most lines of a span are tested only
-    // against these.
+    // against these. Where no span is k (spans that overlap, a position
+    // beyond the last), no position lies there.
     constexpr double kFireNoBound = std::numeric_limits<double>::infinity();
-    double after = -kFireNoBound, upTo = to[0], startsAt = from[0], nextStarts = count > 1 ? from[1] : kFireNoBound;
-    for (int i = 0; i < n; ++i) {
-        const auto* numbers = list ? list->Numbers(i) : nullptr;
-        const double x = numbers ? deflection_line_fields(*numbers).x : lines.list_value(i, 0);
-        if (x > after && x <= upTo && x >= startsAt && x < nextStarts && ascending && k < count) {
-            const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
-            const double m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
-            add(k, w, m);
-            continue;
+    // The window as one closed range [lowest, highest]: the start, or the
+    // next double above it where the span before ends there too (x > a is
+    // x >= the next double above a); the end, or the next double below it
+    // where the next span starts there.
+    double lowest = kFireNoBound, highest = -kFireNoBound;
+    const auto set_window = [&] {
+        if (!ascending || k >= count) {
+            lowest = kFireNoBound;
+            highest = -kFireNoBound;
+            return;
         }
+        const double after = k == 0 ? -kFireNoBound : to[k - 1];
+        const double nextStarts = k + 1 < count ? from[k + 1] : kFireNoBound;
+        lowest = after < from[k] ? from[k] : std::nextafter(from[k], kFireNoBound);
+        highest = to[k] < nextStarts ? to[k] : std::nextafter(to[k], -kFireNoBound);
+    };
+    set_window();
+    const auto alone = [&](double x) { return lowest <= x && x <= highest; };
+    // A line not on span k alone; read(w, m) gives its deflection and
+    // moment (absolute), asked for only when a span holds it.
+    const auto place = [&](double x, const auto& read) {
         // A position that is no number lies on every span, as no bound
         // excludes it; so does any position when spans overlap.
         if (!ascending || std::isnan(x)) {
-            bool read = false;
+            bool got = false;
             double w = 0, m = 0;
             for (size_t j = 0; j < count; ++j) {
                 if (x < from[j] || x > to[j])
                     continue;
-                if (!read) {
-                    w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
-                    m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
-                    read = true;
+                if (!got) {
+                    read(w, m);
+                    got = true;
                 }
                 add(j, w, m);
             }
-            continue;
+            return;
         }
         // Spans one after the other: the first that does not end before x
         // is the only one that can hold it, with the next when x is where
@@ -119,20 +129,45 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
                     hi = mid;
             }
             k = lo;
-            if (k < count) {
-                after = k == 0 ? -kFireNoBound : to[k - 1];
-                upTo = to[k];
-                startsAt = from[k];
-                nextStarts = k + 1 < count ? from[k + 1] : kFireNoBound;
-            }
+            set_window();
         }
         if (k == count || x < from[k])
-            continue;
-        const double w = std::fabs(numbers ? deflection_line_fields(*numbers).y : lines.list_value(i, 1));
-        const double m = std::fabs(numbers ? deflection_line_fields(*numbers).moment : lines.list_value(i, 4));
+            return;
+        double w = 0, m = 0;
+        read(w, m);
         add(k, w, m);
         if (k + 1 < count && !(x < from[k + 1]))
             add(k + 1, w, m);
+    };
+    const int n = lines.size();
+    for (int i = 0; i < n; ++i) {
+        if (list) {
+            i = list->readNumberLines(i, n, [&](int, const TCarriedNumbers& numbers) {
+                const DeflectionLineFields f = deflection_line_fields(numbers);
+                if (alone(f.x)) {
+                    add(k, std::fabs(f.y), std::fabs(f.moment));
+                    return;
+                }
+                place(f.x, [&f](double& w, double& m) {
+                    w = std::fabs(f.y);
+                    m = std::fabs(f.moment);
+                });
+            });
+            if (i == n)
+                break;
+        }
+        const auto read = [&lines, i](double& w, double& m) {
+            w = std::fabs(lines.list_value(i, 1));
+            m = std::fabs(lines.list_value(i, 4));
+        };
+        const double x = lines.list_value(i, 0);
+        if (alone(x)) {
+            double w = 0, m = 0;
+            read(w, m);
+            add(k, w, m);
+            continue;
+        }
+        place(x, read);
     }
 }
 }  // namespace

@@ -99,6 +99,12 @@ private:
     // sort only has to look at those rows to know it would move nothing.
     bool kraftInOrder_ = false;
     std::vector<size_t> kraftChanged_;
+    // The number of abschn rows when the bearings last sorted them in
+    // order with number keys (kAbschnUnsorted when they did not). While the
+    // elements are taken the rows only grow: with no row added since, a
+    // sort would move nothing.
+    static constexpr size_t kAbschnUnsorted = size_t(-1);
+    size_t abschnSorted_ = kAbschnUnsorted;
 
     int k() const { return in_.k; }
     const EditorRow& r() const { return *row_; }
@@ -709,7 +715,8 @@ void Builder::append_bearing_rows()
         }
         out_.abschn.push_back(row);
     }
-    sort_abschn(out_.abschn);
+    if (out_.abschn.size() != abschnSorted_)
+        abschnSorted_ = sort_abschn(out_.abschn) ? out_.abschn.size() : kAbschnUnsorted;
 }
 
 void Builder::add_point_load_rows()
@@ -1217,6 +1224,8 @@ void Builder::run()
     out_.elementsPresent = n >= 1;
     if (n < 1)
         return;
+    // Most elements add a load; room for them at once.
+    out_.kraft.reserve(std::size_t(n) + 4);
     for (const EditorRow& element : in_.elements) {
         row_ = &element;
         detect_beam_member();

@@ -181,61 +181,100 @@ ResultPositions result_positions(const QStringList& lines, int c, double ceiling
 }
 
 namespace {
+// The extremes of the deflection and the moment over the list, each with
+// the x of the line that last set it.
+struct ResultExtremes {
+    double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
+    double xDL1 = 0, xDL2 = 0, xBL1 = 0, xBL2 = 0;
+    bool hasDL1 = false, hasDL2 = false, hasBL1 = false, hasBL2 = false;
+};
+
+template <bool Smd>
+inline void result_extremes_take(ResultExtremes& e, double x, double d, double m)
+{
+    if (d > e.maxD) {
+        e.maxD = d;
+        e.xDL1 = x;
+        e.hasDL1 = true;
+    }
+    if (d < e.minD) {
+        e.minD = d;
+        e.xDL2 = x;
+        e.hasDL2 = true;
+    }
+    if (!Smd || x > 59) {
+        if (m > e.maxM) {
+            e.maxM = m;
+            e.xBL1 = x;
+            e.hasBL1 = true;
+        }
+        if (m < e.minM) {
+            e.minM = m;
+            e.xBL2 = x;
+            e.hasBL2 = true;
+        }
+    }
+}
+
+// The lines from i on that the list made from numbers, up to the first
+// set as text; where that one stands. A line made from numbers has no
+// marker after its moment.
+template <bool Smd>
+int result_extremes_of_numbers(const TStrings& list, int i, int n, ResultExtremes& extremes)
+{
+    // Kept local, so that the loop holds them apart from the list.
+    ResultExtremes e = extremes;
+    i = list.readNumberLines(i, n, [&e](int, const TCarriedNumbers& numbers) {
+        const DeflectionLineFields f = deflection_line_fields(numbers.values);
+        result_extremes_take<Smd>(e, f.x, f.yTotal, f.moment);
+    });
+    extremes = e;
+    return i;
+}
+
 // The lines as the view reads them; a line of the list made from numbers
 // is read from its numbers directly, as the view would read it.
+template <bool Smd>
+ResultExtremes result_extremes_of(const DeflectionListView& lines, const TStrings* list)
+{
+    ResultExtremes e;
+    const int n = lines.size();
+    for (int i = 0; i < n; ++i) {
+        if (list) {
+            i = result_extremes_of_numbers<Smd>(*list, i, n, e);
+            if (i == n)
+                break;
+        }
+        const double x = lines.list_value(i, 0);
+        const double d = lines.list_value(i, 2);
+        const double m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
+        result_extremes_take<Smd>(e, x, d, m);
+    }
+    return e;
+}
+
 ResultPositions result_positions_of(const DeflectionListView& lines, const TStrings* list, int c, double ceilingY,
                                     const QString& memberCode, const QString& prefix)
 {
     ResultPositions p;
-    double maxD = -1000, minD = 1000, maxM = -1000, minM = 1000;
     const bool smd = memberCode == QLatin1String("SMD");
-    // Where each extreme was last set (its texts are made once at the end).
-    std::optional<double> atDL1, atDL2, atBL1, atBL2;
-    const int n = lines.size();
-    for (int i = 0; i < n; ++i) {
-        double x, d, m;
-        if (const auto* numbers = list ? list->Numbers(i) : nullptr) {
-            // A line made from numbers has no marker after its moment.
-            const DeflectionLineFields f = deflection_line_fields(*numbers);
-            x = f.x;
-            d = f.yTotal;
-            m = f.moment;
-        } else {
-            x = lines.list_value(i, 0);
-            d = lines.list_value(i, 2);
-            m = lines.field_is(i, 5, QLatin1StringView("*")) ? 0.0 : lines.list_value(i, 4);
-        }
+    const ResultExtremes e = smd ? result_extremes_of<true>(lines, list) : result_extremes_of<false>(lines, list);
+    // The positions are shown from the ceiling or from the start; their
+    // texts are made once, for the lines that set the extremes last.
+    const auto shown = [&](bool has, double x) {
+        if (!has)
+            return prefix + QStringLiteral("0 mm");
         const double at = c == 1 ? ceilingY - x : x;
-        if (d > maxD) {
-            maxD = d;
-            atDL1 = at;
-        }
-        if (d < minD) {
-            minD = d;
-            atDL2 = at;
-        }
-        if (!smd || x > 59) {
-            if (m > maxM) {
-                maxM = m;
-                atBL1 = at;
-            }
-            if (m < minM) {
-                minM = m;
-                atBL2 = at;
-            }
-        }
-    }
-    const auto shown = [&](const std::optional<double>& at) {
-        return at ? prefix + FormatFloat(QStringLiteral("0 mm"), *at) : prefix + QStringLiteral("0 mm");
+        return prefix + FormatFloat(QStringLiteral("0 mm"), at);
     };
-    p.DL1 = shown(atDL1);
-    p.DL2 = shown(atDL2);
-    p.BL1 = shown(atBL1);
-    p.BL2 = shown(atBL2);
-    if (smd && atBL1)
-        p.maxM = FormatFloat(QStringLiteral("0.0"), maxM);
-    if (smd && atBL2)
-        p.minM = FormatFloat(QStringLiteral("0.0"), minM);
+    p.DL1 = shown(e.hasDL1, e.xDL1);
+    p.DL2 = shown(e.hasDL2, e.xDL2);
+    p.BL1 = shown(e.hasBL1, e.xBL1);
+    p.BL2 = shown(e.hasBL2, e.xBL2);
+    if (smd && e.hasBL1)
+        p.maxM = FormatFloat(QStringLiteral("0.0"), e.maxM);
+    if (smd && e.hasBL2)
+        p.minM = FormatFloat(QStringLiteral("0.0"), e.minM);
     return p;
 }
 }  // namespace

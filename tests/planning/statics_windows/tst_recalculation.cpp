@@ -12,6 +12,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "DeflectionLine.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FormCreation.h"
@@ -100,6 +101,7 @@ private slots:
     void fireSectionNotFound();
     void pipeClampGrids();
     void filledGridsMarkTheirBreaches();
+    void fixingMomentsFromTheDeflectionList();
 
 private:
     QTemporaryDir dir_;
@@ -585,6 +587,68 @@ void TestRecalculation::filledGridsMarkTheirBreaches()
     KBelastungen->mark_breaches();
     KBelastungen->mark_breaches();
     QCOMPARE(Statik1->Memo1->text().count(lookup_text(411, 0)), 1);
+}
+
+// A support that takes its fixing moment from the beam analysis gets the
+// moment of the first line of the deflection list, in the list's order, at
+// or beyond its position, the last line's beyond every line: read from
+// lines made from numbers and from lines set as text alike.
+void TestRecalculation::fixingMomentsFromTheDeflectionList()
+{
+    struct Case {
+        const char* name;
+        QList<double> supports;
+        bool lastAsText;
+    };
+    const Case cases[] = {
+        {"between lines", {0, 450, 1000, 1725}, false},
+        {"beyond every line", {125, 1999, 2500}, false},
+        {"beyond every line, last set as text", {-10, 2500, 3000}, true},
+        {"on a line set as text", {750, 1250}, true},
+    };
+    for (const Case& c : cases) {
+        QStringList values;
+        for (double x : c.supports)
+            values << QStringLiteral("'FF', %1, 1, 0").arg(x);
+        abschn_rows(values);
+        TStrings& list = speicher->ListB_XYV->items();
+        list.Clear();
+        for (int i = 0; i <= 16; ++i) {
+            const double x = 125.0 * i;
+            const double m = 1000.0 * std::sin(i * 0.7) + (i % 5) * 0.123;
+            const TLineNumbers n = deflection_line_numbers(x, 0.01 * i, 0.02 * i, QStringLiteral("3,5"), m);
+            const bool asText = (i % 3 == 0 && i < 16) || (i == 16 && c.lastAsText);
+            if (asText) {
+                TStringList made;
+                made.AddNumbers(n);
+                list.Add(made.Strings(0));
+            } else {
+                list.AddNumbers(n);
+            }
+        }
+        // What each support takes, read from the texts of the lines.
+        const QStringList texts = list.list();
+        const DeflectionListView read(texts);
+        QList<double> expected;
+        for (double x : c.supports) {
+            double M = read.list_value(int(texts.size()) - 1, 4);
+            for (int i = 0; i < texts.size(); ++i) {
+                if (read.list_value(i, 0) >= x) {
+                    M = read.list_value(i, 4);
+                    break;
+                }
+            }
+            expected << StrToFloat(FormatFloat(QStringLiteral("0.0000"), M / 1000.0));
+        }
+
+        ZelPlan->K_BelastClick(nullptr);
+
+        TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
+        QList<double> got;
+        for (q->First(); !q->Eof(); q->Next())
+            got << q->FieldByName(QStringLiteral("MO1")).AsFloat();
+        QVERIFY2(got == expected, c.name);
+    }
 }
 
 PONTIX_TEST_MAIN(TestRecalculation)
