@@ -57,6 +57,7 @@ template <class T> struct RowValueAllocator {
     template <class U> bool operator==(const RowValueAllocator<U>&) const noexcept { return true; }
 };
 using RowValues = std::vector<QVariant, RowValueAllocator<QVariant>>;
+
 enum TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean };
 
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
