@@ -470,23 +470,26 @@ void run_deflection_stage()
     static std::vector<BeamSample> lineBuffer;
     in.line = std::move(lineBuffer);
     in.line.clear();
-    in.line.reserve(std::size_t(nL));
+    in.line.resize(std::size_t(nL));
+    BeamSample* samples = in.line.data();
     for (int j = 0; j < nL; ++j) {
-        BeamSample s;
-        if (const TCarriedNumbers* numbers = list.Numbers(j)) {
-            const DeflectionLineFields f = deflection_line_fields(*numbers);
+        // Runs of lines made from numbers at once, a line set as text alone.
+        j = list.readNumberLines(j, nL, [samples](int i, const TCarriedNumbers& numbers) {
+            const DeflectionLineFields f = deflection_line_fields(numbers);
+            BeamSample& s = samples[i];
             s.x = f.x;
             s.y = f.y;
             s.yTotal = f.yTotal;
             s.moment = f.moment;
-        } else {
-            const QString l = list[j];
-            s.x = StrToFloat(extract_field(l, 0));
-            s.y = StrToFloat(extract_field(l, 1));
-            s.yTotal = StrToFloat(extract_field(l, 2));
-            s.moment = StrToFloat(extract_field(l, 4));
-        }
-        in.line.push_back(s);
+        });
+        if (j == nL)
+            break;
+        const QString l = list[j];
+        BeamSample& s = samples[j];
+        s.x = StrToFloat(extract_field(l, 0));
+        s.y = StrToFloat(extract_field(l, 1));
+        s.yTotal = StrToFloat(extract_field(l, 2));
+        s.moment = StrToFloat(extract_field(l, 4));
     }
     for (int p = 0; p < kBeamSolverSlots; ++p) {
         in.spanStart.push_back(st.spanStart[static_cast<std::size_t>(p)]);
@@ -527,7 +530,7 @@ void run_deflection_stage()
     // those sharing their x with a neighbour) cost no look at the others.
     list.setNumberValuesOf(0, nL, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
         if (!r.rewritten[static_cast<std::size_t>(j)])
-            return false;
+            return TLineRewrite::Kept;
         const BeamSample& s = r.line[static_cast<std::size_t>(j)];
         if (numbers) {
             // The line's x and W stay; its moment, or that of the line
@@ -538,10 +541,11 @@ void run_deflection_stage()
                                                : StrToFloat(extract_field(list[j - 1], 4));
                 list.setNumbers(j, deflection_line_numbers(deflection_line_x(numbers->values), s.y, s.yTotal,
                                                            numbers->field(), moment, true));
-                return false;
+                return TLineRewrite::Kept;
             }
-            values = deflection_line_again_values(numbers->values, s.y, s.yTotal);
-            return true;
+            // The line's x and moment are numbers, as a line carries them.
+            return deflection_line_again_values(numbers->values, s.y, s.yTotal, values) ? TLineRewrite::NumberValues
+                                                                                         : TLineRewrite::Values;
         }
         const QString old = list[j];
         QString moment = extract_field(old, 4);
@@ -549,7 +553,7 @@ void run_deflection_stage()
             moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));
         list.setStrings(j, extract_field(old, 0) + ';' + FormatFloat("0.0000", s.y) + ';' + FormatFloat("0.0000", s.yTotal)
                                + ';' + extract_field(old, 3) + ';' + moment + ';');
-        return false;
+        return TLineRewrite::Kept;
     });
     if (r.panels) {
         brand->Panel18->setCaption(FloatToStr(r.difference));

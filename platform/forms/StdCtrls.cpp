@@ -167,11 +167,29 @@ void TNotifyingStrings::appended_lines(int first)
     if (!keepSorted_)
         return TStrings::appended_lines(first);
     // As if each had been added alone: the lines after it are not there yet.
-    // One that sorts after the line before it stays where it is.
-    // Runs of lines whose keys already rise are passed over at once.
-    for (int i = first_not_keyed_after(std::max(first, 1)); i < Count(); i = first_not_keyed_after(i + 1))
-        if (line_before(i, i - 1))
+    // One that sorts after the line before it stays where it is. A line
+    // whose key placed it after the line before it when it was added is
+    // passed over, unless that line has moved away since: then the line
+    // before it is another one.
+    const std::vector<int>& unordered = out_of_key_order();
+    std::size_t next = 0;
+    bool moved = false;
+    for (int i = first - 1;;) {
+        if (moved) {
+            ++i;
+        } else {
+            while (next < unordered.size() && unordered[next] <= i)
+                ++next;
+            if (next == unordered.size())
+                break;
+            i = unordered[next];
+        }
+        if (i >= Count())
+            break;
+        moved = line_before(i, i - 1);
+        if (moved)
             move_into_place(i, i + 1);
+    }
     if (OnChange)
         OnChange();
 }

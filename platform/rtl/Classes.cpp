@@ -278,13 +278,21 @@ void TStrings::AddNumberLines(const std::vector<TLineNumbers>& numbers)
         const TLineNumbers& n = numbers[k];
         put_number_line(first + int(k), n.kind, held_field(n.field), n.values, separator);
     }
+    note_out_of_key_order(first);
     appended_lines(first);
+}
+
+void TStrings::note_out_of_key_order(int first)
+{
+    for (int i = first_not_keyed_after(std::max(first, 1)); i < Count(); i = first_not_keyed_after(i + 1))
+        outOfKeyOrder_.push_back(i);
 }
 
 int TStrings::begin_number_lines(int count)
 {
     const int first = Count();
     const std::size_t total = std::size_t(first) + std::size_t(count);
+    outOfKeyOrder_.clear();
     lines_.resize(qsizetype(total));
     // The lines before, if none carried numbers yet, carry none.
     carried_.resize(std::size_t(first));

@@ -48,13 +48,27 @@ inline constexpr int kLineOrderUnknown = 2;
 
 using TLineValues = std::array<double, 5>;
 
+// What a rewrite gave a line (TStrings::setNumberValuesOf): nothing, new
+// values, or new values it knows to be numbers (neither NaN nor infinite).
+enum class TLineRewrite { Kept, Values, NumberValues };
+
 // A line's values with the order key their kind's orderKey gives them,
 // made beside them where that is cheaper (TStrings::AddNumberLines).
 struct TKeyedLineValues {
     TLineValues values{};
     long long key = 0;
     bool hasKey = false;
+    // All values are known to be numbers (not NaN or infinite): nothing
+    // to look at.
+    bool finite = false;
 };
+
+// Whether all values are numbers: v - v is 0 for a number and NaN for any
+// other, and a NaN in a sum stays.
+inline bool line_values_finite(const TLineValues& v)
+{
+    return (v[0] - v[0]) + (v[1] - v[1]) + (v[2] - v[2]) + (v[3] - v[3]) + (v[4] - v[4]) == 0;
+}
 
 // The numbers a line is made from, carried beside it: a calculation can
 // hand a long list on to the next one without formatting and reading back
@@ -149,15 +163,28 @@ public:
         const char16_t separator = FormatSettings().DecimalSeparator.unicode();
         const QString* text = held_field(field);
         try {
-            for (int k = 0; k < count; ++k) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(values(k))>, TKeyedLineValues>) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(values(0))>, TKeyedLineValues>) {
+                // The keys come with the values: the lines they do not
+                // place after the line before are noted on the way.
+                bool keyedBefore = first > 0 && carried_[std::size_t(first - 1)].hasKey
+                    && carried_[std::size_t(first - 1)].decimalSeparator == separator;
+                long long keyBefore = keyedBefore ? carried_[std::size_t(first - 1)].key : 0;
+                for (int k = 0; k < count; ++k) {
                     const TKeyedLineValues v = values(k);
                     Carried& c = carried_.emplace_back(
-                        Carried{{kind, v.values, text}, v.key, separator, false, v.hasKey});
-                    carried_set(first + k, c, true);
-                } else {
-                    put_number_line(first + k, kind, text, values(k), separator);
+                        Carried{{kind, v.values, text}, v.key, separator, true, v.hasKey});
+                    ++unmade_;
+                    if (!v.finite && !line_values_finite(v.values))
+                        carried_not_numbers(first + k, c);
+                    if (!(keyedBefore && c.hasKey && keyBefore < c.key) && first + k > 0)
+                        outOfKeyOrder_.push_back(first + k);
+                    keyedBefore = c.hasKey;
+                    keyBefore = c.key;
                 }
+            } else {
+                for (int k = 0; k < count; ++k)
+                    put_number_line(first + k, kind, text, values(k), separator);
+                note_out_of_key_order(first);
             }
         } catch (...) {
             abandon_number_lines(first);
@@ -174,18 +201,35 @@ public:
     // (null for a line set as text) and returns true to give the line the
     // values it put into `values`, as setNumberValues gives them; it may
     // also change line i itself (setStrings, setNumbers) and return false.
+    // It may return a TLineRewrite instead: Values for true, Kept for
+    // false, NumberValues for values it knows to be numbers.
     // A line that keeps its place is given its values without telling the
     // owner, who is told once at the end; one that moves moves at once.
     template <class Rewrite>
     void setNumberValuesOf(int from, int to, Rewrite rewrite)
     {
+        if (from < to && (from < 0 || to > Count()))
+            index_error(from < 0 ? from : to - 1);
         const char16_t separator = FormatSettings().DecimalSeparator.unicode();
         bool untold = false;
         for (int i = from; i < to; ++i) {
+            // Lines keep their count: rewrite changes line i alone.
+            const TCarriedNumbers* numbers = nullptr;
+            if (!carried_.empty() && carried_[std::size_t(i)].numbers.kind)
+                numbers = &carried_[std::size_t(i)].numbers;
             TLineValues values;
-            if (!rewrite(i, Numbers(i), values))
-                continue;
-            if (quietly_in_place(i, values, separator) || put_number_values(i, values, separator, true))
+            const auto given = rewrite(i, numbers, values);
+            bool knownNumbers = false;
+            if constexpr (std::is_same_v<std::decay_t<decltype(given)>, TLineRewrite>) {
+                if (given == TLineRewrite::Kept)
+                    continue;
+                knownNumbers = given == TLineRewrite::NumberValues;
+            } else {
+                if (!given)
+                    continue;
+            }
+            if (quietly_in_place(i, values, separator, knownNumbers)
+                || put_number_values(i, values, separator, true))
                 untold = true;
         }
         if (untold)
@@ -236,7 +280,8 @@ protected:
     }
     // AddNumberLines' hook: the lines from `first` on are new, in the order
     // given. A list that keeps itself in order moves each into place as
-    // appended() would have, one after the other.
+    // appended() would have, one after the other; out_of_key_order() names
+    // the new lines to look at.
     virtual void appended_lines(int first)
     {
         Q_UNUSED(first);
@@ -292,6 +337,12 @@ protected:
         }
         return count;
     }
+    // During appended_lines: the new lines (at least 1), ascending, that
+    // their keys did not place strictly after the line before them when
+    // they were added (keys made with one decimal separator). Every other
+    // new line j sorted after line j - 1 then: it still does unless line
+    // j - 1 was moved away since.
+    const std::vector<int>& out_of_key_order() const { return outOfKeyOrder_; }
     // Keeps the carried numbers in step when lines move.
     void move_line(int from, int to);
     void sort_lines_by(bool (*before)(const QString&, const QString&));
@@ -328,6 +379,8 @@ private:
     int begin_number_lines(int count);
     // Drops the lines from `first` on again (their numbers failed).
     void abandon_number_lines(int first);
+    // Notes the lines from `first` on that out_of_key_order names.
+    void note_out_of_key_order(int first);
     // Line i, the next of those, made from numbers: each slot is written
     // once.
     void put_number_line(int i, const TLineKind* kind, const QString* field, const TLineValues& values,
@@ -342,21 +395,19 @@ private:
     // is plain: its key, made from the same x, stays, the values are
     // numbers, its text was not made. False, and nothing changed,
     // otherwise.
-    bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator)
+    bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator, bool knownNumbers)
     {
         if (carried_.empty())
             return false;
         Carried& c = carried_[std::size_t(i)];
         if (!c.numbers.kind || !c.hasKey || !c.numbers.kind->keyOfFirstValue
             || std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) != 0 || !lines_.at(i).isNull()
-            || (values[0] - values[0]) + (values[1] - values[1]) + (values[2] - values[2]) + (values[3] - values[3])
-                    + (values[4] - values[4])
-                != 0)
+            || (!knownNumbers && !line_values_finite(values)))
             return false;
         if (i > 0 && !quietly_ordered(carried_[std::size_t(i - 1)], c, values, false, decimalSeparator))
             return false;
-        if (std::size_t(i) + 1 < carried_.size()
-            && !quietly_ordered(carried_[std::size_t(i + 1)], c, values, true, decimalSeparator))
+        // carried_ holds one entry per line.
+        if (i + 1 < Count() && !quietly_ordered(carried_[std::size_t(i + 1)], c, values, true, decimalSeparator))
             return false;
         if (!c.unmade) {
             c.unmade = true;
@@ -395,9 +446,7 @@ private:
         ++unmade_;
         if (!keepKey)
             c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
-        const TLineValues& v = c.numbers.values;
-        // v - v is 0 for a finite v and NaN for any other.
-        if ((v[0] - v[0]) + (v[1] - v[1]) + (v[2] - v[2]) + (v[3] - v[3]) + (v[4] - v[4]) != 0)
+        if (!line_values_finite(c.numbers.values))
             carried_not_numbers(i, c);
     }
     // Not a number: the text is all there is to read.
@@ -412,6 +461,7 @@ private:
     // The field texts the lines carry; a deque keeps them where they are.
     std::deque<QString> fields_;
     const QString* lastField_ = nullptr;
+    std::vector<int> outOfKeyOrder_;
 };
 
 class TStringList : public TStrings {

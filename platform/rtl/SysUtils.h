@@ -7,6 +7,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Base of the run-time's exceptions; what() carries the message as UTF-8.
 class Exception : public std::runtime_error {
 public:
@@ -133,49 +137,119 @@ inline double FormattedValue(double value, int decimals)
     return rtl::formatted_value_exact(value, decimals);
 }
 
+namespace rtl {
+
+// formatted_digits_fast for two values side by side, a with scaleA
+// (10^places) and b with scaleB: true when both take the arithmetic path,
+// with the nearest integer of a's product (the digits a shows) in
+// nearestA and the values read back in valueA and valueB. Each half makes
+// the operations FormattedValue makes (the two-wide operations round each
+// half as the one-wide ones do); it takes the arithmetic path only where
+// FormattedValue would, if not always where it would. 0.5 less the
+// distance to the nearest integer is never negative (that distance is
+// exact and at most one half), so it needs no second fabs.
+#if defined(__SSE2__)
+// The constants of formatted_pair_fast, both halves alike.
+alignas(16) inline constexpr double kFormattedPairConstants[5][2] = {
+    {-0.0, -0.0}, {4503599627370496.0, 4503599627370496.0}, {0.5, 0.5}, {1.0, 1.0}, {6e-12, 6e-12}};
+// Constant k, read whole: left to itself, the compiler makes such a
+// constant from its scalar in two steps wherever a long loop has no
+// register to keep it in, and the lists' loops make thousands of pairs.
+inline __m128d formatted_pair_constant(int k)
+{
+#if defined(__GNUC__)
+    __m128d c;
+    asm("movapd %1, %0" : "=x"(c) : "m"(kFormattedPairConstants[k]));
+    return c;
+#else
+    return _mm_load_pd(kFormattedPairConstants[k]);
+#endif
+}
+#endif
+
+inline bool formatted_pair_fast(double a, double scaleA, double b, double scaleB, double& nearestA, double& valueA,
+                                double& valueB)
+{
+#if defined(__SSE2__)
+    const __m128d sign = formatted_pair_constant(0);
+    const __m128d integers = formatted_pair_constant(1);
+    const __m128d value = _mm_set_pd(b, a);
+    const __m128d scale = _mm_set_pd(scaleB, scaleA);
+    const __m128d t = _mm_mul_pd(_mm_andnot_pd(sign, value), scale);
+    const __m128d nearest = _mm_sub_pd(_mm_add_pd(t, integers), integers);
+    const __m128d fromHalf = _mm_sub_pd(formatted_pair_constant(2), _mm_andnot_pd(sign, _mm_sub_pd(t, nearest)));
+    // A margin six times the one alone takes fewer values the short way,
+    // never one more: it holds the limit too, as 0.5 less a distance is
+    // at most 0.5 and 6e-12 * t is above that from 1e11 on (and a NaN or
+    // infinite t makes fromHalf NaN). max(t, 1): t where t is above 1,
+    // else 1.
+    const __m128d margin = _mm_mul_pd(formatted_pair_constant(4), _mm_max_pd(t, formatted_pair_constant(3)));
+    const __m128d fast = _mm_cmpgt_pd(fromHalf, margin);
+    if (_mm_movemask_pd(fast) != 3)
+        return false;
+    // The quotient is not negative: taking the value's sign is what
+    // negating it for a negative value does, and adding +0 turns the -0 of
+    // a negative value that rounds to zero into 0.
+    const __m128d quotient = _mm_div_pd(nearest, scale);
+    const __m128d result = _mm_add_pd(_mm_or_pd(quotient, _mm_and_pd(value, sign)), _mm_setzero_pd());
+    nearestA = _mm_cvtsd_f64(nearest);
+    valueA = _mm_cvtsd_f64(result);
+    _mm_storeh_pd(&valueB, result);
+    return true;
+#else
+    const auto oneFast = [](double v, double scale, double& nearest, double& result) {
+        const double t = std::fabs(v) * scale;
+        if (!(t < 1e11))
+            return false;
+        nearest = (t + 4503599627370496.0) - 4503599627370496.0;
+        if (std::fabs(0.5 - std::fabs(t - nearest)) <= 1e-12 * std::max(t, 1.0))
+            return false;
+        result = nearest == 0 ? 0.0 : std::signbit(v) ? -(nearest / scale) : nearest / scale;
+        return true;
+    };
+    double nearestB = 0;
+    return oneFast(a, scaleA, nearestA, valueA) && oneFast(b, scaleB, nearestB, valueB);
+#endif
+}
+
+}  // namespace rtl
+
 // FormattedValue of two values at once, a with placesA and b with
 // placesB: the same results to the last bit. The common case is worked out
-// side by side, each half with the operations FormattedValue makes (the
-// two-wide operations round each half as the one-wide ones do); a value
-// that needs more goes through FormattedValue alone.
-inline void FormattedValues(double a, int placesA, double b, int placesB, double& valueA, double& valueB)
+// side by side; a value that needs more goes through FormattedValue alone.
+// True when both came the common way: both are then numbers (neither NaN
+// nor infinite).
+inline bool FormattedValues(double a, int placesA, double b, int placesB, double& valueA, double& valueB)
 {
-    using Pair = double __attribute__((vector_size(16)));
-    using Bits = long long __attribute__((vector_size(16)));
-    if (placesA < 0 || placesA > 8 || placesB < 0 || placesB > 8) {
-        valueA = FormattedValue(a, placesA);
-        valueB = FormattedValue(b, placesB);
-        return;
-    }
-    const Bits sign = {static_cast<long long>(0x8000000000000000ULL), static_cast<long long>(0x8000000000000000ULL)};
-    const Bits magnitude = ~sign;
-    const Pair integers = {4503599627370496.0, 4503599627370496.0};
-    const Pair half = {0.5, 0.5};
-    const Pair one = {1.0, 1.0};
-    const Pair relative = {1e-12, 1e-12};
-    const Pair limit = {1e11, 1e11};
-    const Pair value = {a, b};
-    const Pair scale = {rtl::kFormattedScales[placesA], rtl::kFormattedScales[placesB]};
-    const Pair t = Pair(Bits(value) & magnitude) * scale;
-    const Pair nearest = (t + integers) - integers;
-    const Pair fromHalf = Pair(Bits(half - Pair(Bits(t - nearest) & magnitude)) & magnitude);
-    const Bits belowOne = t < one;
-    const Pair atLeastOne = Pair((Bits(one) & belowOne) | (Bits(t) & ~belowOne));
-    const Pair margin = relative * atLeastOne;
-    const Bits fast = (t < limit) & (fromHalf > margin);
-    if (fast[0] && fast[1]) {
-        // The quotient is not negative: taking the value's sign is what
-        // negating it for a negative value does, and adding +0 turns the
-        // -0 of a negative value that rounds to zero into 0.
-        const Pair quotient = nearest / scale;
-        const Pair signedQuotient = Pair(Bits(quotient) | (Bits(value) & sign));
-        const Pair result = signedQuotient + Pair{0.0, 0.0};
-        valueA = result[0];
-        valueB = result[1];
-        return;
+    if (placesA >= 0 && placesA <= 8 && placesB >= 0 && placesB <= 8) {
+        double nearest = 0;
+        if (rtl::formatted_pair_fast(a, rtl::kFormattedScales[placesA], b, rtl::kFormattedScales[placesB], nearest,
+                                     valueA, valueB))
+            return true;
     }
     valueA = FormattedValue(a, placesA);
     valueB = FormattedValue(b, placesB);
+    return false;
+}
+
+// FormattedValues, and FormattedDigits of a: digitsKnown is its return, the
+// digits go to digitsA.
+inline bool FormattedValuesAndDigits(double a, int placesA, double b, int placesB, double& valueA, double& valueB,
+                                     long long& digitsA, bool& digitsKnown)
+{
+    if (placesA >= 0 && placesA <= 8 && placesB >= 0 && placesB <= 8) {
+        double nearest = 0;
+        if (rtl::formatted_pair_fast(a, rtl::kFormattedScales[placesA], b, rtl::kFormattedScales[placesB], nearest,
+                                     valueA, valueB)) {
+            digitsA = static_cast<long long>(nearest);
+            digitsKnown = true;
+            return true;
+        }
+    }
+    valueA = FormattedValue(a, placesA);
+    valueB = FormattedValue(b, placesB);
+    digitsKnown = FormattedDigits(a, placesA, digitsA);
+    return false;
 }
 
 QString Trim(const QString& s);       // strips blanks and control characters at both ends

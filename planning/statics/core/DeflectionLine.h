@@ -65,22 +65,37 @@ inline bool deflection_line_key_of(const TLineValues& values, long long& key)
     return true;
 }
 // deflection_line_values with that key, for a long list added at once.
+// The key comes from the digits x shows, worked out with its value: the
+// value read back shows the same digits.
 inline TKeyedLineValues deflection_line_keyed_values(double x, double y, double yTotal, double moment)
 {
     TKeyedLineValues v;
-    v.values = deflection_line_values(x, y, yTotal, moment);
-    v.hasKey = deflection_line_key_of(v.values, v.key);
+    long long digits = 0;
+    bool shown = false;
+    const bool numbers = FormattedValuesAndDigits(x, 2, y, 4, v.values[0], v.values[1], digits, shown);
+    v.finite = FormattedValues(yTotal, 4, moment, 4, v.values[2], v.values[3]) && numbers;
+    v.values[4] = 0.0;
+    // As deflection_line_key_of finds it.
+    v.hasKey = shown && digits <= 999999999 && !(digits != 0 && v.values[0] < 0);
+    v.key = v.hasKey ? digits : 0;
     return v;
 }
 
 // Its values alone (TStrings::setNumberValues), from the line's values.
+// Put into v: true when they are numbers, the line's values being numbers
+// (as those a line carries are).
+inline bool deflection_line_again_values(const TLineValues& line, double y, double yTotal, TLineValues& v)
+{
+    v[0] = line[0];
+    const bool numbers = FormattedValues(y, 4, yTotal, 4, v[1], v[2]);
+    v[3] = line[3];
+    v[4] = 1.0;
+    return numbers;
+}
 inline TLineValues deflection_line_again_values(const TLineValues& line, double y, double yTotal)
 {
     TLineValues v;
-    v[0] = line[0];
-    FormattedValues(y, 4, yTotal, 4, v[1], v[2]);
-    v[3] = line[3];
-    v[4] = 1.0;
+    deflection_line_again_values(line, y, yTotal, v);
     return v;
 }
 

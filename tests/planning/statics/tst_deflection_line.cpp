@@ -133,23 +133,41 @@ void TestDeflectionLine::writtenAgainAsFromItsFields()
     QVERIFY(view.field_is(0, 3, QLatin1StringView("W")));
 }
 
-// The key made beside a line's values is the one the kind gives them:
-// negative x rounding to zero and not, x beyond seven digits, halves.
+// The key made beside a line's values is the one the kind gives them, the
+// values are the line's, and values said to be numbers are: negative x
+// rounding to zero and not, x beyond seven digits, halves of the places
+// and their neighbours, large values and no numbers in every field.
 void TestDeflectionLine::keyMadeBesideAsTheKinds()
 {
     std::mt19937_64 random(9);
     std::uniform_real_distribution<double> unit(-1, 1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     std::vector<double> xs = {0, -0.0, -0.004, -0.005, -0.006, 0.005, 0.015, 2.675, 9999999.994, 9999999.995,
-                              1e7, 12345678.9, -12.5, 1e300, std::numeric_limits<double>::quiet_NaN()};
+                              1e7, 12345678.9, -12.5, 1e9, 1e11, 1e300, -inf, nan};
     for (int i = 0; i < 20000; ++i)
         xs.push_back(unit(random) * std::pow(10.0, int(unit(random) * 8)));
-    for (int i = 0; i < 2000; ++i)
-        xs.push_back((std::floor(std::fabs(unit(random)) * 1e6) + 0.5) / 100);
-    for (double x : xs) {
-        const TKeyedLineValues keyed = deflection_line_keyed_values(x, 1, 2, 3);
-        const TLineValues values = deflection_line_values(x, 1, 2, 3);
-        QVERIFY(std::memcmp(keyed.values.data(), values.data(), sizeof values) == 0
-                || std::isnan(x));
+    for (int i = 0; i < 2000; ++i) {
+        const double half = (std::floor(std::fabs(unit(random)) * 1e6) + 0.5) / 100;
+        xs.insert(xs.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), -half});
+    }
+    const std::vector<double> others = {1, 0.00005, -0.00005, 0.00015, 2.5e-5, -123.45675, 1e7, 1e7 + 0.00005,
+                                        1e15, -1e300, inf, nan};
+    const auto same = [](const TLineValues& a, const TLineValues& b) {
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (std::memcmp(&a[k], &b[k], sizeof a[k]) != 0 && !(std::isnan(a[k]) && std::isnan(b[k])))
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double x = xs[i];
+        const double y = others[i % others.size()];
+        const double yTotal = others[(i / others.size()) % others.size()];
+        const double moment = i % 3 == 0 ? others[(i / 7) % others.size()] : 3;
+        const TKeyedLineValues keyed = deflection_line_keyed_values(x, y, yTotal, moment);
+        const TLineValues values = deflection_line_values(x, y, yTotal, moment);
+        QVERIFY2(same(keyed.values, values), qPrintable(QString::number(x, 'g', 17)));
+        QVERIFY(!keyed.finite || line_values_finite(values));
         const TCarriedNumbers n{&kDeflectionLineKind, values, nullptr};
         long long key = -1;
         const bool hasKey = kDeflectionLineKind.orderKey(n, key);

@@ -86,7 +86,10 @@ QString deflection_list_text_again(const TStrings& list, int j, const BeamSample
         + extract_field(old, 3) + ';' + moment + ';';
 }
 
-enum class DeflectionListWay { texts, oneByOne, atOnce };
+// atOnce rewrites as the support displacement stage does, telling the
+// list which new values are numbers; atOnceTrueFalse only whether it gave
+// the line new values.
+enum class DeflectionListWay { texts, oneByOne, atOnce, atOnceTrueFalse };
 
 TListBox* deflection_list_box(TForm& form, const DeflectionListCase& c, bool sorted, DeflectionListWay way)
 {
@@ -121,6 +124,25 @@ void deflection_list_rewrite(TStrings& list, const DeflectionListCase& c, Deflec
 {
     const int n = list.Count();
     if (way == DeflectionListWay::atOnce) {
+        list.setNumberValuesOf(0, n, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
+            if (!c.rewrite[std::size_t(j)])
+                return TLineRewrite::Kept;
+            const BeamSample& s = c.rewritten[std::size_t(j)];
+            if (!numbers) {
+                list.setStrings(j, deflection_list_text_again(list, j, s));
+                return TLineRewrite::Kept;
+            }
+            if (j == n - 1) {
+                list.setNumbers(j, deflection_line_numbers(numbers->values[0], s.y, s.yTotal, numbers->field(),
+                                                           deflection_list_moment_before(list, j), true));
+                return TLineRewrite::Kept;
+            }
+            return deflection_line_again_values(numbers->values, s.y, s.yTotal, values) ? TLineRewrite::NumberValues
+                                                                                         : TLineRewrite::Values;
+        });
+        return;
+    }
+    if (way == DeflectionListWay::atOnceTrueFalse) {
         list.setNumberValuesOf(0, n, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
             if (!c.rewrite[std::size_t(j)])
                 return false;
@@ -195,6 +217,7 @@ void TestDeflectionList::rewrittenAtOnceAsOneByOne()
     TListBox* texts = deflection_list_box(form, c, sorted, DeflectionListWay::texts);
     TListBox* single = deflection_list_box(form, c, sorted, DeflectionListWay::oneByOne);
     TListBox* bulk = deflection_list_box(form, c, sorted, DeflectionListWay::atOnce);
+    TListBox* plain = deflection_list_box(form, c, sorted, DeflectionListWay::atOnceTrueFalse);
     // Read as texts before the rewrite: the one list given the lines one by
     // one (its lines go the general way), not the one given them at once,
     // whose lines, their texts not made, mostly keep their places unseen.
@@ -210,13 +233,16 @@ void TestDeflectionList::rewrittenAtOnceAsOneByOne()
     deflection_list_rewrite(texts->items(), c, DeflectionListWay::texts);
     deflection_list_rewrite(single->items(), c, DeflectionListWay::oneByOne);
     deflection_list_rewrite(bulk->items(), c, DeflectionListWay::atOnce);
+    deflection_list_rewrite(plain->items(), c, DeflectionListWay::atOnceTrueFalse);
     QVERIFY(told >= 1);
 
     QCOMPARE(bulk->items().Count(), single->items().Count());
     for (int i = 0; i < bulk->items().Count(); ++i)
-        QVERIFY2(deflection_list_same_numbers(bulk->items().Numbers(i), single->items().Numbers(i)),
+        QVERIFY2(deflection_list_same_numbers(bulk->items().Numbers(i), single->items().Numbers(i))
+                     && deflection_list_same_numbers(plain->items().Numbers(i), single->items().Numbers(i)),
                  qPrintable(QStringLiteral("line %1").arg(i)));
     QCOMPARE(bulk->items().list(), single->items().list());
+    QCOMPARE(plain->items().list(), single->items().list());
     QCOMPARE(bulk->items().list(), texts->items().list());
     QListWidget* shown = bulk->listWidget();
     QListWidget* expected = texts->listWidget();

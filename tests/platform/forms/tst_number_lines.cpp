@@ -232,6 +232,15 @@ NumberLinesCase number_lines_case(const QString& name)
     if (name == QLatin1String("in order")) {
         for (int i = 0; i < 500; ++i)
             c.lines.push_back(number_line(i * 0.37, pick(random) * 0.001 - 0.5));
+    } else if (name == QLatin1String("falling back")) {
+        // A line that moves back leaves a line before the next one that
+        // sorts after it although the next one's key rose from it: 5, 3, 4
+        // puts 4 after 5, which it must pass. Runs of rising keys that
+        // begin below the line before, lines already in place.
+        for (double x : {5.0, 3.0, 4.0, 4.5, 1.0, 2.0, 2.5, 6.0, 0.5, 0.75, 5.5, 5.75, 5.8, 7.0, 7.0, 6.5, 6.6})
+            c.lines.push_back(number_line(x, 0));
+        for (int i = 0; i < 200; ++i)
+            c.lines.push_back(number_line((i % 10) * 1.5 + i / 10 * 0.25, i % 2));
     } else if (name == QLatin1String("out of order")) {
         for (int i = 0; i < 500; ++i)
             c.lines.push_back(number_line(pick(random) * 0.5, pick(random) * 0.01));
@@ -301,8 +310,8 @@ void TestNumberLines::bulkAddAsOneByOne_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("sorted");
-    for (const char* name : {"in order", "out of order", "equal keys", "no keys", "not numbers", "after text lines",
-                             "separator change"})
+    for (const char* name : {"in order", "falling back", "out of order", "equal keys", "no keys", "not numbers",
+                             "after text lines", "separator change"})
         for (bool sorted : {true, false})
             QTest::addRow("%s, %s", name, sorted ? "sorted" : "unsorted") << QString::fromLatin1(name) << sorted;
 }
@@ -320,7 +329,8 @@ void TestNumberLines::bulkAddAsOneByOne()
     auto* single = new TListBox(&form);
     auto* bulk = new TListBox(&form);
     auto* shared = new TListBox(&form);
-    for (TListBox* box : {texts, single, bulk, shared}) {
+    auto* keyed = new TListBox(&form);
+    for (TListBox* box : {texts, single, bulk, shared, keyed}) {
         box->setSorted(sorted);
         number_lines_fill_before(box->items(), c, box != texts);
     }
@@ -336,6 +346,15 @@ void TestNumberLines::bulkAddAsOneByOne()
         while (to < c.lines.size() && c.lines[to].field == c.lines[from].field)
             values.push_back(c.lines[to++].values);
         shared->items().AddNumberLines(c.lines[from].kind, c.lines[from].field, values);
+        // The same with their keys made beside them, and numbers known as
+        // such where they are.
+        keyed->items().AddNumberLines(c.lines[from].kind, c.lines[from].field, int(values.size()), [&values](int k) {
+            TKeyedLineValues v;
+            v.values = values[std::size_t(k)];
+            v.hasKey = number_lines_key(TCarriedNumbers{&number_lines_kind, v.values, nullptr}, v.key);
+            v.finite = k % 2 == 0 && line_values_finite(v.values);
+            return v;
+        });
         from = to;
     }
 
@@ -346,9 +365,12 @@ void TestNumberLines::bulkAddAsOneByOne()
                  qPrintable(QStringLiteral("line %1").arg(i)));
         QVERIFY2(number_lines_same_numbers(shared->items().Numbers(i), single->items().Numbers(i)),
                  qPrintable(QStringLiteral("line %1").arg(i)));
+        QVERIFY2(number_lines_same_numbers(keyed->items().Numbers(i), single->items().Numbers(i)),
+                 qPrintable(QStringLiteral("line %1").arg(i)));
     }
     QCOMPARE(bulk->items().list(), single->items().list());
     QCOMPARE(shared->items().list(), single->items().list());
+    QCOMPARE(keyed->items().list(), single->items().list());
     QCOMPARE(bulk->items().list(), texts->items().list());
     // The separator of the moment each line was added, whatever it is now.
     FormatSettings().DecimalSeparator = QLatin1Char('.');
@@ -362,10 +384,11 @@ void TestNumberLines::bulkAddAsOneByOne()
         QCOMPARE(shown->item(i)->text(), expected->item(i)->text());
 
     // Lines added later still find their places among them.
-    for (TListBox* box : {single, bulk})
+    for (TListBox* box : {single, bulk, keyed})
         box->items().AddNumbers(number_line(3, 0));
     texts->items().Add(number_lines_text(number_line(3, 0)));
     QCOMPARE(bulk->items().list(), texts->items().list());
+    QCOMPARE(keyed->items().list(), texts->items().list());
 }
 
 void TestNumberLines::bulkAddTellsOnce()

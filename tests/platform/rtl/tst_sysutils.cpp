@@ -465,7 +465,7 @@ void TestSysUtils::formattedValuesAsOneByOne()
             for (double a : values)
                 for (double b : values) {
                     double gotA = 1, gotB = 1;
-                    FormattedValues(a, placesA, b, placesB, gotA, gotB);
+                    const bool numbers = FormattedValues(a, placesA, b, placesB, gotA, gotB);
                     const double wantA = FormattedValue(a, placesA);
                     const double wantB = FormattedValue(b, placesB);
                     if (!same(gotA, wantA) || !same(gotB, wantB))
@@ -473,6 +473,16 @@ void TestSysUtils::formattedValuesAsOneByOne()
                                              .arg(a, 0, 'g', 17).arg(placesA).arg(b, 0, 'g', 17).arg(placesB)
                                              .arg(gotA, 0, 'g', 17).arg(gotB, 0, 'g', 17)
                                              .arg(wantA, 0, 'g', 17).arg(wantB, 0, 'g', 17)));
+                    QVERIFY(!numbers || (std::isfinite(gotA) && std::isfinite(gotB)));
+                    // With the digits of a: those FormattedDigits finds.
+                    double withA = 1, withB = 1;
+                    long long digits = -1, wantDigits = -1;
+                    bool known = false;
+                    QCOMPARE(FormattedValuesAndDigits(a, placesA, b, placesB, withA, withB, digits, known), numbers);
+                    QVERIFY(same(withA, wantA) && same(withB, wantB));
+                    QCOMPARE(known, FormattedDigits(a, placesA, wantDigits));
+                    if (known)
+                        QCOMPARE(digits, wantDigits);
                     ++checked;
                 }
     QVERIFY(checked > 1000000);
