@@ -71,12 +71,11 @@ std::vector<TField*> statics_fields(TDataSet& q, const Columns& columns)
     return fields;
 }
 
-Num read_num(const TField* f)
+// A number column's value by what the record holds: a number as it is,
+// nothing for an empty value, anything else as the field reads it.
+Num num_of_content(const TField* f, TField::Content content, double value)
 {
-    if (!f)
-        return std::nullopt;
-    double value = 0;
-    switch (f->read_number(value)) {
+    switch (content) {
     case TField::Content::Empty:
         return std::nullopt;
     case TField::Content::Number:
@@ -89,23 +88,23 @@ Num read_num(const TField* f)
     return f->AsFloat();
 }
 
+Num read_num(const TField* f)
+{
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    const TField::Content content = f->read_number(value);
+    return num_of_content(f, content, value);
+}
+
 // read_num of the record whose stored values are given (current_values).
 Num read_num_in(const TField* f, const QVariant* stored)
 {
     if (!f)
         return std::nullopt;
     double value = 0;
-    switch (TField::number_in(stored[f->Index()], value)) {
-    case TField::Content::Empty:
-        return std::nullopt;
-    case TField::Content::Number:
-        return value;
-    case TField::Content::Other:
-        break;
-    }
-    if (f->TextIsEmpty())
-        return std::nullopt;
-    return f->AsFloat();
+    const TField::Content content = TField::number_in(stored[f->Index()], value);
+    return num_of_content(f, content, value);
 }
 
 // A text field of the record whose stored values are given, as AsString

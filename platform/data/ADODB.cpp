@@ -505,13 +505,19 @@ sqlite3_stmt* TADOConnection::statement(const QString& sql)
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd())
         return it.value();
+    sqlite3_stmt* stmt = prepare(sql);
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+sqlite3_stmt* TADOConnection::prepare(const QString& sql)
+{
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
         raise_error(QStringLiteral("SQL error in \"%1\"").arg(sql.simplified()));
     if (!stmt)
         throw EDatabaseError(QStringLiteral("Empty SQL statement"));
-    statements_.insert(sql, stmt);
     return stmt;
 }
 
@@ -531,13 +537,7 @@ TBoundStatement* TADOConnection::bound_statement(const QString& sql)
 {
     if (const auto it = boundStatements_.constFind(sql); it != boundStatements_.constEnd())
         return it->get();
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        raise_error(QStringLiteral("SQL error in \"%1\"").arg(sql.simplified()));
-    if (!stmt)
-        throw EDatabaseError(QStringLiteral("Empty SQL statement"));
-    auto bound = std::make_shared<TBoundStatement>(stmt);
+    auto bound = std::make_shared<TBoundStatement>(prepare(sql));
     boundStatements_.insert(sql, bound);
     return bound.get();
 }

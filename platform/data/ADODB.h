@@ -161,6 +161,8 @@ private:
     };
     void attach(TADOQuery* q);
     void detach(TADOQuery* q);
+    // A new statement on the open handle; raises on an error or an empty text.
+    sqlite3_stmt* prepare(const QString& sql);
 
     QString connectionString_;
     bool readOnly_ = false;

@@ -63,6 +63,25 @@ struct FieldSet {
             values[i] = dataSet.FindField(QLatin1String(kNames[i]));
     }
 
+    // Value i of the row by what the record holds: a number as it is,
+    // nothing for an empty or null value, anything else as the field reads it.
+    void put_value(EditorRow& r, size_t i, TField::Content content, double v) const
+    {
+        switch (content) {
+        case TField::Content::Empty:
+            return;
+        case TField::Content::Number:
+            break;
+        case TField::Content::Other:
+            if (values[i]->IsNull())
+                return;
+            v = values[i]->AsFloat();
+            break;
+        }
+        r.value[i] = v;
+        r.present[i] = true;
+    }
+
     void read_stored(EditorRow& r, const QVariant* stored) const
     {
         QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
@@ -80,19 +99,8 @@ struct FieldSet {
             if (!values[i])
                 continue;
             double v = 0;
-            switch (TField::number_in(stored[values[i]->Index()], v)) {
-            case TField::Content::Empty:
-                continue;
-            case TField::Content::Number:
-                break;
-            case TField::Content::Other:
-                if (values[i]->IsNull())
-                    continue;
-                v = values[i]->AsFloat();
-                break;
-            }
-            r.value[i] = v;
-            r.present[i] = true;
+            const TField::Content content = TField::number_in(stored[values[i]->Index()], v);
+            put_value(r, i, content, v);
         }
     }
 
@@ -122,19 +130,8 @@ struct FieldSet {
             if (!values[i])
                 continue;
             double v = 0;
-            switch (values[i]->read_number(v)) {
-            case TField::Content::Empty:
-                continue;
-            case TField::Content::Number:
-                break;
-            case TField::Content::Other:
-                if (values[i]->IsNull())
-                    continue;
-                v = values[i]->AsFloat();
-                break;
-            }
-            r.value[i] = v;
-            r.present[i] = true;
+            const TField::Content content = values[i]->read_number(v);
+            put_value(r, i, content, v);
         }
     }
 };
