@@ -1,6 +1,7 @@
 #include "StaticsAccess.h"
 
 #include "ADODB.h"
+#include "VariantKind.h"
 #include "Brandu.h"
 #include "Buttons.h"
 #include "DeflectionRating.h"
@@ -70,12 +71,11 @@ std::vector<TField*> statics_fields(TDataSet& q, const Columns& columns)
     return fields;
 }
 
-Num read_num(const TField* f)
+// A number column's value by what the record holds: a number as it is,
+// nothing for an empty value, anything else as the field reads it.
+Num num_of_content(const TField* f, TField::Content content, double value)
 {
-    if (!f)
-        return std::nullopt;
-    double value = 0;
-    switch (f->read_number(value)) {
+    switch (content) {
     case TField::Content::Empty:
         return std::nullopt;
     case TField::Content::Number:
@@ -86,6 +86,37 @@ Num read_num(const TField* f)
     if (f->TextIsEmpty())
         return std::nullopt;
     return f->AsFloat();
+}
+
+Num read_num(const TField* f)
+{
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    const TField::Content content = f->read_number(value);
+    return num_of_content(f, content, value);
+}
+
+// read_num of the record whose stored values are given (current_values).
+Num read_num_in(const TField* f, const QVariant* stored)
+{
+    if (!f)
+        return std::nullopt;
+    double value = 0;
+    const TField::Content content = TField::number_in(stored[f->Index()], value);
+    return num_of_content(f, content, value);
+}
+
+// A text field of the record whose stored values are given, as AsString
+// reads it, into a text still empty.
+void read_text_in(const TField* f, const QVariant* stored, QString& out)
+{
+    const QVariant& v = stored[f->Index()];
+    const int kind = variant_type_id(v);
+    if (kind == QMetaType::QString)
+        out = *static_cast<const QString*>(v.constData());
+    else if (kind != QMetaType::UnknownType)
+        out = f->AsString();
 }
 
 void write_num(TRowWriter& w, TField* f, const Num& v)
@@ -137,13 +168,21 @@ std::vector<AbschnRow> read_abschn_rows(TADOQuery& q)
     const AbschnFields f(q);
     rows.reserve(std::size_t(q.RecordCount()));
     for (q.First(); !q.Eof(); q.Next()) {
-        AbschnRow row;
+        AbschnRow& row = rows.emplace_back();
+        // The record's values where they are stored, when it rests on one.
+        if (const QVariant* stored = q.current_values()) {
+            for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i)
+                row.*kAbschnNumbers[i].member = read_num_in(f.numbers[i], stored);
+            for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i)
+                if (const TField* t = f.texts[i])
+                    read_text_in(t, stored, row.*kAbschnTexts[i].member);
+            continue;
+        }
         for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i)
             row.*kAbschnNumbers[i].member = read_num(f.numbers[i]);
         for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i)
             if (const TField* t = f.texts[i])
                 row.*kAbschnTexts[i].member = t->AsString();
-        rows.push_back(std::move(row));
     }
     q.First();
     return rows;
@@ -158,12 +197,18 @@ std::vector<KraftRow> read_kraft_rows(TADOQuery& q)
     const TField* name = q.FindField(QLatin1String("Bezeichnung"));
     rows.reserve(std::size_t(q.RecordCount()));
     for (q.First(); !q.Eof(); q.Next()) {
-        KraftRow row;
+        KraftRow& row = rows.emplace_back();
+        if (const QVariant* stored = q.current_values()) {
+            for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
+                row.*kKraftNumbers[i].member = read_num_in(numbers[i], stored);
+            if (name)
+                read_text_in(name, stored, row.Bezeichnung);
+            continue;
+        }
         for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
             row.*kKraftNumbers[i].member = read_num(numbers[i]);
         if (name)
             row.Bezeichnung = name->AsString();
-        rows.push_back(std::move(row));
     }
     q.First();
     return rows;

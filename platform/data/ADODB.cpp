@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -56,7 +57,7 @@ QVariant column_value(sqlite3_stmt* stmt, int col, TFieldType type)
 // column_value, made in place at the end of a row's values, from the
 // column's value as the statement holds it (read under the connection's
 // lock, so that the value is not changed meanwhile).
-void append_column_value(std::vector<QVariant>& values, sqlite3_value* v, TFieldType type)
+void append_column_value(RowValues& values, sqlite3_value* v, TFieldType type)
 {
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
@@ -174,8 +175,8 @@ bool only_space(const char* p, const char* end)
     return true;
 }
 
-// Resets a statement whose parameters are all bound on every use (the
-// writes): its bindings need no clearing.
+// Resets a statement whose parameters are bound on every use, or that knows
+// what they hold (the writes): its bindings need no clearing.
 class StatementReset {
 public:
     explicit StatementReset(sqlite3_stmt* s) : s_(s) {}
@@ -185,52 +186,6 @@ public:
 
 private:
     sqlite3_stmt* s_;
-};
-
-// Binds a row's values for one run of a write statement. Texts are bound
-// without a copy: each stays alive here until the statement has run and is
-// reset, and its parameter is then bound to null, so that no binding
-// outlives its text. Declare it before the statement's reset guard.
-class RowBinding {
-public:
-    explicit RowBinding(sqlite3_stmt* s) : s_(s) {}
-    ~RowBinding()
-    {
-        for (int k : textParams_)
-            sqlite3_bind_null(s_, k);
-    }
-    RowBinding(const RowBinding&) = delete;
-    RowBinding& operator=(const RowBinding&) = delete;
-
-    void bind(int index, const QVariant& v)
-    {
-        // The kinds a row mostly holds are bound here, the rest as
-        // bind_value binds them.
-        switch (variant_type_id(v)) {
-        case QMetaType::Double:
-            sqlite3_bind_double(s_, index, *static_cast<const double*>(v.constData()));
-            return;
-        case QMetaType::UnknownType:
-            sqlite3_bind_null(s_, index);
-            return;
-        case QMetaType::QString:
-            break;
-        default:
-            bind_value(s_, index, v);
-            return;
-        }
-        texts_.push_back(static_cast<const QString*>(v.constData())->toUtf8());
-        const QByteArray& u = texts_.back();
-        textParams_.push_back(index);
-        sqlite3_bind_text(s_, index, u.constData(), int(u.size()), SQLITE_STATIC);
-    }
-
-private:
-    sqlite3_stmt* s_;
-    // A text's bytes stay where they are when the array grows (the array
-    // holds only the texts' handles).
-    QVarLengthArray<QByteArray, 64> texts_;
-    QVarLengthArray<int, 64> textParams_;
 };
 
 // Resets a cached statement when the call using it ends, however it ends.
@@ -250,6 +205,94 @@ private:
 };
 
 } // namespace
+
+// ---------------------------------------------------------------- TBoundStatement
+
+TBoundStatement::TBoundStatement(sqlite3_stmt* stmt) : stmt_(stmt)
+{
+    params_.resize(std::size_t(std::max(sqlite3_bind_parameter_count(stmt), 0)));
+}
+
+// Binds a number or NULL to a parameter that does not hold it.
+void TBoundStatement::set_number(int index, Param::Kind kind, quint64 bits)
+{
+    Param* p = param(index);
+    int rc;
+    if (kind == Param::Null) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else if (kind == Param::Double) {
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        rc = sqlite3_bind_double(stmt_, index, d);
+    } else {
+        rc = sqlite3_bind_int64(stmt_, index, qint64(bits));
+    }
+    if (!p)
+        return;
+    if (rc != SQLITE_OK) {
+        // Whatever the parameter held stays bound (its text kept too).
+        p->kind = Param::Unknown;
+        return;
+    }
+    p->kind = kind;
+    p->bits = bits;
+    if (!p->utf8.isNull() || !p->text.isNull()) {
+        p->text = QString();
+        p->utf8 = QByteArray();
+    }
+}
+
+void TBoundStatement::bind_int64(int index, qint64 value)
+{
+    bind_number(index, Param::Int64, quint64(value));
+}
+
+void TBoundStatement::rebind(int index, const QVariant& v)
+{
+    switch (variant_type_id(v)) {
+    case QMetaType::Double: {
+        quint64 bits;
+        std::memcpy(&bits, v.constData(), sizeof bits);
+        bind_number(index, Param::Double, bits);
+        return;
+    }
+    case QMetaType::LongLong:
+        bind_number(index, Param::Int64, quint64(*static_cast<const qlonglong*>(v.constData())));
+        return;
+    case QMetaType::UnknownType:
+        bind_number(index, Param::Null, 0);
+        return;
+    case QMetaType::QString:
+        break;
+    default: {
+        // Other kinds, as bind_value binds them (a text made of them is
+        // copied by SQLite): the parameter's value is not kept track of.
+        // A text it held stays alive until the parameter holds another.
+        bind_value(stmt_, index, v);
+        if (Param* p = param(index))
+            p->kind = Param::Unknown;
+        return;
+    }
+    }
+    const QString& text = *static_cast<const QString*>(v.constData());
+    Param* p = param(index);
+    if (p && p->kind == Param::Text && p->text == text)
+        return;   // the same text in other storage
+    QByteArray u = text.toUtf8();
+    if (!p) {
+        sqlite3_bind_text(stmt_, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    const int rc = sqlite3_bind_text(stmt_, index, u.constData(), int(u.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) {
+        p->kind = Param::Unknown;
+        return;
+    }
+    // The bytes move into the parameter's slot without moving in memory.
+    p->utf8 = std::move(u);
+    p->text = text;
+    p->kind = Param::Text;
+}
 
 // ---------------------------------------------------------------- TADOConnection
 
@@ -344,6 +387,7 @@ void TADOConnection::Open()
         if (it->file == file && it->readOnly == ReadOnly()) {
             db_ = it->db;
             statements_ = std::move(it->statements);
+            boundStatements_ = std::move(it->boundStatements);
             shapes_ = std::move(it->shapes);
             shapesSchema_ = it->shapesSchema;
             handleId_ = it->handleId;
@@ -351,6 +395,12 @@ void TADOConnection::Open()
             handles.erase(it);
             return;
         }
+    // SQLite counts every block it allocates under a process-wide lock, for
+    // statistics nothing here reads; a statement run allocates and frees a
+    // few blocks. Set before SQLite starts up; where something started it
+    // earlier the call is refused and the counting stays, which is correct.
+    static const bool memoryCountingOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(memoryCountingOff);
     sqlite3* db = nullptr;
     const int mode = ReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -398,9 +448,10 @@ void TADOConnection::Close()
         return c != this && c->db_ && c->openFile_ == openFile_;
     });
     if (fileStaysOpen && sqlite3_get_autocommit(db_)) {
-        parked().push_back(
-            {openFile_, ReadOnly(), db_, std::move(statements_), std::move(shapes_), shapesSchema_, handleId_});
+        parked().push_back({openFile_, ReadOnly(), db_, std::move(statements_), std::move(boundStatements_),
+                            std::move(shapes_), shapesSchema_, handleId_});
         statements_.clear();
+        boundStatements_.clear();
         shapes_.clear();
         shapesSchema_ = -1;
         db_ = nullptr;
@@ -416,15 +467,12 @@ void TADOConnection::Close()
                 ++it;
                 continue;
             }
-            for (sqlite3_stmt* s : std::as_const(it->statements))
-                sqlite3_finalize(s);
+            finalize_statements(it->statements, it->boundStatements);
             sqlite3_close_v2(it->db);
             it = handles.erase(it);
         }
     }
-    for (sqlite3_stmt* s : std::as_const(statements_))
-        sqlite3_finalize(s);
-    statements_.clear();
+    finalize_statements(statements_, boundStatements_);
     shapes_.clear();
     shapesSchema_ = -1;
     if (!ReadOnly()) {
@@ -457,14 +505,41 @@ sqlite3_stmt* TADOConnection::statement(const QString& sql)
     auto it = statements_.constFind(sql);
     if (it != statements_.constEnd())
         return it.value();
+    sqlite3_stmt* stmt = prepare(sql);
+    statements_.insert(sql, stmt);
+    return stmt;
+}
+
+sqlite3_stmt* TADOConnection::prepare(const QString& sql)
+{
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
         raise_error(QStringLiteral("SQL error in \"%1\"").arg(sql.simplified()));
     if (!stmt)
         throw EDatabaseError(QStringLiteral("Empty SQL statement"));
-    statements_.insert(sql, stmt);
     return stmt;
+}
+
+void TADOConnection::finalize_statements(QHash<QString, sqlite3_stmt*>& statements,
+                                         QHash<QString, std::shared_ptr<TBoundStatement>>& bound)
+{
+    for (sqlite3_stmt* s : std::as_const(statements))
+        sqlite3_finalize(s);
+    statements.clear();
+    // A statement goes before the texts its parameters point to.
+    for (const auto& b : std::as_const(bound))
+        sqlite3_finalize(b->handle());
+    bound.clear();
+}
+
+TBoundStatement* TADOConnection::bound_statement(const QString& sql)
+{
+    if (const auto it = boundStatements_.constFind(sql); it != boundStatements_.constEnd())
+        return it->get();
+    auto bound = std::make_shared<TBoundStatement>(prepare(sql));
+    boundStatements_.insert(sql, bound);
+    return bound.get();
 }
 
 int TADOConnection::Execute(const QString& sql)
@@ -921,7 +996,7 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        snap.rows.push_back(std::make_unique<Row>());
+        snap.rows.push_back(new_row());
         fill_row(stmt, *snap.rows.back());
     }
     if (rc != SQLITE_DONE)
@@ -969,9 +1044,19 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
 
 const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified)
 {
-    for (const WriteStatement& w : writeStatements_)
+    // Rows of a table come with the same columns set, one after the other.
+    if (lastWrite_ < writeStatements_.size()) {
+        const WriteStatement& w = writeStatements_[lastWrite_];
         if (w.kind == kind && w.modified == modified)
             return w;
+    }
+    for (std::size_t i = 0; i < writeStatements_.size(); ++i) {
+        const WriteStatement& w = writeStatements_[i];
+        if (w.kind == kind && w.modified == modified) {
+            lastWrite_ = i;
+            return w;
+        }
+    }
     std::vector<int> cols;
     for (int i = 0; i < int(modified.size()); ++i) {
         if (!modified[i])
@@ -996,8 +1081,9 @@ const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const Mod
         text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     }
-    sqlite3_stmt* stmt = connection().statement(text);
+    TBoundStatement* stmt = connection().bound_statement(text);
     writeStatements_.push_back({kind, modified, std::move(cols), stmt});
+    lastWrite_ = writeStatements_.size() - 1;
     return writeStatements_.back();
 }
 
@@ -1007,13 +1093,13 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
         return;
     const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt = w.stmt;
-    RowBinding binding(stmt);
+    TBoundStatement& bound = *w.stmt;
+    sqlite3_stmt* stmt = bound.handle();
     StatementReset use(stmt);
     int k = 1;
     for (int i : w.cols)
-        binding.bind(k++, row.values[i]);
-    sqlite3_bind_int64(stmt, k, row.rowid);
+        bound.bind(k++, row.values[i]);
+    bound.bind_int64(k, row.rowid);
     if (sqlite3_step(stmt) != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot write to \"%1\"").arg(table_));
     if (sqlite3_changes(conn.handle()) == 0)
@@ -1067,40 +1153,41 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
     if (row.values.size() != n)
         return false;
     // First whether every value stays as it is; the row is changed only then,
-    // where it holds texts or nulls of other kinds (noted on the way).
+    // where it holds texts or nulls of other kinds.
     QVarLengthArray<int, 16> toTouch;
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& v = row.values[i];
-        const int kind = variant_type_id(v);
-        if (kind != QMetaType::UnknownType && kind != QMetaType::Double && kind != QMetaType::LongLong)
-            toTouch.push_back(int(i));
-        if (kind == QMetaType::UnknownType || int(i) == rowidField_)
+        switch (variant_type_id(v)) {
+        case QMetaType::UnknownType:
             continue;
-        if (kind != QMetaType::Double && kind != QMetaType::LongLong && kind != QMetaType::QString) {
-            if (v.isNull())
+        case QMetaType::Double: {
+            if (int(i) == rowidField_)
                 continue;
-            return false;
-        }
-        switch (types_[i]) {
-        case ftFloat: {
-            // NaN is stored as NULL, -0 as 0: such a row is read back.
-            if (kind != QMetaType::Double)
+            if (types_[i] != ftFloat)
                 return false;
+            // NaN is stored as NULL, -0 as 0: such a row is read back.
             const double d = *static_cast<const double*>(v.constData());
             if (std::isnan(d) || (d == 0.0 && std::signbit(d)))
                 return false;
-            break;
+            continue;
         }
-        case ftInteger:
-        case ftBoolean:
-            if (kind != QMetaType::LongLong)
+        case QMetaType::LongLong:
+            if (int(i) == rowidField_)
+                continue;
+            if (types_[i] != ftInteger && types_[i] != ftBoolean)
                 return false;
-            break;
-        case ftString:
-            if (kind != QMetaType::QString)
+            continue;
+        case QMetaType::QString:
+            toTouch.push_back(int(i));
+            if (int(i) == rowidField_)
+                continue;
+            if (types_[i] != ftString)
                 return false;
-            break;
-        case ftUnknown:
+            continue;
+        default:
+            toTouch.push_back(int(i));
+            if (int(i) == rowidField_ || v.isNull())
+                continue;
             return false;
         }
     }
@@ -1112,7 +1199,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
         }
         const QString& text = *static_cast<const QString*>(v.constData());
         if (text.isEmpty())
-            v = QVariant(emptyText);
+            v.setValue(emptyText);   // the text replaced in place
         else if (!QStringView(text).isValidUtf16())
             v = QVariant(QString::fromUtf8(text.toUtf8()));
     }
@@ -1125,13 +1212,13 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
 {
     const WriteStatement& w = write_statement('I', modified);
     TADOConnection& conn = connection();
-    sqlite3_stmt* stmt = w.stmt;
+    TBoundStatement& bound = *w.stmt;
+    sqlite3_stmt* stmt = bound.handle();
     {
-        RowBinding binding(stmt);
         StatementReset use(stmt);
         int k = 1;
         for (int i : w.cols)
-            binding.bind(k++, row.values[i]);
+            bound.bind(k++, row.values[i]);
         if (sqlite3_step(stmt) != SQLITE_DONE)
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }

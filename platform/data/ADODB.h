@@ -6,16 +6,87 @@
 #include "Classes.h"
 #include "DB.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class TADOQuery;
+
+// A prepared write whose parameters are bound through it alone, so that it
+// knows what each one holds: SQLite keeps a statement's bindings from one
+// run to the next, and a parameter that holds the value already is not
+// bound again. A text is bound from bytes kept here for as long as the
+// parameter holds it. The connection owns it with the statement.
+class TBoundStatement {
+public:
+    explicit TBoundStatement(sqlite3_stmt* stmt);
+    TBoundStatement(const TBoundStatement&) = delete;
+    TBoundStatement& operator=(const TBoundStatement&) = delete;
+
+    sqlite3_stmt* handle() const { return stmt_; }
+    // The parameter (1-based) holds the value as a table's field stores it:
+    // NULL for an empty value, a number, an integer or a text.
+    void bind(int index, const QVariant& value)
+    {
+        // What rows mostly hold again, told apart here; the rest is bound
+        // (or found the same after all) by rebind.
+        if (const Param* p = param(index)) {
+            switch (variant_type_id(value)) {
+            case QMetaType::Double:
+                if (p->kind == Param::Double && std::memcmp(&p->bits, value.constData(), sizeof p->bits) == 0)
+                    return;
+                break;
+            case QMetaType::UnknownType:
+                if (p->kind == Param::Null)
+                    return;
+                break;
+            case QMetaType::QString:
+                if (p->kind == Param::Text) {
+                    const QString& text = *static_cast<const QString*>(value.constData());
+                    if (text.constData() == p->text.constData() && text.size() == p->text.size())
+                        return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        rebind(index, value);
+    }
+    void bind_int64(int index, qint64 value);
+
+private:
+    struct Param {
+        enum Kind : unsigned char { Unknown, Null, Double, Int64, Text };
+        Kind kind = Unknown;
+        quint64 bits = 0;   // the number's bits, or the integer
+        QString text;
+        QByteArray utf8;    // what the parameter points to while it holds text
+    };
+    Param* param(int index)
+    {
+        return index >= 1 && index <= int(params_.size()) ? &params_[std::size_t(index - 1)] : nullptr;
+    }
+    // Bound unless the parameter holds exactly these bits already.
+    void bind_number(int index, Param::Kind kind, quint64 bits)
+    {
+        const Param* p = param(index);
+        if (!p || p->kind != kind || p->bits != bits)
+            set_number(index, kind, bits);
+    }
+    void set_number(int index, Param::Kind kind, quint64 bits);
+    void rebind(int index, const QVariant& value);
+
+    sqlite3_stmt* stmt_;
+    std::vector<Param> params_;
+};
 
 class TADOConnection {
 public:
@@ -59,6 +130,9 @@ public:
     // statements kept for reuse.
     sqlite3* handle();
     sqlite3_stmt* statement(const QString& sql);
+    // A write statement, prepared once and kept apart from the statements
+    // above, so that nothing but its own binder ever binds it.
+    TBoundStatement* bound_statement(const QString& sql);
     [[noreturn]] void raise_error(const QString& what) const;
 
     // What a row added to a table reads back as, by column: whether the
@@ -87,12 +161,17 @@ private:
     };
     void attach(TADOQuery* q);
     void detach(TADOQuery* q);
+    // A new statement on the open handle; raises on an error or an empty text.
+    sqlite3_stmt* prepare(const QString& sql);
 
     QString connectionString_;
     bool readOnly_ = false;
     sqlite3* db_ = nullptr;
     bool transaction_ = false;
     QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QString, std::shared_ptr<TBoundStatement>> boundStatements_;
+    void finalize_statements(QHash<QString, sqlite3_stmt*>& statements,
+                             QHash<QString, std::shared_ptr<TBoundStatement>>& bound);
     std::vector<TADOQuery*> queries_;
     QHash<QString, TableShape> shapes_;   // by the lower-case table name
     int shapesSchema_ = -1;               // the schema version they were read at
@@ -104,6 +183,7 @@ private:
         bool readOnly;
         sqlite3* db;
         QHash<QString, sqlite3_stmt*> statements;
+        QHash<QString, std::shared_ptr<TBoundStatement>> boundStatements;
         QHash<QString, TableShape> shapes;
         int shapesSchema;
         qint64 handleId;
@@ -219,9 +299,10 @@ private:
         char kind;
         ModifiedFields modified;
         std::vector<int> cols;
-        sqlite3_stmt* stmt;
+        TBoundStatement* stmt;
     };
     std::vector<WriteStatement> writeStatements_;
+    std::size_t lastWrite_ = 0;   // the one used last (checked before use)
     const WriteStatement& write_statement(char kind, const ModifiedFields& modified);
     bool kept_as_written(Row& row, qint64 rowid) const;
     sqlite3_stmt* readStatement_ = nullptr;

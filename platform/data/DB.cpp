@@ -150,9 +150,14 @@ double TField::float_of(const QVariant& v) const
 QString TField::AsString() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (variant_type_id(v) == QMetaType::QString)
+    switch (variant_type_id(v)) {
+    case QMetaType::QString:
         return *static_cast<const QString*>(v.constData());
-    return text_of(v);
+    case QMetaType::UnknownType:
+        return QString();   // an empty field, as text_of reads it
+    default:
+        return text_of(v);
+    }
 }
 
 bool TField::TextIsEmpty(bool trimmed) const
@@ -189,14 +194,21 @@ bool TField::TextIsEmpty(bool trimmed) const
 double TField::AsFloat() const
 {
     const QVariant& v = dataSet_->current_value(index_);
-    if (variant_type_id(v) == QMetaType::Double)
+    switch (variant_type_id(v)) {
+    case QMetaType::Double:
         return *static_cast<const double*>(v.constData());
-    return float_of(v);
+    case QMetaType::UnknownType:
+        return 0.0;   // an empty field, as float_of reads it
+    default:
+        return float_of(v);
+    }
 }
 
 int TField::AsInteger() const
 {
     const QVariant& v = dataSet_->current_value(index_);
+    if (variant_type_id(v) == QMetaType::LongLong)   // a key, a count: as the general path reads it
+        return int(*static_cast<const qlonglong*>(v.constData()));
     if (stored_is_null(v))
         return 0;
     if (is_integral(v))
@@ -455,7 +467,7 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     state_ = dsInactive;
-    rows_.clear();
+    release_rows(rows_);
     fields_.clear();
     fieldLookup_.clear();
     fieldTable_.clear();
@@ -473,6 +485,44 @@ void TDataSet::Close()
     notify([](TDataLink* l) { l->active_changed(); });
     after_close();
     fire(AfterClose);
+}
+
+// ---- rows
+
+std::vector<std::unique_ptr<TDataSet::Row>>& TDataSet::spare_rows()
+{
+    static std::vector<std::unique_ptr<Row>> spare;
+    return spare;
+}
+
+std::unique_ptr<TDataSet::Row> TDataSet::new_row()
+{
+    auto& spare = spare_rows();
+    if (spare.empty())
+        return std::make_unique<Row>();
+    std::unique_ptr<Row> row = std::move(spare.back());
+    spare.pop_back();
+    return row;
+}
+
+void TDataSet::release_rows(std::vector<std::unique_ptr<Row>>& rows)
+{
+    // Enough for the tables of a few windows (some 4 MB at most); more
+    // rows, and rows of wider tables, are freed.
+    constexpr std::size_t kSpareRowsKept = 2048;
+    constexpr std::size_t kSpareRowWidth = 64;
+    auto& spare = spare_rows();
+    for (auto& r : rows) {
+        if (spare.size() >= kSpareRowsKept)
+            break;
+        if (r->values.capacity() > kSpareRowWidth)
+            continue;
+        r->values.clear();
+        r->rowid = 0;
+        r->seq = 0;
+        spare.push_back(std::move(r));
+    }
+    rows.clear();
 }
 
 // ---- cursor
@@ -565,7 +615,15 @@ void TDataSet::Prior()
 
 void TDataSet::MoveBy(int distance)
 {
-    prepare_move();
+    // prepare_move and finish_move, with their common case (resting on the
+    // rows) decided here: a walk over the rows moves thousands of times.
+    if (state_ != dsBrowse) {
+        prepare_move();
+    } else {
+        retarget_ = false;
+        if (BeforeScroll)
+            BeforeScroll(this);
+    }
     const int n = int(rows_.size());
     if (n == 0) {
         bof_ = eof_ = true;
@@ -587,7 +645,14 @@ void TDataSet::MoveBy(int distance)
             cur_ = target;
         }
     }
-    finish_move();
+    if (retarget_) {
+        finish_move();
+    } else if (disableCount_ == 0) {
+        if (!links_.empty())
+            notify([](TDataLink* l) { l->data_set_scrolled(); });
+        if (AfterScroll)
+            AfterScroll(this);
+    }
 }
 
 void TDataSet::setRecNo(int recNo)
@@ -899,7 +964,7 @@ void TDataSet::delete_all_rows()
     // The table is written; the rows leave one by one as Delete would,
     // where anything follows the notifications.
     if (!notifications_observed()) {
-        rows_.clear();
+        release_rows(rows_);
         cur_ = 0;
         bof_ = eof_ = true;
         return;
@@ -1208,7 +1273,7 @@ void TRowWriter::put_null(int i)
     changed_ = true;
 }
 
-void TRowWriter::setAsFloat(TField* field, double value)
+void TRowWriter::set_float(TField* field, double value)
 {
     if (!direct_ || field->DataSet() != ds_) {
         to_dataset();
@@ -1229,7 +1294,7 @@ void TRowWriter::setAsFloat(TField* field, double value)
     }
 }
 
-void TRowWriter::setAsString(TField* field, const QString& text)
+void TRowWriter::set_text(TField* field, const QString& text)
 {
     if (!direct_ || field->DataSet() != ds_) {
         to_dataset();
@@ -1300,9 +1365,16 @@ void TRowWriter::post()
         stored.seq = ds.nextSeq_++;
         const int pos = ds.sortKeys_.empty() ? int(ds.rows_.size()) : ds.sorted_position(stored);
         ds.insertAt_ = int(ds.rows_.size());
-        ds.rows_.insert(ds.rows_.begin() + pos, std::make_unique<TDataSet::Row>(std::move(stored)));
+        // The row goes into a spare row object; the spare's value storage
+        // stays here for the next row begun.
+        std::unique_ptr<TDataSet::Row> kept = TDataSet::new_row();
+        kept->rowid = stored.rowid;
+        kept->seq = stored.seq;
+        kept->values.swap(stored.values);
+        ds.rows_.insert(ds.rows_.begin() + pos, std::move(kept));
         ds.cur_ = pos;
         row_ = TDataSet::Row();
+        row_.values.swap(stored.values);
     } else {
         if (changed_) {
             // The row itself takes the values while they are written, and

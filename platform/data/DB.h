@@ -17,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 // Raised by datasets and connections: a missing file, an SQL error, an
@@ -27,6 +29,35 @@ public:
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// The storage of a dataset row's values. A value that is empty or a number
+// owns nothing, so dropping it needs no call into the library (which a
+// table of many rows would otherwise pay for every field); any other value
+// is destroyed as ever.
+template <class T> struct RowValueAllocator {
+    using value_type = T;
+    RowValueAllocator() noexcept = default;
+    template <class U> RowValueAllocator(const RowValueAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    template <class U> void destroy(U* p)
+    {
+        if constexpr (std::is_same_v<U, QVariant>) {
+            switch (variant_type_id(*p)) {
+            case QMetaType::UnknownType:
+            case QMetaType::Double:
+            case QMetaType::LongLong:
+                return;
+            default:
+                break;
+            }
+        }
+        p->~U();
+    }
+    template <class U> bool operator==(const RowValueAllocator<U>&) const noexcept { return true; }
+};
+using RowValues = std::vector<QVariant, RowValueAllocator<QVariant>>;
+
 enum TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean };
 
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
@@ -61,6 +92,8 @@ public:
     // else, which the reads above answer.
     enum class Content { Empty, Number, Other };
     Content read_number(double& value) const;
+    // The same for a value the dataset stores (see current_values).
+    static Content number_in(const QVariant& stored, double& value);
 
     void setAsString(const QString& text);
     void setAsFloat(double value);
@@ -186,6 +219,14 @@ public:
     // order) and field, without moving the cursor.
     const QVariant& value_at(int row, int field) const;
     int current_index() const { return cur_; }
+    // The stored values of the current record by field number, while the
+    // dataset rests on a record (browse state, rows present): what the
+    // fields read. nullptr otherwise. Valid until the cursor moves or the
+    // rows change.
+    const QVariant* current_values() const
+    {
+        return state_ == dsBrowse && !rows_.empty() ? rows_[std::size_t(cur_)]->values.data() : nullptr;
+    }
 
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     TDataSetNotifyEvent BeforePost, AfterPost, BeforeDelete, AfterDelete;
@@ -196,7 +237,7 @@ protected:
     struct Row {
         qint64 rowid = 0;
         qint64 seq = 0;   // order in which the row was read or added
-        std::vector<QVariant> values;
+        RowValues values;
     };
     struct Column {
         QString name;
@@ -209,6 +250,10 @@ protected:
 
     // Which fields of the record were set (one flag a field).
     using ModifiedFields = std::vector<char>;
+
+    // A row for the backend to fill: one given up by a closed dataset where
+    // there is one (its values empty, their storage kept), else a new one.
+    static std::unique_ptr<Row> new_row();
 
     // The backend: read the rows, write one change through.
     virtual Snapshot load_snapshot() = 0;
@@ -228,6 +273,10 @@ private:
     friend class TField;
     friend class TRowWriter;
     bool writes_unobserved(bool append) const;
+    // Gives the rows up, emptied, for new_row (a recalculation closes and
+    // fills the same tables again and again).
+    static void release_rows(std::vector<std::unique_ptr<Row>>& rows);
+    static std::vector<std::unique_ptr<Row>>& spare_rows();
     const QVariant& current_value(int field) const
     {
         if (state_ == dsBrowse && !rows_.empty())
@@ -299,7 +348,11 @@ private:
 
 inline TField::Content TField::read_number(double& value) const
 {
-    const QVariant& v = dataSet_->current_value(index_);
+    return number_in(dataSet_->current_value(index_), value);
+}
+
+inline TField::Content TField::number_in(const QVariant& v, double& value)
+{
     switch (variant_type_id(v)) {
     case QMetaType::UnknownType:
         return Content::Empty;
@@ -329,11 +382,59 @@ public:
     TRowWriter& operator=(const TRowWriter&) = delete;
 
     void begin();   // Append(), or Edit() of the current record
-    void setAsFloat(TField* field, double value);
-    void setAsString(TField* field, const QString& text);
+    void setAsFloat(TField* field, double value)
+    {
+        // A number column of a new row held here stores the number as it is
+        // (stored_of_float); nothing there can fail.
+        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_ && field->DataType() == ftFloat)
+            append_put(field->Index(), value);
+        else
+            set_float(field, value);
+    }
+    void setAsString(TField* field, const QString& text)
+    {
+        // A text column stores the text, an empty text empties a number or
+        // flag column (stored_of_text).
+        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_) {
+            const TFieldType type = field->DataType();
+            if (type == ftString) {
+                append_put(field->Index(), text);
+                return;
+            }
+            if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean)) {
+                append_null(field->Index());
+                return;
+            }
+        }
+        set_text(field, text);
+    }
     void post();    // Post()
 
 private:
+    void set_float(TField* field, double value);
+    void set_text(TField* field, const QString& text);
+    // A field of the new row made in place, as set() would leave it. A slot
+    // not set yet holds the empty value begin() put there, which owns
+    // nothing: it is built over without a call to its destructor.
+    template <class T> void append_put(int field, const T& value)
+    {
+        const std::size_t k = std::size_t(field);
+        QVariant& slot = row_.values[k];
+        if (modified_[k])
+            slot = QVariant(value);
+        else
+            new (&slot) QVariant(value);
+        modified_[k] = true;
+        changed_ = true;
+    }
+    void append_null(int field) noexcept
+    {
+        const std::size_t k = std::size_t(field);
+        if (modified_[k])
+            row_.values[k] = QVariant();
+        modified_[k] = true;
+        changed_ = true;
+    }
     void set(TField* field, QVariant& stored);
     template <class T> void put(int field, const T& value);
     void put_null(int field);

@@ -1,6 +1,7 @@
 #include "EditorRow.h"
 
 #include "DB.h"
+#include "VariantKind.h"
 
 #include <cmath>
 
@@ -50,21 +51,77 @@ struct FieldSet {
     TField* texts[9] = {};
     TField* values[size_t(ElementField::Count)] = {};
 
-    explicit FieldSet(const TDataSet& ds)
+    const TDataSet* ds = nullptr;
+
+    explicit FieldSet(const TDataSet& dataSet) : ds(&dataSet)
     {
         static const char* names[9] = {"LK", "Bauteil", "Kurzzeichen", "Text01", "Text02", "LN", "ZN", "AN", "XYPos"};
-        id = ds.FindField(QStringLiteral("ID"));
+        id = dataSet.FindField(QStringLiteral("ID"));
         for (int i = 0; i < 9; ++i)
-            texts[i] = ds.FindField(QLatin1String(names[i]));
+            texts[i] = dataSet.FindField(QLatin1String(names[i]));
         for (size_t i = 0; i < size_t(ElementField::Count); ++i)
-            values[i] = ds.FindField(QLatin1String(kNames[i]));
+            values[i] = dataSet.FindField(QLatin1String(kNames[i]));
+    }
+
+    // Value i of the row by what the record holds: a number as it is,
+    // nothing for an empty or null value, anything else as the field reads it.
+    void put_value(EditorRow& r, size_t i, TField::Content content, double v) const
+    {
+        switch (content) {
+        case TField::Content::Empty:
+            return;
+        case TField::Content::Number:
+            break;
+        case TField::Content::Other:
+            if (values[i]->IsNull())
+                return;
+            v = values[i]->AsFloat();
+            break;
+        }
+        r.value[i] = v;
+        r.present[i] = true;
+    }
+
+    void read_stored(EditorRow& r, const QVariant* stored) const
+    {
+        QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
+        for (int i = 0; i < 9; ++i) {
+            if (!texts[i])
+                continue;
+            const QVariant& v = stored[texts[i]->Index()];
+            const int kind = variant_type_id(v);
+            if (kind == QMetaType::QString)
+                *out[i] = *static_cast<const QString*>(v.constData());
+            else if (kind != QMetaType::UnknownType)   // empty: the default empty text
+                *out[i] = texts[i]->AsString();
+        }
+        for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
+            if (!values[i])
+                continue;
+            double v = 0;
+            const TField::Content content = TField::number_in(stored[values[i]->Index()], v);
+            put_value(r, i, content, v);
+        }
     }
 
     EditorRow read() const
     {
         EditorRow r;
+        read_into(r);
+        return r;
+    }
+
+    // Fills a row as made by EditorRow's defaults.
+    void read_into(EditorRow& r) const
+    {
         if (id)
             r.id = id->AsInteger();
+        // Resting on a record, its values are read where they are stored,
+        // as the fields read them; otherwise through the fields.
+        if (const QVariant* stored = ds ? ds->current_values() : nullptr) {
+            read_stored(r, stored);
+            return;
+        }
         QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
         for (int i = 0; i < 9; ++i)
             if (texts[i])
@@ -73,21 +130,9 @@ struct FieldSet {
             if (!values[i])
                 continue;
             double v = 0;
-            switch (values[i]->read_number(v)) {
-            case TField::Content::Empty:
-                continue;
-            case TField::Content::Number:
-                break;
-            case TField::Content::Other:
-                if (values[i]->IsNull())
-                    continue;
-                v = values[i]->AsFloat();
-                break;
-            }
-            r.value[i] = v;
-            r.present[i] = true;
+            const TField::Content content = values[i]->read_number(v);
+            put_value(r, i, content, v);
         }
-        return r;
     }
 };
 }  // namespace
@@ -104,7 +149,8 @@ std::vector<EditorRow> read_editor_rows(TDataSet& ds)
         return rows;
     const FieldSet fields(ds);
     rows.reserve(size_t(ds.RecordCount()));
+    // Each row is read where it stays, not moved there.
     for (ds.First(); !ds.Eof(); ds.Next())
-        rows.push_back(fields.read());
+        fields.read_into(rows.emplace_back());
     return rows;
 }

@@ -7,7 +7,10 @@
 
 #include <QStringList>
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using dbfixture::exec;
@@ -69,6 +72,50 @@ std::vector<std::vector<RowpathsValue>> rowpaths_probe_rows()
         {{"A", 3.0}},
         {},
     };
+}
+
+// Every row of a table in row id order, each value with its stored kind and
+// exact bits, read with SQLite itself.
+QStringList rowpaths_disk_rows(const QString& path, const QString& table)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QStringLiteral("select rowid, * from %1 order by rowid").arg(table).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        out << QStringLiteral("<error>");
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+        QString line;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_NULL:
+                line += QStringLiteral("null ");
+                break;
+            case SQLITE_INTEGER:
+                line += QStringLiteral("int:%1 ").arg(sqlite3_column_int64(stmt, c));
+                break;
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(stmt, c);
+                quint64 bits = 0;
+                std::memcpy(&bits, &d, sizeof bits);
+                line += QStringLiteral("real:%1 ").arg(bits, 16, 16, QLatin1Char('0'));
+                break;
+            }
+            default:
+                line += QStringLiteral("%1:%2 ")
+                            .arg(sqlite3_column_type(stmt, c) == SQLITE_TEXT ? QStringLiteral("text") : QStringLiteral("blob"))
+                            .arg(QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)),
+                                                                sqlite3_column_bytes(stmt, c))
+                                                         .toHex()));
+                break;
+            }
+        }
+        out << line;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
 }
 
 } // namespace
@@ -630,6 +677,107 @@ private slots:
         db.conn.Close();
         QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
         QVERIFY(!QFile::exists(db.path + QStringLiteral("-wal")));
+    }
+    // A write statement keeps what its parameters hold from one row to the
+    // next and binds only what changed. Rows written through long-lived
+    // queries (two sharing the statements, a failed post between, the
+    // connection parked and taken up again) against the same rows each
+    // written by a fresh connection: the same rows, kinds and bits on disk.
+    void kept_bindings_store_what_fresh_statements_store()
+    {
+        const QString schema = QStringLiteral(
+            "CREATE TABLE t (A REAL, T TEXT COLLATE NOCASE, N INTEGER CHECK (N IS NULL OR N < 1000), B REAL)");
+        WorkingDb kept;
+        WorkingDb fresh;
+        exec(kept.path, schema);
+        exec(fresh.path, schema);
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const QString lone = QString(QChar(0xD800)) + QStringLiteral("x");
+        struct Step {
+            char op;     // 'a' append, 'e' edit the query's last row, 'r' reconnect
+            int query;   // 0 or 1
+            std::vector<RowpathsValue> values;
+            bool fails;
+        };
+        const std::vector<Step> steps = {
+            {'a', 0, {{"A", 1.5}, {"T", QStringLiteral("Wand")}, {"N", 7}, {"B", 2.0}}, false},
+            {'a', 0, {{"A", 1.5}, {"T", QString::fromLatin1("Wand")}, {"N", 7}, {"B", 2.0}}, false},
+            {'a', 0, {{"A", -0.0}, {"T", QStringLiteral("")}, {"N", 0}, {"B", 0.0}}, false},
+            {'a', 0, {{"A", 0.0}, {"T", QString()}, {"N", QStringLiteral("")}, {"B", -0.0}}, false},
+            {'a', 0, {{"A", nan}, {"T", QStringLiteral("Öse ∅ 12")}, {"N", QStringLiteral("")}, {"B", inf}}, false},
+            {'a', 1, {{"A", nan}, {"T", QStringLiteral("Öse ∅ 12")}, {"N", 3}, {"B", -inf}}, false},
+            {'a', 0, {{"A", nan}, {"T", QStringLiteral("Öse ∅ 12")}, {"N", 3}, {"B", -inf}}, false},
+            {'a', 0, {{"A", 4.0}, {"T", QStringLiteral("zu viel")}, {"N", 5000}, {"B", 1.0}}, true},
+            {'a', 0, {{"A", 4.0}, {"T", QStringLiteral("zu viel")}, {"N", 999}, {"B", 1.0}}, false},
+            {'a', 0, {{"A", 4.0}, {"N", 999}}, false},
+            {'e', 0, {{"T", QStringLiteral("geändert")}, {"B", 2.0}}, false},
+            {'e', 1, {{"T", QStringLiteral("geändert")}, {"B", 3.0}}, false},
+            {'e', 0, {{"T", QStringLiteral("geändert")}, {"B", 3.0}}, false},
+            {'r', 0, {}, false},
+            {'a', 1, {{"A", 1.5}, {"T", QStringLiteral("Wand")}, {"N", 7}, {"B", 2.0}}, false},
+            {'a', 0, {{"A", QStringLiteral("2,5")}, {"T", lone}, {"N", 7}, {"B", 2.0}}, false},
+            {'a', 0, {{"A", QStringLiteral("2,5")}, {"T", lone}, {"N", 7}, {"B", QStringLiteral("")}}, false},
+            {'e', 0, {{"A", 1.5}, {"T", QStringLiteral("Wand")}, {"N", 7}, {"B", 2.0}}, false},
+            {'a', 0, {{"A", 1.5}, {"T", QStringLiteral("Wand")}, {"N", 7}, {"B", 2.0}}, false},
+        };
+        const QString sql = QStringLiteral("select * from t");
+        // Another connection keeps the file open, so that a reconnect
+        // parks the handle with its statements and takes it up again.
+        TADOConnection other;
+        other.setConnectionString(QStringLiteral("Data Source=%1;").arg(kept.path));
+        other.Open();
+        std::unique_ptr<TADOQuery> queries[2] = {kept.query(sql), kept.query(sql)};
+        int lastRow[2] = {0, 0};   // the row each query appended last, by row id order
+        int lastRecNo[2] = {0, 0};   // and where it stands in that query
+        int rows = 0;
+        auto write = [](TADOQuery& q, const Step& step) {
+            if (step.op == 'a')
+                q.Append();
+            else
+                q.Edit();
+            for (const RowpathsValue& v : step.values)
+                rowpaths_set(q, v);
+            try {
+                q.Post();
+            } catch (const EDatabaseError&) {
+                q.Cancel();
+                return false;
+            }
+            return true;
+        };
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            if (step.op == 'r') {
+                kept.conn.Close();
+                kept.conn.Open();
+                continue;
+            }
+            TADOQuery& q = *queries[step.query];
+            if (!q.Active())
+                q.Open();
+            if (step.op == 'e')
+                q.setRecNo(lastRecNo[step.query]);
+            QCOMPARE(write(q, step), !step.fails);
+            // The same step alone on a fresh connection.
+            TADOConnection conn;
+            conn.setConnectionString(QStringLiteral("Data Source=%1;").arg(fresh.path));
+            TADOQuery f(&conn);
+            f.setSQL(sql);
+            f.Open();
+            if (step.op == 'e')
+                f.setRecNo(lastRow[step.query]);
+            QCOMPARE(write(f, step), !step.fails);
+            f.Close();
+            conn.Close();
+            if (step.op == 'a' && !step.fails) {
+                lastRow[step.query] = ++rows;
+                lastRecNo[step.query] = q.RecNo();
+            }
+            QCOMPARE(rowpaths_disk_rows(kept.path, QStringLiteral("t")),
+                     rowpaths_disk_rows(fresh.path, QStringLiteral("t")));
+        }
+        QCOMPARE(rowpaths_disk_rows(kept.path, QStringLiteral("t")).size(), rows);
     }
 };
 

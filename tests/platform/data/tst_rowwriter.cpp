@@ -365,8 +365,16 @@ private slots:
         int numbers = 0;
         int empties = 0;
         for (q->First(); !q->Eof(); q->Next()) {
+            // The record's stored values, read in place, are what its fields read.
+            const QVariant* stored = q->current_values();
+            QVERIFY(stored);
             for (int f = 0; f < q->FieldCount(); ++f) {
                 const TField& field = q->Fields(f);
+                QCOMPARE(dbfixture::shown_value(stored[f]), dbfixture::shown_value(field.Value()));
+                double inPlace = -1;
+                double read = -1;
+                QCOMPARE(TField::number_in(stored[f], inPlace), field.read_number(read));
+                QCOMPARE(dbfixture::shown_value(inPlace), dbfixture::shown_value(read));
                 double value = -1;
                 switch (field.read_number(value)) {
                 case TField::Content::Empty:
@@ -397,7 +405,18 @@ private slots:
         double value = 0;
         QCOMPARE(q->FieldByName(QLatin1String("R")).read_number(value), TField::Content::Number);
         QCOMPARE(value, 8.0);
+        // Not resting on a stored record: no values in place.
+        QVERIFY(!q->current_values());
         q->Cancel();
+        QVERIFY(q->current_values());
+        q->Append();
+        QVERIFY(!q->current_values());
+        q->Cancel();
+        auto none = db.query(QStringLiteral("select * from v where I = 12345"));
+        none->Open();
+        QVERIFY(!none->current_values());
+        none->Close();
+        QVERIFY(!none->current_values());
     }
 
     // A new row under a sort goes where the search through the rows puts it,
@@ -463,6 +482,55 @@ private slots:
             QCOMPARE(left[1], left[0]);
             QCOMPARE(left[0].size(), whole ? 1 : 4);
         }
+    }
+    // Rows given up by a closed dataset (or by deleting them all) are taken
+    // again for the rows of other datasets: nothing of their old values
+    // shows in the rows read or added next.
+    void rows_given_up_carry_nothing_into_the_next()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE full (A REAL, T TEXT, N INTEGER, U TEXT, V REAL, W REAL);"
+                                     "CREATE TABLE part (A REAL, T TEXT, N INTEGER);"
+                                     "INSERT INTO part VALUES (NULL, NULL, NULL), (2.5, NULL, NULL), (NULL, 'b', 4);"));
+        for (int i = 0; i < 6; ++i)
+            exec(db.path, QStringLiteral("INSERT INTO full VALUES (%1, 'Text %1', %1, 'noch %1', 7.25, 8.5)").arg(i));
+        auto full = db.query(QStringLiteral("select * from full"));
+        full->Open();
+        QCOMPARE(full->RecordCount(), 6);
+        full->Close();
+        auto part = db.query(QStringLiteral("select * from part"));
+        part->Open();
+        const QStringList read = {
+            QStringLiteral("A=null T=null N=null "),
+            QStringLiteral("A=%1 T=null N=null ").arg(dbfixture::shown_value(2.5)),
+            QStringLiteral("A=null T=%1 N=%2 ").arg(dbfixture::shown_value(QStringLiteral("b")),
+                                                    dbfixture::shown_value(qlonglong(4))),
+        };
+        QCOMPARE(rowwriter_dump(*part).mid(1), read);
+        // The full table's rows go again, all at once, and new rows of the
+        // other table are written with one field set.
+        full->Open();
+        db.conn.BeginTrans();
+        full->First();
+        full->delete_all_rows();
+        db.conn.CommitTrans();
+        {
+            TRowWriter w(*part, TRowWriter::AppendRows);
+            for (int i = 0; i < 4; ++i) {
+                w.begin();
+                w.setAsString(&part->FieldByName(QLatin1String("T")), QStringLiteral("neu %1").arg(i));
+                w.post();
+            }
+        }
+        QStringList added = read;
+        for (int i = 0; i < 4; ++i)
+            added << QStringLiteral("A=null T=%1 N=null ").arg(dbfixture::shown_value(QStringLiteral("neu %1").arg(i)));
+        QCOMPARE(rowwriter_dump(*part).mid(1), added);
+        part->Close();
+        part->Open();
+        QCOMPARE(rowwriter_dump(*part).mid(1), added);
+        QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from part where A is null and N is null")),
+                 QStringLiteral("5"));
     }
 };
 
