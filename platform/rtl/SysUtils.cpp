@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 Exception::Exception(const QString& message)
@@ -376,28 +377,29 @@ int PutFixedDigits(char16_t* out, double value, int places, int integerDigits, c
     long long digits = 0;
     if (!FormattedDigits(value, places, digits))
         return -1;
-    // Written backwards, then turned round.
-    char16_t reversed[64];
-    int n = 0;
-    long long rest = digits;
+    // Written backwards from the end of a local buffer, then copied out in
+    // one piece.
+    char16_t buffer[64];
+    char16_t* p = buffer + 64;
+    unsigned long long rest = static_cast<unsigned long long>(digits);
     for (int k = 0; k < places; ++k) {
-        reversed[n++] = char16_t(u'0' + rest % 10);
+        *--p = char16_t(u'0' + rest % 10);
         rest /= 10;
     }
     if (places > 0)
-        reversed[n++] = separator;
+        *--p = separator;
     int whole = 0;
     while (rest != 0) {
-        reversed[n++] = char16_t(u'0' + rest % 10);
+        *--p = char16_t(u'0' + rest % 10);
         rest /= 10;
         ++whole;
     }
     for (; whole < integerDigits; ++whole)
-        reversed[n++] = u'0';
+        *--p = u'0';
     if (digits != 0 && std::signbit(value))
-        reversed[n++] = u'-';
-    for (int k = 0; k < n; ++k)
-        out[k] = reversed[n - 1 - k];
+        *--p = u'-';
+    const int n = static_cast<int>(buffer + 64 - p);
+    std::memcpy(out, p, static_cast<std::size_t>(n) * sizeof(char16_t));
     return n;
 }
 
