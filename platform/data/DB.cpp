@@ -1302,16 +1302,15 @@ void TRowWriter::set_text(TField* field, const QString& text)
         return;
     }
     try {
-        // A text column stores the text (stored_of_text).
-        const TFieldType type = field->DataType();
-        if (type == ftString) {
+        switch (text_store(field->DataType(), text)) {
+        case TextStore::AsItIs:
             put(field->Index(), text);
             return;
-        }
-        // An empty text empties a number or flag column.
-        if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean)) {
+        case TextStore::Empty:
             put_null(field->Index());
             return;
+        case TextStore::Converted:
+            break;
         }
         QVariant stored = field->stored_of_text(text);
         set(field, stored);

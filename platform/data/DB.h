@@ -393,17 +393,16 @@ public:
     }
     void setAsString(TField* field, const QString& text)
     {
-        // A text column stores the text, an empty text empties a number or
-        // flag column (stored_of_text).
         if (mode_ == AppendRows && direct_ && field->DataSet() == ds_) {
-            const TFieldType type = field->DataType();
-            if (type == ftString) {
+            switch (text_store(field->DataType(), text)) {
+            case TextStore::AsItIs:
                 append_put(field->Index(), text);
                 return;
-            }
-            if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean)) {
+            case TextStore::Empty:
                 append_null(field->Index());
                 return;
+            case TextStore::Converted:
+                break;
             }
         }
         set_text(field, text);
@@ -411,6 +410,18 @@ public:
     void post();    // Post()
 
 private:
+    // How a text goes into a column (stored_of_text): a text column stores
+    // it as it is, an empty text empties a number or flag column, anything
+    // else is converted by the field.
+    enum class TextStore { AsItIs, Empty, Converted };
+    static TextStore text_store(TFieldType type, const QString& text)
+    {
+        if (type == ftString)
+            return TextStore::AsItIs;
+        if (text.isEmpty() && (type == ftFloat || type == ftInteger || type == ftBoolean))
+            return TextStore::Empty;
+        return TextStore::Converted;
+    }
     void set_float(TField* field, double value);
     void set_text(TField* field, const QString& text);
     // A field of the new row made in place, as set() would leave it. A slot
