@@ -9,6 +9,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
+#include "ElementKindIs.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
 #include "LoadModel.h"
@@ -92,20 +93,13 @@ std::vector<ReductionRow> reduction_rows()
     return rows;
 }
 
-// Whether some element is of the kind, as QString == QLatin1String tells
-// it, without a library call for each element of another kind.
-bool has_kind(const std::vector<EditorRow>& rows, QLatin1StringView kind)
+// Whether some element is of the kind.
+template <std::size_t N>
+bool has_kind(const std::vector<EditorRow>& rows, const char (&kind)[N])
 {
-    for (const EditorRow& r : rows) {
-        if (r.LK.size() != kind.size())
-            continue;
-        const QChar* d = r.LK.constData();
-        bool same = true;
-        for (qsizetype i = 0; same && i < kind.size(); ++i)
-            same = d[i].unicode() == static_cast<unsigned char>(kind[i].toLatin1());
-        if (same)
+    for (const EditorRow& r : rows)
+        if (kind_is(r.LK, kind))
             return true;
-    }
     return false;
 }
 
@@ -154,13 +148,13 @@ LoadModelInput load_model_input(int k, std::vector<EditorRow> rows)
     in.memberEnd = st.memberEnd;
     in.bendingStiffness = st.bendingStiffness;
     // Catalogue tables are read only for the kinds that look them up.
-    if (has_kind(in.elements, QLatin1StringView("MS")))
+    if (has_kind(in.elements, "MS"))
         in.rails = rail_sections();
-    if (has_kind(in.elements, QLatin1StringView("AK"))) {
+    if (has_kind(in.elements, "AK")) {
         in.cantilevers = cantilever_sections(QStringLiteral("select * from AK07_10"));
         in.cantilevers8 = cantilever_sections(QStringLiteral("select * from AK08_10 ORDER BY \"Index\""));
     }
-    if (k == 0 && has_kind(in.elements, QLatin1StringView("WK")))
+    if (k == 0 && has_kind(in.elements, "WK"))
         in.reduction = reduction_rows();
     LoadModelTexts& t = in.texts;
     t.force = lookup_text(147, 0);

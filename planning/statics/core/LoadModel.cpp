@@ -1,5 +1,6 @@
 #include "LoadModel.h"
 #include "StaticsNumbers.h"
+#include "ElementKindIs.h"
 
 #include "PointLoad.h"
 #include "SysUtils.h"
@@ -121,14 +122,7 @@ private:
     template <std::size_t N>
     bool is(const char (&lk)[N]) const
     {
-        const QString& s = r().LK;
-        if (s.size() != qsizetype(N - 1))
-            return false;
-        const QChar* d = s.constData();
-        for (std::size_t i = 0; i + 1 < N; ++i)
-            if (d[i].unicode() != static_cast<unsigned char>(lk[i]))
-                return false;
-        return true;
+        return kind_is(r().LK, lk);
     }
     bool is_frame_beam(const QString& b) const
     {

@@ -1,35 +1,15 @@
 #include "RecalcRules.h"
 
 #include "CalcTables.h"
+#include "ElementKindIs.h"
 #include "FireReduction.h"
 #include "NumberRoutines.h"
 #include "PointLoad.h"
+#include "StaticsNumbers.h"
 #include "SysUtils.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-int trunc_int(double v)
-{
-    return int(std::trunc(v));
-}
-
-// Whether an element's kind is the literal, as QString == QLatin1String
-// tells it, without a library call for each of the many kinds of the same
-// length that are not.
-template <std::size_t N>
-bool kind_is(const QString& kind, const char (&literal)[N])
-{
-    if (kind.size() != qsizetype(N - 1))
-        return false;
-    const QChar* d = kind.constData();
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        if (d[i].unicode() != static_cast<unsigned char>(literal[i]))
-            return false;
-    return true;
-}
-}  // namespace
 
 double list_field(const QString& line, int n)
 {
