@@ -92,6 +92,7 @@ void TStrings::setStrings(int i, const QString& s)
         if (c.unmade)
             --unmade_;
         c = Carried{};
+        fill_texts();
     }
     lines_[i] = s;
     replaced(i);
@@ -99,6 +100,7 @@ void TStrings::setStrings(int i, const QString& s)
 
 int TStrings::Add(const QString& s)
 {
+    fill_texts();
     lines_.append(s);
     if (carries_numbers())
         carried_.emplace_back();
@@ -109,6 +111,7 @@ void TStrings::Insert(int i, const QString& s)
 {
     if (i != Count())
         check_index(i, Count());
+    fill_texts();
     lines_.insert(i, s);
     if (carries_numbers())
         carried_.insert(carried_.begin() + i, Carried{});
@@ -118,7 +121,8 @@ void TStrings::Insert(int i, const QString& s)
 void TStrings::Delete(int i)
 {
     check_index(i, Count());
-    lines_.removeAt(i);
+    if (i < lines_.size())
+        lines_.removeAt(i);
     if (carries_numbers()) {
         if (carried_[std::size_t(i)].unmade)
             --unmade_;
@@ -129,7 +133,7 @@ void TStrings::Delete(int i)
 
 void TStrings::Clear()
 {
-    if (lines_.isEmpty())
+    if (Count() == 0)
         return;
     lines_.clear();
     forget_numbers();
@@ -261,9 +265,11 @@ void TStrings::carried_not_numbers(int i, Carried& c)
 
 int TStrings::AddNumbers(const TLineNumbers& numbers)
 {
-    lines_.append(QString());
+    // A line made from numbers needs no text yet.
     if (carries_numbers())
         carried_.emplace_back();
+    else
+        lines_.append(QString());
     set_carried(Count() - 1, numbers, FormatSettings().DecimalSeparator.unicode());
     return appended();
 }
@@ -293,8 +299,8 @@ int TStrings::begin_number_lines(int count)
     const int first = Count();
     const std::size_t total = std::size_t(first) + std::size_t(count);
     outOfKeyOrder_.clear();
-    lines_.resize(qsizetype(total));
-    // The lines before, if none carried numbers yet, carry none.
+    // The new lines get no text: lines_ ends before them. The lines before,
+    // if none carried numbers yet, carry none.
     carried_.resize(std::size_t(first));
     carried_.reserve(total);
     return first;
@@ -306,7 +312,8 @@ void TStrings::abandon_number_lines(int first)
         if (carried_[k].unmade)
             --unmade_;
     carried_.resize(std::size_t(first));
-    lines_.resize(first);
+    if (lines_.size() > first)
+        lines_.resize(first);
 }
 
 bool TStrings::quietly_ordered_alike(const Carried& other, const Carried& c, const TLineValues& values,
@@ -333,7 +340,7 @@ bool TStrings::put_number_values(int i, const TLineValues& values, char16_t deci
         index_error(i);
     if (!carries_numbers() || !carried_[std::size_t(i)].numbers.kind)
         throw EStringListError(QStringLiteral("List line %1 carries no numbers").arg(i));
-    if (!lines_.at(i).isNull())
+    if (i < lines_.size() && !lines_.at(i).isNull())
         lines_[i] = QString();
     Carried& c = carried_[std::size_t(i)];
     if (c.unmade)
@@ -376,7 +383,8 @@ void TStrings::setNumbers(int i, const TLineNumbers& numbers)
 {
     if (i < 0 || i >= Count())
         index_error(i);
-    lines_[i] = QString();
+    if (i < lines_.size())
+        lines_[i] = QString();
     set_carried(i, numbers, FormatSettings().DecimalSeparator.unicode());
     replaced(i);
 }
@@ -388,6 +396,7 @@ void TStrings::make_text(int i) const
     TFormatSettings& settings = FormatSettings();
     const QChar now = settings.DecimalSeparator;
     settings.DecimalSeparator = QChar(c.decimalSeparator);
+    fill_texts();
     lines_[i] = c.numbers.kind->text(c.numbers);
     settings.DecimalSeparator = now;
     c.unmade = false;
@@ -396,6 +405,7 @@ void TStrings::make_text(int i) const
 
 void TStrings::make_texts() const
 {
+    fill_texts();
     if (unmade_ == 0)
         return;
     for (int i = 0; i < Count(); ++i)
@@ -407,6 +417,10 @@ const QString& TStrings::line_text(int i) const
 {
     if (unmade_ > 0 && carried_[std::size_t(i)].unmade)
         make_text(i);
+    if (i >= lines_.size()) {
+        static const QString none;
+        return none;
+    }
     return lines_.at(i);
 }
 
@@ -436,12 +450,20 @@ bool TStrings::lines_before_alike(int a, int b, bool (*before)(const QString&, c
                 return order < 0;
         }
     }
-    return before(line_text(a), line_text(b));
+    // Making b's text may give lines_ room for it, which moves a's: a's
+    // is held apart.
+    const QString textA = line_text(a);
+    return before(textA, line_text(b));
 }
 
 void TStrings::move_line(int from, int to)
 {
-    lines_.move(from, to);
+    // Lines without texts after lines_'s end move without it.
+    if (std::min(from, to) < lines_.size()) {
+        if (std::max(from, to) >= lines_.size())
+            fill_texts();
+        lines_.move(from, to);
+    }
     if (carries_numbers()) {
         // Only the lines in between shift, not the rest of a long list.
         const auto at = [this](int k) { return carried_.begin() + k; };

@@ -116,7 +116,9 @@ public:
     }
     virtual ~TStrings() = default;
 
-    int Count() const { return int(lines_.size()); }
+    // Once lines carry numbers, carried_ holds one entry per line; lines_
+    // may end early, its missing lines having no text yet.
+    int Count() const { return carried_.empty() ? int(lines_.size()) : int(carried_.size()); }
     QString Strings(int i) const;                // raises EStringListError-like Exception out of range
     void setStrings(int i, const QString& s);
     QString operator[](int i) const { return Strings(i); }
@@ -348,8 +350,16 @@ protected:
     void sort_lines_by(bool (*before)(const QString&, const QString&));
     void forget_numbers();
 
-    // Lines made from numbers hold no text until it is made.
+    // The lines' texts. Lines made from numbers hold none until it is made:
+    // while the list carries numbers, lines_ may be shorter than the list,
+    // the lines after its end having no text (null).
     mutable QStringList lines_;
+    // Gives every line its place in lines_ (null where it has no text).
+    void fill_texts() const
+    {
+        if (lines_.size() < Count())
+            lines_.resize(Count());
+    }
 
 private:
     // Plain data, so that a long list is made, moved and dropped without
@@ -401,7 +411,7 @@ private:
             return false;
         Carried& c = carried_[std::size_t(i)];
         if (!c.numbers.kind || !c.hasKey || !c.numbers.kind->keyOfFirstValue
-            || std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) != 0 || !lines_.at(i).isNull()
+            || std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) != 0 || has_text(i, c)
             || (!knownNumbers && !line_values_finite(values)))
             return false;
         if (i > 0 && !quietly_ordered(carried_[std::size_t(i - 1)], c, values, false, decimalSeparator))
@@ -416,6 +426,12 @@ private:
         c.numbers.values = values;
         c.decimalSeparator = decimalSeparator;
         return true;
+    }
+    // Whether line i (carried as c) holds a text: a line whose text is
+    // still to be made holds none.
+    bool has_text(int i, const Carried& c) const
+    {
+        return !c.unmade && i < lines_.size() && !lines_.at(i).isNull();
     }
     // Whether line c, with its key and the new `values`, stays where it is
     // beside `other`, the line before it or (`otherAfter`) after it: other

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -87,6 +88,8 @@ private slots:
     void sortedWithoutRegardToCase();
     void fieldTextsHeldByTheList();
     void failedBulkAddLeavesTheList();
+    void editsOfLinesWithoutTextsYet_data();
+    void editsOfLinesWithoutTextsYet();
 };
 
 void TestNumberLines::sameAsTheTexts_data()
@@ -596,6 +599,91 @@ void TestNumberLines::failedBulkAddLeavesTheList()
         QCOMPARE(list.Numbers(sorted ? 0 : 2)->values[0], 0.0);
         QCOMPARE(list.Text().count(QLatin1String("\r\n")), 4);
     }
+}
+
+void TestNumberLines::editsOfLinesWithoutTextsYet_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("edit");
+    const char* edits[] = {"insert inside", "insert at the end", "delete the last", "delete the first",
+                           "text for the last", "add a text", "add numbers", "new numbers", "new values",
+                           "read the last, delete inside", "copy", "clear and add"};
+    for (bool sorted : {true, false})
+        for (int e = 0; e < int(std::size(edits)); ++e)
+            QTest::addRow("%s, %s", sorted ? "sorted" : "unsorted", edits[e]) << sorted << e;
+}
+
+// Lines added from numbers, none of whose texts was made yet, edited as
+// texts would be: each edit leaves the same lines as on the texts, read
+// one by one (the last lines first) and as the whole list.
+void TestNumberLines::editsOfLinesWithoutTextsYet()
+{
+    QFETCH(bool, sorted);
+    QFETCH(int, edit);
+    TNotifyingStrings texts;
+    TNotifyingStrings numbers;
+    texts.setKeepSorted(sorted);
+    numbers.setKeepSorted(sorted);
+    texts.Add(QStringLiteral("0000003,00;text"));
+    numbers.Add(QStringLiteral("0000003,00;text"));
+    std::vector<TLineValues> values;
+    for (int k = 0; k < 40; ++k)
+        values.push_back({(k * 7 % 40) * 0.25, k * 0.5, 0, 0, 0});
+    for (const TLineValues& v : values)
+        texts.Add(number_lines_text(number_line(v[0], v[1])));
+    numbers.AddNumberLines(&number_lines_kind, QStringLiteral("a"), values);
+    const int last = texts.Count() - 1;
+    const TLineNumbers added = number_line(2.5, 9);
+    const TLineValues again{3.25, 1, 0, 0, 0};
+    const auto both = [&](const std::function<void(TNotifyingStrings&)>& change) {
+        change(texts);
+        change(numbers);
+    };
+    switch (edit) {
+    case 0: both([](TStrings& l) { l.Insert(10, QStringLiteral("inserted")); }); break;
+    case 1: both([&](TStrings& l) { l.Insert(last + 1, QStringLiteral("at the end")); }); break;
+    case 2: both([&](TStrings& l) { l.Delete(last); }); break;
+    case 3: both([](TStrings& l) { l.Delete(0); }); break;
+    case 4: both([&](TStrings& l) { l.setStrings(last, QStringLiteral("0000001,00;last")); }); break;
+    case 5: both([](TStrings& l) { l.Add(QStringLiteral("0000004,10;added")); }); break;
+    case 6:
+        texts.Add(number_lines_text(added));
+        numbers.AddNumbers(added);
+        break;
+    case 7:
+        texts.setStrings(last, number_lines_text(added));
+        numbers.setNumbers(last, added);
+        break;
+    case 8: {
+        const int i = numbers.Numbers(last) ? last : last - 1;
+        TLineNumbers kept = numbers.Numbers(i)->numbers();
+        kept.values = again;
+        texts.setStrings(i, number_lines_text(kept));
+        numbers.setNumberValues(i, again);
+        break;
+    }
+    case 9:
+        QCOMPARE(numbers[last], texts[last]);
+        both([](TStrings& l) { l.Delete(5); });
+        break;
+    case 10: {
+        TStrings copy(numbers);
+        QCOMPARE(copy.Count(), texts.Count());
+        QCOMPARE(copy[last], texts[last]);
+        QCOMPARE(copy.list(), texts.list());
+        break;
+    }
+    case 11:
+        both([](TStrings& l) { l.Clear(); });
+        QCOMPARE(numbers.Count(), 0);
+        texts.Add(number_lines_text(added));
+        numbers.AddNumbers(added);
+        break;
+    }
+    QCOMPARE(numbers.Count(), texts.Count());
+    for (int i = numbers.Count() - 1; i >= 0; --i)
+        QCOMPARE(numbers[i], texts[i]);
+    QCOMPARE(numbers.list(), texts.list());
 }
 
 PONTIX_TEST_MAIN(TestNumberLines)
