@@ -166,23 +166,7 @@ public:
         const QString* text = held_field(field);
         try {
             if constexpr (std::is_same_v<std::decay_t<decltype(values(0))>, TKeyedLineValues>) {
-                // The keys come with the values: the lines they do not
-                // place after the line before are noted on the way.
-                bool keyedBefore = first > 0 && carried_[std::size_t(first - 1)].hasKey
-                    && carried_[std::size_t(first - 1)].decimalSeparator == separator;
-                long long keyBefore = keyedBefore ? carried_[std::size_t(first - 1)].key : 0;
-                for (int k = 0; k < count; ++k) {
-                    const TKeyedLineValues v = values(k);
-                    Carried& c = carried_.emplace_back(
-                        Carried{{kind, v.values, text}, v.key, separator, true, v.hasKey});
-                    ++unmade_;
-                    if (!v.finite && !line_values_finite(v.values))
-                        carried_not_numbers(first + k, c);
-                    if (!(keyedBefore && c.hasKey && keyBefore < c.key) && first + k > 0)
-                        outOfKeyOrder_.push_back(first + k);
-                    keyedBefore = c.hasKey;
-                    keyBefore = c.key;
-                }
+                put_keyed_lines(first, count, kind, text, separator, values);
             } else {
                 for (int k = 0; k < count; ++k)
                     put_number_line(first + k, kind, text, values(k), separator);
@@ -387,6 +371,29 @@ private:
     // Room for `count` more lines at the end; the index of the first.
     // Their numbers follow with put_number_line, one after the other.
     int begin_number_lines(int count);
+    // AddNumberLines' loop for values that come with their keys: the lines
+    // their keys do not place after the line before are noted on the way.
+    // A function of its own, so that the loop keeps its values in
+    // registers. carried_ has room for all `count`.
+    template <class Values>
+    [[gnu::noinline]] void put_keyed_lines(int first, int count, const TLineKind* kind, const QString* text,
+                                           char16_t separator, Values& values)
+    {
+        bool keyedBefore = first > 0 && carried_[std::size_t(first - 1)].hasKey
+            && carried_[std::size_t(first - 1)].decimalSeparator == separator;
+        long long keyBefore = keyedBefore ? carried_[std::size_t(first - 1)].key : 0;
+        for (int k = 0; k < count; ++k) {
+            const TKeyedLineValues v = values(k);
+            Carried& c = carried_.emplace_back(Carried{{kind, v.values, text}, v.key, separator, true, v.hasKey});
+            ++unmade_;
+            if (!v.finite && !line_values_finite(v.values))
+                carried_not_numbers(first + k, c);
+            if (!(keyedBefore && c.hasKey && keyBefore < c.key) && first + k > 0)
+                outOfKeyOrder_.push_back(first + k);
+            keyedBefore = c.hasKey;
+            keyBefore = c.key;
+        }
+    }
     // Drops the lines from `first` on again (their numbers failed).
     void abandon_number_lines(int first);
     // Notes the lines from `first` on that out_of_key_order names.
