@@ -347,6 +347,29 @@ void fill_solver_state(const BeamStageOutput& out)
     }
 }
 
+// A deflection line written again but for the common case: a line set as
+// text, or the last one taking the moment of the line before it.
+[[gnu::noinline]] void rewrite_line_otherwise(TStrings& list, int j, const TCarriedNumbers* numbers,
+                                              const BeamSample& s, bool takesPreviousMoment)
+{
+    if (numbers) {
+        // The line's x and W stay; the moment is that of the line before
+        // as its text reads.
+        const TCarriedNumbers* previous = list.Numbers(j - 1);
+        const double moment = previous ? deflection_line_fields(*previous).moment
+                                       : StrToFloat(extract_field(list[j - 1], 4));
+        list.setNumbers(j, deflection_line_numbers(deflection_line_x(numbers->values), s.y, s.yTotal,
+                                                   numbers->field(), moment, true));
+        return;
+    }
+    const QString old = list[j];
+    QString moment = extract_field(old, 4);
+    if (takesPreviousMoment)
+        moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));
+    list.setStrings(j, extract_field(old, 0) + ';' + FormatFloat("0.0000", s.y) + ';' + FormatFloat("0.0000", s.yTotal)
+                           + ';' + extract_field(old, 3) + ';' + moment + ';');
+}
+
 }   // namespace
 
 void run_beam_analysis_stage()
@@ -528,31 +551,20 @@ void run_deflection_stage()
 
     // One line after the other; the lines that keep their places (all but
     // those sharing their x with a neighbour) cost no look at the others.
+    const bool lastTakesPreviousMoment = r.lastTakesPreviousMoment;
+    const std::uint8_t* rewritten = r.rewritten.data();
+    const BeamSample* line = r.line.data();
     list.setNumberValuesOf(0, nL, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
-        if (!r.rewritten[static_cast<std::size_t>(j)])
+        if (!rewritten[j])
             return TLineRewrite::Kept;
-        const BeamSample& s = r.line[static_cast<std::size_t>(j)];
-        if (numbers) {
-            // The line's x and W stay; its moment, or that of the line
-            // before as its text reads.
-            if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0) {
-                const TCarriedNumbers* previous = list.Numbers(j - 1);
-                const double moment = previous ? deflection_line_fields(*previous).moment
-                                               : StrToFloat(extract_field(list[j - 1], 4));
-                list.setNumbers(j, deflection_line_numbers(deflection_line_x(numbers->values), s.y, s.yTotal,
-                                                           numbers->field(), moment, true));
-                return TLineRewrite::Kept;
-            }
-            // The line's x and moment are numbers, as a line carries them.
+        const BeamSample& s = line[j];
+        if (numbers && !(lastTakesPreviousMoment && j == nL - 1 && j > 0)) {
+            // The line's x, W and moment stay; they are numbers, as a line
+            // carries them.
             return deflection_line_again_values(numbers->values, s.y, s.yTotal, values) ? TLineRewrite::NumberValues
                                                                                          : TLineRewrite::Values;
         }
-        const QString old = list[j];
-        QString moment = extract_field(old, 4);
-        if (r.lastTakesPreviousMoment && j == nL - 1 && j > 0)
-            moment = FormatFloat("0.0000", StrToFloat(extract_field(list[j - 1], 4)));
-        list.setStrings(j, extract_field(old, 0) + ';' + FormatFloat("0.0000", s.y) + ';' + FormatFloat("0.0000", s.yTotal)
-                               + ';' + extract_field(old, 3) + ';' + moment + ';');
+        rewrite_line_otherwise(list, j, numbers, s, lastTakesPreviousMoment && j == nL - 1 && j > 0);
         return TLineRewrite::Kept;
     });
     if (r.panels) {

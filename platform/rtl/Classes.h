@@ -191,8 +191,9 @@ public:
     // false, NumberValues for values it knows to be numbers.
     // A line that keeps its place is given its values without telling the
     // owner, who is told once at the end; one that moves moves at once.
+    // Not inlined into its caller: its loop keeps its values in registers.
     template <class Rewrite>
-    void setNumberValuesOf(int from, int to, Rewrite rewrite)
+    [[gnu::noinline]] void setNumberValuesOf(int from, int to, Rewrite rewrite)
     {
         if (from < to && (from < 0 || to > Count()))
             index_error(from < 0 ? from : to - 1);
