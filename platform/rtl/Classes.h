@@ -7,6 +7,8 @@
 #include "SysUtils.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <type_traits>
@@ -348,14 +350,18 @@ protected:
 
 private:
     // Plain data, so that a long list is made, moved and dropped without
-    // a step per line; all zero is a line set as text.
-    struct Carried {
+    // a step per line; all zero is a line set as text. One line fills one
+    // cache line: the lists' loops walk long lists of them.
+    struct alignas(64) Carried {
         TCarriedNumbers numbers;
-        long long key = 0;
+        // The kind's order key, taken once; a key that does not fit is
+        // not taken (the line is ordered as one without).
+        std::int32_t key = 0;
         char16_t decimalSeparator = 0;
         mutable bool unmade = false;   // its text is still to be made
-        bool hasKey = false;           // the kind's order key, taken once
+        bool hasKey = false;
     };
+    static bool key_fits(long long key) { return key >= INT32_MIN && key <= INT32_MAX; }
     [[noreturn]] static void index_error(int i);
     // Takes other's lines, leaving it empty.
     void take(TStrings& other) noexcept;
@@ -385,7 +391,9 @@ private:
         long long keyBefore = keyedBefore ? carried_[std::size_t(first - 1)].key : 0;
         for (int k = 0; k < count; ++k) {
             const TKeyedLineValues v = values(k);
-            Carried& c = carried_.emplace_back(Carried{{kind, v.values, text}, v.key, separator, true, v.hasKey});
+            const bool keyed = v.hasKey && key_fits(v.key);
+            Carried& c = carried_.emplace_back(
+                Carried{{kind, v.values, text}, keyed ? std::int32_t(v.key) : 0, separator, true, keyed});
             ++unmade_;
             if (!v.finite && !line_values_finite(v.values))
                 carried_not_numbers(first + k, c);
@@ -468,8 +476,12 @@ private:
     {
         c.unmade = true;
         ++unmade_;
-        if (!keepKey)
-            c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, c.key);
+        if (!keepKey) {
+            long long key = 0;
+            c.hasKey = c.numbers.kind && c.numbers.kind->orderKey && c.numbers.kind->orderKey(c.numbers, key)
+                && key_fits(key);
+            c.key = c.hasKey ? std::int32_t(key) : 0;
+        }
         if (!line_values_finite(c.numbers.values))
             carried_not_numbers(i, c);
     }

@@ -88,6 +88,7 @@ private slots:
     void sortedWithoutRegardToCase();
     void fieldTextsHeldByTheList();
     void failedBulkAddLeavesTheList();
+    void wideKeysOrderedByTheirTexts();
     void editsOfLinesWithoutTextsYet_data();
     void editsOfLinesWithoutTextsYet();
 };
@@ -599,6 +600,62 @@ void TestNumberLines::failedBulkAddLeavesTheList()
         QCOMPARE(list.Numbers(sorted ? 0 : 2)->values[0], 0.0);
         QCOMPARE(list.Text().count(QLatin1String("\r\n")), 4);
     }
+}
+
+namespace {
+
+// Keys of up to 2^40, ordering the lines "x;..." as their texts do (x shown
+// with two places and seven digits): most of them need more than 32 bits.
+bool number_lines_wide_key(const TCarriedNumbers& n, long long& key)
+{
+    long long digits = 0;
+    if (!number_lines_key(n, digits))
+        return false;
+    key = digits * 1024;
+    return true;
+}
+
+const TLineKind number_lines_wide_kind{number_lines_text, number_lines_wide_key, number_lines_order, true};
+
+}  // namespace
+
+// Lines whose keys do not fit where the list keeps them are ordered as if
+// they had none: by the texts, in the same places as lines added as texts.
+void TestNumberLines::wideKeysOrderedByTheirTexts()
+{
+    TNotifyingStrings texts;
+    TNotifyingStrings single;
+    TNotifyingStrings bulk;
+    for (TNotifyingStrings* l : {&texts, &single, &bulk})
+        l->setKeepSorted(true);
+    std::vector<TKeyedLineValues> rows;
+    for (int k = 0; k < 300; ++k) {
+        // Around 2^31 / 1024 / 100: keys on both sides of 32 bits.
+        const double x = 20971.52 + ((k * 37) % 300 - 150) * 0.5 + (k % 7 == 0 ? 0 : 0.25);
+        TLineNumbers n = number_line(x, k % 5);
+        n.kind = &number_lines_wide_kind;
+        texts.Add(number_lines_text(n));
+        single.AddNumbers(n);
+        TKeyedLineValues v;
+        v.values = n.values;
+        v.hasKey = number_lines_wide_key(n.carried(), v.key);
+        v.finite = true;
+        rows.push_back(v);
+    }
+    bulk.AddNumberLines(&number_lines_wide_kind, QStringLiteral("a"), int(rows.size()),
+                        [&rows](int k) { return rows[std::size_t(k)]; });
+    QCOMPARE(single.list(), texts.list());
+    QCOMPARE(bulk.list(), texts.list());
+    // New values in place keep the order too.
+    for (int i = 0; i < bulk.Count(); i += 3) {
+        TLineValues v = bulk.Numbers(i)->values;
+        v[1] = 4 - v[1];
+        TLineNumbers kept = bulk.Numbers(i)->numbers();
+        kept.values = v;
+        texts.setStrings(i, number_lines_text(kept));
+        bulk.setNumberValues(i, v);
+    }
+    QCOMPARE(bulk.list(), texts.list());
 }
 
 void TestNumberLines::editsOfLinesWithoutTextsYet_data()
