@@ -431,8 +431,9 @@ void run_beam_analysis_stage()
     if (deflection_line_takes(in.sectionModulus)) {
         // All at once: the samples come in order, so each line only needs
         // to be compared with the one before it.
-        list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, int(out.samples.size()), [&out](int k) {
-            const BeamSample& s = out.samples[std::size_t(k)];
+        const BeamSample* samples = out.samples.data();
+        list.AddNumberLines(&kDeflectionLineKind, in.sectionModulus, int(out.samples.size()), [samples](int k) {
+            const BeamSample& s = samples[k];
             return deflection_line_keyed_values(s.x, s.y, s.yTotal, s.moment);
         });
     } else {
@@ -554,7 +555,8 @@ void run_deflection_stage()
     const bool lastTakesPreviousMoment = r.lastTakesPreviousMoment;
     const std::uint8_t* rewritten = r.rewritten.data();
     const BeamSample* line = r.line.data();
-    list.setNumberValuesOf(0, nL, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {
+    list.setNumberValuesOf(0, nL, [rewritten, line, lastTakesPreviousMoment, nL, &list](
+                                      int j, const TCarriedNumbers* numbers, TLineValues& values) {
         if (!rewritten[j])
             return TLineRewrite::Kept;
         const BeamSample& s = line[j];

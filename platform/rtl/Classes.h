@@ -361,7 +361,7 @@ private:
         mutable bool unmade = false;   // its text is still to be made
         bool hasKey = false;
     };
-    static bool key_fits(long long key) { return key >= INT32_MIN && key <= INT32_MAX; }
+    static bool key_fits(long long key) { return std::int32_t(key) == key; }
     [[noreturn]] static void index_error(int i);
     // Takes other's lines, leaving it empty.
     void take(TStrings& other) noexcept;
