@@ -167,16 +167,15 @@ inline __m128d formatted_pair_constant(int k)
 }
 #endif
 
-inline bool formatted_pair_fast(double a, double scaleA, double b, double scaleB, double& nearestA, double& valueA,
-                                double& valueB)
-{
 #if defined(__SSE2__)
+// formatted_pair_fast's first half: the nearest integers of the products
+// and, in `fast`, all ones for a value that takes the arithmetic path.
+inline void formatted_pair_nearest(__m128d value, __m128d scale, __m128d& nearest, __m128d& fast)
+{
     const __m128d sign = formatted_pair_constant(0);
     const __m128d integers = formatted_pair_constant(1);
-    const __m128d value = _mm_set_pd(b, a);
-    const __m128d scale = _mm_set_pd(scaleB, scaleA);
     const __m128d t = _mm_mul_pd(_mm_andnot_pd(sign, value), scale);
-    const __m128d nearest = _mm_sub_pd(_mm_add_pd(t, integers), integers);
+    nearest = _mm_sub_pd(_mm_add_pd(t, integers), integers);
     const __m128d fromHalf = _mm_sub_pd(formatted_pair_constant(2), _mm_andnot_pd(sign, _mm_sub_pd(t, nearest)));
     // A margin six times the one alone takes fewer values the short way,
     // never one more: it holds the limit too, as 0.5 less a distance is
@@ -184,14 +183,31 @@ inline bool formatted_pair_fast(double a, double scaleA, double b, double scaleB
     // infinite t makes fromHalf NaN). max(t, 1): t where t is above 1,
     // else 1.
     const __m128d margin = _mm_mul_pd(formatted_pair_constant(4), _mm_max_pd(t, formatted_pair_constant(3)));
-    const __m128d fast = _mm_cmpgt_pd(fromHalf, margin);
-    if (_mm_movemask_pd(fast) != 3)
-        return false;
+    fast = _mm_cmpgt_pd(fromHalf, margin);
+}
+// Its second half, for values that take the arithmetic path: the values
+// read back.
+inline __m128d formatted_pair_values(__m128d value, __m128d scale, __m128d nearest)
+{
     // The quotient is not negative: taking the value's sign is what
     // negating it for a negative value does, and adding +0 turns the -0 of
     // a negative value that rounds to zero into 0.
     const __m128d quotient = _mm_div_pd(nearest, scale);
-    const __m128d result = _mm_add_pd(_mm_or_pd(quotient, _mm_and_pd(value, sign)), _mm_setzero_pd());
+    return _mm_add_pd(_mm_or_pd(quotient, _mm_and_pd(value, formatted_pair_constant(0))), _mm_setzero_pd());
+}
+#endif
+
+inline bool formatted_pair_fast(double a, double scaleA, double b, double scaleB, double& nearestA, double& valueA,
+                                double& valueB)
+{
+#if defined(__SSE2__)
+    const __m128d value = _mm_set_pd(b, a);
+    const __m128d scale = _mm_set_pd(scaleB, scaleA);
+    __m128d nearest, fast;
+    formatted_pair_nearest(value, scale, nearest, fast);
+    if (_mm_movemask_pd(fast) != 3)
+        return false;
+    const __m128d result = formatted_pair_values(value, scale, nearest);
     nearestA = _mm_cvtsd_f64(nearest);
     valueA = _mm_cvtsd_f64(result);
     _mm_storeh_pd(&valueB, result);
@@ -250,6 +266,35 @@ inline bool FormattedValuesAndDigits(double a, int placesA, double b, int places
     valueB = FormattedValue(b, placesB);
     digitsKnown = FormattedDigits(a, placesA, digitsA);
     return false;
+}
+
+// FormattedValuesAndDigits of a and b, and FormattedValues of c and d: the
+// same results to the last bit, with one look at whether all four take
+// the common way. True when they do.
+inline bool FormattedFourValuesAndDigits(double a, int placesA, double b, int placesB, double c, int placesC, double d,
+                                         int placesD, double (&values)[4], long long& digitsA, bool& digitsKnown)
+{
+#if defined(__SSE2__)
+    const auto inRange = [](int places) { return places >= 0 && places <= 8; };
+    if (inRange(placesA) && inRange(placesB) && inRange(placesC) && inRange(placesD)) {
+        const __m128d first = _mm_set_pd(b, a);
+        const __m128d second = _mm_set_pd(d, c);
+        const __m128d scaleFirst = _mm_set_pd(rtl::kFormattedScales[placesB], rtl::kFormattedScales[placesA]);
+        const __m128d scaleSecond = _mm_set_pd(rtl::kFormattedScales[placesD], rtl::kFormattedScales[placesC]);
+        __m128d nearestFirst, fastFirst, nearestSecond, fastSecond;
+        rtl::formatted_pair_nearest(first, scaleFirst, nearestFirst, fastFirst);
+        rtl::formatted_pair_nearest(second, scaleSecond, nearestSecond, fastSecond);
+        if (_mm_movemask_pd(_mm_and_pd(fastFirst, fastSecond)) == 3) {
+            _mm_storeu_pd(values, rtl::formatted_pair_values(first, scaleFirst, nearestFirst));
+            _mm_storeu_pd(values + 2, rtl::formatted_pair_values(second, scaleSecond, nearestSecond));
+            digitsA = static_cast<long long>(_mm_cvtsd_f64(nearestFirst));
+            digitsKnown = true;
+            return true;
+        }
+    }
+#endif
+    const bool firstNumbers = FormattedValuesAndDigits(a, placesA, b, placesB, values[0], values[1], digitsA, digitsKnown);
+    return FormattedValues(c, placesC, d, placesD, values[2], values[3]) && firstNumbers;
 }
 
 QString Trim(const QString& s);       // strips blanks and control characters at both ends

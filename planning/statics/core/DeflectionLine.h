@@ -72,9 +72,9 @@ inline TKeyedLineValues deflection_line_keyed_values(double x, double y, double 
     TKeyedLineValues v;
     long long digits = 0;
     bool shown = false;
-    const bool numbers = FormattedValuesAndDigits(x, 2, y, 4, v.values[0], v.values[1], digits, shown);
-    v.finite = FormattedValues(yTotal, 4, moment, 4, v.values[2], v.values[3]) && numbers;
-    v.values[4] = 0.0;
+    double values[4];
+    v.finite = FormattedFourValuesAndDigits(x, 2, y, 4, yTotal, 4, moment, 4, values, digits, shown);
+    v.values = {values[0], values[1], values[2], values[3], 0.0};
     // As deflection_line_key_of finds it.
     v.hasKey = shown && digits <= 999999999 && !(digits != 0 && v.values[0] < 0);
     v.key = v.hasKey ? digits : 0;

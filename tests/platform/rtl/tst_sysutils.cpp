@@ -483,6 +483,21 @@ void TestSysUtils::formattedValuesAsOneByOne()
                     QCOMPARE(known, FormattedDigits(a, placesA, wantDigits));
                     if (known)
                         QCOMPARE(digits, wantDigits);
+                    // Four at once: this pair, then the pair the other way
+                    // round with the places swapped.
+                    double four[4] = {1, 1, 1, 1};
+                    double swappedB = 1, swappedA = 1;
+                    const bool swapped = FormattedValues(b, placesA, a, placesB, swappedB, swappedA);
+                    long long fourDigits = -1;
+                    bool fourKnown = false;
+                    QCOMPARE(FormattedFourValuesAndDigits(a, placesA, b, placesB, b, placesA, a, placesB, four,
+                                                          fourDigits, fourKnown),
+                             numbers && swapped);
+                    QVERIFY(same(four[0], wantA) && same(four[1], wantB));
+                    QVERIFY(same(four[2], FormattedValue(b, placesA)) && same(four[3], FormattedValue(a, placesB)));
+                    QCOMPARE(fourKnown, known);
+                    if (known)
+                        QCOMPARE(fourDigits, wantDigits);
                     ++checked;
                 }
     QVERIFY(checked > 1000000);
