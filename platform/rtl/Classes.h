@@ -423,17 +423,19 @@ private:
     // otherwise.
     bool quietly_in_place(int i, const TLineValues& values, char16_t decimalSeparator, bool knownNumbers)
     {
-        if (carried_.empty())
+        // carried_ holds one entry per line, or none.
+        const std::size_t count = carried_.size();
+        if (count == 0)
             return false;
-        Carried& c = carried_[std::size_t(i)];
+        Carried* const lines = carried_.data();
+        Carried& c = lines[i];
         if (!c.numbers.kind || !c.hasKey || !c.numbers.kind->keyOfFirstValue
             || std::memcmp(&c.numbers.values[0], &values[0], sizeof values[0]) != 0 || has_text(i, c)
             || (!knownNumbers && !line_values_finite(values)))
             return false;
-        if (i > 0 && !quietly_ordered(carried_[std::size_t(i - 1)], c, values, false, decimalSeparator))
+        if (i > 0 && !quietly_ordered(lines[i - 1], c, values, false, decimalSeparator))
             return false;
-        // carried_ holds one entry per line.
-        if (i + 1 < Count() && !quietly_ordered(carried_[std::size_t(i + 1)], c, values, true, decimalSeparator))
+        if (std::size_t(i) + 1 < count && !quietly_ordered(lines[i + 1], c, values, true, decimalSeparator))
             return false;
         if (!c.unmade) {
             c.unmade = true;
