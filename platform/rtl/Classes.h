@@ -7,7 +7,6 @@
 #include "SysUtils.h"
 
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <deque>
