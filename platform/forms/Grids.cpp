@@ -156,6 +156,7 @@ void TStringGrid::setCells(int col, int row, const QString& text)
         if (c >= cells_.size() || r >= cells_[c].size() || cells_[c][r].isNull())
             return;
         cells_[c][r] = QString();
+        leave_filled_rows(c, row);
     } else {
         if (c >= cells_.size()) {
             cells_.resize(c + 1);
@@ -167,6 +168,7 @@ void TStringGrid::setCells(int col, int row, const QString& text)
         if (column[r] == text)
             return;
         column[r] = text;
+        leave_filled_rows(c, row);
         TextRows& rows = textRows_[c];
         rows.first = std::min(rows.first, row);
         rows.end = std::max(rows.end, row + 1);
@@ -182,6 +184,20 @@ void TStringGrid::ClearCells()
     ClearCells(0, 0, colCount_ - 1, rowCount_ - 1);
 }
 
+void TStringGrid::leave_filled_rows(std::size_t col, int row)
+{
+    if (col >= filledRows_.size())
+        return;
+    FilledRows& run = filledRows_[col];
+    if (row < run.first || row >= run.end)
+        return;
+    // The longer side of the row stays a run.
+    if (row - run.first >= run.end - row - 1)
+        run.end = row;
+    else
+        run.first = row + 1;
+}
+
 void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
 {
     bool changed = false;
@@ -195,10 +211,17 @@ void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
         for (int r = firstRow; r <= lastRow; ++r)
             if (!column[static_cast<std::size_t>(r)].isNull()) {
                 column[static_cast<std::size_t>(r)] = QString();
+                leave_filled_rows(static_cast<std::size_t>(c), r);
                 changed = true;
             }
+        // The rows cleared hold no text now: where they take in the first
+        // or the last rows that could, those rows drop out.
         if (fromRow <= rows.first && toRow >= rows.end - 1)
             rows.end = rows.first;
+        else if (fromRow <= rows.first && toRow >= rows.first)
+            rows.first = toRow + 1;
+        else if (toRow >= rows.end - 1 && fromRow <= rows.end - 1)
+            rows.end = fromRow;
     }
     if (changed)
         view_->update();
@@ -230,21 +253,50 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
                 return false;
         return true;
     };
+    const int from = std::max(fromRow, 0);
+    if (toRow < from)
+        return;
     for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
         const auto col = static_cast<std::size_t>(c);
-        int r = std::max(fromRow, 0);
-        if (col < cells_.size()) {
-            // The rows the column holds already; writing one of them moves
-            // neither the column nor the grid's columns.
-            const std::vector<QString>& column = cells_[col];
-            const int held = static_cast<int>(std::min<long long>(toRow + 1LL, static_cast<long long>(column.size())));
-            for (; r < held; ++r) {
-                if (!holdsText(column[static_cast<std::size_t>(r)]))
-                    setCells(c, r, text);
+        // The rows a fill with this text left as they are need no look.
+        FilledRows before;
+        if (col < filledRows_.size() && filledRows_[col].first < filledRows_[col].end
+            && holdsText(filledRows_[col].text))
+            before = filledRows_[col];
+        const int skipFrom = std::max(from, before.first), skipEnd = std::min(toRow + 1, before.end);
+        auto fill = [&](int r, int end) {
+            if (col < cells_.size()) {
+                // The rows the column holds already; writing one of them
+                // moves neither the column nor the grid's columns.
+                const std::vector<QString>& column = cells_[col];
+                const int held = static_cast<int>(std::min<long long>(end, static_cast<long long>(column.size())));
+                for (; r < held; ++r) {
+                    if (!holdsText(column[static_cast<std::size_t>(r)]))
+                        setCells(c, r, text);
+                }
             }
+            for (; r < end; ++r)
+                setCells(c, r, text);
+        };
+        if (skipFrom < skipEnd) {
+            fill(from, skipFrom);
+            fill(skipEnd, toRow + 1);
+        } else {
+            fill(from, toRow + 1);
         }
-        for (; r <= toRow; ++r)
-            setCells(c, r, text);
+        // Every row of the range holds the text now; a run of it that
+        // meets the range grows by the range.
+        if (filledRows_.size() <= col)
+            filledRows_.resize(col + 1);
+        FilledRows& run = filledRows_[col];
+        run.text = text;
+        if (before.first < before.end && before.first <= toRow + 1 && from <= before.end) {
+            run.first = std::min(from, before.first);
+            run.end = std::max(toRow + 1, before.end);
+        } else {
+            run.first = from;
+            run.end = toRow + 1;
+        }
     }
 }
 
