@@ -145,6 +145,21 @@ QString TStringGrid::cells(int col, int row) const
     return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : QString();
 }
 
+// Called for every cell written: mostly a column without a run.
+inline void TStringGrid::leave_filled_rows(std::size_t col, int row)
+{
+    if (col >= filledRows_.size())
+        return;
+    FilledRows& run = filledRows_[col];
+    if (row < run.first || row >= run.end)
+        return;
+    // The longer side of the row stays a run.
+    if (row - run.first >= run.end - row - 1)
+        run.end = row;
+    else
+        run.first = row + 1;
+}
+
 void TStringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)
@@ -182,20 +197,6 @@ void TStringGrid::setCells(int col, int row, const QString& text)
 void TStringGrid::ClearCells()
 {
     ClearCells(0, 0, colCount_ - 1, rowCount_ - 1);
-}
-
-void TStringGrid::leave_filled_rows(std::size_t col, int row)
-{
-    if (col >= filledRows_.size())
-        return;
-    FilledRows& run = filledRows_[col];
-    if (row < run.first || row >= run.end)
-        return;
-    // The longer side of the row stays a run.
-    if (row - run.first >= run.end - row - 1)
-        run.end = row;
-    else
-        run.first = row + 1;
 }
 
 void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
@@ -275,8 +276,24 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
                         setCells(c, r, text);
                 }
             }
-            for (; r < end; ++r)
-                setCells(c, r, text);
+            if (r >= end)
+                return;
+            // The rows past the column's end are new: they take the text at
+            // once, the rows between stay empty, as writing them one by one
+            // would leave them.
+            if (col >= cells_.size()) {
+                cells_.resize(col + 1);
+                textRows_.resize(col + 1, {r, r});
+            }
+            std::vector<QString>& column = cells_[col];
+            if (column.size() < static_cast<std::size_t>(r))
+                column.resize(static_cast<std::size_t>(r));
+            column.resize(static_cast<std::size_t>(end), text);
+            TextRows& rows = textRows_[col];
+            rows.first = std::min(rows.first, r);
+            rows.end = std::max(rows.end, end);
+            if (view_->isVisible())
+                view_->update();
         };
         if (skipFrom < skipEnd) {
             fill(from, skipFrom);
