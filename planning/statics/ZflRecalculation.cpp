@@ -67,6 +67,14 @@ std::vector<ElementLine> element_lines()
     return rows;
 }
 
+// A memo that holds no line is left alone: setting a control's text to the
+// text it has changes nothing and tells nobody, as with the old controls.
+void empty_memo(TMemo* memo)
+{
+    if (memo->lines().Count() > 0)
+        memo->setText(QString());
+}
+
 void empty_grid_headings()
 {
     KBelastungen->Panel1->setCaption(QString());
@@ -115,7 +123,7 @@ bool portal_branch(TObject* Sender)
             PU_TX_DE_FB->Timer2->setTag(-1);
             PU_TX_DE_FB->Timer2->setEnabled(true);
             if (!konstruktionsauswahl->SP_RS_DE->down())
-                Statik1->Memo1->setText(QString());
+                empty_memo(Statik1->Memo1);
             berechnung_DE->berechnung_Trastel->Click();
             const int n = berechnung_DE->LB_Anker->items().Count();
             if (n == 4) {
@@ -376,7 +384,7 @@ void run_recalculation(TObject* Sender)
     if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
         p->setText(QString());
     if (!pipeClamp)
-        Statik1->Memo1->setText(QString());
+        empty_memo(Statik1->Memo1);
     ZelPlan->ax1->setCaption(QStringLiteral("ax1"));
     ZelPlan->ax2->setCaption(QStringLiteral("ax2"));
     for (TPanel* f : {datenformular->Fehler01, datenformular->Fehler02, datenformular->Fehler03,
