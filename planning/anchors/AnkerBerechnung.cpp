@@ -20,6 +20,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "VariantKind.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -208,8 +209,19 @@ std::vector<std::pair<double, double>> read_anchor_loads()
     const TField& kraft = q->FieldByName(QStringLiteral("Kraft"));
     const TField& x1 = q->FieldByName(QStringLiteral("X1"));
     out.reserve(size_t(q->RecordCount()));
-    for (; !q->Eof(); q->Next())
-        out.push_back({kraft.AsFloat(), x1.AsFloat()});
+    // A number stored as such is taken where it is stored; any other value
+    // as the field reads it.
+    const auto number = [](const QVariant* v, const TField& f) {
+        const QVariant& stored = v[f.Index()];
+        return variant_type_id(stored) == QMetaType::Double ? *static_cast<const double*>(stored.constData())
+                                                            : f.AsFloat();
+    };
+    for (; !q->Eof(); q->Next()) {
+        if (const QVariant* v = q->current_values())
+            out.push_back({number(v, kraft), number(v, x1)});
+        else
+            out.push_back({kraft.AsFloat(), x1.AsFloat()});
+    }
     return out;
 }
 
