@@ -1175,10 +1175,9 @@ void Builder::place_auxiliary_rows()
         const double xa = val(abschn[size_t(i)].X1);
         const double xb = val(abschn[size_t(i + 1)].X1);
         bool loaded = false;
-        for (int j = 0; j < nk; ++j) {
+        for (int j = 0; j < nk && !loaded; ++j) {
             const double x = val(kraft[size_t(j)].X1);
-            if (xa < x && x < xb)
-                loaded = true;
+            loaded = xa < x && x < xb;
         }
         if (!loaded)
             zero_row(xa + (xb - xa) / 2);
