@@ -109,6 +109,12 @@ struct FieldSet {
 
     void read_stored(EditorRow& r, const QVariant* stored) const
     {
+        if (id) {
+            // A key stored as a whole number reads as AsInteger reads it.
+            const QVariant& v = stored[id->Index()];
+            r.id = variant_type_id(v) == QMetaType::LongLong ? int(*static_cast<const qlonglong*>(v.constData()))
+                                                             : id->AsInteger();
+        }
         for (int k = 0; k < textCount; ++k) {
             const Present p = presentTexts[k];
             const QVariant& v = stored[p.column];
@@ -136,14 +142,14 @@ struct FieldSet {
     // Fills a row as made by EditorRow's defaults.
     void read_into(EditorRow& r) const
     {
-        if (id)
-            r.id = id->AsInteger();
         // Resting on a record, its values are read where they are stored,
         // as the fields read them; otherwise through the fields.
         if (const QVariant* stored = ds ? ds->current_values() : nullptr) {
             read_stored(r, stored);
             return;
         }
+        if (id)
+            r.id = id->AsInteger();
         for (int i = 0; i < 9; ++i)
             if (texts[i])
                 *text_slot(r, i) = texts[i]->AsString();
