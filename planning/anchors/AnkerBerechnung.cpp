@@ -15,12 +15,12 @@
 #include "NumberRoutines.h"
 #include "Pu_tx_de_fbu.h"
 #include "StaticsAccess.h"
+#include "StoredValues.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
-#include "VariantKind.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -209,16 +209,9 @@ std::vector<std::pair<double, double>> read_anchor_loads()
     const TField& kraft = q->FieldByName(QStringLiteral("Kraft"));
     const TField& x1 = q->FieldByName(QStringLiteral("X1"));
     out.reserve(size_t(q->RecordCount()));
-    // A number stored as such is taken where it is stored; any other value
-    // as the field reads it.
-    const auto number = [](const QVariant* v, const TField& f) {
-        const QVariant& stored = v[f.Index()];
-        return variant_type_id(stored) == QMetaType::Double ? *static_cast<const double*>(stored.constData())
-                                                            : f.AsFloat();
-    };
     for (; !q->Eof(); q->Next()) {
         if (const QVariant* v = q->current_values())
-            out.push_back({number(v, kraft), number(v, x1)});
+            out.push_back({stored_number(v, kraft), stored_number(v, x1)});
         else
             out.push_back({kraft.AsFloat(), x1.AsFloat()});
     }

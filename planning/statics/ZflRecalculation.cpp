@@ -22,9 +22,9 @@
 #include "RecalcRules.h"
 #include "RecalcStages.h"
 #include "Statik01.h"
+#include "StoredValues.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
-#include "VariantKind.h"
 #include "Zfl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
@@ -63,21 +63,10 @@ std::vector<ElementLine> element_lines()
     const TField& x1 = q->FieldByName(QStringLiteral("X1"));
     const TField& xl1 = q->FieldByName(QStringLiteral("XL1"));
     rows.reserve(size_t(q->RecordCount()));
-    // A text or a number stored as such is taken where it is stored; any
-    // other value as the field reads it.
-    const auto text = [](const QVariant* v, const TField& f) {
-        const QVariant& stored = v[f.Index()];
-        return variant_type_id(stored) == QMetaType::QString ? *static_cast<const QString*>(stored.constData())
-                                                             : f.AsString();
-    };
-    const auto number = [](const QVariant* v, const TField& f) {
-        const QVariant& stored = v[f.Index()];
-        return variant_type_id(stored) == QMetaType::Double ? *static_cast<const double*>(stored.constData())
-                                                            : f.AsFloat();
-    };
     for (; !q->Eof(); q->Next()) {
         if (const QVariant* v = q->current_values())
-            rows.push_back({text(v, lk), text(v, bauteil), number(v, x), number(v, x1), number(v, xl1)});
+            rows.push_back({stored_text(v, lk), stored_text(v, bauteil), stored_number(v, x), stored_number(v, x1),
+                            stored_number(v, xl1)});
         else
             rows.push_back({lk.AsString(), bauteil.AsString(), x.AsFloat(), x1.AsFloat(), xl1.AsFloat()});
     }
