@@ -33,7 +33,6 @@
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
 
-
 #include <algorithm>
 #include <cmath>
 
