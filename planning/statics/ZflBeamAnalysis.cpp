@@ -22,6 +22,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "VectorUnit.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -234,24 +235,6 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
     q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
 }
 
-// The rows are handed over: their texts move, the loads keep none.
-std::vector<KraftRow> kraft_rows(std::vector<StageLoadRow>& loads)
-{
-    std::vector<KraftRow> k;
-    k.reserve(loads.size());
-    for (auto& l : loads) {
-        KraftRow& r = k.emplace_back();
-        r.X1 = l.X1;
-        r.Kraft = l.Kraft;
-        r.Moment = l.Moment;
-        r.Querkraft = l.Querkraft;
-        r.BE = l.BE;
-        r.Richtung = l.Richtung;
-        r.Bezeichnung = std::move(l.Bezeichnung);
-    }
-    return k;
-}
-
 // The rail engine's moment distribution, by its grids and buttons: the span
 // data go into its input grid, the own result into row 95 of its result
 // grid; the engine's end moments in row 90 replace the own ones.
@@ -385,25 +368,9 @@ void run_beam_analysis_stage()
     BeamStageInput in;
     in.supports = read_supports(abschn);
     in.loads = read_loads(kraft);
+    // Every row comes back as a new one (no source row).
     in.mergeDistributed = [&qk](std::vector<StageLoadRow>& loads, const std::vector<double>& supportX) {
-        std::vector<KraftRow> rows = kraft_rows(loads);
-        std::vector<AbschnRow> supports(supportX.size());
-        for (std::size_t i = 0; i < supportX.size(); ++i)
-            supports[i].X1 = supportX[i];
-        merge_shear_forces(rows, qk, supports);
-        // Every row comes back as a new one (no source row).
-        loads.clear();
-        loads.reserve(rows.size());
-        for (KraftRow& r : rows) {
-            StageLoadRow& l = loads.emplace_back();
-            l.X1 = r.X1;
-            l.Kraft = r.Kraft;
-            l.Moment = r.Moment;
-            l.Querkraft = r.Querkraft;
-            l.BE = r.BE;
-            l.Richtung = r.Richtung;
-            l.Bezeichnung = std::move(r.Bezeichnung);
-        }
+        merge_shear_forces(loads, qk, supportX);
     };
     in.memberFound = Graph01->Steuerung->tag() == 1;
     in.construction = k;
@@ -426,7 +393,9 @@ void run_beam_analysis_stage()
         write_loads(kraft, out.loads);
     });
     // The lines carry their numbers: the next stages read those, and the
-    // texts are made only for a reader of the text.
+    // texts are made only for a reader of the text. The writes above leave
+    // the vector unit slowed down (see VectorUnit.h).
+    clear_upper_vector_state();
     TStrings& list = speicher->ListB_XYV->items();
     if (deflection_line_takes(in.sectionModulus)) {
         // All at once: the samples come in order, so each line only needs
@@ -487,6 +456,8 @@ void run_deflection_stage()
             q.Next();
         }
     }
+    // The row reads above leave the vector unit slowed down (see VectorUnit.h).
+    clear_upper_vector_state();
     TStrings& list = speicher->ListB_XYV->items();
     const int nL = list.Count();
     // The lines' buffer is kept from run to run, emptied: a fresh one of
@@ -550,6 +521,8 @@ void run_deflection_stage()
     });
     q.setSort(QStringLiteral("X1, X2, X3"));
 
+    // The row writes above leave the vector unit slowed down.
+    clear_upper_vector_state();
     // One line after the other; the lines that keep their places (all but
     // those sharing their x with a neighbour) cost no look at the others.
     const bool lastTakesPreviousMoment = r.lastTakesPreviousMoment;
