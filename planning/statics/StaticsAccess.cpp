@@ -276,18 +276,19 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
         a->Open();
         {
             const AbschnFields af(*a);
-            TRowWriter w(*a, TRowWriter::AppendRows);
+            TRowWriter w(*a, TRowWriter::AppendRowsInBulk);
             for (const AbschnRow& row : abschn) {
                 w.begin();
                 put_abschn(w, af, row);
                 w.post();
             }
+            w.finish();
         }
         k->Open();
         {
             const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
             TField* kName = k->FindField(QLatin1String("Bezeichnung"));
-            TRowWriter w(*k, TRowWriter::AppendRows);
+            TRowWriter w(*k, TRowWriter::AppendRowsInBulk);
             for (const KraftRow& row : kraft) {
                 w.begin();
                 for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
@@ -295,6 +296,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
                 write_text(w, kName, row.Bezeichnung);
                 w.post();
             }
+            w.finish();
         }
         q.Open();
         {
@@ -303,7 +305,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
             TField* qForce = q.FindField(QLatin1String("Querkraft"));
             TField* qDirection = q.FindField(QLatin1String("Richtung"));
             TField* qName = q.FindField(QLatin1String("Bezeichnung"));
-            TRowWriter w(q, TRowWriter::AppendRows);
+            TRowWriter w(q, TRowWriter::AppendRowsInBulk);
             for (const QKRow& row : qk) {
                 w.begin();
                 write_num(w, qX1, row.X1);
@@ -313,6 +315,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
                 write_text(w, qName, row.Bezeichnung);
                 w.post();
             }
+            w.finish();
         }
         q.Close();
         db->CommitTrans();

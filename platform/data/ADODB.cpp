@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -594,67 +595,91 @@ int TADOConnection::schema_version()
     return -1;
 }
 
-bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
-                                            const std::vector<TFieldType>& types, int* rowidColumn)
+const TADOConnection::TableShape* TADOConnection::table_shape(const QString& table)
 {
-    *rowidColumn = -1;
     // The shapes are read again once the schema changed (on any connection).
     const int schema = schema_version();
     if (schema < 0)
-        return false;
+        return nullptr;
     if (schema != shapesSchema_) {
         shapes_.clear();
         shapesSchema_ = schema;
     }
     const QString key = table.toLower();
     auto shape = shapes_.find(key);
-    if (shape == shapes_.end()) {
-        TableShape s;
-        sqlite3_stmt* info =
-            statement(QStringLiteral("SELECT name, type, dflt_value IS NOT NULL, pk, hidden FROM pragma_table_xinfo(?)"));
-        {
-            StatementUse use(info);
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            int keyColumns = 0;
-            QString keyName;
-            while (sqlite3_step(info) == SQLITE_ROW) {
-                TableColumn c;
-                c.type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-                const bool key = sqlite3_column_int(info, 3) != 0;
-                c.plain = sqlite3_column_int(info, 2) == 0 && !key && sqlite3_column_int(info, 4) == 0;
-                const QString name =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower();
-                if (key) {
-                    ++keyColumns;
-                    keyName = name;
-                }
-                s.columns.insert(name, c);
+    if (shape != shapes_.end())
+        return &*shape;
+    TableShape s;
+    const QByteArray name = table.toUtf8();
+    sqlite3_stmt* info =
+        statement(QStringLiteral("SELECT name, type, dflt_value IS NOT NULL, pk, hidden FROM pragma_table_xinfo(?)"));
+    bool rowidNamed = false;
+    {
+        StatementUse use(info);
+        sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        int keyColumns = 0;
+        QString keyName;
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            TableColumn c;
+            c.type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+            const bool key = sqlite3_column_int(info, 3) != 0;
+            c.plain = sqlite3_column_int(info, 2) == 0 && !key && sqlite3_column_int(info, 4) == 0;
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower();
+            if (key) {
+                ++keyColumns;
+                keyName = name;
             }
-            // A key of one INTEGER column without an index of its own is the
-            // row id: a new row's value there is its row id.
-            if (keyColumns == 1) {
-                TableColumn& k = s.columns[keyName];
-                if (k.type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
-                    sqlite3_stmt* indexes = statement(
-                        QStringLiteral("SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'"));
-                    StatementUse useIndexes(indexes);
-                    sqlite3_bind_text(indexes, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-                    k.rowid = sqlite3_step(indexes) == SQLITE_ROW && sqlite3_column_int(indexes, 0) == 0;
-                }
+            if (name == QLatin1String("rowid") || name == QLatin1String("oid") || name == QLatin1String("_rowid_"))
+                rowidNamed = true;
+            s.columns.insert(name, c);
+        }
+        // A key of one INTEGER column without an index of its own is the
+        // row id: a new row's value there is its row id.
+        if (keyColumns == 1) {
+            TableColumn& k = s.columns[keyName];
+            if (k.type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
+                sqlite3_stmt* indexes =
+                    statement(QStringLiteral("SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'"));
+                StatementUse useIndexes(indexes);
+                sqlite3_bind_text(indexes, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+                k.rowid = sqlite3_step(indexes) == SQLITE_ROW && sqlite3_column_int(indexes, 0) == 0;
             }
         }
-        sqlite3_stmt* triggers = statement(
-            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"));
-        {
-            StatementUse use(triggers);
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(triggers, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            s.triggers = sqlite3_step(triggers) != SQLITE_ROW || sqlite3_column_int(triggers, 0) != 0;
-        }
-        shape = shapes_.insert(key, s);
     }
-    if (shape->triggers || shape->columns.isEmpty())
+    // Triggers of the file and of the connection's own temporary schema.
+    sqlite3_stmt* triggers = statement(QStringLiteral(
+        "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE)"
+        " + (SELECT count(*) FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE)"));
+    {
+        StatementUse use(triggers);
+        sqlite3_bind_text(triggers, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        s.triggers = sqlite3_step(triggers) != SQLITE_ROW || sqlite3_column_int(triggers, 0) != 0;
+    }
+    // Read for words only: a table whose text names any of them anywhere
+    // (a conflict clause, AUTOINCREMENT, WITHOUT ROWID) is not batched.
+    sqlite3_stmt* text =
+        statement(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    {
+        StatementUse use(text);
+        sqlite3_bind_text(text, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(text) == SQLITE_ROW && sqlite3_column_type(text, 0) == SQLITE_TEXT) {
+            const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(text, 0)));
+            s.batchable = !s.triggers && !rowidNamed && !s.columns.isEmpty()
+                && !sql.contains(QLatin1String("CONFLICT"), Qt::CaseInsensitive)
+                && !sql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive)
+                && !sql.contains(QLatin1String("WITHOUT"), Qt::CaseInsensitive);
+        }
+    }
+    return &*shapes_.insert(key, s);
+}
+
+bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
+                                            const std::vector<TFieldType>& types, int* rowidColumn)
+{
+    *rowidColumn = -1;
+    const TableShape* shape = table_shape(table);
+    if (!shape || shape->triggers || shape->columns.isEmpty())
         return false;
     QStringList seen;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -668,6 +693,19 @@ bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vec
             continue;
         }
         if (!c->plain || !affinity_keeps(affinity_of(c->type), types[i]))
+            return false;
+    }
+    return true;
+}
+
+bool TADOConnection::inserts_batchable(const QString& table, const std::vector<QString>& columns)
+{
+    const TableShape* shape = table_shape(table);
+    if (!shape || !shape->batchable)
+        return false;
+    for (const QString& column : columns) {
+        const auto c = shape->columns.constFind(column.toLower());
+        if (c == shape->columns.cend() || c->rowid)
             return false;
     }
     return true;
@@ -838,6 +876,7 @@ void TADOQuery::forget_table_statements()
     deleteRangeStatement_ = nullptr;
     spanStatement_ = nullptr;
     deleteAllStatement_ = nullptr;
+    lastRowidStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
 }
@@ -1042,17 +1081,17 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
     return row;
 }
 
-const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified)
+TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified, int rows)
 {
     // Rows of a table come with the same columns set, one after the other.
     if (lastWrite_ < writeStatements_.size()) {
-        const WriteStatement& w = writeStatements_[lastWrite_];
-        if (w.kind == kind && w.modified == modified)
+        WriteStatement& w = writeStatements_[lastWrite_];
+        if (w.kind == kind && w.rows == rows && w.modified == modified)
             return w;
     }
     for (std::size_t i = 0; i < writeStatements_.size(); ++i) {
-        const WriteStatement& w = writeStatements_[i];
-        if (w.kind == kind && w.modified == modified) {
+        WriteStatement& w = writeStatements_[i];
+        if (w.kind == kind && w.rows == rows && w.modified == modified) {
             lastWrite_ = i;
             return w;
         }
@@ -1078,11 +1117,12 @@ const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const Mod
         text = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
     } else {
         const QStringList marks(int(cols.size()), QStringLiteral("?"));
-        text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        const QString one = QStringLiteral("(%1)").arg(marks.join(QStringLiteral(", ")));
+        text = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, names.join(QStringLiteral(", ")))
+            + QStringList(rows, one).join(QStringLiteral(", "));
     }
     TBoundStatement* stmt = connection().bound_statement(text);
-    writeStatements_.push_back({kind, modified, std::move(cols), stmt});
+    writeStatements_.push_back({kind, modified, std::move(cols), stmt, rows});
     lastWrite_ = writeStatements_.size() - 1;
     return writeStatements_.back();
 }
@@ -1222,7 +1262,11 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
         if (sqlite3_step(stmt) != SQLITE_DONE)
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
     }
-    const qint64 rowid = sqlite3_last_insert_rowid(conn.handle());
+    return stored_insert(row, sqlite3_last_insert_rowid(conn.handle()));
+}
+
+TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
+{
     if (!alwaysReadBack_ && inserts_kept() && kept_as_written(row, rowid)) {
         Row kept;
         kept.rowid = rowid;
@@ -1233,6 +1277,87 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
     if (stored.values.empty())
         stored.values = row.values;
     return stored;
+}
+
+// Up to 16 rows a statement (where the parameters allow), in statements of
+// 16, 8, 4 or 2 rows: a few statements serve every count. A new row's id is
+// one above the largest in the table; the statement's rows are checked to
+// have got exactly the ids that adding them one by one gives.
+void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
+{
+    written = 0;
+    if (count < 2 || table_.isEmpty() || !connection_)
+        return;
+    TADOConnection& conn = connection();
+    sqlite3* db = conn.handle();
+    // Outside a transaction each row is a commit of its own; foreign keys
+    // are checked at the end of a statement, not at each of its rows.
+    int foreignKeys = 1;
+    if (sqlite3_get_autocommit(db) || sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK
+        || foreignKeys != 0)
+        return;
+    const std::size_t single = std::size_t(&write_statement('I', modified) - writeStatements_.data());
+    const std::vector<int> cols = writeStatements_[single].cols;
+    if (cols.empty())
+        return;
+    const int width = int(cols.size());
+    std::size_t most = 16;
+    while (most >= 2 && int(most) * width > sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1))
+        most /= 2;
+    const int schema = conn.schema_version();
+    WriteStatement& one = writeStatements_[single];
+    if (one.batchSchema != schema || schema < 0) {
+        std::vector<QString> names;
+        for (int i : cols)
+            names.push_back(origin_[std::size_t(i)]);
+        one.batchable = schema >= 0 && conn.inserts_batchable(table_, names);
+        one.batchSchema = schema;
+    }
+    if (!one.batchable)
+        return;
+    // The largest row id now; after each statement it is the last one
+    // added (checked below), as nothing else writes in between.
+    if (!lastRowidStatement_)
+        lastRowidStatement_ =
+            conn.statement(QStringLiteral("SELECT max(rowid) FROM %1").arg(sql_text::quote_identifier(table_)));
+    qint64 last = 0;
+    {
+        StatementReset use(lastRowidStatement_);
+        if (sqlite3_step(lastRowidStatement_) != SQLITE_ROW)
+            return;
+        last = sqlite3_column_int64(lastRowidStatement_, 0);
+    }
+    while (most >= 2 && count - written >= 2) {
+        std::size_t k = most;
+        while (k > count - written)
+            k /= 2;
+        if (last > std::numeric_limits<qint64>::max() - qint64(k))
+            return;
+        const WriteStatement& many = write_statement('I', modified, int(k));
+        TBoundStatement& bound = *many.stmt;
+        sqlite3_stmt* stmt = bound.handle();
+        {
+            StatementReset use(stmt);
+            int p = 1;
+            for (std::size_t r = written; r < written + k; ++r)
+                for (int i : cols)
+                    bound.bind(p++, rows[r].values[std::size_t(i)]);
+            if (sqlite3_step(stmt) != SQLITE_DONE) {
+                // A refused statement is undone whole; its rows go one by
+                // one. Where the transaction went with it, so does the row.
+                if (sqlite3_get_autocommit(db))
+                    conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
+                return;
+            }
+        }
+        if (sqlite3_changes(db) != int(k) || sqlite3_last_insert_rowid(db) != last + qint64(k))
+            throw EDatabaseError(QStringLiteral("The rows added to \"%1\" did not get the row ids expected").arg(table_));
+        for (std::size_t i = 0; i < k; ++i) {
+            rows[written] = stored_insert(rows[written], last + 1 + qint64(i));
+            ++written;
+        }
+        last += qint64(k);
+    }
 }
 
 void TADOQuery::write_delete(const Row& row)

@@ -145,6 +145,13 @@ public:
                                 const std::vector<TFieldType>& types, int* rowidColumn);
     // The open file's schema version (-1 when it cannot be read), and a
     // number of the open handle, new for every file opened.
+    // Whether rows with these columns set may be added to the table several
+    // in one statement, each ending as it would alone: a table with row ids
+    // that SQLite hands out one above the largest (no AUTOINCREMENT, no
+    // column named like the row id), no trigger, no conflict clause of its
+    // own (a refused statement is undone whole), none of the columns the
+    // row id itself. False when the shape cannot be read.
+    bool inserts_batchable(const QString& table, const std::vector<QString>& columns);
     int schema_version();
     qint64 handle_id() const { return handleId_; }
 
@@ -157,8 +164,11 @@ private:
     };
     struct TableShape {
         bool triggers = false;
+        bool batchable = false;                // see inserts_batchable
         QHash<QString, TableColumn> columns;   // by the lower-case name
     };
+    // The table's shape at the current schema; nullptr when it cannot be read.
+    const TableShape* table_shape(const QString& table);
     void attach(TADOQuery* q);
     void detach(TADOQuery* q);
     // A new statement on the open handle; raises on an error or an empty text.
@@ -248,6 +258,7 @@ protected:
     Snapshot load_snapshot() override;
     void write_update(const Row& row, const ModifiedFields& modified) override;
     Row write_insert(Row& row, const ModifiedFields& modified) override;
+    void write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written) override;
     void write_delete(const Row& row) override;
     bool write_delete_all(const std::vector<std::unique_ptr<Row>>& rows) override;
     bool backend_can_modify() const override { return !table_.isEmpty(); }
@@ -300,11 +311,19 @@ private:
         ModifiedFields modified;
         std::vector<int> cols;
         TBoundStatement* stmt;
+        int rows = 1;   // of an insert
+        // Whether its rows can be added several a statement, as known at a
+        // schema version (-1: not asked yet).
+        int batchSchema = -1;
+        bool batchable = false;
     };
     std::vector<WriteStatement> writeStatements_;
     std::size_t lastWrite_ = 0;   // the one used last (checked before use)
-    const WriteStatement& write_statement(char kind, const ModifiedFields& modified);
+    WriteStatement& write_statement(char kind, const ModifiedFields& modified, int rows = 1);
     bool kept_as_written(Row& row, qint64 rowid) const;
+    // A row just added under this row id, as write_insert returns it.
+    Row stored_insert(Row& row, qint64 rowid);
+    sqlite3_stmt* lastRowidStatement_ = nullptr;   // the largest row id and the schema version
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     sqlite3_stmt* deleteRangeStatement_ = nullptr;

@@ -262,6 +262,19 @@ protected:
     // the values out of row, which the caller drops afterwards.
     virtual Row write_insert(Row& row, const ModifiedFields& modified) = 0;
     virtual void write_delete(const Row& row) = 0;
+    // Inserts rows, in this order, several in one statement where the table
+    // allows it; each row written is left as write_insert returns it, in
+    // place. written counts the rows from the first that went in, also when
+    // it raises. A statement the table refuses is undone and ends the call:
+    // its rows and the rest go one by one through write_insert, so that a
+    // refused row fails with its own error.
+    virtual void write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
+    {
+        (void)rows;
+        (void)count;
+        (void)modified;
+        written = 0;
+    }
     // Deletes all these rows from the table at once; false when it cannot.
     virtual bool write_delete_all(const std::vector<std::unique_ptr<Row>>&) { return false; }
     virtual bool backend_can_modify() const = 0;
@@ -373,10 +386,23 @@ inline TField::Content TField::number_in(const QVariant& v, double& value)
 // Between begin() and post() the row is set through the writer only; a
 // failure there leaves the dataset inserting or editing the row, as the
 // steps would have.
+//
+// AppendRowsInBulk appends too, but holds the rows posted where nothing
+// follows the steps and writes them several at a time, at a later post()
+// or at finish(): until then they are neither in the dataset nor in the
+// table, and the dataset is not to be used meanwhile. Each row ends as
+// Append and Post would leave it: the same row, row id, values, place in
+// the dataset and cursor. A row the table refuses raises its own error at
+// the post() or finish() that writes it; the rows before it are written,
+// the dataset is left inserting it, and the rows after it are dropped.
+// Meant for writes inside a transaction (outside one, each row is written
+// alone, as with AppendRows).
 class TRowWriter {
 public:
-    enum Mode { AppendRows, EditRows };
+    enum Mode { AppendRows, EditRows, AppendRowsInBulk };
     TRowWriter(TDataSet& dataSet, Mode mode) : ds_(&dataSet), mode_(mode) {}
+    // Writes the rows held (bulk); a failure of the rows it writes is lost
+    // there: call finish().
     ~TRowWriter();
     TRowWriter(const TRowWriter&) = delete;
     TRowWriter& operator=(const TRowWriter&) = delete;
@@ -386,14 +412,14 @@ public:
     {
         // A number column of a new row held here stores the number as it is
         // (stored_of_float); nothing there can fail.
-        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_ && field->DataType() == ftFloat)
+        if (mode_ != EditRows && direct_ && field->DataSet() == ds_ && field->DataType() == ftFloat)
             append_put(field->Index(), value);
         else
             set_float(field, value);
     }
     void setAsString(TField* field, const QString& text)
     {
-        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_) {
+        if (mode_ != EditRows && direct_ && field->DataSet() == ds_) {
             switch (text_store(field->DataType(), text)) {
             case TextStore::AsItIs:
                 append_put(field->Index(), text);
@@ -408,6 +434,9 @@ public:
         set_text(field, text);
     }
     void post();    // Post()
+    // Bulk: writes the rows held, so that the table and the dataset hold
+    // every row posted. Nothing to do otherwise.
+    void finish();
 
 private:
     // How a text goes into a column (stored_of_text): a text column stores
@@ -450,6 +479,13 @@ private:
     template <class T> void put(int field, const T& value);
     void put_null(int field);
     void to_dataset();
+    // Bulk: the rows held, written; on a failure the dataset is left
+    // inserting the row at fault and the rest are dropped.
+    void flush();
+    // A row as stored goes into the dataset where Post puts it.
+    void add_posted(TDataSet::Row& stored);
+    // The dataset is left inserting this row, as a failed Post leaves it.
+    void inserting(TDataSet::Row& row, const TDataSet::ModifiedFields& modified);
 
     TDataSet* ds_;
     Mode mode_;
@@ -459,4 +495,9 @@ private:
     // editing: the values set, by field, kept apart until the row is written
     std::vector<std::pair<int, QVariant>> edits_;
     TDataSet::ModifiedFields modified_;
+    // Bulk: the rows posted and not written yet, all with the same fields set.
+    static constexpr std::size_t kBulkRows = 16;
+    std::vector<TDataSet::Row> held_;
+    std::size_t heldCount_ = 0;
+    TDataSet::ModifiedFields heldModified_;
 };
