@@ -808,8 +808,52 @@ TADOQuery::TADOQuery(TADOConnection* connection)
 TADOQuery::~TADOQuery()
 {
     Close();
+    keep_known_shape();
     if (connection_)
         connection_->detach(this);
+}
+
+std::vector<TADOQuery::KnownShape>& TADOQuery::known_shapes()
+{
+    static std::vector<KnownShape> shapes;
+    return shapes;
+}
+
+void TADOQuery::keep_known_shape()
+{
+    if (loadShape_.schema < 0 || loadShape_.handle == 0 || !connection_)
+        return;
+    auto& shapes = known_shapes();
+    for (auto it = shapes.begin(); it != shapes.end(); ++it)
+        if (it->shape.handle == loadShape_.handle && it->shape.sql == loadShape_.sql) {
+            shapes.erase(it);
+            break;
+        }
+    // A few statements are made afresh again and again; more are not kept.
+    constexpr std::size_t kKnownShapesKept = 8;
+    if (shapes.size() >= kKnownShapesKept)
+        shapes.erase(shapes.begin());
+    shapes.push_back({std::move(loadShape_), std::move(writeStatements_)});
+    loadShape_ = LoadShape();
+    writeStatements_.clear();
+}
+
+bool TADOQuery::take_known_shape(const QString& sql, qint64 handle, int schema)
+{
+    auto& shapes = known_shapes();
+    for (auto it = shapes.begin(); it != shapes.end(); ++it) {
+        if (it->shape.handle != handle || it->shape.sql != sql)
+            continue;
+        const bool current = it->shape.schema == schema;
+        if (current) {
+            loadShape_ = std::move(it->shape);
+            writeStatements_ = std::move(it->writes);
+            lastWrite_ = 0;
+        }
+        shapes.erase(it);
+        return current;
+    }
+    return false;
 }
 
 void TADOQuery::setConnection(TADOConnection* connection)
@@ -950,8 +994,9 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     // columns are known (the statement itself is kept by the connection).
     conn.handle();
     const int schema = conn.schema_version();
-    const bool known = schema >= 0 && loadShape_.schema == schema && loadShape_.handle == conn.handle_id()
-        && loadShape_.sql == original;
+    const bool known = schema >= 0
+        && ((loadShape_.schema == schema && loadShape_.handle == conn.handle_id() && loadShape_.sql == original)
+            || take_known_shape(original, conn.handle_id(), schema));
     const QString sql = known ? QString() : sql_text::quote_index_column(original);
     const sql_text::SelectShape shape = known ? sql_text::SelectShape() : sql_text::analyse_select(sql);
 
@@ -1280,9 +1325,10 @@ TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
 }
 
 // Up to 16 rows a statement (where the parameters allow), in statements of
-// 16, 8, 4 or 2 rows: a few statements serve every count. A new row's id is
-// one above the largest in the table; the statement's rows are checked to
-// have got exactly the ids that adding them one by one gives.
+// 16 or 4 rows, the last few rows alone: two statements a table serve every
+// count (preparing one costs as much as writing many rows). A new row's id
+// is one above the largest in the table; the statement's rows are checked
+// to have got exactly the ids that adding them one by one gives.
 void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
 {
     written = 0;
@@ -1327,10 +1373,12 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
             return;
         last = sqlite3_column_int64(lastRowidStatement_, 0);
     }
+    const std::size_t fewer = std::max<std::size_t>(most / 4, 2);
     while (most >= 2 && count - written >= 2) {
-        std::size_t k = most;
-        while (k > count - written)
-            k /= 2;
+        const std::size_t left = count - written;
+        const std::size_t k = left >= most ? most : (left >= fewer ? fewer : left);
+        if (k < fewer)
+            return;   // the last few go one by one
         if (last > std::numeric_limits<qint64>::max() - qint64(k))
             return;
         const WriteStatement& many = write_statement('I', modified, int(k));

@@ -319,6 +319,18 @@ private:
     };
     std::vector<WriteStatement> writeStatements_;
     std::size_t lastWrite_ = 0;   // the one used last (checked before use)
+    // What a query gone knew of its statement, for a new query of the same
+    // statement on the same handle (a writer that makes its query for each
+    // run): its load shape and write statements, used only while the handle
+    // they were made on is the connection's (handle numbers are never used
+    // again, so the statements are alive then).
+    struct KnownShape {
+        LoadShape shape;
+        std::vector<WriteStatement> writes;
+    };
+    static std::vector<KnownShape>& known_shapes();
+    void keep_known_shape();
+    bool take_known_shape(const QString& sql, qint64 handle, int schema);
     WriteStatement& write_statement(char kind, const ModifiedFields& modified, int rows = 1);
     bool kept_as_written(Row& row, qint64 rowid) const;
     // A row just added under this row id, as write_insert returns it.

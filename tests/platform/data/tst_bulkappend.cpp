@@ -192,7 +192,8 @@ private slots:
         const QString gaps = QStringLiteral("INSERT INTO kraft (X1) VALUES (1), (2), (3), (4), (5);"
                                             "DELETE FROM kraft WHERE X1 IN (3, 5);");
         QTest::addRow("one row") << "" << "kraft" << all << 1 << "" << false << false << true << -1 << "" << "BE" << 0 << 0;
-        QTest::addRow("two rows") << "" << "kraft" << all << 2 << "" << false << false << true << -1 << "" << "BE" << 0 << 1;
+        QTest::addRow("two rows") << "" << "kraft" << all << 2 << "" << false << false << true << -1 << "" << "BE" << 0 << 0;
+        QTest::addRow("five rows") << "" << "kraft" << all << 5 << "" << false << false << true << -1 << "" << "BE" << 0 << 1;
         QTest::addRow("one whole statement") << "" << "kraft" << all << 16 << "" << false << false << true << -1 << ""
                                              << "BE" << 0 << 1;
         QTest::addRow("partial last statement") << "" << "kraft" << all << 40 << "" << false << false << true << -1
@@ -354,6 +355,46 @@ private slots:
             // The rows before the one at fault went in; it is being inserted.
             QCOMPARE(seen[0].size(), 1 + before + bad + fieldCount);
         }
+    }
+
+    // A query made afresh for each batch of rows (as a writer that makes its
+    // query on every run) writes as the first one did, and sees a column
+    // added meanwhile, by another connection or by its own.
+    void a_query_made_again_writes_the_table_as_it_is_now()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE t (A REAL, T TEXT);"));
+        const QString select = QStringLiteral("select * from t");
+        auto write = [&](int from, int n, const char* extra) {
+            auto q = db.query(select);
+            q->Open();
+            db.conn.BeginTrans();
+            {
+                TRowWriter w(*q, TRowWriter::AppendRowsInBulk);
+                for (int i = from; i < from + n; ++i) {
+                    w.begin();
+                    w.setAsFloat(&q->FieldByName(QStringLiteral("A")), i);
+                    w.setAsString(&q->FieldByName(QStringLiteral("T")), QStringLiteral("r%1").arg(i));
+                    if (extra)
+                        w.setAsFloat(&q->FieldByName(QLatin1String(extra)), -i);
+                    w.post();
+                }
+                w.finish();
+            }
+            db.conn.CommitTrans();
+            return q->FieldCount();
+        };
+        QCOMPARE(write(0, 20, nullptr), 2);
+        QCOMPARE(write(20, 20, nullptr), 2);
+        exec(db.path, QStringLiteral("ALTER TABLE t ADD COLUMN Z REAL;"));
+        QCOMPARE(write(40, 20, "Z"), 3);
+        db.conn.Execute(QStringLiteral("ALTER TABLE t ADD COLUMN Y REAL"));
+        QCOMPARE(write(60, 20, "Y"), 4);
+        QCOMPARE(write(80, 20, "Z"), 4);
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("SELECT count(*) FROM t WHERE rowid = A + 1 AND T = 'r' || CAST(A AS INTEGER)")),
+                 QStringLiteral("100"));
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("SELECT count(*) FROM t WHERE Z = -A")), QStringLiteral("40"));
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("SELECT count(*) FROM t WHERE Y = -A")), QStringLiteral("20"));
     }
 };
 
