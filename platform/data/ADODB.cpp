@@ -297,6 +297,26 @@ void TBoundStatement::rebind(int index, const QVariant& v)
 
 // ---------------------------------------------------------------- TADOConnection
 
+qint64& TADOConnection::unseenChanges()
+{
+    static qint64 changes = 0;
+    return changes;
+}
+
+void TADOConnection::count_rollback(void*)
+{
+    ++unseenChanges();
+}
+
+qint64 TADOConnection::data_version()
+{
+    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA data_version"));
+    StatementReset use(version);
+    if (sqlite3_step(version) == SQLITE_ROW)
+        return sqlite3_column_int64(version, 0);
+    return -1;
+}
+
 // Every connection of the program, to know whether a file is still open.
 std::vector<TADOConnection*>& TADOConnection::live()
 {
@@ -419,6 +439,7 @@ void TADOConnection::Open()
         throw EDatabaseError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, reason));
     }
     sqlite3_busy_timeout(db, 5000);
+    sqlite3_rollback_hook(db, &TADOConnection::count_rollback, nullptr);
     if (mode == SQLITE_OPEN_READWRITE) {
         // The program commits row by row (a recalculation posts hundreds of
         // rows): with a write-ahead log and normal syncing a commit costs no
@@ -546,6 +567,10 @@ TBoundStatement* TADOConnection::bound_statement(const QString& sql)
 int TADOConnection::Execute(const QString& sql)
 {
     const QString text = sql_text::quote_index_column(sql);
+    // Anything but the transaction's own statements may change rows
+    // otherwise than the count of rows changed shows.
+    if (text != QLatin1String("BEGIN") && text != QLatin1String("COMMIT"))
+        ++unseenChanges();
     // A single statement is prepared once and kept (a recalculation begins
     // and commits many transactions and empties the same tables each run).
     sqlite3* db = handle();
@@ -808,6 +833,7 @@ TADOQuery::TADOQuery(TADOConnection* connection)
 TADOQuery::~TADOQuery()
 {
     Close();
+    drop_kept_rows();
     keep_known_shape();
     if (connection_)
         connection_->detach(this);
@@ -861,6 +887,7 @@ void TADOQuery::setConnection(TADOConnection* connection)
     if (connection == connection_)
         return;
     Close();
+    drop_kept_rows();
     if (connection_)
         connection_->detach(this);
     connection_ = connection;
@@ -938,6 +965,7 @@ void TADOQuery::after_close()
 int TADOQuery::ExecSQL()
 {
     TADOConnection& conn = connection();
+    TADOConnection::count_rollback(nullptr);   // a statement as given: any change
     const QString text = sql_text::quote_index_column(SQL.Text());
     QByteArray utf8 = text.toUtf8();
     const char* tail = utf8.constData();
@@ -1047,7 +1075,9 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     origin_.assign(n, QString());
     forget_table_statements();
     rowidField_ = -1;
+    bool wholeTable = false;
     if (known && int(loadShape_.types.size()) == n) {
+        wholeTable = loadShape_.wholeTable;
         plainKnown_ = loadShape_.plainKnown;
         plainInserts_ = loadShape_.plainInserts;
         rowidField_ = loadShape_.rowidField;
@@ -1057,14 +1087,28 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         for (int i = 0; i < n; ++i)
             snap.columns.push_back({loadShape_.names[std::size_t(i)], types_[i]});
     } else {
+        wholeTable = !table_.isEmpty() && shape.singleTable && shape.rest.trimmed().isEmpty()
+            && sqlite3_bind_parameter_count(stmt) == 0;
         for (int i = 0; i < n; ++i) {
             types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
             const char* origin = sqlite3_column_origin_name(stmt, i + offset);
             origin_[i] = origin ? QString::fromUtf8(origin) : QString();
             snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
+            if (types_[i] == ftUnknown || origin_[i].isEmpty())
+                wholeTable = false;
+        }
+        // A table whose rows change only by the statements that name them
+        // (no trigger, no conflict clause of its own): see keep_rows.
+        if (wholeTable) {
+            try {
+                wholeTable = conn.inserts_batchable(table_, {});
+            } catch (const EDatabaseError&) {
+                wholeTable = false;
+            }
         }
         writeStatements_.clear();
         loadShape_ = LoadShape();
+        loadShape_.wholeTable = wholeTable;
         if (schema >= 0) {
             loadShape_.sql = original;
             loadShape_.handle = conn.handle_id();
@@ -1078,6 +1122,30 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
                 loadShape_.names.push_back(c.name);
         }
     }
+    // The rows this query held when it closed, where they are still the
+    // table's rows: what a read would give, in the order it gives them.
+    tableWrites_ = table_.isEmpty() ? nullptr : &table_writes(table_);
+    TableMirror kept = keptMirror_;
+    keptMirror_ = TableMirror();
+    if (wholeTable && kept.valid && kept.sql == original && mirror_holds(kept, conn, schema)) {
+        snap.rows = std::move(keptRows_);
+        keptRows_.clear();
+        std::sort(snap.rows.begin(), snap.rows.end(),
+                  [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return a->rowid < b->rowid; });
+        mirror_ = kept;
+        loadedText_ = original;
+        return snap;
+    }
+    drop_kept_rows();
+    mirror_ = TableMirror();
+    if (wholeTable) {
+        // Taken before the rows are read: a commit elsewhere in between
+        // shows as a change.
+        mirror_.dataVersion = conn.data_version();
+        mirror_.handle = conn.handle_id();
+        mirror_.schema = schema;
+        mirror_.sql = original;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         snap.rows.push_back(new_row());
@@ -1085,6 +1153,11 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     if (rc != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot read \"%1\"").arg(original.simplified()));
+    if (wholeTable && mirror_.dataVersion >= 0 && schema >= 0 && tableWrites_) {
+        mirror_.writes = *tableWrites_;
+        mirror_.unseen = TADOConnection::unseen_changes();
+        mirror_.valid = true;
+    }
     // Computed columns take their kind from the values they hold.
     for (int i = 0; i < n; ++i) {
         if (types_[i] != ftUnknown)
@@ -1102,6 +1175,77 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     loadedText_ = original;
     return snap;
+}
+
+qint64& TADOQuery::table_writes(const QString& table)
+{
+    // A map: its values stay where they are while others are added.
+    static std::map<QString, qint64> writes;
+    return writes[table.toLower()];
+}
+
+bool TADOQuery::mirror_holds(const TableMirror& m, TADOConnection& conn, int schema)
+{
+    if (!m.valid || !tableWrites_ || m.handle != conn.handle_id() || m.schema != schema || schema < 0
+        || m.unseen != TADOConnection::unseen_changes() || m.writes != *tableWrites_)
+        return false;
+    // Foreign key actions change rows of other tables unseen.
+    int foreignKeys = 1;
+    if (sqlite3_db_config(conn.handle(), SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK || foreignKeys)
+        return false;
+    return m.dataVersion == conn.data_version();
+}
+
+void TADOQuery::drop_kept_rows()
+{
+    keptMirror_ = TableMirror();
+    release_rows(keptRows_);
+}
+
+bool TADOQuery::keep_rows(std::vector<std::unique_ptr<Row>>& rows)
+{
+    // Only what costs nothing to ask here; the rest when they are taken.
+    const bool holds = mirror_.valid && tableWrites_ && connection_ && connection_->Connected()
+        && mirror_.handle == connection_->handle_id() && mirror_.unseen == TADOConnection::unseen_changes()
+        && mirror_.writes == *tableWrites_;
+    const TableMirror mirror = mirror_;
+    mirror_ = TableMirror();
+    if (!holds)
+        return false;
+    drop_kept_rows();
+    keptRows_ = std::move(rows);
+    rows.clear();
+    keptMirror_ = mirror;
+    return true;
+}
+
+void TADOQuery::mirror_before_write()
+{
+    if (mirror_.valid
+        && (!tableWrites_ || mirror_.unseen != TADOConnection::unseen_changes() || mirror_.writes != *tableWrites_))
+        mirror_.valid = false;
+}
+
+void TADOQuery::wrote(qint64 changedBefore)
+{
+    sqlite3* db = connection().handle();
+    if (sqlite3_total_changes64(db) - changedBefore != sqlite3_changes64(db))
+        TADOConnection::count_rollback(nullptr);
+    if (tableWrites_)
+        ++*tableWrites_;
+    if (mirror_.valid && mirror_.unseen != TADOConnection::unseen_changes())
+        mirror_.valid = false;
+}
+
+void TADOQuery::mirror_after_write()
+{
+    if (mirror_.valid && tableWrites_)
+        mirror_.writes = *tableWrites_;
+}
+
+void TADOQuery::write_failed()
+{
+    TADOConnection::count_rollback(nullptr);
 }
 
 TDataSet::Row TADOQuery::read_row(qint64 rowid)
@@ -1176,6 +1320,8 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
 {
     if (std::find(modified.begin(), modified.end(), char(1)) == modified.end())
         return;
+    // The row keeps the values as set, not as the table stores them.
+    mirror_.valid = false;
     const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
     TBoundStatement& bound = *w.stmt;
@@ -1185,8 +1331,12 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
     for (int i : w.cols)
         bound.bind(k++, row.values[i]);
     bound.bind_int64(k, row.rowid);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
+    const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        write_failed();
         conn.raise_error(QStringLiteral("Cannot write to \"%1\"").arg(table_));
+    }
+    wrote(changedBefore);
     if (sqlite3_changes(conn.handle()) == 0)
         throw EDatabaseError(QStringLiteral("The row to change in \"%1\" no longer exists").arg(table_));
 }
@@ -1295,19 +1445,28 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
 
 TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
 {
+    mirror_before_write();
     const WriteStatement& w = write_statement('I', modified);
     TADOConnection& conn = connection();
     TBoundStatement& bound = *w.stmt;
     sqlite3_stmt* stmt = bound.handle();
+    const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
     {
         StatementReset use(stmt);
         int k = 1;
         for (int i : w.cols)
             bound.bind(k++, row.values[i]);
-        if (sqlite3_step(stmt) != SQLITE_DONE)
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            write_failed();
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
+        }
     }
-    return stored_insert(row, sqlite3_last_insert_rowid(conn.handle()));
+    wrote(changedBefore);
+    // The mirror takes the write once the row is as the dataset keeps it:
+    // a failure in between leaves a row in the table and not in the dataset.
+    Row stored = stored_insert(row, sqlite3_last_insert_rowid(conn.handle()));
+    mirror_after_write();
+    return stored;
 }
 
 TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
@@ -1319,8 +1478,10 @@ TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
         return kept;
     }
     Row stored = read_row(rowid);
-    if (stored.values.empty())
+    if (stored.values.empty()) {
         stored.values = row.values;
+        mirror_.valid = false;   // not a row the query reads
+    }
     return stored;
 }
 
@@ -1374,6 +1535,7 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
         last = sqlite3_column_int64(lastRowidStatement_, 0);
     }
     const std::size_t fewer = std::max<std::size_t>(most / 4, 2);
+    mirror_before_write();
     while (most >= 2 && count - written >= 2) {
         const std::size_t left = count - written;
         const std::size_t k = left >= most ? most : (left >= fewer ? fewer : left);
@@ -1384,6 +1546,7 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
         const WriteStatement& many = write_statement('I', modified, int(k));
         TBoundStatement& bound = *many.stmt;
         sqlite3_stmt* stmt = bound.handle();
+        const qint64 changedBefore = sqlite3_total_changes64(db);
         {
             StatementReset use(stmt);
             int p = 1;
@@ -1391,6 +1554,7 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
                 for (int i : cols)
                     bound.bind(p++, rows[r].values[std::size_t(i)]);
             if (sqlite3_step(stmt) != SQLITE_DONE) {
+                write_failed();
                 // A refused statement is undone whole; its rows go one by
                 // one. Where the transaction went with it, so does the row.
                 if (sqlite3_get_autocommit(db))
@@ -1398,6 +1562,7 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
                 return;
             }
         }
+        wrote(changedBefore);
         if (sqlite3_changes(db) != int(k) || sqlite3_last_insert_rowid(db) != last + qint64(k))
             throw EDatabaseError(QStringLiteral("The rows added to \"%1\" did not get the row ids expected").arg(table_));
         for (std::size_t i = 0; i < k; ++i) {
@@ -1405,10 +1570,20 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
             ++written;
         }
         last += qint64(k);
+        // The writer puts every row written into the dataset, also when a
+        // later statement fails.
+        mirror_after_write();
     }
 }
 
 void TADOQuery::write_delete(const Row& row)
+{
+    mirror_before_write();
+    delete_row(row.rowid);
+    mirror_after_write();
+}
+
+void TADOQuery::delete_row(qint64 rowid)
 {
     TADOConnection& conn = connection();
     if (!deleteStatement_)
@@ -1416,9 +1591,13 @@ void TADOQuery::write_delete(const Row& row)
             conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql_text::quote_identifier(table_)));
     sqlite3_stmt* stmt = deleteStatement_;
     StatementReset use(stmt);
-    sqlite3_bind_int64(stmt, 1, row.rowid);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
+    sqlite3_bind_int64(stmt, 1, rowid);
+    const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        write_failed();
         conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+    }
+    wrote(changedBefore);
 }
 
 // The rows' keys in runs of consecutive numbers, one statement a run: every
@@ -1436,6 +1615,7 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     TADOConnection& conn = connection();
     const QString table = sql_text::quote_identifier(table_);
+    mirror_before_write();
     if (!keys.empty() && keys.back() - keys.front() + 1 == qint64(keys.size())
         && !sqlite3_get_autocommit(conn.handle())) {
         // One run of keys that holds every row of the table: a delete
@@ -1457,8 +1637,13 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
                 deleteAllStatement_ = conn.statement(QStringLiteral("DELETE FROM %1").arg(table));
             sqlite3_stmt* all = deleteAllStatement_;
             StatementReset use(all);
-            if (sqlite3_step(all) != SQLITE_DONE)
+            const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+            if (sqlite3_step(all) != SQLITE_DONE) {
+                write_failed();
                 conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+            }
+            wrote(changedBefore);
+            mirror_after_write();   // the dataset lets every row go now
             return true;
         }
     }
@@ -1467,9 +1652,7 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
         while (j < keys.size() && keys[j] == keys[j - 1] + 1)
             ++j;
         if (j - i == 1) {
-            Row one;
-            one.rowid = keys[i];
-            write_delete(one);
+            delete_row(keys[i]);
         } else {
             if (!deleteRangeStatement_)
                 deleteRangeStatement_ =
@@ -1478,10 +1661,15 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
             StatementReset use(stmt);
             sqlite3_bind_int64(stmt, 1, keys[i]);
             sqlite3_bind_int64(stmt, 2, keys[j - 1]);
-            if (sqlite3_step(stmt) != SQLITE_DONE)
+            const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+            if (sqlite3_step(stmt) != SQLITE_DONE) {
+                write_failed();
                 conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+            }
+            wrote(changedBefore);
         }
         i = j;
     }
+    mirror_after_write();   // the dataset lets every row go now
     return true;
 }

@@ -154,6 +154,12 @@ public:
     bool inserts_batchable(const QString& table, const std::vector<QString>& columns);
     int schema_version();
     qint64 handle_id() const { return handleId_; }
+    // What tells that a table's rows did not change: the file's data
+    // version (moves with commits of other connections), and a count of
+    // changes that the connection's count of rows changed does not show
+    // (rollbacks, statements run as given), for every connection.
+    qint64 data_version();
+    static qint64 unseen_changes() { return unseenChanges(); }
 
 private:
     friend class TADOQuery;
@@ -198,6 +204,8 @@ private:
         int shapesSchema;
         qint64 handleId;
     };
+    static qint64& unseenChanges();
+    static void count_rollback(void*);
     static std::vector<TADOConnection*>& live();
     static std::vector<Parked>& parked();
 };
@@ -260,8 +268,10 @@ protected:
     Row write_insert(Row& row, const ModifiedFields& modified) override;
     void write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written) override;
     void write_delete(const Row& row) override;
+    void delete_row(qint64 rowid);
     bool write_delete_all(const std::vector<std::unique_ptr<Row>>& rows) override;
     bool backend_can_modify() const override { return !table_.isEmpty(); }
+    bool keep_rows(std::vector<std::unique_ptr<Row>>& rows) override;
     void after_close() override;
     bool needs_reopen() const override;
 
@@ -290,6 +300,9 @@ private:
         bool plainKnown = false;
         bool plainInserts = false;
         int rowidField = -1;
+        // The whole table, every field a column of it with a declared kind,
+        // in row id order: the rows read are the table's rows.
+        bool wholeTable = false;
     };
     mutable LoadShape loadShape_;   // mutable: inserts_kept() records its answer here
     void fill_row(sqlite3_stmt* stmt, Row& row);
@@ -335,7 +348,43 @@ private:
     bool kept_as_written(Row& row, qint64 rowid) const;
     // A row just added under this row id, as write_insert returns it.
     Row stored_insert(Row& row, qint64 rowid);
-    sqlite3_stmt* lastRowidStatement_ = nullptr;   // the largest row id and the schema version
+    sqlite3_stmt* lastRowidStatement_ = nullptr;   // the largest row id
+    // Whether the dataset's rows are the table's rows as a read gives them:
+    // a whole table read (wholeTable), and since then rows added or deleted
+    // through the dataset only (each as a read gives it), nothing else
+    // changed. Checked by what changes the table would show.
+    struct TableMirror {
+        bool valid = false;
+        qint64 handle = 0;
+        int schema = -1;
+        qint64 dataVersion = -1;
+        qint64 writes = -1;    // the table's count of writes, after the last one here
+        qint64 unseen = -1;
+        QString sql;           // the statement read
+    };
+    TableMirror mirror_;
+    // A closed dataset's rows while they are the table's, for the next Open
+    // of the same statement.
+    std::vector<std::unique_ptr<Row>> keptRows_;
+    TableMirror keptMirror_;
+    bool mirror_holds(const TableMirror& m, TADOConnection& conn, int schema);
+    void drop_kept_rows();
+    // Around a write through the dataset: the mirror holds on only where
+    // nothing but this write changed rows.
+    void mirror_before_write();
+    // After a statement of this query that changed the table: counts it
+    // for the table; changes it made elsewhere (triggers, foreign keys)
+    // count as unseen. changedBefore: the connection's total before it.
+    void wrote(qint64 changedBefore);
+    // The rows written are in the dataset as a read gives them: the mirror
+    // takes this query's writes so far.
+    void mirror_after_write();
+    // A write statement failed: what it left is not known.
+    static void write_failed();
+    // Writes through the program's queries, by table (lower-case name):
+    // another query writing the table shows here.
+    static qint64& table_writes(const QString& table);
+    qint64* tableWrites_ = nullptr;
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     sqlite3_stmt* deleteRangeStatement_ = nullptr;

@@ -467,7 +467,9 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     state_ = dsInactive;
-    release_rows(rows_);
+    if (!keep_rows(rows_))
+        release_rows(rows_);
+    rows_.clear();
     fields_.clear();
     fieldLookup_.clear();
     fieldTable_.clear();

@@ -254,6 +254,9 @@ protected:
     // A row for the backend to fill: one given up by a closed dataset where
     // there is one (its values empty, their storage kept), else a new one.
     static std::unique_ptr<Row> new_row();
+    // Gives the rows up, emptied, for new_row (a recalculation closes and
+    // fills the same tables again and again).
+    static void release_rows(std::vector<std::unique_ptr<Row>>& rows);
 
     // The backend: read the rows, write one change through.
     virtual Snapshot load_snapshot() = 0;
@@ -278,6 +281,13 @@ protected:
     // Deletes all these rows from the table at once; false when it cannot.
     virtual bool write_delete_all(const std::vector<std::unique_ptr<Row>>&) { return false; }
     virtual bool backend_can_modify() const = 0;
+    // Close gives the rows here first: true when the backend took them (to
+    // open with again while they are provably the rows a read would give).
+    virtual bool keep_rows(std::vector<std::unique_ptr<Row>>& rows)
+    {
+        (void)rows;
+        return false;
+    }
     virtual void after_close() {}
     // An open dataset whose source changed is reopened by Open.
     virtual bool needs_reopen() const { return false; }
@@ -286,9 +296,6 @@ private:
     friend class TField;
     friend class TRowWriter;
     bool writes_unobserved(bool append) const;
-    // Gives the rows up, emptied, for new_row (a recalculation closes and
-    // fills the same tables again and again).
-    static void release_rows(std::vector<std::unique_ptr<Row>>& rows);
     static std::vector<std::unique_ptr<Row>>& spare_rows();
     const QVariant& current_value(int field) const
     {
