@@ -1503,24 +1503,16 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
     if (sqlite3_get_autocommit(db) || sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK
         || foreignKeys != 0)
         return;
+    // Places, not references: finding a statement may add one.
     const std::size_t single = std::size_t(&write_statement('I', modified) - writeStatements_.data());
-    const std::vector<int> cols = writeStatements_[single].cols;
-    if (cols.empty())
+    const std::size_t width = writeStatements_[single].cols.size();
+    if (width == 0)
         return;
-    const int width = int(cols.size());
     std::size_t most = 16;
-    while (most >= 2 && int(most) * width > sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1))
+    while (most >= 2 && int(most * width) > sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1))
         most /= 2;
-    const int schema = conn.schema_version();
-    WriteStatement& one = writeStatements_[single];
-    if (one.batchSchema != schema || schema < 0) {
-        std::vector<QString> names;
-        for (int i : cols)
-            names.push_back(origin_[std::size_t(i)]);
-        one.batchable = schema >= 0 && conn.inserts_batchable(table_, names);
-        one.batchSchema = schema;
-    }
-    if (!one.batchable)
+    const std::size_t fewer = std::max<std::size_t>(most / 4, 2);
+    if (most < 2)
         return;
     // The largest row id now; after each statement it is the last one
     // added (checked below), as nothing else writes in between.
@@ -1534,24 +1526,41 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
             return;
         last = sqlite3_column_int64(lastRowidStatement_, 0);
     }
-    const std::size_t fewer = std::max<std::size_t>(most / 4, 2);
+    {
+        WriteStatement& one = writeStatements_[single];
+        const int prepared = sqlite3_stmt_status(lastRowidStatement_, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (one.batchAskedBy != lastRowidStatement_ || one.batchAskedAt != prepared) {
+            std::vector<QString> names;
+            for (int i : one.cols)
+                names.push_back(origin_[std::size_t(i)]);
+            one.batchable = conn.inserts_batchable(table_, names);
+            one.batchAskedBy = lastRowidStatement_;
+            one.batchAskedAt = prepared;
+        }
+        if (!one.batchable)
+            return;
+    }
     mirror_before_write();
-    while (most >= 2 && count - written >= 2) {
+    while (count - written >= fewer) {
         const std::size_t left = count - written;
-        const std::size_t k = left >= most ? most : (left >= fewer ? fewer : left);
-        if (k < fewer)
-            return;   // the last few go one by one
+        const std::size_t k = left >= most ? most : fewer;
         if (last > std::numeric_limits<qint64>::max() - qint64(k))
             return;
-        const WriteStatement& many = write_statement('I', modified, int(k));
-        TBoundStatement& bound = *many.stmt;
+        const int size = k == most ? 0 : 1;
+        std::size_t place = writeStatements_[single].many[size];
+        if (place >= writeStatements_.size()) {
+            place = std::size_t(&write_statement('I', modified, int(k)) - writeStatements_.data());
+            writeStatements_[single].many[size] = place;
+        }
+        const WriteStatement& one = writeStatements_[single];
+        TBoundStatement& bound = *writeStatements_[place].stmt;
         sqlite3_stmt* stmt = bound.handle();
         const qint64 changedBefore = sqlite3_total_changes64(db);
         {
             StatementReset use(stmt);
             int p = 1;
             for (std::size_t r = written; r < written + k; ++r)
-                for (int i : cols)
+                for (int i : one.cols)
                     bound.bind(p++, rows[r].values[std::size_t(i)]);
             if (sqlite3_step(stmt) != SQLITE_DONE) {
                 write_failed();

@@ -325,10 +325,15 @@ private:
         std::vector<int> cols;
         TBoundStatement* stmt;
         int rows = 1;   // of an insert
-        // Whether its rows can be added several a statement, as known at a
-        // schema version (-1: not asked yet).
-        int batchSchema = -1;
+        // Whether its rows can be added several a statement, as known while
+        // the statement that reads the largest row id was not prepared
+        // again (a changed schema prepares it again): the statement and
+        // how often it was prepared again then (-1: not asked yet).
+        sqlite3_stmt* batchAskedBy = nullptr;
+        int batchAskedAt = -1;
         bool batchable = false;
+        // The inserts of 16 and of 4 such rows, by place in writeStatements_.
+        std::size_t many[2] = {std::size_t(-1), std::size_t(-1)};
     };
     std::vector<WriteStatement> writeStatements_;
     std::size_t lastWrite_ = 0;   // the one used last (checked before use)

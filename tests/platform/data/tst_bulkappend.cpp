@@ -396,6 +396,41 @@ private slots:
         QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("SELECT count(*) FROM t WHERE Z = -A")), QStringLiteral("40"));
         QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("SELECT count(*) FROM t WHERE Y = -A")), QStringLiteral("20"));
     }
+
+    // A trigger made while the dataset is open (here: one that adds rows to
+    // the same table) ends the bulk statements: the rows go as one by one.
+    void a_trigger_made_meanwhile_is_heeded()
+    {
+        QStringList disk[2];
+        QStringList seen[2];
+        for (int way = 0; way < 2; ++way) {
+            WorkingDb db;
+            exec(db.path, QStringLiteral("CREATE TABLE t (A REAL, T TEXT);"));
+            auto q = db.query(QStringLiteral("select * from t"));
+            q->Open();
+            auto write = [&](int from) {
+                db.conn.BeginTrans();
+                TRowWriter w(*q, way == 0 ? TRowWriter::AppendRows : TRowWriter::AppendRowsInBulk);
+                for (int i = from; i < from + 20; ++i) {
+                    w.begin();
+                    w.setAsFloat(&q->FieldByName(QStringLiteral("A")), i);
+                    w.setAsString(&q->FieldByName(QStringLiteral("T")), QStringLiteral("r%1").arg(i));
+                    w.post();
+                }
+                w.finish();
+                db.conn.CommitTrans();
+            };
+            write(0);
+            exec(db.path, QStringLiteral("CREATE TRIGGER t_twice AFTER INSERT ON t WHEN new.A >= 0 "
+                                         "BEGIN INSERT INTO t (A, T) VALUES (-new.A - 1, 'echo'); END;"));
+            write(20);
+            seen[way] = bulk_dump(*q);
+            disk[way] = bulk_disk(db.path, QStringLiteral("t"));
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QCOMPARE(disk[1], disk[0]);
+        QCOMPARE(disk[0].size(), 60);
+    }
 };
 
 PONTIX_TEST_MAIN(TestBulkAppend)
