@@ -444,6 +444,8 @@ void TDataSet::Open()
     for (int i = 0; i < int(columns_.size()); ++i)
         fields_.push_back(std::make_unique<TField>(this, i, columns_[i].name, columns_[i].type));
     index_fields();
+    static quint64 openings = 0;
+    fieldsGeneration_ = ++openings;
     nextSeq_ = 0;
     for (auto& r : rows_)
         r->seq = nextSeq_++;
@@ -467,6 +469,7 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     state_ = dsInactive;
+    fieldsGeneration_ = 0;
     if (!keep_rows(rows_))
         release_rows(rows_);
     rows_.clear();

@@ -205,6 +205,9 @@ public:
     TField& FieldByName(QLatin1StringView name) const;
     TField* FindField(QLatin1StringView name) const;
     QStringList FieldNames() const;
+    // A number new for every opening of any dataset (0 while closed): the
+    // fields found by name stay the same while it stays the same.
+    quint64 fields_generation() const { return fieldsGeneration_; }
 
     // Notifications to data-aware controls are held back while disabled
     // (nestable); AfterScroll is held back too.
@@ -324,6 +327,7 @@ private:
     TField* find_field_slow(const QString& name) const;
 
     std::vector<std::unique_ptr<TField>> fields_;
+    quint64 fieldsGeneration_ = 0;
     // Field lookup without regard to case: an open-addressed table of field
     // numbers (+1) by the hash of the ASCII-lowered folded name. A name asked
     // for with other characters takes the slow path, whose answers are kept
