@@ -15,6 +15,7 @@
 #include "NumberRoutines.h"
 #include "Pu_tx_de_fbu.h"
 #include "StaticsAccess.h"
+#include "StoredValues.h"
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
@@ -208,8 +209,12 @@ std::vector<std::pair<double, double>> read_anchor_loads()
     const TField& kraft = q->FieldByName(QStringLiteral("Kraft"));
     const TField& x1 = q->FieldByName(QStringLiteral("X1"));
     out.reserve(size_t(q->RecordCount()));
-    for (; !q->Eof(); q->Next())
-        out.push_back({kraft.AsFloat(), x1.AsFloat()});
+    for (; !q->Eof(); q->Next()) {
+        if (const QVariant* v = q->current_values())
+            out.push_back({stored_number(v, kraft), stored_number(v, x1)});
+        else
+            out.push_back({kraft.AsFloat(), x1.AsFloat()});
+    }
     return out;
 }
 

@@ -24,11 +24,9 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
-#include <QFontMetrics>
-
 int text_width_in(const TFont& font, const QString& text)
 {
-    return QFontMetrics(font.qfont()).horizontalAdvance(text);
+    return font.text_width(text);
 }
 
 void install_language_sources()

@@ -235,24 +235,6 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
     q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
 }
 
-// The rows are handed over: their texts move, the loads keep none.
-std::vector<KraftRow> kraft_rows(std::vector<StageLoadRow>& loads)
-{
-    std::vector<KraftRow> k;
-    k.reserve(loads.size());
-    for (auto& l : loads) {
-        KraftRow& r = k.emplace_back();
-        r.X1 = l.X1;
-        r.Kraft = l.Kraft;
-        r.Moment = l.Moment;
-        r.Querkraft = l.Querkraft;
-        r.BE = l.BE;
-        r.Richtung = l.Richtung;
-        r.Bezeichnung = std::move(l.Bezeichnung);
-    }
-    return k;
-}
-
 // The rail engine's moment distribution, by its grids and buttons: the span
 // data go into its input grid, the own result into row 95 of its result
 // grid; the engine's end moments in row 90 replace the own ones.
@@ -363,25 +345,9 @@ void run_beam_analysis_stage()
     BeamStageInput in;
     in.supports = read_supports(abschn);
     in.loads = read_loads(kraft);
+    // Every row comes back as a new one (no source row).
     in.mergeDistributed = [&qk](std::vector<StageLoadRow>& loads, const std::vector<double>& supportX) {
-        std::vector<KraftRow> rows = kraft_rows(loads);
-        std::vector<AbschnRow> supports(supportX.size());
-        for (std::size_t i = 0; i < supportX.size(); ++i)
-            supports[i].X1 = supportX[i];
-        merge_shear_forces(rows, qk, supports);
-        // Every row comes back as a new one (no source row).
-        loads.clear();
-        loads.reserve(rows.size());
-        for (KraftRow& r : rows) {
-            StageLoadRow& l = loads.emplace_back();
-            l.X1 = r.X1;
-            l.Kraft = r.Kraft;
-            l.Moment = r.Moment;
-            l.Querkraft = r.Querkraft;
-            l.BE = r.BE;
-            l.Richtung = r.Richtung;
-            l.Bezeichnung = std::move(r.Bezeichnung);
-        }
+        merge_shear_forces(loads, qk, supportX);
     };
     in.memberFound = Graph01->Steuerung->tag() == 1;
     in.construction = k;

@@ -19,6 +19,7 @@
 #include "StaticsAccess.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "StoredValues.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -85,8 +86,13 @@ std::vector<RailFinish> rail_finishes()
         return rows;
     const TField& bauteil = q->FieldByName(QStringLiteral("Bauteil"));
     const TField& w01 = q->FieldByName(QStringLiteral("W01"));
-    for (; !q->Eof(); q->Next())
-        rows.push_back({bauteil.AsString(), int(w01.AsFloat())});
+    rows.reserve(std::size_t(q->RecordCount()));
+    for (; !q->Eof(); q->Next()) {
+        if (const QVariant* v = q->current_values())
+            rows.push_back({stored_text(v, bauteil), int(stored_number(v, w01))});
+        else
+            rows.push_back({bauteil.AsString(), int(w01.AsFloat())});
+    }
     return rows;
 }
 

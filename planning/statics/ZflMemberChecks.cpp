@@ -33,8 +33,6 @@
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <cmath>
 
@@ -101,11 +99,10 @@ void write_knick_header(TStringGrid* g)
     g->setCells(3, 0, lookup_text(149, 0));
     g->setCells(4, 0, QStringLiteral("Fk ") + lookup_text(277, 0) + QStringLiteral(" [kN]"));
     g->setCells(5, 0, QStringLiteral("Fk ") + lookup_text(305, 0) + QStringLiteral(" [kN]"));
-    // The headings measured in the window's font, as text_width_in does,
-    // with one set of metrics for all six.
-    const QFontMetrics metrics(ZelPlan->Font().qfont());
+    // The headings measured in the window's font, as text_width_in does.
+    const TFont& font = ZelPlan->Font();
     for (int c = 0; c <= 5; ++c)
-        g->setColWidths(c, std::max(metrics.horizontalAdvance(g->cells(c, 0)), c == 0 ? 120 : 60) + 4);
+        g->setColWidths(c, std::max(font.text_width(g->cells(c, 0)), c == 0 ? 120 : 60) + 4);
     g->setColWidths(6, -1);
 }
 }  // namespace

@@ -22,6 +22,7 @@
 #include "RecalcRules.h"
 #include "RecalcStages.h"
 #include "Statik01.h"
+#include "StoredValues.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "Zfl01.h"
@@ -62,9 +63,22 @@ std::vector<ElementLine> element_lines()
     const TField& x1 = q->FieldByName(QStringLiteral("X1"));
     const TField& xl1 = q->FieldByName(QStringLiteral("XL1"));
     rows.reserve(size_t(q->RecordCount()));
-    for (; !q->Eof(); q->Next())
-        rows.push_back({lk.AsString(), bauteil.AsString(), x.AsFloat(), x1.AsFloat(), xl1.AsFloat()});
+    for (; !q->Eof(); q->Next()) {
+        if (const QVariant* v = q->current_values())
+            rows.push_back({stored_text(v, lk), stored_text(v, bauteil), stored_number(v, x), stored_number(v, x1),
+                            stored_number(v, xl1)});
+        else
+            rows.push_back({lk.AsString(), bauteil.AsString(), x.AsFloat(), x1.AsFloat(), xl1.AsFloat()});
+    }
     return rows;
+}
+
+// A memo that holds no line is left alone: setting a control's text to the
+// text it has changes nothing and tells nobody, as with the old controls.
+void empty_memo(TMemo* memo)
+{
+    if (memo->lines().Count() > 0)
+        memo->setText(QString());
 }
 
 void empty_grid_headings()
@@ -115,7 +129,7 @@ bool portal_branch(TObject* Sender)
             PU_TX_DE_FB->Timer2->setTag(-1);
             PU_TX_DE_FB->Timer2->setEnabled(true);
             if (!konstruktionsauswahl->SP_RS_DE->down())
-                Statik1->Memo1->setText(QString());
+                empty_memo(Statik1->Memo1);
             berechnung_DE->berechnung_Trastel->Click();
             const int n = berechnung_DE->LB_Anker->items().Count();
             if (n == 4) {
@@ -376,7 +390,7 @@ void run_recalculation(TObject* Sender)
     if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
         p->setText(QString());
     if (!pipeClamp)
-        Statik1->Memo1->setText(QString());
+        empty_memo(Statik1->Memo1);
     ZelPlan->ax1->setCaption(QStringLiteral("ax1"));
     ZelPlan->ax2->setCaption(QStringLiteral("ax2"));
     for (TPanel* f : {datenformular->Fehler01, datenformular->Fehler02, datenformular->Fehler03,

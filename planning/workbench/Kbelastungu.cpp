@@ -117,6 +117,7 @@ void TKBelastungen::apply_holder_values()
 bool TKBelastungen::row_breached(int r) const
 {
     QStringList cells;
+    cells.reserve(StringGrid1->colCount());
     for (int c = 0; c < StringGrid1->colCount(); ++c)
         cells << StringGrid1->cells(c, r);
     return bearing_row_breached(cells);

@@ -1,5 +1,10 @@
 #include "Graphics.h"
 
+#include <QFontMetrics>
+#include <QHashFunctions>
+
+#include <unordered_map>
+
 QColor to_qcolor(TColor c)
 {
     if ((unsigned(c) & 0xFF000000u) == 0xFF000000u) {
@@ -113,6 +118,41 @@ QFont TFont::qfont() const
     f.setUnderline(style_ & fsUnderline);
     f.setStrikeOut(style_ & fsStrikeOut);
     return f;
+}
+
+namespace {
+struct FontTextKey {
+    QString name;
+    int heightPx;
+    int size;
+    TFontStyles style;
+    QString text;
+    bool operator==(const FontTextKey&) const = default;
+};
+
+struct FontTextKeyHash {
+    std::size_t operator()(const FontTextKey& k) const
+    {
+        return qHashMulti(0, k.name, k.heightPx, k.size, k.style, k.text);
+    }
+};
+
+// Enough for every heading and caption a session measures; a program that
+// measures ever new texts starts over instead of growing without end.
+constexpr std::size_t kFontTextWidthsKept = 4096;
+}  // namespace
+
+int TFont::text_width(const QString& text) const
+{
+    thread_local std::unordered_map<FontTextKey, int, FontTextKeyHash> widths;
+    FontTextKey key{name_, heightPx_, size_, style_, text};
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
+    const int w = QFontMetrics(qfont()).horizontalAdvance(text);
+    if (widths.size() >= kFontTextWidthsKept)
+        widths.clear();
+    widths.emplace(std::move(key), w);
+    return w;
 }
 
 void TFont::changed()

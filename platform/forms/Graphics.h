@@ -79,6 +79,10 @@ public:
     void Assign(const TFont& other);
 
     QFont qfont() const;             // at 96 dpi: pixel size = size * 96 / 72
+    // The advance of a text in this font, as QFontMetrics(qfont()) gives it.
+    // Measured once per font and text: a font's metrics do not change while
+    // the program runs, and the windows measure the same headings again.
+    int text_width(const QString& text) const;
     std::function<void()> OnChange;  // set by the owner to follow changes
 
 private:

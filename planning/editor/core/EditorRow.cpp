@@ -51,16 +51,41 @@ struct FieldSet {
     TField* texts[9] = {};
     TField* values[size_t(ElementField::Count)] = {};
 
+    // The fields present, as (slot in the row, field number) in slot order:
+    // the row loop reads them without looking at the absent ones.
+    struct Present {
+        int slot;
+        int column;
+    };
+    Present presentTexts[9] = {};
+    int textCount = 0;
+    Present presentValues[size_t(ElementField::Count)] = {};
+    int valueCount = 0;
+
     const TDataSet* ds = nullptr;
 
     explicit FieldSet(const TDataSet& dataSet) : ds(&dataSet)
     {
         static const char* names[9] = {"LK", "Bauteil", "Kurzzeichen", "Text01", "Text02", "LN", "ZN", "AN", "XYPos"};
         id = dataSet.FindField(QStringLiteral("ID"));
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 9; ++i) {
             texts[i] = dataSet.FindField(QLatin1String(names[i]));
-        for (size_t i = 0; i < size_t(ElementField::Count); ++i)
+            if (texts[i])
+                presentTexts[textCount++] = {i, texts[i]->Index()};
+        }
+        for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
             values[i] = dataSet.FindField(QLatin1String(kNames[i]));
+            if (values[i])
+                presentValues[valueCount++] = {int(i), values[i]->Index()};
+        }
+    }
+
+    static QString* text_slot(EditorRow& r, int i)
+    {
+        static constexpr QString EditorRow::*kTextMembers[9] = {
+            &EditorRow::LK, &EditorRow::Bauteil, &EditorRow::Kurzzeichen, &EditorRow::Text01, &EditorRow::Text02,
+            &EditorRow::LN, &EditorRow::ZN, &EditorRow::AN, &EditorRow::XYPos};
+        return &(r.*kTextMembers[i]);
     }
 
     // Value i of the row by what the record holds: a number as it is,
@@ -84,23 +109,26 @@ struct FieldSet {
 
     void read_stored(EditorRow& r, const QVariant* stored) const
     {
-        QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
-        for (int i = 0; i < 9; ++i) {
-            if (!texts[i])
-                continue;
-            const QVariant& v = stored[texts[i]->Index()];
+        if (id) {
+            // A key stored as a whole number reads as AsInteger reads it.
+            const QVariant& v = stored[id->Index()];
+            r.id = variant_type_id(v) == QMetaType::LongLong ? int(*static_cast<const qlonglong*>(v.constData()))
+                                                             : id->AsInteger();
+        }
+        for (int k = 0; k < textCount; ++k) {
+            const Present p = presentTexts[k];
+            const QVariant& v = stored[p.column];
             const int kind = variant_type_id(v);
             if (kind == QMetaType::QString)
-                *out[i] = *static_cast<const QString*>(v.constData());
+                *text_slot(r, p.slot) = *static_cast<const QString*>(v.constData());
             else if (kind != QMetaType::UnknownType)   // empty: the default empty text
-                *out[i] = texts[i]->AsString();
+                *text_slot(r, p.slot) = texts[p.slot]->AsString();
         }
-        for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
-            if (!values[i])
-                continue;
+        for (int k = 0; k < valueCount; ++k) {
+            const Present p = presentValues[k];
             double v = 0;
-            const TField::Content content = TField::number_in(stored[values[i]->Index()], v);
-            put_value(r, i, content, v);
+            const TField::Content content = TField::number_in(stored[p.column], v);
+            put_value(r, size_t(p.slot), content, v);
         }
     }
 
@@ -114,18 +142,17 @@ struct FieldSet {
     // Fills a row as made by EditorRow's defaults.
     void read_into(EditorRow& r) const
     {
-        if (id)
-            r.id = id->AsInteger();
         // Resting on a record, its values are read where they are stored,
         // as the fields read them; otherwise through the fields.
         if (const QVariant* stored = ds ? ds->current_values() : nullptr) {
             read_stored(r, stored);
             return;
         }
-        QString* out[9] = {&r.LK, &r.Bauteil, &r.Kurzzeichen, &r.Text01, &r.Text02, &r.LN, &r.ZN, &r.AN, &r.XYPos};
+        if (id)
+            r.id = id->AsInteger();
         for (int i = 0; i < 9; ++i)
             if (texts[i])
-                *out[i] = texts[i]->AsString();
+                *text_slot(r, i) = texts[i]->AsString();
         for (size_t i = 0; i < size_t(ElementField::Count); ++i) {
             if (!values[i])
                 continue;

@@ -1,5 +1,7 @@
 #include "CalcTables.h"
 
+#include "BeamStage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -80,12 +82,16 @@ struct TableOrder {
     }
 };
 
-using KraftOrder = TableOrder<KraftRow, &KraftRow::X1, &KraftRow::Kraft, &KraftRow::Moment, &KraftRow::Querkraft,
-                              &KraftRow::BE, &KraftRow::Richtung>;
+// The order of the force rows, for the table's rows and for the beam
+// stage's, which carry the same columns.
+template <class Row>
+using LoadOrder = TableOrder<Row, &Row::X1, &Row::Kraft, &Row::Moment, &Row::Querkraft, &Row::BE, &Row::Richtung>;
+using KraftOrder = LoadOrder<KraftRow>;
 
-KraftRow shear_row(double x, double q, double be)
+template <class Row>
+Row shear_row(double x, double q, double be)
 {
-    KraftRow r;
+    Row r;
     r.X1 = x;
     r.Querkraft = q;
     r.BE = be;
@@ -97,11 +103,14 @@ KraftRow shear_row(double x, double q, double be)
 // a load reaches lie together and are found by bisection, and a row put in
 // between shifts an index list instead of the rows behind it. The results
 // are those of a scan over every row followed by a stable sort.
+template <class Row>
 class ShearRows {
 public:
-    explicit ShearRows(std::vector<KraftRow>& kraft) : kraft_(kraft)
+    using Order = LoadOrder<Row>;
+
+    explicit ShearRows(std::vector<Row>& kraft) : kraft_(kraft)
     {
-        if (!KraftOrder::in_order(kraft) || (!kraft.empty() && !kraft.front().X1))
+        if (!Order::in_order(kraft) || (!kraft.empty() && !kraft.front().X1))
             return;
         rows_ = std::move(kraft);
         kraft.clear();
@@ -112,7 +121,7 @@ public:
 
     bool active() const { return active_; }
     std::size_t size() const { return order_.size(); }
-    KraftRow& at(std::size_t i) { return rows_[order_[i]]; }
+    Row& at(std::size_t i) { return rows_[order_[i]]; }
     double x(std::size_t i) const { return *rows_[order_[i]].X1; }
 
     // The first position whose X1 is not below `value` (above it, when
@@ -131,12 +140,12 @@ public:
     }
 
     // Puts `row` at the position a stable sort gives a row added last.
-    void insert_sorted(const KraftRow& row)
+    void insert_sorted(const Row& row)
     {
         std::size_t lo = 0, hi = order_.size();
         while (lo < hi) {
             const std::size_t mid = lo + (hi - lo) / 2;
-            if (!KraftOrder::before(row, at(mid)))
+            if (!Order::before(row, at(mid)))
                 lo = mid + 1;
             else
                 hi = mid;
@@ -144,7 +153,7 @@ public:
         insert_at(lo, row);
     }
 
-    void insert_at(std::size_t position, const KraftRow& row)
+    void insert_at(std::size_t position, const Row& row)
     {
         rows_.push_back(row);
         order_.insert(order_.begin() + std::ptrdiff_t(position), std::uint32_t(rows_.size() - 1));
@@ -166,8 +175,8 @@ public:
     }
 
 private:
-    std::vector<KraftRow>& kraft_;
-    std::vector<KraftRow> rows_;
+    std::vector<Row>& kraft_;
+    std::vector<Row> rows_;
     std::vector<std::uint32_t> order_;
     bool active_ = false;
 };
@@ -206,16 +215,19 @@ void sort_qk(std::vector<QKRow>& rows)
     TableOrder<QKRow, &QKRow::X1, &QKRow::Querkraft, &QKRow::BE, &QKRow::Richtung>::sort(rows);
 }
 
-void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& qk_rows,
-                        const std::vector<AbschnRow>& abschn)
+namespace {
+// The merge itself, for either kind of force row; the supports by their X1.
+template <class Row>
+void merge_shear_rows(std::vector<Row>& kraft, const std::vector<QKRow>& qk_rows, const std::vector<double>& supportX)
 {
-    for (KraftRow& r : kraft) {
+    using Order = LoadOrder<Row>;
+    for (Row& r : kraft) {
         r.Querkraft = 0.0;
         r.BE = 0.0;
     }
     std::vector<QKRow> qk = qk_rows;
     sort_qk(qk);
-    ShearRows fast(kraft);
+    ShearRows<Row> fast(kraft);
     for (const QKRow& load : qk) {
         const double xs = val(load.X1);
         const double xe = xs + val(load.BE);
@@ -225,7 +237,7 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
         bool first_inside_seen = false;
         double first_inside = q;
         double last_inside = 0.0;
-        const auto reach = [&](KraftRow& r) {
+        const auto reach = [&](Row& r) {
             const double x = val(r.X1);
             if (x == xs) {
                 at_start = true;
@@ -254,12 +266,12 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
                 reach(fast.at(last));
             bool ordered = true;
             for (std::size_t i = first; i < last && ordered; ++i)
-                ordered = KraftOrder::numbers(fast.at(i));
+                ordered = Order::numbers(fast.at(i));
             for (std::size_t i = std::max<std::size_t>(first, 1); i < std::min(last + 1, fast.size()) && ordered; ++i)
-                ordered = !KraftOrder::before(fast.at(i), fast.at(i - 1));
-            const KraftRow start = shear_row(xs, first_inside, xe - xs);
-            const KraftRow end = shear_row(xe, last_inside, 0.0);
-            ordered = ordered && (at_start || KraftOrder::numbers(start)) && (at_end || KraftOrder::numbers(end));
+                ordered = !Order::before(fast.at(i), fast.at(i - 1));
+            const Row start = shear_row<Row>(xs, first_inside, xe - xs);
+            const Row end = shear_row<Row>(xe, last_inside, 0.0);
+            ordered = ordered && (at_start || Order::numbers(start)) && (at_end || Order::numbers(end));
             if (ordered) {
                 if (!at_start)
                     fast.insert_sorted(start);
@@ -269,17 +281,17 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
             }
             fast.finish();
         } else {
-            for (KraftRow& r : kraft)
+            for (Row& r : kraft)
                 reach(r);
         }
         if (!at_start)
-            kraft.push_back(shear_row(xs, first_inside, xe - xs));
+            kraft.push_back(shear_row<Row>(xs, first_inside, xe - xs));
         if (!at_end)
-            kraft.push_back(shear_row(xe, last_inside, 0.0));
-        sort_kraft(kraft);
+            kraft.push_back(shear_row<Row>(xe, last_inside, 0.0));
+        Order::sort(kraft);
     }
-    for (const AbschnRow& support : abschn) {
-        const double xa = val(support.X1) + 0.00005;
+    for (const double supportAt : supportX) {
+        const double xa = supportAt + 0.00005;
         if (fast.active()) {
             // Sorted by X1: only the last row not above xa can be followed
             // by one above it.
@@ -288,7 +300,7 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
             const std::size_t next = fast.find_x(xa, true);
             if (next == 0 || next >= fast.size() || !(fast.x(next - 1) < xa))
                 continue;
-            KraftRow split = shear_row(xa, val(fast.at(next - 1).Querkraft), 0.0);
+            Row split = shear_row<Row>(xa, val(fast.at(next - 1).Querkraft), 0.0);
             split.BE.reset();
             split.Kraft = 0.0;
             fast.insert_at(next, split);
@@ -296,7 +308,7 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
         }
         for (size_t i = 0; i + 1 < kraft.size(); ++i) {
             if (val(kraft[i].X1) < xa && val(kraft[i + 1].X1) > xa) {
-                KraftRow split = shear_row(xa, val(kraft[i].Querkraft), 0.0);
+                Row split = shear_row<Row>(xa, val(kraft[i].Querkraft), 0.0);
                 split.BE.reset();
                 split.Kraft = 0.0;
                 kraft.insert(kraft.begin() + std::ptrdiff_t(i + 1), split);
@@ -310,4 +322,23 @@ void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& 
             continue;
         kraft[i].BE = i + 1 < kraft.size() ? val(kraft[i + 1].X1) - val(kraft[i].X1) : 0.0;
     }
+}
+}  // namespace
+
+void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& qk,
+                        const std::vector<AbschnRow>& abschn)
+{
+    std::vector<double> supportX;
+    supportX.reserve(abschn.size());
+    for (const AbschnRow& support : abschn)
+        supportX.push_back(val(support.X1));
+    merge_shear_rows(kraft, qk, supportX);
+}
+
+void merge_shear_forces(std::vector<StageLoadRow>& loads, const std::vector<QKRow>& qk,
+                        const std::vector<double>& supportX)
+{
+    merge_shear_rows(loads, qk, supportX);
+    for (StageLoadRow& l : loads)
+        l.source = -1;
 }

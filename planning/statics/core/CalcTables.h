@@ -67,3 +67,9 @@ bool kraft_in_order_around(const std::vector<KraftRow>& rows, const std::vector<
 // starts by clearing Querkraft and BE.
 void merge_shear_forces(std::vector<KraftRow>& kraft, const std::vector<QKRow>& qk,
                         const std::vector<AbschnRow>& abschn);
+
+struct StageLoadRow;
+// The same on the beam analysis stage's force rows, with the supports at
+// supportX; every row comes back as one the stage added (no source row).
+void merge_shear_forces(std::vector<StageLoadRow>& loads, const std::vector<QKRow>& qk,
+                        const std::vector<double>& supportX);

@@ -353,8 +353,8 @@ void Builder::append_angle_bracket_supports()
     const double f = in_.fireItem < 3 ? steel_strength_factor(fire_duration_value(in_.fireItem, in_.fireButtonCaption))
                                       : 1.0;
     const double f300 = steel_strength_factor(300);
-    const bool forward = orientation == QLatin1String("0") || orientation == QLatin1String("2");
-    const bool backward = orientation == QLatin1String("1") || orientation == QLatin1String("3");
+    const bool forward = kind_is(orientation, "0") || kind_is(orientation, "2");
+    const bool backward = kind_is(orientation, "1") || kind_is(orientation, "3");
 
     auto base = [&] {
         AbschnRow row;
@@ -732,13 +732,13 @@ void Builder::add_point_load_rows()
             row = &kraft.back();
         }
         const double old = row->Kraft ? *row->Kraft : 0.0;
-        row->Richtung = dir == QLatin1String("0") ? 0.0 : 1.0;
+        row->Richtung = kind_is(dir, "0") ? 0.0 : 1.0;
         row->X1 = num(F::X);
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
         kraft_changed(row);
     }
-    if (k() >= 1 && kf && (dir == QLatin1String("2") || dir == QLatin1String("3"))) {
+    if (k() >= 1 && kf && (kind_is(dir, "2") || kind_is(dir, "3"))) {
         const double p = position();
         KraftRow* row = find(p);
         if (!row) {
@@ -746,7 +746,7 @@ void Builder::add_point_load_rows()
             row = &kraft.back();
         }
         const double old = row->Kraft ? *row->Kraft : 0.0;
-        row->Richtung = dir == QLatin1String("2") ? 2.0 : 3.0;
+        row->Richtung = kind_is(dir, "2") ? 2.0 : 3.0;
         row->X1 = p;
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
@@ -1042,7 +1042,7 @@ void Builder::append_load_element_rows()
                 kraft.push_back(force_row());
                 row = &kraft.back();
             }
-            row->Richtung = text(F::Richtung) == QLatin1String("0") ? 0.0 : 1.0;
+            row->Richtung = kind_is(text(F::Richtung), "0") ? 0.0 : 1.0;
             row->X1 = text_copy(F::X);
             row->Moment = num(F::Kraft1) + old;
             row->Bezeichnung = in_.texts.force;
@@ -1175,10 +1175,9 @@ void Builder::place_auxiliary_rows()
         const double xa = val(abschn[size_t(i)].X1);
         const double xb = val(abschn[size_t(i + 1)].X1);
         bool loaded = false;
-        for (int j = 0; j < nk; ++j) {
+        for (int j = 0; j < nk && !loaded; ++j) {
             const double x = val(kraft[size_t(j)].X1);
-            if (xa < x && x < xb)
-                loaded = true;
+            loaded = xa < x && x < xb;
         }
         if (!loaded)
             zero_row(xa + (xb - xa) / 2);

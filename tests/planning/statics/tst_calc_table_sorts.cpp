@@ -6,6 +6,7 @@
 // for bit, on tables of every kind (unsorted, ties, empty and NaN keys).
 #include "testmain.h"
 
+#include "BeamStage.h"
 #include "CalcTables.h"
 
 #include <algorithm>
@@ -337,10 +338,41 @@ void TestCalcTableSorts::shearMergeAsBefore()
             a.X1 = pick(random) < 50 ? Num(double(pick(random) % 12) * 50.0) : value(12);
             abschn.push_back(a);
         }
+        // The beam stage's rows, with their source rows and the supports
+        // by position, come back as the table's rows do, none with a source.
+        std::vector<StageLoadRow> loads;
+        for (const KraftRow& r : kraft) {
+            StageLoadRow& l = loads.emplace_back();
+            l.source = int(loads.size()) - 1;
+            l.X1 = r.X1;
+            l.Kraft = r.Kraft;
+            l.Moment = r.Moment;
+            l.Querkraft = r.Querkraft;
+            l.BE = r.BE;
+            l.Richtung = r.Richtung;
+            l.Bezeichnung = r.Bezeichnung;
+        }
+        std::vector<double> supportX;
+        for (const AbschnRow& a : abschn)
+            supportX.push_back(val(a.X1));
         std::vector<KraftRow> expected = kraft;
         sorts_reference_merge(expected, qk, abschn);
         merge_shear_forces(kraft, qk, abschn);
         QCOMPARE(sorts_table(kraft), sorts_table(expected));
+        merge_shear_forces(loads, qk, supportX);
+        std::vector<KraftRow> merged;
+        for (const StageLoadRow& l : loads) {
+            QCOMPARE(l.source, -1);
+            KraftRow& r = merged.emplace_back();
+            r.X1 = l.X1;
+            r.Kraft = l.Kraft;
+            r.Moment = l.Moment;
+            r.Querkraft = l.Querkraft;
+            r.BE = l.BE;
+            r.Richtung = l.Richtung;
+            r.Bezeichnung = l.Bezeichnung;
+        }
+        QCOMPARE(sorts_table(merged), sorts_table(expected));
     }
 }
 

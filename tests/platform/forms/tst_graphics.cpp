@@ -3,6 +3,8 @@
 #include "Graphics.h"
 #include "testmain.h"
 
+#include <QFontMetrics>
+
 class TestGraphics : public QObject {
     Q_OBJECT
 private slots:
@@ -42,6 +44,32 @@ private slots:
         f.setHeight(-20);
         f.setHeight(-20);
         QCOMPARE(changes, 1);
+    }
+
+    // A measured width is the metrics' own, and a font changed after a
+    // measurement measures anew: asked first in one font, then in others,
+    // then again in the first.
+    void text_widths_follow_the_font()
+    {
+        const QString text = QStringLiteral("Fk vorhanden [kN]");
+        TFont f;
+        const auto measured = [&](const TFont& font) { return QFontMetrics(font.qfont()).horizontalAdvance(text); };
+        const int plain = f.text_width(text);
+        QCOMPARE(plain, measured(f));
+        f.setSize(14);
+        QCOMPARE(f.text_width(text), measured(f));
+        QVERIFY(f.text_width(text) > plain);
+        f.setStyle(fsBold);
+        QCOMPARE(f.text_width(text), measured(f));
+        f.setName(QStringLiteral("Tahoma"));
+        QCOMPARE(f.text_width(text), measured(f));
+        f.setHeight(-9);
+        QCOMPARE(f.text_width(text), measured(f));
+        QCOMPARE(f.text_width(QString()), 0);
+        TFont again;
+        QCOMPARE(again.text_width(text), plain);
+        const QString longer = text + QLatin1Char('x');
+        QCOMPARE(again.text_width(longer), QFontMetrics(again.qfont()).horizontalAdvance(longer));
     }
 };
 
