@@ -303,7 +303,7 @@ qint64& TADOConnection::unseenChanges()
     return changes;
 }
 
-void TADOConnection::count_rollback(void*)
+void TADOConnection::count_unseen_change(void*)
 {
     ++unseenChanges();
 }
@@ -439,7 +439,7 @@ void TADOConnection::Open()
         throw EDatabaseError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, reason));
     }
     sqlite3_busy_timeout(db, 5000);
-    sqlite3_rollback_hook(db, &TADOConnection::count_rollback, nullptr);
+    sqlite3_rollback_hook(db, &TADOConnection::count_unseen_change, nullptr);
     if (mode == SQLITE_OPEN_READWRITE) {
         // The program commits row by row (a recalculation posts hundreds of
         // rows): with a write-ahead log and normal syncing a commit costs no
@@ -568,7 +568,7 @@ int TADOConnection::Execute(const QString& sql)
 {
     const QString text = sql_text::quote_index_column(sql);
     // Anything but the transaction's own statements may change rows
-    // otherwise than the count of rows changed shows.
+    // unseen by the queries' count of their writes.
     if (text != QLatin1String("BEGIN") && text != QLatin1String("COMMIT"))
         ++unseenChanges();
     // A single statement is prepared once and kept (a recalculation begins
@@ -965,7 +965,7 @@ void TADOQuery::after_close()
 int TADOQuery::ExecSQL()
 {
     TADOConnection& conn = connection();
-    TADOConnection::count_rollback(nullptr);   // a statement as given: any change
+    TADOConnection::count_unseen_change(nullptr);   // a statement as given: any change
     const QString text = sql_text::quote_index_column(SQL.Text());
     QByteArray utf8 = text.toUtf8();
     const char* tail = utf8.constData();
@@ -1230,7 +1230,7 @@ void TADOQuery::wrote(qint64 changedBefore)
 {
     sqlite3* db = connection().handle();
     if (sqlite3_total_changes64(db) - changedBefore != sqlite3_changes64(db))
-        TADOConnection::count_rollback(nullptr);
+        TADOConnection::count_unseen_change(nullptr);
     if (tableWrites_)
         ++*tableWrites_;
     if (mirror_.valid && mirror_.unseen != TADOConnection::unseen_changes())
@@ -1245,7 +1245,7 @@ void TADOQuery::mirror_after_write()
 
 void TADOQuery::write_failed()
 {
-    TADOConnection::count_rollback(nullptr);
+    TADOConnection::count_unseen_change(nullptr);
 }
 
 TDataSet::Row TADOQuery::read_row(qint64 rowid)

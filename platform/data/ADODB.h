@@ -143,8 +143,6 @@ public:
     // stored too; its place in columns goes to rowidColumn (-1: none).
     bool inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
                                 const std::vector<TFieldType>& types, int* rowidColumn);
-    // The open file's schema version (-1 when it cannot be read), and a
-    // number of the open handle, new for every file opened.
     // Whether rows with these columns set may be added to the table several
     // in one statement, each ending as it would alone: a table with row ids
     // that SQLite hands out one above the largest (no AUTOINCREMENT, no
@@ -152,12 +150,14 @@ public:
     // own (a refused statement is undone whole), none of the columns the
     // row id itself. False when the shape cannot be read.
     bool inserts_batchable(const QString& table, const std::vector<QString>& columns);
+    // The open file's schema version (-1 when it cannot be read), and a
+    // number of the open handle, new for every file opened.
     int schema_version();
     qint64 handle_id() const { return handleId_; }
     // What tells that a table's rows did not change: the file's data
-    // version (moves with commits of other connections), and a count of
-    // changes that the connection's count of rows changed does not show
-    // (rollbacks, statements run as given), for every connection.
+    // version (moves with commits of other connections), and a count, over
+    // every connection, of changes made otherwise than by the queries'
+    // own writes (rollbacks, statements run as given, rows a trigger wrote).
     qint64 data_version();
     static qint64 unseen_changes() { return unseenChanges(); }
 
@@ -205,7 +205,7 @@ private:
         qint64 handleId;
     };
     static qint64& unseenChanges();
-    static void count_rollback(void*);
+    static void count_unseen_change(void*);
     static std::vector<TADOConnection*>& live();
     static std::vector<Parked>& parked();
 };
