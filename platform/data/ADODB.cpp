@@ -1204,8 +1204,11 @@ void TADOQuery::drop_kept_rows()
 
 bool TADOQuery::keep_rows(std::vector<std::unique_ptr<Row>>& rows)
 {
-    // Only what costs nothing to ask here; the rest when they are taken.
-    const bool holds = mirror_.valid && tableWrites_ && connection_ && connection_->Connected()
+    // Only what costs nothing to ask here; the rest when they are taken. A
+    // closed dataset holds no more rows than a recalculation's tables have.
+    constexpr std::size_t kKeptRowsAtMost = 4096;
+    const bool holds = mirror_.valid && rows.size() <= kKeptRowsAtMost && tableWrites_ && connection_
+        && connection_->Connected()
         && mirror_.handle == connection_->handle_id() && mirror_.unseen == TADOConnection::unseen_changes()
         && mirror_.writes == *tableWrites_;
     const TableMirror mirror = mirror_;
