@@ -1097,15 +1097,6 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
             if (types_[i] == ftUnknown || origin_[i].isEmpty())
                 wholeTable = false;
         }
-        // A table whose rows change only by the statements that name them
-        // (no trigger, no conflict clause of its own): see keep_rows.
-        if (wholeTable) {
-            try {
-                wholeTable = conn.inserts_batchable(table_, {});
-            } catch (const EDatabaseError&) {
-                wholeTable = false;
-            }
-        }
         writeStatements_.clear();
         loadShape_ = LoadShape();
         loadShape_.wholeTable = wholeTable;
@@ -1224,8 +1215,28 @@ bool TADOQuery::keep_rows(std::vector<std::unique_ptr<Row>>& rows)
 
 void TADOQuery::mirror_before_write()
 {
-    if (mirror_.valid
-        && (!tableWrites_ || mirror_.unseen != TADOConnection::unseen_changes() || mirror_.writes != *tableWrites_))
+    if (!mirror_.valid)
+        return;
+    if (!tableWrites_ || mirror_.unseen != TADOConnection::unseen_changes() || mirror_.writes != *tableWrites_) {
+        mirror_.valid = false;
+        return;
+    }
+    // Rows written here change the table only as the dataset sees where
+    // the table has no trigger and no conflict clause of its own (one
+    // that replaces or ignores rows). Asked at the first write.
+    if (loadShape_.writesSeen < 0 || loadShape_.schema != mirror_.schema) {
+        bool seen = false;
+        try {
+            seen = connection().inserts_batchable(table_, {});
+        } catch (const EDatabaseError&) {
+        }
+        if (loadShape_.schema != mirror_.schema) {
+            mirror_.valid = seen;
+            return;
+        }
+        loadShape_.writesSeen = seen ? 1 : 0;
+    }
+    if (loadShape_.writesSeen == 0)
         mirror_.valid = false;
 }
 

@@ -303,6 +303,9 @@ private:
         // The whole table, every field a column of it with a declared kind,
         // in row id order: the rows read are the table's rows.
         bool wholeTable = false;
+        // Whether rows written change the table only as the dataset sees
+        // (see mirror_before_write); -1 until asked.
+        int writesSeen = -1;
     };
     mutable LoadShape loadShape_;   // mutable: inserts_kept() records its answer here
     void fill_row(sqlite3_stmt* stmt, Row& row);

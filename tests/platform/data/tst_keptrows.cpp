@@ -203,6 +203,34 @@ private slots:
         QCOMPARE(kept_dump(*q), kept_dump(*fresh));
     }
 
+    // A table whose own clauses change rows unseen (a row replaced on a
+    // conflict, one ignored, one a trigger adds): rows written through the
+    // dataset make it read the table when opened again.
+    void rows_a_table_changes_itself_are_read_again()
+    {
+        const QStringList tables = {
+            QStringLiteral("CREATE TABLE t (K REAL UNIQUE ON CONFLICT REPLACE, T TEXT);"),
+            QStringLiteral("CREATE TABLE t (K REAL UNIQUE ON CONFLICT IGNORE, T TEXT);"),
+            QStringLiteral("CREATE TABLE t (K REAL, T TEXT); CREATE TRIGGER t_more AFTER INSERT ON t WHEN new.K > 0 "
+                           "BEGIN INSERT INTO t (K, T) VALUES (-new.K, 'echo'); END;"),
+        };
+        for (const QString& table : tables) {
+            WorkingDb db;
+            exec(db.path, table + QStringLiteral("INSERT INTO t VALUES (1, 'a'), (2, 'b'), (3, 'c');"));
+            auto q = db.query(QStringLiteral("select * from t"));
+            q->Open();
+            q->Append();
+            q->FieldByName(QStringLiteral("K")).setAsFloat(2);
+            q->FieldByName(QStringLiteral("T")).setAsString(QStringLiteral("neu"));
+            q->Post();
+            q->Close();
+            q->Open();
+            auto fresh = db.query(QStringLiteral("select * from t"));
+            fresh->Open();
+            QCOMPARE(kept_dump(*q), kept_dump(*fresh));
+        }
+    }
+
     // Rows kept through a close are let go with the query, or when it is
     // opened on another statement: nothing of them shows elsewhere.
     void rows_kept_go_with_the_query()
