@@ -22,6 +22,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "VectorUnit.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -370,7 +371,9 @@ void run_beam_analysis_stage()
         write_loads(kraft, out.loads);
     });
     // The lines carry their numbers: the next stages read those, and the
-    // texts are made only for a reader of the text.
+    // texts are made only for a reader of the text. The writes above leave
+    // the vector unit slowed down (see VectorUnit.h).
+    clear_upper_vector_state();
     TStrings& list = speicher->ListB_XYV->items();
     if (deflection_line_takes(in.sectionModulus)) {
         // All at once: the samples come in order, so each line only needs
@@ -430,6 +433,8 @@ void run_deflection_stage()
             q.Next();
         }
     }
+    // The row reads above leave the vector unit slowed down (see VectorUnit.h).
+    clear_upper_vector_state();
     TStrings& list = speicher->ListB_XYV->items();
     const int nL = list.Count();
     // The lines' buffer is kept from run to run, emptied: a fresh one of
@@ -493,6 +498,8 @@ void run_deflection_stage()
     });
     q.setSort(QStringLiteral("X1, X2, X3"));
 
+    // The row writes above leave the vector unit slowed down.
+    clear_upper_vector_state();
     // One line after the other; the lines that keep their places (all but
     // those sharing their x with a neighbour) cost no look at the others.
     list.setNumberValuesOf(0, nL, [&](int j, const TCarriedNumbers* numbers, TLineValues& values) {

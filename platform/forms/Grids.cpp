@@ -145,6 +145,21 @@ QString TStringGrid::cells(int col, int row) const
     return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : QString();
 }
 
+// Called for every cell written: mostly a column without a run.
+inline void TStringGrid::leave_filled_rows(std::size_t col, int row)
+{
+    if (col >= filledRows_.size())
+        return;
+    FilledRows& run = filledRows_[col];
+    if (row < run.first || row >= run.end)
+        return;
+    // The longer side of the row stays a run.
+    if (row - run.first >= run.end - row - 1)
+        run.end = row;
+    else
+        run.first = row + 1;
+}
+
 void TStringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)
@@ -156,6 +171,7 @@ void TStringGrid::setCells(int col, int row, const QString& text)
         if (c >= cells_.size() || r >= cells_[c].size() || cells_[c][r].isNull())
             return;
         cells_[c][r] = QString();
+        leave_filled_rows(c, row);
     } else {
         if (c >= cells_.size()) {
             cells_.resize(c + 1);
@@ -167,6 +183,7 @@ void TStringGrid::setCells(int col, int row, const QString& text)
         if (column[r] == text)
             return;
         column[r] = text;
+        leave_filled_rows(c, row);
         TextRows& rows = textRows_[c];
         rows.first = std::min(rows.first, row);
         rows.end = std::max(rows.end, row + 1);
@@ -195,10 +212,17 @@ void TStringGrid::ClearCells(int fromCol, int fromRow, int toCol, int toRow)
         for (int r = firstRow; r <= lastRow; ++r)
             if (!column[static_cast<std::size_t>(r)].isNull()) {
                 column[static_cast<std::size_t>(r)] = QString();
+                leave_filled_rows(static_cast<std::size_t>(c), r);
                 changed = true;
             }
+        // The rows cleared hold no text now: where they take in the first
+        // or the last rows that could, those rows drop out.
         if (fromRow <= rows.first && toRow >= rows.end - 1)
             rows.end = rows.first;
+        else if (fromRow <= rows.first && toRow >= rows.first)
+            rows.first = toRow + 1;
+        else if (toRow >= rows.end - 1 && fromRow <= rows.end - 1)
+            rows.end = fromRow;
     }
     if (changed)
         view_->update();
@@ -230,21 +254,66 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
                 return false;
         return true;
     };
+    const int from = std::max(fromRow, 0);
+    if (toRow < from)
+        return;
     for (int c = std::max(fromCol, 0); c <= toCol; ++c) {
         const auto col = static_cast<std::size_t>(c);
-        int r = std::max(fromRow, 0);
-        if (col < cells_.size()) {
-            // The rows the column holds already; writing one of them moves
-            // neither the column nor the grid's columns.
-            const std::vector<QString>& column = cells_[col];
-            const int held = static_cast<int>(std::min<long long>(toRow + 1LL, static_cast<long long>(column.size())));
-            for (; r < held; ++r) {
-                if (!holdsText(column[static_cast<std::size_t>(r)]))
-                    setCells(c, r, text);
+        // The rows a fill with this text left as they are need no look.
+        FilledRows before;
+        if (col < filledRows_.size() && filledRows_[col].first < filledRows_[col].end
+            && holdsText(filledRows_[col].text))
+            before = filledRows_[col];
+        const int skipFrom = std::max(from, before.first), skipEnd = std::min(toRow + 1, before.end);
+        auto fill = [&](int r, int end) {
+            if (col < cells_.size()) {
+                // The rows the column holds already; writing one of them
+                // moves neither the column nor the grid's columns.
+                const std::vector<QString>& column = cells_[col];
+                const int held = static_cast<int>(std::min<long long>(end, static_cast<long long>(column.size())));
+                for (; r < held; ++r) {
+                    if (!holdsText(column[static_cast<std::size_t>(r)]))
+                        setCells(c, r, text);
+                }
             }
+            if (r >= end)
+                return;
+            // The rows past the column's end are new: they take the text at
+            // once, the rows between stay empty, as writing them one by one
+            // would leave them.
+            if (col >= cells_.size()) {
+                cells_.resize(col + 1);
+                textRows_.resize(col + 1, {r, r});
+            }
+            std::vector<QString>& column = cells_[col];
+            if (column.size() < static_cast<std::size_t>(r))
+                column.resize(static_cast<std::size_t>(r));
+            column.resize(static_cast<std::size_t>(end), text);
+            TextRows& rows = textRows_[col];
+            rows.first = std::min(rows.first, r);
+            rows.end = std::max(rows.end, end);
+            if (view_->isVisible())
+                view_->update();
+        };
+        if (skipFrom < skipEnd) {
+            fill(from, skipFrom);
+            fill(skipEnd, toRow + 1);
+        } else {
+            fill(from, toRow + 1);
         }
-        for (; r <= toRow; ++r)
-            setCells(c, r, text);
+        // Every row of the range holds the text now; a run of it that
+        // meets the range grows by the range.
+        if (filledRows_.size() <= col)
+            filledRows_.resize(col + 1);
+        FilledRows& run = filledRows_[col];
+        run.text = text;
+        if (before.first < before.end && before.first <= toRow + 1 && from <= before.end) {
+            run.first = std::min(from, before.first);
+            run.end = std::max(toRow + 1, before.end);
+        } else {
+            run.first = from;
+            run.end = toRow + 1;
+        }
     }
 }
 

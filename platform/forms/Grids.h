@@ -177,6 +177,18 @@ private:
         int end = 0;
     };
     std::vector<TextRows> textRows_;
+    // Per column, rows [first, end) that all hold `text`, the text a fill
+    // last put there; filling them with it again looks at none of them.
+    // Every other write into the run shortens it. Columns past the end, and
+    // runs with end <= first, know of none.
+    struct FilledRows {
+        QString text;
+        int first = 0;
+        int end = 0;
+    };
+    std::vector<FilledRows> filledRows_;
+    // Row `row` of column `col` changes its text.
+    void leave_filled_rows(std::size_t col, int row);
     std::map<int, int> colWidths_;
     std::map<int, int> rowHeights_;
     int colCount_ = 5;

@@ -1,5 +1,7 @@
 #include "BeamDeflectionStage.h"
 
+#include "VectorUnit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -108,6 +110,9 @@ DeflectionStageResult beam_deflection_stage(const DeflectionStageInput& in)
 
 DeflectionStageResult beam_deflection_stage(DeflectionStageInput&& in)
 {
+    // The line's loops run at full speed only with the vector unit's upper
+    // state cleared (see VectorUnit.h).
+    clear_upper_vector_state();
     DeflectionStageResult out;
     // The line is rewritten where it stands; until the support displacements
     // are known it holds the samples as they came.

@@ -1,5 +1,7 @@
 #include "BeamSolver.h"
 
+#include "VectorUnit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -956,7 +958,11 @@ void solve_continuous(Ctx& c)
     own_distribution(d);
     if (c.in.distribution) {
         std::vector<double> fl = d.finalMomentLeft, fr = d.finalMomentRight;
-        if (c.in.distribution(d, fl, fr)) {
+        const bool replaced = c.in.distribution(d, fl, fr);
+        // The handler may have left the vector unit slowed down (see
+        // VectorUnit.h); the deflection lines follow.
+        clear_upper_vector_state();
+        if (replaced) {
             d.finalMomentLeft = fl;
             d.finalMomentRight = fr;
         }
@@ -993,6 +999,9 @@ void solve_continuous(Ctx& c)
 
 BeamResult solve_beam(const BeamInput& in)
 {
+    // Long chains of divisions follow: they run at full speed only with the
+    // vector unit's upper state cleared (see VectorUnit.h).
+    clear_upper_vector_state();
     BeamResult r;
     const int e = static_cast<int>(in.supports.size());
     r.spans.resize(e);

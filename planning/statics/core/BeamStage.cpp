@@ -1,6 +1,7 @@
 #include "BeamStage.h"
 
 #include "SysUtils.h"
+#include "VectorUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,10 @@ void sort_stage_loads(std::vector<StageLoadRow>& rows)
 
 BeamStageOutput run_beam_stage(const BeamStageInput& in)
 {
+    // The merge of the distributed loads and the sorts work in floating
+    // point: at full speed only with the vector unit's upper state cleared
+    // (see VectorUnit.h).
+    clear_upper_vector_state();
     BeamStageOutput out;
     out.supports = in.supports;
     out.loads = in.loads;

@@ -14,6 +14,7 @@ private slots:
     void rows_and_cols_as_lists();
     void clear_cells_matches_clearing_one_by_one();
     void repeated_clears_and_writes_match_one_by_one();
+    void refills_with_the_same_text_match_one_by_one();
     void scroll_bars_follow_the_cell_extents();
     void scroll_layout_after_any_changes_as_built_fresh();
     void fill_cells_matches_setting_one_by_one();
@@ -181,6 +182,50 @@ void TestGrids::repeated_clears_and_writes_match_one_by_one()
         for (int c = 0; c < 9; ++c)
             for (int r = 0; r < 42; ++r)
                 QCOMPARE(bulk.cells(c, r), loop.cells(c, r));
+    }
+}
+
+void TestGrids::refills_with_the_same_text_match_one_by_one()
+{
+    // A grid filled again and again with the same few texts (the same
+    // string, or an equal one made apart), with single cells written and
+    // ranges cleared in between, inside, at the edges of and around the
+    // rows filled before: every cell must read as if set one by one.
+    std::mt19937 rng(21);
+    const QString blank = QStringLiteral(" ");
+    const QString texts[] = {blank, QString(1, QLatin1Char(' ')), QStringLiteral("x"), QString()};
+    for (int round = 0; round < 60; ++round) {
+        TStringGrid bulk, loop;
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(4);
+            g->setRowCount(30);
+        }
+        for (int step = 0; step < 80; ++step) {
+            const unsigned what = rng() % 6;
+            const int c0 = static_cast<int>(rng() % 5) - 1, r0 = static_cast<int>(rng() % 34) - 2;
+            const int c1 = c0 + static_cast<int>(rng() % 3), r1 = r0 + static_cast<int>(rng() % 24);
+            if (what <= 2) {
+                const QString& text = texts[what == 0 ? 0 : rng() % std::size(texts)];
+                bulk.FillCells(c0, r0, c1, r1, text);
+                for (int c = c0; c <= c1; ++c)
+                    for (int r = r0; r <= r1; ++r)
+                        loop.setCells(c, r, text);
+            } else if (what == 3) {
+                bulk.ClearCells(c0, r0, c1, r1);
+                for (int c = c0; c <= c1; ++c)
+                    for (int r = r0; r <= r1; ++r)
+                        loop.setCells(c, r, QString());
+            } else {
+                const QString text = rng() % 3 == 0 ? QString() : rng() % 2 == 0 ? blank : QString::number(step);
+                bulk.setCells(c0 + 1, r0 + 2, text);
+                loop.setCells(c0 + 1, r0 + 2, text);
+            }
+            bool same = true;
+            for (int c = 0; c < 7 && same; ++c)
+                for (int r = 0; r < 60 && same; ++r)
+                    same = bulk.cells(c, r) == loop.cells(c, r) && bulk.cells(c, r).isNull() == loop.cells(c, r).isNull();
+            QVERIFY2(same, qPrintable(QStringLiteral("round %1, step %2").arg(round).arg(step)));
+        }
     }
 }
 
