@@ -138,11 +138,28 @@ void write_text(TRowWriter& w, TField* f, const QString& v)
 struct AbschnFields {
     std::vector<TField*> numbers;
     std::vector<TField*> texts;
+    AbschnFields() = default;
     explicit AbschnFields(TDataSet& q)
         : numbers(statics_fields(q, kAbschnNumbers)), texts(statics_fields(q, kAbschnTexts))
     {
     }
 };
+
+// The fields of the abschn columns, looked up again only when the dataset
+// was opened again (the tables are read and written many times a run). A
+// copy: a handler run meanwhile may ask for those of another dataset.
+AbschnFields abschn_fields(TDataSet& q)
+{
+    static quint64 generation = 0;
+    static AbschnFields fields;
+    if (q.fields_generation() == 0)
+        fields = AbschnFields(q);
+    else if (q.fields_generation() != generation) {
+        fields = AbschnFields(q);
+        generation = q.fields_generation();
+    }
+    return fields;
+}
 
 void put_abschn(TRowWriter& w, const AbschnFields& f, const AbschnRow& row)
 {
@@ -165,7 +182,7 @@ std::vector<AbschnRow> read_abschn_rows(TADOQuery& q)
     std::vector<AbschnRow> rows;
     if (!q.Active())
         q.Open();
-    const AbschnFields f(q);
+    const AbschnFields f = abschn_fields(q);
     rows.reserve(std::size_t(q.RecordCount()));
     for (q.First(); !q.Eof(); q.Next()) {
         AbschnRow& row = rows.emplace_back();
@@ -240,7 +257,7 @@ void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
 {
     write_in_one_commit([&] {
         q.First();
-        const AbschnFields f(q);
+        const AbschnFields f = abschn_fields(q);
         TRowWriter w(q, TRowWriter::EditRows);
         for (const AbschnRow& row : rows) {
             if (q.Eof())
@@ -275,19 +292,20 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
         db->Execute(QStringLiteral("DELETE FROM QK"));
         a->Open();
         {
-            const AbschnFields af(*a);
-            TRowWriter w(*a, TRowWriter::AppendRows);
+            const AbschnFields af = abschn_fields(*a);
+            TRowWriter w(*a, TRowWriter::AppendRowsInBulk);
             for (const AbschnRow& row : abschn) {
                 w.begin();
                 put_abschn(w, af, row);
                 w.post();
             }
+            w.finish();
         }
         k->Open();
         {
             const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
             TField* kName = k->FindField(QLatin1String("Bezeichnung"));
-            TRowWriter w(*k, TRowWriter::AppendRows);
+            TRowWriter w(*k, TRowWriter::AppendRowsInBulk);
             for (const KraftRow& row : kraft) {
                 w.begin();
                 for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
@@ -295,6 +313,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
                 write_text(w, kName, row.Bezeichnung);
                 w.post();
             }
+            w.finish();
         }
         q.Open();
         {
@@ -303,7 +322,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
             TField* qForce = q.FindField(QLatin1String("Querkraft"));
             TField* qDirection = q.FindField(QLatin1String("Richtung"));
             TField* qName = q.FindField(QLatin1String("Bezeichnung"));
-            TRowWriter w(q, TRowWriter::AppendRows);
+            TRowWriter w(q, TRowWriter::AppendRowsInBulk);
             for (const QKRow& row : qk) {
                 w.begin();
                 write_num(w, qX1, row.X1);
@@ -313,6 +332,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
                 write_text(w, qName, row.Bezeichnung);
                 w.post();
             }
+            w.finish();
         }
         q.Close();
         db->CommitTrans();

@@ -216,7 +216,7 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
     static const char* const names[] = {"X1", "Kraft", "Moment", "Querkraft", "BE", "Richtung", "Bezeichnung"};
     TField* f[std::size(names)] = {};
     {
-        TRowWriter w(q, TRowWriter::AppendRows);
+        TRowWriter w(q, TRowWriter::AppendRowsInBulk);
         for (const StageLoadRow& r : rows) {
             w.begin();
             if (!f[0])
@@ -231,6 +231,7 @@ void write_loads(TADOQuery& q, const std::vector<StageLoadRow>& rows)
             w.setAsString(f[6], r.Bezeichnung);
             w.post();
         }
+        w.finish();
     }
     q.setSort(QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung"));
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -296,6 +297,26 @@ void TBoundStatement::rebind(int index, const QVariant& v)
 
 // ---------------------------------------------------------------- TADOConnection
 
+qint64& TADOConnection::unseenChanges()
+{
+    static qint64 changes = 0;
+    return changes;
+}
+
+void TADOConnection::count_unseen_change(void*)
+{
+    ++unseenChanges();
+}
+
+qint64 TADOConnection::data_version()
+{
+    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA data_version"));
+    StatementReset use(version);
+    if (sqlite3_step(version) == SQLITE_ROW)
+        return sqlite3_column_int64(version, 0);
+    return -1;
+}
+
 // Every connection of the program, to know whether a file is still open.
 std::vector<TADOConnection*>& TADOConnection::live()
 {
@@ -418,6 +439,7 @@ void TADOConnection::Open()
         throw EDatabaseError(QStringLiteral("Cannot open database \"%1\": %2").arg(path, reason));
     }
     sqlite3_busy_timeout(db, 5000);
+    sqlite3_rollback_hook(db, &TADOConnection::count_unseen_change, nullptr);
     if (mode == SQLITE_OPEN_READWRITE) {
         // The program commits row by row (a recalculation posts hundreds of
         // rows): with a write-ahead log and normal syncing a commit costs no
@@ -545,6 +567,10 @@ TBoundStatement* TADOConnection::bound_statement(const QString& sql)
 int TADOConnection::Execute(const QString& sql)
 {
     const QString text = sql_text::quote_index_column(sql);
+    // Anything but the transaction's own statements may change rows
+    // unseen by the queries' count of their writes.
+    if (text != QLatin1String("BEGIN") && text != QLatin1String("COMMIT"))
+        ++unseenChanges();
     // A single statement is prepared once and kept (a recalculation begins
     // and commits many transactions and empties the same tables each run).
     sqlite3* db = handle();
@@ -594,67 +620,91 @@ int TADOConnection::schema_version()
     return -1;
 }
 
-bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
-                                            const std::vector<TFieldType>& types, int* rowidColumn)
+const TADOConnection::TableShape* TADOConnection::table_shape(const QString& table)
 {
-    *rowidColumn = -1;
     // The shapes are read again once the schema changed (on any connection).
     const int schema = schema_version();
     if (schema < 0)
-        return false;
+        return nullptr;
     if (schema != shapesSchema_) {
         shapes_.clear();
         shapesSchema_ = schema;
     }
     const QString key = table.toLower();
     auto shape = shapes_.find(key);
-    if (shape == shapes_.end()) {
-        TableShape s;
-        sqlite3_stmt* info =
-            statement(QStringLiteral("SELECT name, type, dflt_value IS NOT NULL, pk, hidden FROM pragma_table_xinfo(?)"));
-        {
-            StatementUse use(info);
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            int keyColumns = 0;
-            QString keyName;
-            while (sqlite3_step(info) == SQLITE_ROW) {
-                TableColumn c;
-                c.type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
-                const bool key = sqlite3_column_int(info, 3) != 0;
-                c.plain = sqlite3_column_int(info, 2) == 0 && !key && sqlite3_column_int(info, 4) == 0;
-                const QString name =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower();
-                if (key) {
-                    ++keyColumns;
-                    keyName = name;
-                }
-                s.columns.insert(name, c);
+    if (shape != shapes_.end())
+        return &*shape;
+    TableShape s;
+    const QByteArray name = table.toUtf8();
+    sqlite3_stmt* info =
+        statement(QStringLiteral("SELECT name, type, dflt_value IS NOT NULL, pk, hidden FROM pragma_table_xinfo(?)"));
+    bool rowidNamed = false;
+    {
+        StatementUse use(info);
+        sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        int keyColumns = 0;
+        QString keyName;
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            TableColumn c;
+            c.type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+            const bool key = sqlite3_column_int(info, 3) != 0;
+            c.plain = sqlite3_column_int(info, 2) == 0 && !key && sqlite3_column_int(info, 4) == 0;
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower();
+            if (key) {
+                ++keyColumns;
+                keyName = name;
             }
-            // A key of one INTEGER column without an index of its own is the
-            // row id: a new row's value there is its row id.
-            if (keyColumns == 1) {
-                TableColumn& k = s.columns[keyName];
-                if (k.type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
-                    sqlite3_stmt* indexes = statement(
-                        QStringLiteral("SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'"));
-                    StatementUse useIndexes(indexes);
-                    sqlite3_bind_text(indexes, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-                    k.rowid = sqlite3_step(indexes) == SQLITE_ROW && sqlite3_column_int(indexes, 0) == 0;
-                }
+            if (name == QLatin1String("rowid") || name == QLatin1String("oid") || name == QLatin1String("_rowid_"))
+                rowidNamed = true;
+            s.columns.insert(name, c);
+        }
+        // A key of one INTEGER column without an index of its own is the
+        // row id: a new row's value there is its row id.
+        if (keyColumns == 1) {
+            TableColumn& k = s.columns[keyName];
+            if (k.type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
+                sqlite3_stmt* indexes =
+                    statement(QStringLiteral("SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'"));
+                StatementUse useIndexes(indexes);
+                sqlite3_bind_text(indexes, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+                k.rowid = sqlite3_step(indexes) == SQLITE_ROW && sqlite3_column_int(indexes, 0) == 0;
             }
         }
-        sqlite3_stmt* triggers = statement(
-            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"));
-        {
-            StatementUse use(triggers);
-            const QByteArray name = table.toUtf8();
-            sqlite3_bind_text(triggers, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            s.triggers = sqlite3_step(triggers) != SQLITE_ROW || sqlite3_column_int(triggers, 0) != 0;
-        }
-        shape = shapes_.insert(key, s);
     }
-    if (shape->triggers || shape->columns.isEmpty())
+    // Triggers of the file and of the connection's own temporary schema.
+    sqlite3_stmt* triggers = statement(QStringLiteral(
+        "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE)"
+        " + (SELECT count(*) FROM sqlite_temp_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE)"));
+    {
+        StatementUse use(triggers);
+        sqlite3_bind_text(triggers, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        s.triggers = sqlite3_step(triggers) != SQLITE_ROW || sqlite3_column_int(triggers, 0) != 0;
+    }
+    // Read for words only: a table whose text names any of them anywhere
+    // (a conflict clause, AUTOINCREMENT, WITHOUT ROWID) is not batched.
+    sqlite3_stmt* text =
+        statement(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    {
+        StatementUse use(text);
+        sqlite3_bind_text(text, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(text) == SQLITE_ROW && sqlite3_column_type(text, 0) == SQLITE_TEXT) {
+            const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(text, 0)));
+            s.batchable = !s.triggers && !rowidNamed && !s.columns.isEmpty()
+                && !sql.contains(QLatin1String("CONFLICT"), Qt::CaseInsensitive)
+                && !sql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive)
+                && !sql.contains(QLatin1String("WITHOUT"), Qt::CaseInsensitive);
+        }
+    }
+    return &*shapes_.insert(key, s);
+}
+
+bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
+                                            const std::vector<TFieldType>& types, int* rowidColumn)
+{
+    *rowidColumn = -1;
+    const TableShape* shape = table_shape(table);
+    if (!shape || shape->triggers || shape->columns.isEmpty())
         return false;
     QStringList seen;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -668,6 +718,19 @@ bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vec
             continue;
         }
         if (!c->plain || !affinity_keeps(affinity_of(c->type), types[i]))
+            return false;
+    }
+    return true;
+}
+
+bool TADOConnection::inserts_batchable(const QString& table, const std::vector<QString>& columns)
+{
+    const TableShape* shape = table_shape(table);
+    if (!shape || !shape->batchable)
+        return false;
+    for (const QString& column : columns) {
+        const auto c = shape->columns.constFind(column.toLower());
+        if (c == shape->columns.cend() || c->rowid)
             return false;
     }
     return true;
@@ -770,8 +833,53 @@ TADOQuery::TADOQuery(TADOConnection* connection)
 TADOQuery::~TADOQuery()
 {
     Close();
+    drop_kept_rows();
+    keep_known_shape();
     if (connection_)
         connection_->detach(this);
+}
+
+std::vector<TADOQuery::KnownShape>& TADOQuery::known_shapes()
+{
+    static std::vector<KnownShape> shapes;
+    return shapes;
+}
+
+void TADOQuery::keep_known_shape()
+{
+    if (loadShape_.schema < 0 || loadShape_.handle == 0 || !connection_)
+        return;
+    auto& shapes = known_shapes();
+    for (auto it = shapes.begin(); it != shapes.end(); ++it)
+        if (it->shape.handle == loadShape_.handle && it->shape.sql == loadShape_.sql) {
+            shapes.erase(it);
+            break;
+        }
+    // A few statements are made afresh again and again; more are not kept.
+    constexpr std::size_t kKnownShapesKept = 8;
+    if (shapes.size() >= kKnownShapesKept)
+        shapes.erase(shapes.begin());
+    shapes.push_back({std::move(loadShape_), std::move(writeStatements_)});
+    loadShape_ = LoadShape();
+    writeStatements_.clear();
+}
+
+bool TADOQuery::take_known_shape(const QString& sql, qint64 handle, int schema)
+{
+    auto& shapes = known_shapes();
+    for (auto it = shapes.begin(); it != shapes.end(); ++it) {
+        if (it->shape.handle != handle || it->shape.sql != sql)
+            continue;
+        const bool current = it->shape.schema == schema;
+        if (current) {
+            loadShape_ = std::move(it->shape);
+            writeStatements_ = std::move(it->writes);
+            lastWrite_ = 0;
+        }
+        shapes.erase(it);
+        return current;
+    }
+    return false;
 }
 
 void TADOQuery::setConnection(TADOConnection* connection)
@@ -779,6 +887,7 @@ void TADOQuery::setConnection(TADOConnection* connection)
     if (connection == connection_)
         return;
     Close();
+    drop_kept_rows();
     if (connection_)
         connection_->detach(this);
     connection_ = connection;
@@ -838,6 +947,7 @@ void TADOQuery::forget_table_statements()
     deleteRangeStatement_ = nullptr;
     spanStatement_ = nullptr;
     deleteAllStatement_ = nullptr;
+    lastRowidStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
 }
@@ -855,6 +965,7 @@ void TADOQuery::after_close()
 int TADOQuery::ExecSQL()
 {
     TADOConnection& conn = connection();
+    TADOConnection::count_unseen_change(nullptr);   // a statement as given: any change
     const QString text = sql_text::quote_index_column(SQL.Text());
     QByteArray utf8 = text.toUtf8();
     const char* tail = utf8.constData();
@@ -911,8 +1022,9 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     // columns are known (the statement itself is kept by the connection).
     conn.handle();
     const int schema = conn.schema_version();
-    const bool known = schema >= 0 && loadShape_.schema == schema && loadShape_.handle == conn.handle_id()
-        && loadShape_.sql == original;
+    const bool known = schema >= 0
+        && ((loadShape_.schema == schema && loadShape_.handle == conn.handle_id() && loadShape_.sql == original)
+            || take_known_shape(original, conn.handle_id(), schema));
     const QString sql = known ? QString() : sql_text::quote_index_column(original);
     const sql_text::SelectShape shape = known ? sql_text::SelectShape() : sql_text::analyse_select(sql);
 
@@ -963,7 +1075,9 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     origin_.assign(n, QString());
     forget_table_statements();
     rowidField_ = -1;
+    bool wholeTable = false;
     if (known && int(loadShape_.types.size()) == n) {
+        wholeTable = loadShape_.wholeTable;
         plainKnown_ = loadShape_.plainKnown;
         plainInserts_ = loadShape_.plainInserts;
         rowidField_ = loadShape_.rowidField;
@@ -973,14 +1087,19 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
         for (int i = 0; i < n; ++i)
             snap.columns.push_back({loadShape_.names[std::size_t(i)], types_[i]});
     } else {
+        wholeTable = !table_.isEmpty() && shape.singleTable && shape.rest.trimmed().isEmpty()
+            && sqlite3_bind_parameter_count(stmt) == 0;
         for (int i = 0; i < n; ++i) {
             types_[i] = field_type_of(sqlite3_column_decltype(stmt, i + offset));
             const char* origin = sqlite3_column_origin_name(stmt, i + offset);
             origin_[i] = origin ? QString::fromUtf8(origin) : QString();
             snap.columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, i + offset)), types_[i]});
+            if (types_[i] == ftUnknown || origin_[i].isEmpty())
+                wholeTable = false;
         }
         writeStatements_.clear();
         loadShape_ = LoadShape();
+        loadShape_.wholeTable = wholeTable;
         if (schema >= 0) {
             loadShape_.sql = original;
             loadShape_.handle = conn.handle_id();
@@ -994,6 +1113,30 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
                 loadShape_.names.push_back(c.name);
         }
     }
+    // The rows this query held when it closed, where they are still the
+    // table's rows: what a read would give, in the order it gives them.
+    tableWrites_ = table_.isEmpty() ? nullptr : &table_writes(table_);
+    TableMirror kept = keptMirror_;
+    keptMirror_ = TableMirror();
+    if (wholeTable && kept.valid && kept.sql == original && mirror_holds(kept, conn, schema)) {
+        snap.rows = std::move(keptRows_);
+        keptRows_.clear();
+        std::sort(snap.rows.begin(), snap.rows.end(),
+                  [](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return a->rowid < b->rowid; });
+        mirror_ = kept;
+        loadedText_ = original;
+        return snap;
+    }
+    drop_kept_rows();
+    mirror_ = TableMirror();
+    if (wholeTable) {
+        // Taken before the rows are read: a commit elsewhere in between
+        // shows as a change.
+        mirror_.dataVersion = conn.data_version();
+        mirror_.handle = conn.handle_id();
+        mirror_.schema = schema;
+        mirror_.sql = original;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         snap.rows.push_back(new_row());
@@ -1001,6 +1144,11 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     if (rc != SQLITE_DONE)
         conn.raise_error(QStringLiteral("Cannot read \"%1\"").arg(original.simplified()));
+    if (wholeTable && mirror_.dataVersion >= 0 && schema >= 0 && tableWrites_) {
+        mirror_.writes = *tableWrites_;
+        mirror_.unseen = TADOConnection::unseen_changes();
+        mirror_.valid = true;
+    }
     // Computed columns take their kind from the values they hold.
     for (int i = 0; i < n; ++i) {
         if (types_[i] != ftUnknown)
@@ -1018,6 +1166,100 @@ TDataSet::Snapshot TADOQuery::load_snapshot()
     }
     loadedText_ = original;
     return snap;
+}
+
+qint64& TADOQuery::table_writes(const QString& table)
+{
+    // A map: its values stay where they are while others are added.
+    static std::map<QString, qint64> writes;
+    return writes[table.toLower()];
+}
+
+bool TADOQuery::mirror_holds(const TableMirror& m, TADOConnection& conn, int schema)
+{
+    if (!m.valid || !tableWrites_ || m.handle != conn.handle_id() || m.schema != schema || schema < 0
+        || m.unseen != TADOConnection::unseen_changes() || m.writes != *tableWrites_)
+        return false;
+    // Foreign key actions change rows of other tables unseen.
+    int foreignKeys = 1;
+    if (sqlite3_db_config(conn.handle(), SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK || foreignKeys)
+        return false;
+    return m.dataVersion == conn.data_version();
+}
+
+void TADOQuery::drop_kept_rows()
+{
+    keptMirror_ = TableMirror();
+    release_rows(keptRows_);
+}
+
+bool TADOQuery::keep_rows(std::vector<std::unique_ptr<Row>>& rows)
+{
+    // Only what costs nothing to ask here; the rest when they are taken. A
+    // closed dataset holds no more rows than a recalculation's tables have.
+    constexpr std::size_t kKeptRowsAtMost = 4096;
+    const bool holds = mirror_.valid && rows.size() <= kKeptRowsAtMost && tableWrites_ && connection_
+        && connection_->Connected()
+        && mirror_.handle == connection_->handle_id() && mirror_.unseen == TADOConnection::unseen_changes()
+        && mirror_.writes == *tableWrites_;
+    const TableMirror mirror = mirror_;
+    mirror_ = TableMirror();
+    if (!holds)
+        return false;
+    drop_kept_rows();
+    keptRows_ = std::move(rows);
+    rows.clear();
+    keptMirror_ = mirror;
+    return true;
+}
+
+void TADOQuery::mirror_before_write()
+{
+    if (!mirror_.valid)
+        return;
+    if (!tableWrites_ || mirror_.unseen != TADOConnection::unseen_changes() || mirror_.writes != *tableWrites_) {
+        mirror_.valid = false;
+        return;
+    }
+    // Rows written here change the table only as the dataset sees where
+    // the table has no trigger and no conflict clause of its own (one
+    // that replaces or ignores rows). Asked at the first write.
+    if (loadShape_.writesSeen < 0 || loadShape_.schema != mirror_.schema) {
+        bool seen = false;
+        try {
+            seen = connection().inserts_batchable(table_, {});
+        } catch (const EDatabaseError&) {
+        }
+        if (loadShape_.schema != mirror_.schema) {
+            mirror_.valid = seen;
+            return;
+        }
+        loadShape_.writesSeen = seen ? 1 : 0;
+    }
+    if (loadShape_.writesSeen == 0)
+        mirror_.valid = false;
+}
+
+void TADOQuery::wrote(qint64 changedBefore)
+{
+    sqlite3* db = connection().handle();
+    if (sqlite3_total_changes64(db) - changedBefore != sqlite3_changes64(db))
+        TADOConnection::count_unseen_change(nullptr);
+    if (tableWrites_)
+        ++*tableWrites_;
+    if (mirror_.valid && mirror_.unseen != TADOConnection::unseen_changes())
+        mirror_.valid = false;
+}
+
+void TADOQuery::mirror_after_write()
+{
+    if (mirror_.valid && tableWrites_)
+        mirror_.writes = *tableWrites_;
+}
+
+void TADOQuery::write_failed()
+{
+    TADOConnection::count_unseen_change(nullptr);
 }
 
 TDataSet::Row TADOQuery::read_row(qint64 rowid)
@@ -1042,17 +1284,17 @@ TDataSet::Row TADOQuery::read_row(qint64 rowid)
     return row;
 }
 
-const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified)
+TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedFields& modified, int rows)
 {
     // Rows of a table come with the same columns set, one after the other.
     if (lastWrite_ < writeStatements_.size()) {
-        const WriteStatement& w = writeStatements_[lastWrite_];
-        if (w.kind == kind && w.modified == modified)
+        WriteStatement& w = writeStatements_[lastWrite_];
+        if (w.kind == kind && w.rows == rows && w.modified == modified)
             return w;
     }
     for (std::size_t i = 0; i < writeStatements_.size(); ++i) {
-        const WriteStatement& w = writeStatements_[i];
-        if (w.kind == kind && w.modified == modified) {
+        WriteStatement& w = writeStatements_[i];
+        if (w.kind == kind && w.rows == rows && w.modified == modified) {
             lastWrite_ = i;
             return w;
         }
@@ -1078,11 +1320,12 @@ const TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const Mod
         text = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
     } else {
         const QStringList marks(int(cols.size()), QStringLiteral("?"));
-        text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        const QString one = QStringLiteral("(%1)").arg(marks.join(QStringLiteral(", ")));
+        text = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, names.join(QStringLiteral(", ")))
+            + QStringList(rows, one).join(QStringLiteral(", "));
     }
     TBoundStatement* stmt = connection().bound_statement(text);
-    writeStatements_.push_back({kind, modified, std::move(cols), stmt});
+    writeStatements_.push_back({kind, modified, std::move(cols), stmt, rows});
     lastWrite_ = writeStatements_.size() - 1;
     return writeStatements_.back();
 }
@@ -1091,6 +1334,8 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
 {
     if (std::find(modified.begin(), modified.end(), char(1)) == modified.end())
         return;
+    // The row keeps the values as set, not as the table stores them.
+    mirror_.valid = false;
     const WriteStatement& w = write_statement('U', modified);
     TADOConnection& conn = connection();
     TBoundStatement& bound = *w.stmt;
@@ -1100,8 +1345,12 @@ void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
     for (int i : w.cols)
         bound.bind(k++, row.values[i]);
     bound.bind_int64(k, row.rowid);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
+    const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        write_failed();
         conn.raise_error(QStringLiteral("Cannot write to \"%1\"").arg(table_));
+    }
+    wrote(changedBefore);
     if (sqlite3_changes(conn.handle()) == 0)
         throw EDatabaseError(QStringLiteral("The row to change in \"%1\" no longer exists").arg(table_));
 }
@@ -1210,19 +1459,32 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
 
 TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
 {
+    mirror_before_write();
     const WriteStatement& w = write_statement('I', modified);
     TADOConnection& conn = connection();
     TBoundStatement& bound = *w.stmt;
     sqlite3_stmt* stmt = bound.handle();
+    const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
     {
         StatementReset use(stmt);
         int k = 1;
         for (int i : w.cols)
             bound.bind(k++, row.values[i]);
-        if (sqlite3_step(stmt) != SQLITE_DONE)
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            write_failed();
             conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
+        }
     }
-    const qint64 rowid = sqlite3_last_insert_rowid(conn.handle());
+    wrote(changedBefore);
+    // The mirror takes the write once the row is as the dataset keeps it:
+    // a failure in between leaves a row in the table and not in the dataset.
+    Row stored = stored_insert(row, sqlite3_last_insert_rowid(conn.handle()));
+    mirror_after_write();
+    return stored;
+}
+
+TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
+{
     if (!alwaysReadBack_ && inserts_kept() && kept_as_written(row, rowid)) {
         Row kept;
         kept.rowid = rowid;
@@ -1230,12 +1492,121 @@ TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
         return kept;
     }
     Row stored = read_row(rowid);
-    if (stored.values.empty())
+    if (stored.values.empty()) {
         stored.values = row.values;
+        mirror_.valid = false;   // not a row the query reads
+    }
     return stored;
 }
 
+// Up to 16 rows a statement (where the parameters allow), in statements of
+// 16 or 4 rows, the last few rows alone: two statements a table serve every
+// count (preparing one costs as much as writing many rows). A new row's id
+// is one above the largest in the table; the statement's rows are checked
+// to have got exactly the ids that adding them one by one gives.
+void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
+{
+    written = 0;
+    if (count < 2 || table_.isEmpty() || !connection_)
+        return;
+    TADOConnection& conn = connection();
+    sqlite3* db = conn.handle();
+    // Outside a transaction each row is a commit of its own; foreign keys
+    // are checked at the end of a statement, not at each of its rows.
+    int foreignKeys = 1;
+    if (sqlite3_get_autocommit(db) || sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &foreignKeys) != SQLITE_OK
+        || foreignKeys != 0)
+        return;
+    // Places, not references: finding a statement may add one.
+    const std::size_t single = std::size_t(&write_statement('I', modified) - writeStatements_.data());
+    const std::size_t width = writeStatements_[single].cols.size();
+    if (width == 0)
+        return;
+    std::size_t most = 16;
+    while (most >= 2 && int(most * width) > sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1))
+        most /= 2;
+    const std::size_t fewer = std::max<std::size_t>(most / 4, 2);
+    if (most < 2)
+        return;
+    // The largest row id now; after each statement it is the last one
+    // added (checked below), as nothing else writes in between.
+    if (!lastRowidStatement_)
+        lastRowidStatement_ =
+            conn.statement(QStringLiteral("SELECT max(rowid) FROM %1").arg(sql_text::quote_identifier(table_)));
+    qint64 last = 0;
+    {
+        StatementReset use(lastRowidStatement_);
+        if (sqlite3_step(lastRowidStatement_) != SQLITE_ROW)
+            return;
+        last = sqlite3_column_int64(lastRowidStatement_, 0);
+    }
+    {
+        WriteStatement& one = writeStatements_[single];
+        const int prepared = sqlite3_stmt_status(lastRowidStatement_, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (one.batchAskedBy != lastRowidStatement_ || one.batchAskedAt != prepared) {
+            std::vector<QString> names;
+            for (int i : one.cols)
+                names.push_back(origin_[std::size_t(i)]);
+            one.batchable = conn.inserts_batchable(table_, names);
+            one.batchAskedBy = lastRowidStatement_;
+            one.batchAskedAt = prepared;
+        }
+        if (!one.batchable)
+            return;
+    }
+    mirror_before_write();
+    while (count - written >= fewer) {
+        const std::size_t left = count - written;
+        const std::size_t k = left >= most ? most : fewer;
+        if (last > std::numeric_limits<qint64>::max() - qint64(k))
+            return;
+        const int size = k == most ? 0 : 1;
+        std::size_t place = writeStatements_[single].many[size];
+        if (place >= writeStatements_.size()) {
+            place = std::size_t(&write_statement('I', modified, int(k)) - writeStatements_.data());
+            writeStatements_[single].many[size] = place;
+        }
+        const WriteStatement& one = writeStatements_[single];
+        TBoundStatement& bound = *writeStatements_[place].stmt;
+        sqlite3_stmt* stmt = bound.handle();
+        const qint64 changedBefore = sqlite3_total_changes64(db);
+        {
+            StatementReset use(stmt);
+            int p = 1;
+            for (std::size_t r = written; r < written + k; ++r)
+                for (int i : one.cols)
+                    bound.bind(p++, rows[r].values[std::size_t(i)]);
+            if (sqlite3_step(stmt) != SQLITE_DONE) {
+                write_failed();
+                // A refused statement is undone whole; its rows go one by
+                // one. Where the transaction went with it, so does the row.
+                if (sqlite3_get_autocommit(db))
+                    conn.raise_error(QStringLiteral("Cannot add a row to \"%1\"").arg(table_));
+                return;
+            }
+        }
+        wrote(changedBefore);
+        if (sqlite3_changes(db) != int(k) || sqlite3_last_insert_rowid(db) != last + qint64(k))
+            throw EDatabaseError(QStringLiteral("The rows added to \"%1\" did not get the row ids expected").arg(table_));
+        for (std::size_t i = 0; i < k; ++i) {
+            rows[written] = stored_insert(rows[written], last + 1 + qint64(i));
+            ++written;
+        }
+        last += qint64(k);
+        // The writer puts every row written into the dataset, also when a
+        // later statement fails.
+        mirror_after_write();
+    }
+}
+
 void TADOQuery::write_delete(const Row& row)
+{
+    mirror_before_write();
+    delete_row(row.rowid);
+    mirror_after_write();
+}
+
+void TADOQuery::delete_row(qint64 rowid)
 {
     TADOConnection& conn = connection();
     if (!deleteStatement_)
@@ -1243,9 +1614,13 @@ void TADOQuery::write_delete(const Row& row)
             conn.statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql_text::quote_identifier(table_)));
     sqlite3_stmt* stmt = deleteStatement_;
     StatementReset use(stmt);
-    sqlite3_bind_int64(stmt, 1, row.rowid);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
+    sqlite3_bind_int64(stmt, 1, rowid);
+    const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+        write_failed();
         conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+    }
+    wrote(changedBefore);
 }
 
 // The rows' keys in runs of consecutive numbers, one statement a run: every
@@ -1263,6 +1638,7 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     TADOConnection& conn = connection();
     const QString table = sql_text::quote_identifier(table_);
+    mirror_before_write();
     if (!keys.empty() && keys.back() - keys.front() + 1 == qint64(keys.size())
         && !sqlite3_get_autocommit(conn.handle())) {
         // One run of keys that holds every row of the table: a delete
@@ -1284,8 +1660,13 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
                 deleteAllStatement_ = conn.statement(QStringLiteral("DELETE FROM %1").arg(table));
             sqlite3_stmt* all = deleteAllStatement_;
             StatementReset use(all);
-            if (sqlite3_step(all) != SQLITE_DONE)
+            const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+            if (sqlite3_step(all) != SQLITE_DONE) {
+                write_failed();
                 conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+            }
+            wrote(changedBefore);
+            mirror_after_write();   // the dataset lets every row go now
             return true;
         }
     }
@@ -1294,9 +1675,7 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
         while (j < keys.size() && keys[j] == keys[j - 1] + 1)
             ++j;
         if (j - i == 1) {
-            Row one;
-            one.rowid = keys[i];
-            write_delete(one);
+            delete_row(keys[i]);
         } else {
             if (!deleteRangeStatement_)
                 deleteRangeStatement_ =
@@ -1305,10 +1684,15 @@ bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
             StatementReset use(stmt);
             sqlite3_bind_int64(stmt, 1, keys[i]);
             sqlite3_bind_int64(stmt, 2, keys[j - 1]);
-            if (sqlite3_step(stmt) != SQLITE_DONE)
+            const qint64 changedBefore = sqlite3_total_changes64(conn.handle());
+            if (sqlite3_step(stmt) != SQLITE_DONE) {
+                write_failed();
                 conn.raise_error(QStringLiteral("Cannot delete from \"%1\"").arg(table_));
+            }
+            wrote(changedBefore);
         }
         i = j;
     }
+    mirror_after_write();   // the dataset lets every row go now
     return true;
 }

@@ -143,10 +143,23 @@ public:
     // stored too; its place in columns goes to rowidColumn (-1: none).
     bool inserts_store_as_bound(const QString& table, const std::vector<QString>& columns,
                                 const std::vector<TFieldType>& types, int* rowidColumn);
+    // Whether rows with these columns set may be added to the table several
+    // in one statement, each ending as it would alone: a table with row ids
+    // that SQLite hands out one above the largest (no AUTOINCREMENT, no
+    // column named like the row id), no trigger, no conflict clause of its
+    // own (a refused statement is undone whole), none of the columns the
+    // row id itself. False when the shape cannot be read.
+    bool inserts_batchable(const QString& table, const std::vector<QString>& columns);
     // The open file's schema version (-1 when it cannot be read), and a
     // number of the open handle, new for every file opened.
     int schema_version();
     qint64 handle_id() const { return handleId_; }
+    // What tells that a table's rows did not change: the file's data
+    // version (moves with commits of other connections), and a count, over
+    // every connection, of changes made otherwise than by the queries'
+    // own writes (rollbacks, statements run as given, rows a trigger wrote).
+    qint64 data_version();
+    static qint64 unseen_changes() { return unseenChanges(); }
 
 private:
     friend class TADOQuery;
@@ -157,8 +170,11 @@ private:
     };
     struct TableShape {
         bool triggers = false;
+        bool batchable = false;                // see inserts_batchable
         QHash<QString, TableColumn> columns;   // by the lower-case name
     };
+    // The table's shape at the current schema; nullptr when it cannot be read.
+    const TableShape* table_shape(const QString& table);
     void attach(TADOQuery* q);
     void detach(TADOQuery* q);
     // A new statement on the open handle; raises on an error or an empty text.
@@ -188,6 +204,8 @@ private:
         int shapesSchema;
         qint64 handleId;
     };
+    static qint64& unseenChanges();
+    static void count_unseen_change(void*);
     static std::vector<TADOConnection*>& live();
     static std::vector<Parked>& parked();
 };
@@ -248,9 +266,12 @@ protected:
     Snapshot load_snapshot() override;
     void write_update(const Row& row, const ModifiedFields& modified) override;
     Row write_insert(Row& row, const ModifiedFields& modified) override;
+    void write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written) override;
     void write_delete(const Row& row) override;
+    void delete_row(qint64 rowid);
     bool write_delete_all(const std::vector<std::unique_ptr<Row>>& rows) override;
     bool backend_can_modify() const override { return !table_.isEmpty(); }
+    bool keep_rows(std::vector<std::unique_ptr<Row>>& rows) override;
     void after_close() override;
     bool needs_reopen() const override;
 
@@ -279,6 +300,12 @@ private:
         bool plainKnown = false;
         bool plainInserts = false;
         int rowidField = -1;
+        // The whole table, every field a column of it with a declared kind,
+        // in row id order: the rows read are the table's rows.
+        bool wholeTable = false;
+        // Whether rows written change the table only as the dataset sees
+        // (see mirror_before_write); -1 until asked.
+        int writesSeen = -1;
     };
     mutable LoadShape loadShape_;   // mutable: inserts_kept() records its answer here
     void fill_row(sqlite3_stmt* stmt, Row& row);
@@ -300,11 +327,72 @@ private:
         ModifiedFields modified;
         std::vector<int> cols;
         TBoundStatement* stmt;
+        int rows = 1;   // of an insert
+        // Whether its rows can be added several a statement, as known while
+        // the statement that reads the largest row id was not prepared
+        // again (a changed schema prepares it again): the statement and
+        // how often it was prepared again then (-1: not asked yet).
+        sqlite3_stmt* batchAskedBy = nullptr;
+        int batchAskedAt = -1;
+        bool batchable = false;
+        // The inserts of 16 and of 4 such rows, by place in writeStatements_.
+        std::size_t many[2] = {std::size_t(-1), std::size_t(-1)};
     };
     std::vector<WriteStatement> writeStatements_;
     std::size_t lastWrite_ = 0;   // the one used last (checked before use)
-    const WriteStatement& write_statement(char kind, const ModifiedFields& modified);
+    // What a query gone knew of its statement, for a new query of the same
+    // statement on the same handle (a writer that makes its query for each
+    // run): its load shape and write statements, used only while the handle
+    // they were made on is the connection's (handle numbers are never used
+    // again, so the statements are alive then).
+    struct KnownShape {
+        LoadShape shape;
+        std::vector<WriteStatement> writes;
+    };
+    static std::vector<KnownShape>& known_shapes();
+    void keep_known_shape();
+    bool take_known_shape(const QString& sql, qint64 handle, int schema);
+    WriteStatement& write_statement(char kind, const ModifiedFields& modified, int rows = 1);
     bool kept_as_written(Row& row, qint64 rowid) const;
+    // A row just added under this row id, as write_insert returns it.
+    Row stored_insert(Row& row, qint64 rowid);
+    sqlite3_stmt* lastRowidStatement_ = nullptr;   // the largest row id
+    // Whether the dataset's rows are the table's rows as a read gives them:
+    // a whole table read (wholeTable), and since then rows added or deleted
+    // through the dataset only (each as a read gives it), nothing else
+    // changed. Checked by what changes the table would show.
+    struct TableMirror {
+        bool valid = false;
+        qint64 handle = 0;
+        int schema = -1;
+        qint64 dataVersion = -1;
+        qint64 writes = -1;    // the table's count of writes, after the last one here
+        qint64 unseen = -1;
+        QString sql;           // the statement read
+    };
+    TableMirror mirror_;
+    // A closed dataset's rows while they are the table's, for the next Open
+    // of the same statement.
+    std::vector<std::unique_ptr<Row>> keptRows_;
+    TableMirror keptMirror_;
+    bool mirror_holds(const TableMirror& m, TADOConnection& conn, int schema);
+    void drop_kept_rows();
+    // Around a write through the dataset: the mirror holds on only where
+    // nothing but this write changed rows.
+    void mirror_before_write();
+    // After a statement of this query that changed the table: counts it
+    // for the table; changes it made elsewhere (triggers, foreign keys)
+    // count as unseen. changedBefore: the connection's total before it.
+    void wrote(qint64 changedBefore);
+    // The rows written are in the dataset as a read gives them: the mirror
+    // takes this query's writes so far.
+    void mirror_after_write();
+    // A write statement failed: what it left is not known.
+    static void write_failed();
+    // Writes through the program's queries, by table (lower-case name):
+    // another query writing the table shows here.
+    static qint64& table_writes(const QString& table);
+    qint64* tableWrites_ = nullptr;
     sqlite3_stmt* readStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     sqlite3_stmt* deleteRangeStatement_ = nullptr;

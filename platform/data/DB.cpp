@@ -444,6 +444,8 @@ void TDataSet::Open()
     for (int i = 0; i < int(columns_.size()); ++i)
         fields_.push_back(std::make_unique<TField>(this, i, columns_[i].name, columns_[i].type));
     index_fields();
+    static quint64 openings = 0;
+    fieldsGeneration_ = ++openings;
     nextSeq_ = 0;
     for (auto& r : rows_)
         r->seq = nextSeq_++;
@@ -467,7 +469,10 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     state_ = dsInactive;
-    release_rows(rows_);
+    fieldsGeneration_ = 0;
+    if (!keep_rows(rows_))
+        release_rows(rows_);
+    rows_.clear();
     fields_.clear();
     fieldLookup_.clear();
     fieldTable_.clear();
@@ -1177,7 +1182,12 @@ bool TDataSet::writes_unobserved(bool append) const
 
 TRowWriter::~TRowWriter()
 {
-    // A row begun and never posted stays being inserted or edited.
+    // Rows held are written; a row begun and never posted stays being
+    // inserted or edited.
+    try {
+        flush();
+    } catch (...) {
+    }
     if (direct_) {
         try {
             to_dataset();
@@ -1191,8 +1201,10 @@ void TRowWriter::begin()
     if (direct_)
         to_dataset();
     TDataSet& ds = *ds_;
-    const bool append = mode_ == AppendRows;
+    const bool append = mode_ != EditRows;
     if (!ds.writes_unobserved(append)) {
+        // The steps find every row posted before in the dataset.
+        flush();
         if (append)
             ds.Append();
         else
@@ -1218,7 +1230,7 @@ void TRowWriter::begin()
 void TRowWriter::set(TField* field, QVariant& stored)
 {
     const int i = field->Index();
-    if (mode_ == AppendRows) {
+    if (mode_ != EditRows) {
         row_.values[std::size_t(i)].swap(stored);
     } else if (modified_[std::size_t(i)]) {
         for (auto& e : edits_)
@@ -1238,7 +1250,7 @@ void TRowWriter::set(TField* field, QVariant& stored)
 template <class T> void TRowWriter::put(int i, const T& value)
 {
     const std::size_t k = std::size_t(i);
-    if (mode_ == AppendRows) {
+    if (mode_ != EditRows) {
         QVariant& slot = row_.values[k];
         if (modified_[k])
             slot = QVariant(value);
@@ -1258,7 +1270,7 @@ template <class T> void TRowWriter::put(int i, const T& value)
 void TRowWriter::put_null(int i)
 {
     const std::size_t k = std::size_t(i);
-    if (mode_ == AppendRows) {
+    if (mode_ != EditRows) {
         if (modified_[k])
             row_.values[k] = QVariant();
         // else the slot holds the empty value already
@@ -1326,12 +1338,16 @@ void TRowWriter::to_dataset()
 {
     if (!direct_)
         return;
+    // The rows posted before go first; one of them failing drops this one.
+    flush();
+    if (!direct_)
+        return;
     direct_ = false;
     TDataSet& ds = *ds_;
     ds.retarget_ = false;
     ds.modified_ = changed_;
     ds.modifiedFields_ = modified_;
-    if (mode_ == AppendRows) {
+    if (mode_ != EditRows) {
         ds.state_ = dsInsert;
         ds.insertAt_ = int(ds.rows_.size());
         ds.buffer_ = std::move(row_);
@@ -1352,6 +1368,24 @@ void TRowWriter::post()
         return;
     }
     TDataSet& ds = *ds_;
+    if (mode_ == AppendRowsInBulk) {
+        // Rows setting other fields go in a statement of their own.
+        if (heldCount_ > 0 && heldModified_ != modified_)
+            flush();
+        if (!direct_)
+            return;   // a row held before failed: this one is dropped
+        if (held_.size() <= heldCount_)
+            held_.emplace_back();
+        TDataSet::Row& slot = held_[heldCount_++];
+        // The slot's emptied storage stays here for the next row begun.
+        slot.values.swap(row_.values);
+        if (heldCount_ == 1)
+            heldModified_ = modified_;
+        direct_ = false;
+        if (heldCount_ == kBulkRows)
+            flush();
+        return;
+    }
     if (mode_ == AppendRows) {
         TDataSet::Row stored;
         try {
@@ -1361,17 +1395,7 @@ void TRowWriter::post()
             throw;
         }
         direct_ = false;
-        stored.seq = ds.nextSeq_++;
-        const int pos = ds.sortKeys_.empty() ? int(ds.rows_.size()) : ds.sorted_position(stored);
-        ds.insertAt_ = int(ds.rows_.size());
-        // The row goes into a spare row object; the spare's value storage
-        // stays here for the next row begun.
-        std::unique_ptr<TDataSet::Row> kept = TDataSet::new_row();
-        kept->rowid = stored.rowid;
-        kept->seq = stored.seq;
-        kept->values.swap(stored.values);
-        ds.rows_.insert(ds.rows_.begin() + pos, std::move(kept));
-        ds.cur_ = pos;
+        add_posted(stored);
         row_ = TDataSet::Row();
         row_.values.swap(stored.values);
     } else {
@@ -1396,6 +1420,85 @@ void TRowWriter::post()
         edits_.clear();
     }
     ds.modifiedFields_ = modified_;
+    ds.state_ = dsBrowse;
+    ds.modified_ = false;
+    ds.retarget_ = false;
+    ds.bof_ = ds.eof_ = false;
+    ds.buffer_ = TDataSet::Row();
+}
+
+// The row goes into a spare row object; the spare's value storage is left
+// in stored, for the next row.
+void TRowWriter::add_posted(TDataSet::Row& stored)
+{
+    TDataSet& ds = *ds_;
+    stored.seq = ds.nextSeq_++;
+    const int pos = ds.sortKeys_.empty() ? int(ds.rows_.size()) : ds.sorted_position(stored);
+    ds.insertAt_ = int(ds.rows_.size());
+    std::unique_ptr<TDataSet::Row> kept = TDataSet::new_row();
+    kept->rowid = stored.rowid;
+    kept->seq = stored.seq;
+    kept->values.swap(stored.values);
+    ds.rows_.insert(ds.rows_.begin() + pos, std::move(kept));
+    ds.cur_ = pos;
+}
+
+void TRowWriter::inserting(TDataSet::Row& row, const TDataSet::ModifiedFields& modified)
+{
+    TDataSet& ds = *ds_;
+    ds.retarget_ = false;
+    ds.modified_ = std::find(modified.begin(), modified.end(), char(1)) != modified.end();
+    ds.modifiedFields_ = modified;
+    ds.state_ = dsInsert;
+    ds.insertAt_ = int(ds.rows_.size());
+    ds.buffer_ = std::move(row);
+}
+
+void TRowWriter::finish()
+{
+    flush();
+}
+
+void TRowWriter::flush()
+{
+    if (heldCount_ == 0)
+        return;
+    TDataSet& ds = *ds_;
+    const std::size_t n = heldCount_;
+    heldCount_ = 0;
+    std::size_t written = 0;   // by the backend, several a statement
+    std::size_t added = 0;     // into the dataset
+    try {
+        ds.write_inserts(held_.data(), n, heldModified_, written);
+        for (; added < n; ++added) {
+            TDataSet::Row& row = held_[added];
+            if (added < written) {
+                add_posted(row);
+                continue;
+            }
+            TDataSet::Row stored = ds.write_insert(row, heldModified_);
+            add_posted(stored);
+            row.values.swap(stored.values);
+        }
+    } catch (...) {
+        // The rows before went in as posted; the one at fault is being
+        // inserted, as its own Post would have left it; the rest, and a row
+        // begun meanwhile, are dropped.
+        for (; added < written && added < n; ++added)
+            add_posted(held_[added]);
+        if (added > 0) {
+            ds.modified_ = false;
+            ds.bof_ = ds.eof_ = false;
+        }
+        if (added < n) {
+            inserting(held_[added], heldModified_);
+            for (std::size_t i = added; i < n; ++i)
+                held_[i].values.clear();
+        }
+        direct_ = false;
+        throw;
+    }
+    ds.modifiedFields_ = heldModified_;
     ds.state_ = dsBrowse;
     ds.modified_ = false;
     ds.retarget_ = false;

@@ -205,6 +205,9 @@ public:
     TField& FieldByName(QLatin1StringView name) const;
     TField* FindField(QLatin1StringView name) const;
     QStringList FieldNames() const;
+    // A number new for every opening of any dataset (0 while closed): the
+    // fields found by name stay the same while it stays the same.
+    quint64 fields_generation() const { return fieldsGeneration_; }
 
     // Notifications to data-aware controls are held back while disabled
     // (nestable); AfterScroll is held back too.
@@ -254,6 +257,9 @@ protected:
     // A row for the backend to fill: one given up by a closed dataset where
     // there is one (its values empty, their storage kept), else a new one.
     static std::unique_ptr<Row> new_row();
+    // Gives the rows up, emptied, for new_row (a recalculation closes and
+    // fills the same tables again and again).
+    static void release_rows(std::vector<std::unique_ptr<Row>>& rows);
 
     // The backend: read the rows, write one change through.
     virtual Snapshot load_snapshot() = 0;
@@ -262,9 +268,29 @@ protected:
     // the values out of row, which the caller drops afterwards.
     virtual Row write_insert(Row& row, const ModifiedFields& modified) = 0;
     virtual void write_delete(const Row& row) = 0;
+    // Inserts rows, in this order, several in one statement where the table
+    // allows it; each row written is left as write_insert returns it, in
+    // place. written counts the rows from the first that went in, also when
+    // it raises. A statement the table refuses is undone and ends the call:
+    // its rows and the rest go one by one through write_insert, so that a
+    // refused row fails with its own error.
+    virtual void write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
+    {
+        (void)rows;
+        (void)count;
+        (void)modified;
+        written = 0;
+    }
     // Deletes all these rows from the table at once; false when it cannot.
     virtual bool write_delete_all(const std::vector<std::unique_ptr<Row>>&) { return false; }
     virtual bool backend_can_modify() const = 0;
+    // Close gives the rows here first: true when the backend took them (to
+    // open with again while they are provably the rows a read would give).
+    virtual bool keep_rows(std::vector<std::unique_ptr<Row>>& rows)
+    {
+        (void)rows;
+        return false;
+    }
     virtual void after_close() {}
     // An open dataset whose source changed is reopened by Open.
     virtual bool needs_reopen() const { return false; }
@@ -273,9 +299,6 @@ private:
     friend class TField;
     friend class TRowWriter;
     bool writes_unobserved(bool append) const;
-    // Gives the rows up, emptied, for new_row (a recalculation closes and
-    // fills the same tables again and again).
-    static void release_rows(std::vector<std::unique_ptr<Row>>& rows);
     static std::vector<std::unique_ptr<Row>>& spare_rows();
     const QVariant& current_value(int field) const
     {
@@ -304,6 +327,7 @@ private:
     TField* find_field_slow(const QString& name) const;
 
     std::vector<std::unique_ptr<TField>> fields_;
+    quint64 fieldsGeneration_ = 0;
     // Field lookup without regard to case: an open-addressed table of field
     // numbers (+1) by the hash of the ASCII-lowered folded name. A name asked
     // for with other characters takes the slow path, whose answers are kept
@@ -373,10 +397,23 @@ inline TField::Content TField::number_in(const QVariant& v, double& value)
 // Between begin() and post() the row is set through the writer only; a
 // failure there leaves the dataset inserting or editing the row, as the
 // steps would have.
+//
+// AppendRowsInBulk appends too, but holds the rows posted where nothing
+// follows the steps and writes them several at a time, at a later post()
+// or at finish(): until then they are neither in the dataset nor in the
+// table, and the dataset is not to be used meanwhile. Each row ends as
+// Append and Post would leave it: the same row, row id, values, place in
+// the dataset and cursor. A row the table refuses raises its own error at
+// the post() or finish() that writes it; the rows before it are written,
+// the dataset is left inserting it, and the rows after it are dropped.
+// Meant for writes inside a transaction (outside one, each row is written
+// alone, as with AppendRows).
 class TRowWriter {
 public:
-    enum Mode { AppendRows, EditRows };
+    enum Mode { AppendRows, EditRows, AppendRowsInBulk };
     TRowWriter(TDataSet& dataSet, Mode mode) : ds_(&dataSet), mode_(mode) {}
+    // Writes the rows held (bulk); a failure of the rows it writes is lost
+    // there: call finish().
     ~TRowWriter();
     TRowWriter(const TRowWriter&) = delete;
     TRowWriter& operator=(const TRowWriter&) = delete;
@@ -386,14 +423,14 @@ public:
     {
         // A number column of a new row held here stores the number as it is
         // (stored_of_float); nothing there can fail.
-        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_ && field->DataType() == ftFloat)
+        if (mode_ != EditRows && direct_ && field->DataSet() == ds_ && field->DataType() == ftFloat)
             append_put(field->Index(), value);
         else
             set_float(field, value);
     }
     void setAsString(TField* field, const QString& text)
     {
-        if (mode_ == AppendRows && direct_ && field->DataSet() == ds_) {
+        if (mode_ != EditRows && direct_ && field->DataSet() == ds_) {
             switch (text_store(field->DataType(), text)) {
             case TextStore::AsItIs:
                 append_put(field->Index(), text);
@@ -408,6 +445,9 @@ public:
         set_text(field, text);
     }
     void post();    // Post()
+    // Bulk: writes the rows held, so that the table and the dataset hold
+    // every row posted. Nothing to do otherwise.
+    void finish();
 
 private:
     // How a text goes into a column (stored_of_text): a text column stores
@@ -450,6 +490,13 @@ private:
     template <class T> void put(int field, const T& value);
     void put_null(int field);
     void to_dataset();
+    // Bulk: the rows held, written; on a failure the dataset is left
+    // inserting the row at fault and the rest are dropped.
+    void flush();
+    // A row as stored goes into the dataset where Post puts it.
+    void add_posted(TDataSet::Row& stored);
+    // The dataset is left inserting this row, as a failed Post leaves it.
+    void inserting(TDataSet::Row& row, const TDataSet::ModifiedFields& modified);
 
     TDataSet* ds_;
     Mode mode_;
@@ -459,4 +506,9 @@ private:
     // editing: the values set, by field, kept apart until the row is written
     std::vector<std::pair<int, QVariant>> edits_;
     TDataSet::ModifiedFields modified_;
+    // Bulk: the rows posted and not written yet, all with the same fields set.
+    static constexpr std::size_t kBulkRows = 16;
+    std::vector<TDataSet::Row> held_;
+    std::size_t heldCount_ = 0;
+    TDataSet::ModifiedFields heldModified_;
 };
