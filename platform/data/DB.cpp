@@ -1419,12 +1419,7 @@ void TRowWriter::post()
         ds.insertAt_ = ds.cur_;
         edits_.clear();
     }
-    ds.modifiedFields_ = modified_;
-    ds.state_ = dsBrowse;
-    ds.modified_ = false;
-    ds.retarget_ = false;
-    ds.bof_ = ds.eof_ = false;
-    ds.buffer_ = TDataSet::Row();
+    browse_after_post(modified_);
 }
 
 // The row goes into a spare row object; the spare's value storage is left
@@ -1498,7 +1493,14 @@ void TRowWriter::flush()
         direct_ = false;
         throw;
     }
-    ds.modifiedFields_ = heldModified_;
+    browse_after_post(heldModified_);
+}
+
+// A posted row leaves the dataset browsing with the cursor on it, as Post does.
+void TRowWriter::browse_after_post(const TDataSet::ModifiedFields& modified)
+{
+    TDataSet& ds = *ds_;
+    ds.modifiedFields_ = modified;
     ds.state_ = dsBrowse;
     ds.modified_ = false;
     ds.retarget_ = false;

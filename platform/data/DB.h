@@ -490,6 +490,7 @@ private:
     template <class T> void put(int field, const T& value);
     void put_null(int field);
     void to_dataset();
+    void browse_after_post(const TDataSet::ModifiedFields& modified);
     // Bulk: the rows held, written; on a failure the dataset is left
     // inserting the row at fault and the rest are dropped.
     void flush();

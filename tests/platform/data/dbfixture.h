@@ -132,4 +132,72 @@ inline QStringList column_texts(TADOQuery& q, const QString& field)
     return out;
 }
 
+// The dataset as a whole: every row in order, the cursor, the state and,
+// while a row is being inserted or edited, its values.
+inline QStringList dataset_rows(TADOQuery& q)
+{
+    QStringList out;
+    out << QStringLiteral("count=%1 recno=%2 eof=%3 bof=%4 state=%5 modified=%6")
+               .arg(q.RecordCount())
+               .arg(q.RecNo())
+               .arg(q.Eof())
+               .arg(q.Bof())
+               .arg(int(q.State()))
+               .arg(q.Modified());
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        QString line;
+        for (int f = 0; f < q.FieldCount(); ++f)
+            line += q.Fields(f).FieldName() + QLatin1Char('=') + shown_value(q.value_at(r, f)) + QLatin1Char(' ');
+        out << line;
+    }
+    if (q.State() == dsInsert || q.State() == dsEdit)
+        for (int f = 0; f < q.FieldCount(); ++f)
+            out << QStringLiteral("buffer %1=%2").arg(q.Fields(f).FieldName(), shown_value(q.Fields(f).Value()));
+    return out;
+}
+
+// Every row of a table in row id order, each value with its stored kind and
+// exact bits, read with SQLite itself.
+inline QStringList disk_rows(const QString& path, const QString& table)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QStringLiteral("select rowid, * from %1 order by rowid").arg(table).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        out << QStringLiteral("<error>");
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+        QString line;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_NULL:
+                line += QStringLiteral("null ");
+                break;
+            case SQLITE_INTEGER:
+                line += QStringLiteral("int:%1 ").arg(sqlite3_column_int64(stmt, c));
+                break;
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(stmt, c);
+                quint64 bits = 0;
+                std::memcpy(&bits, &d, sizeof bits);
+                line += QStringLiteral("real:%1 ").arg(bits, 16, 16, QLatin1Char('0'));
+                break;
+            }
+            default:
+                line += QStringLiteral("%1:%2 ")
+                            .arg(sqlite3_column_type(stmt, c) == SQLITE_TEXT ? QStringLiteral("text") : QStringLiteral("blob"))
+                            .arg(QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)),
+                                                                sqlite3_column_bytes(stmt, c))
+                                                         .toHex()));
+                break;
+            }
+        }
+        out << line;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
 }

@@ -15,73 +15,7 @@ using dbfixture::WorkingDb;
 
 namespace {
 
-// Every row of a table by row id, each value with its storage class, exact
-// to the bit for numbers and to the byte for texts.
-QStringList bulk_disk(const QString& path, const QString& table)
-{
-    QStringList out;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        out << QStringLiteral("<%1>").arg(QString::fromUtf8(sqlite3_errmsg(db)));
-    } else {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QString line;
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-                switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_NULL:
-                    line += QStringLiteral("null ");
-                    break;
-                case SQLITE_INTEGER:
-                    line += QStringLiteral("int:%1 ").arg(sqlite3_column_int64(stmt, c));
-                    break;
-                case SQLITE_FLOAT: {
-                    const double d = sqlite3_column_double(stmt, c);
-                    quint64 bits = 0;
-                    std::memcpy(&bits, &d, sizeof bits);
-                    line += QStringLiteral("real:%1 ").arg(bits, 16, 16, QLatin1Char('0'));
-                    break;
-                }
-                default:
-                    line += QStringLiteral("text:%1 ").arg(QString::fromLatin1(
-                        QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)), sqlite3_column_bytes(stmt, c))
-                            .toHex()));
-                    break;
-                }
-            }
-            out << line;
-        }
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
-}
 
-// The dataset as a whole: every row in order, the cursor, the state and,
-// while a row is being inserted, its values.
-QStringList bulk_dump(TADOQuery& q)
-{
-    QStringList out;
-    out << QStringLiteral("count=%1 recno=%2 eof=%3 bof=%4 state=%5 modified=%6")
-               .arg(q.RecordCount())
-               .arg(q.RecNo())
-               .arg(q.Eof())
-               .arg(q.Bof())
-               .arg(int(q.State()))
-               .arg(q.Modified());
-    for (int r = 0; r < q.RecordCount(); ++r) {
-        QString line;
-        for (int f = 0; f < q.FieldCount(); ++f)
-            line += q.Fields(f).FieldName() + QLatin1Char('=') + dbfixture::shown_value(q.value_at(r, f)) + QLatin1Char(' ');
-        out << line;
-    }
-    if (q.State() == dsInsert || q.State() == dsEdit)
-        for (int f = 0; f < q.FieldCount(); ++f)
-            out << QStringLiteral("buffer %1=%2").arg(q.Fields(f).FieldName(), dbfixture::shown_value(q.Fields(f).Value()));
-    return out;
-}
 
 // A value of row i for a number or a text column: numbers, empties, -0,
 // huge and tiny values, now and then a NaN; texts empty, missing, blank,
@@ -319,14 +253,14 @@ private slots:
                 errors[way] = e.message();
             }
             sqlite3_trace_v2(db.conn.handle(), 0, nullptr, nullptr);
-            seen[way] = bulk_dump(*q);
+            seen[way] = dbfixture::dataset_rows(*q);
             if (watched)
                 QVERIFY(watcher.calls > 0);
             q->remove_link(&watcher);
             q->Cancel();
             if (transaction)
                 db.conn.CommitTrans();
-            disk[way] = bulk_disk(db.path, table);
+            disk[way] = dbfixture::disk_rows(db.path, table);
             // The dataset's rows are the table's: each row written again
             // through it lands on its own row of the table.
             int n = 0;
@@ -335,7 +269,7 @@ private slots:
                 q->FieldByName(stamp).setAsFloat(++n * 1000);
                 q->Post();
             }
-            stamped[way] = bulk_disk(db.path, table);
+            stamped[way] = dbfixture::disk_rows(db.path, table);
             q->Close();
         }
         QCOMPARE(errors[1], errors[0]);
@@ -424,8 +358,8 @@ private slots:
             exec(db.path, QStringLiteral("CREATE TRIGGER t_twice AFTER INSERT ON t WHEN new.A >= 0 "
                                          "BEGIN INSERT INTO t (A, T) VALUES (-new.A - 1, 'echo'); END;"));
             write(20);
-            seen[way] = bulk_dump(*q);
-            disk[way] = bulk_disk(db.path, QStringLiteral("t"));
+            seen[way] = dbfixture::dataset_rows(*q);
+            disk[way] = dbfixture::disk_rows(db.path, QStringLiteral("t"));
         }
         QCOMPARE(seen[1], seen[0]);
         QCOMPARE(disk[1], disk[0]);

@@ -12,23 +12,6 @@ using dbfixture::WorkingDb;
 
 namespace {
 
-QStringList kept_dump(TADOQuery& q)
-{
-    QStringList out;
-    out << QStringLiteral("count=%1 recno=%2 eof=%3 bof=%4 state=%5")
-               .arg(q.RecordCount())
-               .arg(q.RecNo())
-               .arg(q.Eof())
-               .arg(q.Bof())
-               .arg(int(q.State()));
-    for (int r = 0; r < q.RecordCount(); ++r) {
-        QString line;
-        for (int f = 0; f < q.FieldCount(); ++f)
-            line += q.Fields(f).FieldName() + QLatin1Char('=') + dbfixture::shown_value(q.value_at(r, f)) + QLatin1Char(' ');
-        out << line;
-    }
-    return out;
-}
 
 void kept_append(TADOQuery& q, int from, int n, bool bulk)
 {
@@ -184,10 +167,10 @@ private slots:
         q->Open();
         const int reads = kept_reads;
         sqlite3_trace_v2(db.conn.handle(), 0, nullptr, nullptr);
-        const QStringList opened = kept_dump(*q);
+        const QStringList opened = dbfixture::dataset_rows(*q);
         auto fresh = db.query(select);
         fresh->Open();
-        QCOMPARE(opened, kept_dump(*fresh));
+        QCOMPARE(opened, dbfixture::dataset_rows(*fresh));
         QCOMPARE(reads == 0, taken);
         // The rows taken again go on as read ones: written through, then
         // closed and opened again, they are what a read gives.
@@ -200,7 +183,7 @@ private slots:
         q->Close();
         q->Open();
         fresh->Open();
-        QCOMPARE(kept_dump(*q), kept_dump(*fresh));
+        QCOMPARE(dbfixture::dataset_rows(*q), dbfixture::dataset_rows(*fresh));
     }
 
     // A table whose own clauses change rows unseen (a row replaced on a
@@ -227,7 +210,7 @@ private slots:
             q->Open();
             auto fresh = db.query(QStringLiteral("select * from t"));
             fresh->Open();
-            QCOMPARE(kept_dump(*q), kept_dump(*fresh));
+            QCOMPARE(dbfixture::dataset_rows(*q), dbfixture::dataset_rows(*fresh));
         }
     }
 

@@ -74,49 +74,6 @@ std::vector<std::vector<RowpathsValue>> rowpaths_probe_rows()
     };
 }
 
-// Every row of a table in row id order, each value with its stored kind and
-// exact bits, read with SQLite itself.
-QStringList rowpaths_disk_rows(const QString& path, const QString& table)
-{
-    QStringList out;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray sql = QStringLiteral("select rowid, * from %1 order by rowid").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        out << QStringLiteral("<error>");
-    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
-        QString line;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_NULL:
-                line += QStringLiteral("null ");
-                break;
-            case SQLITE_INTEGER:
-                line += QStringLiteral("int:%1 ").arg(sqlite3_column_int64(stmt, c));
-                break;
-            case SQLITE_FLOAT: {
-                const double d = sqlite3_column_double(stmt, c);
-                quint64 bits = 0;
-                std::memcpy(&bits, &d, sizeof bits);
-                line += QStringLiteral("real:%1 ").arg(bits, 16, 16, QLatin1Char('0'));
-                break;
-            }
-            default:
-                line += QStringLiteral("%1:%2 ")
-                            .arg(sqlite3_column_type(stmt, c) == SQLITE_TEXT ? QStringLiteral("text") : QStringLiteral("blob"))
-                            .arg(QString::fromLatin1(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)),
-                                                                sqlite3_column_bytes(stmt, c))
-                                                         .toHex()));
-                break;
-            }
-        }
-        out << line;
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return out;
-}
 
 } // namespace
 
@@ -774,10 +731,10 @@ private slots:
                 lastRow[step.query] = ++rows;
                 lastRecNo[step.query] = q.RecNo();
             }
-            QCOMPARE(rowpaths_disk_rows(kept.path, QStringLiteral("t")),
-                     rowpaths_disk_rows(fresh.path, QStringLiteral("t")));
+            QCOMPARE(dbfixture::disk_rows(kept.path, QStringLiteral("t")),
+                     dbfixture::disk_rows(fresh.path, QStringLiteral("t")));
         }
-        QCOMPARE(rowpaths_disk_rows(kept.path, QStringLiteral("t")).size(), rows);
+        QCOMPARE(dbfixture::disk_rows(kept.path, QStringLiteral("t")).size(), rows);
     }
 };
 

@@ -16,29 +16,6 @@ using dbfixture::WorkingDb;
 
 namespace {
 
-// The dataset as a whole: every row in order with its key, the cursor and
-// the state.
-QStringList rowwriter_dump(TADOQuery& q)
-{
-    QStringList out;
-    out << QStringLiteral("count=%1 recno=%2 eof=%3 bof=%4 state=%5 modified=%6")
-               .arg(q.RecordCount())
-               .arg(q.RecNo())
-               .arg(q.Eof())
-               .arg(q.Bof())
-               .arg(int(q.State()))
-               .arg(q.Modified());
-    for (int r = 0; r < q.RecordCount(); ++r) {
-        QString line;
-        for (int f = 0; f < q.FieldCount(); ++f)
-            line += q.Fields(f).FieldName() + QLatin1Char('=') + dbfixture::shown_value(q.value_at(r, f)) + QLatin1Char(' ');
-        out << line;
-    }
-    if (q.State() == dsInsert || q.State() == dsEdit)
-        for (int f = 0; f < q.FieldCount(); ++f)
-            out << QStringLiteral("buffer %1=%2").arg(q.Fields(f).FieldName(), dbfixture::shown_value(q.Fields(f).Value()));
-    return out;
-}
 
 // One value to set: a double with setAsFloat, a text with setAsString.
 struct RowwriterValue {
@@ -107,7 +84,7 @@ QStringList rowwriter_disk(WorkingDb& db, const QString& sql)
 {
     auto q = db.query(sql);
     q->Open();
-    return rowwriter_dump(*q);
+    return dbfixture::dataset_rows(*q);
 }
 
 } // namespace
@@ -190,12 +167,12 @@ private slots:
                 }
             }
             db.conn.CommitTrans();
-            seen[way] = rowwriter_dump(*q);
+            seen[way] = dbfixture::dataset_rows(*q);
             if (watched)
                 QVERIFY(watcher.calls > 0);   // the controls were told, one step at a time
             q->remove_link(&watcher);
             q->First();
-            afterFirst[way] = rowwriter_dump(*q);
+            afterFirst[way] = dbfixture::dataset_rows(*q);
             q->Close();
             disk[way] = rowwriter_disk(db, select);
         }
@@ -260,11 +237,11 @@ private slots:
             } catch (const Exception& e) {
                 errors[way] = e.message();
             }
-            seen[way] = rowwriter_dump(*q);
+            seen[way] = dbfixture::dataset_rows(*q);
             QCOMPARE(q->State(), append ? dsInsert : dsEdit);
             // The steps go on from there as ever: the row is dropped.
             q->Cancel();
-            seen[way] += rowwriter_dump(*q);
+            seen[way] += dbfixture::dataset_rows(*q);
         }
         QVERIFY(!errors[0].isEmpty());
         QCOMPARE(errors[1], errors[0]);
@@ -506,7 +483,7 @@ private slots:
             QStringLiteral("A=null T=%1 N=%2 ").arg(dbfixture::shown_value(QStringLiteral("b")),
                                                     dbfixture::shown_value(qlonglong(4))),
         };
-        QCOMPARE(rowwriter_dump(*part).mid(1), read);
+        QCOMPARE(dbfixture::dataset_rows(*part).mid(1), read);
         // The full table's rows go again, all at once, and new rows of the
         // other table are written with one field set.
         full->Open();
@@ -525,10 +502,10 @@ private slots:
         QStringList added = read;
         for (int i = 0; i < 4; ++i)
             added << QStringLiteral("A=null T=%1 N=null ").arg(dbfixture::shown_value(QStringLiteral("neu %1").arg(i)));
-        QCOMPARE(rowwriter_dump(*part).mid(1), added);
+        QCOMPARE(dbfixture::dataset_rows(*part).mid(1), added);
         part->Close();
         part->Open();
-        QCOMPARE(rowwriter_dump(*part).mid(1), added);
+        QCOMPARE(dbfixture::dataset_rows(*part).mid(1), added);
         QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from part where A is null and N is null")),
                  QStringLiteral("5"));
     }
