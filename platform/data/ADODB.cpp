@@ -308,13 +308,18 @@ void TADOConnection::count_unseen_change(void*)
     ++unseenChanges();
 }
 
+qint64 TADOConnection::pragma_number(const QString& pragma)
+{
+    sqlite3_stmt* value = statement(pragma);
+    StatementReset use(value);
+    if (sqlite3_step(value) == SQLITE_ROW)
+        return sqlite3_column_int64(value, 0);
+    return -1;
+}
+
 qint64 TADOConnection::data_version()
 {
-    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA data_version"));
-    StatementReset use(version);
-    if (sqlite3_step(version) == SQLITE_ROW)
-        return sqlite3_column_int64(version, 0);
-    return -1;
+    return pragma_number(QStringLiteral("PRAGMA data_version"));
 }
 
 // Every connection of the program, to know whether a file is still open.
@@ -613,11 +618,7 @@ int TADOConnection::Execute(const QString& sql)
 
 int TADOConnection::schema_version()
 {
-    sqlite3_stmt* version = statement(QStringLiteral("PRAGMA schema_version"));
-    StatementUse use(version);
-    if (sqlite3_step(version) == SQLITE_ROW)
-        return sqlite3_column_int(version, 0);
-    return -1;
+    return int(pragma_number(QStringLiteral("PRAGMA schema_version")));
 }
 
 const TADOConnection::TableShape* TADOConnection::table_shape(const QString& table)

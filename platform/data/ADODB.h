@@ -163,6 +163,8 @@ public:
 
 private:
     friend class TADOQuery;
+    // A pragma's number, -1 when it cannot be read.
+    qint64 pragma_number(const QString& pragma);
     struct TableColumn {
         QString type;
         bool plain = false;   // no default, not part of the key, not hidden or generated
