@@ -1,7 +1,8 @@
 #pragma once
 // The program's texts: fifteen language lists in which text number n is the
 // same phrase in every language. Row 0 of a list holds the list's code, rows
-// 1 to 1109 the texts, and a few empty rows follow. Texts are returned exactly
+// 1 to 1109 the texts, then empty rows and the program's own texts from row
+// 1200 (see first_own_text). Texts are returned exactly
 // as stored: trailing tabs and blanks at either end belong to the text.
 //
 // Each list is one UTF-8 file "<stem>.txt" with one row per line:
@@ -36,6 +37,10 @@ public:
     enum List { DE, GB, PL, IT, RU, CZ, FR, LV, HU, SP, SK, SI, NL, NO, PO };
     static constexpr int list_count = 15;
     static constexpr int last_text = 1109;
+    // Rows 1200 to 1599 hold the program's own texts (messages it added to
+    // the catalogue's numbering); rows in between stay empty.
+    static constexpr int first_own_text = 1200;
+    static constexpr int last_own_text = 1599;
 
     // File stem of each list ("DE", "GB" ... "SK", "SI" ... "PO").
     static QString list_stem(int list);

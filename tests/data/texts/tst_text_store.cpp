@@ -56,11 +56,23 @@ private slots:
         QCOMPARE(TextStore::list_count, 15);
         for (int l = 0; l < TextStore::list_count; ++l) {
             const int rows = store.row_count(l);
-            QVERIFY2(rows >= 1110 + 5 && rows <= 1110 + 26, qPrintable(TextStore::list_stem(l)));
+            QCOMPARE(rows, TextStore::last_own_text + 1);
             for (int n = 1; n <= TextStore::last_text; ++n)
                 QVERIFY2(!store.text(l, n).isEmpty(), qPrintable(QStringLiteral("%1 row %2").arg(TextStore::list_stem(l)).arg(n)));
-            for (int n = TextStore::last_text + 1; n < rows; ++n)
+            for (int n = TextStore::last_text + 1; n < TextStore::first_own_text; ++n)
                 QCOMPARE(store.text(l, n), QString());
+        }
+    }
+
+    // The program's own texts are written in every list or in none: a
+    // message that exists only in German would show German under any language.
+    void own_texts_are_in_every_list_or_none()
+    {
+        for (int n = TextStore::first_own_text; n <= TextStore::last_own_text; ++n) {
+            const bool used = !store.text(TextStore::DE, n).isEmpty();
+            for (int l = 0; l < TextStore::list_count; ++l)
+                QVERIFY2(store.text(l, n).isEmpty() != used,
+                         qPrintable(QStringLiteral("%1 row %2").arg(TextStore::list_stem(l)).arg(n)));
         }
     }
 
