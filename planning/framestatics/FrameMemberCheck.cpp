@@ -338,7 +338,9 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
     default: break;
     }
     if (levelCol > 0) {
-        in.N1 = check_cell(levelCol, 2);
+        // The level's end force at the post: its fixed-end force and the
+        // shear the frame adds by its end moments.
+        in.N1 = check_cell(levelCol, 2) + check_cell(levelCol, 5);
         in.M1 = check_cell(levelCol, 4);
         const QString a = f->StringGrid3->cells(segCol, 1);
         in.a = a.isEmpty() ? 400 : StrToInt(a);

@@ -151,9 +151,12 @@ private slots:
         QCOMPARE(f->LB_Anker->items().Count(), 4);
         QCOMPARE(f->LB_E1->items().Count(), 1000);
         QCOMPARE(f->LB_E2->items().Count(), 1000);
-        // The level-2 end moments entered the unrolled frame at their joints.
-        QCOMPARE(f->StringGrid1->cells(3, 3), f->Edit_ME2L->text());
-        QCOMPARE(f->StringGrid1->cells(12, 3), f->Edit_ME2R->text());
+        // The level-2 fixed-end moments (its own weight, 13.5 kg/m over
+        // 1000 mm: W L / 12) entered the unrolled frame at their joints; the
+        // level's edits then hold its end moments in the swaying frame.
+        QCOMPARE(f->StringGrid1->cells(3, 3), QStringLiteral("11036,25000000"));
+        QCOMPARE(f->StringGrid1->cells(12, 3), QStringLiteral("-11036,25000000"));
+        QVERIFY(f->Edit_ME2L->text() != f->StringGrid1->cells(3, 3));
     }
 
     // A level without section values gives a warning and no bending line.
