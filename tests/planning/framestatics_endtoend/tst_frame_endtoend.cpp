@@ -27,6 +27,8 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
+#include "../framestatics/FrameFeModel.h"
+
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -322,6 +324,86 @@ private slots:
             frame_e2e_expect(dg->cells(7, 2 + i), std::hypot(tension[i], v), "plate anchor resultant");
         }
         pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_%1_%2kN").arg(series).arg(force));
+    }
+
+    /// An off-centre load sways the portal: the fixing moments, the
+    /// horizontal and vertical plate forces and the posts' moment panels
+    /// follow the frame that sways, checked against the plane-frame model of
+    /// the tests built from the same members.
+    void off_centre_load_sways_the_portal()
+    {
+        Statik1->RadioGroup6->setItemIndex(1);
+        Statik1->RadioGroup6Click(nullptr);
+        if (Statik1->RadioGroup3->items().Count() > 0)
+            Statik1->RadioGroup3->setItemIndex(0);
+        PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
+        PU_TX_DE_FB->Button3->Click();
+        QVERIFY(host_->messages().empty());
+        const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        const double force = 20;  // kN, a quarter of the span from post V1
+        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level.X + level.L / 4,
+                                    {{"Y", level.Y}, {"Kraft1", force}});
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        Statik1->Panel258->setCaption(QStringLiteral("1"));
+        Graph01->PaintBox1Paint(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        const QString dump = frame_e2e_dump();
+
+        // The model: posts from the ceiling to the level's axis, the level
+        // with its design weight and the design load.
+        const double Gd = std::round(level.G * 1.35 * 1000) / 1000;
+        const double P = force * 1000 * 1.35, L = level.L;
+        const double h = std::trunc(post.H1 + level.d / 2);
+        FeFrame fe;
+        const int c0 = fe.add_node(0, 0, true), c1 = fe.add_node(L, 0, true);
+        const int j0 = fe.add_node(0, -h), j1 = fe.add_node(L, -h), load = fe.add_node(L / 4, -h);
+        const double EIpost = post.E * post.Iy * 1e4, EIlevel = level.E * level.Iy * 1e4;
+        fe.add_element(c0, j0, 1e15, EIpost);
+        fe.add_element(c1, j1, 1e15, EIpost);
+        const double q = -Gd * 9.81 / 1000;
+        fe.add_element(j0, load, 1e15, EIlevel, q);
+        fe.add_element(load, j1, 1e15, EIlevel, q);
+        fe.load[3 * load + 1] -= P;
+        fe.solve();
+        const std::array<double, 3> left = fe.end_force(0, c0), right = fe.end_force(1, c1);
+        const double mJoint0 = fe.end_force(0, j0)[2], mJoint1 = fe.end_force(1, j1)[2];
+        qInfo("model: left %.3f N %.3f N %.3f N*mm, right %.3f N %.3f N %.3f N*mm", left[0], left[1], left[2],
+              right[0], right[1], right[2]);
+        QVERIFY(std::abs(left[0] + right[0]) < 1e-6 * P);
+
+        // The grid of the calculation: the fixing moments after the frame.
+        TStringGrid* g3 = berechnung_DE->StringGrid3;
+        auto near = [](double got, double want) { return std::abs(got - want) <= 0.005 * std::abs(want); };
+        QVERIFY2(near(StrToFloat(g3->cells(1, 4)), left[2]), qPrintable(dump));
+        QVERIFY2(near(StrToFloat(g3->cells(9, 4)), right[2]), qPrintable(dump));
+        QVERIFY2(std::abs(left[2] - right[2]) > 0.2 * std::abs(right[2]), "the load is off centre");
+
+        // The plate forces as the report and the anchor overview read them
+        // (100 series: the fixing moment as it is, Nm): the horizontal
+        // forces equal at both plates, the normal force of the left plate
+        // with the level's end force after the frame.
+        TStringGrid* g4 = berechnung_DE->StringGrid4;
+        const double NG = 1800 * std::round(post.G * 1.35 * 1000) / 1000 * 9.81 / 1000;
+        frame_e2e_expect(g4->cells(2, 1), std::abs(left[2]) / 1000, "plate A1 moment");
+        frame_e2e_expect(g4->cells(2, 5), std::abs(right[2]) / 1000, "plate A2 moment");
+        frame_e2e_expect(g4->cells(2, 2), NG + left[1], "plate A1 normal force");
+        frame_e2e_expect(g4->cells(2, 6), NG + right[1], "plate A2 normal force");
+        frame_e2e_expect(g4->cells(2, 3), std::abs(left[0]), "plate A1 shear");
+        frame_e2e_expect(g4->cells(2, 7), std::abs(right[0]), "plate A2 shear");
+        QCOMPARE(g4->cells(2, 3), g4->cells(2, 7));
+
+        // The workbench's post moments (kNm): post 1's line runs from its
+        // fixing to the joint, post 2's from the joint to its fixing; each
+        // shows its moments with the sign turned, post 2 once more turned.
+        const double p1[2] = {-left[2] / 1e6, mJoint0 / 1e6};
+        const double p2[2] = {-mJoint1 / 1e6, right[2] / 1e6};
+        frame_e2e_expect(frame_e2e_panel("Panel217"), std::max({0.0, p1[0], p1[1]}), "post 1 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel215"), std::min({0.0, p1[0], p1[1]}), "post 1 min. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel184"), -std::max({0.0, p2[0], p2[1]}), "post 2 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel185"), -std::min({0.0, p2[0], p2[1]}), "post 2 min. moment");
+        pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_off_centre"));
     }
 
 private:
