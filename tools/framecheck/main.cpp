@@ -27,12 +27,7 @@
 // post, x right; or "error" when the program cannot model the case.
 #include "FrameStatics.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTextStream>
+#include "CaseFile.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -41,16 +36,9 @@ using namespace framestatics;
 
 namespace {
 
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-double number(const QJsonValue& v, const char* what)
-{
-    if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        throw Refusal(std::string(what) + " is not a number");
-    return v.toDouble();
-}
+using casefile::array;
+using casefile::number;
+using casefile::Refusal;
 
 int whole_mm(const QJsonValue& v, const char* what)
 {
@@ -58,16 +46,6 @@ int whole_mm(const QJsonValue& v, const char* what)
     if (d != std::trunc(d) || std::abs(d) > 1e7)
         throw Refusal(std::string(what) + " must be a whole number of millimetres");
     return static_cast<int>(d);
-}
-
-QJsonArray array(const QJsonObject& o, const char* key, bool required)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() && !required)
-        return {};
-    if (!v.isArray())
-        throw Refusal(std::string(key) + " must be an array");
-    return v.toArray();
 }
 
 // The ceiling of a hung case lies far above everything, so that the level
@@ -177,53 +155,9 @@ QJsonObject run_case(const QJsonObject& c)
     return out;
 }
 
-QJsonObject guarded(const QJsonValue& v)
-{
-    try {
-        if (!v.isObject())
-            throw Refusal("a case must be an object");
-        return run_case(v.toObject());
-    } catch (const std::exception& ex) {
-        QJsonObject o;
-        o.insert("error", QString::fromStdString(ex.what()));
-        return o;
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        err << "usage: framecheck CASES.json\n";
-        return 2;
-    }
-    QFile f(args[1]);
-    if (!f.open(QIODevice::ReadOnly)) {
-        err << "framecheck: cannot read " << args[1] << "\n";
-        return 1;
-    }
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
-    if (pe.error != QJsonParseError::NoError) {
-        err << "framecheck: " << args[1] << ": " << pe.errorString() << " at offset " << pe.offset << "\n";
-        return 1;
-    }
-    QJsonObject result;
-    if (doc.isObject()) {
-        const QJsonObject cases = doc.object();
-        for (auto it = cases.begin(); it != cases.end(); ++it)
-            result.insert(it.key(), guarded(it.value()));
-    } else {
-        const QJsonArray cases = doc.array();
-        for (qsizetype i = 0; i < cases.size(); ++i) {
-            const QString name = cases[i].toObject().value("name").toString();
-            result.insert(name.isEmpty() ? QString::number(i + 1) : name, guarded(cases[i]));
-        }
-    }
-    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Indented);
-    return 0;
+    return casefile::run_case_file(argc, argv, "framecheck", run_case);
 }

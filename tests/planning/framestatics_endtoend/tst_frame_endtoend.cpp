@@ -116,6 +116,31 @@ QString frame_e2e_panel(const char* name)
     return p ? p->caption() : QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
+// The portal form generates a one-level portal of the post series (0: 80,
+// 1: 100) with the plain connector.
+void frame_e2e_generate(int series)
+{
+    Statik1->RadioGroup6->setItemIndex(series);
+    Statik1->RadioGroup6Click(nullptr);
+    if (Statik1->RadioGroup3->items().Count() > 0)
+        Statik1->RadioGroup3->setItemIndex(0);
+    PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
+    PU_TX_DE_FB->Button3->Click();
+}
+
+// A point load of `force` kN at `x` mm along level 1, then the recalculation
+// and the editor's painting with the member lines on, as the user sees it.
+void frame_e2e_load_and_recalculate(const FrameE2eMember& level, double x, double force)
+{
+    pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level.X + x,
+                                {{"Y", level.Y}, {"Kraft1", force}});
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+    Statik1->Panel258->setCaption(QStringLiteral("1"));
+    Graph01->PaintBox1Paint(nullptr);
+    ZelPlan->SpeedButton28->setDown(false);
+}
+
 }  // namespace
 
 class TestFrameEndToEnd : public QObject {
@@ -167,21 +192,10 @@ private slots:
     {
         QFETCH(int, series);
         QFETCH(double, force);
-        Statik1->RadioGroup6->setItemIndex(series == 100 ? 1 : 0);
-        Statik1->RadioGroup6Click(nullptr);
-        if (Statik1->RadioGroup3->items().Count() > 0)
-            Statik1->RadioGroup3->setItemIndex(0);
-        PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
-        PU_TX_DE_FB->Button3->Click();
+        frame_e2e_generate(series == 100 ? 1 : 0);
         QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
         const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
-        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level.X + level.L / 2,
-                                    {{"Y", level.Y}, {"Kraft1", force}});
-        ZelPlan->SpeedButton28->setDown(true);
-        ZelPlan->SpeedButton28Click(nullptr);
-        Statik1->Panel258->setCaption(QStringLiteral("1"));
-        Graph01->PaintBox1Paint(nullptr);
-        ZelPlan->SpeedButton28->setDown(false);
+        frame_e2e_load_and_recalculate(level, level.L / 2, force);
         const QString dump = frame_e2e_dump();
 
         // The members as the portal form wrote them, the profile of the
@@ -332,23 +346,12 @@ private slots:
     /// the tests built from the same members.
     void off_centre_load_sways_the_portal()
     {
-        Statik1->RadioGroup6->setItemIndex(1);
-        Statik1->RadioGroup6Click(nullptr);
-        if (Statik1->RadioGroup3->items().Count() > 0)
-            Statik1->RadioGroup3->setItemIndex(0);
-        PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
-        PU_TX_DE_FB->Button3->Click();
+        frame_e2e_generate(1);
         QVERIFY(host_->messages().empty());
         const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
         const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
         const double force = 20;  // kN, a quarter of the span from post V1
-        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level.X + level.L / 4,
-                                    {{"Y", level.Y}, {"Kraft1", force}});
-        ZelPlan->SpeedButton28->setDown(true);
-        ZelPlan->SpeedButton28Click(nullptr);
-        Statik1->Panel258->setCaption(QStringLiteral("1"));
-        Graph01->PaintBox1Paint(nullptr);
-        ZelPlan->SpeedButton28->setDown(false);
+        frame_e2e_load_and_recalculate(level, level.L / 4, force);
         const QString dump = frame_e2e_dump();
 
         // The model: posts from the ceiling to the level's axis, the level
