@@ -365,6 +365,9 @@ void Tberechnung_DE::berechnung_TrastelClick(TObject*)
     }
 }
 
+// The chain balancing goes into the record of StringGrid2; the result table
+// StringGrid3 and the edits of levels 2 and 3 take the end values of the
+// portal solved as a frame that sways.
 void Tberechnung_DE::mom_vergleich_TrastelClick(TObject*)
 {
     const int c = LB_Anker->items().Count();

@@ -171,15 +171,20 @@ struct BendingMemberInput {
 std::vector<BendingMemberInput> bending_inputs(const FrameChain& chain, const std::vector<BalancedMember>& balanced);
 
 // Posts and level 1 (one line per millimetre; posts with their joint and end
-// lines; V2 in ascending position). A member with E or Iy of 0 gets a
-// message and no line, and so do the members whose start slope it owes.
+// lines; V2 in ascending position). Each member starts from the deflection
+// and slope of the joint it leaves: post V1 clamped at its fixing, the level
+// without deflection (the posts keep their length), post V2 from the sway
+// of level 1's joint. A member with E or Iy of 0 gets a message and no line,
+// and so do the members whose start slope it owes.
 void bend_posts_and_level1(const FramePortal& portal, const std::vector<BendingMemberInput>& members,
                            FrameBending& out);
 
 // Level 2 (index 1) or 3 (index 2) between the posts: span L (mm), end
-// force and moment at post V1, slope of post V1 at the level's joint and
-// the slope cell at post V2; positions 0..L-1, or 0..L with `one_more`.
-// Returns false with a message for E or Iy of 0.
+// force and moment at post V1, slope of post V1 at the level's joint (the
+// level starts there without deflection) and the slope cell at post V2;
+// positions 0..L-1, or 0..L with `one_more`; the line at position p holds
+// the state p + 1 mm from the joint. Returns false with a message for E or
+// Iy of 0.
 bool bend_level(const FramePortal& portal, int index, int L, double F0, double M0, double start_slope,
                 double end_slope, bool one_more, BendingLine& line, QString* message);
 // Levels 2 and 3 of a portal with their end forces and moments at post V1,
