@@ -399,14 +399,18 @@ private slots:
 
         // The workbench's post moments (kNm): post 1's line runs from its
         // fixing to the joint, post 2's from the joint to its fixing; each
-        // shows its moments with the sign turned, post 2 once more turned.
+        // line holds its moments with the sign turned, and post 2 shows them
+        // turned once more, the larger under "max.".
         const double p1[2] = {-left[2] / 1e6, mJoint0 / 1e6};
         const double p2[2] = {-mJoint1 / 1e6, right[2] / 1e6};
         frame_e2e_expect(frame_e2e_panel("Panel217"), std::max({0.0, p1[0], p1[1]}), "post 1 max. moment");
         frame_e2e_expect(frame_e2e_panel("Panel215"), std::min({0.0, p1[0], p1[1]}), "post 1 min. moment");
-        frame_e2e_expect(frame_e2e_panel("Panel184"), -std::max({0.0, p2[0], p2[1]}), "post 2 max. moment");
-        frame_e2e_expect(frame_e2e_panel("Panel185"), -std::min({0.0, p2[0], p2[1]}), "post 2 min. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel184"), -std::min({0.0, p2[0], p2[1]}), "post 2 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel185"), -std::max({0.0, p2[0], p2[1]}), "post 2 min. moment");
+        QVERIFY(StrToFloat(frame_e2e_panel("Panel184")) >= StrToFloat(frame_e2e_panel("Panel185")));
         pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_off_centre"));
+        if (auto* joints = Statik1->findChild<QWidget*>(QStringLiteral("CategoryPanel29")))
+            pontix_test::save_screenshot(joints, QStringLiteral("frame_e2e_connections_off_centre"));
     }
 
 private:
