@@ -12,9 +12,15 @@
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "Dialogs.h"
+#include "Druck1.h"
+#include "Processes.h"
+#include "ReportVariables.h"
+#include "Werbungu.h"
+#include "projektstatik.h"
 #include "Duebelu.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Menus.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
@@ -29,7 +35,10 @@
 
 #include "../framestatics/FrameFeModel.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cmath>
 
@@ -409,6 +418,38 @@ private slots:
         frame_e2e_expect(frame_e2e_panel("Panel185"), -std::max({0.0, p2[0], p2[1]}), "post 2 min. moment");
         QVERIFY(StrToFloat(frame_e2e_panel("Panel184")) >= StrToFloat(frame_e2e_panel("Panel185")));
         pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_off_centre"));
+
+        // The portal report as PDF: the anchors of both plates carry the same
+        // shear, a quarter of the horizontal reaction each, and the plates
+        // the whole of it (kN).
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("portal.stk")));
+        install_report_variable_provider();
+        set_url_opener([](const QUrl&) { return true; });
+        const QString pdf = dir_.filePath(QStringLiteral("portal_off_centre.pdf"));
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        host_->onShowModal([](QWidget*) {
+            Drucken->Button4Click(nullptr);
+            return int(mrOk);
+        });
+        host_->answerFile(pdf);
+        ZelPlan->VorschauPU1Click(nullptr);
+        ZelPlan->SpeichernalsPDFneu1->setTag(0);
+        set_url_opener({});
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        // A plate's row: the plate, x, y, then normal, shear and resultant force.
+        const QRegularExpression plateRow(
+            QStringLiteral("^WBD .* (\\d+) +(\\d+) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d)$"));
+        QStringList shears;
+        for (const QString& line : pages.split(QLatin1Char('\n')))
+            if (const QRegularExpressionMatch m = plateRow.match(line.trimmed()); m.hasMatch())
+                shears << m.captured(4);
+        const QString anchor = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 4000);
+        const QString plate = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 1000);
+        QCOMPARE(shears, (QStringList{anchor, anchor, plate, plate}));
         if (auto* joints = Statik1->findChild<QWidget*>(QStringLiteral("CategoryPanel29")))
             pontix_test::save_screenshot(joints, QStringLiteral("frame_e2e_connections_off_centre"));
     }
