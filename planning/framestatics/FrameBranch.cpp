@@ -156,6 +156,52 @@ FramePortal branch_portal(Tberechnung_DE* f)
     return p;
 }
 
+// The unrolled frame as step 1 left it in the grid: member coordinates,
+// the fixed-end forces of level 1 and the loads on its joint; levels 2 and 3
+// get their fixed-end forces anew from the load list (the grid's joint cells
+// and the level edits may hold other values by now).
+FrameChain branch_chain(TStringGrid* g1, int n, const FramePortal& portal)
+{
+    FrameChain chain;
+    chain.n = n;
+    chain.level_member = n / 2;
+    for (int j = 0; j <= n; ++j) {
+        const int mid = 3 * j + 2;
+        ChainMember m;
+        m.post = j != chain.level_member;
+        m.start = StrToFloat(g1->cells(mid - 1, 1));
+        m.length = StrToInt(g1->cells(mid, 1));
+        m.end = StrToFloat(g1->cells(mid + 1, 1));
+        if (!m.post) {
+            m.RA = branch_cell(g1, mid - 1, 2);
+            m.RB = branch_cell(g1, mid + 1, 2);
+            m.MA = branch_cell(g1, mid - 1, 3);
+            m.MB = branch_cell(g1, mid + 1, 3);
+            m.node_sum = branch_cell(g1, mid - 1, 5);
+        }
+        chain.members.push_back(m);
+    }
+    const int L = chain.members[static_cast<size_t>(chain.level_member)].length;
+    if (n >= 4) {
+        chain.has_level2 = true;
+        chain.level2 = level_fixed_end_forces(portal, 1, L);
+    }
+    if (n >= 6) {
+        chain.has_level3 = true;
+        chain.level3 = level_fixed_end_forces(portal, 2, L);
+    }
+    return chain;
+}
+
+void branch_level_edits(Tberechnung_DE* f, int index, const LevelEndForces& e)
+{
+    TEdit* edits[2][4] = {{f->Edit_KE2L, f->Edit_KE2R, f->Edit_ME2L, f->Edit_ME2R},
+                          {f->Edit_KE3L, f->Edit_KE3R, f->Edit_ME3L, f->Edit_ME3R}};
+    const double v[4] = {e.KL, e.KR, e.ML, e.MR};
+    for (int k = 0; k < 4; ++k)
+        edits[index - 1][k]->setText(branch_ff("0.00000000", v[k]));
+}
+
 TEdit* branch_edit(QWidget* owner, const char* name, const char* text)
 {
     auto* e = new TEdit(owner);
@@ -319,6 +365,9 @@ void Tberechnung_DE::berechnung_TrastelClick(TObject*)
     }
 }
 
+// The chain balancing goes into the record of StringGrid2; the result table
+// StringGrid3 and the edits of levels 2 and 3 take the end values of the
+// portal solved as a frame that sways.
 void Tberechnung_DE::mom_vergleich_TrastelClick(TObject*)
 {
     const int c = LB_Anker->items().Count();
@@ -340,7 +389,14 @@ void Tberechnung_DE::mom_vergleich_TrastelClick(TObject*)
         ms.push_back(StrToFloat(g1->cells(mid - 1, 3)));
         me.push_back(StrToFloat(g1->cells(mid + 1, 3)));
     }
-    const std::vector<BalancedMember> b = distribute_moments(lengths, iy, ms, me);
+    const std::vector<BalancedMember> record = distribute_moments(lengths, iy, ms, me);
+    // The end values that count come from the portal solved as a frame that
+    // sways; the chain balancing stays as the record and stands in only when
+    // the frame cannot be solved.
+    const FramePortal portal = branch_portal(this);
+    const FrameChain chain = branch_chain(g1, c, portal);
+    const PortalFrameSolution frame = solve_portal_frame(portal, chain);
+    const std::vector<BalancedMember>& b = frame.ok ? frame.members : record;
 
     // The balancing record: the moments that entered and the balanced ones in row 150.
     TStringGrid* g2 = StringGrid2;
@@ -365,13 +421,19 @@ void Tberechnung_DE::mom_vergleich_TrastelClick(TObject*)
     for (int j = 0; j < members; ++j) {
         const int s = 3 * j + 1, e = 3 * j + 3;
         const BalancedMember& m = b[static_cast<size_t>(j)];
-        g2->setCells(s, 150, FloatToStr(m.M_start));
-        g2->setCells(e, 150, FloatToStr(m.M_end));
+        g2->setCells(s, 150, FloatToStr(record[static_cast<size_t>(j)].M_start));
+        g2->setCells(e, 150, FloatToStr(record[static_cast<size_t>(j)].M_end));
         g3->setCells(s, 4, FloatToStr(m.M_start));
         g3->setCells(e, 4, FloatToStr(m.M_end));
         g3->setCells(s, 5, FloatToStr(m.dV));
         g3->setCells(e, 5, FloatToStr(-m.dV));
     }
+    // Levels 2 and 3 now carry their end values in the frame; their bending
+    // lines and connector checks read them here.
+    if (frame.ok && chain.has_level2)
+        branch_level_edits(this, 1, frame.level2);
+    if (frame.ok && chain.has_level3)
+        branch_level_edits(this, 2, frame.level3);
 }
 
 void Tberechnung_DE::biegung_TrastelClick(TObject*)

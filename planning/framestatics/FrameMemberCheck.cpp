@@ -338,7 +338,9 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
     default: break;
     }
     if (levelCol > 0) {
-        in.N1 = check_cell(levelCol, 2);
+        // The level's end force at the post: its fixed-end force and the
+        // shear the frame adds by its end moments.
+        in.N1 = check_cell(levelCol, 2) + check_cell(levelCol, 5);
         in.M1 = check_cell(levelCol, 4);
         const QString a = f->StringGrid3->cells(segCol, 1);
         in.a = a.isEmpty() ? 400 : StrToInt(a);
@@ -369,8 +371,10 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
         check_caption("Panel217", check_ff("0.00", r.ext.Mmax / 1000));
         check_caption("Panel215", check_ff("0.00", r.ext.Mmin / 1000));
     } else {
-        check_caption("Panel184", check_ff("0.00", -r.ext.Mmax / 1000));
-        check_caption("Panel185", check_ff("0.00", -r.ext.Mmin / 1000));
+        // Post 2 shows its moments with the sign turned: the largest turned
+        // value stands under "max.", the smallest under "min.".
+        check_caption("Panel184", check_ff("0.00", -r.ext.Mmin / 1000));
+        check_caption("Panel185", check_ff("0.00", -r.ext.Mmax / 1000));
     }
     check_caption(post == 1 ? "Panel210" : "Panel196", check_ff("0.0", r.sigma));
     const char* util = post == 1 ? "Panel290" : "Panel295";
@@ -541,4 +545,29 @@ void check_frame_member(const QString& key, int x, int y, double scale, int L)
     else if (key == QLatin1String("TP_E3") && f->LB_E3->items().Count() >= 6)
         check_level(3, x, y, L, st);
     check_pen(st.canvas, clBlack, 1);
+}
+
+void show_portal_result_layout(int n)
+{
+    if (n != 2 && n != 4 && n != 6)
+        return;
+    const bool two = n >= 4, three = n >= 6;
+    if (TCategoryPanel* p = check_control<TCategoryPanel>("CategoryPanel24")) {
+        p->setEnabled(two);
+        if (!two)
+            p->Collapse();
+    }
+    if (TCategoryPanel* p = check_control<TCategoryPanel>("CategoryPanel25")) {
+        p->setEnabled(three);
+        if (!three)
+            p->Collapse();
+    }
+    for (const char* row : {"Panel408", "Panel403"})
+        if (TPanel* p = check_control<TPanel>(row))
+            p->setVisible(two);
+    for (const char* row : {"Panel397", "Panel392"})
+        if (TPanel* p = check_control<TPanel>(row))
+            p->setVisible(three);
+    if (TCategoryPanel* p = check_control<TCategoryPanel>("CategoryPanel29"))
+        p->setPanelHeight(three ? 330 : two ? 255 : 180);
 }

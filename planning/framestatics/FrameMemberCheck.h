@@ -9,3 +9,8 @@
 // key "TP_V1", "TP_V2", "TP_E1" .. "TP_E3"; the member's start in pixels on
 // the current draw target; the painting's scale; the member length in mm.
 void check_frame_member(const QString& key, int x, int y, double scale, int L);
+
+// The frame results page laid out for a portal with n connection points
+// (2, 4, 6): the sections of levels 2 and 3 and their connection rows as
+// far as the portal has those levels. Any other n changes nothing.
+void show_portal_result_layout(int n);

@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
+#include "FrameMemberCheck.h"
 #include "Grids.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
@@ -132,6 +133,7 @@ bool portal_branch(TObject* Sender)
                 empty_memo(Statik1->Memo1);
             berechnung_DE->berechnung_Trastel->Click();
             const int n = berechnung_DE->LB_Anker->items().Count();
+            show_portal_result_layout(n);
             if (n == 4) {
                 copy_moment(berechnung_DE->Edit_ME2L, 3);
                 copy_moment(berechnung_DE->Edit_ME2R, 12);

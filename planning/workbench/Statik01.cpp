@@ -561,16 +561,38 @@ void TStatik1::create_frame_pages()
         for (int q = 0; q < 7; ++q)
             result_row(category->client(), m.panels[q], utf8(quantities[q]), q);
     }
-    const std::pair<const char*, const char*> connections[] = {
-        {"Panel286", "Auslastung A1 Decke"}, {"Panel298", "Auslastung A2 Decke"},
-        {"Panel305", "Ebene E1 / A1 [%]"},   {"Panel309", "Ebene E1 / A2 [%]"},
-        {"Panel411", "Ebene E2 / A1 [%]"},   {"Panel406", "Ebene E2 / A2 [%]"},
-        {"Panel401", "Ebene E3 / A1 [%]"},   {"Panel395", "Ebene E3 / A2 [%]"},
+    // One row per connection: its caption above its utilisation, so that
+    // both have the full width. The rows of levels 2 and 3 are panels of
+    // their own, which the recalculation shows or hides by the number of
+    // levels, and the category grows with them (180, 255, 330 pixels).
+    struct ConnectionRow {
+        const char *row, *caption, *value, *text;
+    };
+    const ConnectionRow connections[] = {
+        {nullptr, "Panel201", "Panel286", "Auslastung A1 Decke"}, {nullptr, "Panel341", "Panel298", "Auslastung A2 Decke"},
+        {nullptr, "Panel355", "Panel305", "Auslastung A1 E1"},    {nullptr, "Panel359", "Panel309", "Auslastung A2 E1"},
+        {"Panel408", "Panel409", "Panel411", "Auslastung A1 E2"}, {"Panel403", "Panel404", "Panel406", "Auslastung A2 E2"},
+        {"Panel397", "Panel398", "Panel401", "Auslastung A1 E3"}, {"Panel392", "Panel393", "Panel395", "Auslastung A2 E3"},
     };
     TCategoryPanel* joints = make_category(portalResults, "CategoryPanel29", QStringLiteral("Verbindungen"), 8);
+    joints->setPanelHeight(330);
     row = 0;
-    for (const auto& [panel, caption] : connections)
-        result_row(joints->client(), panel, utf8(caption), row++);
+    for (const ConnectionRow& r : connections) {
+        const int top = 4 + (75 * row++) / 2;
+        QWidget* parent = joints->client();
+        int inner = top;
+        if (r.row) {
+            auto* box = make_control<TPanel>(parent, r.row, 0, top, page_width - 8, 37);
+            box->setBevelOuter(bvNone);
+            parent = box;
+            inner = 0;
+        }
+        auto* caption = make_control<TPanel>(parent, r.caption, 4, inner, page_width - 16, 16, utf8(r.text));
+        caption->setBevelOuter(bvNone);
+        caption->setAlignment(taLeftJustify);
+        TPanel* v = value_panel(parent, r.value, 4, inner + 16, page_width - 16, QString());
+        *named.at(QString::fromLatin1(r.value)) = v;
+    }
 }
 
 void TStatik1::create_pipe_clamp_page()

@@ -21,12 +21,7 @@
 #include "BeamLoadRows.h"
 #include "BeamSolver.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTextStream>
+#include "CaseFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,26 +30,9 @@
 
 namespace {
 
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-double number(const QJsonValue& v, const char* what)
-{
-    if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        throw Refusal(std::string(what) + " is not a number");
-    return v.toDouble();
-}
-
-QJsonArray array(const QJsonObject& o, const char* key, bool required)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() && !required)
-        return {};
-    if (!v.isArray())
-        throw Refusal(std::string(key) + " must be an array");
-    return v.toArray();
-}
+using casefile::array;
+using casefile::number;
+using casefile::Refusal;
 
 QJsonObject run_case(const QJsonObject& c)
 {
@@ -162,53 +140,9 @@ QJsonObject run_case(const QJsonObject& c)
     return out;
 }
 
-QJsonObject guarded(const QJsonValue& v)
-{
-    try {
-        if (!v.isObject())
-            throw Refusal("a case must be an object");
-        return run_case(v.toObject());
-    } catch (const std::exception& ex) {
-        QJsonObject o;
-        o.insert("error", QString::fromStdString(ex.what()));
-        return o;
-    }
-}
-
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream err(stderr);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        err << "usage: beamcheck CASES.json\n";
-        return 2;
-    }
-    QFile f(args[1]);
-    if (!f.open(QIODevice::ReadOnly)) {
-        err << "beamcheck: cannot read " << args[1] << "\n";
-        return 1;
-    }
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
-    if (pe.error != QJsonParseError::NoError) {
-        err << "beamcheck: " << args[1] << ": " << pe.errorString() << " at offset " << pe.offset << "\n";
-        return 1;
-    }
-    QJsonObject result;
-    if (doc.isObject()) {
-        const QJsonObject cases = doc.object();
-        for (auto it = cases.begin(); it != cases.end(); ++it)
-            result.insert(it.key(), guarded(it.value()));
-    } else {
-        const QJsonArray cases = doc.array();
-        for (qsizetype i = 0; i < cases.size(); ++i) {
-            const QString name = cases[i].toObject().value("name").toString();
-            result.insert(name.isEmpty() ? QString::number(i + 1) : name, guarded(cases[i]));
-        }
-    }
-    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Indented);
-    return 0;
+    return casefile::run_case_file(argc, argv, "beamcheck", run_case);
 }

@@ -90,6 +90,30 @@ std::vector<double> chain_coordinates(const FramePortal& p)
 
 }  // namespace
 
+LevelEndForces level_fixed_end_forces(const FramePortal& p, int index, int L)
+{
+    const FrameLevel& lv = p.level[index];
+    const LoadWindow wl = level_load_window(lv.H, lv.d, p.variant);
+    ClampedBeamEnds sum;
+    for (const FrameLoad& load : p.loads) {
+        if (0 < load.x && load.x < L && wl.contains(load_height(load, p.variant, p.ceiling_y))) {
+            const ClampedBeamEnds e = clamped_point_load(round_to(load.P, 4), load.x, L);
+            sum.RA += e.RA;
+            sum.RB += e.RB;
+            sum.MA += e.MA;
+            sum.MB += e.MB;
+        }
+    }
+    const double q = round_to(lv.section.G, 3) / 1000.0 * 9.81;
+    const double W = L * q;
+    LevelEndForces f;
+    f.KL = round_to(W / 2 + sum.RA, 8);
+    f.KR = round_to(W / 2 + sum.RB, 8);
+    f.ML = round_to(double(L) * W / 12 + sum.MA, 8);
+    f.MR = round_to(sum.MB - double(L) * W / 12, 8);
+    return f;
+}
+
 FrameChain unroll_frame(const FramePortal& p)
 {
     FrameChain chain;
@@ -126,35 +150,13 @@ FrameChain unroll_frame(const FramePortal& p)
         if (!m.post) {
             G = round_to(p.level[0].section.G, 3);
             // Levels 2 and 3 span the same x range as level 1.
-            for (int lv = 1; lv < 3; ++lv) {
-                if ((lv == 1 && chain.n < 4) || (lv == 2 && chain.n < 6))
-                    continue;
-                const LoadWindow wl = level_load_window(p.level[lv].H, p.level[lv].d, p.variant);
-                ClampedBeamEnds sum;
-                for (const FrameLoad& load : p.loads) {
-                    const int x = load.x + s0;
-                    if (s0 < x && x < s1 && wl.contains(load_height(load, p.variant, p.ceiling_y))) {
-                        const ClampedBeamEnds e = clamped_point_load(round_to(load.P, 4), x - s0, L);
-                        sum.RA += e.RA;
-                        sum.RB += e.RB;
-                        sum.MA += e.MA;
-                        sum.MB += e.MB;
-                    }
-                }
-                const double q = round_to(p.level[lv].section.G, 3) / 1000.0 * 9.81;
-                const double W = L * q;
-                LevelEndForces f;
-                f.KL = round_to(W / 2 + sum.RA, 8);
-                f.KR = round_to(W / 2 + sum.RB, 8);
-                f.ML = round_to(L * W / 12 + sum.MA, 8);
-                f.MR = round_to(sum.MB - L * W / 12, 8);
-                if (lv == 1) {
-                    chain.has_level2 = true;
-                    chain.level2 = f;
-                } else {
-                    chain.has_level3 = true;
-                    chain.level3 = f;
-                }
+            if (chain.n >= 4) {
+                chain.has_level2 = true;
+                chain.level2 = level_fixed_end_forces(p, 1, static_cast<int>(L));
+            }
+            if (chain.n >= 6) {
+                chain.has_level3 = true;
+                chain.level3 = level_fixed_end_forces(p, 2, static_cast<int>(L));
             }
         } else {
             // A post carries no member load here; only the node sum stays.
@@ -408,6 +410,12 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
     const int J = p.variant == FrameVariant::Standing ? p.EB1 - h : p.EB1 + h;
     const int lever = p.post_height - J;
     BendingLine v2;
+    // Each member starts from the deflection and slope its neighbour ends
+    // with: the joints turn and sway together. The posts do not change
+    // length, so a level starts without deflection; the two posts see one
+    // sideways movement with opposite signs (each post's deflection points
+    // to its own outer side on the ceiling and to its inner side on the floor).
+    double w_end = 0.0, w_top_v1 = 0.0;
 
     for (int j = 0; j < count; ++j) {
         const BendingMemberInput& m = members[static_cast<size_t>(j)];
@@ -425,51 +433,50 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
                 return;  // the member before left no slope to start from
             phi0 = out.end_slopes[static_cast<size_t>(j - 1)];
         }
+        const double w0 = j == 0 || level ? 0.0 : j == lm + 1 ? -w_top_v1 : w_end;
         const int L = m.length;
         const double M0 = m.M0;
         const double V0 = -(m.RA + m.dV);
-        if (v1 && n == 6) {
-            if (L == 0) {
-                out.messages.push_back(zero_stiffness_message(name));
-                return;
-            }
-            const double wL = M0 * L * L / (2 * EI) + V0 * double(L) * L * L / (6 * EI);
-            phi0 = -std::atan(wL / L);
-        } else if (j == 0) {
-            phi0 = 0.0;
-        }
         const bool touches_level = (j == lm - 1) || (j == lm + 1);
         BeamState last;
         bool any = false;
         if (v1) {
             for (int k = 0; k < L; ++k) {
-                last = beam_state(0, phi0, M0, V0, 0, EI, k + 1);
+                last = beam_state(w0, phi0, M0, V0, 0, EI, k + 1);
                 out.V1.push_back(bending_point(m.start + k, last));
                 any = true;
             }
             if (touches_level) {
-                const double r = L >= 40 ? out.V1[out.V1.size() - 40].w / 40.0 : 0.0;
+                // Beyond level 1 the post carries nothing: it moves with the
+                // joint and turns by the rotation estimated from the
+                // deflection 39 mm before the joint, taken against the joint.
+                const double r = L >= 40 ? (out.V1[out.V1.size() - 40].w - out.V1.back().w) / 40.0 : 0.0;
                 out.V1.push_back(bending_point(J, BeamState{last.w, last.phi, 0, 0}));
-                out.V1.push_back(bending_point(p.post_height, BeamState{-lever * r, last.phi, 0, 0}));
+                out.V1.push_back(bending_point(p.post_height, BeamState{last.w - lever * r, last.phi, 0, 0}));
+                w_top_v1 = last.w;
             }
         } else if (level) {
             const double q = round_to(sec.G, 3) * 9.81 / 1000.0;
             const LoadWindow w = level_load_window(p.level[0].H, t, p.variant);
             const int lastPos = n == 6 ? L : L - 1;
             const std::vector<double> S = loads_by_position(p, std::max(lastPos, 0), n > 2, w);
-            double w0 = 0, f0 = phi0, m0 = M0, v0 = V0;
-            BeamState cur;
-            int x = n == 6 ? 0 : 1;
+            // The line at position k holds the state k + 1 mm from the joint
+            // (with three levels: k mm); a load at k starts a new stretch there.
+            const int offset = n == 6 ? 0 : 1;
+            double ws = 0, f0 = phi0, m0 = M0, v0 = V0;
+            BeamState cur{0, phi0, M0, V0};
+            int x = offset;
             for (int k = 0; k <= lastPos; ++k) {
                 const double s = S[static_cast<size_t>(k)];
                 if (s != 0.0) {
-                    w0 = cur.w;
-                    f0 = cur.phi;
-                    m0 = cur.M;
-                    v0 = cur.V + s;
-                    x = 1;
+                    const BeamState at = offset == 0 ? beam_state(ws, f0, m0, v0, q, EI, x) : cur;
+                    ws = at.w;
+                    f0 = at.phi;
+                    m0 = at.M;
+                    v0 = at.V + s;
+                    x = offset;
                 }
-                cur = beam_state(w0, f0, m0, v0, q, EI, x);
+                cur = beam_state(ws, f0, m0, v0, q, EI, x);
                 out.E1.push_back(bending_point(k, cur));
                 ++x;
                 any = true;
@@ -485,20 +492,24 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
                 T = members[5].end - members[4].length - members[3].length - members[2].length - members[1].length;
             BendingLine seg;
             for (int k = 0; k < L; ++k) {
-                last = beam_state(0, phi0, M0, V0, 0, EI, k);
+                last = beam_state(w0, phi0, M0, V0, 0, EI, k);
                 seg.push_back(bending_point(T - 1 - k, last));
                 any = true;
             }
             if (touches_level) {
-                const double r = L >= 40 ? seg[39].w / 40.0 : 0.0;
-                seg.push_back(bending_point(J, BeamState{0, last.phi, 0, 0}));
-                seg.push_back(bending_point(p.post_height, BeamState{-lever * r, last.phi, 0, 0}));
+                const double r = L >= 40 ? (seg[39].w - seg[0].w) / 40.0 : 0.0;
+                seg.push_back(bending_point(J, BeamState{w0, last.phi, 0, 0}));
+                seg.push_back(bending_point(p.post_height, BeamState{w0 - lever * r, last.phi, 0, 0}));
             }
+            // The next segment starts where this one ends, not one step before.
+            if (any)
+                last = beam_state(w0, phi0, M0, V0, 0, EI, L);
             v2.insert(v2.end(), seg.begin(), seg.end());
         }
         if (any) {
             out.end_slopes[static_cast<size_t>(j)] = last.phi;
             out.slope_written[static_cast<size_t>(j)] = true;
+            w_end = last.w;
         }
     }
     // The list of post V2 keeps its lines in position order.
@@ -517,7 +528,6 @@ bool bend_level(const FramePortal& p, int index, int L, double F0, double M0, do
         return false;
     }
     const double q = round_to(lv.section.G, 3) * 9.81 / 1000.0;
-    const double t = std::tan(start_slope);
     const int lastPos = one_more ? L : L - 1;
     const LoadWindow w = level_load_window(lv.H, lv.d, p.variant);
     const std::vector<double> S = loads_by_position(p, std::max(lastPos, 0), true, w);
@@ -535,14 +545,14 @@ bool bend_level(const FramePortal& p, int index, int L, double F0, double M0, do
             v = 1;
         }
         cur = beam_state(w0, f0, m0, v0, q, EI, v);
-        cur.w -= v * t;
         line.push_back(bending_point(pos, cur));
         ++v;
     }
     return true;
 }
 
-void bend_levels_2_3(const FramePortal& p, const FrameChain& chain, FrameBending& out)
+void bend_levels_2_3(const FramePortal& p, const FrameChain& chain, const LevelEndForces& level2,
+                     const LevelEndForces& level3, FrameBending& out)
 {
     const int n = chain.n;
     if (n != 4 && n != 6)
@@ -557,17 +567,17 @@ void bend_levels_2_3(const FramePortal& p, const FrameChain& chain, FrameBending
     if (n == 4) {
         bool ok = true;
         const double a = slope(3, ok), b = slope(12, ok);
-        if (ok && !bend_level(p, 1, L, chain.level2.KL, chain.level2.ML, a, b, false, out.E2, &message))
+        if (ok && !bend_level(p, 1, L, level2.KL, level2.ML, a, b, false, out.E2, &message))
             out.messages.push_back(message);
         return;
     }
     bool ok2 = true;
     const double a2 = slope(6, ok2), b2 = slope(15, ok2);
-    if (ok2 && !bend_level(p, 1, L, chain.level2.KL, chain.level2.ML, a2, b2, true, out.E2, &message))
+    if (ok2 && !bend_level(p, 1, L, level2.KL, level2.ML, a2, b2, true, out.E2, &message))
         out.messages.push_back(message);
     bool ok3 = true;
     const double a3 = slope(3, ok3), b3 = slope(18, ok3);
-    if (ok3 && !bend_level(p, 2, L, chain.level3.KL, chain.level3.ML, a3, b3, true, out.E3, &message))
+    if (ok3 && !bend_level(p, 2, L, level3.KL, level3.ML, a3, b3, true, out.E3, &message))
         out.messages.push_back(message);
 }
 
@@ -575,9 +585,13 @@ FrameResults run_frame_statics(const FramePortal& portal)
 {
     FrameResults r;
     r.chain = unroll_frame(portal);
-    r.balanced = distribute_moments(portal, r.chain);
+    r.record = distribute_moments(portal, r.chain);
+    r.frame = solve_portal_frame(portal, r.chain);
+    r.balanced = r.frame.ok ? r.frame.members : r.record;
+    r.level2 = r.frame.ok ? r.frame.level2 : r.chain.level2;
+    r.level3 = r.frame.ok ? r.frame.level3 : r.chain.level3;
     bend_posts_and_level1(portal, bending_inputs(r.chain, r.balanced), r.bending);
-    bend_levels_2_3(portal, r.chain, r.bending);
+    bend_levels_2_3(portal, r.chain, r.level2, r.level3, r.bending);
     return r;
 }
 

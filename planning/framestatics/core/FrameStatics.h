@@ -1,14 +1,17 @@
 #pragma once
 // Statics of a frame portal: two posts and one to three levels.
 //
-// The portal is calculated as one chain of members: post V1 from its fixing
+// The portal is laid out as one chain of members: post V1 from its fixing
 // surface (ceiling or floor) up or down to level 1, level 1, post V2 back to
-// its fixing surface, the posts cut at the joints of levels 2 and 3. The
-// chain is balanced by moment distribution (clamped outer ends), and the
-// bending lines of posts and levels are integrated millimetre by millimetre
-// from closed-form initial-parameter formulas. Levels 2 and 3 are beams of
-// their own between the posts, fed by their fixed-end forces and by the
-// slope of post V1 at their joint.
+// its fixing surface, the posts cut at the joints of levels 2 and 3, with the
+// fixed-end forces of every member and of levels 2 and 3. The chain is
+// balanced by moment distribution with its joints held against sway (kept as
+// the balancing record); the end values that count come from the portal
+// solved as a plane frame that sways, levels 2 and 3 as members of it (see
+// "the frame solve" below). From those end values the bending lines of posts
+// and levels are integrated millimetre by millimetre with closed-form
+// initial-parameter formulas, each member starting from the deflection and
+// slope of the joint it leaves.
 //
 // Units: lengths and positions mm, forces N, moments N*mm (bending lines in
 // N*m, as the lists carry them), E N/mm^2, Iy cm^4, Wy cm^3, weights kg/m
@@ -113,6 +116,10 @@ ClampedBeamEnds clamped_point_load(double P, double a, double L);
 // The unrolled frame with the fixed-end forces of every member and of
 // levels 2 and 3. Each segment length is its end minus its start coordinate.
 FrameChain unroll_frame(const FramePortal& portal);
+// The fixed-end forces of level 2 (index 1) or 3 (index 2) over the span L:
+// the loads in the level's height band strictly between the posts, and the
+// level's own weight.
+LevelEndForces level_fixed_end_forces(const FramePortal& portal, int index, int L);
 
 // ------------------------------------------------- moment distribution
 // End moments per chain member after balancing, and the extra end shear.
@@ -164,24 +171,76 @@ struct BendingMemberInput {
 std::vector<BendingMemberInput> bending_inputs(const FrameChain& chain, const std::vector<BalancedMember>& balanced);
 
 // Posts and level 1 (one line per millimetre; posts with their joint and end
-// lines; V2 in ascending position). A member with E or Iy of 0 gets a
-// message and no line, and so do the members whose start slope it owes.
+// lines; V2 in ascending position). Each member starts from the deflection
+// and slope of the joint it leaves: post V1 clamped at its fixing, the level
+// without deflection (the posts keep their length), post V2 from the sway
+// of level 1's joint. A member with E or Iy of 0 gets a message and no line,
+// and so do the members whose start slope it owes.
 void bend_posts_and_level1(const FramePortal& portal, const std::vector<BendingMemberInput>& members,
                            FrameBending& out);
 
 // Level 2 (index 1) or 3 (index 2) between the posts: span L (mm), end
-// force and moment at post V1, slope of post V1 at the level's joint and
-// the slope cell at post V2; positions 0..L-1, or 0..L with `one_more`.
-// Returns false with a message for E or Iy of 0.
+// force and moment at post V1, slope of post V1 at the level's joint (the
+// level starts there without deflection) and the slope cell at post V2;
+// positions 0..L-1, or 0..L with `one_more`; the line at position p holds
+// the state p + 1 mm from the joint. Returns false with a message for E or
+// Iy of 0.
 bool bend_level(const FramePortal& portal, int index, int L, double F0, double M0, double start_slope,
                 double end_slope, bool one_more, BendingLine& line, QString* message);
-// Levels 2 and 3 of a portal, from the slopes that the posts left in `out`.
-void bend_levels_2_3(const FramePortal& portal, const FrameChain& chain, FrameBending& out);
+// Levels 2 and 3 of a portal with their end forces and moments at post V1,
+// from the slopes that the posts left in `out`.
+void bend_levels_2_3(const FramePortal& portal, const FrameChain& chain, const LevelEndForces& level2,
+                     const LevelEndForces& level3, FrameBending& out);
 
-// The whole chain: unroll, balance, bend.
+// ------------------------------------------------------- the frame solve
+// The portal as one plane frame: both posts, every level as a member of its
+// own, rigid joints, posts clamped at their fixing surface. The frame is free
+// to sway, so a load that is not symmetric moves the joints sideways and the
+// horizontal reactions of the two fixings balance.
+//
+// Method: direct stiffness with Euler-Bernoulli members that do not change
+// length. The joints then do not move vertically, and the two joints of a
+// level move sideways together: three unknowns per level (rotation at post
+// V1, rotation at post V2, sway). The members are those of the unrolled
+// chain (post segments, level 1) plus levels 2 and 3 over the same span; the
+// loads enter as the fixed-end forces the chain carries.
+//
+// Signs follow the chain: a member runs from its chain start to its chain
+// end (post V1 from its fixing to level 1, a level from post V1 to post V2,
+// post V2 from level 1 to its fixing); end moments are anticlockwise on the
+// member end, end forces act across the member towards its left side (the
+// upward force on a level). Reactions are what a fixing exerts on its post,
+// x to the right, y upward, moment anticlockwise. Units mm, N, N*mm, rad.
+struct FixingReaction {
+    double Rx = 0, Ry = 0, M = 0;  // N, N, N*mm
+};
+
+struct PortalFrameSolution {
+    bool ok = false;                      // false: a member of length 0 or without stiffness
+    std::vector<BalancedMember> members;  // per chain member: final end moments, dV = start force - fixed-end RA
+    LevelEndForces level2, level3;        // final end forces and moments of levels 2 and 3
+    double sway[3] = {0, 0, 0};           // horizontal displacement of the joints of level 1, 2, 3; mm, x right
+    double rotation_left[3] = {0, 0, 0};  // joint rotations at post V1 / V2, rad, anticlockwise
+    double rotation_right[3] = {0, 0, 0};
+    // Post weights are not included: Ry is what the levels hand to the posts
+    // plus the loads standing on the joints.
+    FixingReaction left, right;
+};
+
+// Solves the frame laid out by `chain` (member lengths, the fixed-end forces
+// of level 1, and of levels 2 and 3 in `chain.level2` / `chain.level3`).
+PortalFrameSolution solve_portal_frame(const FramePortal& portal, const FrameChain& chain);
+
+// The whole statics: unroll, balance (the record of the chain balancing),
+// solve the frame, bend from the frame's end values. When the frame cannot
+// be solved (a member without length or stiffness) the chain balancing
+// stands in and the bending reports the member.
 struct FrameResults {
     FrameChain chain;
-    std::vector<BalancedMember> balanced;
+    std::vector<BalancedMember> record;    // chain balancing, joints held against sway
+    PortalFrameSolution frame;
+    std::vector<BalancedMember> balanced;  // final end moments and extra shear (frame, else record)
+    LevelEndForces level2, level3;         // final end forces of levels 2 and 3
     FrameBending bending;
 };
 FrameResults run_frame_statics(const FramePortal& portal);

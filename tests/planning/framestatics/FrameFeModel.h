@@ -4,6 +4,7 @@
 // elements (axial, bending), nodes clamped or free, point loads at nodes and
 // uniform loads on elements by their consistent nodal loads (exact nodal
 // values for Euler-Bernoulli members). Units: mm, N, N*mm.
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -95,18 +96,9 @@ public:
     // (local end force, counter-clockwise positive at the element's start).
     double end_moment(int index, int node) const
     {
+        double f[6], T[6][6];
+        local_end_forces(index, f, T);
         const FeFrameElement& e = elements[index];
-        double k[6][6], T[6][6];
-        stiffness(e, k, T);
-        const int dof[6] = {3 * e.a, 3 * e.a + 1, 3 * e.a + 2, 3 * e.b, 3 * e.b + 1, 3 * e.b + 2};
-        double ul[6] = {};
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j)
-                ul[i] += T[i][j] * u[dof[j]];
-        double f[6] = {};
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j)
-                f[i] += k[i][j] * ul[j];
         const double L = length(e);
         const double m = e.qy * L * L / 12 * sign_x(e);
         f[2] -= m;
@@ -114,8 +106,47 @@ public:
         return node == e.a ? f[2] : f[5];
     }
 
+    // What `node` exerts on element `index` at that end, in global x, y and
+    // anticlockwise moment; at a clamped node with one element, the reaction.
+    std::array<double, 3> end_force(int index, int node) const
+    {
+        double f[6], T[6][6];
+        local_end_forces(index, f, T);
+        double g[6] = {};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                g[i] += T[j][i] * f[j];
+        // Less the consistent loads of a uniform load in global y.
+        const FeFrameElement& e = elements[index];
+        const double L = length(e);
+        const double m = e.qy * L * L / 12 * sign_x(e);
+        g[1] -= e.qy * L / 2;
+        g[2] -= m;
+        g[4] -= e.qy * L / 2;
+        g[5] += m;
+        return node == e.a ? std::array<double, 3>{g[0], g[1], g[2]} : std::array<double, 3>{g[3], g[4], g[5]};
+    }
+
 private:
     std::vector<double> u;
+
+    // Element stiffness times its end displacements, in local axes.
+    void local_end_forces(int index, double f[6], double T[6][6]) const
+    {
+        const FeFrameElement& e = elements[index];
+        double k[6][6];
+        stiffness(e, k, T);
+        const int dof[6] = {3 * e.a, 3 * e.a + 1, 3 * e.a + 2, 3 * e.b, 3 * e.b + 1, 3 * e.b + 2};
+        double ul[6] = {};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                ul[i] += T[i][j] * u[dof[j]];
+        for (int i = 0; i < 6; ++i) {
+            f[i] = 0;
+            for (int j = 0; j < 6; ++j)
+                f[i] += k[i][j] * ul[j];
+        }
+    }
 
     double length(const FeFrameElement& e) const
     {

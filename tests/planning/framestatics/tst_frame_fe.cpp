@@ -7,9 +7,10 @@
 
 using namespace framestatics;
 
-// The frame chain against a plane-frame finite-element model of the same
+// The frame statics against a plane-frame finite-element model of the same
 // portal (posts clamped at the ceiling, rigid joints, members without axial
-// strain). Symmetric load cases, so the portal does not sway.
+// strain). Symmetric load cases; the off-centre ones that sway are held by
+// tst_frame_sway.
 namespace {
 
 struct FeCompare {
@@ -127,24 +128,23 @@ private slots:
         }
     }
 
-    // Two and three levels: the chain balances the joints along the posts
-    // and lets the lower levels act by their fixed-end moments only, without
-    // their stiffness. The deviation from the full frame is reported; the
-    // bounds only keep it from growing unnoticed.
+    // Two and three levels: every level is a member of the frame, with its
+    // stiffness. (With three levels the line labelled 499 lies 499 mm from
+    // the joint, 1 mm short of mid-span.)
     void two_and_three_levels()
     {
         const FeCompare c2 = fe_compare(fe_portal(2, 1000, 1000, 13.5));
         fe_report("two levels", c2);
-        QVERIFY(fe_rel(c2.joint_chain, c2.joint_fe) < 0.02);
-        QVERIFY(fe_rel(c2.mid_chain, c2.mid_fe) < 0.02);
-        QVERIFY(fe_rel(c2.w_chain, c2.w_fe) < 0.02);
-        QVERIFY(fe_rel(c2.mid2_chain, c2.mid2_fe) < 0.10);
+        QVERIFY(fe_rel(c2.joint_chain, c2.joint_fe) < 0.005);
+        QVERIFY(fe_rel(c2.mid_chain, c2.mid_fe) < 0.005);
+        QVERIFY(fe_rel(c2.w_chain, c2.w_fe) < 0.01);
+        QVERIFY(fe_rel(c2.mid2_chain, c2.mid2_fe) < 0.005);
         const FeCompare c3 = fe_compare(fe_portal(3, 1000, 1000, 13.5));
         fe_report("three levels", c3);
-        QVERIFY(fe_rel(c3.joint_chain, c3.joint_fe) < 0.02);
-        QVERIFY(fe_rel(c3.mid_chain, c3.mid_fe) < 0.02);
-        QVERIFY(fe_rel(c3.w_chain, c3.w_fe) < 0.02);
-        QVERIFY(fe_rel(c3.mid2_chain, c3.mid2_fe) < 0.10);
+        QVERIFY(fe_rel(c3.joint_chain, c3.joint_fe) < 0.005);
+        QVERIFY(fe_rel(c3.mid_chain, c3.mid_fe) < 0.005);
+        QVERIFY(fe_rel(c3.w_chain, c3.w_fe) < 0.01);
+        QVERIFY(fe_rel(c3.mid2_chain, c3.mid2_fe) < 0.005);
     }
 };
 

@@ -12,9 +12,15 @@
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "Dialogs.h"
+#include "Druck1.h"
+#include "Processes.h"
+#include "ReportVariables.h"
+#include "Werbungu.h"
+#include "projektstatik.h"
 #include "Duebelu.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "Menus.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
@@ -27,7 +33,12 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
+#include "../framestatics/FrameFeModel.h"
+
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cmath>
 
@@ -114,6 +125,31 @@ QString frame_e2e_panel(const char* name)
     return p ? p->caption() : QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
+// The portal form generates a one-level portal of the post series (0: 80,
+// 1: 100) with the plain connector.
+void frame_e2e_generate(int series)
+{
+    Statik1->RadioGroup6->setItemIndex(series);
+    Statik1->RadioGroup6Click(nullptr);
+    if (Statik1->RadioGroup3->items().Count() > 0)
+        Statik1->RadioGroup3->setItemIndex(0);
+    PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
+    PU_TX_DE_FB->Button3->Click();
+}
+
+// A point load of `force` kN at `x` mm along level 1, then the recalculation
+// and the editor's painting with the member lines on, as the user sees it.
+void frame_e2e_load_and_recalculate(const FrameE2eMember& level, double x, double force)
+{
+    pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level.X + x,
+                                {{"Y", level.Y}, {"Kraft1", force}});
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+    Statik1->Panel258->setCaption(QStringLiteral("1"));
+    Graph01->PaintBox1Paint(nullptr);
+    ZelPlan->SpeedButton28->setDown(false);
+}
+
 }  // namespace
 
 class TestFrameEndToEnd : public QObject {
@@ -165,21 +201,10 @@ private slots:
     {
         QFETCH(int, series);
         QFETCH(double, force);
-        Statik1->RadioGroup6->setItemIndex(series == 100 ? 1 : 0);
-        Statik1->RadioGroup6Click(nullptr);
-        if (Statik1->RadioGroup3->items().Count() > 0)
-            Statik1->RadioGroup3->setItemIndex(0);
-        PU_TX_DE_FB->RadioGroup4->setItemIndex(0);
-        PU_TX_DE_FB->Button3->Click();
+        frame_e2e_generate(series == 100 ? 1 : 0);
         QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
         const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
-        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level.X + level.L / 2,
-                                    {{"Y", level.Y}, {"Kraft1", force}});
-        ZelPlan->SpeedButton28->setDown(true);
-        ZelPlan->SpeedButton28Click(nullptr);
-        Statik1->Panel258->setCaption(QStringLiteral("1"));
-        Graph01->PaintBox1Paint(nullptr);
-        ZelPlan->SpeedButton28->setDown(false);
+        frame_e2e_load_and_recalculate(level, level.L / 2, force);
         const QString dump = frame_e2e_dump();
 
         // The members as the portal form wrote them, the profile of the
@@ -322,6 +347,111 @@ private slots:
             frame_e2e_expect(dg->cells(7, 2 + i), std::hypot(tension[i], v), "plate anchor resultant");
         }
         pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_%1_%2kN").arg(series).arg(force));
+    }
+
+    /// An off-centre load sways the portal: the fixing moments, the
+    /// horizontal and vertical plate forces and the posts' moment panels
+    /// follow the frame that sways, checked against the plane-frame model of
+    /// the tests built from the same members.
+    void off_centre_load_sways_the_portal()
+    {
+        frame_e2e_generate(1);
+        QVERIFY(host_->messages().empty());
+        const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        const double force = 20;  // kN, a quarter of the span from post V1
+        frame_e2e_load_and_recalculate(level, level.L / 4, force);
+        const QString dump = frame_e2e_dump();
+
+        // The model: posts from the ceiling to the level's axis, the level
+        // with its design weight and the design load.
+        const double Gd = std::round(level.G * 1.35 * 1000) / 1000;
+        const double P = force * 1000 * 1.35, L = level.L;
+        const double h = std::trunc(post.H1 + level.d / 2);
+        FeFrame fe;
+        const int c0 = fe.add_node(0, 0, true), c1 = fe.add_node(L, 0, true);
+        const int j0 = fe.add_node(0, -h), j1 = fe.add_node(L, -h), load = fe.add_node(L / 4, -h);
+        const double EIpost = post.E * post.Iy * 1e4, EIlevel = level.E * level.Iy * 1e4;
+        fe.add_element(c0, j0, 1e15, EIpost);
+        fe.add_element(c1, j1, 1e15, EIpost);
+        const double q = -Gd * 9.81 / 1000;
+        fe.add_element(j0, load, 1e15, EIlevel, q);
+        fe.add_element(load, j1, 1e15, EIlevel, q);
+        fe.load[3 * load + 1] -= P;
+        fe.solve();
+        const std::array<double, 3> left = fe.end_force(0, c0), right = fe.end_force(1, c1);
+        const double mJoint0 = fe.end_force(0, j0)[2], mJoint1 = fe.end_force(1, j1)[2];
+        qInfo("model: left %.3f N %.3f N %.3f N*mm, right %.3f N %.3f N %.3f N*mm", left[0], left[1], left[2],
+              right[0], right[1], right[2]);
+        QVERIFY(std::abs(left[0] + right[0]) < 1e-6 * P);
+
+        // The grid of the calculation: the fixing moments after the frame.
+        TStringGrid* g3 = berechnung_DE->StringGrid3;
+        auto near = [](double got, double want) { return std::abs(got - want) <= 0.005 * std::abs(want); };
+        QVERIFY2(near(StrToFloat(g3->cells(1, 4)), left[2]), qPrintable(dump));
+        QVERIFY2(near(StrToFloat(g3->cells(9, 4)), right[2]), qPrintable(dump));
+        QVERIFY2(std::abs(left[2] - right[2]) > 0.2 * std::abs(right[2]), "the load is off centre");
+
+        // The plate forces as the report and the anchor overview read them
+        // (100 series: the fixing moment as it is, Nm): the horizontal
+        // forces equal at both plates, the normal force of the left plate
+        // with the level's end force after the frame.
+        TStringGrid* g4 = berechnung_DE->StringGrid4;
+        const double NG = 1800 * std::round(post.G * 1.35 * 1000) / 1000 * 9.81 / 1000;
+        frame_e2e_expect(g4->cells(2, 1), std::abs(left[2]) / 1000, "plate A1 moment");
+        frame_e2e_expect(g4->cells(2, 5), std::abs(right[2]) / 1000, "plate A2 moment");
+        frame_e2e_expect(g4->cells(2, 2), NG + left[1], "plate A1 normal force");
+        frame_e2e_expect(g4->cells(2, 6), NG + right[1], "plate A2 normal force");
+        frame_e2e_expect(g4->cells(2, 3), std::abs(left[0]), "plate A1 shear");
+        frame_e2e_expect(g4->cells(2, 7), std::abs(right[0]), "plate A2 shear");
+        QCOMPARE(g4->cells(2, 3), g4->cells(2, 7));
+
+        // The workbench's post moments (kNm): post 1's line runs from its
+        // fixing to the joint, post 2's from the joint to its fixing; each
+        // line holds its moments with the sign turned, and post 2 shows them
+        // turned once more, the larger under "max.".
+        const double p1[2] = {-left[2] / 1e6, mJoint0 / 1e6};
+        const double p2[2] = {-mJoint1 / 1e6, right[2] / 1e6};
+        frame_e2e_expect(frame_e2e_panel("Panel217"), std::max({0.0, p1[0], p1[1]}), "post 1 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel215"), std::min({0.0, p1[0], p1[1]}), "post 1 min. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel184"), -std::min({0.0, p2[0], p2[1]}), "post 2 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel185"), -std::max({0.0, p2[0], p2[1]}), "post 2 min. moment");
+        QVERIFY(StrToFloat(frame_e2e_panel("Panel184")) >= StrToFloat(frame_e2e_panel("Panel185")));
+        pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_off_centre"));
+
+        // The portal report as PDF: the anchors of both plates carry the same
+        // shear, a quarter of the horizontal reaction each, and the plates
+        // the whole of it (kN).
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("portal.stk")));
+        install_report_variable_provider();
+        set_url_opener([](const QUrl&) { return true; });
+        const QString pdf = dir_.filePath(QStringLiteral("portal_off_centre.pdf"));
+        ZelPlan->SpeichernalsPDFneu1->setTag(1);
+        host_->onShowModal([](QWidget*) {
+            Drucken->Button4Click(nullptr);
+            return int(mrOk);
+        });
+        host_->answerFile(pdf);
+        ZelPlan->VorschauPU1Click(nullptr);
+        ZelPlan->SpeichernalsPDFneu1->setTag(0);
+        set_url_opener({});
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        // A plate's row: the plate, x, y, then normal, shear and resultant force.
+        const QRegularExpression plateRow(
+            QStringLiteral("^WBD .* (\\d+) +(\\d+) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d)$"));
+        QStringList shears;
+        for (const QString& line : pages.split(QLatin1Char('\n')))
+            if (const QRegularExpressionMatch m = plateRow.match(line.trimmed()); m.hasMatch())
+                shears << m.captured(4);
+        const QString anchor = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 4000);
+        const QString plate = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 1000);
+        QCOMPARE(shears, (QStringList{anchor, anchor, plate, plate}));
+        if (auto* joints = Statik1->findChild<QWidget*>(QStringLiteral("CategoryPanel29")))
+            pontix_test::save_screenshot(joints, QStringLiteral("frame_e2e_connections_off_centre"));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "construction_rows.h"
 
 #include "ADODB.h"
+#include "CategoryPanels.h"
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "ExtCtrls.h"
@@ -44,6 +45,8 @@ void branch_portal_rows(int levels)
     branch_member("TP_E1", 500, 3500, 1000, 100);
     if (levels >= 2)
         branch_member("TP_E2", 500, 4000, 1000, 100);
+    if (levels >= 3)
+        branch_member("TP_E3", 500, 4500, 1000, 100);
     pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
                                 {{"Y", 3500}, {"Kraft1", 1.0 / 1.35}});
 }
@@ -151,9 +154,52 @@ private slots:
         QCOMPARE(f->LB_Anker->items().Count(), 4);
         QCOMPARE(f->LB_E1->items().Count(), 1000);
         QCOMPARE(f->LB_E2->items().Count(), 1000);
-        // The level-2 end moments entered the unrolled frame at their joints.
-        QCOMPARE(f->StringGrid1->cells(3, 3), f->Edit_ME2L->text());
-        QCOMPARE(f->StringGrid1->cells(12, 3), f->Edit_ME2R->text());
+        // The level-2 fixed-end moments (its own weight, 13.5 kg/m over
+        // 1000 mm: W L / 12) entered the unrolled frame at their joints; the
+        // level's edits then hold its end moments in the swaying frame.
+        QCOMPARE(f->StringGrid1->cells(3, 3), QStringLiteral("11036,25000000"));
+        QCOMPARE(f->StringGrid1->cells(12, 3), QStringLiteral("-11036,25000000"));
+        QVERIFY(f->Edit_ME2L->text() != f->StringGrid1->cells(3, 3));
+    }
+
+    // The results page follows the number of levels: the sections of
+    // levels 2 and 3, their connection rows and the height of the
+    // connections.
+    void results_page_by_levels_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one level") << 1 << 180;
+        QTest::newRow("two levels") << 2 << 255;
+        QTest::newRow("three levels") << 3 << 330;
+    }
+    void results_page_by_levels()
+    {
+        QFETCH(int, levels);
+        QFETCH(int, height);
+        branch_portal_rows(levels);
+        ZelPlan->Timer2->setTag(1);
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        QCOMPARE(berechnung_DE->LB_Anker->items().Count(), 2 * levels);
+        auto* e2 = Statik1->findChild<TCategoryPanel*>(QStringLiteral("CategoryPanel24"));
+        auto* e3 = Statik1->findChild<TCategoryPanel*>(QStringLiteral("CategoryPanel25"));
+        auto* joints = Statik1->findChild<TCategoryPanel*>(QStringLiteral("CategoryPanel29"));
+        QVERIFY(e2 && e3 && joints);
+        QCOMPARE(e2->isEnabled(), levels >= 2);
+        QCOMPARE(e3->isEnabled(), levels >= 3);
+        if (levels < 2)
+            QVERIFY(e2->collapsed());
+        if (levels < 3)
+            QVERIFY(e3->collapsed());
+        for (const char* row : {"Panel408", "Panel403", "Panel397", "Panel392"}) {
+            auto* p = Statik1->findChild<TPanel*>(QLatin1String(row));
+            QVERIFY2(p, row);
+            const bool level3 = row == QLatin1String("Panel397") || row == QLatin1String("Panel392");
+            QCOMPARE(p->isVisibleTo(p->parentWidget()), level3 ? levels >= 3 : levels >= 2);
+        }
+        QCOMPARE(joints->expandedHeight(), height);
     }
 
     // A level without section values gives a warning and no bending line.
