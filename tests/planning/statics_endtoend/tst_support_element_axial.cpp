@@ -1,0 +1,87 @@
+// A support element hanging from the ceiling carries the loads of its own
+// construction in the buckling check, whatever an earlier run left behind.
+#include "testmain.h"
+#include "EndToEndStatics.h"
+
+#include "TextLookup.h"
+
+#include <QTemporaryDir>
+
+using namespace statics_e2e;
+
+class TestSupportElementAxial : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pontix_test::start_program_windows(dir_.path()));
+        ZelPlan->Timer2->setTag(1);
+        ZelPlan->BS_OF->setTag(0);
+        Graph01->resize(1300, 700);
+    }
+    void cleanupTestCase() { destroy_all_forms(); }
+    void init()
+    {
+        host_ = std::make_unique<ScriptedDialogHost>();
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        FormatSettings().ThousandSeparator = QLatin1Char('.');
+    }
+    void cleanup() { host_.reset(); }
+
+    // SMD M12, 400 mm long (0.89 kg/m), 2.0 or 5.0 kN along it and 0.4 kN
+    // across, calculated three times after another construction left Fh at
+    // "7". Hanging from the ceiling it is pulled by the load and its weight
+    // (0.89 * 9.81e-6 * 400 + 0.025 = 0.0285 kN, the weight sum shows
+    // -2,028); standing on the floor it is pressed by 5.028 kN, above
+    // Fk zul = 9.8596 * 2100 * 0.073 * 1000 / (2.5 * 400^2) = 3.7787 kN.
+    void sameForceEveryRun_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("kindRow");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("axial");
+        QTest::newRow("ceiling, pulled") << 1 << int(pontix_test::kind_ceiling) << 3000.0 << 2.0 << -2.028;
+        QTest::newRow("floor, pressed beyond Fk zul") << 2 << int(pontix_test::kind_floor) << 0.0 << 5.0 << 5.028;
+    }
+    void sameForceEveryRun()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, kindRow);
+        QFETCH(double, level);
+        QFETCH(double, load);
+        QFETCH(double, axial);
+        start_wall_construction(2000);
+        Statik1->konstruk->setCaption(QString::number(kind));
+        pontix_test::append_kind_row(pontix_test::ohne(), kindRow, level);
+        const double towards = kind == 1 ? -1 : 1;   // from the fixing along the element
+        add_element("SMD", "SMD M12", 0,
+                    {{"XL1", 400.0}, {"W01", 0.12}, {"W02", 0.073}, {"W03", 0.89}, {"Y", level}, {"Y1", level},
+                     {"Richtung", 0}});
+        add_element("KF", {}, 0,
+                    {{"Kraft1", load}, {"Richtung", 0}, {"Y", level + towards * 300}, {"Y1", level + towards * 300}});
+        add_element("KF", {}, 0,
+                    {{"Kraft1", 0.4}, {"Richtung", 2}, {"Y", level + towards * 200}, {"Y1", level + towards * 200}});
+        Graph01->Edit3->setText(QStringLiteral("7"));
+        const double FkZul = 9.8596 * 2100 * 0.073 * 1000 / (2.5 * 400 * 400);
+        const QString buckling = lookup_text(465, 0);
+        for (int run = 1; run <= 3; ++run) {
+            datenformular->Fehler03->setTag(0);
+            Statik1->Memo1->lines().Clear();
+            recalculate_and_show();
+            TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
+            QVERIFY(a->Locate(QStringLiteral("LK"), QStringLiteral("SMD")));
+            E2E_FIGURE("Fk vorh", a->FieldByName(QStringLiteral("Fkvorh")).AsFloat(), axial, 0, 1e-9);
+            E2E_FIGURE("Fk zul", a->FieldByName(QStringLiteral("Fkzul")).AsFloat(), FkZul, 1e-6, 0);
+            const bool warned = Statik1->Memo1->text().contains(buckling);
+            QVERIFY2(warned == (axial > FkZul), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(Statik1->Memo1->text())));
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+};
+
+PONTIX_TEST_MAIN(TestSupportElementAxial)
+#include "tst_support_element_axial.moc"
