@@ -90,6 +90,8 @@ private slots:
     void angle_bracket_fire_rows();
     void holders_data();
     void holders();
+    void misorientedHolders_data();
+    void misorientedHolders();
     void strut_and_free_support();
     void universal_joint();
     void universal_joint_beyond_its_length();
@@ -313,6 +315,39 @@ void TestLoadModel::holders()
         QCOMPARE(s->LK, QStringLiteral("WBD"));
         QCOMPARE(r.weightSum, k == 1 ? QStringLiteral("-2,500") : QStringLiteral("2,500"));
     }
+}
+
+// A holder turned against the construction gets no support row (it would
+// read as a support at x = 0) and no weight; it is named instead.
+void TestLoadModel::misorientedHolders_data()
+{
+    QTest::addColumn<QString>("lk");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<double>("dir");
+    QTest::newRow("plate turned down on a wall") << "TXWBD" << 0 << 2.0;
+    QTest::newRow("plate on a ceiling, wall orientation") << "TXWBD" << 1 << 0.0;
+    QTest::newRow("rail holder turned down on a wall") << "WBD" << 0 << 3.0;
+    QTest::newRow("rail holder on a ceiling, wall orientation") << "WBD" << 1 << 0.0;
+    QTest::newRow("second holder kind on a floor, wall orientation") << "WBD41" << 2 << 1.0;
+}
+
+void TestLoadModel::misorientedHolders()
+{
+    QFETCH(QString, lk);
+    QFETCH(int, k);
+    QFETCH(double, dir);
+    EditorRow e = element("", {{F::X, 1000}, {F::Richtung, dir}, {F::W10, 5}, {F::Kraft1, 2}, {F::W29, 250}},
+                          QStringLiteral("WB 41"));
+    e.LK = lk;
+    e.Text01 = QStringLiteral("H1");
+    EditorRow other = e;
+    other.Text01.clear();
+    other.set(F::X, 1500);
+    const LoadModelResult r = build_load_model(wall({e, other, bearing("FL", 2000)}, k));
+    QCOMPARE(r.misorientedHolders, (QStringList{"WB 41 H1", "WB 41"}));
+    QCOMPARE(int(r.abschn.size()), 1);   // the bearing alone
+    QCOMPARE(r.abschn[0].LK, QStringLiteral("FL"));
+    QCOMPARE(StrToFloat(r.weightSum), 0.0);   // no holder weight either
 }
 
 void TestLoadModel::strut_and_free_support()

@@ -1,5 +1,7 @@
-// A support element hanging from the ceiling carries the loads of its own
-// construction in the buckling check, whatever an earlier run left behind.
+// Supports as a whole recalculation sees them: a support element carries
+// the loads of its own construction in the buckling check, whatever an
+// earlier run left behind; a holder turned against the construction is
+// refused by name instead of becoming a support at x = 0.
 #include "testmain.h"
 #include "EndToEndStatics.h"
 
@@ -9,7 +11,7 @@
 
 using namespace statics_e2e;
 
-class TestSupportElementAxial : public QObject {
+class TestSupportChecks : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -78,10 +80,33 @@ private slots:
         }
     }
 
+    // A rail between a floating bearing at 100 and a fixed one at 2000, with
+    // a rail holder turned downwards at 1000 on the wall.
+    void misorientedHolderIsRefused()
+    {
+        start_wall_construction(2000);
+        add_element("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 2.0}});
+        add_element("LL", {}, 100, {{"Text01", "A"}});
+        add_element("FL", {}, 2000, {{"Text01", "B"}});
+        add_element("WBD", QStringLiteral("WBD 41"), 1000, {{"Text01", "H1"}, {"Richtung", 2}, {"Kraft1", 2.0}});
+        add_element("KF", {}, 500, {{"Kraft1", 1.0}, {"Richtung", 0}});
+        recalculate_and_show();
+        QCOMPARE(host_->messages().size(), std::size_t(1));
+        QCOMPARE(host_->messages()[0].text, lookup_text(1340, 0) + QStringLiteral(": WBD 41 H1"));
+        QCOMPARE(host_->messages()[0].caption, lookup_text(141, 0));
+        QVERIFY(!ZelPlan->SpeedButton28->down());
+        QStringList supports;
+        TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
+        for (a->First(); !a->Eof(); a->Next())
+            supports << a->FieldByName(QStringLiteral("LK")).AsString() + QLatin1Char('@')
+                    + a->FieldByName(QStringLiteral("X1")).AsString();
+        QCOMPARE(supports, (QStringList{"LL@100", "FL@2000"}));
+    }
+
 private:
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogHost> host_;
 };
 
-PONTIX_TEST_MAIN(TestSupportElementAxial)
-#include "tst_support_element_axial.moc"
+PONTIX_TEST_MAIN(TestSupportChecks)
+#include "tst_support_checks.moc"
