@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "EndToEndStatics.h"
 
+#include "Knicku.h"
 #include "TextLookup.h"
 
 #include <QTemporaryDir>
@@ -75,6 +76,15 @@ private slots:
             QVERIFY(a->Locate(QStringLiteral("LK"), QStringLiteral("SMD")));
             E2E_FIGURE("Fk vorh", a->FieldByName(QStringLiteral("Fkvorh")).AsFloat(), axial, 0, 1e-9);
             E2E_FIGURE("Fk zul", a->FieldByName(QStringLiteral("Fkzul")).AsFloat(), FkZul, 1e-6, 0);
+            // The buckling list shows it: pulled, or the pressing force.
+            TStringGrid* list = knick->StringGrid1;
+            int at = -1;
+            for (int row = 1; row < list->rowCount(); ++row)
+                if (list->cells(0, row).startsWith(QStringLiteral("SMD M12")))
+                    at = row;
+            QVERIFY(at > 0);
+            QCOMPARE(list->cells(4, at), axial > 0 ? FormatFloat(QStringLiteral("0.00"), axial) : lookup_text(303, 0));
+            QCOMPARE(list->cells(5, at), FormatFloat(QStringLiteral("0.00"), FkZul));
             const bool warned = Statik1->Memo1->text().contains(buckling);
             QVERIFY2(warned == (axial > FkZul), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(Statik1->Memo1->text())));
         }
