@@ -301,6 +301,20 @@ SpanGrid build_span_grid(const QString& firstRail, int railLength, int railLines
 // ----------------------------------------------------------------- bending
 namespace {
 
+// The loads summed by whole millimetre from 0 to the rail's end, so that
+// each millimetre looks up its own loads instead of scanning every load line.
+std::vector<double> loads_by_position(const SpanGrid& grid, const std::vector<PointLoad>& loads)
+{
+    int end = 0;
+    for (const SpanPart& p : grid.parts)
+        end = std::max({end, p.xRight, p.xLeft + p.length});
+    std::vector<double> atX(static_cast<std::size_t>(end) + 1, 0.0);
+    for (const PointLoad& l : loads)
+        if (l.x >= 0 && l.x <= end)
+            atX[static_cast<std::size_t>(l.x)] += l.P;
+    return atX;
+}
+
 struct BeamState {
     double w0 = 0, phi0 = 0, M0 = 0, V0 = 0;
     double w = 0, phi = 0, M = 0, V = 0;
@@ -344,15 +358,8 @@ BendingLine integrate_bending(const SpanGrid& grid, const Section& section, cons
             line.faultX = grid.parts[k].xLeft;
             return line;
         }
-    // Loads summed by position once, so that each millimetre looks up its
-    // own loads instead of scanning every load line.
-    int end = 0;
-    for (const SpanPart& p : grid.parts)
-        end = std::max({end, p.xRight, p.xLeft + p.length});
-    std::vector<double> atX(static_cast<std::size_t>(end) + 1, 0.0);
-    for (const PointLoad& l : loads)
-        if (l.x >= 0 && l.x <= end)
-            atX[static_cast<std::size_t>(l.x)] += l.P;
+    const std::vector<double> atX = loads_by_position(grid, loads);
+    const int end = static_cast<int>(atX.size()) - 1;
     auto load_at = [&](int x) { return x >= 0 && x <= end ? atX[static_cast<std::size_t>(x)] : 0.0; };
 
     const double EI = line.EI;
@@ -517,13 +524,8 @@ MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line, 
     // The deflection of the continuous rail from the corrected moments:
     // every span integrated with w = 0 at both anchors, the overhangs from
     // the slope of the rail at their anchor.
-    int end = 0;
-    for (const SpanPart& p : grid.parts)
-        end = std::max({end, p.xRight, p.xLeft + p.length});
-    std::vector<double> atX(static_cast<std::size_t>(end) + 1, 0.0);
-    for (const PointLoad& l : loads)
-        if (l.x >= 0 && l.x <= end)
-            atX[static_cast<std::size_t>(l.x)] += l.P;
+    const std::vector<double> atX = loads_by_position(grid, loads);
+    const int end = static_cast<int>(atX.size()) - 1;
     std::vector<double> w(static_cast<std::size_t>(end) + 1, 0.0);
     const double EI = line.EI, q = grid.qText;
     std::vector<double> slopeLeft(parts, 0.0), slopeRight(parts, 0.0);   // dw/dx at a span's ends
