@@ -463,13 +463,10 @@ void Tberechnung_DE::mom_korrClick(TObject*)
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(c.points.size()));
     for (const ceiling::CorrectedPoint& p : c.points) {
-        if (p.inSpan) {
-            const QString w = store_number("0.000000", p.w);
-            lines << store_number("0000000.0", p.x) + u';' + w + u';' + w + u';' + wy + u';'
-                    + store_number("0.000000", p.m) + u';' + FloatToStr(p.leftShare) + u';' + QString::number(p.n);
-        } else {
-            lines << deflection_line_text(p.x, p.w, wy, p.m);
-        }
+        QString line = deflection_line_text(p.x, p.w, wy, p.m);
+        if (p.inSpan)
+            line += FloatToStr(p.leftShare) + u';' + QString::number(p.n);
+        lines << line;
     }
     set_list_lines(LB_XYZ, lines);
 
