@@ -52,7 +52,7 @@ static void BM_CeilingChain(benchmark::State& state)
         const LoadModel m = build_load_model(rows, {}, text);
         const SpanGrid g = build_span_grid(m.ms.front(), m.railLength, int(m.ms.size()), m.anchorX, m.loads);
         const BendingLine b = integrate_bending(g, {m.E, m.Iy}, m.loads);
-        const MomentCorrection c = correct_moments(g, b);
+        const MomentCorrection c = correct_moments(g, b, m.loads);
         benchmark::DoNotOptimize(c.anchorForces.data());
     }
 }

@@ -156,6 +156,14 @@ QString store_number(const char* pattern, double v)
     return FormatFloat(QLatin1String(pattern), v);
 }
 
+// A line of the deflection list: position, deflection twice, the section
+// modulus as its edit shows it and the sagging moment in N*m.
+QString deflection_line_text(int x, double w, const QString& wy, double m)
+{
+    const QString wt = store_number("0.000000", w);
+    return store_number("0000000.0", x) + u';' + wt + u';' + wt + u';' + wy + u';' + store_number("0.000000", m) + u';';
+}
+
 QString ceiling_fault_text(ceiling::ChainFault fault, int x)
 {
     switch (fault) {
@@ -427,20 +435,10 @@ void Tberechnung_DE::biegung_aClick(TObject*)
     }
     Panel17->setCaption(FloatToStr(b.EI));
     const QString wy = Edit4->text();
-    QStringList& lines = chain_.bendingTexts;
-    lines.clear();
+    QStringList lines;
     lines.reserve(static_cast<qsizetype>(b.points.size()));
-    int end = 0;
-    for (const ceiling::BendingPoint& p : b.points) {
-        const QString w = store_number("0.000000", p.w);
-        lines << store_number("0000000.0", p.x) + u';' + w + u';' + w + u';' + wy + u';' + store_number("0.000000", p.m)
-                + u';';
-        end = std::max(end, p.x);
-    }
-    chain_.bendingTextAt.assign(static_cast<std::size_t>(end) + 1, -1);
-    for (std::size_t i = 0; i < b.points.size(); ++i)
-        if (b.points[i].x >= 0)
-            chain_.bendingTextAt[static_cast<std::size_t>(b.points[i].x)] = static_cast<int>(i);
+    for (const ceiling::BendingPoint& p : b.points)
+        lines << deflection_line_text(p.x, p.w, wy, p.m);
     set_list_lines(LB_XYZ, lines);
 }
 
@@ -448,7 +446,7 @@ void Tberechnung_DE::mom_korrClick(TObject*)
 {
     if (!chain_.ok)
         return;
-    chain_.correction = ceiling::correct_moments(chain_.grid, chain_.bending);
+    chain_.correction = ceiling::correct_moments(chain_.grid, chain_.bending, chain_.model.loads);
     const ceiling::MomentCorrection& c = chain_.correction;
     const std::size_t parts = chain_.grid.parts.size();
     for (std::size_t k = 0; k < parts; ++k) {
@@ -459,27 +457,15 @@ void Tberechnung_DE::mom_korrClick(TObject*)
             StringGrid1->setCells(col + 2, 4, FloatToStr(c.balancedRight[k]));
     }
     LB_KOP->items().Assign(LB_XYZ->items());
-    // A line keeps the bending step's text up to its moment; a span's line
-    // gets the corrected moment, the left share and the distance.
+    // Every line gets the deflection of the continuous rail; a span's line
+    // also the corrected moment, the left share and the distance.
+    const QString wy = Edit4->text();
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(c.points.size()));
     for (const ceiling::CorrectedPoint& p : c.points) {
-        const int at = p.x >= 0 && p.x < static_cast<int>(chain_.bendingTextAt.size())
-            ? chain_.bendingTextAt[static_cast<std::size_t>(p.x)]
-            : -1;
-        QString line = at >= 0 ? chain_.bendingTexts[at] : QString();
-        if (at < 0) {
-            const QString w = store_number("0.000000", p.w);
-            line = store_number("0000000.0", p.x) + u';' + w + u';' + w + u';' + Edit4->text() + u';'
-                + store_number("0.000000", p.m) + u';';
-        }
-        if (p.inSpan) {
-            int cut = -1;
-            for (int k = 0; k < 4; ++k)
-                cut = line.indexOf(u';', cut + 1);
-            line = line.left(cut + 1) + store_number("0.000000", p.m) + u';' + FloatToStr(p.leftShare) + u';'
-                + QString::number(p.n);
-        }
+        QString line = deflection_line_text(p.x, p.w, wy, p.m);
+        if (p.inSpan)
+            line += FloatToStr(p.leftShare) + u';' + QString::number(p.n);
         lines << line;
     }
     set_list_lines(LB_XYZ, lines);

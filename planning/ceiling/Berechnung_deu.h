@@ -95,8 +95,6 @@ public:
         ceiling::SpanGrid grid;
         ceiling::BendingLine bending;
         ceiling::MomentCorrection correction;
-        QStringList bendingTexts;       // the bending step's lines, in the order of bending.points
-        std::vector<int> bendingTextAt; // by position: the index of its line there
     };
     const CeilingChainState& ceiling_chain() const { return chain_; }
 

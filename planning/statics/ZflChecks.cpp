@@ -3,6 +3,7 @@
 #include "Zfl01.h"
 
 #include "ADODB.h"
+#include "AnchorCalc.h"
 #include "BeamSolverState.h"
 #include "Dialogs.h"
 #include "Berechnung_deu.h"
@@ -56,13 +57,31 @@ void TGraph01::C5Click(TObject*)
     Steuerung2->setTag(100);
 }
 
+namespace {
+
+// The axial force of a support element in a ceiling or floor construction
+// (kN): this run's horizontal force total, as the anchor calculation adds
+// it up after this stage (the horizontal forces this stage writes plus the
+// load model's weight sum). The editor's Fh field still holds the previous
+// run's value, or another construction's, at this point.
+double support_axial_force(const std::vector<AbschnRow>& rows, int k)
+{
+    if (k == 0)
+        return 0;
+    std::vector<AbschnRow> withForces = rows;
+    check_buckling(withForces, k, 0, CarrierCatalogue::standard());
+    return horizontal_force_total(withForces, parse_number(Graph01->Edit2->text()));
+}
+
+}  // namespace
+
 void TGraph01::C6Click(TObject*)
 {
     const int k = int(std::trunc(StrToFloat(Statik1->konstruk->caption())));
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
     ZelPlan->Panel19->setCaption(QString());
     std::vector<AbschnRow> rows = read_abschn_rows(*q);
-    const BucklingResult r = check_buckling(rows, k, parse_number(Edit3->text()), CarrierCatalogue::standard());
+    const BucklingResult r = check_buckling(rows, k, support_axial_force(rows, k), CarrierCatalogue::standard());
     write_abschn_rows(*q, rows);
     if (r.overloaded) {
         ZelPlan->SpeedButton28->setDown(false);

@@ -229,6 +229,11 @@ void TGraph01::C1Click(TObject*)
     }
     Steuerung->setTag(r.memberFlag);
     show_load_model(r);
+    if (!r.misorientedHolders.isEmpty()) {
+        ZelPlan->SpeedButton28->setDown(false);
+        Application->MessageBox(lookup_text(1340, 0) + QStringLiteral(": ") + r.misorientedHolders.join(QStringLiteral(", ")),
+                                lookup_text(141, 0), MB_OK);
+    }
     if (!r.memberWithoutSection.isEmpty()) {
         // Without its section values the member cannot be analysed: the
         // recalculation stops here instead of computing with E*I 0.

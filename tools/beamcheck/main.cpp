@@ -14,7 +14,7 @@
 //   "udl"       optional: [a, b, q], q in N/mm downward positive from a to b
 // Output per case: "reactions_N" (upward positive, in the order of
 // "supports"), "support_moments_Nmm" (bending moment at each support, sagging
-// positive, taken on the side of the span), "max_deflection_mm" (for every
+// positive, taken on the side of the span; 0 at a hinge at a member end), "max_deflection_mm" (for every
 // stretch between consecutive points of 0, the supports and L, the
 // deflection of largest magnitude, downward positive), or "error" when the
 // analysis cannot model the case.
@@ -115,7 +115,11 @@ QJsonObject run_case(const QJsonObject& c)
     std::vector<double> reactions(e), moments(e);
     for (std::size_t k = 0; k < e; ++k) {
         reactions[order[k]] = r.reactions[k] * 1000;
-        moments[order[k]] = r.supportMoments[k] * 1000;
+        // A hinge at an end of the member carries no moment; the analysis
+        // reads it off its integrated moment line, which leaves a residue
+        // of a few ten-thousandths of the largest moment there.
+        const bool hingedEnd = !in.supports[k].held && (sx[k] == 0 || sx[k] == L);
+        moments[order[k]] = hingedEnd ? 0.0 : r.supportMoments[k] * 1000;
     }
     QJsonArray ra, ma, da;
     for (std::size_t k = 0; k < e; ++k) {

@@ -301,6 +301,20 @@ SpanGrid build_span_grid(const QString& firstRail, int railLength, int railLines
 // ----------------------------------------------------------------- bending
 namespace {
 
+// The loads summed by whole millimetre from 0 to the rail's end, so that
+// each millimetre looks up its own loads instead of scanning every load line.
+std::vector<double> loads_by_position(const SpanGrid& grid, const std::vector<PointLoad>& loads)
+{
+    int end = 0;
+    for (const SpanPart& p : grid.parts)
+        end = std::max({end, p.xRight, p.xLeft + p.length});
+    std::vector<double> atX(static_cast<std::size_t>(end) + 1, 0.0);
+    for (const PointLoad& l : loads)
+        if (l.x >= 0 && l.x <= end)
+            atX[static_cast<std::size_t>(l.x)] += l.P;
+    return atX;
+}
+
 struct BeamState {
     double w0 = 0, phi0 = 0, M0 = 0, V0 = 0;
     double w = 0, phi = 0, M = 0, V = 0;
@@ -344,15 +358,8 @@ BendingLine integrate_bending(const SpanGrid& grid, const Section& section, cons
             line.faultX = grid.parts[k].xLeft;
             return line;
         }
-    // Loads summed by position once, so that each millimetre looks up its
-    // own loads instead of scanning every load line.
-    int end = 0;
-    for (const SpanPart& p : grid.parts)
-        end = std::max({end, p.xRight, p.xLeft + p.length});
-    std::vector<double> atX(static_cast<std::size_t>(end) + 1, 0.0);
-    for (const PointLoad& l : loads)
-        if (l.x >= 0 && l.x <= end)
-            atX[static_cast<std::size_t>(l.x)] += l.P;
+    const std::vector<double> atX = loads_by_position(grid, loads);
+    const int end = static_cast<int>(atX.size()) - 1;
     auto load_at = [&](int x) { return x >= 0 && x <= end ? atX[static_cast<std::size_t>(x)] : 0.0; };
 
     const double EI = line.EI;
@@ -395,35 +402,90 @@ BendingLine integrate_bending(const SpanGrid& grid, const Section& section, cons
 }
 
 // ------------------------------------------------------- moment correction
-MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line)
+namespace {
+
+// Hogging moments at the anchors of the continuous rail (N*mm). The outer
+// anchors carry the overhangs' moments, which statics alone fixes; the
+// interior ones follow from the three-moment equation written with the
+// fixed-end moments of the spans:
+//   L1*H(k-1) + 2*(L1+L2)*H(k) + L2*H(k+1) = L1*(2*Fr1 + Fl1) + L2*(2*Fl2 + Fr2)
+// (F: fixed-end hogging moments of the span left and right of anchor k).
+std::vector<double> anchor_moments(const SpanGrid& grid)
+{
+    const std::size_t n = grid.parts.size() - 1;   // anchors
+    std::vector<double> H(n, 0.0);
+    H.front() = -grid.parts.front().Mr;
+    H.back() = grid.parts.back().Ml;
+    if (n < 3)
+        return H;
+    // Tridiagonal system for the interior anchors 1 .. n-2 (Thomas algorithm).
+    const std::size_t m = n - 2;
+    std::vector<double> a(m), b(m), c(m), d(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        const SpanPart& s1 = grid.parts[i + 1];   // span ending at anchor i+1
+        const SpanPart& s2 = grid.parts[i + 2];   // span starting there
+        const double L1 = s1.length, L2 = s2.length;
+        a[i] = L1;
+        b[i] = 2 * (L1 + L2);
+        c[i] = L2;
+        d[i] = L1 * (2 * -s1.Mr + s1.Ml) + L2 * (2 * s2.Ml - s2.Mr);
+    }
+    d.front() -= a.front() * H.front();
+    d.back() -= c.back() * H.back();
+    for (std::size_t i = 1; i < m; ++i) {
+        const double f = a[i] / b[i - 1];
+        b[i] -= f * c[i - 1];
+        d[i] -= f * d[i - 1];
+    }
+    H[m] = d[m - 1] / b[m - 1];
+    for (std::size_t i = m - 1; i-- > 0;)
+        H[i + 1] = (d[i] - c[i] * H[i + 2]) / b[i];
+    return H;
+}
+
+// The rail integrated from an anchor towards the rail's end or the next
+// anchor, one millimetre at a time: hogging moment M (N*mm), its slope V
+// (N), the self-weight q (N/mm) and the deflection w (mm, downward) with
+// its slope phi. Between two millimetres only q acts, so the step is exact.
+struct RailStep {
+    double w = 0, phi = 0, M = 0, V = 0;
+
+    void step(double q, double EI)
+    {
+        w += phi + M / (2 * EI) + V / (6 * EI) + q / (24 * EI);
+        phi += M / EI + V / (2 * EI) + q / (6 * EI);
+        M += V + q / 2;
+        V += q;
+    }
+};
+
+}
+
+MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line, const std::vector<PointLoad>& loads)
 {
     MomentCorrection c;
     const std::size_t parts = grid.parts.size();
-    if (parts == 0 || line.fault != ChainFault::None)
+    if (parts < 2 || line.fault != ChainFault::None)
         return c;
     c.balancedLeft.assign(parts, 0.0);
     c.balancedRight.assign(parts, 0.0);
-    // Phase 1: one balancing step per anchor.
+    // Phase 1: the moments of the continuous rail at the anchors.
+    const std::vector<double> H = anchor_moments(grid);
+    for (std::size_t k = 0; k + 1 < parts; ++k) {
+        c.balancedRight[k] = round_general(-H[k]);
+        c.balancedLeft[k + 1] = round_general(H[k]);
+    }
+    // The end forces of a span change with its end moments: the anchor with
+    // the larger hogging moment takes more.
+    std::vector<double> Fl(parts), Fr(parts);
     for (std::size_t k = 0; k < parts; ++k) {
         const SpanPart& p = grid.parts[k];
-        if (p.code == QLatin1String("5(L)") && k + 1 < parts) {
-            c.balancedRight[k] = round_general(p.Mr);
-            c.balancedLeft[k + 1] = round_general(-p.Mr);
-        }
-        if (p.code == QLatin1String("1(L)") && k + 1 < parts) {
-            const double a = p.Mr, b = grid.parts[k + 1].Ml;
-            const double r = std::fabs((a + b) / 2);
-            if (std::fabs(a) > std::fabs(b)) {
-                c.balancedRight[k] = round_general(a + r);
-                c.balancedLeft[k + 1] = round_general(b + r);
-            } else {
-                c.balancedRight[k] = round_general(a - r);
-                c.balancedLeft[k + 1] = round_general(b - r);
-            }
-        }
-        if (p.code == QLatin1String("6(L)") && k > 0) {
-            c.balancedLeft[k] = round_general(p.Ml);
-            c.balancedRight[k - 1] = round_general(-p.Ml);
+        Fl[k] = p.Fl;
+        Fr[k] = p.Fr;
+        if (k > 0 && k + 1 < parts) {
+            const double dF = ((c.balancedLeft[k] - p.Ml) - (-c.balancedRight[k] + p.Mr)) / p.length;
+            Fl[k] += dF;
+            Fr[k] -= dF;
         }
     }
     // Phase 2: the lines of a span get a linear correction; lines at the
@@ -459,10 +521,65 @@ MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line)
                 c.points.push_back({(*it)->x, (*it)->w, (*it)->m, false, 0, 0});
         }
     }
-    // Phase 3: the force on every anchor from the fixed-end forces of the
-    // parts on both sides and the load standing on it.
+    // The deflection of the continuous rail from the corrected moments:
+    // every span integrated with w = 0 at both anchors, the overhangs from
+    // the slope of the rail at their anchor.
+    const std::vector<double> atX = loads_by_position(grid, loads);
+    const int end = static_cast<int>(atX.size()) - 1;
+    std::vector<double> w(static_cast<std::size_t>(end) + 1, 0.0);
+    const double EI = line.EI, q = grid.qText;
+    std::vector<double> slopeLeft(parts, 0.0), slopeRight(parts, 0.0);   // dw/dx at a span's ends
+    for (std::size_t k = 1; k + 1 < parts; ++k) {
+        const SpanPart& p = grid.parts[k];
+        RailStep s;
+        s.M = c.balancedLeft[k];
+        s.V = -Fl[k];
+        for (int x = p.xLeft; x < p.xRight; ++x) {
+            if (x > p.xLeft)
+                s.V += atX[static_cast<std::size_t>(x)];
+            s.step(q, EI);
+            w[static_cast<std::size_t>(x + 1)] = s.w;
+        }
+        // The free rotation that brings the far anchor back to w = 0.
+        const double rot = -s.w / p.length;
+        for (int x = p.xLeft + 1; x < p.xRight; ++x)
+            w[static_cast<std::size_t>(x)] += rot * (x - p.xLeft);
+        slopeLeft[k] = rot;
+        slopeRight[k] = s.phi + rot;
+    }
+    {
+        const SpanPart& p = grid.parts.front();
+        RailStep s;   // runs from the first anchor towards x = 0
+        s.M = -p.Mr;
+        s.V = -p.Fr;
+        s.phi = parts > 2 ? -slopeLeft[1] : 0.0;
+        for (int x = p.xRight; x > 0; --x) {
+            if (x < p.xRight)
+                s.V += atX[static_cast<std::size_t>(x)];
+            s.step(q, EI);
+            w[static_cast<std::size_t>(x - 1)] = s.w;
+        }
+    }
+    {
+        const SpanPart& p = grid.parts.back();
+        RailStep s;
+        s.M = p.Ml;
+        s.V = -p.Fl;
+        s.phi = parts > 2 ? slopeRight[parts - 2] : 0.0;
+        for (int x = p.xLeft; x < end; ++x) {
+            if (x > p.xLeft)
+                s.V += atX[static_cast<std::size_t>(x)];
+            s.step(q, EI);
+            w[static_cast<std::size_t>(x + 1)] = s.w;
+        }
+    }
+    for (CorrectedPoint& pt : c.points)
+        if (pt.x >= 0 && pt.x <= end)
+            pt.w = round_decimals(w[static_cast<std::size_t>(pt.x)], 6);
+    // Phase 3: the force on every anchor from the end forces of the parts
+    // on both sides and the load standing on it.
     for (std::size_t k = 0; k + 1 < parts; ++k)
-        c.anchorForces.push_back(round_decimals(grid.parts[k].Fr + grid.parts[k + 1].Fl + grid.parts[k + 1].S, 3));
+        c.anchorForces.push_back(round_decimals(Fr[k] + Fl[k + 1] + grid.parts[k + 1].S, 3));
     return c;
 }
 
@@ -480,7 +597,7 @@ ChainResult run_ceiling_chain(const ChainInput& in)
     r.fault = r.bending.fault;
     if (r.fault != ChainFault::None)
         return r;
-    r.correction = correct_moments(r.grid, r.bending);
+    r.correction = correct_moments(r.grid, r.bending, in.loads);
     return r;
 }
 

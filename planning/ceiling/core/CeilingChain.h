@@ -7,9 +7,12 @@
 //   build_span_grid       overhangs and spans between anchors with their
 //                         fixed-end forces and moments (clamped ends)
 //   integrate_bending     1-mm integration of every part from its fixed-end
-//                         values: deflection and bending moment per mm
-//   correct_moments       one balancing step per anchor, a linear moment
-//                         correction per span, and the anchor forces
+//                         values: deflection and bending moment per mm, as
+//                         if clamped at the anchors (an intermediate line)
+//   correct_moments       the moments of the continuous rail at the anchors
+//                         (three-moment equation), a linear moment correction
+//                         per span, the anchor forces from those moments and
+//                         the deflection of the continuous rail
 //
 // Units: positions and lengths in mm, forces in N, moments in N*mm (the
 // deflection line carries them in N*m), E in N/mm^2, Iy in cm^4, Wy in cm^3,
@@ -22,11 +25,13 @@
 // deflection line holds the sagging moment (positive when the rail's lower
 // side is in tension) and the deflection positive downwards.
 //
-// Method limits kept on purpose: every part is integrated as if clamped at
-// its anchors (no rotation there), the balanced moments only shift the
-// moment line linearly (the deflection is not recomputed), an interior
-// anchor is balanced once with equal shares, and the anchor forces are the
-// fixed-end forces of the adjoining parts.
+// The anchors are rigid supports of a continuous rail with constant E*Iy.
+// The corrected deflection integrates the corrected moments twice with
+// w = 0 at every anchor; an overhang leaves its anchor with the rail's slope
+// there. A rail on a single anchor has no span to give that slope and keeps
+// its anchor clamped (slope 0). The moment line of a span is that of the
+// bending step shifted linearly, so it keeps the bending step's 1-mm offset
+// (a span's line at x holds the moment at x + 1).
 #include <QString>
 #include <QStringList>
 
@@ -150,7 +155,8 @@ struct MomentCorrection {
     std::vector<double> anchorForces;     // N, three decimals, anchor by anchor
 };
 
-MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line);
+// loads: the point loads the bending step integrated.
+MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line, const std::vector<PointLoad>& loads);
 
 // The whole chain on plain numbers, for checks against other solvers.
 struct ChainInput {

@@ -174,7 +174,10 @@ void fire_span_maxima(const DeflectionListView& lines, const TStrings* list, std
 
 QString fire_family_key(const QString& d)
 {
-    QString key = d.left(3);
+    // The catalogue names the wide-flange beams of the light series "IPBI"
+    // and of the medium series "IPB": four letters before three, or an HEA
+    // beam would be searched among the HEB beams.
+    QString key = d.startsWith(QLatin1String("IPBI ")) ? QStringLiteral("HEA") : d.left(3);
     if (d.left(4) == QLatin1String("TP T"))
         key = QStringLiteral("STF");
     if (key == QLatin1String("Tra"))

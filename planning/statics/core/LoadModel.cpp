@@ -446,6 +446,8 @@ void Builder::append_angle_bracket_supports()
 void Builder::append_holder_supports()
 {
     const int R = trunc_int(num(F::Richtung));
+    // A holder turned against the construction has no side to carry the
+    // member on; a row without a position would read as a support at x = 0.
     auto place = [&](AbschnRow& row, double offset) {
         const double x = num(F::X);
         int side = -1;  // 0: + offset, 1: - offset
@@ -455,10 +457,13 @@ void Builder::append_holder_supports()
             side = R == 2 ? 0 : 1;
         else if (k() == 2 && (R == 2 || R == 3))
             side = R == 2 ? 1 : 0;
-        if (side < 0)
-            return;
+        if (side < 0) {
+            out_.misorientedHolders << (r().Text01.isEmpty() ? r().Bauteil : r().Bauteil + QLatin1Char(' ') + r().Text01);
+            return false;
+        }
         row.Richtung = double(side);
         row.X1 = side == 0 ? x + offset : x - offset;
+        return true;
     };
     const QString key = r().Text02;
     if (is("TXWBD")) {
@@ -476,8 +481,8 @@ void Builder::append_holder_supports()
         row.Fxzul = text_copy(F::Kraft2);
         row.Text = r().Text01;
         row.Lage = QStringLiteral("0");
-        place(row, offset);
-        out_.abschn.push_back(row);
+        if (place(row, offset))
+            out_.abschn.push_back(row);
     } else if (is("WBD") || r().LK == cat_.secondHolderKind) {
         AbschnRow row;
         row.Lage = text(F::W07);
@@ -490,7 +495,8 @@ void Builder::append_holder_supports()
         row.Y = num(F::Y1);
         row.Fxzul = text_copy(F::Kraft2);
         row.Text = r().Text01;
-        place(row, 40.0);
+        if (!place(row, 40.0))
+            return;
         if (k() == 1 || k() == 2)
             weigh(num(F::W29) / 100.0);
         out_.abschn.push_back(row);

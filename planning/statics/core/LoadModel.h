@@ -116,6 +116,10 @@ struct LoadModelResult {
     // A member whose section values were not found: its designation. The
     // window stops the recalculation and names it.
     QString memberWithoutSection;
+    // Holders whose orientation does not fit the construction (designation
+    // and label): they get no support row, and the window stops the
+    // recalculation and names them.
+    QStringList misorientedHolders;
 };
 
 LoadModelResult build_load_model(const LoadModelInput& in);

@@ -439,39 +439,75 @@ private slots:
         QVERIFY(r.correction.points.empty());
     }
 
+    // A 2.5 m rail of 2.0 kg/m on anchors at 500 and 2000 (E 210000, Iy 10):
+    // the span carries the overhangs' moments, so its middle deflects
+    // 5qL^4/384EI - ML^2/8EI = 0.028740 mm, not the clamped qL^4/384EI =
+    // 0.012317 mm, and the overhang tips rise by theta*a - qa^4/8EI.
+    void deflectionOfTheContinuousRail()
+    {
+        ChainInput in;
+        in.railLength = 2500;
+        in.weight = 2.0;
+        in.section = {210000, 10};
+        in.anchors = {500, 2000};
+        const ChainResult r = run_ceiling_chain(in);
+        QCOMPARE(r.fault, ChainFault::None);
+        const double q = 0.01962, EI = 2.1e10, L = 1500, a = 500, M = q * a * a / 2;
+        const double mid = 5 * q * std::pow(L, 4) / (384 * EI) - M * L * L / (8 * EI);
+        const double theta = q * L * L * L / (24 * EI) - M * L / (2 * EI);
+        const double tip = q * std::pow(a, 4) / (8 * EI) - theta * a;
+        auto at = [&](int x) {
+            for (const CorrectedPoint& p : r.correction.points)
+                if (p.x == x)
+                    return p.w;
+            return qQNaN();
+        };
+        QCOMPARE(at(1250), 0.028740);
+        QVERIFY(std::fabs(at(1250) - mid) < 1e-6);
+        QVERIFY(std::fabs(at(0) - tip) < 1e-6);
+        QVERIFY(std::fabs(at(2500) - tip) < 1e-6);
+        // The bending step's line is still the clamped one.
+        for (const BendingPoint& p : r.bending.points)
+            if (p.x == 1250)
+                QCOMPARE(p.w, 0.012317);
+    }
+
     // The chain against the finite-element model of the same rail (anchors
-    // as rigid supports). The moment correction is a single pass and the
-    // deflection is integrated with the parts clamped at the anchors: the
-    // deviations are the method's. They are printed for the record and held
-    // to the figures found so that a change shows.
+    // as rigid supports): moments, deflections and anchor forces within 1 %
+    // of the largest value. The moment line keeps the bending step's 1-mm
+    // offset, which stays well inside that.
     void againstFiniteElements_data()
     {
         QTest::addColumn<std::vector<int>>("anchors");
-        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("weight");   // kg/m
+        QTest::addColumn<double>("q");        // N/mm laid out as loads
         QTest::addColumn<std::vector<std::pair<int, double>>>("points");
-        QTest::addColumn<double>("momentLimit");
-        QTest::addColumn<double>("forceLimit");
         using P = std::vector<std::pair<int, double>>;
-        QTest::newRow("2 anchors, udl + point") << std::vector<int>{400, 2100} << 0.5 << P{{1200, 800}} << 0.005 << 0.01;
-        QTest::newRow("3 anchors, udl") << std::vector<int>{300, 1500, 2700} << 0.5 << P{} << 0.30 << 0.20;
-        QTest::newRow("4 anchors, udl + points") << std::vector<int>{200, 1300, 2600, 3800} << 0.3
-                                                 << P{{800, 1500}, {2000, 600}, {3950, 400}} << 0.25 << 0.25;
+        QTest::newRow("2 anchors, self-weight") << std::vector<int>{500, 2000} << 2.0 << 0.0 << P{};
+        QTest::newRow("2 anchors, udl + point") << std::vector<int>{400, 2100} << 0.0 << 0.5 << P{{1200, 800}};
+        QTest::newRow("3 anchors, udl") << std::vector<int>{300, 1500, 2700} << 0.0 << 0.5 << P{};
+        QTest::newRow("3 anchors, unequal spans, points") << std::vector<int>{150, 700, 2400} << 3.2 << 0.0
+                                                          << P{{50, 200}, {1000, 900}, {2500, 350}};
+        QTest::newRow("4 anchors, udl + points") << std::vector<int>{200, 1300, 2600, 3800} << 0.0 << 0.3
+                                                 << P{{800, 1500}, {2000, 600}, {3950, 400}};
+        QTest::newRow("4 anchors, self-weight + point in an overhang")
+            << std::vector<int>{600, 1100, 2300, 2900} << 2.0 << 0.0 << P{{100, 500}};
     }
     void againstFiniteElements()
     {
         QFETCH(std::vector<int>, anchors);
+        QFETCH(double, weight);
         QFETCH(double, q);
         using P = std::vector<std::pair<int, double>>;
         QFETCH(P, points);
-        QFETCH(double, momentLimit);
-        QFETCH(double, forceLimit);
         const int L = anchors.back() + 200;
         ChainInput in;
         in.railLength = L;
-        in.weight = 0;
+        in.weight = weight;
         in.section = {210000, 7.1};
         in.anchors = anchors;
-        in.loads = distributed_load_points(0, L - 1, q);   // q N/mm over the whole rail
+        if (q != 0)
+            in.loads = distributed_load_points(0, L - 1, q);   // q N/mm over the whole rail
         for (auto [x, p] : points)
             in.loads.push_back({x, p});
         const ChainResult r = run_ceiling_chain(in);
@@ -483,7 +519,7 @@ private slots:
         fe.end = L;
         for (int a : anchors)
             fe.supports.push_back({double(a), false, 0});
-        fe.udls.push_back({0, double(L), q});
+        fe.udls.push_back({0, double(L), q + weight * 9.81 / 1000});
         for (auto [x, p] : points)
             fe.points.push_back({double(x), p, 0});
         const FeBeam beam(fe);
@@ -505,8 +541,9 @@ private slots:
         qInfo("moments: largest deviation %.2f %% of %.1f N*m; deflections: %.2f %% of %.4f mm; anchor forces: %.2f %% "
               "of %.1f N",
               mDev / mMax * 100, mMax, wDev / wMax * 100, wMax, fDev / fMax * 100, fMax);
-        QVERIFY(mDev / mMax <= momentLimit);
-        QVERIFY(fDev / fMax <= forceLimit);
+        QVERIFY(mDev / mMax <= 0.01);
+        QVERIFY(wDev / wMax <= 0.01);
+        QVERIFY(fDev / fMax <= 0.01);
     }
 };
 

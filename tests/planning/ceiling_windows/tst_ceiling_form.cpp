@@ -144,6 +144,14 @@ private slots:
         QCOMPARE(extract_field(mid, 1), extract_field(mid, 2));
         QCOMPARE(mid.count(u';'), 6);   // seven fields, the last without ";"
         QVERIFY(mid.endsWith(QStringLiteral(";750")));
+        // The deflection of the continuous rail: 5qL^4/384EI - ML^2/8EI in
+        // the middle, the overhang tips rising (closed form -0.0205609 mm).
+        QCOMPARE(extract_field(mid, 1), QStringLiteral("0,040479"));
+        QCOMPARE(extract_field(xyz.first(), 1), QStringLiteral("-0,020561"));
+        QCOMPARE(extract_field(xyz.last(), 1), QStringLiteral("-0,020561"));
+        f->darstellung->Click();   // the deflection band's extremes as the results page shows them
+        QCOMPARE(Statik1->maxD->caption(), QStringLiteral("0,05"));
+        QCOMPARE(Statik1->minD->caption(), QStringLiteral("-0,02"));
         QCOMPARE(lines_of(f->LB_KOP).size(), 2503);
 
         QCOMPARE(f->StringGrid3->cells(4, 2), QStringLiteral("24,525"));

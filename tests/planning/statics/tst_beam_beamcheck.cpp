@@ -89,6 +89,7 @@ void TestBeamCheck::finiteElementTable()
     QVERIFY(used.size() >= 15);
     const QJsonObject out = run(QJsonDocument(all).toJson());
     QCOMPARE(out.size(), qsizetype(used.size()));
+    int hingedEnds = 0;
 
     for (const Case* c : used) {
         const QJsonObject r = out.value(c->name).toObject();
@@ -106,6 +107,12 @@ void TestBeamCheck::finiteElementTable()
         // propped and end spans take in strips.
         const double tolForce = c->G != 0 ? std::max(c->tolForce, 2e-4 * c->G) : c->tolForce;
         for (std::size_t k = 0; k < e; ++k) {
+            const auto& s = c->supports[k];
+            if (!s.clamped && (s.x == c->start || s.x == c->end)) {
+                // A hinge at a member end: no moment, not a residue of one.
+                QCOMPARE(moments[qsizetype(k)].toDouble(), 0.0);
+                ++hingedEnds;
+            }
             QVERIFY2(std::abs(reactions[qsizetype(k)].toDouble() - 1000 * fe.reaction(k)) <= 1000 * tolForce + 1e-6,
                      qPrintable(QString("%1 reaction %2: %3 vs %4").arg(c->name).arg(k).arg(reactions[qsizetype(k)].toDouble()).arg(1000 * fe.reaction(k))));
             const bool right = e == 1 ? c->end > c->supports[0].x : k + 1 < e;
@@ -131,6 +138,7 @@ void TestBeamCheck::finiteElementTable()
                      qPrintable(QString("%1 stretch %2: %3 vs %4").arg(c->name).arg(k).arg(defl[qsizetype(k)].toDouble()).arg(y)));
         }
     }
+    QVERIFY(hingedEnds > 0);
 }
 
 void TestBeamCheck::casesItCannotModel()

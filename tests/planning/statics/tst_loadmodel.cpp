@@ -90,6 +90,19 @@ private slots:
     void angle_bracket_fire_rows();
     void holders_data();
     void holders();
+    void misorientedHolders_data();
+    void misorientedHolders();
+    void coupleSigns_data();
+    void coupleSigns();
+    void coupleMomentWarning_data();
+    void coupleMomentWarning();
+    void ductLoadPoints_data();
+    void ductLoadPoints();
+    void traverseWarning_data();
+    void traverseWarning();
+    void momentRows();
+    void cantileverAsMember_data();
+    void cantileverAsMember();
     void strut_and_free_support();
     void universal_joint();
     void universal_joint_beyond_its_length();
@@ -313,6 +326,284 @@ void TestLoadModel::holders()
         QCOMPARE(s->LK, QStringLiteral("WBD"));
         QCOMPARE(r.weightSum, k == 1 ? QStringLiteral("-2,500") : QStringLiteral("2,500"));
     }
+}
+
+// A holder turned against the construction gets no support row (it would
+// read as a support at x = 0) and no weight; it is named instead.
+void TestLoadModel::misorientedHolders_data()
+{
+    QTest::addColumn<QString>("lk");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<double>("dir");
+    QTest::newRow("plate turned down on a wall") << "TXWBD" << 0 << 2.0;
+    QTest::newRow("plate on a ceiling, wall orientation") << "TXWBD" << 1 << 0.0;
+    QTest::newRow("rail holder turned down on a wall") << "WBD" << 0 << 3.0;
+    QTest::newRow("rail holder on a ceiling, wall orientation") << "WBD" << 1 << 0.0;
+    QTest::newRow("second holder kind on a floor, wall orientation") << "WBD41" << 2 << 1.0;
+}
+
+void TestLoadModel::misorientedHolders()
+{
+    QFETCH(QString, lk);
+    QFETCH(int, k);
+    QFETCH(double, dir);
+    EditorRow e = element("", {{F::X, 1000}, {F::Richtung, dir}, {F::W10, 5}, {F::Kraft1, 2}, {F::W29, 250}},
+                          QStringLiteral("WB 41"));
+    e.LK = lk;
+    e.Text01 = QStringLiteral("H1");
+    EditorRow other = e;
+    other.Text01.clear();
+    other.set(F::X, 1500);
+    const LoadModelResult r = build_load_model(wall({e, other, bearing("FL", 2000)}, k));
+    QCOMPARE(r.misorientedHolders, (QStringList{"WB 41 H1", "WB 41"}));
+    QCOMPARE(int(r.abschn.size()), 1);   // the bearing alone
+    QCOMPARE(r.abschn[0].LK, QStringLiteral("FL"));
+    QCOMPARE(StrToFloat(r.weightSum), 0.0);   // no holder weight either
+}
+
+// The couple of a bracket or of a load held beside a vertical member: its
+// sign and fixing points by orientation. Ceiling at 3000, element at y 2000
+// (ceiling) or 1000 (floor). An angle bracket of size 1 couples
+// 0.00159 * 31 / 50 kN at 25 and 75 mm; a load of 0.5 kN on a cantilever
+// bracket (carrier 9999) with 100 mm lever couples 0.5 kN at 50 mm either
+// side of its carrier height 1000; the same load on angle-bracket size 1
+// (carrier 100) couples 1.0 kN at 25 and 75 mm.
+void TestLoadModel::coupleSigns_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("carrier");   // "WK", "AK" (load on a cantilever bracket), "load"
+    QTest::addColumn<int>("R2");
+    QTest::addColumn<double>("x1");         // position of +P as written
+    QTest::addColumn<double>("x2");         // position of -P
+    QTest::addColumn<double>("P");          // signed force at x1, kN
+    const double wk = 0.00159 * 31 / 50;
+    // Floor: positions y - a; ceiling: H - y + a.
+    QTest::newRow("floor, R2 1, cantilever: P flips") << 2 << "AK" << 1 << 1050.0 << 950.0 << -0.5;
+    QTest::newRow("floor, R2 0, angle: P and points flip") << 2 << "WK" << 0 << 1025.0 << 1075.0 << -wk;
+    QTest::newRow("floor, R2 2, angle: points flip") << 2 << "WK" << 2 << 1025.0 << 1075.0 << wk;
+    QTest::newRow("floor, R2 3, any carrier: P flips") << 2 << "load" << 3 << 975.0 << 925.0 << -1.0;
+    QTest::newRow("floor, R2 1, angle: unchanged") << 2 << "WK" << 1 << 975.0 << 925.0 << wk;
+    QTest::newRow("ceiling, R2 0, cantilever: P flips") << 1 << "AK" << 0 << 2050.0 << 1950.0 << -0.5;
+    QTest::newRow("ceiling, R2 0, angle: points flip") << 1 << "WK" << 0 << 975.0 << 925.0 << wk;
+    QTest::newRow("ceiling, R2 1, angle: P flips") << 1 << "WK" << 1 << 1025.0 << 1075.0 << -wk;
+    QTest::newRow("ceiling, R2 2, angle: P and points flip") << 1 << "WK" << 2 << 975.0 << 925.0 << -wk;
+    QTest::newRow("ceiling, R2 3, load: unchanged") << 1 << "load" << 3 << 1025.0 << 1075.0 << 1.0;
+}
+
+void TestLoadModel::coupleSigns()
+{
+    QFETCH(int, k);
+    QFETCH(QString, carrier);
+    QFETCH(int, R2);
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, P);
+    const double y = k == 1 ? 2000 : 1000;
+    EditorRow e;
+    if (carrier == QLatin1String("WK")) {
+        e = element("WK", {{F::Y, y}, {F::Richtung, double(R2)}}, carriers().angle_bracket(1));
+    } else {
+        e = element("KF", {{F::Y, y}, {F::Richtung, 0}, {F::Kraft1, 0.5}, {F::W15, carrier == "AK" ? 9999.0 : 100.0},
+                           {F::W16, double(R2)}, {F::W17, -100}, {F::W19, 0.5}, {F::W20, 1000}});
+    }
+    LoadModelInput in = wall({e}, k);
+    in.ceilingText = QStringLiteral("3000");
+    const LoadModelResult r = build_load_model(in);
+    const KraftRow* plus = load_at(r, x1);
+    const KraftRow* minus = load_at(r, x2);
+    QVERIFY2(plus && minus, qPrintable(QStringLiteral("%1").arg(load_positions(r).size())));
+    QVERIFY(qAbs(val(plus->Kraft) - P) < 1e-12);
+    QVERIFY(qAbs(val(minus->Kraft) + P) < 1e-12);
+    QVERIFY(r.warnings.isEmpty());
+}
+
+// Only frame-system carriers give the couple a moment G * e / 1000 (kN*m);
+// its magnitude above 0.8 is warned about (the window drops the repeat).
+void TestLoadModel::coupleMomentWarning_data()
+{
+    QTest::addColumn<double>("G");   // kN, with a 100 mm lever
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("0.9 kN*m") << 9.0 << true;
+    QTest::newRow("exactly 0.8 kN*m") << 8.0 << false;
+    QTest::newRow("-0.9 kN*m, by its magnitude") << -9.0 << true;
+}
+
+void TestLoadModel::coupleMomentWarning()
+{
+    QFETCH(double, G);
+    QFETCH(bool, warned);
+    EditorRow e = element("KF", {{F::Y, 1000}, {F::Richtung, 0}, {F::Kraft1, 1}, {F::W15, 9999}, {F::W16, 0},
+                                 {F::W17, -100}, {F::W19, G}, {F::W20, 1000}});
+    e.Text02 = carriers().frameCantilever80 + QStringLiteral("-320");
+    EditorRow twice = e;
+    twice.set(F::Y, 1200);
+    const LoadModelResult r = build_load_model(wall({e, twice}, 2));
+    QStringList warnings = r.warnings;
+    warnings.removeDuplicates();
+    QCOMPARE(warnings, warned ? QStringList{LoadModelTexts().momentExceeded} : QStringList{});
+    QCOMPARE(r.showWarningsPage, warned);
+}
+
+// A duct of 20 kg/m on supports 1500 mm apart puts half its carried
+// weight, 20 * 1.5 / 1000 * 9.81 / 2 = 0.14715 kN, at each edge of the
+// traverse it rests on (duct 300 mm wide at x 1000).
+void TestLoadModel::ductLoadPoints_data()
+{
+    QTest::addColumn<double>("traverse");   // W11, mm
+    QTest::addColumn<double>("placement");  // W05
+    QTest::addColumn<double>("shift");      // XL3, mm
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::newRow("traverse as wide as the duct") << 300.0 << 0.0 << 0.0 << 1000.0 << 1300.0;
+    QTest::newRow("3 mm longer: first overhang truncated") << 303.0 << 0.0 << 0.0 << 999.0 << 1301.5;
+    QTest::newRow("shorter traverse: no overhang") << 200.0 << 0.0 << 0.0 << 1000.0 << 1300.0;
+    QTest::newRow("negative placement shifts both inwards") << 400.0 << -1.0 << 20.0 << 970.0 << 1280.0;
+}
+
+void TestLoadModel::ductLoadPoints()
+{
+    QFETCH(double, traverse);
+    QFETCH(double, placement);
+    QFETCH(double, shift);
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    const double Gh = 20 * 1.5 / 1000 * 9.81 / 2;
+    const LoadModelResult r = build_load_model(wall({element(
+        "LKA", {{F::X, 1000}, {F::Richtung, 0}, {F::W01, 20}, {F::W08, 1500}, {F::XL1, 300}, {F::W11, traverse},
+                {F::W05, placement}, {F::XL3, shift}})}));
+    QVERIFY(load_at(r, x1) && load_at(r, x2));
+    double total = 0;   // beside the two points only zero rows of the beam analysis
+    for (const KraftRow& row : r.kraft)
+        total += val(row.Kraft);
+    QVERIFY(qAbs(total - 2 * Gh) < 1e-12);
+    QVERIFY(qAbs(val(load_at(r, x1)->Kraft) - Gh) < 1e-12);
+    QVERIFY(qAbs(val(load_at(r, x2)->Kraft) - Gh) < 1e-12);
+    QVERIFY(r.qk.empty());
+
+    // Lying along the member, 500 mm long: two distributed loads of a fifth
+    // of its length at its ends, each carrying the half weight.
+    const LoadModelResult along = build_load_model(wall({element(
+        "LKA", {{F::X, 1000}, {F::Richtung, 1}, {F::W01, 20}, {F::W08, 1500}, {F::XL1, 500}, {F::W11, traverse}})}));
+    QCOMPARE(int(along.qk.size()), 2);
+    QCOMPARE(val(along.qk[0].X1), 1000.0);
+    QCOMPARE(val(along.qk[1].X1), 1400.0);
+    for (const QKRow& q : along.qk) {
+        QCOMPARE(val(q.BE), 100.0);
+        QVERIFY(qAbs(val(q.Querkraft) - Gh / 0.1) < 1e-12);
+    }
+    QVERIFY(along.kraft.empty() || load_at(along, 1000) == nullptr || val(load_at(along, 1000)->Kraft) == 0);
+}
+
+// The traverse stress against fy,zul; the stress text must also stand
+// after "0" in text order, so a negative stress never warns.
+void TestLoadModel::traverseWarning_data()
+{
+    QTest::addColumn<bool>("stressGiven");
+    QTest::addColumn<double>("stress");   // W12, N/mm^2
+    QTest::addColumn<QString>("allowed"); // fy,zul as the workbench shows it
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("above fy,zul") << true << 200.0 << "160" << true;
+    QTest::newRow("below fy,zul") << true << 150.0 << "160" << false;
+    QTest::newRow("equal to fy,zul") << true << 160.0 << "160" << false;
+    QTest::newRow("no stress") << false << 0.0 << "160" << false;
+    QTest::newRow("negative, above a negative limit") << true << -5.0 << "-10" << false;
+    QTest::newRow("half, above zero") << true << 0.5 << "0" << true;
+}
+
+void TestLoadModel::traverseWarning()
+{
+    QFETCH(bool, stressGiven);
+    QFETCH(double, stress);
+    QFETCH(QString, allowed);
+    QFETCH(bool, warned);
+    EditorRow duct = element("LKA", {{F::X, 1000}, {F::Richtung, 0}, {F::W01, 20}, {F::W08, 1500}, {F::XL1, 300},
+                                     {F::W11, 300}});
+    if (stressGiven)
+        duct.set(F::W12, stress);
+    LoadModelInput in = wall({duct});
+    in.allowedStressText = allowed;
+    const LoadModelResult r = build_load_model(in);
+    const QString text = LoadModelTexts().traverse + QLatin1Char(' ') + LoadModelTexts().doesNotHold;
+    QCOMPARE(r.warnings, warned ? QStringList{text} : QStringList{});
+    QCOMPARE(r.showWarningsPage, warned);
+}
+
+// Moments become moment rows at their position; a force with a lever of 0
+// writes none. Both add their force to the weight sum in the general format.
+void TestLoadModel::momentRows()
+{
+    const LoadModelResult r = build_load_model(wall({
+        element("MO", {{F::X, 500}, {F::Kraft1, 1.5}, {F::Kraft2, 0.1}, {F::Richtung, 0}}),
+        element("MO", {{F::X, 500}, {F::Kraft1, 0.7}, {F::Richtung, 0}}),
+        element("MOK", {{F::X, 800}, {F::Kraft1, 9}, {F::Kraft2, 0.25}, {F::XL1, 0}, {F::Richtung, 0}}),
+        element("MOK", {{F::X, 900}, {F::Kraft1, 0.4}, {F::XL1, 200}, {F::Richtung, 1}}),
+    }));
+    QVERIFY(load_at(r, 500));
+    QVERIFY(qAbs(val(load_at(r, 500)->Moment) - 2.2) < 1e-12);
+    QCOMPARE(val(load_at(r, 500)->Richtung), 0.0);
+    for (const KraftRow& row : r.kraft)
+        QVERIFY(val(row.Moment) != 9);
+    QVERIFY(load_at(r, 900));
+    QCOMPARE(val(load_at(r, 900)->Moment), 0.4);
+    QCOMPARE(val(load_at(r, 900)->Richtung), 1.0);
+    QCOMPARE(r.weightSum, FloatToStr(0.35));
+}
+
+// A cantilever bracket in its member orientation spans the beam analysis
+// and is fixed at its position. The catalogue bracket weighs 1.0 kg on
+// 500 mm (2.0 kg/m): 2.0 * 9.81e-6 * 500 = 0.00981 kN; a beam bracket of
+// 10 kg weighs 0.0981 kN, a frame-system bracket of 5 kg 0.04905 kN, which
+// a ceiling takes off and a floor adds to the weight sum.
+void TestLoadModel::cantileverAsMember_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<double>("dir");
+    QTest::addColumn<QString>("key");   // Text02
+    QTest::addColumn<bool>("member");
+    QTest::addColumn<double>("GK");     // kN
+    QTest::addColumn<double>("sum");    // the weight sum's change, kN
+    QTest::newRow("catalogue bracket on a wall") << 0 << 0.0 << "" << true << 0.00981 << 0.0;
+    QTest::newRow("wall, turned: no member") << 0 << 1.0 << "" << false << 0.0 << 0.0;
+    QTest::newRow("ceiling, wall orientation: no member") << 1 << 0.0 << "" << false << 0.0 << 0.0;
+    QTest::newRow("beam bracket under a ceiling") << 1 << 2.0 << "TKO10" << true << 0.0981 << -0.0981;
+    QTest::newRow("frame-system bracket on a floor") << 2 << 3.0 << "TXAK" << true << 0.04905 << 0.04905;
+}
+
+void TestLoadModel::cantileverAsMember()
+{
+    QFETCH(int, k);
+    QFETCH(double, dir);
+    QFETCH(QString, key);
+    QFETCH(bool, member);
+    QFETCH(double, GK);
+    QFETCH(double, sum);
+    EditorRow e = element("AK", {{F::X, 0}, {F::XL1, 500}, {F::Richtung, dir}, {F::W19, 10}, {F::W08, 5},
+                                 {F::W04, 20}, {F::W05, 80}, {F::Kraft1, 3}},
+                          QStringLiteral("AK 41-500"));
+    e.Text02 = key;
+    LoadModelInput in = wall({e}, k);
+    in.cantilevers = {{QString(), QStringLiteral("AK 41-500"), 30, 6, 1.0, 500}};
+    in.memberLength = 77;
+    const LoadModelResult r = build_load_model(in);
+    const AbschnRow* fixed = nullptr;
+    for (const AbschnRow& row : r.abschn)
+        if (row.LK == QLatin1String("AK"))
+            fixed = &row;
+    QCOMPARE(fixed != nullptr, member);
+    if (!member) {
+        QCOMPARE(r.memberLength, 77.0);
+        QVERIFY(!r.GK);
+        return;
+    }
+    QCOMPARE(val(fixed->X1), 0.0);
+    QCOMPARE(r.memberLength, 500.0);
+    QCOMPARE(r.memberStart, 0.0);
+    QCOMPARE(r.memberEnd, 500.0);
+    QVERIFY(r.ax1 && r.ax2);
+    QCOMPARE(StrToFloat(*r.ax2), 500.0);
+    QVERIFY(r.GK);
+    QVERIFY(qAbs(StrToFloat(*r.GK) - GK) < 1e-12);
+    QCOMPARE(r.weightSum, k == 0 ? QStringLiteral("0") : FormatFloat(QStringLiteral("0.000"), sum));
 }
 
 void TestLoadModel::strut_and_free_support()

@@ -594,12 +594,24 @@ void TestRecalcChecks::fireSectionLookup()
     s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5 q"), {ipe}, {}, QString());
     QCOMPARE(s.I, 142.0);
     QCOMPARE(fire_section_sql(QStringLiteral("IPE"), QStringLiteral("1025")), QStringLiteral("SELECT * from I10255_10"));
-    // HEA and HEB beams are found without their standard's suffix.
-    FireCatalogueRow hea = ipe;
-    hea.profil = QStringLiteral("HEA 200");
-    QVERIFY(lookup_fire_section_values(QStringLiteral("HEA 200 DIN 1025-3"), {hea}, {}, QString()).found);
-    hea.profil = QStringLiteral("HEB 200");
-    QVERIFY(lookup_fire_section_values(QStringLiteral("HEB 200 DIN 1025-2"), {hea}, {}, QString()).found);
+    // HEA and HEB beams under the catalogue's names, each in its own table,
+    // found without their standard's suffix.
+    FireCatalogueRow hea = ipe, heb = ipe;
+    hea.profil = QStringLiteral("IPBI 200");
+    hea.Wy = 388.615;
+    heb.profil = QStringLiteral("IPB 200");
+    heb.Wy = 569.586;
+    QCOMPARE(fire_family_key(QStringLiteral("IPBI 200 DIN 1025-3")), QStringLiteral("HEA"));
+    QCOMPARE(fire_family_key(QStringLiteral("IPB 200 DIN 1025-2")), QStringLiteral("IPB"));
+    QCOMPARE(fire_section_sql(QStringLiteral("HEA"), QStringLiteral("STF")), QStringLiteral("SELECT * from I10253_10"));
+    QCOMPARE(fire_section_sql(QStringLiteral("IPB"), QStringLiteral("STF")), QStringLiteral("SELECT * from I10252_10"));
+    s = lookup_fire_section_values(QStringLiteral("IPBI 200 DIN 1025-3"), {hea}, {}, QString());
+    QVERIFY(s.found);
+    QCOMPARE(s.Wel, 388.615);
+    s = lookup_fire_section_values(QStringLiteral("IPB 200 DIN 1025-2"), {heb}, {}, QString());
+    QVERIFY(s.found);
+    QCOMPARE(s.Wel, 569.586);
+    QVERIFY(!lookup_fire_section_values(QStringLiteral("IPB 200 DIN 1025-2"), {hea}, {}, QString()).found);
     // A rail of the stainless finish takes only its stainless row.
     FireCatalogueRow zinc;
     zinc.montageschiene = QStringLiteral("41/41/2,5");

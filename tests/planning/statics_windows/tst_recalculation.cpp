@@ -99,6 +99,8 @@ private slots:
     void fireLimitBreachIsTold();
     void fireCaseMemberCheck();
     void fireSectionNotFound();
+    void fireSectionOfSteelBeams_data();
+    void fireSectionOfSteelBeams();
     void pipeClampGrids();
     void filledGridsMarkTheirBreaches();
     void fixingMomentsFromTheDeflectionList();
@@ -511,6 +513,36 @@ void TestRecalculation::fireSectionNotFound()
     QVERIFY(host_->messages()[0].text.contains(QStringLiteral("41/41/9,9")));
     QVERIFY(!ZelPlan->SpeedButton28->down());
     QCOMPARE(brand->Panel3->caption(), QStringLiteral("unchanged"));
+}
+
+// HEA and HEB beams as the catalogue names them: each finds its own row,
+// and the fire-case window shows its section values in mm^3 and mm^4.
+void TestRecalculation::fireSectionOfSteelBeams_data()
+{
+    QTest::addColumn<QString>("beam");
+    QTest::addColumn<QString>("Wel");
+    QTest::addColumn<QString>("Wpl");
+    QTest::addColumn<QString>("I");
+    QTest::newRow("HEA 200") << "IPBI 200 DIN 1025-3" << "388615" << "429485" << "36918400";
+    QTest::newRow("HEB 200") << "IPB 200 DIN 1025-2" << "569586" << "642547" << "56958600";
+}
+
+void TestRecalculation::fireSectionOfSteelBeams()
+{
+    QFETCH(QString, beam);
+    QFETCH(QString, Wel);
+    QFETCH(QString, Wpl);
+    QFETCH(QString, I);
+    fire_construction(beam);
+    evaluate_fire_case(nullptr);
+    ZelPlan->feuer->setTag(0);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(brand->Panel4->caption(), beam);
+    QCOMPARE(brand->Panel6->caption(), QStringLiteral("S235JR"));
+    QCOMPARE(brand->Panel12->caption(), Wel);
+    QCOMPARE(brand->Panel5->caption(), Wpl);
+    QCOMPARE(brand->Panel11->caption(), I);
+    QVERIFY(ZelPlan->SpeedButton28->down());
 }
 
 void TestRecalculation::pipeClampGrids()
