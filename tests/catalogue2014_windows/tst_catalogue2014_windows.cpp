@@ -22,6 +22,7 @@
 #include "SysUtils.h"
 #include "rohrben.h"
 #include "screenshot.h"
+#include "visible_texts.h"
 #include "speicherkat.h"
 #include "testmain.h"
 
@@ -108,6 +109,10 @@ private slots:
     void frame_system_tables();
     void texts_follow_the_language_data();
     void texts_follow_the_language();
+    void messages_follow_the_language_data();
+    void messages_follow_the_language();
+    void one_language_on_screen_data();
+    void one_language_on_screen();
     void missing_catalogue_folder_is_reported_once();
     void empty_groups_and_odd_values_still_load();
 
@@ -577,6 +582,128 @@ void TestCatalogue2014Windows::texts_follow_the_language()
     QCOMPARE(cell(12, 2), texts[370]);
     QCOMPARE(HMkatalog->SpeedButton34->hint(), texts[702] + QStringLiteral(" TKO 120"));
     QCOMPARE(rohrben->RadioGroup1->itemIndex(), -1);
+}
+
+void TestCatalogue2014Windows::messages_follow_the_language_data()
+{
+    texts_follow_the_language_data();
+}
+
+// The refusals of the special-list dialogs and of a foreign list file come
+// in the language of the texts, and the refused file says which line is
+// wrong.
+void TestCatalogue2014Windows::messages_follow_the_language()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    use_locale(locale.constData());
+    HMkatalog->FormActivate(HMkatalog);
+    TStringList texts;
+    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    QTemporaryDir dir;
+    const QString beams = dir.filePath("traeger.rdba");
+    TStringList wrong;
+    wrong.Add("");
+    wrong.Add("1;B;12.50;S235JR;100.00;115.00;500.00;;235;210000;");
+    wrong.SaveToFile(beams);
+    host_->answerFile(beams);
+    HMkatalog->BitBtn4->Click();
+    QCOMPARE(host_->messages().back().text, texts[1251].arg(texts[726]) + "\n" + beams + "\n\n" + texts[1252].arg(2));
+
+    host_->onShowModal([](QWidget*) {
+        rohrben->Edit1->setText("100");
+        rohrben->Edit2->setText("5");
+        rohrben->Edit3->setText("A;B");
+        rohrben->RadioGroup1->setItemIndex(0);
+        rohrben->Button1->Click();
+        rohrben->BitBtn2->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    QCOMPARE(host_->messages().back().text, texts[1253]);
+
+    choose_family(2);
+    HMkatalog->CategoryButtonClick(28);
+    host_->onShowModal([](QWidget*) {
+        Sondertraeger->Edit1->setText("I;200");
+        Sondertraeger->Edit6->setText("12,5");
+        Sondertraeger->Edit3->setText("100");
+        Sondertraeger->Edit4->setText("500");
+        Sondertraeger->BitBtn1Click(Sondertraeger);
+        Sondertraeger->BitBtn2->Click();
+        return Sondertraeger->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    QCOMPARE(host_->messages().back().text, texts[1254]);
+    for (const auto& m : host_->messages())
+        QVERIFY2(file == QLatin1String("SP001.qxr") || !m.text.contains(QStringLiteral("nicht")), qPrintable(m.text));
+    rohrben->Edit3->setText("Rohr");
+    Sondertraeger->Edit1->setText(QString());
+}
+
+void TestCatalogue2014Windows::one_language_on_screen_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << "SP002.qxr";
+    QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << "SP003.qxr";
+}
+
+// Under English and Polish, on every family page and in every category: no
+// caption, hint, list item or heading that is a German text of the language
+// file while the language in use has another one.
+void TestCatalogue2014Windows::one_language_on_screen()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    TStringList german, used;
+    german.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/SP001.qxr"));
+    used.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    std::map<QString, int> foreign;
+    for (int n = 1; n < german.Count() && n < used.Count(); ++n) {
+        const QString g = pontix_test::plain_text(german[n]);
+        if (g.size() > 1 && g != pontix_test::plain_text(used[n]))
+            foreign.emplace(g, n);
+    }
+    // The window definitions' own texts, which stay in every language: the
+    // captions of SpeedButton14, SpeedButton7 and SpeedButton19, the hint
+    // of SpeedIP, the frame-system page's part buttons, and the item
+    // "Kunststoff" that the special-pipe dialog writes as it stands.
+    const std::set<QString> fixed{
+        "HMkatalog.SpeedButton14\tSprinkler", "HMkatalog.SpeedButton7\tPVC-hart",
+        "HMkatalog.SpeedButton19\tMaterial", "HMkatalog.SpeedIP\tI - Profile",
+        "HMkatalog.SpeedButton26\tTr\u00e4gerprofil TP T", "HMkatalog.SpeedButton27\tAuslegerkonsole AK T",
+        "HMkatalog.SpeedButton30\tTr\u00e4gerkonsole TKO T", "HMkatalog.SpeedButton31\tStirnadapter STA T",
+        "HMkatalog.SpeedButton32\tWBD-Halter WBD T", "HMkatalog.SpeedButton33\tSchienenadapter SA T",
+        "rohrben.RadioGroup1\tKunststoff", "rohrben.\tKunststoff"};
+    use_locale(locale.constData());
+    HMkatalog->FormActivate(HMkatalog);
+    QStringList found;
+    const auto read = [&] {
+        for (QWidget* w : {static_cast<QWidget*>(HMkatalog), static_cast<QWidget*>(rohrben),
+                           static_cast<QWidget*>(Sondertraeger)})
+            found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed);
+    };
+    for (int family = 0; family < HMkatalog->PageControl1->PageCount(); ++family) {
+        choose_family(family);
+        read();
+    }
+    choose_family(0);
+    for (int panel = 1; panel <= 36; ++panel) {
+        if (!HMkatalog->CategoryPanel(panel))
+            continue;
+        HMkatalog->CategoryExpand(panel);
+        read();
+    }
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_") + QString::fromLatin1(QTest::currentDataTag()));
+    found.removeDuplicates();
+    for (const QString& f : found)
+        qInfo("left over: %s", qPrintable(f));
+    QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " German texts"));
+    QVERIFY2(host_->messages().empty(), qPrintable(first_message(*host_)));
 }
 
 void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()

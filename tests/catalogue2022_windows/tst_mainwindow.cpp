@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(HM_kat->Label1->caption(), QStringLiteral("For cantilever >= 500 mm we recommend an additional bracing."));
 
         HM_kat->ToolButton[10]->Click();
-        QCOMPARE(HM_kat->StringGrid1->cells(1, 0), QStringLiteral("Support bracket"));
+        QCOMPARE(HM_kat->StringGrid1->cells(1, 0), QStringLiteral("Angle bracket"));
         QCOMPARE(HM_kat->RadioGroup[9]->items()[0], QStringLiteral("Steel hdg"));
         select_row(row_with("WK 300/200"));
         QVERIFY(same_picture(HM_kat->Image01, "WK_300_200"));
