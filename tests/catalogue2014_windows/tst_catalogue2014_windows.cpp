@@ -31,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using pontix_test::install_dir;
@@ -102,6 +103,7 @@ private slots:
     void rails_mark_cold_worked_yield_strength();
     void pipes_show_their_weights();
     void pictures_follow_the_category();
+    void mounting_angle_material_reads_as_written();
     void special_pipe_added_edited_deleted();
     void special_pipe_refused_at_the_click();
     void special_list_saved_as_and_opened();
@@ -316,6 +318,35 @@ void TestCatalogue2014Windows::pictures_follow_the_category()
     }
     HMkatalog->CategoryButtonClick(14);
     QVERIFY(HMkatalog->Image5->isHidden() && HMkatalog->Image6->isHidden());
+
+    // The pictures carry no caption: the program's keys ("AK02", "NCLoch_1")
+    // mean nothing to the user. The band under each sketch stays white.
+    const auto captioned = [](TImage* box) {
+        const QImage im = box->Picture()->Bitmap()->toImage();
+        for (int y = im.height() - 24; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (qGray(im.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    for (int panel : {7, 10, 17, 19}) {
+        HMkatalog->CategoryButtonClick(panel);
+        HMkatalog->StringGrid2->setRow(4);
+        HMkatalog->Edit1Change(HMkatalog);
+        for (TImage* box : {HMkatalog->Image5, HMkatalog->Image6})
+            if (box->visible())
+                QVERIFY2(!captioned(box), qPrintable(QStringLiteral("panel %1 %2").arg(panel).arg(box->objectName())));
+    }
+}
+
+// The mounting angles' material as it is written, although the catalogue
+// keys them by "Stahl ,galvanisch verzinkt".
+void TestCatalogue2014Windows::mounting_angle_material_reads_as_written()
+{
+    HMkatalog->CategoryButtonClick(19);
+    QVERIFY(HMkatalog->StringGrid2->rowCount() > 4);
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r)
+        QCOMPARE(cell(6, r), QStringLiteral("Stahl, galvanisch verzinkt"));
 }
 
 void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
@@ -555,6 +586,18 @@ void TestCatalogue2014Windows::frame_system_tables()
     HMkatalog->StringGrid1Click(HMkatalog);
     QCOMPARE(HMkatalog->Memo2->text().trimmed(), lookup_catalogue_text(316, 0));
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_frame_system"));
+
+    // The catalogues' decimal commas show with the user's separator, as on
+    // every other page.
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    HMkatalog->FrameButtonClick(1);
+    const QStringList row = HMkatalog->StringGrid1->Rows(1);
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    QVERIFY2(row.contains(QStringLiteral("8.20")), qPrintable(row.join('|')));
+    for (const QString& c : row)
+        QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$")).match(c).hasMatch(), qPrintable(c));
+    HMkatalog->FrameButtonClick(1);
+    QVERIFY(HMkatalog->StringGrid1->Rows(1).contains(QStringLiteral("8,20")));
 }
 
 void TestCatalogue2014Windows::texts_follow_the_language_data()
