@@ -1,20 +1,25 @@
 #include "ApplyLanguage.h"
 
+#include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
+#include "zelmorbild.h"
 #include "konstruktionsauswahlu.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Forms.h"
+#include "Grids.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <array>
@@ -243,12 +248,38 @@ bool shows_store_text(const QString& shown, int n)
     return store_text_prefix(shown, n) == int(shown.size());
 }
 
-// The untitled project's name and the modified mark were fetched in the
-// language of their moment; they follow a change of language.
+// `shown` with its leading store text n, followed by nothing or a blank and
+// the rest, in the language now in use; any other text as it is.
+QString renewed_heading(const QString& shown, int n)
+{
+    const int heading = store_text_prefix(shown, n);
+    if (heading < 0)
+        return shown;
+    const QString rest = shown.mid(heading);
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(' ')))
+        return shown;
+    return lookup_text(n) + rest;
+}
+
+void renew_caption(TControl* c, std::initializer_list<int> texts)
+{
+    for (int n : texts)
+        c->setCaption(renewed_heading(c->caption(), n));
+}
+
+// The untitled project's name, the opened file's and the member's headings
+// and the modified mark were fetched in the language of their moment; they
+// follow a change of language.
 void editor_conditional(QWidget*)
 {
     if (!Graph01)
         return;
+    renew_caption(Graph01->Panel34, {311});
+    renew_caption(Graph01->Panel15, {199, 253});
+    if (zelmorbild)
+        zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
+    if (KBelastungen)
+        KBelastungen->StringGrid1->setCells(0, 0, renewed_heading(KBelastungen->StringGrid1->cells(0, 0), 27));
     if (shows_store_text(Graph01->Panel34->caption(), 405))
         Graph01->Panel34->setCaption(lookup_text(405));
     if (shows_store_text(Graph01->caption(), 405))
@@ -263,6 +294,44 @@ void editor_conditional(QWidget*)
     }
 }
 
+QWidget* program_form(const char* name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (dynamic_cast<TForm*>(w) && w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+void renew_named(QWidget* form, const char* control, std::initializer_list<int> texts)
+{
+    if (auto* c = find_named_as<TControl>(form, QString::fromLatin1(control)))
+        renew_caption(c, texts);
+}
+
+// The fixed-point module windows: titles, the pipe series and the size
+// headings were written in the language of their moment.
+void fixed_point_windows()
+{
+    const std::initializer_list<int> titles = {91, 92, 421, 90, 50};
+    const std::initializer_list<int> series = {485, 487, 396, 544, 545, 547, 551};
+    for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"}) {
+        QWidget* w = program_form(name);
+        if (!w)
+            continue;
+        if (auto* f = dynamic_cast<TForm*>(w))
+            renew_caption(f, titles);
+        renew_named(w, "Panel34", titles);
+        renew_named(w, "Panel36", series);
+        renew_named(w, "Panel86", series);
+        renew_named(w, "Panel39", {482});
+        renew_named(w, "Panel89", {482});
+        renew_named(w, "Panel30", {731, 283});
+        renew_named(w, "Panel91", {731, 283});
+        renew_named(w, "Panel11", {394});
+        renew_named(w, "Label93", {72});
+    }
+}
+
 LanguageStep editor_step()
 {
     LanguageStep s;
@@ -272,7 +341,10 @@ LanguageStep editor_step()
                  hint("SpeedButtonbrand", t(690)),         menu("MS_aendern", t(580)),
                  menu("Abbruch1", t(513)),                 menu("Datenbankaufrufen1", t(691)),
                  menu("SttzweitefrRohrendern1", t(682)),   menu("AutoKorrektur1", t(767))};
-    s.after = editor_conditional;
+    s.after = [](QWidget* form) {
+        editor_conditional(form);
+        fixed_point_windows();
+    };
     return s;
 }
 
@@ -330,8 +402,12 @@ std::vector<LanguageEntry> workbench_entries()
         caption("LabelFWD", t("FWD - ", 96, " [min]")),
         {QStringLiteral("Memo4"), TextTarget::MemoText, t("", 118, " [ - ]")},
         caption("CategoryPanel1", t(749)), caption("CategoryPanel2", t(126)), caption("CategoryPanel3", t(153)),
-        caption("CategoryPanel4", t(751)), caption("CategoryPanel5", t(620)), caption("CategoryPanel8", t(760)),
+        caption("CategoryPanel4", t(751)), caption("CategoryPanel5", t(620)),
+        // The panel over the structure tree and the element list.
+        caption("CategoryPanel8", t(1258)),
         caption("CategoryPanel9", t(759)), caption("Panel301a", literal(" < 100 %")),
+        // The title bar and the fire-case panel's title.
+        caption("Panel35", t(666)), caption("Panelbrad_T", t(1257)),
     };
 }
 
@@ -433,8 +509,13 @@ void translate_items(const std::vector<std::pair<const char*, Text>>& items)
 {
     if (!ZelPlan)
         return;
-    for (const auto& [name, text] : items)
-        set_text_of(find_named(ZelPlan, QString::fromLatin1(name)), TextTarget::MenuCaption, text());
+    // A report item of a module menu shares its name with the main window's
+    // own item of that name: both get the text.
+    for (const auto& [name, text] : items) {
+        const QString caption = text();
+        for (QObject* o : ZelPlan->findChildren<QObject*>(QString::fromLatin1(name)))
+            set_text_of(o, TextTarget::MenuCaption, caption);
+    }
 }
 
 Text m(int n)
