@@ -627,7 +627,7 @@ namespace {
 void start_catalogue(const QString& program)
 {
     if (!file_exists(program)) {
-        Application->MessageBox(QStringLiteral("Das Katalogprogramm \"%1\" ist nicht vorhanden.").arg(program),
+        Application->MessageBox(lookup_text(1261).arg(program),
                                 QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
         return;
     }
