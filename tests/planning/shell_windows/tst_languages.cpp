@@ -14,6 +14,7 @@
 
 #include "FormCreation.h"
 #include "ProgramEntry.h"
+#include "LanguageRegistry.h"
 #include "TextLookup.h"
 #include "TextStore.h"
 #include "Statik01.h"
@@ -205,6 +206,15 @@ private slots:
     }
 
     void cleanupTestCase() { destroy_all_forms(); }
+
+    // Every name in the language tables names a control of its window.
+    void every_translated_control_exists()
+    {
+        const QStringList dead = unresolved_language_entries();
+        for (const QString& d : dead)
+            qInfo("no such control: %s", qPrintable(d));
+        QVERIFY2(dead.isEmpty(), qPrintable(QString::number(dead.size()) + " names without a control"));
+    }
 
     void one_language_on_screen_data()
     {
