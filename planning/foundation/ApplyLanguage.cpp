@@ -322,8 +322,13 @@ void fixed_point_windows()
         renew_named(w, "Panel30", {731, 283});
         renew_named(w, "Panel91", {731, 283});
         renew_named(w, "Panel11", {394});
-        renew_named(w, "Label93", {72});
     }
+    // The vertical expansion leg: its switch and its weight's label.
+    for (const char* name : {"LBogen", "UBogen"})
+        if (QWidget* w = program_form(name))
+            set_caption(w, "CheckBox2", lookup_text(1284));
+    if (QWidget* w = program_form("LBogen"))
+        set_caption(w, "Label93", lookup_text(1283));
 }
 
 LanguageStep editor_step()
