@@ -83,6 +83,16 @@ QString first_message(const ScriptedDialogHost& host)
     return host.messages().empty() ? QString() : host.messages().front().text;
 }
 
+// The main window activated under the locale; the texts of its language file.
+TStringList activate_in(const QByteArray& locale, const QString& file)
+{
+    use_locale(locale.constData());
+    HMkatalog->FormActivate(HMkatalog);
+    TStringList texts;
+    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    return texts;
+}
+
 QImage grid_image(TStringGrid* grid)
 {
     grid->resize(900, 400);
@@ -613,10 +623,7 @@ void TestCatalogue2014Windows::texts_follow_the_language()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QString, file);
-    use_locale(locale.constData());
-    HMkatalog->FormActivate(HMkatalog);
-    TStringList texts;
-    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    const TStringList texts = activate_in(locale, file);
     QCOMPARE(HMkatalog->CategoryPanel(13)->caption(), texts[367]);
     QCOMPARE(HMkatalog->CategoryPanel(10)->caption(), texts[185]);
     QCOMPARE(HMkatalog->CategoryPanel(23)->caption(), texts[113]);
@@ -639,10 +646,7 @@ void TestCatalogue2014Windows::messages_follow_the_language()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QString, file);
-    use_locale(locale.constData());
-    HMkatalog->FormActivate(HMkatalog);
-    TStringList texts;
-    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    const TStringList texts = activate_in(locale, file);
 
     choose_family(3);
     HMkatalog->CategoryButtonClick(26);
