@@ -216,6 +216,24 @@ private slots:
         QVERIFY2(dead.isEmpty(), qPrintable(QString::number(dead.size()) + " names without a control"));
     }
 
+    // A message the program adds itself comes in the language in use.
+    void own_message_follows_the_language()
+    {
+        QTemporaryDir empty;
+        const QString program = ZelPlan->Edit2->text();
+        ZelPlan->Edit2->setText(empty.path());
+        for (int language : {1, 0}) {
+            switch_to(language);
+            ScriptedDialogHost host;
+            ZelPlan->SpeedButton11Click(nullptr);
+            QCOMPARE(int(host.messages().size()), 1);
+            QCOMPARE(host.messages()[0].text, lookup_text(1261).arg(empty.path() + QStringLiteral("/Lumdo2014")));
+            QVERIFY2(host.messages()[0].text.contains(language == 1 ? "catalogue program" : "Katalogprogramm"),
+                     qPrintable(host.messages()[0].text));
+        }
+        ZelPlan->Edit2->setText(program);
+    }
+
     void one_language_on_screen_data()
     {
         QTest::addColumn<QString>("state");
