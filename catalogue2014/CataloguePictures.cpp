@@ -39,13 +39,6 @@ QImage blank()
     return im;
 }
 
-void caption(QPainter& p, const QString& text)
-{
-    p.setPen(edge);
-    p.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-    p.drawText(QRect(0, 276, 350, 20), Qt::AlignCenter, text);
-}
-
 // A lipped channel (back at the bottom, slot at the top), as rectangles in mm.
 std::vector<QRectF> channel(double b, double h, double t, double opening, double lip)
 {
@@ -59,7 +52,7 @@ std::vector<QRectF> channel(double b, double h, double t, double opening, double
     return rs;
 }
 
-QImage rail_section(const RailPictureShape& s, const QString& name)
+QImage rail_section(const RailPictureShape& s)
 {
     QImage im = blank();
     QPainter p(&im);
@@ -87,11 +80,10 @@ QImage rail_section(const RailPictureShape& s, const QString& name)
     p.setPen(QPen(edge, 1.5));
     p.setBrush(steel);
     p.drawPath(path.simplified());
-    caption(p, name);
     return im;
 }
 
-QImage hole_pattern(int n, const QString& name)
+QImage hole_pattern(int n)
 {
     QImage im = blank();
     QPainter p(&im);
@@ -106,7 +98,6 @@ QImage hole_pattern(int n, const QString& name)
         const int x = 60 + i * (230 / holes);
         p.drawRoundedRect(x, 131, w, 18, 8, 8);
     }
-    caption(p, name);
     return im;
 }
 
@@ -149,7 +140,6 @@ QImage product_sketch(const QString& name)
         for (const QPoint c : {QPoint(110, 100), QPoint(240, 100), QPoint(110, 190), QPoint(240, 190)})
             p.drawEllipse(c, 9, 9);
     }
-    caption(p, name);
     return im;
 }
 
@@ -210,13 +200,13 @@ QImage catalogue_picture(const QString& name)
         throw Exception(QStringLiteral("Resource %1 not found").arg(name));
     const int holes = number_after(name, QStringLiteral("NCLoch_"));
     if (holes > 0)
-        return hole_pattern(holes, name);
+        return hole_pattern(holes);
     int rail = number_after(name, QStringLiteral("NCGraf_"));
     if (rail < 0)
         rail = number_after(name, QStringLiteral("IM_Rail"));
     RailPictureShape s;
     if (rail >= 0 && rail_picture_shape(rail, s))
-        return rail_section(s, name);
+        return rail_section(s);
     return product_sketch(name);
 }
 

@@ -2,6 +2,8 @@
 // painting and the product pictures below it.
 #include "HMkatalog.h"
 
+#include <QRegularExpression>
+
 #include "ADODB.h"
 #include "Buttons.h"
 #include "CataloguePictures.h"
@@ -20,6 +22,8 @@
 #include "speicher_Traeger.h"
 
 #include <algorithm>
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -133,6 +137,13 @@ void THMkatalog::load_category(const CategoryDef& def)
             case CellValue::Text:
                 cell = field_text(v.field);
                 break;
+            case CellValue::TidyText: {
+                // The catalogue keys its mounting angles by "Stahl ,galvanisch
+                // verzinkt"; the list shows the material as it is written.
+                static const QRegularExpression blankBeforeComma(QStringLiteral(" +, *"));
+                cell = field_text(v.field).replace(blankBeforeComma, QStringLiteral(", "));
+                break;
+            }
             case CellValue::Pattern:
                 cell = field_number(v.field, v.arg);
                 break;

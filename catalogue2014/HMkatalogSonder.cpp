@@ -243,11 +243,13 @@ void THMkatalog::BitBtn4Click(TObject*)
         chosen.LoadFromFile(dialog->FileName);
         // A file of the other kind, or with numbers that cannot be read,
         // would replace the list the planning program reads.
-        if (!special_list_lines_valid(chosen.list(), pipes ? SpecialListKind::Pipes : SpecialListKind::Beams)) {
-            Application->MessageBox(
-                QStringLiteral("Die Datei ist keine Liste von %1 und wurde nicht \u00FCbernommen:\n%2")
-                    .arg(pipes ? lookup_catalogue_text(726, 0) : lookup_catalogue_text(235, 0), dialog->FileName),
-                dialog->Title, MB_OK | MB_ICONERROR);
+        const int faulty = first_faulty_special_list_line(chosen.list(),
+                                                          pipes ? SpecialListKind::Pipes : SpecialListKind::Beams);
+        if (faulty > 0) {
+            const QString kind = lookup_catalogue_text(pipes ? 726 : 235, 0);
+            Application->MessageBox(lookup_catalogue_text(1251, 0).arg(kind) + QLatin1Char('\n') + dialog->FileName
+                                        + QStringLiteral("\n\n") + lookup_catalogue_text(1252, 0).arg(faulty),
+                                    dialog->Title, MB_OK | MB_ICONERROR);
             return;
         }
         speicherkat->MemoSonder1->lines().Assign(chosen);

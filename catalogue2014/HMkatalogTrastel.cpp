@@ -15,6 +15,7 @@
 #include "Katalogtexte.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "speicherkat.h"
 
 #include <QDir>
@@ -102,7 +103,8 @@ void THMkatalog::SpeedButton29Click(TObject*)
                 StringGrid1->setColWidths(c, w);
         for (const FrameCell& cell : t.cells)
             if (cell.row < t.rowCount && cell.col < t.colCount)
-                StringGrid1->setCells(cell.col, cell.row, cell.text);
+                StringGrid1->setCells(cell.col, cell.row,
+                                      frame_cell_text(cell.text, FormatSettings().DecimalSeparator));
         StringGrid1->setCol(t.currentCol);
         StringGrid1->Invalidate();
         show_frame_pictures();

@@ -8,6 +8,10 @@ CellValue T(const char* f)
 {
     return {CellValue::Text, QString::fromUtf8(f), {}};
 }
+CellValue TT(const char* f)
+{
+    return {CellValue::TidyText, QString::fromUtf8(f), {}};
+}
 CellValue P(const char* f, const char* pattern)
 {
     return {CellValue::Pattern, QString::fromUtf8(f), QString::fromUtf8(pattern)};
@@ -170,7 +174,7 @@ std::vector<CategoryDef> build()
         d.designation = QStringLiteral("FDS");
         d.basis.columns = {C(2, 100, "{369}", "", T("Artikelnr")), C(3, 50, "B", "mm", P("B", "0")),
                            C(4, 50, "D", "mm", P("D", "0.0")),        C(5, 50, "S", "mm", PN("S", "0.0")),
-                           C(6, 200, "{370}", "", T("Material")),     C(9, -1, "", "", T("Grafik"))};
+                           C(6, 200, "{370}", "", TT("Material")),    C(9, -1, "", "", T("Grafik"))};
         d.basis.left = {2, 6};
         d.basis.right = span(3, 5);
         d.extra.columns = {C(2, 50, "G", "kg", P("G", "0.00")), C(3, 50, "Fzul", "kN", P("Fzul", "0.0")),
@@ -453,7 +457,7 @@ std::vector<CategoryDef> build()
         d.designation = QStringLiteral("FDS");
         d.basis.columns = {C(2, 100, "{369}", "", T("Artikelnr")), C(3, 50, "B", "mm", P("B", "0")),
                            C(4, 50, "D", "mm", P("D", "0.0")),        C(5, 50, "S", "mm", PN("S", "0.0")),
-                           C(6, 200, "{370}", "", T("Material")),     C(9, -1, "", "", T("Grafik"))};
+                           C(6, 200, "{370}", "", TT("Material")),    C(9, -1, "", "", T("Grafik"))};
         d.basis.left = {2, 6};
         d.basis.right = span(3, 5);
         d.extra.columns = {C(2, 50, "G", "kg", P("G", "0.00")), C(3, 50, "Fzul", "kN", P("Fzul", "0.0")),

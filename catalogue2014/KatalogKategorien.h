@@ -17,6 +17,7 @@
 struct CellValue {
     enum Kind {
         Text,          // the field as text
+        TidyText,      // the field as text, a blank before a comma put after it
         Pattern,       // the field as a number with `arg` ("0.00" ...)
         PlaceNumber,   // as Pattern, " - " for a value not above 0
         PlaceEmpty,    // as Pattern, " - " for an empty field

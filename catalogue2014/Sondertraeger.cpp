@@ -96,9 +96,7 @@ void TSondertraeger::BitBtn1Click(TObject*)
     if (!values_usable())
         return;
     if (!special_list_text_allowed(Edit1->text())) {
-        Application->MessageBox(QStringLiteral("Ein \";\" oder ein Zeilenumbruch ist in der Bezeichnung "
-                                               "nicht m\u00F6glich."),
-                                caption(), MB_OK | MB_ICONERROR);
+        Application->MessageBox(lookup_catalogue_text(1254, 0), caption(), MB_OK | MB_ICONERROR);
         return;
     }
     const int i = RadioGroup1->itemIndex() >= 0 ? RadioGroup1->itemIndex() : 0;

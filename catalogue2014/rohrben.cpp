@@ -131,9 +131,7 @@ void Trohrben::Button1Click(TObject*)
         return;
     }
     if (!special_list_text_allowed(Edit3->text()) || !special_list_text_allowed(Edit4->text())) {
-        Application->MessageBox(QStringLiteral("Ein \";\" oder ein Zeilenumbruch ist in Bezeichnung und Norm "
-                                               "nicht m\u00F6glich."),
-                                caption(), MB_OK | MB_ICONERROR);
+        Application->MessageBox(lookup_catalogue_text(1253, 0), caption(), MB_OK | MB_ICONERROR);
         return;
     }
     const double D = parse_catalogue_number(Edit1->text());

@@ -18,6 +18,8 @@
 #include "Folders.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -394,14 +396,31 @@ TRadioGroup* THM_kat::radio_of(Category c) const
     return RadioGroup[radio[int(c)]];
 }
 
+QString THM_kat::catalogue_path()
+{
+    return user_data_folder() + QStringLiteral("/pontix_SK1.db");
+}
+
+bool THM_kat::report_missing_catalogue()
+{
+    if (QFileInfo::exists(catalogue_path()))
+        return false;
+    Application->MessageBox(catalogue_text(1255) + QLatin1Char('\n') + QDir::toNativeSeparators(catalogue_path())
+                                + QStringLiteral("\n\n") + catalogue_text(1256),
+                            caption(), MB_OK | MB_ICONERROR);
+    return true;
+}
+
 void THM_kat::FormActivate(TObject*)
 {
+    // Today's date whatever the catalogue: the window shows it either way.
+    Panel11->setCaption(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   "));
     TADOConnection* db = DataModule1->ADOConnection1;
     // The copy the planning program keeps in the per-user folder, only read.
-    db->setConnectionString(QStringLiteral("Data Source=") + user_data_folder()
-                            + QStringLiteral("/pontix_SK1.db;Mode=Read;"));
+    db->setConnectionString(QStringLiteral("Data Source=") + catalogue_path() + QStringLiteral(";Mode=Read;"));
+    if (report_missing_catalogue())
+        return;
     db->setConnected(true);
-    Panel11->setCaption(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   "));
     run_loader(Category::AK);
 }
 
@@ -465,6 +484,12 @@ void THM_kat::run_loader(Category c)
         if (loaderFailures_ != failures)
             return;
     }
+    if (report_missing_catalogue()) {
+        // The category is chosen all the same, as a failed listing leaves it.
+        Label_BT->setCaption(category_code(c));
+        ++loaderFailures_;
+        return;
+    }
     try {
         fill_grid(c);
     } catch (...) {
@@ -495,6 +520,10 @@ void THM_kat::fill_grid(Category c)
     StringGrid1->setCells(1, 0, l.heading);
     const QFontMetrics metrics(Font().qfont());
     const TextWidth measure = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+    // A cell this listing does not write would keep the value of the category
+    // shown before.
+    if (n > 0)
+        StringGrid1->ClearCells(1, 1, l.colCount - 1, n);
     for (int r = 1; r <= n; ++r) {
         const std::vector<Cell>& row = l.rows[r - 1];
         for (int col = 1; col < int(row.size()); ++col) {

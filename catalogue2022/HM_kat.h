@@ -121,6 +121,11 @@ private:
     void apply_picture(TImage* box, const PictureStep& step);
     TCategoryPanel* panel_of(Category c) const;
     TRadioGroup* radio_of(Category c) const;
+    // The per-user catalogue copy that the planning program makes.
+    static QString catalogue_path();
+    // When the copy is missing: says so in the window's language and how to
+    // get it; true then.
+    bool report_missing_catalogue();
     int loaderFailures_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "CatalogueText.h"
 #include "SysUtils.h"
 
+#include <QRegularExpression>
+
 #include <map>
 
 QString frame_catalogue_file(FrameKind kind)
@@ -400,4 +402,14 @@ FramePictures frame_pictures(FrameKind kind, bool extra, int row)
         return {};
     }
     return {};
+}
+
+QString frame_cell_text(const QString& text, QChar decimalSeparator)
+{
+    static const QRegularExpression decimalComma(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$"));
+    if (!decimalComma.match(text).hasMatch())
+        return text;
+    QString shown = text;
+    shown.replace(QLatin1Char(','), decimalSeparator);
+    return shown;
 }

@@ -48,6 +48,11 @@ using FrameText = std::function<QString(int)>;
 // is not a whole number.
 FrameTable frame_table(FrameKind kind, bool extra, const QStringList& lines, const FrameText& text);
 
+// The frame catalogues hold their numbers with a decimal comma ("8,20"); shown
+// with the user's decimal separator, like the numbers of every other page.
+// Any other text comes back as it is.
+QString frame_cell_text(const QString& text, QChar decimalSeparator);
+
 // How the frame grid draws a table's columns in rows 1 and on, and which
 // column's text is the current row's remark.
 struct FrameColumns {

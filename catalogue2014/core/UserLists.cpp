@@ -155,20 +155,26 @@ bool special_list_text_allowed(const QString& text)
            && !text.contains(QLatin1Char('\n'));
 }
 
-bool special_list_lines_valid(const QStringList& lines, SpecialListKind kind)
+int first_faulty_special_list_line(const QStringList& lines, SpecialListKind kind)
 {
     const int count = special_list_field_count(kind);
-    for (const QString& line : lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         if (line.isEmpty())
             continue;
         if (line.count(QLatin1Char(';')) != count || !line.endsWith(QLatin1Char(';')))
-            return false;
+            return i + 1;
         const bool ok = kind == SpecialListKind::Pipes ? read_special_pipe(line).has_value()
                                                        : read_special_beam(line).has_value();
         if (!ok)
-            return false;
+            return i + 1;
     }
-    return true;
+    return 0;
+}
+
+bool special_list_lines_valid(const QStringList& lines, SpecialListKind kind)
+{
+    return first_faulty_special_list_line(lines, kind) == 0;
 }
 
 namespace {

@@ -92,6 +92,9 @@ bool special_list_text_allowed(const QString& text);
 // count ends exactly after the kind's last field and the numbers read.
 // An empty line counts as an empty record.
 bool special_list_lines_valid(const QStringList& lines, SpecialListKind kind);
+// The number (from 1) of the first line that is no record of the kind; 0 when
+// every line is one.
+int first_faulty_special_list_line(const QStringList& lines, SpecialListKind kind);
 
 // The order a list is kept in: pipes by designation (first 20 characters),
 // then D, then s, then the whole line; beams by designation (first 25

@@ -2,6 +2,7 @@
 // reads and checks the whole file first; only a good file empties the
 // construction on screen and is applied, its rows in one transaction.
 #include "Zelpl01.h"
+#include "TextLookup.h"
 
 #include "ADODB.h"
 #include "Anschrift.h"
@@ -77,15 +78,15 @@ QString refusal_text(const ReadResult& r, const QString& path)
     }
     QString reason;
     switch (r.refusal) {
-    case Refusal::BadHeader: reason = QStringLiteral("Die Angabe des Brandfalls ist keine ganze Zahl."); break;
+    case Refusal::BadHeader: reason = lookup_text(1273); break;
     case Refusal::BadCount:
-        reason = QStringLiteral("Die Zeilenzahl der Anmerkungen ist keine ganze Zahl oder reicht über das Dateiende.");
+        reason = lookup_text(1274);
         break;
-    case Refusal::Truncated: reason = QStringLiteral("Die Datei ist unvollständig: das letzte Bauteil ist abgeschnitten."); break;
-    case Refusal::BadOrientation: reason = QStringLiteral("Die Richtung einer Montageschiene ist keine ganze Zahl."); break;
+    case Refusal::Truncated: reason = lookup_text(1275); break;
+    case Refusal::BadOrientation: reason = lookup_text(1276); break;
     default: break;
     }
-    return lookup_text(55) + QLatin1Char(' ') + path + QStringLiteral("\nZeile %1: ").arg(r.line) + reason + QLatin1Char('\n')
+    return lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + lookup_text(1277).arg(r.line) + QLatin1Char(' ') + reason + QLatin1Char('\n')
            + lookup_text(1062);
 }
 

@@ -1,20 +1,25 @@
 #include "ApplyLanguage.h"
 
+#include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
+#include "zelmorbild.h"
 #include "konstruktionsauswahlu.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Forms.h"
+#include "Grids.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <array>
@@ -26,11 +31,6 @@ using Text = std::function<QString()>;
 Text t(int n)
 {
     return [n] { return lookup_text(n); };
-}
-
-Text padded(int n, int width)
-{
-    return [n, width] { return lookup_text(n, width); };
 }
 
 Text t(const char* before, int n, const char* after = "")
@@ -190,7 +190,6 @@ LanguageStep main_window_step()
     for (const auto& [name, n] : tool_row2)
         s.entries.push_back(hint(name, [n = n] { return lookup_text(n, 1); }));
     s.entries.push_back(caption("ToolButton8", [] { return lookup_text(977, 1); }));
-    s.entries.push_back(caption("ToolButton6", [] { return lookup_text(423, 1); }));
     s.entries.push_back(hint("SpeedButton52", t(702)));
     s.entries.push_back(hint("SpeedButton53", t(702)));
     s.entries.push_back(hint("SpeedButton56", t(1001)));
@@ -243,12 +242,38 @@ bool shows_store_text(const QString& shown, int n)
     return store_text_prefix(shown, n) == int(shown.size());
 }
 
-// The untitled project's name and the modified mark were fetched in the
-// language of their moment; they follow a change of language.
+// `shown` with its leading store text n, followed by nothing or a blank and
+// the rest, in the language now in use; any other text as it is.
+QString renewed_heading(const QString& shown, int n)
+{
+    const int heading = store_text_prefix(shown, n);
+    if (heading < 0)
+        return shown;
+    const QString rest = shown.mid(heading);
+    if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(' ')))
+        return shown;
+    return lookup_text(n) + rest;
+}
+
+void renew_caption(TControl* c, std::initializer_list<int> texts)
+{
+    for (int n : texts)
+        c->setCaption(renewed_heading(c->caption(), n));
+}
+
+// The untitled project's name, the opened file's and the member's headings
+// and the modified mark were fetched in the language of their moment; they
+// follow a change of language.
 void editor_conditional(QWidget*)
 {
     if (!Graph01)
         return;
+    renew_caption(Graph01->Panel34, {311});
+    renew_caption(Graph01->Panel15, {199, 253});
+    if (zelmorbild)
+        zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
+    if (KBelastungen)
+        KBelastungen->StringGrid1->setCells(0, 0, renewed_heading(KBelastungen->StringGrid1->cells(0, 0), 27));
     if (shows_store_text(Graph01->Panel34->caption(), 405))
         Graph01->Panel34->setCaption(lookup_text(405));
     if (shows_store_text(Graph01->caption(), 405))
@@ -263,6 +288,49 @@ void editor_conditional(QWidget*)
     }
 }
 
+QWidget* program_form(const char* name)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (dynamic_cast<TForm*>(w) && w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+void renew_named(QWidget* form, const char* control, std::initializer_list<int> texts)
+{
+    if (auto* c = find_named_as<TControl>(form, QString::fromLatin1(control)))
+        renew_caption(c, texts);
+}
+
+// The fixed-point module windows: titles, the pipe series and the size
+// headings were written in the language of their moment.
+void fixed_point_windows()
+{
+    const std::initializer_list<int> titles = {91, 92, 421, 90, 50};
+    const std::initializer_list<int> series = {485, 487, 396, 544, 545, 547, 551};
+    for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"}) {
+        QWidget* w = program_form(name);
+        if (!w)
+            continue;
+        if (auto* f = dynamic_cast<TForm*>(w))
+            renew_caption(f, titles);
+        renew_named(w, "Panel34", titles);
+        renew_named(w, "Panel36", series);
+        renew_named(w, "Panel86", series);
+        renew_named(w, "Panel39", {482});
+        renew_named(w, "Panel89", {482});
+        renew_named(w, "Panel30", {731, 283});
+        renew_named(w, "Panel91", {731, 283});
+        renew_named(w, "Panel11", {394});
+    }
+    // The vertical expansion leg: its switch and its weight's label.
+    for (const char* name : {"LBogen", "UBogen"})
+        if (QWidget* w = program_form(name))
+            set_caption(w, "CheckBox2", lookup_text(1284));
+    if (QWidget* w = program_form("LBogen"))
+        set_caption(w, "Label93", lookup_text(1283));
+}
+
 LanguageStep editor_step()
 {
     LanguageStep s;
@@ -272,24 +340,21 @@ LanguageStep editor_step()
                  hint("SpeedButtonbrand", t(690)),         menu("MS_aendern", t(580)),
                  menu("Abbruch1", t(513)),                 menu("Datenbankaufrufen1", t(691)),
                  menu("SttzweitefrRohrendern1", t(682)),   menu("AutoKorrektur1", t(767))};
-    s.after = editor_conditional;
+    s.after = [](QWidget* form) {
+        editor_conditional(form);
+        fixed_point_windows();
+    };
     return s;
 }
-
-// Frame-system part designations shown after the palette entries' texts.
-const char* const profile_part = " TP T";
-const char* const bracket_part = " TK T";
-const char* const holder_part = " WBD T";
 
 std::vector<LanguageEntry> workbench_entries()
 {
     return {
-        caption("", t(666)), caption("Panel34", t(666)), caption("Panel474", t(" % ", 552)),
+        caption("", t(666)), caption("Panel474", t(" % ", 552)),
         caption("Label3", t(679)), caption("Label5", t("", 715, " [mm]")), caption("Label7", t("", 675, " Nm")),
-        caption("Label8", t(169)), caption("Label9", t(169)), caption("Label10", t("", 676, " mm")),
+        caption("Label10", t("", 676, " mm")),
         caption("Label12", t("", 673, " N/mm^2")), caption("Label13", t(169)), caption("Label14", t(305)),
-        caption("Label15", t(174)), caption("Label16", t(174)), caption("Label19", t(514)),
-        caption("Label24", t(64)), caption("Label28", t("", 680, " 1 [mm]")),
+        caption("Label15", t(174)), caption("Label28", t("", 680, " 1 [mm]")),
         caption("CategoryPanel10", t(434)), caption("CategoryPanel11", t(87)), caption("CategoryPanel13", t(712)),
         caption("CategoryPanel14", t(669)), caption("CategoryPanel15", t(712)), caption("CategoryPanel17", t(1011)),
         caption("CategoryPanel22", t("", 715, " 1 + 2")), caption("CategoryPanel23", t("", 715, " 1")),
@@ -297,41 +362,25 @@ std::vector<LanguageEntry> workbench_entries()
         caption("CategoryPanel26", t("", 680, " 1")), caption("CategoryPanel28", t("", 715, " 2")),
         caption("CategoryPanel29", t(1088)),
         caption("Panel7", t("", 667, " C20/25")), caption("Panel17", t("", 247, " [N/mm^2]")),
-        caption("Panel18", t("  ", 677, " fy =")), caption("CategoryPanel12", t(669)), caption("Panel64", t(286)),
-        caption("Panel143", t("", 703, profile_part)), caption("Panel145", t("", 702, bracket_part)),
-        caption("Panel153", t("", 1, " STA T 80")), caption("Panel151", t("", 1, " STA T 80 E")),
-        caption("Panel149", t("", 1, " STA T 100")), caption("Panel155", t("", 288, holder_part)),
-        caption("Panel147", t("", 66, " GS T")), caption("Panel141", t("", 19, " AK T")),
-        caption("Panel40", t("  ", 482)), caption("Panel41", t("  ", 283)), caption("Panel47", t("", 753, " [°C]")),
-        caption("Panel54", t("", 747, " [kg/dm^3]")), caption("Panel57", t("  ", 43)),
-        caption("Panel58", t("", 171, " [°C]")), caption("Panel67", t(702)), caption("Panel171", t(78)),
+        caption("Panel18", t("  ", 677, " fy =")), caption("CategoryPanel12", t(669)), caption("Panel40", t("  ", 482)), caption("Panel41", t("  ", 283)), caption("Panel67", t(702)), caption("Panel171", t(78)),
         caption("Button1", t(678)), caption("Button2", t(513)), caption("Button3", t(750)),
         caption("Button4", t(752)), caption("Button5", t(754)), caption("Button6", t(767)),
         caption("Button7", t(355)),
-        caption("Panel24", t("  ", 162)), caption("Panel76", t("  ", 88)), caption("Panel95", padded(290, 90)),
-        caption("Panel104", padded(288, 90)), caption("Panel110", padded(267, 90)),
-        caption("Panel82", t("  ", 281)), caption("Panel116", padded(110, 90)), caption("Panel80", t("  ", 282)),
-        caption("Panel98", padded(249, 90)), caption("Panel89", padded(185, 90)),
-        caption("SpeedButton11", t(480)), caption("CategoryPanel16", t(480)), caption("Panel135", t(218)),
-        caption("Panel74", t("  ", 162)), caption("Panel101", padded(250, 90)), caption("Panel92", padded(19, 90)),
-        caption("Panel107", padded(248, 90)), caption("Panel78", t("  ", 88)), caption("Panel84", t("  ", 59)),
-        caption("Panel86", t("  ", 103)), caption("Panel166", t(235)), caption("Panel16", t(358)),
-        caption("Panel20", [] { return QStringLiteral("Zelmor-") + lookup_text(263, 100); }),
-        caption("Panel138", t(207)), caption("Panel168", t("  ", 59)),
+        caption("SpeedButton11", t(480)), caption("CategoryPanel16", t(480)), caption("Panel16", t(358)),
         hint("SpeedButton7", t(207)), hint("SpeedButton26", joined(234, " - ", 59)), hint("SpeedButton27", t(42)),
         hint("SpeedButton30", t(59)), hint("SpeedButton31", t(103)), hint("SpeedButton32", joined(234, " - ", 103)),
         hint("Einzelkraft_sekrecht", t(147)), hint("Kraft_x", t(671)), hint("Belastung_q", t(245)),
         hint("Moment_M", t(670)), hint("Rohre_R", t(218)),
-        caption("Panel113", t(476)), caption("Panel119", t(63)), caption("Panel123", t(672)),
-        caption("Panel126", t(672)), caption("Panel132", t(182)), caption("Panel129", t(245)),
-        hint("wand_l", t(281)), hint("wand_r", t(282)), caption("Panel466", t(668)), caption("RadioGroup1", t(713)),
+        hint("wand_l", t(281)), hint("wand_r", t(282)), caption("RadioGroup1", t(713)),
         caption("CheckBox1", t("", 168, " - AUTO")), caption("CheckBox2", t(714)),
         caption("CheckBox3", joined(43, " ", 146)), caption("CheckBox4a", joined(43, " ", 185)),
         caption("LabelFWD", t("FWD - ", 96, " [min]")),
         {QStringLiteral("Memo4"), TextTarget::MemoText, t("", 118, " [ - ]")},
-        caption("CategoryPanel1", t(749)), caption("CategoryPanel2", t(126)), caption("CategoryPanel3", t(153)),
-        caption("CategoryPanel4", t(751)), caption("CategoryPanel5", t(620)), caption("CategoryPanel8", t(760)),
-        caption("CategoryPanel9", t(759)), caption("Panel301a", literal(" < 100 %")),
+        // The panel over the structure tree and the element list.
+        caption("CategoryPanel8", t(1258)),
+        caption("Panel301a", literal(" < 100 %")),
+        // The title bar and the fire-case panel's title.
+        caption("Panel35", t(666)), caption("Panelbrad_T", t(1257)),
     };
 }
 
@@ -367,49 +416,6 @@ LanguageStep workbench_step()
     return s;
 }
 
-// Step 12: the rows of the frame-system result groups.
-LanguageStep result_groups_step()
-{
-    const Text extreme = [] {
-        return lookup_text(169) + QLatin1Char(' ') + lookup_text(861) + QStringLiteral(" |") + lookup_text(174)
-            + QLatin1Char('|');
-    };
-    const std::pair<Text, std::array<const char*, 5>> rows[] = {
-        {t("", 46, " M d"), {"Panel216", "Panel326", "Panel303", "Panel306", "Panel233"}},
-        {t(174), {"Panel315", "Panel330", "Panel345", "Panel362", "Panel238"}},
-        {t(169), {"Panel317", "Panel334", "Panel349", "Panel366", "Panel242"}},
-        {t("", 47, " f d vorh"), {"Panel213", "Panel176", "Panel272", "Panel220", "Panel226"}},
-        {extreme, {"Panel322", "Panel329", "Panel344", "Panel370", "Panel231"}},
-        {t(1041), {"Panel205", "Panel333", "Panel348", "Panel373", "Panel251"}},
-        {t(440), {"Panel214", "Panel191", "Panel265", "Panel367", "Panel245"}},
-        {extreme, {"Panel323", "Panel337", "Panel352", "Panel371", "Panel249"}},
-        {t(1031), {"Panel199", "Panel186", "Panel269", "Panel379", "Panel257"}},
-        {joined(1013, " ", 703), {"Panel294", "Panel223", "Panel260", "Panel383", "Panel387"}},
-    };
-    LanguageStep s;
-    s.window = QStringLiteral("TStatik1");
-    s.form = [] { return static_cast<QWidget*>(Statik1); };
-    for (int group = 0; group < 5; ++group)
-        for (const auto& [text, panels] : rows)
-            s.entries.push_back(caption(panels[group], text));
-    s.after = [](QWidget* form) {
-        QWidget* kind = konstruktionsauswahl;
-        const bool ceiling = is_down(kind, "SP_UP_DE");
-        const bool floor = is_down(kind, "SP_UP_FB");
-        if (ceiling || floor) {
-            const int where = ceiling ? 59 : 103;
-            set_caption(form, "Panel201", lookup_text(1013) + QStringLiteral(" A1 ") + lookup_text(where));
-            set_caption(form, "Panel341", lookup_text(1013) + QStringLiteral(" A2 ") + lookup_text(where));
-        }
-        const std::pair<const char*, const char*> rest[] = {{"Panel355", " A1 E1"}, {"Panel359", " A2 E1"},
-                                                            {"Panel409", " A1 E2"}, {"Panel404", " A2 E2"},
-                                                            {"Panel398", " A1 E3"}, {"Panel393", " A2 E3"}};
-        for (const auto& [panel, suffix] : rest)
-            set_caption(form, panel, lookup_text(1013) + QString::fromLatin1(suffix));
-    };
-    return s;
-}
-
 LanguageStep portal_step()
 {
     LanguageStep s;
@@ -433,8 +439,13 @@ void translate_items(const std::vector<std::pair<const char*, Text>>& items)
 {
     if (!ZelPlan)
         return;
-    for (const auto& [name, text] : items)
-        set_text_of(find_named(ZelPlan, QString::fromLatin1(name)), TextTarget::MenuCaption, text());
+    // A report item of a module menu shares its name with the main window's
+    // own item of that name: both get the text.
+    for (const auto& [name, text] : items) {
+        const QString caption = text();
+        for (QObject* o : ZelPlan->findChildren<QObject*>(QString::fromLatin1(name)))
+            set_text_of(o, TextTarget::MenuCaption, caption);
+    }
 }
 
 Text m(int n)
@@ -456,8 +467,7 @@ void translate_fixed_point_menu(const std::array<const char*, 15>& names)
 
 std::vector<LanguageStep> standard_language_steps()
 {
-    return {main_window_step(), environment_step(), editor_step(), workbench_step(), result_groups_step(),
-            portal_step()};
+    return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step()};
 }
 
 void translate_statics_menu()

@@ -134,6 +134,9 @@ void TDatenmodul_GW::FormActivate(TObject*)
     Label13->setCaption(placement::text(149));
     Lage->setCaption(QStringLiteral("        "));
     Lage->setHint(placement::text(503));
+    BitBtn2->setCaption(placement::text(366));
+    // A change of a marked rod keeps its "Ändern".
+    BitBtn1->setCaption(placement::text(tag() > 0 ? 366 : 365));
     if (DBGrid1->Columns.Count() > 2) {
         DBGrid1->Columns[0].Title.Caption = placement::text(522);
         DBGrid1->Columns[1].Title.Caption = placement::text(370);

@@ -247,7 +247,7 @@ void Tdruckoption::SpeedButton1Click(TObject*)
 bool Tdruckoption::save()
 {
     const auto refuse = [this](const QString& why) {
-        Application->MessageBox(QStringLiteral("Die Einstellungen wurden nicht gespeichert.\r\n\r\n") + why,
+        Application->MessageBox(lookup_text(1271) + QStringLiteral("\r\n\r\n") + why,
                                 caption(), MB_OK | MB_ICONERROR);
         return false;
     };

@@ -51,8 +51,7 @@ QString drawvars_panel(const char* name)
 void drawvars_require_data_folder(const ReportCall& c)
 {
     if (c.dataFolder.isEmpty() || !QDir().mkpath(c.dataFolder))
-        throw EInOutError(QStringLiteral("Der Ordner für die Bilder des Berichts kann nicht angelegt werden: ")
-                          + c.dataFolder);
+        throw EInOutError(lookup_text(1262).arg(c.dataFolder));
 }
 
 // Copies the guide page in the print language over the report's copy. When

@@ -95,8 +95,7 @@ int tb_title_text(int m)
 QString tb_picture_file(const ReportCall& c, const QString& fileName)
 {
     if (c.dataFolder.isEmpty() || !QDir().mkpath(c.dataFolder))
-        throw Exception(QStringLiteral("Der Ordner für die Bilder des Berichts \"%1\" kann nicht angelegt werden.")
-                            .arg(c.dataFolder));
+        throw Exception(lookup_text(1262).arg(c.dataFolder));
     return c.data_file(fileName);
 }
 
@@ -284,7 +283,9 @@ void add_title_block_branches(ReportBranchTable& t)
     });
     t.add(QStringLiteral("tf_info"), [](ReportCall& c) { c.set(tb_contact_lines()); });
     t.add(QStringLiteral("nachweis"), [](ReportCall& c) { c.set(tb_text(60) + QLatin1Char(' ')); });
-    t.add(QStringLiteral("blatt"), [](ReportCall& c) { c.set(QLatin1Char(' ') + tb_text(49)); });
+    // After the page count ("8 Blatt", "8 sheets"): a word of its own, since
+    // "Blatt 3 / 8" takes the singular.
+    t.add(QStringLiteral("blatt"), [](ReportCall& c) { c.set(QLatin1Char(' ') + tb_text(1282)); });
     t.add(QStringLiteral("unterschrift"), [](ReportCall& c) {
         c.set(QStringLiteral("[ ") + tb_text(269) + QStringLiteral(" ]"));
     });

@@ -77,7 +77,7 @@ QString report_step_picture_folder()
 {
     const QString folder = user_data_folder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        steps_message(QStringLiteral("Der Ordner für die Bilder des Berichts kann nicht angelegt werden:\n") + folder,
+        steps_message(lookup_text(1262).arg(folder),
                       lookup_text(8), MB_OK | MB_ICONERROR);
         return QString();
     }
@@ -90,8 +90,7 @@ bool report_step_load_template(const QString& file)
     const QString path = QDir(program).filePath(QStringLiteral("Data/") + file);
     if (DataModule1->frxReport1->LoadFromFile(path))
         return true;
-    steps_message(QStringLiteral("Die Berichtsvorlage \"%1\" kann nicht geladen werden.\n%2")
-                      .arg(path, DataModule1->frxReport1->lastError()),
+    steps_message(lookup_text(1278).arg(path) + QLatin1Char('\n') + DataModule1->frxReport1->lastError(),
                   lookup_text(8), MB_OK | MB_ICONERROR);
     return false;
 }

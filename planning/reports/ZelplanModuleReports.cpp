@@ -225,7 +225,7 @@ void TZelPlan::run_module_report(int module)
     // The L-bend's sketch goes into the per-user data folder for the report.
     if (module == 2) {
         if (!QDir().mkpath(user_data_folder())) {
-            module_report_warn(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(user_data_folder()));
+            module_report_warn(lookup_text(1263).arg(user_data_folder()));
             return;
         }
         save_lbend_report_picture();

@@ -2,6 +2,7 @@
 // a calculated construction, and the statics menu's entries that choose the
 // report by construction kind.
 #include "Zelpl01.h"
+#include "TextLookup.h"
 
 #include "Berechnung_deu.h"
 #include "Brandu.h"
@@ -131,7 +132,7 @@ bool statics_write_drawing(const QString& file)
         return false;
     }
     if (!QFileInfo::exists(file)) {
-        statics_alert(QStringLiteral("Das Bild \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file)));
+        statics_alert(lookup_text(1279).arg(QDir::toNativeSeparators(file)));
         return false;
     }
     return true;
@@ -306,7 +307,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
 
     const QString dataFolder = user_data_folder();
     if (!QDir().mkpath(dataFolder)) {
-        statics_alert(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(dataFolder)));
+        statics_alert(lookup_text(1263).arg(QDir::toNativeSeparators(dataFolder)));
         return;
     }
 

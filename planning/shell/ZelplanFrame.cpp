@@ -410,6 +410,10 @@ void TZelPlan::build_menus()
                      [this] { F1401Click(this); });
     F1501 = add_item(MainMenu2->Items(), QString::fromUtf8("Einwirkung \u03b3F = 1,50 (ver\u00e4nderlich)"),
                      [this] { F1501Click(this); });
+    // Named, so that a change of language reaches their captions.
+    F1352->setObjectName(QStringLiteral("F1352"));
+    F1401->setObjectName(QStringLiteral("F1401"));
+    F1501->setObjectName(QStringLiteral("F1501"));
     ToolButton3->setDropdownMenu(MainMenu2);
     F1351 = new TMenuItem(this);
     F1351->setObjectName(QStringLiteral("F1351"));
@@ -623,7 +627,7 @@ namespace {
 void start_catalogue(const QString& program)
 {
     if (!file_exists(program)) {
-        Application->MessageBox(QStringLiteral("Das Katalogprogramm \"%1\" ist nicht vorhanden.").arg(program),
+        Application->MessageBox(lookup_text(1261).arg(program),
                                 QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
         return;
     }

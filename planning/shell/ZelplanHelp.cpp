@@ -95,7 +95,7 @@ void TZelPlan::export_manual()
     const QString folder = user_folder_for_writing(QStringLiteral("Dokumentation"));
     if (!QDir(folder).exists()) {
         close_progress();
-        warn(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder));
+        warn(lookup_text(1263).arg(folder));
         return;
     }
     const QString file = folder + QLatin1Char('/') + manual_file_name(edition);
@@ -103,7 +103,7 @@ void TZelPlan::export_manual()
     // every other report's; the pictures are copied into the data folder.
     if (!QDir().mkpath(dataFolder())) {
         close_progress();
-        warn(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(dataFolder()));
+        warn(lookup_text(1263).arg(dataFolder()));
         return;
     }
 
@@ -133,7 +133,7 @@ void TZelPlan::SpeedButton66Click(TObject*)
         return;
     const QString path = update_folder(dataFolder()) + QLatin1Char('/') + file;
     if (!file_exists(path)) {
-        warn(QStringLiteral("Der Brandschutzleitfaden \"%1\" ist nicht vorhanden.").arg(path));
+        warn(lookup_text(1264).arg(path));
         return;
     }
     const OsResult r = open_document(path);

@@ -127,8 +127,8 @@ void TZelPlan::open_databases()
         if (!databaseErrorShown_) {
             databaseErrorShown_ = true;
             Application->MessageBox(
-                QStringLiteral("Die Datenbanken im Ordner \"%1\" k\u00f6nnen nicht ge\u00f6ffnet werden:\n%2\n\n"
-                               "Pontix wird beendet.").arg(data, QString::fromUtf8(e.what())),
+                lookup_text(1265).arg(data) + QLatin1Char('\n') + QString::fromUtf8(e.what())
+                    + QStringLiteral("\n\n") + lookup_text(1266),
                 QStringLiteral("Pontix"), MB_OK | MB_ICONERROR);
         }
         Application->Terminate();

@@ -3,6 +3,7 @@
 // its SHA-256 matches, and opened only after the user agreed and the
 // program has really closed.
 #include "Zelpl01.h"
+#include "TextLookup.h"
 #include "UpdateJob.h"
 
 #include "ComCtrls.h"
@@ -116,7 +117,7 @@ void TZelPlan::update_finished_download()
         show_progress(50);
         job.version = version_from_file_text(read_all(job.folder + QStringLiteral("/versionsnummer.txt")));
         if (job.version.isEmpty()) {
-            fail(QStringLiteral("Die Versionsdatei des Update-Servers ist ung\u00fcltig."));
+            fail(lookup_text(1267));
             return;
         }
         for (const QString& name : obsolete_update_files())
@@ -135,14 +136,12 @@ void TZelPlan::update_finished_download()
     delete_file_quiet(job.checksumFile);
     if (expected.isEmpty() || sha256_of_file(job.package) != expected) {
         delete_file_quiet(job.package);
-        fail(QStringLiteral("Das heruntergeladene Update ist besch\u00e4digt oder unvollst\u00e4ndig "
-                            "(Pr\u00fcfsumme stimmt nicht) und wurde gel\u00f6scht."));
+        fail(lookup_text(1268));
         return;
     }
     job.step = UpdateJob::Verified;
     const int answer = Application->MessageBox(
-        QStringLiteral("Das Update %1 wurde geladen und gepr\u00fcft.\n"
-                       "Pontix jetzt beenden und das Update \u00f6ffnen?").arg(job.version),
+        lookup_text(1269).arg(job.version) + QLatin1Char('\n') + lookup_text(1270),
         QStringLiteral("Update Pontix"), MB_YESNO | MB_ICONQUESTION);
     if (answer != IDYES)
         return;

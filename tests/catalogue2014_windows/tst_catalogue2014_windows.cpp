@@ -22,6 +22,7 @@
 #include "SysUtils.h"
 #include "rohrben.h"
 #include "screenshot.h"
+#include "visible_texts.h"
 #include "speicherkat.h"
 #include "testmain.h"
 
@@ -30,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using pontix_test::install_dir;
@@ -81,6 +83,16 @@ QString first_message(const ScriptedDialogHost& host)
     return host.messages().empty() ? QString() : host.messages().front().text;
 }
 
+// The main window activated under the locale; the texts of its language file.
+TStringList activate_in(const QByteArray& locale, const QString& file)
+{
+    use_locale(locale.constData());
+    HMkatalog->FormActivate(HMkatalog);
+    TStringList texts;
+    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    return texts;
+}
+
 QImage grid_image(TStringGrid* grid)
 {
     grid->resize(900, 400);
@@ -101,6 +113,7 @@ private slots:
     void rails_mark_cold_worked_yield_strength();
     void pipes_show_their_weights();
     void pictures_follow_the_category();
+    void mounting_angle_material_reads_as_written();
     void special_pipe_added_edited_deleted();
     void special_pipe_refused_at_the_click();
     void special_list_saved_as_and_opened();
@@ -108,6 +121,10 @@ private slots:
     void frame_system_tables();
     void texts_follow_the_language_data();
     void texts_follow_the_language();
+    void messages_follow_the_language_data();
+    void messages_follow_the_language();
+    void one_language_on_screen_data();
+    void one_language_on_screen();
     void missing_catalogue_folder_is_reported_once();
     void empty_groups_and_odd_values_still_load();
 
@@ -311,6 +328,35 @@ void TestCatalogue2014Windows::pictures_follow_the_category()
     }
     HMkatalog->CategoryButtonClick(14);
     QVERIFY(HMkatalog->Image5->isHidden() && HMkatalog->Image6->isHidden());
+
+    // The pictures carry no caption: the program's keys ("AK02", "NCLoch_1")
+    // mean nothing to the user. The band under each sketch stays white.
+    const auto captioned = [](TImage* box) {
+        const QImage im = box->Picture()->Bitmap()->toImage();
+        for (int y = im.height() - 24; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (qGray(im.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    for (int panel : {7, 10, 17, 19}) {
+        HMkatalog->CategoryButtonClick(panel);
+        HMkatalog->StringGrid2->setRow(4);
+        HMkatalog->Edit1Change(HMkatalog);
+        for (TImage* box : {HMkatalog->Image5, HMkatalog->Image6})
+            if (box->visible())
+                QVERIFY2(!captioned(box), qPrintable(QStringLiteral("panel %1 %2").arg(panel).arg(box->objectName())));
+    }
+}
+
+// The mounting angles' material as it is written, although the catalogue
+// keys them by "Stahl ,galvanisch verzinkt".
+void TestCatalogue2014Windows::mounting_angle_material_reads_as_written()
+{
+    HMkatalog->CategoryButtonClick(19);
+    QVERIFY(HMkatalog->StringGrid2->rowCount() > 4);
+    for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r)
+        QCOMPARE(cell(6, r), QStringLiteral("Stahl, galvanisch verzinkt"));
 }
 
 void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
@@ -550,6 +596,18 @@ void TestCatalogue2014Windows::frame_system_tables()
     HMkatalog->StringGrid1Click(HMkatalog);
     QCOMPARE(HMkatalog->Memo2->text().trimmed(), lookup_catalogue_text(316, 0));
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_frame_system"));
+
+    // The catalogues' decimal commas show with the user's separator, as on
+    // every other page.
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    HMkatalog->FrameButtonClick(1);
+    const QStringList row = HMkatalog->StringGrid1->Rows(1);
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    QVERIFY2(row.contains(QStringLiteral("8.20")), qPrintable(row.join('|')));
+    for (const QString& c : row)
+        QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$")).match(c).hasMatch(), qPrintable(c));
+    HMkatalog->FrameButtonClick(1);
+    QVERIFY(HMkatalog->StringGrid1->Rows(1).contains(QStringLiteral("8,20")));
 }
 
 void TestCatalogue2014Windows::texts_follow_the_language_data()
@@ -565,10 +623,7 @@ void TestCatalogue2014Windows::texts_follow_the_language()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QString, file);
-    use_locale(locale.constData());
-    HMkatalog->FormActivate(HMkatalog);
-    TStringList texts;
-    texts.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    const TStringList texts = activate_in(locale, file);
     QCOMPARE(HMkatalog->CategoryPanel(13)->caption(), texts[367]);
     QCOMPARE(HMkatalog->CategoryPanel(10)->caption(), texts[185]);
     QCOMPARE(HMkatalog->CategoryPanel(23)->caption(), texts[113]);
@@ -577,6 +632,125 @@ void TestCatalogue2014Windows::texts_follow_the_language()
     QCOMPARE(cell(12, 2), texts[370]);
     QCOMPARE(HMkatalog->SpeedButton34->hint(), texts[702] + QStringLiteral(" TKO 120"));
     QCOMPARE(rohrben->RadioGroup1->itemIndex(), -1);
+}
+
+void TestCatalogue2014Windows::messages_follow_the_language_data()
+{
+    texts_follow_the_language_data();
+}
+
+// The refusals of the special-list dialogs and of a foreign list file come
+// in the language of the texts, and the refused file says which line is
+// wrong.
+void TestCatalogue2014Windows::messages_follow_the_language()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    const TStringList texts = activate_in(locale, file);
+
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    QTemporaryDir dir;
+    const QString beams = dir.filePath("traeger.rdba");
+    TStringList wrong;
+    wrong.Add("");
+    wrong.Add("1;B;12.50;S235JR;100.00;115.00;500.00;;235;210000;");
+    wrong.SaveToFile(beams);
+    host_->answerFile(beams);
+    HMkatalog->BitBtn4->Click();
+    QCOMPARE(host_->messages().back().text, texts[1251].arg(texts[726]) + "\n" + beams + "\n\n" + texts[1252].arg(2));
+
+    host_->onShowModal([](QWidget*) {
+        rohrben->Edit1->setText("100");
+        rohrben->Edit2->setText("5");
+        rohrben->Edit3->setText("A;B");
+        rohrben->RadioGroup1->setItemIndex(0);
+        rohrben->Button1->Click();
+        rohrben->BitBtn2->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    QCOMPARE(host_->messages().back().text, texts[1253]);
+
+    choose_family(2);
+    HMkatalog->CategoryButtonClick(28);
+    host_->onShowModal([](QWidget*) {
+        Sondertraeger->Edit1->setText("I;200");
+        Sondertraeger->Edit6->setText("12,5");
+        Sondertraeger->Edit3->setText("100");
+        Sondertraeger->Edit4->setText("500");
+        Sondertraeger->BitBtn1Click(Sondertraeger);
+        Sondertraeger->BitBtn2->Click();
+        return Sondertraeger->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    QCOMPARE(host_->messages().back().text, texts[1254]);
+    for (const auto& m : host_->messages())
+        QVERIFY2(file == QLatin1String("SP001.qxr") || !m.text.contains(QStringLiteral("nicht")), qPrintable(m.text));
+    rohrben->Edit3->setText("Rohr");
+    Sondertraeger->Edit1->setText(QString());
+}
+
+void TestCatalogue2014Windows::one_language_on_screen_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << "SP002.qxr";
+    QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << "SP003.qxr";
+}
+
+// Under English and Polish, on every family page and in every category: no
+// caption, hint, list item or heading that is a German text of the language
+// file while the language in use has another one.
+void TestCatalogue2014Windows::one_language_on_screen()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    TStringList german, used;
+    german.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/SP001.qxr"));
+    used.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
+    std::map<QString, int> foreign;
+    for (int n = 1; n < german.Count() && n < used.Count(); ++n) {
+        const QString g = pontix_test::plain_text(german[n]);
+        if (g.size() > 1 && g != pontix_test::plain_text(used[n]))
+            foreign.emplace(g, n);
+    }
+    // The window definitions' own texts, which stay in every language: the
+    // captions of SpeedButton14, SpeedButton7 and SpeedButton19, the hint
+    // of SpeedIP, the frame-system page's part buttons, and the item
+    // "Kunststoff" that the special-pipe dialog writes as it stands.
+    const std::set<QString> fixed{
+        "HMkatalog.SpeedButton14\tSprinkler", "HMkatalog.SpeedButton7\tPVC-hart",
+        "HMkatalog.SpeedButton19\tMaterial", "HMkatalog.SpeedIP\tI - Profile",
+        "HMkatalog.SpeedButton26\tTr\u00e4gerprofil TP T", "HMkatalog.SpeedButton27\tAuslegerkonsole AK T",
+        "HMkatalog.SpeedButton30\tTr\u00e4gerkonsole TKO T", "HMkatalog.SpeedButton31\tStirnadapter STA T",
+        "HMkatalog.SpeedButton32\tWBD-Halter WBD T", "HMkatalog.SpeedButton33\tSchienenadapter SA T",
+        "rohrben.RadioGroup1\tKunststoff", "rohrben.\tKunststoff"};
+    use_locale(locale.constData());
+    HMkatalog->FormActivate(HMkatalog);
+    QStringList found;
+    const auto read = [&] {
+        for (QWidget* w : {static_cast<QWidget*>(HMkatalog), static_cast<QWidget*>(rohrben),
+                           static_cast<QWidget*>(Sondertraeger)})
+            found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed);
+    };
+    for (int family = 0; family < HMkatalog->PageControl1->PageCount(); ++family) {
+        choose_family(family);
+        read();
+    }
+    choose_family(0);
+    for (int panel = 1; panel <= 36; ++panel) {
+        if (!HMkatalog->CategoryPanel(panel))
+            continue;
+        HMkatalog->CategoryExpand(panel);
+        read();
+    }
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_") + QString::fromLatin1(QTest::currentDataTag()));
+    found.removeDuplicates();
+    for (const QString& f : found)
+        qInfo("left over: %s", qPrintable(f));
+    QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " German texts"));
+    QVERIFY2(host_->messages().empty(), qPrintable(first_message(*host_)));
 }
 
 void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()

@@ -19,8 +19,10 @@
 #include "TextLookup.h"
 #include "auswahl_Land.h"
 #include "screenshot.h"
+#include "visible_texts.h"
 #include "testmain.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -331,7 +333,7 @@ private slots:
         QCOMPARE(HM_kat->Label1->caption(), QStringLiteral("For cantilever >= 500 mm we recommend an additional bracing."));
 
         HM_kat->ToolButton[10]->Click();
-        QCOMPARE(HM_kat->StringGrid1->cells(1, 0), QStringLiteral("Support bracket"));
+        QCOMPARE(HM_kat->StringGrid1->cells(1, 0), QStringLiteral("Angle bracket"));
         QCOMPARE(HM_kat->RadioGroup[9]->items()[0], QStringLiteral("Steel hdg"));
         select_row(row_with("WK 300/200"));
         QVERIFY(same_picture(HM_kat->Image01, "WK_300_200"));
@@ -408,6 +410,124 @@ private slots:
         QVERIFY(host->messages().empty());
     }
 
+    void one_language_on_screen_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Polish") << 2;
+        QTest::newRow("back to German") << 0;
+    }
+
+    // In each category of both tabs: no caption, hint, list item or heading
+    // that is the text of another language where the one in use has its own.
+    void one_language_on_screen()
+    {
+        QFETCH(int, language);
+        choose_language(language);
+        std::map<QString, int> foreign;
+        for (int other : {0, 1, 2}) {
+            if (other == language)
+                continue;
+            for (int n = 1; n <= 1599; ++n) {
+                HM_kat->BS_OF->setTag(other);
+                const QString o = pontix_test::plain_text(HM_kat->catalogue_text(n));
+                HM_kat->BS_OF->setTag(language);
+                if (o.size() > 1 && o != pontix_test::plain_text(HM_kat->catalogue_text(n)))
+                    foreign.emplace(o, n);
+            }
+        }
+        // What the language step leaves in the design texts in every
+        // language: the menu, the tab captions, the tool-button hints, the
+        // "Bemerkungen" bar, the frame-system panels and buttons with their
+        // radio items, and the language dialog itself.
+        const std::set<QString> fixed{
+            "HM_kat.\tAlle",
+            "HM_kat.\tDatei",
+            "HM_kat.\tHilfe",
+            "HM_kat.Category_AK_T\tAuslegerkonsole AK T",
+            "HM_kat.Category_SA_T\tSchienenadapter SA T",
+            "HM_kat.Category_STA_T\tStirnadapter STA T",
+            "HM_kat.Category_TKO_T\tTr\u00e4gerkonsole TKO T",
+            "HM_kat.Category_TKO_XXX\tTr\u00e4gerkonsole TKO",
+            "HM_kat.Category_TP_T\tTr\u00e4gerprofil TP T",
+            "HM_kat.Category_WBD_T\tWBD-Halter WBD T",
+            "HM_kat.Panel8\tBemerkungen",
+            "HM_kat.RadioGroup12\tAlle",
+            "HM_kat.RadioGroup13\tAlle",
+            "HM_kat.RadioGroup14\tAlle",
+            "HM_kat.RadioGroup15\tAlle",
+            "HM_kat.SpeedButton2\tTr\u00e4gerkonsole TKO",
+            "HM_kat.SpeedButton3\tSchienenadapter SA T",
+            "HM_kat.SpeedButton4\tWBD-Halter WBD T",
+            "HM_kat.SpeedButton5\tStirnadapter STA T",
+            "HM_kat.SpeedButton6\tTr\u00e4gerkonsole TKO T",
+            "HM_kat.SpeedButton7\tAuslegerkonsole AK T",
+            "HM_kat.SpeedButton8\tTr\u00e4gerprofil TP T",
+            "HM_kat.TabSheet3\tProfile",
+            "HM_kat.TabSheet4\tRohre",
+            "HM_kat.TabSheet5\tWerkstoff",
+            "HM_kat.ToolButton1\tAuslegerkonsole",
+            "HM_kat.ToolButton11\tMontagewinkel",
+            "HM_kat.ToolButton3\tGewindestab / -rohr",
+            "HM_kat.ToolButton4\tMontageschiene",
+            "HM_kat.ToolButton5\tSMD - St\u00fctzelement",
+            "HM_kat.ToolButton6\tSt\u00fctzkonsole",
+            "HM_kat.ToolButton7\tSt\u00fctzstrebe",
+            "HM_kat.ToolButton8\tUG - Universalgelenk",
+            "auswahl_Land.\tAbbrechen",
+            "auswahl_Land.Button1\tAbbrechen"
+};
+        QStringList found;
+        const auto read = [&] {
+            for (QWidget* w : {static_cast<QWidget*>(HM_kat), static_cast<QWidget*>(auswahl_Land)})
+                found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed);
+        };
+        for (int i = 1; i <= 11; ++i) {
+            HM_kat->ToolButton[i]->Click();
+            read();
+        }
+        HM_kat->PageControl1->SelectTabByUser(1);
+        for (TSpeedButton* b : HM_kat->SpeedButton)
+            if (b) {
+                b->Click();
+                read();
+            }
+        pontix_test::save_screenshot(HM_kat, QStringLiteral("lumdo2022_") + QTest::currentDataTag());
+        HM_kat->PageControl1->SelectTabByUser(0);
+        found.removeDuplicates();
+        for (const QString& f : found)
+            qInfo("left over: %s", qPrintable(f));
+        QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " texts of another language"));
+    }
+
+    // A listing leaves nothing of the category shown before in the cells it
+    // does not write: the end adapters beyond the fourth have no dimensions.
+    void listing_clears_what_it_does_not_write()
+    {
+        HM_kat->PageControl1->SelectTabByUser(1);
+        TSpeedButton* endAdapters = nullptr;
+        for (TSpeedButton* b : HM_kat->SpeedButton) {
+            if (!b)
+                continue;
+            b->Click();
+            if (HM_kat->Label_BT->caption() == QLatin1String("STAT"))
+                endAdapters = b;
+        }
+        QVERIFY(endAdapters);
+        TStringGrid* g = HM_kat->StringGrid1;
+        g->setRowCount(12);
+        g->setColCount(12);
+        g->FillCells(1, 1, 11, 11, QStringLiteral("4.5"));
+        endAdapters->Click();
+        QCOMPARE(HM_kat->Label_BT->caption(), QStringLiteral("STAT"));
+        QVERIFY(g->rowCount() > 5);
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                QVERIFY2(g->cells(c, r) != QLatin1String("4.5"), qPrintable(QStringLiteral("%1/%2").arg(c).arg(r)));
+        QVERIFY(!g->cells(1, 5).isEmpty());
+        HM_kat->PageControl1->SelectTabByUser(0);
+    }
+
     // Last: it takes the catalogue away.
     void missing_catalogue_gives_one_message()
     {
@@ -416,6 +536,7 @@ private slots:
         QVERIFY(QFile::remove(catalogue_copy()));
         host->clear();
         const QString before = HM_kat->StringGrid1->cells(1, 1);
+        HM_kat->Panel11->setCaption(QStringLiteral("2021-03-15   "));
         // The next activation: one message that names the file, and no other
         // activation follows from the message box.
         HM_kat->Hide();
@@ -425,10 +546,22 @@ private slots:
         QCOMPARE(int(host->messages().size()), 1);
         QVERIFY2(host->messages()[0].text.contains("pontix_SK1.db"), qPrintable(host->messages()[0].text));
         QCOMPARE(HM_kat->StringGrid1->cells(1, 1), before);
+        // Today's date all the same.
+        QCOMPARE(HM_kat->Panel11->caption(), QDate::currentDate().toString("yyyy-MM-dd") + "   ");
         // A category whose panel must expand first reports its failure once.
         HM_kat->ToolButton[6]->Click();
         QCOMPARE(int(host->messages().size()), 2);
         QCOMPARE(HM_kat->Label_BT->caption(), QStringLiteral("SK"));
+        // In the window's language, with what to do about it.
+        for (int language : {0, 1, 2}) {
+            HM_kat->BS_OF->setTag(language);
+            HM_kat->ToolButton[1]->Click();
+            const QString said = host->messages().back().text;
+            QVERIFY2(said.startsWith(HM_kat->catalogue_text(1255) + "\n"), qPrintable(said));
+            QVERIFY2(said.endsWith("\n\n" + HM_kat->catalogue_text(1256)), qPrintable(said));
+            QVERIFY2(!said.contains("Database file") && (language == 0 || !said.contains("nicht")), qPrintable(said));
+        }
+        HM_kat->BS_OF->setTag(0);
     }
 };
 

@@ -43,7 +43,9 @@ QByteArray file_bytes(const QString& path)
 QByteArray language_file(const TextStore& store, TextStore::List list)
 {
     QByteArray out("\xEF\xBB\xBF");
-    for (int n = 0; n <= TextStore::last_text; ++n) {
+    // The program's own texts (messages of the catalogue viewer among them)
+    // follow the numbering's texts, so that line n stays text n.
+    for (int n = 0; n <= TextStore::last_own_text; ++n) {
         const QString text = store.text(list, n);
         // One line per text: a line break would shift every later text.
         if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))

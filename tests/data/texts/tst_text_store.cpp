@@ -326,7 +326,8 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
         lines.removeLast();
-        QCOMPARE(lines.size(), TextStore::last_text + 1);
+        // The numbering's texts, the empty rows between and the program's own texts.
+        QCOMPARE(lines.size(), TextStore::last_own_text + 1);
         for (int n = 0; n < lines.size(); ++n)
             QCOMPARE(lines[n], store.text(list, n));
         QCOMPARE(lines[1], store.text(list, 1));
@@ -334,6 +335,8 @@ private slots:
             QCOMPARE(lines[19], QStringLiteral("Auslegerkonsole"));
             QCOMPARE(lines[369], QStringLiteral("Artikelnummer"));
             QCOMPARE(lines[1008], QStringLiteral("Abbrechen\t"));
+            QCOMPARE(lines[1110], QString());
+            QVERIFY(lines[TextStore::first_own_text + 51].startsWith(QStringLiteral("Die Datei ist keine Liste")));
         }
     }
 };

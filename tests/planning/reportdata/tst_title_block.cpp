@@ -142,6 +142,9 @@ void TestTitleBlock::title_by_module_and_edition()
     Drucken->Land1->setTag(1);
     QCOMPARE(value("statik"), lookup_text(240, 10));
     QVERIFY(value("statik") != titles[0]);
+    // The page count's word takes the plural, the page number's the singular.
+    QCOMPARE(value("blatt"), QStringLiteral(" sheets"));
+    QCOMPARE(value("seite_s"), QStringLiteral("Sheet "));
 }
 
 void TestTitleBlock::sender_block_split()
