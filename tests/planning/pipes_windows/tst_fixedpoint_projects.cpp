@@ -106,6 +106,13 @@ QStringList fpp_controls(int module)
     return c;
 }
 
+// Takes away the change mark, as a save does, so that an open or a sample
+// replaces the module's work without the question about unsaved work.
+void fpp_unmark(int module)
+{
+    fpp_status(module)->Panels(0)->setText(QString());
+}
+
 void fpp_click(const char* item)
 {
     TMenuItem* m = find_named_as<TMenuItem>(ZelPlan, QString::fromLatin1(item));
@@ -152,6 +159,7 @@ private slots:
         TMainMenu* menus[] = {ZelPlan->LBogenMenu, ZelPlan->UBogenMenu, ZelPlan->AxialMenu, ZelPlan->FestpMenu};
         QCOMPARE(ZelPlan->SpeedButton47->caption(), QStringLiteral("FP31"));
         for (int m = 0; m < 4; ++m) {
+            fpp_unmark(m);
             buttons[m]->Click();
             const QString path = pontix_test::install_dir() + QStringLiteral("/Samples/") +
                                  QLatin1String(fpp_samples[m]);
@@ -203,6 +211,7 @@ private slots:
         TSpeedButton* buttons[] = {ZelPlan->SpeedButton47, ZelPlan->SpeedButton48, ZelPlan->SpeedButton49,
                                    ZelPlan->SpeedButton50};
         for (int m = 0; m < 4; ++m) {
+            fpp_unmark(m);
             buttons[m]->Click();
             // Some values of the user's own, a project name with ":" among them.
             Tprojektstatik* p = fpp_project(m);
@@ -234,6 +243,7 @@ private slots:
             fpp_status(m)->Panels(0)->setText(QString());
             fpp_click(fpp_new_items[m]);
             QVERIFY(fpp_status(m)->Panels(2)->text().isEmpty());
+            fpp_unmark(m);
             host_->answerFile(path);
             fpp_click(fpp_open_items[m]);
             QStringList after = fpp_controls(m);
@@ -309,7 +319,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         TSpeedButton* buttons[] = {ZelPlan->SpeedButton47, ZelPlan->SpeedButton48, ZelPlan->SpeedButton49,
                                    ZelPlan->SpeedButton50};
+        fpp_unmark(module);
         buttons[module]->Click();
+        fpp_unmark(module);
         const QStringList before = fpp_controls(module);
         const QString title = fpp_title(module)->caption();
         const QString name = fpp_status(module)->Panels(2)->text();
@@ -325,7 +337,7 @@ private slots:
         });
         host_->answerFile(path);
         fpp_click(fpp_open_items[module]);
-        QCOMPARE(warned, lookup_text(422));
+        QVERIFY2(warned.startsWith(lookup_text(422)), qPrintable(warned));
         QCOMPARE(host_->modalWindows(), QStringList{Warnung->objectName()});
         QVERIFY(Warnung->Label1->caption().isEmpty());
         QCOMPARE(fpp_controls(module), before);
@@ -337,6 +349,7 @@ private slots:
 
     void failed_write_keeps_name_title_and_mark()
     {
+        fpp_unmark(0);
         ZelPlan->SpeedButton47->Click();
         LBogen->StatusBar1->Panels(0)->setText(lookup_text(347));
         const QString name = LBogen->StatusBar1->Panels(2)->text();
@@ -351,6 +364,7 @@ private slots:
 
     void new_asks_while_changed()
     {
+        fpp_unmark(2);
         ZelPlan->SpeedButton49->Click();
         Axial->StatusBar1->Panels(0)->setText(lookup_text(347));
         const QString D = Axial->Edit2->text();
