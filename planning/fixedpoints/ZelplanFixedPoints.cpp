@@ -383,20 +383,19 @@ bool fpc_inside(const QString& path, const QString& folder)
     return p == f || p.startsWith(f + QLatin1Char('/'));
 }
 
+bool fpc_in_program_folder(const QString& path)
+{
+    return (WERBUNG && fpc_inside(path, WERBUNG->Edit1->text())) || fpc_inside(path, program_folder());
+}
+
 // Where the save dialog opens: the folder of the module's file, else the
 // working path, else the user's documents. Never the program folder: the
 // samples lie there, and an installed program's folder is no place for a
 // user's files.
 QString fpc_save_folder(const FixedPointModule& m)
 {
-    const QString programs[] = {WERBUNG ? WERBUNG->Edit1->text() : QString(), program_folder()};
-    auto usable = [&](const QString& folder) {
-        if (folder.isEmpty() || !QFileInfo(folder).isDir())
-            return false;
-        for (const QString& p : programs)
-            if (fpc_inside(folder, p))
-                return false;
-        return true;
+    auto usable = [](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir() && !fpc_in_program_folder(folder);
     };
     const QString current = fpc_file_name(m);
     if (!current.isEmpty() && usable(QFileInfo(current).absolutePath()))
@@ -591,7 +590,9 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
     const FixedPointModule m = fpc_module(kind);
     TMenuItem* saveAsItem = find_named_as<TMenuItem>(this, QString::fromLatin1(m.saveAsItem));
     QString target = fpc_file_name(m);
-    const bool asking = target.isEmpty() || saveAs || (saveAsItem && saveAsItem->tag() == 1);
+    // A sample's file lies in the program folder, which is never written.
+    const bool asking = target.isEmpty() || saveAs || (saveAsItem && saveAsItem->tag() == 1) ||
+                        fpc_in_program_folder(target);
     if (asking) {
         if (m.save)
             m.save->InitialDir = fpc_save_folder(m);
