@@ -398,8 +398,8 @@ void THM_kat::FormActivate(TObject*)
 {
     TADOConnection* db = DataModule1->ADOConnection1;
     // The copy the planning program keeps in the per-user folder, only read.
-    db->setConnectionString(QStringLiteral("Data Source=") + user_data_folder()
-                            + QStringLiteral("/pontix_SK1.db;Mode=Read;"));
+    db->setConnectionString(
+        TADOConnection::connection_string_for(user_data_folder() + QStringLiteral("/pontix_SK1.db"), true));
     db->setConnected(true);
     Panel11->setCaption(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   "));
     run_loader(Category::AK);

@@ -593,15 +593,17 @@ void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()
 void TestCatalogue2014Windows::empty_groups_and_odd_values_still_load()
 {
     // An installation of our own whose catalogue lacks rows and holds a
-    // yield strength that is no number.
-    QTemporaryDir root;
+    // yield strength that is no number, in a folder whose name holds ";"
+    // and "=", as a Linux folder name may.
+    QTemporaryDir temp;
+    const QDir root(temp.filePath("Lumdo;Mode=Read"));
     QDir().mkpath(root.filePath("DBLumdo_3"));
     for (const char* f : {"pontix_SK1.db", "SP001.qxr", "SP002.qxr", "SP003.qxr"})
         QVERIFY(QFile::copy(QDir(install_dir()).filePath(QStringLiteral("DBLumdo_3/") + f),
                             root.filePath(QStringLiteral("DBLumdo_3/") + f)));
     {
         TADOConnection db;
-        db.setConnectionString(root.filePath("DBLumdo_3/pontix_SK1.db"));
+        db.setConnectionString(TADOConnection::connection_string_for(root.filePath("DBLumdo_3/pontix_SK1.db")));
         db.Execute("DELETE FROM nc_21 WHERE Auswahl='NCA'");
         db.Execute("UPDATE nc_21 SET Fy='abc' WHERE Artikelnr='210004'");
         db.Execute("DELETE FROM WE_10");
