@@ -384,6 +384,24 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
     QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
     HMkatalog->BitBtn1->Click();
     QCOMPARE(file_lines(pipe_list()).size(), 0);
+
+    // A second catalogue window adds a pipe while this one shows the empty
+    // list; this window's addition keeps it.
+    {
+        TStringList other;
+        other.Add(QStringLiteral("1;60.30;2.90;Anderes Fenster;;;;;;0;;;;"));
+        other.SaveToFile(pipe_list());
+    }
+    host_->onShowModal(enter("100", "5", "Rohr", 0));
+    HMkatalog->BitBtn2->Click();
+    lines = file_lines(pipe_list());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.join("|").contains("Anderes Fenster"));
+    QVERIFY(lines.join("|").contains("1;100.00;5.00;Rohr;"));
+    HMkatalog->StringGrid2->setRow(4);
+    HMkatalog->BitBtn1->Click();
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 0);
 }
 
 void TestCatalogue2014Windows::special_pipe_refused_at_the_click()
