@@ -520,6 +520,16 @@ void TestCatalogue2014Core::frame_catalogue_reading()
     QCOMPARE(cell(2, 2), QString());
     QCOMPARE(cell(1, 4), QString());
     QCOMPARE(cell(1, 5), QStringLiteral("<unwritten>"));
+    // A count of millions over one line reads the line present and the
+    // table's own rows, not two million rows.
+    const QStringList huge{QStringLiteral("x;2000000;"), QStringLiteral("0;Name;Nr;B;H;Area;e;fy;G;tail")};
+    const FrameTable h = frame_table(FrameKind::Profiles, false, huge, text);
+    QVERIFY(h.cells.size() < 100);
+    QCOMPARE(frame_line_counts(huge).announced, 2000000);
+    QCOMPARE(frame_line_counts(huge).present, 1);
+    QVERIFY(frame_line_counts(huge).disagree());
+    QVERIFY(!frame_line_counts({QStringLiteral("x;1;"), QStringLiteral("0;a;")}).disagree());
+    QVERIFY(frame_line_counts(lines).disagree());
     QVERIFY_THROWS_EXCEPTION(EConvertError, frame_table(FrameKind::Profiles, false, {QStringLiteral("x;five;")}, text));
     QVERIFY_THROWS_EXCEPTION(EConvertError, frame_table(FrameKind::Profiles, false, {}, text));
 }
