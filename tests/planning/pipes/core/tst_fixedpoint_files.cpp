@@ -209,6 +209,21 @@ bool stable_write(FileKind kind, const QByteArray& bytes, QByteArray& written)
     return false;
 }
 
+// The shipped samples, one of each kind.
+struct Sample {
+    const char* name;
+    FileKind kind;
+};
+const Sample samples[] = {{"FP_31_L-Bogen.fpl", FileKind::LBend},
+                          {"FP_32_U-Bogen.fpu", FileKind::UBend},
+                          {"FP_33_Axialkompensator.fpa", FileKind::Axial},
+                          {"FP_34_Bock.fpb", FileKind::Trestle}};
+
+QDir samples_dir()
+{
+    return QDir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
+}
+
 FileKind kind_of_suffix(const QString& suffix)
 {
     if (suffix == QLatin1String("fpu"))
@@ -748,14 +763,7 @@ private slots:
     /// and written again byte for byte: the four samples under random edits.
     void read_write_read_is_stable()
     {
-        const QDir dir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
-        const struct {
-            const char* name;
-            FileKind kind;
-        } samples[] = {{"FP_31_L-Bogen.fpl", FileKind::LBend},
-                       {"FP_32_U-Bogen.fpu", FileKind::UBend},
-                       {"FP_33_Axialkompensator.fpa", FileKind::Axial},
-                       {"FP_34_Bock.fpb", FileKind::Trestle}};
+        const QDir dir = samples_dir();
         const QStringList pool = {QString(), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1"),
                                   QStringLiteral("2622222222622222222222E222"), QStringLiteral("1e300"),
                                   QStringLiteral("12.3456789"), QStringLiteral("80,0000001"),
@@ -844,14 +852,7 @@ private slots:
 
     void shipped_samples_read()
     {
-        const QDir dir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
-        const struct {
-            const char* name;
-            FileKind kind;
-        } samples[] = {{"FP_31_L-Bogen.fpl", FileKind::LBend},
-                       {"FP_32_U-Bogen.fpu", FileKind::UBend},
-                       {"FP_33_Axialkompensator.fpa", FileKind::Axial},
-                       {"FP_34_Bock.fpb", FileKind::Trestle}};
+        const QDir dir = samples_dir();
         for (const auto& s : samples) {
             QFile file(dir.filePath(QLatin1String(s.name)));
             QVERIFY2(file.open(QIODevice::ReadOnly), s.name);
