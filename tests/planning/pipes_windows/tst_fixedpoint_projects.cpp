@@ -1,6 +1,7 @@
 #include "testmain.h"
 #include "program_windows.h"
 #include "test_files.h"
+#include "screenshot.h"
 
 #include "Axialu.h"
 #include "Buttons.h"
@@ -518,6 +519,7 @@ private slots:
         QString warned;
         host_->onShowModal([&](QWidget* w) {
             warned = static_cast<TWarnung*>(w)->Label1->caption();
+            pontix_test::save_screenshot(w, QStringLiteral("fixedpoint_file_too_large"));
             return int(mrOk);
         });
         host_->answerFile(path);
@@ -545,6 +547,7 @@ private slots:
         QString warned;
         host_->onShowModal([&](QWidget* w) {
             warned = static_cast<TWarnung*>(w)->Label1->caption();
+            pontix_test::save_screenshot(w, QStringLiteral("fixedpoint_value_refused"));
             return int(mrOk);
         });
         fpp_unmark(2);
