@@ -471,7 +471,8 @@ void THMkatalog::FormActivate(TObject*)
         return;
     }
     Panel12->setCaption(folder);
-    const QString connection = QStringLiteral("Data Source=%1;").arg(QDir(data).filePath(QStringLiteral("pontix_SK1.db")));
+    const QString connection =
+        TADOConnection::connection_string_for(QDir(data).filePath(QStringLiteral("pontix_SK1.db")));
     if (DataModule1->ADOConnection_ZEI->ConnectionString() != connection) {
         DataModule1->ADOConnection_ZEI->Close();
         DataModule1->ADOConnection_ZEI->setConnectionString(connection);

@@ -6,6 +6,7 @@
 #include "Forms.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class TBitBtn;
@@ -114,6 +115,10 @@ public:
     // from the installation.
     QString special_list_write_path(bool pipes) const;
     QString special_list_read_path(bool pipes) const;
+    // One record of a list added (no old line), replaced or deleted (no new
+    // record) on the file as it is now, so that what another window of the
+    // catalogue wrote meanwhile stays; the working list shows the result.
+    void change_special_list(bool pipes, const std::optional<QString>& old, const std::optional<QString>& record);
 
     // Frame system.
     void FramePanelExpand(int panel);        // CategoryPanel1Expand ... CategoryPanel6Expand

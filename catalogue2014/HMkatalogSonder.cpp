@@ -65,6 +65,20 @@ QString THMkatalog::special_list_read_path(bool pipes) const
     return user_file(install_folder(), list_file(pipes), UserFileAccess::Read);
 }
 
+void THMkatalog::change_special_list(bool pipes, const std::optional<QString>& old,
+                                     const std::optional<QString>& record)
+{
+    const QStringList lines = change_special_list_file(special_list_read_path(pipes), special_list_write_path(pipes),
+                                                       pipes ? SpecialListKind::Pipes : SpecialListKind::Beams, old,
+                                                       record);
+    TStrings& list = speicherkat->MemoSonder1->lines();
+    list.Clear();
+    for (const QString& line : lines)
+        list.Add(line);
+    BitBtn5->setTag(0);
+    sonderClick(this);
+}
+
 void THMkatalog::CategoryPanel26Expand(TObject*)
 {
     special_loader(true);
@@ -202,10 +216,8 @@ void THMkatalog::BitBtn1Click(TObject*)
     // Only a record's row can be deleted.
     if (y < 4 || y - 4 >= list.Count())
         return;
-    list.Delete(y - 4);
     const bool pipes = page == 3;
-    BitBtn5->setTag(pipes ? pipe_list_code : beam_list_code);
-    sonderClick(this);
+    change_special_list(pipes, list[y - 4], std::nullopt);
     pipes ? CategoryPanel26Expand(this) : CategoryPanel28Expand(this);
 }
 

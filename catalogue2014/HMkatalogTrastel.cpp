@@ -78,12 +78,22 @@ void THMkatalog::FramePanelExpand(int panel)
     PageControl1->setActivePageIndex(1);
     TStrings& store = speicherkat->Memodbib->lines();
     store.Clear();
-    store.LoadFromFile(QDir(catalogue_folder()).filePath(frame_catalogue_file(FrameKind(panel - 1))));
+    const QString path = QDir(catalogue_folder()).filePath(frame_catalogue_file(FrameKind(panel - 1)));
+    store.LoadFromFile(path);
     for (int p = 1; p <= 6; ++p)
         if (p != panel)
             CategoryPanel(p)->setCollapsed(true);
     CategoryPanel(11)->setCollapsed(true);
     SpeedButton29Click(this);
+    // The table shows the lines the file holds; a count that says otherwise
+    // marks a damaged catalogue, which the user is told of once.
+    const FrameLineCounts counts = frame_line_counts(store.list());
+    if (counts.disagree())
+        Application->MessageBox(lookup_catalogue_text(1404, language_flag())
+                                    .arg(QDir::toNativeSeparators(path))
+                                    .arg(counts.announced)
+                                    .arg(counts.present),
+                                caption(), MB_OK | MB_ICONWARNING);
 }
 
 void THMkatalog::SpeedButton29Click(TObject*)
@@ -93,8 +103,14 @@ void THMkatalog::SpeedButton29Click(TObject*)
     const int kind = frame_kind_expanded();
     if (kind >= 0) {
         const int flag = language_flag();
-        const FrameTable t = frame_table(FrameKind(kind), SpeedButton28->down(), speicherkat->Memodbib->lines().list(),
-                                         [flag](int n) { return lookup_catalogue_text(n, flag); });
+        FrameTable t;
+        try {
+            t = frame_table(FrameKind(kind), SpeedButton28->down(), speicherkat->Memodbib->lines().list(),
+                            [flag](int n) { return lookup_catalogue_text(n, flag); });
+        } catch (const EConvertError& e) {
+            const QString path = QDir(catalogue_folder()).filePath(frame_catalogue_file(FrameKind(kind)));
+            throw EConvertError(lookup_catalogue_text(1405, flag).arg(QDir::toNativeSeparators(path), e.message()));
+        }
         StringGrid1->setDefaultColWidth(64);
         StringGrid1->setColCount(t.colCount);
         StringGrid1->setRowCount(t.rowCount);

@@ -107,14 +107,11 @@ void TSondertraeger::BitBtn1Click(TObject*)
          parse_catalogue_number(Edit4->text()), m.fy, m.E});
     TStrings& list = speicherkat->MemoSonder1->lines();
     const int k = HMkatalog->Button1->tag();
-    if (k > 0 && k - 1 < list.Count()) {
-        list.Insert(k - 1, record);
-        list.Delete(k);
-    } else {
-        list.Add(record);
-    }
-    HMkatalog->BitBtn5->setTag(20);
-    HMkatalog->sonderClick(this);
+    // The record shown in the row being changed; the change is made on the file.
+    std::optional<QString> old;
+    if (k > 0 && k - 1 < list.Count())
+        old = list[k - 1];
+    HMkatalog->change_special_list(false, old, record);
     HMkatalog->CategoryPanel28Expand(this);
     setModalResult(mrOk);
     Close();

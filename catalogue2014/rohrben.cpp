@@ -144,14 +144,11 @@ void Trohrben::Button1Click(TObject*)
                                                 shown(v.weightDry), shown(v.weightWet), Edit4->text(), material});
     TStrings& list = speicherkat->MemoSonder1->lines();
     const int k = HMkatalog->Button1->tag();
-    if (k > 0 && k - 1 < list.Count()) {
-        list.Insert(k - 1, record);
-        list.Delete(k);
-    } else {
-        list.Add(record);
-    }
-    HMkatalog->BitBtn5->setTag(10);
-    HMkatalog->sonderClick(this);
+    // The record shown in the row being changed; the change is made on the file.
+    std::optional<QString> old;
+    if (k > 0 && k - 1 < list.Count())
+        old = list[k - 1];
+    HMkatalog->change_special_list(true, old, record);
     HMkatalog->CategoryPanel26Expand(this);
     setModalResult(mrOk);
     Close();

@@ -417,7 +417,7 @@ void THM_kat::FormActivate(TObject*)
     Panel11->setCaption(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   "));
     TADOConnection* db = DataModule1->ADOConnection1;
     // The copy the planning program keeps in the per-user folder, only read.
-    db->setConnectionString(QStringLiteral("Data Source=") + catalogue_path() + QStringLiteral(";Mode=Read;"));
+    db->setConnectionString(TADOConnection::connection_string_for(catalogue_path(), true));
     if (report_missing_catalogue())
         return;
     db->setConnected(true);

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 QString frame_catalogue_file(FrameKind kind)
@@ -51,10 +52,18 @@ void widths(Builder& b, std::initializer_list<std::pair<int, int>> list)
 
 }  // namespace
 
+FrameLineCounts frame_line_counts(const QStringList& lines)
+{
+    FrameLineCounts c;
+    c.announced = StrToInt(extract_catalogue_field(catalogue_line(lines, 0), 1));
+    c.present = std::max(0, int(lines.size()) - 1);
+    return c;
+}
+
 FrameTable frame_table(FrameKind kind, bool extra, const QStringList& lines, const FrameText& text)
 {
     Builder b;
-    const int n = StrToInt(extract_catalogue_field(catalogue_line(lines, 0), 1));
+    const FrameLineCounts counts = frame_line_counts(lines);
     const bool brackets = kind == FrameKind::CantileverBrackets || kind == FrameKind::BeamBrackets;
     const bool cantilever = kind == FrameKind::CantileverBrackets;
     const QString translated = text(703) + QLatin1Char(' ') + smallest_profile_code();
@@ -150,6 +159,8 @@ FrameTable frame_table(FrameKind kind, bool extra, const QStringList& lines, con
         break;
     }
     b.t.rowCount = rows;
+    // Absent lines within the table's rows still clear their cells.
+    const int n = std::min(counts.announced, std::max(counts.present, rows));
     b.t.currentCol = 3;
     if (!extra && kind == FrameKind::EndAdapters)
         b.t.currentCol = 5;

@@ -38,6 +38,16 @@ struct FrameTable {
     int currentCol = 3;                        // a hidden column
 };
 
+// The count line 0 announces and the lines that follow it in the file; a
+// catalogue whose two differ is damaged. Raises EConvertError when the count
+// is not a whole number.
+struct FrameLineCounts {
+    int announced = 0;
+    int present = 0;
+    bool disagree() const { return announced != present; }
+};
+FrameLineCounts frame_line_counts(const QStringList& lines);
+
 // Texts by number in the current language.
 using FrameText = std::function<QString(int)>;
 
@@ -45,7 +55,9 @@ using FrameText = std::function<QString(int)>;
 // table ("Zusatzinformation"). Cells the kind fixes (dimensions, loads,
 // remarks) overwrite the catalogue's fields; numbers written with a pattern
 // use the user's decimal separator. Raises EConvertError when line 0's count
-// is not a whole number.
+// is not a whole number. The lines read are bounded by the lines present (and
+// the table's own rows, which an absent line leaves empty), never by the count
+// alone: a count of millions over one line must not take minutes.
 FrameTable frame_table(FrameKind kind, bool extra, const QStringList& lines, const FrameText& text);
 
 // The frame catalogues hold their numbers with a decimal comma ("8,20"); shown

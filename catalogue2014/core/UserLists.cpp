@@ -4,6 +4,9 @@
 #include "Classes.h"
 #include "SysUtils.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -223,4 +226,25 @@ QStringList sorted_special_list(const QStringList& lines, SpecialListKind kind)
     for (const int i : order)
         out << lines.at(i);
     return out;
+}
+
+QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
+                                     const std::optional<QString>& old, const std::optional<QString>& record)
+{
+    TStringList current;
+    if (QFileInfo(readPath).isFile())
+        current.LoadFromFile(readPath);
+    QStringList lines = current.list();
+    const qsizetype at = old ? lines.indexOf(*old) : -1;
+    if (at >= 0)
+        lines.removeAt(at);
+    if (record)
+        lines.insert(at >= 0 ? at : lines.size(), *record);
+    lines = sorted_special_list(lines, kind);
+    TStringList out;
+    for (const QString& line : lines)
+        out.Add(line);
+    QDir().mkpath(QFileInfo(writePath).absolutePath());
+    out.SaveToFile(writePath);
+    return lines;
 }

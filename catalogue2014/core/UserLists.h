@@ -104,3 +104,14 @@ int first_faulty_special_list_line(const QStringList& lines, SpecialListKind kin
 QStringList sorted_special_list(const QStringList& lines, SpecialListKind kind);
 // The sort key of one line (exposed for tests).
 QString special_list_sort_key(const QString& line, SpecialListKind kind);
+
+// One change of a list file, made on the file as it is now rather than on a
+// copy read earlier: a second catalogue window, or the planning program, may
+// have written the file since. The file at readPath is read again (a missing
+// file is an empty list); the first line equal to `old` is taken out when
+// given, and `record`, when given, takes its place (or is added at the end
+// when `old` is not found or not given). The list is sorted and written to
+// writePath, and returned as written. Raises EInOutError when it cannot be
+// written and EConvertError when a line cannot be sorted.
+QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
+                                     const std::optional<QString>& old, const std::optional<QString>& record);

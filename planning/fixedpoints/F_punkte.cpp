@@ -305,7 +305,7 @@ void TFestp_01::compute_trestle_fixed_point()
     in.H = parse_number(Edit5->text());
     in.type = RadioGroup1->itemIndex();
     in.sigmaZul = parse_number(Panel19->caption());
-    in.G = DF_RL_FPunkt ? parse_number(DF_RL_FPunkt->Panel9->caption()) : 0;
+    in.G = pipe_weight();
     in.defaultSpan = Edit4->tag() == 1 && !Edit4->Focused();
     in.specialSupport = CheckBox3->checked();
     for (int row = 1; row <= 3; ++row)
@@ -399,11 +399,19 @@ void TFestp_01::compute_trestle_fixed_point()
     Timer1->setEnabled(true);
 }
 
+double TFestp_01::pipe_weight() const
+{
+    if (takenOverWeight_)
+        return *takenOverWeight_;
+    return DF_RL_FPunkt ? parse_number(DF_RL_FPunkt->Panel9->caption()) : 0;
+}
+
 void TFestp_01::Button1Click(TObject*)
 {
     TDF_RL_FPunkt* d = DF_RL_FPunkt;
     if (Button1->tag() == 0 && !d->choose_pipe())
         return;
+    takenOverWeight_.reset();
     Button1->setTag(0);
     const int row = d->StringGrid1->row();
     const double Da = parse_number(d->StringGrid1->cells(4, row));
@@ -460,6 +468,9 @@ void TFestp_01::take_over(TForm* source, TDF_RL_LBogen* sourceDialog, int steelI
     Button1Click(this);
     d->Button1Click(d);
     Button1->setTag(0);
+    // The trestle carries the pipe the source module calculated: the
+    // weight it shows is the weight the fixed-point force is sized with.
+    takenOverWeight_ = parse_number(weight->caption());
     Edit1->setText(force->caption().trimmed());
     compute_trestle_fixed_point();
     Panel16->setCaption(weight->caption());

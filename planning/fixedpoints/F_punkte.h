@@ -4,6 +4,8 @@
 // from the other modules, pictures, order list and error banner.
 #include "Forms.h"
 
+#include <optional>
+
 class TButton;
 class TCheckBox;
 class TEdit;
@@ -97,6 +99,12 @@ public:
 
 private:
     void take_over(TForm* source, TDF_RL_LBogen* sourceDialog, int steelIndex, TPanel* force, TPanel* weight);
+    // The pipe weight in kg/m that the calculation uses and Panel16 shows.
+    double pipe_weight() const;
+
+    // The weight taken over from another module (kg/m), shown in Panel16;
+    // a pipe choice of the trestle's own dialog ends it.
+    std::optional<double> takenOverWeight_;
 };
 
 extern TFestp_01* Festp_01;

@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "Druckop.h"
 #include "Einstellungen.h"
+#include "Folders.h"
 #include "ExtCtrls.h"
 #include "F_punkte.h"
 #include "FixedPointFiles.h"
@@ -36,8 +37,10 @@
 
 #include "LanguageRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -292,7 +295,7 @@ void fpc_apply_axial(const AxialFile& f)
     w->Edit1->setText(f.wall);
     w->Panel13->setCaption(f.weight);
     w->ComboBox2->setItemIndex(0);
-    w->Edit13->setText(fpc_format("0", f.springRate * 1000));
+    w->Edit13->setText(spring_rate_n_per_mm_text(f.springRate));
     w->Edit12->setText(f.pipeLength);
     if (f.materialCode == QLatin1String("0"))
         w->SpeedButton1->setDown(true);
@@ -371,6 +374,40 @@ void fpc_apply_trestle(const TrestleFile& f)
     fpc_apply_project(projektFP1, f.project);
 }
 
+bool fpc_inside(const QString& path, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return p == f || p.startsWith(f + QLatin1Char('/'));
+}
+
+bool fpc_in_program_folder(const QString& path)
+{
+    return (WERBUNG && fpc_inside(path, WERBUNG->Edit1->text())) || fpc_inside(path, program_folder());
+}
+
+// Where the save dialog opens: the folder of the module's file, else the
+// working path, else the user's documents. Never the program folder: the
+// samples lie there, and an installed program's folder is no place for a
+// user's files.
+QString fpc_save_folder(const FixedPointModule& m)
+{
+    auto usable = [](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir() && !fpc_in_program_folder(folder);
+    };
+    const QString current = fpc_file_name(m);
+    if (!current.isEmpty() && usable(QFileInfo(current).absolutePath()))
+        return QFileInfo(current).absolutePath();
+    if (pfadang && usable(pfadang->Label3->caption()))
+        return pfadang->Label3->caption();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (usable(documents))
+        return documents;
+    return default_working_path();
+}
+
 // The one-shot source flags are 0 however a read ends.
 struct FpcSourceFlagsReset {
     std::vector<TSpeedButton*> buttons;
@@ -382,13 +419,41 @@ struct FpcSourceFlagsReset {
     }
 };
 
-void fpc_refuse()
+QString fpc_number(double v)
+{
+    return FloatToStr(v);
+}
+
+// "Fehler in der Datei", and the line and the range when the refusal names them.
+template <class Record>
+QString fpc_refusal_text(const ReadResult<Record>& r)
+{
+    QString text = lookup_text(422);
+    if (r.line > 0)
+        text += QStringLiteral(" - ") + lookup_text(1400).arg(r.line);
+    if (const std::optional<OutOfRange>& out = r.outOfRange)
+        text += QStringLiteral(": ") + lookup_text(1401).arg(fpc_number(out->value), fpc_number(out->range.min),
+                                                             fpc_number(out->range.max),
+                                                             QString::fromUtf8(out->range.unit));
+    return text;
+}
+
+void fpc_refuse(const QString& text)
 {
     if (!Warnung)
         return;
-    Warnung->Label1->setCaption(lookup_text(422));
+    Warnung->Label1->setCaption(text);
     Warnung->ShowModal();
     Warnung->Label1->setCaption(QString());
+}
+
+// The writer writes nothing that the reader would refuse.
+template <class Record>
+void fpc_check_before_writing(const Record& f)
+{
+    if (const std::optional<OutOfRange> out = out_of_range(f))
+        throw EConvertError(lookup_text(1402).arg(fpc_number(out->value), fpc_number(out->range.min),
+                                                  fpc_number(out->range.max), QString::fromUtf8(out->range.unit)));
 }
 
 }  // namespace
@@ -525,8 +590,12 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
     const FixedPointModule m = fpc_module(kind);
     TMenuItem* saveAsItem = find_named_as<TMenuItem>(this, QString::fromLatin1(m.saveAsItem));
     QString target = fpc_file_name(m);
-    const bool asking = target.isEmpty() || saveAs || (saveAsItem && saveAsItem->tag() == 1);
+    // A sample's file lies in the program folder, which is never written.
+    const bool asking = target.isEmpty() || saveAs || (saveAsItem && saveAsItem->tag() == 1) ||
+                        fpc_in_program_folder(target);
     if (asking) {
+        if (m.save)
+            m.save->InitialDir = fpc_save_folder(m);
         if (!m.save || !m.save->Execute())
             return;
         target = m.save->FileName;
@@ -568,6 +637,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
         f.pipe.medium = d->SpeedButton1->tag();
         f.pipe.density = d->Edit41->text();
         f.project = fpc_project_block(m.project);
+        fpc_check_before_writing(f);
         lines = bend_file_lines(f, kind);
     } else if (kind == FileKind::Axial) {
         TAxial* w = Axial;
@@ -606,6 +676,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
         f.specialSupport = w->CheckBox3->checked() ? QStringLiteral("1") : QStringLiteral("0");
         f.allowableStress = w->Panel21->caption();
         f.project = fpc_project_block(projektaxial1);
+        fpc_check_before_writing(f);
         lines = axial_file_lines(f);
     } else {
         TFestp_01* w = Festp_01;
@@ -620,6 +691,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
         f.trestleType = w->RadioGroup1->itemIndex();
         f.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
         f.specialSupport = w->CheckBox3->checked() ? QStringLiteral("1") : QStringLiteral("0");
+        f.insulation.present = true;
         f.insulation.unit = d->RadioGroup1->itemIndex();
         f.insulation.material = d->ComboBox4->itemIndex();
         f.insulation.jacket = d->ComboBox5->itemIndex();
@@ -628,6 +700,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
         f.insulation.weight = d->Panel9->caption();
         f.insulation.insulated = d->SpeedButton2->tag();
         f.project = fpc_project_block(projektFP1);
+        fpc_check_before_writing(f);
         lines = trestle_file_lines(f);
     }
 
@@ -686,6 +759,8 @@ void TZelPlan::read_fixed_point_file(int module)
     } else if (flag != 0) {
         return;
     } else {
+        if (!ask_to_save_fixed_point(module))
+            return;
         if (m.open && pfadang)
             m.open->InitialDir = pfadang->Label3->caption();
         if (!m.open || !m.open->Execute()) {
@@ -712,26 +787,30 @@ void TZelPlan::read_fixed_point_file(int module)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(path + QStringLiteral(": ") + file.errorString());
-    // A project file is small; anything far larger is not one.
-    const QByteArray bytes = file.read(8 * 1024 * 1024);
+    // A prefix of a larger file would be read as if it were the whole file.
+    if (file.size() > kMaxProjectFileBytes) {
+        fpc_refuse(lookup_text(1403).arg(path).arg(kMaxProjectFileBytes / (1024 * 1024)));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
 
     // The file is checked whole before anything of it is applied.
     std::optional<BendFile> bend;
     std::optional<AxialFile> axial;
     std::optional<TrestleFile> trestle;
-    bool ok = false;
+    QString refusal;
     if (kind == FileKind::LBend || kind == FileKind::UBend) {
         auto r = read_bend_file(bytes, kind);
-        ok = r.ok(), bend = r.record;
+        bend = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r);
     } else if (kind == FileKind::Axial) {
         auto r = read_axial_file(bytes);
-        ok = r.ok(), axial = r.record;
+        axial = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r);
     } else {
         auto r = read_trestle_file(bytes);
-        ok = r.ok(), trestle = r.record;
+        trestle = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r);
     }
-    if (!ok) {
-        fpc_refuse();
+    if (!refusal.isEmpty()) {
+        fpc_refuse(refusal);
         return;
     }
 
@@ -771,6 +850,9 @@ void TZelPlan::open_fixed_point_sample(int module)
 {
     TSpeedButton* flag = fixed_point_source_flag(module);
     if (!flag)
+        return;
+    // The sample replaces the module's work: unsaved work is offered for saving first.
+    if (!ask_to_save_fixed_point(module))
         return;
     flag->setTag(42 + module);
     FpcSourceFlagsReset reset{{flag}};

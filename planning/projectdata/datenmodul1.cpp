@@ -169,7 +169,8 @@ void TDataModule1::setConnectionStrings(const QString& dataFolder)
 {
     const QDir dir(dataFolder);
     const auto source = [&](const char* file) {
-        return QStringLiteral("Data Source=%1;").arg(dir.filePath(QString::fromUtf8(file)));
+        // The path is quoted: a folder name may hold ";" and "=".
+        return TADOConnection::connection_string_for(dir.filePath(QString::fromUtf8(file)));
     };
     for (auto& q : parts_->queries)
         q->Close();

@@ -327,7 +327,17 @@ void Tzelmorbild::Beenden1Click(TObject*)
 bool Tzelmorbild::restore_picture(const QString& path)
 {
     const QFileInfo file(path);
-    const bool picture = file.isFile() && QImageReader(path).canRead();
+    // A header that promises a picture is not enough: a cut or damaged file
+    // is decoded here, so that it cannot break off the opening of the
+    // construction that names it.
+    bool picture = file.isFile() && !QImageReader(path).read().isNull();
+    if (picture) {
+        try {
+            Image2->Picture()->LoadFromFile(path);
+        } catch (const std::exception&) {
+            picture = false;
+        }
+    }
     if (!picture) {
         StatusBar1->setSimpleText(lookup_text(419));
         ToolButton1Click(this);
@@ -336,7 +346,6 @@ bool Tzelmorbild::restore_picture(const QString& path)
                                     lookup_text(713), MB_OK | MB_ICONWARNING);
         return false;
     }
-    Image2->Picture()->LoadFromFile(path);
     show_loaded(path);
     update_size_fields();
     fit_shown_picture();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -357,31 +358,81 @@ void TADOConnection::setConnectionString(const QString& text)
     connectionString_ = text;
 }
 
+namespace {
+
+// The value of a key of a connection string ("k1=v1;k2=v2;"), keys without
+// case. A value that starts with " or ' runs to its closing quote, a doubled
+// quote standing for one; an unquoted value runs to the next ";".
+std::optional<QString> connection_value(const QString& text, QLatin1String key)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype eq = text.indexOf(QLatin1Char('='), i);
+        const qsizetype semi = text.indexOf(QLatin1Char(';'), i);
+        if (eq < 0)
+            break;
+        if (semi >= 0 && semi < eq) {   // a part without "="
+            i = semi + 1;
+            continue;
+        }
+        const QString name = text.mid(i, eq - i).trimmed();
+        qsizetype at = eq + 1;
+        while (at < n && text[at].isSpace())
+            ++at;
+        QString value;
+        if (at < n && (text[at] == QLatin1Char('"') || text[at] == QLatin1Char('\''))) {
+            const QChar quote = text[at++];
+            while (at < n) {
+                if (text[at] == quote) {
+                    if (at + 1 < n && text[at + 1] == quote) {
+                        value += quote;
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                value += text[at++];
+            }
+            const qsizetype end = text.indexOf(QLatin1Char(';'), at);
+            i = end < 0 ? n : end + 1;
+        } else {
+            const qsizetype end = text.indexOf(QLatin1Char(';'), at);
+            value = text.mid(at, (end < 0 ? n : end) - at).trimmed();
+            i = end < 0 ? n : end + 1;
+        }
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString TADOConnection::connection_string_for(const QString& file, bool readOnly)
+{
+    QString quoted = file;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QStringLiteral("Data Source=\"%1\";").arg(quoted) + (readOnly ? QStringLiteral("Mode=Read;") : QString());
+}
+
 QString TADOConnection::DatabaseFile() const
 {
     const QString s = connectionString_.trimmed();
     if (!s.contains(QLatin1Char('=')))
         return s;
-    for (const QString& part : s.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        if (part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0)
-            return part.mid(eq + 1).trimmed();
-    }
-    return QString();
+    return connection_value(s, QLatin1String("Data Source")).value_or(QString());
 }
 
 bool TADOConnection::ReadOnly() const
 {
     if (readOnly_)
         return true;
-    for (const QString& part : connectionString_.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        if (eq > 0 && part.left(eq).trimmed().compare(QLatin1String("Mode"), Qt::CaseInsensitive) == 0)
-            return part.mid(eq + 1).trimmed().compare(QLatin1String("Read"), Qt::CaseInsensitive) == 0;
-    }
-    return false;
+    if (!connectionString_.contains(QLatin1Char('=')))
+        return false;
+    const std::optional<QString> mode = connection_value(connectionString_, QLatin1String("Mode"));
+    return mode && mode->compare(QLatin1String("Read"), Qt::CaseInsensitive) == 0;
 }
 
 void TADOConnection::setConnected(bool on)

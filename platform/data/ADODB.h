@@ -96,9 +96,14 @@ public:
     TADOConnection& operator=(const TADOConnection&) = delete;
 
     // A file name, or a connection string with "Data Source=<file>;"
-    // (other keys such as Provider are accepted and ignored).
+    // (other keys such as Provider are accepted and ignored). A value may be
+    // quoted with " or ' (a doubled quote inside stands for one), so that a
+    // path may hold ";" and "=": a folder "x;Mode=Read" is a legal name.
     QString ConnectionString() const { return connectionString_; }
     void setConnectionString(const QString& text);
+    // The connection string for a database file, its path quoted; with
+    // readOnly also "Mode=Read".
+    static QString connection_string_for(const QString& file, bool readOnly = false);
     QString DatabaseFile() const;
     // "Mode=Read" in the connection string opens the file read-only: every
     // statement that would write fails.

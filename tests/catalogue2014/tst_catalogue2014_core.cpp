@@ -2,6 +2,7 @@
 // special lists' records and their order, pipe values, start-up rules,
 // picture keys and the frame-system tables.
 #include "CatalogueText.h"
+#include "Classes.h"
 #include "CategoryRules.h"
 #include "FrameTables.h"
 #include "PipeValues.h"
@@ -11,7 +12,10 @@
 #include "UserBeamList.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -53,6 +57,7 @@ private slots:
     void opened_files_are_checked();
     void designations_refuse_field_breaks();
     void sort_order();
+    void two_windows_keep_each_others_records();
     void sort_keeps_long_designations_and_odd_numbers();
     void pipe_category_weights();
     void language_tags_data();
@@ -311,6 +316,49 @@ void TestCatalogue2014Core::sort_order()
                                                  SpecialListKind::Beams));
 }
 
+/// Two catalogue windows each added to the list they had read when their
+/// panel opened and wrote it whole: the other window's pipe was lost.
+void TestCatalogue2014Core::two_windows_keep_each_others_records()
+{
+    QTemporaryDir dir;
+    const QString shipped = dir.filePath(QStringLiteral("shipped/list.rdba"));
+    const QString user = dir.filePath(QStringLiteral("user/list.rdba"));
+    auto pipe = [](const char* name, double D) {
+        SpecialPipe p;
+        p.D = D, p.s = 2, p.designation = QLatin1String(name), p.material = 0;
+        return special_pipe_record(p);
+    };
+    const QString a = pipe("Alt", 50);
+    QDir().mkpath(QFileInfo(shipped).absolutePath());
+    {
+        TStringList start;
+        start.Add(a);
+        start.SaveToFile(shipped);
+    }
+    // Both windows opened the list while it held one pipe; each adds one.
+    TStringList first, second;
+    first.LoadFromFile(shipped);
+    second.LoadFromFile(shipped);
+    const QString b = pipe("Bogen", 60);
+    const QString c = pipe("C-Rohr", 70);
+    QCOMPARE(change_special_list_file(shipped, user, SpecialListKind::Pipes, std::nullopt, b),
+             (QStringList{a, b}));
+    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, std::nullopt, c), (QStringList{a, b, c}));
+    TStringList onDisk;
+    onDisk.LoadFromFile(user);
+    QCOMPARE(onDisk.list(), (QStringList{a, b, c}));
+    // A change and a deletion act on the record they name, wherever the
+    // other window's additions moved it.
+    const QString b2 = pipe("Bogen", 65);
+    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, b, b2), (QStringList{a, b2, c}));
+    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, a, std::nullopt), (QStringList{b2, c}));
+    // A record another window deleted meanwhile: the change is added.
+    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, a, a), (QStringList{a, b2, c}));
+    // No file yet: the record is the list.
+    const QString fresh = dir.filePath(QStringLiteral("fresh/list.rdba"));
+    QCOMPARE(change_special_list_file(fresh, fresh, SpecialListKind::Pipes, std::nullopt, c), QStringList{c});
+}
+
 void TestCatalogue2014Core::sort_keeps_long_designations_and_odd_numbers()
 {
     const QString longName = QStringLiteral("1;100.00;5.00;%1;1;1;1;1;;0;;;;").arg(QString(30, QLatin1Char('W')));
@@ -472,6 +520,16 @@ void TestCatalogue2014Core::frame_catalogue_reading()
     QCOMPARE(cell(2, 2), QString());
     QCOMPARE(cell(1, 4), QString());
     QCOMPARE(cell(1, 5), QStringLiteral("<unwritten>"));
+    // A count of millions over one line reads the line present and the
+    // table's own rows, not two million rows.
+    const QStringList huge{QStringLiteral("x;2000000;"), QStringLiteral("0;Name;Nr;B;H;Area;e;fy;G;tail")};
+    const FrameTable h = frame_table(FrameKind::Profiles, false, huge, text);
+    QVERIFY(h.cells.size() < 100);
+    QCOMPARE(frame_line_counts(huge).announced, 2000000);
+    QCOMPARE(frame_line_counts(huge).present, 1);
+    QVERIFY(frame_line_counts(huge).disagree());
+    QVERIFY(!frame_line_counts({QStringLiteral("x;1;"), QStringLiteral("0;a;")}).disagree());
+    QVERIFY(frame_line_counts(lines).disagree());
     QVERIFY_THROWS_EXCEPTION(EConvertError, frame_table(FrameKind::Profiles, false, {QStringLiteral("x;five;")}, text));
     QVERIFY_THROWS_EXCEPTION(EConvertError, frame_table(FrameKind::Profiles, false, {}, text));
 }

@@ -127,6 +127,7 @@ private slots:
     void one_language_on_screen();
     void missing_catalogue_folder_is_reported_once();
     void empty_groups_and_odd_values_still_load();
+    void damaged_frame_catalogue_is_named();
 
 private:
     ScriptedDialogHost* host_ = nullptr;
@@ -428,6 +429,24 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
     QCOMPARE(file_lines(pipe_list()).size(), 0);
     QCOMPARE(HMkatalog->StringGrid2->rowCount(), 5);
     QCOMPARE(cell(9, 4), QStringLiteral("Stahl"));
+    HMkatalog->BitBtn1->Click();
+    QCOMPARE(file_lines(pipe_list()).size(), 0);
+
+    // A second catalogue window adds a pipe while this one shows the empty
+    // list; this window's addition keeps it.
+    {
+        TStringList other;
+        other.Add(QStringLiteral("1;60.30;2.90;Anderes Fenster;;;;;;0;;;;"));
+        other.SaveToFile(pipe_list());
+    }
+    host_->onShowModal(enter("100", "5", "Rohr", 0));
+    HMkatalog->BitBtn2->Click();
+    lines = file_lines(pipe_list());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.join("|").contains("Anderes Fenster"));
+    QVERIFY(lines.join("|").contains("1;100.00;5.00;Rohr;"));
+    HMkatalog->StringGrid2->setRow(4);
+    HMkatalog->BitBtn1->Click();
     HMkatalog->BitBtn1->Click();
     QCOMPARE(file_lines(pipe_list()).size(), 0);
 }
@@ -767,15 +786,17 @@ void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()
 void TestCatalogue2014Windows::empty_groups_and_odd_values_still_load()
 {
     // An installation of our own whose catalogue lacks rows and holds a
-    // yield strength that is no number.
-    QTemporaryDir root;
+    // yield strength that is no number, in a folder whose name holds ";"
+    // and "=", as a Linux folder name may.
+    QTemporaryDir temp;
+    const QDir root(temp.filePath("Lumdo;Mode=Read"));
     QDir().mkpath(root.filePath("DBLumdo_3"));
     for (const char* f : {"pontix_SK1.db", "SP001.qxr", "SP002.qxr", "SP003.qxr"})
         QVERIFY(QFile::copy(QDir(install_dir()).filePath(QStringLiteral("DBLumdo_3/") + f),
                             root.filePath(QStringLiteral("DBLumdo_3/") + f)));
     {
         TADOConnection db;
-        db.setConnectionString(root.filePath("DBLumdo_3/pontix_SK1.db"));
+        db.setConnectionString(TADOConnection::connection_string_for(root.filePath("DBLumdo_3/pontix_SK1.db")));
         db.Execute("DELETE FROM nc_21 WHERE Auswahl='NCA'");
         db.Execute("UPDATE nc_21 SET Fy='abc' WHERE Artikelnr='210004'");
         db.Execute("DELETE FROM WE_10");
@@ -809,6 +830,56 @@ void TestCatalogue2014Windows::empty_groups_and_odd_values_still_load()
     QVERIFY(host_->messages().empty());
     QCOMPARE(HMkatalog->StringGrid2->rowCount(), 4);
     HMkatalog->grab();
+}
+
+/// A frame catalogue announcing 2 000 000 rows with one line behind it
+/// looped for minutes; a count that is no number read "'' is not a valid
+/// integer value" without naming the file.
+void TestCatalogue2014Windows::damaged_frame_catalogue_is_named()
+{
+    QTemporaryDir root;
+    const QDir from(QDir(install_dir()).filePath("DBLumdo_3"));
+    QDir().mkpath(root.filePath("DBLumdo_3"));
+    for (const QString& f : from.entryList(QDir::Files))
+        QVERIFY(QFile::copy(from.filePath(f), root.filePath("DBLumdo_3/" + f)));
+    const QString profiles = root.filePath("DBLumdo_3/trastel_tptXX1.qxrdb");
+    auto write = [&profiles](const QStringList& lines) {
+        QFile::remove(profiles);
+        TStringList l;
+        for (const QString& line : lines)
+            l.Add(line);
+        l.SaveToFile(profiles);
+    };
+    write({"trastel_tptXX1;2000000;", "0;Name;Nr;B;H;Area;e;fy;G;tail", "0;TP T 80/30;810002;80;30;4,5;1,5;355;3,5;"});
+    // The frame pages read below the installation folder the program knew
+    // at its start.
+    const QString installed = speicherkat->Panel1->caption();
+    speicherkat->Panel1->setCaption(root.path());
+    struct Restore {
+        QString folder;
+        ~Restore() { speicherkat->Panel1->setCaption(folder); }
+    } restore{installed};
+    choose_family(1);
+    HMkatalog->SpeedButton29->setDown(true);
+    const size_t before = host_->messages().size();
+    HMkatalog->FrameButtonClick(1);
+    // Told once for the opening of the catalogue.
+    QCOMPARE(host_->messages().size(), before + 1);
+    const QString said = host_->messages().back().text;
+    QVERIFY2(said.contains(QDir::toNativeSeparators(profiles)) && said.contains("2000000") && said.contains(" 2"),
+             qPrintable(said));
+    QCOMPARE(HMkatalog->StringGrid1->cells(1, 1), QStringLiteral("TP T 80/30"));
+    QCOMPARE(HMkatalog->StringGrid1->rowCount(), 5);
+
+    write({"trastel_tptXX1;;", "0;Name;Nr;B;H;Area;e;fy;G;tail"});
+    HMkatalog->SpeedButton28->setDown(true);
+    HMkatalog->FrameButtonClick(2);
+    // The opening's error reaches the standard exception box, naming the file.
+    const size_t shown = host_->messages().size();
+    HMkatalog->FrameButtonClick(1);
+    QCOMPARE(host_->messages().size(), shown + 1);
+    const QString refused = host_->messages().back().text;
+    QVERIFY2(refused.contains(QDir::toNativeSeparators(profiles)), qPrintable(refused));
 }
 
 PONTIX_TEST_MAIN(TestCatalogue2014Windows)

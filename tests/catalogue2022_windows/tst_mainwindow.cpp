@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -110,6 +111,27 @@ private slots:
         QCoreApplication::processEvents();
     }
     void cleanupTestCase() { delete host; }
+
+    /// With XDG_DATA_HOME="$HOME/x;y" the catalogue reported "Database file
+    /// ".../x" not found": the path was cut at its ";".
+    void catalogue_opens_from_a_data_folder_with_semicolon()
+    {
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        QTemporaryDir temp;
+        qputenv("XDG_DATA_HOME", temp.filePath("x;y").toUtf8());
+        QDir().mkpath(user_data_folder());
+        QVERIFY(QFile::copy(QDir(pontix_test::install_dir()).filePath("DBLumdo_3/pontix_SK1.db"), catalogue_copy()));
+        TADOConnection* db = DataModule1->ADOConnection1;
+        db->setConnected(false);
+        HM_kat->FormActivate(HM_kat);
+        QVERIFY(db->Connected());
+        QCOMPARE(db->DatabaseFile(), catalogue_copy());
+        QVERIFY(db->ReadOnly());
+        db->setConnected(false);
+        qputenv("XDG_DATA_HOME", before);
+        HM_kat->FormActivate(HM_kat);
+        QVERIFY(db->Connected());
+    }
     void init() { FormatSettings().DecimalSeparator = QLatin1Char(','); }
 
     void start_lists_the_galvanised_cantilever_brackets()

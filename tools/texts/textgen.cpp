@@ -43,16 +43,22 @@ QByteArray file_bytes(const QString& path)
 QByteArray language_file(const TextStore& store, TextStore::List list)
 {
     QByteArray out("\xEF\xBB\xBF");
-    // The program's own texts (messages of the catalogue viewer among them)
-    // follow the numbering's texts, so that line n stays text n.
-    for (int n = 0; n <= TextStore::last_own_text; ++n) {
-        const QString text = store.text(list, n);
-        // One line per text: a line break would shift every later text.
-        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-            throw TextStoreError(QStringLiteral("text %1 of list %2 holds a line break, which the catalogue "
-                                                "viewer's language files cannot carry")
-                                     .arg(n)
-                                     .arg(TextStore::list_stem(list)));
+    // The catalogue viewer reads the program's own texts too (its messages).
+    for (int n = 0; n <= TextStore::last_own_text && n < store.row_count(list); ++n) {
+        QString text = store.text(list, n);
+        // One line per text: a line break would shift every later text. The
+        // catalogue's texts must have none; a message of the program's own
+        // is shown on one line.
+        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+            if (n <= TextStore::last_text)
+                throw TextStoreError(QStringLiteral("text %1 of list %2 holds a line break, which the catalogue "
+                                                    "viewer's language files cannot carry")
+                                         .arg(n)
+                                         .arg(TextStore::list_stem(list)));
+            text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
         out += text.toUtf8();
         out += "\r\n";
     }

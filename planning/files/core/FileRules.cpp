@@ -26,7 +26,9 @@ QString next_counter(const QString& line)
 {
     bool ok = false;
     qint64 n = line.trimmed().toLongLong(&ok);
-    if (!ok || n < 0)
+    // The line comes from a file the user can edit: a count no program ever
+    // reaches is a damaged line, and counting on from it would overflow.
+    if (!ok || n < 0 || n >= kMaxSaveCounter)
         n = 0;
     return QStringLiteral("%1").arg(n + 1, 5, 10, QLatin1Char('0'));
 }

@@ -16,7 +16,8 @@ QStringList recent_after_close(QStringList list, const QString& current);
 
 // The counter line after one more "Speichern unter": at least five digits
 // with leading zeros ("00041" -> "00042", "99999" -> "100000"); an empty or
-// unreadable line counts from 0.
+// unreadable line, or one at or above kMaxSaveCounter, counts from 0.
+inline constexpr qint64 kMaxSaveCounter = 999999999;
 QString next_counter(const QString& line);
 
 // number + "_" + yymmdd + "_STK_" + assembly, trimmed; a number or an

@@ -63,17 +63,31 @@ const LanguageSources& language_sources()
 
 QString text_store_folder()
 {
+    QString own;
     if (QCoreApplication::instance()) {
-        const QString own = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/texts"));
+        own = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/texts"));
         if (QFileInfo(own).isDir())
             return own;
     }
     const QString install = qEnvironmentVariable("PONTIX_INSTALL_DIR");
-    return install.isEmpty() ? QString() : QDir(install).filePath(QStringLiteral("Data/texts"));
+    if (!install.isEmpty())
+        return QDir(install).filePath(QStringLiteral("Data/texts"));
+    // The folder beside the program even when it is missing, so that the
+    // refusal names it; never the working directory, whose lists would be
+    // whatever lies where the program was started.
+    return own;
 }
 
 void load_program_text_store(const QString& folder)
 {
+    // The store cannot report its own absence in the user's language.
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        throw TextStoreError(QStringLiteral("The program's texts were not found: they belong in the folder "
+                                            "Data/texts beside the program file."));
+    if (!QFileInfo(folder).isDir())
+        throw TextStoreError(QStringLiteral("The program's texts were not found: the folder %1 is missing. "
+                                            "Please install the program again.")
+                                 .arg(QDir::toNativeSeparators(folder)));
     auto store = std::make_unique<TextStore>();
     store->load(folder);
     store_slot() = std::move(store);

@@ -220,7 +220,7 @@ bool fpf_pipe(const QString& line, PipeLine& out, QString& error)
 // The project block from line p on. A file may end before the block or at a
 // memo's count line; a count that asks for more lines than remain refuses
 // the file.
-bool fpf_project(const QStringList& lines, int p, ProjectBlock& out, QString& error)
+bool fpf_project(const QStringList& lines, int p, ProjectBlock& out, QString& error, int& line)
 {
     out = ProjectBlock{};
     const int n = lines.size();
@@ -243,7 +243,18 @@ bool fpf_project(const QStringList& lines, int p, ProjectBlock& out, QString& er
     out.assembly = lines[p + 1];
     int at = p + 2;
     for (int m = 0; m < 7 && at < n; ++m) {
-        const double counted = parse_number(lines[at]);
+        // A count that is no whole number would shift every later memo into
+        // the wrong field.
+        const std::optional<int> whole = read_whole_number(lines[at]);
+        if (!whole) {
+            error = QStringLiteral("the count of memo %1 in line %2 is not a whole number: \"%3\"")
+                        .arg(m + 1)
+                        .arg(at + 1)
+                        .arg(lines[at].left(20));
+            line = at + 1;
+            return false;
+        }
+        const double counted = *whole;
         ++at;
         if (counted < 0) {
             out.memos[m].clear();
@@ -256,6 +267,7 @@ bool fpf_project(const QStringList& lines, int p, ProjectBlock& out, QString& er
                         .arg(m + 1)
                         .arg(lines[at - 1].left(20))
                         .arg(n - at);
+            line = at;
             return false;
         }
         const int count = static_cast<int>(counted);
@@ -298,7 +310,7 @@ QString fpf_pipe_text(const PipeLine& pipe)
         return QString::number(pipe.seriesCode);
     return QString::number(pipe.seriesCode) + fpf_colon + pipe.friction + fpf_colon +
            QString::number(pipe.frictionIndex) + fpf_colon + pipe.weight + fpf_colon + QString::number(pipe.medium) +
-           fpf_colon + pipe.density + fpf_colon;
+           fpf_colon + (pipe.hasDensity ? pipe.density + fpf_colon : QString());
 }
 
 // A number line that the old program rewrote when it was longer than 8
@@ -314,7 +326,79 @@ bool fpf_short_number(QString& text, const char* pattern, const QString& what, Q
     return true;
 }
 
+template <class Record>
+ReadResult<Record>& fpf_refused(ReadResult<Record>& result, int line)
+{
+    result.line = line;
+    return result;
+}
+
+struct FpfValue {
+    int line;             // from 1
+    double value;
+    ValueRange range;
+};
+
+std::optional<OutOfRange> fpf_first_out_of_range(std::initializer_list<FpfValue> values)
+{
+    for (const FpfValue& v : values)
+        if (!(v.value >= v.range.min && v.value <= v.range.max))
+            return OutOfRange{v.line, v.value, v.range};
+    return std::nullopt;
+}
+
+// A record is taken only with every value inside what the module calculates.
+template <class Record>
+ReadResult<Record>& fpf_checked(ReadResult<Record>& result, const Record& f)
+{
+    if (const std::optional<OutOfRange> out = out_of_range(f)) {
+        result.error = QStringLiteral("the value %1 of line %2 lies outside %3 to %4 %5")
+                           .arg(out->value)
+                           .arg(out->line)
+                           .arg(out->range.min)
+                           .arg(out->range.max)
+                           .arg(QString::fromUtf8(out->range.unit));
+        result.line = out->line;
+        result.outOfRange = out;
+        return result;
+    }
+    result.record = f;
+    return result;
+}
+
 }  // namespace
+
+// Text lines hold what the controls show and the modules read them leniently
+// (parse_number), so the check reads them the same way.
+std::optional<OutOfRange> out_of_range(const BendFile& f)
+{
+    return fpf_first_out_of_range({{3, parse_number(f.diameter), kDiameterRange},
+                                   {4, parse_number(f.wall), kDiameterRange},
+                                   {6, parse_number(f.legLength), kPipeLengthRange},
+                                   {7, parse_number(f.pipeLength), kPipeLengthRange},
+                                   {9, parse_number(f.operatingTemperature), kTemperatureRange},
+                                   {10, parse_number(f.installationTemperature), kTemperatureRange}});
+}
+
+std::optional<OutOfRange> out_of_range(const AxialFile& f)
+{
+    return fpf_first_out_of_range({{3, parse_number(f.diameter), kDiameterRange},
+                                   {4, parse_number(f.wall), kDiameterRange},
+                                   {6, f.springRate, kSpringRateRange},
+                                   {7, parse_number(f.pipeLength), kPipeLengthRange},
+                                   {9, parse_number(f.operatingTemperature), kTemperatureRange},
+                                   {10, parse_number(f.installationTemperature), kTemperatureRange},
+                                   {13, f.bellowsArea, kBellowsAreaRange},
+                                   {14, parse_number(f.pressure), kPressureRange}});
+}
+
+std::optional<OutOfRange> out_of_range(const TrestleFile& f)
+{
+    return fpf_first_out_of_range({{3, parse_number(f.diameter), kDiameterRange},
+                                   {5, parse_number(f.wall), kDiameterRange},
+                                   {6, parse_number(f.span), kPipeLengthRange},
+                                   {7, parse_number(f.distance), kDiameterRange}});
+}
 
 ReadResult<BendFile> read_bend_file(const QByteArray& bytes, FileKind kind)
 {
@@ -325,7 +409,7 @@ ReadResult<BendFile> read_bend_file(const QByteArray& bytes, FileKind kind)
     const QStringList& l = *read;
     BendFile f;
     if (!fpf_insulation(l[1], 2, f.insulation, result.error))
-        return result;
+        return fpf_refused(result, 2);
     f.diameter = l[2];
     f.wall = l[3];
     f.standard = l[4];
@@ -338,10 +422,11 @@ ReadResult<BendFile> read_bend_file(const QByteArray& bytes, FileKind kind)
     f.modulus = l[11];
     f.expansion = l[12];
     f.allowableStress = l[13];
-    if (!fpf_pipe(l[14], f.pipe, result.error) || !fpf_project(l, 15, f.project, result.error))
+    if (!fpf_pipe(l[14], f.pipe, result.error))
+        return fpf_refused(result, 15);
+    if (!fpf_project(l, 15, f.project, result.error, result.line))
         return result;
-    result.record = f;
-    return result;
+    return fpf_checked(result, f);
 }
 
 QStringList bend_file_lines(const BendFile& f, FileKind kind)
@@ -367,12 +452,12 @@ ReadResult<AxialFile> read_axial_file(const QByteArray& bytes)
     AxialFile f;
     QString& e = result.error;
     if (!fpf_insulation(l[1], 1, f.insulation, e))
-        return result;
+        return fpf_refused(result, 2);
     f.diameter = l[2];
     f.wall = l[3];
     f.weight = l[4];
     if (!fpf_decimal(l[5], f.springRate, QStringLiteral("the spring rate of line 6"), e))
-        return result;
+        return fpf_refused(result, 6);
     f.pipeLength = l[6];
     f.materialCode = l[7];
     f.operatingTemperature = l[8];
@@ -380,21 +465,23 @@ ReadResult<AxialFile> read_axial_file(const QByteArray& bytes)
     f.materialName = l[10];
     f.expansion = l[11];
     if (!fpf_decimal(l[12], f.bellowsArea, QStringLiteral("the bellows cross-section of line 13"), e))
-        return result;
+        return fpf_refused(result, 13);
     f.pressure = l[13];
-    if (!fpf_short_number(f.pipeLength, "0.00", QStringLiteral("the pipe length of line 7"), e) ||
-        !fpf_short_number(f.operatingTemperature, "0", QStringLiteral("the temperature of line 9"), e) ||
-        !fpf_short_number(f.installationTemperature, "0", QStringLiteral("the temperature of line 10"), e) ||
-        !fpf_short_number(f.pressure, "0", QStringLiteral("the pressure of line 14"), e))
-        return result;
+    if (!fpf_short_number(f.pipeLength, "0.00", QStringLiteral("the pipe length of line 7"), e))
+        return fpf_refused(result, 7);
+    if (!fpf_short_number(f.operatingTemperature, "0", QStringLiteral("the temperature of line 9"), e))
+        return fpf_refused(result, 9);
+    if (!fpf_short_number(f.installationTemperature, "0", QStringLiteral("the temperature of line 10"), e))
+        return fpf_refused(result, 10);
+    if (!fpf_short_number(f.pressure, "0", QStringLiteral("the pressure of line 14"), e))
+        return fpf_refused(result, 14);
     if (!fpf_pipe(l[14], f.pipe, e))
-        return result;
+        return fpf_refused(result, 15);
     f.specialSupport = l[15];
     f.allowableStress = l[16];
-    if (!fpf_project(l, 17, f.project, e))
+    if (!fpf_project(l, 17, f.project, e, result.line))
         return result;
-    result.record = f;
-    return result;
+    return fpf_checked(result, f);
 }
 
 QStringList axial_file_lines(const AxialFile& f)
@@ -402,7 +489,7 @@ QStringList axial_file_lines(const AxialFile& f)
     QStringList lines;
     lines << header_line(FileKind::Axial);
     lines << (f.insulation.shortForm ? f.insulation.flags : fpf_insulation_text(f.insulation));
-    lines << f.diameter << f.wall << f.weight << FormatFloat(QStringLiteral("0.000"), f.springRate) << f.pipeLength
+    lines << f.diameter << f.wall << f.weight << spring_rate_text(f.springRate) << f.pipeLength
           << f.materialCode << f.operatingTemperature << f.installationTemperature << f.materialName << f.expansion
           << FormatFloat(QStringLiteral("0"), f.bellowsArea) << f.pressure;
     lines << fpf_pipe_text(f.pipe);
@@ -428,7 +515,7 @@ ReadResult<TrestleFile> read_trestle_file(const QByteArray& bytes)
     f.distance = l[6];
     f.trestleType = static_cast<int>(std::trunc(std::clamp(parse_number(l[7]), -1e9, 1e9)));
     if (!fpf_whole(l[14], f.seriesCode, QStringLiteral("the series code of line 15"), e))
-        return result;
+        return fpf_refused(result, 15);
     f.specialSupport = l[15];
     const QString& ins = l[16];
     if (!ins.isEmpty()) {
@@ -440,14 +527,13 @@ ReadResult<TrestleFile> read_trestle_file(const QByteArray& bytes)
             !fpf_whole(extract_field(ins, 2), t.jacket, what.arg(3), e) ||
             !fpf_whole(extract_field(ins, 3), t.thickness, what.arg(4), e) ||
             !fpf_whole(extract_field(ins, 6), t.insulated, what.arg(7), e))
-            return result;
+            return fpf_refused(result, 17);
         t.typedThickness = extract_field(ins, 4);
         t.weight = extract_field(ins, 5);
     }
-    if (!fpf_project(l, 17, f.project, e))
+    if (!fpf_project(l, 17, f.project, e, result.line))
         return result;
-    result.record = f;
-    return result;
+    return fpf_checked(result, f);
 }
 
 QStringList trestle_file_lines(const TrestleFile& f)
@@ -460,7 +546,10 @@ QStringList trestle_file_lines(const TrestleFile& f)
     lines << QString::number(f.seriesCode);
     lines << f.specialSupport;
     const TrestleInsulation& t = f.insulation;
-    lines << QString::number(t.unit) + fpf_semicolon + QString::number(t.material) + fpf_semicolon +
+    if (!t.present)
+        lines << QString();
+    else
+        lines << QString::number(t.unit) + fpf_semicolon + QString::number(t.material) + fpf_semicolon +
                  QString::number(t.jacket) + fpf_semicolon + QString::number(t.thickness) + fpf_semicolon +
                  (t.unit == 1 ? t.typedThickness : QString()) + fpf_semicolon + t.weight + fpf_semicolon +
                  QString::number(t.insulated) + fpf_semicolon;
@@ -476,6 +565,18 @@ QByteArray encode_lines(const QStringList& lines)
         out += "\r\n";
     }
     return out;
+}
+
+QString spring_rate_text(double knPerMm)
+{
+    // Three decimals at least, as older files have them, and as many more as
+    // the value needs: 12,5 N/mm is 0,0125 kN/mm and must not come back as 13.
+    return FormatFloat(QStringLiteral("0.000###############"), knPerMm);
+}
+
+QString spring_rate_n_per_mm_text(double knPerMm)
+{
+    return FormatFloat(QStringLiteral("0.############"), knPerMm * 1000.0);
 }
 
 std::optional<double> spring_rate_kn_per_mm(const QString& text, int unit)

@@ -131,11 +131,43 @@ struct TrestleFile {
     ProjectBlock project;
 };
 
+// What the modules can calculate with: a value outside is refused on reading
+// and never written. Units as the file stores them.
+struct ValueRange {
+    double min = 0;
+    double max = 0;
+    const char* unit = "";
+};
+inline constexpr ValueRange kTemperatureRange{-273, 1000, "°C"};
+inline constexpr ValueRange kDiameterRange{0, 10000, "mm"};        // D, s, H
+inline constexpr ValueRange kPipeLengthRange{0, 10000, "m"};       // L, LA, LST
+inline constexpr ValueRange kPressureRange{-1, 1000, "bar"};
+inline constexpr ValueRange kSpringRateRange{0, 1000, "kN/mm"};
+inline constexpr ValueRange kBellowsAreaRange{0, 1e7, "mm²"};
+
+// A value of a record outside its range; line counts from 1.
+struct OutOfRange {
+    int line = 0;
+    double value = 0;
+    ValueRange range;
+};
+// The first value of a record outside its range, if any. The readers refuse
+// such a file; the writer must not write such a record.
+std::optional<OutOfRange> out_of_range(const BendFile& file);
+std::optional<OutOfRange> out_of_range(const AxialFile& file);
+std::optional<OutOfRange> out_of_range(const TrestleFile& file);
+
+// The largest file the readers take. A project file holds about thirty lines
+// and the project notes; a file of 8 MB is none, and is refused unread.
+inline constexpr qint64 kMaxProjectFileBytes = 8 * 1024 * 1024;
+
 // A read: the record, or the reason why the file was refused.
 template <class Record>
 struct ReadResult {
     std::optional<Record> record;
     QString error;
+    int line = 0;                      // the line the refusal names (from 1), 0: none
+    std::optional<OutOfRange> outOfRange;   // the value refused for its range
     bool ok() const { return record.has_value(); }
 };
 
@@ -153,6 +185,12 @@ QByteArray encode_lines(const QStringList& lines);
 // The spring rate in kN/mm from the typed text and its unit (0 N/mm,
 // 1 kN/mm, 2 N/cm); empty text is 0. Nothing when the text is no number.
 std::optional<double> spring_rate_kn_per_mm(const QString& text, int unit);
+// Line 6 of .fpa: the spring rate in kN/mm with the decimals it needs to
+// read back exactly (at least three).
+QString spring_rate_text(double knPerMm);
+// The stored spring rate as the module shows it after reading: N/mm, with
+// its decimals (12,5 stays 12,5).
+QString spring_rate_n_per_mm_text(double knPerMm);
 // The bellows cross-section in mm² from the typed text and its unit
 // (0 cm², 1 mm²); empty text is 0. Nothing when the text is no number.
 std::optional<double> bellows_area_mm2(const QString& text, int unit);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,7 +21,11 @@ bool parse_line(const QString& line, UsageDay& d)
     d.year = QStringLiteral("2").append(m.captured(1)).toInt();
     d.month = m.captured(2).toInt();
     d.day = m.captured(3).toInt();
-    d.count = m.captured(4).toInt();
+    // The list is a file the user can edit: a day's count is bounded, so that
+    // raising it and summing a year of days stay far from overflowing.
+    bool ok = false;
+    const qulonglong count = m.captured(4).toULongLong(&ok);
+    d.count = !ok || count > kMaxDailySaves ? kMaxDailySaves : int(count);
     return true;
 }
 
@@ -59,7 +64,8 @@ UsageResult compute_usage_level(QStringList& lines, const QDate& today, bool cou
         if (last.number() == date_number(today)) {
             // Today's line is replaced by one with the raised count, also when
             // it is the only line, so that no save is counted twice.
-            lines.last() = lines.last().left(11) + QStringLiteral("%1;").arg(last.count + 1, 4, 10, QLatin1Char('0'));
+            lines.last() = lines.last().left(11) +
+                           QStringLiteral("%1;").arg(std::min(last.count + 1, kMaxDailySaves), 4, 10, QLatin1Char('0'));
         } else {
             lines.append(usage_line(today, QStringLiteral("0001")));
         }
@@ -73,11 +79,13 @@ UsageResult compute_usage_level(QStringList& lines, const QDate& today, bool cou
                 lines.end());
 
     UsageResult r;
+    qint64 sum = 0;
     for (const QString& l : lines) {
         UsageDay d;
         parse_line(l, d);
-        r.sum += d.count;
+        sum += d.count;
     }
+    r.sum = int(std::min<qint64>(sum, std::numeric_limits<int>::max()));
     if (!lines.isEmpty()) {
         UsageDay first;
         parse_line(lines.first(), first);

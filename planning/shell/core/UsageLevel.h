@@ -13,6 +13,10 @@ struct UsageResult {
     QString diagnostic; // "<sum>;<days>;<date of the last line><today>"
 };
 
+// The largest count of saves a day's line gives; a larger count in the file
+// reads as this one.
+inline constexpr int kMaxDailySaves = 9999;
+
 // The list line for a day with the given count text ("1", "0001" ...).
 QString usage_line(const QDate& day, const QString& count);
 // Computes the level on the list and updates it: in counting mode today's

@@ -326,17 +326,21 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
         lines.removeLast();
-        // The numbering's texts, the empty rows between and the program's own texts.
+        // The catalogue's texts and the program's own, whose messages the
+        // viewer shows too; an own text's line breaks become blanks.
         QCOMPARE(lines.size(), TextStore::last_own_text + 1);
-        for (int n = 0; n < lines.size(); ++n)
-            QCOMPARE(lines[n], store.text(list, n));
+        for (int n = 0; n < lines.size(); ++n) {
+            QString text = store.text(list, n);
+            if (n > TextStore::last_text)
+                text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '))
+                    .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            QCOMPARE(lines[n], text);
+        }
         QCOMPARE(lines[1], store.text(list, 1));
         if (list == TextStore::DE) {
             QCOMPARE(lines[19], QStringLiteral("Auslegerkonsole"));
             QCOMPARE(lines[369], QStringLiteral("Artikelnummer"));
             QCOMPARE(lines[1008], QStringLiteral("Abbrechen\t"));
-            QCOMPARE(lines[1110], QString());
-            QVERIFY(lines[TextStore::first_own_text + 51].startsWith(QStringLiteral("Die Datei ist keine Liste")));
         }
     }
 };

@@ -39,6 +39,13 @@ void TestFileRules::counter_data()
     QTest::newRow("99999") << "99999" << "100000";
     QTest::newRow("empty") << "" << "00001";
     QTest::newRow("unreadable") << "abc" << "00001";
+    // A count the user's file may hold but no program reaches: no overflow.
+    QTest::newRow("largest 64-bit") << "9223372036854775807" << "00001";
+    QTest::newRow("past 64 bits") << "9223372036854775808" << "00001";
+    QTest::newRow("bound") << "999999999" << "00001";
+    QTest::newRow("below the bound") << "999999998" << "999999999";
+    QTest::newRow("negative") << "-5" << "00001";
+    QTest::newRow("blanks") << " 00041 " << "00042";
 }
 
 void TestFileRules::counter()

@@ -479,6 +479,28 @@ void TestFixedpointsWindows::trestle_take_over_and_banner()
     QCOMPARE(Festp_01->Edit2->text(), QStringLiteral("60,3"));
     QCOMPARE(DF_RL_FPunkt->ComboBox1->itemIndex(), 0);
 
+    /// The weight shown after a take-over is the weight the total force is
+    /// sized with (FP_total = G * LST * 9,81 / 1000 + FP, G in kg/m, LST in m).
+    LBogen->Panel22->setCaption("25,00");
+    Festp_01->SpeedButton1->Click();
+    QVERIFY(parse_number(DF_RL_FPunkt->Panel9->caption()) != 25.0);
+    QCOMPARE(Festp_01->Panel16->caption(), QStringLiteral("25,00"));
+    {
+        const double lst = parse_number(Festp_01->Edit4->text());
+        const double fp = parse_number(Festp_01->Edit1->text());
+        QVERIFY(lst > 0);
+        QCOMPARE(Festp_01->Panel17->caption(), FormatFloat("0.00  ", 25.0 * lst * 9.81 / 1000 + fp));
+        // Later recalculations keep the taken-over weight ...
+        Festp_01->Edit5->setText("301");
+        QCOMPARE(Festp_01->Panel17->caption(), FormatFloat("0.00  ", 25.0 * lst * 9.81 / 1000 + fp));
+        QCOMPARE(Festp_01->Panel16->caption(), QStringLiteral("25,00  "));
+    }
+    // ... until the trestle's own pipe choice brings the dialog's weight back.
+    host.onShowModal([](QWidget*) { return int(mrOk); });
+    Festp_01->Button1->Click();
+    QCOMPARE(parse_number(Festp_01->Panel16->caption()), parse_number(DF_RL_FPunkt->Panel9->caption()));
+    set_bend_job(LBogen);
+
     // A series the trestle lacks: the message, and nothing is taken over.
     host.onShowModal([](QWidget* w) {
         auto* d = dynamic_cast<TDF_RL_LBogen*>(w);

@@ -6,6 +6,8 @@
 #include "TextStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 // The lookup against the installed store, with the indices given directly.
 class TestTextLookup : public QObject {
@@ -139,6 +141,45 @@ private slots:
         LookupContext c = context(0);
         c.text_width = [](const QString&) { return 0; };
         QVERIFY(lookup_text(c, 326, 100).size() <= 3 + 101);
+    }
+
+    /// Without Data/texts beside the program the store was read from the
+    /// working directory: whatever DE.txt lay where the program was started.
+    void texts_are_never_read_from_the_working_directory()
+    {
+        QTemporaryDir here;
+        QDir(here.path()).mkpath(QStringLiteral("Data/texts"));
+        const QDir installed(QDir(pontix_test::install_dir()).filePath(QStringLiteral("Data/texts")));
+        for (const QString& f : installed.entryList({QStringLiteral("*.txt")}))
+            QVERIFY(QFile::copy(installed.filePath(f), here.filePath(QStringLiteral("Data/texts/") + f)));
+        const QString before = QDir::currentPath();
+        const QByteArray install = qgetenv("PONTIX_INSTALL_DIR");
+        QDir::setCurrent(here.path());
+        qunsetenv("PONTIX_INSTALL_DIR");
+        // The test program's own folder has no Data/texts: the folder named is
+        // the expected one beside it, never the working directory's.
+        const QString folder = text_store_folder();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(!QDir::isRelativePath(folder));
+        QVERIFY(!folder.startsWith(here.path()));
+        QString refusal;
+        try {
+            load_program_text_store(folder);
+        } catch (const TextStoreError& e) {
+            refusal = e.message();
+        }
+        for (const QString& relative : {QString(), QStringLiteral("Data/texts")}) {
+            try {
+                load_program_text_store(relative);
+                QFAIL("a relative folder was read");
+            } catch (const TextStoreError&) {
+            }
+        }
+        QDir::setCurrent(before);
+        qputenv("PONTIX_INSTALL_DIR", install);
+        QVERIFY2(refusal.contains(QDir::toNativeSeparators(folder)), qPrintable(refusal));
+        // The store read before stays.
+        QCOMPARE(program_text_store().folder(), installed.path());
     }
 
     void global_lookup_reads_the_sources_at_every_call()

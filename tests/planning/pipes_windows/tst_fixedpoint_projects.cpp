@@ -1,6 +1,7 @@
 #include "testmain.h"
 #include "program_windows.h"
 #include "test_files.h"
+#include "screenshot.h"
 
 #include "Axialu.h"
 #include "Buttons.h"
@@ -26,6 +27,7 @@
 #include "Warnungu.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
+#include "pfadang.h"
 #include "projektFP1.h"
 #include "projektLBogen1.h"
 #include "projektUBogen.h"
@@ -106,6 +108,13 @@ QStringList fpp_controls(int module)
     return c;
 }
 
+// Takes away the change mark, as a save does, so that an open or a sample
+// replaces the module's work without the question about unsaved work.
+void fpp_unmark(int module)
+{
+    fpp_status(module)->Panels(0)->setText(QString());
+}
+
 void fpp_click(const char* item)
 {
     TMenuItem* m = find_named_as<TMenuItem>(ZelPlan, QString::fromLatin1(item));
@@ -152,6 +161,7 @@ private slots:
         TMainMenu* menus[] = {ZelPlan->LBogenMenu, ZelPlan->UBogenMenu, ZelPlan->AxialMenu, ZelPlan->FestpMenu};
         QCOMPARE(ZelPlan->SpeedButton47->caption(), QStringLiteral("FP31"));
         for (int m = 0; m < 4; ++m) {
+            fpp_unmark(m);
             buttons[m]->Click();
             const QString path = pontix_test::install_dir() + QStringLiteral("/Samples/") +
                                  QLatin1String(fpp_samples[m]);
@@ -203,6 +213,7 @@ private slots:
         TSpeedButton* buttons[] = {ZelPlan->SpeedButton47, ZelPlan->SpeedButton48, ZelPlan->SpeedButton49,
                                    ZelPlan->SpeedButton50};
         for (int m = 0; m < 4; ++m) {
+            fpp_unmark(m);
             buttons[m]->Click();
             // Some values of the user's own, a project name with ":" among them.
             Tprojektstatik* p = fpp_project(m);
@@ -234,6 +245,7 @@ private slots:
             fpp_status(m)->Panels(0)->setText(QString());
             fpp_click(fpp_new_items[m]);
             QVERIFY(fpp_status(m)->Panels(2)->text().isEmpty());
+            fpp_unmark(m);
             host_->answerFile(path);
             fpp_click(fpp_open_items[m]);
             QStringList after = fpp_controls(m);
@@ -309,7 +321,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         TSpeedButton* buttons[] = {ZelPlan->SpeedButton47, ZelPlan->SpeedButton48, ZelPlan->SpeedButton49,
                                    ZelPlan->SpeedButton50};
+        fpp_unmark(module);
         buttons[module]->Click();
+        fpp_unmark(module);
         const QStringList before = fpp_controls(module);
         const QString title = fpp_title(module)->caption();
         const QString name = fpp_status(module)->Panels(2)->text();
@@ -325,7 +339,7 @@ private slots:
         });
         host_->answerFile(path);
         fpp_click(fpp_open_items[module]);
-        QCOMPARE(warned, lookup_text(422));
+        QVERIFY2(warned.startsWith(lookup_text(422)), qPrintable(warned));
         QCOMPARE(host_->modalWindows(), QStringList{Warnung->objectName()});
         QVERIFY(Warnung->Label1->caption().isEmpty());
         QCOMPARE(fpp_controls(module), before);
@@ -337,6 +351,7 @@ private slots:
 
     void failed_write_keeps_name_title_and_mark()
     {
+        fpp_unmark(0);
         ZelPlan->SpeedButton47->Click();
         LBogen->StatusBar1->Panels(0)->setText(lookup_text(347));
         const QString name = LBogen->StatusBar1->Panels(2)->text();
@@ -351,6 +366,7 @@ private slots:
 
     void new_asks_while_changed()
     {
+        fpp_unmark(2);
         ZelPlan->SpeedButton49->Click();
         Axial->StatusBar1->Panels(0)->setText(lookup_text(347));
         const QString D = Axial->Edit2->text();
@@ -379,6 +395,175 @@ private slots:
         fpp_click("Neu6");
         QVERIFY(Festp_01->Edit5->text().isEmpty());
         QCOMPARE(Festp_01->Edit1->text(), QStringLiteral("0,00"));
+    }
+
+    /// 12,5 N/mm came back from the file as 13 N/mm, and the friction force
+    /// FF with it.
+    void spring_rate_comes_back_as_typed()
+    {
+        fpp_unmark(2);
+        ZelPlan->SpeedButton49->Click();
+        Axial->ComboBox2->setItemIndex(0);
+        Axial->Edit13->setText(QStringLiteral("12,5"));
+        const QString ff = Axial->Panel17->caption();
+        const QString path = dir_.filePath(QStringLiteral("feder.fpa"));
+        host_->answerFile(path);
+        fpp_click("Speichernaxialunter");
+        QVERIFY(test_files::read_file(path).contains("\r\n0,0125\r\n"));
+        Axial->Edit13->setText(QStringLiteral("40"));
+        QVERIFY(Axial->Panel17->caption() != ff);
+        fpp_unmark(2);
+        host_->answerFile(path);
+        fpp_click("ffnen4");
+        QCOMPARE(Axial->Edit13->text(), QStringLiteral("12,5"));
+        QCOMPARE(Axial->ComboBox2->itemIndex(), 0);
+        QCOMPARE(Axial->Panel17->caption(), ff);
+    }
+
+    /// With the change mark set, "Öffnen" and the sample buttons replaced the
+    /// work without a question; "Neu" asked.
+    void open_and_samples_ask_about_unsaved_work()
+    {
+        fpp_unmark(0);
+        ZelPlan->SpeedButton47->Click();
+        LBogen->Edit12->setText(QStringLiteral("15"));
+        QCOMPARE(LBogen->StatusBar1->Panels(0)->text(), lookup_text(347));
+        const size_t asked = host_->messages().size();
+        // Cancel keeps the work: the sample button ...
+        host_->answerMessage(IDCANCEL);
+        ZelPlan->SpeedButton47->Click();
+        QCOMPARE(host_->messages().size(), asked + 1);
+        QCOMPARE(host_->messages().back().flags & 0xF, MB_YESNOCANCEL);
+        QCOMPARE(LBogen->Edit12->text(), QStringLiteral("15"));
+        QCOMPARE(ZelPlan->fixed_point_source_flag(0)->tag(), 0);
+        // ... and "Öffnen", which then shows no open dialog.
+        const size_t files = host_->fileRequests().size();
+        host_->answerMessage(IDCANCEL);
+        fpp_click("ffnen1");
+        QCOMPARE(host_->messages().size(), asked + 2);
+        QCOMPARE(host_->fileRequests().size(), files);
+        QCOMPARE(LBogen->Edit12->text(), QStringLiteral("15"));
+        // Yes saves first; the sample's own file lies in the program folder,
+        // so the save asks for a name elsewhere. Then the sample replaces the work.
+        const QString path = dir_.filePath(QStringLiteral("fuenfzehn.fpl"));
+        host_->answerMessage(IDYES);
+        host_->answerFile(path);
+        ZelPlan->SpeedButton47->Click();
+        QVERIFY(test_files::read_file(path).contains("\r\n15\r\n"));
+        QVERIFY(!host_->fileRequests().back().initialDir.startsWith(pontix_test::install_dir()));
+        QVERIFY(LBogen->Edit12->text() != QStringLiteral("15"));
+        QVERIFY(LBogen->StatusBar1->Panels(2)->text().endsWith(QLatin1String(fpp_samples[0])));
+        // No keeps nothing and asks nothing more.
+        LBogen->Edit12->setText(QStringLiteral("15"));
+        host_->answerMessage(IDNO);
+        ZelPlan->SpeedButton47->Click();
+        QVERIFY(LBogen->Edit12->text() != QStringLiteral("15"));
+        QVERIFY(host_->allAnswersUsed());
+    }
+
+    /// "Speichern unter" opened in the program folder with a ready name, so
+    /// Enter wrote into the program folder.
+    void save_dialog_never_opens_in_the_program_folder()
+    {
+        const QString install = pontix_test::install_dir();
+        pfadang->Label3->setCaption(install);
+        fpp_unmark(2);
+        ZelPlan->SpeedButton49->Click();
+        QVERIFY(Axial->StatusBar1->Panels(2)->text().startsWith(install));
+        host_->answerFileCancel();
+        fpp_click("Speichernaxialunter");
+        const QString first = host_->fileRequests().back().initialDir;
+        QVERIFY(!first.isEmpty());
+        QVERIFY2(!first.startsWith(install), qPrintable(first));
+        QVERIFY(QFileInfo(first).isDir());
+        // The working path, when it lies elsewhere.
+        pfadang->Label3->setCaption(dir_.path());
+        host_->answerFileCancel();
+        fpp_click("Speichernaxialunter");
+        QCOMPARE(host_->fileRequests().back().initialDir, dir_.path());
+        // After a save the folder of the module's file.
+        QTemporaryDir other;
+        const QString path = other.filePath(QStringLiteral("a.fpa"));
+        host_->answerFile(path);
+        fpp_click("Speichernaxialunter");
+        host_->answerFileCancel();
+        fpp_click("Speichernaxialunter");
+        QCOMPARE(host_->fileRequests().back().initialDir, other.path());
+        // "Speichern" of a sample asks for a name rather than writing into
+        // the program folder.
+        const QString samplePath = install + QStringLiteral("/Samples/") + QLatin1String(fpp_samples[2]);
+        const QByteArray sample = test_files::read_file(samplePath);
+        fpp_unmark(2);
+        ZelPlan->SpeedButton49->Click();
+        QCOMPARE(Axial->StatusBar1->Panels(2)->text(), samplePath);
+        host_->answerFileCancel();
+        fpp_click("Speichernaxial");
+        QVERIFY(!host_->fileRequests().back().initialDir.startsWith(install));
+        QCOMPARE(test_files::read_file(samplePath), sample);
+    }
+
+    /// A file larger than any project file was cut at 8 MB and read as if whole.
+    void oversized_file_is_refused_unread()
+    {
+        fpp_unmark(2);
+        ZelPlan->SpeedButton49->Click();
+        fpp_unmark(2);
+        const QStringList before = fpp_controls(2);
+        const QString path = dir_.filePath(QStringLiteral("gross.fpa"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(test_files::read_file(Axial->StatusBar1->Panels(2)->text()));
+            QVERIFY(f.resize(fixedpoint_files::kMaxProjectFileBytes + 1));
+        }
+        QString warned;
+        host_->onShowModal([&](QWidget* w) {
+            warned = static_cast<TWarnung*>(w)->Label1->caption();
+            pontix_test::save_screenshot(w, QStringLiteral("fixedpoint_file_too_large"));
+            return int(mrOk);
+        });
+        host_->answerFile(path);
+        fpp_click("ffnen4");
+        QVERIFY2(warned.contains(path), qPrintable(warned));
+        QVERIFY(warned.contains(QStringLiteral("8 MB")));
+        QCOMPARE(fpp_controls(2), before);
+    }
+
+    /// The fuzzer's temperature of 2,6·10²⁴³ °C: refused naming the line and
+    /// the range; and what the reader refuses the writer does not write.
+    void out_of_range_values_are_refused_both_ways()
+    {
+        fpp_unmark(2);
+        ZelPlan->SpeedButton49->Click();
+        QStringList lines =
+            QString::fromUtf8(test_files::read_file(Axial->StatusBar1->Panels(2)->text()).mid(3)).split(QStringLiteral("\r\n"));
+        lines[8] = QStringLiteral("2622222222622222222222E222");
+        const QString path = dir_.filePath(QStringLiteral("heiss.fpa"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fixedpoint_files::encode_lines(lines.mid(0, lines.size() - 1)));
+        }
+        QString warned;
+        host_->onShowModal([&](QWidget* w) {
+            warned = static_cast<TWarnung*>(w)->Label1->caption();
+            pontix_test::save_screenshot(w, QStringLiteral("fixedpoint_value_refused"));
+            return int(mrOk);
+        });
+        fpp_unmark(2);
+        host_->answerFile(path);
+        fpp_click("ffnen4");
+        QVERIFY2(warned.startsWith(lookup_text(422) + QStringLiteral(" - ") + lookup_text(1400).arg(9)),
+                 qPrintable(warned));
+        QVERIFY2(warned.contains(QStringLiteral("-273")) && warned.contains(QStringLiteral("1000 °C")),
+                 qPrintable(warned));
+        // The writer refuses a temperature the reader would refuse.
+        const QString out = dir_.filePath(QStringLiteral("nie.fpa"));
+        Axial->Edit16->setText(QStringLiteral("1500"));
+        host_->answerFile(out);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, ZelPlan->SpeichernaxialunterClick(ZelPlan));
+        QVERIFY(!QFile::exists(out));
+        Axial->Edit16->setText(QStringLiteral("80"));
     }
 
     void module_commands()

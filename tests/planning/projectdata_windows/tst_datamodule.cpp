@@ -12,6 +12,7 @@
 #include "datenmodul2.h"
 #include "screenshot.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 class TestDataModule : public QObject {
@@ -35,12 +36,18 @@ void TestDataModule::initTestCase()
 {
     create_all_forms();
     const QString db = pontix_test::install_dir();
+    // A data folder whose name holds ";" and "=" (legal on Linux) opens, and
+    // its databases are written: the name is no part of the connection's keys.
+    const QString data = dir_.filePath(QStringLiteral("x;Mode=Read"));
+    QVERIFY(QDir().mkpath(data));
     for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
                           "DBLumdo_3/pontix_SM1.db"}) {
         const QString from = db + "/" + f;
-        QVERIFY2(QFile::copy(from, dir_.filePath(QFileInfo(from).fileName())), qPrintable(from));
+        QVERIFY2(QFile::copy(from, QDir(data).filePath(QFileInfo(from).fileName())), qPrintable(from));
     }
-    DataModule1->setConnectionStrings(dir_.path());
+    DataModule1->setConnectionStrings(data);
+    QCOMPARE(DataModule1->ADOConnection_BE->DatabaseFile(), QDir(data).filePath(QStringLiteral("pontix_BE.db")));
+    QVERIFY(!DataModule1->ADOConnection_BE->ReadOnly());
 }
 
 void TestDataModule::cleanupTestCase()

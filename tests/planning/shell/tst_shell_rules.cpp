@@ -235,6 +235,35 @@ private slots:
         QCOMPARE(lines.size(), 2);
     }
 
+    /// Counts of 2147483647 overflowed the sum and the raised count.
+    void usage_counts_at_their_limits_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("read");
+        QTest::newRow("9999") << "9999" << 9999;
+        QTest::newRow("10000") << "10000" << 9999;
+        QTest::newRow("int max") << "2147483647" << 9999;
+        QTest::newRow("int max + 1") << "2147483648" << 9999;
+        QTest::newRow("64-bit max") << "18446744073709551615" << 9999;
+        QTest::newRow("past 64 bits") << "99999999999999999999999" << 9999;
+        QTest::newRow("0") << "0000" << 0;
+    }
+    void usage_counts_at_their_limits()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, read);
+        const QDate today(2024, 5, 17);
+        // Today's line three times over (a damaged list) and one earlier day.
+        QStringList lines{"0248;05;01;" + count + ";", "0248;05;16;" + count + ";", "0248;05;17;" + count + ";"};
+        UsageResult r = compute_usage_level(lines, today, false);
+        QCOMPARE(r.sum, 3 * read);
+        QVERIFY(r.level >= 0);
+        r = compute_usage_level(lines, today, true);
+        const int raised = std::min(read + 1, 9999);
+        QCOMPARE(lines.last(), QStringLiteral("0248;05;17;%1;").arg(raised, 4, 10, QLatin1Char('0')));
+        QCOMPARE(r.sum, 2 * read + raised);
+    }
+
     void shell_files()
     {
         const auto copies = startup_copies("/P", "/D");

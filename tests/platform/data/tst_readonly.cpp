@@ -3,6 +3,7 @@
 #include "dbfixture.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
 
 class TestReadOnly : public QObject {
@@ -28,6 +29,68 @@ private slots:
         QVERIFY(!rw.ReadOnly());
         rw.Execute("INSERT INTO t VALUES ('y')");
         QCOMPARE(dbfixture::scalar(file, "select count(*) from t"), QStringLiteral("2"));
+    }
+
+    /// A ";" in a folder name stopped the programs from opening their
+    /// databases: the path was split at it and the rest read as further keys.
+    void paths_with_separators_open_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("x;y") << "x;y" << false;
+        QTest::newRow("x;Mode=Read") << "x;Mode=Read" << false;
+        QTest::newRow("x;Mode=Read read-only") << "x;Mode=Read" << true;
+        QTest::newRow("quote and equals") << "a\"b=c;'d" << false;
+        QTest::newRow("blank at the end ") << "Daten " << false;
+    }
+    void paths_with_separators_open()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, readOnly);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(folder));
+        const QString file = dir.filePath(folder + "/cat.db");
+        dbfixture::exec(file, "CREATE TABLE t (a TEXT); INSERT INTO t VALUES ('x');");
+        TADOConnection db;
+        db.setConnectionString(TADOConnection::connection_string_for(file, readOnly));
+        QCOMPARE(db.DatabaseFile(), file);
+        QCOMPARE(db.ReadOnly(), readOnly);
+        TADOQuery q(&db);
+        q.setSQL("select * from t");
+        q.Open();
+        QCOMPARE(q.FieldByName("a").AsString(), QStringLiteral("x"));
+        q.Close();
+        if (readOnly) {
+            QVERIFY_THROWS_EXCEPTION(std::exception, db.Execute("INSERT INTO t VALUES ('y')"));
+        } else {
+            db.Execute("INSERT INTO t VALUES ('y')");
+            QCOMPARE(dbfixture::scalar(file, "select count(*) from t"), QStringLiteral("2"));
+        }
+    }
+
+    void connection_string_keys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("plain file") << "/d/cat.db" << "/d/cat.db" << false;
+        QTest::newRow("plain file with ;") << "/d;e/cat.db" << "/d;e/cat.db" << false;
+        QTest::newRow("unquoted") << "Data Source=/d/cat.db;Mode=Read;" << "/d/cat.db" << true;
+        QTest::newRow("provider first") << "Provider=X; Data Source = /d/cat.db ;" << "/d/cat.db" << false;
+        QTest::newRow("double quoted") << "Data Source=\"/x;Mode=Read/c.db\";" << "/x;Mode=Read/c.db" << false;
+        QTest::newRow("single quoted") << "Data Source='/x;y/c.db';Mode=Read" << "/x;y/c.db" << true;
+        QTest::newRow("doubled quote") << "Data Source=\"/a\"\"b/c.db\";" << "/a\"b/c.db" << false;
+        QTest::newRow("no source") << "Provider=X;" << "" << false;
+    }
+    void connection_string_keys()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, file);
+        QFETCH(bool, readOnly);
+        TADOConnection db;
+        db.setConnectionString(text);
+        QCOMPARE(db.DatabaseFile(), file);
+        QCOMPARE(db.ReadOnly(), readOnly);
     }
 
     // Writers keep a write-ahead log while open (commits without a disk

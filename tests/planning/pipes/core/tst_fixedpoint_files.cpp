@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "Classes.h"
 #include "FixedPointFiles.h"
 #include "SysUtils.h"
 #include "screenshot.h"
@@ -178,6 +179,49 @@ QStringList full_lines(FileKind kind)
     case FileKind::Trestle: return trestle_file_lines(full_trestle());
     }
     return {};
+}
+
+// Reads the bytes as the kind and writes the record again; false when the
+// reader refuses the bytes.
+bool stable_write(FileKind kind, const QByteArray& bytes, QByteArray& written)
+{
+    switch (kind) {
+    case FileKind::LBend:
+    case FileKind::UBend: {
+        const auto r = read_bend_file(bytes, kind);
+        if (r.ok())
+            written = encode_lines(bend_file_lines(*r.record, kind));
+        return r.ok();
+    }
+    case FileKind::Axial: {
+        const auto r = read_axial_file(bytes);
+        if (r.ok())
+            written = encode_lines(axial_file_lines(*r.record));
+        return r.ok();
+    }
+    case FileKind::Trestle: {
+        const auto r = read_trestle_file(bytes);
+        if (r.ok())
+            written = encode_lines(trestle_file_lines(*r.record));
+        return r.ok();
+    }
+    }
+    return false;
+}
+
+// The shipped samples, one of each kind.
+struct Sample {
+    const char* name;
+    FileKind kind;
+};
+const Sample samples[] = {{"FP_31_L-Bogen.fpl", FileKind::LBend},
+                          {"FP_32_U-Bogen.fpu", FileKind::UBend},
+                          {"FP_33_Axialkompensator.fpa", FileKind::Axial},
+                          {"FP_34_Bock.fpb", FileKind::Trestle}};
+
+QDir samples_dir()
+{
+    return QDir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
 }
 
 FileKind kind_of_suffix(const QString& suffix)
@@ -585,6 +629,198 @@ private slots:
         QVERIFY(!read_error(kind, bytes).isEmpty());
     }
 
+    /// 12,5 N/mm came back as 13 and 1,5 N/mm as 2: the stored kN/mm value
+    /// had three decimals and the reader showed whole N/mm.
+    void spring_rate_reads_back_as_typed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12,5 N/mm") << "12,5" << 0 << "0,0125" << "12,5";
+        QTest::newRow("1,5 N/mm") << "1,5" << 0 << "0,0015" << "1,5";
+        QTest::newRow("150 N/mm") << "150" << 0 << "0,150" << "150";
+        QTest::newRow("0,25 N/mm") << "0,25" << 0 << "0,00025" << "0,25";
+        QTest::newRow("2,5 kN/mm") << "2,5" << 1 << "2,500" << "2500";
+        QTest::newRow("1000 N/cm") << "1000" << 2 << "0,100" << "100";
+        QTest::newRow("12,3456789 N/mm") << "12,3456789" << 0 << "0,0123456789" << "12,3456789";
+        QTest::newRow("empty") << "" << 0 << "0,000" << "0";
+    }
+    void spring_rate_reads_back_as_typed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        AxialFile f = full_axial();
+        f.springRate = *spring_rate_kn_per_mm(typed, unit);
+        const QStringList lines = axial_file_lines(f);
+        QCOMPARE(lines[5], line);
+        const auto r = read_axial_file(encode_lines(lines));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(spring_rate_n_per_mm_text(r.record->springRate), shown);
+    }
+
+    void older_spring_rates_still_read()
+    {
+        QStringList a = axial_file_lines(full_axial());
+        a[5] = QStringLiteral("0,013");
+        const auto r = read_axial_file(encode_lines(a));
+        QVERIFY(r.ok());
+        QCOMPARE(spring_rate_n_per_mm_text(r.record->springRate), QStringLiteral("13"));
+    }
+
+    /// A count "l" (for 1), "abc", "nan" or "1.9" was read leniently and every
+    /// later memo shifted into the wrong field.
+    void memo_counts_must_be_whole_numbers_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<int>("memo");
+        QTest::addColumn<QString>("count");
+        for (FileKind kind : {FileKind::LBend, FileKind::UBend, FileKind::Axial, FileKind::Trestle}) {
+            const QString tag = header_line(kind).mid(33, 3);
+            for (const char* count : {"l", "abc", "nan", "1.9", "1,9", "", "2x", "1e0", "inf"})
+                QTest::addRow("%s first memo \"%s\"", qPrintable(tag), count) << kind << 0 << QString::fromLatin1(count);
+            QTest::addRow("%s last memo \"l\"", qPrintable(tag)) << kind << 6 << QStringLiteral("l");
+        }
+    }
+    void memo_counts_must_be_whole_numbers()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(int, memo);
+        QFETCH(QString, count);
+        QStringList l = full_lines(kind);
+        // The count lines of the full project: memos of 2, 1, 3, 1, 1, 2, 1 lines.
+        const int sizes[7] = {2, 1, 3, 1, 1, 2, 1};
+        int at = fixed_line_count(kind) + 2;
+        for (int m = 0; m < memo; ++m)
+            at += 1 + sizes[m];
+        QCOMPARE(l[at], QString::number(sizes[memo]));
+        l[at] = count;
+        const QByteArray bytes = bytes_of(l);
+        QVERIFY(!reads(kind, bytes));
+        int line = 0;
+        switch (kind) {
+        case FileKind::LBend:
+        case FileKind::UBend: line = read_bend_file(bytes, kind).line; break;
+        case FileKind::Axial: line = read_axial_file(bytes).line; break;
+        case FileKind::Trestle: line = read_trestle_file(bytes).line; break;
+        }
+        QCOMPARE(line, at + 1);
+        // Written as whole numbers, the same counts read.
+        l[at] = QString::number(sizes[memo]);
+        QVERIFY(reads(kind, bytes_of(l)));
+    }
+
+    /// A fuzzer found an axial file whose temperature of 2,6·10²⁴³ °C was read,
+    /// written back as 244 digits and then refused.
+    void values_outside_the_modules_ranges_are_refused_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("fpa fuzzer temperature") << FileKind::Axial << 8 << "2622222222622222222222E222" << false;
+        QTest::newRow("fpa 1000 °C") << FileKind::Axial << 8 << "1000" << true;
+        QTest::newRow("fpa 1001 °C") << FileKind::Axial << 9 << "1001" << false;
+        QTest::newRow("fpa -273 °C") << FileKind::Axial << 9 << "-273" << true;
+        QTest::newRow("fpa -274 °C") << FileKind::Axial << 9 << "-274" << false;
+        QTest::newRow("fpa length 123456789") << FileKind::Axial << 6 << "123456789" << false;
+        QTest::newRow("fpa length 10000 m") << FileKind::Axial << 6 << "10000" << true;
+        QTest::newRow("fpa length 10001 m") << FileKind::Axial << 6 << "10001" << false;
+        QTest::newRow("fpa pressure 1001 bar") << FileKind::Axial << 13 << "1001" << false;
+        QTest::newRow("fpa spring rate 1e300") << FileKind::Axial << 5 << "1e300" << false;
+        QTest::newRow("fpa spring rate 1001 kN/mm") << FileKind::Axial << 5 << "1001" << false;
+        QTest::newRow("fpa spring rate negative") << FileKind::Axial << 5 << "-0,005" << false;
+        QTest::newRow("fpa bellows 1e20") << FileKind::Axial << 12 << "1e20" << false;
+        QTest::newRow("fpl temperature") << FileKind::LBend << 8 << "99999" << false;
+        QTest::newRow("fpl temperature with unit") << FileKind::LBend << 8 << "80 °C" << true;
+        QTest::newRow("fpl leg length") << FileKind::LBend << 5 << "-1,5" << false;
+        QTest::newRow("fpu diameter") << FileKind::UBend << 2 << "123456789" << false;
+        QTest::newRow("fpb span") << FileKind::Trestle << 5 << "20000" << false;
+        QTest::newRow("fpb distance") << FileKind::Trestle << 6 << "350" << true;
+    }
+    void values_outside_the_modules_ranges_are_refused()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QStringList l = full_lines(kind);
+        l[index] = text;
+        const QByteArray bytes = bytes_of(l);
+        QCOMPARE(reads(kind, bytes), accepted);
+        if (accepted)
+            return;
+        if (kind == FileKind::Axial) {
+            const auto r = read_axial_file(bytes);
+            QCOMPARE(r.line, index + 1);
+            QVERIFY(r.outOfRange);
+        }
+    }
+
+    /// What a reader accepts, the writer writes so that it is accepted again
+    /// and written again byte for byte: the four samples under random edits.
+    void read_write_read_is_stable()
+    {
+        const QDir dir = samples_dir();
+        const QStringList pool = {QString(), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1"),
+                                  QStringLiteral("2622222222622222222222E222"), QStringLiteral("1e300"),
+                                  QStringLiteral("12.3456789"), QStringLiteral("80,0000001"),
+                                  QStringLiteral("99999999"), QStringLiteral("-0,0"), QStringLiteral("1:2:3"),
+                                  QStringLiteral(";;;;"), QStringLiteral("1;0;2;0;2;"),
+                                  QStringLiteral("0:0,18:4:3,25:1:"), QStringLiteral("-1:x:9:y:2:0,85:"),
+                                  QStringLiteral("Müller: Nord"), QStringLiteral("  "), QStringLiteral("nan"),
+                                  QStringLiteral("1000"), QStringLiteral("0,0125")};
+        QRandomGenerator gen(4711);
+        int accepted = 0;
+        for (const auto& sample : samples) {
+            QFile file(dir.filePath(QLatin1String(sample.name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList original = split_lines(QString::fromUtf8(file.readAll().mid(3)));
+            for (int round = 0; round < 400; ++round) {
+                QStringList l = original;
+                const int edits = 1 + int(gen.bounded(3));
+                for (int e = 0; e < edits; ++e) {
+                    const int at = 1 + int(gen.bounded(l.size() - 1));
+                    if (gen.bounded(4) == 0) {
+                        QString random;
+                        for (int c = int(gen.bounded(30)); c > 0; --c)
+                            random += QChar(ushort(32 + gen.bounded(224)));
+                        l[at] = random;
+                    } else {
+                        l[at] = pool[int(gen.bounded(pool.size()))];
+                    }
+                }
+                const QByteArray first = bytes_of(l);
+                QByteArray written;
+                if (!stable_write(sample.kind, first, written))
+                    continue;
+                ++accepted;
+                QByteArray again;
+                QVERIFY2(stable_write(sample.kind, written, again),
+                         qPrintable(QStringLiteral("%1 round %2: %3")
+                                        .arg(QLatin1String(sample.name))
+                                        .arg(round)
+                                        .arg(read_error(sample.kind, written))));
+                QCOMPARE(again, written);
+            }
+        }
+        // The edits leave enough files readable for the check to mean something.
+        QVERIFY(accepted > 400);
+        // The fuzzer's file itself is refused on the first reading.
+        QFile file(dir.filePath(QStringLiteral("FP_33_Axialkompensator.fpa")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList l = split_lines(QString::fromUtf8(file.readAll().mid(3)));
+        l[8] = QStringLiteral("2622222222622222222222E222");
+        const auto r = read_axial_file(bytes_of(l));
+        QVERIFY(!r.ok());
+        QCOMPARE(r.line, 9);
+        QVERIFY(r.outOfRange);
+        QCOMPARE(r.outOfRange->range.min, kTemperatureRange.min);
+        QCOMPARE(r.outOfRange->range.max, kTemperatureRange.max);
+    }
+
     void trestle_line_16_may_be_empty()
     {
         QStringList l = trestle_file_lines(full_trestle());
@@ -616,14 +852,7 @@ private slots:
 
     void shipped_samples_read()
     {
-        const QDir dir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
-        const struct {
-            const char* name;
-            FileKind kind;
-        } samples[] = {{"FP_31_L-Bogen.fpl", FileKind::LBend},
-                       {"FP_32_U-Bogen.fpu", FileKind::UBend},
-                       {"FP_33_Axialkompensator.fpa", FileKind::Axial},
-                       {"FP_34_Bock.fpb", FileKind::Trestle}};
+        const QDir dir = samples_dir();
         for (const auto& s : samples) {
             QFile file(dir.filePath(QLatin1String(s.name)));
             QVERIFY2(file.open(QIODevice::ReadOnly), s.name);
