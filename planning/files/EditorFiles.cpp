@@ -46,10 +46,10 @@ void save_lines(const QStringList& lines, const QString& path)
     list.SaveToFile(path);   // beside the target first, renamed when whole
 }
 
-void tell_not_saved(const QString& path, const QString& reason)
+void tell_not_saved(const QString& path, const EInOutError& e)
 {
-    Application->MessageBox(lookup_text(55) + QStringLiteral(" ") + path + QStringLiteral("\n") + reason,
-                            lookup_text(284), MB_OK | MB_ICONWARNING);
+    const QString reason = e.reason().isEmpty() ? e.message() : e.reason();
+    Application->MessageBox(lookup_text(1360).arg(path, reason), lookup_text(284), MB_OK | MB_ICONWARNING);
 }
 
 // The recent list after a save: the file menu's entries follow its lines.
@@ -157,7 +157,7 @@ void TGraph01::Sp2Click(TObject*)
             StatusBar1->Panels(0)->setText(QString());
         } catch (const EInOutError& e) {
             // The old file stays as it was and the construction keeps its mark.
-            tell_not_saved(target, QString::fromUtf8(e.what()));
+            tell_not_saved(target, e);
         }
     }
     update_recent_list();
