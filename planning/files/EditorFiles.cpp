@@ -110,6 +110,11 @@ void TGraph01::create_file_controls()
     SaveDialog1->DefaultExt = QStringLiteral("stk");
     SaveDialog1->Filter = QStringLiteral("Statik  (*.stk)|*.stk");
     SaveDialog1->Options = ofOverwritePrompt | ofHideReadOnly | ofNoReadOnlyReturn | ofEnableSizing;
+    OnShow = [this, shown = OnShow](TObject* sender) {
+        saveDeclined = false;
+        if (shown)
+            shown(sender);
+    };
 }
 
 // The writer: the construction as a file, silently to the current file or
@@ -184,9 +189,13 @@ void TGraph01::FormClose(TObject*, TCloseAction&)
     }
     if (WERBUNG)
         WERBUNG->Memo2->lines().setText(list.join(QStringLiteral("\r\n")));
-    if (StatusBar1->Panels(0)->text() == lookup_text(347)
-        && Application->MessageBox(lookup_text(295), lookup_text(404), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        Speichern1Click(this);
+    saveDeclined = false;
+    if (StatusBar1->Panels(0)->text() == lookup_text(347)) {
+        if (Application->MessageBox(lookup_text(295), lookup_text(404), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            Speichern1Click(this);
+        else
+            saveDeclined = true;
+    }
     if (Statik1)
         Statik1->Close();
 }
