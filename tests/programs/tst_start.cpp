@@ -54,6 +54,43 @@ private slots:
         const QFileInfo png(QDir(shots).filePath(program + ".png"));
         QVERIFY2(png.exists() && png.size() > 0, qPrintable(png.filePath()));
     }
+
+    // A session started and ended as the user ends it leaves no temporary
+    // picture and no database log in the per-user folder, also none that an
+    // earlier session left behind.
+    void session_leaves_no_leftovers()
+    {
+        const QString exe = QDir(pontix_test::install_dir()).filePath("Pontix");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QDir().mkpath(home.path() + "/run");
+        QFile::setPermissions(home.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString userFolder = home.path() + "/data/Qxr_Pontix_DATA_E";
+        QVERIFY(QDir().mkpath(userFolder));
+        for (const char* name : {"vorschbm03.bmp", "vorschpuDE.bmp", "IM_LBogen.bmp", "uxxxx.bmp", "S1_13_01.png"}) {
+            QFile f(userFolder + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000, 'x'));
+        }
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PONTIX_CLOSE_WHEN_READY", "1");
+        env.remove("PONTIX_SCREENSHOTS");
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(pontix_test::install_dir());
+        p.start(exe, {});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        // The session did use its working database there.
+        QVERIFY(!QDir(userFolder).entryList({"*.db"}, QDir::Files).isEmpty());
+        const QStringList left =
+            QDir(userFolder).entryList({"*.bmp", "*.png", "*-wal", "*-shm", "*-journal", "*.tmp"}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
 };
 
 PONTIX_TEST_MAIN(TestStart)
