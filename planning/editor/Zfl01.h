@@ -198,6 +198,10 @@ public:
     void Timer5Timer(TObject* Sender);
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    // The user closed this window and chose not to save: the program's
+    // closing does not ask the same question again. Showing the window
+    // again ends it.
+    bool saveDeclined = false;
     void FormCreate(TObject* Sender);
     void FormActivate(TObject* Sender);
     void FormResize(TObject* Sender);

@@ -46,10 +46,10 @@ void save_lines(const QStringList& lines, const QString& path)
     list.SaveToFile(path);   // beside the target first, renamed when whole
 }
 
-void tell_not_saved(const QString& path, const QString& reason)
+void tell_not_saved(const QString& path, const EInOutError& e)
 {
-    Application->MessageBox(lookup_text(55) + QStringLiteral(" ") + path + QStringLiteral("\n") + reason,
-                            lookup_text(284), MB_OK | MB_ICONWARNING);
+    const QString reason = e.reason().isEmpty() ? e.message() : e.reason();
+    Application->MessageBox(lookup_text(1360).arg(path, reason), lookup_text(284), MB_OK | MB_ICONWARNING);
 }
 
 // The recent list after a save: the file menu's entries follow its lines.
@@ -110,6 +110,11 @@ void TGraph01::create_file_controls()
     SaveDialog1->DefaultExt = QStringLiteral("stk");
     SaveDialog1->Filter = QStringLiteral("Statik  (*.stk)|*.stk");
     SaveDialog1->Options = ofOverwritePrompt | ofHideReadOnly | ofNoReadOnlyReturn | ofEnableSizing;
+    OnShow = [this, shown = OnShow](TObject* sender) {
+        saveDeclined = false;
+        if (shown)
+            shown(sender);
+    };
 }
 
 // The writer: the construction as a file, silently to the current file or
@@ -157,7 +162,7 @@ void TGraph01::Sp2Click(TObject*)
             StatusBar1->Panels(0)->setText(QString());
         } catch (const EInOutError& e) {
             // The old file stays as it was and the construction keeps its mark.
-            tell_not_saved(target, QString::fromUtf8(e.what()));
+            tell_not_saved(target, e);
         }
     }
     update_recent_list();
@@ -184,9 +189,13 @@ void TGraph01::FormClose(TObject*, TCloseAction&)
     }
     if (WERBUNG)
         WERBUNG->Memo2->lines().setText(list.join(QStringLiteral("\r\n")));
-    if (StatusBar1->Panels(0)->text() == lookup_text(347)
-        && Application->MessageBox(lookup_text(295), lookup_text(404), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        Speichern1Click(this);
+    saveDeclined = false;
+    if (StatusBar1->Panels(0)->text() == lookup_text(347)) {
+        if (Application->MessageBox(lookup_text(295), lookup_text(404), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            Speichern1Click(this);
+        else
+            saveDeclined = true;
+    }
     if (Statik1)
         Statik1->Close();
 }

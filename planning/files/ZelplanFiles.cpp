@@ -2,7 +2,6 @@
 // reads and checks the whole file first; only a good file empties the
 // construction on screen and is applied, its rows in one transaction.
 #include "Zelpl01.h"
-#include "TextLookup.h"
 
 #include "ADODB.h"
 #include "Anschrift.h"
@@ -51,8 +50,6 @@
 #include "zelmoradresse.h"
 #include "zelmorbild.h"
 
-#include <QFile>
-
 #include <cmath>
 
 using namespace construction_file;
@@ -67,26 +64,41 @@ bool is_sample(int source)
 
 QString refusal_text(const ReadResult& r, const QString& path)
 {
+    const QString file = lookup_text(55) + QLatin1Char(' ') + path;
     switch (r.refusal) {
     case Refusal::NotConstructionFile:
-        return Trim(lookup_text(55) + QStringLiteral(" ! ") + lookup_text(1060));
+        return Trim(lookup_text(55) + QStringLiteral(" ! ") + lookup_text(1060)) + QLatin1Char('\n') + path;
     case Refusal::PdfFile:
         return Trim(lookup_text(55) + QStringLiteral(" ! ") + lookup_text(1060)) + QStringLiteral(".\n")
-               + Trim(lookup_text(1061)) + QStringLiteral(".\n") + lookup_text(1062);
+               + Trim(lookup_text(1061)) + QStringLiteral(".\n") + lookup_text(1062) + QLatin1Char('\n') + path;
+    case Refusal::Unreadable:
+        return lookup_text(1361).arg(path) + (r.text.isEmpty() ? QString() : QLatin1Char('\n') + r.text)
+               + QLatin1Char('\n') + lookup_text(1062);
+    case Refusal::TooLarge:
+        return lookup_text(1362).arg(path).arg(kMaxFileBytes / (1024 * 1024)) + QLatin1Char('\n') + lookup_text(1062);
     default:
         break;
     }
     QString reason;
     switch (r.refusal) {
-    case Refusal::BadHeader: reason = lookup_text(1273); break;
-    case Refusal::BadCount:
-        reason = lookup_text(1274);
+    case Refusal::BadHeader: reason = lookup_text(1364); break;
+    case Refusal::BadCount: reason = lookup_text(1365); break;
+    case Refusal::Truncated: reason = lookup_text(1366); break;
+    case Refusal::BadOrientation: reason = lookup_text(1367); break;
+    case Refusal::BadNumber: {
+        // A damaged line may be long or hold control characters.
+        QString shown = r.text.left(40);
+        for (QChar& c : shown)
+            if (c.unicode() < 0x20)
+                c = QLatin1Char(' ');
+        if (r.text.size() > 40)
+            shown += QStringLiteral("…");
+        reason = lookup_text(1368).arg(r.field.isEmpty() ? QString::number(r.line) : r.field, shown);
         break;
-    case Refusal::Truncated: reason = lookup_text(1275); break;
-    case Refusal::BadOrientation: reason = lookup_text(1276); break;
+    }
     default: break;
     }
-    return lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + lookup_text(1277).arg(r.line) + QLatin1Char(' ') + reason + QLatin1Char('\n')
+    return file + QLatin1Char('\n') + lookup_text(1363).arg(r.line) + QStringLiteral(": ") + reason + QLatin1Char('\n')
            + lookup_text(1062);
 }
 
@@ -460,14 +472,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
         path = pfad_dat->text();
 
     // The whole file is read and checked before anything on screen changes.
-    QFile in(path);
-    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
-        warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + QStringLiteral("Die Datei kann nicht gelesen werden.")
-             + QLatin1Char('\n') + lookup_text(1062));
-        return;
-    }
-    const ReadResult read = read_bytes(in.readAll());
-    in.close();
+    const ReadResult read = read_file(path);
     if (!read.ok()) {
         warn(refusal_text(read, path));
         return;

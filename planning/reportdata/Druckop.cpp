@@ -7,6 +7,7 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "WholeFile.h"
 #include "datenmodul1.h"
 #include "projektstatik.h"
 
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStyle>
 
 #include <algorithm>
@@ -66,9 +66,7 @@ void druckop_restore(const QString& path, const DruckopFileBackup& b)
         QFile::remove(path);
         return;
     }
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(b.bytes) == b.bytes.size())
-        f.commit();
+    (void)write_file_whole(path, b.bytes);
 }
 
 }

@@ -280,11 +280,25 @@ void TZelPlan::Vorschauneu1Click(TObject*)
         Application->MessageBox(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
                                 lookup_text(8), MB_OK | MB_ICONWARNING);
     }
-    if (copies > 0) {
-        Panelvorschau->setTag(1);
-        Graph01->Speichern1Click(this);
-        produce_statics_report(program, file, int(target), copies, fireCase);
+    // An unchanged construction is not written again; a changed one is
+    // saved over its file only when the user wants it: making a PDF of an
+    // experiment must not replace the construction saved before.
+    if (copies > 0 && !Graph01->StatusBar1->Panels(0)->text().isEmpty()) {
+        const int answer = pdf ? Application->MessageBox(lookup_text(1369), lookup_text(124),
+                                                         MB_YESNOCANCEL | MB_ICONQUESTION)
+                               : IDYES;
+        if (answer == IDYES) {
+            Panelvorschau->setTag(1);
+            Graph01->Speichern1Click(this);
+            // A save that failed has said so; the report waits for it.
+            if (!Graph01->StatusBar1->Panels(0)->text().isEmpty())
+                copies = 0;
+        } else if (answer != IDNO) {
+            copies = 0;
+        }
     }
+    if (copies > 0)
+        produce_statics_report(program, file, int(target), copies, fireCase);
     Neuzeichnen->Click();
 }
 

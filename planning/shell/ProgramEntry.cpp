@@ -34,6 +34,13 @@ int run_program()
                 run_start_up_now();
                 QApplication::exit(0);
             });
+        // For tests of a whole session: after the start the main window is
+        // closed as the user closes it, through its closing handler.
+        if (!qEnvironmentVariableIsEmpty("PONTIX_CLOSE_WHEN_READY"))
+            QTimer::singleShot(0, [] {
+                run_start_up_now();
+                ZelPlan->Close();
+            });
         Application->Run();
     } catch (const std::exception& e) {
         Application->ShowException(&e);

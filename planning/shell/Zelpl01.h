@@ -431,7 +431,7 @@ private:
     void choose_beam_system(int sizeCode);
     void export_manual();
     void delete_rail_pictures(const QString& data_folder);
-    void run_closing_progress();
+    void close_databases();
     void load_factor(TMenuItem* item, double factor, int kindText);
     void open_databases();
     void dock_module_windows();

@@ -23,9 +23,9 @@
 #include "Werbungu.h"
 #include "Zfl01.h"
 #include "datenmodul1.h"
+#include "datenmodul2.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 namespace {
 
@@ -176,17 +176,18 @@ bool TZelPlan::ask_to_save_construction(int titleText)
     return !construction_changed();
 }
 
-void TZelPlan::run_closing_progress()
+void TZelPlan::close_databases()
 {
-    if (!Statik1 || !Statik1->ProgressBar1)
-        return;
-    TProgressBar* bar = Statik1->ProgressBar1;
-    bar->setVisible(true);
-    for (int position = 0; position <= 99; ++position) {
-        bar->setPosition(position);
-        bar->repaint();
-        QThread::msleep(20);
-    }
+    // The last connection to a file takes its write-ahead log and index
+    // files (-wal, -shm) with it.
+    if (DataModule1)
+        for (TADOConnection* c : {DataModule1->ADOConnection_BE, DataModule1->ADOConnection_KR,
+                                  DataModule1->ADOConnection_SK, DataModule1->ADOConnection_PRO,
+                                  DataModule1->ADOConnection_SM})
+            if (c)
+                c->Close();
+    if (DataModule2 && DataModule2->ADOConnection_ZEI)
+        DataModule2->ADOConnection_ZEI->Close();
 }
 
 void TZelPlan::delete_rail_pictures(const QString& data)
@@ -212,27 +213,37 @@ void TZelPlan::delete_rail_pictures(const QString& data)
 
 void TZelPlan::FormClose(TObject*, TCloseAction& Action)
 {
-    run_closing_progress();
+    // Answered already when the user closed the editor and chose not to save.
+    const bool declined = Graph01 && !Graph01->isVisible() && Graph01->saveDeclined;
     if (Statik1)
         Statik1->Show();
     if (Graph01)
         Graph01->Show();
     ToolBar2->setVisible(true);
-    if (Graph01 && Graph01->isVisible() && !ask_to_save_construction(404)) {
-        // The program goes on: the bar that counted towards the end goes away.
-        if (Statik1 && Statik1->ProgressBar1)
-            Statik1->ProgressBar1->setVisible(false);
+    // Asked at once: nothing before the question keeps the user waiting.
+    if (!declined && Graph01 && Graph01->isVisible() && !ask_to_save_construction(404)) {
         Action = caNone;
         return;
     }
+    // The bar follows the tidying of the data folder.
     const QString data = dataFolder();
-    for (const QString& name : shutdown_data_files())
-        delete_file_quiet(data + QLatin1Char('/') + name);
+    const QStringList files = shutdown_data_files();
+    TProgressBar* bar = Statik1 ? Statik1->ProgressBar1 : nullptr;
+    if (bar)
+        bar->setVisible(true);
+    for (int i = 0; i < files.size(); ++i) {
+        delete_file_quiet(data + QLatin1Char('/') + files.at(i));
+        if (bar)
+            bar->setPosition(int(99LL * (i + 1) / (files.size() + 1)));
+    }
     delete_rail_pictures(data);
+    if (bar)
+        bar->setPosition(99);
     // Guides of earlier installations are left to the installer: the program
     // folder is not written at run time.
     if (Statik1)
         Statik1->Close();
+    close_databases();
 }
 
 void TZelPlan::Beenden1Click(TObject*)

@@ -1,11 +1,11 @@
 #include "Download.h"
+#include "WholeFile.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -238,7 +238,7 @@ struct Download::Job {
     int timeout_ms = default_network_timeout_ms;
     Progress progress;
     Finished finished;
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<WholeFileWriter> file;
     std::unique_ptr<HttpJob> http;
     HttpResult result;
     bool done = false;
@@ -275,26 +275,26 @@ void Download::start()
         return;
     Job& job = *job_;
     job.http = std::make_unique<HttpJob>(job.url, HttpJob::Get, job.timeout_ms);
-    job.file = std::make_unique<QSaveFile>(job.target);
-    job.http->on_data = [&job](const QByteArray& data) { return job.file->write(data) == data.size(); };
+    job.file = std::make_unique<WholeFileWriter>(job.target);
+    job.http->on_data = [&job](const QByteArray& data) { return job.file->write(data); };
     job.http->on_progress = [&job](qint64 received, qint64 total) {
         if (job.progress)
             job.progress(received, total);
     };
     job.http->on_finished = [&job](HttpResult result) {
-        if (result.ok && !job.file->commit()) {
+        if (!job.file->ok() || (result.ok && !job.file->commit())) {
             result.ok = false;
-            result.error = QStringLiteral("Cannot write \"%1\": %2").arg(job.target, job.file->errorString());
+            result.error = QStringLiteral("Cannot write \"%1\": %2").arg(job.target, job.file->error());
         }
         if (!result.ok)
-            job.file->cancelWriting();
+            job.file.reset();
         job.result = result;
         job.done = true;
         if (job.finished)
             job.finished(result);
     };
-    if (!job.file->open(QIODevice::WriteOnly)) {
-        job.http->fail_later(QStringLiteral("Cannot create \"%1\": %2").arg(job.target, job.file->errorString()));
+    if (!job.file->ok()) {
+        job.http->fail_later(QStringLiteral("Cannot create \"%1\": %2").arg(job.target, job.file->error()));
         return;
     }
     job.http->start();

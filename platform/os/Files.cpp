@@ -1,9 +1,9 @@
 #include "Files.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -48,9 +48,9 @@ OsResult copy_file(const QString& from, const QString& to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return copy_failure(from, to, source.errorString());
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return copy_failure(from, to, target.errorString());
+    WholeFileWriter target(to);
+    if (!target.ok())
+        return copy_failure(from, to, target.error());
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
@@ -58,11 +58,11 @@ OsResult copy_file(const QString& from, const QString& to)
             return copy_failure(from, to, source.errorString());
         if (n == 0)
             break;
-        if (target.write(buffer, n) != n)
-            return copy_failure(from, to, target.errorString());
+        if (!target.write(buffer, n))
+            return copy_failure(from, to, target.error());
     }
     if (!target.commit())
-        return copy_failure(from, to, target.errorString());
+        return copy_failure(from, to, target.error());
     // Keep the source's permissions, so a copied program stays executable.
     QFile::setPermissions(to, source.permissions());
     return OsResult::success();

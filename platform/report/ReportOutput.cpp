@@ -2,6 +2,7 @@
 
 #include "PreparedReport.h"
 #include "Report.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace report {
 
@@ -119,9 +119,9 @@ bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfI
         error = QStringLiteral("Die Dokumenteigenschaften der PDF-Datei können nicht gesetzt werden.");
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        error = QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, file.errorString());
+    const QString why = write_file_whole(fileName, pdf);
+    if (!why.isEmpty()) {
+        error = QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, why);
         return false;
     }
     return true;

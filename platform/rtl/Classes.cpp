@@ -1,9 +1,9 @@
 #include "Classes.h"
+#include "WholeFile.h"
 
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -516,17 +516,14 @@ void TStrings::LoadFromFile(const QString& path)
     changed();
 }
 
-// Written to a temporary file beside the target and renamed over it at the
-// end, so a failed write never leaves half a file behind.
+// Written whole: a failed write never leaves half a file behind.
 void TStrings::SaveToFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += Text().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+    const QString why = write_file_whole(path, bytes);
+    if (!why.isEmpty())
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, why), why);
 }
 
 int CompareByLocale(const QString& a, const QString& b)

@@ -31,6 +31,12 @@ public:
 class EInOutError : public Exception {
 public:
     using Exception::Exception;
+    EInOutError(const QString& message, const QString& reason) : Exception(message), reason_(reason) {}
+    // The system's words for the failure ("File too large"); may be empty.
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 // Separators used by formatting and strict parsing. Set once from the user's

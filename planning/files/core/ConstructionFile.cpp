@@ -4,6 +4,7 @@
 #include "NumberRoutines.h"
 #include "SysUtils.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -102,43 +103,74 @@ bool is_text_field(int f)
 
 // ---- writing
 
+QString line_value(const QString& value)
+{
+    QString v = value;
+    if (v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'))) {
+        v.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    // "QXR_GRF__A" needs no test of its own: the reader tests its first four
+    // characters only after they failed to be "STWA".
+    if (v.startsWith(edgeMarker) || v.startsWith(pictureMarker))
+        v.prepend(QLatin1Char(' '));
+    return v;
+}
+
 QStringList write_lines(const ConstructionFile& file)
 {
     QStringList lines;
     lines.reserve(32 + file.remarks.size() + file.note.size() + file.calcRemarks.size()
                   + 52 * qsizetype(file.elements.size()));
-    lines << file.tag + without(file.projectName.value_or(QString()), QStringLiteral(";:")) + QLatin1Char(':')
-                 + without(file.projectNumber.value_or(QString()), QStringLiteral(";")) + QLatin1Char(';')
-                 + file.fireCode + QLatin1Char(';') + file.loadFactor + QLatin1Char(';') + file.pageDigits
-                 + QLatin1Char(';');
-    lines << file.assembly;
+    // A header that named nothing (no ";" after the tag) is written so again.
+    const bool bareHeader = !file.projectName && !file.projectNumber && file.fireCode == QLatin1String("0")
+                            && file.loadFactor.isEmpty() && file.pageDigits.isEmpty();
+    QString header = file.tag;
+    if (!bareHeader) {
+        header += without(file.projectName.value_or(QString()), QStringLiteral(";:"));
+        if (file.projectNumber)
+            header += QLatin1Char(':') + without(*file.projectNumber, QStringLiteral(";"));
+        header += QLatin1Char(';') + file.fireCode + QLatin1Char(';') + file.loadFactor + QLatin1Char(';')
+                  + file.pageDigits + QLatin1Char(';');
+    }
+    lines << line_value(header);
+    lines << line_value(file.assembly);
     for (const QStringList& block : file.blocks)
         for (int i = 0; i < 6; ++i)
-            lines << (i < block.size() ? Trim(block.at(i)) : QString());
+            lines << (i < block.size() ? line_value(Trim(block.at(i))) : QString());
     lines << QString::number(file.senderIndex);
     for (int i = 0; i < 6; ++i)
         lines << QString();
     for (const QStringList* notes : {&file.remarks, &file.note, &file.calcRemarks}) {
         lines << QString::number(notes->size());
         for (const QString& l : *notes)
-            lines << Trim(l);
+            lines << line_value(Trim(l));
     }
+    const int L = record_length(file.tag);
     for (const ElementRecord& r : file.elements) {
-        for (int f = 0; f < 52; ++f) {
+        for (int f = 0; f < L; ++f) {
             if (f == Text01)
-                lines << without(r[Text01], QStringLiteral(";")) + QLatin1Char(';') + r[XYPos] + QLatin1Char(';');
+                lines << line_value(without(r[Text01], QStringLiteral(";")) + QLatin1Char(';') + r[XYPos]
+                                    + QLatin1Char(';'));
             else
-                lines << r[f];
+                lines << line_value(r[f]);
         }
     }
-    const std::array<bool, 4> edges = file.edgeProfiles.value_or(std::array<bool, 4>{});
-    QString edge = edgeMarker + QLatin1Char(';');
-    for (bool on : edges)
-        edge += (on ? QStringLiteral("1;") : QStringLiteral("0;"));
-    lines << edge;
-    const PictureLine picture = file.picture.value_or(PictureLine{});
-    lines << pictureMarker + QLatin1Char(';') + picture.width + QLatin1Char(';') + picture.height + QLatin1Char(';')
-                 + picture.path + QLatin1Char(';');
+    if (file.edgeProfiles) {
+        QString edge = edgeMarker + QLatin1Char(';');
+        for (bool on : *file.edgeProfiles)
+            edge += (on ? QStringLiteral("1;") : QStringLiteral("0;"));
+        lines << edge;
+    }
+    if (file.picture) {
+        const PictureLine& picture = *file.picture;
+        QString line = pictureMarker + QLatin1Char(';') + picture.width + QLatin1Char(';') + picture.height
+                       + QLatin1Char(';') + picture.path + QLatin1Char(';');
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << line;
+    }
     return lines;
 }
 
@@ -154,30 +186,97 @@ QByteArray encode(const QStringList& lines)
 
 // ---- reading
 
+std::optional<double> file_number_value(const QString& text)
+{
+    if (text.isEmpty())
+        return 0.0;
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    if (t == QLatin1String("INF"))
+        return std::numeric_limits<double>::infinity();
+    if (t == QLatin1String("-INF"))
+        return -std::numeric_limits<double>::infinity();
+    // Digits, one decimal separator of either kind, an exponent: nothing else.
+    static const QRegularExpression number(
+        QStringLiteral("^[-+]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][-+]?[0-9]+)?$"));
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    QString c = t;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v == 0.0 ? 0.0 : v;   // "-0" reads as plain zero
+}
+
 double file_number(const QString& text)
 {
-    // FloatToStr writes very small and very large magnitudes with an
-    // exponent, which the tolerant reading would turn into other numbers.
-    static const QRegularExpression exponent(
-        QStringLiteral("^\\s*[-+]?\\d+(?:[.,]\\d*)?[eE][-+]?\\d+\\s*$"));
-    if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive) && exponent.match(text).hasMatch()) {
-        bool ok = false;
-        const double v = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (ok && std::isfinite(v))
-            return v;
-    }
-    return parse_number(text);
+    return file_number_value(text).value_or(0.0);
 }
+
+namespace {
+
+// The kind tag from the first bytes alone: a file of another kind is
+// refused before it is decoded whole.
+std::optional<Refusal> tag_refusal(const QByteArray& head)
+{
+    const QString line0 = split_lines(decode_text_file(head.left(64))).value(0);
+    if (is_accepted_tag(line0.left(4)))
+        return std::nullopt;
+    return line0.mid(1, 3) == QLatin1String("PDF") ? Refusal::PdfFile : Refusal::NotConstructionFile;
+}
+
+ReadResult refused(Refusal why, int line = 0)
+{
+    ReadResult r;
+    r.refusal = why;
+    r.line = line;
+    return r;
+}
+
+}  // namespace
 
 ReadResult read_bytes(const QByteArray& bytes)
 {
+    if (const std::optional<Refusal> why = tag_refusal(bytes))
+        return refused(*why, 1);
     return read_lines(split_lines(decode_text_file(bytes)));
+}
+
+ReadResult read_file(const QString& path)
+{
+    QFile in(path);
+    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
+        ReadResult r = refused(Refusal::Unreadable);
+        r.text = path.isEmpty() ? QString() : in.errorString();
+        return r;
+    }
+    if (in.size() > kMaxFileBytes)
+        return refused(Refusal::TooLarge);
+    const QByteArray head = in.read(64);
+    if (const std::optional<Refusal> why = tag_refusal(head))
+        return refused(*why, 1);
+    // Read to the end and no further than the limit: a file that grows
+    // meanwhile is refused rather than read in part.
+    QByteArray bytes = head + in.read(kMaxFileBytes + 1 - head.size());
+    if (in.error() != QFileDevice::NoError) {
+        ReadResult r = refused(Refusal::Unreadable);
+        r.text = in.errorString();
+        return r;
+    }
+    if (bytes.size() > kMaxFileBytes)
+        return refused(Refusal::TooLarge);
+    return read_bytes(bytes);
 }
 
 ReadResult read_lines(QStringList lines)
 {
     ReadResult result;
     ConstructionFile& file = result.file;
+    file.edgeProfiles.reset();
+    file.picture.reset();
     const qint64 n = lines.size();
     auto line = [&](qint64 i) { return i >= 0 && i < n ? lines.at(i) : QString(); };
     auto refuse = [&](Refusal why, qint64 at) {
@@ -226,14 +325,20 @@ ReadResult read_lines(QStringList lines)
     }
 
     // Project block.
-    file.assembly = line(1);
+    file.assembly = line_value(line(1));
     for (int b = 0; b < 3; ++b) {
         QStringList block;
         for (int i = 0; i < 6; ++i)
-            block << line(2 + 6 * b + i);
+            block << line_value(Trim(line(2 + 6 * b + i)));
         file.blocks[std::size_t(b)] = without_trailing_empty(block);
     }
-    file.senderIndex = std::max(-1, truncated_int(parse_number(line(20))));
+    const std::optional<double> sender = file_number_value(line(20));
+    if (!sender) {
+        ReadResult r = refuse(Refusal::BadNumber, 20);
+        r.text = line(20);
+        return r;
+    }
+    file.senderIndex = std::max(-1, truncated_int(*sender));
 
     // The three counted note blocks: every count is checked against the
     // lines present before a line of its block is read.
@@ -244,7 +349,7 @@ ReadResult read_lines(QStringList lines)
             return refuse(Refusal::BadCount, at);
         notes->reserve(qsizetype(count));
         for (qint64 i = at + 1; i <= at + count; ++i)
-            *notes << lines.at(i);
+            *notes << line_value(Trim(lines.at(i)));
         at += count + 1;
     }
     const qint64 E = at;
@@ -297,12 +402,21 @@ ReadResult read_lines(QStringList lines)
         for (int f = 0; f < L; ++f) {
             if (f == Text01) {
                 const QString t = kept.at(i + f) + QStringLiteral(";;;;");
-                r[Text01] = extract_field(t, 0);
+                r[Text01] = line_value(extract_field(t, 0));
                 const QString xy = extract_field(t, 1) + QLatin1Char(';') + extract_field(t, 2) + QLatin1Char(';')
                                    + extract_field(t, 3) + QLatin1Char(';');
                 r[XYPos] = xy == QLatin1String(";;;") ? QString() : xy;
+            } else if (is_text_field(f)) {
+                // A line right after a marker line is not tested as one.
+                r[f] = line_value(kept.at(i + f));
             } else {
                 r[f] = kept.at(i + f);
+                if (!file_number_value(r[f])) {
+                    ReadResult bad = refuse(Refusal::BadNumber, origin[std::size_t(i + f)]);
+                    bad.field = field_names().at(f);
+                    bad.text = r[f];
+                    return bad;
+                }
             }
         }
         qint64 orientation = 0;

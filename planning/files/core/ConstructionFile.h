@@ -84,10 +84,11 @@ struct ConstructionFile {
     QStringList calcRemarks;   // calculation remarks
 
     std::vector<ElementRecord> elements;
-    // Absent when the file has no edge-profile line: the boxes stay as they are.
-    std::optional<std::array<bool, 4>> edgeProfiles;
+    // Absent when the file read had no edge-profile line: the boxes stay as
+    // they are. A new model has both marker lines.
+    std::optional<std::array<bool, 4>> edgeProfiles = std::array<bool, 4>{};
     // The first picture line, when there is one.
-    std::optional<PictureLine> picture;
+    std::optional<PictureLine> picture = PictureLine{};
 
     bool operator==(const ConstructionFile&) const = default;
 };
@@ -95,8 +96,14 @@ struct ConstructionFile {
 // ---- writing
 
 // The lines of the file. Values that would shift fields on reading (";" in
-// name, number or Text01, ":" in the name) are written as ",".
+// name, number or Text01, ":" in the name) are written as ","; a line break
+// or a lone CR in a value becomes a blank, and a value that starts like a
+// marker line ("STWA", "QXR_GRF__A") gets a blank before it. So whatever
+// the model holds reads back as the same model. A model without an
+// edge-profile or picture line (read from a file that had none) writes none.
 QStringList write_lines(const ConstructionFile& file);
+// A value as a line of the file holds it (the rule above).
+QString line_value(const QString& value);
 // The bytes: UTF-8 with byte-order mark, CR LF after every line.
 QByteArray encode(const QStringList& lines);
 
@@ -110,21 +117,42 @@ enum class Refusal {
     BadCount,              // a note count is not a whole number or runs past the end
     Truncated,             // the element block is not made of whole records
     BadOrientation,        // a rail row whose orientation is not a whole number
+    BadNumber,             // a number field that holds no number
+    TooLarge,              // larger than any construction file can be
+    Unreadable,            // the file cannot be opened or read
 };
 
 struct ReadResult {
     Refusal refusal = Refusal::None;
     int line = 0;          // 1-based line of the fault, 0 when none applies
+    QString field;         // BadNumber: the column; its text in `text`
+    QString text;          // BadNumber: the line; Unreadable: the system's reason
     ConstructionFile file;
     bool ok() const { return refusal == Refusal::None; }
 };
 
+// The largest file a construction can be. A construction of a thousand
+// elements with long labels stays far below it; a file beyond it is refused
+// unread rather than parsed in part.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
 // Never throws; reads nothing past the input and allocates by what is there.
+// The kind tag is checked before the rest is decoded. Every value comes back
+// in the form the writer gives it (line_value; block and note lines trimmed),
+// so read, write and read again give the same model.
 ReadResult read_bytes(const QByteArray& bytes);
 ReadResult read_lines(QStringList lines);
+// The file at path: its size and its tag are checked before it is read whole.
+ReadResult read_file(const QString& path);
 
-// A numeric line as the file holds it: the tolerant reading, except that a
-// number in exponent form ("5,55111512312578E-17") keeps its exponent.
+// A number field as the file holds it, or nothing when it holds no number.
+// Accepted: the empty line (0), an optional sign, digits with "," or "." as
+// decimal separator, an optional exponent ("5,55111512312578E-17"), blanks
+// around it, and "INF"/"-INF" as the writer gives an infinite value. Refused:
+// letters in the digits ("12abc34"), an exponent beyond the range of a double
+// ("1E400"), "NaN".
+std::optional<double> file_number_value(const QString& text);
+// The same, 0 for a text that holds no number (the reader refuses those).
 double file_number(const QString& text);
 
 // ---- the header line as the opening applies it

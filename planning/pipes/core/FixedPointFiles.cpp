@@ -3,9 +3,9 @@
 #include "Classes.h"
 #include "NumberRoutines.h"
 #include "SysUtils.h"
+#include "WholeFile.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -619,17 +619,7 @@ QString proposed_file_name(const QString& number, const QString& startDate, cons
 
 QString save_project_file(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return write_file_whole(path, bytes);
 }
 
 }  // namespace fixedpoint_files

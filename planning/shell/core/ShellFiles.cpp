@@ -27,6 +27,9 @@ QStringList shutdown_data_files()
         for (int i = 1; i <= p.last; ++i)
             names << QStringLiteral("S1_%1_%2.png").arg(p.group).arg(i, 2, 10, QLatin1Char('0'));
     names << "bslf_2_3.bmp" << "bslf_2_3.png" << "Lumdo2021.exe" << "Lumdo2022.exe";
+    // The pictures the reports draw for their pages, made anew by every run.
+    names << "S1_11_01.png" << "S1_11_01C.png" << "vorschbm03.bmp" << "vorschau_brand.bmp" << "IM_LBogen.bmp" << "vorschpuDE.bmp" << "vorschpuDE_01.bmp"
+          << "vorschpuE1.bmp" << "vorschpuE2.bmp" << "vorschpuE3.bmp" << "vorschpuV1.bmp" << "vorschpuV2.bmp";
     return names;
 }
 

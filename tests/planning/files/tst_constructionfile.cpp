@@ -1,10 +1,14 @@
 #include "testmain.h"
+#include "screenshot.h"
 
 #include "ConstructionFile.h"
 #include "FileRules.h"
+#include "Classes.h"
 #include "SysUtils.h"
+#include "WholeFile.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace construction_file;
 
@@ -97,6 +101,12 @@ private slots:
     void degree_sign_is_one_character();
     void random_bytes_never_crash();
     void mutated_files_never_crash();
+    void hostile_values_read_back_data();
+    void hostile_values_read_back();
+    void read_write_read_is_identical();
+    void damaged_numbers_refused_data();
+    void damaged_numbers_refused();
+    void tag_and_size_checked_before_reading();
 };
 
 void TestConstructionFile::header_line_of_a_wall_construction()
@@ -196,10 +206,7 @@ void TestConstructionFile::exponent_form_reads_back_exactly()
     QCOMPARE(file_number(QStringLiteral("1,5E20")), 1.5e20);
     QCOMPARE(file_number(QStringLiteral("-2.5E-3")), -0.0025);
     QCOMPARE(file_number(QStringLiteral("1E-11")), 1e-11);
-    // Everything else keeps the tolerant reading.
     QCOMPARE(file_number(QStringLiteral("")), 0.0);
-    QCOMPARE(file_number(QStringLiteral("12,5 kN")), 12.5);
-    QCOMPARE(file_number(QStringLiteral("E")), 0.0);
 }
 
 void TestConstructionFile::separators_in_names_and_labels_written_as_comma()
@@ -433,7 +440,8 @@ void TestConstructionFile::markers_inside_the_element_block()
 void TestConstructionFile::marker_pass_tests_only_what_the_rules_say()
 {
     // A line after a picture line is not tested: here it is a second edge
-    // line, which then stays in the element block as a value.
+    // line, which then stays in the element block as a value, with the
+    // blank before it that the writer gives such a value.
     ConstructionFile f;
     f.elements.push_back(record("KF", "F", 1));
     QStringList lines = write_lines(f);
@@ -446,7 +454,7 @@ void TestConstructionFile::marker_pass_tests_only_what_the_rules_say()
     const ReadResult r = read_lines(lines);
     QVERIFY(r.ok());
     QVERIFY(!r.file.edgeProfiles);
-    QCOMPARE(r.file.elements.at(0)[Bauteil], QStringLiteral("STWA;1;1;1;1;"));
+    QCOMPARE(r.file.elements.at(0)[Bauteil], QStringLiteral(" STWA;1;1;1;1;"));
 }
 
 void TestConstructionFile::layout_02_reads_50_line_records()
@@ -567,6 +575,196 @@ void TestConstructionFile::mutated_files_never_crash()
         }
         (void)read_lines(base.mid(0, i));
     }
+}
+
+void TestConstructionFile::hostile_values_read_back_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("back");   // as the writer gives it
+    QTest::newRow("edge marker") << "STWA 1" << " STWA 1";
+    QTest::newRow("edge marker alone") << "STWA" << " STWA";
+    QTest::newRow("picture marker") << "QXR_GRF__A 1" << " QXR_GRF__A 1";
+    QTest::newRow("CR") << "a\rb" << "a b";
+    QTest::newRow("LF") << "a\nb" << "a b";
+    QTest::newRow("CR LF") << "a\r\nb" << "a b";
+    QTest::newRow("break then marker") << "a\nSTWA 0" << "a STWA 0";
+    QTest::newRow("tab") << "a\tb" << "a\tb";
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << QString("a") + QChar(0) + "b";
+    QTest::newRow("colon") << "a:b" << "a:b";
+    QTest::newRow("long") << QString(10000, QChar('x')) << QString(10000, QChar('x'));
+}
+
+void TestConstructionFile::hostile_values_read_back()
+{
+    // Every text the user types goes into some line: whatever it holds, the
+    // file reads back with the same shape and the value as written.
+    QFETCH(QString, value);
+    QFETCH(QString, back);
+    ConstructionFile f = sample(3);
+    f.assembly = value;
+    f.blocks[1] = {value};
+    f.note = {value, value};
+    for (ElementRecord& r : f.elements) {
+        r[Text01] = value;
+        r[Text02] = value;
+        r[Bauteil] = value;
+        r[LN] = value;
+    }
+    const ReadResult r = read_bytes(encode(write_lines(f)));
+    QVERIFY2(r.ok(), qPrintable(QStringLiteral("refused at line %1").arg(r.line)));
+    QCOMPARE(r.file.elements.size(), std::size_t(3));
+    QCOMPARE(r.file.assembly, back);
+    QCOMPARE(r.file.blocks[1], QStringList{back});
+    QCOMPARE(r.file.note, (QStringList{back, back}));
+    for (const ElementRecord& e : r.file.elements) {
+        QCOMPARE(e[Text01], back);
+        QCOMPARE(e[Text02], back);
+        QCOMPARE(e[Bauteil], back);
+        QCOMPARE(e[LN], back);
+        QCOMPARE(e[Kraft1], QStringLiteral("1,5"));
+    }
+    QCOMPARE(r.file.edgeProfiles, f.edgeProfiles);
+    QCOMPARE(r.file.picture, f.picture);
+    // Separators of the header and the label line still become ",".
+    f.projectName = QStringLiteral("STWA\r\nHalle;3");
+    f.elements[0][Text01] = QStringLiteral("a;b\nc");
+    const ReadResult h = read_bytes(encode(write_lines(f)));
+    QVERIFY(h.ok());
+    QCOMPARE(*h.file.projectName, QStringLiteral("STWA Halle,3"));
+    QCOMPARE(h.file.elements[0][Text01], QStringLiteral("a,b c"));
+}
+
+void TestConstructionFile::read_write_read_is_identical()
+{
+    // Every file the reader accepts reads back as the same model once
+    // written: the shipped samples, each edited at random lines.
+    const QDir dir(pontix_test::source_dir() + QStringLiteral("/data/install/Samples"));
+    const QStringList names = dir.entryList({QStringLiteral("*.st2"), QStringLiteral("*.stk")}, QDir::Files);
+    QVERIFY(names.size() >= 20);
+    const QStringList pieces{"STWA", "STWA;1;0;1;0;", "QXR_GRF__A;1;2;p;", " ", "\t", ";", ":", ";;;", "0", "-1",
+                             "1,5", "1.5E-3", "abc", QString(QChar(0)), "°", "\xC3", "NC7", "x:y;z", "E", "INF"};
+    QRandomGenerator rng(20261214);
+    int accepted = 0;
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = split_lines(decode_text_file(file.readAll()));
+        for (int round = 0; round < 200; ++round) {
+            QStringList edited = lines;
+            const int edits = 1 + int(rng.bounded(3));
+            for (int k = 0; k < edits; ++k) {
+                const int at = int(rng.bounded(edited.size()));
+                QString piece = pieces.at(int(rng.bounded(pieces.size())));
+                switch (rng.bounded(4)) {
+                case 0: edited[at] = piece; break;
+                case 1: edited[at].prepend(piece); break;
+                case 2: edited[at].append(piece); break;
+                default: edited.insert(at, piece); break;
+                }
+            }
+            const ReadResult first = read_lines(edited);
+            if (!first.ok())
+                continue;
+            ++accepted;
+            const ReadResult second = read_bytes(encode(write_lines(first.file)));
+            QVERIFY2(second.ok(), qPrintable(QStringLiteral("%1 round %2: refused at line %3")
+                                                 .arg(name).arg(round).arg(second.line)));
+            QVERIFY2(second.file == first.file, qPrintable(QStringLiteral("%1 round %2").arg(name).arg(round)));
+        }
+        // The samples themselves, unedited.
+        const ReadResult plain = read_lines(lines);
+        QVERIFY2(plain.ok(), qPrintable(name));
+        QVERIFY(read_bytes(encode(write_lines(plain.file))).file == plain.file);
+    }
+    QVERIFY2(accepted > 500, qPrintable(QString::number(accepted)));
+}
+
+void TestConstructionFile::damaged_numbers_refused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("letters inside") << "12abc34" << false << 0.0;
+    QTest::newRow("exponent past the range") << "1E400" << false << 0.0;
+    QTest::newRow("lower exponent past the range") << "1e999" << false << 0.0;
+    QTest::newRow("NaN") << "NaN" << false << 0.0;
+    QTest::newRow("unit behind") << "12,5 kN" << false << 0.0;
+    QTest::newRow("two separators") << "1.234,5" << false << 0.0;
+    QTest::newRow("sign alone") << "-" << false << 0.0;
+    QTest::newRow("exponent alone") << "E5" << false << 0.0;
+    QTest::newRow("twenty digits") << "-99999999999999999999" << true << -1e20;
+    QTest::newRow("empty") << "" << true << 0.0;
+    QTest::newRow("comma") << "12,5" << true << 12.5;
+    QTest::newRow("point") << "12.5" << true << 12.5;
+    QTest::newRow("negative") << "-0,25" << true << -0.25;
+    QTest::newRow("exponent") << "5,55111512312578E-17" << true << 5.55111512312578e-17;
+    QTest::newRow("exponent with point") << "-2.5E-3" << true << -0.0025;
+    QTest::newRow("large exponent") << "1,5E20" << true << 1.5e20;
+    QTest::newRow("whole") << "4711" << true << 4711.0;
+    QTest::newRow("blanks around") << " 7 " << true << 7.0;
+}
+
+void TestConstructionFile::damaged_numbers_refused()
+{
+    // A damaged number is refused with its line and field, never read as
+    // another number; what the writer writes reads back as that number.
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    QCOMPARE(file_number_value(text).has_value(), accepted);
+    if (accepted)
+        QCOMPARE(*file_number_value(text), value);
+    ConstructionFile f = sample(2);
+    f.elements[1][W10 + 3] = text;   // W13
+    const ReadResult r = read_bytes(encode(write_lines(f)));
+    QCOMPARE(r.ok(), accepted);
+    if (!accepted) {
+        QCOMPARE(int(r.refusal), int(Refusal::BadNumber));
+        const int E = 30 + 2 + 0 + 1;
+        QCOMPARE(r.line, E + 52 + W10 + 3 + 1);
+        QCOMPARE(r.field, QStringLiteral("W13"));
+        QCOMPARE(r.text, text);
+    }
+    // The sender index is a number field of the project block.
+    QStringList lines = write_lines(sample(0));
+    lines[20] = text;
+    const ReadResult s = read_lines(lines);
+    QCOMPARE(s.ok(), accepted);
+    if (!accepted)
+        QCOMPARE(s.line, 21);
+}
+
+void TestConstructionFile::tag_and_size_checked_before_reading()
+{
+    QTemporaryDir dir;
+    // A file far larger than any construction is refused unread, whatever
+    // it starts with.
+    const QString huge = dir.filePath(QStringLiteral("gross.stk"));
+    {
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(encode(write_lines(sample(3))));
+        QVERIFY(f.resize(100 * 1024 * 1024));   // sparse: costs no disk
+    }
+    QCOMPARE(int(read_file(huge).refusal), int(Refusal::TooLarge));
+    // Just below the limit, a file of another kind is refused by its tag.
+    const QString other = dir.filePath(QStringLiteral("andere.stk"));
+    {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+        QVERIFY(f.resize(kMaxFileBytes));
+    }
+    QCOMPARE(int(read_file(other).refusal), int(Refusal::PdfFile));
+    const QString good = dir.filePath(QStringLiteral("gut.stk"));
+    QVERIFY(write_file_whole(good, encode(write_lines(sample(3)))).isEmpty());
+    const ReadResult r = read_file(good);
+    QVERIFY(r.ok());
+    QCOMPARE(r.file, read_bytes(encode(write_lines(sample(3)))).file);
+    const ReadResult missing = read_file(dir.filePath(QStringLiteral("fehlt.stk")));
+    QCOMPARE(int(missing.refusal), int(Refusal::Unreadable));
+    QVERIFY(!missing.text.isEmpty());
 }
 
 PONTIX_TEST_MAIN(TestConstructionFile)

@@ -32,12 +32,16 @@
 #include "projektstatik.h"
 #include "speicher.h"
 
+#include "file_size_limit.h"
+#include "test_files.h"
+
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
 
 using namespace pontix_test;
+
 
 class TestFiles : public QObject {
     Q_OBJECT
@@ -56,6 +60,11 @@ private slots:
     void portal_levels_from_the_file();
     void rail_article_completes_the_row();
     void failed_write_keeps_the_old_file();
+    void full_disk_keeps_the_old_file();
+    void hostile_texts_saved_and_opened_data();
+    void hostile_texts_saved_and_opened();
+    void damaged_number_refused_with_line_and_field();
+    void oversized_file_refused_unread();
     void customer_edition_without_kind_is_not_saved();
     void sample_opens_without_becoming_the_current_file();
     void new_asks_and_resets();
@@ -314,7 +323,7 @@ void TestFiles::refused_files_leave_the_construction_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("01") << "01" << "Sie müssem eine Statikdatei (.stk) öffnen";
+    QTest::newRow("01") << "01" << "Sie müssen eine Statikdatei (.stk) öffnen";
     QTest::newRow("pdf") << "pdf" << "Der Vorgang wird abgebrochen";
     QTest::newRow("truncated") << "truncated" << "Zeile";
     QTest::newRow("count") << "count" << "Zeile 28";
@@ -496,6 +505,138 @@ void TestFiles::failed_write_keeps_the_old_file()
     QCOMPARE(Graph01->SaveDialog1->Tag, 0);
     QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
     Graph01->StatusBar1->Panels(0)->setText(QString());
+}
+
+void TestFiles::full_disk_keeps_the_old_file()
+{
+    // A full disk, here the file-size limit at 200 bytes: the file saved
+    // before stays whole, the user reads why, the construction keeps its mark.
+    small_wall();
+    const QString path = dir_.filePath("voll.stk");
+    projektstatik->Panel1->setCaption(path);
+    ZelPlan->Speichern2Click(ZelPlan);
+    const QByteArray before = test_files::read_file(path);
+    QVERIFY(before.size() > 500);
+    projektstatik->Memo7->setText("eine Bemerkung mehr");
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    {
+        FileSizeLimit full(200);
+        QVERIFY(full.active());
+        ZelPlan->Speichern2Click(ZelPlan);
+    }
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    const QString text = host_->messages().front().text;
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
+    QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
+    QCOMPARE(test_files::read_file(path), before);
+    QCOMPARE(QDir(dir_.path()).entryList({"voll.stk*", ".voll.stk*"}, QDir::Files | QDir::Hidden),
+             QStringList{"voll.stk"});
+    // With room again the same command saves, and the file opens.
+    ZelPlan->Speichern2Click(ZelPlan);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
+    open_file(path);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(projektstatik->Memo7->lines().Strings(0), QStringLiteral("eine Bemerkung mehr"));
+    projektstatik->Memo7->Clear();
+}
+
+void TestFiles::hostile_texts_saved_and_opened_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");   // the force label after opening
+    QTest::newRow("edge marker") << "STWA 1" << " STWA 1";
+    QTest::newRow("picture marker") << "QXR_GRF__A" << " QXR_GRF__A";
+    QTest::newRow("CR") << "F\r1" << "F 1";
+    QTest::newRow("LF") << "F\n1" << "F 1";
+    QTest::newRow("CR LF") << "F\r\n1" << "F 1";
+    QTest::newRow("tab") << "F\t1" << "F\t1";
+    QTest::newRow("NUL") << QString("F") + QChar(0) + "1" << QString("F") + QChar(0) + "1";
+    QTest::newRow("semicolon") << "F;1" << "F,1";
+    QTest::newRow("colon") << "F:1" << "F:1";
+    QTest::newRow("10 000 characters") << QString(10000, QChar('F')) << QString(10000, QChar('F'));
+}
+
+void TestFiles::hostile_texts_saved_and_opened()
+{
+    // What the program writes, it opens: the text goes into the force label
+    // (as the force dialog stores it) and into the project fields.
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    small_wall();
+    QVERIFY(ohne()->Locate("LK", "KF"));
+    ohne()->Edit();
+    ohne()->FieldByName("Text01").setAsString(typed);
+    ohne()->FieldByName("Text02").setAsString(typed);
+    ohne()->Post();
+    projektstatik->Edit2->setText(typed.left(60));
+    projektstatik->Memo7->setText(typed);
+    projektstatik->Memo12->setText(typed);
+    const QString path = dir_.filePath("feindlich.stk");
+    host_->answerFile(path);
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    ZelPlan->Speichernunter2Click(ZelPlan);
+    QVERIFY(host_->messages().empty());
+    ZelPlan->Neu2Click(ZelPlan);
+    QCOMPARE(rows(), 0);
+    host_->answerFile(path);
+    Graph01->BitBtn5Click(Graph01);
+    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages().front().text));
+    QCOMPARE(rows(), 3);
+    QVERIFY(ohne()->Locate("LK", "KF"));
+    QCOMPARE(ohne()->FieldByName("Text01").AsString(), label);
+    QCOMPARE(ohne()->FieldByName("Kraft1").AsFloat(), 1.5);
+    QCOMPARE(projektstatik->Panel1->caption(), path);
+    QVERIFY(!Trim(projektstatik->Memo12->text()).isEmpty());
+    // Saved and opened once more, nothing drifts.
+    ZelPlan->Speichern2Click(ZelPlan);
+    open_file(path);
+    QVERIFY(host_->messages().empty());
+    QVERIFY(ohne()->Locate("LK", "KF"));
+    QCOMPARE(ohne()->FieldByName("Text01").AsString(), label);
+    for (TMemo* m : {projektstatik->Memo7, projektstatik->Memo12})
+        m->Clear();
+    projektstatik->Edit2->setText(QString());
+}
+
+void TestFiles::damaged_number_refused_with_line_and_field()
+{
+    small_wall();
+    projektstatik->Panel1->setCaption("/keep/this.stk");
+    construction_file::ConstructionFile file;
+    file.elements.resize(2);
+    file.elements[1][construction_file::LK] = "KF";
+    file.elements[1][construction_file::Kraft1] = "1E400";
+    const QString path = write_file("kaputt.stk", construction_file::write_lines(file));
+    open_file(path);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    const QString text = host_->messages().front().text;
+    QVERIFY2(text.contains(path) && text.contains("Zeile 90") && text.contains("Kraft1") && text.contains("1E400"),
+             qPrintable(text));
+    QCOMPARE(rows(), 3);
+    QCOMPARE(projektstatik->Panel1->caption(), QStringLiteral("/keep/this.stk"));
+}
+
+void TestFiles::oversized_file_refused_unread()
+{
+    // A large file of another kind: refused with its name, before the
+    // construction on screen is touched.
+    small_wall();
+    const QString path = dir_.filePath("gross.stk");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(construction_file::encode(base_lines()));
+        QVERIFY(f.resize(100 * 1024 * 1024));
+    }
+    open_file(path);
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    const QString text = host_->messages().front().text;
+    QVERIFY2(text.contains(path) && text.contains("16 MB"), qPrintable(text));
+    QCOMPARE(rows(), 3);
+    QFile::remove(path);
 }
 
 void TestFiles::customer_edition_without_kind_is_not_saved()

@@ -3,6 +3,7 @@
 // construction picture, the page rules and the three outputs, with every
 // refusal and its message. PDFs are read back with the poppler tools.
 #include "testmain.h"
+#include "test_files.h"
 
 #include "statics_report_fixture.h"
 
@@ -39,6 +40,7 @@
 #include "program_windows.h"
 #include "zelmorbild.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -154,6 +156,8 @@ private slots:
     void printout_with_warnings();
     void preview_window();
     void unsaved_construction_is_refused();
+    void pdf_asks_before_saving_over_the_file_data();
+    void pdf_asks_before_saving_over_the_file();
     void pdf_refused_with_warnings();
     void cancelled_dialogs_produce_nothing();
     void missing_or_broken_template();
@@ -294,8 +298,9 @@ void TestStaticsReport::plain_pdf()
     QCOMPARE(host_->fileRequests()[0].fileName, pdf_file());
     QVERIFY(host_->fileRequests()[0].overwritePrompt);
     QCOMPARE(opened_, QStringList({pdf_file()}));
-    // Saved again silently before the report, automatic recalculation still on.
-    QVERIFY(QFileInfo::exists(saved_file()));
+    // The unchanged construction is not written again; automatic
+    // recalculation still on.
+    QVERIFY(!QFileInfo::exists(saved_file()));
     QVERIFY(ZelPlan->SpeedButton28->down());
     QCOMPARE(ZelPlan->Panelvorschau->tag(), 0);
 
@@ -445,6 +450,56 @@ void TestStaticsReport::unsaved_construction_is_refused()
     QCOMPARE(host_->messages()[1].caption, lookup_text(8));
     QVERIFY(host_->fileRequests().empty());
     QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::pdf_asks_before_saving_over_the_file_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("save and make the PDF") << int(IDYES) << true << true;
+    QTest::newRow("PDF without saving") << int(IDNO) << false << true;
+    QTest::newRow("cancel") << int(IDCANCEL) << false << false;
+}
+
+void TestStaticsReport::pdf_asks_before_saving_over_the_file()
+{
+    // The construction's file holds what the user saved last; an edit since
+    // then replaces it only when the user says so.
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, made);
+    QDir().mkpath(QFileInfo(saved_file()).path());
+    QFile::remove(pdf_file());
+    {
+        QFile f(saved_file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("gespeichert");
+    }
+    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    host_->answerMessage(answer);
+    confirm_print_dialog();
+    if (made)
+        host_->answerFile(pdf_file());
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QCOMPARE(host_->messages()[0].text, lookup_text(1369));
+    QCOMPARE(host_->messages()[0].flags & 0xF, MB_YESNOCANCEL);
+    QCOMPARE(QFileInfo::exists(pdf_file()), made);
+    QCOMPARE(test_files::read_file(saved_file()) != QByteArray("gespeichert"), saved);
+    QCOMPARE(Graph01->StatusBar1->Panels(0)->text().isEmpty(), saved);
+
+    // Unchanged since: no question, and the file is not written again.
+    Graph01->StatusBar1->Panels(0)->setText(QString());
+    const QByteArray before = test_files::read_file(saved_file());
+    const QDateTime stamp = QFileInfo(saved_file()).lastModified();
+    host_->clear();
+    confirm_print_dialog();
+    host_->answerFile(pdf_file());
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    QVERIFY(host_->messages().empty());
+    QCOMPARE(test_files::read_file(saved_file()), before);
+    QCOMPARE(QFileInfo(saved_file()).lastModified(), stamp);
 }
 
 void TestStaticsReport::pdf_refused_with_warnings()

@@ -47,6 +47,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -605,6 +606,38 @@ private slots:
             QVERIFY2(!QFile::exists(file), qPrintable(file));
         QVERIFY(QFile::exists(data_ + "/eigenes.bmp"));
         QVERIFY2(folder_state(program_) == programState_, qPrintable(changes(folder_state(program_), programState_)));
+    }
+
+    // Exit from the statics menu asks once; quitting afterwards asks no
+    // more, without waiting, and the data folder keeps no leftovers of the
+    // session: no report picture, no database log.
+    void closing_asks_once_and_leaves_no_leftovers()
+    {
+        const QStringList pictures{"vorschbm03.bmp", "vorschau_brand.bmp", "IM_LBogen.bmp", "vorschpuDE.bmp",
+                                   "vorschpuE1.bmp", "vorschpuV2.bmp", "vorschpuDE_01.bmp", "uxxxx.bmp"};
+        for (const QString& name : pictures) {
+            QFile f(data_ + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000, 'x'));
+        }
+        // The session has written to its working database.
+        DataModule1->ADOConnection_BE->Execute("delete from ohne1");
+        Graph01->Show();
+        Graph01->StatusBar1->Panels(0)->setText("Ver\u00e4ndert");
+        ScriptedDialogHost host;
+        host.answerMessage(IDNO);
+        ZelPlan->Beenden3Click(ZelPlan);
+        QCOMPARE(int(host.messages().size()), 1);
+        QElapsedTimer clock;
+        clock.start();
+        TCloseAction action = caHide;
+        ZelPlan->FormClose(nullptr, action);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY(action != caNone);
+        QStringList left = QDir(data_).entryList({"*.bmp", "*.png", "*-wal", "*-shm", "*-journal"}, QDir::Files);
+        left.removeAll("eigenes.bmp");   // the user's own file, kept
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
     }
 };
 

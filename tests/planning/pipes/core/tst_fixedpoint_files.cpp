@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "testmain.h"
 
 #include "Classes.h"
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace fixedpoint_files;
 
@@ -866,17 +870,22 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("Bogen.fpl"));
-        QVERIFY(save_project_file(path, QByteArray("old")).isEmpty());
+        const QByteArray old(600, 'a');
+        QVERIFY(save_project_file(path, old).isEmpty());
         QVERIFY(!save_project_file(tmp.filePath(QStringLiteral("missing/Bogen.fpl")), "x").isEmpty());
-        // A folder that may not be written: the old file stays whole.
-        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const QString why = save_project_file(path, QByteArray("new"));
-        QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (why.isEmpty())
-            QSKIP("the folder stays writable for this user");
+        // A full disk: the old file stays whole, nothing else is left, and
+        // the reason is the system's.
+        QString why;
+        {
+            pontix_test::FileSizeLimit full(200);
+            QVERIFY(full.active());
+            why = save_project_file(path, QByteArray(700, 'b'));
+        }
+        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old"));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Bogen.fpl")});
     }
 };
 

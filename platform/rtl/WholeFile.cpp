@@ -1,0 +1,143 @@
+#include "WholeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString system_reason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// A link is followed, so the file it names is replaced and the link stays.
+QString resolved_target(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+    return path;
+}
+
+}  // namespace
+
+WholeFileWriter::WholeFileWriter(const QString& path)
+    : target_(resolved_target(path))
+{
+    if (path.isEmpty()) {
+        fail(ENOENT);
+        return;
+    }
+    // Opened with 0666: the user's umask decides, as for any new file.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temporary_ = target_ + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                             QLatin1Char('0'));
+        fd_ = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd_ < 0) {
+        const int why = errno;
+        temporary_.clear();
+        fail(why);
+        return;
+    }
+    // A replaced file keeps its permissions.
+    struct stat existing {};
+    if (::stat(QFile::encodeName(target_).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        (void)::fchmod(fd_, existing.st_mode & 07777);
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    discard();
+}
+
+void WholeFileWriter::fail(int errorNumber)
+{
+    if (error_.isEmpty())
+        error_ = system_reason(errorNumber);
+    discard();
+}
+
+void WholeFileWriter::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.isEmpty()) {
+        ::unlink(QFile::encodeName(temporary_).constData());
+        temporary_.clear();
+    }
+}
+
+bool WholeFileWriter::write(const char* data, qint64 size)
+{
+    if (!ok())
+        return false;
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, std::size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+            return false;
+        }
+        if (n == 0) {
+            fail(EIO);
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool WholeFileWriter::commit()
+{
+    if (!ok())
+        return false;
+    if (::fsync(fd_) != 0) {
+        fail(errno);
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        fail(errno);
+        return false;
+    }
+    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        fail(errno);
+        return false;
+    }
+    temporary_.clear();
+    // The new name itself survives a power cut only once its folder is synced.
+    const int folder = ::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        (void)::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+QString write_file_whole(const QString& path, const QByteArray& bytes)
+{
+    WholeFileWriter writer(path);
+    writer.write(bytes);
+    writer.commit();
+    return writer.error();
+}

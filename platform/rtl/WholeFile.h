@@ -1,0 +1,37 @@
+#pragma once
+// Writing a file whole. The bytes go to a new file beside the target; only
+// when every byte is written, flushed and synced does that file replace the
+// target in one rename. Any failure leaves the old file as it was, removes
+// the new one and gives the reason in the system's words ("File too large",
+// "No space left on device"), so a full disk never cuts a saved file.
+#include <QByteArray>
+#include <QString>
+
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString& path);
+    // A writer that was not committed removes what it wrote.
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    // False once anything failed; error() then says why.
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    // Syncs, closes and renames over the target.
+    bool commit();
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+private:
+    void fail(int errorNumber);
+    void discard();
+
+    QString target_;
+    QString temporary_;
+    int fd_ = -1;
+    QString error_;
+};
+
+// The whole bytes to path: the empty text on success, else the reason.
+QString write_file_whole(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,112 @@
+// Writing a file whole: a write that fails at any point leaves the old file
+// and nothing else, and says why in the system's words.
+#include "Classes.h"
+#include "SysUtils.h"
+#include "WholeFile.h"
+#include "file_size_limit.h"
+#include "test_files.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+
+using pontix_test::FileSizeLimit;
+
+class TestWholeFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writes_and_replaces()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.qxr"));
+        QCOMPARE(write_file_whole(path, "eins"), QString());
+        QCOMPARE(test_files::read_file(path), QByteArray("eins"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(write_file_whole(path, "zwei"), QString());
+        QCOMPARE(test_files::read_file(path), QByteArray("zwei"));
+        // The replaced file keeps its permissions; only it is in the folder.
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(path) & others, QFile::Permissions(QFile::ReadGroup));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.qxr")});
+    }
+
+    void a_link_is_followed()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("real.stk"));
+        const QString link = dir.filePath(QStringLiteral("link.stk"));
+        QCOMPARE(write_file_whole(real, "alt"), QString());
+        QVERIFY(QFile::link(real, link));
+        QCOMPARE(write_file_whole(link, "neu"), QString());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(test_files::read_file(real), QByteArray("neu"));
+    }
+
+    void full_disk_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("size");
+        for (int limit : {0, 1, 200, 2000, 4096})
+            QTest::addRow("limit %d", limit) << limit << limit + 524;
+        QTest::addRow("large file, limit 4096") << 4096 << 100000;
+    }
+    void full_disk_keeps_the_old_file()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wand.stk"));
+        const QByteArray old(size, 'a');
+        const QByteArray next(size + 1, 'b');
+        QCOMPARE(write_file_whole(path, old), QString());
+        QString why;
+        {
+            FileSizeLimit full{rlim_t(limit)};
+            QVERIFY(full.active());
+            why = write_file_whole(path, next);
+        }
+        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(test_files::read_file(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wand.stk")});
+    }
+
+    void string_list_save_says_why()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pontix300.qxr"));
+        TStringList list;
+        list.Add(QStringLiteral("alt"));
+        list.SaveToFile(path);
+        const QByteArray old = test_files::read_file(path);
+        list.Clear();
+        for (int i = 0; i < 100; ++i)
+            list.Add(QStringLiteral("/home/nutzer/Projekte/Halle %1.stk").arg(i));
+        try {
+            FileSizeLimit full{200};
+            list.SaveToFile(path);
+            QFAIL("no EInOutError");
+        } catch (const EInOutError& e) {
+            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+            QCOMPARE(e.reason(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        }
+        QCOMPARE(test_files::read_file(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pontix300.qxr")});
+    }
+
+    void failures_before_the_first_byte()
+    {
+        QTemporaryDir dir;
+        // No such folder; a folder standing where the file should be.
+        QVERIFY(!write_file_whole(dir.filePath(QStringLiteral("fehlt/a.stk")), "x").isEmpty());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("belegt.stk"))));
+        QVERIFY(!write_file_whole(dir.filePath(QStringLiteral("belegt.stk")), "x").isEmpty());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("belegt.stk"))).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!write_file_whole(QString(), "x").isEmpty());
+    }
+};
+
+PONTIX_TEST_MAIN(TestWholeFile)
+#include "tst_whole_file.moc"
