@@ -93,7 +93,10 @@ void TZelPlan::Vorschau_RSClick(TObject*)
     const bool print = Druckenneu1->tag() == 1;
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
                          TDrucken::Family::Statics);
-    report_step_recalculate_if_asked();
+    if (!report_step_results_ready(feuer->tag() != 0)) {
+        Neuzeichnen->Click();
+        return;
+    }
     int copies = Drucken->confirm() ? Drucken->copies() : 0;
     if (copies > 0 && !report_step_saved_construction())
         copies = 0;

@@ -605,6 +605,7 @@ private slots:
         QCOMPARE(int(host.messages().size()), 1);
         QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich"));
         ZelPlan->feuer->setTag(1);
+        ZelPlan->feuer1->setTag(1);  // the fire-case check has run
         host.clear();
         host.onShowModal(reports_go_on);
         host.answerFileCancel();
@@ -612,6 +613,7 @@ private slots:
         QVERIFY(host.messages().empty());
         QCOMPARE(int(host.fileRequests().size()), 1);
         ZelPlan->feuer->setTag(0);
+        ZelPlan->feuer1->setTag(0);
 
         // Copies 0 in print mode: nothing at all, not even the second save.
         ZelPlan->Panelvorschau->setTag(0);
