@@ -41,12 +41,6 @@ bool report_step_save_image(TImage* image, const QString& path);
 // recalculation goes on and the construction is recalculated.
 void report_step_recalculate_if_asked();
 
-// Results that no run made for the construction as it stands are calculated
-// first (as the print option asks); when the calculation stops at a check the
-// warning that the report is cancelled comes and the answer is false: the
-// result windows would print another construction's figures as its proof.
-bool report_step_results_ready(bool fireCase);
-
 // Caption of a statics-window panel by name; empty when there is none.
 QString report_step_statik_caption(const char* panel);
 

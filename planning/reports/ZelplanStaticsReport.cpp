@@ -25,7 +25,6 @@
 #include "PaintControls.h"
 #include "Pu_de_stu.h"
 #include "PartCanvas.h"
-#include "PortalReportSteps.h"
 #include "Processes.h"
 #include "Report.h"
 #include "ReportRun.h"
@@ -169,25 +168,6 @@ bool statics_results_calculated(bool fireCase)
     return ZelPlan->SpeedButton28->down() || ZelPlan->statics_stages_complete();
 }
 
-}  // namespace
-
-bool report_step_results_ready(bool fireCase)
-{
-    if (druckoption->CheckBoxBerechnen->checked() || !statics_results_current(fireCase)) {
-        ZelPlan->SpeedButton28->setDown(true);
-        ZelPlan->SpeedButton28Click(ZelPlan);
-    }
-    if (statics_results_calculated(fireCase))
-        return true;
-    // The calculation stopped at a check (in the fire case: before the
-    // fire-case check).
-    Application->MessageBox(lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
-                            lookup_text(8), MB_OK | MB_ICONWARNING);
-    return false;
-}
-
-namespace {
-
 StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
@@ -265,7 +245,19 @@ void TZelPlan::Vorschauneu1Click(TObject*)
     Drucken->prepare_for(target, TDrucken::Family::Statics);
     const bool fireCase = feuer->tag() != 0;
     brand->setTag(fireCase ? 1 : 0);
-    if (!report_step_results_ready(fireCase)) {
+    // Results that no run made for the construction as it stands are
+    // calculated first, the same way the print option does it.
+    if (druckoption->CheckBoxBerechnen->checked() || !statics_results_current(fireCase)) {
+        SpeedButton28->setDown(true);
+        SpeedButton28Click(this);
+    }
+    if (!statics_results_calculated(fireCase)) {
+        // The calculation stopped at a check (in the fire case: before the
+        // fire-case check): the result windows still hold figures of no
+        // calculation of this construction, and the report would print them
+        // as the proof.
+        Application->MessageBox(lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
+                                lookup_text(8), MB_OK | MB_ICONWARNING);
         Neuzeichnen->Click();
         return;
     }
