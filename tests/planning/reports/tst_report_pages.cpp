@@ -89,8 +89,9 @@ void rp_pipe_clamp()
 }
 
 // The fire-case block agrees with itself and with the system data: the
-// elastic moment is Wel times the yield strength printed, and a deflection
-// limit said to be met is a length.
+// elastic moment is Wel times the yield strength printed, the deflection
+// limit's formula stands beside its legend, and a limit said to be met is
+// a length.
 void check_fire_figures(const QString& text)
 {
     const double wel = rp_number(rp::value_after(text, QStringLiteral("Wel")));
@@ -99,6 +100,9 @@ void check_fire_figures(const QString& text)
     QVERIFY2(wel > 0 && fy > 0, qPrintable(text));
     QVERIFY2(std::fabs(mel - wel * fy) < 0.01 * wel * fy,
              qPrintable(QStringLiteral("Mel %1 Nm against Wel %2 cm^3 * fy,k %3 N/mm^2").arg(mel).arg(wel).arg(fy)));
+    // The legend's formula stands with the legend.
+    QVERIFY(text.contains(QStringLiteral("Grenzwert der Durchbiegung")));
+    QVERIFY(text.contains(QString::fromUtf8("d zul = L² / (400 · h)")));
     if (text.contains(QStringLiteral("eingehalten"))) {
         const double limit = rp_number(rp::value_after(text, QStringLiteral("d zul")));
         QVERIFY2(limit > 0, "a deflection limit of 0 mm said to be met");
