@@ -34,6 +34,9 @@
 #include "program_windows.h"
 #include "projektstatik.h"
 #include "speicher.h"
+#include "Canvas.h"
+#include "PartCanvas.h"
+#include "PartTargets.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -125,6 +128,7 @@ private slots:
     void governing_moment_data();
     void governing_moment();
     void pipe_clamp_report_calculates_first();
+    void crowded_load_labels_stand_apart();
 
 private:
     void confirm_print_dialog();
@@ -371,6 +375,48 @@ void TestReportPages::pipe_clamp_report_calculates_first()
     const QRegularExpressionMatch m = rod.match(pdf.all());
     QVERIFY2(m.hasMatch(), qPrintable(pdf.all()));
     QCOMPARE(m.captured(1), QStringLiteral("-1,50"));
+}
+
+/// Labels of loads close together in the report's drawing: one that would
+/// print over another moves away from the member by its own size, a turned
+/// one sideways; where none is free it is left out. On screen nothing moves.
+void TestReportPages::crowded_load_labels_stand_apart()
+{
+    QImage image(600, 600, QImage::Format_RGB32);
+    TCanvas c(&image);
+    c.Font().setName(QStringLiteral("Arial"));
+    c.Font().setHeight(16);
+    const int h = c.TextHeight(QStringLiteral("M=0,005 kNm"));
+    PartContext& pc = part_context();
+    pc.set_draw_target(dtReport);
+    c.startRecording();
+    for (int i = 0; i < 8; ++i)
+        report_label_out(pc, c, {{300 + 5 * i, 400, QStringLiteral("M=0,0%1 kNm").arg(i)}});
+    // A label of two lines moves as one.
+    report_label_out(pc, c, {{100, 400, QStringLiteral("q2")}, {100, 400 + h, QStringLiteral("q*b = 0,02 kN")}});
+    report_label_out(pc, c, {{110, 400, QStringLiteral("q5")}, {110, 400 + h, QStringLiteral("q*b = 0,02 kN")}});
+    std::vector<CanvasOp> written = c.recording();
+    QCOMPARE(int(written.size()), 7 + 4);  // the eighth moment label found no room
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(written[size_t(i)].args, std::vector<int>({300 + 5 * i, 400 - i * h}));
+    QCOMPARE(written[9].args, std::vector<int>({110, 400 - 2 * h}));
+    QCOMPARE(written[10].args, std::vector<int>({110, 400 - h}));
+
+    // Turned a quarter, the label moves sideways by its height.
+    c.clearRecording();
+    c.Font().setOrientation(900);
+    report_label_out(pc, c, {{50, 300, QStringLiteral("0,1 kN")}});
+    report_label_out(pc, c, {{52, 300, QStringLiteral("0,2 kN")}});
+    QCOMPARE(c.recording()[1].args, std::vector<int>({52 + h, 300}));
+
+    // On screen every label stands where it is given.
+    pc.set_draw_target(dtEditor);
+    c.clearRecording();
+    c.Font().setOrientation(0);
+    for (int i = 0; i < 3; ++i)
+        report_label_out(pc, c, {{300, 400, QStringLiteral("M")}});
+    for (const CanvasOp& op : c.recording())
+        QCOMPARE(op.args, std::vector<int>({300, 400}));
 }
 
 PONTIX_TEST_MAIN(TestReportPages)
