@@ -3,7 +3,9 @@
 // construction to calculate.
 #include "ADODB.h"
 #include "Brandu.h"
+#include "Buttons.h"
 #include "Dialogs.h"
+#include "Druck1.h"
 #include "ExtCtrls.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -81,6 +83,20 @@ inline void build_wall_construction(int elements)
         }
     }
     DataModule1->ADOConnection_BE->CommitTrans();
+}
+
+// Answers the print dialog with the copies given and "OK" (print mode) or
+// "weiter".
+inline void confirm_print_dialog(ScriptedDialogHost& host, const QString& copies = QStringLiteral("1"))
+{
+    host.onShowModal([copies](QWidget* w) {
+        auto* d = dynamic_cast<TDrucken*>(w);
+        if (!d)
+            return 0;
+        d->Edit1->setText(copies);
+        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
+        return 1;
+    });
 }
 
 // A fire case that holds, with the values its calculation shows.

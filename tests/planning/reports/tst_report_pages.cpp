@@ -202,14 +202,7 @@ void TestReportPages::cleanup()
 
 void TestReportPages::confirm_print_dialog()
 {
-    host_->onShowModal([](QWidget* w) {
-        auto* d = dynamic_cast<TDrucken*>(w);
-        if (!d)
-            return 0;
-        d->Edit1->setText(QStringLiteral("1"));
-        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-        return 1;
-    });
+    fx::confirm_print_dialog(*host_);
 }
 
 // Builds and calculates the construction of a report kind.

@@ -243,14 +243,7 @@ void TestStaticsReport::cleanup()
 
 void TestStaticsReport::confirm_print_dialog(const QString& copies)
 {
-    host_->onShowModal([copies](QWidget* w) {
-        auto* d = dynamic_cast<TDrucken*>(w);
-        if (!d)
-            return 0;
-        d->Edit1->setText(copies);
-        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-        return 1;
-    });
+    fx::confirm_print_dialog(*host_, copies);
 }
 
 
