@@ -712,6 +712,8 @@ private slots:
             QCOMPARE(shownButtons, 0);
             QCOMPARE(reports_pdf_pages(pdf), 1);
             QVERIFY(reports_pdf_text(pdf).contains(QString::fromUtf8(title)));
+            const QStringList faults = report_pages::faults(report_pages::read(pdf), ZelPlan->Panel3->caption());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
             const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("information_%1").arg(index), dir_.path());
             QCOMPARE(int(pages.size()), 1);
             QVERIFY(reports_ink(pages[0], 15, 10, 180, 100) > 0.005);
