@@ -312,6 +312,7 @@ private slots:
         zelmorbild->CheckBox1->setChecked(false);
         QVERIFY(host.messages().empty());
         QCOMPARE(modules_pdf::pages(pdf), 4);
+        expect_complete(pdf);  // no stand-in for the customer's address
         expect_values(modules_pdf::text(pdf, 2), 2, {"telkund", "LB_rohr_FPK_text"});
         expect_values(modules_pdf::text(pdf, 4), 2, {"anlagen"});
     }

@@ -497,11 +497,13 @@ private slots:
         QTest::addColumn<int>("levels");
         QTest::addColumn<bool>("standing");
         QTest::addColumn<bool>("partsList");
+        QTest::addColumn<bool>("customer");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("hung, one level") << 1 << false << false << 7;
-        QTest::newRow("hung, three levels") << 3 << false << false << 9;
-        QTest::newRow("standing, two levels") << 2 << true << false << 8;
-        QTest::newRow("parts-list mode") << 3 << false << true << 3;
+        QTest::newRow("hung, one level") << 1 << false << false << false << 7;
+        QTest::newRow("hung, three levels") << 3 << false << false << false << 9;
+        QTest::newRow("standing, two levels") << 2 << true << false << false << 8;
+        QTest::newRow("customer edition") << 1 << false << false << true << 7;
+        QTest::newRow("parts-list mode") << 3 << false << true << false << 3;
     }
 
     /// Every page of the portal reports complete: nothing unanswered, the
@@ -511,8 +513,10 @@ private slots:
         QFETCH(int, levels);
         QFETCH(bool, standing);
         QFETCH(bool, partsList);
+        QFETCH(bool, customer);
         QFETCH(int, pageCount);
         reports_portal(levels, standing);
+        (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
         konstruktionsauswahl->SP_UP_DE->setDown(!standing);
         konstruktionsauswahl->SP_UP_FB->setDown(standing);
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
@@ -536,12 +540,14 @@ private slots:
         }
         ZelPlan->SpeichernalsPDFneu1->setTag(0);
         konstruktionsauswahl->SP_UP_FB->setDown(false);
+        ZelPlan->SB_4S->setDown(true);
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         const report_pages::PdfText text = report_pages::read(pdf);
         QCOMPARE(text.count(), pageCount);
         const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY(text.pages[0].contains(ZelPlan->Panel3->caption()));
+        // The customer's cover carries the customer's block, without a date.
+        QVERIFY(customer || text.pages[0].contains(ZelPlan->Panel3->caption()));
         report_pages::keep_png(pdf, 1, QStringLiteral("report_portal_") + name + QStringLiteral("_cover"));
         if (partsList)
             return;
