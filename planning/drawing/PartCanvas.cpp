@@ -167,3 +167,50 @@ void help_point_square(PartContext& pc, int x, int y)
     pc.canvas.Brush().setColor(clPartGrey);
     pc.canvas.Pen().setColor(clBlack);
 }
+
+namespace {
+
+// How far a report label may move from its place, in its own sizes.
+constexpr int kReportLabelShifts = 6;
+
+// Where the canvas's current font writes a text from (x, y): upright, or
+// turned a quarter to read upwards from the foot point.
+QRect label_box(const TCanvas& c, const ReportLabelLine& l)
+{
+    const int w = c.TextWidth(l.text);
+    const int h = c.TextHeight(l.text);
+    if (c.Font().orientation() == 900)
+        return QRect(l.x, l.y - w, h, w);
+    return QRect(l.x, l.y, w, h);
+}
+
+}  // namespace
+
+void report_label_out(PartContext& pc, TCanvas& c, std::vector<ReportLabelLine> lines)
+{
+    if (pc.env.draw_target == dtReport) {
+        QRect box;
+        for (const ReportLabelLine& l : lines)
+            box |= label_box(c, l);
+        const bool turned = c.Font().orientation() == 900;
+        const QPoint step = turned ? QPoint(box.width(), 0) : QPoint(0, -box.height());
+        const auto taken = [&pc](const QRect& r) {
+            for (const QRect& other : pc.report_labels)
+                if (other.intersects(r))
+                    return true;
+            return false;
+        };
+        for (int tries = 0; taken(box) && tries < kReportLabelShifts; ++tries) {
+            box.translate(step);
+            for (ReportLabelLine& l : lines) {
+                l.x += step.x();
+                l.y += step.y();
+            }
+        }
+        if (taken(box))
+            return;
+        pc.report_labels.push_back(box);
+    }
+    for (const ReportLabelLine& l : lines)
+        c.TextOut(l.x, l.y, l.text);
+}

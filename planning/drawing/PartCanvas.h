@@ -7,6 +7,7 @@
 // PartEnv, so the geometry runs the same with or without windows.
 #include "Canvas.h"
 
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -110,9 +111,14 @@ public:
     void set_draw_target(int target)
     {
         env.draw_target = target;
+        report_labels.clear();
         if (store_draw_target)
             store_draw_target(target);
     }
+
+    // The load labels of the report picture placed so far: the picture is
+    // drawn once per report, after the draw target was set.
+    std::vector<QRect> report_labels;
 
     // Reads env from the windows (nothing without refresh_env).
     void refresh();
@@ -127,6 +133,21 @@ public:
     // Points the shared canvas at a draw target's or PartDevice's canvas.
     void attach(int device);
 };
+
+// One line of a load's label: where the canvas's current font writes it.
+struct ReportLabelLine {
+    int x = 0;
+    int y = 0;
+    QString text;
+};
+
+// Writes the lines of one load's label together on c. In the report picture
+// a label that would print over one placed before is moved away from the
+// member (up, or sideways when turned a quarter) by its own size, up to
+// six times, and left out when it still finds no room: loads close
+// together stay readable rather than printing on top of each other.
+// Elsewhere the labels stand where they are given.
+void report_label_out(PartContext& pc, TCanvas& c, std::vector<ReportLabelLine> lines);
 
 // The program's one drawing context, reading its values from the windows and
 // drawing on their devices (PartTargets.cpp).

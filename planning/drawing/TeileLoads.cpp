@@ -76,13 +76,11 @@ void draw_distributed_load(PartContext& pc, int x0, int y, int level, double b, 
         const int lx = trunc_px(x0 + 16 * pf * kSin[ai]);
         if (direction != 1) {
             const int ly = trunc_px(yb - Pp - Sp - 25 + kStandingShift[ai]);
-            c.TextOut(lx, ly, label);
-            c.TextOut(x0, trunc_px(ly - 16 * pf * kCos[ai]), name);
+            report_label_out(pc, pc.canvas, {{lx, ly, label}, {x0, trunc_px(ly - 16 * pf * kCos[ai]), name}});
         } else {
             yb = trunc_px(yb + w);
             const int ly = trunc_px(yb + Pp + 25 + kHangingShift[ai]);
-            c.TextOut(lx, ly, label);
-            c.TextOut(x0, ai == 0 ? ly + 15 * pf : trunc_px(ly - 16 * pf * kCos[ai]), name);
+            report_label_out(pc, pc.canvas, {{lx, ly, label}, {x0, ai == 0 ? ly + 15 * pf : trunc_px(ly - 16 * pf * kCos[ai]), name}});
         }
     }
     set_rotated_font(c, 14 * pf, 0);
@@ -121,10 +119,8 @@ void draw_eccentric_force(PartContext& pc, int x, int y, double force, double a,
                          + QStringLiteral(" kN");
     const int xt = x - 20 * pf;
     const double yt = y - sigma * r - H * scale / 100;
-    if (pc.env.force_labels) {
-        c.TextOut(xt, trunc_px(yt - 15 * pf * up - 10 * pf), text);
-        c.TextOut(xt, trunc_px(yt - 30 * pf * up - 10 * pf), name);
-    }
+    if (pc.env.force_labels)
+        report_label_out(pc, pc.canvas, {{xt, trunc_px(yt - 15 * pf * up - 10 * pf), text}, {xt, trunc_px(yt - 30 * pf * up - 10 * pf), name}});
     if (pc.env.general_labels && a != 0)
         c.TextOut(xt, trunc_px(yt + 25 * pf * up - 5 * pf),
                   FormatFloat(QStringLiteral("0.00"), m / 10) + QStringLiteral(" m"));
@@ -159,9 +155,9 @@ void draw_moment(PartContext& pc, int x, int y, double M, double scale, int dire
     c.Font().setName(QStringLiteral("Arial"));
     c.Font().setSize(12 * pf);
     if (pc.env.force_labels)
-        c.TextOut(x - 20 * pf, trunc_px(y - l * (H / 100 + 0.35) - 30 * pf),
-                  QStringLiteral("M=") + FormatFloat(QStringLiteral("0.000"), std::fabs(M) / 1000)
-                      + QStringLiteral(" kNm"));
+        report_label_out(pc, pc.canvas, {{x - 20 * pf, trunc_px(y - l * (H / 100 + 0.35) - 30 * pf),
+                        QStringLiteral("M=") + FormatFloat(QStringLiteral("0.000"), std::fabs(M) / 1000)
+                            + QStringLiteral(" kNm")}});
 }
 
 void draw_force_arrow(PartContext& pc, int x, int y, double size, int direction, const QString& value_text,
@@ -209,8 +205,7 @@ void draw_force_arrow(PartContext& pc, int x, int y, double size, int direction,
             value = {tx - Mh, ty};
             label = {tx - 2 * Mh, ty};
         }
-        c.TextOut(value.X, value.Y, value_text);
-        c.TextOut(label.X, label.Y, name);
+        report_label_out(pc, pc.canvas, {{value.X, value.Y, value_text}, {label.X, label.Y, name}});
     }
     set_rotated_font(c, 42, 0);
     if (pc.env.help_point && pc.env.draw_target == dtEditor)

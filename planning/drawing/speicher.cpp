@@ -121,7 +121,9 @@ void Tspeicher::create_shared_values()
     Memodbib->setText(QStringLiteral("Memodbib"));
     Memo1u->setText(QStringLiteral("Memo1"));
     Memo_kunde = shared_control<TMemo>(this, "Memo_kunde", 200, 280, 90, 60);
-    Memo_kunde->setText(QStringLiteral("Memo_kunde"));
+    // No installation fills the customer's address block: left empty, the
+    // customer edition's reports print no address rather than this memo's name.
+    Memo_kunde->setText(QString());
     for (TMemo* m : {Abschnitte_xx, Memo1, Memodbib, Memo1u})
         m->setWordWrap(false);
     Label15->setCaption(QStringLiteral("Anzahl"));

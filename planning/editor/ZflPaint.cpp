@@ -790,16 +790,13 @@ void TGraph01::draw_force_labels(const PaintFrame& f, const ForceLabel& l)
             const QString name = l.name + QLatin1Char(' ');
             const int tn = c->TextWidth(name);
             const int above = itrunc(base - 0.55 * l.R);
-            if (!portal || l.dir == 1) {
-                c->TextOut(nx + 16 * w, base + tw, l.value);
-                c->TextOut(nx + 4 * w, base + tn, name);
-            } else if (l.dir == 0) {
-                c->TextOut(nx + 16 * w, above, l.value);
-                c->TextOut(nx + 4 * w, above, name);
-            }
+            if (!portal || l.dir == 1)
+                report_label_out(part_context(), *c, {{nx + 16 * w, base + tw, l.value}, {nx + 4 * w, base + tn, name}});
+            else if (l.dir == 0)
+                report_label_out(part_context(), *c, {{nx + 16 * w, above, l.value}, {nx + 4 * w, above, name}});
         } else {
-            c->TextOut(nx + 16 * w, base, l.value);
-            c->TextOut(nx + 4 * w, base, QLatin1Char(' ') + l.name + QLatin1Char(' '));
+            report_label_out(part_context(), *c,
+                             {{nx + 16 * w, base, l.value}, {nx + 4 * w, base, QLatin1Char(' ') + l.name + QLatin1Char(' ')}});
         }
     }
     c->Font().setName(QStringLiteral("Arial"));

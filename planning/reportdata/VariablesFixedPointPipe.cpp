@@ -280,6 +280,8 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
         ins.insulated = m.insulated->checked();
         if (m.dialog) {
             ins.jacket = m.dialog->ComboBox5->itemIndex();
+            if (m.module == FppModule::Axial)
+                ins.jacketTexts = {539, 540, 541};
             ins.material = m.dialog->ComboBox4->itemIndex();
             ins.thickness = m.dialog->ComboBox2->text();
         }
@@ -341,11 +343,13 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
     });
     fpp_add_fixed(t, "FP1", [] { return fpp_text(93); });
     fpp_add_fixed(t, "FP2", [] { return fpp_text(93) + QStringLiteral(" FP2"); });
+    // The L-bend's forces at FP2 under the names its window gives them: the
+    // fixed-point force FP2y, the force FP2x (and FP1y at FP1).
     t.add(QStringLiteral("LB_rohr_FPK2x"), [](ReportCall& c) {
         c.W = fpp_text(94);
         for (const FppControls& m : fpp_current_modules())
             if (m.module == FppModule::LBend)
-                c.W += QStringLiteral(" FP2x");
+                c.W += QStringLiteral(" FP2y");
         c.set(c.W);
     });
     t.add(QStringLiteral("LB_rohr_FPK"), [](ReportCall& c) {
@@ -358,13 +362,13 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
         }
         c.set(c.W);
     });
-    fpp_add_fixed(t, "LB_rohr_QK", [] { return QStringLiteral("Querkraft"); });
+    fpp_add_fixed(t, "LB_rohr_QK", [] { return fpp_text(147) + QStringLiteral(" FP1y"); });
     fpp_add_value(t, "LB_rohr_QK_text", [](M m) -> V {
         if (m.module != FppModule::LBend)
             return std::nullopt;
         return fpp_with_unit(LBogen->Panel97, " kN");
     });
-    fpp_add_fixed(t, "LB_rohr_QK2", [] { return QStringLiteral("Querkraft"); });
+    fpp_add_fixed(t, "LB_rohr_QK2", [] { return fpp_text(147) + QStringLiteral(" FP2x"); });
     // The L-bend's transverse force FP2x belongs to the L-bend's report only:
     // a ticked vertical leg of the L-bend must not put it into a U-bend or
     // axial report.
@@ -401,7 +405,9 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
     });
     fpp_add_fixed(t, "AX_rohr_BQ", [] { return fpp_text(23); });
     fpp_add_fixed(t, "AX_rohr_BQ_text", [] {
-        return Axial ? fixed_point_bellows_area_text(Axial->Edit4->text(), Axial->ComboBox3->itemIndex()) : QString();
+        return Axial ? fixed_point_bellows_area_text(Axial->Edit4->text(), Axial->ComboBox3->itemIndex(),
+                                                     fpp_number(Axial->Panel15), fpp_number(Axial->Edit3), fpp_text(1450))
+                     : QString();
     });
     fpp_add_fixed(t, "AX_rohr_FR", [] { return fpp_text(85); });
     fpp_add_fixed(t, "AX_rohr_FR_text", [] {

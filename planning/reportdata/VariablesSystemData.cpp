@@ -164,7 +164,12 @@ QString sys_load_factor()
 
 QString sys_yield_strength()
 {
-    const double fy = StrToFloat(ZelPlan ? ZelPlan->Panel20->caption() : QStringLiteral("0"));
+    // The fire case designs with the fire check's strength, at most 235 N/mm^2
+    // whatever cold forming raised the rail's to: the proof prints the value
+    // its moments were computed with.
+    const bool fire = sys_fire_case() && parse_number(brand->Panel7->caption()) > 0;
+    const double fy = fire ? StrToFloat(brand->Panel7->caption())
+                           : StrToFloat(ZelPlan ? ZelPlan->Panel20->caption() : QStringLiteral("0"));
     QString w = sys_text(247) + QStringLiteral(" fy,k = ") + FormatFloat(QStringLiteral("0.0"), fy)
                 + QStringLiteral(" N/mm^2");
     // The remark must not depend on the decimal separator of the locale.

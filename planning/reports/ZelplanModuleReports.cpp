@@ -14,6 +14,7 @@
 #include "L_bogen.h"
 #include "Menus.h"
 #include "ModuleReportFiles.h"
+#include "Processes.h"
 #include "Report.h"
 #include "ReportRun.h"
 #include "StdCtrls.h"
@@ -288,8 +289,14 @@ void TZelPlan::run_module_report(int module)
             return;
         export_.fileName = save.FileName;
         export_.title = module_report_pdf_title(save.FileName);
-        if (!report->PrepareReport() || !report->ExportPdf())
+        if (!report->PrepareReport() || !report->ExportPdf()) {
             module_report_warn(report->lastError());
+            return;
+        }
+        // Shown as the statics and portal reports show theirs.
+        const OsResult opened = open_document(save.FileName);
+        if (!opened)
+            module_report_warn(opened.error);
         return;
     }
     PrintOptions options;

@@ -93,7 +93,12 @@ void TZelPlan::Vorschau_RSClick(TObject*)
     const bool print = Druckenneu1->tag() == 1;
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
                          TDrucken::Family::Statics);
-    report_step_recalculate_if_asked();
+    // A clamp has no member for the beam analysis, so every run ends with
+    // automatic recalculation released and nothing tells whether the clamp's
+    // figures are those of the construction as it stands: they are
+    // calculated anew, as the print option would, before anything is shown.
+    SpeedButton28->setDown(true);
+    SpeedButton28Click(this);
     int copies = Drucken->confirm() ? Drucken->copies() : 0;
     if (copies > 0 && !report_step_saved_construction())
         copies = 0;

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -800,6 +801,9 @@ void TCheckListBox::setItemEnabled(int i, bool v)
     if (QListWidgetItem* item = list_->item(i)) {
         settingChecks_ = true;
         item->setFlags(v ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+        // The control's text colour is set for every state of its palette,
+        // which would print a locked item like any other: it is greyed here.
+        item->setForeground(v ? QBrush() : QBrush(QApplication::palette().color(QPalette::Disabled, QPalette::Text)));
         settingChecks_ = false;
     }
 }

@@ -19,9 +19,15 @@ double fixed_point_bellows_area_mm2(double a, int unitIndex)
     return unitIndex == 0 ? a * 100 : a;
 }
 
-QString fixed_point_bellows_area_text(const QString& typed, int unitIndex)
+QString fixed_point_bellows_area_text(const QString& typed, int unitIndex, double thrustKn, double pressureBar,
+                                      const QString& boreNote)
 {
-    return FormatFloat(QStringLiteral("0 mm^2"), fixed_point_bellows_area_mm2(parse_number(typed), unitIndex));
+    const double typedMm2 = fixed_point_bellows_area_mm2(parse_number(typed), unitIndex);
+    if (typedMm2 > 0 || pressureBar <= 0)
+        return FormatFloat(QStringLiteral("0 mm^2"), typedMm2);
+    // 1 bar on 1 mm^2 is 0.1 N: A = FH * 1000 / (p * 0.1).
+    return FormatFloat(QStringLiteral("0 mm^2"), thrustKn * 10000 / pressureBar) + QStringLiteral(" (") + boreNote
+           + QLatin1Char(')');
 }
 
 FixedPointPipeLengthTexts fixed_point_pipe_lengths(const std::vector<FixedPointModuleLengths>& modules)
@@ -54,12 +60,8 @@ QString fixed_point_insulation_text(const FixedPointInsulation& insulation, cons
     if (!insulation.insulated)
         return text(192);
     QString s = text(179);
-    switch (insulation.jacket) {
-    case 0: s += QStringLiteral(" / ") + text(539); break;
-    case 1: s += QStringLiteral(" / ") + text(540); break;
-    case 2: s += QStringLiteral(" / ") + text(541); break;
-    default: break;   // 3: no jacket
-    }
+    if (insulation.jacket >= 0 && insulation.jacket < 3)   // 3: no jacket
+        s += QStringLiteral(" / ") + text(insulation.jacketTexts[size_t(insulation.jacket)]);
     switch (insulation.material) {
     case 0: s += QStringLiteral(" / ") + text(175); break;
     case 1: s += QStringLiteral(" / ") + text(101); break;

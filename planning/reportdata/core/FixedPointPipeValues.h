@@ -7,6 +7,8 @@
 // locale's decimal separator.
 #include <QString>
 
+#include <array>
+
 #include <functional>
 #include <vector>
 
@@ -20,8 +22,11 @@ QString fixed_point_spring_rate_text(const QString& typed, int unitIndex);
 // Bellows cross-section in mm² from the typed value and its unit index
 // (0 cm², anything else taken as mm²).
 double fixed_point_bellows_area_mm2(double a, int unitIndex);
-// The bellows line: "0 mm^2".
-QString fixed_point_bellows_area_text(const QString& typed, int unitIndex);
+// The bellows line: "0 mm^2". Without a bellows area the compensator's
+// thrust acts on the bore (times 1.3): the line then gives the area the
+// thrust was computed with, FH / p (kN, bar), followed by " (" boreNote ")".
+QString fixed_point_bellows_area_text(const QString& typed, int unitIndex, double thrustKn = 0,
+                                      double pressureBar = 0, const QString& boreNote = QString());
 
 // The lengths one module offers the report: effective pipe length L and leg
 // length LA in m (edit texts), length change as the result panel shows it.
@@ -56,9 +61,13 @@ QString fixed_point_leg_suffix(const QString& leg, const QString& minimumLeg);
 // The insulation as the pipe-line dialog describes it.
 struct FixedPointInsulation {
     bool insulated = false;
-    int jacket = -1;       // 0 sheet metal, 1 aluminium sheet, 2 plastic, 3 none
+    int jacket = -1;       // index of the dialog's jacket list; 3 none
     int material = -1;     // 0 mineral wool, 1 cellular glass, 2 elastomer
     QString thickness;     // the thickness list's text as shown
+    // The texts of the first three jacket items as the module's dialog lists
+    // them: the bends and the trestle name steel, aluminium and plastic
+    // jackets, the axial compensator sheet metal, aluminium sheet and plastic.
+    std::array<int, 3> jacketTexts{166, 165, 167};
 };
 // "without insulation" (text 192), or text 179 with the jacket and the
 // material joined by " / ", then " - " and the thickness; text(n) gives

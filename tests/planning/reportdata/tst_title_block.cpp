@@ -88,7 +88,6 @@ void TestTitleBlock::init()
     projektLBogen1->Memo1a->setText(sender({"Zelmor Rohrtechnik GmbH", "Telefon: 1"}));
     LBogen->StatusBar1->Panels(2)->setText(QStringLiteral("bogen1.fpl"));
     InfoBox->Label4->setCaption(QStringLiteral("5.5.8"));
-    speicher->Memo_kunde->setText(QStringLiteral("Memo_kunde"));
 }
 
 void TestTitleBlock::no_module_current()
@@ -198,8 +197,8 @@ void TestTitleBlock::shipped_sender_blocks()
 
 void TestTitleBlock::customer_blocks()
 {
-    // The design-time text: address line 1 and two empty lines; no contact lines.
-    QCOMPARE(value("DM_kund"), QStringLiteral("Memo_kunde\r\n\r\n\r\n"));
+    // No address entered: three empty lines, no contact lines, never the memo's name.
+    QCOMPARE(value("DM_kund"), QStringLiteral("\r\n\r\n\r\n"));
     QCOMPARE(value("tf_kund"), QString());
     speicher->Memo_kunde->setText(QStringLiteral("A\r\nB\r\nC\r\nT\r\nF"));
     QCOMPARE(value("tf_kund"), QString());

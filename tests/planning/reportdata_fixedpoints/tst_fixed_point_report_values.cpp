@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include <cmath>
+
 #include "FixedPointPipeValues.h"
 #include "SysUtils.h"
 
@@ -69,6 +71,14 @@ void TestFixedPointReportValues::bellows_area_by_unit()
     QCOMPARE(fixed_point_bellows_area_text(QStringLiteral("12,5"), 0), QStringLiteral("1250 mm^2"));
     QCOMPARE(fixed_point_bellows_area_text(QStringLiteral("12"), 1), QStringLiteral("12 mm^2"));
     QCOMPARE(fixed_point_bellows_area_text(QStringLiteral("12"), -1), QStringLiteral("12 mm^2"));
+    // No bellows area: the thrust of 11.71 kN at 10 bar acted on 11710 mm^2,
+    // 1.3 times the bore of a 114.3 x 3.6 pipe (pi/4 * 107.1^2 = 9009 mm^2).
+    QCOMPARE(fixed_point_bellows_area_text(QStringLiteral("0"), 0, 11.71, 10, QStringLiteral("Bohrung")),
+             QStringLiteral("11710 mm^2 (Bohrung)"));
+    QVERIFY(std::fabs(11710 - 1.3 * 0.7854 * 107.1 * 107.1) < 0.005 * 11710);
+    // A typed area is the area, whatever the thrust.
+    QCOMPARE(fixed_point_bellows_area_text(QStringLiteral("90"), 0, 11.71, 10, QStringLiteral("Bohrung")),
+             QStringLiteral("9000 mm^2"));
 }
 
 void TestFixedPointReportValues::pipe_lengths_last_module_stands()
@@ -115,13 +125,18 @@ void TestFixedPointReportValues::insulation_text_data()
     QTest::addColumn<bool>("insulated");
     QTest::addColumn<int>("jacket");
     QTest::addColumn<int>("material");
+    QTest::addColumn<bool>("axial");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("uninsulated") << false << 0 << 0 << "<192>";
-    QTest::newRow("sheet metal, elastomer") << true << 0 << 2 << "<179> / <539> / <130> - 100 % EnEV";
-    QTest::newRow("aluminium, mineral wool") << true << 1 << 0 << "<179> / <540> / <175> - 100 % EnEV";
-    QTest::newRow("plastic, cellular glass") << true << 2 << 1 << "<179> / <541> / <101> - 100 % EnEV";
-    QTest::newRow("no jacket keeps material") << true << 3 << 0 << "<179> / <175> - 100 % EnEV";
-    QTest::newRow("nothing chosen") << true << -1 << -1 << "<179> - 100 % EnEV";
+    QTest::newRow("uninsulated") << false << 0 << 0 << false << "<192>";
+    // A bend names the jackets as its dialog does: steel, aluminium, plastic.
+    QTest::newRow("steel jacket, elastomer") << true << 0 << 2 << false << "<179> / <166> / <130> - 100 % EnEV";
+    QTest::newRow("aluminium jacket, mineral wool") << true << 1 << 0 << false << "<179> / <165> / <175> - 100 % EnEV";
+    QTest::newRow("plastic jacket, cellular glass") << true << 2 << 1 << false << "<179> / <167> / <101> - 100 % EnEV";
+    // The axial compensator's dialog lists sheet metal, aluminium sheet, plastic.
+    QTest::newRow("axial: sheet metal, elastomer") << true << 0 << 2 << true << "<179> / <539> / <130> - 100 % EnEV";
+    QTest::newRow("axial: plastic, cellular glass") << true << 2 << 1 << true << "<179> / <541> / <101> - 100 % EnEV";
+    QTest::newRow("no jacket keeps material") << true << 3 << 0 << false << "<179> / <175> - 100 % EnEV";
+    QTest::newRow("nothing chosen") << true << -1 << -1 << false << "<179> - 100 % EnEV";
 }
 
 void TestFixedPointReportValues::insulation_text()
@@ -129,8 +144,11 @@ void TestFixedPointReportValues::insulation_text()
     QFETCH(bool, insulated);
     QFETCH(int, jacket);
     QFETCH(int, material);
+    QFETCH(bool, axial);
     QFETCH(QString, expected);
-    const FixedPointInsulation ins{insulated, jacket, material, QStringLiteral("100 % EnEV")};
+    FixedPointInsulation ins{insulated, jacket, material, QStringLiteral("100 % EnEV")};
+    if (axial)
+        ins.jacketTexts = {539, 540, 541};
     QCOMPARE(fixed_point_insulation_text(ins, fprv_text), expected);
 }
 

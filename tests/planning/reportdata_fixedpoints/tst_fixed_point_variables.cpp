@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "NumberRoutines.h"
 #include "program_windows.h"
 
 #include "Axialu.h"
@@ -264,10 +265,12 @@ void TestFixedPointVariables::lbend_report_values()
     QCOMPARE(fpv("LB_rohr_G_text"), QStringLiteral("5 kg/m"));
     QCOMPARE(fpv("LB_rohr_LE"), fpv_text(150));
     QCOMPARE(fpv("LB_rohr_FPK"), fpv_text(94) + " FP1x");
-    QCOMPARE(fpv("LB_rohr_FPK2x"), fpv_text(94) + " FP2x");
+    // The forces at FP2 under the window's names.
+    QCOMPARE(fpv("LB_rohr_FPK2x"), fpv_text(94) + " FP2y");
+    QCOMPARE(fpv("LB_rohr_QK2"), fpv_text(147) + " FP2x");
     QCOMPARE(fpv("LB_rohr_RK"), fpv_text(210));
     QCOMPARE(fpv("FP2"), fpv_text(93) + " FP2");
-    QCOMPARE(fpv("LB_rohr_QK"), QStringLiteral("Querkraft"));
+    QCOMPARE(fpv("LB_rohr_QK"), fpv_text(147) + " FP1y");
 
     // An empty pipe standard panel; a leg below the minimum.
     LBogen->Panel13->setCaption(QString());
@@ -366,7 +369,8 @@ void TestFixedPointVariables::axial_units_data()
     QTest::addColumn<QString>("areaText");
     QTest::newRow("N/mm, cm²") << "2500" << 0 << "2,50 kN/mm" << "12,5" << 0 << "1250 mm^2";
     QTest::newRow("N/cm, mm²") << "2500" << 2 << "0,25 kN/mm" << "12" << 1 << "12 mm^2";
-    QTest::newRow("kN/mm") << "2,5" << 1 << "2,50 kN/mm" << "" << 0 << "0 mm^2";
+    // No bellows area: the area the thrust acted on (empty: computed below).
+    QTest::newRow("kN/mm") << "2,5" << 1 << "2,50 kN/mm" << "" << 0 << "";
 }
 
 void TestFixedPointVariables::axial_units()
@@ -384,6 +388,10 @@ void TestFixedPointVariables::axial_units()
     Axial->ComboBox3->setItemIndex(areaUnit);
     // The compensator's own lines answer whatever report is prepared.
     QCOMPARE(fpv("AX_rohr_FR_text"), rateText);
+    if (areaText.isEmpty())
+        areaText = FormatFloat(QStringLiteral("0 mm^2"), parse_number(Axial->Panel15->caption()) * 10000
+                                                             / parse_number(Axial->Edit3->text()))
+                   + QStringLiteral(" (") + fpv_text(1450) + QLatin1Char(')');
     QCOMPARE(fpv("AX_rohr_BQ_text"), areaText);
     QCOMPARE(fpv("AX_rohr_FR"), fpv_text(85));
 }
@@ -407,7 +415,7 @@ void TestFixedPointVariables::plastic_series_and_insulation()
     DF_RL_UBogen->ComboBox4->setItemIndex(2);
     const QString thickness = DF_RL_UBogen->ComboBox2->text();
     QVERIFY(!thickness.isEmpty());
-    QCOMPARE(fpv("LB_rohr_ISO"), fpv_text(179) + " / " + fpv_text(539) + " / " + fpv_text(130) + " - " + thickness);
+    QCOMPARE(fpv("LB_rohr_ISO"), fpv_text(179) + " / " + fpv_text(166) + " / " + fpv_text(130) + " - " + thickness);
     DF_RL_UBogen->ComboBox5->setItemIndex(3);
     DF_RL_UBogen->ComboBox4->setItemIndex(0);
     QCOMPARE(fpv("LB_rohr_ISO"), fpv_text(179) + " / " + fpv_text(175) + " - " + thickness);

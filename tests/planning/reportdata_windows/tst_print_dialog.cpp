@@ -39,6 +39,7 @@ private slots:
     void returning_from_the_country_choice_keeps_the_choices();
     void portal_kind_offers_weiter_once_the_calculation_ends();
     void set_up_per_command();
+    void locked_items_look_greyed();
     void screenshots();
 
 private:
@@ -392,6 +393,37 @@ void TestPrintDialog::set_up_per_command()
     QVERIFY(Drucken->Panel8->visible());
     QCOMPARE(Drucken->height(), 271);
     QVERIFY(Drucken->CheckListBox1->visible());
+}
+
+// The darkest grey of an item's text as the list shows it.
+int darkest_text(QListWidget* list, int row)
+{
+    const QImage shown = list->viewport()->grab().toImage();
+    QRect r = list->visualItemRect(list->item(row));
+    r.setLeft(r.left() + 24);  // the text, not the check box
+    int darkest = 255;
+    for (int y = r.top(); y <= r.bottom() && y < shown.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < shown.width(); ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    return darkest;
+}
+
+/// The pages every report holds are ticked and locked, and look it: their
+/// texts are grey beside the black of the items the user may choose.
+void TestPrintDialog::locked_items_look_greyed()
+{
+    Drucken->prepare_for(TDrucken::Target::Print, TDrucken::Family::Statics);
+    int locked = -1, free = -1;
+    show([&]() -> int {
+        auto* list = Drucken->CheckListBox1->findChild<QListWidget*>();
+        if (!list || Drucken->CheckListBox1->itemEnabled(0) || !Drucken->CheckListBox1->itemEnabled(5))
+            return mrCancel;
+        locked = darkest_text(list, 0);
+        free = darkest_text(list, 5);
+        return mrCancel;
+    });
+    QVERIFY2(free < 80, qPrintable(QString::number(free)));
+    QVERIFY2(locked > free + 60, qPrintable(QStringLiteral("locked %1, free %2").arg(locked).arg(free)));
 }
 
 void TestPrintDialog::screenshots()

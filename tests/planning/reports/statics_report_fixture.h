@@ -2,7 +2,14 @@
 // What the statics report's tests and its benchmark share: a wall
 // construction to calculate.
 #include "ADODB.h"
+#include "Brandu.h"
+#include "Buttons.h"
 #include "Dialogs.h"
+#include "Druck1.h"
+#include "ExtCtrls.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "Zelpl01.h"
 #include "datenmodul1.h"
 
 #include <QProcess>
@@ -76,6 +83,42 @@ inline void build_wall_construction(int elements)
         }
     }
     DataModule1->ADOConnection_BE->CommitTrans();
+}
+
+// Answers the print dialog with the copies given and "OK" (print mode) or
+// "weiter".
+inline void confirm_print_dialog(ScriptedDialogHost& host, const QString& copies = QStringLiteral("1"))
+{
+    host.onShowModal([copies](QWidget* w) {
+        auto* d = dynamic_cast<TDrucken*>(w);
+        if (!d)
+            return 0;
+        d->Edit1->setText(copies);
+        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
+        return 1;
+    });
+}
+
+// A fire case that holds, with the values its calculation shows.
+inline void fire_case_state()
+{
+    ZelPlan->feuer->setTag(1);
+    ZelPlan->feuer1->setTag(1);  // the fire-case check has run
+    // The 40/45/3 rail: Wel 4.83 cm^3, alpha 1.4; ky 0.6 at 235 N/mm^2 gives
+    // Mpl,theta = 6760 * 0.6 * 235 = 953.2 Nm; the limit L^2/(400 h) of the
+    // 2 m span with h = 45 mm is 222.2 mm.
+    brand->Edit2->setText("0,8");
+    brand->Edit1->setText("222,22");
+    brand->Panel5->setCaption("6760");    // Wpl, mm^3
+    brand->Panel12->setCaption("4830");   // Wel, mm^3
+    brand->Panel3->setCaption("953,16");  // Mpl,theta,R, Nm
+    brand->Panel7->setCaption("235");
+    brand->Panel9->setCaption("0,60");
+    brand->Panel17->setCaption("0,50");
+    brand->Panel16->setCaption("90");
+    brand->Panel6->setCaption("S235");
+    Statik1->maxBS->setCaption("10");
+    Statik1->Panel11->setCaption("235");
 }
 
 }  // namespace statics_report_fixture

@@ -170,7 +170,6 @@ private slots:
 
 private:
     void confirm_print_dialog(const QString& copies = QStringLiteral("1"));
-    void fire_case_state();
     QString saved_file() const { return dir_.filePath(QStringLiteral("Daten.alt/Bau.stk")); }
     QString pdf_file() const { return dir_.filePath(QStringLiteral("Daten.alt/Bau_stk.pdf")); }
     void run_pdf();
@@ -248,32 +247,9 @@ void TestStaticsReport::cleanup()
 
 void TestStaticsReport::confirm_print_dialog(const QString& copies)
 {
-    host_->onShowModal([copies](QWidget* w) {
-        auto* d = dynamic_cast<TDrucken*>(w);
-        if (!d)
-            return 0;
-        d->Edit1->setText(copies);
-        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-        return 1;
-    });
+    fx::confirm_print_dialog(*host_, copies);
 }
 
-// A fire case that holds, with the values its calculation shows.
-void TestStaticsReport::fire_case_state()
-{
-    ZelPlan->feuer->setTag(1);
-    ZelPlan->feuer1->setTag(1);  // the fire-case check has run
-    brand->Edit2->setText("0,8");
-    brand->Panel5->setCaption("2,10");    // Wpl, cm^3
-    brand->Panel12->setCaption("1,50");   // Wel, cm^3
-    brand->Panel7->setCaption("235");
-    brand->Panel9->setCaption("0,60");
-    brand->Panel17->setCaption("0,50");
-    brand->Panel16->setCaption("90");
-    brand->Panel6->setCaption("S235");
-    Statik1->maxBS->setCaption("10");
-    Statik1->Panel11->setCaption("235");
-}
 
 void TestStaticsReport::run_pdf()
 {
@@ -344,7 +320,7 @@ void TestStaticsReport::plain_pdf()
 
 void TestStaticsReport::fire_case_with_guide_pages()
 {
-    fire_case_state();
+    fx::fire_case_state();
     BSLF->CheckListBox1->setChecked(0, true);
     BSLF->CheckListBox1->setChecked(10, true);
     run_pdf();
@@ -614,7 +590,7 @@ void TestStaticsReport::fire_case_with_warnings_shows_the_fire_pages()
 {
     // More than two warnings in the fire case, the error display up: the
     // fire case counts as not calculable and its own pages stand instead.
-    fire_case_state();
+    fx::fire_case_state();
     ZelPlan->TB_Fehler->setDown(false);
     for (const char* w : {"W1", "W2", "W3"})
         Statik1->Memo1->lines().Add(QLatin1String(w));

@@ -151,14 +151,7 @@ void TestStaticsReportUncalculated::open_fire_sample()
 
 void TestStaticsReportUncalculated::confirm_print_dialog()
 {
-    host_->onShowModal([](QWidget* w) {
-        auto* d = dynamic_cast<TDrucken*>(w);
-        if (!d)
-            return 0;
-        d->Edit1->setText(QStringLiteral("1"));
-        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-        return 1;
-    });
+    statics_report_fixture::confirm_print_dialog(*host_);
 }
 
 // The printout, written to a file; its text, or nothing when none was made.

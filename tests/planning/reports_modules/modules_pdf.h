@@ -1,6 +1,8 @@
 #pragma once
 // The poppler tools as the report tests use them: page count, text of a
 // page, and a page rendered to a picture to look for ink.
+#include "report_pages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,14 +13,7 @@
 
 namespace modules_pdf {
 
-inline QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using report_pages::tool;
 
 inline QString info(const QString& pdf, const QString& key)
 {

@@ -252,6 +252,8 @@ private slots:
         QVERIFY(etc->print_glossary(target));
         QCOMPARE(modules_pdf::pages(pdf), 2);
         const QString one = modules_pdf::text(pdf, 1), two = modules_pdf::text(pdf, 2);
+        const QStringList faults = report_pages::faults(report_pages::read(pdf), QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(one.contains("Seite 1/2"), qPrintable(one));
         QVERIFY(two.contains("Seite 2/2"));
         QVERIFY(one.contains("Auslegerkonsole") && one.contains("MHHR") && !one.contains("MLAR"));

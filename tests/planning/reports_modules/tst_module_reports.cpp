@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include "program_windows.h"
 #include "modules_pdf.h"
+#include "report_pages.h"
 
 #include "Axialu.h"
 #include "BendWindow.h"
@@ -16,7 +17,9 @@
 #include "L_bogen.h"
 #include "Menus.h"
 #include "ModuleReportFiles.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
+#include "Processes.h"
 #include "Report.h"
 #include "ReportPreview.h"
 #include "ReportRun.h"
@@ -36,6 +39,7 @@
 #include "zelmorbild.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 
 namespace {
@@ -84,6 +88,27 @@ class TestModuleReports : public QObject {
 
     QTemporaryDir dir_;
     QString projects_;
+    QStringList opened_;
+
+    // Every page complete (nothing unanswered, sheet numbers, the cover's
+    // count and date), and the written PDF shown to the user.
+    void expect_complete(const QString& pdf)
+    {
+        const report_pages::PdfText text = report_pages::read(pdf);
+        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(text.pages.value(0).contains(ZelPlan->Panel3->caption()));
+        QCOMPARE(opened_.value(opened_.size() - 1), pdf);
+    }
+
+    // A label of the window and the value beside it stand on one line of the
+    // report, the value as the window shows it, with its unit.
+    void expect_window_value(const QString& pdfText, const QString& label, const TPanel* value, const char* unit)
+    {
+        const QString simple = pdfText.simplified();
+        const QString expected = label + QLatin1Char(' ') + value->caption().trimmed() + QLatin1String(unit);
+        QVERIFY2(simple.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + simple));
+    }
 
     void set_saved(TStatusBar* status, const QString& file)
     {
@@ -151,6 +176,10 @@ private slots:
         Festp_01->Edit1->setText("13,6");
         Festp_01->Edit2->setText("219,1");
         Festp_01->Edit3->setText("6,3");
+        set_url_opener([this](const QUrl& url) {
+            opened_ << url.toLocalFile();
+            return true;
+        });
         projektLBogen1->Panel1->setCaption(QStringLiteral("Bogen"));
         for (Tprojektstatik* p : {static_cast<Tprojektstatik*>(projektLBogen1), static_cast<Tprojektstatik*>(projektUBogen),
                                   static_cast<Tprojektstatik*>(projektaxial1), static_cast<Tprojektstatik*>(projektFP1)}) {
@@ -161,6 +190,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        set_url_opener(nullptr);
         set_dialog_host(nullptr);
         destroy_all_forms();
     }
@@ -247,6 +277,11 @@ private slots:
                                 "LB_rohr_FPK_text", "LB_rohr_FPK2x_text", "LB_rohr_BK2_text", "LB_rohr_mLA_text",
                                 "FP_ergebnisse", "FP1", "FP2"});
         QVERIFY(calc.contains("60,3 mm") && calc.contains("2,90 mm"));
+        // The forces under the window's names, with the window's values.
+        for (const auto& [label, panel] : {std::pair<TLabel*, TPanel*>{LBogen->Label19, LBogen->Panel89},
+                                           {LBogen->Label25, LBogen->Panel101}, {LBogen->Label23, LBogen->Panel97}})
+            expect_window_value(calc, label->caption(), panel, " kN");
+        expect_complete(pdf);
         QVERIFY(!calc.contains(lookup_text(258, 10)));  // no customer block on the standard page
         // The module's flags: L-bend only, and the PDF entry reset.
         QCOMPARE(ZelPlan->Vorschauneu2->tag(), 1);
@@ -277,6 +312,7 @@ private slots:
         zelmorbild->CheckBox1->setChecked(false);
         QVERIFY(host.messages().empty());
         QCOMPARE(modules_pdf::pages(pdf), 4);
+        expect_complete(pdf);  // no stand-in for the customer's address
         expect_values(modules_pdf::text(pdf, 2), 2, {"telkund", "LB_rohr_FPK_text"});
         expect_values(modules_pdf::text(pdf, 4), 2, {"anlagen"});
     }
@@ -316,6 +352,13 @@ private slots:
             expect_values(modules_pdf::text(pdf, 2), c.module, c.names);
             expect_values(modules_pdf::text(pdf, 1), c.module, {"statik", "projekt", "projektangabe", "baugruppenangabe"});
             QVERIFY(modules_pdf::text(pdf, 2).contains(QLatin1String(c.diameter)));
+            expect_complete(pdf);
+            if (c.module == 4) {
+                // No bellows area typed: the area the thrust was computed with.
+                const double area = parse_number(Axial->Panel15->caption()) * 10000 / parse_number(Axial->Edit3->text());
+                QVERIFY2(modules_pdf::text(pdf, 2).contains(FormatFloat(QStringLiteral("0 mm^2"), area)),
+                         qPrintable(modules_pdf::text(pdf, 2)));
+            }
             // The lists of the calculation page stand in its upper half.
             const QImage page = modules_pdf::render(pdf, 2, QStringLiteral("module_report_%1").arg(c.module));
             QVERIFY(modules_pdf::ink(page, QRectF(10.0 / 210, 50.0 / 297, 190.0 / 210, 60.0 / 297)) > 0.01);

@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "program_windows.h"
 #include "construction_rows.h"
+#include "report_pages.h"
 
 #include "ADODB.h"
 #include "Auslastung_trastelu.h"
@@ -55,24 +56,28 @@ void reports_member(const char* lk, double x, double y, double xl1)
 }
 
 // A portal hung from a ceiling at y 5000: posts 1800 mm, span 1000 mm,
-// levels at 1500, 1000 and 500 mm below the ceiling, calculated.
-void reports_portal(int levels)
+// levels at 1500, 1000 and 500 mm below the ceiling, calculated. Standing,
+// the same portal stands on the floor at y 0 with its levels as high above it.
+void reports_portal(int levels, bool standing = false)
 {
     ohne()->Close();
     DataModule1->ADOConnection_BE->Execute("delete from ohne");
     ohne()->Open();
-    pontix_test::append_kind_row(ohne(), pontix_test::kind_portal_ceiling, 5000);
-    reports_member("TP_V1", 500, 5000, 1800);
-    reports_member("TP_V2", 1500, 5000, 1800);
-    reports_member("TP_E1", 500, 3500, 1000);
+    const double base = standing ? 0 : 5000;
+    const auto level = [&](double below) { return standing ? below : base - below; };
+    pontix_test::append_kind_row(ohne(), standing ? pontix_test::kind_portal_floor : pontix_test::kind_portal_ceiling,
+                                 base);
+    reports_member("TP_V1", 500, base, 1800);
+    reports_member("TP_V2", 1500, base, 1800);
+    reports_member("TP_E1", 500, level(1500), 1000);
     if (levels >= 2)
-        reports_member("TP_E2", 500, 4000, 1000);
+        reports_member("TP_E2", 500, level(1000), 1000);
     if (levels >= 3)
-        reports_member("TP_E3", 500, 4500, 1000);
+        reports_member("TP_E3", 500, level(500), 1000);
     pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
-                                {{"Y", 3500}, {"Kraft1", 1.0}, {"Text01", "F1"}});
+                                {{"Y", level(1500)}, {"Kraft1", 1.0}, {"Text01", "F1"}});
     pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
-                                {{"Y1", 3500}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 1}, {"Text01", "q1"}, {"Richtung", "0"}});
+                                {{"Y1", level(1500)}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 1}, {"Text01", "q1"}, {"Richtung", "0"}});
     ZelPlan->Timer2->setTag(1);
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
@@ -487,6 +492,68 @@ private slots:
         QVERIFY(!reports_pdf_text(pdf).contains(QStringLiteral("Stückliste für Sägelängen")));
     }
 
+    void pages_complete_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("standing");
+        QTest::addColumn<bool>("partsList");
+        QTest::addColumn<bool>("customer");
+        QTest::addColumn<int>("pageCount");
+        QTest::newRow("hung, one level") << 1 << false << false << false << 7;
+        QTest::newRow("hung, three levels") << 3 << false << false << false << 9;
+        QTest::newRow("standing, two levels") << 2 << true << false << false << 8;
+        QTest::newRow("customer edition") << 1 << false << false << true << 7;
+        QTest::newRow("parts-list mode") << 3 << false << true << false << 3;
+    }
+
+    /// Every page of the portal reports complete: nothing unanswered, the
+    /// sheet numbers and the cover's count true, the cover's date.
+    void pages_complete()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, standing);
+        QFETCH(bool, partsList);
+        QFETCH(bool, customer);
+        QFETCH(int, pageCount);
+        reports_portal(levels, standing);
+        (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
+        konstruktionsauswahl->SP_UP_DE->setDown(!standing);
+        konstruktionsauswahl->SP_UP_FB->setDown(standing);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))
+                                 .remove(QLatin1Char(','));
+        const QString pdf = QDir(dir_.path()).filePath(name + QStringLiteral(".pdf"));
+        ScriptedDialogHost host;
+        if (partsList) {
+            host.onShowModal([pdf, &host](QWidget*) {
+                ZelPlan->SpeichernalsPDFneu1->setTag(1);
+                host.onShowModal(reports_go_on);
+                host.answerFile(pdf);
+                PU_DE_ST->SpeedButton1Click(nullptr);
+                return mrOk;
+            });
+            ZelPlan->SpeedButton62Click(nullptr);
+        } else {
+            ZelPlan->SpeichernalsPDFneu1->setTag(1);
+            host.onShowModal(reports_go_on);
+            host.answerFile(pdf);
+            ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+        }
+        ZelPlan->SpeichernalsPDFneu1->setTag(0);
+        konstruktionsauswahl->SP_UP_FB->setDown(false);
+        ZelPlan->SB_4S->setDown(true);
+        QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
+        const report_pages::PdfText text = report_pages::read(pdf);
+        QCOMPARE(text.count(), pageCount);
+        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The customer's cover carries the customer's block, without a date.
+        QVERIFY(customer || text.pages[0].contains(ZelPlan->Panel3->caption()));
+        report_pages::keep_png(pdf, 1, QStringLiteral("report_portal_") + name + QStringLiteral("_cover"));
+        if (partsList)
+            return;
+        report_pages::keep_png(pdf, 2, QStringLiteral("report_portal_") + name + QStringLiteral("_drawing"));
+    }
+
     // The floor variant prints its own template with the same pages.
     void floor_variant_preview()
     {
@@ -651,6 +718,8 @@ private slots:
             QCOMPARE(shownButtons, 0);
             QCOMPARE(reports_pdf_pages(pdf), 1);
             QVERIFY(reports_pdf_text(pdf).contains(QString::fromUtf8(title)));
+            const QStringList faults = report_pages::faults(report_pages::read(pdf), ZelPlan->Panel3->caption());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
             const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("information_%1").arg(index), dir_.path());
             QCOMPARE(int(pages.size()), 1);
             QVERIFY(reports_ink(pages[0], 15, 10, 180, 100) > 0.005);

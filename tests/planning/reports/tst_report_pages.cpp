@@ -1,0 +1,416 @@
+// Reports read where the engineer reads them: each kind of the statics
+// family written as a PDF from a sample or a fixture, its text taken back
+// with pdftotext, checked page by page and held to the windows' values.
+#include "testmain.h"
+
+#include "report_pages.h"
+#include "statics_report_fixture.h"
+
+#include "Brandu.h"
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "Druck1.h"
+#include "Druckop.h"
+#include "ExtCtrls.h"
+#include "Folders.h"
+#include "Knicku.h"
+#include "Menus.h"
+#include "PaintControls.h"
+#include "Processes.h"
+#include "RecalcStages.h"
+#include "ReportVariables.h"
+#include "Statik01.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+#include "Vorauswahlu.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+#include "Zfl01.h"
+#include "construction_rows.h"
+#include "datenforu.h"
+#include "konstruktionsauswahlu.h"
+#include "matrix4Cu.h"
+#include "program_windows.h"
+#include "projektstatik.h"
+#include "speicher.h"
+#include "Canvas.h"
+#include "PartCanvas.h"
+#include "PartTargets.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+namespace fx = statics_report_fixture;
+namespace rp = report_pages;
+
+double rp_number(const QString& text)
+{
+    QString t = text;
+    return t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+void rp_empty_construction()
+{
+    pontix_test::ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    pontix_test::ohne()->Open();
+}
+
+// A 2 m rail held against rotation at the wall (x = 0) and carried by a
+// floating bearing at its far end, under 1 kN/m over its whole length.
+void rp_rail_clamped_at_wall()
+{
+    rp_empty_construction();
+    DataModule1->ADOConnection_BE->BeginTrans();
+    fx::append_row("MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 2.0}});
+    fx::append_row("FF", lookup_text(449, 0), 0, {{"Text01", QStringLiteral("A")}});
+    fx::append_row("LL", QString(), 2000, {{"Text01", QStringLiteral("B")}});
+    fx::append_row("QK", QString(), 0, {{"XL1", 2000}, {"Kraft1", 1.0}, {"Text01", QStringLiteral("q1")}});
+    DataModule1->ADOConnection_BE->CommitTrans();
+}
+
+// A pipe clamp at the ceiling as the preselection builds it: a pipe of
+// 114.3 mm hung 2000 mm below the ceiling on a threaded rod with two braces.
+void rp_pipe_clamp()
+{
+    rp_empty_construction();
+    Statik1->Edit22->setText("2400");
+    Statik1->Edit24->setText("2000");
+    Statik1->Edit25->setText("1000");
+    Statik1->Panel421->setCaption("114,3");
+    Statik1->Panel460->setCaption("3;171;M10 x 30;");
+    Statik1->Panel443->setCaption("149 mm");
+    vorauswahl->SpeedButton8->setDown(true);
+    vorauswahl->SpeedButton8Click(vorauswahl);
+    Graph01->PaintBox1->Repaint();
+}
+
+// The fire-case block agrees with itself and with the system data: the
+// elastic moment is Wel times the yield strength printed, the deflection
+// limit's formula stands beside its legend, and a limit said to be met is
+// a length.
+void check_fire_figures(const QString& text)
+{
+    const double wel = rp_number(rp::value_after(text, QStringLiteral("Wel")));
+    const double fy = rp_number(rp::value_after(text, QStringLiteral("fy,k")));
+    const double mel = rp_number(rp::value_after(text, QStringLiteral("Grenzmoment Mel")));
+    QVERIFY2(wel > 0 && fy > 0, qPrintable(text));
+    QVERIFY2(std::fabs(mel - wel * fy) < 0.01 * wel * fy,
+             qPrintable(QStringLiteral("Mel %1 Nm against Wel %2 cm^3 * fy,k %3 N/mm^2").arg(mel).arg(wel).arg(fy)));
+    // The legend's formula stands with the legend.
+    QVERIFY(text.contains(QStringLiteral("Grenzwert der Durchbiegung")));
+    QVERIFY(text.contains(QString::fromUtf8("d zul = L² / (400 · h)")));
+    if (text.contains(QStringLiteral("eingehalten"))) {
+        const double limit = rp_number(rp::value_after(text, QStringLiteral("d zul")));
+        QVERIFY2(limit > 0, "a deflection limit of 0 mm said to be met");
+    }
+}
+
+enum class Kind { Plain, Fire, FireSample, ErrorState, CustomerEdition, Bracket, ClampedRail, PipeClamp };
+
+}  // namespace
+
+class TestReportPages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void pages_data();
+    void pages();
+    void governing_moment_data();
+    void governing_moment();
+    void pipe_clamp_report_calculates_first();
+    void crowded_load_labels_stand_apart();
+
+private:
+    void confirm_print_dialog();
+    void build(Kind kind);
+    rp::PdfText write_pdf();
+    QString pdf_file() const { return dir_.filePath(QStringLiteral("Bericht.pdf")); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScriptedDialogHost> host_;
+    QStringList opened_;
+};
+
+void TestReportPages::initTestCase()
+{
+    QVERIFY(pontix_test::start_program_windows(dir_.path()));
+    ZelPlan->BS_OF->setTag(0);
+    ZelPlan->Timer2->setTag(1);
+    WERBUNG->Edit1->setText(pontix_test::install_dir());
+    pontix_test::ohne()->Open();
+    // The main window with the editor, as the user has them: the painting
+    // sets the construction kind.
+    ZelPlan->resize(1280, 900);
+    ZelPlan->Show();
+    Graph01->resize(1100, 650);
+    Graph01->Show();
+    set_url_opener([this](const QUrl& url) {
+        opened_ << url.toLocalFile();
+        return true;
+    });
+}
+
+void TestReportPages::cleanupTestCase()
+{
+    set_url_opener(nullptr);
+    destroy_all_forms();
+}
+
+void TestReportPages::init()
+{
+    host_ = std::make_unique<ScriptedDialogHost>();
+    opened_.clear();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    WERBUNG->Edit1->setText(pontix_test::install_dir());
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->TB_Fehler->setDown(true);
+    ZelPlan->feuer->setTag(0);
+    ZelPlan->feuer1->setTag(0);
+    ZelPlan->Panel11->setCaption(QString());
+    ZelPlan->SpeichernalsPDFneu1->setTag(0);
+    ZelPlan->Druckenneu1->setTag(0);
+    knick->Panel3->setCaption("0");
+    brand->Edit2->setText("0");
+    Statik1->Memo1->lines().Clear();
+    Statik1->konstruk->setCaption("0");
+    konstruktionsauswahl->SP_LRW->setDown(true);
+    matrix4C->DE_AN_Pontix->setDown(false);
+    druckoption->CheckBoxBerechnen->setChecked(false);
+    projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("Bericht.stk")));
+    Graph01->Panel34->setCaption(QStringLiteral("Projekt Bericht.stk"));
+    QFile::remove(pdf_file());
+    install_report_variable_provider();
+}
+
+void TestReportPages::cleanup()
+{
+    QVERIFY2(host_->unexpected().isEmpty(), qPrintable(host_->unexpected().join('\n')));
+    host_.reset();
+    konstruktionsauswahl->SP_LRW->setDown(true);
+}
+
+void TestReportPages::confirm_print_dialog()
+{
+    fx::confirm_print_dialog(*host_);
+}
+
+// Builds and calculates the construction of a report kind.
+void TestReportPages::build(Kind kind)
+{
+    switch (kind) {
+    case Kind::Bracket:
+        ZelPlan->open_sample(3);
+        break;
+    case Kind::FireSample:
+        ZelPlan->open_sample(21);
+        break;
+    case Kind::CustomerEdition:
+        ZelPlan->SB_4C->setDown(true);
+        ZelPlan->open_sample(1);
+        break;
+    case Kind::ClampedRail:
+        rp_rail_clamped_at_wall();
+        break;
+    case Kind::PipeClamp:
+        rp_pipe_clamp();
+        break;
+    default:
+        rp_empty_construction();
+        fx::build_wall_construction(20);
+        break;
+    }
+    if (kind == Kind::Plain || kind == Kind::Fire || kind == Kind::ErrorState || kind == Kind::ClampedRail
+        || kind == Kind::PipeClamp) {
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+    }
+    Statik1->Memo1->lines().Clear();
+    host_->clear();
+    projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("Bericht.stk")));
+    switch (kind) {
+    case Kind::Fire:
+        fx::fire_case_state();
+        break;
+    case Kind::ErrorState:
+        knick->Panel3->setCaption("1");  // a buckling strut
+        break;
+    default:
+        break;
+    }
+}
+
+rp::PdfText TestReportPages::write_pdf()
+{
+    confirm_print_dialog();
+    host_->answerFile(pdf_file());
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    return rp::read(pdf_file());
+}
+
+void TestReportPages::pages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<bool>("drawingPage");
+    QTest::newRow("statics plain") << int(Kind::Plain) << 8 << true;
+    QTest::newRow("statics fire") << int(Kind::Fire) << 8 << true;
+    QTest::newRow("fire sample KF21") << int(Kind::FireSample) << 12 << true;
+    QTest::newRow("statics error state") << int(Kind::ErrorState) << 5 << false;
+    QTest::newRow("statics customer edition") << int(Kind::CustomerEdition) << 8 << true;
+    QTest::newRow("bracket sample KH03") << int(Kind::Bracket) << 8 << true;
+    QTest::newRow("rail clamped at the wall") << int(Kind::ClampedRail) << 8 << true;
+    QTest::newRow("pipe clamp") << int(Kind::PipeClamp) << 4 << true;
+}
+
+/// Every page of each report kind complete: nothing unanswered, the sheet
+/// numbers and the cover's count true, the date on the cover, the drawing
+/// page's figures those of the statics window.
+void TestReportPages::pages()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pageCount);
+    QFETCH(bool, drawingPage);
+    build(Kind(kind));
+    const rp::PdfText pdf = write_pdf();
+        QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    QCOMPARE(opened_, QStringList{pdf_file()});
+    QCOMPARE(pdf.count(), pageCount);
+    const QStringList faults = rp::faults(pdf, ZelPlan->Panel3->caption());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(pdf.pages[0].contains(ZelPlan->Panel3->caption()));
+
+    if (Kind(kind) == Kind::Fire || Kind(kind) == Kind::FireSample)
+        check_fire_figures(pdf.all());
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    rp::keep_png(pdf_file(), 1, QStringLiteral("report_") + name + QStringLiteral("_cover"));
+    if (!drawingPage)
+        return;
+    int drawing = -1;
+    for (int i = 0; i < pdf.count() && drawing < 0; ++i)
+        if (pdf.pages[i].contains(QStringLiteral("Mb,max")))
+            drawing = i;
+    QVERIFY(drawing >= 0);
+    rp::keep_png(pdf_file(), drawing + 1, QStringLiteral("report_") + name + QStringLiteral("_drawing"));
+    // The same figures as the statics window's results.
+    const QString page = pdf.pages[drawing];
+    QCOMPARE(rp::value_after(page, QStringLiteral("Mb,max")), Statik1->maxM->caption());
+    QCOMPARE(rp::value_after(page, QStringLiteral("Mb,min")), Statik1->minM->caption());
+    QCOMPARE(rp::value_after(page, QStringLiteral("fy,max")), Statik1->maxBS->caption());
+    QCOMPARE(rp::value_after(page, QStringLiteral("fy,zul")), Statik1->Panel11->caption());
+    if (Kind(kind) != Kind::Fire)
+        QCOMPARE(rp::value_after(page, QStringLiteral("d max =")), Statik1->maxD->caption());
+}
+
+void TestReportPages::governing_moment_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("expectedNm");
+    // The bracket of sample KH03: two pipes of 0.2235 kN at 150 and 380 mm
+    // and its own weight of 0.040 kN/m over 450 mm, all hanging from the wall.
+    const double bracket = -(0.22347254482425 * (0.150 + 0.380) + 0.040 * 0.45 * 0.45 / 2) * 1000;
+    QTest::newRow("bracket sample KH03") << int(Kind::Bracket) << bracket;
+    // Held at one end, hinged at the other: the end moment -qL^2/8 with the
+    // rail's own weight of 0.0345 kN/m added to the 1 kN/m.
+    QTest::newRow("rail clamped at the wall") << int(Kind::ClampedRail) << -(1.0345 * 2.0 * 2.0 / 8) * 1000;
+}
+
+/// The drawing page prints the moment of largest magnitude with its sign,
+/// and the bending stress printed below is that moment over Wy.
+void TestReportPages::governing_moment()
+{
+    QFETCH(int, kind);
+    QFETCH(double, expectedNm);
+    build(Kind(kind));
+    const rp::PdfText pdf = write_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    const QString all = pdf.all();
+    const double maxM = rp_number(rp::value_after(all, QStringLiteral("Mb,max")));
+    const double minM = rp_number(rp::value_after(all, QStringLiteral("Mb,min")));
+    const double stress = rp_number(rp::value_after(all, QStringLiteral("fy,max")));
+    const double wy = rp_number(rp::value_after(all, QStringLiteral("Wel")));
+    QVERIFY(wy > 0);
+    const double governing = std::fabs(minM) > std::fabs(maxM) ? minM : maxM;
+    QVERIFY2(std::fabs(governing - expectedNm) < 0.01 * std::fabs(expectedNm),
+             qPrintable(QStringLiteral("printed %1 Nm, expected %2 Nm").arg(governing).arg(expectedNm)));
+    // N/mm^2 = Nm / cm^3; the stress is printed to a tenth, Wy to a hundredth.
+    QVERIFY2(std::fabs(std::fabs(governing) / wy - stress) < 0.01 * stress + 0.1,
+             qPrintable(QStringLiteral("%1 Nm / %2 cm^3 against %3 N/mm^2").arg(governing).arg(wy).arg(stress)));
+}
+
+/// The pipe-clamp report calculates the clamp anew: a pipe made heavier
+/// after the last calculation prints its new rod force, not the old one.
+void TestReportPages::pipe_clamp_report_calculates_first()
+{
+    build(Kind::PipeClamp);
+    TADOQuery* q = pontix_test::ohne();
+    QVERIFY(q->Locate(QStringLiteral("LK"), QStringLiteral("RR")));
+    q->Edit();
+    q->FieldByName("Kraft1").setAsFloat(1.5);
+    q->Post();
+    const rp::PdfText pdf = write_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    QCOMPARE(Statik1->PanelRSy->caption(), QStringLiteral("-1,50 kN"));
+    // The rod's row of the loads on the fixings.
+    const QRegularExpression rod(QStringLiteral("^\\s*SMD M16\\s+1000\\s+\\d+\\s+[0-9,]+\\s+(-?[0-9,]+)"),
+                                 QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = rod.match(pdf.all());
+    QVERIFY2(m.hasMatch(), qPrintable(pdf.all()));
+    QCOMPARE(m.captured(1), QStringLiteral("-1,50"));
+}
+
+/// Labels of loads close together in the report's drawing: one that would
+/// print over another moves away from the member by its own size, a turned
+/// one sideways; where none is free it is left out. On screen nothing moves.
+void TestReportPages::crowded_load_labels_stand_apart()
+{
+    QImage image(600, 600, QImage::Format_RGB32);
+    TCanvas c(&image);
+    c.Font().setName(QStringLiteral("Arial"));
+    c.Font().setHeight(16);
+    const int h = c.TextHeight(QStringLiteral("M=0,005 kNm"));
+    PartContext& pc = part_context();
+    pc.set_draw_target(dtReport);
+    c.startRecording();
+    for (int i = 0; i < 8; ++i)
+        report_label_out(pc, c, {{300 + 5 * i, 400, QStringLiteral("M=0,0%1 kNm").arg(i)}});
+    // A label of two lines moves as one.
+    report_label_out(pc, c, {{100, 400, QStringLiteral("q2")}, {100, 400 + h, QStringLiteral("q*b = 0,02 kN")}});
+    report_label_out(pc, c, {{110, 400, QStringLiteral("q5")}, {110, 400 + h, QStringLiteral("q*b = 0,02 kN")}});
+    std::vector<CanvasOp> written = c.recording();
+    QCOMPARE(int(written.size()), 7 + 4);  // the eighth moment label found no room
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(written[size_t(i)].args, std::vector<int>({300 + 5 * i, 400 - i * h}));
+    QCOMPARE(written[9].args, std::vector<int>({110, 400 - 2 * h}));
+    QCOMPARE(written[10].args, std::vector<int>({110, 400 - h}));
+
+    // Turned a quarter, the label moves sideways by its height.
+    c.clearRecording();
+    c.Font().setOrientation(900);
+    report_label_out(pc, c, {{50, 300, QStringLiteral("0,1 kN")}});
+    report_label_out(pc, c, {{52, 300, QStringLiteral("0,2 kN")}});
+    QCOMPARE(c.recording()[1].args, std::vector<int>({52 + h, 300}));
+
+    // On screen every label stands where it is given.
+    pc.set_draw_target(dtEditor);
+    c.clearRecording();
+    c.Font().setOrientation(0);
+    for (int i = 0; i < 3; ++i)
+        report_label_out(pc, c, {{300, 400, QStringLiteral("M")}});
+    for (const CanvasOp& op : c.recording())
+        QCOMPARE(op.args, std::vector<int>({300, 400}));
+}
+
+PONTIX_TEST_MAIN(TestReportPages)
+#include "tst_report_pages.moc"
