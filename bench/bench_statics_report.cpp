@@ -1,7 +1,9 @@
 // The statics report as a PDF file: a calculated wall construction of 50
 // elements, from the menu entry (print dialog and save dialog answered by
 // script) to the written file: the row lists, the 1980 × 2340 construction
-// picture, the pages and the PDF. Goal: at most 0.3 s.
+// picture, the pages and the PDF. Goal: at most 0.3 s for the first report
+// of a session (templates, fonts and pictures met for the first time) and
+// at most 0.1 s for the next ones.
 #include "bench_program.h"
 
 #include "../tests/planning/reports/statics_report_fixture.h"
@@ -90,6 +92,21 @@ StaticsReportBench& bench_state()
     static auto* b = new StaticsReportBench;
     return *b;
 }
+
+// The first report of the session on its own: the repeated case below
+// would hide it among its runs.
+void BM_FirstStaticsReportPdf(benchmark::State& state)
+{
+    StaticsReportBench& b = bench_state();
+    for (auto _ : state) {
+        b.run();
+        benchmark::DoNotOptimize(b.pages);
+    }
+    state.counters["pages"] = b.pages;
+    if (!b.host->messages().empty())
+        state.SkipWithError(b.host->messages().front().text.toUtf8().constData());
+}
+BENCHMARK(BM_FirstStaticsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StaticsReportPdf(benchmark::State& state)
 {
