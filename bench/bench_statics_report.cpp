@@ -93,22 +93,7 @@ StaticsReportBench& bench_state()
     return *b;
 }
 
-// The first report of the session on its own: the repeated case below
-// would hide it among its runs.
-void BM_FirstStaticsReportPdf(benchmark::State& state)
-{
-    StaticsReportBench& b = bench_state();
-    for (auto _ : state) {
-        b.run();
-        benchmark::DoNotOptimize(b.pages);
-    }
-    state.counters["pages"] = b.pages;
-    if (!b.host->messages().empty())
-        state.SkipWithError(b.host->messages().front().text.toUtf8().constData());
-}
-BENCHMARK(BM_FirstStaticsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_StaticsReportPdf(benchmark::State& state)
+void run_reports(benchmark::State& state)
 {
     StaticsReportBench& b = bench_state();
     for (auto _ : state) {
@@ -121,6 +106,19 @@ void BM_StaticsReportPdf(benchmark::State& state)
     // A run that said something did not write the report it measured.
     if (!b.host->messages().empty())
         state.SkipWithError(b.host->messages().front().text.toUtf8().constData());
+}
+
+// The first report of the session on its own: the repeated case below
+// would hide it among its runs.
+void BM_FirstStaticsReportPdf(benchmark::State& state)
+{
+    run_reports(state);
+}
+BENCHMARK(BM_FirstStaticsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StaticsReportPdf(benchmark::State& state)
+{
+    run_reports(state);
 }
 BENCHMARK(BM_StaticsReportPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
