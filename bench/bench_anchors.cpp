@@ -1,5 +1,7 @@
 // The anchor calculation over a long rail: many holders and cantilever
-// brackets under one moment line with a point per 10 mm.
+// brackets under one moment line with a point per 10 mm. Goal: linear in
+// the number of brackets (large ceilings carry hundreds of them), so 256
+// brackets cost about 64 times what 4 cost.
 #include "AnchorCalc.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +33,6 @@ static void BM_AnchorRun(benchmark::State& state)
         benchmark::DoNotOptimize(r.rows.data());
     }
 }
-BENCHMARK(BM_AnchorRun)->Arg(4)->Arg(16);
+BENCHMARK(BM_AnchorRun)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

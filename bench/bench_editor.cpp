@@ -1,5 +1,6 @@
-// Painting of a construction of 200 elements, to the off-screen report
-// image and to the editor canvas. One frame is 16 ms.
+// Painting of a construction of 200, 800 and 1 600 elements, to the
+// off-screen report image and to the editor canvas. Goal: the editor canvas
+// within one frame (16 ms) up to 1 600 elements.
 #include "bench_program.h"
 
 #include "ADODB.h"
@@ -36,15 +37,20 @@ void append(TADOQuery* q, const char* lk, const QString& bauteil, double x,
     q->Post();
 }
 
-// 200 rows: the building, a 20 m rail and a mix of brackets, pipes and loads.
-void build_construction()
+// `rows` rows: the building, a rail of 10 cm per element and a mix of
+// brackets, pipes and loads.
+void build_construction(int rows)
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     DataModule1->ADOConnection_BE->BeginTrans();
+    while (!q->IsEmpty()) {
+        q->First();
+        q->Delete();
+    }
     append(q, "WD", "Wand links", 0, {});
     append(q, "WD", "Fussboden", 0, {{"W04", 300}});
-    append(q, "NC", "41/41/2,0", 0, {{"XL1", 20}, {"XL2", 41}});
-    for (int i = 0; i < 197; ++i) {
+    append(q, "NC", "41/41/2,0", 0, {{"XL1", 0.1 * rows}, {"XL2", 41}});
+    for (int i = 0; i < rows - 3; ++i) {
         const double x = 100.0 * i;
         switch (i % 6) {
         case 0: append(q, "WK", "WK 300/200", x, {{"Richtung", 0}}); break;
@@ -60,26 +66,34 @@ void build_construction()
 
 struct Program {
     QTemporaryDir dir;
+    int rows = 0;
     Program()
     {
         bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         DataModule1->ADOQuery_BE_ohne->Open();
-        build_construction();
         Graph01->resize(1300, 700);
+    }
+    void use(int n)
+    {
+        if (rows == n)
+            return;
+        rows = n;
+        build_construction(n);
         Graph01->PaintBox1->Repaint();   // first paint writes the extents back
     }
 };
 
-Program& program()
+Program& program(int rows)
 {
     static Program p;
+    p.use(rows);
     return p;
 }
 
 void BM_PaintReportImage(benchmark::State& state)
 {
-    program();
+    program(int(state.range(0)));
     for (auto _ : state) {
         DBTeile->setTag(dtReport);
         Graph01->PaintBox1Paint(nullptr);
@@ -87,16 +101,16 @@ void BM_PaintReportImage(benchmark::State& state)
     }
     state.counters["rows"] = Graph01->last_paint_rows();
 }
-BENCHMARK(BM_PaintReportImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintReportImage)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1600);
 
 void BM_PaintEditorCanvas(benchmark::State& state)
 {
-    program();
+    program(int(state.range(0)));
     for (auto _ : state)
         Graph01->PaintBox1->Repaint();
     state.counters["rows"] = Graph01->last_paint_rows();
 }
-BENCHMARK(BM_PaintEditorCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintEditorCanvas)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1600);
 }  // namespace
 
 int main(int argc, char** argv)

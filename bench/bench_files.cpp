@@ -1,7 +1,8 @@
 // Construction files of 1 000 rows: the writer and the reader alone, and
-// the opening through the main window into a construction of 1 000 rows
-// (New deletes them with their undo copies, then the file's rows are
-// appended). The opening should stay under a second.
+// the opening through the main window of a file of 200, 800 and 1 600 rows
+// into a construction of as many rows (New deletes them with their undo
+// copies, then the file's rows are appended). Goal: 1 000 rows open within
+// 25 ms, about what reading the file and inserting its rows take.
 #include "bench_program.h"
 
 #include "ADODB.h"
@@ -28,13 +29,13 @@ namespace {
 
 using namespace construction_file;
 
-ConstructionFile thousand_rows()
+ConstructionFile file_of_rows(int rows)
 {
     ConstructionFile f;
     f.projectName = QStringLiteral("Halle 3");
     f.projectNumber = QStringLiteral("4711");
     f.remarks = {QStringLiteral("Bemerkung")};
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < rows; ++i) {
         ElementRecord r;
         r[LK] = i % 2 ? QStringLiteral("KF") : QStringLiteral("WK");
         r[Bauteil] = QStringLiteral("Teil %1").arg(i);
@@ -54,7 +55,7 @@ ConstructionFile thousand_rows()
 
 void BM_WriteLines(benchmark::State& state)
 {
-    const ConstructionFile f = thousand_rows();
+    const ConstructionFile f = file_of_rows(1000);
     for (auto _ : state)
         benchmark::DoNotOptimize(encode(write_lines(f)));
 }
@@ -62,7 +63,7 @@ BENCHMARK(BM_WriteLines)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBytes(benchmark::State& state)
 {
-    const QByteArray bytes = encode(write_lines(thousand_rows()));
+    const QByteArray bytes = encode(write_lines(file_of_rows(1000)));
     for (auto _ : state)
         benchmark::DoNotOptimize(read_bytes(bytes));
 }
@@ -71,16 +72,24 @@ BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
 struct Program {
     QTemporaryDir dir;
     QString file;
+    int rows = 0;
     Program()
     {
         bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         WERBUNG->Edit1->setText(bench_program::install_dir());
         DataModule1->ADOQuery_BE_ohne->Open();
-        file = dir.filePath(QStringLiteral("tausend.stk"));
+    }
+    // A file of n rows, opened once so that the construction holds as many.
+    void use(int n)
+    {
+        if (rows == n)
+            return;
+        rows = n;
+        file = dir.filePath(QStringLiteral("bau_%1.stk").arg(n));
         QFile out(file);
         out.open(QIODevice::WriteOnly);
-        out.write(encode(write_lines(thousand_rows())));
+        out.write(encode(write_lines(file_of_rows(n))));
         out.close();
         open();
     }
@@ -92,14 +101,15 @@ struct Program {
     }
 };
 
-void BM_OpenIntoThousandRows(benchmark::State& state)
+void BM_OpenIntoAsManyRows(benchmark::State& state)
 {
     static Program p;
+    p.use(int(state.range(0)));
     for (auto _ : state)
         p.open();
     state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
 }
-BENCHMARK(BM_OpenIntoThousandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
 
 }  // namespace
 

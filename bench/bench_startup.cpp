@@ -1,10 +1,20 @@
 // Time from starting Pontix to its main window being ready, with the
 // start-up chain run at once (no waits between its ticks and no banner
-// fade-in): process start, all windows created, per-user folder with fresh
-// database copies, databases opened, settings read, module page shown.
-#include <benchmark/benchmark.h>
+// fade-in): all windows created, per-user folder with fresh database copies,
+// databases opened, settings read, module page shown.
+// Goal: at most 300 M instructions (callgrind) from the first window to the
+// full main window; the first window and the full window come at once.
+// Measured twice: in this process (cold, once: the text store and every
+// window are built a single time per process) and as a whole program start.
+#include "bench_program.h"
 
-#include <QCoreApplication>
+#include "FormCreation.h"
+#include "ProgramEntry.h"
+#include "StartupHooks.h"
+#include "StdCtrls.h"
+#include "Werbungu.h"
+#include "Zelpl01.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,27 +22,49 @@
 
 namespace {
 
-QString install_dir()
+// A user of their own: fresh data and runtime folders.
+struct Home {
+    QTemporaryDir dir;
+    Home()
+    {
+        QDir().mkpath(dir.path() + QStringLiteral("/run"));
+        QFile::setPermissions(dir.path() + QStringLiteral("/run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString data() const { return dir.path() + QStringLiteral("/data"); }
+    QString run() const { return dir.path() + QStringLiteral("/run"); }
+};
+
+void BM_StartInProcess(benchmark::State& state)
 {
-    const QString env = qEnvironmentVariable("PONTIX_INSTALL_DIR");
-    return env.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../Pontix")) : env;
+    Home home;
+    qputenv("XDG_DATA_HOME", home.data().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.run().toLocal8Bit());
+    qputenv("PONTIX_INSTALL_DIR", bench_program::install_dir().toLocal8Bit());
+    for (auto _ : state) {
+        create_all_forms();
+        install_startup_hooks(ZelPlan, "Pontix");
+        ZelPlan->Edit2->setText(bench_program::install_dir());
+        WERBUNG->Edit1->setText(bench_program::install_dir());
+        ZelPlan->Show();
+        run_start_up_now();
+    }
 }
+BENCHMARK(BM_StartInProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StartToMainWindowReady(benchmark::State& state)
 {
-    const QString exe = QDir(install_dir()).filePath(QStringLiteral("Pontix"));
-    QTemporaryDir home;
-    QDir().mkpath(home.path() + QStringLiteral("/run"));
-    QFile::setPermissions(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString exe = QDir(bench_program::install_dir()).filePath(QStringLiteral("Pontix"));
+    Home home;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/run"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.data());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.run());
     env.insert(QStringLiteral("PONTIX_EXIT_WHEN_READY"), QStringLiteral("1"));
     for (auto _ : state) {
         QProcess p;
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(install_dir());
+        p.setWorkingDirectory(bench_program::install_dir());
         p.start(exe, {});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             state.SkipWithError("Pontix did not start and end cleanly");
@@ -46,9 +78,5 @@ BENCHMARK(BM_StartToMainWindowReady)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_program::run(argc, argv);
 }

@@ -1,7 +1,9 @@
 // The statics report as a PDF file: a calculated wall construction of 50
 // elements, from the menu entry (print dialog and save dialog answered by
 // script) to the written file: the row lists, the 1980 × 2340 construction
-// picture, the pages and the PDF. Goal: at most 0.3 s.
+// picture, the pages and the PDF. Goal: at most 0.3 s for the first report
+// of a session (templates, fonts and pictures met for the first time) and
+// at most 0.1 s for the next ones.
 #include "bench_program.h"
 
 #include "../tests/planning/reports/statics_report_fixture.h"
@@ -91,7 +93,7 @@ StaticsReportBench& bench_state()
     return *b;
 }
 
-void BM_StaticsReportPdf(benchmark::State& state)
+void run_reports(benchmark::State& state)
 {
     StaticsReportBench& b = bench_state();
     for (auto _ : state) {
@@ -104,6 +106,19 @@ void BM_StaticsReportPdf(benchmark::State& state)
     // A run that said something did not write the report it measured.
     if (!b.host->messages().empty())
         state.SkipWithError(b.host->messages().front().text.toUtf8().constData());
+}
+
+// The first report of the session on its own: the repeated case below
+// would hide it among its runs.
+void BM_FirstStaticsReportPdf(benchmark::State& state)
+{
+    run_reports(state);
+}
+BENCHMARK(BM_FirstStaticsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StaticsReportPdf(benchmark::State& state)
+{
+    run_reports(state);
 }
 BENCHMARK(BM_StaticsReportPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

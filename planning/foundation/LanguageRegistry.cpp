@@ -6,7 +6,13 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 
+#include "SysUtils.h"
+#include "TextLookup.h"
+
+#include <QHash>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -16,9 +22,126 @@ std::vector<LanguageStep>& steps()
     return all;
 }
 
-QObject* target_of(QWidget* form, const LanguageEntry& e)
+// The named objects of one window, in the order a search by name meets
+// them (a parent's children first, then each child's own tree), the first of
+// a name kept: what find_named answers, without searching the tree for
+// every entry. Built for one run over the window's entries, during which no
+// control is added, renamed or removed.
+class NameIndex {
+public:
+    explicit NameIndex(QWidget* form) : form_(form) {}
+
+    QObject* target_of(const LanguageEntry& e)
+    {
+        if (e.control.isEmpty())
+            return form_;
+        if (form_->objectName() == e.control)
+            return form_;
+        if (!built_) {
+            add_children_of(form_);
+            built_ = true;
+        }
+        return names_.value(e.control, nullptr);
+    }
+
+private:
+    void add_children_of(const QObject* parent)
+    {
+        const QObjectList& children = parent->children();
+        for (QObject* child : children) {
+            const QString name = child->objectName();
+            if (!name.isEmpty() && !names_.contains(name))
+                names_.insert(name, child);
+        }
+        for (QObject* child : children)
+            add_children_of(child);
+    }
+
+    QWidget* form_;
+    QHash<QString, QObject*> names_;
+    bool built_ = false;
+};
+
+// What every registered text is read from: when none of it changed since the
+// last run, the windows show the language in force already.
+struct LanguageKey {
+    int ui_language = -1;
+    int print_country = 0;
+    QChar decimal_separator;
+    bool operator==(const LanguageKey&) const = default;
+};
+
+LanguageKey current_key()
 {
-    return e.control.isEmpty() ? form : find_named(form, e.control);
+    const LanguageSources& s = language_sources();
+    return {s.ui_language ? s.ui_language() : -1, s.print_country ? s.print_country() : 0,
+            FormatSettings().DecimalSeparator};
+}
+
+// What the last run left undone: a step whose window did not exist, or the
+// entries whose control did not. A later run in an unchanged language does
+// just that (and the step's list work once a missing control appeared).
+struct Undone {
+    bool window = false;
+    std::vector<size_t> entries;
+};
+
+struct Applied {
+    std::optional<LanguageKey> key;
+    std::vector<Undone> undone;   // per step
+};
+
+Applied& applied()
+{
+    static Applied a;
+    return a;
+}
+
+Undone apply_step(const LanguageStep& step)
+{
+    Undone undone;
+    QWidget* form = step.form ? step.form() : nullptr;
+    if (!form) {
+        undone.window = true;
+        return undone;
+    }
+    {
+        NameIndex index(form);
+        for (size_t i = 0; i < step.entries.size(); ++i) {
+            const LanguageEntry& e = step.entries[i];
+            if (QObject* target = index.target_of(e))
+                set_text_of(target, e.target, e.text());
+            else
+                undone.entries.push_back(i);
+        }
+    }
+    if (step.after)
+        step.after(form);
+    return undone;
+}
+
+Undone apply_undone(const LanguageStep& step, const Undone& undone)
+{
+    if (undone.window)
+        return apply_step(step);
+    Undone still;
+    QWidget* form = step.form ? step.form() : nullptr;
+    if (!form || undone.entries.empty())
+        return undone;
+    bool reached = false;
+    NameIndex index(form);
+    for (size_t i : undone.entries) {
+        const LanguageEntry& e = step.entries[i];
+        if (QObject* target = index.target_of(e)) {
+            set_text_of(target, e.target, e.text());
+            reached = true;
+        } else {
+            still.entries.push_back(i);
+        }
+    }
+    if (reached && step.after)
+        step.after(form);
+    return still;
 }
 
 }
@@ -68,16 +191,22 @@ bool set_text_of(QObject* object, TextTarget target, const QString& text)
 
 void apply_language()
 {
-    for (const LanguageStep& step : steps()) {
-        QWidget* form = step.form ? step.form() : nullptr;
-        if (!form)
-            continue;
-        for (const LanguageEntry& e : step.entries)
-            if (QObject* target = target_of(form, e))
-                set_text_of(target, e.target, e.text());
-        if (step.after)
-            step.after(form);
+    Applied& a = applied();
+    a.key = current_key();
+    a.undone.assign(steps().size(), Undone{});
+    for (size_t i = 0; i < steps().size(); ++i)
+        a.undone[i] = apply_step(steps()[i]);
+}
+
+void apply_language_if_changed()
+{
+    Applied& a = applied();
+    if (a.key != current_key() || a.undone.size() != steps().size()) {
+        apply_language();
+        return;
     }
+    for (size_t i = 0; i < steps().size(); ++i)
+        a.undone[i] = apply_undone(steps()[i], a.undone[i]);
 }
 
 QStringList unresolved_language_entries()
@@ -89,8 +218,9 @@ QStringList unresolved_language_entries()
             missing << step.window;
             continue;
         }
+        NameIndex index(form);
         for (const LanguageEntry& e : step.entries)
-            if (!target_of(form, e))
+            if (!index.target_of(e))
                 missing << step.window + QLatin1Char('.') + e.control;
     }
     return missing;

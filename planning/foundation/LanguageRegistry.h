@@ -40,6 +40,10 @@ const std::vector<LanguageStep>& language_steps();
 
 // Sets every registered text in the current user-interface language.
 void apply_language();
+// The same when the language, print country or number format changed since
+// the last run; otherwise only the windows and controls that did not exist
+// then.
+void apply_language_if_changed();
 
 // Entries whose window or control does not exist (yet): "TStatik1.Panel34".
 QStringList unresolved_language_entries();

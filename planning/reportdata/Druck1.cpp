@@ -160,7 +160,8 @@ TDrucken::TDrucken()
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
 
     setHeight(294);
-    fill_printers();
+    // The printers are asked for when the dialog first opens: asking the
+    // print system would cost the start of every session.
     arrange();
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -269,6 +270,8 @@ void TDrucken::FormActivate(TObject*)
     // each time.
     preparedThisShowing_ = isVisible();
     fill_print_range();
+    if (!printersRead_)
+        fill_printers();
     // The dialog is made before the start-up chose a language: the entry
     // that says there is no printer takes the texts of the language now.
     if (noPrinter_ && ComboBox1->items().Count() == 1) {
@@ -335,6 +338,7 @@ void TDrucken::Timer1Timer(TObject*)
 
 void TDrucken::fill_printers()
 {
+    printersRead_ = true;
     ComboBox1->items().Clear();
     const QStringList printers = installed_printers();
     for (const QString& name : printers)
@@ -428,5 +432,9 @@ int TDrucken::copies() const
 
 QString TDrucken::printer() const
 {
-    return ComboBox1->text();
+    if (printersRead_)
+        return ComboBox1->text();
+    // Not opened yet: what the list would show.
+    const QString name = current_printer();
+    return name.isEmpty() ? no_printer_text() : name;
 }

@@ -87,6 +87,7 @@ private:
     // must keep what the user chose meanwhile.
     bool preparedThisShowing_ = false;
     bool noPrinter_ = false;
+    bool printersRead_ = false;   // the list is read at the first opening
 };
 
 extern TDrucken* Drucken;

@@ -20,6 +20,7 @@
 #include "ShellFiles.h"
 #include "StartupRules.h"
 #include "TextLookup.h"
+#include "UpdateRules.h"
 
 #include "Auswahl_landu.h"
 #include "B1u.h"
@@ -335,10 +336,13 @@ void TWERBUNG::write_data_folder_files()
     // The reachability test runs in the background; the window never waits for it.
     if (speicher && speicher->Memo1u)
         speicher->Memo1u->setText(QStringLiteral("000"));
-    check_reachable(QUrl(ZelPlan->updateServer), 5000, [](bool ok) {
-        if (speicher && speicher->Memo1u)
-            speicher->Memo1u->setText(ok ? QStringLiteral("005") : QStringLiteral("000"));
-    });
+    // Without a configured server there is nothing to reach: no request,
+    // no name lookup, no network threads at start.
+    if (update_server_configured(ZelPlan->updateServer))
+        check_reachable(QUrl(ZelPlan->updateServer), 5000, [](bool ok) {
+            if (speicher && speicher->Memo1u)
+                speicher->Memo1u->setText(ok ? QStringLiteral("005") : QStringLiteral("000"));
+        });
     if (Graph01)
         Graph01->Timer5->setEnabled(true);
 }

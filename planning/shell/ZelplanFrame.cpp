@@ -526,7 +526,9 @@ void TZelPlan::ComboBox2xClick(TObject*)
 {
     if (Statik1 && Statik1->StringGrid1)
         Statik1->StringGrid1->setTag(0);
-    apply_language();
+    // Each start-up tick selects the settings' language again: translate
+    // the windows only when it is another.
+    apply_language_if_changed();
     // The menu in the bar is translated and put back, so its buttons show the new texts.
     TMainMenu* shown = ToolBar1->menu();
     ToolBar1->setMenu(nullptr);

@@ -280,19 +280,22 @@ void TGraph01::PaintBox4Paint(TObject*)
     c.Pen().setColor(clBlue);
     c.Pen().setWidth(2 * k);
     double smallest = 50, largest = 0;
-    bool first = true;
+    std::vector<TPoint> curve;
+    curve.reserve(points.size());
+    const bool own_and_supports = with_support_deflection();
+    const bool fire = ZelPlan->feuer->tag() == 1;
     for (const DeflectionPoint& pt : points) {
-        double d = with_support_deflection() ? pt.total : pt.own;
-        if (ZelPlan->feuer->tag() == 1)
+        double d = own_and_supports ? pt.total : pt.own;
+        if (fire)
             d = pt.own * phi + (pt.total - pt.own);
-        const int y = yD + int(50 * k * d / R.range);
-        if (first)
-            c.MoveTo(X(pt.x), y);
-        else
-            c.LineTo(X(pt.x), y);
-        first = false;
+        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * d / R.range)});
         smallest = std::min(smallest, d);
         largest = std::max(largest, d);
+    }
+    // The curve in one painting rather than a painting per segment.
+    if (!curve.empty()) {
+        c.MoveTo(curve.front().X, curve.front().Y);
+        c.line_to_each(std::vector<TPoint>(curve.begin() + 1, curve.end()));
     }
     if (!ZelPlan->SpeedButton28->down())
         smallest = 0;
@@ -378,11 +381,20 @@ void TGraph01::PaintBox4Paint(TObject*)
     c.Pen().setWidth(2 * k);
     c.MoveTo(X(xb), yM);
     double lastX = xb;
+    // A segment takes the colour its start point gave: the points run in
+    // one painting until the colour changes.
+    curve.clear();
     for (const DeflectionPoint& pt : points) {
-        c.LineTo(X(pt.x), yM + int(50 * k * pt.M / Rm));
-        c.Pen().setColor(pt.marked ? kMarkedColour : clGreen);
+        curve.push_back(TPoint{X(pt.x), yM + int(50 * k * pt.M / Rm)});
+        const TColor colour = pt.marked ? kMarkedColour : clGreen;
+        if (colour != c.Pen().color()) {
+            c.line_to_each(curve);
+            curve.clear();
+            c.Pen().setColor(colour);
+        }
         lastX = pt.x;
     }
+    c.line_to_each(curve);
     if (!points.empty())
         c.LineTo(X(lastX), yM);
 

@@ -325,6 +325,43 @@ void TCanvas::LineTo(int x, int y)
     penPos_ = {x, y};
 }
 
+void TCanvas::line_to_each(const std::vector<TPoint>& points)
+{
+    if (points.empty())
+        return;
+    if (recording_) {
+        TPoint from = penPos_;
+        for (const TPoint& pt : points) {
+            record("LineTo", {from.X, from.Y, pt.X, pt.Y});
+            from = pt;
+        }
+    }
+    CanvasPaint cp(*this, true);
+    QPainter& p = cp.painter();
+    if (cp.ok() && pen_visible()) {
+        apply_pen(p);
+        // A wide pen draws the same pixels as one line through the points,
+        // but a raster-op pen must meet each segment's own ends as LineTo does.
+        if (pen_.width() > 1 && pen_.mode() == pmCopy) {
+            QPolygon poly;
+            poly.reserve(qsizetype(points.size()) + 1);
+            poly << QPoint(penPos_.X, penPos_.Y);
+            for (const TPoint& pt : points)
+                poly << QPoint(pt.X, pt.Y);
+            p.drawPolyline(poly);
+        } else {
+            TPoint from = penPos_;
+            for (const TPoint& pt : points) {
+                line_segment(p, from.X, from.Y, pt.X, pt.Y);
+                from = pt;
+            }
+        }
+        cp.end();
+        changed();
+    }
+    penPos_ = points.back();
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     shape_path("Rectangle", {x1, y1, x2, y2}, [&](QPainter& p, bool) {

@@ -133,6 +133,9 @@ public:
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);  // the end point itself is not drawn
+    // LineTo to each point in turn, drawn and recorded alike, in one
+    // painting: a curve of thousands of points without a painter each.
+    void line_to_each(const std::vector<TPoint>& points);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);

@@ -664,7 +664,10 @@ void TListBox::items_changed()
     syncPosted_ = true;
     QTimer::singleShot(0, list_, [this] {
         syncPosted_ = false;
-        sync_if_stale();
+        // A hidden list is filled when it is shown or read: many lists are
+        // never seen, and filling a Qt list costs far more than the lines.
+        if (list_->isVisible())
+            sync_if_stale();
     });
 }
 

@@ -436,8 +436,10 @@ void Run::holder(int row)
             }
         for (int j = 0; j < n; ++j) {
             const double x = line_x(L[j]);
-            if (O <= x && x < O + d)
+            if (O <= x && x < O + d) {
                 L[j] = rewritten(L[j], vref - P * (O + d - x));
+                moment_line_changed();
+            }
         }
         if (!frame) {
             for (int j = 0; j < n; ++j)
@@ -460,8 +462,10 @@ void Run::holder(int row)
         }
         for (int j = 0; j < n; ++j) {
             const double x = line_x(L[j]);
-            if (O - d < x && x <= O)
+            if (O - d < x && x <= O) {
                 L[j] = rewritten(L[j], vref - P * (x - O + d));
+                moment_line_changed();
+            }
         }
         if (!frame) {
             for (int j = 0; j < n; ++j)

@@ -128,14 +128,40 @@ void Run::mark_first_point(double value)
     line += FormatFloat(QStringLiteral("0.0000"), value) + QStringLiteral(";*;");
     L.removeAt(0);
     L.insert(0, line);
+    moment_line_changed();
+}
+
+void Run::build_moment_index()
+{
+    const QStringList& L = moment_line();
+    momentIndex.clear();
+    momentIndex.reserve(size_t(L.size()));
+    momentIndexBadLine = -1;
+    for (int j = 0; j < L.size(); ++j) {
+        double xj = 0;
+        try {
+            xj = line_x(L[j]);
+        } catch (const EConvertError&) {
+            // A search from the front stops here; nothing behind it is reached.
+            momentIndexBadLine = j;
+            break;
+        }
+        momentIndex.emplace(xj, j);   // keeps the first line of an x
+    }
+    momentIndexBuilt = true;
 }
 
 // The first point exactly at x: the bending moment there, else 0.
 double Run::moment_at(double x)
 {
-    for (const QString& line : moment_line())
-        if (line_x(line) == x)
-            return -line_v(line);
+    if (!momentIndexBuilt)
+        build_moment_index();
+    const auto it = momentIndex.find(x);
+    if (it != momentIndex.end())
+        return -line_v(moment_line()[it->second]);
+    // The search from the front meets the unreadable line before the end.
+    if (momentIndexBadLine >= 0)
+        line_x(moment_line()[momentIndexBadLine]);
     return 0;
 }
 

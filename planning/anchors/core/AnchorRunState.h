@@ -2,6 +2,8 @@
 // Internal: the state of one anchor calculation run, shared by its steps.
 #include "AnchorCalc.h"
 
+#include <unordered_map>
+
 namespace anchors_detail {
 
 double resultant(double N, double V);
@@ -18,6 +20,15 @@ struct Run {
     int n_sections = 0;
     int dy1 = 0, dy2 = 0;   // anchor offsets of the last angle bracket handled
     bool momentLineTaken = false;
+
+    // Where each x of the moment line first occurs, so that a bracket finds
+    // its moment without reading the whole line again. Built on first use,
+    // dropped whenever a step rewrites the line.
+    std::unordered_map<double, int> momentIndex;
+    int momentIndexBadLine = -1;   // first line whose x does not read; -1: none
+    bool momentIndexBuilt = false;
+    void moment_line_changed() { momentIndexBuilt = false; }
+    void build_moment_index();
 
     // res.momentLine, taken from the input on first use.
     QStringList& moment_line();

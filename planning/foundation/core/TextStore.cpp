@@ -34,21 +34,24 @@ QString read_utf8(const QString& path)
     return text;
 }
 
-bool is_note(const QString& line)
+bool is_note(QStringView line)
 {
     return line.isEmpty() || line.startsWith(QLatin1Char('#'));
 }
 
-// "0042<TAB>text" or "0042": returns the row number and leaves the field.
-int split_row(const QString& line, QString& field, bool& ok)
+// "0042<TAB>text" or "0042", its first tab at `tab` (-1: none): returns the
+// row number and leaves the field.
+int split_row(QStringView line, qsizetype tab, QStringView& field, bool& ok)
 {
-    const int tab = line.indexOf(QLatin1Char('\t'));
-    const QString number = tab < 0 ? line : line.left(tab);
-    field = tab < 0 ? QString() : line.mid(tab + 1);
+    const QStringView number = tab < 0 ? line : line.left(tab);
+    field = tab < 0 ? QStringView() : line.mid(tab + 1);
     ok = number.size() == number_width;
-    for (QChar c : number)
-        ok = ok && c.isDigit() && c.unicode() < 128;
-    return ok ? number.toInt() : -1;
+    int n = 0;
+    for (QChar c : number) {
+        ok = ok && c.unicode() >= '0' && c.unicode() <= '9';
+        n = 10 * n + (c.unicode() - '0');
+    }
+    return ok ? n : -1;
 }
 
 }
@@ -74,6 +77,11 @@ int TextStore::list_of_stem(const QString& stem)
 }
 
 QString TextStore::decode(const QString& field)
+{
+    return decode(QStringView(field));
+}
+
+QString TextStore::decode(QStringView field)
 {
     if (field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' ')))
         throw TextStoreError(QStringLiteral("a blank at either end of a text must be written \\s"));
@@ -131,37 +139,74 @@ QString TextStore::encode(const QString& text)
 
 QStringList TextStore::read_list_file(const QString& path)
 {
-    const QStringList lines = read_utf8(path).split(QLatin1Char('\n'));
+    // One pass over the characters finds each line's end, its first tab and
+    // whether it holds a carriage return or anything decode must look at:
+    // most rows are then taken as they stand.
+    const QString text = read_utf8(path);
+    const char16_t* d = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
     QStringList rows;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    rows.reserve(last_text + 1);
+    qsizetype start = 0;
+    for (int i = 0;; ++i) {
+        qsizetype end = start;
+        qsizetype tab = -1;
+        qsizetype cr = -1;
+        bool plain = true;
+        for (; end < size; ++end) {
+            const char16_t c = d[end];
+            if (c > u'\\')   // lower-case letters and all beyond ASCII
+                continue;
+            if (c == u'\n')
+                break;
+            if (c == u'\t') {
+                if (tab < 0)
+                    tab = end;
+                else
+                    plain = false;
+            } else if (c == u'\\') {
+                plain = false;
+            } else if (c == u'\r' && cr < 0) {
+                cr = end;
+            }
+        }
+        qsizetype stop = end;
+        if (stop > start && d[stop - 1] == u'\r')
+            --stop;
         // A carriage return left inside a line means the file ends its lines
         // with CR alone (or mixes line ends); say so rather than blaming the
         // first text in which the stray character sits.
-        if (line.contains(QLatin1Char('\r')))
+        if (cr >= 0 && cr < stop)
             throw TextStoreError(QStringLiteral("%1: a line ends with a carriage return alone; lines must end "
                                                 "with LF or CR LF.")
                                      .arg(at_line(path, i + 1)));
-        if (is_note(line))
-            continue;
-        QString field;
-        bool ok = false;
-        const int n = split_row(line, field, ok);
-        if (!ok)
-            throw TextStoreError(QStringLiteral("%1: a row must start with a four-digit number and a tab.")
-                                     .arg(at_line(path, i + 1)));
-        if (n != rows.size())
-            throw TextStoreError(QStringLiteral("%1: row %2 found where row %3 was expected.")
-                                     .arg(at_line(path, i + 1))
-                                     .arg(n)
-                                     .arg(rows.size()));
-        try {
-            rows.append(decode(field));
-        } catch (const TextStoreError& e) {
-            throw TextStoreError(QStringLiteral("%1: %2").arg(at_line(path, i + 1), e.message()));
+        const QStringView line(d + start, stop - start);
+        if (!is_note(line)) {
+            QStringView field;
+            bool ok = false;
+            const int n = split_row(line, tab < 0 ? -1 : tab - start, field, ok);
+            if (!ok)
+                throw TextStoreError(QStringLiteral("%1: a row must start with a four-digit number and a tab.")
+                                         .arg(at_line(path, i + 1)));
+            if (n != rows.size())
+                throw TextStoreError(QStringLiteral("%1: row %2 found where row %3 was expected.")
+                                         .arg(at_line(path, i + 1))
+                                         .arg(n)
+                                         .arg(rows.size()));
+            const bool blank_end = field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '));
+            if (plain && !blank_end && !field.isEmpty()) {
+                rows.append(field.toString());
+            } else {
+                try {
+                    rows.append(decode(field));
+                } catch (const TextStoreError& e) {
+                    throw TextStoreError(QStringLiteral("%1: %2").arg(at_line(path, i + 1), e.message()));
+                }
+            }
         }
+        if (end >= size)
+            break;
+        start = end + 1;
     }
     return rows;
 }

@@ -70,6 +70,7 @@ public:
     // Throws TextStoreError on an unknown escape or a raw tab, line break or
     // end blank.
     static QString decode(const QString& field);
+    static QString decode(QStringView field);
     // The inverse of decode().
     static QString encode(const QString& text);
 

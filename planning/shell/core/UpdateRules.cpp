@@ -20,6 +20,11 @@ QString update_server_from_text(const QString& text)
     return default_update_server();
 }
 
+bool update_server_configured(const QString& server)
+{
+    return !server.isEmpty() && server != default_update_server();
+}
+
 QString update_server_file_relative()
 {
     return QStringLiteral("Individuelle Daten/pontix_update.qxr");

@@ -9,6 +9,8 @@ QString default_update_server();
 // The configured base address: the first line of the given text when it is
 // an http(s) address, otherwise the default.
 QString update_server_from_text(const QString& text);
+// False for the default: nothing is asked of a server no one configured.
+bool update_server_configured(const QString& server);
 // "Individuelle Daten/pontix_update.qxr", relative to the program folder;
 // read through user_file, so a user's own copy wins over the shipped one.
 QString update_server_file_relative();

@@ -328,6 +328,65 @@ private slots:
         QCOMPARE(r.rows[4].cells[7], QStringLiteral("1,00"));
     }
 
+    // A bracket takes the moment of the first point at its x; a point the
+    // search never reaches cannot stop the run, one before it does.
+    void cantilever_moment_lookup_data()
+    {
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("tension");
+        const QStringList plain = moment_line_from_points({{0, 0}, {500, 2000}, {1000, 0}});
+        QTest::newRow("point at x") << plain << "20,50";
+        QTest::newRow("first of two at x")
+            << moment_line_from_points({{0, 0}, {500, 2000}, {500, 900}, {1000, 0}}) << "20,50";
+        QTest::newRow("no point at x") << moment_line_from_points({{0, 0}, {490, 2000}, {1000, 0}}) << "0,50";
+        QTest::newRow("bad line behind x") << (QStringList(plain) << QStringLiteral("x;0;0;0;1;")) << "20,50";
+        QTest::newRow("bad line before x") << (QStringList{QStringLiteral("x;0;0;0;1;")} + plain) << QString();
+    }
+
+    void cantilever_moment_lookup()
+    {
+        QFETCH(QStringList, line);
+        QFETCH(QString, tension);
+        AnchorRunInput in = wall_input();
+        in.catalogue.cantilevers8[QStringLiteral("AK 41-300")] = {160, 100};
+        in.loadModelHorizontal = 1;
+        AbschnRow ak = section("AK", "AK 41-300", 500, 4, 500, 2000, 0);
+        ak.DB_JAHR = QStringLiteral("8");
+        in.sections = {ak};
+        in.momentLine = line;
+        if (tension.isNull()) {
+            QVERIFY_THROWS_EXCEPTION(EConvertError, run_anchor_calculation(in));
+            return;
+        }
+        const AnchorRunResult r = run_anchor_calculation(in);
+        QCOMPARE(r.rows[0].cells[5], tension);
+    }
+
+    // A bracket behind a holder reads the moment line as the holder rewrote it.
+    void cantilever_after_holder()
+    {
+        AnchorRunInput in = wall_input();
+        in.catalogue.wbd05[QStringLiteral("WBD 41")] = {100, 60};
+        in.catalogue.cantilevers8[QStringLiteral("AK 41-300")] = {160, 100};
+        AbschnRow h = section("WBD", "WBD 41", 40, 2, 0, 2000, 0);
+        h.Lage = QStringLiteral("0");
+        AbschnRow ak = section("AK", "AK 41-300", 20, 4, 20, 2000, 0);
+        ak.DB_JAHR = QStringLiteral("8");
+        in.sections = {h, ak, section(kWall, "W", 2000, 0)};
+        in.momentLine = flat_line(0, 2000, 500);
+        const AnchorRunResult both = run_anchor_calculation(in);
+        QVERIFY(extract_line_v(both.momentLine, 2) != 500.0);
+
+        in.sections = {ak, section(kWall, "W", 2000, 0)};
+        in.momentLine = both.momentLine;
+        const AnchorRunResult alone = run_anchor_calculation(in);
+        // The holder's rows come first.
+        QVERIFY(!alone.rows.empty() && both.rows.size() > alone.rows.size());
+        const size_t first = both.rows.size() - alone.rows.size();
+        for (size_t i = 0; i < alone.rows.size(); ++i)
+            QCOMPARE(cells(both.rows[first + i]), cells(alone.rows[i]));
+    }
+
     void cantilever_not_in_catalogue()
     {
         AnchorRunInput in = wall_input();

@@ -177,6 +177,57 @@ private slots:
         QCOMPARE(Statik1->caption(), QStringLiteral("Statikberechnung"));
     }
 
+    // A name is found as a search through the window finds it: its own
+    // children before their children. A run in an unchanged language does
+    // nothing but reach the controls that appeared since; another language
+    // is applied in full.
+    void language_applied_when_changed()
+    {
+        static TForm* window = nullptr;
+        window = new TForm(nullptr);
+        window->setObjectName("TLanguageProbe");
+        auto* panel = new TPanel(window);
+        panel->setObjectName("Panel1");
+        auto* deep = new TPanel(panel);
+        deep->setObjectName("Label1");
+        auto* direct = new TPanel(window);
+        direct->setObjectName("Label1");
+        int after_runs = 0;
+        register_language_step({"TLanguageProbe", [] { return static_cast<QWidget*>(window); },
+                                {{"Label1", TextTarget::Caption, [] { return lookup_text(326); }},
+                                 {"Later1", TextTarget::Caption, [] { return lookup_text(326); }}},
+                                [&after_runs](QWidget*) { ++after_runs; }});
+        set_language(0);
+        apply_language();
+        QCOMPARE(direct->caption(), QStringLiteral("Neu"));
+        QCOMPARE(deep->caption(), QString());
+        QCOMPARE(after_runs, 1);
+
+        direct->setCaption("unchanged");
+        apply_language_if_changed();
+        QCOMPARE(direct->caption(), QStringLiteral("unchanged"));
+        QCOMPARE(after_runs, 1);
+
+        auto* later = new TPanel(panel);
+        later->setObjectName("Later1");
+        apply_language_if_changed();
+        QCOMPARE(later->caption(), QStringLiteral("Neu"));
+        QCOMPARE(direct->caption(), QStringLiteral("unchanged"));
+        QCOMPARE(after_runs, 2);
+
+        set_language(1);
+        apply_language_if_changed();
+        QCOMPARE(direct->caption(), QStringLiteral("New"));
+        QCOMPARE(later->caption(), QStringLiteral("New"));
+        QCOMPARE(after_runs, 3);
+        QVERIFY(!unresolved_language_entries().contains("TLanguageProbe.Later1"));
+
+        set_language(0);
+        delete window;
+        window = nullptr;
+        apply_language();
+    }
+
     void pipe_lists_and_structure_tree_are_rebuilt()
     {
         // The workbench's owner builds these controls; stand-ins with the same names.

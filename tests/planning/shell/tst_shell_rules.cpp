@@ -177,6 +177,9 @@ private slots:
         QCOMPARE(update_server_from_text("https://upd.example.org/\r\n"), QString("https://upd.example.org"));
         QCOMPARE(update_server_from_text("file:///etc/passwd"), default_update_server());
         QCOMPARE(update_server_from_text(""), default_update_server());
+        QVERIFY(!update_server_configured(update_server_from_text("")));
+        QVERIFY(!update_server_configured(QString()));
+        QVERIFY(update_server_configured(update_server_from_text("https://upd.example.org/")));
         QCOMPARE(old_installer_names().size(), 410);
         QVERIFY(old_installer_names().contains("Pontix_Install_005-002-007.exe"));
         QCOMPARE(obsolete_update_files().size(), 16);

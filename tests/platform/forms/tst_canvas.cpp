@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 namespace {
 
 using Draw = std::function<void(TCanvas&)>;
@@ -46,6 +48,8 @@ private slots:
     void text_out_background_and_pen_position();
     void rotated_text_turns_about_its_start_point();
     void recording_keeps_geometry_and_colours();
+    void line_to_each_is_line_to_in_turn_data();
+    void line_to_each_is_line_to_in_turn();
     void brush_colour_after_clear_makes_it_solid();
     void draw_stretch_and_copy();
     void pixels_outside_and_empty_canvas();
@@ -332,6 +336,69 @@ void TestCanvas::recording_keeps_geometry_and_colours()
     c.stopRecording();
     c.LineTo(0, 0);
     QCOMPARE(int(c.recording().size()), 4);
+}
+
+void TestCanvas::line_to_each_is_line_to_in_turn_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("thin") << 1 << int(pmCopy) << true;
+    QTest::newRow("wide") << 2 << int(pmCopy) << true;
+    QTest::newRow("report pen") << 6 << int(pmCopy) << false;
+    QTest::newRow("thin not-xor") << 1 << int(pmNotXor) << true;
+    QTest::newRow("wide not-xor") << 3 << int(pmNotXor) << true;
+}
+
+// A curve drawn in one call records what LineTo to each point in turn
+// records and gives its pixels; a pen wider than two pixels may round a
+// joint by a pixel otherwise, nothing more.
+void TestCanvas::line_to_each_is_line_to_in_turn()
+{
+    QFETCH(int, width);
+    QFETCH(int, mode);
+    QFETCH(bool, exact);
+    std::vector<TPoint> curve;
+    for (int i = 1; i <= 60; ++i)
+        curve.push_back(Point(3 * i, 50 + int(40 * std::sin(i * 0.37)) + (i % 7 == 0 ? 9 : 0)));
+    curve.push_back(curve.back());   // a repeated point draws nothing more
+    auto draw = [&](bool at_once) {
+        auto bmp = white_bitmap(200, 110);
+        TCanvas& c = *bmp->Canvas();
+        c.Brush().setColor(clSkyBlue);
+        c.Ellipse(20, 20, 150, 90);
+        c.Pen().setColor(clBlue);
+        c.Pen().setWidth(width);
+        c.Pen().setMode(TPenMode(mode));
+        c.startRecording();
+        c.MoveTo(0, 50);
+        if (at_once) {
+            c.line_to_each(curve);
+        } else {
+            for (const TPoint& pt : curve)
+                c.LineTo(pt.X, pt.Y);
+        }
+        QStringList ops;
+        for (const CanvasOp& op : c.recording())
+            ops << op.toString();
+        return std::tuple{bmp->toImage(), ops, c.PenPos()};
+    };
+    const auto [each, eachOps, eachPos] = draw(false);
+    const auto [once, onceOps, oncePos] = draw(true);
+    QCOMPARE(onceOps, eachOps);
+    QVERIFY(oncePos == eachPos);
+    if (exact) {
+        QCOMPARE(once, each);
+        return;
+    }
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < each.height(); ++y)
+        for (int x = 0; x < each.width(); ++x) {
+            differ += once.pixel(x, y) != each.pixel(x, y);
+            drawn += each.pixel(x, y) == QColor(Qt::blue).rgb();
+        }
+    QVERIFY(drawn > 1000);
+    QVERIFY2(differ * 500 <= drawn, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differ).arg(drawn)));
 }
 
 void TestCanvas::brush_colour_after_clear_makes_it_solid()

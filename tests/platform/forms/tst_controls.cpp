@@ -176,6 +176,33 @@ private slots:
         QCOMPARE(memo->plainTextEdit()->toPlainText(), QString());
     }
 
+    // A list nobody sees is filled when it is shown or read, not when the
+    // event loop turns; one on screen follows at the next turn.
+    void hiddenListsAreFilledWhenShownOrRead()
+    {
+        TForm form;
+        auto* hidden = new TListBox(&form);
+        auto* read = new TListBox(&form);
+        for (TListBox* l : {hidden, read})
+            for (const char* s : {"eins", "zwei", "drei"})
+                l->items().Add(s);
+        auto* innerHidden = hidden->findChild<QListWidget*>();
+        auto* innerRead = read->findChild<QListWidget*>();
+        QCoreApplication::processEvents();
+        QCOMPARE(innerHidden->count(), 0);
+        read->setItemIndex(2);
+        QCOMPARE(innerRead->count(), 3);
+        QCOMPARE(read->itemIndex(), 2);
+
+        form.Show();
+        QCOMPARE(innerHidden->count(), 3);
+        hidden->items().Add("vier");
+        QCoreApplication::processEvents();
+        QCOMPARE(innerHidden->count(), 4);
+        QCOMPARE(innerHidden->item(3)->text(), QString("vier"));
+        form.Hide();
+    }
+
     void listsKeepItemsSortedAndIndexInRange()
     {
         TForm form;
