@@ -22,6 +22,7 @@
 #include "RecalcRules.h"
 #include "RecalcStages.h"
 #include "Statik01.h"
+#include "StaticsAccess.h"
 #include "StoredValues.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -337,6 +338,10 @@ void closing_steps(TObject* Sender, int c)
         Statik1->PageControl1Change(Sender);
     }
     show_result_positions(c);
+    // The results page shows the run's numbers whether or not the diagram
+    // that used to fill them is shown.
+    if (auto_on() && ZelPlan->statics_stages_complete())
+        show_result_readouts();
     set_progress(90);
     if (auto_on() && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
         evaluate_fire_case(Sender);
