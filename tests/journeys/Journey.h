@@ -32,6 +32,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -208,6 +209,9 @@ public:
         pontix_test::save_screenshot(w, name_ + QLatin1Char('_') + label);
     }
 
+    // Keeps the list of a window's shown controls beside the pictures.
+    void keep_controls(const QString& label, QWidget* window) const;
+
     QWidget* main_window() const
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -325,6 +329,50 @@ public:
         fail(QStringLiteral("%1 shows no tab \"%2\" (it shows %3)").arg(pageControl, caption, shown.join(QStringLiteral(", "))));
     }
 
+    // Chooses a command of the main window's menu row: the top item's button,
+    // then the items of each menu that drops down, by their shown texts.
+    void choose_menu(const QStringList& path)
+    {
+        check(!path.isEmpty(), QStringLiteral("an empty menu path"));
+        QWidget* bar = usable(QStringLiteral("ToolBar1"), main_window());
+        QWidget* top = nullptr;
+        for (auto* b : bar->findChildren<TToolButton*>())
+            if (b->isVisible() && plain(b->caption()) == path.front())
+                top = b;
+        check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
+        // The last item may open a modal window: its click runs from a timer
+        // so that this journey goes on answering.
+        for (int i = 1; i < path.size(); ++i) {
+            const QString item = path[i];
+            const bool last = i + 1 == path.size();
+            QTimer::singleShot(200 * i, [this, item, last] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    unexpected_ << QStringLiteral("no menu dropped down for \"%1\"").arg(item);
+                    return;
+                }
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && plain(a->text()) == item) {
+                        if (!a->isEnabled()) {
+                            unexpected_ << QStringLiteral("the menu item \"%1\" is disabled").arg(item);
+                            menu->close();
+                            return;
+                        }
+                        shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
+                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                        (void)last;
+                        return;
+                    }
+                unexpected_ << QStringLiteral("the menu shows no \"%1\"").arg(item);
+                menu->close();
+            });
+        }
+        click(top, path.front());
+        QTest::qWait(200 * int(path.size()) + 150);
+        settle();
+        check_modals();
+    }
+
     // Types into an edit as a user does: click into it, select what stands
     // there, type the text and leave the field with Tab (or Return).
     void type(const QString& name, const QString& text, Qt::Key leave = Qt::Key_Tab, QWidget* within = nullptr)
@@ -384,9 +432,9 @@ public:
     // ------------------------------------------------------------ modal answers
     // Each expected modal window gets one answer, used in order.
 
-    // A message box: clicks the button with this text (any when empty) and
-    // keeps the box's text in `seen`.
-    void answer_message(const QString& button, QString* seen = nullptr)
+    // A message box: clicks its button of this kind (Yes, No, Ok, Cancel)
+    // and keeps the box's text in `seen`.
+    void answer_message(QMessageBox::StandardButton button, QString* seen = nullptr)
     {
         answers_.push_back({QStringLiteral("message box"), [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                             [this, button, seen](QWidget* w) {
@@ -396,12 +444,11 @@ public:
                                 if (seen)
                                     *seen = text;
                                 shot(QStringLiteral("message_%1").arg(messages_.size()), box);
-                                for (QAbstractButton* b : box->buttons())
-                                    if (button.isEmpty() || plain(b->text()).compare(button, Qt::CaseInsensitive) == 0) {
-                                        QTest::mouseClick(b, Qt::LeftButton);
-                                        return;
-                                    }
-                                unexpected_ << QStringLiteral("message \"%1\" has no button %2").arg(text, button);
+                                if (QAbstractButton* b = box->button(button)) {
+                                    QTest::mouseClick(b, Qt::LeftButton);
+                                    return;
+                                }
+                                unexpected_ << QStringLiteral("message \"%1\" has no such button").arg(text);
                                 box->reject();
                             }});
     }
@@ -498,7 +545,8 @@ private:
                 text += QStringLiteral(": ") + box->text();
             messages_ << text;
             unexpected_ << QStringLiteral("unexpected modal window %1").arg(text);
-            shot(QStringLiteral("unexpected"), guard);
+            shot(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
+            keep_controls(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
             if (auto* d = qobject_cast<QDialog*>(guard.data()))
                 d->reject();
             else
@@ -551,6 +599,17 @@ inline QString shown_controls(QWidget* top)
                    .arg(shown_text(w).left(40));
     }
     return out;
+}
+
+inline void Journey::keep_controls(const QString& label, QWidget* window) const
+{
+    const QString dir = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+    if (dir.isEmpty() || !window)
+        return;
+    QDir().mkpath(dir);
+    QFile f(QDir(dir).filePath(name_ + QLatin1Char('_') + label + QStringLiteral(".txt")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(shown_controls(window).toUtf8());
 }
 
 // Runs a journey body; a failed step fails the test with its message.
