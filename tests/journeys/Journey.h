@@ -97,6 +97,7 @@ public:
         env.insert(QStringLiteral("PONTIX_JOURNEY_FOLDER"), program());
         env.insert(QStringLiteral("PONTIX_JOURNEY_WORK"), work());
         env.insert(QStringLiteral("PONTIX_JOURNEY_PART"), part);
+        env.insert(QStringLiteral("PONTIX_JOURNEY_HOME"), dir_.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("HOME"), dir_.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("home/data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("home/config")));
@@ -363,7 +364,11 @@ public:
                         (void)last;
                         return;
                     }
-                unexpected_ << QStringLiteral("the menu shows no \"%1\"").arg(item);
+                QStringList shown;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        shown << plain(a->text());
+                unexpected_ << QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(item, shown.join(QStringLiteral(", ")));
                 menu->close();
             });
         }
@@ -489,6 +494,16 @@ public:
                                 QTest::keyClick(edit, Qt::Key_Return);
                             }});
     }
+    // From now on every message box is answered with this button and
+    // counted (for questions whose number is itself what is checked);
+    // NoButton ends that.
+    void answer_every_message(QMessageBox::StandardButton button)
+    {
+        everyMessage_ = button;
+        everyCount_ = 0;
+    }
+    int every_message_count() const { return everyCount_; }
+
     // Every message box text seen so far.
     const QStringList& messages() const { return messages_; }
     bool answers_pending() const { return !answers_.empty(); }
@@ -534,6 +549,14 @@ private:
         QTimer::singleShot(150, w, [this, guard] {
             if (!guard || !guard->isVisible())
                 return;
+            auto* box = qobject_cast<QMessageBox*>(guard.data());
+            if (box && everyMessage_ != QMessageBox::NoButton && box->button(everyMessage_)) {
+                messages_ << box->text();
+                ++everyCount_;
+                shot(QStringLiteral("message_%1").arg(messages_.size()), box);
+                QTest::mouseClick(box->button(everyMessage_), Qt::LeftButton);
+                return;
+            }
             if (!answers_.empty() && answers_.front().matches(guard)) {
                 Answer a = answers_.front();
                 answers_.pop_front();
@@ -561,6 +584,8 @@ private:
     QList<QPointer<QWidget>> handled_;
     QStringList messages_;
     QStringList unexpected_;
+    QMessageBox::StandardButton everyMessage_ = QMessageBox::NoButton;
+    int everyCount_ = 0;
 };
 
 // Starts the planning program as its entry does (locale, single instance,
@@ -569,6 +594,14 @@ private:
 inline void start_program_as_main(Journey& j)
 {
     j.step(QStringLiteral("start the program"));
+    // The user's folders outlive a run of the program (the test frame gave
+    // this process fresh ones).
+    const QString home = qEnvironmentVariable("PONTIX_JOURNEY_HOME");
+    if (!home.isEmpty()) {
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/run")).toLocal8Bit());
+    }
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     LoadFormatSettingsFromLocale();
     static SingleInstance instance;
@@ -579,7 +612,14 @@ inline void start_program_as_main(Journey& j)
     j.wait_for([&j] {
         QWidget* main = j.main_window();
         QWidget* tools = main ? j.find(QStringLiteral("Panel4"), main) : nullptr;
-        return main && main->isVisible() && tools && tools->isVisible() && tools->isEnabled();
+        if (!main || !main->isVisible() || !tools || !tools->isVisible() || !tools->isEnabled())
+            return false;
+        // ... and then puts the statics menu into the menu row.
+        int menus = 0;
+        if (QWidget* bar = j.find(QStringLiteral("ToolBar1"), main))
+            for (auto* b : bar->findChildren<TToolButton*>())
+                menus += b->isVisible() ? 1 : 0;
+        return menus > 1;
     }, QStringLiteral("the main window after the start"), 60000);
     Journey::settle(500);
     j.shot(QStringLiteral("started"), j.main_window());
@@ -613,10 +653,10 @@ inline void Journey::keep_controls(const QString& label, QWidget* window) const
 }
 
 // Runs a journey body; a failed step fails the test with its message.
-#define JOURNEY_RUN(journeyObject, body)                                      \
+#define JOURNEY_RUN(journeyObject, ...)                                      \
     do {                                                                      \
         try {                                                                 \
-            body;                                                             \
+            __VA_ARGS__;                                                      \
         } catch (const journey::StepFailed& f) {                              \
             (journeyObject).shot(QStringLiteral("failed"));                   \
             QFAIL(qPrintable(f.what));                                        \
