@@ -423,6 +423,11 @@ public:
         QApplication::processEvents();
     }
 
+    // After a change of the construction the element list's timer (every
+    // 2 s) recalculates once more while automatic recalculation is on: what
+    // the user reads is what stands after it.
+    static void settle_after_calculation() { settle(2600); }
+
     // Waits until a condition holds; fails naming what was awaited.
     void wait_for(const std::function<bool()>& cond, const QString& what, int ms = 20000)
     {

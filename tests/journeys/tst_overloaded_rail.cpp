@@ -42,7 +42,7 @@ private slots:
 
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             j.click(QStringLiteral("SpeedButton25"), main);
-            j.settle(800);
+            j.settle_after_calculation();
             j.shot(QStringLiteral("warnings"), main);
             const QString permissible = QStringLiteral("185,2");
             const QString warnings = j.read(QStringLiteral("Memo1"));
@@ -53,6 +53,7 @@ private slots:
             j.click(QStringLiteral("SpeedButton7"), main);
             j.shot(QStringLiteral("results"), main);
             QWidget* workbench = j.find(QStringLiteral("Statik1"));
+            j.wait_for([&] { return j.find(QStringLiteral("Panel11"), workbench)->isVisible(); }, QStringLiteral("the results page"));
             const QString shownPermissible = j.read(QStringLiteral("Panel11"), workbench);
             j.check(shownPermissible == permissible, QStringLiteral("the permissible stress reads %1").arg(shownPermissible));
             QString stress = j.read(QStringLiteral("maxBS"));

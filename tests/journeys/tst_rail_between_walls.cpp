@@ -19,7 +19,7 @@ void calculate(journey::Journey& j)
 {
     j.step(QStringLiteral("Results + AUTO"));
     j.click(QStringLiteral("SpeedButton25"), j.main_window());
-    j.settle(800);
+    j.settle_after_calculation();
 }
 
 QString values_file()

@@ -1,8 +1,11 @@
 // Every shipped sample opened from its button on the samples tab and
 // calculated with "Ergebnisse + AUTO": the results page shows the largest
 // stress, moment and deflection, and they are the ones of the statics PDF
-// the user then saves.
+// the user then saves; a stress above the permissible one shows its warning
+// and gets no PDF.
 #include "Journey.h"
+
+#include "TextLookup.h"
 
 #include <QRegularExpression>
 
@@ -70,18 +73,21 @@ private slots:
                 j.step(QStringLiteral("calculate sample %1").arg(name));
                 j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
                 j.click(QStringLiteral("SpeedButton25"), main);
-                j.settle(800);
+                j.settle_after_calculation();
                 j.shot(QStringLiteral("%1_results").arg(name), main);
-                // Frame kinds show their own results page; the beam read-outs
-                // belong to the rail kinds.
-                if (!j.find(QStringLiteral("maxBS")) || !j.find(QStringLiteral("maxBS"))->isVisible())
-                    continue;
+                // A warning opens the warnings page; the results are a click away.
+                QWidget* warningList = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
+                const QString warnings = warningList && warningList->isVisible() ? journey::shown_text(warningList).trimmed() : QString();
+                j.click(QStringLiteral("SpeedButton7"), main);
+                j.shot(QStringLiteral("%1_results_page").arg(name), main);
                 const QString stress = j.read(QStringLiteral("maxBS"));
                 const QString momentMax = j.read(QStringLiteral("maxM"));
-                const QString momentMin = j.read(QStringLiteral("minM"));
                 const QString deflection = j.read(QStringLiteral("maxD"));
-                j.check(number(stress) > 0 && number(deflection) > 0,
+                j.check(number(stress) > 0 && number(deflection) != 0,
                         QStringLiteral("the results page shows stress %1 and deflection %2").arg(stress, deflection));
+                const double permissible = number(j.read(QStringLiteral("Panel11"), j.find(QStringLiteral("Statik1"))));
+                j.check((number(stress) > permissible) == !warnings.isEmpty(),
+                        QStringLiteral("stress %1 against %2 with the warnings \"%3\"").arg(stress).arg(permissible).arg(warnings));
 
                 j.step(QStringLiteral("save the statics PDF of %1").arg(name));
                 const QString pdf = journey::work_folder() + QStringLiteral("/%1.pdf").arg(name);
@@ -89,20 +95,28 @@ private slots:
                 // A sample from the program folder is saved as the user's own first.
                 j.answer_message(QMessageBox::Yes);
                 j.answer_file(journey::work_folder() + QStringLiteral("/%1.st2").arg(name));
-                j.answer_file(pdf);
-                // The desktop of the test has no program for PDF files.
-                j.answer_message(QMessageBox::Ok);
+                QString said;
+                if (warnings.isEmpty())
+                    j.answer_file(pdf);
+                // The refusal, or: the desktop of the test has no program for PDF files.
+                j.answer_message(QMessageBox::Ok, &said);
                 j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
-                j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the PDF"));
                 j.check_answered();
+                if (!warnings.isEmpty()) {
+                    // A construction beyond its limits gets no statics PDF.
+                    j.check(said == lookup_text(964) && !QFileInfo::exists(pdf), QStringLiteral("the PDF command said \"%1\"").arg(said));
+                    continue;
+                }
+                j.check(QFileInfo(pdf).size() > 0, QStringLiteral("no PDF was written"));
                 const QString text = journey::pdf_text(pdf);
                 const QString pdfMoment = pdf_value(text, QStringLiteral("Mb,max"));
                 const QString pdfStress = pdf_value(text, QStringLiteral("fy,max"));
                 const QString pdfDeflection = pdf_value(text, QStringLiteral("d max"));
                 if (number(pdfStress) != number(stress) || number(pdfMoment) != number(momentMax)
                     || number(pdfDeflection) != number(deflection))
-                    disagreements << QStringLiteral("%1: page %2 N/mm^2, %3 / %4 Nm, %5 mm; PDF %6 N/mm^2, %7 Nm, %8 mm")
-                                         .arg(name, stress, momentMax, momentMin, deflection, pdfStress, pdfMoment, pdfDeflection);
+                    disagreements << QStringLiteral("%1: page %2 N/mm^2, %3 Nm, %4 mm; PDF %5 N/mm^2, %6 Nm, %7 mm")
+                                         .arg(name, stress, momentMax, deflection, pdfStress, pdfMoment, pdfDeflection);
             }
         });
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QStringLiteral("\n"))));
