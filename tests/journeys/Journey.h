@@ -390,8 +390,12 @@ public:
         } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
             check(!le->isReadOnly(), QStringLiteral("%1 is read-only").arg(name));
         }
+        // Typing goes to the active window only (after a message box the
+        // desktop may leave none active until the user clicks).
         w->window()->activateWindow();
+        check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+        check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClicks(target, text);

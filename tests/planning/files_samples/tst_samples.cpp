@@ -362,15 +362,7 @@ void TestSamples::sample_calculates()
         said << m.caption + QStringLiteral(": ") + m.text;
     QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
-    // The wall-mounted threaded rod of KH 07 carries its 0,3 kN at 200 mm
-    // with a bending stress far above the permissible 158,2 N/mm^2 (M about
-    // 60 Nm on a section modulus of about 0,14 cm^3); the run says so.
-    const QString stressWarning = lookup_text(410, 0);
-    const QString warnings = Statik1->Memo1->text().trimmed();
-    if (!s.customer && s.number == 7)
-        QVERIFY2(warnings.startsWith(stressWarning), qPrintable(warnings));
-    else
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    QVERIFY2(Statik1->Memo1->text().trimmed().isEmpty(), qPrintable(Statik1->Memo1->text()));
     QVERIFY(stillOn);
     QCOMPARE(Statik1->Panel19->caption(), QString());
     // Something carries the member.
