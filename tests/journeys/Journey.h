@@ -634,6 +634,17 @@ inline void start_program_as_main(Journey& j)
     j.shot(QStringLiteral("started"), j.main_window());
 }
 
+// Opens a sample of the samples tab by its button and goes back to the
+// statics tab, as a user starts from a sample.
+inline void open_sample(Journey& j, const QString& button)
+{
+    QWidget* main = j.main_window();
+    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+    j.click(button, main);
+    j.settle(300);
+    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+}
+
 // Every shown control with a name, for finding one's way in a window.
 inline QString shown_controls(QWidget* top)
 {

@@ -60,9 +60,7 @@ private:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open the rail between two walls"));
-            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
-            j.click(QStringLiteral("SpeedButton15"), main);
-            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
 
             j.step(QStringLiteral("place a pipe with the dialog's defaults"));
             j.click(QStringLiteral("SpeedButton20"), main);
