@@ -45,8 +45,11 @@ endfunction()
 # each file's test class as a test of its own ("folder/name", the program
 # called with the name), so every class keeps its own process and its name in
 # the output. One program per folder saves a link and a moc step per file.
+# With DISPLAY the tests run on a desktop of their own (a virtual X server of
+# 1600 x 1000 through xvfb-run, the xcb platform) rather than offscreen, so
+# that focus, window geometry and modal dialogs behave as a user meets them.
 function(pontix_add_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY" "" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   if(NOT _tests)
     return()
@@ -82,11 +85,27 @@ function(pontix_add_tests)
   if(PONTIX_PCH)
     target_precompile_headers(${_target} REUSE_FROM test_support)
   endif()
+  set(_launcher)
+  set(_platform offscreen)
+  if(ARG_DISPLAY)
+    find_program(PONTIX_XVFB_RUN xvfb-run)
+    if(NOT PONTIX_XVFB_RUN)
+      message(WARNING "xvfb-run not found: the tests of ${_rel} are not registered")
+      return()
+    endif()
+    # -a: every test picks a free display number, so tests run in parallel.
+    set(_launcher ${PONTIX_XVFB_RUN} -a -s "-screen 0 1600x1000x24 -nolisten tcp")
+    set(_platform xcb)
+  endif()
   foreach(_t ${_tests})
     get_filename_component(_n ${_t} NAME_WE)
     string(REGEX REPLACE "^tst_" "" _n ${_n})
-    add_test(NAME ${_prefix}/${_n} COMMAND ${_target} ${_n})
-    set(_env "QT_QPA_PLATFORM=offscreen;PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    add_test(NAME ${_prefix}/${_n} COMMAND ${_launcher} $<TARGET_FILE:${_target}> ${_n})
+    set(_env "QT_QPA_PLATFORM=${_platform};PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(ARG_DISPLAY)
+      # What the desktop showed is kept for a person to look at.
+      list(APPEND _env "PONTIX_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots/${_rel}")
+    endif()
     if(PONTIX_SANITIZE)
       # Any report of undefined behaviour fails the test, as a memory error does.
       list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

@@ -9,6 +9,7 @@
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Sonderrohreu.h"
@@ -206,6 +207,12 @@ void TBendWindow::build()
     Edit13->OnExit = [this](TObject* s) { Edit13Exit(s); };
     Edit15->OnExit = [this](TObject* s) { Edit15Exit(s); };
     Edit16->OnExit = [this](TObject* s) { Edit16Exit(s); };
+    // Lengths and temperatures refuse what is no number (a pipe length also
+    // what is not above 0) and keep their last good value.
+    guard_number_field(Edit12, NumberRange::Positive);
+    guard_number_field(Edit13, NumberRange::NotNegative);
+    guard_number_field(Edit15, NumberRange::Any);
+    guard_number_field(Edit16, NumberRange::Any);
     for (TEdit* e : {Edit2, Edit1, Edit12, Edit13, Edit15, Edit16})
         e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
             if (key == VK_RETURN && e->OnExit)

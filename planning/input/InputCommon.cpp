@@ -1,4 +1,5 @@
 #include "InputCommon.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -14,6 +15,11 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "SysUtils.h"
+
+#include <QVariant>
 
 namespace input {
 
@@ -129,3 +135,58 @@ void refresh_after_change()
 }
 
 }  // namespace input
+
+// ------------------------------------------------------------ number fields
+
+namespace {
+const char* const kLastGood = "pontixLastGoodNumber";
+
+bool in_range(double v, NumberRange range)
+{
+    switch (range) {
+    case NumberRange::Positive: return v > 0;
+    case NumberRange::NotNegative: return v >= 0;
+    default: return true;
+    }
+}
+}
+
+void remember_number(TEdit* edit)
+{
+    edit->setProperty(kLastGood, edit->text());
+}
+
+bool accept_number(TEdit* edit, NumberRange range)
+{
+    double v = 0;
+    const bool number = TryStrToFloat(edit->text().trimmed(), v);
+    if (number && in_range(v, range)) {
+        remember_number(edit);
+        return true;
+    }
+    const QVariant kept = edit->property(kLastGood);
+    // Put back first: the message takes the focus, and leaving the field
+    // again must find a good value.
+    const QString typed = edit->text();
+    if (kept.isValid())
+        edit->setText(kept.toString());
+    Application->MessageBox(QStringLiteral("\"%1\": ").arg(typed) + lookup_text(number ? 1201 : 1200),
+                            lookup_text(284), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void guard_number_field(TEdit* edit, NumberRange range)
+{
+    remember_number(edit);
+    auto entered = edit->OnEnter;
+    edit->OnEnter = [edit, entered](TObject* s) {
+        remember_number(edit);
+        if (entered)
+            entered(s);
+    };
+    auto left = edit->OnExit;
+    edit->OnExit = [edit, range, left](TObject* s) {
+        if (accept_number(edit, range) && left)
+            left(s);
+    };
+}

@@ -204,7 +204,8 @@ TDatenmodulR::TDatenmodulR()
     Edit5->setText(QStringLiteral("5"));
     Edit5->setReadOnly(true);
     Edit5->setAlignment(taRightJustify);
-    Panel5 = make_control<TPanel>(this, "Panel5", 0, 0, 1, 1, QStringLiteral("1,0"));
+    // The safety factor in the user's decimal separator.
+    Panel5 = make_control<TPanel>(this, "Panel5", 0, 0, 1, 1, FormatFloat(QStringLiteral("0.0"), 1.0));
     Panel5->setVisible(false);
     Panel11 = make_control<TPanel>(this, "Panel11", 0, 0, 1, 1);
     Panel11->setVisible(false);
@@ -906,93 +907,101 @@ void TDatenmodulR::Button1Click(TObject*)
             }
         }
         if (ready) {
-            const PipeSeries series = pipe_series(ComboBox1->itemIndex(), option);
-            const int o = Lage->tag();
-            const bool sitsOn = pipe_sits_on_member(member);
-            PipeLoadInput in;
-            in.D = D, in.s = s, in.L = L;
-            in.pipeDensity = pipe_material_density(ComboBox2->text());
-            in.mediumDensity = parse_number(Edit4->text().left(6));
-            in.insulated = SpeedButton2->tag() == 1;
-            in.unit = RadioGroup1->itemIndex();
-            in.thicknessEntry = parse_number(ComboBox6->text());
-            in.thicknessIndex = ComboBox6->itemIndex();
-            in.materialIndex = ComboBox4->itemIndex();
-            in.jacketIndex = ComboBox5->itemIndex();
-            in.sprinkler = series.sprinkler;
-            in.vds = SpeedButton5->down();
-            const PipeLoad w = pipe_row_weight(in);
-            const int xi = int(std::trunc(x));
+            // A value the table refuses ends the apply with the appended or
+            // edited row given up, so the construction keeps no half-made pipe.
+            try {
+                const PipeSeries series = pipe_series(ComboBox1->itemIndex(), option);
+                const int o = Lage->tag();
+                const bool sitsOn = pipe_sits_on_member(member);
+                PipeLoadInput in;
+                in.D = D, in.s = s, in.L = L;
+                in.pipeDensity = pipe_material_density(ComboBox2->text());
+                in.mediumDensity = parse_number(Edit4->text().left(6));
+                in.insulated = SpeedButton2->tag() == 1;
+                in.unit = RadioGroup1->itemIndex();
+                in.thicknessEntry = parse_number(ComboBox6->text());
+                in.thicknessIndex = ComboBox6->itemIndex();
+                in.materialIndex = ComboBox4->itemIndex();
+                in.jacketIndex = ComboBox5->itemIndex();
+                in.sprinkler = series.sprinkler;
+                in.vds = SpeedButton5->down();
+                const PipeLoad w = pipe_row_weight(in);
+                const int xi = int(std::trunc(x));
 
-            dmr_set_number(q, "W24", carrier.carrier_y);
-            dmr_set_text(q, "Kurzzeichen", lookup_text(214));
-            dmr_set_text(q, "Text01", Edit9->text());
-            if (portal)
-                dmr_set_number(q, "Kraft3", carrier.level);
-            dmr_set_text(q, "XL1", FloatToStr(D));
-            dmr_set_text(q, "XL2", FloatToStr(s));
-            dmr_set_text(q, "W04", FloatToStr(L));
-            dmr_set_text(q, "Bauteil", designation);
-            dmr_set_text(q, "W05", Panel5->caption());
-            dmr_set_number(q, "W12", series.code);
-            if (series.special >= 0)
-                dmr_set_number(q, "W11", series.special);
-            if (const auto code = pipe_material_code(ComboBox2->text()))
-                dmr_set_number(q, "W10", *code);
-            if (series.sprinkler)
-                dmr_set_text(q, "Text02", SpeedButton5->down() ? QStringLiteral("VdS") : QStringLiteral("FM"));
-            dmr_set_text(q, "W02", FloatToStr(series.sprinkler ? 7.85 : in.pipeDensity));
-            dmr_set_text(q, "W08", FloatToStr(in.mediumDensity));
-            const int medium = SpeedButton1->tag();
-            dmr_set_text(q, "W01", QString::number(medium == 0 || medium == 1 ? medium : 2));
-            dmr_set_text(q, "W03", QString::number(SpeedButton2->tag()));
-            dmr_set_text(q, "Richtung", QString::number(sitsOn ? 0 : o));
-            dmr_set_text(q, "W07", sitsOn ? QStringLiteral("0") : ComboBox3->text());
-            if (portal)
-                dmr_set_number(q, "X1", xi - 500);
-            else
-                dmr_set_text(q, "X1", Edit1->text());
-            const bool vertical = kind == 1 || kind == 2;
-            if (vertical && o == 0)
-                dmr_set_text(q, "Y1", FloatToStr(carrier.carrier_y + carrier.attachment_height));
-            else if (vertical && o == 1)
-                dmr_set_text(q, "Y1", QString::number(carrier.carrier_y));
-            else
-                dmr_set_text(q, "Y1", Edit6->text());
-            if (portal)
-                dmr_set_number(q, "X", xi - 500);
-            else if (kind == 1)
-                dmr_set_text(q, "X", QString::number(int(std::trunc(double(ci.ceilingY - carrier.carrier_y)))));
-            else if (kind == 2)
-                dmr_set_text(q, "X", QString::number(carrier.carrier_y));
-            else
-                dmr_set_text(q, "X", QString::number(xi));
-            dmr_set_text(q, "Y", QString::number(carrier.carrier_y));
-            dmr_set_text(q, "LK", QStringLiteral("RR"));
-            dmr_set_text(q, "W06", QString::number(ComboBox5->itemIndex()));
-            dmr_set_text(q, "W13", FloatToStr(in.unit == 1 ? -in.thicknessEntry : in.thicknessEntry));
-            dmr_set_text(q, "W14", QString::number(ComboBox4->itemIndex()));
-            dmr_set_number(q, "W28", RadioGroup1->itemIndex());
-            dmr_set_number(q, "W26", ComboBox6->itemIndex());
-            dmr_set_number(q, "W27", w.t);
-            dmr_set_text(q, "Kraft1", FloatToStr(w.G));
-            if (vertical && o <= 1) {
-                dmr_set_text(q, "Text02", carrier.carrier_designation);
-                dmr_set_number(q, "W15", arm_code(carrier.carrier_designation));
-                dmr_set_number(q, "W16", carrier.carrier_direction);
-                const bool smd = member.left(3) == QLatin1String("SMD");
-                dmr_set_number(q, "W17", smd ? 0 : x - ci.memberX);
-                dmr_set_number(q, "W18", carrier.carrier_y);
-                dmr_set_number(q, "W19", w.G);
-                dmr_set_text(q, "W20", FloatToStr(carrier.carrier_y + carrier.attachment_height / 2));
-                if (!smd)
-                    dmr_set_number(q, "W21", x - ci.memberX);
+                dmr_set_number(q, "W24", carrier.carrier_y);
+                dmr_set_text(q, "Kurzzeichen", lookup_text(214));
+                dmr_set_text(q, "Text01", Edit9->text());
+                if (portal)
+                    dmr_set_number(q, "Kraft3", carrier.level);
+                dmr_set_text(q, "XL1", FloatToStr(D));
+                dmr_set_text(q, "XL2", FloatToStr(s));
+                dmr_set_text(q, "W04", FloatToStr(L));
+                dmr_set_text(q, "Bauteil", designation);
+                dmr_set_number(q, "W05", parse_number(Panel5->caption()));
+                dmr_set_number(q, "W12", series.code);
+                if (series.special >= 0)
+                    dmr_set_number(q, "W11", series.special);
+                if (const auto code = pipe_material_code(ComboBox2->text()))
+                    dmr_set_number(q, "W10", *code);
+                if (series.sprinkler)
+                    dmr_set_text(q, "Text02", SpeedButton5->down() ? QStringLiteral("VdS") : QStringLiteral("FM"));
+                dmr_set_text(q, "W02", FloatToStr(series.sprinkler ? 7.85 : in.pipeDensity));
+                dmr_set_text(q, "W08", FloatToStr(in.mediumDensity));
+                const int medium = SpeedButton1->tag();
+                dmr_set_text(q, "W01", QString::number(medium == 0 || medium == 1 ? medium : 2));
+                dmr_set_text(q, "W03", QString::number(SpeedButton2->tag()));
+                dmr_set_text(q, "Richtung", QString::number(sitsOn ? 0 : o));
+                dmr_set_text(q, "W07", sitsOn ? QStringLiteral("0") : ComboBox3->text());
+                if (portal)
+                    dmr_set_number(q, "X1", xi - 500);
+                else
+                    dmr_set_text(q, "X1", Edit1->text());
+                const bool vertical = kind == 1 || kind == 2;
+                if (vertical && o == 0)
+                    dmr_set_text(q, "Y1", FloatToStr(carrier.carrier_y + carrier.attachment_height));
+                else if (vertical && o == 1)
+                    dmr_set_text(q, "Y1", QString::number(carrier.carrier_y));
+                else
+                    dmr_set_text(q, "Y1", Edit6->text());
+                if (portal)
+                    dmr_set_number(q, "X", xi - 500);
+                else if (kind == 1)
+                    dmr_set_text(q, "X", QString::number(int(std::trunc(double(ci.ceilingY - carrier.carrier_y)))));
+                else if (kind == 2)
+                    dmr_set_text(q, "X", QString::number(carrier.carrier_y));
+                else
+                    dmr_set_text(q, "X", QString::number(xi));
+                dmr_set_text(q, "Y", QString::number(carrier.carrier_y));
+                dmr_set_text(q, "LK", QStringLiteral("RR"));
+                dmr_set_text(q, "W06", QString::number(ComboBox5->itemIndex()));
+                dmr_set_text(q, "W13", FloatToStr(in.unit == 1 ? -in.thicknessEntry : in.thicknessEntry));
+                dmr_set_text(q, "W14", QString::number(ComboBox4->itemIndex()));
+                dmr_set_number(q, "W28", RadioGroup1->itemIndex());
+                dmr_set_number(q, "W26", ComboBox6->itemIndex());
+                dmr_set_number(q, "W27", w.t);
+                dmr_set_text(q, "Kraft1", FloatToStr(w.G));
+                if (vertical && o <= 1) {
+                    dmr_set_text(q, "Text02", carrier.carrier_designation);
+                    dmr_set_number(q, "W15", arm_code(carrier.carrier_designation));
+                    dmr_set_number(q, "W16", carrier.carrier_direction);
+                    const bool smd = member.left(3) == QLatin1String("SMD");
+                    dmr_set_number(q, "W17", smd ? 0 : x - ci.memberX);
+                    dmr_set_number(q, "W18", carrier.carrier_y);
+                    dmr_set_number(q, "W19", w.G);
+                    dmr_set_text(q, "W20", FloatToStr(carrier.carrier_y + carrier.attachment_height / 2));
+                    if (!smd)
+                        dmr_set_number(q, "W21", x - ci.memberX);
+                }
+                if (kind == 0)
+                    dmr_set_text(q, "ZN", portal ? QStringLiteral("0%1").arg(carrier.level) : QStringLiteral("01"));
+                dmr_set_text(q, "XYPos", o <= 1 ? QStringLiteral("1;0;0;") : QStringLiteral("0;0;0;"));
+                q->Post();
+                written = true;
+            } catch (...) {
+                if (q->State() != dsBrowse)
+                    q->Cancel();
+                throw;
             }
-            if (kind == 0)
-                dmr_set_text(q, "ZN", portal ? QStringLiteral("0%1").arg(carrier.level) : QStringLiteral("01"));
-            dmr_set_text(q, "XYPos", o <= 1 ? QStringLiteral("1;0;0;") : QStringLiteral("0;0;0;"));
-            q->Post();
-            written = true;
         }
     } else {
         Application->MessageBox(lookup_text(377), lookup_text(378), MB_OK);

@@ -21,13 +21,18 @@ bool claim_single_instance(SingleInstance& instance, int language_id)
     return false;
 }
 
+void start_program()
+{
+    Application->Initialize();
+    Application->MainFormOnTaskBar = true;
+    create_all_forms();
+    install_startup_hooks(ZelPlan, "Pontix");
+}
+
 int run_program()
 {
     try {
-        Application->Initialize();
-        Application->MainFormOnTaskBar = true;
-        create_all_forms();
-        install_startup_hooks(ZelPlan, "Pontix");
+        start_program();
         // For measuring the start: the chain runs at once and the program ends when it is done.
         if (!qEnvironmentVariableIsEmpty("PONTIX_EXIT_WHEN_READY"))
             QTimer::singleShot(0, [] {

@@ -8,6 +8,10 @@ class SingleInstance;
 // nothing else happens.
 bool claim_single_instance(SingleInstance& instance, int language_id);
 
+// Creates the windows in the fixed order and arms the start-up chain; the
+// message loop then shows the main window and runs the chain.
+void start_program();
+
 // Creates the windows and runs the message loop; returns 0 on every path.
 // An exception that escapes is shown in the standard exception box.
 int run_program();

@@ -43,3 +43,9 @@ void rate_member_deflections(int a);
 // editor's side paint box, -1 into the off-screen report picture; L is the
 // member length in mm.
 void draw_result_overview(int mode, double L);
+// Fills the results page's read-outs (largest deflection, moments, bending
+// stress with its colour and warning) from the last run's deflection line,
+// whether or not the result diagram is shown.
+void show_result_readouts();
+// True while the workbench shows its results page on the screen.
+bool results_page_on_screen();

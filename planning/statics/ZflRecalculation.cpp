@@ -23,6 +23,7 @@
 #include "RecalcRules.h"
 #include "RecalcStages.h"
 #include "Statik01.h"
+#include "StaticsAccess.h"
 #include "StoredValues.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -342,6 +343,11 @@ void closing_steps(TObject* Sender, int c)
     set_progress(90);
     if (auto_on() && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
         evaluate_fire_case(Sender);
+    // The results page on screen shows the run's numbers (those of the fire
+    // case once it is evaluated) whether or not the diagram that used to
+    // fill them is shown.
+    if (auto_on() && ZelPlan->statics_stages_complete() && results_page_on_screen())
+        show_result_readouts();
     set_progress(100);
     if (auto_on())
         Graph01->PaintBox4->setVisible(true);

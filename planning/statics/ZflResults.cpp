@@ -112,6 +112,101 @@ void warn_tolerable_span(bool every_kind_listed)
                         0);
 }
 
+// The factor that scales the member's own deflection to the one of the fire
+// case, 1 outside it. With `show` the largest deflection of the fire case
+// goes to the read-out, as the diagram shows it.
+double fire_deflection_factor(const std::vector<DeflectionPoint>& points, bool show)
+{
+    double D1 = 0;
+    bool firstOwn = true;
+    for (const DeflectionPoint& pt : points) {
+        if (firstOwn || pt.own > D1)
+            D1 = pt.own;
+        firstOwn = false;
+    }
+    double phi = 1;
+    if (fire_deformations_known()) {
+        const double P20 = parse_number(brand->Panel20->caption());
+        const double P18 = parse_number(brand->Panel18->caption());
+        if (D1 > 0) {
+            if (D1 < P20)
+                phi = P20 / D1;
+            if (show)
+                Statik1->maxD->setCaption(FormatFloat("0.000", P20 + P18 + 0.5));
+        }
+    }
+    return phi;
+}
+
+// The deflection (mm, downward positive) the diagram draws at a point.
+double shown_deflection(const DeflectionPoint& pt, double phi)
+{
+    double d = with_support_deflection() ? pt.total : pt.own;
+    if (ZelPlan->feuer->tag() == 1)
+        d = pt.own * phi + (pt.total - pt.own);
+    return d;
+}
+
+// Largest and smallest deflection of the line to the read-outs.
+void show_deflection_readouts(const std::vector<DeflectionPoint>& points, double phi)
+{
+    double smallest = 50, largest = 0;
+    for (const DeflectionPoint& pt : points) {
+        const double d = shown_deflection(pt, phi);
+        smallest = std::min(smallest, d);
+        largest = std::max(largest, d);
+    }
+    if (!ZelPlan->SpeedButton28->down())
+        smallest = 0;
+    const bool fire1 = ZelPlan->feuer1->tag() == 1;
+    Statik1->maxD->setCaption(fire1 ? FormatFloat("0", largest + 0.5) : FormatFloat("0.00", largest + 0.005));
+    Statik1->minD->setCaption(fire1 ? FormatFloat("0", smallest - 0.5) : FormatFloat("0.00", smallest));
+}
+
+// Moments and bending stress to the read-outs (outwards from what they
+// show), the stress checked against the permissible one; returns that
+// permissible stress (N/mm^2).
+double show_moment_readouts(const std::vector<DeflectionPoint>& points)
+{
+    double fy = 0;
+    if (fire_deformations_known()) {
+        const double P24 = parse_number(brand->Panel24->caption());
+        Statik1->Panel11->setCaption(FormatFloat("0.0", P24));
+        Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat("0.0 N/mm^2", P24));
+    }
+    const double fireW = parse_number(brand->Panel5->caption()) / 1000;
+    for (const DeflectionPoint& pt : points) {
+        if (pt.marked)
+            continue;
+        const double W = fire_deformations_known() ? fireW : pt.W;
+        const double sigma = std::fabs(pt.M / W);
+        Statik1->maxM->setCaption(outward_max(Statik1->maxM->caption(), pt.M, "###0.0"));
+        Statik1->minM->setCaption(outward_min(Statik1->minM->caption(), pt.M, "###0.0"));
+        if (std::isfinite(sigma))
+            Statik1->maxBS->setCaption(outward_max(Statik1->maxBS->caption(), sigma, "###0.#"));
+        fy = parse_number(Statik1->Panel11->caption());
+        check_stress(fy);
+    }
+    return fy;
+}
+
+// A stress above the permissible one opens the warnings page with its lines
+// (once per recalculation).
+void warn_stress_breach(double fy)
+{
+    if (parse_number(Statik1->maxBS->caption()) > fy && fy > 0 && ZelPlan->feuer->tag() == 0
+        && !Statik1->RG_brand->visible()) {
+        show_statics_warnings_page(true);
+        if (datenformular->Fehler04->tag() == 0) {
+            datenformular->Fehler04->setTag(1);
+            add_statics_warning(lookup_text(284, 0), 0);
+            add_statics_warning(lookup_text(410, 0) + QLatin1Char(' ') + FormatFloat("0", fy)
+                                    + QStringLiteral(" N/mm^2!"),
+                                0);
+        }
+    }
+}
+
 bool supports_of_band_kinds()
 {
     TADOQuery* q = DataModule1->ADOQuery_BE_ABSCHN;
@@ -211,29 +306,16 @@ void TGraph01::PaintBox4Paint(TObject*)
     const bool fire1 = ZelPlan->feuer1->tag() == 1;
     Statik1->minD->setCaption(QStringLiteral("1000"));
     Statik1->maxD->setCaption(QStringLiteral("-1000"));
-    double e = 0, D1 = 0;
-    bool firstOwn = true;
+    double e = 0;
     for (const DeflectionPoint& pt : points) {
         if (pt.total != 0)
             e = pt.total;
-        if (firstOwn || pt.own > D1)
-            D1 = pt.own;
-        firstOwn = false;
         if (e > parse_number(Statik1->maxD->caption()))
             Statik1->maxD->setCaption(fire1 ? FormatFloat("0", e + 0.5) : FormatFloat("0.00", e + 0.005));
         if (e < parse_number(Statik1->minD->caption()))
             Statik1->minD->setCaption(fire1 ? FormatFloat("0", e - 0.5) : FormatFloat("0.00", e));
     }
-    double phi = 1;
-    if (fire_deformations_known()) {
-        const double P20 = parse_number(brand->Panel20->caption());
-        const double P18 = parse_number(brand->Panel18->caption());
-        if (D1 > 0) {
-            if (D1 < P20)
-                phi = P20 / D1;
-            Statik1->maxD->setCaption(FormatFloat("0.000", P20 + P18 + 0.5));
-        }
-    }
+    const double phi = fire_deflection_factor(points, true);
 
     // Deflection scale and axis; the store keeps the unclamped value.
     const double lowD = parse_number(Statik1->minD->caption());
@@ -279,28 +361,16 @@ void TGraph01::PaintBox4Paint(TObject*)
     // Deflection line
     c.Pen().setColor(clBlue);
     c.Pen().setWidth(2 * k);
-    double smallest = 50, largest = 0;
     std::vector<TPoint> curve;
     curve.reserve(points.size());
-    const bool own_and_supports = with_support_deflection();
-    const bool fire = ZelPlan->feuer->tag() == 1;
-    for (const DeflectionPoint& pt : points) {
-        double d = own_and_supports ? pt.total : pt.own;
-        if (fire)
-            d = pt.own * phi + (pt.total - pt.own);
-        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * d / R.range)});
-        smallest = std::min(smallest, d);
-        largest = std::max(largest, d);
-    }
+    for (const DeflectionPoint& pt : points)
+        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * shown_deflection(pt, phi) / R.range)});
     // The curve in one painting rather than a painting per segment.
     if (!curve.empty()) {
         c.MoveTo(curve.front().X, curve.front().Y);
         c.line_to_each(std::vector<TPoint>(curve.begin() + 1, curve.end()));
     }
-    if (!ZelPlan->SpeedButton28->down())
-        smallest = 0;
-    Statik1->maxD->setCaption(fire1 ? FormatFloat("0", largest + 0.5) : FormatFloat("0.00", largest + 0.005));
-    Statik1->minD->setCaption(fire1 ? FormatFloat("0", smallest - 0.5) : FormatFloat("0.00", smallest));
+    show_deflection_readouts(points, phi);
 
     // Rating and its band
     const TBeamSolverState& st = beam_solver_state();
@@ -339,25 +409,7 @@ void TGraph01::PaintBox4Paint(TObject*)
     }
 
     // Moments and bending stress
-    double fy = 0;
-    if (fire_deformations_known()) {
-        const double P24 = parse_number(brand->Panel24->caption());
-        Statik1->Panel11->setCaption(FormatFloat("0.0", P24));
-        Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat("0.0 N/mm^2", P24));
-    }
-    const double fireW = parse_number(brand->Panel5->caption()) / 1000;
-    for (const DeflectionPoint& pt : points) {
-        if (pt.marked)
-            continue;
-        const double W = fire_deformations_known() ? fireW : pt.W;
-        const double sigma = std::fabs(pt.M / W);
-        Statik1->maxM->setCaption(outward_max(Statik1->maxM->caption(), pt.M, "###0.0"));
-        Statik1->minM->setCaption(outward_min(Statik1->minM->caption(), pt.M, "###0.0"));
-        if (std::isfinite(sigma))
-            Statik1->maxBS->setCaption(outward_max(Statik1->maxBS->caption(), sigma, "###0.#"));
-        fy = parse_number(Statik1->Panel11->caption());
-        check_stress(fy);
-    }
+    const double fy = show_moment_readouts(points);
 
     // Moment scale and curve
     double Cm = std::max(std::fabs(parse_number(Statik1->minM->caption())),
@@ -399,23 +451,30 @@ void TGraph01::PaintBox4Paint(TObject*)
         c.LineTo(X(lastX), yM);
 
     // Closing checks
-    if (parse_number(Statik1->maxBS->caption()) > fy && fy > 0 && ZelPlan->feuer->tag() == 0
-        && !Statik1->RG_brand->visible()) {
-        show_statics_warnings_page(true);
-        if (datenformular->Fehler04->tag() == 0) {
-            datenformular->Fehler04->setTag(1);
-            add_statics_warning(lookup_text(284, 0), 0);
-            add_statics_warning(lookup_text(410, 0) + QLatin1Char(' ') + FormatFloat("0", fy)
-                                    + QStringLiteral(" N/mm^2!"),
-                                0);
-        }
-    }
+    warn_stress_breach(fy);
     c.Pen().setWidth(k);
     if (offscreen)
         c.Font().setHeight(fontHeight);
     Panel1->setTag(Panel1->tag() + 1);
     if (!offscreen)
         PaintBox4->Canvas()->Draw(0, 0, picture);
+}
+
+bool results_page_on_screen()
+{
+    return Statik1 && Statik1->PageControl1->isVisible() && Statik1->PageControl1->activePageIndex() == 6;
+}
+
+void show_result_readouts()
+{
+    if (!views_ready() || !DataModule1->ADOQuery_BE_ohne->Active())
+        return;
+    // The ceiling engine fills the read-outs with its own numbers.
+    if (matrix4C && matrix4C->DE_AN_Pontix->down())
+        return;
+    const std::vector<DeflectionPoint> points = deflection_points();
+    show_deflection_readouts(points, fire_deflection_factor(points, false));
+    warn_stress_breach(show_moment_readouts(points));
 }
 
 void TGraph01::PaintBox5Paint(TObject*)

@@ -17,8 +17,12 @@ QStringList recent_after_save(QStringList list, const QString& current)
 
 QStringList recent_after_close(QStringList list, const QString& current)
 {
-    if (!current.isEmpty())
+    if (!current.isEmpty()) {
+        // On top once: a file listed twice pushed a different one out of
+        // the three lines the menu offers.
+        list.removeAll(current);
         list.prepend(current);
+    }
     return list.mid(0, 3);
 }
 

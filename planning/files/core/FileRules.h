@@ -11,7 +11,8 @@ namespace file_rules {
 // empty or already one of the first three lines (exact, letter case
 // counts); the list keeps three lines.
 QStringList recent_after_save(QStringList list, const QString& current);
-// The same when the editor closes: the file goes on top without comparing.
+// The same when the editor closes: the file goes on top, taken out of the
+// lines below (exact, letter case counts).
 QStringList recent_after_close(QStringList list, const QString& current);
 
 // The counter line after one more "Speichern unter": at least five digits

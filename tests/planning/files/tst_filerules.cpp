@@ -27,8 +27,11 @@ void TestFileRules::recent_list_rules()
     // Listed only past the third line: new on top.
     QCOMPARE(recent_after_save(list + QStringList{"/d.stk"}, "/d.stk"), (QStringList{"/d.stk", "/a.stk", "/b.stk"}));
     QCOMPARE(recent_after_save({}, "/x.stk"), QStringList{"/x.stk"});
-    // Closing inserts without comparing.
-    QCOMPARE(recent_after_close(list, "/a.stk"), (QStringList{"/a.stk", "/a.stk", "/b.stk"}));
+    // Closing puts the file on top once.
+    QCOMPARE(recent_after_close(list, "/a.stk"), list);
+    QCOMPARE(recent_after_close(list, "/c.stk"), (QStringList{"/c.stk", "/a.stk", "/b.stk"}));
+    QCOMPARE(recent_after_close(list, "/d.stk"), (QStringList{"/d.stk", "/a.stk", "/b.stk"}));
+    QCOMPARE(recent_after_close(list, QString()), list);
 }
 
 void TestFileRules::counter_data()

@@ -155,6 +155,37 @@ private slots:
         QCOMPARE(pipe_rows().size(), 1);
     }
 
+    /// With a decimal point the default safety factor is still a number;
+    /// a value the table refuses ends the apply with no row left behind.
+    void defaults_apply_in_either_separator_and_a_refused_value_writes_nothing()
+    {
+        FormatSettings().DecimalSeparator = QLatin1Char('.');
+        FormatSettings().ThousandSeparator = QLatin1Char(',');
+        wall_with_rail();
+        choose_pipe(QStringLiteral("60.3"), QStringLiteral("2.90"));
+        DatenmodulR->Edit1->setText("1500");
+        DatenmodulR->Button1Click(DatenmodulR);
+        QStringList rows = pipe_rows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows[0].contains(" W05=1 "), qPrintable(rows[0]));
+
+        const QString distance = DatenmodulR->ComboBox3->text();
+        DatenmodulR->ComboBox3->setText("abc");
+        DatenmodulR->Edit1->setText("700");
+        bool refused = false;
+        try {
+            DatenmodulR->Button1Click(DatenmodulR);
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        DatenmodulR->ComboBox3->setText(distance);
+        QVERIFY(refused);
+        QCOMPARE(ohne()->State(), dsBrowse);
+        ohne()->Close();
+        ohne()->Open();
+        QCOMPARE(pipe_rows(), rows);
+    }
+
     void change_rewrites_the_marked_pipe_by_its_id()
     {
         wall_with_rail();

@@ -1,0 +1,686 @@
+#pragma once
+// Journeys: the planning program driven as a user drives it, on a desktop of
+// its own (a virtual X server). A journey starts the program as its entry
+// does, from a private copy of the installation, and then only clicks,
+// types and reads what is visible and enabled: every action first finds the
+// control by its designer name among the shown windows and fails, naming the
+// step, when the control is hidden, disabled or off the screen. Modal
+// dialogs are answered as a user answers them: a poller watches for the
+// modal window and clicks its button (or types into it) from a fresh timer.
+// Nothing here calls a handler of the program or reads a hidden control.
+#include "screenshot.h"
+#include "testmain.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "Controls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include "Locale.h"
+#include "ProgramEntry.h"
+#include "SingleInstance.h"
+#include "SysUtils.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace journey {
+
+// A step that could not be done: the message names the step and the reason.
+struct StepFailed {
+    QString what;
+};
+
+// ------------------------------------------------------------ the program folder
+
+// True in the process that runs from a copy of the installation.
+inline bool in_program_folder()
+{
+    return !qEnvironmentVariableIsEmpty("PONTIX_JOURNEY_FOLDER");
+}
+
+// The private installation and home of one journey; they outlive the
+// program's runs, so a journey can end the program and start it again.
+class Installation {
+public:
+    Installation()
+    {
+        const QString from = pontix_test::install_dir();
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString rel = file.mid(from.size() + 1);
+            if (rel == QLatin1String("Pontix") || rel == QLatin1String("Lumdo2022") || rel == QLatin1String("Lumdo2014"))
+                continue;
+            const QString target = program() + QLatin1Char('/') + rel;
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+        // The journey's own program stands in the place of the planning program.
+        QFile::copy(QCoreApplication::applicationFilePath(), program() + QStringLiteral("/Pontix"));
+        QFile::setPermissions(program() + QStringLiteral("/Pontix"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char* f : {"home", "home/data", "home/config", "home/run", "work"})
+            QDir().mkpath(dir_.filePath(QLatin1String(f)));
+        QFile::setPermissions(dir_.filePath(QStringLiteral("home/run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString program() const { return dir_.filePath(QStringLiteral("Pontix")); }
+    // A folder of the user's own, outside the program folder.
+    QString work() const { return dir_.filePath(QStringLiteral("work")); }
+
+    // Starts the program from this installation and runs the journey part
+    // `part` of test class `test` in it; true when that part passed.
+    bool run(const QString& test, const QString& part, const QString& language = QStringLiteral("de_DE.UTF-8"))
+    {
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PONTIX_JOURNEY_FOLDER"), program());
+        env.insert(QStringLiteral("PONTIX_JOURNEY_WORK"), work());
+        env.insert(QStringLiteral("PONTIX_JOURNEY_PART"), part);
+        env.insert(QStringLiteral("PONTIX_JOURNEY_HOME"), dir_.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("HOME"), dir_.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("home/data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("home/config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("home/run")));
+        env.insert(QStringLiteral("LANG"), language);
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.remove(QStringLiteral("LC_NUMERIC"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.setWorkingDirectory(dir_.filePath(QStringLiteral("home")));
+        p.start(program() + QStringLiteral("/Pontix"), {test, QStringLiteral("-maxwarnings"), QStringLiteral("0")});
+        if (!p.waitForFinished(500000)) {
+            p.kill();
+            p.waitForFinished();
+            return false;
+        }
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+inline QString part()
+{
+    return qEnvironmentVariable("PONTIX_JOURNEY_PART");
+}
+inline QString work_folder()
+{
+    return qEnvironmentVariable("PONTIX_JOURNEY_WORK");
+}
+
+// ------------------------------------------------------------ reading what shows
+
+inline QString plain(QString s)
+{
+    return s.remove(QLatin1Char('&'));
+}
+
+// The text a user reads on a control.
+inline QString shown_text(QWidget* w)
+{
+    if (auto* e = dynamic_cast<TEdit*>(w))
+        return e->text();
+    if (auto* m = dynamic_cast<TMemo*>(w))
+        return m->text();
+    if (auto* c = dynamic_cast<TComboBox*>(w))
+        return c->text();
+    if (auto* c = dynamic_cast<TControl*>(w))
+        return c->caption();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    return {};
+}
+
+// Text of the PDF file, as pdftotext reads it (layout kept).
+inline QString pdf_text(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// ------------------------------------------------------------ the journey
+
+class Journey {
+public:
+    explicit Journey(const QString& name) : name_(name)
+    {
+        poller_.setInterval(60);
+        QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
+        poller_.start();
+    }
+    ~Journey() { poller_.stop(); }
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
+
+    // Names the step that the following actions belong to; the picture of the
+    // previous step is kept first.
+    void step(const QString& s)
+    {
+        check_modals();
+        step_ = s;
+    }
+    const QString& current_step() const { return step_; }
+
+    [[noreturn]] void fail(const QString& why) const
+    {
+        throw StepFailed{QStringLiteral("[%1] step \"%2\": %3").arg(name_, step_, why)};
+    }
+    void check(bool ok, const QString& why) const
+    {
+        if (!ok)
+            fail(why);
+    }
+
+    // Saves a picture of the window under `window`'s top level.
+    void shot(const QString& label, QWidget* window = nullptr)
+    {
+        QApplication::processEvents();
+        QWidget* w = window ? window->window() : QApplication::activeWindow();
+        if (!w)
+            w = main_window();
+        pontix_test::save_screenshot(w, name_ + QLatin1Char('_') + label);
+    }
+
+    // Keeps the list of a window's shown controls beside the pictures.
+    void keep_controls(const QString& label, QWidget* window) const;
+
+    QWidget* main_window() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("ZelPlan"))
+                return w;
+        return nullptr;
+    }
+
+    // The shown control with this designer name (below `within` when given).
+    QWidget* find(const QString& name, QWidget* within = nullptr) const
+    {
+        // Forms show inside the main window: a control of `within` itself
+        // comes before a namesake of a form shown inside it.
+        auto own_form = [](QWidget* w) {
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                if (dynamic_cast<TForm*>(p))
+                    return p;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QWidget* hidden = nullptr;
+        QWidget* nested = nullptr;
+        const QList<QWidget*> all = within ? within->findChildren<QWidget*>(name) : QApplication::allWidgets();
+        for (QWidget* w : all) {
+            if (w->objectName() != name)
+                continue;
+            if (!w->isVisible())
+                hidden = w;
+            else if (within && dynamic_cast<TForm*>(within) && own_form(w) != within)
+                nested = nested ? nested : w;
+            else
+                return w;
+        }
+        return nested ? nested : hidden;
+    }
+
+    // The control a user can act on: shown, enabled and on the screen.
+    QWidget* usable(const QString& name, QWidget* within = nullptr) const
+    {
+        QWidget* w = find(name, within);
+        check(w != nullptr, QStringLiteral("there is no control %1").arg(name));
+        check(w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
+        check(w->isEnabled(), QStringLiteral("%1 is disabled").arg(name));
+        check_on_screen(w, name);
+        return w;
+    }
+    void check_on_screen(QWidget* w, const QString& name) const
+    {
+        const QRect screen = w->screen() ? w->screen()->geometry() : QRect(0, 0, 1600, 1000);
+        const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const QPoint centre = r.center();
+        check(screen.contains(centre), QStringLiteral("%1 lies off the screen at %2,%3").arg(name).arg(centre.x()).arg(centre.y()));
+        // Hidden behind the edge of its own window counts as off screen too.
+        const QRect win(w->window()->mapToGlobal(QPoint(0, 0)), w->window()->size());
+        check(win.contains(centre), QStringLiteral("%1 lies outside its window").arg(name));
+    }
+
+    // What the user reads on a shown control.
+    QString read(const QString& name, QWidget* within = nullptr) const
+    {
+        QWidget* w = find(name, within);
+        check(w && w->isVisible(), QStringLiteral("%1 is not shown, so it cannot be read").arg(name));
+        return shown_text(w);
+    }
+
+    void click(const QString& name, QWidget* within = nullptr) { click(usable(name, within), name); }
+    void click(QWidget* w, const QString& name)
+    {
+        check(w->isVisible() && w->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(name));
+        check_on_screen(w, name);
+        w->window()->raise();
+        w->window()->activateWindow();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        settle();
+    }
+    // A click at a place of a control (the canvas, a picture).
+    void click_at(const QString& name, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* w = usable(name);
+        QTest::mouseMove(w, at);
+        QTest::mouseClick(w, button, Qt::NoModifier, at);
+        settle();
+    }
+
+    // A click at a point of a control, received by the control that shows there.
+    void click_point(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* target = w->childAt(at);
+        if (target)
+            at = target->mapFrom(w, at);
+        else
+            target = w;
+        QTest::mouseMove(target, at);
+        QTest::mouseClick(target, button, Qt::NoModifier, at);
+        settle();
+    }
+
+    // Chooses the tab with this caption of a page control.
+    void click_tab(const QString& pageControl, const QString& caption, QWidget* within = nullptr)
+    {
+        auto* pc = dynamic_cast<TPageControl*>(usable(pageControl, within));
+        check(pc != nullptr, QStringLiteral("%1 has no tabs").arg(pageControl));
+        for (int i = 0; i < pc->PageCount(); ++i) {
+            TTabSheet* page = pc->Pages(i);
+            if (!page->tabVisible() || plain(page->caption()).trimmed() != caption)
+                continue;
+            const TRect r = pc->TabRect(page->tabIndex());
+            click_point(pc, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            check(pc->activePage() == page, QStringLiteral("the tab %1 did not open").arg(caption));
+            return;
+        }
+        QStringList shown;
+        for (int i = 0; i < pc->PageCount(); ++i)
+            if (pc->Pages(i)->tabVisible())
+                shown << pc->Pages(i)->caption();
+        fail(QStringLiteral("%1 shows no tab \"%2\" (it shows %3)").arg(pageControl, caption, shown.join(QStringLiteral(", "))));
+    }
+
+    // Chooses a command of the main window's menu row: the top item's button,
+    // then the items of each menu that drops down, by their shown texts.
+    void choose_menu(const QStringList& path)
+    {
+        check(!path.isEmpty(), QStringLiteral("an empty menu path"));
+        QWidget* bar = usable(QStringLiteral("ToolBar1"), main_window());
+        QWidget* top = nullptr;
+        for (auto* b : bar->findChildren<TToolButton*>())
+            if (b->isVisible() && plain(b->caption()) == path.front())
+                top = b;
+        check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
+        // The last item may open a modal window: its click runs from a timer
+        // so that this journey goes on answering.
+        for (int i = 1; i < path.size(); ++i) {
+            const QString item = path[i];
+            const bool last = i + 1 == path.size();
+            QTimer::singleShot(200 * i, [this, item, last] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    unexpected_ << QStringLiteral("no menu dropped down for \"%1\"").arg(item);
+                    return;
+                }
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && plain(a->text()) == item) {
+                        if (!a->isEnabled()) {
+                            unexpected_ << QStringLiteral("the menu item \"%1\" is disabled").arg(item);
+                            menu->close();
+                            return;
+                        }
+                        shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
+                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                        (void)last;
+                        return;
+                    }
+                QStringList shown;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        shown << plain(a->text());
+                unexpected_ << QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(item, shown.join(QStringLiteral(", ")));
+                menu->close();
+            });
+        }
+        click(top, path.front());
+        QTest::qWait(200 * int(path.size()) + 150);
+        settle();
+        check_modals();
+    }
+
+    // Types into an edit as a user does: click into it, select what stands
+    // there, type the text and leave the field with Tab (or Return).
+    void type(const QString& name, const QString& text, Qt::Key leave = Qt::Key_Tab, QWidget* within = nullptr)
+    {
+        QWidget* w = usable(name, within);
+        QWidget* target = w;
+        if (auto* e = dynamic_cast<TEdit*>(w)) {
+            check(!e->readOnly(), QStringLiteral("%1 is read-only").arg(name));
+            target = e->lineEdit();
+        } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            check(!le->isReadOnly(), QStringLiteral("%1 is read-only").arg(name));
+        }
+        // Typing goes to the active window only (after a message box the
+        // desktop may leave none active until the user clicks).
+        w->window()->activateWindow();
+        check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+        check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, leave);
+        settle();
+    }
+
+    // Picks an item of a drop-down list by its text.
+    void pick(const QString& name, const QString& item)
+    {
+        QWidget* w = usable(name);
+        auto* box = w->findChild<QComboBox*>();
+        if (!box)
+            box = qobject_cast<QComboBox*>(w);
+        check(box != nullptr, QStringLiteral("%1 is no list").arg(name));
+        const int i = box->findText(item);
+        check(i >= 0, QStringLiteral("%1 has no item \"%2\"").arg(name, item));
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        box->setCurrentIndex(i);
+        QTest::keyClick(box->view() ? static_cast<QWidget*>(box->view()) : box, Qt::Key_Return);
+        settle();
+    }
+
+    // Lets the program finish what the last action started.
+    static void settle(int ms = 80)
+    {
+        QTest::qWait(ms);
+        QApplication::processEvents();
+    }
+
+    // After a change of the construction the element list's timer (every
+    // 2 s) recalculates once more while automatic recalculation is on: what
+    // the user reads is what stands after it.
+    static void settle_after_calculation() { settle(2600); }
+
+    // Waits until a condition holds; fails naming what was awaited.
+    void wait_for(const std::function<bool()>& cond, const QString& what, int ms = 20000)
+    {
+        QDeadlineTimer until(ms);
+        while (!cond()) {
+            check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
+            QTest::qWait(50);
+        }
+        check_modals();
+    }
+
+    // ------------------------------------------------------------ modal answers
+    // Each expected modal window gets one answer, used in order.
+
+    // A message box: clicks its button of this kind (Yes, No, Ok, Cancel)
+    // and keeps the box's text in `seen`.
+    void answer_message(QMessageBox::StandardButton button, QString* seen = nullptr)
+    {
+        answers_.push_back({QStringLiteral("message box"), [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                            [this, button, seen](QWidget* w) {
+                                auto* box = static_cast<QMessageBox*>(w);
+                                const QString text = box->text();
+                                messages_ << text;
+                                if (seen)
+                                    *seen = text;
+                                shot(QStringLiteral("message_%1").arg(messages_.size()), box);
+                                if (QAbstractButton* b = box->button(button)) {
+                                    QTest::mouseClick(b, Qt::LeftButton);
+                                    return;
+                                }
+                                unexpected_ << QStringLiteral("message \"%1\" has no such button").arg(text);
+                                box->reject();
+                            }});
+    }
+    // A window of the program shown modally: `act` clicks and types in it as
+    // a user does (through this journey) and must end with a button that
+    // closes it.
+    void answer_window(const QString& formName, std::function<void(QWidget*)> act)
+    {
+        answers_.push_back({formName, [formName](QWidget* w) { return w->objectName() == formName; },
+                            [this, act](QWidget* w) {
+                                try {
+                                    act(w);
+                                } catch (const StepFailed& f) {
+                                    unexpected_ << f.what;
+                                    if (auto* d = qobject_cast<QDialog*>(w))
+                                        d->reject();
+                                    else
+                                        w->close();
+                                }
+                            }});
+    }
+    // A file dialog: types the path into its name field and accepts.
+    void answer_file(const QString& path)
+    {
+        answers_.push_back({QStringLiteral("file dialog"), [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                            [this, path](QWidget* w) {
+                                auto* dlg = static_cast<QFileDialog*>(w);
+                                auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                shot(QStringLiteral("file_dialog"), dlg);
+                                if (!edit) {
+                                    unexpected_ << QStringLiteral("the file dialog has no name field");
+                                    dlg->reject();
+                                    return;
+                                }
+                                QTest::mouseClick(edit, Qt::LeftButton);
+                                edit->selectAll();
+                                QTest::keyClicks(edit, path);
+                                QTest::keyClick(edit, Qt::Key_Return);
+                            }});
+    }
+    // From now on every message box is answered with this button and
+    // counted (for questions whose number is itself what is checked);
+    // NoButton ends that.
+    void answer_every_message(QMessageBox::StandardButton button)
+    {
+        everyMessage_ = button;
+        everyCount_ = 0;
+    }
+    int every_message_count() const { return everyCount_; }
+
+    // Every message box text seen so far.
+    const QStringList& messages() const { return messages_; }
+    bool answers_pending() const { return !answers_.empty(); }
+
+    // Fails when a modal window came that nobody expected, or an answer went wrong.
+    void check_modals()
+    {
+        if (!unexpected_.isEmpty()) {
+            const QString what = unexpected_.join(QStringLiteral("; "));
+            unexpected_.clear();
+            fail(what);
+        }
+    }
+    // Fails when an expected modal window did not come.
+    void check_answered()
+    {
+        check_modals();
+        if (!answers_.empty()) {
+            const QString what = answers_.front().what;
+            answers_.clear();
+            fail(QStringLiteral("the expected %1 did not come").arg(what));
+        }
+    }
+
+private:
+    struct Answer {
+        QString what;
+        std::function<bool(QWidget*)> matches;
+        std::function<void(QWidget*)> act;
+    };
+
+    void poll()
+    {
+        // A window counts as answered while it shows; shown again it is new.
+        handled_.removeIf([](const QPointer<QWidget>& p) { return !p || !p->isVisible(); });
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || handled_.contains(w))
+            return;
+        handled_ << w;
+        QPointer<QWidget> guard = w;
+        // The answer runs from a timer of its own: it may open a modal window
+        // itself, and the poller must go on watching meanwhile.
+        QTimer::singleShot(150, w, [this, guard] {
+            if (!guard || !guard->isVisible())
+                return;
+            auto* box = qobject_cast<QMessageBox*>(guard.data());
+            if (box && everyMessage_ != QMessageBox::NoButton && box->button(everyMessage_)) {
+                messages_ << box->text();
+                ++everyCount_;
+                shot(QStringLiteral("message_%1").arg(messages_.size()), box);
+                QTest::mouseClick(box->button(everyMessage_), Qt::LeftButton);
+                return;
+            }
+            if (!answers_.empty() && answers_.front().matches(guard)) {
+                Answer a = answers_.front();
+                answers_.pop_front();
+                a.act(guard);
+                return;
+            }
+            QString text = guard->windowTitle() + QStringLiteral(" (") + guard->objectName() + QLatin1Char(')');
+            if (auto* box = qobject_cast<QMessageBox*>(guard.data()))
+                text += QStringLiteral(": ") + box->text();
+            messages_ << text;
+            unexpected_ << QStringLiteral("unexpected modal window %1").arg(text);
+            shot(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
+            keep_controls(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+            else
+                guard->close();
+        });
+    }
+
+    QString name_;
+    QString step_ = QStringLiteral("start");
+    QTimer poller_;
+    std::deque<Answer> answers_;
+    QList<QPointer<QWidget>> handled_;
+    QStringList messages_;
+    QStringList unexpected_;
+    QMessageBox::StandardButton everyMessage_ = QMessageBox::NoButton;
+    int everyCount_ = 0;
+};
+
+// Starts the planning program as its entry does (locale, single instance,
+// the windows in their order, the start-up chain) and waits until the main
+// window stands ready and the banner is gone.
+inline void start_program_as_main(Journey& j)
+{
+    j.step(QStringLiteral("start the program"));
+    // The user's folders outlive a run of the program (the test frame gave
+    // this process fresh ones).
+    const QString home = qEnvironmentVariable("PONTIX_JOURNEY_HOME");
+    if (!home.isEmpty()) {
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/run")).toLocal8Bit());
+    }
+    QApplication::setApplicationName(QStringLiteral("Pontix"));
+    LoadFormatSettingsFromLocale();
+    static SingleInstance instance;
+    j.check(claim_single_instance(instance, language_id(user_locale_id())), QStringLiteral("a second instance was refused"));
+    start_program();
+    Application->mainForm()->Show();
+    // The end of the start-up chain shows the statics tool row.
+    j.wait_for([&j] {
+        QWidget* main = j.main_window();
+        QWidget* tools = main ? j.find(QStringLiteral("Panel4"), main) : nullptr;
+        if (!main || !main->isVisible() || !tools || !tools->isVisible() || !tools->isEnabled())
+            return false;
+        // ... and then puts the statics menu into the menu row.
+        int menus = 0;
+        if (QWidget* bar = j.find(QStringLiteral("ToolBar1"), main))
+            for (auto* b : bar->findChildren<TToolButton*>())
+                menus += b->isVisible() ? 1 : 0;
+        return menus > 1;
+    }, QStringLiteral("the main window after the start"), 60000);
+    Journey::settle(500);
+    j.shot(QStringLiteral("started"), j.main_window());
+}
+
+// Opens a sample of the samples tab by its button and goes back to the
+// statics tab, as a user starts from a sample.
+inline void open_sample(Journey& j, const QString& button)
+{
+    QWidget* main = j.main_window();
+    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+    j.click(button, main);
+    j.settle(300);
+    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+}
+
+// Every shown control with a name, for finding one's way in a window.
+inline QString shown_controls(QWidget* top)
+{
+    QString out;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        const QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+        out += QStringLiteral("%1 %2 [%3,%4 %5x%6] \"%7\"\n")
+                   .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                   .arg(shown_text(w).left(40));
+    }
+    return out;
+}
+
+inline void Journey::keep_controls(const QString& label, QWidget* window) const
+{
+    const QString dir = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+    if (dir.isEmpty() || !window)
+        return;
+    QDir().mkpath(dir);
+    QFile f(QDir(dir).filePath(name_ + QLatin1Char('_') + label + QStringLiteral(".txt")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(shown_controls(window).toUtf8());
+}
+
+// Runs a journey body; a failed step fails the test with its message.
+#define JOURNEY_RUN(journeyObject, ...)                                      \
+    do {                                                                      \
+        try {                                                                 \
+            __VA_ARGS__;                                                      \
+        } catch (const journey::StepFailed& f) {                              \
+            (journeyObject).shot(QStringLiteral("failed"));                   \
+            QFAIL(qPrintable(f.what));                                        \
+        }                                                                     \
+    } while (0)
+
+}

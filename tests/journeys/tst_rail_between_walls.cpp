@@ -1,0 +1,141 @@
+// A rail between two walls, as an English-speaking user works on it: the
+// sample opened from its button, a pipe placed with the pipe dialog's
+// default values, "Results + AUTO", the numbers of the results page held
+// against the statics PDF, the construction saved and the program closed;
+// then the program started again, the construction opened from the list
+// of recent projects and calculated: the same numbers.
+#include "Journey.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QStringList results_page(journey::Journey& j)
+{
+    return {j.read(QStringLiteral("maxBS")), j.read(QStringLiteral("maxM")), j.read(QStringLiteral("maxD"))};
+}
+
+void calculate(journey::Journey& j)
+{
+    j.step(QStringLiteral("Results + AUTO"));
+    j.click(QStringLiteral("SpeedButton25"), j.main_window());
+    j.settle_after_calculation();
+}
+
+QString values_file()
+{
+    return journey::work_folder() + QStringLiteral("/results.txt");
+}
+
+}
+
+class TestRailBetweenWalls : public QObject {
+    Q_OBJECT
+private slots:
+    /// The pipe dialog's defaults place a pipe in a locale with a decimal
+    /// point (its hidden safety factor "1,0" was refused by the table and left
+    /// a half-made row behind); the results page, the PDF and the reopened
+    /// construction agree.
+    void place_calculate_save_and_open_again()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY2(inst.run(QStringLiteral("rail_between_walls"), QStringLiteral("build"), QStringLiteral("en_GB.UTF-8")),
+                     "the first run of the program");
+            QVERIFY2(inst.run(QStringLiteral("rail_between_walls"), QStringLiteral("reopen"), QStringLiteral("en_GB.UTF-8")),
+                     "the second run of the program");
+            return;
+        }
+        if (journey::part() == QLatin1String("build"))
+            build_and_save();
+        else
+            open_again();
+    }
+
+private:
+    void build_and_save()
+    {
+        journey::Journey j(QStringLiteral("rail"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+
+            j.step(QStringLiteral("place a pipe with the dialog's defaults"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+            j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            j.shot(QStringLiteral("pipe_dialog"), pipes);
+            j.click(QStringLiteral("Button1"), pipes);
+            j.settle(500);
+            j.check(j.messages().isEmpty(), QStringLiteral("Apply said: %1").arg(j.messages().join(QStringLiteral("; "))));
+            j.shot(QStringLiteral("pipe_placed"), main);
+
+            calculate(j);
+            const QStringList shown = results_page(j);
+            j.shot(QStringLiteral("results"), main);
+            for (const QString& v : shown)
+                j.check(v != QLatin1String("0.00") && !v.isEmpty(), QStringLiteral("the results page shows %1").arg(shown.join(QStringLiteral(" / "))));
+
+            j.step(QStringLiteral("save the statics PDF"));
+            const QString construction = journey::work_folder() + QStringLiteral("/rail.st2");
+            const QString pdf = journey::work_folder() + QStringLiteral("/rail.pdf");
+            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+            j.answer_message(QMessageBox::Yes);   // save the construction first
+            j.answer_file(construction);
+            j.answer_file(pdf);
+            j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
+            j.choose_menu({QStringLiteral("File"), QStringLiteral("Save as PDF")});
+            j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
+            j.check_answered();
+            const QString text = journey::pdf_text(pdf);
+            auto pdf_value = [&](const QString& label) {
+                const auto m = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("\\s*=\\s*(\\S+)")).match(text);
+                return m.hasMatch() ? m.captured(1) : QString();
+            };
+            const QStringList printed = {pdf_value(QStringLiteral("fy,max")), pdf_value(QStringLiteral("Mb,max")),
+                                         pdf_value(QStringLiteral("d max"))};
+            j.check(printed == shown, QStringLiteral("page %1, PDF %2").arg(shown.join(QStringLiteral(" / ")), printed.join(QStringLiteral(" / "))));
+            j.check(text.contains(QStringLiteral("21,3 x 2")) || text.contains(QStringLiteral("21.3 x 2")),
+                    QStringLiteral("the PDF lists no pipe 21.3 x 2"));
+
+            j.step(QStringLiteral("close the program"));
+            QFile f(values_file());
+            j.check(f.open(QIODevice::WriteOnly), QStringLiteral("cannot keep the values"));
+            f.write(shown.join(QLatin1Char('\n')).toUtf8());
+            f.close();
+            // Saved just now: a question to save again is answered No.
+            j.answer_every_message(QMessageBox::No);
+            main->close();
+            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to close"));
+            j.check(j.every_message_count() <= 1,
+                    QStringLiteral("closing asked %1 times: %2").arg(j.every_message_count()).arg(j.messages().join(QStringLiteral("; "))));
+        });
+    }
+
+    void open_again()
+    {
+        journey::Journey j(QStringLiteral("rail_reopen"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString construction = journey::work_folder() + QStringLiteral("/rail.st2");
+            j.step(QStringLiteral("open from the recent list"));
+            j.choose_menu({QStringLiteral("File"), QStringLiteral("Recently saved projects"), construction});
+            j.settle(500);
+            j.shot(QStringLiteral("opened"), main);
+            calculate(j);
+            j.shot(QStringLiteral("results"), main);
+            QFile f(values_file());
+            j.check(f.open(QIODevice::ReadOnly), QStringLiteral("the first run kept no values"));
+            const QStringList before = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            const QStringList now = results_page(j);
+            j.check(now == before, QStringLiteral("saved %1, opened again %2").arg(before.join(QStringLiteral(" / ")), now.join(QStringLiteral(" / "))));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestRailBetweenWalls)
+#include "tst_rail_between_walls.moc"
