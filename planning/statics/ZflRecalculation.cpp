@@ -346,7 +346,7 @@ void closing_steps(TObject* Sender, int c)
     // The results page on screen shows the run's numbers (those of the fire
     // case once it is evaluated) whether or not the diagram that used to
     // fill them is shown.
-    if (auto_on() && ZelPlan->statics_stages_complete() && results_page_on_screen())
+    if (auto_on() && ZelPlan->statics_stages_complete())
         show_result_readouts();
     set_progress(100);
     if (auto_on())

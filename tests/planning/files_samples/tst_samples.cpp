@@ -340,7 +340,8 @@ void TestSamples::sample_calculates_data()
 
 // Every shipped sample calculates as it is opened: automatic recalculation
 // switched on runs the whole chain without a refusal ("nicht stabil", a
-// refused support, a fire duration not reached), without a warning, and
+// refused support, a fire duration not reached), without a warning (but for
+// the one overstressed sample), and
 // leaves the recalculation on.
 void TestSamples::sample_calculates()
 {
@@ -362,7 +363,13 @@ void TestSamples::sample_calculates()
         said << m.caption + QStringLiteral(": ") + m.text;
     QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
-    QVERIFY2(Statik1->Memo1->text().trimmed().isEmpty(), qPrintable(Statik1->Memo1->text()));
+    // The threaded-rod sample is overstressed (0,3 kN on a 200 mm lever is
+    // about 60 Nm on a section modulus of about 0,14 cm³, some 424 N/mm²
+    // against 158,2): its results page says so. Every other sample holds.
+    if (QString(s.file).startsWith(QLatin1String("KH_07")))
+        QVERIFY2(Statik1->Memo1->text().contains(QStringLiteral("158,2 N/mm^2")), qPrintable(Statik1->Memo1->text()));
+    else
+        QVERIFY2(Statik1->Memo1->text().trimmed().isEmpty(), qPrintable(Statik1->Memo1->text()));
     QVERIFY(stillOn);
     QCOMPARE(Statik1->Panel19->caption(), QString());
     // Something carries the member.
