@@ -454,6 +454,42 @@ private slots:
         const QString anchor = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 4000);
         const QString plate = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 1000);
         QCOMPARE(shears, (QStringList{anchor, anchor, plate, plate}));
+
+        // The anchor table (two rows per plate) and the plate table: the
+        // normal, shear and resultant force of every row, by hand from the
+        // plate forces of the grid (kNm, kN). Each of a plate's two anchor
+        // pairs takes a quarter of N and V, and the moment as a couple over
+        // the 134 mm between the pairs, the outer pair pulled harder; a
+        // plate's row holds its N and V and the sum of its four anchors'
+        // resultants.
+        const QRegularExpression forceRow(
+            QStringLiteral("(\\d+) +(\\d+) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d)$"));
+        QList<QStringList> rows;
+        for (const QString& line : pages.split(QLatin1Char('\n')))
+            if (const QRegularExpressionMatch m = forceRow.match(line.trimmed()); m.hasMatch())
+                rows << QStringList{m.captured(3), m.captured(4), m.captured(5)};
+        QCOMPARE(rows.size(), 6);
+        auto grid = [g4](int row) { return StrToFloat(g4->cells(2, row)) / 1000; };
+        struct Plate {
+            int outer, inner, plateRow;  // rows of the two tables
+            double M, N, V;
+        };
+        const Plate plates[2] = {{0, 1, 4, grid(1), grid(2), grid(3)}, {3, 2, 5, grid(5), grid(6), grid(7)}};
+        auto expectRow = [&rows](int row, double n, double v, double r) {
+            frame_e2e_expect(rows[row][0], n, "normal force");
+            frame_e2e_expect(rows[row][1], v, "shear");
+            frame_e2e_expect(rows[row][2], r, "resultant");
+        };
+        for (const Plate& p : plates) {
+            const double couple = p.M / 0.134 / 2;
+            const double nOuter = p.N / 4 + couple, nInner = p.N / 4 - couple, v = p.V / 4;
+            expectRow(p.outer, nOuter, v, std::hypot(nOuter, v));
+            expectRow(p.inner, nInner, v, std::hypot(nInner, v));
+            expectRow(p.plateRow, p.N, p.V, 2 * (std::hypot(nOuter, v) + std::hypot(nInner, v)));
+        }
+        // At plate A2 the inner pair is pressed, so the sum of the anchors'
+        // resultants differs from the resultant of the plate's N and V.
+        QVERIFY(plates[1].N / 4 - plates[1].M / 0.134 / 2 < 0);
         if (auto* joints = Statik1->findChild<QWidget*>(QStringLiteral("CategoryPanel29")))
             pontix_test::save_screenshot(joints, QStringLiteral("frame_e2e_connections_off_centre"));
     }
