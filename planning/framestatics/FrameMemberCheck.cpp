@@ -471,12 +471,13 @@ void check_level(int level, int x, int y, int L, const CheckSetup& st)
     f->faktorE1->setText(FloatToStr(r.factors.kf));
     f->korrekturE1->setText(FloatToStr(r.factors.kk));
 
+    // maxP and minP: the panels under "max." and under "min." of the level.
     struct LevelPanels {
         const char *cat, *defl, *rel, *maxP, *minP, *stress, *util;
     };
     static const LevelPanels panels[3] = {
         {"CategoryPanel26", "Panel278", "Panel262", "Panel277", "Panel275", "Panel270", "Panel301a"},
-        {"CategoryPanel24", "Panel280", "Panel381", "Panel361", "Panel237", "Panel230", "Panel385"},
+        {"CategoryPanel24", "Panel280", "Panel381", "Panel237", "Panel361", "Panel230", "Panel385"},
         {"CategoryPanel25", "Panel248", "Panel281", "Panel241", "Panel236", "Panel229", "Panel390"}};
     const LevelPanels& P = panels[level - 1];
     check_caption(P.defl, check_ff("0.00", r.w_checked));
@@ -490,8 +491,10 @@ void check_level(int level, int x, int y, int L, const CheckSetup& st)
         check_caption(P.rel, QStringLiteral("< L/200"));
         check_colour(P.rel, clLime);
     }
-    check_caption(P.maxP, check_ff("0.00", -r.shown_Mmax / 1000));
-    check_caption(P.minP, check_ff("0.00", -r.ext.Mmin / 1000));
+    // A level shows its moments with the sign turned, as post 2 does: the
+    // largest turned value stands under "max.", the smallest under "min.".
+    check_caption(P.maxP, check_ff("0.00", -r.ext.Mmin / 1000));
+    check_caption(P.minP, check_ff("0.00", -r.shown_Mmax / 1000));
     check_caption(P.stress, check_ff("0.0", r.sigma));
     check_caption(P.util, check_ff("0.0 %", r.eta));
     check_colour(P.util, verdict_colour(r.profile));

@@ -115,13 +115,12 @@ void add_drawing_branches(ReportBranchTable& t)
         c.set(drawvars_text(46) + QStringLiteral("\n") + drawvars_text(48) + QStringLiteral("\n") + drawvars_text(69));
     });
 
-    // Maxima of the rail (moments in Nm) and of the frame's members (kNm).
-    // Level 2 takes its maximum from Panel361 and its minimum from Panel237,
-    // where the frame check writes them.
+    // Maxima of the rail (moments in Nm) and of the frame's members (kNm),
+    // each from the member's panel under "max.".
     static const DrawVarsMaxima maxima[] = {
         {"biedurch_max", "maxM", " Nm \n", "maxBS", "maxD"},
         {"PU_biedurch_max", "Panel277", " kNm \n", "Panel270", "Panel278"},
-        {"PU_biedurch_maxE2", "Panel361", " kNm \n", "Panel230", "Panel280"},
+        {"PU_biedurch_maxE2", "Panel237", " kNm \n", "Panel230", "Panel280"},
         {"PU_biedurch_maxE3", "Panel241", " kNm \n", "Panel229", "Panel248"},
         {"PUV1_biedurch_max", "Panel217", " kNm \n", "Panel210", "Panel203"},
         {"PUV2_biedurch_max", "Panel184", " kNm \n", "Panel196", "Panel243"},
@@ -134,7 +133,7 @@ void add_drawing_branches(ReportBranchTable& t)
         });
     static const DrawVarsMinima minima[] = {
         {"PU_biedurch_min", "Panel275", "Panel301a"},
-        {"PU_biedurch_minE2", "Panel237", "Panel385"},
+        {"PU_biedurch_minE2", "Panel361", "Panel385"},
         {"PU_biedurch_minE3", "Panel236", "Panel390"},
         {"PUV1_biedurch_min", "Panel215", "Panel290"},
         {"PUV2_biedurch_min", "Panel185", "Panel295"},

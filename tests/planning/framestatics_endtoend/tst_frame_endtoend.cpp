@@ -21,6 +21,7 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "Menus.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
@@ -41,6 +42,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <span>
 
 using pontix_test::ohne;
 
@@ -285,8 +287,10 @@ private slots:
         const double sigmaLevel = std::max(Mmid, Mj) / 1000 / level.Wy * sr.kk;
         frame_e2e_expect(frame_e2e_panel("Panel270"), sigmaLevel, "stress of level 1");
         frame_e2e_expect(frame_e2e_panel("Panel301a"), sigmaLevel * 100 / fyd, "utilisation of level 1");
-        frame_e2e_expect(frame_e2e_panel("Panel277"), -Mmid * (series == 80 ? sr.kk : 1.0) / 1e6, "level 1 max. moment");
-        frame_e2e_expect(frame_e2e_panel("Panel275"), Mj / 1e6, "level 1 min. moment");
+        // The level shows its moments with the sign turned: the joint's
+        // moment under "max.", the mid-span moment under "min.".
+        frame_e2e_expect(frame_e2e_panel("Panel277"), Mj / 1e6, "level 1 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel275"), -Mmid * (series == 80 ? sr.kk : 1.0) / 1e6, "level 1 min. moment");
         const double EIlevel = level.E * level.Iy * 1e4;
         const double wMid = P * L * L * L / (48 * EIlevel) + 5 * W * L * L * L / (384 * EIlevel) - Mj * L * L / (8 * EIlevel);
         frame_e2e_expect(frame_e2e_panel("Panel278"), wMid * sr.kf, "level 1 factored deflection");
@@ -450,8 +454,110 @@ private slots:
         const QString anchor = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 4000);
         const QString plate = FormatFloat(QStringLiteral("0.00"), std::abs(left[0]) / 1000);
         QCOMPARE(shears, (QStringList{anchor, anchor, plate, plate}));
+
+        // The anchor table (two rows per plate) and the plate table: the
+        // normal, shear and resultant force of every row, by hand from the
+        // plate forces of the grid (kNm, kN). Each of a plate's two anchor
+        // pairs takes a quarter of N and V, and the moment as a couple over
+        // the 134 mm between the pairs, the outer pair pulled harder; a
+        // plate's row holds its N and V and the sum of its four anchors'
+        // resultants.
+        const QRegularExpression forceRow(
+            QStringLiteral("(\\d+) +(\\d+) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d)$"));
+        QList<QStringList> rows;
+        for (const QString& line : pages.split(QLatin1Char('\n')))
+            if (const QRegularExpressionMatch m = forceRow.match(line.trimmed()); m.hasMatch())
+                rows << QStringList{m.captured(3), m.captured(4), m.captured(5)};
+        QCOMPARE(rows.size(), 6);
+        auto grid = [g4](int row) { return StrToFloat(g4->cells(2, row)) / 1000; };
+        struct Plate {
+            int outer, inner, plateRow;  // rows of the two tables
+            double M, N, V;
+        };
+        const Plate plates[2] = {{0, 1, 4, grid(1), grid(2), grid(3)}, {3, 2, 5, grid(5), grid(6), grid(7)}};
+        auto expectRow = [&rows](int row, double n, double v, double r) {
+            frame_e2e_expect(rows[row][0], n, "normal force");
+            frame_e2e_expect(rows[row][1], v, "shear");
+            frame_e2e_expect(rows[row][2], r, "resultant");
+        };
+        for (const Plate& p : plates) {
+            const double couple = p.M / 0.134 / 2;
+            const double nOuter = p.N / 4 + couple, nInner = p.N / 4 - couple, v = p.V / 4;
+            expectRow(p.outer, nOuter, v, std::hypot(nOuter, v));
+            expectRow(p.inner, nInner, v, std::hypot(nInner, v));
+            expectRow(p.plateRow, p.N, p.V, 2 * (std::hypot(nOuter, v) + std::hypot(nInner, v)));
+        }
+        // At plate A2 the inner pair is pressed, so the sum of the anchors'
+        // resultants differs from the resultant of the plate's N and V.
+        QVERIFY(plates[1].N / 4 - plates[1].M / 0.134 / 2 < 0);
         if (auto* joints = Statik1->findChild<QWidget*>(QStringLiteral("CategoryPanel29")))
             pontix_test::save_screenshot(joints, QStringLiteral("frame_e2e_connections_off_centre"));
+    }
+
+    /// Portals of two and three levels loaded off centre on every level:
+    /// every section of the results page shows under "max." the larger of
+    /// its two moment figures. Posts and levels have moments of both signs
+    /// here, so a panel swapped would show the smaller figure on top.
+    void upper_levels_show_max_over_min_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::newRow("two levels") << 2;
+        QTest::newRow("three levels") << 3;
+    }
+    void upper_levels_show_max_over_min()
+    {
+        QFETCH(int, levels);
+        Statik1->CheckBoxEB2->setChecked(true);
+        Statik1->CheckBoxEB3->setChecked(levels == 3);
+        PU_TX_DE_FB->Edit_EB2->setText("1000");
+        PU_TX_DE_FB->Edit_EB3->setText("500");
+        frame_e2e_generate(1);
+        QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+        const FrameE2eMember level1 = frame_e2e_member(QStringLiteral("TP_E1"));
+        // The upper levels loaded at three quarters and a quarter of the span.
+        for (int k = 2; k <= levels; ++k) {
+            const FrameE2eMember upper = frame_e2e_member(QStringLiteral("TP_E%1").arg(k));
+            QVERIFY(upper.L > 0);
+            pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"),
+                                        upper.X + (k == 2 ? 3 : 1) * upper.L / 4, {{"Y", upper.Y}, {"Kraft1", 8.0}});
+        }
+        frame_e2e_load_and_recalculate(level1, level1.L / 4, 20);
+        QCOMPARE(berechnung_DE->LB_Anker->items().Count(), 2 * levels);
+        const QString dump = frame_e2e_dump();
+
+        // The extremes of a member's line (field 3, N*m), zero included.
+        auto extremes = [](TListBox* list) {
+            double hi = 0, lo = 0;
+            for (const QString& line : list->items().list()) {
+                const double M = StrToFloat(extract_field(line, 3));
+                hi = std::max(hi, M);
+                lo = std::min(lo, M);
+            }
+            return std::pair{hi, lo};
+        };
+        struct Section {
+            const char* name;
+            TListBox* list;
+            const char *maxPanel, *minPanel;
+            double sign;  // +1: shown as it stands, -1: shown with the sign turned
+        };
+        const Section sections[] = {{"section 1", berechnung_DE->LB_V1, "Panel217", "Panel215", 1},
+                                    {"section 2", berechnung_DE->LB_V2, "Panel184", "Panel185", -1},
+                                    {"level 1", berechnung_DE->LB_E1, "Panel277", "Panel275", -1},
+                                    {"level 2", berechnung_DE->LB_E2, "Panel237", "Panel361", -1},
+                                    {"level 3", berechnung_DE->LB_E3, "Panel241", "Panel236", -1}};
+        for (const Section& sec : std::span(sections, size_t(2 + levels))) {
+            const auto [hi, lo] = extremes(sec.list);
+            QVERIFY2(hi > 0 && lo < 0, qPrintable(QStringLiteral("%1 has moments of both signs\n%2")
+                                                      .arg(QLatin1String(sec.name), dump)));
+            const double a = sec.sign * hi / 1000, b = sec.sign * lo / 1000;
+            const QString shownMax = frame_e2e_panel(sec.maxPanel), shownMin = frame_e2e_panel(sec.minPanel);
+            frame_e2e_expect(shownMax, std::max(a, b), sec.name);
+            frame_e2e_expect(shownMin, std::min(a, b), sec.name);
+            QVERIFY2(StrToFloat(shownMax) > StrToFloat(shownMin),
+                     qPrintable(QStringLiteral("%1: max. %2 over min. %3").arg(QLatin1String(sec.name), shownMax, shownMin)));
+        }
+        pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_results_page_%1_levels").arg(levels));
     }
 
 private:

@@ -232,10 +232,10 @@ void TestDrawingVariables::maxima_and_minima()
     Statik1->maxBS->setCaption(QStringLiteral("85,4"));
     Statik1->maxD->setCaption(QStringLiteral("3,20"));
     QCOMPARE(ask("biedurch_max"), QStringLiteral("Mb,max = 412,5 Nm \nfy,max = 85,4 N/mm^2 \nd max = 3,20 mm "));
-    // Each frame member reads the panels its check writes; level 2 in
-    // particular has its maximum in Panel361 and its minimum in Panel237.
-    set_panel("Panel361", QStringLiteral("1,25"));
-    set_panel("Panel237", QStringLiteral("-0,40"));
+    // Each frame member reads its panels under "max." and "min." (level 2:
+    // Panel237 and Panel361).
+    set_panel("Panel237", QStringLiteral("1,25"));
+    set_panel("Panel361", QStringLiteral("-0,40"));
     set_panel("Panel230", QStringLiteral("96,1"));
     set_panel("Panel280", QStringLiteral("2,10"));
     set_panel("Panel385", QStringLiteral("58,0 %"));
