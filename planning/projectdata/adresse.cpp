@@ -17,6 +17,7 @@
 #include "projektaxial1.h"
 #include "projektstatik.h"
 
+#include "Files.h"
 #include "Folders.h"
 
 #include <QDir>
@@ -252,7 +253,8 @@ void Tadresse::ensure_user_book_copy()
         return;
     const QString program = WERBUNG ? WERBUNG->Edit1->text() : QString();
     QDir().mkpath(user_data_folder());
-    QFile::copy(program + QStringLiteral("/DBPontix_3/pontix_PRO.db"), copy);
+    // Copied whole: a cut copy would open as a damaged project book.
+    copy_file_quiet(program + QStringLiteral("/DBPontix_3/pontix_PRO.db"), copy);
 }
 
 void Tadresse::SpeedButton2Click(TObject*)

@@ -1,5 +1,7 @@
 #include "Canvas.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -722,14 +724,27 @@ void TGraphic::LoadFromFile(const QString& path)
                                    : img.convertToFormat(QImage::Format_RGB32));
 }
 
+// Encodes in memory and writes the file whole, so a full disk leaves the
+// picture that was there rather than a cut one.
+static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, fmt);
+    if (fmt == "JPEG")
+        writer.setQuality(90);
+    if (img.isNull() || !writer.write(img))
+        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+    const QString reason = write_file_whole(path, bytes);
+    if (!reason.isEmpty())
+        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
+}
+
 void TGraphic::SaveToFile(const QString& path) const
 {
-    QImageWriter writer(path, format().toLatin1());
-    if (format() == QLatin1String("JPEG"))
-        writer.setQuality(90);
     const QImage img = format() == QLatin1String("PNG") ? *image_ : over_white(*image_);
-    if (image_->isNull() || !writer.write(img))
-        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+    save_image_whole(path, image_->isNull() ? QImage() : img, format().toLatin1());
 }
 
 void TGraphic::Assign(const TGraphic* other)
@@ -809,11 +824,7 @@ void TBitmap::SaveToFile(const QString& path) const
         else if (pixelFormat_ == pf4bit || pixelFormat_ == pf8bit)
             img = img.convertToFormat(QImage::Format_Indexed8);
     }
-    QImageWriter writer(path, fmt);
-    if (fmt == "JPEG")
-        writer.setQuality(90);
-    if (empty() || !writer.write(img))
-        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+    save_image_whole(path, empty() ? QImage() : img, fmt);
 }
 
 void TBitmap::Assign(const TGraphic* other)

@@ -1,9 +1,11 @@
 #include "Canvas.h"
+#include "file_size_limit.h"
 #include "PaintControls.h"
 #include "screenshot.h"
 #include "testmain.h"
 
 #include <QImage>
+#include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -16,6 +18,8 @@ private slots:
     void bitmap_saved_as_qxr_loads_by_content();
     void bitmap_file_is_a_windows_bitmap();
     void bad_files_raise();
+    void full_disk_keeps_the_old_picture_data();
+    void full_disk_keeps_the_old_picture();
     void picture_states_and_assign();
     void bitmap_size_keeps_drawing_and_fills_white();
     void clipboard();
@@ -119,6 +123,51 @@ void TestPictures::bad_files_raise()
     QVERIFY(pic.empty());
     TBitmap empty;
     QVERIFY_THROWS_EXCEPTION(EInOutError, empty.SaveToFile(dir_.filePath(QStringLiteral("empty.bmp"))));
+}
+
+void TestPictures::full_disk_keeps_the_old_picture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("bitmap") << "full.bmp";
+    QTest::newRow("png") << "full.png";
+    QTest::newRow("jpeg") << "full.jpg";
+}
+
+// A picture saved over an older one on a full disk (the file-size limit
+// stands in for it) fails with the system's reason and leaves the older file
+// whole, with no half-written file beside it.
+void TestPictures::full_disk_keeps_the_old_picture()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    const QByteArray old("an older picture, kept whole");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(old);
+    f.close();
+    auto big = std::make_unique<TBitmap>();
+    big->SetSize(200, 200);
+    big->Canvas()->Brush().setColor(clRed);
+    big->Canvas()->FillRect(Rect(0, 0, 100, 200));
+    QString reason;
+    {
+        pontix_test::FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        try {
+            big->SaveToFile(path);
+        } catch (const EInOutError& e) {
+            reason = e.reason();
+        }
+    }
+    QCOMPARE(reason, QStringLiteral("File too large"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    big->SaveToFile(path);
+    TPicture pic;
+    pic.LoadFromFile(path);
+    QCOMPARE(pic.width(), 200);
 }
 
 void TestPictures::picture_states_and_assign()
