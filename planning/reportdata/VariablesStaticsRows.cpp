@@ -2,7 +2,8 @@
 // bearings: headings in the print language and one value of the current row.
 // In the ceiling construction with anchors the point loads and bearings come
 // from the ceiling calculation (raw numbers, formatted here); otherwise from
-// the report lists, whose fields are already formatted.
+// the report lists, whose fields are already formatted. The pipe clamp at
+// the ceiling takes its bearing forces from the clamp's own statics.
 #include "ReportVariables.h"
 
 #include "Berechnung_deu.h"
@@ -17,7 +18,10 @@
 #include "TextLookup.h"
 #include "UserDataSet.h"
 #include "datenmodul1.h"
+#include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
+
+#include <cmath>
 
 namespace {
 
@@ -84,16 +88,53 @@ QString rows_anchor_cell_value(int column, QString (*convert)(const QString&))
     return convert ? convert(cell) : cell;
 }
 
+bool rows_pipe_clamp()
+{
+    return konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down();
+}
+
+// A force of the pipe clamp's bearing row. The clamp has no member for the
+// beam analysis, so the support table behind the bearing list keeps no
+// reactions; the clamp's statics write them into the bearing grid, one row
+// per element at the element's position (column 4 Fy, column 9 Fx). The
+// list line finds its row there by x and y; a spacer line or an element
+// the grid does not hold keeps the list's field.
+QString rows_clamp_force(const QString& line, int listField, int gridColumn)
+{
+    const QString listed = extract_field(line, listField);
+    TStringGrid* grid = KBelastungen ? KBelastungen->StringGrid1 : nullptr;
+    if (!grid || extract_field(line, 0).isEmpty())
+        return listed;
+    const long x = std::lround(parse_number(extract_field(line, 1)));
+    const long y = std::lround(parse_number(extract_field(line, 2)));
+    for (int r = 2; r < grid->rowCount(); ++r) {
+        if (grid->cells(0, r).isEmpty() || std::lround(parse_number(grid->cells(1, r))) != x
+            || std::lround(parse_number(grid->cells(2, r))) != y)
+            continue;
+        const QString cell = grid->cells(gridColumn, r);
+        // A joint the load does not reach keeps its cells empty: no force.
+        return cell.isEmpty() ? FormatFloat(QStringLiteral("0.00"), 0.0) : cell;
+    }
+    return listed;
+}
+
+// clampColumn: the bearing grid's column of the pipe clamp's force, -1 for
+// a value the list gives in every kind.
 void rows_bearing(ReportBranchTable& t, const char* name, int listField, int gridColumn,
-                  QString (*convert)(const QString&) = nullptr)
+                  QString (*convert)(const QString&) = nullptr, int clampColumn = -1)
 {
     t.add(QLatin1String(name), [=](ReportCall& c) {
         if (rows_ceiling_with_anchors()) {
             c.set(rows_anchor_cell_value(gridColumn, convert));
             return;
         }
-        c.set(extract_field(rows_list_line(fastseiten ? fastseiten->LB_LaBe : nullptr, QStringLiteral("UserPage2_3")),
-                            listField));
+        const QString line =
+            rows_list_line(fastseiten ? fastseiten->LB_LaBe : nullptr, QStringLiteral("UserPage2_3"));
+        if (clampColumn >= 0 && rows_pipe_clamp()) {
+            c.set(rows_clamp_force(line, listField, clampColumn));
+            return;
+        }
+        c.set(extract_field(line, listField));
     });
 }
 
@@ -157,8 +198,8 @@ void add_statics_row_branches(ReportBranchTable& t)
     rows_bearing(t, "LaBe_x", 1, 1, statics_row_whole_mm);
     rows_bearing(t, "LaBe_y", 2, 2, statics_row_whole_mm);
     rows_bearing(t, "LaBe_dy", 3, 4, statics_row_anchor_deflection);
-    rows_bearing(t, "LaBe_Fx", 4, -1);
-    rows_bearing(t, "LaBe_Fy", 5, 4, statics_row_anchor_force);
+    rows_bearing(t, "LaBe_Fx", 4, -1, nullptr, 9);
+    rows_bearing(t, "LaBe_Fy", 5, 4, statics_row_anchor_force, 4);
     rows_bearing(t, "LaBe_Mom", 6, -1);
 
     rows_heading(t, "LaBe_Ort", [] { return rows_text(194); });

@@ -1,5 +1,5 @@
 // The report of a pipe clamp at the ceiling: the statics report's row lists
-// and construction picture in a template of its own.
+// and the clamp's drawing in a template of its own.
 #include "Zelpl01.h"
 
 #include "Buttons.h"
@@ -65,11 +65,13 @@ bool clamp_draw_picture(const QString& folder)
     c->Brush().setColor(clWhite);
     c->Pen().setColor(clBlack);
     if (k == 0) {
+        // The strip below stays white: the clamp has no member, so the
+        // moment and deflection diagrams would be empty axes under a
+        // drawing that shows the forces already.
         c->FillRect(TRect(0, 780 * f - 220 * f, 660 * f, 780 * f));
         c->Pen().setWidth(1);
         c->MoveTo(20 * f, 0);
         c->LineTo(20 * f, 780 * f - 220 * f);
-        Graph01->PaintBox4Paint(nullptr);
     } else {
         c->FillRect(TRect(660 * f - 280 * f, 0, 660 * f, 780 * f));
         c->Pen().setWidth(f);

@@ -10,6 +10,7 @@
 #include "Buttons.h"
 #include "Dialogs.h"
 #include "Druck1.h"
+#include "DF_RL_RSchelleu.h"
 #include "Druckop.h"
 #include "ExtCtrls.h"
 #include "Folders.h"
@@ -42,6 +43,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -76,10 +78,13 @@ void rp_rail_clamped_at_wall()
 }
 
 // A pipe clamp at the ceiling as the preselection builds it: a pipe of
-// 114.3 mm hung 2000 mm below the ceiling on a threaded rod with two braces.
-void rp_pipe_clamp()
+// 114.3 mm hung 2000 mm below the ceiling on a threaded rod with two braces,
+// with the user's forces fx and fy (kN).
+void rp_pipe_clamp(const QString& fx = QStringLiteral("0,00"), const QString& fy = QStringLiteral("0,00"))
 {
     rp_empty_construction();
+    Statik1->Edit29->setText(fx);
+    Statik1->Edit30->setText(fy);
     Statik1->Edit22->setText("2400");
     Statik1->Edit24->setText("2000");
     Statik1->Edit25->setText("1000");
@@ -114,6 +119,42 @@ void check_fire_figures(const QString& text)
 
 enum class Kind { Plain, Fire, FireSample, ErrorState, CustomerEdition, Bracket, ClampedRail, PipeClamp };
 
+// The weight of 1000 mm of the preselection's pipe in kN, by hand: a steel
+// pipe of 114.3 x 3.6 mm full of water, 100 mm of rubber insulation
+// (114.3 % of D, capped at 100 mm) in a 1 mm sheet-steel jacket.
+double rp_clamp_pipe_weight_kn()
+{
+    const double pi = 3.14, L = 1000, D = 114.3, d = 114.3 - 2 * 3.6, Da = D + 2 * 100;
+    const double water = d * d * 1.0 * pi / 4 * L / 1e6;
+    const double steel = (D * D - d * d) * 7.85 * pi / 4 * L / 1e6;
+    const double insulation = (Da * Da - D * D) * 0.1 * pi / 4 * L / 1e6;
+    const double jacket = Da * 7.85 * pi * 1 * L / 1e6;
+    return (water + steel + insulation + jacket) * 9.81 / 1000;
+}
+
+QString rp_kn(double v)
+{
+    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The rows of the bearing table by their x: dy, Fx, Fy, M as printed.
+std::map<int, QStringList> rp_bearing_rows(const QString& page)
+{
+    const int from = page.indexOf(QStringLiteral("Lager / Befestigung"));
+    const int to = page.indexOf(QStringLiteral("Fehler und Warnungen"), from);
+    const QString block = page.mid(from, to - from);
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(?:Stützelement|Universalgelenk)\\b.*?\\s(\\d+)\\s+\\d+\\s+(-?[0-9,]+)\\s+(-?[0-9,]+)"
+                       "\\s+(-?[0-9,]+)\\s+(-?[0-9,]+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    std::map<int, QStringList> rows;
+    for (auto it = row.globalMatch(block); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        rows[m.captured(1).toInt()] = {m.captured(2), m.captured(3), m.captured(4), m.captured(5)};
+    }
+    return rows;
+}
+
 }  // namespace
 
 class TestReportPages : public QObject {
@@ -128,6 +169,8 @@ private slots:
     void governing_moment_data();
     void governing_moment();
     void pipe_clamp_report_calculates_first();
+    void pipe_clamp_report_figures_data();
+    void pipe_clamp_report_figures();
     void crowded_load_labels_stand_apart();
 
 private:
@@ -270,7 +313,8 @@ void TestReportPages::pages_data()
     QTest::newRow("statics customer edition") << int(Kind::CustomerEdition) << 8 << true;
     QTest::newRow("bracket sample KH03") << int(Kind::Bracket) << 8 << true;
     QTest::newRow("rail clamped at the wall") << int(Kind::ClampedRail) << 8 << true;
-    QTest::newRow("pipe clamp") << int(Kind::PipeClamp) << 4 << true;
+    // The clamp's drawing page has no member figures: pipe_clamp_report_figures.
+    QTest::newRow("pipe clamp") << int(Kind::PipeClamp) << 4 << false;
 }
 
 /// Every page of each report kind complete: nothing unanswered, the sheet
@@ -368,6 +412,96 @@ void TestReportPages::pipe_clamp_report_calculates_first()
     const QRegularExpressionMatch m = rod.match(pdf.all());
     QVERIFY2(m.hasMatch(), qPrintable(pdf.all()));
     QCOMPARE(m.captured(1), QStringLiteral("-1,50"));
+}
+
+void TestReportPages::pipe_clamp_report_figures_data()
+{
+    QTest::addColumn<QString>("forceX");
+    QTest::addColumn<QString>("forceY");
+    QTest::addColumn<double>("rodKn");     // rod force added to the pipe weight, tension negative
+    QTest::addColumn<double>("jointFyKn"); // vertical force of the left joint; the right one the opposite
+    QTest::addColumn<double>("jointFxKn"); // horizontal force of each joint
+    QTest::newRow("pipe weight only") << QStringLiteral("0,00") << QStringLiteral("0,00") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("with a vertical force") << QStringLiteral("0,00") << QStringLiteral("0,50") << -0.5 << 0.0 << 0.0;
+    // 1 kN sideways shared by the two 45-degree joints: 0.5 kN each across,
+    // 0.5 * tan 45 = 0.5 kN up and down.
+    QTest::newRow("with a horizontal force") << QStringLiteral("1,00") << QStringLiteral("0,00") << 0.0 << 0.5 << 0.5;
+}
+
+/// The clamp's report prints the clamp's own reactions in its bearing table,
+/// the same as in the loads on the fixings, and none of the rail figures a
+/// clamp does not have; its drawing page shows the clamp.
+void TestReportPages::pipe_clamp_report_figures()
+{
+    QFETCH(QString, forceX);
+    QFETCH(QString, forceY);
+    QFETCH(double, rodKn);
+    QFETCH(double, jointFyKn);
+    QFETCH(double, jointFxKn);
+    // The pipe-line dialog as the preselection leaves it: water, insulated
+    // with "100 % EnEV" of rubber in a sheet-steel jacket.
+    QCOMPARE(DF_RL_RSchelle->SpeedButton1->tag(), 0);
+    QCOMPARE(DF_RL_RSchelle->SpeedButton2->tag(), 1);
+    QCOMPARE(DF_RL_RSchelle->ComboBox2->itemIndex(), 2);
+    QCOMPARE(DF_RL_RSchelle->ComboBox4->itemIndex(), 2);
+    QCOMPARE(DF_RL_RSchelle->ComboBox5->itemIndex(), 0);
+    rp_pipe_clamp(forceX, forceY);
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+    Statik1->Memo1->lines().Clear();
+    host_->clear();
+    projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("Bericht.stk")));
+    const rp::PdfText pdf = write_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    QCOMPARE(pdf.count(), 4);
+    const QString name = QStringLiteral("report_pipe_clamp_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    rp::keep_png(pdf_file(), 2, name + QStringLiteral("_system"));
+
+    // All of the vertical load hangs on the rod: the pipe with its water,
+    // insulation and jacket, and the user's vertical force.
+    const double weight = rp_clamp_pipe_weight_kn();
+    QVERIFY(std::fabs(weight - 33.3036 * 9.81 / 1000) < 1e-4);
+    QVERIFY2(pdf.pages[1].contains(QString::number(weight, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','))),
+             qPrintable(pdf.pages[1]));
+    const std::map<int, QStringList> rows = rp_bearing_rows(pdf.pages[1]);
+    QVERIFY2(rows.size() == 3, qPrintable(pdf.pages[1]));
+    // x 925 the left joint, 1000 the rod, 1074 the right joint: dy, Fx, Fy, M.
+    const QString zero = rp_kn(0);
+    QCOMPARE(rows.at(1000), QStringList({zero, zero, rp_kn(-weight + rodKn), zero}));
+    QCOMPARE(rows.at(925), QStringList({zero, rp_kn(jointFxKn), rp_kn(jointFyKn), zero}));
+    QCOMPARE(rows.at(1074), QStringList({zero, rp_kn(jointFxKn), rp_kn(-jointFyKn), zero}));
+    // The loads on the fixings print the same rod force.
+    const QRegularExpression fixing(QStringLiteral("^\\s*SMD M16\\s+1000\\s+2400\\s+[0-9,]+\\s+(-?[0-9,]+)"),
+                                    QRegularExpression::MultilineOption);
+    QCOMPARE(fixing.match(pdf.pages[3]).captured(1), rp_kn(-weight + rodKn));
+    // The rod in tension: "Zug" under the present force, then its Fk zul.
+    const QRegularExpression buckling(QStringLiteral("Fk vorh\\s+Fk zul[^\\n]*\\n(?:.*\\n)*?\\s*SMD M16\\s+1000\\s+2400\\s+342\\s+Zug\\s+[0-9,]+"));
+    QVERIFY2(buckling.match(pdf.pages[3]).hasMatch(), qPrintable(pdf.pages[3]));
+
+    // No rail figures: neither a yield strength nor a permissible or
+    // present bending stress, modulus or deflection of a member.
+    for (const char* railOnly : {"fy,k", "Streckgrenze", "zul. Biegespannung", "E-Modul", "Mb,max", "fy,zul",
+                                 "Durchbiegung", "Momentenverlauf", "Rohraußendurchmesser"})
+        QVERIFY2(!pdf.all().contains(QString::fromUtf8(railOnly)), railOnly);
+    const QStringList faults = rp::faults(pdf, ZelPlan->Panel3->caption());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // The drawing page shows the clamp: the pipe is drawn in cyan.
+    QVERIFY(pdf.pages[2].contains(QStringLiteral("Rohrschelle")));
+    rp::keep_png(pdf_file(), 3, name + QStringLiteral("_drawing"));
+    QString folder = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+    if (folder.isEmpty())
+        folder = dir_.path();
+    const QImage drawing(QDir(folder).filePath(name + QStringLiteral("_drawing.png")));
+    QVERIFY(!drawing.isNull());
+    int pipe = 0;
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x) {
+            const QColor c = drawing.pixelColor(x, y);
+            if (c.red() < 100 && c.green() > 150 && c.blue() > 150)
+                ++pipe;
+        }
+    QVERIFY2(pipe > 20, qPrintable(QString::number(pipe)));
 }
 
 /// Labels of loads close together in the report's drawing: one that would

@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(ZelPlan->Ausl_Trastel->tag(), 0);
     }
 
-    // The pipe-clamp report: four pages with the drawing; the PDF beyond
+    // The pipe-clamp report: four pages with the clamp's drawing; the PDF beyond
     // the limits only in the fire case; copies 0 print nothing.
     void pipe_clamp_report()
     {
@@ -646,8 +646,7 @@ private slots:
         DataModule1->frxReport1->setVariableProvider(reports_stand_in);
         const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("clamp.pdf"));
         ZelPlan->SpeichernalsPDFneu1->setTag(1);
-        // The portal's members drawn as a beam give warnings: first with the
-        // error display off.
+        // First with the error display off.
         ZelPlan->TB_Fehler->setDown(false);
         ScriptedDialogHost host;
         host.onShowModal(reports_go_on);
@@ -658,22 +657,30 @@ private slots:
         QCOMPARE(DataModule1->userDataSet(QStringLiteral("UserPage4_5")).RecordCount(), 1);
         QCOMPARE(reports_pdf_pages(pdf), 4);
         const QString text = reports_pdf_text(pdf);
-        QVERIFY(text.contains(QStringLiteral("konstruktion_mit_momentenverlauf")));
+        // The clamp has no member: none of the rail's figures is asked for.
+        for (const char* railOnly : {"streckgrenze", "zulbiegespannung", "emodul", "konstruktion_mit_momentenverlauf",
+                                     "biedurch_max", "biedurch_min"})
+            QVERIFY2(!text.contains(QLatin1String(railOnly)), railOnly);
         QVERIFY(text.contains(QStringLiteral("pfad_text")));
         const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("pipe_clamp"), dir_.path());
         QCOMPARE(int(pages.size()), 4);
         QVERIFY(reports_ink(pages[2], 25, 34, 160, 189) > 0.005);
 
+        // A warning standing when the print dialog is answered, after the
+        // report has calculated the clamp.
+        const auto warned = [](QWidget* w) {
+            Statik1->Memo1->lines().Add(QStringLiteral("Profil überlastet"));
+            return reports_go_on(w);
+        };
         ZelPlan->TB_Fehler->setDown(true);
-        Statik1->Memo1->lines().Add(QStringLiteral("Profil überlastet"));
         host.clear();
-        host.onShowModal(reports_go_on);
+        host.onShowModal(warned);
         ZelPlan->Vorschau_RSClick(nullptr);
         QCOMPARE(int(host.messages().size()), 1);
         QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich"));
         ZelPlan->feuer->setTag(1);
         host.clear();
-        host.onShowModal(reports_go_on);
+        host.onShowModal(warned);
         host.answerFileCancel();
         ZelPlan->Vorschau_RSClick(nullptr);
         QVERIFY(host.messages().empty());
