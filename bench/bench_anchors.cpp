@@ -14,17 +14,14 @@ static QStringList rail_moment_line(int brackets)
     return moment_line_from_points(pts);
 }
 
-static void BM_AnchorRun(benchmark::State& state)
+// `brackets` rows of one kind, 1 m apart along the rail, each with a
+// support force of 2 kN.
+static AnchorRunInput rail_of(int brackets, int kind, const AbschnRow& like)
 {
-    const int brackets = int(state.range(0));
     AnchorRunInput in;
-    in.kind = 1;
-    in.catalogue.cantilevers8[QStringLiteral("AK 41-300")] = {141, 81};
+    in.kind = kind;
     for (int i = 0; i < brackets; ++i) {
-        AbschnRow s;
-        s.LK = QStringLiteral("AK");
-        s.Bauteil = QStringLiteral("AK 41-300");
-        s.DB_JAHR = QStringLiteral("8");
+        AbschnRow s = like;
         s.X1 = 500.0 + 1000.0 * i;
         s.X3 = 2.0;
         s.X = s.X1;
@@ -32,10 +29,26 @@ static void BM_AnchorRun(benchmark::State& state)
         in.sections.push_back(s);
     }
     in.momentLine = rail_moment_line(brackets);
+    return in;
+}
+
+static void run_all(benchmark::State& state, const AnchorRunInput& in)
+{
     for (auto _ : state) {
         AnchorRunResult r = run_anchor_calculation(in);
         benchmark::DoNotOptimize(r.rows.data());
     }
+}
+
+static void BM_AnchorRun(benchmark::State& state)
+{
+    AbschnRow ak;
+    ak.LK = QStringLiteral("AK");
+    ak.Bauteil = QStringLiteral("AK 41-300");
+    ak.DB_JAHR = QStringLiteral("8");
+    AnchorRunInput in = rail_of(int(state.range(0)), 1, ak);
+    in.catalogue.cantilevers8[QStringLiteral("AK 41-300")] = {141, 81};
+    run_all(state, in);
 }
 BENCHMARK(BM_AnchorRun)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 
@@ -43,27 +56,12 @@ BENCHMARK(BM_AnchorRun)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMi
 // end of its arm.
 static void BM_AnchorRunSmallBrackets(benchmark::State& state)
 {
-    const int brackets = int(state.range(0));
-    AnchorRunInput in;
-    in.kind = 0;
-    const QString size1 = AnchorDesignations::standard().angleBrackets[0];
-    for (int i = 0; i < brackets; ++i) {
-        AbschnRow s;
-        s.LK = QStringLiteral("WK");
-        s.Bauteil = size1;
-        s.X1 = 500.0 + 1000.0 * i;
-        s.X3 = 2.0;
-        s.C3 = 1.0;
-        s.Richtung = 2.0;
-        s.X = s.X1;
-        s.Y = 3000.0;
-        in.sections.push_back(s);
-    }
-    in.momentLine = rail_moment_line(brackets);
-    for (auto _ : state) {
-        AnchorRunResult r = run_anchor_calculation(in);
-        benchmark::DoNotOptimize(r.rows.data());
-    }
+    AbschnRow wk;
+    wk.LK = QStringLiteral("WK");
+    wk.Bauteil = AnchorDesignations::standard().angleBrackets[0];
+    wk.C3 = 1.0;
+    wk.Richtung = 2.0;
+    run_all(state, rail_of(int(state.range(0)), 0, wk));
 }
 BENCHMARK(BM_AnchorRunSmallBrackets)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
 
