@@ -51,6 +51,7 @@
 #include "zelmorbild.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace construction_file;
 using namespace construction_files;
@@ -675,13 +676,22 @@ bool TZelPlan::new_construction()
     Graph01->Panel34->setCaption(lookup_text(405));
     projektstatik->Panel1->setCaption(QString());
     if (Timer2->tag() >= 1) {
-        // Every row passes through the undo copy; one transaction for all.
+        // The rows leave without their undo copies: the undo table is
+        // emptied right below, so every copy would be written only to be
+        // deleted again. One transaction for all.
         const bool own = !db->InTransaction();
         if (own)
             db->BeginTrans();
         ohne->DisableControls();
-        for (int n = ohne->RecordCount(); n > 0; --n)
-            ohne->Delete();
+        const auto undoCopy = std::exchange(ohne->BeforeDelete, nullptr);
+        try {
+            ohne->delete_all_rows();
+        } catch (...) {
+            ohne->BeforeDelete = undoCopy;
+            ohne->EnableControls();
+            throw;
+        }
+        ohne->BeforeDelete = undoCopy;
         ohne->EnableControls();
         if (own)
             db->CommitTrans();

@@ -119,15 +119,13 @@ void Run::angle_bracket(int row)
         V = (Fa + Fb) / q;
         M = Fa * k1 + Fb * k2;
         // The rail's own bending moment at the bracket.
-        double E1 = 0, E2 = 0;
+        // Alone, at the near end of the arm; else at its far end.
         const double w = falling(o) ? -k2 : k2;
-        for (const QString& line : moment_line()) {
-            const double xj = line_x(line);
-            if (xj <= k1 && n_sections == 1)
-                E1 = -line_v(line);
-            if (p + w >= xj && n_sections > 1)
-                E2 = -line_v(line);
-        }
+        double E1 = 0, E2 = 0;
+        if (n_sections == 1)
+            E1 = moment_of_last_up_to(k1);
+        else
+            E2 = moment_of_last_up_to(p + w);
         M = M + E1 + E2;
     } else if (size <= 7) {
         if (u != 0)

@@ -5,7 +5,9 @@
 #include "NumberRoutines.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace anchors_detail {
 
@@ -136,6 +138,8 @@ void Run::build_moment_index()
     const QStringList& L = moment_line();
     momentIndex.clear();
     momentIndex.reserve(size_t(L.size()));
+    momentByX.clear();
+    momentByX.reserve(size_t(L.size()));
     momentIndexBadLine = -1;
     for (int j = 0; j < L.size(); ++j) {
         double xj = 0;
@@ -147,6 +151,21 @@ void Run::build_moment_index()
             break;
         }
         momentIndex.emplace(xj, j);   // keeps the first line of an x
+        momentByX.emplace_back(xj, j);
+    }
+    std::sort(momentByX.begin(), momentByX.end());
+    lastLineUpTo.resize(momentByX.size());
+    firstBadMomentUpTo.resize(momentByX.size());
+    int last = -1;
+    int firstBad = std::numeric_limits<int>::max();
+    for (size_t k = 0; k < momentByX.size(); ++k) {
+        const int j = momentByX[k].second;
+        last = std::max(last, j);
+        double v = 0;
+        if (!TryStrToFloat(extract_field(L[j], 4), v))
+            firstBad = std::min(firstBad, j);
+        lastLineUpTo[k] = last;
+        firstBadMomentUpTo[k] = firstBad;
     }
     momentIndexBuilt = true;
 }
@@ -163,6 +182,28 @@ double Run::moment_at(double x)
     if (momentIndexBadLine >= 0)
         line_x(moment_line()[momentIndexBadLine]);
     return 0;
+}
+
+// The bending moment of the last line (in the line's order) whose x is at
+// most x, else 0, as a search over the whole line finds it: that search
+// reads every x and the moment of every line it takes, so an unreadable x
+// anywhere, or an unreadable moment of a line it takes, stops the run.
+double Run::moment_of_last_up_to(double x)
+{
+    if (!momentIndexBuilt)
+        build_moment_index();
+    size_t taken = 0;
+    if (!std::isnan(x))
+        taken = size_t(std::upper_bound(momentByX.begin(), momentByX.end(), x,
+                                        [](double b, const std::pair<double, int>& e) { return b < e.first; })
+                       - momentByX.begin());
+    const QStringList& L = moment_line();
+    const int badX = momentIndexBadLine >= 0 ? momentIndexBadLine : std::numeric_limits<int>::max();
+    if (taken > 0 && firstBadMomentUpTo[taken - 1] < badX)
+        line_v(L[firstBadMomentUpTo[taken - 1]]);
+    if (momentIndexBadLine >= 0)
+        line_x(L[momentIndexBadLine]);
+    return taken > 0 ? -line_v(L[lastLineUpTo[taken - 1]]) : 0.0;
 }
 
 // ---------------------------------------------------------------------------

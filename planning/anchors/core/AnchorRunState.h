@@ -3,6 +3,8 @@
 #include "AnchorCalc.h"
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace anchors_detail {
 
@@ -27,6 +29,13 @@ struct Run {
     std::unordered_map<double, int> momentIndex;
     int momentIndexBadLine = -1;   // first line whose x does not read; -1: none
     bool momentIndexBuilt = false;
+    // The readable lines ordered by x (then by line), with, for every prefix
+    // of that order, the last line among them and the first whose moment
+    // does not read: what a search from the front over all lines with an x
+    // up to a bound would end on, or stop at.
+    std::vector<std::pair<double, int>> momentByX;
+    std::vector<int> lastLineUpTo;
+    std::vector<int> firstBadMomentUpTo;
     void moment_line_changed() { momentIndexBuilt = false; }
     void build_moment_index();
 
@@ -44,6 +53,7 @@ struct Run {
     double end_moment();
     void mark_first_point(double value);
     double moment_at(double x);
+    double moment_of_last_up_to(double x);
 
     void angle_bracket(int row);
     // Returns the row the step leaves the walk on.

@@ -387,6 +387,78 @@ private slots:
             QCOMPARE(cells(both.rows[first + i]), cells(alone.rows[i]));
     }
 
+    // A small angle bracket adds the rail's moment of the last point (in the
+    // line's order) at or before the end of its arm: at x 550 for a size-1
+    // bracket at 500 on a rail with others, at 50 when it is alone. Every
+    // x is read, and the moment of every point taken.
+    void small_bracket_moment_lookup_data()
+    {
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<double>("moment");   // MO1; NaN: the run stops
+        const auto pts = [](std::vector<std::pair<double, double>> p) { return moment_line_from_points(p); };
+        const auto badMoment = [&](double x) {
+            return pts({{x, 0}}).first().section(QLatin1Char(';'), 0, 3) + QStringLiteral(";zz;");
+        };
+        const double stops = qQNaN();
+        std::vector<std::pair<double, double>> ramp;
+        for (double x = 0; x <= 3000; x += 10)
+            ramp.push_back({x, x <= 550 ? 40.0 : 0.0});
+        QTest::newRow("point at the arm's end") << pts(ramp) << false << 0.165;
+        QTest::newRow("two at the end: the later") << pts({{0, 0}, {550, 10}, {550, 30}, {1000, 0}}) << false << 0.155;
+        QTest::newRow("unordered: the last before the end")
+            << pts({{0, 0}, {540, 20}, {1000, 5}, {100, 7}}) << false << 0.132;
+        QTest::newRow("none before the end") << pts({{600, 9}, {1000, 1}}) << false << 0.125;
+        QTest::newRow("empty line") << QStringList() << false << 0.125;
+        QTest::newRow("alone: near end of the arm") << pts({{0, 5}, {50, 8}, {60, 100}}) << true << 0.108;
+        QTest::newRow("bad x behind the end") << (pts({{0, 0}, {550, 10}}) << QStringLiteral("x;0;0;0;1;")) << false
+                                              << stops;
+        QTest::newRow("bad moment behind the end") << (pts({{0, 0}, {550, 10}}) << badMoment(1000)) << false
+                                                   << 0.135;
+        QTest::newRow("bad moment taken, then covered")
+            << (QStringList{badMoment(100)} + pts({{550, 10}})) << false << stops;
+    }
+
+    void small_bracket_moment_lookup()
+    {
+        QFETCH(QStringList, line);
+        QFETCH(bool, alone);
+        QFETCH(double, moment);
+        AnchorRunInput in = wall_input();
+        AbschnRow wk = section("WK", size_name(1), 500, 2, 1000, 2000, 0);
+        wk.C3 = 1;
+        in.sections = {wk};
+        if (!alone)
+            in.sections.push_back(section(kWall, "W", 3000, 0));
+        in.momentLine = line;
+        if (qIsNaN(moment)) {
+            QVERIFY_THROWS_EXCEPTION(EConvertError, run_anchor_calculation(in));
+            return;
+        }
+        const AnchorRunResult r = run_anchor_calculation(in);
+        QCOMPARE(*r.sections[0].MO1, moment);
+    }
+
+    // Brackets along a rail each find their own point, also after a holder
+    // rewrote the line ahead of them.
+    void small_brackets_along_a_rail()
+    {
+        AnchorRunInput in = wall_input();
+        in.catalogue.wbd05[QStringLiteral("WBD 41")] = {100, 60};
+        AbschnRow h = section("WBD", "WBD 41", 40, 2, 0, 2000, 0);
+        h.Lage = QStringLiteral("0");
+        in.sections = {h};
+        std::vector<std::pair<double, double>> pts;
+        for (double x = 0; x <= 5000; x += 10)
+            pts.push_back({x, x / 100});
+        for (int i = 1; i <= 4; ++i)
+            in.sections.push_back(section("WK", size_name(1), 1000.0 * i, 2, 1000, 2000, 0));
+        in.momentLine = moment_line_from_points(pts);
+        const AnchorRunResult r = run_anchor_calculation(in);
+        for (int i = 1; i <= 4; ++i)   // 2 * 25 plus the moment at 1000 i + 50
+            QCOMPARE(*r.sections[size_t(i)].MO1, (50 + (1000.0 * i + 50) / 100) / 1000);
+    }
+
     void cantilever_not_in_catalogue()
     {
         AnchorRunInput in = wall_input();

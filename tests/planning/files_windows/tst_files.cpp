@@ -70,6 +70,7 @@ private slots:
     void new_asks_and_resets();
     void new_without_template_finishes();
     void undo_of_three_deletions();
+    void open_over_a_construction_leaves_no_undo();
     void store_and_restore();
     void store_filters_and_mismatch();
     void screenshots_after_opening();
@@ -81,6 +82,7 @@ private:
     QStringList base_lines(const QString& tag = QStringLiteral(";03;"));
     void open_file(const QString& path);
     void small_wall();
+    QStringList stored_rows();
     QTemporaryDir dir_;
     QTemporaryDir program_;
     std::unique_ptr<ScriptedDialogHost> host_;
@@ -776,6 +778,57 @@ void TestFiles::undo_of_three_deletions()
     }
     // Last deleted first.
     QCOMPARE(back, (QStringList{keys.at(2), keys.at(1), keys.at(0)}));
+}
+
+QStringList TestFiles::stored_rows()
+{
+    QStringList rows;
+    for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+        QStringList all;
+        for (const QString& c : element_undo::columns())
+            all << ohne()->FieldByName(c).AsString();
+        rows << all.join('|');
+    }
+    return rows;
+}
+
+// Opening over a construction stores and draws what opening into an empty
+// one does, and leaves nothing to undo; undo works again for what follows.
+void TestFiles::open_over_a_construction_leaves_no_undo()
+{
+    small_wall();
+    const QString path = dir_.filePath("ueber.stk");
+    host_->answerFile(path);
+    ZelPlan->Speichern2Click(ZelPlan);
+    QVERIFY(QFile::exists(path));
+
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    open_file(path);
+    const QStringList intoEmpty = stored_rows();
+    QCOMPARE(intoEmpty.size(), 3);
+
+    append_element(ohne(), "KF", "F", 1200, {{"Kraft1", 2.5}, {"Y1", 2000.0}, {"Text01", "F2"}});
+    ohne()->First();
+    ohne()->Delete();
+    QVERIFY(ZelPlan->N5->enabled());
+    open_file(path);
+    QCOMPARE(stored_rows(), intoEmpty);
+    QVERIFY(!ZelPlan->N5->enabled());
+    QVERIFY(!ZelPlan->SpeedButton13->isEnabled());
+    QCOMPARE(DataModule1->ADOConnection_BE->Execute("delete from ohne1"), 0);
+    QVERIFY(DataModule1->ADOQuery_BE_ohne->BeforeDelete);
+
+    ohne()->Last();
+    const QString last = stored_rows().last();
+    ohne()->Last();
+    ohne()->Delete();
+    QVERIFY(ZelPlan->N5->enabled());
+    ZelPlan->N5Click(ZelPlan);
+    QCOMPARE(rows(), 3);
+    QVERIFY(stored_rows().contains(last));
+    QVERIFY(!ZelPlan->N5->enabled());
 }
 
 void TestFiles::store_and_restore()
