@@ -336,6 +336,12 @@ void TestReportPages::pages()
 
     if (Kind(kind) == Kind::Fire || Kind(kind) == Kind::FireSample)
         check_fire_figures(pdf.all());
+    // The buckling table's headings stand over their own columns: the list
+    // gives the present force first, then Fk zul.
+    if (pdf.all().contains(QStringLiteral("Fk zul"))) {
+        QVERIFY2(pdf.all().contains(QRegularExpression(QStringLiteral("Fk vorh\\s+Fk zul"))),
+                 "the buckling headings stand over the wrong columns");
+    }
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     rp::keep_png(pdf_file(), 1, QStringLiteral("report_") + name + QStringLiteral("_cover"));
