@@ -117,7 +117,7 @@ void check_fire_figures(const QString& text)
     }
 }
 
-enum class Kind { Plain, Fire, FireSample, ErrorState, CustomerEdition, Bracket, ClampedRail, PipeClamp };
+enum class Kind { Plain, Fire, FireSample, ErrorState, CustomerEdition, Bracket, ClampedRail, PipeClamp, Column };
 
 // The weight of 1000 mm of the preselection's pipe in kN, by hand: a steel
 // pipe of 114.3 x 3.6 mm full of water, 100 mm of rubber insulation
@@ -258,6 +258,9 @@ void TestReportPages::build(Kind kind)
     case Kind::FireSample:
         ZelPlan->open_sample(21);
         break;
+    case Kind::Column:
+        ZelPlan->open_sample(12);
+        break;
     case Kind::CustomerEdition:
         ZelPlan->SB_4C->setDown(true);
         ZelPlan->open_sample(1);
@@ -313,6 +316,7 @@ void TestReportPages::pages_data()
     QTest::newRow("statics customer edition") << int(Kind::CustomerEdition) << 8 << true;
     QTest::newRow("bracket sample KH03") << int(Kind::Bracket) << 8 << true;
     QTest::newRow("rail clamped at the wall") << int(Kind::ClampedRail) << 8 << true;
+    QTest::newRow("floor column sample KV12") << int(Kind::Column) << 8 << true;
     // The clamp's drawing page has no member figures: pipe_clamp_report_figures.
     QTest::newRow("pipe clamp") << int(Kind::PipeClamp) << 4 << false;
 }
@@ -338,9 +342,16 @@ void TestReportPages::pages()
         check_fire_figures(pdf.all());
     // The buckling table's headings stand over their own columns: the list
     // gives the present force first, then Fk zul.
-    if (pdf.all().contains(QStringLiteral("Fk zul"))) {
+    if (pdf.all().contains(QStringLiteral("Fk zul")))
         QVERIFY2(pdf.all().contains(QRegularExpression(QStringLiteral("Fk vorh\\s+Fk zul"))),
                  "the buckling headings stand over the wrong columns");
+    if (Kind(kind) == Kind::Column) {
+        // The column's row carries the grid's present force, then its Fk zul.
+        const QString present = knick->StringGrid1->cells(4, 1), allowed = knick->StringGrid1->cells(5, 1);
+        QVERIFY(!allowed.isEmpty());
+        QVERIFY2(pdf.all().contains(QRegularExpression(QRegularExpression::escape(present) + QStringLiteral("\\s+")
+                                                       + QRegularExpression::escape(allowed))),
+                 qPrintable(present + QLatin1Char(' ') + allowed));
     }
 
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
