@@ -56,7 +56,7 @@ inline QStringList faults(const PdfText& t, const QString& date)
     if (n == 0)
         return {QStringLiteral("no pages")};
     static const QRegularExpression placeholder(QStringLiteral("\\b(Memo_\\w*|Memo\\d+|Edit\\d+|Label\\d+|Panel\\d+)\\b"));
-    static const QRegularExpression bracketed(QStringLiteral("\\[\\??(\\w+)\\]"));
+    static const QRegularExpression bracketed(QStringLiteral("\\[[?]?(\\w+)\\]"));
     static const QRegularExpression sheet(QStringLiteral("Blatt\\s+(\\d+)\\s*/\\s*(\\d+)"));
     static const QRegularExpression cover(QStringLiteral("umfasst(\\s+(\\d+))?\\s*(Blatt)?"));
     for (int i = 0; i < n; ++i) {

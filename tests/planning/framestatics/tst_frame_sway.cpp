@@ -3,6 +3,7 @@
 // (FrameFeModel.h: two-node frame elements, very large EA, rigid joints,
 // posts clamped at their fixing): fixing reactions, the largest deflection
 // of every level and the largest sway of both posts.
+#include "test_files.h"
 #include "testmain.h"
 
 #include "FrameFeModel.h"
@@ -282,18 +283,7 @@ private slots:
     }
 
 private:
-    QJsonObject run(const QByteArray& json)
-    {
-        const QString file = dir_.filePath("cases.json");
-        QFile f(file);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(json);
-        f.close();
-        QProcess p;
-        p.start(QCoreApplication::applicationDirPath() + "/../tools/framecheck", {file});
-        p.waitForFinished(60000);
-        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    }
+    QJsonObject run(const QByteArray& json) { return test_files::run_case_tool("framecheck", dir_.path(), json); }
     QTemporaryDir dir_;
     QJsonObject results_;
 };

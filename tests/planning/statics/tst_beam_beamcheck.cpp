@@ -2,6 +2,7 @@
 // the beam tests: its reactions, support moments and largest deflections
 // per stretch against the finite-element model, and its answers to cases it
 // cannot model.
+#include "test_files.h"
 #include "testmain.h"
 #include "BeamCases.h"
 
@@ -29,19 +30,7 @@ private:
 
 QJsonObject TestBeamCheck::run(const QByteArray& json, int* exitCode, QByteArray* errText)
 {
-    const QString file = dir_.filePath("cases.json");
-    QFile f(file);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(json);
-    f.close();
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/../tools/beamcheck", {file});
-    p.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = p.exitCode();
-    if (errText)
-        *errText = p.readAllStandardError();
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return test_files::run_case_tool("beamcheck", dir_.path(), json, exitCode, errText);
 }
 
 // The member of a case, moved to start at x = 0, in N and mm.
