@@ -511,6 +511,24 @@ void TDBTeile::Timer1Timer(TObject*)
         panel->setText(status);
 }
 
+void TDBTeile::show_in_main_window()
+{
+    if (ZelPlan) {
+        const int margin = 20;
+        const int mainLeft = ZelPlan->left();
+        const int mainTop = ZelPlan->top();
+        const int mainWidth = ZelPlan->clientWidth();
+        const int mainHeight = ZelPlan->clientHeight();
+        // Below the editor's top edge when it shows, else below the bars.
+        int top = Graph01 && Graph01->embedded() ? Graph01->top() + 30 : 120;
+        top = std::clamp(top, 0, std::max(0, mainHeight - height() - margin));
+        const int left = std::max(0, mainWidth - width() - margin);
+        setLeft(mainLeft + left);
+        setTop(mainTop + top);
+    }
+    Show();
+}
+
 void TDBTeile::show_sized()
 {
     const int rows = DataModule1_ready() ? input::ohne().RecordCount() : 0;

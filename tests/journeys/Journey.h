@@ -403,6 +403,21 @@ public:
         settle();
     }
 
+    // Presses a key in a shown window, as a user does with the window in
+    // front: it goes to the control with the focus, or to the window itself
+    // when the focus stands elsewhere.
+    void press_key(QWidget* window, Qt::Key key, const QString& name)
+    {
+        check(window && window->isVisible(), QStringLiteral("%1 is not shown, so no key reaches it").arg(name));
+        window->window()->raise();
+        window->window()->activateWindow();
+        check(QTest::qWaitForWindowActive(window->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
+        QTest::keyClick(target, key);
+        settle();
+    }
+
     // Picks an item of a drop-down list by its text.
     void pick(const QString& name, const QString& item)
     {
