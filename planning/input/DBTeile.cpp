@@ -502,7 +502,10 @@ void TDBTeile::Timer1Timer(TObject*)
         ZelPlan->SpeedButton28Click(nullptr);
         lastCount_ = q.RecordCount();
     }
-    const QString status = load_sum_text(k, sum_loads(read_ohne_rows(q)), input::text);
+    // An empty drawing has no forces to sum: the status line tells the
+    // first step instead.
+    const QString status = q.RecordCount() == 0 ? input::text(1202)
+                                                : load_sum_text(k, sum_loads(read_ohne_rows(q)), input::text);
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;
