@@ -14,6 +14,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Controls.h"
+#include "Grids.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -658,6 +659,34 @@ inline void open_sample(Journey& j, const QString& button)
     j.click(button, main);
     j.settle(300);
     j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+}
+
+// The element list's grid, shown after a construction was opened.
+inline TStringGrid* element_grid(Journey& j)
+{
+    QWidget* list = j.find(QStringLiteral("DBTeile"));
+    j.check(list && list->isVisible(), QStringLiteral("the element list is not shown"));
+    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), list));
+    j.check(grid != nullptr, QStringLiteral("the element list shows no grid"));
+    return grid;
+}
+
+// The rows the element list shows: every row below the headings with a
+// text, its cells between the mark and the label direction joined by "|"
+// (the label direction is kept only for forces and pipes; other rows may
+// show what stood there before a rebuild).
+inline QStringList element_rows(Journey& j)
+{
+    TStringGrid* grid = element_grid(j);
+    QStringList rows;
+    for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c + 1 < grid->colCount(); ++c)
+            cells << grid->cells(c, r).trimmed();
+        if (!cells.join(QString()).isEmpty())
+            rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 // Every shown control with a name, for finding one's way in a window.

@@ -6,8 +6,6 @@
 // of recent projects and calculated: the same numbers.
 #include "Journey.h"
 
-#include "Grids.h"
-
 #include <QRegularExpression>
 
 namespace {
@@ -22,23 +20,6 @@ void calculate(journey::Journey& j)
     j.step(QStringLiteral("Results + AUTO"));
     j.click(QStringLiteral("SpeedButton25"), j.main_window());
     j.settle_after_calculation();
-}
-
-// The rows the element list shows (it shows after a construction was opened).
-int element_rows(journey::Journey& j)
-{
-    QWidget* list = j.find(QStringLiteral("DBTeile"));
-    j.check(list && list->isVisible(), QStringLiteral("the element list is not shown"));
-    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), list));
-    j.check(grid != nullptr, QStringLiteral("the element list shows no grid"));
-    int rows = 0;
-    for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
-        bool filled = false;
-        for (int c = 0; c < grid->colCount(); ++c)
-            filled = filled || !grid->cells(c, r).trimmed().isEmpty();
-        rows += filled ? 1 : 0;
-    }
-    return rows;
 }
 
 QString values_file()
@@ -81,7 +62,7 @@ private:
             j.step(QStringLiteral("open the rail between two walls"));
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
 
-            const int rowsBefore = element_rows(j);
+            const QStringList rowsBefore = journey::element_rows(j);
             j.step(QStringLiteral("open the pipe dialog and leave it with Escape"));
             j.click(QStringLiteral("SpeedButton20"), main);
             j.click(QStringLiteral("Rohre_R"), main);
@@ -89,7 +70,7 @@ private:
             j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
             j.press_key(pipes, Qt::Key_Escape, QStringLiteral("the pipe dialog"));
             j.check(!pipes->isVisible(), QStringLiteral("Escape left the pipe dialog open"));
-            j.check(element_rows(j) == rowsBefore, QStringLiteral("Escape placed something"));
+            j.check(journey::element_rows(j) == rowsBefore, QStringLiteral("Escape placed something"));
 
             j.step(QStringLiteral("open the holder dialog and leave it with Escape"));
             QWidget* statics = j.find(QStringLiteral("Statik1"));
@@ -100,7 +81,7 @@ private:
             j.shot(QStringLiteral("holder_dialog"), holders);
             j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
             j.check(!holders->isVisible(), QStringLiteral("Escape left the holder dialog open"));
-            j.check(element_rows(j) == rowsBefore, QStringLiteral("Escape placed something"));
+            j.check(journey::element_rows(j) == rowsBefore, QStringLiteral("Escape placed something"));
 
             j.step(QStringLiteral("place a pipe with the dialog's defaults"));
             j.click(QStringLiteral("SpeedButton20"), main);
