@@ -689,6 +689,16 @@ inline QStringList element_rows(Journey& j)
     return rows;
 }
 
+// Clicks a row of the element list (its designation cell), which marks it.
+inline void mark_element_row(Journey& j, int row)
+{
+    TStringGrid* grid = element_grid(j);
+    const TRect cell = grid->CellRect(4, row);
+    j.check(cell.Right > cell.Left, QStringLiteral("row %1 of the element list is not shown").arg(row));
+    j.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+    j.check(grid->cells(0, row) == QLatin1String("*"), QStringLiteral("the click did not mark row %1").arg(row));
+}
+
 // Every shown control with a name, for finding one's way in a window.
 inline QString shown_controls(QWidget* top)
 {

@@ -110,9 +110,7 @@ private slots:
             while (last > grid->fixedRows() && !shown(last))
                 --last;
             j.check(last > grid->fixedRows(), QStringLiteral("the list shows no element row"));
-            const TRect cell = grid->CellRect(4, last);
-            j.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
-            j.check(grid->cells(0, last) == QLatin1String("*"), QStringLiteral("the click did not mark the row"));
+            journey::mark_element_row(j, last);
             QWidget* list = j.find(QStringLiteral("DBTeile"));
             j.shot(QStringLiteral("marked"), list);
             j.click(QStringLiteral("Button1"), list);

@@ -37,9 +37,7 @@ private slots:
             const int row = int(before.indexOf(right)) + grid->fixedRows();
             grid->setRow(row);   // scrolled into view as the user scrolls
             j.settle();
-            const TRect cell = grid->CellRect(4, row);
-            j.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
-            j.check(grid->cells(0, row) == QLatin1String("*"), QStringLiteral("the click did not mark the holder"));
+            journey::mark_element_row(j, row);
             j.click(QStringLiteral("Button1"), list);
             j.settle(500);
             j.check(holder_rows(journey::element_rows(j)).size() == 1, QStringLiteral("the right holder is still listed"));
