@@ -575,8 +575,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
     if (zelmorbild && f.picture && !f.picture->path.isEmpty())
         zelmorbild->restore_picture(f.picture->path);
     if (DBTeile) {
-        DBTeile->setTop(-1000);
-        DBTeile->Show();
+        DBTeile->show_in_main_window();
         DBTeile->Button2Click(DBTeile);
     }
     if (feuer->tag() == 1 && fire.letter != QLatin1Char('E') && fire.letter != QLatin1Char('S'))

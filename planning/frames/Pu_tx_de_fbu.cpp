@@ -418,8 +418,7 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
         Graph01->PaintBox1->Invalidate();
     Close();
     if (DBTeile) {
-        DBTeile->setTop(-1000);
-        DBTeile->Show();
+        DBTeile->show_in_main_window();
         DBTeile->Button2->Click();
     }
     if (ZelPlan) {

@@ -502,13 +502,34 @@ void TDBTeile::Timer1Timer(TObject*)
         ZelPlan->SpeedButton28Click(nullptr);
         lastCount_ = q.RecordCount();
     }
-    const QString status = load_sum_text(k, sum_loads(read_ohne_rows(q)), input::text);
+    // An empty drawing has no forces to sum: the status line tells the
+    // first step instead.
+    const QString status = q.RecordCount() == 0 ? input::text(1202)
+                                                : load_sum_text(k, sum_loads(read_ohne_rows(q)), input::text);
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;
     TStatusPanel* panel = bar->Panels(3) ? bar->Panels(3) : bar->Panels(bar->panelCount() - 1);
     if (panel)
         panel->setText(status);
+}
+
+void TDBTeile::show_in_main_window()
+{
+    if (ZelPlan) {
+        const int margin = 20;
+        const int mainLeft = ZelPlan->left();
+        const int mainTop = ZelPlan->top();
+        const int mainWidth = ZelPlan->clientWidth();
+        const int mainHeight = ZelPlan->clientHeight();
+        // Below the editor's top edge when it shows, else below the bars.
+        int top = Graph01 && Graph01->embedded() ? Graph01->top() + 30 : 120;
+        top = std::clamp(top, 0, std::max(0, mainHeight - height() - margin));
+        const int left = std::max(0, mainWidth - width() - margin);
+        setLeft(mainLeft + left);
+        setTop(mainTop + top);
+    }
+    Show();
 }
 
 void TDBTeile::show_sized()

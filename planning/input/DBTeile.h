@@ -64,6 +64,10 @@ public:
     // The main window's "Datenbank" command: sized to the rows of ohne,
     // at the right edge of the work area.
     void show_sized();
+    // After a construction was opened: shown at the size it has, over the
+    // right part of the main window's client area, so that it stays where
+    // the user looks for it whatever the size of the desktop.
+    void show_in_main_window();
     // Whether grid row r (= RecNo r) is marked.
     bool row_marked(int r) const;
     int markCounter() const { return markCounter_; }

@@ -278,6 +278,15 @@ TDatenmodulR::TDatenmodulR()
         c->OnKeyUp = [this](TObject* s, int& k, TShiftState st) { Edit3KeyUp(s, k, int(st)); };
     Edit9->OnKeyPress = [this](TObject* s, QChar& k) { Edit9KeyPress(s, k); };
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    // Escape closes the form wherever the focus stands (the list, a button),
+    // not only in its edits; nothing is placed.
+    setKeyPreview(true);
+    OnKeyDown = [this](TObject*, int& key, TShiftState) {
+        if (key == VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton3->OnClick = [this](TObject* s) { LageClick(s); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };

@@ -9,6 +9,7 @@
 #include "DialogHost.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
@@ -100,6 +101,9 @@ TDatenmodul_Wand::TDatenmodul_Wand()
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit4->setObjectName(QStringLiteral("Edit4"));
+    // A field left empty would put the element at 0, on top of the left wall.
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
+        guard_number_field(e, NumberRange::NotNegative);
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -185,6 +189,12 @@ void TDatenmodul_Wand::BitBtn1Click(TObject*)
     using namespace building_body;
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     const BuildingKind& kind = kind_of(tag());
+    // Apply pressed straight after typing: a field the user can see must
+    // hold a number, or nothing is placed and the form stays open.
+    const std::pair<TPanel*, TEdit*> shown[] = {{PanelE1, Edit1}, {PanelE2, Edit2}, {PanelE3, Edit3}, {PanelE4, Edit4}};
+    for (const auto& [row, edit] : shown)
+        if (isVisible() && row->isVisible() && !accept_number(edit, NumberRange::NotNegative))
+            return;
     NewElement element;
     element.code = kind.code;
     element.x = parse_number(Edit1->text());

@@ -644,8 +644,7 @@ void Tvorauswahl::SpeedButton4C_DEClick(TObject*)
     finish("0");
     SpeedButton2->setTag(0);
     if (DBTeile) {
-        DBTeile->setTop(-1000);
-        DBTeile->Show();
+        DBTeile->show_in_main_window();
         DBTeile->Button2Click(this);
     }
     if (!standard_edition() && matrix4C)

@@ -14,6 +14,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Controls.h"
+#include "Grids.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -403,6 +404,21 @@ public:
         settle();
     }
 
+    // Presses a key in a shown window, as a user does with the window in
+    // front: it goes to the control with the focus, or to the window itself
+    // when the focus stands elsewhere.
+    void press_key(QWidget* window, Qt::Key key, const QString& name)
+    {
+        check(window && window->isVisible(), QStringLiteral("%1 is not shown, so no key reaches it").arg(name));
+        window->window()->raise();
+        window->window()->activateWindow();
+        check(QTest::qWaitForWindowActive(window->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
+        QTest::keyClick(target, key);
+        settle();
+    }
+
     // Picks an item of a drop-down list by its text.
     void pick(const QString& name, const QString& item)
     {
@@ -643,6 +659,44 @@ inline void open_sample(Journey& j, const QString& button)
     j.click(button, main);
     j.settle(300);
     j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+}
+
+// The element list's grid, shown after a construction was opened.
+inline TStringGrid* element_grid(Journey& j)
+{
+    QWidget* list = j.find(QStringLiteral("DBTeile"));
+    j.check(list && list->isVisible(), QStringLiteral("the element list is not shown"));
+    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), list));
+    j.check(grid != nullptr, QStringLiteral("the element list shows no grid"));
+    return grid;
+}
+
+// The rows the element list shows: every row below the headings with a
+// text, its cells between the mark and the label direction joined by "|"
+// (the label direction is kept only for forces and pipes; other rows may
+// show what stood there before a rebuild).
+inline QStringList element_rows(Journey& j)
+{
+    TStringGrid* grid = element_grid(j);
+    QStringList rows;
+    for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c + 1 < grid->colCount(); ++c)
+            cells << grid->cells(c, r).trimmed();
+        if (!cells.join(QString()).isEmpty())
+            rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Clicks a row of the element list (its designation cell), which marks it.
+inline void mark_element_row(Journey& j, int row)
+{
+    TStringGrid* grid = element_grid(j);
+    const TRect cell = grid->CellRect(4, row);
+    j.check(cell.Right > cell.Left, QStringLiteral("row %1 of the element list is not shown").arg(row));
+    j.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+    j.check(grid->cells(0, row) == QLatin1String("*"), QStringLiteral("the click did not mark row %1").arg(row));
 }
 
 // Every shown control with a name, for finding one's way in a window.

@@ -6,6 +6,7 @@
 
 #include "TextLookup.h"
 
+
 class TestBadInput : public QObject {
     Q_OBJECT
 private slots:
@@ -17,6 +18,8 @@ private slots:
             QVERIFY(inst.run(QStringLiteral("bad_input"), QStringLiteral("all")));
             return;
         }
+        if (journey::part() != QLatin1String("all"))
+            QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("bad_input"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
@@ -53,6 +56,70 @@ private slots:
                 j.check(j.read(QStringLiteral("Panel16"), bend) == expansion,
                         QStringLiteral("the expansion reads %1, was %2").arg(j.read(QStringLiteral("Panel16"), bend), expansion));
             }
+        });
+    }
+
+    /// "abc" as the right wall's position put the wall at 0, on the left one;
+    /// and a placed element is removed through the element list.
+    void wall_position_refused_and_element_deleted()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("bad_input"), QStringLiteral("wall")));
+            return;
+        }
+        if (journey::part() != QLatin1String("wall"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("bad_wall"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            const QStringList before = journey::element_rows(j);
+            j.check(before.size() > 2, QStringLiteral("the sample lists %1 elements").arg(before.size()));
+
+            j.step(QStringLiteral("type abc as the right wall's position"));
+            j.click(QStringLiteral("SpeedButton18"), main);
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.click(QStringLiteral("wand_r"), statics);
+            QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
+            j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
+            const QString position = j.read(QStringLiteral("Edit1"), wall);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(QStringLiteral("Edit1"), QStringLiteral("abc"), Qt::Key_Tab, wall);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.check_answered();
+            j.shot(QStringLiteral("refused"), wall);
+            j.check(said.contains(lookup_text(1200)), QStringLiteral("the message was \"%1\"").arg(said));
+            j.check(j.read(QStringLiteral("Edit1"), wall) == position,
+                    QStringLiteral("the field shows \"%1\", not \"%2\"").arg(j.read(QStringLiteral("Edit1"), wall), position));
+            wall->close();
+            j.settle(300);
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused position changed the elements"));
+
+            j.step(QStringLiteral("mark the lowest element the list shows and delete it"));
+            TStringGrid* grid = journey::element_grid(j);
+            int last = before.size();
+            const int shownHeight = grid->clientHeight();
+            auto shown = [&](int r) {
+                const TRect c = grid->CellRect(4, r);
+                return c.Right > c.Left && c.Bottom <= shownHeight;
+            };
+            while (last > grid->fixedRows() && !shown(last))
+                --last;
+            j.check(last > grid->fixedRows(), QStringLiteral("the list shows no element row"));
+            journey::mark_element_row(j, last);
+            QWidget* list = j.find(QStringLiteral("DBTeile"));
+            j.shot(QStringLiteral("marked"), list);
+            j.click(QStringLiteral("Button1"), list);
+            j.settle_after_calculation();
+            j.shot(QStringLiteral("deleted"), list);
+            QStringList expected = before;
+            expected.removeAt(last - 1);
+            j.check(journey::element_rows(j) == expected,
+                    QStringLiteral("the list shows\n%1\nafter deleting from\n%2").arg(journey::element_rows(j).join(QLatin1Char('\n')), before.join(QLatin1Char('\n'))));
         });
     }
 };

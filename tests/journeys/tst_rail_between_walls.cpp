@@ -62,11 +62,31 @@ private:
             j.step(QStringLiteral("open the rail between two walls"));
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
 
-            j.step(QStringLiteral("place a pipe with the dialog's defaults"));
+            const QStringList rowsBefore = journey::element_rows(j);
+            j.step(QStringLiteral("open the pipe dialog and leave it with Escape"));
             j.click(QStringLiteral("SpeedButton20"), main);
             j.click(QStringLiteral("Rohre_R"), main);
             QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
             j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            j.press_key(pipes, Qt::Key_Escape, QStringLiteral("the pipe dialog"));
+            j.check(!pipes->isVisible(), QStringLiteral("Escape left the pipe dialog open"));
+            j.check(journey::element_rows(j) == rowsBefore, QStringLiteral("Escape placed something"));
+
+            j.step(QStringLiteral("open the holder dialog and leave it with Escape"));
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.click(QStringLiteral("SpeedButton19"), main);
+            j.click(QStringLiteral("SpeedButton14"), statics);
+            QWidget* holders = j.find(QStringLiteral("Datenmodul_WBD"));
+            j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open"));
+            j.shot(QStringLiteral("holder_dialog"), holders);
+            j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
+            j.check(!holders->isVisible(), QStringLiteral("Escape left the holder dialog open"));
+            j.check(journey::element_rows(j) == rowsBefore, QStringLiteral("Escape placed something"));
+
+            j.step(QStringLiteral("place a pipe with the dialog's defaults"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            j.check(pipes->isVisible(), QStringLiteral("the pipe dialog did not open again"));
             j.shot(QStringLiteral("pipe_dialog"), pipes);
             j.click(QStringLiteral("Button1"), pipes);
             j.settle(500);
@@ -126,6 +146,18 @@ private:
             j.choose_menu({QStringLiteral("File"), QStringLiteral("Recently saved projects"), construction});
             j.settle(500);
             j.shot(QStringLiteral("opened"), main);
+
+            j.step(QStringLiteral("the element list shows in the main window"));
+            QWidget* list = j.find(QStringLiteral("DBTeile"));
+            j.check(list && list->isVisible(), QStringLiteral("the element list is not shown after opening"));
+            j.check_on_screen(list, QStringLiteral("the element list"));
+            const QRect client(main->mapToGlobal(QPoint(0, 0)), main->size());
+            const QRect shown(list->mapToGlobal(QPoint(0, 0)), list->size());
+            j.check(client.contains(shown),
+                    QStringLiteral("the element list stands at %1,%2 %3x%4, outside the main window at %5,%6 %7x%8")
+                        .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                        .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height()));
+            j.shot(QStringLiteral("element_list"), list);
             calculate(j);
             j.shot(QStringLiteral("results"), main);
             QFile f(values_file());
