@@ -1,5 +1,7 @@
 #include "FoundationRoutines.h"
 
+#include "Dialogs.h"
+
 #include "DatenAK.h"
 #include "DatenGW.h"
 #include "DatenNCu.h"
@@ -39,6 +41,11 @@ void install_language_sources()
         return text_width_in(Statik1 ? Statik1->Font() : fallback, text);
     };
     set_language_sources(s);
+    // Before a language is chosen the lookups are empty and the toolkit's
+    // texts stay.
+    set_message_button_texts([] {
+        return MessageButtonTexts{lookup_text(1330), lookup_text(1331), lookup_text(1332), lookup_text(1333)};
+    });
 }
 
 QString filter_numeric_input(QString text)

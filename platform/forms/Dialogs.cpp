@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -108,6 +109,29 @@ void refuse_without_display(const char* what, const QString& text)
 }
 }
 
+static std::function<MessageButtonTexts()>& message_button_texts()
+{
+    static std::function<MessageButtonTexts()> source;
+    return source;
+}
+
+void set_message_button_texts(std::function<MessageButtonTexts()> source)
+{
+    message_button_texts() = std::move(source);
+}
+
+static void name_buttons(QMessageBox& box)
+{
+    if (!message_button_texts())
+        return;
+    const MessageButtonTexts t = message_button_texts()();
+    const std::pair<QMessageBox::StandardButton, const QString*> names[] = {
+        {QMessageBox::Ok, &t.ok}, {QMessageBox::Cancel, &t.cancel}, {QMessageBox::Yes, &t.yes}, {QMessageBox::No, &t.no}};
+    for (const auto& [which, text] : names)
+        if (QAbstractButton* b = box.button(which); b && !text->isEmpty())
+            b->setText(*text);
+}
+
 int QtDialogHost::messageBox(const QString& text, const QString& caption, int flags)
 {
     refuse_without_display("message box", caption + QStringLiteral(": ") + text);
@@ -120,6 +144,7 @@ int QtDialogHost::messageBox(const QString& text, const QString& caption, int fl
         break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    name_buttons(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;

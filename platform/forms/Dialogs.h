@@ -9,6 +9,14 @@
 #include <functional>
 #include <vector>
 
+// The texts of a message box's buttons in the program's language. The
+// toolkit's own texts follow its translations, which are not the program's
+// language; an empty text keeps the toolkit's. Set once at start-up.
+struct MessageButtonTexts {
+    QString ok, cancel, yes, no;
+};
+void set_message_button_texts(std::function<MessageButtonTexts()> source);
+
 // ------------------------------------------------------------------- hosts
 
 class QtDialogHost : public DialogHost {

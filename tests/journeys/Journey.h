@@ -462,6 +462,8 @@ public:
     // ------------------------------------------------------------ modal answers
     // Each expected modal window gets one answer, used in order.
 
+    // The captions of the message-box buttons answer_message pressed, in turn.
+    const QStringList& pressed_buttons() const { return pressed_; }
     // A message box: clicks its button of this kind (Yes, No, Ok, Cancel)
     // and keeps the box's text in `seen`.
     void answer_message(QMessageBox::StandardButton button, QString* seen = nullptr)
@@ -475,6 +477,7 @@ public:
                                     *seen = text;
                                 shot(QStringLiteral("message_%1").arg(messages_.size()), box);
                                 if (QAbstractButton* b = box->button(button)) {
+                                    pressed_ << b->text();
                                     QTest::mouseClick(b, Qt::LeftButton);
                                     return;
                                 }
@@ -610,6 +613,7 @@ private:
     QStringList messages_;
     QStringList unexpected_;
     QMessageBox::StandardButton everyMessage_ = QMessageBox::NoButton;
+    QStringList pressed_;
     int everyCount_ = 0;
 };
 

@@ -72,6 +72,9 @@ private slots:
             j.check_answered();
             j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
             j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
+            // The boxes speak the program's language down to their buttons.
+            j.check(j.pressed_buttons() == QStringList{QStringLiteral("Ja"), QStringLiteral("OK")},
+                    QStringLiteral("the buttons read %1").arg(j.pressed_buttons().join(QStringLiteral(", "))));
         });
     }
 };
