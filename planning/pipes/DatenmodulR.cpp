@@ -571,16 +571,7 @@ void TDatenmodulR::Timer1Timer(TObject*)
     in.D = dmr_counted(Edit2->text(), 5);
     in.s = dmr_counted(Edit5->text(), 0.1);
     in.L = Edit3->text() > QLatin1String("0") ? std::max(1.0, parse_number(Edit3->text())) : 1000.0;
-    in.pipeDensity = pipe_material_density(ComboBox2->text());
-    in.mediumDensity = parse_number(Edit4->text().left(6));
-    in.insulated = SpeedButton2->tag() == 1;
-    in.unit = RadioGroup1->itemIndex();
-    in.thicknessEntry = parse_number(ComboBox6->text());
-    in.thicknessIndex = ComboBox6->itemIndex();
-    in.materialIndex = ComboBox4->itemIndex();
-    in.jacketIndex = ComboBox5->itemIndex();
-    in.sprinkler = sprinkler;
-    in.vds = SpeedButton5->down();
+    fill_pipe_choice(in, sprinkler);
     in.safetyFactor = parse_number(Panel5->caption());
     const PipeLoad load = pipe_load(in);
     Panel9->setCaption(lookup_text(35) + QStringLiteral(" ") + dmr_format("#,##0.000 kN", load.G));
@@ -594,6 +585,20 @@ void TDatenmodulR::Timer1Timer(TObject*)
     if (isActiveWindow())
         Edit3Change(this);
     Timer1->setEnabled(false);
+}
+
+void TDatenmodulR::fill_pipe_choice(PipeLoadInput& in, bool sprinkler) const
+{
+    in.pipeDensity = pipe_material_density(ComboBox2->text());
+    in.mediumDensity = parse_number(Edit4->text().left(6));
+    in.insulated = SpeedButton2->tag() == 1;
+    in.unit = RadioGroup1->itemIndex();
+    in.thicknessEntry = parse_number(ComboBox6->text());
+    in.thicknessIndex = ComboBox6->itemIndex();
+    in.materialIndex = ComboBox4->itemIndex();
+    in.jacketIndex = ComboBox5->itemIndex();
+    in.sprinkler = sprinkler;
+    in.vds = SpeedButton5->down();
 }
 
 void TDatenmodulR::Edit3Change(TObject*)
@@ -924,16 +929,7 @@ void TDatenmodulR::Button1Click(TObject*)
                 const bool sitsOn = pipe_sits_on_member(member);
                 PipeLoadInput in;
                 in.D = D, in.s = s, in.L = L;
-                in.pipeDensity = pipe_material_density(ComboBox2->text());
-                in.mediumDensity = parse_number(Edit4->text().left(6));
-                in.insulated = SpeedButton2->tag() == 1;
-                in.unit = RadioGroup1->itemIndex();
-                in.thicknessEntry = parse_number(ComboBox6->text());
-                in.thicknessIndex = ComboBox6->itemIndex();
-                in.materialIndex = ComboBox4->itemIndex();
-                in.jacketIndex = ComboBox5->itemIndex();
-                in.sprinkler = series.sprinkler;
-                in.vds = SpeedButton5->down();
+                fill_pipe_choice(in, series.sprinkler);
                 const PipeLoad w = pipe_row_weight(in);
                 const int xi = int(std::trunc(x));
 

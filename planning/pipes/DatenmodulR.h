@@ -19,6 +19,9 @@ class TStatusBar;
 class TStringGrid;
 class TTimer;
 struct TRect;
+namespace pipes {
+struct PipeLoadInput;
+}
 
 class TDatenmodulR : public TForm {
 public:
@@ -96,6 +99,9 @@ private:
     void rebuild_lists();
     void show_orientation_glyph();
     void set_texts();
+    // The material, medium and insulation chosen in the dialog; the caller
+    // sets the pipe's size and length.
+    void fill_pipe_choice(pipes::PipeLoadInput& in, bool sprinkler) const;
 };
 
 extern TDatenmodulR* DatenmodulR;

@@ -47,5 +47,3 @@ void draw_result_overview(int mode, double L);
 // stress with its colour and warning) from the last run's deflection line,
 // whether or not the result diagram is shown.
 void show_result_readouts();
-// True while the workbench shows its results page on the screen.
-bool results_page_on_screen();

@@ -343,7 +343,7 @@ void closing_steps(TObject* Sender, int c)
     set_progress(90);
     if (auto_on() && ZelPlan->feuer->tag() == 1 && Statik1->RG_brand->visible())
         evaluate_fire_case(Sender);
-    // The results page on screen shows the run's numbers (those of the fire
+    // The results page shows the run's numbers (those of the fire
     // case once it is evaluated) whether or not the diagram that used to
     // fill them is shown.
     if (auto_on() && ZelPlan->statics_stages_complete())

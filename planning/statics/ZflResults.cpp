@@ -460,11 +460,6 @@ void TGraph01::PaintBox4Paint(TObject*)
         PaintBox4->Canvas()->Draw(0, 0, picture);
 }
 
-bool results_page_on_screen()
-{
-    return Statik1 && Statik1->PageControl1->isVisible() && Statik1->PageControl1->activePageIndex() == 6;
-}
-
 void show_result_readouts()
 {
     if (!views_ready() || !DataModule1->ADOQuery_BE_ohne->Active())
