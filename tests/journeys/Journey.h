@@ -397,7 +397,9 @@ public:
         check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        // Ctrl+A as the X server delivers it: with the control character as
+        // its text (a bare "a" would meet the fields' character filters).
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClicks(target, text);
         QTest::keyClick(target, leave);
@@ -503,12 +505,15 @@ public:
                                 }
                             }});
     }
-    // A file dialog: types the path into its name field and accepts.
-    void answer_file(const QString& path)
+    // A file dialog: types the path into its name field and accepts; the
+    // folder it showed first is kept in `startFolder`.
+    void answer_file(const QString& path, QString* startFolder = nullptr)
     {
         answers_.push_back({QStringLiteral("file dialog"), [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-                            [this, path](QWidget* w) {
+                            [this, path, startFolder](QWidget* w) {
                                 auto* dlg = static_cast<QFileDialog*>(w);
+                                if (startFolder)
+                                    *startFolder = dlg->directory().absolutePath();
                                 auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                                 shot(QStringLiteral("file_dialog"), dlg);
                                 if (!edit) {
