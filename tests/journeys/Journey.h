@@ -622,20 +622,25 @@ private:
     int everyCount_ = 0;
 };
 
-// Starts the planning program as its entry does (locale, single instance,
-// the windows in their order, the start-up chain) and waits until the main
-// window stands ready and the banner is gone.
-inline void start_program_as_main(Journey& j)
+// The user's folders outlive a run of the program (the test frame gave
+// this process fresh ones).
+inline void use_journey_home()
 {
-    j.step(QStringLiteral("start the program"));
-    // The user's folders outlive a run of the program (the test frame gave
-    // this process fresh ones).
     const QString home = qEnvironmentVariable("PONTIX_JOURNEY_HOME");
     if (!home.isEmpty()) {
         qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/run")).toLocal8Bit());
     }
+}
+
+// Starts the planning program as its entry does (locale, single instance,
+// the windows in their order, the start-up chain) and waits until the main
+// window stands ready and the banner is gone.
+inline void start_program_as_main(Journey& j)
+{
+    j.step(QStringLiteral("start the program"));
+    use_journey_home();
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     LoadFormatSettingsFromLocale();
     static SingleInstance instance;
