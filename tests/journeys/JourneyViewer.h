@@ -93,9 +93,15 @@ inline double cell_number(const QString& cell, int* decimals = nullptr)
     return t.toDouble();
 }
 
-// True when the record explains the cell: the same text as one of its
-// fields, or a number equal to one of its numbers as far as the cell shows
-// decimals.
+// Text without any blank, for comparing what a grid tidies.
+inline QString without_blanks(QString s)
+{
+    return s.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// True when the record explains the cell: one of its fields' texts (a
+// prefix like "DIN " and the blanks the grid tidies aside), or a number equal
+// to one of its numbers as far as the cell shows decimals.
 inline bool record_explains(const Record& record, const QString& cell)
 {
     const QString shown = cell.trimmed();
@@ -103,72 +109,88 @@ inline bool record_explains(const Record& record, const QString& cell)
     const double value = cell_number(shown, &decimals);
     const double halfUnit = 0.5 * std::pow(10.0, -decimals) + 1e-9;
     for (auto it = record.cbegin(); it != record.cend(); ++it) {
-        if (it.value().trimmed() == shown)
+        const QString field = it.value().trimmed();
+        if (field.isEmpty())
+            continue;
+        if (field == shown)
             return true;
         bool ok = false;
-        const double field = it.value().toDouble(&ok);
-        if (ok && std::isfinite(value) && std::abs(field - value) <= halfUnit)
+        const double number = field.toDouble(&ok);
+        if (std::isfinite(value)) {
+            if (ok && std::abs(number - value) <= halfUnit)
+                return true;
+        } else if (!ok && without_blanks(shown).endsWith(without_blanks(field))) {
             return true;
+        }
     }
     return false;
 }
 
-// What one shown row of a category must agree with.
+// One shown row: its grid row and its cells by column.
 struct RowCheck {
     int row;
-    QStringList cells;   // columns 1 to the last shown
+    QStringList cells;
 };
 
-// The rows a grid shows below its headings, columns 1 to the last.
-inline std::vector<RowCheck> shown_rows(TStringGrid* grid)
+// The rows a grid shows from `firstRow` on, every column.
+inline std::vector<RowCheck> shown_rows(TStringGrid* grid, int firstRow)
 {
     std::vector<RowCheck> rows;
-    for (int r = grid->fixedRows(); r < grid->rowCount(); ++r) {
+    for (int r = firstRow; r < grid->rowCount(); ++r) {
         RowCheck row{r, {}};
-        for (int c = 1; c < grid->colCount(); ++c)
+        for (int c = 0; c < grid->colCount(); ++c)
             row.cells << grid->cells(c, r);
         rows.push_back(row);
     }
     return rows;
 }
 
-// Holds every shown row of a category against its table: the designation in
-// column 1 names a record of the table, and every other cell with a value is
-// that record's (a field's text or number), a placeholder ("-", "---"), or a
+// How a category's rows are held against its table.
+struct CategoryRows {
+    QString category;
+    QString designationField;
+    int designationColumn = 1;
+    QStringList fixedTexts;        // texts the viewer writes whatever the record
+    QList<int> computedColumns;    // values the viewer computes from several fields
+};
+
+// Holds every shown row of a category against its records: the designation
+// names a record, and every other cell with a value is that record's (a
+// field's text or number), a placeholder ("-", "---"), a fixed text, or a
 // value the category shows in the same column of another of its rows (the
-// values the viewer writes by position or as the same fixed number in
-// every row, or one of `fixedTexts`). A cell left from the category shown
-// before fails; the message names the category, the row and the cell.
-inline QStringList disagreements(const QString& category, const std::vector<RowCheck>& rows,
-                                 const std::vector<Record>& records, const QString& designationField,
-                                 const QStringList& fixedTexts = {})
+// values a viewer writes by position or as the same number in every row). A
+// cell left from the category shown before fails; the message names the
+// category, the row and the cell.
+inline QStringList disagreements(const CategoryRows& c, const std::vector<RowCheck>& rows,
+                                 const std::vector<Record>& records)
 {
     QStringList out;
     for (const RowCheck& row : rows) {
-        const QString designation = row.cells.value(0).trimmed();
+        const QString designation = row.cells.value(c.designationColumn).trimmed();
         std::vector<const Record*> named;
         for (const Record& r : records)
-            if (r.value(designationField).trimmed() == designation)
+            if (r.value(c.designationField).trimmed() == designation)
                 named.push_back(&r);
         if (named.empty()) {
-            out << QStringLiteral("%1 row %2: \"%3\" is no record of the catalogue").arg(category).arg(row.row).arg(designation);
+            out << QStringLiteral("%1 row %2: \"%3\" is no record of the catalogue").arg(c.category).arg(row.row).arg(designation);
             continue;
         }
         QStringList unexplained;
-        for (int c = 1; c < row.cells.size(); ++c) {
-            const QString cell = row.cells[c].trimmed();
-            if (cell.isEmpty() || cell == QLatin1String("-") || cell == QLatin1String("---") || fixedTexts.contains(cell))
+        for (int col = 1; col < row.cells.size(); ++col) {
+            const QString cell = row.cells[col].trimmed();
+            if (col == c.designationColumn || c.computedColumns.contains(col) || cell.isEmpty()
+                || cell == QLatin1String("-") || cell == QLatin1String("---") || c.fixedTexts.contains(cell))
                 continue;
             bool ok = false;
             for (const Record* r : named)
                 ok = ok || record_explains(*r, cell);
             for (const RowCheck& other : rows)
-                ok = ok || (other.row != row.row && other.cells.value(c).trimmed() == cell);
+                ok = ok || (other.row != row.row && other.cells.value(col).trimmed() == cell);
             if (!ok)
-                unexplained << QStringLiteral("column %1 \"%2\"").arg(c + 1).arg(cell);
+                unexplained << QStringLiteral("column %1 \"%2\"").arg(col).arg(cell);
         }
         if (!unexplained.isEmpty())
-            out << QStringLiteral("%1 row %2 (%3): %4").arg(category).arg(row.row).arg(designation, unexplained.join(QStringLiteral(", ")));
+            out << QStringLiteral("%1 row %2 (%3): %4").arg(c.category).arg(row.row).arg(designation, unexplained.join(QStringLiteral(", ")));
     }
     return out;
 }

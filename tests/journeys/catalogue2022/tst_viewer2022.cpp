@@ -107,12 +107,15 @@ private slots:
                 j.click(QString::fromLatin1(v.button), main);
                 j.settle(200);
                 j.shot(QStringLiteral("%1_%2").arg(QLatin1String(v.code), label), main);
-                const auto rows = journey::shown_rows(grid);
+                const auto rows = journey::shown_rows(grid, grid->fixedRows());
                 j.check(!rows.empty(), QStringLiteral("the grid shows no row"));
                 const auto records = journey::catalogue_records(database, QString::fromLatin1(v.table));
                 j.check(!records.empty(), QStringLiteral("the catalogue has no table %1").arg(QLatin1String(v.table)));
-                wrong << journey::disagreements(QStringLiteral("%1 (%2)").arg(QLatin1String(v.code), label), rows, records,
-                                                QString::fromLatin1(v.designation), kFixedTexts);
+                journey::CategoryRows how;
+                how.category = QStringLiteral("%1 (%2)").arg(QLatin1String(v.code), label);
+                how.designationField = QString::fromLatin1(v.designation);
+                how.fixedTexts = kFixedTexts;
+                wrong << journey::disagreements(how, rows, records);
             };
 
             for (const char* view : {"dimensions", "statics"}) {
