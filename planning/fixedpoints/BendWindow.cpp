@@ -463,9 +463,9 @@ void TBendWindow::FormActivate(TObject*)
 {
     TDF_RL_LBogen* d = pipe_dialog();
     // Activation recalculates what the window shows but changes no input:
-    // the change mark stays as it was, or every return to the window would
-    // offer an unchanged project for saving.
-    const QString changeMark = StatusBar1->Panels(0)->text();
+    // the change mark stays as it was (in the language now chosen), or every
+    // return to the window would offer an unchanged project for saving.
+    const bool changed = !StatusBar1->Panels(0)->text().isEmpty();
     const int size = screen()->logicalDotsPerInch() / 96.0 == 1.25 ? 7 : 8;
     Font().setSize(size);
     d->ComboBox1->Font().setSize(size);
@@ -541,5 +541,5 @@ void TBendWindow::FormActivate(TObject*)
     StatusBar1->Panels(1)->setText(lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     friction_changed();
-    StatusBar1->Panels(0)->setText(changeMark);
+    StatusBar1->Panels(0)->setText(changed ? lookup_text(347) : QString());
 }

@@ -116,6 +116,16 @@ private slots:
                 how.designationField = QString::fromLatin1(v.designation);
                 how.fixedTexts = kFixedTexts;
                 wrong << journey::disagreements(how, rows, records);
+                // The end adapters' width and height, where shown, are those
+                // of the base plate the catalogue gives ("160 x 50").
+                if (QLatin1String(v.code) == QLatin1String("STAT") && label == QLatin1String("dimensions"))
+                    for (const auto& row : rows) {
+                        const QString b = row.cells.value(3).trimmed(), a = row.cells.value(4).trimmed();
+                        const QString plate = row.cells.value(6).trimmed();
+                        if (!b.isEmpty() && plate != b + QStringLiteral(" x ") + a)
+                            wrong << QStringLiteral("STAT row %1 (%2): B %3, A %4 against the base plate %5")
+                                         .arg(row.row).arg(row.cells.value(1).trimmed(), b, a, plate);
+                    }
             };
 
             for (const char* view : {"dimensions", "statics"}) {
