@@ -208,11 +208,12 @@ void TBendWindow::build()
     Edit15->OnExit = [this](TObject* s) { Edit15Exit(s); };
     Edit16->OnExit = [this](TObject* s) { Edit16Exit(s); };
     // Lengths and temperatures refuse what is no number (a pipe length also
-    // what is not above 0) and keep their last good value.
-    guard_number_field(Edit12, NumberRange::Positive);
-    guard_number_field(Edit13, NumberRange::NotNegative);
-    guard_number_field(Edit15, NumberRange::Any);
-    guard_number_field(Edit16, NumberRange::Any);
+    // what is not above 0) and keep their last good value; a field left
+    // empty, as "Neu" leaves it, is a value not given yet.
+    guard_number_field(Edit12, NumberRange::Positive, EmptyField::Kept);
+    guard_number_field(Edit13, NumberRange::NotNegative, EmptyField::Kept);
+    guard_number_field(Edit15, NumberRange::Any, EmptyField::Kept);
+    guard_number_field(Edit16, NumberRange::Any, EmptyField::Kept);
     for (TEdit* e : {Edit2, Edit1, Edit12, Edit13, Edit15, Edit16})
         e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
             if (key == VK_RETURN && e->OnExit)
@@ -461,6 +462,10 @@ void TBendWindow::Timer1Timer(TObject*)
 void TBendWindow::FormActivate(TObject*)
 {
     TDF_RL_LBogen* d = pipe_dialog();
+    // Activation recalculates what the window shows but changes no input:
+    // the change mark stays as it was (in the language now chosen), or every
+    // return to the window would offer an unchanged project for saving.
+    const bool changed = !StatusBar1->Panels(0)->text().isEmpty();
     const int size = screen()->logicalDotsPerInch() / 96.0 == 1.25 ? 7 : 8;
     Font().setSize(size);
     d->ComboBox1->Font().setSize(size);
@@ -536,4 +541,5 @@ void TBendWindow::FormActivate(TObject*)
     StatusBar1->Panels(1)->setText(lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     friction_changed();
+    StatusBar1->Panels(0)->setText(changed ? lookup_text(347) : QString());
 }

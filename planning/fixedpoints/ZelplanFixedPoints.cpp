@@ -565,6 +565,9 @@ void TZelPlan::new_fixed_point(int module)
     m.status->Panels(2)->setText(QString());
     if (kind == FileKind::Trestle)
         Festp_01->Edit1Exit(this);
+    // Emptying the inputs ran their change handlers, which mark the module
+    // changed; a new project holds nothing to offer for saving yet.
+    m.status->Panels(0)->setText(QString());
     Tprojektstatik* p = m.project;
     for (TEdit* e : {p->Edit1a, p->Edit1, p->Edit2})
         e->setText(QString());

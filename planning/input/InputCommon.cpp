@@ -175,7 +175,7 @@ bool accept_number(TEdit* edit, NumberRange range)
     return false;
 }
 
-void guard_number_field(TEdit* edit, NumberRange range)
+void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty)
 {
     remember_number(edit);
     auto entered = edit->OnEnter;
@@ -185,7 +185,11 @@ void guard_number_field(TEdit* edit, NumberRange range)
             entered(s);
     };
     auto left = edit->OnExit;
-    edit->OnExit = [edit, range, left](TObject* s) {
+    edit->OnExit = [edit, range, empty, left](TObject* s) {
+        if (empty == EmptyField::Kept && edit->text().trimmed().isEmpty()) {
+            remember_number(edit);
+            return;
+        }
         if (accept_number(edit, range) && left)
             left(s);
     };

@@ -15,6 +15,11 @@ void remember_number(TEdit* edit);
 // (in the program's language) and the last good text is put back.
 bool accept_number(TEdit* edit, NumberRange range);
 
+// Whether a field the user leaves empty is refused, or stays empty as a
+// value not given yet (the fixed-point modules start a new project with
+// empty inputs, which their calculations take as missing).
+enum class EmptyField { Refused, Kept };
+
 // Binds both to the field: its entry keeps the text; its exit runs
 // `accepted` only for a good number.
-void guard_number_field(TEdit* edit, NumberRange range);
+void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty = EmptyField::Refused);

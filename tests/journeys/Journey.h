@@ -397,7 +397,9 @@ public:
         check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        // Ctrl+A as the X server delivers it: with the control character as
+        // its text (a bare "a" would meet the fields' character filters).
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClicks(target, text);
         QTest::keyClick(target, leave);
@@ -503,12 +505,15 @@ public:
                                 }
                             }});
     }
-    // A file dialog: types the path into its name field and accepts.
-    void answer_file(const QString& path)
+    // A file dialog: types the path into its name field and accepts; the
+    // folder it showed first is kept in `startFolder`.
+    void answer_file(const QString& path, QString* startFolder = nullptr)
     {
         answers_.push_back({QStringLiteral("file dialog"), [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-                            [this, path](QWidget* w) {
+                            [this, path, startFolder](QWidget* w) {
                                 auto* dlg = static_cast<QFileDialog*>(w);
+                                if (startFolder)
+                                    *startFolder = dlg->directory().absolutePath();
                                 auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                                 shot(QStringLiteral("file_dialog"), dlg);
                                 if (!edit) {
@@ -617,20 +622,25 @@ private:
     int everyCount_ = 0;
 };
 
-// Starts the planning program as its entry does (locale, single instance,
-// the windows in their order, the start-up chain) and waits until the main
-// window stands ready and the banner is gone.
-inline void start_program_as_main(Journey& j)
+// The user's folders outlive a run of the program (the test frame gave
+// this process fresh ones).
+inline void use_journey_home()
 {
-    j.step(QStringLiteral("start the program"));
-    // The user's folders outlive a run of the program (the test frame gave
-    // this process fresh ones).
     const QString home = qEnvironmentVariable("PONTIX_JOURNEY_HOME");
     if (!home.isEmpty()) {
         qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/run")).toLocal8Bit());
     }
+}
+
+// Starts the planning program as its entry does (locale, single instance,
+// the windows in their order, the start-up chain) and waits until the main
+// window stands ready and the banner is gone.
+inline void start_program_as_main(Journey& j)
+{
+    j.step(QStringLiteral("start the program"));
+    use_journey_home();
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     LoadFormatSettingsFromLocale();
     static SingleInstance instance;

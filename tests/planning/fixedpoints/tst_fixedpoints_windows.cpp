@@ -75,6 +75,7 @@ private slots:
     void lbend_pipe_choice_and_worked_example();
     void lbend_vertical_leg_and_length_condition();
     void lbend_no_stale_results();
+    void bend_new_project_holds_nothing_to_save();
     void bend_friction_list_and_free_coefficient();
     void bend_material_from_series();
     void ubend_worked_example();
@@ -210,6 +211,27 @@ void TestFixedpointsWindows::lbend_no_stale_results()
         QCOMPARE(p->caption(), QStringLiteral("0,00    "));
     QCOMPARE(LBogen->Panel15->caption(), QString());
     QCOMPARE(LBogen->Panel15->color(), clRed);
+}
+
+/// After "Neu" the inputs stand empty as values not given yet: leaving one
+/// says nothing and brings no value of the discarded project back, and a
+/// return to the window marks nothing changed (opening a file next would ask
+/// to save an unchanged project); a mark that stands stays.
+void TestFixedpointsWindows::bend_new_project_holds_nothing_to_save()
+{
+    ScriptedDialogHost host;
+    set_bend_job(LBogen);
+    LBogen->Edit12->OnEnter(LBogen->Edit12);
+    LBogen->Edit12->setText(QString());
+    LBogen->Edit12->OnExit(LBogen->Edit12);
+    QCOMPARE(LBogen->Edit12->text(), QString());
+    QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    LBogen->StatusBar1->Panels(0)->setText(QString());
+    LBogen->FormActivate(LBogen);
+    QCOMPARE(LBogen->StatusBar1->Panels(0)->text(), QString());
+    LBogen->Edit12->setText("12");
+    LBogen->FormActivate(LBogen);
+    QCOMPARE(LBogen->StatusBar1->Panels(0)->text(), lookup_text(347));
 }
 
 void TestFixedpointsWindows::bend_friction_list_and_free_coefficient()

@@ -1,0 +1,198 @@
+#pragma once
+// Journeys through the catalogue viewers: the viewer started as its entry
+// starts it, from a private copy of the installation (the journey's program
+// stands in the installation's program place; a viewer reads only the folder
+// it stands in and the user's folders), and what its grid shows held row by
+// row against the catalogue database read here on its own, with SQLite.
+#include "Journey.h"
+
+#include "Folders.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <vector>
+
+namespace journey {
+
+// Starts a viewer as its entry does (the number format of the locale, then
+// the entry's start) and shows its main window as the message loop would.
+inline void start_viewer_as_main(Journey& j, const char* program, void (*start)())
+{
+    j.step(QStringLiteral("start %1").arg(QLatin1String(program)));
+    use_journey_home();
+    QApplication::setApplicationName(QLatin1String(program));
+    LoadFormatSettingsFromLocale();
+    start();
+    TForm* main = Application->mainForm();
+    j.check(main != nullptr, QStringLiteral("%1 made no main window").arg(QLatin1String(program)));
+    main->Show();
+    Journey::settle(500);
+}
+
+// What the planning program's start leaves in the user's folder: its own
+// copies of the catalogue databases.
+inline void place_user_catalogue()
+{
+    use_journey_home();
+    const QString from = program_folder() + QStringLiteral("/DBLumdo_3/");
+    QDir().mkpath(user_data_folder());
+    for (const char* f : {"pontix_SK1.db", "pontix_SM1.db"}) {
+        const QString target = user_data_folder() + QLatin1Char('/') + QLatin1String(f);
+        QFile::remove(target);
+        QFile::copy(from + QLatin1String(f), target);
+    }
+}
+
+// One record of a catalogue table: field name to its text (numbers as SQLite
+// writes them, "" for NULL).
+using Record = QHash<QString, QString>;
+
+// Every record of a table, read straight from the database file.
+inline std::vector<Record> catalogue_records(const QString& file, const QString& table)
+{
+    std::vector<Record> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    // The table's name is one of the test's own constants.
+    const QByteArray sql = QStringLiteral("select * from \"%1\"").arg(table).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Record r;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                r.insert(QString::fromUtf8(sqlite3_column_name(st, c)), text ? QString::fromUtf8(text) : QString());
+            }
+            out.push_back(r);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+// A number as a grid shows it, with a decimal comma or point; NaN otherwise.
+inline double cell_number(const QString& cell, int* decimals = nullptr)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,]([0-9]+))?$"));
+    const auto m = number.match(cell.trimmed());
+    if (!m.hasMatch())
+        return std::nan("");
+    if (decimals)
+        *decimals = int(m.captured(2).size());
+    QString t = cell.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+// Text without any blank, for comparing what a grid tidies.
+inline QString without_blanks(QString s)
+{
+    return s.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// True when the record explains the cell: one of its fields' texts (a
+// prefix like "DIN " and the blanks the grid tidies aside), or a number equal
+// to one of its numbers as far as the cell shows decimals.
+inline bool record_explains(const Record& record, const QString& cell)
+{
+    const QString shown = cell.trimmed();
+    int decimals = 0;
+    const double value = cell_number(shown, &decimals);
+    const double halfUnit = 0.5 * std::pow(10.0, -decimals) + 1e-9;
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        const QString field = it.value().trimmed();
+        if (field.isEmpty())
+            continue;
+        if (field == shown)
+            return true;
+        bool ok = false;
+        const double number = field.toDouble(&ok);
+        if (std::isfinite(value)) {
+            if (ok && std::abs(number - value) <= halfUnit)
+                return true;
+        } else if (!ok && without_blanks(shown).endsWith(without_blanks(field))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One shown row: its grid row and its cells by column.
+struct RowCheck {
+    int row;
+    QStringList cells;
+};
+
+// The rows a grid shows from `firstRow` on, every column.
+inline std::vector<RowCheck> shown_rows(TStringGrid* grid, int firstRow)
+{
+    std::vector<RowCheck> rows;
+    for (int r = firstRow; r < grid->rowCount(); ++r) {
+        RowCheck row{r, {}};
+        for (int c = 0; c < grid->colCount(); ++c)
+            row.cells << grid->cells(c, r);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// How a category's rows are held against its table.
+struct CategoryRows {
+    QString category;
+    QString designationField;
+    int designationColumn = 1;
+    QStringList fixedTexts;        // texts the viewer writes whatever the record
+    QList<int> computedColumns;    // values the viewer computes from several fields
+};
+
+// Holds every shown row of a category against its records: the designation
+// names a record, and every other cell with a value is that record's (a
+// field's text or number), a placeholder ("-", "---"), a fixed text, or a
+// value the category shows in the same column of another of its rows (the
+// values a viewer writes by position or as the same number in every row). A
+// cell left from the category shown before fails; the message names the
+// category, the row and the cell.
+inline QStringList disagreements(const CategoryRows& c, const std::vector<RowCheck>& rows,
+                                 const std::vector<Record>& records)
+{
+    QStringList out;
+    for (const RowCheck& row : rows) {
+        const QString designation = row.cells.value(c.designationColumn).trimmed();
+        std::vector<const Record*> named;
+        for (const Record& r : records)
+            if (r.value(c.designationField).trimmed() == designation)
+                named.push_back(&r);
+        if (named.empty()) {
+            out << QStringLiteral("%1 row %2: \"%3\" is no record of the catalogue").arg(c.category).arg(row.row).arg(designation);
+            continue;
+        }
+        QStringList unexplained;
+        for (int col = 1; col < row.cells.size(); ++col) {
+            const QString cell = row.cells[col].trimmed();
+            if (col == c.designationColumn || c.computedColumns.contains(col) || cell.isEmpty()
+                || cell == QLatin1String("-") || cell == QLatin1String("---") || c.fixedTexts.contains(cell))
+                continue;
+            bool ok = false;
+            for (const Record* r : named)
+                ok = ok || record_explains(*r, cell);
+            for (const RowCheck& other : rows)
+                ok = ok || (other.row != row.row && other.cells.value(col).trimmed() == cell);
+            if (!ok)
+                unexplained << QStringLiteral("column %1 \"%2\"").arg(col).arg(cell);
+        }
+        if (!unexplained.isEmpty())
+            out << QStringLiteral("%1 row %2 (%3): %4").arg(c.category).arg(row.row).arg(designation, unexplained.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
+}  // namespace journey

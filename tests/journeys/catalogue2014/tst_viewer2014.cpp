@@ -1,0 +1,137 @@
+// The older catalogue viewer as its user meets it: every category of the
+// five tabs visited, each shown row of a catalogue list held against the
+// catalogue database the viewer reads, in German and, started again under
+// an English locale (the viewer takes its language from the locale), in
+// English.
+#include "JourneyViewer.h"
+
+#include "KatalogStart.h"
+#include "Katalogtexte.h"
+
+namespace {
+
+struct Visit {
+    int page;                 // of the top tabs
+    const char* button;
+    const char* label;
+    QStringList tables;       // the tables its list items read
+    const char* designation;
+    QList<int> computed;      // the pipes' weights per metre, computed from several fields
+};
+
+const Visit kVisits[] = {
+    {0, "SpeedAK", "AK", {"ak08_10"}, "Akonsole", {}},
+    {0, "SpeedButton25", "FDS", {"FDS_10"}, "FDS", {}},
+    {0, "SpeedGW", "GW", {"gw05_10"}, "Gewindestab", {}},
+    {0, "SpeedButton15", "MS", {"nc_21"}, "Montageschiene", {}},
+    {0, "SpeedSMD", "SMD", {"smd05_10"}, "SMD", {}},
+    {0, "SpeedSK", "SK", {"sk05_10"}, "Konsole", {}},
+    {0, "SpeedST", "ST", {"st05_10"}, "Strebe", {}},
+    {0, "SpeedSU", "SU", {"su05_10"}, "UG", {}},
+    {0, "SpeedButton9", "WBD", {"wbd05_10"}, "WBD", {}},
+    {0, "SpeedWK", "WK", {"wk05_10"}, "Wkonsole", {}},
+    {0, "SpeedButton8", "MW", {"FDS_10"}, "FDS", {}},
+    {2, "SpeedIP", "I", {"i10251_10", "i10252_10", "i10253_10", "i10255_10"}, "Profil", {}},
+    {2, "SpeedUP", "U", {"u1026_10"}, "Profil", {}},
+    {2, "SpeedButton4", "NOLV", {"nolv_10"}, "Profil", {}},
+    {3, "SpeedButton16", "steel_pipes", {"R031_10", "R032_10", "R033_10", "R035_10", "R046_10", "R047_10"}, "Rohrbezeichnung", {6, 7}},
+    {3, "SpeedButton13", "copper_pipes", {"R036_10"}, "Rohrbezeichnung", {6, 7}},
+    {3, "SpeedButton17", "cast_pipes", {"R041_10", "R040_10"}, "Rohrbezeichnung", {6, 7}},
+    {3, "SpeedButton14", "sprinkler_pipes", {"R045_10", "R044_10"}, "Rohrbezeichnung", {6, 7}},
+    {3, "SpeedButton7", "pvc_pipes", {"R037_10", "R038_10"}, "Rohrbezeichnung", {6, 7}},
+    {3, "SpeedButton6", "pe_pipes", {"R043_10", "R039_10", "R042_10"}, "Rohrbezeichnung", {6, 7}},
+    {4, "SpeedButton19", "materials", {"WE_10"}, "Stahlsorte", {}},
+};
+// The frame system's pages, read from its text catalogues.
+const char* const kFrameButtons[] = {"SpeedButton26", "SpeedButton27", "SpeedButton30",
+                                     "SpeedButton31", "SpeedButton32", "SpeedButton33"};
+
+// The first list row below the four heading rows; the designation stands in
+// the column the grid draws as its first.
+constexpr int kFirstRow = 4;
+constexpr int kDesignationColumn = 23;
+
+void choose_page(journey::Journey& j, QWidget* main, int page)
+{
+    auto* pc = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
+    j.check(pc && page < pc->PageCount(), QStringLiteral("the top bar has no tab %1").arg(page));
+    j.click_tab(QStringLiteral("PageControl1"), journey::plain(pc->Pages(page)->caption()).trimmed(), main);
+}
+
+}  // namespace
+
+class TestViewer2014 : public QObject {
+    Q_OBJECT
+private slots:
+    void every_category_agrees_with_the_catalogue_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("german") << QStringLiteral("de_DE.UTF-8") << 0;
+        QTest::newRow("english") << QStringLiteral("en_GB.UTF-8") << 1;
+    }
+
+    /// Every category in its own list, row by row as the catalogue holds it,
+    /// in the language of the user's locale.
+    void every_category_agrees_with_the_catalogue()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, flag);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("viewer2014"), name, language));
+            return;
+        }
+        if (journey::part() != name)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("viewer2014_") + name);
+        QStringList wrong;
+        JOURNEY_RUN(j, {
+            journey::start_viewer_as_main(j, "Lumdo2014", start_catalogue_program);
+            QWidget* main = j.find(QStringLiteral("HMkatalog"));
+            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+            j.shot(QStringLiteral("started"), main);
+            const QString database = program_folder() + QStringLiteral("/DBLumdo_3/pontix_SK1.db");
+
+            j.step(QStringLiteral("the language of the locale"));
+            j.check(j.read(QStringLiteral("CategoryPanel7"), main) == lookup_catalogue_text(19, flag),
+                    QStringLiteral("the first category reads \"%1\"").arg(j.read(QStringLiteral("CategoryPanel7"), main)));
+
+            for (const Visit& v : kVisits) {
+                j.step(QStringLiteral("visit %1").arg(QLatin1String(v.label)));
+                choose_page(j, main, v.page);
+                j.click(QString::fromLatin1(v.button), main);
+                j.settle(200);
+                j.shot(QLatin1String(v.label), main);
+                auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid2"), main));
+                j.check(grid && grid->isVisible(), QStringLiteral("the list is not shown"));
+                std::vector<journey::Record> records;
+                for (const QString& table : v.tables)
+                    for (journey::Record& r : journey::catalogue_records(database, table))
+                        records.push_back(std::move(r));
+                j.check(!records.empty(), QStringLiteral("the catalogue has no %1").arg(v.tables.join(QLatin1Char(','))));
+                const auto rows = journey::shown_rows(grid, kFirstRow);
+                j.check(!rows.empty(), QStringLiteral("the list shows no row"));
+                journey::CategoryRows how;
+                how.category = QLatin1String(v.label);
+                how.designationField = QString::fromLatin1(v.designation);
+                how.designationColumn = kDesignationColumn;
+                how.computedColumns = v.computed;
+                wrong << journey::disagreements(how, rows, records);
+            }
+
+            j.step(QStringLiteral("the frame system's pages"));
+            choose_page(j, main, 1);
+            for (const char* button : kFrameButtons) {
+                j.click(QString::fromLatin1(button), main);
+                j.settle(200);
+                j.shot(QStringLiteral("frame_%1").arg(QLatin1String(button)), main);
+            }
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+};
+
+PONTIX_TEST_MAIN(TestViewer2014)
+#include "tst_viewer2014.moc"

@@ -1,0 +1,167 @@
+// The current catalogue viewer as its user meets it: started before the
+// planning program ever ran (no catalogue yet: a message in the user's
+// language, the date shown all the same), then with the catalogue in place
+// every category of both tabs visited in both views, each shown row held
+// against the catalogue database, and the language switched to English.
+#include "JourneyViewer.h"
+
+#include "CatalogueEntry.h"
+#include "CellRules.h"
+#include "TextLookup.h"
+
+#include <QDate>
+
+namespace {
+
+struct Visit {
+    const char* button;      // tool button of the first tab, speed button of the second
+    const char* code;
+    const char* table;
+    const char* designation;
+};
+
+const Visit kComponents[] = {
+    {"ToolButton1", "AK", "AK08_10", "Akonsole"},   {"ToolButton2", "FDS", "FDS_10", "FDS"},
+    {"ToolButton3", "GW", "GW05_10", "Gewindestab"}, {"ToolButton4", "MS", "nc_21", "Montageschiene"},
+    {"ToolButton5", "SMD", "smd05_10", "SMD"},      {"ToolButton6", "SK", "SK05_10", "Konsole"},
+    {"ToolButton7", "SS", "ST05_10", "Strebe"},     {"ToolButton8", "UG", "SU05_10", "UG"},
+    {"ToolButton9", "WBD", "wbd05_20", "WBD"},      {"ToolButton10", "WK", "wk05_10", "Wkonsole"},
+    {"ToolButton11", "MW", "FDS_10", "FDS"},
+};
+const Visit kFrame[] = {
+    {"SpeedButton8", "TPT", "trastel_tpt", "Profil"},
+    {"SpeedButton7", "AKT", "trastel_akt", "Profil"},
+    {"SpeedButton6", "TKOT", "trastel_tkot", "Profil"},
+    {"SpeedButton5", "STAT", "trastel_stat", "Profil"},
+};
+// Texts the viewer writes the same for a column whatever the record (the
+// frame brackets' hole patterns and the profile they fit).
+const QStringList kFixedTexts = {QStringLiteral("Plattenlochung f\u00fcr M10"), QStringLiteral("Plattenlochung f\u00fcr M12"),
+                                 QStringLiteral("TP T 80")};
+
+QString text_in(int language, int n)
+{
+    return catalogue_text(program_text_store(), language, n);
+}
+
+}  // namespace
+
+class TestViewer2022 : public QObject {
+    Q_OBJECT
+private slots:
+    /// Started before the planning program ran: the German window said in
+    /// English that the database was missing, and the date kept 2021-03-15.
+    void without_catalogue_says_so_in_german()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("viewer2022"), QStringLiteral("fresh")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fresh"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("viewer2022_fresh"));
+        JOURNEY_RUN(j, {
+            j.answer_every_message(QMessageBox::Ok);
+            journey::start_viewer_as_main(j, "Lumdo2022", start_catalogue_program);
+            QWidget* main = j.find(QStringLiteral("HM_kat"));
+            j.wait_for([&] { return j.every_message_count() > 0; }, QStringLiteral("the message of the missing catalogue"));
+            j.settle(800);
+            j.shot(QStringLiteral("no_catalogue"), main);
+            j.step(QStringLiteral("read the message and the date"));
+            const QString said = j.messages().value(0);
+            j.check(said.startsWith(text_in(0, 1255)), QStringLiteral("the message reads \"%1\"").arg(said));
+            j.check(j.every_message_count() == 1, QStringLiteral("the message came %1 times").arg(j.every_message_count()));
+            const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+            j.check(j.read(QStringLiteral("Panel11"), main).trimmed() == today,
+                    QStringLiteral("the date panel reads \"%1\"").arg(j.read(QStringLiteral("Panel11"), main)));
+            j.answer_every_message(QMessageBox::NoButton);
+        });
+    }
+
+    /// Every category of both tabs in both views agrees row by row with the
+    /// catalogue: a cell left from the category shown before (the end
+    /// adapters' fifth row kept "4.5", "3.6", "---") fails.
+    void every_category_agrees_with_the_catalogue()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("viewer2022"), QStringLiteral("categories")));
+            return;
+        }
+        if (journey::part() != QLatin1String("categories"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("viewer2022"));
+        QStringList wrong;
+        JOURNEY_RUN(j, {
+            journey::place_user_catalogue();
+            journey::start_viewer_as_main(j, "Lumdo2022", start_catalogue_program);
+            QWidget* main = j.find(QStringLiteral("HM_kat"));
+            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+            auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), main));
+            j.check(grid != nullptr, QStringLiteral("the window shows no grid"));
+            const QString database = user_data_folder() + QStringLiteral("/pontix_SK1.db");
+
+            auto visit = [&](const Visit& v, const QString& label) {
+                j.step(QStringLiteral("visit %1 (%2)").arg(QLatin1String(v.code), label));
+                j.click(QString::fromLatin1(v.button), main);
+                j.settle(200);
+                j.shot(QStringLiteral("%1_%2").arg(QLatin1String(v.code), label), main);
+                const auto rows = journey::shown_rows(grid, grid->fixedRows());
+                j.check(!rows.empty(), QStringLiteral("the grid shows no row"));
+                const auto records = journey::catalogue_records(database, QString::fromLatin1(v.table));
+                j.check(!records.empty(), QStringLiteral("the catalogue has no table %1").arg(QLatin1String(v.table)));
+                journey::CategoryRows how;
+                how.category = QStringLiteral("%1 (%2)").arg(QLatin1String(v.code), label);
+                how.designationField = QString::fromLatin1(v.designation);
+                how.fixedTexts = kFixedTexts;
+                wrong << journey::disagreements(how, rows, records);
+                // The end adapters' width and height, where shown, are those
+                // of the base plate the catalogue gives ("160 x 50").
+                if (QLatin1String(v.code) == QLatin1String("STAT") && label == QLatin1String("dimensions"))
+                    for (const auto& row : rows) {
+                        const QString b = row.cells.value(3).trimmed(), a = row.cells.value(4).trimmed();
+                        const QString plate = row.cells.value(6).trimmed();
+                        if (!b.isEmpty() && plate != b + QStringLiteral(" x ") + a)
+                            wrong << QStringLiteral("STAT row %1 (%2): B %3, A %4 against the base plate %5")
+                                         .arg(row.row).arg(row.cells.value(1).trimmed(), b, a, plate);
+                    }
+            };
+
+            for (const char* view : {"dimensions", "statics"}) {
+                const bool statics = QLatin1String(view) == QLatin1String("statics");
+                j.step(QStringLiteral("the component tab, %1").arg(QLatin1String(view)));
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Korvane"), main);
+                j.click(statics ? QStringLiteral("ToolButton14") : QStringLiteral("ToolButton13"), main);
+                for (const Visit& v : kComponents)
+                    visit(v, QLatin1String(view));
+                j.step(QStringLiteral("the frame tab, %1").arg(QLatin1String(view)));
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Nolvat"), main);
+                j.click(statics ? QStringLiteral("ToolButton28") : QStringLiteral("ToolButton27"), main);
+                for (const Visit& v : kFrame)
+                    visit(v, QLatin1String(view));
+            }
+
+            j.step(QStringLiteral("switch the language to English"));
+            j.answer_window(QStringLiteral("auswahl_Land"), [&j](QWidget* w) {
+                j.shot(QStringLiteral("languages"), w);
+                j.click(QStringLiteral("Panel2"), w);
+            });
+            j.click(QStringLiteral("SpeedButton54"), main);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the language window"));
+            j.check_answered();
+            j.settle(300);
+            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Korvane"), main);
+            visit(kComponents[0], QStringLiteral("english"));
+            const QString heading = grid->cells(1, 0);
+            j.check(heading == text_in(1, 19) + QStringLiteral(" - L"), QStringLiteral("the heading reads \"%1\"").arg(heading));
+            j.check(j.read(QStringLiteral("Category_AK"), main) == text_in(1, 19),
+                    QStringLiteral("the category reads \"%1\"").arg(j.read(QStringLiteral("Category_AK"), main)));
+            visit(kComponents[9], QStringLiteral("english"));
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+};
+
+PONTIX_TEST_MAIN(TestViewer2022)
+#include "tst_viewer2022.moc"
