@@ -76,6 +76,10 @@ private slots:
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open the rail between two walls"));
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            // The first paint of the opened sample turns the workbench to its
+            // load warnings; on a busy machine that paint can come late, so
+            // the user looks at the drawing before choosing another page.
+            j.settle_after_calculation();
             const QStringList before = journey::element_rows(j);
             j.check(before.size() > 2, QStringLiteral("the sample lists %1 elements").arg(before.size()));
 
