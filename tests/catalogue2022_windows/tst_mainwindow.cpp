@@ -502,7 +502,8 @@ private slots:
         QStringList found;
         const auto read = [&] {
             for (QWidget* w : {static_cast<QWidget*>(HM_kat), static_cast<QWidget*>(auswahl_Land)})
-                found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed);
+                found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed,
+                                                language ? pontix_test::german_function_words() : QStringList());
         };
         for (int i = 1; i <= 11; ++i) {
             HM_kat->ToolButton[i]->Click();
