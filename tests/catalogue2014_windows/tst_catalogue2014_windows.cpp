@@ -775,6 +775,13 @@ void TestCatalogue2014Windows::one_language_on_screen()
         read();
     }
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_") + QString::fromLatin1(QTest::currentDataTag()));
+    // Message boxes name their buttons in the language file's words.
+    const MessageButtonTexts buttons = message_button_texts_now();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(QStringList({buttons.yes, buttons.no, buttons.ok}),
+             tag == "German"    ? QStringList({"Ja", "Nein", "OK"})
+             : tag == "Polish" ? QStringList({"Tak", "Nie", "OK"})
+                               : QStringList({"Yes", "No", "OK"}));
     found.removeDuplicates();
     for (const QString& f : found)
         qInfo("left over: %s", qPrintable(f));
