@@ -25,6 +25,7 @@
 #include "visible_texts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -240,6 +241,26 @@ private slots:
             QCOMPARE(report.lastError(), lookup_text(1516).arg(missing));
             QVERIFY2(report.lastError().contains(language == 1 ? "was not found" : "wurde nicht gefunden"),
                      qPrintable(report.lastError()));
+            // And the preview window's captions.
+            QFile page(empty.filePath(QStringLiteral("page.xml")));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<report><page><band height='10'><text width='50' height='8'>x</text></band></page></report>");
+            page.close();
+            QVERIFY2(report.LoadFromFile(page.fileName()), qPrintable(report.lastError()));
+            QStringList captions;
+            host.onShowModal([&](QWidget* w) {
+                captions << w->windowTitle();
+                for (const char* name : {"FindButton", "PrintButton", "CloseButton"})
+                    if (auto* b = w->findChild<QAbstractButton*>(QLatin1String(name)))
+                        captions << b->text();
+                if (auto* zoom = w->findChild<QComboBox*>(QStringLiteral("ZoomBox")))
+                    captions << zoom->itemText(0);
+                return int(mrClose);
+            });
+            QVERIFY(report.ShowReport());
+            QCOMPARE(captions, QStringList({lookup_text(330), lookup_text(1535), lookup_text(68), lookup_text(481),
+                                            lookup_text(1532)}));
+            QCOMPARE(captions.last(), QLatin1String(language == 1 ? "Whole page" : "Ganze Seite"));
         }
         ZelPlan->Edit2->setText(program);
     }
