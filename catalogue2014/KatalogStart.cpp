@@ -1,7 +1,9 @@
 #include "KatalogStart.h"
 
 #include "DataModule1.h"
+#include "Dialogs.h"
 #include "HMkatalog.h"
+#include "Katalogtexte.h"
 #include "InfoBox.h"
 #include "Locale.h"
 #include "StartupHooks.h"
@@ -20,6 +22,12 @@ void create_catalogue_forms()
     Application->CreateForm(Sondertraeger);
     Application->CreateForm(speicherkat);
     Application->CreateForm(speicher_Traeger);
+    // Message boxes name their buttons in the language file's words; before
+    // a file is read the toolkit's stay.
+    set_message_button_texts([] {
+        return MessageButtonTexts{lookup_catalogue_text(1330, 0), lookup_catalogue_text(1331, 0),
+                                  lookup_catalogue_text(1332, 0), lookup_catalogue_text(1333, 0)};
+    });
 }
 
 void start_catalogue_program()

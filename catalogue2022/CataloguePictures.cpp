@@ -1,6 +1,7 @@
 #include "CataloguePictures.h"
 
 #include "FlagPictures.h"
+#include "HM_kat.h"
 #include "PaintControls.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ const QHash<QString, QString>& resources()
 }  // namespace
 
 EResNotFound::EResNotFound(const QString& name)
-    : std::runtime_error(QStringLiteral("Resource %1 not found").arg(name).toStdString())
+    : std::runtime_error((HM_kat ? HM_kat->catalogue_text(1537).arg(name) : name).toStdString())
 {
 }
 

@@ -5,6 +5,7 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "Datenmodul.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "HeadingTable.h"
@@ -98,6 +99,13 @@ THM_kat::THM_kat()
 {
     setName(QStringLiteral("HM_kat"));
     setCaption(QStringLiteral("Pontix Katalog 5.4"));
+    // Message boxes name their buttons in the catalogue's language.
+    set_message_button_texts([] {
+        if (!HM_kat)
+            return MessageButtonTexts{};
+        return MessageButtonTexts{HM_kat->catalogue_text(1330), HM_kat->catalogue_text(1331),
+                                  HM_kat->catalogue_text(1332), HM_kat->catalogue_text(1333)};
+    });
     setPosition(poScreenCenter);
     setClientWidth(1184);
     setClientHeight(761);

@@ -48,8 +48,10 @@ endfunction()
 # With DISPLAY the tests run on a desktop of their own (a virtual X server of
 # 1600 x 1000 through xvfb-run, the xcb platform) rather than offscreen, so
 # that focus, window geometry and modal dialogs behave as a user meets them.
+# With SCREENSHOTS (implied by DISPLAY) the windows the tests save are kept
+# under screenshots/<folder> of the build tree for a person to look at.
 function(pontix_add_tests)
-  cmake_parse_arguments(ARG "DISPLAY" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;SCREENSHOTS" "" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   if(NOT _tests)
     return()
@@ -102,7 +104,7 @@ function(pontix_add_tests)
     string(REGEX REPLACE "^tst_" "" _n ${_n})
     add_test(NAME ${_prefix}/${_n} COMMAND ${_launcher} $<TARGET_FILE:${_target}> ${_n})
     set(_env "QT_QPA_PLATFORM=${_platform};PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-    if(ARG_DISPLAY)
+    if(ARG_DISPLAY OR ARG_SCREENSHOTS)
       # What the desktop showed is kept for a person to look at.
       list(APPEND _env "PONTIX_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots/${_rel}")
     endif()

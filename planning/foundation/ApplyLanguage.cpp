@@ -261,6 +261,22 @@ void renew_caption(TControl* c, std::initializer_list<int> texts)
         c->setCaption(renewed_heading(c->caption(), n));
 }
 
+// A heading of two store texts with a blank between ("Festpunktberechnung
+// Axialkompensator"), followed by what the window added: both parts follow
+// the language.
+void renew_two_part_caption(TControl* c, int first, int second)
+{
+    const QString shown = c->caption();
+    const int one = store_text_prefix(shown, first);
+    if (one < 0 || shown.mid(one, 1) != QLatin1String(" "))
+        return;
+    const QString rest = shown.mid(one + 1);
+    const int two = store_text_prefix(rest, second);
+    if (two < 0 || (two < rest.size() && rest[two] != QLatin1Char(' ')))
+        return;
+    c->setCaption(lookup_text(first) + QLatin1Char(' ') + lookup_text(second) + rest.mid(two));
+}
+
 // The untitled project's name, the opened file's and the member's headings
 // and the modified mark were fetched in the language of their moment; they
 // follow a change of language.
@@ -312,6 +328,13 @@ void fixed_point_windows()
         QWidget* w = program_form(name);
         if (!w)
             continue;
+        // The axial and trestle titles: text 421 and the module's name.
+        for (int module : {21, 50}) {
+            if (auto* f = dynamic_cast<TForm*>(w))
+                renew_two_part_caption(f, 421, module);
+            if (auto* c = find_named_as<TControl>(w, QStringLiteral("Panel34")))
+                renew_two_part_caption(c, 421, module);
+        }
         if (auto* f = dynamic_cast<TForm*>(w))
             renew_caption(f, titles);
         renew_named(w, "Panel34", titles);
@@ -323,6 +346,18 @@ void fixed_point_windows()
         renew_named(w, "Panel91", {731, 283});
         renew_named(w, "Panel11", {394});
     }
+    // The insulation's material and jacket, shown read-only as the pipe
+    // dialog last gave them (the windows' defaults are German): a store
+    // word follows the language.
+    for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"})
+        if (QWidget* w = program_form(name))
+            for (const char* edit : {"Edit5", "Edit6", "Edit7"})
+                if (auto* e = find_named_as<TEdit>(w, QString::fromLatin1(edit)); e && e->readOnly())
+                    for (int n : {175, 101, 130, 166, 165, 167, 190})
+                        if (shows_store_text(e->text(), n)) {
+                            e->setText(lookup_text(n));
+                            break;
+                        }
     // The vertical expansion leg: its switch and its weight's label.
     for (const char* name : {"LBogen", "UBogen"})
         if (QWidget* w = program_form(name))

@@ -1,6 +1,7 @@
 #include "FoundationRoutines.h"
 
 #include "Dialogs.h"
+#include "ReportTexts.h"
 
 #include "DatenAK.h"
 #include "DatenGW.h"
@@ -46,6 +47,61 @@ void install_language_sources()
     set_message_button_texts([] {
         return MessageButtonTexts{lookup_text(1330), lookup_text(1331), lookup_text(1332), lookup_text(1333)};
     });
+    set_report_texts([](ReportText t) { return lookup_text(report_text_number(t)); });
+}
+
+int report_text_number(ReportText t)
+{
+    switch (t) {
+    case ReportText::PrintJobRunning: return 1496;
+    case ReportText::NoPrinter: return 1497;
+    case ReportText::PrinterMissing: return 1498;
+    case ReportText::PrintNotStarted: return 1499;
+    case ReportText::FileNotWritable: return 1500;
+    case ReportText::PrintFailed: return 1501;
+    case ReportText::NoSuchPage: return 1502;
+    case ReportText::UnknownVariable: return 1503;
+    case ReportText::NoTemplate: return 1504;
+    case ReportText::NoVisiblePage: return 1505;
+    case ReportText::NotPrepared: return 1506;
+    case ReportText::NoPdfFileName: return 1507;
+    case ReportText::PictureNotRead: return 1508;
+    case ReportText::DataSetMissing: return 1509;
+    case ReportText::OutputNotStarted: return 1510;
+    case ReportText::PageNotStarted: return 1511;
+    case ReportText::NoPage: return 1512;
+    case ReportText::PdfPropertiesNotSet: return 1513;
+    case ReportText::PdfNotWritten: return 1514;
+    case ReportText::CopiesBelowOne: return 1515;
+    case ReportText::TemplateNotFound: return 1516;
+    case ReportText::TemplateNotRead: return 1517;
+    case ReportText::TemplateDamaged: return 1518;
+    case ReportText::NoReportElement: return 1519;
+    case ReportText::ReportExpected: return 1520;
+    case ReportText::NoPages: return 1521;
+    case ReportText::UnknownElement: return 1522;
+    case ReportText::TextNotAllowed: return 1523;
+    case ReportText::UnknownAttribute: return 1524;
+    case ReportText::InvalidValue: return 1525;
+    case ReportText::MarginsFillPage: return 1526;
+    case ReportText::HeaderFooterFillPage: return 1527;
+    case ReportText::DataBandWithoutSet: return 1528;
+    case ReportText::FontSizeNotPositive: return 1529;
+    case ReportText::NoChildElements: return 1530;
+    case ReportText::PageOf: return 1531;
+    case ReportText::WholePage: return 1532;
+    case ReportText::PageWidth: return 1533;
+    case ReportText::FindText: return 1534;
+    case ReportText::Find: return 1535;
+    case ReportText::NotFound: return 1536;
+    case ReportText::Preview: return 330;
+    case ReportText::Print: return 68;
+    case ReportText::Close: return 481;
+    case ReportText::SavePdf: return 236;
+    case ReportText::Line: return 1363;
+    case ReportText::Count: break;
+    }
+    return 0;
 }
 
 QString filter_numeric_input(QString text)

@@ -12,6 +12,9 @@ class TFont;
 // Installs the sources of lookup_text: the main window's flag index, the
 // print dialog's country index and the statics window's font for widths.
 void install_language_sources();
+// Number of the store text the report engine shows for one of its texts.
+enum class ReportText;
+int report_text_number(ReportText t);
 
 // Width of a text in pixels in a font, as a canvas with that font measures it.
 int text_width_in(const TFont& font, const QString& text);

@@ -320,7 +320,7 @@ void Tberechnung_DE::berechnung_TrastelClick(TObject*)
     const int n = LB_Anker->items().Count();
     if (n != 2 && n != 4 && n != 6) {
         if (n > 6)
-            add_statics_warning(QStringLiteral("Rahmen: mehr als drei Ebenen werden nicht berechnet."), 0);
+            add_statics_warning(lookup_text(1538), 0);
         return;
     }
     const FramePortal portal = portal_from_lists(L, branch_variant(), branch_ceiling_y(), 0, 0);
@@ -467,8 +467,8 @@ void Tberechnung_DE::biegung_TrastelClick(TObject*)
     for (size_t j = 0; j < out.slope_written.size(); ++j)
         if (out.slope_written[j])
             g3->setCells(3 * static_cast<int>(j) + 3, 6, FloatToStr(out.end_slopes[j]));
-    for (const QString& m : out.messages)
-        add_statics_warning(m, 0);
+    for (const QString& member : out.messages)
+        add_statics_warning(lookup_text(1539).arg(member), 0);
 }
 
 namespace {
@@ -489,7 +489,7 @@ void branch_level(Tberechnung_DE* f, int index, int lengthCol, int startCol, int
     if (!bend_level(p, index, StrToInt(g3->cells(lengthCol, 1)), StrToFloat(force->text()),
                     StrToFloat(moment->text()), StrToFloat(g3->cells(startCol, 6)), StrToFloat(g3->cells(endCol, 6)),
                     oneMore, line, &message)) {
-        add_statics_warning(message, 0);
+        add_statics_warning(lookup_text(1539).arg(message), 0);
         return;
     }
     branch_append(index == 1 ? f->LB_E2 : f->LB_E3, line, wy->text());

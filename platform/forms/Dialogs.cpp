@@ -120,11 +120,16 @@ void set_message_button_texts(std::function<MessageButtonTexts()> source)
     message_button_texts() = std::move(source);
 }
 
+MessageButtonTexts message_button_texts_now()
+{
+    return message_button_texts() ? message_button_texts()() : MessageButtonTexts{};
+}
+
 static void name_buttons(QMessageBox& box)
 {
     if (!message_button_texts())
         return;
-    const MessageButtonTexts t = message_button_texts()();
+    const MessageButtonTexts t = message_button_texts_now();
     const std::pair<QMessageBox::StandardButton, const QString*> names[] = {
         {QMessageBox::Ok, &t.ok}, {QMessageBox::Cancel, &t.cancel}, {QMessageBox::Yes, &t.yes}, {QMessageBox::No, &t.no}};
     for (const auto& [which, text] : names)

@@ -16,6 +16,8 @@ struct MessageButtonTexts {
     QString ok, cancel, yes, no;
 };
 void set_message_button_texts(std::function<MessageButtonTexts()> source);
+// The texts the next message box names its buttons with.
+MessageButtonTexts message_button_texts_now();
 
 // ------------------------------------------------------------------- hosts
 

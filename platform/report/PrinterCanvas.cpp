@@ -1,5 +1,7 @@
 #include "PrinterCanvas.h"
 
+#include "ReportTexts.h"
+
 #include "Graphics.h"
 
 #include <QFile>
@@ -22,7 +24,7 @@ PrinterCanvas::~PrinterCanvas()
 bool PrinterCanvas::BeginDoc(const Target& target)
 {
     if (painter_) {
-        lastError_ = QStringLiteral("Ein Druckauftrag läuft bereits.");
+        lastError_ = report_text(ReportText::PrintJobRunning);
         return false;
     }
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -34,8 +36,8 @@ bool PrinterCanvas::BeginDoc(const Target& target)
                                                            : QPrinterInfo::printerInfo(target.printer);
         if (info.isNull()) {
             lastError_ = target.printer.isEmpty()
-                ? QStringLiteral("Es ist kein Drucker eingerichtet.")
-                : QStringLiteral("Der Drucker \"%1\" ist nicht vorhanden.").arg(target.printer);
+                ? report_text(ReportText::NoPrinter)
+                : report_text(ReportText::PrinterMissing).arg(target.printer);
             return false;
         }
         printer->setPrinterName(info.printerName());
@@ -49,8 +51,8 @@ bool PrinterCanvas::BeginDoc(const Target& target)
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(printer.get())) {
         lastError_ = target.pdfFileName.isEmpty()
-            ? QStringLiteral("Der Druck kann nicht begonnen werden.")
-            : QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(target.pdfFileName);
+            ? report_text(ReportText::PrintNotStarted)
+            : report_text(ReportText::FileNotWritable).arg(target.pdfFileName);
         return false;
     }
     painter->setRenderHint(QPainter::Antialiasing);
@@ -73,7 +75,7 @@ bool PrinterCanvas::EndDoc()
     painter_.reset();
     printer_.reset();
     if (!ok)
-        lastError_ = QStringLiteral("Der Druck ist fehlgeschlagen.");
+        lastError_ = report_text(ReportText::PrintFailed);
     return ok;
 }
 

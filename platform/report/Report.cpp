@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "ReportTexts.h"
+
 #include "PreparedReport.h"
 #include "ReportLayout.h"
 #include "ReportOutput.h"
@@ -73,7 +75,7 @@ ReportPage& Report::page(int index)
         return pages_[size_t(index)];
     // A template with fewer pages than the caller expects: the call has no
     // effect on the output, and the run says so.
-    const QString message = QStringLiteral("Die Vorlage hat keine Seite %1.").arg(index);
+    const QString message = report_text(ReportText::NoSuchPage).arg(index);
     if (!setupWarnings_.contains(message))
         setupWarnings_ << message;
     detachedPage_ = ReportPage();
@@ -108,7 +110,7 @@ std::optional<QString> Report::resolve(const QString& name)
         return QTime::currentTime().toString(QStringLiteral("HH:mm"));
     const QVariant value = provider_ ? provider_(name) : QVariant();
     if (!value.isValid()) {
-        warn(QStringLiteral("Unbekannte Variable \"%1\".").arg(name));
+        warn(report_text(ReportText::UnknownVariable).arg(name));
         return std::nullopt;
     }
     return value.toString();
@@ -119,7 +121,7 @@ bool Report::PrepareReport()
     prepared_.reset();
     warnings_ = setupWarnings_;
     if (!template_)
-        return fail(QStringLiteral("Es ist keine Berichtsvorlage geladen."));
+        return fail(report_text(ReportText::NoTemplate));
     report::LayoutContext context;
     context.resolve = [this](const QString& name) { return resolve(name); };
     context.dataSet = [this](const QString& name) { return findDataSet(name); };
@@ -136,12 +138,12 @@ bool Report::PrepareReport()
             result = std::make_shared<report::PreparedReport>(report::lay_out_report(*template_, context));
         }
         if (result->pages.empty())
-            return fail(QStringLiteral("Der Bericht hat keine sichtbare Seite."));
+            return fail(report_text(ReportText::NoVisiblePage));
         prepared_ = std::move(result);
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("Der Bericht kann nicht aufbereitet werden: %1").arg(QString::fromUtf8(e.what())));
+        return fail(report_text(ReportText::NotPrepared) + QLatin1Char(' ') + QString::fromUtf8(e.what()));
     } catch (...) {
-        return fail(QStringLiteral("Der Bericht kann nicht aufbereitet werden."));
+        return fail(report_text(ReportText::NotPrepared));
     }
     lastError_.clear();
     return true;
@@ -173,7 +175,7 @@ bool Report::ExportPdf()
 bool Report::ExportPdf(const QString& fileName)
 {
     if (fileName.trimmed().isEmpty())
-        return fail(QStringLiteral("Für die PDF-Datei ist kein Dateiname angegeben."));
+        return fail(report_text(ReportText::NoPdfFileName));
     if (!ensure_prepared())
         return false;
     QString error;

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "ReportTexts.h"
+
 #include "UserDataSet.h"
 
 #include <QDir>
@@ -231,7 +233,7 @@ private:
         reader.setDecideFormatFromContent(true);
         QImage image = reader.read();
         if (image.isNull())
-            ctx_.warn(QStringLiteral("Das Bild \"%1\" kann nicht gelesen werden: %2").arg(file, reader.errorString()));
+            ctx_.warn(report_text(ReportText::PictureNotRead).arg(file, reader.errorString()));
         ctx_.pictures.emplace(file, image);
         return image;
     }
@@ -278,7 +280,7 @@ private:
     {
         UserDataSet* set = ctx_.dataSet(d.dataSet);
         if (!set) {
-            ctx_.warn(QStringLiteral("Die Datenmenge \"%1\" ist nicht vorhanden.").arg(d.dataSet));
+            ctx_.warn(report_text(ReportText::DataSetMissing).arg(d.dataSet));
             return;
         }
         const int rows = set->RecordCount();

@@ -1,5 +1,7 @@
 #include "ReportOutput.h"
 
+#include "ReportTexts.h"
+
 #include "PreparedReport.h"
 #include "Report.h"
 #include "WholeFile.h"
@@ -34,7 +36,7 @@ bool paint_pages(QPagedPaintDevice& device, double dpi, const PreparedReport& re
     device.setPageLayout(layout_of(report.pages.front()));
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QStringLiteral("Die Ausgabe kann nicht begonnen werden.");
+        error = report_text(ReportText::OutputNotStarted);
         return false;
     }
     bool first = true;
@@ -43,7 +45,7 @@ bool paint_pages(QPagedPaintDevice& device, double dpi, const PreparedReport& re
             if (!first) {
                 device.setPageLayout(layout_of(page));
                 if (!device.newPage()) {
-                    error = QStringLiteral("Eine neue Seite kann nicht begonnen werden.");
+                    error = report_text(ReportText::PageNotStarted);
                     return false;
                 }
             }
@@ -101,7 +103,7 @@ bool set_pdf_info(QByteArray& pdf, const PdfInfo& info)
 bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfInfo& info, QString& error)
 {
     if (report.pages.empty()) {
-        error = QStringLiteral("Der Bericht hat keine Seite.");
+        error = report_text(ReportText::NoPage);
         return false;
     }
     QBuffer buffer;
@@ -116,12 +118,12 @@ bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfI
     }
     QByteArray pdf = buffer.data();
     if (!set_pdf_info(pdf, info)) {
-        error = QStringLiteral("Die Dokumenteigenschaften der PDF-Datei können nicht gesetzt werden.");
+        error = report_text(ReportText::PdfPropertiesNotSet);
         return false;
     }
     const QString why = write_file_whole(fileName, pdf);
     if (!why.isEmpty()) {
-        error = QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, why);
+        error = report_text(ReportText::PdfNotWritten).arg(fileName, why);
         return false;
     }
     return true;
@@ -131,11 +133,11 @@ bool print_report(const PreparedReport& report, const PrintOptions& options, con
                   QString& error)
 {
     if (report.pages.empty()) {
-        error = QStringLiteral("Der Bericht hat keine Seite.");
+        error = report_text(ReportText::NoPage);
         return false;
     }
     if (options.copies < 1) {
-        error = QStringLiteral("Die Anzahl der Exemplare muss mindestens 1 sein.");
+        error = report_text(ReportText::CopiesBelowOne);
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -147,8 +149,8 @@ bool print_report(const PreparedReport& report, const PrintOptions& options, con
                                                             : QPrinterInfo::printerInfo(options.printer);
         if (info.isNull()) {
             error = options.printer.isEmpty()
-                ? QStringLiteral("Es ist kein Drucker eingerichtet.")
-                : QStringLiteral("Der Drucker \"%1\" ist nicht vorhanden.").arg(options.printer);
+                ? report_text(ReportText::NoPrinter)
+                : report_text(ReportText::PrinterMissing).arg(options.printer);
             return false;
         }
         printer.setPrinterName(info.printerName());
@@ -163,7 +165,7 @@ bool print_report(const PreparedReport& report, const PrintOptions& options, con
     else
         printer.setCopyCount(1);
     if (!paint_pages(printer, printer.resolution(), report, rounds, error)) {
-        error = QStringLiteral("Der Druck ist fehlgeschlagen. %1").arg(error);
+        error = report_text(ReportText::PrintFailed) + QLatin1Char(' ') + error;
         return false;
     }
     return true;

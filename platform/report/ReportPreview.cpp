@@ -1,5 +1,7 @@
 #include "ReportPreview.h"
 
+#include "ReportTexts.h"
+
 #include "DialogHost.h"
 #include "PreparedReport.h"
 #include "Report.h"
@@ -30,7 +32,8 @@ ReportPreview::ReportPreview(Report& report, QWidget* parent) : QDialog(parent),
 {
     setObjectName(QStringLiteral("ReportPreview"));
     const QString title = report.pdfExport().title;
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Vorschau") : QStringLiteral("Vorschau - %1").arg(title));
+    const QString preview = report_text(ReportText::Preview);
+    setWindowTitle(title.isEmpty() ? preview : preview + QStringLiteral(" - ") + title);
     resize(900, 760);
 
     auto* layout = new QVBoxLayout(this);
@@ -78,7 +81,7 @@ void ReportPreview::build_toolbar(int buttons)
     pageBox_->setRange(1, std::max(1, pageCount()));
     bar->addWidget(pageBox_);
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int v) { setCurrentPage(v - 1); });
-    pageLabel_ = new QLabel(QStringLiteral("von %1").arg(pageCount()), toolbar_);
+    pageLabel_ = new QLabel(report_text(ReportText::PageOf).arg(pageCount()), toolbar_);
     pageLabel_->setObjectName(QStringLiteral("PageLabel"));
     bar->addWidget(pageLabel_);
     connect(add_button(QStringLiteral("NextPageButton"), QStringLiteral(">")), &QPushButton::clicked, this,
@@ -90,7 +93,7 @@ void ReportPreview::build_toolbar(int buttons)
     if (buttons & PreviewOptions::Zoom) {
         zoomBox_ = new QComboBox(toolbar_);
         zoomBox_->setObjectName(QStringLiteral("ZoomBox"));
-        zoomBox_->addItems({QStringLiteral("Ganze Seite"), QStringLiteral("Seitenbreite")});
+        zoomBox_->addItems({report_text(ReportText::WholePage), report_text(ReportText::PageWidth)});
         for (int percent : kPercentSteps)
             zoomBox_->addItem(QStringLiteral("%1 %").arg(percent));
         bar->addWidget(zoomBox_);
@@ -99,21 +102,21 @@ void ReportPreview::build_toolbar(int buttons)
     if (buttons & PreviewOptions::Find) {
         findEdit_ = new QLineEdit(toolbar_);
         findEdit_->setObjectName(QStringLiteral("FindEdit"));
-        findEdit_->setPlaceholderText(QStringLiteral("Suchtext"));
+        findEdit_->setPlaceholderText(report_text(ReportText::FindText));
         findEdit_->setMinimumWidth(140);
         bar->addWidget(findEdit_);
-        auto* findButton = add_button(QStringLiteral("FindButton"), QStringLiteral("Suchen"));
+        auto* findButton = add_button(QStringLiteral("FindButton"), report_text(ReportText::Find));
         connect(findButton, &QPushButton::clicked, this, [this] { find(findEdit_->text()); });
         connect(findEdit_, &QLineEdit::returnPressed, this, [this] { find(findEdit_->text()); });
     }
     bar->addStretch(1);
     if (buttons & PreviewOptions::Print)
-        connect(add_button(QStringLiteral("PrintButton"), QStringLiteral("Drucken")), &QPushButton::clicked, this,
+        connect(add_button(QStringLiteral("PrintButton"), report_text(ReportText::Print)), &QPushButton::clicked, this,
                 [this] { print(); });
     if (buttons & PreviewOptions::Export)
         connect(add_button(QStringLiteral("ExportButton"), QStringLiteral("PDF")), &QPushButton::clicked, this,
                 [this] { export_pdf(); });
-    connect(add_button(QStringLiteral("CloseButton"), QStringLiteral("Schließen")), &QPushButton::clicked, this,
+    connect(add_button(QStringLiteral("CloseButton"), report_text(ReportText::Close)), &QPushButton::clicked, this,
             [this] { done(mrClose); });
 }
 
@@ -197,7 +200,7 @@ bool ReportPreview::find(const QString& text)
             }
         }
     }
-    status_->setText(QStringLiteral("\"%1\" wurde nicht gefunden.").arg(text));
+    status_->setText(report_text(ReportText::NotFound).arg(text));
     return false;
 }
 
@@ -214,7 +217,7 @@ void ReportPreview::export_pdf()
 {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
-    request.title = QStringLiteral("PDF speichern");
+    request.title = report_text(ReportText::SavePdf);
     request.filter = QStringLiteral("PDF-Datei|*.pdf");
     request.defaultExt = QStringLiteral("pdf");
     request.fileName = report_.pdfExport().fileName;

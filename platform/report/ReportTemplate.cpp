@@ -1,5 +1,7 @@
 #include "ReportTemplate.h"
 
+#include "ReportTexts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -67,9 +69,9 @@ public:
     {
         ReportTemplate t;
         if (!next_element())
-            fail(QStringLiteral("Die Datei enthält kein <report>-Element."));
+            fail(report_text(ReportText::NoReportElement));
         if (xml_.name() != QLatin1String("report"))
-            fail(QStringLiteral("<report> erwartet, <%1> gefunden.").arg(xml_.name()));
+            fail(report_text(ReportText::ReportExpected).arg(xml_.name()));
         check_attributes({"name"});
         while (next_child())
             if (xml_.name() == QLatin1String("page"))
@@ -79,18 +81,18 @@ public:
         if (xml_.hasError())
             fail(xml_.errorString());
         if (t.pages.empty())
-            fail(QStringLiteral("Die Vorlage enthält keine Seite."));
+            fail(report_text(ReportText::NoPages));
         return t;
     }
 
 private:
     [[noreturn]] void fail(const QString& message) const
     {
-        throw TemplateError(QStringLiteral("Zeile %1: %2").arg(xml_.lineNumber()).arg(message));
+        throw TemplateError(report_text(ReportText::Line).arg(xml_.lineNumber()) + QStringLiteral(": ") + message);
     }
     [[noreturn]] void unexpected() const
     {
-        fail(QStringLiteral("unbekanntes Element <%1>.").arg(xml_.name()));
+        fail(report_text(ReportText::UnknownElement).arg(xml_.name()));
     }
 
     // Moves to the next start element anywhere (document level).
@@ -116,7 +118,7 @@ private:
             if (xml_.isEndElement())
                 return false;
             if (xml_.isCharacters() && !xml_.isWhitespace())
-                fail(QStringLiteral("Text an dieser Stelle nicht erlaubt: \"%1\"")
+                fail(report_text(ReportText::TextNotAllowed)
                          .arg(xml_.text().toString().trimmed()));
         }
         if (xml_.hasError())
@@ -131,7 +133,7 @@ private:
             for (const char* name : allowed)
                 ok = ok || a.name() == QLatin1String(name);
             if (!ok)
-                fail(QStringLiteral("unbekanntes Attribut \"%1\" in <%2>.")
+                fail(report_text(ReportText::UnknownAttribute)
                          .arg(a.name(), xml_.name()));
         }
     }
@@ -150,7 +152,7 @@ private:
         bool ok = false;
         const double v = s.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(v) || (nonNegative && v < 0))
-            fail(QStringLiteral("ungültige Zahl \"%1\" im Attribut \"%2\".").arg(s, QLatin1String(name)));
+            fail(report_text(ReportText::InvalidValue).arg(s, QLatin1String(name)));
         return v;
     }
 
@@ -163,7 +165,7 @@ private:
             return true;
         if (s == QLatin1String("false") || s == QLatin1String("0") || s == QLatin1String("no"))
             return false;
-        fail(QStringLiteral("ungültiger Wahrheitswert \"%1\" im Attribut \"%2\".").arg(s, QLatin1String(name)));
+        fail(report_text(ReportText::InvalidValue).arg(s, QLatin1String(name)));
     }
 
     QColor color(const char* name, const QColor& fallback) const
@@ -175,7 +177,7 @@ private:
             return QColor();
         const QColor c = QColor::fromString(s);
         if (!c.isValid())
-            fail(QStringLiteral("ungültige Farbe \"%1\" im Attribut \"%2\".").arg(s, QLatin1String(name)));
+            fail(report_text(ReportText::InvalidValue).arg(s, QLatin1String(name)));
         return c;
     }
 
@@ -202,7 +204,7 @@ private:
             else if (p == QLatin1String("bottom"))
                 f.bottom = true;
             else if (p != QLatin1String("none"))
-                fail(QStringLiteral("ungültiger Rahmen \"%1\".").arg(part));
+                fail(report_text(ReportText::InvalidValue).arg(part, QStringLiteral("frame")));
         }
         f.widthMm = number("frame-width", f.widthMm);
         f.color = color("frame-color", f.color);
@@ -218,7 +220,7 @@ private:
         for (const auto& [text, value] : values)
             if (s == QLatin1String(text))
                 return value;
-        fail(QStringLiteral("ungültiger Wert \"%1\" im Attribut \"%2\".").arg(s, QLatin1String(name)));
+        fail(report_text(ReportText::InvalidValue).arg(s, QLatin1String(name)));
     }
 
     PageTemplate parse_page()
@@ -233,14 +235,14 @@ private:
         if (orientation == QLatin1String("landscape"))
             std::swap(p.widthMm, p.heightMm);
         else if (orientation != QLatin1String("portrait"))
-            fail(QStringLiteral("ungültige Ausrichtung \"%1\".").arg(orientation));
+            fail(report_text(ReportText::InvalidValue).arg(orientation, QStringLiteral("orientation")));
         p.marginLeft = number("margin-left", p.marginLeft);
         p.marginTop = number("margin-top", p.marginTop);
         p.marginRight = number("margin-right", p.marginRight);
         p.marginBottom = number("margin-bottom", p.marginBottom);
         p.visible = boolean("visible", true);
         if (p.widthMm - p.marginLeft - p.marginRight < 1 || p.heightMm - p.marginTop - p.marginBottom < 1)
-            fail(QStringLiteral("Die Ränder lassen keinen Platz auf der Seite."));
+            fail(report_text(ReportText::MarginsFillPage));
         while (next_child()) {
             const auto n = xml_.name();
             if (n == QLatin1String("page-header"))
@@ -257,7 +259,7 @@ private:
         const double header = p.header ? p.header->heightMm : 0;
         const double footer = p.footer ? p.footer->heightMm : 0;
         if (p.heightMm - p.marginTop - p.marginBottom - header - footer < 1)
-            fail(QStringLiteral("Kopf- und Fußbereich lassen keinen Platz auf der Seite \"%1\".").arg(p.name));
+            fail(report_text(ReportText::HeaderFooterFillPage).arg(p.name));
         return p;
     }
 
@@ -281,7 +283,7 @@ private:
         DataBand d;
         d.dataSet = attr("dataset").trimmed();
         if (d.dataSet.isEmpty())
-            fail(QStringLiteral("<data-band> ohne Attribut \"dataset\"."));
+            fail(report_text(ReportText::DataBandWithoutSet));
         d.body.heightMm = number("height", 0);
         d.body.split = boolean("split", false);
         while (next_child()) {
@@ -335,7 +337,7 @@ private:
         s.fontName = attr("font", s.fontName);
         s.fontSize = number("size", s.fontSize);
         if (s.fontSize <= 0)
-            fail(QStringLiteral("Schriftgröße muss größer als 0 sein."));
+            fail(report_text(ReportText::FontSizeNotPositive));
         s.bold = boolean("bold", false);
         s.italic = boolean("italic", false);
         s.underline = boolean("underline", false);
@@ -396,7 +398,7 @@ private:
     {
         const QString name = xml_.name().toString();
         if (next_child())
-            fail(QStringLiteral("<%1> darf keine Elemente enthalten.").arg(name));
+            fail(report_text(ReportText::NoChildElements).arg(name));
     }
 
     QXmlStreamReader xml_;
@@ -412,7 +414,7 @@ std::optional<ReportTemplate> parse_report_template(const QByteArray& xml, const
         t.fileName = path;
         return t;
     } catch (const TemplateError& e) {
-        error = QStringLiteral("Die Berichtsvorlage \"%1\" ist fehlerhaft. %2").arg(path, e.message);
+        error = report_text(ReportText::TemplateDamaged).arg(path) + QLatin1Char(' ') + e.message;
         return std::nullopt;
     }
 }
@@ -421,11 +423,11 @@ std::optional<ReportTemplate> load_report_template(const QString& path, QString&
 {
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
-        error = QStringLiteral("Die Berichtsvorlage \"%1\" wurde nicht gefunden.").arg(path);
+        error = report_text(ReportText::TemplateNotFound).arg(path);
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Die Berichtsvorlage \"%1\" kann nicht gelesen werden: %2")
+        error = report_text(ReportText::TemplateNotRead)
                     .arg(path, file.errorString());
         return std::nullopt;
     }

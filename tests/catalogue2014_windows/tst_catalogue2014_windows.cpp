@@ -714,19 +714,23 @@ void TestCatalogue2014Windows::one_language_on_screen_data()
 {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("file");
-    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << "SP002.qxr";
-    QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << "SP003.qxr";
+    QTest::addColumn<QString>("other");   // the language file whose texts would be strays
+    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << "SP002.qxr" << "SP001.qxr";
+    QTest::newRow("Polish") << QByteArray("pl_PL.UTF-8") << "SP003.qxr" << "SP001.qxr";
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "SP001.qxr" << "SP002.qxr";
 }
 
 // Under English and Polish, on every family page and in every category: no
 // caption, hint, list item or heading that is a German text of the language
-// file while the language in use has another one.
+// file while the language in use has another one; under German none that is
+// an English one.
 void TestCatalogue2014Windows::one_language_on_screen()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QString, file);
+    QFETCH(QString, other);
     TStringList german, used;
-    german.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/SP001.qxr"));
+    german.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + other));
     used.LoadFromFile(QDir(install_dir()).filePath("DBLumdo_3/" + file));
     std::map<QString, int> foreign;
     for (int n = 1; n < german.Count() && n < used.Count(); ++n) {
@@ -734,6 +738,10 @@ void TestCatalogue2014Windows::one_language_on_screen()
         if (g.size() > 1 && g != pontix_test::plain_text(used[n]))
             foreign.emplace(g, n);
     }
+    // A word the language in use writes too, under another number
+    // ("Material"), is no stray.
+    for (int n = 1; n < used.Count(); ++n)
+        foreign.erase(pontix_test::plain_text(used[n]));
     // The window definitions' own texts, which stay in every language: the
     // captions of SpeedButton14, SpeedButton7 and SpeedButton19, the hint
     // of SpeedIP, the frame-system page's part buttons, and the item
@@ -751,7 +759,9 @@ void TestCatalogue2014Windows::one_language_on_screen()
     const auto read = [&] {
         for (QWidget* w : {static_cast<QWidget*>(HMkatalog), static_cast<QWidget*>(rohrben),
                            static_cast<QWidget*>(Sondertraeger)})
-            found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed);
+            found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed,
+                                            other == QLatin1String("SP001.qxr") ? pontix_test::german_function_words()
+                                                                               : QStringList());
     };
     for (int family = 0; family < HMkatalog->PageControl1->PageCount(); ++family) {
         choose_family(family);
@@ -765,6 +775,13 @@ void TestCatalogue2014Windows::one_language_on_screen()
         read();
     }
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_") + QString::fromLatin1(QTest::currentDataTag()));
+    // Message boxes name their buttons in the language file's words.
+    const MessageButtonTexts buttons = message_button_texts_now();
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(QStringList({buttons.yes, buttons.no, buttons.ok}),
+             tag == "German"    ? QStringList({"Ja", "Nein", "OK"})
+             : tag == "Polish" ? QStringList({"Tak", "Nie", "OK"})
+                               : QStringList({"Yes", "No", "OK"}));
     found.removeDuplicates();
     for (const QString& f : found)
         qInfo("left over: %s", qPrintable(f));

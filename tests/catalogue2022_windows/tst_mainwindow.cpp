@@ -162,6 +162,13 @@ private slots:
         QVERIFY(has_catalogue_picture("DEUTSCH"));
         QVERIFY(!has_catalogue_picture("NC_Loch_06"));
         QVERIFY_THROWS_EXCEPTION(EResNotFound, catalogue_picture("NC_Loch_06"));
+        try {
+            catalogue_picture("NC_Loch_06");
+        } catch (const EResNotFound& e) {
+            // Named in the catalogue's language.
+            QCOMPARE(QString::fromStdString(e.what()), HM_kat->catalogue_text(1537).arg("NC_Loch_06"));
+            QVERIFY(!HM_kat->catalogue_text(1537).isEmpty());
+        }
         const QImage flag = catalogue_picture("slowenien");
         QCOMPARE(flag.size(), QSize(38, 21));
         const QImage product = catalogue_picture("AK_01");
@@ -502,7 +509,8 @@ private slots:
         QStringList found;
         const auto read = [&] {
             for (QWidget* w : {static_cast<QWidget*>(HM_kat), static_cast<QWidget*>(auswahl_Land)})
-                found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed);
+                found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed,
+                                                language ? pontix_test::german_function_words() : QStringList());
         };
         for (int i = 1; i <= 11; ++i) {
             HM_kat->ToolButton[i]->Click();
@@ -515,6 +523,11 @@ private slots:
                 read();
             }
         pontix_test::save_screenshot(HM_kat, QStringLiteral("lumdo2022_") + QTest::currentDataTag());
+        // Message boxes name their buttons in the same language.
+        const MessageButtonTexts buttons = message_button_texts_now();
+        QCOMPARE(QStringList({buttons.yes, buttons.no, buttons.cancel}),
+                 QStringList({QStringList{"Ja", "Yes", "Tak"}[language], QStringList{"Nein", "No", "Nie"}[language],
+                              QStringList{"Abbrechen", "Cancel", "Anuluj"}[language]}));
         HM_kat->PageControl1->SelectTabByUser(0);
         found.removeDuplicates();
         for (const QString& f : found)

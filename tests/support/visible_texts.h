@@ -1,6 +1,7 @@
 #pragma once
 // What a user can read on a window, as "window.control<TAB>text" lines: the
-// title, captions, hints, labels, group titles, status texts, the items of
+// title, captions, hints, labels, group titles, status texts, the texts of
+// read-only memos and edits, the items of
 // fixed lists (combo boxes, radio groups, list boxes), tree nodes, the fixed
 // heading rows of grids and the items of the window's menus. Used by the
 // language tests of all three programs to find texts left in another
@@ -107,6 +108,8 @@ inline QStringList visible_texts(QWidget* window, const std::vector<const TMenu*
             add_shown(out, where, c->items());
         if (auto* m = dynamic_cast<TMemo*>(w); m && m->readOnly())
             add_shown(out, where, m->lines());
+        if (auto* e = dynamic_cast<TEdit*>(w); e && e->readOnly())
+            add_shown(out, where, e->text());
         if (auto* r = dynamic_cast<TRadioGroup*>(w))
             add_shown(out, where, r->items());
         if (auto* l = dynamic_cast<TListBox*>(w))
@@ -157,8 +160,54 @@ inline int foreign_number(const QString& text, const std::map<QString, int>& for
     return 0;
 }
 
+// True when `part` stands in `text` at `at` as whole words: no letter or
+// digit touches it on either side.
+inline bool whole_words_at(const QString& text, qsizetype at, qsizetype length)
+{
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    return (at == 0 || !word(text[at - 1])) && (at + length == text.size() || !word(text[at + length]));
+}
+
+// German words that no other language of the store writes, whole: a
+// translated text followed by a German rest ("Dead weight für ...") shows
+// them.
+inline const QStringList& german_function_words()
+{
+    static const QStringList words{QStringLiteral("für"), QStringLiteral("und"), QStringLiteral("mit"),
+                                   QStringLiteral("bei"), QStringLiteral("oder"), QStringLiteral("nicht"),
+                                   QStringLiteral("ist"), QStringLiteral("wird"), QStringLiteral("Sie")};
+    return words;
+}
+
+// A text composed of store texts and other words: a foreign store text of
+// some length (two words or more, or one long word) inside it as whole words,
+// or one of `words` (whole words of the foreign language that the language
+// in use never writes). Returns the text's number, -1 for a word, 0 for none.
+inline int foreign_part(const QString& text, const std::map<QString, int>& foreign, const QStringList& words,
+                        QString& part)
+{
+    for (const QString& w : words)
+        for (qsizetype at = text.indexOf(w); at >= 0; at = text.indexOf(w, at + 1))
+            if (whole_words_at(text, at, w.size())) {
+                part = w;
+                return -1;
+            }
+    for (const auto& [f, n] : foreign) {
+        if (f.size() >= text.size() || (f.size() < 10 && !f.contains(QLatin1Char(' '))) || f.size() < 6)
+            continue;
+        for (qsizetype at = text.indexOf(f); at >= 0; at = text.indexOf(f, at + 1))
+            if (whole_words_at(text, at, f.size())) {
+                part = f;
+                return n;
+            }
+    }
+    return 0;
+}
+
+// `words`: whole words of the foreign language that the language in use
+// never writes (german_function_words() when German is foreign).
 inline QStringList strays_in(const QStringList& shown, const std::map<QString, int>& foreign,
-                             const std::set<QString>& fixed)
+                             const std::set<QString>& fixed, const QStringList& words = {})
 {
     QStringList found;
     for (const QString& entry : shown) {
@@ -166,8 +215,12 @@ inline QStringList strays_in(const QStringList& shown, const std::map<QString, i
         const QString window = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('\t'), 0, 0);
         if (fixed.count(entry) || fixed.count(window + QStringLiteral(".*\t") + text))
             continue;
+        QString part;
         if (const int n = foreign_number(text, foreign))
             found << entry + QStringLiteral("  (text %1)").arg(n);
+        else if (const int m = foreign_part(text, foreign, words, part))
+            found << entry + (m > 0 ? QStringLiteral("  (holds text %1 \"%2\")").arg(m).arg(part)
+                                    : QStringLiteral("  (holds \"%1\")").arg(part));
     }
     return found;
 }

@@ -369,10 +369,6 @@ std::vector<double> loads_by_position(const FramePortal& p, int L, bool windowed
     return s;
 }
 
-QString zero_stiffness_message(const QString& member)
-{
-    return QStringLiteral("%1: E oder Iy = 0, keine Biegelinie.").arg(member);
-}
 
 }  // namespace
 
@@ -422,9 +418,9 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
         const bool v1 = j < lm, level = j == lm;
         const FrameSection& sec = v1 ? p.post1 : level ? p.level[0].section : p.post2;
         const double EI = p.E * round_to(sec.Iy, 3) * 10000.0;
-        const QString name = v1 ? QStringLiteral("Stütze V1") : level ? QStringLiteral("Ebene 1") : QStringLiteral("Stütze V2");
+        const QString name = v1 ? QStringLiteral("V1") : level ? QStringLiteral("E1") : QStringLiteral("V2");
         if (EI == 0.0) {
-            out.messages.push_back(zero_stiffness_message(name));
+            out.messages.push_back(name);
             return;
         }
         double phi0 = 0.0;
@@ -524,7 +520,7 @@ bool bend_level(const FramePortal& p, int index, int L, double F0, double M0, do
     const double EI = p.E * round_to(lv.section.Iy, 3) * 10000.0;
     if (EI == 0.0) {
         if (message)
-            *message = zero_stiffness_message(QStringLiteral("Ebene %1").arg(index + 1));
+            *message = QStringLiteral("E%1").arg(index + 1);
         return false;
     }
     const double q = round_to(lv.section.G, 3) * 9.81 / 1000.0;

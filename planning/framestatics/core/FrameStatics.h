@@ -156,7 +156,7 @@ struct FrameBending {
     BendingLine V1, V2, E1, E2, E3;
     std::vector<double> end_slopes;  // slope at the last step of each chain member
     std::vector<bool> slope_written;
-    std::vector<QString> messages;   // members left out (E or Iy of 0)
+    std::vector<QString> messages;   // members left out (E or Iy of 0): "V1", "E1" or "V2"
 };
 
 // What the bending of one chain member starts from.
@@ -184,7 +184,7 @@ void bend_posts_and_level1(const FramePortal& portal, const std::vector<BendingM
 // level starts there without deflection) and the slope cell at post V2;
 // positions 0..L-1, or 0..L with `one_more`; the line at position p holds
 // the state p + 1 mm from the joint. Returns false with a message for E or
-// Iy of 0.
+// Iy of 0: the member left out, "E2" or "E3".
 bool bend_level(const FramePortal& portal, int index, int L, double F0, double M0, double start_slope,
                 double end_slope, bool one_more, BendingLine& line, QString* message);
 // Levels 2 and 3 of a portal with their end forces and moments at post V1,

@@ -1,6 +1,7 @@
 #include "ProjectBookFile.h"
 
 #include "MessageText.h"
+#include "TextLookup.h"
 
 #include <QRegularExpression>
 
@@ -47,9 +48,10 @@ struct Parse {
     int count = 0;
 };
 
+// A line of the file as a message quotes it: its start only.
 QString quoted(const QString& text)
 {
-    return QStringLiteral("\u201E%1\u201C").arg(message_excerpt(text));
+    return message_excerpt(text);
 }
 
 // Line 0: the number of entries, plain decimal digits.
@@ -58,7 +60,7 @@ Parse read_count(const LineReader& in)
     Parse result;
     result.line = 1;
     if (in.size() == 0) {
-        result.error = QStringLiteral("Die Datei ist leer.");
+        result.error = lookup_text(1490);
         return result;
     }
     const QString text = in.at(0).trimmed();
@@ -68,7 +70,7 @@ Parse read_count(const LineReader& in)
     bool fits = false;
     const int count = digits ? text.toInt(&fits) : 0;
     if (!digits || !fits) {
-        result.error = QStringLiteral("Zeile 1: %1 ist keine Anzahl von Eintr\u00E4gen.").arg(quoted(in.at(0)));
+        result.error = lookup_text(1491).arg(quoted(in.at(0)));
         return result;
     }
     result.count = count;
@@ -123,14 +125,14 @@ ReadResult read_whole_file(const QStringList& lines)
         ProjectBookEntry entry;
         for (int i = 0; i < value_count; ++i) {
             if (p >= in.size())
-                return refused(QStringLiteral("Zeile %1: Die Datei endet in Eintrag %2 von %3 vor %4.")
+                return refused(lookup_text(1492)
                                    .arg(p + 1)
                                    .arg(n + 1)
                                    .arg(count.count)
                                    .arg(quoted(tag[i])),
                                p + 1);
             if (!in.at(p).startsWith(tag[i]))
-                return refused(QStringLiteral("Zeile %1: %2 erwartet (Eintrag %3 von %4), gefunden: %5.")
+                return refused(lookup_text(1493)
                                    .arg(p + 1)
                                    .arg(quoted(tag[i]))
                                    .arg(n + 1)
@@ -148,7 +150,7 @@ ReadResult read_whole_file(const QStringList& lines)
     }
     for (; p < in.size(); ++p)
         if (!in.at(p).trimmed().isEmpty())
-            return refused(QStringLiteral("Zeile %1: Nach dem letzten der %2 angek\u00FCndigten Eintr\u00E4ge folgt %3.")
+            return refused(lookup_text(1494)
                                .arg(p + 1)
                                .arg(count.count)
                                .arg(quoted(in.at(p))),
@@ -170,7 +172,7 @@ ReadResult read_tolerant(const QStringList& lines)
     int p = 1;
     for (int n = 0; n < count.count; ++n) {
         if (p >= in.size())
-            return refused(QStringLiteral("Zeile %1: Die Datei endet in Eintrag %2 von %3.")
+            return refused(lookup_text(1495)
                                .arg(p + 1)
                                .arg(n + 1)
                                .arg(count.count),

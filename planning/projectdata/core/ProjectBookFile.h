@@ -38,7 +38,7 @@ QStringList write_file(const std::vector<ProjectBookEntry>& entries);
 
 struct ReadResult {
     bool ok = false;
-    QString error;                        // why the file was refused, naming the line (German)
+    QString error;                        // why the file was refused, naming the line, in the language in use
     int line = 0;                         // the line at fault, counted from 1
     std::vector<ProjectBookEntry> entries;
 };

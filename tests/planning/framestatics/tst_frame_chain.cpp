@@ -251,12 +251,13 @@ private slots:
         FrameResults r = run_frame_statics(p);
         QVERIFY(r.bending.E1.empty());
         QVERIFY(r.bending.V2.empty());
-        QCOMPARE(int(r.bending.messages.size()), 1);
+        QCOMPARE(r.bending.messages, std::vector<QString>{QStringLiteral("E1")});
         p = chain_portal(13.5);
         p.E = 0;
         r = run_frame_statics(p);
         QVERIFY(r.bending.V1.empty());
         QVERIFY(!r.bending.messages.empty());
+        QCOMPARE(r.bending.messages.front(), QStringLiteral("V1"));
     }
 
     void levels_two_and_three()

@@ -17,6 +17,7 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
+#include "PaintControls.h"
 #include "Zelpl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
@@ -209,9 +210,12 @@ private slots:
         branch_member("TP_V1", 500, 5000, 1800, 100);
         branch_member("TP_V2", 1500, 5000, 1800, 100);
         branch_member("TP_E1", 500, 3500, 1000, 0);
+        ZelPlan->BS_OF->setTag(1);   // the warning in the language in use
         branch_run_steps();
+        ZelPlan->BS_OF->setTag(-1);
         QCOMPARE(berechnung_DE->LB_E1->items().Count(), 0);
-        QVERIFY(Statik1->Memo1->text().contains(QStringLiteral("Iy = 0")));
+        QVERIFY2(Statik1->Memo1->text().contains(QStringLiteral("Frame member E1: E or Iy = 0")),
+                 qPrintable(Statik1->Memo1->text()));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Classes.h"
 #include "ProjectBookFile.h"
+#include "TextLookup.h"
 
 #include <QTemporaryDir>
 
@@ -32,7 +33,16 @@ QStringList through_disk(const QStringList& lines, const QString& folder)
 
 class TestProjectBookFile : public QObject {
     Q_OBJECT
+    static void use_language(int language)
+    {
+        LanguageSources sources;
+        sources.ui_language = [language] { return language; };
+        sources.print_country = [] { return 0; };
+        set_language_sources(sources);
+    }
+
 private slots:
+    void initTestCase() { use_language(0); }
     void writes_tagged_lines();
     void empty_book_is_a_single_zero();
     void round_trip_through_a_file();
@@ -43,6 +53,7 @@ private slots:
     void damaged_files_are_refused();
     void long_lines_are_quoted_short();
     void backup_reader_is_tolerant();
+    void refusal_follows_the_language();
 };
 
 void TestProjectBookFile::writes_tagged_lines()
@@ -194,6 +205,17 @@ void TestProjectBookFile::backup_reader_is_tolerant()
     QCOMPARE(r.entries[0].values[8], QStringLiteral("x"));
     QCOMPARE(r.entries[1].values[0], QString());
     QCOMPARE(r.entries[1].values[1], QStringLiteral("Zweiter"));
+}
+
+// The reason for a refusal comes in the language in use, the line of the
+// file quoted as it stands.
+void TestProjectBookFile::refusal_follows_the_language()
+{
+    use_language(1);
+    const ReadResult r = read_file({"1", "Zeile mit %1"});
+    use_language(0);
+    QCOMPARE(r.error, QStringLiteral("Line 2: \";;K;\" expected (entry 1 of 1), found: \"Zeile mit %1\"."));
+    QCOMPARE(read_file({}).error, QStringLiteral("Die Datei ist leer."));
 }
 
 PONTIX_TEST_MAIN(TestProjectBookFile)

@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "PaintControls.h"
+#include "Report.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
@@ -24,6 +25,7 @@
 #include "visible_texts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +66,8 @@ std::map<QString, int> texts_differing(int from, int other)
 bool never_shown(const QString& name)
 {
     static const std::set<QString> names{"speicher", "matrix4C", "konstruktionsauswahl", "berechnung_DE",
-                                         "PU_TX_DE_FB", "fastseiten", "datenformular", "sprachspeicher"};
+                                         "PU_TX_DE_FB", "fastseiten", "datenformular", "sprachspeicher",
+                                         "zelmor_bauteile", "progress_bslf"};
     return names.count(name) > 0;
 }
 
@@ -96,6 +99,7 @@ class TestLanguages : public QObject {
     QStringList leftovers(int language, int inUse, const std::set<QString>& fixed)
     {
         const auto foreign = texts_differing(language, inUse);
+        const QStringList words = language == 0 ? pontix_test::german_function_words() : QStringList();
         std::vector<const TMenu*> popups;
         for (QObject* o : ZelPlan->findChildren<QObject*>())
             if (auto* m = dynamic_cast<TPopupMenu*>(o))
@@ -110,7 +114,7 @@ class TestLanguages : public QObject {
                     menus.push_back(m);
             if (f == ZelPlan && ZelPlan->ToolBar1->menu())
                 menus.push_back(ZelPlan->ToolBar1->menu());
-            found << pontix_test::strays_in(pontix_test::visible_texts(f, menus), foreign, fixed);
+            found << pontix_test::strays_in(pontix_test::visible_texts(f, menus), foreign, fixed, words);
         }
         found.removeDuplicates();
         found.sort();
@@ -149,13 +153,13 @@ class TestLanguages : public QObject {
             ScriptedDialogHost host;
             for (int i = 0; i < 4; ++i)
                 host.onShowModal([&](QWidget* window) {
-                    opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed);
+                    opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, pontix_test::german_function_words());
                     return 2;
                 });
             b->Click();
             for (TForm* f : pontix_test::program_forms())
                 if (f->isVisible() && f != ZelPlan && f != Statik1 && f != Graph01) {
-                    opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed);
+                    opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed, pontix_test::german_function_words());
                     f->Hide();
                 }
         }
@@ -230,8 +234,59 @@ private slots:
             QCOMPARE(host.messages()[0].text, lookup_text(1261).arg(empty.path() + QStringLiteral("/Lumdo2014")));
             QVERIFY2(host.messages()[0].text.contains(language == 1 ? "catalogue program" : "Katalogprogramm"),
                      qPrintable(host.messages()[0].text));
+            // The report engine's reasons come from the store too.
+            Report report;
+            const QString missing = empty.filePath(QStringLiteral("pontix_mf.xml"));
+            QVERIFY(!report.LoadFromFile(missing));
+            QCOMPARE(report.lastError(), lookup_text(1516).arg(missing));
+            QVERIFY2(report.lastError().contains(language == 1 ? "was not found" : "wurde nicht gefunden"),
+                     qPrintable(report.lastError()));
+            // And the preview window's captions.
+            QFile page(empty.filePath(QStringLiteral("page.xml")));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            page.write("<report><page><band height='10'><text width='50' height='8'>x</text></band></page></report>");
+            page.close();
+            QVERIFY2(report.LoadFromFile(page.fileName()), qPrintable(report.lastError()));
+            QStringList captions;
+            host.onShowModal([&](QWidget* w) {
+                captions << w->windowTitle();
+                for (const char* name : {"FindButton", "PrintButton", "CloseButton"})
+                    if (auto* b = w->findChild<QAbstractButton*>(QLatin1String(name)))
+                        captions << b->text();
+                if (auto* zoom = w->findChild<QComboBox*>(QStringLiteral("ZoomBox")))
+                    captions << zoom->itemText(0);
+                return int(mrClose);
+            });
+            QVERIFY(report.ShowReport());
+            QCOMPARE(captions, QStringList({lookup_text(330), lookup_text(1535), lookup_text(68), lookup_text(481),
+                                            lookup_text(1532)}));
+            QCOMPARE(captions.last(), QLatin1String(language == 1 ? "Whole page" : "Ganze Seite"));
         }
         ZelPlan->Edit2->setText(program);
+    }
+
+    void composed_texts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("stray");
+        QTest::newRow("German rest after a translated text") << "Dead weight für vertical legs" << true;
+        QTest::newRow("German store text inside") << "Fixed point calculation Axialkompensator" << true;
+        QTest::newRow("German store text as a prefix") << "Montagewinkel MW 41" << true;
+        QTest::newRow("English throughout") << "Fixed point calculation Axial compensator" << false;
+        QTest::newRow("a file name") << "Project /x/KH_03_Wandbefestigung_mit_AK.st2" << false;
+        QTest::newRow("a word inside another") << "Gebundene Hubmit" << false;
+    }
+
+    // The check finds a German word of the store or a German function word
+    // inside a text composed under English, and nothing in an English text.
+    void composed_texts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, stray);
+        const auto foreign = texts_differing(0, 1);
+        const QStringList found = pontix_test::strays_in({QStringLiteral("w.c\t") + shown}, foreign, {},
+                                                         pontix_test::german_function_words());
+        QCOMPARE(found.size(), stray ? 1 : 0);
     }
 
     void one_language_on_screen_data()
@@ -333,17 +388,43 @@ private slots:
             "verformung.Label6\tHinweis: Die Absenkung der Auflager erhöht die senkrechte Gesamtverschiebung des Trägerprofils ggf. zusätzlich.", "verformung.LabelPanel11\tVerschiebung nach EC3, Basiswert für elastische Grenzdurchbiegung",
             "verformung.LabelPanel7\tVerschiebung nach EC3, plastisch mit Vergrößerungsfaktor", "verformung.LabelPanel8\tVerschiebung nach EC3, plastisch mit Vergrößerungsfaktor und Verformungszuschlag entsprechend aktueller Forschungsergebnisse",
             "zelmorbild.PopupMenu1.Lschen1\tLöschen",
-            "Datenmodul_MS.\tÄndern", "Datenmodul_MS.\tÜbernehmen", "Datenmodul_MS.BitBtn1\tÜbernehmen", "Datenmodul_MS.BitBtn2\tÄndern"};
+            "Datenmodul_MS.\tÄndern", "Datenmodul_MS.\tÜbernehmen", "Datenmodul_MS.BitBtn1\tÜbernehmen", "Datenmodul_MS.BitBtn2\tÄndern",
+            // Window titles, hints and labels of the window definitions that
+            // hold a store word inside a longer German text, with no text number
+            // of their own: the placement dialogs' titles, the label the rail
+            // length dialog's caller replaces, the hot-design dialog, the result
+            // diagram's hint, the pipe dialog's position hint and status line,
+            // the frame parts list's headings and the user-defined settings' note.
+            "Datenmodul_WK\tDatenmodul Winkelkonsole", "Datenmodul_SK\tDatenmodul Stützkonsole",
+            "Datenmodul_SMD\tDatenmodul Stützelement", "Datenmodul_MS\tDatenmodul_Montageschiene",
+            "EingMS.Label1\tLänge der Montageschiene:", "FWD_80_600\tVariable Heißbemessung",
+            "Graph01.PaintBox4\tDarstellung Momente und Durchbiegung", "DatenmodulR.Edit1\tX-Koordinate",
+            "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
+            "PU_DE_ST\tTrastel  Stückliste für Rahmenkonstruktion", "PU_DE_ST.Panel1\tStückliste für Bestellung",
+            "PU_DE_ST.Panel4\tStückliste für Sägelängen",
+            "benutzerdefinierteES.StaticText3\tGeänderter Wert gilt nur für die aktuelle Berechnung des geöffneten Projekts.",
+            // The fire-case window's captions are the fixed German texts of its definition.
+            "brand.\t% Ausnutzung", "brand.\tNachrechnung für den Brandfall", "brand.\tSpannweiten L, Max. Durchbiegung",
+            "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung",
+            // The friction choices of the fixed-point modules are fixed items
+            // (coefficient and product), the same in every language.
+            "LBogen.ComboBox1\t0,07 - Zelmor Gleitsätze mit Gleitbeschichtung", "LBogen.ComboBox1\t0,20 - Zelmor Gleitlager (Nolvat)",
+            "UBogen.ComboBox2\t0,07 - Zelmor Gleitsätze mit Gleitbeschichtung", "UBogen.ComboBox2\t0,20 - Zelmor Gleitlager (Nolvat)",
+            "Axial.ComboBox7\t0,07 - Zelmor Gleitsätze mit Gleitbeschichtung", "Axial.ComboBox7\t0,20 - Zelmor Gleitlager (Nolvat)"};
         switch_to(1);
         enter(state, fixed);
         QStringList english = leftovers(0, 1, fixed) + opened_;
         english.removeDuplicates();
         report(english);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_GB_") + state);
+        if (state == QLatin1String("KH03"))
+            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_GB_KH03_workbench"));
         switch_to(0);
         const QStringList german = leftovers(1, 0, fixed);
         report(german);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_DE_") + state);
+        if (state == QLatin1String("KH03"))
+            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_DE_KH03_workbench"));
         QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under English"));
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " English texts under German"));
     }

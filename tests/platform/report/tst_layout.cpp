@@ -109,7 +109,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             r.page(i).setVisible(false);
         QVERIFY(!r.PrepareReport());
-        QVERIFY(r.lastError().contains("keine sichtbare Seite"));
+        QVERIFY(r.lastError().contains("no-visible-page"));
     }
 
     // [TotalPages] needs the page count before it is known: a second pass.

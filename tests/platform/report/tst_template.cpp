@@ -1,5 +1,6 @@
 #include "report_fixture.h"
 #include "ReportTemplate.h"
+#include "ReportTexts.h"
 #include "testmain.h"
 
 using namespace report_test;
@@ -77,14 +78,14 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not xml") << "<page><band></page>" << "Zeile";
-        QTest::newRow("unknown element") << "<page><table/></page>" << "<table>";
+        QTest::newRow("not xml") << "<page><band></page>" << "line ";
+        QTest::newRow("unknown element") << "<page><table/></page>" << "unknown-element table";
         QTest::newRow("unknown attribute") << "<page><band hieght='3'/></page>" << "hieght";
         QTest::newRow("bad number") << "<page><band height=\"3,5\"/></page>" << "3,5";
         QTest::newRow("bad colour") << "<page><band><text color=\"bluish\">x</text></band></page>" << "bluish";
-        QTest::newRow("no pages") << "" << "keine Seite";
-        QTest::newRow("data band without set") << "<page><data-band height=\"5\"/></page>" << "dataset";
-        QTest::newRow("margins eat the page") << "<page margin-top=\"200\" margin-bottom=\"100\"/>" << "Ränder";
+        QTest::newRow("no pages") << "" << "no-pages";
+        QTest::newRow("data band without set") << "<page><data-band height=\"5\"/></page>" << "data-band-without-set";
+        QTest::newRow("margins eat the page") << "<page margin-top=\"200\" margin-bottom=\"100\"/>" << "margins-fill-page";
     }
 
     void rejectsBrokenTemplates()
@@ -110,10 +111,10 @@ private slots:
         r.page(1).setVisible(false);
 
         QVERIFY(!r.LoadFromFile(dir.filePath("pontix_mf.xml")));
-        QVERIFY2(r.lastError().contains("pontix_mf.xml") && r.lastError().contains("nicht gefunden"),
+        QVERIFY2(r.lastError().contains("pontix_mf.xml") && r.lastError().contains("template-not-found"),
                  qPrintable(r.lastError()));
         QVERIFY(!r.LoadFromFile(broken));
-        QVERIFY(r.lastError().contains("fehlerhaft"));
+        QVERIFY(r.lastError().contains("template-damaged"));
 
         QCOMPARE(r.fileName(), QFileInfo(good).absoluteFilePath());
         QCOMPARE(r.pageCount(), 2);
@@ -134,6 +135,25 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(!r.ExportPdf(dir.filePath("x.pdf")));
         QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+    }
+
+    // The reasons come from the program's texts, with the values filled in
+    // once; a text the program leaves empty shows its key.
+    void reasonsComeFromTheProgramTexts()
+    {
+        set_report_texts([](ReportText t) {
+            switch (t) {
+            case ReportText::TemplateDamaged: return QStringLiteral("Template %1 is damaged.");
+            case ReportText::Line: return QStringLiteral("Line %1");
+            default: return QString();
+            }
+        });
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!report::load_report_template(write_template(dir, "bad %1.xml", "<page><band hieght='3'/></page>"), error));
+        set_report_texts({});
+        QCOMPARE(error, QStringLiteral("Template %1 is damaged. Line 3: unknown-attribute hieght band")
+                            .arg(QDir(dir.path()).absoluteFilePath("bad %1.xml")));
     }
 };
 
