@@ -503,9 +503,11 @@ void TDBTeile::Timer1Timer(TObject*)
         lastCount_ = q.RecordCount();
     }
     // An empty drawing has no forces to sum: the status line tells the
-    // first step instead.
-    const QString status = q.RecordCount() == 0 ? input::text(1202)
-                                                : load_sum_text(k, sum_loads(read_ohne_rows(q)), input::text);
+    // first step instead, and the next one while a construction between two
+    // walls has only its left wall.
+    const bool wall_to_wall = konstruktionsauswahl && konstruktionsauswahl->SP_LRW->down();
+    const QString status = element_list_status(k, wall_to_wall, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
+                                               input::text);
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;
