@@ -64,6 +64,7 @@ public:
 
 private:
     void portal_preset(bool ceiling, TSpeedButton* pressed);
+    void name_kind_pictures();
     void common_start();
     void press_kind(TSpeedButton* kind, bool click_first);
     void lock_design_button();
