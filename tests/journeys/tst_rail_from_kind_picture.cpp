@@ -61,18 +61,6 @@ double shown_number(const QString& s)
     return QString(s).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-QStringList results_page(journey::Journey& j)
-{
-    return {j.read(QStringLiteral("maxBS")), j.read(QStringLiteral("maxM")), j.read(QStringLiteral("maxD"))};
-}
-
-void calculate(journey::Journey& j)
-{
-    j.step(QStringLiteral("Results + AUTO"));
-    j.click(QStringLiteral("SpeedButton25"), j.main_window());
-    j.settle_after_calculation();
-}
-
 // The result diagram below the drawing: shown, with room to draw in.
 void check_diagram(journey::Journey& j)
 {
@@ -85,24 +73,12 @@ void check_diagram(journey::Journey& j)
     j.check_on_screen(diagram, QStringLiteral("the result diagram"));
 }
 
-QString values_file()
-{
-    return journey::work_folder() + QStringLiteral("/results.txt");
-}
-
 QString construction_file()
 {
     return journey::work_folder() + QStringLiteral("/kind_rail.st2");
 }
 
 }  // namespace kind_rail
-
-using kind_rail::check_diagram;
-using kind_rail::click_drawing;
-using kind_rail::construction_file;
-using kind_rail::editor_status;
-using kind_rail::pick_grid_row;
-using kind_rail::shown_number;
 
 class TestRailFromKindPicture : public QObject {
     Q_OBJECT
@@ -161,8 +137,8 @@ private:
 
             j.step(QStringLiteral("choose the rail between two walls"));
             j.click(QStringLiteral("SpeedButton34"), kinds);
-            j.wait_for([&] { return editor_status(j) == lookup_text(1460); },
-                       QStringLiteral("the next step in the status line (it reads \"%1\")").arg(editor_status(j)), 8000);
+            j.wait_for([&] { return kind_rail::editor_status(j) == lookup_text(1460); },
+                       QStringLiteral("the next step in the status line (it reads \"%1\")").arg(kind_rail::editor_status(j)), 8000);
             j.shot(QStringLiteral("left_wall_next_step"), main);
 
             j.step(QStringLiteral("place the right wall at 3000 mm"));
@@ -176,7 +152,7 @@ private:
             j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
             j.type(QStringLiteral("Edit1"), QStringLiteral("3000"), Qt::Key_Tab, wall);
             j.click(QStringLiteral("BitBtn1"), wall);
-            j.wait_for([&] { return editor_status(j) != lookup_text(1460); },
+            j.wait_for([&] { return kind_rail::editor_status(j) != lookup_text(1460); },
                        QStringLiteral("the status line to leave the next step"), 8000);
             j.shot(QStringLiteral("right_wall"), main);
 
@@ -185,13 +161,13 @@ private:
             j.click(QStringLiteral("SpeedButton52"), statics);
             QWidget* rail = j.find(QStringLiteral("Datenmodul_NC"));
             j.check(rail && rail->isVisible(), QStringLiteral("the rail form did not open"));
-            pick_grid_row(j, QStringLiteral("DBGrid1"), rail, QStringLiteral("41/62/2,5"));
+            kind_rail::pick_grid_row(j, QStringLiteral("DBGrid1"), rail, QStringLiteral("41/62/2,5"));
             // The section modulus the form shows for the chosen rail.
             const auto w = QRegularExpression(QStringLiteral("W = ([0-9.,]+) cm\\^3")).match(j.read(QStringLiteral("Label15"), rail));
             j.check(w.hasMatch(), QStringLiteral("the rail form shows \"%1\"").arg(j.read(QStringLiteral("Label15"), rail)));
-            const double W_cm3 = shown_number(w.captured(1));
+            const double W_cm3 = kind_rail::shown_number(w.captured(1));
             j.shot(QStringLiteral("rail_form"), rail);
-            click_drawing(j, 0.5);
+            kind_rail::click_drawing(j, 0.5);
             j.check(j.messages().isEmpty(), QStringLiteral("placing the rail said: %1").arg(j.messages().join(QStringLiteral("; "))));
             j.shot(QStringLiteral("rail"), main);
 
@@ -201,14 +177,14 @@ private:
             j.check(holders && holders->isVisible(), QStringLiteral("the holder form did not open"));
             j.check(j.read(QStringLiteral("Edit1"), holders) == QLatin1String("0"),
                     QStringLiteral("the holder's x reads %1").arg(j.read(QStringLiteral("Edit1"), holders)));
-            click_drawing(j, 0.1);
+            kind_rail::click_drawing(j, 0.1);
 
             j.step(QStringLiteral("place the holder at the right wall"));
             j.click(QStringLiteral("SpeedButton14"), statics);
             j.click(QStringLiteral("Lage"), holders);
             j.check(j.read(QStringLiteral("Edit1"), holders) == QLatin1String("3000"),
                     QStringLiteral("the holder's x reads %1").arg(j.read(QStringLiteral("Edit1"), holders)));
-            click_drawing(j, 0.4);
+            kind_rail::click_drawing(j, 0.4);
             j.shot(QStringLiteral("holders"), main);
 
             j.step(QStringLiteral("place a pipe with the dialog's defaults"));
@@ -245,28 +221,14 @@ private:
                 if (r.section(QLatin1Char('|'), 7, 7) == QLatin1String("NC7"))
                     j.check(r.section(QLatin1Char('|'), 1, 1) == QLatin1String("2000"), QStringLiteral("the rail stands at %1").arg(r));
 
-            kind_rail::calculate(j);
-            const QStringList shown = kind_rail::results_page(j);
+            journey::press_results_and_auto(j);
+            const QStringList shown = journey::results_page_values(j);
             j.shot(QStringLiteral("results"), main);
-            check_diagram(j);
+            kind_rail::check_diagram(j);
 
-            j.step(QStringLiteral("save the statics PDF"));
-            const QString pdf = journey::work_folder() + QStringLiteral("/kind_rail.pdf");
-            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-            j.answer_message(QMessageBox::Yes);   // save the construction first
-            j.answer_file(construction_file());
-            j.answer_file(pdf);
-            j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
-            j.choose_menu({lookup_text(55), lookup_text(236)});
-            j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
-            j.check_answered();
-            const QString text = journey::pdf_text(pdf);
-            auto pdf_value = [&](const QString& label) {
-                const auto m = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("\\s*=\\s*(\\S+)")).match(text);
-                return m.hasMatch() ? m.captured(1) : QString();
-            };
-            const QStringList printed = {pdf_value(QStringLiteral("fy,max")), pdf_value(QStringLiteral("Mb,max")),
-                                         pdf_value(QStringLiteral("d max"))};
+            const QString text = journey::save_statics_pdf(j, {lookup_text(55), lookup_text(236)}, kind_rail::construction_file(),
+                                                           journey::work_folder() + QStringLiteral("/kind_rail.pdf"));
+            const QStringList printed = journey::pdf_result_values(text);
             j.check(printed == shown, QStringLiteral("page %1, PDF %2").arg(shown.join(QStringLiteral(" / ")), printed.join(QStringLiteral(" / "))));
             j.check(text.contains(QStringLiteral("41/62/2")), QStringLiteral("the PDF names no rail 41/62/2,5"));
 
@@ -283,7 +245,7 @@ private:
             const auto number_after = [&](const QString& pattern) {
                 const auto m = QRegularExpression(pattern).match(text);
                 j.check(m.hasMatch(), QStringLiteral("the PDF shows no %1").arg(pattern));
-                return shown_number(m.captured(1));
+                return kind_rail::shown_number(m.captured(1));
             };
             const double G_kg_m = number_after(QStringLiteral("G = ([0-9.,]+) kg/m"));
             const double M_B_Nm = 1000 * number_after(QStringLiteral("Support WBD 41/62\\s+3000\\s+2000(?:\\s+\\S+){3}\\s+(\\S+)"));
@@ -292,33 +254,27 @@ private:
             const double M_simple_Nm = F_N * a_m * b_m / L_m + q_N_m * a_m * b_m / 2;   // 369.5 Nm
             j.check(j.read(QStringLiteral("BL1")).contains(QStringLiteral("1000")) && j.read(QStringLiteral("BL2")).contains(QStringLiteral("=0 ")),
                     QStringLiteral("the moments stand %1 and %2").arg(j.read(QStringLiteral("BL1")), j.read(QStringLiteral("BL2"))));
-            const double M_A_Nm = shown_number(j.read(QStringLiteral("minM")));
+            const double M_A_Nm = kind_rail::shown_number(j.read(QStringLiteral("minM")));
             j.check(M_A_Nm <= 0 && M_B_Nm <= 0, QStringLiteral("end moments %1 and %2 Nm").arg(M_A_Nm).arg(M_B_Nm));
             const double M_hand_Nm = M_simple_Nm + M_A_Nm * b_m / L_m + M_B_Nm * a_m / L_m;
-            const double M_shown = shown_number(shown[1]);
+            const double M_shown = kind_rail::shown_number(shown[1]);
             j.check(std::abs(M_shown - M_hand_Nm) <= 5.0 * a_m / L_m + 0.1,
                     QStringLiteral("the page shows M = %1 Nm, by hand %2 Nm (simply supported %3, end moments %4 and %5)")
                         .arg(shown[1]).arg(M_hand_Nm).arg(M_simple_Nm).arg(M_A_Nm).arg(M_B_Nm));
             const auto w_shown = QRegularExpression(QStringLiteral("Wel = ([0-9.,]+) cm\\^3")).match(text);
-            j.check(w_shown.hasMatch() && shown_number(w_shown.captured(1)) == W_cm3,
+            j.check(w_shown.hasMatch() && kind_rail::shown_number(w_shown.captured(1)) == W_cm3,
                     QStringLiteral("the PDF's section modulus differs from the form's %1 cm^3").arg(W_cm3));
             const double sigma_Nmm2 = M_shown * 1000 / (W_cm3 * 1000);
-            j.check(std::abs(shown_number(shown[0]) - sigma_Nmm2) <= 0.06,
+            j.check(std::abs(kind_rail::shown_number(shown[0]) - sigma_Nmm2) <= 0.06,
                     QStringLiteral("the page shows %1 N/mm^2; M / W = %2 Nm / %3 cm^3 = %4").arg(shown[0], shown[1]).arg(W_cm3).arg(sigma_Nmm2));
 
             j.step(QStringLiteral("File > Exit"));
-            QFile f(kind_rail::values_file());
-            j.check(f.open(QIODevice::WriteOnly), QStringLiteral("cannot keep the values"));
-            f.write(shown.join(QLatin1Char('\n')).toUtf8());
-            f.close();
-            // Saved just now: a question to save again is answered No.
-            j.answer_every_message(QMessageBox::No);
+            journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown);
             // Exit leaves the statics; the program's own menu ends it.
-            j.choose_menu({lookup_text(55), lookup_text(333)});
-            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Beenden")});
-            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to close"));
-            j.check(j.every_message_count() <= 1,
-                    QStringLiteral("closing asked %1 times: %2").arg(j.every_message_count()).arg(j.messages().join(QStringLiteral("; "))));
+            journey::close_saved_program(j, [&j] {
+                j.choose_menu({lookup_text(55), lookup_text(333)});
+                j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Beenden")});
+            });
         });
     }
 
@@ -329,15 +285,13 @@ private:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open from the recent list"));
-            j.choose_menu({lookup_text(55), lookup_text(331), construction_file()});
+            j.choose_menu({lookup_text(55), lookup_text(331), kind_rail::construction_file()});
             j.settle(500);
             j.shot(QStringLiteral("opened"), main);
-            kind_rail::calculate(j);
+            journey::press_results_and_auto(j);
             j.shot(QStringLiteral("results"), main);
-            QFile f(kind_rail::values_file());
-            j.check(f.open(QIODevice::ReadOnly), QStringLiteral("the first run kept no values"));
-            const QStringList before = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-            const QStringList now = kind_rail::results_page(j);
+            const QStringList before = journey::kept_from_last_run(j, QStringLiteral("results.txt"));
+            const QStringList now = journey::results_page_values(j);
             j.check(now == before, QStringLiteral("saved %1, opened again %2").arg(before.join(QStringLiteral(" / ")), now.join(QStringLiteral(" / "))));
         });
     }
