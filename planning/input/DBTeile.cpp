@@ -19,6 +19,7 @@
 #include "Brandu.h"
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
+#include "Vorauswahlu.h"
 
 #include <algorithm>
 
@@ -505,8 +506,10 @@ void TDBTeile::Timer1Timer(TObject*)
     // An empty drawing has no forces to sum: the status line tells the
     // first step instead, and the next one while a construction between two
     // walls has only its left wall.
-    const bool wall_to_wall = konstruktionsauswahl && konstruktionsauswahl->SP_LRW->down();
-    const QString status = element_list_status(k, wall_to_wall, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
+    // Only a construction chosen as such: opened files of wall fixings carry
+    // the wall-to-wall kind code with their left wall alone.
+    const bool right_wall_to_come = vorauswahl && vorauswahl->right_wall_to_come();
+    const QString status = element_list_status(k, right_wall_to_come, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
                                                input::text);
     if (k < 0 || !Graph01)
         return;

@@ -345,6 +345,7 @@ void Tvorauswahl::SpeedButton_brandClick(TObject*)
 
 void Tvorauswahl::common_start()
 {
+    right_wall_to_come_ = false;
     if (!Statik1)
         return;
     Statik1->RG_brand->setEnabled(true);
@@ -418,11 +419,14 @@ void Tvorauswahl::finish(const char* orientation)
     }
 }
 
-void Tvorauswahl::place_left_wall()
+// True when the left wall was placed.
+bool Tvorauswahl::place_left_wall()
 {
-    if (SpeedButton2->tag() == 0 && Statik1)
+    const bool place = SpeedButton2->tag() == 0 && Statik1;
+    if (place)
         Statik1->wand_lClick(this);
     SpeedButton2->setTag(0);
+    return place;
 }
 
 void Tvorauswahl::clear_marks()
@@ -514,7 +518,7 @@ void Tvorauswahl::wall_to_wall(bool sprinkler)
             ZelPlan->SpeedButton9->setEnabled(true);
     }
     finish("0");
-    place_left_wall();
+    right_wall_to_come_ = place_left_wall();
     clear_marks();
     if (matrix4C)
         tool_state(standard_edition() ? matrix4C->LW_Pontix : matrix4C->LRW_PontixC, false);
@@ -716,6 +720,7 @@ void Tvorauswahl::SpeedButton7Click(TObject*) { portal_preset(true, SpeedButton7
 // one fixed state whatever was drawn before.
 void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
 {
+    right_wall_to_come_ = false;
     TStatik1* s = Statik1;
     if (s)
         s->RG_brand->setEnabled(true);

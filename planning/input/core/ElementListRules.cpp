@@ -107,7 +107,8 @@ QString load_sum_text(int konstruk, const LoadSums& s, const TextById& text)
            + FormatFloat(QStringLiteral(" Fy=0.00 kN"), fy);
 }
 
-QString element_list_status(int konstruk, bool wall_to_wall, const std::vector<OhneRow>& rows, const TextById& text)
+QString element_list_status(int konstruk, bool right_wall_to_come, const std::vector<OhneRow>& rows,
+                            const TextById& text)
 {
     if (rows.empty())
         return text(1202);
@@ -115,7 +116,7 @@ QString element_list_status(int konstruk, bool wall_to_wall, const std::vector<O
         return std::any_of(rows.begin(), rows.end(),
                            [part](const OhneRow& r) { return r.LK == ek::Building && r.Bauteil == QLatin1String(part); });
     };
-    if (wall_to_wall && konstruk == 0 && has("Wand links") && !has("Wand rechts"))
+    if (right_wall_to_come && konstruk == 0 && has("Wand links") && !has("Wand rechts"))
         return text(1460);
     return load_sum_text(konstruk, sum_loads(rows), text);
 }

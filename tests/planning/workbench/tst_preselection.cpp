@@ -265,9 +265,16 @@ void TestPreselection::wall_to_wall_without_wall()
     QCOMPARE(rows("WD"), 0);
     QCOMPARE(vorauswahl->SpeedButton2->tag(), 0);
     QVERIFY(matrix4C->Timer1->enabled());
-    // A later wall-to-wall preset places the wall again.
+    QVERIFY(!vorauswahl->right_wall_to_come());
+    // A later wall-to-wall preset places the wall again, and the right one
+    // is the next step.
     vorauswahl->SpeedButton34->Click();
     QCOMPARE(rows("WD"), 1);
+    QVERIFY(vorauswahl->right_wall_to_come());
+    // Opening a file starts from the ceiling preset: an opened wall fixing
+    // with its left wall alone asks for no right wall.
+    vorauswahl->SpeedButton37Click(vorauswahl);
+    QVERIFY(!vorauswahl->right_wall_to_come());
 }
 
 void TestPreselection::pipe_run_starts_with_the_first_series()
