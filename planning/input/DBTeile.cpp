@@ -19,6 +19,7 @@
 #include "Brandu.h"
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
+#include "Vorauswahlu.h"
 
 #include <algorithm>
 
@@ -503,9 +504,13 @@ void TDBTeile::Timer1Timer(TObject*)
         lastCount_ = q.RecordCount();
     }
     // An empty drawing has no forces to sum: the status line tells the
-    // first step instead.
-    const QString status = q.RecordCount() == 0 ? input::text(1202)
-                                                : load_sum_text(k, sum_loads(read_ohne_rows(q)), input::text);
+    // first step instead, and the next one while a construction between two
+    // walls has only its left wall.
+    // Only a construction chosen as such: opened files of wall fixings carry
+    // the wall-to-wall kind code with their left wall alone.
+    const bool right_wall_to_come = vorauswahl && vorauswahl->right_wall_to_come();
+    const QString status = element_list_status(k, right_wall_to_come, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
+                                               input::text);
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;

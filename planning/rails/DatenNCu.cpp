@@ -445,6 +445,13 @@ void TDatenmodul_NC::take_over()
         DBTeile->FormActivate(nullptr);
         return;
     }
+    // A new rail takes the height the construction fixes even when the
+    // floating preview never ran (no pointer over the canvas): y kept from
+    // the form's start would be written into the row and then taken for a
+    // new member level, which the level check refuses with a message about
+    // a level nobody asked for.
+    if (exempt == 0)
+        follow_construction_y(false);
     RailPlacementInput in;
     in.lage = Lage->tag();
     in.konstruk = k;
@@ -556,12 +563,12 @@ void TDatenmodul_NC::FormMouseMove(TObject*, TShiftState, int, int)
         Image_BT->Hide();
 }
 
-void TDatenmodul_NC::Panel4Click(TObject*)
+// y follows the construction where it fixes the rail's height: the ceiling
+// of an anchored construction, the member level of a wall construction, the
+// ceiling or the floor of an upright one. Only a wall construction without a
+// level leaves y to the user, or to the pointer while it moves.
+void TDatenmodul_NC::follow_construction_y(bool with_pointer)
 {
-    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
-    if (!q->Active())
-        q->Open();
-    const double s = StrToFloat(Statik1->Edit1->text());
     const int k = input::konstruk();
     const double ceiling = parse_number(datenformular->Edit3->text());
     if (k == 0 && anchor_ceiling()) {
@@ -572,15 +579,27 @@ void TDatenmodul_NC::Panel4Click(TObject*)
     } else if (k == 0) {
         const double lage0 = parse_number(datenformular->lage0->text());
         Edit2a->setEnabled(lage0 <= 0);
-        Edit2a->setText(lage0 > 0 ? datenformular->lage0->text()
-                                  : FloatToStr(parse_number(Graph01->Edit7->text()) * 1000));
+        if (lage0 > 0)
+            Edit2a->setText(datenformular->lage0->text());
+        else if (with_pointer)
+            Edit2a->setText(FloatToStr(parse_number(Graph01->Edit7->text()) * 1000));
     } else {
         Edit2a->setEnabled(false);
         Edit2a->setText(k == 1 ? datenformular->Edit3->text() : QStringLiteral("0"));
         auto* mouse = input::control<TCheckBox>(Einstellungen, "CheckBox4");
-        if (mouse && mouse->checked())
+        if (with_pointer && mouse && mouse->checked())
             Edit1->setText(FloatToStr(parse_number(Graph01->Edit1->text()) * 1000));
     }
+}
+
+void TDatenmodul_NC::Panel4Click(TObject*)
+{
+    TADOQuery* q = DataModule1->ADOQuery_SK_NC;
+    if (!q->Active())
+        q->Open();
+    const double s = StrToFloat(Statik1->Edit1->text());
+    const int k = input::konstruk();
+    follow_construction_y(true);
     const int q_or = Lage->tag() % 2;
     QString name = q->FieldByName(QStringLiteral("Montageschiene")).AsString();
     const double L = parse_number(Edit6->text());

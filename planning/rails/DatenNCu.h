@@ -86,6 +86,7 @@ public:
 private:
     void build_controls();
     void take_over();
+    void follow_construction_y(bool with_pointer);
     bool rail_change_running_ = false;
 };
 

@@ -132,7 +132,7 @@ void TZelPlan::build_tool_row()
     anpassen = Neuzeichnen = SpeedButton22 = SpeedButton32 = SpeedButton27 = SpeedButton24 = SpeedButton7 = nullptr;
     SpeedButton12 = SpeedButton20 = SpeedButton2 = SpeedButton52 = SpeedButton53 = SpeedButton9 = nullptr;
     SpeedButton19 = SpeedButton21 = SpeedButton4 = SpeedButton18 = SpeedButton65 = SpeedButton23 = nullptr;
-    row(SpeedButton26, "SpeedButton26", QStringLiteral("Designvorauswahl"));
+    row(SpeedButton26, "SpeedButton26", lookup_text(62, 1));
     row(SpeedButton5, "SpeedButton5", QStringLiteral("Mauskontakt"));
     row(anpassen, "anpassen", QStringLiteral("Zeichnung anpassen"));
     row(Neuzeichnen, "Neuzeichnen", QStringLiteral("Neuzeichnen"));

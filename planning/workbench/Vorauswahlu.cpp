@@ -164,7 +164,8 @@ Tvorauswahl::Tvorauswahl()
     SpeedButton_sprinkler->setShowHint(true);
 
     SpeedButton5 = kind_button(Panel6, "SpeedButton5", 1, Sketch::none);
-    SpeedButton2 = kind_button(Panel6, "SpeedButton2", 2, Sketch::wall_to_wall);
+    // The wall-to-wall construction without its walls: a profile on bearings.
+    SpeedButton2 = kind_button(Panel6, "SpeedButton2", 2, Sketch::bearings);
     SpeedButton38 = kind_button(Panel6, "SpeedButton38", 3, Sketch::floor);
     SpeedButton4C_LA = kind_button(Panel6, "SpeedButton4C_LA", 4, Sketch::bearings);
     SpeedButton6 = kind_button(Panel6, "SpeedButton6", 2, Sketch::portal_floor);
@@ -226,6 +227,7 @@ void Tvorauswahl::FormActivate(TObject*)
     setCaption(lookup_text(62));
     SpeedButton_sprinkler->setHint(lookup_text(37) + QStringLiteral(" in gesprinklerten Räumen"));
     Label2->setCaption(lookup_text(686));
+    name_kind_pictures();
 
     TSpeedButton* kinds[] = {SpeedButton3, SpeedButton4, SpeedButton37, SpeedButton7, SpeedButton35, SpeedButton34,
                              SpeedButton36, SpeedButton4C_DE, SpeedButton4C_DEV, SpeedButton5, SpeedButton2,
@@ -280,6 +282,30 @@ void Tvorauswahl::FormActivate(TObject*)
         Statik1->Memo1->Clear();
 }
 
+// The pictures carry no caption: each names its kind as a hint, in the
+// words the manual's list of these kinds uses.
+void Tvorauswahl::name_kind_pictures()
+{
+    const auto text = [](int n) { return lookup_text(n); };
+    const auto joined = [](int a, const char* between, int b) {
+        return lookup_text(a) + QLatin1String(between) + lookup_text(b);
+    };
+    const std::pair<TSpeedButton*, QString> hints[] = {
+        {SpeedButton3, text(838)},   {SpeedButton4, text(1078)},  {SpeedButton37, text(841)},
+        {SpeedButton7, joined(679, " - ", 59)},                   {SpeedButton35, text(839)},
+        {SpeedButton5, text(839)},   {SpeedButton1, text(839)},   {SpeedButton34, text(840)},
+        {SpeedButton36, text(842)},  {SpeedButton2, text(844)},   {SpeedButton38, text(843)},
+        {SpeedButton6, joined(679, " - ", 103)},                  {SpeedButton8, joined(222, " - ", 59)},
+        {SpeedButton4C_DE, joined(109, " + ", 185)},              {SpeedButton4C_DEV, joined(109, " + ", 185)},
+        {SpeedButton4C_LA, text(844)},                            {SpeedButton4C_PDE, joined(679, " - ", 59)},
+        {SpeedButton4C_PFB, joined(679, " - ", 103)},
+    };
+    for (const auto& [button, hint] : hints) {
+        button->setHint(hint);
+        button->setShowHint(true);
+    }
+}
+
 void Tvorauswahl::SpeedButton_brandClick(TObject*)
 {
     const bool on = SpeedButton_brand->down();
@@ -319,6 +345,7 @@ void Tvorauswahl::SpeedButton_brandClick(TObject*)
 
 void Tvorauswahl::common_start()
 {
+    right_wall_to_come_ = false;
     if (!Statik1)
         return;
     Statik1->RG_brand->setEnabled(true);
@@ -392,11 +419,14 @@ void Tvorauswahl::finish(const char* orientation)
     }
 }
 
-void Tvorauswahl::place_left_wall()
+// True when the left wall was placed.
+bool Tvorauswahl::place_left_wall()
 {
-    if (SpeedButton2->tag() == 0 && Statik1)
+    const bool place = SpeedButton2->tag() == 0 && Statik1;
+    if (place)
         Statik1->wand_lClick(this);
     SpeedButton2->setTag(0);
+    return place;
 }
 
 void Tvorauswahl::clear_marks()
@@ -488,7 +518,7 @@ void Tvorauswahl::wall_to_wall(bool sprinkler)
             ZelPlan->SpeedButton9->setEnabled(true);
     }
     finish("0");
-    place_left_wall();
+    right_wall_to_come_ = place_left_wall();
     clear_marks();
     if (matrix4C)
         tool_state(standard_edition() ? matrix4C->LW_Pontix : matrix4C->LRW_PontixC, false);
@@ -690,6 +720,7 @@ void Tvorauswahl::SpeedButton7Click(TObject*) { portal_preset(true, SpeedButton7
 // one fixed state whatever was drawn before.
 void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
 {
+    right_wall_to_come_ = false;
     TStatik1* s = Statik1;
     if (s)
         s->RG_brand->setEnabled(true);

@@ -62,8 +62,13 @@ public:
     void SpeedButton6Click(TObject* Sender);
     void SpeedButton7Click(TObject* Sender);
 
+    // A construction between two walls was chosen here and its preset
+    // placed the left wall: the right one is the user's next step.
+    bool right_wall_to_come() const { return right_wall_to_come_; }
+
 private:
     void portal_preset(bool ceiling, TSpeedButton* pressed);
+    void name_kind_pictures();
     void common_start();
     void press_kind(TSpeedButton* kind, bool click_first);
     void lock_design_button();
@@ -71,7 +76,7 @@ private:
     void reset_yield_strength();
     void standard_factors();
     void finish(const char* orientation);
-    void place_left_wall();
+    bool place_left_wall();
     void clear_marks();
     void tool_state(TToolButton* down, bool timer);
     void start_tool_timer();
@@ -80,6 +85,7 @@ private:
     void disable_palette_for_ceiling(bool pipe_clamp);
     void show_in_row(TSpeedButton* b);
     bool standard_edition() const;
+    bool right_wall_to_come_ = false;
 };
 
 extern Tvorauswahl* vorauswahl;

@@ -37,6 +37,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -750,5 +751,76 @@ inline void Journey::keep_controls(const QString& label, QWidget* window) const
             QFAIL(qPrintable(f.what));                                        \
         }                                                                     \
     } while (0)
+
+// ------------------------------------------------------------ statics results
+
+// The results page's stress, moment and deflection, as shown.
+inline QStringList results_page_values(Journey& j)
+{
+    return {j.read(QStringLiteral("maxBS")), j.read(QStringLiteral("maxM")), j.read(QStringLiteral("maxD"))};
+}
+
+// "Results + AUTO", and the recalculation that follows a change.
+inline void press_results_and_auto(Journey& j)
+{
+    j.step(QStringLiteral("Results + AUTO"));
+    j.click(QStringLiteral("SpeedButton25"), j.main_window());
+    j.settle_after_calculation();
+}
+
+// The statics PDF by the menu command `menu`: the construction is saved
+// first under `construction`, the PDF written to `pdf`; the PDF's text.
+inline QString save_statics_pdf(Journey& j, const QStringList& menu, const QString& construction, const QString& pdf)
+{
+    j.step(QStringLiteral("save the statics PDF"));
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    j.answer_message(QMessageBox::Yes);   // save the construction first
+    j.answer_file(construction);
+    j.answer_file(pdf);
+    j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
+    j.choose_menu(menu);
+    j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
+    j.check_answered();
+    return pdf_text(pdf);
+}
+
+// The stress, moment and deflection the statics PDF prints, in the order
+// of the results page.
+inline QStringList pdf_result_values(const QString& text)
+{
+    QStringList values;
+    for (const char* label : {"fy,max", "Mb,max", "d max"}) {
+        const auto m = QRegularExpression(QRegularExpression::escape(QLatin1String(label)) + QStringLiteral("\\s*=\\s*(\\S+)")).match(text);
+        values << (m.hasMatch() ? m.captured(1) : QString());
+    }
+    return values;
+}
+
+// Values a journey's first run keeps for its second, in the user's folder.
+inline void keep_for_next_run(Journey& j, const QString& name, const QStringList& values)
+{
+    QFile f(work_folder() + QLatin1Char('/') + name);
+    j.check(f.open(QIODevice::WriteOnly), QStringLiteral("cannot keep the values"));
+    f.write(values.join(QLatin1Char('\n')).toUtf8());
+}
+inline QStringList kept_from_last_run(Journey& j, const QString& name)
+{
+    QFile f(work_folder() + QLatin1Char('/') + name);
+    j.check(f.open(QIODevice::ReadOnly), QStringLiteral("the first run kept no values"));
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+}
+
+// Ends the program of a construction saved just now by `close` (a menu
+// command, the window's close box): a question to save again is answered
+// No; asked more than once, the step fails.
+inline void close_saved_program(Journey& j, const std::function<void()>& close)
+{
+    QWidget* main = j.main_window();
+    j.answer_every_message(QMessageBox::No);
+    close();
+    j.wait_for([main] { return !main || !main->isVisible(); }, QStringLiteral("the program to close"));
+    j.check(j.every_message_count() <= 1,
+            QStringLiteral("closing asked %1 times: %2").arg(j.every_message_count()).arg(j.messages().join(QStringLiteral("; "))));
+}
 
 }

@@ -6,29 +6,6 @@
 // of recent projects and calculated: the same numbers.
 #include "Journey.h"
 
-#include <QRegularExpression>
-
-namespace {
-
-QStringList results_page(journey::Journey& j)
-{
-    return {j.read(QStringLiteral("maxBS")), j.read(QStringLiteral("maxM")), j.read(QStringLiteral("maxD"))};
-}
-
-void calculate(journey::Journey& j)
-{
-    j.step(QStringLiteral("Results + AUTO"));
-    j.click(QStringLiteral("SpeedButton25"), j.main_window());
-    j.settle_after_calculation();
-}
-
-QString values_file()
-{
-    return journey::work_folder() + QStringLiteral("/results.txt");
-}
-
-}
-
 class TestRailBetweenWalls : public QObject {
     Q_OBJECT
 private slots:
@@ -93,45 +70,23 @@ private:
             j.check(j.messages().isEmpty(), QStringLiteral("Apply said: %1").arg(j.messages().join(QStringLiteral("; "))));
             j.shot(QStringLiteral("pipe_placed"), main);
 
-            calculate(j);
-            const QStringList shown = results_page(j);
+            journey::press_results_and_auto(j);
+            const QStringList shown = journey::results_page_values(j);
             j.shot(QStringLiteral("results"), main);
             for (const QString& v : shown)
                 j.check(v != QLatin1String("0.00") && !v.isEmpty(), QStringLiteral("the results page shows %1").arg(shown.join(QStringLiteral(" / "))));
 
-            j.step(QStringLiteral("save the statics PDF"));
-            const QString construction = journey::work_folder() + QStringLiteral("/rail.st2");
-            const QString pdf = journey::work_folder() + QStringLiteral("/rail.pdf");
-            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-            j.answer_message(QMessageBox::Yes);   // save the construction first
-            j.answer_file(construction);
-            j.answer_file(pdf);
-            j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
-            j.choose_menu({QStringLiteral("File"), QStringLiteral("Save as PDF")});
-            j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
-            j.check_answered();
-            const QString text = journey::pdf_text(pdf);
-            auto pdf_value = [&](const QString& label) {
-                const auto m = QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("\\s*=\\s*(\\S+)")).match(text);
-                return m.hasMatch() ? m.captured(1) : QString();
-            };
-            const QStringList printed = {pdf_value(QStringLiteral("fy,max")), pdf_value(QStringLiteral("Mb,max")),
-                                         pdf_value(QStringLiteral("d max"))};
+            const QString text = journey::save_statics_pdf(j, {QStringLiteral("File"), QStringLiteral("Save as PDF")},
+                                                           journey::work_folder() + QStringLiteral("/rail.st2"),
+                                                           journey::work_folder() + QStringLiteral("/rail.pdf"));
+            const QStringList printed = journey::pdf_result_values(text);
             j.check(printed == shown, QStringLiteral("page %1, PDF %2").arg(shown.join(QStringLiteral(" / ")), printed.join(QStringLiteral(" / "))));
             j.check(text.contains(QStringLiteral("21,3 x 2")) || text.contains(QStringLiteral("21.3 x 2")),
                     QStringLiteral("the PDF lists no pipe 21.3 x 2"));
 
             j.step(QStringLiteral("close the program"));
-            QFile f(values_file());
-            j.check(f.open(QIODevice::WriteOnly), QStringLiteral("cannot keep the values"));
-            f.write(shown.join(QLatin1Char('\n')).toUtf8());
-            f.close();
-            // Saved just now: a question to save again is answered No.
-            j.answer_every_message(QMessageBox::No);
-            main->close();
-            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to close"));
-            j.check(j.every_message_count() <= 1,
-                    QStringLiteral("closing asked %1 times: %2").arg(j.every_message_count()).arg(j.messages().join(QStringLiteral("; "))));
+            journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown);
+            journey::close_saved_program(j, [main] { main->close(); });
         });
     }
 
@@ -158,12 +113,10 @@ private:
                         .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
                         .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height()));
             j.shot(QStringLiteral("element_list"), list);
-            calculate(j);
+            journey::press_results_and_auto(j);
             j.shot(QStringLiteral("results"), main);
-            QFile f(values_file());
-            j.check(f.open(QIODevice::ReadOnly), QStringLiteral("the first run kept no values"));
-            const QStringList before = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-            const QStringList now = results_page(j);
+            const QStringList before = journey::kept_from_last_run(j, QStringLiteral("results.txt"));
+            const QStringList now = journey::results_page_values(j);
             j.check(now == before, QStringLiteral("saved %1, opened again %2").arg(before.join(QStringLiteral(" / ")), now.join(QStringLiteral(" / "))));
         });
     }

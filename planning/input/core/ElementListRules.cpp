@@ -107,6 +107,20 @@ QString load_sum_text(int konstruk, const LoadSums& s, const TextById& text)
            + FormatFloat(QStringLiteral(" Fy=0.00 kN"), fy);
 }
 
+QString element_list_status(int konstruk, bool right_wall_to_come, const std::vector<OhneRow>& rows,
+                            const TextById& text)
+{
+    if (rows.empty())
+        return text(1202);
+    const auto has = [&rows](const char* part) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [part](const OhneRow& r) { return r.LK == ek::Building && r.Bauteil == QLatin1String(part); });
+    };
+    if (right_wall_to_come && konstruk == 0 && has("Wand links") && !has("Wand rechts"))
+        return text(1460);
+    return load_sum_text(konstruk, sum_loads(rows), text);
+}
+
 namespace {
 
 double load_offset(const OhneRow& r)

@@ -20,6 +20,7 @@
 #include "PaintControls.h"
 #include "RailCatalogue.h"
 #include "RailsData.h"
+#include "TextLookup.h"
 #include "UserBeamList.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -48,6 +49,7 @@ private slots:
     void rail_catalogue_grid_painting();
     void rail_pictures_are_shipped_and_shown();
     void second_member_is_refused();
+    void new_rail_takes_the_level_without_a_message();
     void length_gate_refusal_says_why();
     void rail_change_rewrites_the_wall_holders();
     void rail_change_without_marked_rail_keeps_the_holders();
@@ -351,6 +353,43 @@ void TestRailsWindows::second_member_is_refused()
     QCOMPARE(host.messages()[0].caption, QStringLiteral("Aktion abgebrochen"));
     QCOMPARE(rows("NC7"), 1);
     QCOMPARE(status(), QString());
+}
+
+/// Every rail placed between walls said "Level 0 mm: not possible / Floor +
+/// 50 mm" and was placed all the same: the form's y still read the "0" it
+/// starts with, since the floating preview that fills it had not run.
+void TestRailsWindows::new_rail_takes_the_level_without_a_message()
+{
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_NC;
+    f->setTag(0);
+    f->SpeedButton5->setTag(0);
+    f->FormActivate(nullptr);
+    f->Lage->setTag(-1);
+    f->LageClick(nullptr);
+    f->Edit2a->setText("0");
+    f->Edit6->setText("3000");
+    Statik1->Edit3->setText("2000");
+    f->BitBtn1Click(nullptr);
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages()[0].text));
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("Y").AsFloat(), 2000.0);
+    QCOMPARE(ohne().FieldByName("W24").AsFloat(), 2000.0);
+    QCOMPARE(f->Edit2a->text(), QStringLiteral("2000"));
+    QCOMPARE(Statik1->Edit3->text(), QStringLiteral("2000"));
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
+
+    // A level really below the floor is still refused with the message, and
+    // the rail stays where it is.
+    Statik1->Edit3->setText("20");
+    Statik1->SpeedButton23Click(Statik1);
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(host.messages()[0].text, lookup_text(680) + QStringLiteral(" 20 mm: ") + lookup_text(409) + QStringLiteral("\n")
+                                          + lookup_text(103) + QStringLiteral(" + 50 mm"));
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
+    QCOMPARE(Statik1->Edit3->text(), QStringLiteral("2000"));
 }
 
 void TestRailsWindows::length_gate_refusal_says_why()

@@ -134,26 +134,42 @@ QStringList TestPreselection::visible_in(TPanel* row)
 
 void TestPreselection::standard_layout()
 {
+    // The hints are read in German.
+    const int language = ZelPlan->BS_OF->tag();
+    ZelPlan->BS_OF->setTag(0);
     vorauswahl->FormActivate(vorauswahl);
+    ZelPlan->BS_OF->setTag(language);
     QCOMPARE(visible_in(vorauswahl->Panel4), QStringList({"SpeedButton3", "SpeedButton4", "SpeedButton37", "SpeedButton7"}));
     QCOMPARE(visible_in(vorauswahl->Panel5), QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton36"}));
     QCOMPARE(visible_in(vorauswahl->Panel6), QStringList({"SpeedButton5", "SpeedButton2", "SpeedButton38", "SpeedButton6"}));
     // Without the RS tool button the pipe clamp is not offered.
     QVERIFY(!vorauswahl->SpeedButton8->isVisibleTo(vorauswahl));
     QVERIFY(vorauswahl->Panel3->isVisibleTo(vorauswahl));
-    QCOMPARE(vorauswahl->caption(), lookup_text(62));
+    QCOMPARE(vorauswahl->caption(), QStringLiteral("Designvorauswahl"));
+    // The pictures carry no caption; each names its kind as a hint.
+    for (TPanel* row : {vorauswahl->Panel4, vorauswahl->Panel5, vorauswahl->Panel6})
+        for (const QString& name : visible_in(row))
+            QVERIFY2(!vorauswahl->findChild<TSpeedButton*>(name)->toolTip().isEmpty(), qPrintable(name));
+    QCOMPARE(vorauswahl->SpeedButton34->toolTip(), QStringLiteral("Berechnung mit linker / rechter Wand"));
+    QCOMPARE(vorauswahl->SpeedButton2->toolTip(), QStringLiteral("Berechnung mehrfach gelagertes Profil"));
+    QCOMPARE(vorauswahl->SpeedButton6->toolTip(), QStringLiteral("Portalrahmen - Fußboden"));
 }
 
 void TestPreselection::customer_layout()
 {
     ZelPlan->SB_4C->setDown(true);
+    const int language = ZelPlan->BS_OF->tag();
+    ZelPlan->BS_OF->setTag(0);
     vorauswahl->FormActivate(vorauswahl);
+    ZelPlan->BS_OF->setTag(language);
     QCOMPARE(visible_in(vorauswahl->Panel4), QStringList());
     QCOMPARE(visible_in(vorauswahl->Panel5),
              QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton4C_DE", "SpeedButton4C_DEV", "SpeedButton4C_PDE"}));
     QCOMPARE(visible_in(vorauswahl->Panel6), QStringList({"SpeedButton5", "SpeedButton4C_LA", "SpeedButton4C_PFB"}));
     QVERIFY(!vorauswahl->Panel3->isVisibleTo(vorauswahl));
     QCOMPARE(vorauswahl->clientWidth(), 435);
+    QCOMPARE(vorauswahl->SpeedButton4C_DEV->toolTip(), QStringLiteral("Gewindestab + Montageschiene"));
+    QCOMPARE(vorauswahl->SpeedButton4C_LA->toolTip(), QStringLiteral("Berechnung mehrfach gelagertes Profil"));
 }
 
 void TestPreselection::fire_switch_layout()
@@ -249,9 +265,16 @@ void TestPreselection::wall_to_wall_without_wall()
     QCOMPARE(rows("WD"), 0);
     QCOMPARE(vorauswahl->SpeedButton2->tag(), 0);
     QVERIFY(matrix4C->Timer1->enabled());
-    // A later wall-to-wall preset places the wall again.
+    QVERIFY(!vorauswahl->right_wall_to_come());
+    // A later wall-to-wall preset places the wall again, and the right one
+    // is the next step.
     vorauswahl->SpeedButton34->Click();
     QCOMPARE(rows("WD"), 1);
+    QVERIFY(vorauswahl->right_wall_to_come());
+    // Opening a file starts from the ceiling preset: an opened wall fixing
+    // with its left wall alone asks for no right wall.
+    vorauswahl->SpeedButton37Click(vorauswahl);
+    QVERIFY(!vorauswahl->right_wall_to_come());
 }
 
 void TestPreselection::pipe_run_starts_with_the_first_series()
