@@ -397,7 +397,9 @@ public:
         check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        // Ctrl+A as a keyboard sends it: its text is the control character,
+        // not the letter that a digits-only field would drop.
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_A, '\x01', Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Backspace);
         QTest::keyClicks(target, text);
         QTest::keyClick(target, leave);

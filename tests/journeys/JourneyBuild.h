@@ -119,3 +119,94 @@ inline double shown_number(const QString& shown)
 }
 
 }
+
+#include <QTreeWidget>
+
+namespace journey {
+
+// The lines of the workbench's structure tree (page "Konstruktionsauswahl"),
+// opened from the main window's building-body button.
+inline QStringList structure_tree(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton18"), j.main_window());
+    QWidget* tree = j.usable(QStringLiteral("TreeView2"), j.find(QStringLiteral("Statik1")));
+    auto* view = tree->findChild<QTreeWidget*>();
+    if (!view)
+        view = qobject_cast<QTreeWidget*>(tree);
+    j.check(view != nullptr, QStringLiteral("the structure shows no tree"));
+    QStringList lines;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        lines << item->text(0).trimmed();
+        if (item->isExpanded())
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i));
+    };
+    for (int i = 0; i < view->topLevelItemCount(); ++i)
+        walk(view->topLevelItem(i));
+    return lines;
+}
+
+}
+
+#include <QRegularExpression>
+
+namespace journey {
+
+// The rows of a shown grid whose first cell reads `name`: each row's cells
+// from column 1 on.
+inline QList<QStringList> grid_rows_named(Journey& j, QWidget* window, const QString& name)
+{
+    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), window));
+    j.check(grid && grid->isVisible(), QStringLiteral("%1 shows no grid").arg(window->objectName()));
+    QList<QStringList> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->cells(0, r).trimmed() != name)
+            continue;
+        QStringList cells;
+        for (int c = 1; c < grid->colCount(); ++c)
+            cells << grid->cells(c, r).trimmed();
+        rows << cells;
+    }
+    return rows;
+}
+
+// The statics PDF of the construction, saved as a user saves it: the print
+// dialog's PDF button, the construction saved first under `construction`,
+// then the PDF's name. Returns the PDF's text.
+inline QString save_statics_pdf(Journey& j, const QString& construction, const QString& pdf)
+{
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    j.answer_message(QMessageBox::Yes);   // save the construction first
+    j.answer_file(construction);
+    j.answer_file(pdf);
+    j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
+    j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
+    j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
+    j.check_answered();
+    return pdf_text(pdf);
+}
+
+// The number after "label =" in a PDF's text ("Mb,max = 408,2 Nm").
+inline QString pdf_number_after(const QString& text, const QString& label)
+{
+    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s*=\\s*(-?[0-9.]*[0-9],?[0-9]*)"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}
+
+namespace journey {
+
+// The palette follows the construction a moment after a change (its tool
+// state is applied from a timer): waits, as a user waits, until the button
+// is offered.
+inline void wait_offered(Journey& j, const QString& name, QWidget* within)
+{
+    j.wait_for([&] {
+        QWidget* w = j.find(name, within);
+        return w && w->isVisible() && w->isEnabled();
+    }, QStringLiteral("%1 to be offered").arg(name), 5000);
+}
+
+}
