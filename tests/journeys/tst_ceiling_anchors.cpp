@@ -158,6 +158,14 @@ private slots:
                                          journey::pdf_number_after(text, QStringLiteral("fy,max")),
                                          journey::pdf_number_after(text, QStringLiteral("d max"))};
             j.check(printed == page, QStringLiteral("page %1, PDF %2").arg(page.join(QStringLiteral(" / ")), printed.join(QStringLiteral(" / "))));
+            // The rail's own weight as the load table lists it: per metre and whole.
+            const QRegularExpression weightRow(QStringLiteral("Montageschiene\\s+Eigengewicht\\s+0\\s+2000\\s+([0-9,]+)\\s+([0-9,]+)"));
+            const auto weight = weightRow.match(text);
+            const double perMetre = anchors_rail_weight_N_per_mm;   // N/mm = kN/m
+            j.check(weight.hasMatch() && std::abs(journey::shown_number(weight.captured(1)) - perMetre) < 0.0006
+                        && std::abs(journey::shown_number(weight.captured(2)) - perMetre * anchors_rail_length / 1000) < 0.0011,
+                    QStringLiteral("the PDF lists the rail's weight as %1 kN/m, %2 kN; by hand %3 kN/m, %4 kN")
+                        .arg(weight.captured(1), weight.captured(2)).arg(perMetre, 0, 'f', 3).arg(perMetre * anchors_rail_length / 1000, 0, 'f', 3));
             for (const QStringList& r : overviewRows) {
                 const QRegularExpression line(anchorName + QStringLiteral("\\s+") + r[0] + QStringLiteral("\\s+2500\\s+\\S+\\s+") + QRegularExpression::escape(r[4]));
                 j.check(text.contains(line), QStringLiteral("the PDF prints no anchor at %1 with %2 kN").arg(r[0], r[4]));
