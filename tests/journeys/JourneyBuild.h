@@ -210,3 +210,38 @@ inline void wait_offered(Journey& j, const QString& name, QWidget* within)
 }
 
 }
+
+namespace journey {
+
+// A placement form opened as a user opens it: the main window's button of
+// the workbench page, then the page's palette button once it is offered.
+// Returns the form.
+inline QWidget* open_placement_form(Journey& j, const QString& pageButton, const QString& paletteButton, const QString& form)
+{
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(pageButton, j.main_window());
+    wait_offered(j, paletteButton, statics);
+    j.click(paletteButton, statics);
+    QWidget* w = j.find(form);
+    j.check(w && w->isVisible(), QStringLiteral("the form %1 did not open").arg(form));
+    return w;
+}
+
+// "Speichern als PDF" on a construction beyond its limits: the print
+// dialog's PDF button, the construction saved first under `construction`,
+// then the refusal. Returns the refusal's text; fails when a PDF was written.
+inline QString refused_statics_pdf(Journey& j, const QString& construction, const QString& pdf)
+{
+    QString refusal;
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    j.answer_message(QMessageBox::Yes);   // save the construction first
+    j.answer_file(construction);
+    j.answer_message(QMessageBox::Ok, &refusal);
+    j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+    j.check_answered();
+    j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
+    return refusal;
+}
+
+}

@@ -53,10 +53,8 @@ private slots:
             j.shot(QStringLiteral("wall"), main);
 
             j.step(QStringLiteral("place the rail 41/41/2,0 of 1000 mm"));
-            j.click(QStringLiteral("SpeedButton19"), main);
-            j.click(QStringLiteral("SpeedButton52"), statics);
-            QWidget* rail = j.find(QStringLiteral("Datenmodul_NC"));
-            j.check(rail && rail->isVisible(), QStringLiteral("the rail form did not open"));
+            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                         QStringLiteral("Datenmodul_NC"));
             journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
             j.check(j.read(QStringLiteral("Label15"), rail) == QLatin1String("W = 3,11 cm^3"),
                     QStringLiteral("the rail form shows %1").arg(j.read(QStringLiteral("Label15"), rail)));
@@ -68,9 +66,8 @@ private slots:
             j.shot(QStringLiteral("rail_placed"), main);
 
             j.step(QStringLiteral("place one wall holder at x = 0"));
-            j.click(QStringLiteral("SpeedButton14"), statics);
-            QWidget* holders = j.find(QStringLiteral("Datenmodul_WBD"));
-            j.check(holders && holders->isVisible(), QStringLiteral("the holder form did not open"));
+            QWidget* holders = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton14"),
+                                                            QStringLiteral("Datenmodul_WBD"));
             j.check(j.read(QStringLiteral("Edit1"), holders) == QLatin1String("0"),
                     QStringLiteral("the holder's x reads %1").arg(j.read(QStringLiteral("Edit1"), holders)));
             j.shot(QStringLiteral("holder"), holders);
@@ -109,17 +106,9 @@ private slots:
             j.check(stressPanel && stressPanel->shown_color() == clRed, QStringLiteral("the stress is not shown in red"));
 
             j.step(QStringLiteral("save the statics PDF"));
-            const QString pdf = journey::work_folder() + QStringLiteral("/cantilever.pdf");
-            QString refusal;
-            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-            j.answer_message(QMessageBox::Yes);   // save the construction first
-            j.answer_file(journey::work_folder() + QStringLiteral("/cantilever.st2"));
-            j.answer_message(QMessageBox::Ok, &refusal);
-            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-            j.check_answered();
+            const QString refusal = journey::refused_statics_pdf(j, journey::work_folder() + QStringLiteral("/cantilever.st2"),
+                                                                 journey::work_folder() + QStringLiteral("/cantilever.pdf"));
             j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
-            j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
         });
     }
 };

@@ -58,11 +58,8 @@ private slots:
             journey::choose_kind(j, QStringLiteral("SpeedButton4"));
 
             j.step(QStringLiteral("place the ceiling at 2500 mm"));
-            j.click(QStringLiteral("SpeedButton18"), main);
-            journey::wait_offered(j, QStringLiteral("SpeedButton30"), statics);
-            j.click(QStringLiteral("SpeedButton30"), statics);
-            QWidget* ceiling = j.find(QStringLiteral("Datenmodul_Wand"));
-            j.check(ceiling && ceiling->isVisible(), QStringLiteral("the ceiling form did not open"));
+            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                                            QStringLiteral("Datenmodul_Wand"));
             // The form lays itself out for the ceiling a moment after it opens.
             j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
                        QStringLiteral("the ceiling form's layout"), 3000);
@@ -73,11 +70,8 @@ private slots:
             j.check_modals();
 
             j.step(QStringLiteral("hang the rail 41/41/2,0 of 2000 mm from the ceiling"));
-            j.click(QStringLiteral("SpeedButton19"), main);
-            journey::wait_offered(j, QStringLiteral("SpeedButton52"), statics);
-            j.click(QStringLiteral("SpeedButton52"), statics);
-            QWidget* rail = j.find(QStringLiteral("Datenmodul_NC"));
-            j.check(rail && rail->isVisible(), QStringLiteral("the rail form did not open"));
+            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                         QStringLiteral("Datenmodul_NC"));
             journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
             j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
             j.shot(QStringLiteral("rail_form"), rail);
@@ -86,11 +80,8 @@ private slots:
             j.check_modals();
 
             j.step(QStringLiteral("anchors at 100 and 1900 mm"));
-            j.click(QStringLiteral("SpeedButton21"), main);
-            journey::wait_offered(j, QStringLiteral("SpeedButton18"), statics);
-            j.click(QStringLiteral("SpeedButton18"), statics);
-            QWidget* anchor = j.find(QStringLiteral("bolzenanker"));
-            j.check(anchor && anchor->isVisible(), QStringLiteral("the anchor form did not open"));
+            QWidget* anchor = journey::open_placement_form(j, QStringLiteral("SpeedButton21"), QStringLiteral("SpeedButton18"),
+                                                           QStringLiteral("bolzenanker"));
             for (const char* x : {"100", "1900"}) {
                 j.type(QStringLiteral("Edit_x"), QString::fromLatin1(x), Qt::Key_Tab, anchor);
                 j.shot(QStringLiteral("anchor_%1").arg(QLatin1String(x)), anchor);

@@ -133,24 +133,6 @@ private slots:
             for (const Connection& c : kPortalConnections)
                 shownUse << j.read(QString::fromLatin1(c.post1), statics) << j.read(QString::fromLatin1(c.post2), statics);
 
-            j.step(QStringLiteral("the anchor overview"));
-            QStringList shownAnchorForces;
-            // The overview opens as a modal window without a button of its
-            // own: read, then closed with its close box.
-            j.answer_window(QStringLiteral("Duebel"), [&j, &shownAnchorForces](QWidget* w) {
-                j.shot(QStringLiteral("anchor_overview"), w);
-                auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), w));
-                j.check(grid && grid->isVisible(), QStringLiteral("the anchor overview shows no grid"));
-                for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
-                    if (!grid->cells(1, r).trimmed().isEmpty())
-                        shownAnchorForces << grid->cells(5, r).trimmed();
-                w->close();
-            });
-            j.click(QStringLiteral("SpeedButton31"), main);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the anchor overview"));
-            j.check_answered();
-            j.check(shownAnchorForces.size() == 4, QStringLiteral("the overview lists the anchors %1").arg(shownAnchorForces.join(QStringLiteral(", "))));
-
             j.step(QStringLiteral("save the statics PDF"));
             const QString pdf = journey::work_folder() + QStringLiteral("/portal.pdf");
             // "weiter" shows once the results sequence has ended.
@@ -176,6 +158,24 @@ private slots:
                 printedUse << (m.hasMatch() ? m.captured(1) : QString()) << (m.hasMatch() ? m.captured(2) : QString());
             }
             j.check(printedUse == shownUse, QStringLiteral("screen %1, PDF %2").arg(shownUse.join(QStringLiteral(" / ")), printedUse.join(QStringLiteral(" / "))));
+
+            j.step(QStringLiteral("the anchor overview"));
+            QStringList shownAnchorForces;
+            // The overview opens as a modal window without a button of its
+            // own: read, then closed with its close box.
+            j.answer_window(QStringLiteral("Duebel"), [&j, &shownAnchorForces](QWidget* w) {
+                j.shot(QStringLiteral("anchor_overview"), w);
+                auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), w));
+                j.check(grid && grid->isVisible(), QStringLiteral("the anchor overview shows no grid"));
+                for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
+                    if (!grid->cells(1, r).trimmed().isEmpty())
+                        shownAnchorForces << grid->cells(5, r).trimmed();
+                w->close();
+            });
+            j.click(QStringLiteral("SpeedButton31"), main);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the anchor overview"));
+            j.check_answered();
+            j.check(shownAnchorForces.size() == 4, QStringLiteral("the overview lists the anchors %1").arg(shownAnchorForces.join(QStringLiteral(", "))));
 
             j.step(QStringLiteral("the anchor forces: screen and PDF"));
             const qsizetype anchorsFrom = text.indexOf(QStringLiteral("2 Anker")), anchorsTo = text.indexOf(QStringLiteral("Lager Anzahl"));
