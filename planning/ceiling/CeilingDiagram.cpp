@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -274,6 +275,10 @@ void Tberechnung_DE::darstellungClick(TObject*)
     c.Pen().setColor(kDiagramBlue);
     c.Pen().setWidth(2 * k);
     double mx = 0, mn = 50;
+    // Where the extremes lie, shown beside them as the other constructions
+    // show theirs (the run of this kind ends before the general positions).
+    std::optional<double> xMaxD, xMinD, xMaxM, xMinM;
+    double peakM = 0, lowM = 0;
     bool first = true;
     for (const DiagramLine& l : lines) {
         if (!ceiling_kind_down())
@@ -286,11 +291,17 @@ void Tberechnung_DE::darstellungClick(TObject*)
             c.MoveTo(f.x(l.x), y);
         first = false;
         c.LineTo(f.x(l.x), y);
+        if (l.w < mn)
+            xMinD = l.x;
+        if (l.w > mx)
+            xMaxD = l.x;
         mn = std::min(mn, l.w);
         mx = std::max(mx, l.w);
     }
-    if (!ZelPlan->SpeedButton28->down())
+    if (!ZelPlan->SpeedButton28->down()) {
         mn = 0;
+        xMinD.reset();
+    }
     const bool fireDeformations = ZelPlan->feuer1->tag() == 1;
     Statik1->maxD->setCaption(fireDeformations ? FormatFloat(QStringLiteral("0"), mx + 0.5)
                                                 : FormatFloat(QStringLiteral("0.00"), mx + 0.005));
@@ -373,6 +384,16 @@ void Tberechnung_DE::darstellungClick(TObject*)
             maxM = ceiling::round_decimals(l.M, 1);
         if (minM > l.M)
             minM = ceiling::round_decimals(l.M, 1);
+        // The position follows the unrounded line: the rounded extreme
+        // would stop one sample short of the peak.
+        if (!xMaxM || l.M > peakM) {
+            peakM = l.M;
+            xMaxM = l.x;
+        }
+        if (!xMinM || l.M < lowM) {
+            lowM = l.M;
+            xMinM = l.x;
+        }
         fy = shown(Statik1->Panel11);
         if (W == 0) {
             // No section modulus, no stress: told once instead of a division.
@@ -397,6 +418,15 @@ void Tberechnung_DE::darstellungClick(TObject*)
     Statik1->maxM->setCaption(FormatFloat(QStringLiteral("###0.0"), maxM));
     Statik1->minM->setCaption(FormatFloat(QStringLiteral("###0.0"), minM));
     Statik1->maxBS->setCaption(FormatFloat(QStringLiteral("###0.#"), maxBS));
+    if (!f.print) {
+        const auto at = [](const std::optional<double>& x) {
+            return lookup_text(33, 0) + FormatFloat(QStringLiteral("0 mm"), x.value_or(0));
+        };
+        Statik1->BL1->setCaption(at(xMaxM));
+        Statik1->BL2->setCaption(at(xMinM));
+        Statik1->DL1->setCaption(at(xMaxD));
+        Statik1->DL2->setCaption(at(xMinD));
+    }
     if (zeroModulus)
         add_statics_warning(lookup_text(284, 0) + QStringLiteral(" Wy = 0"), 0);
 

@@ -3,7 +3,7 @@
 // the warnings page says that the stress exceeds the permissible one, the
 // results page shows the stress in red, and saving the statics PDF is
 // refused with its message.
-#include "Journey.h"
+#include "JourneyBuild.h"
 
 #include "ExtCtrls.h"
 #include "Graphics.h"
@@ -61,17 +61,9 @@ private slots:
             j.check(stressPanel && stressPanel->shown_color() == clRed, QStringLiteral("the stress is not shown in red"));
 
             j.step(QStringLiteral("save the statics PDF"));
-            const QString pdf = journey::work_folder() + QStringLiteral("/overloaded.pdf");
-            QString refusal;
-            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-            j.answer_message(QMessageBox::Yes);   // save the construction first
-            j.answer_file(journey::work_folder() + QStringLiteral("/overloaded.st2"));
-            j.answer_message(QMessageBox::Ok, &refusal);
-            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-            j.check_answered();
+            const QString refusal = journey::refused_statics_pdf(j, journey::work_folder() + QStringLiteral("/overloaded.st2"),
+                                                                 journey::work_folder() + QStringLiteral("/overloaded.pdf"));
             j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
-            j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
             // The boxes speak the program's language down to their buttons.
             j.check(j.pressed_buttons() == QStringList{QStringLiteral("Ja"), QStringLiteral("OK")},
                     QStringLiteral("the buttons read %1").arg(j.pressed_buttons().join(QStringLiteral(", "))));

@@ -255,8 +255,11 @@ void build_distributed_load_list(const std::vector<LoadListRow>& rows, const Dis
                             || r.LK == QLatin1String("NC7") || r.LK == QLatin1String("STF");
         const double length = metres ? r.XL1 * 1000 : r.XL1;
         double weight = StrToFloat(in.railWeightText);
+        // The ceiling engine gives the rail's weight per metre, where the
+        // other stages give the member's whole weight: made whole here, or
+        // a rail of 2 m would be listed with half its load.
         if (in.anchorCeiling)
-            weight = in.ceilingWeightText.isEmpty() ? 0 : StrToFloat(in.ceilingWeightText);
+            weight = in.ceilingWeightText.isEmpty() ? 0 : StrToFloat(in.ceilingWeightText) * (length != 0 ? length / 1000 : 1);
         // An element without length has no load per metre; its weight stands alone.
         QString perMetre = QStringLiteral("-");
         QString total = loads_f3(weight);

@@ -49,7 +49,7 @@ struct DistributedLoadListInput {
     int k = 0;
     QString railWeightText;     // the current rail's weight value (kN), strict
     bool anchorCeiling = false; // ceiling construction with anchor calculation
-    QString ceilingWeightText;  // the ceiling engine's weight value; empty reads 0
+    QString ceilingWeightText;  // the ceiling engine's rail weight in kN/m; empty reads 0
     RowListText text;
 };
 // Distributed loads (five fields) and self weights (six fields: designation;

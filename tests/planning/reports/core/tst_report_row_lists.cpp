@@ -294,10 +294,13 @@ void TestReportRowLists::distributed_loads_and_self_weights()
     QStringList ceiling;
     build_distributed_load_list({rail}, in, ceiling);
     QCOMPARE(rl_field(ceiling[0], 4), QStringLiteral("0,000"));
+    // The ceiling engine's weight is per metre: a rail of 2 m carries it
+    // over its whole length.
     in.ceilingWeightText = QStringLiteral("1,2");
     ceiling.clear();
     build_distributed_load_list({rail}, in, ceiling);
-    QCOMPARE(rl_field(ceiling[0], 3), QStringLiteral("0,600"));
+    QCOMPARE(rl_field(ceiling[0], 3), QStringLiteral("1,200"));
+    QCOMPARE(rl_field(ceiling[0], 4), QStringLiteral("2,400"));
 }
 
 void TestReportRowLists::distributed_loads_only_for_walls()

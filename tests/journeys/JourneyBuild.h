@@ -1,0 +1,247 @@
+#pragma once
+// Building a construction from an empty drawing as a user does: the kind
+// chosen from its picture, a catalogue row picked in a placement form's
+// list, a form's values typed in and taken over.
+#include "Journey.h"
+
+#include "DBGrids.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace journey {
+
+// Clicks the row of a catalogue list whose cell in `column` reads `text`
+// (the first such row), scrolled into view as a user scrolls to it.
+inline void pick_list_row(Journey& j, const QString& gridName, QWidget* within, int column, const QString& text)
+{
+    auto* grid = dynamic_cast<TDBGrid*>(j.usable(gridName, within));
+    j.check(grid != nullptr, QStringLiteral("%1 is no list").arg(gridName));
+    int row = -1;
+    QStringList seen;
+    for (int r = 0; r < grid->row_count() && row < 0; ++r) {
+        const QString cell = grid->cell_text(r, column).trimmed();
+        if (cell == text)
+            row = r;
+        else if (seen.size() < 40)
+            seen << cell;
+    }
+    j.check(row >= 0, QStringLiteral("%1 lists no \"%2\" (it lists %3)").arg(gridName, text, seen.join(QStringLiteral(", "))));
+    QTableView* view = grid->table_view();
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    Journey::settle();
+    const QRect cell = view->visualRect(index);
+    j.check(view->viewport()->rect().contains(cell.center()), QStringLiteral("row \"%1\" of %2 is not shown").arg(text, gridName));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    Journey::settle(200);
+    j.check(grid->current_row() == row, QStringLiteral("the click did not choose \"%1\" in %2").arg(text, gridName));
+}
+
+}
+
+namespace journey {
+
+// A click on the construction canvas at a place the user sees: the pointer
+// first moves over the canvas (the placement forms follow it), and the
+// place must not lie under a form shown above the canvas.
+inline void click_canvas(Journey& j, QPoint at)
+{
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    const QPoint global = canvas->mapToGlobal(at);
+    QWidget* there = QApplication::widgetAt(global);
+    j.check(there == canvas || canvas->isAncestorOf(there),
+            QStringLiteral("the canvas at %1,%2 lies under %3").arg(at.x()).arg(at.y()).arg(there ? there->objectName() : QStringLiteral("nothing")));
+    for (int i = 4; i >= 0; --i) {
+        QTest::mouseMove(canvas, at - QPoint(6 * i, 0));
+        Journey::settle(30);
+    }
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    Journey::settle(300);
+}
+
+}
+
+namespace journey {
+
+// A new construction of a kind: the main window's "Designvorauswahl" and
+// the kind's picture in the window it opens.
+inline void choose_kind(Journey& j, const QString& picture)
+{
+    QWidget* main = j.main_window();
+    j.click(QStringLiteral("SpeedButton26"), main);
+    j.settle(300);
+    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+    j.check(kinds && kinds->isVisible(), QStringLiteral("the choice of construction kinds did not open"));
+    j.shot(QStringLiteral("kinds"), kinds);
+    j.click(picture, kinds);
+    j.settle(1500);   // the kind's tool state follows a second later
+    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
+}
+
+// A vertical point load typed into the force dialog of the load palette.
+inline void place_point_force(Journey& j, const QString& x, const QString& y, const QString& kN)
+{
+    QWidget* main = j.main_window();
+    j.click(QStringLiteral("SpeedButton20"), main);
+    j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+    QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+    j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+    j.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
+    j.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
+    j.type(QStringLiteral("Edit5"), kN, Qt::Key_Tab, force);
+    j.shot(QStringLiteral("force"), force);
+    j.click(QStringLiteral("BitBtn1"), force);
+    j.settle(500);
+    j.check_modals();
+}
+
+// "Ergebnisse + AUTO" and the recalculation that follows the last change.
+inline void results_and_auto(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton25"), j.main_window());
+    Journey::settle_after_calculation();
+    j.check_modals();
+}
+
+// A number as the program shows it ("1.011,4", "-0,20"; "." as decimal
+// point in an English locale when no comma is there).
+inline double shown_number(const QString& shown)
+{
+    QString t = shown.trimmed();
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+}
+
+#include <QTreeWidget>
+
+namespace journey {
+
+// The lines of the workbench's structure tree (page "Konstruktionsauswahl"),
+// opened from the main window's building-body button.
+inline QStringList structure_tree(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton18"), j.main_window());
+    QWidget* tree = j.usable(QStringLiteral("TreeView2"), j.find(QStringLiteral("Statik1")));
+    auto* view = tree->findChild<QTreeWidget*>();
+    if (!view)
+        view = qobject_cast<QTreeWidget*>(tree);
+    j.check(view != nullptr, QStringLiteral("the structure shows no tree"));
+    QStringList lines;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        lines << item->text(0).trimmed();
+        if (item->isExpanded())
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i));
+    };
+    for (int i = 0; i < view->topLevelItemCount(); ++i)
+        walk(view->topLevelItem(i));
+    return lines;
+}
+
+}
+
+#include <QRegularExpression>
+
+namespace journey {
+
+// The rows of a shown grid whose first cell reads `name`: each row's cells
+// from column 1 on.
+inline QList<QStringList> grid_rows_named(Journey& j, QWidget* window, const QString& name)
+{
+    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), window));
+    j.check(grid && grid->isVisible(), QStringLiteral("%1 shows no grid").arg(window->objectName()));
+    QList<QStringList> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->cells(0, r).trimmed() != name)
+            continue;
+        QStringList cells;
+        for (int c = 1; c < grid->colCount(); ++c)
+            cells << grid->cells(c, r).trimmed();
+        rows << cells;
+    }
+    return rows;
+}
+
+// The statics PDF of the construction, saved as a user saves it: the print
+// dialog's PDF button, the construction saved first under `construction`,
+// then the PDF's name. Returns the PDF's text.
+inline QString save_statics_pdf(Journey& j, const QString& construction, const QString& pdf)
+{
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    j.answer_message(QMessageBox::Yes);   // save the construction first
+    j.answer_file(construction);
+    j.answer_file(pdf);
+    j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
+    j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
+    j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
+    j.check_answered();
+    return pdf_text(pdf);
+}
+
+// The number after "label =" in a PDF's text ("Mb,max = 408,2 Nm").
+inline QString pdf_number_after(const QString& text, const QString& label)
+{
+    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s*=\\s*(-?[0-9.]*[0-9],?[0-9]*)"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}
+
+namespace journey {
+
+// The palette follows the construction a moment after a change (its tool
+// state is applied from a timer): waits, as a user waits, until the button
+// is offered.
+inline void wait_offered(Journey& j, const QString& name, QWidget* within)
+{
+    j.wait_for([&] {
+        QWidget* w = j.find(name, within);
+        return w && w->isVisible() && w->isEnabled();
+    }, QStringLiteral("%1 to be offered").arg(name), 5000);
+}
+
+}
+
+namespace journey {
+
+// A placement form opened as a user opens it: the main window's button of
+// the workbench page, then the page's palette button once it is offered.
+// Returns the form.
+inline QWidget* open_placement_form(Journey& j, const QString& pageButton, const QString& paletteButton, const QString& form)
+{
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(pageButton, j.main_window());
+    wait_offered(j, paletteButton, statics);
+    j.click(paletteButton, statics);
+    QWidget* w = j.find(form);
+    j.check(w && w->isVisible(), QStringLiteral("the form %1 did not open").arg(form));
+    return w;
+}
+
+// "Speichern als PDF" on a construction beyond its limits: the print
+// dialog's PDF button, the construction saved first under `construction`,
+// then the refusal. Returns the refusal's text; fails when a PDF was written.
+inline QString refused_statics_pdf(Journey& j, const QString& construction, const QString& pdf)
+{
+    QString refusal;
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    j.answer_message(QMessageBox::Yes);   // save the construction first
+    j.answer_file(construction);
+    j.answer_message(QMessageBox::Ok, &refusal);
+    j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+    j.check_answered();
+    j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
+    return refusal;
+}
+
+}
