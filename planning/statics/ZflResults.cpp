@@ -470,6 +470,15 @@ void show_result_readouts()
     const std::vector<DeflectionPoint> points = deflection_points();
     show_deflection_readouts(points, fire_deflection_factor(points, false));
     warn_stress_breach(show_moment_readouts(points));
+    // The deflection rating (worst L/x, its section and its warning) belongs
+    // to the results as much as the extremes: rate the member the shown view
+    // draws, so that an opened file whose diagram is not on screen is rated
+    // the same as one built by hand.
+    const TBeamSolverState& st = beam_solver_state();
+    if (Graph01 && Graph01->Panel2a->visible())
+        rate_member_deflections(trunc_int(st.memberEnd - st.memberStart));
+    else if (Graph01 && Graph01->PaintBox5->visible())
+        rate_member_deflections(trunc_int(st.memberLength));
 }
 
 void TGraph01::PaintBox5Paint(TObject*)

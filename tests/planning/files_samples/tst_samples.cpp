@@ -365,11 +365,23 @@ void TestSamples::sample_calculates()
     QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
     // The threaded-rod sample is overstressed (0,3 kN on a 200 mm lever is
     // about 60 Nm on a section modulus of about 0,14 cm³, some 424 N/mm²
-    // against 158,2): its results page says so. Every other sample holds.
+    // against 158,2): its results page says so. Every other sample holds its
+    // stresses. A deflection warning is the rating the results page shows
+    // (the fire samples sag far beyond L/40 in their fire duration, KF21 by
+    // 202 mm on a 2,4 m span): it stands beside a rating of "> L/x" or ">>".
+    QString rest = Statik1->Memo1->text();
+    const QString rating = Statik1->Panel16nn->caption();
+    const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
+    const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
+    if (rating.contains(QLatin1Char('>'))) {
+        QVERIFY2(rest.contains(deflection) || rest.contains(farDeflection), qPrintable(rest + " / " + rating));
+        rest.remove(deflection);
+        rest.remove(farDeflection);
+    }
     if (QString(s.file).startsWith(QLatin1String("KH_07")))
-        QVERIFY2(Statik1->Memo1->text().contains(QStringLiteral("158,2 N/mm^2")), qPrintable(Statik1->Memo1->text()));
+        QVERIFY2(rest.contains(QStringLiteral("158,2 N/mm^2")), qPrintable(rest));
     else
-        QVERIFY2(Statik1->Memo1->text().trimmed().isEmpty(), qPrintable(Statik1->Memo1->text()));
+        QVERIFY2(rest.trimmed().isEmpty(), qPrintable(rest));
     QVERIFY(stillOn);
     QCOMPARE(Statik1->Panel19->caption(), QString());
     // Something carries the member.
