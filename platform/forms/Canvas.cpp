@@ -113,7 +113,11 @@ TCanvas::TCanvas(QImage* image)
 {
 }
 
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas()
+{
+    while (paintDepth_ > 0)
+        end_paint();
+}
 
 void TCanvas::attach(QImage* image)
 {
@@ -142,7 +146,15 @@ class CanvasPaint {
 public:
     CanvasPaint(const TCanvas& c, bool rasterOp)
     {
-        if (c.open_) {
+        if (QPainter* held = c.held_painter()) {
+            // The painter of the paint, in the state each operation starts
+            // from; a raster pen mode as begin() would set it.
+            p_ = held;
+            ok_ = true;
+            p_->save();
+            if (rasterOp)
+                c.set_raster_mode(*p_);
+        } else if (c.open_) {
             p_ = c.open_;
             ok_ = p_->isActive();
             if (ok_) {
@@ -227,15 +239,102 @@ bool TCanvas::begin(QPainter& p, bool rasterOp) const
         return false;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    if (rasterOp && image_) {
-        switch (pen_.mode()) {
-        case pmNotXor: p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-        case pmXor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-        case pmNot: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-        case pmCopy: break;
-        }
-    }
+    if (rasterOp)
+        set_raster_mode(p);
     return true;
+}
+
+void TCanvas::set_raster_mode(QPainter& p) const
+{
+    if (!image_)
+        return;
+    switch (pen_.mode()) {
+    case pmNotXor: p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    case pmXor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case pmNot: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case pmCopy: break;
+    }
+}
+
+namespace {
+
+// The painter of a paint under way on one image, shared by every canvas
+// that draws into that image (a paint box's own and the part canvas that
+// is pointed at it for each element).
+struct PaintSession {
+    QImage* image = nullptr;
+    QPainter painter;
+    int depth = 0;
+};
+
+std::vector<std::unique_ptr<PaintSession>>& paint_sessions()
+{
+    static std::vector<std::unique_ptr<PaintSession>> sessions;
+    return sessions;
+}
+
+PaintSession* paint_session_of(const QImage* image)
+{
+    for (const auto& s : paint_sessions())
+        if (s->image == image)
+            return s.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void TCanvas::begin_paint()
+{
+    if (paintDepth_++ > 0)
+        return;
+    paintOf_ = image_;
+    if (!paintOf_)
+        return;
+    PaintSession* s = paint_session_of(paintOf_);
+    if (!s) {
+        paint_sessions().push_back(std::make_unique<PaintSession>());
+        s = paint_sessions().back().get();
+        s->image = paintOf_;
+    }
+    ++s->depth;
+}
+
+void TCanvas::end_paint()
+{
+    if (paintDepth_ == 0 || --paintDepth_ > 0 || !paintOf_)
+        return;
+    auto& sessions = paint_sessions();
+    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+        if ((*it)->image != paintOf_)
+            continue;
+        if (--(*it)->depth == 0) {
+            if ((*it)->painter.isActive())
+                (*it)->painter.end();
+            sessions.erase(it);
+        }
+        break;
+    }
+    paintOf_ = nullptr;
+}
+
+// The painter of the paint under way on this canvas's image, opened on
+// first use. It is opened again when the image was replaced (which ends a
+// painter on it) or shared since (a painter must not draw into a copy
+// someone else holds).
+QPainter* TCanvas::held_painter() const
+{
+    if (!image_ || open_ || paint_sessions().empty())
+        return nullptr;
+    PaintSession* s = paint_session_of(image_);
+    if (!s || image_->isNull()
+        || (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32))
+        return nullptr;
+    QPainter& p = s->painter;
+    if (p.isActive() && (p.device() != image_ || !image_->isDetached()))
+        p.end();
+    if (!p.isActive() && !begin(p, false))
+        return nullptr;
+    return &p;
 }
 
 void TCanvas::apply_pen(QPainter& p) const
@@ -281,15 +380,40 @@ void TCanvas::line_segment(QPainter& p, int x0, int y0, int x1, int y1) const
     // The old LineTo drew the start pixel and left out the end pixel, so
     // joined segments meet without drawing a joint twice (which a not-xor pen
     // would undo). On an image the end pixel is put back as it was.
+    if (straight_segment(p, x0, y0, x1, y1))
+        return;
     const bool restore = image_ && pen_.width() <= 1 && image_->valid(x1, y1);
     const QRgb end = restore ? image_->pixel(x1, y1) : 0;
     p.drawLine(x0, y0, x1, y1);
-    if (restore) {
-        p.end();
+    if (!restore)
+        return;
+    if (const PaintSession* s = paint_session_of(image_); s && &s->painter == &p) {
+        // The paint's painter draws straight into the image, which no one
+        // else shares (held_painter), so the pixel is put back in place.
         image_->setPixel(x1, y1, end);
-        begin(p, true);
-        apply_pen(p);
+        return;
     }
+    p.end();
+    image_->setPixel(x1, y1, end);
+    begin(p, true);
+    apply_pen(p);
+}
+
+// A thin solid line along a row or a column of the image, drawn as the run
+// of pixels it covers: from the start pixel up to the end pixel, which is
+// left out. The same pixels as the general line, without walking a line
+// over a picture many times its width, as the height scale's do.
+bool TCanvas::straight_segment(QPainter& p, int x0, int y0, int x1, int y1) const
+{
+    if ((x0 != x1 && y0 != y1) || !image_ || pen_.width() > 1 || pen_.style() != psSolid
+        || pen_.mode() != pmCopy || p.transform().type() != QTransform::TxNone || p.hasClipping())
+        return false;
+    QRect run = x0 == x1 ? QRect(QPoint(x0, std::min(y0, y1 + 1)), QPoint(x0, std::max(y0, y1 - 1)))
+                         : QRect(QPoint(std::min(x0, x1 + 1), y0), QPoint(std::max(x0, x1 - 1), y0));
+    run &= image_->rect();
+    if (!run.isEmpty())
+        p.fillRect(run, to_qcolor(pen_.color()));
+    return true;
 }
 
 void TCanvas::shape_path(const char* name, std::vector<int> args,
