@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,72 @@ QFont canvas_font(const TFont& font)
     QFont f = font.qfont();
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
+}
+
+// A canvas font with its metrics, made once per font: a paint writes
+// thousands of labels in two or three fonts, and a font's metrics do not
+// change while the program runs.
+struct CanvasFont {
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+};
+
+struct CanvasFontKey {
+    QString name;
+    int height;
+    TFontStyles style;
+    bool operator==(const CanvasFontKey&) const = default;
+};
+
+CanvasFontKey canvas_font_key(const TFont& font)
+{
+    return {font.name(), font.height(), font.style()};
+}
+
+const CanvasFont& canvas_font_of(const TFont& font)
+{
+    thread_local std::vector<std::pair<CanvasFontKey, std::unique_ptr<CanvasFont>>> fonts;
+    CanvasFontKey key = canvas_font_key(font);
+    for (const auto& [k, f] : fonts)
+        if (k == key)
+            return *f;
+    if (fonts.size() >= 64)
+        fonts.clear();   // a program of ever new fonts starts over
+    auto f = std::make_unique<CanvasFont>();
+    f->font = canvas_font(font);
+    const QFontMetrics fm(f->font);
+    f->ascent = fm.ascent();
+    f->height = fm.height();
+    fonts.emplace_back(std::move(key), std::move(f));
+    return *fonts.back().second;
+}
+
+struct CanvasTextKey {
+    CanvasFontKey font;
+    QString text;
+    bool operator==(const CanvasTextKey&) const = default;
+};
+
+struct CanvasTextKeyHash {
+    std::size_t operator()(const CanvasTextKey& k) const
+    {
+        return qHashMulti(0, k.font.name, k.font.height, k.font.style, k.text);
+    }
+};
+
+// The advance of a text in the canvas font, measured once per font and text.
+int canvas_text_width(const TFont& font, const QString& text)
+{
+    thread_local std::unordered_map<CanvasTextKey, int, CanvasTextKeyHash> widths;
+    CanvasTextKey key{canvas_font_key(font), text};
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
+    const int w = QFontMetrics(canvas_font_of(font).font).horizontalAdvance(text);
+    if (widths.size() >= 8192)
+        widths.clear();
+    widths.emplace(std::move(key), w);
+    return w;
 }
 
 Qt::BrushStyle qt_brush_style(TBrushStyle s)
@@ -631,9 +699,8 @@ void TCanvas::Polyline(const TPoint* points, int lastIndex)
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     record("TextOut", {x, y}, text);
-    const QFont f = canvas_font(font_);
-    const QFontMetrics fm(f);
-    const int w = fm.horizontalAdvance(text);
+    const CanvasFont& f = canvas_font_of(font_);
+    const int w = canvas_text_width(font_, text);
     CanvasPaint cp(*this, false);
     QPainter& p = cp.painter();
     if (cp.ok()) {
@@ -641,10 +708,10 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         if (font_.orientation() != 0)
             p.rotate(-font_.orientation() / 10.0);
         if (brush_.style() == bsSolid)
-            p.fillRect(QRect(0, 0, w, fm.height()), to_qcolor(brush_.color()));
-        p.setFont(f);
+            p.fillRect(QRect(0, 0, w, f.height), to_qcolor(brush_.color()));
+        p.setFont(f.font);
         p.setPen(to_qcolor(font_.color()));
-        p.drawText(0, fm.ascent(), text);
+        p.drawText(0, f.ascent, text);
         cp.end();
         changed();
     }
@@ -662,22 +729,22 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
     p.setClipRect(clip);
     if (brush_.style() == bsSolid)
         p.fillRect(clip, to_qcolor(brush_.color()));
-    const QFont f = canvas_font(font_);
-    p.setFont(f);
+    const CanvasFont& f = canvas_font_of(font_);
+    p.setFont(f.font);
     p.setPen(to_qcolor(font_.color()));
-    p.drawText(x, y + QFontMetrics(f).ascent(), text);
+    p.drawText(x, y + f.ascent, text);
     cp.end();
     changed();
 }
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(canvas_font(font_)).horizontalAdvance(text);
+    return canvas_text_width(font_, text);
 }
 
 int TCanvas::TextHeight(const QString&) const
 {
-    return QFontMetrics(canvas_font(font_)).height();
+    return canvas_font_of(font_).height;
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic)
