@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -93,6 +95,32 @@ int canvas_text_width(const TFont& font, const QString& text)
         widths.clear();
     widths.emplace(std::move(key), w);
     return w;
+}
+
+// The glyphs of a text in the canvas font, shaped once: the labels of a
+// paint repeat (loads, pipe sizes, scale marks) paint after paint. Laid
+// out with the baseline at y = 0.
+const QList<QGlyphRun>& canvas_glyphs(const TFont& font, const QString& text)
+{
+    thread_local std::unordered_map<CanvasTextKey, QList<QGlyphRun>, CanvasTextKeyHash> shaped;
+    CanvasTextKey key{canvas_font_key(font), text};
+    if (const auto it = shaped.find(key); it != shaped.end())
+        return it->second;
+    QTextLayout layout(text, canvas_font_of(font).font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const qreal baseline = line.isValid() ? line.ascent() : 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& p : at)
+            p.ry() -= baseline;
+        run.setPositions(at);
+    }
+    if (shaped.size() >= 8192)
+        shaped.clear();
+    return shaped.emplace(std::move(key), std::move(runs)).first->second;
 }
 
 Qt::BrushStyle qt_brush_style(TBrushStyle s)
@@ -711,7 +739,15 @@ void TCanvas::TextOut(int x, int y, const QString& text)
             p.fillRect(QRect(0, 0, w, f.height), to_qcolor(brush_.color()));
         p.setFont(f.font);
         p.setPen(to_qcolor(font_.color()));
-        p.drawText(0, f.ascent, text);
+        // Glyph runs leave out the underline and strike-out as the painter
+        // draws them, and a printer or PDF needs the characters with the
+        // glyphs: those labels are written as text.
+        if (!image_ || (font_.style() & (fsUnderline | fsStrikeOut))) {
+            p.drawText(0, f.ascent, text);
+        } else {
+            for (const QGlyphRun& run : canvas_glyphs(font_, text))
+                p.drawGlyphRun(QPointF(0, f.ascent), run);
+        }
         cp.end();
         changed();
     }

@@ -1,7 +1,9 @@
 #include "Canvas.h"
 #include "testmain.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -56,6 +58,8 @@ private slots:
     void straight_lines_cover_start_to_before_end_data();
     void straight_lines_cover_start_to_before_end();
     void drawing_inside_a_paint_is_drawing_outside();
+    void text_out_draws_what_the_painter_draws_data();
+    void text_out_draws_what_the_painter_draws();
 };
 
 void TestCanvas::shapes_data()
@@ -579,6 +583,70 @@ void TestCanvas::drawing_inside_a_paint_is_drawing_outside()
     QCOMPARE(shared, plain);
     QCOMPARE(sharedHalfway, plainHalfway);
     QVERIFY(plain != plainHalfway);
+}
+
+void TestCanvas::text_out_draws_what_the_painter_draws_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("height");
+    QTest::newRow("label") << QStringLiteral("12,5 kN") << 0 << 0 << 0;
+    QTest::newRow("turned") << QStringLiteral("DN 100") << 0 << 900 << 0;
+    QTest::newRow("slanted") << QStringLiteral("x(y)") << 0 << 450 << 0;
+    QTest::newRow("bold italic") << QStringLiteral("Teil 7") << int(fsBold | fsItalic) << 0 << 0;
+    QTest::newRow("underlined, struck out") << QStringLiteral("M(y)") << int(fsUnderline | fsStrikeOut) << 0 << 0;
+    QTest::newRow("large, turned") << QStringLiteral("y[m]") << int(fsUnderline) << 900 << -30;
+    QTest::newRow("umlauts and degrees") << QStringLiteral("Größe 450°C µ") << 0 << 0 << 0;
+    QTest::newRow("right to left") << QStringLiteral("abc \u05e9\u05dc\u05d5\u05dd 12") << 0 << 0 << 0;
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301a\u0308") << 0 << 0 << 0;
+    QTest::newRow("tab and blanks") << QStringLiteral(" a\tb  ") << 0 << 0 << 0;
+    QTest::newRow("empty") << QString() << 0 << 0 << 0;
+}
+
+// A label lands on the same pixels as the painter writes the text in the
+// canvas font: drawn again, in any style and turn, and next to its
+// background box.
+void TestCanvas::text_out_draws_what_the_painter_draws()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(int, orientation);
+    QFETCH(int, height);
+    TFont font;
+    font.setName(QStringLiteral("Arial"));
+    font.setSize(10);
+    if (height != 0)
+        font.setHeight(height);
+    font.setStyle(style);
+    font.setColor(clBlue);
+    QFont plain = font.qfont();
+    plain.setStyleStrategy(QFont::NoAntialias);
+    QImage want(220, 160, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+        QPainter p(&want);
+        for (int k = 0; k < 2; ++k) {
+            p.save();
+            p.translate(60, 100 + 20 * k);
+            p.rotate(-orientation / 10.0);
+            p.setFont(plain);
+            p.setPen(QColor(Qt::blue));
+            p.drawText(0, QFontMetrics(plain).ascent(), text);
+            p.restore();
+        }
+    }
+    auto bmp = white_bitmap(220, 160);
+    TCanvas& c = *bmp->Canvas();
+    c.Font().Assign(font);
+    c.Font().setOrientation(orientation);
+    c.Brush().setStyle(bsClear);
+    c.TextOut(60, 100, text);
+    c.begin_paint();
+    c.TextOut(60, 120, text);
+    c.end_paint();
+    QCOMPARE(bmp->toImage(), want);
+    QCOMPARE(c.PenPos(), Point(60 + QFontMetrics(plain).horizontalAdvance(text), 120));
 }
 
 PONTIX_TEST_MAIN(TestCanvas)
