@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -951,6 +952,51 @@ void TGraphic::LoadFromFile(const QString& path)
                                    : img.convertToFormat(QImage::Format_RGB32));
 }
 
+namespace {
+
+// The last pictures this program wrote, as written, with the size and time
+// their files had then: a report that shows a picture just drawn takes it
+// from here instead of decoding the file again.
+struct WrittenPicture {
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    QImage image;
+};
+
+std::vector<WrittenPicture>& written_pictures()
+{
+    thread_local std::vector<WrittenPicture> pictures;
+    return pictures;
+}
+
+void remember_written_picture(const QString& path, const QImage& img, const QByteArray& fmt)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    auto& pictures = written_pictures();
+    std::erase_if(pictures, [&](const WrittenPicture& p) { return p.path == absolute; });
+    // Only what reads back as the very same image: lossless formats of
+    // plain 32-bit pixels.
+    if ((fmt != "BMP" && fmt != "PNG") || img.format() != QImage::Format_RGB32)
+        return;
+    const QFileInfo written(absolute);
+    if (pictures.size() >= 4)
+        pictures.erase(pictures.begin());
+    pictures.push_back({absolute, written.size(), written.lastModified(), img});
+}
+
+}  // namespace
+
+QImage picture_written_to(const QString& path)
+{
+    const QFileInfo now(path);
+    const QString absolute = now.absoluteFilePath();
+    for (const WrittenPicture& p : written_pictures())
+        if (p.path == absolute)
+            return now.isFile() && now.size() == p.size && now.lastModified() == p.modified ? p.image : QImage();
+    return {};
+}
+
 // Encodes in memory and writes the file whole, so a full disk leaves the
 // picture that was there rather than a cut one.
 static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt)
@@ -966,6 +1012,7 @@ static void save_image_whole(const QString& path, const QImage& img, const QByte
     const QString reason = write_file_whole(path, bytes);
     if (!reason.isEmpty())
         throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
+    remember_written_picture(path, img, fmt);
 }
 
 void TGraphic::SaveToFile(const QString& path) const

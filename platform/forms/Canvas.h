@@ -347,6 +347,10 @@ private:
 // then by extension); nullptr when neither tells.
 std::unique_ptr<TGraphic> make_graphic_for(const QString& path);
 bool image_format_supported(const QString& format);  // "JPEG", "PNG", "BMP"
+// The picture this program last wrote to path, as reading the file would
+// give it, while the file is unchanged since; a null image when it wrote
+// none there, or one that does not read back the same (JPEG, fewer colours).
+QImage picture_written_to(const QString& path);
 // The graphic as it is drawn: a transparent bitmap (or any bitmap when
 // keyed is set) with its transparent colour cut out.
 QImage drawable_image(const TGraphic* graphic, bool keyed = false);
