@@ -3,9 +3,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -25,6 +30,98 @@ QFont canvas_font(const TFont& font)
     QFont f = font.qfont();
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
+}
+
+// A canvas font with its metrics, made once per font: a paint writes
+// thousands of labels in two or three fonts, and a font's metrics do not
+// change while the program runs.
+struct CanvasFont {
+    QFont font;
+    int ascent = 0;
+    int height = 0;
+};
+
+struct CanvasFontKey {
+    QString name;
+    int height;
+    TFontStyles style;
+    bool operator==(const CanvasFontKey&) const = default;
+};
+
+CanvasFontKey canvas_font_key(const TFont& font)
+{
+    return {font.name(), font.height(), font.style()};
+}
+
+const CanvasFont& canvas_font_of(const TFont& font)
+{
+    thread_local std::vector<std::pair<CanvasFontKey, std::unique_ptr<CanvasFont>>> fonts;
+    CanvasFontKey key = canvas_font_key(font);
+    for (const auto& [k, f] : fonts)
+        if (k == key)
+            return *f;
+    if (fonts.size() >= 64)
+        fonts.clear();   // a program of ever new fonts starts over
+    auto f = std::make_unique<CanvasFont>();
+    f->font = canvas_font(font);
+    const QFontMetrics fm(f->font);
+    f->ascent = fm.ascent();
+    f->height = fm.height();
+    fonts.emplace_back(std::move(key), std::move(f));
+    return *fonts.back().second;
+}
+
+struct CanvasTextKey {
+    CanvasFontKey font;
+    QString text;
+    bool operator==(const CanvasTextKey&) const = default;
+};
+
+struct CanvasTextKeyHash {
+    std::size_t operator()(const CanvasTextKey& k) const
+    {
+        return qHashMulti(0, k.font.name, k.font.height, k.font.style, k.text);
+    }
+};
+
+// The advance of a text in the canvas font, measured once per font and text.
+int canvas_text_width(const TFont& font, const QString& text)
+{
+    thread_local std::unordered_map<CanvasTextKey, int, CanvasTextKeyHash> widths;
+    CanvasTextKey key{canvas_font_key(font), text};
+    if (const auto it = widths.find(key); it != widths.end())
+        return it->second;
+    const int w = QFontMetrics(canvas_font_of(font).font).horizontalAdvance(text);
+    if (widths.size() >= 8192)
+        widths.clear();
+    widths.emplace(std::move(key), w);
+    return w;
+}
+
+// The glyphs of a text in the canvas font, shaped once: the labels of a
+// paint repeat (loads, pipe sizes, scale marks) paint after paint. Laid
+// out with the baseline at y = 0.
+const QList<QGlyphRun>& canvas_glyphs(const TFont& font, const QString& text)
+{
+    thread_local std::unordered_map<CanvasTextKey, QList<QGlyphRun>, CanvasTextKeyHash> shaped;
+    CanvasTextKey key{canvas_font_key(font), text};
+    if (const auto it = shaped.find(key); it != shaped.end())
+        return it->second;
+    QTextLayout layout(text, canvas_font_of(font).font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const qreal baseline = line.isValid() ? line.ascent() : 0;
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& p : at)
+            p.ry() -= baseline;
+        run.setPositions(at);
+    }
+    if (shaped.size() >= 8192)
+        shaped.clear();
+    return shaped.emplace(std::move(key), std::move(runs)).first->second;
 }
 
 Qt::BrushStyle qt_brush_style(TBrushStyle s)
@@ -113,7 +210,11 @@ TCanvas::TCanvas(QImage* image)
 {
 }
 
-TCanvas::~TCanvas() = default;
+TCanvas::~TCanvas()
+{
+    while (paintDepth_ > 0)
+        end_paint();
+}
 
 void TCanvas::attach(QImage* image)
 {
@@ -142,7 +243,15 @@ class CanvasPaint {
 public:
     CanvasPaint(const TCanvas& c, bool rasterOp)
     {
-        if (c.open_) {
+        if (QPainter* held = c.held_painter()) {
+            // The painter of the paint, in the state each operation starts
+            // from; a raster pen mode as begin() would set it.
+            p_ = held;
+            ok_ = true;
+            p_->save();
+            if (rasterOp)
+                c.set_raster_mode(*p_);
+        } else if (c.open_) {
             p_ = c.open_;
             ok_ = p_->isActive();
             if (ok_) {
@@ -227,15 +336,102 @@ bool TCanvas::begin(QPainter& p, bool rasterOp) const
         return false;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    if (rasterOp && image_) {
-        switch (pen_.mode()) {
-        case pmNotXor: p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-        case pmXor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-        case pmNot: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-        case pmCopy: break;
-        }
-    }
+    if (rasterOp)
+        set_raster_mode(p);
     return true;
+}
+
+void TCanvas::set_raster_mode(QPainter& p) const
+{
+    if (!image_)
+        return;
+    switch (pen_.mode()) {
+    case pmNotXor: p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    case pmXor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case pmNot: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case pmCopy: break;
+    }
+}
+
+namespace {
+
+// The painter of a paint under way on one image, shared by every canvas
+// that draws into that image (a paint box's own and the part canvas that
+// is pointed at it for each element).
+struct PaintSession {
+    QImage* image = nullptr;
+    QPainter painter;
+    int depth = 0;
+};
+
+std::vector<std::unique_ptr<PaintSession>>& paint_sessions()
+{
+    static std::vector<std::unique_ptr<PaintSession>> sessions;
+    return sessions;
+}
+
+PaintSession* paint_session_of(const QImage* image)
+{
+    for (const auto& s : paint_sessions())
+        if (s->image == image)
+            return s.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void TCanvas::begin_paint()
+{
+    if (paintDepth_++ > 0)
+        return;
+    paintOf_ = image_;
+    if (!paintOf_)
+        return;
+    PaintSession* s = paint_session_of(paintOf_);
+    if (!s) {
+        paint_sessions().push_back(std::make_unique<PaintSession>());
+        s = paint_sessions().back().get();
+        s->image = paintOf_;
+    }
+    ++s->depth;
+}
+
+void TCanvas::end_paint()
+{
+    if (paintDepth_ == 0 || --paintDepth_ > 0 || !paintOf_)
+        return;
+    auto& sessions = paint_sessions();
+    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+        if ((*it)->image != paintOf_)
+            continue;
+        if (--(*it)->depth == 0) {
+            if ((*it)->painter.isActive())
+                (*it)->painter.end();
+            sessions.erase(it);
+        }
+        break;
+    }
+    paintOf_ = nullptr;
+}
+
+// The painter of the paint under way on this canvas's image, opened on
+// first use. It is opened again when the image was replaced (which ends a
+// painter on it) or shared since (a painter must not draw into a copy
+// someone else holds).
+QPainter* TCanvas::held_painter() const
+{
+    if (!image_ || open_ || paint_sessions().empty())
+        return nullptr;
+    PaintSession* s = paint_session_of(image_);
+    if (!s || image_->isNull()
+        || (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32))
+        return nullptr;
+    QPainter& p = s->painter;
+    if (p.isActive() && (p.device() != image_ || !image_->isDetached()))
+        p.end();
+    if (!p.isActive() && !begin(p, false))
+        return nullptr;
+    return &p;
 }
 
 void TCanvas::apply_pen(QPainter& p) const
@@ -281,15 +477,40 @@ void TCanvas::line_segment(QPainter& p, int x0, int y0, int x1, int y1) const
     // The old LineTo drew the start pixel and left out the end pixel, so
     // joined segments meet without drawing a joint twice (which a not-xor pen
     // would undo). On an image the end pixel is put back as it was.
+    if (straight_segment(p, x0, y0, x1, y1))
+        return;
     const bool restore = image_ && pen_.width() <= 1 && image_->valid(x1, y1);
     const QRgb end = restore ? image_->pixel(x1, y1) : 0;
     p.drawLine(x0, y0, x1, y1);
-    if (restore) {
-        p.end();
+    if (!restore)
+        return;
+    if (const PaintSession* s = paint_session_of(image_); s && &s->painter == &p) {
+        // The paint's painter draws straight into the image, which no one
+        // else shares (held_painter), so the pixel is put back in place.
         image_->setPixel(x1, y1, end);
-        begin(p, true);
-        apply_pen(p);
+        return;
     }
+    p.end();
+    image_->setPixel(x1, y1, end);
+    begin(p, true);
+    apply_pen(p);
+}
+
+// A thin solid line along a row or a column of the image, drawn as the run
+// of pixels it covers: from the start pixel up to the end pixel, which is
+// left out. The same pixels as the general line, without walking a line
+// over a picture many times its width, as the height scale's do.
+bool TCanvas::straight_segment(QPainter& p, int x0, int y0, int x1, int y1) const
+{
+    if ((x0 != x1 && y0 != y1) || !image_ || pen_.width() > 1 || pen_.style() != psSolid
+        || pen_.mode() != pmCopy || p.transform().type() != QTransform::TxNone || p.hasClipping())
+        return false;
+    QRect run = x0 == x1 ? QRect(QPoint(x0, std::min(y0, y1 + 1)), QPoint(x0, std::max(y0, y1 - 1)))
+                         : QRect(QPoint(std::min(x0, x1 + 1), y0), QPoint(std::max(x0, x1 - 1), y0));
+    run &= image_->rect();
+    if (!run.isEmpty())
+        p.fillRect(run, to_qcolor(pen_.color()));
+    return true;
 }
 
 void TCanvas::shape_path(const char* name, std::vector<int> args,
@@ -507,9 +728,8 @@ void TCanvas::Polyline(const TPoint* points, int lastIndex)
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     record("TextOut", {x, y}, text);
-    const QFont f = canvas_font(font_);
-    const QFontMetrics fm(f);
-    const int w = fm.horizontalAdvance(text);
+    const CanvasFont& f = canvas_font_of(font_);
+    const int w = canvas_text_width(font_, text);
     CanvasPaint cp(*this, false);
     QPainter& p = cp.painter();
     if (cp.ok()) {
@@ -517,10 +737,18 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         if (font_.orientation() != 0)
             p.rotate(-font_.orientation() / 10.0);
         if (brush_.style() == bsSolid)
-            p.fillRect(QRect(0, 0, w, fm.height()), to_qcolor(brush_.color()));
-        p.setFont(f);
+            p.fillRect(QRect(0, 0, w, f.height), to_qcolor(brush_.color()));
+        p.setFont(f.font);
         p.setPen(to_qcolor(font_.color()));
-        p.drawText(0, fm.ascent(), text);
+        // Glyph runs leave out the underline and strike-out as the painter
+        // draws them, and a printer or PDF needs the characters with the
+        // glyphs: those labels are written as text.
+        if (!image_ || (font_.style() & (fsUnderline | fsStrikeOut))) {
+            p.drawText(0, f.ascent, text);
+        } else {
+            for (const QGlyphRun& run : canvas_glyphs(font_, text))
+                p.drawGlyphRun(QPointF(0, f.ascent), run);
+        }
         cp.end();
         changed();
     }
@@ -538,22 +766,22 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
     p.setClipRect(clip);
     if (brush_.style() == bsSolid)
         p.fillRect(clip, to_qcolor(brush_.color()));
-    const QFont f = canvas_font(font_);
-    p.setFont(f);
+    const CanvasFont& f = canvas_font_of(font_);
+    p.setFont(f.font);
     p.setPen(to_qcolor(font_.color()));
-    p.drawText(x, y + QFontMetrics(f).ascent(), text);
+    p.drawText(x, y + f.ascent, text);
     cp.end();
     changed();
 }
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(canvas_font(font_)).horizontalAdvance(text);
+    return canvas_text_width(font_, text);
 }
 
 int TCanvas::TextHeight(const QString&) const
 {
-    return QFontMetrics(canvas_font(font_)).height();
+    return canvas_font_of(font_).height;
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic)
@@ -724,6 +952,51 @@ void TGraphic::LoadFromFile(const QString& path)
                                    : img.convertToFormat(QImage::Format_RGB32));
 }
 
+namespace {
+
+// The last pictures this program wrote, as written, with the size and time
+// their files had then: a report that shows a picture just drawn takes it
+// from here instead of decoding the file again.
+struct WrittenPicture {
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    QImage image;
+};
+
+std::vector<WrittenPicture>& written_pictures()
+{
+    thread_local std::vector<WrittenPicture> pictures;
+    return pictures;
+}
+
+void remember_written_picture(const QString& path, const QImage& img, const QByteArray& fmt)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    auto& pictures = written_pictures();
+    std::erase_if(pictures, [&](const WrittenPicture& p) { return p.path == absolute; });
+    // Only what reads back as the very same image: lossless formats of
+    // plain 32-bit pixels.
+    if ((fmt != "BMP" && fmt != "PNG") || img.format() != QImage::Format_RGB32)
+        return;
+    const QFileInfo written(absolute);
+    if (pictures.size() >= 4)
+        pictures.erase(pictures.begin());
+    pictures.push_back({absolute, written.size(), written.lastModified(), img});
+}
+
+}  // namespace
+
+QImage picture_written_to(const QString& path)
+{
+    const QFileInfo now(path);
+    const QString absolute = now.absoluteFilePath();
+    for (const WrittenPicture& p : written_pictures())
+        if (p.path == absolute)
+            return now.isFile() && now.size() == p.size && now.lastModified() == p.modified ? p.image : QImage();
+    return {};
+}
+
 // Encodes in memory and writes the file whole, so a full disk leaves the
 // picture that was there rather than a cut one.
 static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt)
@@ -739,6 +1012,7 @@ static void save_image_whole(const QString& path, const QImage& img, const QByte
     const QString reason = write_file_whole(path, bytes);
     if (!reason.isEmpty())
         throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
+    remember_written_picture(path, img, fmt);
 }
 
 void TGraphic::SaveToFile(const QString& path) const

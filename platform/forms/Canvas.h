@@ -121,6 +121,14 @@ public:
     QImage* image() const { return image_; }
     QPaintDevice* device() const;
 
+    // Between these two calls every drawing operation on the canvas's image,
+    // through this canvas or any other attached to the same image, uses one
+    // painter instead of opening one of its own: a paint of thousands of
+    // lines and labels. The pixels are the same either way. Pairs may nest;
+    // outside them nothing changes.
+    void begin_paint();
+    void end_paint();
+
     TPen& Pen() { return pen_; }
     TBrush& Brush() { return brush_; }
     TFont& Font() { return font_; }
@@ -185,16 +193,21 @@ private:
     void record(const char* name, std::vector<int> args, const QString& text = QString());
     friend class CanvasPaint;
     bool begin(QPainter& p, bool rasterOp) const;
+    void set_raster_mode(QPainter& p) const;
     void apply_pen(QPainter& p) const;
     void apply_brush(QPainter& p) const;
     bool pen_visible() const { return pen_.style() != psClear; }
     void line_segment(QPainter& p, int x0, int y0, int x1, int y1) const;
+    bool straight_segment(QPainter& p, int x0, int y0, int x1, int y1) const;
+    QPainter* held_painter() const;
     void shape_path(const char* name, std::vector<int> args, const std::function<void(QPainter&, bool)>& draw);
     void changed();
 
     QImage* image_ = nullptr;
     QPaintDevice* device_ = nullptr;
     QPainter* open_ = nullptr;
+    QImage* paintOf_ = nullptr;   // the image of this canvas's begin_paint
+    int paintDepth_ = 0;
     TPen pen_;
     TBrush brush_;
     TFont font_;
@@ -334,6 +347,10 @@ private:
 // then by extension); nullptr when neither tells.
 std::unique_ptr<TGraphic> make_graphic_for(const QString& path);
 bool image_format_supported(const QString& format);  // "JPEG", "PNG", "BMP"
+// The picture this program last wrote to path, as reading the file would
+// give it, while the file is unchanged since; a null image when it wrote
+// none there, or one that does not read back the same (JPEG, fewer colours).
+QImage picture_written_to(const QString& path);
 // The graphic as it is drawn: a transparent bitmap (or any bitmap when
 // keyed is set) with its transparent colour cut out.
 QImage drawable_image(const TGraphic* graphic, bool keyed = false);

@@ -30,8 +30,10 @@ void TPaintBox::render()
         *image_ = QImage(size(), QImage::Format_RGB32);
     image_->fill(to_qcolor(color()));
     painting_ = true;
+    canvas_->begin_paint();
     if (OnPaint)
         fire(OnPaint);
+    canvas_->end_paint();
     painting_ = false;
 }
 

@@ -1,7 +1,7 @@
 #include "ReportLayout.h"
 
+#include "Canvas.h"
 #include "ReportTexts.h"
-
 #include "UserDataSet.h"
 
 #include <QDir>
@@ -229,6 +229,12 @@ private:
         auto cached = ctx_.pictures.find(file);
         if (cached != ctx_.pictures.end())
             return cached->second;
+        // A picture the program has just drawn and written is taken as it
+        // wrote it; the file is read only for a picture from elsewhere.
+        if (QImage kept = picture_written_to(file); !kept.isNull()) {
+            ctx_.pictures.emplace(file, kept);
+            return kept;
+        }
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         QImage image = reader.read();

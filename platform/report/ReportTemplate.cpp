@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace report {
@@ -431,7 +432,24 @@ std::optional<ReportTemplate> load_report_template(const QString& path, QString&
                     .arg(path, file.errorString());
         return std::nullopt;
     }
-    return parse_report_template(file.readAll(), QFileInfo(path).absoluteFilePath(), error);
+    // A session prints the same few templates again and again: each is
+    // parsed once for as long as its file holds the same bytes.
+    struct Parsed {
+        QByteArray bytes;
+        ReportTemplate tpl;
+    };
+    thread_local std::map<QString, Parsed> parsed;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QByteArray bytes = file.readAll();
+    if (const auto it = parsed.find(absolute); it != parsed.end() && it->second.bytes == bytes)
+        return it->second.tpl;
+    std::optional<ReportTemplate> tpl = parse_report_template(bytes, absolute, error);
+    if (tpl) {
+        if (parsed.size() >= 32)
+            parsed.clear();
+        parsed[absolute] = Parsed{std::move(bytes), *tpl};
+    }
+    return tpl;
 }
 
 }  // namespace report

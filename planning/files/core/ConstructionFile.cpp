@@ -5,9 +5,11 @@
 #include "SysUtils.h"
 
 #include <QFile>
-#include <QRegularExpression>
+
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -186,29 +188,85 @@ QByteArray encode(const QStringList& lines)
 
 // ---- reading
 
-std::optional<double> file_number_value(const QString& text)
+namespace {
+
+// The field read as the C reading does, with "," taken as ".": its verdict
+// on a number that overflows, underflows or has more digits than a double
+// holds is the one the reader keeps.
+std::optional<double> c_reading(QStringView t)
 {
-    if (text.isEmpty())
-        return 0.0;
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    if (t == QLatin1String("INF"))
-        return std::numeric_limits<double>::infinity();
-    if (t == QLatin1String("-INF"))
-        return -std::numeric_limits<double>::infinity();
-    // Digits, one decimal separator of either kind, an exponent: nothing else.
-    static const QRegularExpression number(
-        QStringLiteral("^[-+]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][-+]?[0-9]+)?$"));
-    if (!number.match(t).hasMatch())
-        return std::nullopt;
-    QString c = t;
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double v = c.toDouble(&ok);
+    const double v = t.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v == 0.0 ? 0.0 : v;   // "-0" reads as plain zero
+}
+
+bool is_digit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+}  // namespace
+
+// Files hold some fifty number fields a row, so the form is checked by one
+// pass over the characters rather than a pattern, and the digits are read
+// by the correctly rounded conversion of the standard library. Only what
+// that conversion does not answer plainly (a value out of its range)
+// goes the slow way.
+std::optional<double> file_number_value(const QString& text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    if (t == u"INF")
+        return std::numeric_limits<double>::infinity();
+    if (t == u"-INF")
+        return -std::numeric_limits<double>::infinity();
+    // Digits, one decimal separator of either kind, an exponent: nothing else.
+    QVarLengthArray<char, 64> c;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    if (t[i] == u'-')
+        c.append('-');
+    if (t[i] == u'-' || t[i] == u'+')
+        ++i;
+    int digits = 0;
+    bool nonZero = false;
+    auto take_digits = [&] {
+        for (; i < n && is_digit(t[i]); ++i, ++digits) {
+            c.append(char(t[i].unicode()));
+            nonZero = nonZero || t[i] != u'0';
+        }
+    };
+    take_digits();
+    if (i < n && (t[i] == u'.' || t[i] == u',')) {
+        c.append('.');
+        ++i;
+        take_digits();
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        c.append('e');
+        ++i;
+        if (i < n && (t[i] == u'-' || t[i] == u'+'))
+            c.append(char(t[i++].unicode()));
+        const qsizetype exponentStart = i;
+        for (; i < n && is_digit(t[i]); ++i)
+            c.append(char(t[i].unicode()));
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    if (!nonZero)
+        return 0.0;   // zero whatever the exponent, "-0" as plain zero
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), v);
+    if (error == std::errc() && end == c.data() + c.size() && std::isfinite(v) && v != 0.0)
+        return v;
+    return c_reading(t);
 }
 
 double file_number(const QString& text)

@@ -8,7 +8,13 @@
 #include "WholeFile.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
 
 using namespace construction_file;
 
@@ -64,6 +70,41 @@ QStringList empty_file_lines(const QString& tag)
     return write_lines(f);
 }
 
+// A number field read the plain way: the form checked by a pattern, then
+// the C reading with "," taken as ".". The reader must agree with it on
+// every input, the refusals of overflow and underflow included.
+std::optional<double> plain_number_value(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    if (t == QLatin1String("INF"))
+        return std::numeric_limits<double>::infinity();
+    if (t == QLatin1String("-INF"))
+        return -std::numeric_limits<double>::infinity();
+    static const QRegularExpression number(
+        QStringLiteral("^[-+]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][-+]?[0-9]+)?$"));
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v == 0.0 ? 0.0 : v;
+}
+
+QString shown(const std::optional<double>& v)
+{
+    if (!v)
+        return QStringLiteral("refused");
+    return QString::number(*v, 'g', 17) + (std::signbit(*v) ? QStringLiteral(" (sign set)") : QString());
+}
+
+bool same_bits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace
 
 class TestConstructionFile : public QObject {
@@ -106,6 +147,9 @@ private slots:
     void read_write_read_is_identical();
     void damaged_numbers_refused_data();
     void damaged_numbers_refused();
+    void number_field_forms_data();
+    void number_field_forms();
+    void number_field_agrees_with_plain_reading();
     void tag_and_size_checked_before_reading();
 };
 
@@ -765,6 +809,116 @@ void TestConstructionFile::tag_and_size_checked_before_reading()
     const ReadResult missing = read_file(dir.filePath(QStringLiteral("fehlt.stk")));
     QCOMPARE(int(missing.refusal), int(Refusal::Unreadable));
     QVERIFY(!missing.text.isEmpty());
+}
+
+void TestConstructionFile::number_field_forms_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    // Signs and zeros: a negative zero reads as plain zero.
+    QTest::newRow("zero") << "0" << true << 0.0;
+    QTest::newRow("minus zero") << "-0" << true << 0.0;
+    QTest::newRow("minus zero with exponent") << "-0,000e-400" << true << 0.0;
+    QTest::newRow("zero, huge exponent") << "0e999999" << true << 0.0;
+    QTest::newRow("plus") << "+5" << true << 5.0;
+    QTest::newRow("leading zeros") << "-00012,50" << true << -12.5;
+    // Separators at either end.
+    QTest::newRow("comma first") << ",5" << true << 0.5;
+    QTest::newRow("point first, sign") << "-.5" << true << -0.5;
+    QTest::newRow("separator last") << "5," << true << 5.0;
+    QTest::newRow("separator before exponent") << "5.e3" << true << 5000.0;
+    QTest::newRow("comma and exponent") << "+,25E+2" << true << 25.0;
+    QTest::newRow("separator alone") << "," << false << 0.0;
+    QTest::newRow("separator and exponent") << ".e3" << false << 0.0;
+    QTest::newRow("sign and separator") << "-," << false << 0.0;
+    QTest::newRow("two signs") << "+-5" << false << 0.0;
+    QTest::newRow("sign after blank") << "- 5" << false << 0.0;
+    // Exponents.
+    QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+    QTest::newRow("exponent sign only") << "1e+" << false << 0.0;
+    QTest::newRow("two exponents") << "1e5e5" << false << 0.0;
+    QTest::newRow("exponent with separator") << "1e5,5" << false << 0.0;
+    QTest::newRow("exponent leading zeros") << "1E-00005" << true << 1e-5;
+    QTest::newRow("long exponent") << "1e0000000000000000000003" << true << 1000.0;
+    // The range of a double: overflow and underflow refused, the smallest
+    // and largest numbers read.
+    QTest::newRow("largest") << "1,7976931348623157e308" << true << 1.7976931348623157e308;
+    QTest::newRow("past the largest") << "1,8e308" << false << 0.0;
+    QTest::newRow("minus past the largest") << "-1,8e308" << false << 0.0;
+    QTest::newRow("309 digits") << QString(309, QLatin1Char('9')) << false << 0.0;
+    QTest::newRow("smallest normal") << "2,2250738585072014E-308" << true << 2.2250738585072014e-308;
+    QTest::newRow("subnormal") << "1e-310" << true << 1e-310;
+    QTest::newRow("smallest subnormal") << "4,9406564584124654e-324" << true << 4.9406564584124654e-324;
+    QTest::newRow("rounds up to the smallest") << "3e-324" << true << 4.9406564584124654e-324;
+    QTest::newRow("underflow to zero") << "2e-324" << false << 0.0;
+    QTest::newRow("far below the range") << "-1e-400" << false << 0.0;
+    QTest::newRow("digits far behind the point") << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1")
+                                               << false << 0.0;
+    QTest::newRow("many digits") << QStringLiteral("1") + QString(40, QLatin1Char('0')) + QStringLiteral(",5")
+                               << true << 1e40;
+    QTest::newRow("rounding at 17 digits") << "0,10000000000000000555" << true << 0.1;
+    // Blanks around, and nothing else.
+    QTest::newRow("blank") << " " << true << 0.0;
+    QTest::newRow("tabs around") << "\t7,5\t" << true << 7.5;
+    QTest::newRow("no-break space around") << QStringLiteral("\u00a07\u00a0") << true << 7.0;
+    QTest::newRow("blank inside") << "1 000" << false << 0.0;
+    QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+    QTest::newRow("wide digits") << QStringLiteral("\uff11\uff12") << false << 0.0;
+    QTest::newRow("arabic digit") << QStringLiteral("\u0663") << false << 0.0;
+    QTest::newRow("nul inside") << QStringLiteral("1") + QChar(0) + QStringLiteral("2") << false << 0.0;
+    // Infinity only as the writer writes it.
+    QTest::newRow("INF") << " INF " << true << inf;
+    QTest::newRow("-INF") << "-INF" << true << -inf;
+    QTest::newRow("+INF") << "+INF" << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("Infinity") << "Infinity" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+}
+
+void TestConstructionFile::number_field_forms()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    const std::optional<double> read = file_number_value(text);
+    QVERIFY2(read.has_value() == accepted, qPrintable(shown(read)));
+    if (accepted)
+        QVERIFY2(same_bits(*read, value), qPrintable(shown(read)));
+    QCOMPARE(shown(plain_number_value(text)), shown(read));
+    QCOMPARE(file_number(text), accepted ? value : 0.0);
+}
+
+void TestConstructionFile::number_field_agrees_with_plain_reading()
+{
+    // Strings made of what numbers are made of, in every order and length,
+    // with long digit runs and exponents near the ends of the range.
+    QRandomGenerator rng(4711);
+    const QString pieces[] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("9"),
+        QStringLiteral("00000"), QStringLiteral("123456789"), QStringLiteral("99999999999999999999"),
+        QStringLiteral(","), QStringLiteral("."), QStringLiteral("-"), QStringLiteral("+"),
+        QStringLiteral("e"), QStringLiteral("E"), QStringLiteral("e-3"), QStringLiteral("E+2"),
+        QStringLiteral("e308"), QStringLiteral("e-308"), QStringLiteral("e-320"), QStringLiteral("e-324"),
+        QStringLiteral("e309"), QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("x"),
+        QStringLiteral("INF"), QStringLiteral("\u00e9"),
+    };
+    const int n = int(std::size(pieces));
+    int accepted = 0;
+    for (int i = 0; i < 200000; ++i) {
+        QString text;
+        const int parts = int(rng.bounded(7));
+        for (int k = 0; k < parts; ++k)
+            text += pieces[rng.bounded(n)];
+        const std::optional<double> read = file_number_value(text);
+        const std::optional<double> plain = plain_number_value(text);
+        const bool same = read.has_value() == plain.has_value() && (!read || same_bits(*read, *plain));
+        QVERIFY2(same, qPrintable(QStringLiteral("\"%1\": %2, plainly %3").arg(text, shown(read), shown(plain))));
+        accepted += read.has_value();
+    }
+    // The strings hold both kinds in number.
+    QVERIFY2(accepted > 20000 && accepted < 180000, qPrintable(QString::number(accepted)));
 }
 
 PONTIX_TEST_MAIN(TestConstructionFile)

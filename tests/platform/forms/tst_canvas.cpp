@@ -1,7 +1,9 @@
 #include "Canvas.h"
 #include "testmain.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -53,6 +55,11 @@ private slots:
     void brush_colour_after_clear_makes_it_solid();
     void draw_stretch_and_copy();
     void pixels_outside_and_empty_canvas();
+    void straight_lines_cover_start_to_before_end_data();
+    void straight_lines_cover_start_to_before_end();
+    void drawing_inside_a_paint_is_drawing_outside();
+    void text_out_draws_what_the_painter_draws_data();
+    void text_out_draws_what_the_painter_draws();
 };
 
 void TestCanvas::shapes_data()
@@ -459,6 +466,187 @@ void TestCanvas::pixels_outside_and_empty_canvas()
     empty.Canvas()->FloodFill(0, 0, clBlack, fsBorder);
     QCOMPARE(empty.Canvas()->Pixels(0, 0), -1);
     QCOMPARE(empty.Canvas()->ClipRect(), TRect{});
+}
+
+void TestCanvas::straight_lines_cover_start_to_before_end_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("right") << QPoint(3, 5) << QPoint(30, 5) << int(pmCopy);
+    QTest::newRow("left") << QPoint(30, 5) << QPoint(3, 5) << int(pmCopy);
+    QTest::newRow("down") << QPoint(7, 2) << QPoint(7, 35) << int(pmCopy);
+    QTest::newRow("up") << QPoint(7, 35) << QPoint(7, 2) << int(pmCopy);
+    QTest::newRow("one pixel") << QPoint(10, 10) << QPoint(11, 10) << int(pmCopy);
+    QTest::newRow("from outside to inside") << QPoint(-50, 12) << QPoint(20, 12) << int(pmCopy);
+    QTest::newRow("far past the edge") << QPoint(15, 20) << QPoint(200000, 20) << int(pmCopy);
+    QTest::newRow("across, both ends outside") << QPoint(9, -300000) << QPoint(9, 300000) << int(pmCopy);
+    QTest::newRow("ends on the last pixel") << QPoint(0, 39) << QPoint(39, 39) << int(pmCopy);
+    QTest::newRow("beside the picture") << QPoint(-5, -20) << QPoint(-5, 60) << int(pmCopy);
+    QTest::newRow("not-xor") << QPoint(30, 8) << QPoint(2, 8) << int(pmNotXor);
+}
+
+// A thin line along a row or a column covers its start pixel up to the one
+// before its end, wherever its ends lie, in every pen mode.
+void TestCanvas::straight_lines_cover_start_to_before_end()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, mode);
+    for (bool inPaint : {false, true}) {
+        auto bmp = white_bitmap();
+        TCanvas& c = *bmp->Canvas();
+        if (inPaint)
+            c.begin_paint();
+        c.Pen().setColor(clBlack);
+        c.Pen().setMode(TPenMode(mode));
+        c.MoveTo(from.x(), from.y());
+        c.LineTo(to.x(), to.y());
+        if (inPaint)
+            c.end_paint();
+        const QImage img = bmp->toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool along = from.y() == to.y() ? y == from.y() : x == from.x();
+                const int t = from.y() == to.y() ? x : y;
+                const int a = from.y() == to.y() ? from.x() : from.y();
+                const int b = from.y() == to.y() ? to.x() : to.y();
+                const bool covered = along && (a < b ? t >= a && t < b : t <= a && t > b);
+                const QRgb want = covered ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                if ((img.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF))
+                    QFAIL(qPrintable(QStringLiteral("%1 at (%2,%3)%4")
+                                         .arg(covered ? "not drawn" : "drawn")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(inPaint ? " in a paint" : "")));
+            }
+    }
+}
+
+// One paint through a paint box's canvas and a second canvas pointed at
+// the same image, as the editor draws its elements: the same pixels with
+// the shared painter as with a painter for each call, and a copy of the
+// picture taken halfway keeps what it had.
+void TestCanvas::drawing_inside_a_paint_is_drawing_outside()
+{
+    auto draw = [](bool inPaint) {
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TCanvas box(&image);
+        TCanvas part;
+        part.attach(&image);
+        if (inPaint)
+            box.begin_paint();
+        box.Pen().setColor(clBlue);
+        box.MoveTo(5, 5);
+        box.LineTo(150, 90);
+        box.LineTo(150, 10);
+        box.LineTo(-20, 10);
+        part.Pen().setStyle(psDash);
+        part.MoveTo(0, 100);
+        part.LineTo(159, 100);
+        part.Pen().setStyle(psSolid);
+        part.Pen().setWidth(3);
+        part.Polyline({Point(10, 60), Point(40, 30), Point(70, 60)});
+        part.Pen().setWidth(1);
+        part.Brush().setColor(clTeal);
+        part.Rectangle(20, 20, 60, 50);
+        part.Ellipse(70, 20, 120, 70);
+        part.Polygon({Point(100, 80), Point(130, 110), Point(90, 115)});
+        part.Arc(10, 70, 60, 118, 60, 95, 10, 95);
+        part.FloodFill(140, 60, clBlue, fsBorder);
+        const QImage halfway = image;
+        box.Font().setName(QStringLiteral("Arial"));
+        box.Font().setSize(8);
+        box.Brush().setStyle(bsClear);
+        box.TextOut(25, 70, QStringLiteral("12,5 kN"));
+        box.Font().setOrientation(900);
+        box.TextOut(140, 115, QStringLiteral("DN 100"));
+        box.Font().setOrientation(0);
+        box.Brush().setColor(clYellow);
+        box.TextOut(80, 2, QStringLiteral("Teil 7"));
+        box.TextRect(Rect(30, 100, 70, 110), 28, 98, QStringLiteral("abgeschnitten"));
+        part.Pen().setMode(pmNotXor);
+        part.MoveTo(0, 0);
+        part.LineTo(159, 119);
+        part.MoveTo(0, 40);
+        part.LineTo(159, 40);
+        part.Pen().setMode(pmCopy);
+        part.setPixels(3, 3, clRed);
+        box.CopyRect(Rect(120, 0, 160, 20), &part, Rect(0, 0, 40, 20));
+        if (inPaint)
+            box.end_paint();
+        return std::pair{image, halfway};
+    };
+    const auto [plain, plainHalfway] = draw(false);
+    const auto [shared, sharedHalfway] = draw(true);
+    QCOMPARE(shared, plain);
+    QCOMPARE(sharedHalfway, plainHalfway);
+    QVERIFY(plain != plainHalfway);
+}
+
+void TestCanvas::text_out_draws_what_the_painter_draws_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("height");
+    QTest::newRow("label") << QStringLiteral("12,5 kN") << 0 << 0 << 0;
+    QTest::newRow("turned") << QStringLiteral("DN 100") << 0 << 900 << 0;
+    QTest::newRow("slanted") << QStringLiteral("x(y)") << 0 << 450 << 0;
+    QTest::newRow("bold italic") << QStringLiteral("Teil 7") << int(fsBold | fsItalic) << 0 << 0;
+    QTest::newRow("underlined, struck out") << QStringLiteral("M(y)") << int(fsUnderline | fsStrikeOut) << 0 << 0;
+    QTest::newRow("large, turned") << QStringLiteral("y[m]") << int(fsUnderline) << 900 << -30;
+    QTest::newRow("umlauts and degrees") << QStringLiteral("Größe 450°C µ") << 0 << 0 << 0;
+    QTest::newRow("right to left") << QStringLiteral("abc \u05e9\u05dc\u05d5\u05dd 12") << 0 << 0 << 0;
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301a\u0308") << 0 << 0 << 0;
+    QTest::newRow("tab and blanks") << QStringLiteral(" a\tb  ") << 0 << 0 << 0;
+    QTest::newRow("empty") << QString() << 0 << 0 << 0;
+}
+
+// A label lands on the same pixels as the painter writes the text in the
+// canvas font: drawn again, in any style and turn, and next to its
+// background box.
+void TestCanvas::text_out_draws_what_the_painter_draws()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(int, orientation);
+    QFETCH(int, height);
+    TFont font;
+    font.setName(QStringLiteral("Arial"));
+    font.setSize(10);
+    if (height != 0)
+        font.setHeight(height);
+    font.setStyle(style);
+    font.setColor(clBlue);
+    QFont plain = font.qfont();
+    plain.setStyleStrategy(QFont::NoAntialias);
+    QImage want(220, 160, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+        QPainter p(&want);
+        for (int k = 0; k < 2; ++k) {
+            p.save();
+            p.translate(60, 100 + 20 * k);
+            p.rotate(-orientation / 10.0);
+            p.setFont(plain);
+            p.setPen(QColor(Qt::blue));
+            p.drawText(0, QFontMetrics(plain).ascent(), text);
+            p.restore();
+        }
+    }
+    auto bmp = white_bitmap(220, 160);
+    TCanvas& c = *bmp->Canvas();
+    c.Font().Assign(font);
+    c.Font().setOrientation(orientation);
+    c.Brush().setStyle(bsClear);
+    c.TextOut(60, 100, text);
+    c.begin_paint();
+    c.TextOut(60, 120, text);
+    c.end_paint();
+    QCOMPARE(bmp->toImage(), want);
+    QCOMPARE(c.PenPos(), Point(60 + QFontMetrics(plain).horizontalAdvance(text), 120));
 }
 
 PONTIX_TEST_MAIN(TestCanvas)

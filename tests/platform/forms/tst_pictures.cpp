@@ -25,6 +25,8 @@ private slots:
     void clipboard();
     void image_control_canvas_and_autosize();
     void paint_box_paints_and_keeps_outside_drawing();
+    void written_picture_is_what_the_file_reads_back_data();
+    void written_picture_is_what_the_file_reads_back();
 
 private:
     QTemporaryDir dir_;
@@ -296,6 +298,62 @@ void TestPictures::paint_box_paints_and_keeps_outside_drawing()
     box.setBounds(0, 0, 120, 90);
     box.Repaint();
     QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 120, 90));
+}
+
+void TestPictures::written_picture_is_what_the_file_reads_back_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixelFormat");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("bitmap") << "bild.bmp" << int(pfDevice) << true;
+    QTest::newRow("bitmap under another extension") << "bild.qxr" << int(pf24bit) << true;
+    QTest::newRow("png") << "bild.png" << int(pfDevice) << true;
+    QTest::newRow("jpeg: not the same pixels") << "bild.jpg" << int(pfDevice) << false;
+    QTest::newRow("256 colours") << "bild8.bmp" << int(pf8bit) << false;
+}
+
+// A picture the program wrote is the picture reading its file gives, pixel
+// for pixel and in the same format, until the file changes.
+void TestPictures::written_picture_is_what_the_file_reads_back()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixelFormat);
+    QFETCH(bool, kept);
+    const QString path = dir_.filePath(name);
+    TBitmap bmp;
+    bmp.SetSize(120, 90);
+    bmp.setPixelFormat(TPixelFormat(pixelFormat));
+    TCanvas& c = *bmp.Canvas();
+    c.Brush().setColor(clTeal);
+    c.Ellipse(10, 10, 100, 80);
+    c.Pen().setColor(clRed);
+    c.MoveTo(0, 89);
+    c.LineTo(119, 0);
+    c.Font().setColor(clBlue);
+    c.TextOut(20, 30, QStringLiteral("12,5 kN"));
+    bmp.SaveToFile(path);
+    const QImage memory = picture_written_to(path);
+    QCOMPARE(memory.isNull(), !kept);
+    if (!kept)
+        return;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    QCOMPARE(memory.format(), read.format());
+    QCOMPARE(memory, read);
+    // Relative and absolute names of the file alike.
+    QCOMPARE(picture_written_to(QDir::current().relativeFilePath(path)), read);
+    // The file replaced or gone: nothing kept stands in for it.
+    QFile::remove(path);
+    QVERIFY(picture_written_to(path).isNull());
+    bmp.SaveToFile(path);
+    QVERIFY(!picture_written_to(path).isNull());
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("x");
+    }
+    QVERIFY(picture_written_to(path).isNull());
 }
 
 PONTIX_TEST_MAIN(TestPictures)
