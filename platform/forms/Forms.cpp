@@ -332,9 +332,15 @@ void TForm::colorChanged()
 
 void TForm::Show()
 {
-    if (windowState_ == wsMaximized && !embedded())
+    if (windowState_ == wsMaximized && !embedded()) {
+        // Where no window manager acts on the request (a bare X server) the
+        // window would keep its designed size, its foot cut off: it takes
+        // the screen's free area itself, as a manager would give it.
+        if (!isVisible())
+            if (QScreen* s = screen())
+                setGeometry(s->availableGeometry());
         showMaximized();
-    else
+    } else
         setVisible(true);
     if (!embedded()) {
         raise();
