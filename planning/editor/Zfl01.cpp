@@ -531,12 +531,3 @@ void TGraph01::start_version_download()
     versionDownload_->set_timeout(10000);
     versionDownload_->start();
 }
-
-int TGraph01::drawing_area_room() const
-{
-    int bars = 0;
-    for (TControl* c : std::initializer_list<TControl*>{Panel10, Panel6, Panel3, StatusBar1, Panel20})
-        if (c && c->visible())
-            bars += c->height();
-    return clientHeight() - bars;
-}

@@ -52,11 +52,6 @@ class TGraph01 : public TForm {
 public:
     TGraph01();
 
-    // The height the drawing area can take: the window's less the bars
-    // above and below it (title, coordinates, ruler, status line), so that
-    // none of them is pushed under another.
-    int drawing_area_room() const;
-
     // Title strip
     TPanel* Panel10;
     TPanel* Panel34;

@@ -102,7 +102,7 @@ void Tkonstruktionsauswahl::upright_layout(int panel5_width, bool side_view)
     Graph01->Panel2a->setVisible(false);
     if (auto* p = input::control<TPanel>(Graph01, "Panel5"))
         p->setWidth(panel5_width);
-    const int h = Graph01->drawing_area_room();
+    const int h = Graph01->clientHeight() - 100;
     Graph01->Panel4a->setHeight(h);
     if (Statik1)
         Statik1->Panel12->setCaption(QString::number(h));

@@ -336,7 +336,7 @@ void TForm::Show()
         // Where no window manager acts on the request (a bare X server) the
         // window would keep its designed size, its foot cut off: it takes
         // the screen's free area itself, as a manager would give it.
-        if (!isVisible())
+        if (!isVisible() && QGuiApplication::platformName() == QLatin1String("xcb"))
             if (QScreen* s = screen())
                 setGeometry(s->availableGeometry());
         showMaximized();
