@@ -332,15 +332,9 @@ void TForm::colorChanged()
 
 void TForm::Show()
 {
-    if (windowState_ == wsMaximized && !embedded()) {
-        // Where no window manager acts on the request (a bare X server) the
-        // window would keep its designed size, its foot cut off: it takes
-        // the screen's free area itself, as a manager would give it.
-        if (!isVisible() && QGuiApplication::platformName() == QLatin1String("xcb"))
-            if (QScreen* s = screen())
-                setGeometry(s->availableGeometry());
+    if (windowState_ == wsMaximized && !embedded())
         showMaximized();
-    } else
+    else
         setVisible(true);
     if (!embedded()) {
         raise();

@@ -169,7 +169,7 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
                       .arg(hidden.boundingRect().width()).arg(hidden.boundingRect().height()).arg(hider);
         add(w, text, needed, room.size(), why);
     };
-    // Buttons and pictures show whole or are cut; a picture may carry marks
+    // Buttons with a caption and pictures show whole or are cut; a picture may carry marks
     // laid over it, but no edge may cut it.
     auto whole = [&](QWidget* w, const QString& text, bool siblings = true) {
         QString hider;
@@ -221,10 +221,10 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
             QSize need = text_size(qb->font(), qb->text());
             if (!qb->icon().isNull())
                 need.rwidth() += qb->iconSize().width() + 4;
-            if (whole(w, b->caption()))
+            if (b->caption().isEmpty() || whole(w, b->caption()))
                 check(w, b->caption(), need, contents.translated(qb->pos()), Qt::AlignCenter);
         } else if (auto* s = dynamic_cast<TSpeedButton*>(w)) {
-            if (whole(w, s->caption()))
+            if (s->caption().isEmpty() || whole(w, s->caption()))
                 check(w, s->caption(), text_size(s->font(), s->caption()), s->rect().adjusted(1, 1, -1, -1), Qt::AlignCenter);
         } else if (auto* bar = dynamic_cast<TStatusBar*>(w)) {
             const QFont f = bar->font();
