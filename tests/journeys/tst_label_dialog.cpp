@@ -20,16 +20,17 @@ void arm_catalogue_rail()
     Graph01->PaintBox1->setTag(500);
 }
 
-void click_canvas(journey::Journey& j)
+// A click on the canvas places the armed rail: the length dialog that
+// comes first is taken as proposed, the label dialog is answered by `act`.
+void place_rail(journey::Journey& j, const std::function<void(QWidget*)>& act)
 {
+    arm_catalogue_rail();
+    j.answer_window(QStringLiteral("EingMS"), [&j](QWidget* w) { j.click(QStringLiteral("Button1"), w); });
+    j.answer_window(QStringLiteral("Kurzzeichen"), act);
     QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
     j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
-}
-
-// The length dialog that comes first is taken as proposed.
-void take_the_length(journey::Journey& j)
-{
-    j.answer_window(QStringLiteral("EingMS"), [&j](QWidget* w) { j.click(QStringLiteral("Button1"), w); });
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the label dialog"));
+    j.check_answered();
 }
 
 }
@@ -56,9 +57,7 @@ private slots:
             j.step(QStringLiteral("type a long designation and a letter into the coordinate, then Escape"));
             QString designation, coordinate, designationTip, coordinateTip;
             QStringList labels;
-            arm_catalogue_rail();
-            take_the_length(j);
-            j.answer_window(QStringLiteral("Kurzzeichen"), [&](QWidget* w) {
+            place_rail(j, [&](QWidget* w) {
                 labels = QStringList{w->windowTitle(), j.read(QStringLiteral("Label3"), w), j.read(QStringLiteral("Label4"), w),
                                      j.read(QStringLiteral("Label10"), w), j.read(QStringLiteral("Label11"), w),
                                      j.read(QStringLiteral("Button1"), w), j.read(QStringLiteral("Button4"), w)};
@@ -73,9 +72,6 @@ private slots:
                 j.shot(QStringLiteral("refused"), w);
                 j.press_key(w, Qt::Key_Escape, QStringLiteral("the label dialog"));
             });
-            click_canvas(j);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the label dialog"));
-            j.check_answered();
             j.check(labels == QStringList({QStringLiteral("Parameter für Bauteil"), QStringLiteral("Bauteil"),
                                            QStringLiteral("Bezeichnung"), QStringLiteral("X-Koordinate"), QStringLiteral("mm"),
                                            QStringLiteral("OK"), QStringLiteral("Abbruch")}),
@@ -87,30 +83,20 @@ private slots:
             j.check(journey::element_rows(j) == before, QStringLiteral("Escape placed something"));
 
             j.step(QStringLiteral("close the dialog with its window button"));
-            arm_catalogue_rail();
-            take_the_length(j);
-            j.answer_window(QStringLiteral("Kurzzeichen"), [&](QWidget* w) {
+            place_rail(j, [&](QWidget* w) {
                 j.type(QStringLiteral("Edit6"), QStringLiteral("750"), Qt::Key_Tab, w);
                 w->close();   // what the window manager does for its close button
             });
-            click_canvas(j);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the label dialog"));
-            j.check_answered();
             j.check(journey::element_rows(j) == before, QStringLiteral("the close button placed something"));
 
             j.step(QStringLiteral("fill the dialog and press OK"));
-            arm_catalogue_rail();
-            take_the_length(j);
-            j.answer_window(QStringLiteral("Kurzzeichen"), [&](QWidget* w) {
+            place_rail(j, [&](QWidget* w) {
                 j.type(QStringLiteral("Edit3"), QStringLiteral("MS7"), Qt::Key_Tab, w);
                 j.type(QStringLiteral("Edit4"), QStringLiteral("Schiene A"), Qt::Key_Tab, w);
                 j.type(QStringLiteral("Edit6"), QStringLiteral("750"), Qt::Key_Tab, w);
                 j.shot(QStringLiteral("filled"), w);
                 j.click(QStringLiteral("Button1"), w);
             });
-            click_canvas(j);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the label dialog"));
-            j.check_answered();
             j.wait_for([&] { return journey::element_rows(j).size() > before.size(); }, QStringLiteral("the rail in the element list"), 8000);
             const QStringList after = journey::element_rows(j);
             j.shot(QStringLiteral("placed"), j.main_window());
