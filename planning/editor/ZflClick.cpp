@@ -17,6 +17,7 @@
 #include "FoundationRoutines.h"
 #include "FrameParts.h"
 #include "Grids.h"
+#include "InputCommon.h"
 #include "Kurzzeichen.h"
 #include "Lageru.h"
 #include "Momentu1.h"
@@ -937,8 +938,11 @@ void TGraph01::place_catalogue_rail()
     Kurzzeichen->Edit3->setText(lookup_text(185, 0));
     Kurzzeichen->Edit4->setText(name);
     Kurzzeichen->Edit6->setText(k == 0 ? QStringLiteral("0") : QString::number(ruler_x_mm()));
+    // Prepared as every placement dialog: only the dialog's OK takes the
+    // flag to 0, so an earlier OK cannot place this rail.
+    Kurzzeichen->setTag(1);
     Kurzzeichen->ShowModal();
-    if (Kurzzeichen->tag() == 5)
+    if (Kurzzeichen->tag() != 0)
         return;
 
     const QString n = QString::number(qint64(std::trunc(parse_number(Kurzzeichen->Edit6->text()))));
@@ -960,6 +964,9 @@ void TGraph01::place_catalogue_rail()
     set_field(q, "XL1", FloatToStr(length / 1000));
     q->FieldByName(QStringLiteral("XL2")).setAsFloat(catalogue_rail_height(name));
     q->Post();
+    // As every writer of the element table: the list shows the rail and the
+    // construction counts as changed (so closing asks to save it).
+    input::refresh_after_placement();
     finish_canvas_placement();
 }
 

@@ -994,6 +994,8 @@ void TGraph01::show_member_capacity(const EditorRow& row)
     const QString text = FormatFloat(QStringLiteral("0.00"), capacity) + QStringLiteral(" kN");
     Panel19->setCaption(text);
     Panel12->setWidth(QFontMetrics(font()).horizontalAdvance(text) + 34);
+    // The caption is centred in its panel: the panel ends where the strip does.
+    Panel19->setWidth(Panel12->width() - Panel19->left());
 }
 
 // Fmax of the first rail of that designation in the rail catalogue; the

@@ -92,9 +92,17 @@ void TGraph01::FormCreate(TObject*)
 
 void TGraph01::Timer1Timer(TObject*)
 {
+    // The strip's parts stand side by side and the strip spans them all,
+    // the profile's panel at least as wide as its caption: sized from the
+    // caption alone, the strip cut off the load capacity and the
+    // permissible stress after it.
     const QFontMetrics metrics(Font().qfont());
-    Panel9->setWidth(metrics.horizontalAdvance(Panel15->caption()) + SpeedButtonbrand->width() + Panel12->width() +
-                     Panel14->width() + 60);
+    const int gap = 4;
+    const int caption = metrics.horizontalAdvance(Panel15->caption()) + 48;
+    Panel15->setBounds(SpeedButtonbrand->width() + gap, 0, std::max(caption, 260), Panel15->height());
+    Panel12->setLeft(Panel15->left() + Panel15->width() + gap);
+    Panel14->setLeft(Panel12->left() + Panel12->width() + gap);
+    Panel9->setWidth(Panel14->left() + Panel14->width() + gap);
     if (Statik1 && datenformular) {
         const int k = StrToInt(Statik1->konstruk->caption());
         const double c = parse_number(datenformular->Edit3->text());

@@ -1,6 +1,8 @@
 #include "BendWindow.h"
 
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -129,23 +131,27 @@ void TBendWindow::build()
     make_control<TLabel>(this, "LabelUnit5", 594, 159, 40, 17, QStringLiteral("°C"));
     make_control<TLabel>(this, "LabelUnit6", 594, 183, 40, 17, QStringLiteral("°C"));
 
-    Panel122 = make_control<TPanel>(this, "Panel122", 306, 206, 320, 50);
-    CheckBox2 = make_control<TCheckBox>(Panel122, "CheckBox2", 4, 2, 300, 20, QStringLiteral("senkrechter Dehnschenkel L"));
-    Memo1 = make_control<TMemo>(Panel122, "Memo1", 4, 22, 312, 26);
+    // The note shows whole (three lines in German): the panel reaches to the
+    // results column, and the friction box below stands closer together.
+    Panel122 = make_control<TPanel>(this, "Panel122", 306, 206, 346, 60);
+    CheckBox2 = make_control<TCheckBox>(Panel122, "CheckBox2", 4, 2, 300, 18, QStringLiteral("senkrechter Dehnschenkel L"));
+    Memo1 = make_control<TMemo>(Panel122, "Memo1", 4, 20, 338, 38);
+    Memo1->plainTextEdit()->document()->setDocumentMargin(1);
+    Memo1->Font().setSize(7);
     Memo1->setReadOnly(true);
     Memo1->setEnabled(false);
 
-    CategoryPanel2 = make_control<TGroupBox>(this, "CategoryPanel2", 306, 260, 320, 118, QStringLiteral("Reibungskoeffizient"));
-    Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 48, 200, 21, QStringLiteral("Koeffizient μₒ"));
-    Panel53 = bend_result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
+    CategoryPanel2 = make_control<TGroupBox>(this, "CategoryPanel2", 306, 268, 320, 110, QStringLiteral("Reibungskoeffizient"));
+    Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 44, 200, 21, QStringLiteral("Koeffizient μₒ"));
+    Panel53 = bend_result_panel(CategoryPanel2, "Panel53", 212, 44, 60);
     Panel53->setCaption(QStringLiteral("0,18"));
-    Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 72, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
+    Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 66, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
     Edit8 = make_control<TEdit>(Panel52, "Edit8", 180, 2, 60, 20);
     Edit8->setText(QStringLiteral("0"));
     Button2 = make_control<TButton>(Panel52, "Button2", 244, 1, 56, 22, QStringLiteral("OK"));
     Panel52->setVisible(false);
-    Panel54 = make_control<TPanel>(CategoryPanel2, "Panel54", 8, 96, 304, 18);
+    Panel54 = make_control<TPanel>(CategoryPanel2, "Panel54", 8, 90, 304, 18);
     Panel54->setVisible(false);
 
     // Material values

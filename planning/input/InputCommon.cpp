@@ -19,6 +19,8 @@
 #include "Forms.h"
 #include "SysUtils.h"
 
+#include <QLineEdit>
+#include <QToolTip>
 #include <QVariant>
 
 namespace input {
@@ -193,4 +195,12 @@ void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty)
         if (accept_number(edit, range) && left)
             left(s);
     };
+}
+
+void explain_refused_keys(TEdit* edit, int text_no)
+{
+    QLineEdit* line = edit->lineEdit();
+    QObject::connect(line, &QLineEdit::inputRejected, line, [line, text_no] {
+        QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), lookup_text(text_no), line);
+    });
 }

@@ -23,3 +23,7 @@ enum class EmptyField { Refused, Kept };
 // Binds both to the field: its entry keeps the text; its exit runs
 // `accepted` only for a good number.
 void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty = EmptyField::Refused);
+
+// A field that refuses keys (digits only, a length limit) says why at the
+// field when it refuses one: the text `text_no` of the store, as a tip.
+void explain_refused_keys(TEdit* edit, int text_no);

@@ -1088,13 +1088,15 @@ void TDatenmodulR::FormActivate(TObject*)
     for (TControl* c : std::initializer_list<TControl*>{ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
                                                         ComboBox6, StringGrid1})
         c->Font().setSize(size);
+    // The heights are of the client area: the buttons at the foot stand above
+    // the status line, which a window height counting the title bar cut.
     if (scaled) {
         setWidth(760);
-        setHeight(450);
+        setHeight(464);
         Edit2->setLeft(125);
         Edit5->setTop(230);
     } else {
-        setHeight(394);
+        setHeight(408);
         setWidth(656);
     }
     if (tag() != 1)

@@ -162,9 +162,11 @@ void TStatik1::create_building_page()
                                             utf8("Berechnung für den Brandfall"));
     fire_title->setAlign(alTop);
     Image_brand = make_control<TImage>(Panelbrad, "Image_brand", 4, 22, 32, 32);
-    LabelFWD = make_control<TLabel>(Panelbrad, "LabelFWD", 40, 22, 160, 28,
-                                    utf8("FWD - Feuerwiderstandsdauer in min"));
+    // Wrapped within its width before a caption sizes it: a label sized to
+    // its caption on one line ran past the panel's edge.
+    LabelFWD = make_control<TLabel>(Panelbrad, "LabelFWD", 40, 22, 156, 28);
     LabelFWD->setWordWrap(true);
+    LabelFWD->setCaption(utf8("FWD - Feuerwiderstandsdauer in min"));
     RG_brand = make_control<TRadioGroup>(Panelbrad, "RG_brand", 4, 56, page_width - 8, 110);
     RG_brand->setColumns(2);
     for (const char* item : {"300 °C", "600 °C", "80...600 °C", "FWD_30", "FWD_60", "FWD_90", "FWD_120"})

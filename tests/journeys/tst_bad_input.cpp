@@ -86,6 +86,11 @@ private slots:
             j.step(QStringLiteral("type abc as the right wall's position"));
             j.click(QStringLiteral("SpeedButton18"), main);
             QWidget* statics = j.find(QStringLiteral("Statik1"));
+            // On a busy machine the page shows a moment after the click.
+            j.wait_for([&] {
+                QWidget* w = j.find(QStringLiteral("wand_r"), statics);
+                return w && w->isVisible();
+            }, QStringLiteral("the building page"), 10000);
             j.click(QStringLiteral("wand_r"), statics);
             QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
             j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));

@@ -226,8 +226,19 @@ void TestEditorLinks::cancelled_rail_label_writes_nothing()
     Graph01->PaintBox1->setTag(500);
     click(pixel_of_mm(1000), 100);
     QCOMPARE(rail_rows(), 0);
-    // The dialog's own cancel ends the mode; the click leaves it alone.
-    QCOMPARE(Graph01->PaintBox1->tag(), 500);
+    // The dialog's own cancel, run when its showing ends without OK, ends
+    // the mode.
+    QCOMPARE(Graph01->PaintBox1->tag(), -1);
+
+    // Closed by its window button after an earlier OK had left the flag at
+    // 0: still nothing placed.
+    Kurzzeichen->setTag(0);
+    host_->onShowModal([](QWidget*) { return int(mrOk); });
+    host_->onShowModal([](QWidget*) { return int(mrCancel); });
+    Graph01->PaintBox1->setTag(500);
+    click(pixel_of_mm(1000), 100);
+    QCOMPARE(rail_rows(), 0);
+    QCOMPARE(Kurzzeichen->tag(), 5);
     Graph01->PaintBox1->setTag(-1);
 }
 

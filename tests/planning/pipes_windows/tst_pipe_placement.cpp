@@ -465,9 +465,10 @@ private slots:
         QTest::addColumn<int>("edit5Top");
         const int left = DatenmodulR->Edit2->left();
         const int top = DatenmodulR->Edit5->top();
-        QTest::newRow("100 %") << 96 << 8 << 656 << 394 << left << top;
-        QTest::newRow("125 %") << 120 << 7 << 760 << 450 << 125 << 230;
-        QTest::newRow("150 %") << 144 << 8 << 656 << 394 << left << top;
+        // Client heights: the buttons at the foot stand above the status line.
+        QTest::newRow("100 %") << 96 << 8 << 656 << 408 << left << top;
+        QTest::newRow("125 %") << 120 << 7 << 760 << 464 << 125 << 230;
+        QTest::newRow("150 %") << 144 << 8 << 656 << 408 << left << top;
     }
     void screen_scale_sets_font_and_size()
     {

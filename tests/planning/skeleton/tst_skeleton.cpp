@@ -285,7 +285,7 @@ void TestSkeleton::screenshots()
 PONTIX_TEST_MAIN(TestSkeleton)
 void TestSkeleton::label_dialog_ok_and_cancel()
 {
-    // OK takes the values over; Abbrechen is the cancel flag of the dialogs
+    // OK takes the values over; Abbruch is the cancel flag of the dialogs
     // that share it and ends the placement that opened it.
     Kurzzeichen->setTag(1);
     Kurzzeichen->Show();
@@ -296,7 +296,7 @@ void TestSkeleton::label_dialog_ok_and_cancel()
     Graph01->PaintBox1->setTag(500);
     Kurzzeichen->setTag(1);
     Kurzzeichen->Show();
-    Kurzzeichen->Button2->Click();
+    Kurzzeichen->Button4->Click();
     QCOMPARE(Kurzzeichen->tag(), 5);
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
     QVERIFY(!Kurzzeichen->isVisible());

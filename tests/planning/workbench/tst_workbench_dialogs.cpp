@@ -19,6 +19,9 @@
 #include "Stwrohru.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -44,7 +47,9 @@ private slots:
     void span_window_refuses_span_zero_and_skips_zero_span();
     void wall_move_writes_its_row();
     void wall_move_refuses_an_empty_coordinate();
-    void label_dialog_window_button_cancels();
+    void label_dialog_left_without_ok_cancels_data();
+    void label_dialog_left_without_ok_cancels();
+    void label_dialog_ok_wants_a_coordinate();
     void portal_correction_steps();
     void joint_buttons_propose_the_strut_ends();
     void beam_bracket_placement();
@@ -291,18 +296,58 @@ void TestWorkbenchDialogs::wall_move_refuses_an_empty_coordinate()
     QCOMPARE(wand->tag(), 1);
 }
 
-void TestWorkbenchDialogs::label_dialog_window_button_cancels()
+// However the label dialog is left without OK, the shared flag says
+// cancelled and no placement is pending, also when the caller did not set
+// the flag before and it still held the 0 of an earlier OK.
+void TestWorkbenchDialogs::label_dialog_left_without_ok_cancels_data()
 {
-    Graph01->PaintBox1->setTag(1000);
-    Kurzzeichen->setTag(1);
-    Kurzzeichen->Close();   // the window's close button
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("how");
+    for (int before : {1, 0}) {
+        const QString prepared = before ? QStringLiteral("prepared, ") : QStringLiteral("not prepared, ");
+        for (const char* how : {"close box", "Escape", "Abbruch"})
+            QTest::newRow(qPrintable(prepared + QLatin1String(how))) << before << QString::fromLatin1(how);
+    }
+}
+
+void TestWorkbenchDialogs::label_dialog_left_without_ok_cancels()
+{
+    QFETCH(int, before);
+    QFETCH(QString, how);
+    Graph01->PaintBox1->setTag(500);
+    Kurzzeichen->setTag(before);
+    Kurzzeichen->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Kurzzeichen));
+    if (how == QLatin1String("close box"))
+        static_cast<QWidget*>(Kurzzeichen)->close();
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(Kurzzeichen->Edit6->lineEdit(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(Kurzzeichen->Button4->pushButton(), Qt::LeftButton);
+    QVERIFY(!Kurzzeichen->isVisible());
     QCOMPARE(Kurzzeichen->tag(), 5);
     QCOMPARE(Graph01->PaintBox1->tag(), -1);
+}
 
-    Kurzzeichen->setTag(1);
+// OK takes a coordinate of digits; an emptied one is refused with the
+// last good value put back, and the dialog stays open.
+void TestWorkbenchDialogs::label_dialog_ok_wants_a_coordinate()
+{
+    ScriptedDialogHost host;
     Kurzzeichen->Edit6->setText("0120");
+    Kurzzeichen->setTag(1);
+    Kurzzeichen->Show();
+    QCOMPARE(Kurzzeichen->Label10->caption(), QStringLiteral("X-Koordinate"));
+    Kurzzeichen->Edit6->setText("");
+    Kurzzeichen->Button1->Click();
+    QCOMPARE(int(host.messages().size()), 1);
+    QVERIFY(host.messages()[0].text.contains(lookup_text(1200)));
+    QVERIFY(Kurzzeichen->isVisible());
+    QCOMPARE(Kurzzeichen->tag(), 1);
+    QCOMPARE(Kurzzeichen->Edit6->text(), QStringLiteral("0120"));
     Kurzzeichen->Button1->Click();
     QCOMPARE(Kurzzeichen->tag(), 0);
+    QVERIFY(!Kurzzeichen->isVisible());
 }
 
 void TestWorkbenchDialogs::portal_correction_steps()
