@@ -508,8 +508,11 @@ void TDBTeile::Timer1Timer(TObject*)
     // walls has only its left wall.
     // Only a construction chosen as such: opened files of wall fixings carry
     // the wall-to-wall kind code with their left wall alone.
+    // A kind chosen but nothing placed yet (the anchors kind places no
+    // wall) is past the first step: the sums stand there, at zero.
+    const bool kind_chosen = vorauswahl && vorauswahl->tag() == 1;
     const bool right_wall_to_come = vorauswahl && vorauswahl->right_wall_to_come();
-    const QString status = element_list_status(k, right_wall_to_come, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
+    const QString status = element_list_status(k, kind_chosen, right_wall_to_come, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
                                                input::text);
     if (k < 0 || !Graph01)
         return;

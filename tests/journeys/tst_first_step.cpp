@@ -45,6 +45,14 @@ private slots:
             QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
             j.check(kinds && kinds->isVisible(), QStringLiteral("the design preselection did not open"));
             j.shot(QStringLiteral("kinds"), kinds);
+
+            // The anchors kind places nothing: the drawing stays empty, but the
+            // first step is done and the status line must not ask for it again.
+            j.step(QStringLiteral("choose the ceiling connection with anchors"));
+            j.click(QStringLiteral("SpeedButton4"), kinds);
+            j.wait_for([&] { return status_panel(j, 3) != hint && !status_panel(j, 3).isEmpty(); },
+                       QStringLiteral("the status line past the first step (it reads \"%1\")").arg(status_panel(j, 3)), 8000);
+            j.shot(QStringLiteral("kind_chosen"), main);
         });
     }
 };

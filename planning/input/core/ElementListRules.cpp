@@ -107,10 +107,10 @@ QString load_sum_text(int konstruk, const LoadSums& s, const TextById& text)
            + FormatFloat(QStringLiteral(" Fy=0.00 kN"), fy);
 }
 
-QString element_list_status(int konstruk, bool right_wall_to_come, const std::vector<OhneRow>& rows,
-                            const TextById& text)
+QString element_list_status(int konstruk, bool kind_chosen, bool right_wall_to_come,
+                            const std::vector<OhneRow>& rows, const TextById& text)
 {
-    if (rows.empty())
+    if (rows.empty() && !kind_chosen)
         return text(1202);
     const auto has = [&rows](const char* part) {
         return std::any_of(rows.begin(), rows.end(),

@@ -25,13 +25,14 @@ LoadSums sum_loads(const std::vector<OhneRow>& rows);
 // Status text of the sum; empty for an orientation code below 0.
 QString load_sum_text(int konstruk, const LoadSums& sums, const TextById& text);
 
-// The status bar's text: the first step for an empty drawing; for a
-// construction chosen between two walls that stands at its left wall only,
-// the next step (the choice places the left wall alone); else the sum of
-// loads. right_wall_to_come: such a construction was chosen and its left
-// wall placed with the choice.
-QString element_list_status(int konstruk, bool right_wall_to_come, const std::vector<OhneRow>& rows,
-                            const TextById& text);
+// The status bar's text: the first step for an empty drawing whose kind is
+// not chosen yet; for a construction chosen between two walls that stands at
+// its left wall only, the next step (the choice places the left wall alone);
+// else the sum of loads. kind_chosen: a construction kind was chosen since
+// the drawing was started. right_wall_to_come: such a construction was
+// chosen and its left wall placed with the choice.
+QString element_list_status(int konstruk, bool kind_chosen, bool right_wall_to_come,
+                            const std::vector<OhneRow>& rows, const TextById& text);
 
 // Indices (into rows) of every row that is marked or hangs on a marked
 // bracket, rows marked by the rule being examined in turn.

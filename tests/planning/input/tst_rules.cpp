@@ -125,20 +125,23 @@ private slots:
     void status_names_the_next_step_data()
     {
         QTest::addColumn<int>("konstruk");
+        QTest::addColumn<bool>("kind_chosen");
         QTest::addColumn<bool>("right_wall_to_come");
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<QString>("status");
         const QString sums = QStringLiteral("Summe aller Kräfte: Fx=0,00 kN Fy=0,00 kN");
-        QTest::newRow("empty drawing") << 0 << true << QStringList{} << QStringLiteral("#1202");
-        QTest::newRow("left wall only") << 0 << true << QStringList{"Wand links"} << QStringLiteral("#1460");
-        QTest::newRow("left wall and rail") << 0 << true << QStringList{"Wand links", "NC7"} << QStringLiteral("#1460");
-        QTest::newRow("both walls") << 0 << true << QStringList{"Wand links", "Wand rechts"} << sums;
-        QTest::newRow("a wall fixing opened") << 0 << false << QStringList{"Wand links"} << sums;
-        QTest::newRow("no wall, bearings") << 0 << true << QStringList{"NC7"} << sums;
+        QTest::newRow("empty drawing") << 0 << false << false << QStringList{} << QStringLiteral("#1202");
+        QTest::newRow("kind chosen, nothing placed") << 0 << true << false << QStringList{} << sums;
+        QTest::newRow("left wall only") << 0 << true << true << QStringList{"Wand links"} << QStringLiteral("#1460");
+        QTest::newRow("left wall and rail") << 0 << true << true << QStringList{"Wand links", "NC7"} << QStringLiteral("#1460");
+        QTest::newRow("both walls") << 0 << true << true << QStringList{"Wand links", "Wand rechts"} << sums;
+        QTest::newRow("a wall fixing opened") << 0 << true << false << QStringList{"Wand links"} << sums;
+        QTest::newRow("no wall, bearings") << 0 << true << true << QStringList{"NC7"} << sums;
     }
     void status_names_the_next_step()
     {
         QFETCH(int, konstruk);
+        QFETCH(bool, kind_chosen);
         QFETCH(bool, right_wall_to_come);
         QFETCH(QStringList, parts);
         QFETCH(QString, status);
@@ -148,7 +151,7 @@ private slots:
             r.Bauteil = p;
             rows.push_back(r);
         }
-        QCOMPARE(element_list_status(konstruk, right_wall_to_come, rows, texts), status);
+        QCOMPARE(element_list_status(konstruk, kind_chosen, right_wall_to_come, rows, texts), status);
     }
 
     void hung_loads_data()
