@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-TDBTeile* DBTeile = nullptr;
+FormRef<TDBTeile> DBTeile;
 
 namespace {
 

@@ -22,4 +22,4 @@ private:
     void cancel_placement();
 };
 
-extern TKurzzeichen* Kurzzeichen;
+extern FormRef<TKurzzeichen> Kurzzeichen;

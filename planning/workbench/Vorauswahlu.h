@@ -82,4 +82,4 @@ private:
     bool standard_edition() const;
 };
 
-extern Tvorauswahl* vorauswahl;
+extern FormRef<Tvorauswahl> vorauswahl;
