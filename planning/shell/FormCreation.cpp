@@ -126,6 +126,7 @@
 #include "Zwischenspeicheru.h"
 
 #include "Forms.h"
+#include "FoundationRoutines.h"
 #include "LanguageRegistry.h"
 
 #include <algorithm>
@@ -283,11 +284,10 @@ std::vector<ProgramWindow> all_windows()
 
 // Made at start, each for what the start relies on: the main window comes
 // first and becomes the main form; the start window and the five banner
-// windows show as they are made; the text-store window installs where every
-// text is looked up.
+// windows show as they are made.
 bool made_at_start(const ProgramWindow& w)
 {
-    const FormRefBase* at_start[] = {&ZelPlan, &WERBUNG, &sprachspeicher, &B1, &B2, &B3, &B4, &B5};
+    const FormRefBase* at_start[] = {&ZelPlan, &WERBUNG, &B1, &B2, &B3, &B4, &B5};
     return std::find(std::begin(at_start), std::end(at_start), w.ref) != std::end(at_start);
 }
 
@@ -310,6 +310,10 @@ void create_all_forms(FormMaking making)
         w.ref->arm();
         if (making == FormMaking::all_at_start || made_at_start(w))
             w.get();
+        else if (w.ref == &sprachspeicher)
+            // The text-store window installs where every text is looked up
+            // when it is made; without it the lookup is installed in its place.
+            install_language_sources();
     }
 
     // Every report asks the one provider for its variables.
