@@ -13,7 +13,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
-TDuebel* Duebel = nullptr;
+FormRef<TDuebel> Duebel;
 
 namespace {
 bool anchor_profile_holder_case()

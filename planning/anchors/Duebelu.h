@@ -27,7 +27,7 @@ public:
     QString displayed_cell(int col, int row) const;
 };
 
-extern TDuebel* Duebel;
+extern FormRef<TDuebel> Duebel;
 
 // Writes the moment m (kN*mm) as MO1 (kN*m) into the current abschn row.
 void store_section_moment(double m);

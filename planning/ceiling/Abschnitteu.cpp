@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-Tabschnitte* abschnitte = nullptr;
+FormRef<Tabschnitte> abschnitte;
 
 namespace {
 

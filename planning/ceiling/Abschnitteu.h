@@ -29,4 +29,4 @@ public:
     void Button1Click(TObject* Sender);
 };
 
-extern Tabschnitte* abschnitte;
+extern FormRef<Tabschnitte> abschnitte;

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <tuple>
 
-Tberechnung_DE* berechnung_DE = nullptr;
+FormRef<Tberechnung_DE> berechnung_DE;
 
 Tberechnung_DE::Tberechnung_DE()
 {

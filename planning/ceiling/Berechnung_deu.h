@@ -104,4 +104,4 @@ private:
     CeilingChainState chain_;
 };
 
-extern Tberechnung_DE* berechnung_DE;
+extern FormRef<Tberechnung_DE> berechnung_DE;

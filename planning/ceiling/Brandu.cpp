@@ -8,7 +8,7 @@
 #include "SysUtils.h"
 #include "datenmodul1.h"
 
-Tbrand* brand = nullptr;
+FormRef<Tbrand> brand;
 
 namespace {
 

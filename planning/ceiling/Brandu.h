@@ -46,4 +46,4 @@ public:
     void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, int State);
 };
 
-extern Tbrand* brand;
+extern FormRef<Tbrand> brand;

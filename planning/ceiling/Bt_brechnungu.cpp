@@ -9,7 +9,7 @@
 #include "StdCtrls.h"
 #include "speicher.h"
 
-TBT_berechnung* BT_berechnung = nullptr;
+FormRef<TBT_berechnung> BT_berechnung;
 
 TBT_berechnung::TBT_berechnung()
 {

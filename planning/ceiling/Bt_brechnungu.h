@@ -31,4 +31,4 @@ public:
     void Button1Click(TObject* Sender);
 };
 
-extern TBT_berechnung* BT_berechnung;
+extern FormRef<TBT_berechnung> BT_berechnung;

@@ -10,7 +10,7 @@
 #include "StdCtrls.h"
 #include "StorePictures.h"
 
-Tspeicher_Trastel* speicher_Trastel = nullptr;
+FormRef<Tspeicher_Trastel> speicher_Trastel;
 
 namespace {
 

@@ -34,4 +34,4 @@ public:
 // orientation tag t; nullptr when the preview keeps its picture.
 TImage* frame_profile_picture(const QString& article, int k, int t);
 
-extern Tspeicher_Trastel* speicher_Trastel;
+extern FormRef<Tspeicher_Trastel> speicher_Trastel;

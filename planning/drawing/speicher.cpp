@@ -5,7 +5,7 @@
 #include "StdCtrls.h"
 #include "StorePictures.h"
 
-Tspeicher* speicher = nullptr;
+FormRef<Tspeicher> speicher;
 
 Tspeicher::Tspeicher()
 {

@@ -117,4 +117,4 @@ private:
     void create_component_pictures();
 };
 
-extern Tspeicher* speicher;
+extern FormRef<Tspeicher> speicher;

@@ -4,7 +4,7 @@
 #include "PaintControls.h"
 #include "StorePictures.h"
 
-Tspeicher_Traeger* speicher_Traeger = nullptr;
+FormRef<Tspeicher_Traeger> speicher_Traeger;
 
 namespace {
 

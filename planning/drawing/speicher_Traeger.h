@@ -20,4 +20,4 @@ public:
     TImage* IM_41_6230D;
 };
 
-extern Tspeicher_Traeger* speicher_Traeger;
+extern FormRef<Tspeicher_Traeger> speicher_Traeger;

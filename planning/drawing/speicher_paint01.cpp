@@ -2,7 +2,7 @@
 
 #include "PaintControls.h"
 
-Tspeicher_paint01* speicher_paint01 = nullptr;
+FormRef<Tspeicher_paint01> speicher_paint01;
 
 namespace {
 

@@ -15,4 +15,4 @@ public:
     TImage* Image_LBogen;  // L-bend drawing buffer
 };
 
-extern Tspeicher_paint01* speicher_paint01;
+extern FormRef<Tspeicher_paint01> speicher_paint01;

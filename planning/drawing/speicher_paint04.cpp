@@ -2,7 +2,7 @@
 
 #include "PaintControls.h"
 
-Tspeicher_paint04* speicher_paint04 = nullptr;
+FormRef<Tspeicher_paint04> speicher_paint04;
 
 Tspeicher_paint04::Tspeicher_paint04()
 {

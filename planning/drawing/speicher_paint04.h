@@ -11,4 +11,4 @@ public:
     TImage* Image_PB04;  // drawing buffer of the result diagram
 };
 
-extern Tspeicher_paint04* speicher_paint04;
+extern FormRef<Tspeicher_paint04> speicher_paint04;

@@ -1,6 +1,6 @@
 #include "speicher_paint_graph.h"
 
-Tspeicher_paint_graph* speicher_paint_graph = nullptr;
+FormRef<Tspeicher_paint_graph> speicher_paint_graph;
 
 Tspeicher_paint_graph::Tspeicher_paint_graph()
 {

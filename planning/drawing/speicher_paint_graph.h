@@ -7,4 +7,4 @@ public:
     Tspeicher_paint_graph();
 };
 
-extern Tspeicher_paint_graph* speicher_paint_graph;
+extern FormRef<Tspeicher_paint_graph> speicher_paint_graph;

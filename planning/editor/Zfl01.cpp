@@ -27,7 +27,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-TGraph01* Graph01 = nullptr;
+FormRef<TGraph01> Graph01;
 
 double env_left_wall_x = -1;
 double env_right_wall_x = -1;

@@ -287,4 +287,4 @@ private:
     std::shared_ptr<Download> versionDownload_;
 };
 
-extern TGraph01* Graph01;
+extern FormRef<TGraph01> Graph01;

@@ -319,7 +319,7 @@ QHash<QString, QString> current_texts(qint64 id)
 // refreshes the list and the canvas instead; a dialog closed without
 // writing lets the walk go on to the next marked row.
 template <class Dialog>
-void change_fixing(Dialog* d, const ChangeTarget& t)
+void change_fixing(FormRef<Dialog>& d, const ChangeTarget& t)
 {
     d->Edit_x->setText(t.text("X1"));
     d->Edit_y->setText(t.text("Y1"));

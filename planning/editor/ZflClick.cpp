@@ -120,7 +120,7 @@ int ruler_x_mm()
 // The placement forms that take the clicked x, take the element over and
 // stay open for the next click.
 template <class Form>
-void place_with_x(Form* form, const QString& x)
+void place_with_x(FormRef<Form>& form, const QString& x)
 {
     if (!form)
         return;
@@ -130,7 +130,7 @@ void place_with_x(Form* form, const QString& x)
 }
 
 template <class Form>
-void place_from_own_edits(Form* form)
+void place_from_own_edits(FormRef<Form>& form)
 {
     if (!form)
         return;
@@ -141,7 +141,7 @@ void place_from_own_edits(Form* form)
 // Selection forms whose "Übernehmen" may be disabled; their closing ends
 // the mode.
 template <class Form>
-void take_over_and_close(Form* form)
+void take_over_and_close(FormRef<Form>& form)
 {
     if (!form)
         return;

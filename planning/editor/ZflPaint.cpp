@@ -169,7 +169,7 @@ void write_environment(const MemberPassResult& mp)
 {
     if (!datenformular)
         return;
-    auto* df = datenformular;
+    auto* df = datenformular.get();
     auto text = [](double v) { return FloatToStr(v); };
     df->Edit1->setText(mp.left_wall_x >= 0 ? text(mp.left_wall_x) : QStringLiteral("0"));
     df->Edit2->setText(mp.right_wall_x >= 0 ? text(mp.right_wall_x) : QStringLiteral("0"));
@@ -209,7 +209,7 @@ void press(TSpeedButton* b)
 // again, so that the workbench and the editor are laid out for it.
 void restore_construction_kind(TGraph01* g, const std::vector<EditorRow>& rows)
 {
-    auto* ka = konstruktionsauswahl;
+    auto* ka = konstruktionsauswahl.get();
     if (!ka)
         return;
     TSpeedButton* buttons[9] = {ka->SP_LRW,   ka->SP_LW,    ka->SP_DEFB,  ka->SP_DE,    ka->SP_FB,
@@ -718,7 +718,7 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         const int dir = row.trunc(F::Richtung);
         if (dir == 1 || dir == 3)
             force = -force;
-        if (auto* sp = speicher) {
+        if (auto* sp = speicher.get()) {
             const int right = StrToIntDef(sp->Edit_x_w05->text(), 0) + StrToIntDef(sp->Edit_w05->text(), 0);
             if (right < row.trunc(F::X) + row.trunc(F::W05)) {
                 sp->Edit_w05->setText(QString::number(row.trunc(F::W05)));

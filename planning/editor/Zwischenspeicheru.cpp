@@ -2,7 +2,7 @@
 
 #include "PaintControls.h"
 
-Tzwspeicher* zwspeicher = nullptr;
+FormRef<Tzwspeicher> zwspeicher;
 
 Tzwspeicher::Tzwspeicher()
 {

@@ -12,4 +12,4 @@ public:
     TImage* Image1;
 };
 
-extern Tzwspeicher* zwspeicher;
+extern FormRef<Tzwspeicher> zwspeicher;

@@ -21,7 +21,7 @@
 
 #include "ADODB.h"
 
-TAxial* Axial = nullptr;
+FormRef<TAxial> Axial;
 
 namespace {
 

@@ -110,4 +110,4 @@ public:
     AxialInput axial_input() const;
 };
 
-extern TAxial* Axial;
+extern FormRef<TAxial> Axial;

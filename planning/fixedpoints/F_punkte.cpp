@@ -30,7 +30,7 @@
 
 #include <QPainter>
 
-TFestp_01* Festp_01 = nullptr;
+FormRef<TFestp_01> Festp_01;
 
 namespace {
 

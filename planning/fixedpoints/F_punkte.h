@@ -107,7 +107,7 @@ private:
     std::optional<double> takenOverWeight_;
 };
 
-extern TFestp_01* Festp_01;
+extern FormRef<TFestp_01> Festp_01;
 
 // The picture of the trestle module under a resource name ("FEST45" ...).
 class QImage;

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-TLBogen* LBogen = nullptr;
+FormRef<TLBogen> LBogen;
 
 namespace {
 

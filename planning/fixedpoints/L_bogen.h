@@ -31,7 +31,7 @@ protected:
     void translate_captions() override;
 };
 
-extern TLBogen* LBogen;
+extern FormRef<TLBogen> LBogen;
 
 // Writes the L-bend sketch for the report as IM_LBogen.bmp (800 × 300) into
 // the per-user data folder and returns its path.

@@ -14,7 +14,7 @@
 #include "TextLookup.h"
 #include "U_bogenu.h"
 
-Tsonderrohre* sonderrohre = nullptr;
+FormRef<Tsonderrohre> sonderrohre;
 
 namespace {
 

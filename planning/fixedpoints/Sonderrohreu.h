@@ -68,4 +68,4 @@ private:
     void fill_materials();
 };
 
-extern Tsonderrohre* sonderrohre;
+extern FormRef<Tsonderrohre> sonderrohre;

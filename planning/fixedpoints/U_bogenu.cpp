@@ -12,7 +12,7 @@
 #include "SysUtils.h"
 #include "TextLookup.h"
 
-TUBogen* UBogen = nullptr;
+FormRef<TUBogen> UBogen;
 
 namespace {
 const char* const kUBendResult = "0.00    ";

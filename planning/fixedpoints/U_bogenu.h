@@ -24,4 +24,4 @@ protected:
     void translate_captions() override;
 };
 
-extern TUBogen* UBogen;
+extern FormRef<TUBogen> UBogen;

@@ -174,7 +174,7 @@ LanguageStep main_window_step()
 {
     LanguageStep s;
     s.window = QStringLiteral("TZelPlan");
-    s.form = [] { return static_cast<QWidget*>(ZelPlan); };
+    s.form = [] { return static_cast<QWidget*>(ZelPlan.existing()); };
     const std::pair<const char*, int> tool_row[] = {
         {"SpeedButton26", 62},  {"anpassen", 302},      {"Neuzeichnen", 187},   {"ButtonPunkt", 119},
         {"SpeedButton13", 335}, {"SpeedButton23", 56},  {"SpeedButton22", 168}, {"SpeedButton32", 286},
@@ -205,7 +205,7 @@ LanguageStep environment_step()
 {
     LanguageStep s;
     s.window = QStringLiteral("Tdatenformular");
-    s.form = [] { return static_cast<QWidget*>(datenformular); };
+    s.form = [] { return static_cast<QWidget*>(datenformular.existing()); };
     s.entries = {caption("Fehler01", joined(308, " ", 325)),
                  caption("Fehler02", t(142)),
                  caption("Fehler03", [] {
@@ -282,13 +282,13 @@ void renew_two_part_caption(TControl* c, int first, int second)
 // follow a change of language.
 void editor_conditional(QWidget*)
 {
-    if (!Graph01)
+    if (!Graph01.existing())
         return;
     renew_caption(Graph01->Panel34, {311});
     renew_caption(Graph01->Panel15, {199, 253});
-    if (zelmorbild)
+    if (zelmorbild.existing())
         zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
-    if (KBelastungen)
+    if (KBelastungen.existing())
         KBelastungen->StringGrid1->setCells(0, 0, renewed_heading(KBelastungen->StringGrid1->cells(0, 0), 27));
     if (shows_store_text(Graph01->Panel34->caption(), 405))
         Graph01->Panel34->setCaption(lookup_text(405));
@@ -370,7 +370,7 @@ LanguageStep editor_step()
 {
     LanguageStep s;
     s.window = QStringLiteral("TGraph01");
-    s.form = [] { return static_cast<QWidget*>(Graph01); };
+    s.form = [] { return static_cast<QWidget*>(Graph01.existing()); };
     s.entries = {caption("Panel1", t(" x-", 362)),         caption("Panel6a", t(" y-", 362)),
                  hint("SpeedButtonbrand", t(690)),         menu("MS_aendern", t(580)),
                  menu("Abbruch1", t(513)),                 menu("Datenbankaufrufen1", t(691)),
@@ -445,7 +445,7 @@ LanguageStep workbench_step()
 {
     LanguageStep s;
     s.window = QStringLiteral("TStatik1");
-    s.form = [] { return static_cast<QWidget*>(Statik1); };
+    s.form = [] { return static_cast<QWidget*>(Statik1.existing()); };
     s.entries = workbench_entries();
     s.after = workbench_lists;
     return s;
@@ -455,7 +455,7 @@ LanguageStep portal_step()
 {
     LanguageStep s;
     s.window = QStringLiteral("TPU_TX_DE_FB");
-    s.form = [] { return static_cast<QWidget*>(PU_TX_DE_FB); };
+    s.form = [] { return static_cast<QWidget*>(PU_TX_DE_FB.existing()); };
     s.entries = {caption("Button1", t(365)), caption("Button2", t(1008)),
                  caption("CategoryPanel1", joined(1042, " ", 680, " 3")),
                  caption("CategoryPanel2", joined(1042, " ", 680, " 1")),

@@ -9,7 +9,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
-Tauswahl_Land* auswahl_Land = nullptr;
+FormRef<Tauswahl_Land> auswahl_Land;
 
 namespace {
 constexpr int row_height = 31;

@@ -70,4 +70,4 @@ private:
     void choose(int ui_language, TImage* flag);
 };
 
-extern Tauswahl_Land* auswahl_Land;
+extern FormRef<Tauswahl_Land> auswahl_Land;

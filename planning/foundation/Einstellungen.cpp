@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 
-TEinstellungen* Einstellungen = nullptr;
+FormRef<TEinstellungen> Einstellungen;
 
 namespace {
 

@@ -100,4 +100,4 @@ private:
     std::vector<int> colours_at_activation_;
 };
 
-extern TEinstellungen* Einstellungen;
+extern FormRef<TEinstellungen> Einstellungen;

@@ -8,7 +8,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
-TFahnen* Fahnen = nullptr;
+FormRef<TFahnen> Fahnen;
 
 TFahnen::TFahnen()
 {

@@ -59,4 +59,4 @@ private:
     void choose(TSpeedButton* button);
 };
 
-extern TFahnen* Fahnen;
+extern FormRef<TFahnen> Fahnen;

@@ -16,12 +16,14 @@
 #include "DatenmodulR.h"
 #include "DF_Kraft.h"
 #include "Druck1.h"
+#include "datenmodul1.h"
 #include "Kurzzeichen.h"
 #include "Statik01.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "konstruktionsauswahlu.h"
 
+#include "ADODB.h"
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "PaintControls.h"
@@ -145,12 +147,31 @@ void add_statics_warning(const QString& text, int flag)
 
 void close_element_dialogs()
 {
-    TForm* const dialogs[] = {Datenmodul_MS,  Datenmodul_WK,  DatenmodulR,    DF_Kraft,
-                              Datenmodul_Wand, Datenmodul_SK, Datenmodul_SMD, Datenmodul_UG,
-                              Datenmodul_GW,  Datenmodul_WBD, Datenmodul_AK,  Datenmodul_NC};
-    for (TForm* dialog : dialogs)
-        if (dialog)
-            dialog->Close();
-    if (Graph01 && Graph01->PaintBox1)
+    // A dialog that was never opened is not made for this: its own controls
+    // are in their starting state already, and what its close handler does
+    // beyond them is done here, each catalogue query closed in the order of
+    // the dialogs. The closing leaves the canvas out of placement mode with
+    // the cross cursor.
+    auto close = [](auto& dialog, TADOQuery* TDataModule1::*query) {
+        if (TForm* d = dialog.existing())
+            d->Close();
+        else if (dialog && query && DataModule1)
+            (DataModule1.get()->*query)->Close();
+    };
+    close(Datenmodul_MS, &TDataModule1::ADOQuery_SK_MS05);
+    close(Datenmodul_WK, &TDataModule1::ADOQuery_SK_WK);
+    close(DatenmodulR, &TDataModule1::ADOQuery_SK_Rohr);
+    close(DF_Kraft, nullptr);
+    close(Datenmodul_Wand, nullptr);
+    close(Datenmodul_SK, &TDataModule1::ADOQuery_SK_SK);
+    close(Datenmodul_SMD, &TDataModule1::ADOQuery_SK_SMD);
+    close(Datenmodul_UG, &TDataModule1::ADOQuery_SK_SU);
+    close(Datenmodul_GW, &TDataModule1::ADOQuery_SK_GW);
+    close(Datenmodul_WBD, &TDataModule1::ADOQuery_SK_WBD);
+    close(Datenmodul_AK, &TDataModule1::ADOQuery_SK_AK);
+    close(Datenmodul_NC, nullptr);
+    if (Graph01 && Graph01->PaintBox1) {
         Graph01->PaintBox1->setTag(-1);
+        Graph01->PaintBox1->setCursorId(crCross);
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "PaintControls.h"
 
-TImage_BT* Image_BT = nullptr;
+FormRef<TImage_BT> Image_BT;
 
 TImage_BT::TImage_BT()
 {

@@ -11,4 +11,4 @@ public:
     TImage* Image1;
 };
 
-extern TImage_BT* Image_BT;
+extern FormRef<TImage_BT> Image_BT;

@@ -8,7 +8,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
-TInfoBox* InfoBox = nullptr;
+FormRef<TInfoBox> InfoBox;
 
 TInfoBox::TInfoBox()
 {

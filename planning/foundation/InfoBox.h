@@ -23,4 +23,4 @@ public:
     void FormActivate(TObject* Sender);
 };
 
-extern TInfoBox* InfoBox;
+extern FormRef<TInfoBox> InfoBox;

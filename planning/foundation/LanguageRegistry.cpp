@@ -209,6 +209,18 @@ void apply_language_if_changed()
         a.undone[i] = apply_undone(steps()[i], a.undone[i]);
 }
 
+void apply_language_to_window(QWidget* form)
+{
+    Applied& a = applied();
+    if (!form || !a.key || a.undone.size() != steps().size())
+        return;
+    for (size_t i = 0; i < steps().size(); ++i) {
+        const LanguageStep& step = steps()[i];
+        if (a.undone[i].window && step.form && step.form() == form)
+            a.undone[i] = apply_step(step);
+    }
+}
+
 QStringList unresolved_language_entries()
 {
     QStringList missing;

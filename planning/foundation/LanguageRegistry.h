@@ -29,7 +29,7 @@ struct LanguageEntry {
 
 struct LanguageStep {
     QString window;                            // for messages and tests: "TStatik1"
-    std::function<QWidget*()> form;            // nullptr while the window does not exist
+    std::function<QWidget*()> form;            // nullptr while the window does not exist (never makes it)
     std::vector<LanguageEntry> entries;        // applied in order
     std::function<void(QWidget* form)> after;  // what a table cannot say (lists, trees ...)
 };
@@ -44,6 +44,10 @@ void apply_language();
 // the last run; otherwise only the windows and controls that did not exist
 // then.
 void apply_language_if_changed();
+
+// A window made after a language was applied: its steps are applied now,
+// as the run would have done had the window existed then.
+void apply_language_to_window(QWidget* form);
 
 // Entries whose window or control does not exist (yet): "TStatik1.Panel34".
 QStringList unresolved_language_entries();

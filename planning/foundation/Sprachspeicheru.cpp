@@ -7,7 +7,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
-Tsprachspeicher* sprachspeicher = nullptr;
+FormRef<Tsprachspeicher> sprachspeicher;
 
 namespace {
 

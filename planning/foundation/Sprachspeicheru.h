@@ -28,4 +28,4 @@ public:
     TListBox* ListBoxPO;
 };
 
-extern Tsprachspeicher* sprachspeicher;
+extern FormRef<Tsprachspeicher> sprachspeicher;

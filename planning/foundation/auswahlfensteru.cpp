@@ -6,7 +6,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
-Tauswahlfenster* auswahlfenster = nullptr;
+FormRef<Tauswahlfenster> auswahlfenster;
 
 Tauswahlfenster::Tauswahlfenster()
 {

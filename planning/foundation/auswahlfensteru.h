@@ -37,4 +37,4 @@ public:
     void SpeedButton1Click(TObject* Sender);
 };
 
-extern Tauswahlfenster* auswahlfenster;
+extern FormRef<Tauswahlfenster> auswahlfenster;

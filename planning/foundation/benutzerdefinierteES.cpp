@@ -10,7 +10,7 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
-TbenutzerdefinierteES* benutzerdefinierteES = nullptr;
+FormRef<TbenutzerdefinierteES> benutzerdefinierteES;
 
 namespace {
 

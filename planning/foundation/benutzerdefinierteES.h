@@ -39,4 +39,4 @@ public:
     void Button5Click(TObject* Sender);
 };
 
-extern TbenutzerdefinierteES* benutzerdefinierteES;
+extern FormRef<TbenutzerdefinierteES> benutzerdefinierteES;

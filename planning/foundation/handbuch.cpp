@@ -2,7 +2,7 @@
 
 #include "StdCtrls.h"
 
-Thandbuch* handbuch = nullptr;
+FormRef<Thandbuch> handbuch;
 
 Thandbuch::Thandbuch()
 {

@@ -11,4 +11,4 @@ public:
     TMemo* Memo1;
 };
 
-extern Thandbuch* handbuch;
+extern FormRef<Thandbuch> handbuch;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-Tkunden_logo* kunden_logo = nullptr;
+FormRef<Tkunden_logo> kunden_logo;
 
 namespace {
 

@@ -18,4 +18,4 @@ public:
     TImage* u000L;      // default lettering
 };
 
-extern Tkunden_logo* kunden_logo;
+extern FormRef<Tkunden_logo> kunden_logo;

@@ -3,7 +3,7 @@
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 
-Tprogress* progress = nullptr;
+FormRef<Tprogress> progress;
 
 Tprogress::Tprogress()
 {

@@ -13,4 +13,4 @@ public:
     TLabel* Label1;
 };
 
-extern Tprogress* progress;
+extern FormRef<Tprogress> progress;

@@ -3,7 +3,7 @@
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 
-Tprogress_bslf* progress_bslf = nullptr;
+FormRef<Tprogress_bslf> progress_bslf;
 
 Tprogress_bslf::Tprogress_bslf()
 {

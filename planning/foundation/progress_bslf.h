@@ -13,4 +13,4 @@ public:
     TEdit* Edit1;
 };
 
-extern Tprogress_bslf* progress_bslf;
+extern FormRef<Tprogress_bslf> progress_bslf;

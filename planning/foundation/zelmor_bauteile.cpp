@@ -3,7 +3,7 @@
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 
-Tzelmor_bauteile* zelmor_bauteile = nullptr;
+FormRef<Tzelmor_bauteile> zelmor_bauteile;
 
 Tzelmor_bauteile::Tzelmor_bauteile()
 {

@@ -14,4 +14,4 @@ public:
     TListBox* ListBox1;
 };
 
-extern Tzelmor_bauteile* zelmor_bauteile;
+extern FormRef<Tzelmor_bauteile> zelmor_bauteile;

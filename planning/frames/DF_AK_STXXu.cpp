@@ -2,7 +2,7 @@
 
 #include "Buttons.h"
 
-TDF_AK_STXX* DF_AK_STXX = nullptr;
+FormRef<TDF_AK_STXX> DF_AK_STXX;
 
 TDF_AK_STXX::TDF_AK_STXX()
 {

@@ -11,4 +11,4 @@ public:
     void BitBtn2Click(TObject* Sender);
 };
 
-extern TDF_AK_STXX* DF_AK_STXX;
+extern FormRef<TDF_AK_STXX> DF_AK_STXX;

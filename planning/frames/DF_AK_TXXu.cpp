@@ -16,7 +16,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDF_AK_TXX* DF_AK_TXX = nullptr;
+FormRef<TDF_AK_TXX> DF_AK_TXX;
 
 namespace {
 

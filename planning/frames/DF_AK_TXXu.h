@@ -23,4 +23,4 @@ public:
     void Edit_yChange(TObject* Sender);
 };
 
-extern TDF_AK_TXX* DF_AK_TXX;
+extern FormRef<TDF_AK_TXX> DF_AK_TXX;

@@ -18,7 +18,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
-TDatenmodul_TPTXX* Datenmodul_TPTXX = nullptr;
+FormRef<TDatenmodul_TPTXX> Datenmodul_TPTXX;
 
 namespace fp = frame_parts;
 

@@ -41,4 +41,4 @@ public:
     TStatusBar* StatusBar1;
 };
 
-extern TDatenmodul_TPTXX* Datenmodul_TPTXX;
+extern FormRef<TDatenmodul_TPTXX> Datenmodul_TPTXX;

@@ -18,7 +18,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TdatenmodulTrastel* datenmodulTrastel = nullptr;
+FormRef<TdatenmodulTrastel> datenmodulTrastel;
 
 namespace fp = frame_parts;
 

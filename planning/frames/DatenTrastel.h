@@ -48,4 +48,4 @@ public:
     void Edit3Change(TObject* Sender);
 };
 
-extern TdatenmodulTrastel* datenmodulTrastel;
+extern FormRef<TdatenmodulTrastel> datenmodulTrastel;

@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-Tpu_anpassen* pu_anpassen = nullptr;
+FormRef<Tpu_anpassen> pu_anpassen;
 
 namespace fp = frame_parts;
 

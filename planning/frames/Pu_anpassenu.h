@@ -79,4 +79,4 @@ public:
     void PaintBox1Paint(TObject* Sender);
 };
 
-extern Tpu_anpassen* pu_anpassen;
+extern FormRef<Tpu_anpassen> pu_anpassen;

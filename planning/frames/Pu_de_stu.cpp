@@ -7,7 +7,7 @@
 #include "PartsList.h"
 #include "konstruktionsauswahlu.h"
 
-TPU_DE_ST* PU_DE_ST = nullptr;
+FormRef<TPU_DE_ST> PU_DE_ST;
 
 namespace {
 

@@ -36,4 +36,4 @@ private:
     void draw_cell(TStringGrid* grid, bool orderList, int col, int row, const TRect& rect);
 };
 
-extern TPU_DE_ST* PU_DE_ST;
+extern FormRef<TPU_DE_ST> PU_DE_ST;

@@ -3,7 +3,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
-TPU_Image* PU_Image = nullptr;
+FormRef<TPU_Image> PU_Image;
 
 TPU_Image::TPU_Image()
 {

@@ -13,4 +13,4 @@ public:
     TImage* Image3;
 };
 
-extern TPU_Image* PU_Image;
+extern FormRef<TPU_Image> PU_Image;

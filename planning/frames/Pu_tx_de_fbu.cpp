@@ -26,7 +26,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
-TPU_TX_DE_FB* PU_TX_DE_FB = nullptr;
+FormRef<TPU_TX_DE_FB> PU_TX_DE_FB;
 
 namespace fp = frame_parts;
 

@@ -68,4 +68,4 @@ private:
     bool write_portal(const struct PortalGeneration& g);
 };
 
-extern TPU_TX_DE_FB* PU_TX_DE_FB;
+extern FormRef<TPU_TX_DE_FB> PU_TX_DE_FB;

@@ -11,7 +11,7 @@
 
 #include <QPainter>
 
-Tauslastung_trastel* auslastung_trastel = nullptr;
+FormRef<Tauslastung_trastel> auslastung_trastel;
 
 namespace {
 

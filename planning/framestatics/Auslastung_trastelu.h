@@ -40,4 +40,4 @@ public:
 // top, 169 x 200 mm, in device pixels of a page with that many pixels per mm.
 TRect utilisation_print_rect(double pxPerMmX, double pxPerMmY);
 
-extern Tauslastung_trastel* auslastung_trastel;
+extern FormRef<Tauslastung_trastel> auslastung_trastel;

@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-Tauto_belastung* auto_belastung = nullptr;
+FormRef<Tauto_belastung> auto_belastung;
 
 Tauto_belastung::Tauto_belastung()
 {

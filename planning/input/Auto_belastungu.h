@@ -37,4 +37,4 @@ private:
     void lay_out_table();
 };
 
-extern Tauto_belastung* auto_belastung;
+extern FormRef<Tauto_belastung> auto_belastung;

@@ -1,6 +1,6 @@
 #include "Bauteil1a.h"
 
-TBauteil1a* Bauteil1a = nullptr;
+FormRef<TBauteil1a> Bauteil1a;
 
 TBauteil1a::TBauteil1a()
 {

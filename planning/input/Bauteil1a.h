@@ -7,4 +7,4 @@ public:
     TBauteil1a();
 };
 
-extern TBauteil1a* Bauteil1a;
+extern FormRef<TBauteil1a> Bauteil1a;

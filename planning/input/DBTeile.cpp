@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-TDBTeile* DBTeile = nullptr;
+FormRef<TDBTeile> DBTeile;
 
 namespace {
 

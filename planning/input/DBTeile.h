@@ -80,4 +80,4 @@ private:
     int lastCount_ = 0;
 };
 
-extern TDBTeile* DBTeile;
+extern FormRef<TDBTeile> DBTeile;

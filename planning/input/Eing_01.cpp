@@ -6,7 +6,7 @@
 #include "Kurzzeichen.h"
 #include "StdCtrls.h"
 
-TEingabe01* Eingabe01 = nullptr;
+FormRef<TEingabe01> Eingabe01;
 
 namespace {
 }  // namespace

@@ -31,4 +31,4 @@ public:
     void FormActivate(TObject* Sender);
 };
 
-extern TEingabe01* Eingabe01;
+extern FormRef<TEingabe01> Eingabe01;

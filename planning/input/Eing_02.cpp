@@ -10,7 +10,7 @@
 #include "SysUtils.h"
 #include "Zfl01.h"
 
-TEingabe02* Eingabe02 = nullptr;
+FormRef<TEingabe02> Eingabe02;
 
 TEingabe02::TEingabe02()
 {

@@ -12,4 +12,4 @@ public:
     void FormActivate(TObject* Sender);
 };
 
-extern TEingabe02* Eingabe02;
+extern FormRef<TEingabe02> Eingabe02;

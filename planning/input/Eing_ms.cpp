@@ -4,7 +4,7 @@
 #include "InputCommon.h"
 #include "StdCtrls.h"
 
-TEingMS* EingMS = nullptr;
+FormRef<TEingMS> EingMS;
 
 TEingMS::TEingMS()
 {

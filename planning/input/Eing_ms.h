@@ -22,4 +22,4 @@ public:
     void FormActivate(TObject* Sender);
 };
 
-extern TEingMS* EingMS;
+extern FormRef<TEingMS> EingMS;

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-TFWD_80_600* FWD_80_600 = nullptr;
+FormRef<TFWD_80_600> FWD_80_600;
 
 TFWD_80_600::TFWD_80_600()
 {

@@ -24,4 +24,4 @@ public:
     int temperature() const;
 };
 
-extern TFWD_80_600* FWD_80_600;
+extern FormRef<TFWD_80_600> FWD_80_600;

@@ -11,7 +11,7 @@
 #include "Zfl01.h"
 #include "DBTeile.h"
 
-TLager* Lager = nullptr;
+FormRef<TLager> Lager;
 
 namespace {
 // A coordinate field: empty gives 0 where allowed, else nothing.

@@ -31,4 +31,4 @@ public:
     void ComboBox1DrawItem(class TCanvas* canvas, int index, int L, int T, int R, int B);
 };
 
-extern TLager* Lager;
+extern FormRef<TLager> Lager;

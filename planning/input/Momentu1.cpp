@@ -15,7 +15,7 @@
 
 #include <QPainter>
 
-Tmoment* moment = nullptr;
+FormRef<Tmoment> moment;
 
 namespace {
 void set_locked(TEdit* e, bool locked)

@@ -41,4 +41,4 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-extern Tmoment* moment;
+extern FormRef<Tmoment> moment;

@@ -19,7 +19,7 @@
 
 #include <QFontMetrics>
 
-Ttraeger10251* traeger10251 = nullptr;
+FormRef<Ttraeger10251> traeger10251;
 
 namespace {
 // A rolled I section, 25 x 25 pixels: teal with a black outline on grey,

@@ -46,4 +46,4 @@ public:
     static void place_profile(int mode);
 };
 
-extern Ttraeger10251* traeger10251;
+extern FormRef<Ttraeger10251> traeger10251;

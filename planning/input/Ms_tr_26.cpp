@@ -2,7 +2,7 @@
 
 #include "DBGrids.h"
 
-Ttraeger1026* traeger1026 = nullptr;
+FormRef<Ttraeger1026> traeger1026;
 
 Ttraeger1026::Ttraeger1026()
 {

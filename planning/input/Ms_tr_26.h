@@ -7,4 +7,4 @@ public:
     Ttraeger1026();
 };
 
-extern Ttraeger1026* traeger1026;
+extern FormRef<Ttraeger1026> traeger1026;

@@ -20,7 +20,7 @@
 #include "matrix4Cu.h"
 #include "ComCtrls.h"
 
-Tqbelastung* qbelastung = nullptr;
+FormRef<Tqbelastung> qbelastung;
 
 namespace {
 double typed_or_zero(const QString& t)

@@ -50,4 +50,4 @@ private:
     void write_row(int level);
 };
 
-extern Tqbelastung* qbelastung;
+extern FormRef<Tqbelastung> qbelastung;

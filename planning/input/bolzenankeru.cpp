@@ -9,7 +9,7 @@
 #include "StdCtrls.h"
 #include "Zfl01.h"
 
-Tbolzenanker* bolzenanker = nullptr;
+FormRef<Tbolzenanker> bolzenanker;
 
 Tbolzenanker::Tbolzenanker()
 {

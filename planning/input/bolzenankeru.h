@@ -20,4 +20,4 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
-extern Tbolzenanker* bolzenanker;
+extern FormRef<Tbolzenanker> bolzenanker;

@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-Trechteckkanal* rechteckkanal = nullptr;
+FormRef<Trechteckkanal> rechteckkanal;
 
 namespace {
 TADOQuery* rails()

@@ -112,4 +112,4 @@ private:
     void append_row();
 };
 
-extern Trechteckkanal* rechteckkanal;
+extern FormRef<Trechteckkanal> rechteckkanal;

@@ -15,7 +15,7 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 
-Tkonstruktionsauswahl* konstruktionsauswahl = nullptr;
+FormRef<Tkonstruktionsauswahl> konstruktionsauswahl;
 
 namespace {
 

@@ -35,4 +35,4 @@ private:
     void apply_portal_texts(bool on_floor);
 };
 
-extern Tkonstruktionsauswahl* konstruktionsauswahl;
+extern FormRef<Tkonstruktionsauswahl> konstruktionsauswahl;

@@ -17,7 +17,7 @@
 #include "konstruktionsauswahlu.h"
 #include "speicher.h"
 
-Tmatrix4C* matrix4C = nullptr;
+FormRef<Tmatrix4C> matrix4C;
 
 Tmatrix4C::Tmatrix4C()
 {

@@ -49,4 +49,4 @@ private:
     void apply(const ToolActions& actions);
 };
 
-extern Tmatrix4C* matrix4C;
+extern FormRef<Tmatrix4C> matrix4C;

@@ -8,7 +8,7 @@
 #include "StdCtrls.h"
 #include "Zfl01.h"
 
-Tprofilhalter* profilhalter = nullptr;
+FormRef<Tprofilhalter> profilhalter;
 
 namespace {
 }  // namespace

@@ -32,4 +32,4 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
-extern Tprofilhalter* profilhalter;
+extern FormRef<Tprofilhalter> profilhalter;

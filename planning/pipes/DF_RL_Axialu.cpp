@@ -4,7 +4,7 @@
 #include "Grids.h"
 #include "StdCtrls.h"
 
-TDF_RL_Axial* DF_RL_Axial = nullptr;
+FormRef<TDF_RL_Axial> DF_RL_Axial;
 
 TDF_RL_Axial::TDF_RL_Axial()
     : TDF_RL_LBogen("DF_RL_Axial",

@@ -16,4 +16,4 @@ protected:
     TEdit* module_medium() const override;
 };
 
-extern TDF_RL_Axial* DF_RL_Axial;
+extern FormRef<TDF_RL_Axial> DF_RL_Axial;

@@ -4,7 +4,7 @@
 #include "F_punkte.h"
 #include "StdCtrls.h"
 
-TDF_RL_FPunkt* DF_RL_FPunkt = nullptr;
+FormRef<TDF_RL_FPunkt> DF_RL_FPunkt;
 
 TDF_RL_FPunkt::TDF_RL_FPunkt()
     : TDF_RL_LBogen("DF_RL_FPunkt",

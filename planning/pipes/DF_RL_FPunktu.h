@@ -14,4 +14,4 @@ protected:
     TEdit* module_medium() const override;
 };
 
-extern TDF_RL_FPunkt* DF_RL_FPunkt;
+extern FormRef<TDF_RL_FPunkt> DF_RL_FPunkt;

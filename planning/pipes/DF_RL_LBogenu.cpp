@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-TDF_RL_LBogen* DF_RL_LBogen = nullptr;
+FormRef<TDF_RL_LBogen> DF_RL_LBogen;
 
 namespace {
 

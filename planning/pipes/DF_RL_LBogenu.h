@@ -105,4 +105,4 @@ private:
     QStringList tables_;
 };
 
-extern TDF_RL_LBogen* DF_RL_LBogen;
+extern FormRef<TDF_RL_LBogen> DF_RL_LBogen;

@@ -6,7 +6,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 
-TDF_RL_RSchelle* DF_RL_RSchelle = nullptr;
+FormRef<TDF_RL_RSchelle> DF_RL_RSchelle;
 
 namespace {
 

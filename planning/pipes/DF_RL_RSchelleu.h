@@ -20,4 +20,4 @@ protected:
     bool reloads_series_on_activation() const override { return true; }
 };
 
-extern TDF_RL_RSchelle* DF_RL_RSchelle;
+extern FormRef<TDF_RL_RSchelle> DF_RL_RSchelle;

@@ -4,7 +4,7 @@
 #include "StdCtrls.h"
 #include "U_bogenu.h"
 
-TDF_RL_UBogen* DF_RL_UBogen = nullptr;
+FormRef<TDF_RL_UBogen> DF_RL_UBogen;
 
 TDF_RL_UBogen::TDF_RL_UBogen() : TDF_RL_LBogen("DF_RL_UBogen", bend_tables(), bend_items()) {}
 

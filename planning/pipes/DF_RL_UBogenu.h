@@ -13,4 +13,4 @@ protected:
     TEdit* module_medium() const override;
 };
 
-extern TDF_RL_UBogen* DF_RL_UBogen;
+extern FormRef<TDF_RL_UBogen> DF_RL_UBogen;

@@ -39,7 +39,7 @@
 #include <cmath>
 #include <initializer_list>
 
-TDatenmodulR* DatenmodulR = nullptr;
+FormRef<TDatenmodulR> DatenmodulR;
 
 using namespace pipes;
 

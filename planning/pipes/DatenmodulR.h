@@ -104,4 +104,4 @@ private:
     void fill_pipe_choice(pipes::PipeLoadInput& in, bool sprinkler) const;
 };
 
-extern TDatenmodulR* DatenmodulR;
+extern FormRef<TDatenmodulR> DatenmodulR;

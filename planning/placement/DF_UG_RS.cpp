@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-TDF_UG_RS* DF_UG_RS = nullptr;
+FormRef<TDF_UG_RS> DF_UG_RS;
 
 namespace {
 

@@ -60,4 +60,4 @@ public:
     void DBGrid1CellClick(TObject* Sender);
 };
 
-extern TDF_UG_RS* DF_UG_RS;
+extern FormRef<TDF_UG_RS> DF_UG_RS;

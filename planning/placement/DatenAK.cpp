@@ -20,7 +20,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDatenmodul_AK* Datenmodul_AK = nullptr;
+FormRef<TDatenmodul_AK> Datenmodul_AK;
 
 namespace {
 

@@ -49,4 +49,4 @@ public:
 // The coordinates and canvas cursor of the form's orientation.
 void apply_bracket_orientation();
 
-extern TDatenmodul_AK* Datenmodul_AK;
+extern FormRef<TDatenmodul_AK> Datenmodul_AK;

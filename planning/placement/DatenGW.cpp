@@ -23,7 +23,7 @@
 
 #include <cmath>
 
-TDatenmodul_GW* Datenmodul_GW = nullptr;
+FormRef<TDatenmodul_GW> Datenmodul_GW;
 
 namespace {
 

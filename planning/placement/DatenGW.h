@@ -42,4 +42,4 @@ protected:
     TADOQuery* catalogue() const override;
 };
 
-extern TDatenmodul_GW* Datenmodul_GW;
+extern FormRef<TDatenmodul_GW> Datenmodul_GW;

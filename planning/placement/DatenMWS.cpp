@@ -21,7 +21,7 @@
 
 #include <QFileInfo>
 
-TDatenmodul_MWS* Datenmodul_MWS = nullptr;
+FormRef<TDatenmodul_MWS> Datenmodul_MWS;
 
 namespace {
 

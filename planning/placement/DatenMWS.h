@@ -54,4 +54,4 @@ private:
     QStringList designations_;
 };
 
-extern TDatenmodul_MWS* Datenmodul_MWS;
+extern FormRef<TDatenmodul_MWS> Datenmodul_MWS;

@@ -20,7 +20,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDatenmodul_ST* Datenmodul_ST = nullptr;
+FormRef<TDatenmodul_ST> Datenmodul_ST;
 
 namespace {
 

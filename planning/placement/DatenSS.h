@@ -43,4 +43,4 @@ public:
     void StatusBar1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 };
 
-extern TDatenmodul_ST* Datenmodul_ST;
+extern FormRef<TDatenmodul_ST> Datenmodul_ST;

@@ -21,7 +21,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDatenmodul_WBD* Datenmodul_WBD = nullptr;
+FormRef<TDatenmodul_WBD> Datenmodul_WBD;
 
 namespace {
 

@@ -51,4 +51,4 @@ public:
 // The edits and canvas cursor of the holder's orientation.
 void apply_holder_orientation();
 
-extern TDatenmodul_WBD* Datenmodul_WBD;
+extern FormRef<TDatenmodul_WBD> Datenmodul_WBD;

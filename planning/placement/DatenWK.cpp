@@ -28,7 +28,7 @@
 
 #include <cmath>
 
-TDatenmodul_WK* Datenmodul_WK = nullptr;
+FormRef<TDatenmodul_WK> Datenmodul_WK;
 
 namespace {
 

@@ -62,4 +62,4 @@ protected:
     void bind_key_up(QWidget* control);
 };
 
-extern TDatenmodul_WK* Datenmodul_WK;
+extern FormRef<TDatenmodul_WK> Datenmodul_WK;

@@ -20,7 +20,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDatenmodul_MS* Datenmodul_MS = nullptr;
+FormRef<TDatenmodul_MS> Datenmodul_MS;
 
 namespace {
 

@@ -34,4 +34,4 @@ private:
     bool take_over();  // true when the rail row was written
 };
 
-extern TDatenmodul_MS* Datenmodul_MS;
+extern FormRef<TDatenmodul_MS> Datenmodul_MS;

@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-TDatenmodul_SK* Datenmodul_SK = nullptr;
+FormRef<TDatenmodul_SK> Datenmodul_SK;
 
 namespace {
 

@@ -40,4 +40,4 @@ protected:
     void show_slenderness(std::optional<double> lambda);
 };
 
-extern TDatenmodul_SK* Datenmodul_SK;
+extern FormRef<TDatenmodul_SK> Datenmodul_SK;

@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-TDatenmodul_SMD* Datenmodul_SMD = nullptr;
+FormRef<TDatenmodul_SMD> Datenmodul_SMD;
 
 namespace {
 

@@ -31,4 +31,4 @@ protected:
     TADOQuery* catalogue() const override;
 };
 
-extern TDatenmodul_SMD* Datenmodul_SMD;
+extern FormRef<TDatenmodul_SMD> Datenmodul_SMD;

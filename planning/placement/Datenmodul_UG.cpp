@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-TDatenmodul_UG* Datenmodul_UG = nullptr;
+FormRef<TDatenmodul_UG> Datenmodul_UG;
 
 namespace {
 

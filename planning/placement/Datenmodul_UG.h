@@ -51,4 +51,4 @@ protected:
     int checked_connection() const;
 };
 
-extern TDatenmodul_UG* Datenmodul_UG;
+extern FormRef<TDatenmodul_UG> Datenmodul_UG;

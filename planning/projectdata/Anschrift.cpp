@@ -14,7 +14,7 @@
 #include "projektstatik.h"
 #include "zelmoradresse.h"
 
-TAnschrift* Anschrift = nullptr;
+FormRef<TAnschrift> Anschrift;
 
 namespace {
 

@@ -18,4 +18,4 @@ public:
     void Button1Click(TObject* Sender);
 };
 
-extern TAnschrift* Anschrift;
+extern FormRef<TAnschrift> Anschrift;

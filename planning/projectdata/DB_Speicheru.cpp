@@ -1,6 +1,6 @@
 #include "DB_Speicheru.h"
 
-TDB_Speicher* DB_Speicher = nullptr;
+FormRef<TDB_Speicher> DB_Speicher;
 
 TDB_Speicher::TDB_Speicher()
 {

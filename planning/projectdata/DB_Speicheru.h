@@ -7,4 +7,4 @@ public:
     TDB_Speicher();
 };
 
-extern TDB_Speicher* DB_Speicher;
+extern FormRef<TDB_Speicher> DB_Speicher;

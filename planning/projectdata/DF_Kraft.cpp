@@ -22,7 +22,7 @@
 
 #include "Canvas.h"
 
-TDF_Kraft* DF_Kraft = nullptr;
+FormRef<TDF_Kraft> DF_Kraft;
 
 namespace {
 

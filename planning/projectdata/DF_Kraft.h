@@ -40,4 +40,4 @@ private:
     void finish();
 };
 
-extern TDF_Kraft* DF_Kraft;
+extern FormRef<TDF_Kraft> DF_Kraft;

@@ -19,7 +19,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
-TDatenmodul_Wand* Datenmodul_Wand = nullptr;
+FormRef<TDatenmodul_Wand> Datenmodul_Wand;
 
 namespace {
 

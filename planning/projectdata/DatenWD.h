@@ -43,4 +43,4 @@ private:
     void draw_picture(int mode);
 };
 
-extern TDatenmodul_Wand* Datenmodul_Wand;
+extern FormRef<TDatenmodul_Wand> Datenmodul_Wand;

@@ -24,7 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-Tadresse* adresse = nullptr;
+FormRef<Tadresse> adresse;
 
 namespace {
 

@@ -69,4 +69,4 @@ private:
     void write_file(const QString& path);
 };
 
-extern Tadresse* adresse;
+extern FormRef<Tadresse> adresse;

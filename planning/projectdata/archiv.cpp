@@ -15,7 +15,7 @@
 #include "Zfl01.h"
 #include "datenmodul1.h"
 
-Tarchiv* archiv = nullptr;
+FormRef<Tarchiv> archiv;
 
 namespace {
 

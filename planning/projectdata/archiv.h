@@ -29,4 +29,4 @@ public:
     static QString archived_rail_statement(bool fireCase, bool hotDesignProfiles);
 };
 
-extern Tarchiv* archiv;
+extern FormRef<Tarchiv> archiv;

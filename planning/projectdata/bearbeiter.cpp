@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 
-Tbearbeiter* bearbeiter = nullptr;
+FormRef<Tbearbeiter> bearbeiter;
 
 namespace {
 

@@ -23,4 +23,4 @@ public:
     void SpeedButton1Click(TObject* Sender);
 };
 
-extern Tbearbeiter* bearbeiter;
+extern FormRef<Tbearbeiter> bearbeiter;

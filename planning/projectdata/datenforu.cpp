@@ -5,7 +5,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 
-Tdatenformular* datenformular = nullptr;
+FormRef<Tdatenformular> datenformular;
 
 namespace {
 

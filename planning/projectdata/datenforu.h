@@ -77,4 +77,4 @@ public:
     building_environment::ChangeState checkedState() const;
 };
 
-extern Tdatenformular* datenformular;
+extern FormRef<Tdatenformular> datenformular;

@@ -13,7 +13,7 @@
 
 #include <QDir>
 
-TDataModule1* DataModule1 = nullptr;
+FormRef<TDataModule1> DataModule1;
 
 struct TDataModule1::Parts {
     // Connections first: they outlive the queries that use them.

@@ -107,4 +107,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-extern TDataModule1* DataModule1;
+extern FormRef<TDataModule1> DataModule1;

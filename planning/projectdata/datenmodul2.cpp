@@ -3,7 +3,7 @@
 #include "ADODB.h"
 #include "DBCtrls.h"
 
-TDataModule2* DataModule2 = nullptr;
+FormRef<TDataModule2> DataModule2;
 
 struct TDataModule2::Parts {
     TADOConnection zei;

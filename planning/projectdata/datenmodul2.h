@@ -27,4 +27,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-extern TDataModule2* DataModule2;
+extern FormRef<TDataModule2> DataModule2;

@@ -9,7 +9,7 @@
 #include "Werbungu.h"
 #include "projektstatik.h"
 
-Tpfadang* pfadang = nullptr;
+FormRef<Tpfadang> pfadang;
 
 namespace {
 

@@ -37,4 +37,4 @@ public:
     static QString working_path_file();
 };
 
-extern Tpfadang* pfadang;
+extern FormRef<Tpfadang> pfadang;

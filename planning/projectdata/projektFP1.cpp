@@ -1,6 +1,6 @@
 #include "projektFP1.h"
 
-TprojektFP1* projektFP1 = nullptr;
+FormRef<TprojektFP1> projektFP1;
 
 TprojektFP1::TprojektFP1()
     : TFixedPointHeader(5, "projektFP1", QStringLiteral("Projektangaben"), "SpeichernFP")

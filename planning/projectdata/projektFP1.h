@@ -7,4 +7,4 @@ public:
     TprojektFP1();
 };
 
-extern TprojektFP1* projektFP1;
+extern FormRef<TprojektFP1> projektFP1;

@@ -1,6 +1,6 @@
 #include "projektLBogen1.h"
 
-TprojektLBogen1* projektLBogen1 = nullptr;
+FormRef<TprojektLBogen1> projektLBogen1;
 
 TprojektLBogen1::TprojektLBogen1()
     : TFixedPointHeader(2, "projektLBogen1", QStringLiteral("Projektangaben"), "Speichern3")

@@ -7,4 +7,4 @@ public:
     TprojektLBogen1();
 };
 
-extern TprojektLBogen1* projektLBogen1;
+extern FormRef<TprojektLBogen1> projektLBogen1;

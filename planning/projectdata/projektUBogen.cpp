@@ -1,6 +1,6 @@
 #include "projektUBogen.h"
 
-TprojektUBogen* projektUBogen = nullptr;
+FormRef<TprojektUBogen> projektUBogen;
 
 TprojektUBogen::TprojektUBogen()
     : TFixedPointHeader(3, "projektUBogen", QStringLiteral("Projektangaben"), "speichern_U")

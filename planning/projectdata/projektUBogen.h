@@ -7,4 +7,4 @@ public:
     TprojektUBogen();
 };
 
-extern TprojektUBogen* projektUBogen;
+extern FormRef<TprojektUBogen> projektUBogen;

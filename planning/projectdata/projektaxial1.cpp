@@ -1,6 +1,6 @@
 #include "projektaxial1.h"
 
-Tprojektaxial1* projektaxial1 = nullptr;
+FormRef<Tprojektaxial1> projektaxial1;
 
 Tprojektaxial1::Tprojektaxial1()
     : TFixedPointHeader(4, "projektaxial1", QStringLiteral("Projektangaben"), "Speichernaxial")

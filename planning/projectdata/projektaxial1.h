@@ -7,4 +7,4 @@ public:
     Tprojektaxial1();
 };
 
-extern Tprojektaxial1* projektaxial1;
+extern FormRef<Tprojektaxial1> projektaxial1;

@@ -22,7 +22,7 @@
 
 #include <QFileInfo>
 
-Tprojektstatik* projektstatik = nullptr;
+FormRef<Tprojektstatik> projektstatik;
 
 namespace {
 

@@ -107,4 +107,4 @@ private:
     void set_texts();
 };
 
-extern Tprojektstatik* projektstatik;
+extern FormRef<Tprojektstatik> projektstatik;

@@ -2,7 +2,7 @@
 
 #include "StdCtrls.h"
 
-Tprojektzwischen* projektzwischen = nullptr;
+FormRef<Tprojektzwischen> projektzwischen;
 
 Tprojektzwischen::Tprojektzwischen()
 {

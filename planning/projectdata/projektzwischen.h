@@ -11,4 +11,4 @@ public:
     TMemo* MemoX1;
 };
 
-extern Tprojektzwischen* projektzwischen;
+extern FormRef<Tprojektzwischen> projektzwischen;

@@ -3,7 +3,7 @@
 #include "SenderAddresses.h"
 #include "StdCtrls.h"
 
-Tzelmoradresse* zelmoradresse = nullptr;
+FormRef<Tzelmoradresse> zelmoradresse;
 
 Tzelmoradresse::Tzelmoradresse()
 {

@@ -22,4 +22,4 @@ public:
     int branch_of(const QStringList& senderLines, int fallback) const;
 };
 
-extern Tzelmoradresse* zelmoradresse;
+extern FormRef<Tzelmoradresse> zelmoradresse;

@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-Tzelmorbild* zelmorbild = nullptr;
+FormRef<Tzelmorbild> zelmorbild;
 
 namespace {
 

@@ -85,4 +85,4 @@ private:
     void make_white_backed_copy();
 };
 
-extern Tzelmorbild* zelmorbild;
+extern FormRef<Tzelmorbild> zelmorbild;

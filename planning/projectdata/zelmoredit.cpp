@@ -4,7 +4,7 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 
-Tzelmoredit* zelmoredit = nullptr;
+FormRef<Tzelmoredit> zelmoredit;
 
 Tzelmoredit::Tzelmoredit()
 {

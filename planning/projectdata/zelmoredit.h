@@ -23,4 +23,4 @@ public:
     void Beenden1Click(TObject* Sender);
 };
 
-extern Tzelmoredit* zelmoredit;
+extern FormRef<Tzelmoredit> zelmoredit;

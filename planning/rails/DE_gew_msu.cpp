@@ -17,7 +17,7 @@
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
 
-TDE_gew_ms* DE_gew_ms = nullptr;
+FormRef<TDE_gew_ms> DE_gew_ms;
 
 namespace {
 

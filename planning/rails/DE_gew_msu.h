@@ -37,4 +37,4 @@ private:
     void write_rows(int hr, const struct SuspensionCheck& check);
 };
 
-extern TDE_gew_ms* DE_gew_ms;
+extern FormRef<TDE_gew_ms> DE_gew_ms;

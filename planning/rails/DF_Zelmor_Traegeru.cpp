@@ -12,7 +12,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDF_Zelmor_Traeger* DF_Zelmor_Traeger = nullptr;
+FormRef<TDF_Zelmor_Traeger> DF_Zelmor_Traeger;
 
 namespace {
 

@@ -33,4 +33,4 @@ private:
     int keptOrientation_ = -1;
 };
 
-extern TDF_Zelmor_Traeger* DF_Zelmor_Traeger;
+extern FormRef<TDF_Zelmor_Traeger> DF_Zelmor_Traeger;

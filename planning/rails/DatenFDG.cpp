@@ -20,7 +20,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-TDatenmodul_FDG* Datenmodul_FDG = nullptr;
+FormRef<TDatenmodul_FDG> Datenmodul_FDG;
 
 namespace {
 

@@ -73,4 +73,4 @@ private:
     void step(bool forward);
 };
 
-extern TDatenmodul_FDG* Datenmodul_FDG;
+extern FormRef<TDatenmodul_FDG> Datenmodul_FDG;

@@ -35,7 +35,7 @@
 
 #include <cmath>
 
-TDatenmodul_NC* Datenmodul_NC = nullptr;
+FormRef<TDatenmodul_NC> Datenmodul_NC;
 
 namespace {
 

@@ -90,4 +90,4 @@ private:
     bool rail_change_running_ = false;
 };
 
-extern TDatenmodul_NC* Datenmodul_NC;
+extern FormRef<TDatenmodul_NC> Datenmodul_NC;

@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFile>
 
-TDatenmodul_So* Datenmodul_So = nullptr;
+FormRef<TDatenmodul_So> Datenmodul_So;
 
 namespace {
 

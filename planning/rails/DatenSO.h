@@ -40,4 +40,4 @@ private:
     bool takenOver_ = false;
 };
 
-extern TDatenmodul_So* Datenmodul_So;
+extern FormRef<TDatenmodul_So> Datenmodul_So;

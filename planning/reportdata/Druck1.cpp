@@ -22,7 +22,7 @@
 #include <iterator>
 #include <utility>
 
-TDrucken* Drucken = nullptr;
+FormRef<TDrucken> Drucken;
 
 namespace {
 

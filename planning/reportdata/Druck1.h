@@ -90,4 +90,4 @@ private:
     bool printersRead_ = false;   // the list is read at the first opening
 };
 
-extern TDrucken* Drucken;
+extern FormRef<TDrucken> Drucken;

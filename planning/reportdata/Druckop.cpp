@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-Tdruckoption* druckoption = nullptr;
+FormRef<Tdruckoption> druckoption;
 
 namespace {
 

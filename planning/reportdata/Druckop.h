@@ -58,4 +58,4 @@ public:
     bool save();
 };
 
-extern Tdruckoption* druckoption;
+extern FormRef<Tdruckoption> druckoption;

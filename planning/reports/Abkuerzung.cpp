@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-Tetc* etc = nullptr;
+FormRef<Tetc> etc;
 
 namespace {
 

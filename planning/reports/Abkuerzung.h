@@ -71,4 +71,4 @@ private:
     void zoom_to(int index);
 };
 
-extern Tetc* etc;
+extern FormRef<Tetc> etc;

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QSize>
 
-Tbslf_auswahl* bslf_auswahl = nullptr;
+FormRef<Tbslf_auswahl> bslf_auswahl;
 
 namespace {
 

@@ -45,4 +45,4 @@ private:
     void choose(int language);
 };
 
-extern Tbslf_auswahl* bslf_auswahl;
+extern FormRef<Tbslf_auswahl> bslf_auswahl;

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-TBSLF* BSLF = nullptr;
+FormRef<TBSLF> BSLF;
 
 namespace {
 

@@ -29,4 +29,4 @@ private:
     void tick_all(bool ticked);
 };
 
-extern TBSLF* BSLF;
+extern FormRef<TBSLF> BSLF;

@@ -26,7 +26,7 @@
 
 #include <cmath>
 
-Tfastseiten* fastseiten = nullptr;
+FormRef<Tfastseiten> fastseiten;
 
 namespace {
 

@@ -43,4 +43,4 @@ public:
     void HinweiseClick(TObject* Sender);
 };
 
-extern Tfastseiten* fastseiten;
+extern FormRef<Tfastseiten> fastseiten;

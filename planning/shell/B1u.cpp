@@ -3,7 +3,7 @@
 #include "ExtCtrls.h"
 #include "PaintControls.h"
 
-TB1* B1 = nullptr;
+FormRef<TB1> B1;
 
 TB1::TB1()
 {

@@ -15,4 +15,4 @@ public:
     void Timer1Timer(TObject* Sender);
 };
 
-extern TB1* B1;
+extern FormRef<TB1> B1;

@@ -1,6 +1,6 @@
 #include "B2u.h"
 
-TB2* B2 = nullptr;
+FormRef<TB2> B2;
 
 TB2::TB2()
 {

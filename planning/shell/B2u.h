@@ -7,4 +7,4 @@ public:
     TB2();
 };
 
-extern TB2* B2;
+extern FormRef<TB2> B2;

@@ -1,6 +1,6 @@
 #include "B3u.h"
 
-TB3* B3 = nullptr;
+FormRef<TB3> B3;
 
 TB3::TB3()
 {

@@ -7,4 +7,4 @@ public:
     TB3();
 };
 
-extern TB3* B3;
+extern FormRef<TB3> B3;

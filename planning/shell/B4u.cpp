@@ -1,6 +1,6 @@
 #include "B4u.h"
 
-TB4* B4 = nullptr;
+FormRef<TB4> B4;
 
 TB4::TB4()
 {

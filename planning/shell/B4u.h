@@ -7,4 +7,4 @@ public:
     TB4();
 };
 
-extern TB4* B4;
+extern FormRef<TB4> B4;

@@ -3,7 +3,7 @@
 #include "ExtCtrls.h"
 #include "Werbungu.h"
 
-TB5* B5 = nullptr;
+FormRef<TB5> B5;
 
 TB5::TB5()
 {

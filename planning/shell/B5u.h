@@ -10,4 +10,4 @@ public:
     void Timer1Timer(TObject* Sender);
 };
 
-extern TB5* B5;
+extern FormRef<TB5> B5;

@@ -126,153 +126,195 @@
 #include "Zwischenspeicheru.h"
 
 #include "Forms.h"
+#include "FoundationRoutines.h"
+#include "LanguageRegistry.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
+
+template <class T>
+ProgramWindow window(FormRef<T>& ref)
+{
+    ProgramWindow w;
+    w.ref = &ref;
+    w.get = [&ref]() -> TForm* { return ref.get(); };
+    w.existing = [&ref]() -> TForm* { return ref.existing(); };
+    w.destroy = [&ref] {
+        T* form = ref.existing();
+        ref.disarm();
+        ref = nullptr;
+        delete form;
+    };
+    return w;
+}
 
 // Each form is created by the application object, which fires its OnCreate
 // before the next one is built: a later constructor may rely on every
 // earlier instance.
-template <class T>
-void create(T*& instance)
+std::vector<ProgramWindow> all_windows()
 {
-    Application->CreateForm(instance);
+    return {
+        window(ZelPlan),
+        window(InfoBox),
+        window(Statik1),
+        window(Graph01),
+        window(Festp_01),
+        window(Eingabe01),
+        window(WERBUNG),
+        window(druckoption),
+        window(DBTeile),
+        window(KBelastungen),
+        window(Duebel),
+        window(knick),
+        window(speicher),
+        window(Anschrift),
+        window(Drucken),
+        window(DataModule1),
+        window(DataModule2),
+        window(Bauteil1a),
+        window(datenformular),
+        window(DatenmodulR),
+        window(rechteckkanal),
+        window(Axial),
+        window(zelmoradresse),
+        window(Einstellungen),
+        window(Warnung),
+        window(vorauswahl),
+        window(zwspeicher),
+        window(adresse),
+        window(brand),
+        window(projektstatik),
+        window(projektUBogen),
+        window(projektzwischen),
+        window(projektaxial1),
+        window(projektFP1),
+        window(Datenmodul_WK),
+        window(Datenmodul_MS),
+        window(progress),
+        window(system100120),
+        window(pfadang),
+        window(bearbeiter),
+        window(Fahnen),
+        window(abschnitte),
+        window(UBogen),
+        window(sprachspeicher),
+        window(fastseiten),
+        window(archiv),
+        window(moment),
+        window(traeger10251),
+        window(LBogen),
+        window(Datenmodul_Wand),
+        window(Datenmodul_SK),
+        window(Datenmodul_SMD),
+        window(Datenmodul_UG),
+        window(Datenmodul_GW),
+        window(Datenmodul_WBD),
+        window(Datenmodul_AK),
+        window(Datenmodul_ST),
+        window(Datenmodul_FDG),
+        window(Datenmodul_TPTXX),
+        window(datenmodulTrastel),
+        window(Lager),
+        window(Datenmodul_MWS),
+        window(qbelastung),
+        window(Datenmodul_NC),
+        window(Kurzzeichen),
+        window(EingMS),
+        window(STWRohre),
+        window(traeger1026),
+        window(Eingabe02),
+        window(wand),
+        window(Datenmodul_So),
+        window(auto_belastung),
+        window(B1),
+        window(B2),
+        window(B3),
+        window(B4),
+        window(B5),
+        window(handbuch),
+        window(projektLBogen1),
+        window(kunden_logo),
+        window(matrix4C),
+        window(zelmoredit),
+        window(zelmorbild),
+        window(DE_gew_ms),
+        window(speicher_Trastel),
+        window(auswahlfenster),
+        window(DF_AK_TXX),
+        window(DF_Zelmor_Traeger),
+        window(speicher_Traeger),
+        window(verformung),
+        window(konstruktionsauswahl),
+        window(bolzenanker),
+        window(berechnung_DE),
+        window(PU_TX_DE_FB),
+        window(PU_Image),
+        window(zelmor_bauteile),
+        window(DF_AK_STXX),
+        window(DF_Kraft),
+        window(PU_DE_ST),
+        window(DB_Speicher),
+        window(benutzerdefinierteES),
+        window(umrechnung),
+        window(auslastung_trastel),
+        window(DF_RL_LBogen),
+        window(DF_RL_UBogen),
+        window(DF_RL_Axial),
+        window(BSLF),
+        window(bslf_auswahl),
+        window(progress_bslf),
+        window(DF_RL_RSchelle),
+        window(DF_UG_RS),
+        window(FWD_80_600),
+        window(auswahl_Land),
+        window(profilhalter),
+        window(speicher_paint01),
+        window(speicher_paint04),
+        window(speicher_paint_graph),
+        window(Image_BT),
+        window(etc),
+        window(DF_RL_FPunkt),
+        window(BT_berechnung),
+        window(sonderrohre),
+        window(pu_anpassen),
+    };
 }
 
-template <class T>
-void destroy(T*& instance)
+// Made at start, each for what the start relies on: the main window comes
+// first and becomes the main form; the start window and the five banner
+// windows show as they are made.
+bool made_at_start(const ProgramWindow& w)
 {
-    T* form = instance;
-    instance = nullptr;
-    delete form;
+    const FormRefBase* at_start[] = {&ZelPlan, &WERBUNG, &B1, &B2, &B3, &B4, &B5};
+    return std::find(std::begin(at_start), std::end(at_start), w.ref) != std::end(at_start);
 }
 
 }
 
-void create_all_forms()
+const std::vector<ProgramWindow>& program_windows()
 {
-    create(ZelPlan);
-    create(InfoBox);
-    create(Statik1);
-    create(Graph01);
-    create(Festp_01);
-    create(Eingabe01);
-    create(WERBUNG);
-    create(druckoption);
-    create(DBTeile);
-    create(KBelastungen);
-    create(Duebel);
-    create(knick);
-    create(speicher);
-    create(Anschrift);
-    create(Drucken);
-    create(DataModule1);
-    create(DataModule2);
-    create(Bauteil1a);
-    create(datenformular);
-    create(DatenmodulR);
-    create(rechteckkanal);
-    create(Axial);
-    create(zelmoradresse);
-    create(Einstellungen);
-    create(Warnung);
-    create(vorauswahl);
-    create(zwspeicher);
-    create(adresse);
-    create(brand);
-    create(projektstatik);
-    create(projektUBogen);
-    create(projektzwischen);
-    create(projektaxial1);
-    create(projektFP1);
-    create(Datenmodul_WK);
-    create(Datenmodul_MS);
-    create(progress);
-    create(system100120);
-    create(pfadang);
-    create(bearbeiter);
-    create(Fahnen);
-    create(abschnitte);
-    create(UBogen);
-    create(sprachspeicher);
-    create(fastseiten);
-    create(archiv);
-    create(moment);
-    create(traeger10251);
-    create(LBogen);
-    create(Datenmodul_Wand);
-    create(Datenmodul_SK);
-    create(Datenmodul_SMD);
-    create(Datenmodul_UG);
-    create(Datenmodul_GW);
-    create(Datenmodul_WBD);
-    create(Datenmodul_AK);
-    create(Datenmodul_ST);
-    create(Datenmodul_FDG);
-    create(Datenmodul_TPTXX);
-    create(datenmodulTrastel);
-    create(Lager);
-    create(Datenmodul_MWS);
-    create(qbelastung);
-    create(Datenmodul_NC);
-    create(Kurzzeichen);
-    create(EingMS);
-    create(STWRohre);
-    create(traeger1026);
-    create(Eingabe02);
-    create(wand);
-    create(Datenmodul_So);
-    create(auto_belastung);
-    create(B1);
-    create(B2);
-    create(B3);
-    create(B4);
-    create(B5);
-    create(handbuch);
-    create(projektLBogen1);
-    create(kunden_logo);
-    create(matrix4C);
-    create(zelmoredit);
-    create(zelmorbild);
-    create(DE_gew_ms);
-    create(speicher_Trastel);
-    create(auswahlfenster);
-    create(DF_AK_TXX);
-    create(DF_Zelmor_Traeger);
-    create(speicher_Traeger);
-    create(verformung);
-    create(konstruktionsauswahl);
-    create(bolzenanker);
-    create(berechnung_DE);
-    create(PU_TX_DE_FB);
-    create(PU_Image);
-    create(zelmor_bauteile);
-    create(DF_AK_STXX);
-    create(DF_Kraft);
-    create(PU_DE_ST);
-    create(DB_Speicher);
-    create(benutzerdefinierteES);
-    create(umrechnung);
-    create(auslastung_trastel);
-    create(DF_RL_LBogen);
-    create(DF_RL_UBogen);
-    create(DF_RL_Axial);
-    create(BSLF);
-    create(bslf_auswahl);
-    create(progress_bslf);
-    create(DF_RL_RSchelle);
-    create(DF_UG_RS);
-    create(FWD_80_600);
-    create(auswahl_Land);
-    create(profilhalter);
-    create(speicher_paint01);
-    create(speicher_paint04);
-    create(speicher_paint_graph);
-    create(Image_BT);
-    create(etc);
-    create(DF_RL_FPunkt);
-    create(BT_berechnung);
-    create(sonderrohre);
-    create(pu_anpassen);
+    static const std::vector<ProgramWindow> windows = all_windows();
+    return windows;
+}
+
+void create_all_forms(FormMaking making)
+{
+    // A window made after the language was applied catches up on it.
+    FormRefBase::set_made_hook([](TForm* form) { apply_language_to_window(form); });
+    for (const ProgramWindow& w : program_windows()) {
+        // Armed in the order of the list: a constructor run from here finds
+        // the windows after its own still empty, as when every window was
+        // made at start.
+        w.ref->arm();
+        if (making == FormMaking::all_at_start || made_at_start(w))
+            w.get();
+        else if (w.ref == &sprachspeicher)
+            // The text-store window installs where every text is looked up
+            // when it is made; without it the lookup is installed in its place.
+            install_language_sources();
+    }
 
     // Every report asks the one provider for its variables.
     install_report_variable_provider();
@@ -280,129 +322,10 @@ void create_all_forms()
 
 void destroy_all_forms()
 {
-    destroy(pu_anpassen);
-    destroy(sonderrohre);
-    destroy(BT_berechnung);
-    destroy(DF_RL_FPunkt);
-    destroy(etc);
-    destroy(Image_BT);
-    destroy(speicher_paint_graph);
-    destroy(speicher_paint04);
-    destroy(speicher_paint01);
-    destroy(profilhalter);
-    destroy(auswahl_Land);
-    destroy(FWD_80_600);
-    destroy(DF_UG_RS);
-    destroy(DF_RL_RSchelle);
-    destroy(progress_bslf);
-    destroy(bslf_auswahl);
-    destroy(BSLF);
-    destroy(DF_RL_Axial);
-    destroy(DF_RL_UBogen);
-    destroy(DF_RL_LBogen);
-    destroy(auslastung_trastel);
-    destroy(umrechnung);
-    destroy(benutzerdefinierteES);
-    destroy(DB_Speicher);
-    destroy(PU_DE_ST);
-    destroy(DF_Kraft);
-    destroy(DF_AK_STXX);
-    destroy(zelmor_bauteile);
-    destroy(PU_Image);
-    destroy(PU_TX_DE_FB);
-    destroy(berechnung_DE);
-    destroy(bolzenanker);
-    destroy(konstruktionsauswahl);
-    destroy(verformung);
-    destroy(speicher_Traeger);
-    destroy(DF_Zelmor_Traeger);
-    destroy(DF_AK_TXX);
-    destroy(auswahlfenster);
-    destroy(speicher_Trastel);
-    destroy(DE_gew_ms);
-    destroy(zelmorbild);
-    destroy(zelmoredit);
-    destroy(matrix4C);
-    destroy(kunden_logo);
-    destroy(projektLBogen1);
-    destroy(handbuch);
-    destroy(B5);
-    destroy(B4);
-    destroy(B3);
-    destroy(B2);
-    destroy(B1);
-    destroy(auto_belastung);
-    destroy(Datenmodul_So);
-    destroy(wand);
-    destroy(Eingabe02);
-    destroy(traeger1026);
-    destroy(STWRohre);
-    destroy(EingMS);
-    destroy(Kurzzeichen);
-    destroy(Datenmodul_NC);
-    destroy(qbelastung);
-    destroy(Datenmodul_MWS);
-    destroy(Lager);
-    destroy(datenmodulTrastel);
-    destroy(Datenmodul_TPTXX);
-    destroy(Datenmodul_FDG);
-    destroy(Datenmodul_ST);
-    destroy(Datenmodul_AK);
-    destroy(Datenmodul_WBD);
-    destroy(Datenmodul_GW);
-    destroy(Datenmodul_UG);
-    destroy(Datenmodul_SMD);
-    destroy(Datenmodul_SK);
-    destroy(Datenmodul_Wand);
-    destroy(LBogen);
-    destroy(traeger10251);
-    destroy(moment);
-    destroy(archiv);
-    destroy(fastseiten);
-    destroy(sprachspeicher);
-    destroy(UBogen);
-    destroy(abschnitte);
-    destroy(Fahnen);
-    destroy(bearbeiter);
-    destroy(pfadang);
-    destroy(system100120);
-    destroy(progress);
-    destroy(Datenmodul_MS);
-    destroy(Datenmodul_WK);
-    destroy(projektFP1);
-    destroy(projektaxial1);
-    destroy(projektzwischen);
-    destroy(projektUBogen);
-    destroy(projektstatik);
-    destroy(brand);
-    destroy(adresse);
-    destroy(zwspeicher);
-    destroy(vorauswahl);
-    destroy(Warnung);
-    destroy(Einstellungen);
-    destroy(zelmoradresse);
-    destroy(Axial);
-    destroy(rechteckkanal);
-    destroy(DatenmodulR);
-    destroy(datenformular);
-    destroy(Bauteil1a);
-    destroy(DataModule2);
-    destroy(DataModule1);
-    destroy(Drucken);
-    destroy(Anschrift);
-    destroy(speicher);
-    destroy(knick);
-    destroy(Duebel);
-    destroy(KBelastungen);
-    destroy(DBTeile);
-    destroy(druckoption);
-    destroy(WERBUNG);
-    destroy(Eingabe01);
-    destroy(Festp_01);
-    destroy(Graph01);
-    destroy(Statik1);
-    destroy(InfoBox);
-    destroy(ZelPlan);
+    const std::vector<ProgramWindow>& windows = program_windows();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+        w->destroy();
+    FormRefBase::set_made_hook(nullptr);
     if (Application)
         Application->setMainForm(nullptr);
 }

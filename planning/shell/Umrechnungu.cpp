@@ -9,7 +9,7 @@
 #include "UnitConversion.h"
 
 
-Tumrechnung* umrechnung = nullptr;
+FormRef<Tumrechnung> umrechnung;
 
 namespace {
 

@@ -64,4 +64,4 @@ private:
     bool filling_ = false;
 };
 
-extern Tumrechnung* umrechnung;
+extern FormRef<Tumrechnung> umrechnung;

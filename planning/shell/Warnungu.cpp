@@ -3,7 +3,7 @@
 #include "StdCtrls.h"
 #include "TextLookup.h"
 
-TWarnung* Warnung = nullptr;
+FormRef<TWarnung> Warnung;
 
 TWarnung::TWarnung()
 {

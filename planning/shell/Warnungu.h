@@ -16,4 +16,4 @@ public:
     void FormActivate(TObject* Sender);
 };
 
-extern TWarnung* Warnung;
+extern FormRef<TWarnung> Warnung;

@@ -4,7 +4,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
-TWERBUNG* WERBUNG = nullptr;
+FormRef<TWERBUNG> WERBUNG;
 
 TWERBUNG::TWERBUNG()
 {

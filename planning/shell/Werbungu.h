@@ -51,4 +51,4 @@ private:
     void write_data_folder_files();
 };
 
-extern TWERBUNG* WERBUNG;
+extern FormRef<TWERBUNG> WERBUNG;

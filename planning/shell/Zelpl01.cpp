@@ -26,7 +26,7 @@
 
 #include <tuple>
 
-TZelPlan* ZelPlan = nullptr;
+FormRef<TZelPlan> ZelPlan;
 
 TZelPlan::TZelPlan()
 {

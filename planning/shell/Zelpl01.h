@@ -445,7 +445,7 @@ private:
 };
 
 
-extern TZelPlan* ZelPlan;
+extern FormRef<TZelPlan> ZelPlan;
 
 // Pixels a speed button needs beside its caption's text.
 constexpr int caption_padding = 12;

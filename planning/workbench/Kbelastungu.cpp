@@ -16,7 +16,7 @@
 #include "datenforu.h"
 #include "konstruktionsauswahlu.h"
 
-TKBelastungen* KBelastungen = nullptr;
+FormRef<TKBelastungen> KBelastungen;
 
 TKBelastungen::TKBelastungen()
 {

@@ -33,4 +33,4 @@ private:
     void apply_holder_values();
 };
 
-extern TKBelastungen* KBelastungen;
+extern FormRef<TKBelastungen> KBelastungen;

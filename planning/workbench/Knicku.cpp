@@ -13,7 +13,7 @@
 #include "Zelpl01.h"
 #include "konstruktionsauswahlu.h"
 
-Tknick* knick = nullptr;
+FormRef<Tknick> knick;
 
 Tknick::Tknick()
 {

@@ -27,4 +27,4 @@ public:
     void mark_breaches();
 };
 
-extern Tknick* knick;
+extern FormRef<Tknick> knick;

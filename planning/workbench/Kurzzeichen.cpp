@@ -11,7 +11,7 @@
 #include "DatenmodulR.h"
 #include "datenmodul1.h"
 
-TKurzzeichen* Kurzzeichen = nullptr;
+FormRef<TKurzzeichen> Kurzzeichen;
 
 TKurzzeichen::TKurzzeichen()
 {

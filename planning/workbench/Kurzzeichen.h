@@ -40,4 +40,4 @@ private:
     bool accepting_ = false;
 };
 
-extern TKurzzeichen* Kurzzeichen;
+extern FormRef<TKurzzeichen> Kurzzeichen;

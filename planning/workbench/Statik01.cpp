@@ -14,7 +14,7 @@
 
 #include <map>
 
-TStatik1* Statik1 = nullptr;
+FormRef<TStatik1> Statik1;
 
 namespace {
 

@@ -495,4 +495,4 @@ private:
     void set_building_material(bool steel);
 };
 
-extern TStatik1* Statik1;
+extern FormRef<TStatik1> Statik1;

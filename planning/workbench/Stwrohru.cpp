@@ -17,7 +17,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
-TSTWRohre* STWRohre = nullptr;
+FormRef<TSTWRohre> STWRohre;
 
 namespace {
 constexpr int id_column = 10;

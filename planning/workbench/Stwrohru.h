@@ -39,4 +39,4 @@ private:
     void repaint_marks();
 };
 
-extern TSTWRohre* STWRohre;
+extern FormRef<TSTWRohre> STWRohre;

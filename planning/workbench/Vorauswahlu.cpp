@@ -27,7 +27,7 @@
 
 #include <QPainter>
 
-Tvorauswahl* vorauswahl = nullptr;
+FormRef<Tvorauswahl> vorauswahl;
 
 namespace {
 

@@ -88,4 +88,4 @@ private:
     bool right_wall_to_come_ = false;
 };
 
-extern Tvorauswahl* vorauswahl;
+extern FormRef<Tvorauswahl> vorauswahl;

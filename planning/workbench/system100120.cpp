@@ -21,7 +21,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
-Tsystem100120* system100120 = nullptr;
+FormRef<Tsystem100120> system100120;
 
 namespace {
 // Catalogue columns of the grid after the designation, with their patterns;

@@ -50,4 +50,4 @@ private:
     void fill_grid();
 };
 
-extern Tsystem100120* system100120;
+extern FormRef<Tsystem100120> system100120;

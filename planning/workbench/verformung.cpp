@@ -5,7 +5,7 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
-Tverformung* verformung = nullptr;
+FormRef<Tverformung> verformung;
 
 Tverformung::Tverformung()
 {

@@ -19,4 +19,4 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 };
 
-extern Tverformung* verformung;
+extern FormRef<Tverformung> verformung;

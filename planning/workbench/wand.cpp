@@ -14,7 +14,7 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
-Twand* wand = nullptr;
+FormRef<Twand> wand;
 
 Twand::Twand()
 {

@@ -24,4 +24,4 @@ private:
     qint64 row_id_ = -1;
 };
 
-extern Twand* wand;
+extern FormRef<Twand> wand;

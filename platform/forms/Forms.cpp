@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
+#include <cxxabi.h>
+
 namespace {
 
 TApplication g_application;
@@ -634,4 +637,54 @@ void TForm::keyReleaseEvent(QKeyEvent* e)
     if (key_is_own())
         TControl::keyReleaseEvent(e);
     e->accept();
+}
+
+// ------------------------------------------------------------------ FormRefBase
+
+namespace {
+
+std::function<void(TForm*)>& made_hook()
+{
+    static std::function<void(TForm*)> hook;
+    return hook;
+}
+
+QString readable_type(const char* mangled)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString readable = QString::fromLatin1(status == 0 && name ? name : mangled);
+    std::free(name);
+    return readable;
+}
+
+}
+
+void FormRefBase::set_made_hook(std::function<void(TForm*)> hook)
+{
+    made_hook() = std::move(hook);
+}
+
+void FormRefBase::make_now()
+{
+    // get() does not come here while the window is being made: a second
+    // instance of one window can never be made through its reference.
+    making_ = true;
+    TForm* form = nullptr;
+    try {
+        form = make_(*this);
+    } catch (...) {
+        making_ = false;
+        throw;
+    }
+    making_ = false;
+    if (form && made_hook())
+        made_hook()(form);
+}
+
+void FormRefBase::fail_null() const
+{
+    const QString why = making_ ? QStringLiteral("is used while it is being made")
+                                : QStringLiteral("is used before the program made its windows");
+    qFatal("The window %s %s.", qPrintable(readable_type(typeName_)), qPrintable(why));
 }

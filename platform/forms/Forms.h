@@ -224,3 +224,6 @@ TForm* parent_form(QWidget* w);
 
 // Message of an exception as the standard exception box shows it.
 QString exception_message(const std::exception* e);
+
+// The program-wide window references.
+#include "FormRef.h"

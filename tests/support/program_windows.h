@@ -36,7 +36,7 @@ inline bool copy_built_databases(const QString& folder)
 inline bool start_program_windows(const QString& databaseFolder)
 {
     load_program_text_store(QDir(install_dir()).filePath(QStringLiteral("Data/texts")));
-    create_all_forms();
+    create_all_forms(FormMaking::all_at_start);
     install_language_sources();
     if (!copy_built_databases(databaseFolder))
         return false;

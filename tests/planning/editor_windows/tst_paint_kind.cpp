@@ -114,7 +114,7 @@ qint64 TestPaintKind::append(const QString& lk, const QString& bauteil, double x
 // The name of the kind button that is down.
 QString TestPaintKind::down_kind() const
 {
-    auto* ka = konstruktionsauswahl;
+    auto* ka = konstruktionsauswahl.get();
     for (TSpeedButton* b : {ka->SP_LRW, ka->SP_LW, ka->SP_DEFB, ka->SP_DE, ka->SP_FB, ka->SP_DE_AN, ka->SP_UP_DE,
                             ka->SP_UP_FB, ka->SP_RS_DE})
         if (b->down())

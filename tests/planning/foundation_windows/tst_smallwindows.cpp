@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<Tauswahlfenster*>("dialog");
         // DF_Kraft binds its second button straight to its orientation
         // handler, which has the same effect but bypasses the spy.
-        QTest::newRow("base window") << auswahlfenster;
+        QTest::newRow("base window") << auswahlfenster.get();
         QTest::newRow("bolzenanker") << static_cast<Tauswahlfenster*>(bolzenanker);
         QTest::newRow("DF_AK_TXX") << static_cast<Tauswahlfenster*>(DF_AK_TXX);
         QTest::newRow("DF_AK_STXX") << static_cast<Tauswahlfenster*>(DF_AK_STXX);

@@ -207,7 +207,7 @@ void TestPlacementWindows::angle_bracket_conflict_at_the_same_x()
     TADOQuery* q = DataModule1->ADOQuery_SK_WK;
     q->Open();
     QVERIFY(q->Locate("WK", "WK 200/200"));
-    auto* f = Datenmodul_WK;
+    auto* f = Datenmodul_WK.get();
     Graph01->PaintBox1->setTag(300);
     f->Edit1->setText("1000");
     f->Edit2->setText("2000");
@@ -254,7 +254,7 @@ void TestPlacementWindows::angle_bracket_on_a_ceiling()
     TADOQuery* q = DataModule1->ADOQuery_SK_WK;
     q->Open();
     QVERIFY(q->Locate("WK", "WK 200/200"));
-    auto* f = Datenmodul_WK;
+    auto* f = Datenmodul_WK.get();
     f->Lage->setTag(0);
     f->Edit1->setText("1000");
     f->Edit2->setText("150");
@@ -290,7 +290,7 @@ void TestPlacementWindows::angle_bracket_loads_follow_only_a_written_bracket()
     QVERIFY(q->Locate("WK", "WK 200/200"));
     const qint64 force = pontix_test::append_element(&ohne(), "KF", "F", 500, {{"Y1", 1000.0}, {"W15", 7.0}});
     pontix_test::append_element(&ohne(), "WK", "WK 200/200", 1000, {{"Y", 1000.0}, {"Richtung", 3.0}});
-    auto* f = Datenmodul_WK;
+    auto* f = Datenmodul_WK.get();
     f->Lage->setTag(0);  // stored 3: refused by the bracket already there
     f->Edit2->setText("1000");
     f->BitBtn1Click(nullptr);
@@ -313,7 +313,7 @@ void TestPlacementWindows::angle_bracket_missing_wall()
     matrix4C->LRW_PontixC->setDown(true);
     datenformular->Edit1->setText("0");
     DataModule1->ADOQuery_SK_WK->Open();
-    auto* f = Datenmodul_WK;
+    auto* f = Datenmodul_WK.get();
     f->Lage->setTag(0);
     f->Edit1->setText("0");
     f->BitBtn1Click(nullptr);
@@ -370,7 +370,7 @@ void TestPlacementWindows::change_takes_the_marked_row_of_the_kind()
     const qint64 c = pontix_test::append_element(&ohne(), "GW", "GW M10", 2000);
     mark({a, b, c});
     QVERIFY(q->Locate("WK", "WK 550/350"));
-    auto* f = Datenmodul_WK;
+    auto* f = Datenmodul_WK.get();
     f->Lage->setTag(0);
     f->Edit1->setText("1000");  // its own place: the row under change does not block
     f->BitBtn2Click(nullptr);
@@ -410,7 +410,7 @@ void TestPlacementWindows::change_of_a_deleted_row_is_dropped()
 
 void TestPlacementWindows::threaded_rod_distance_and_preview()
 {
-    auto* f = Datenmodul_GW;
+    auto* f = Datenmodul_GW.get();
     DataModule1->ADOQuery_SK_GW->setSQL("select * from GW05_10 where Auswahl='GWS' or Auswahl='GWR'");
     DataModule1->ADOQuery_SK_GW->Open();
     f->Lage->setTag(-1);
@@ -449,7 +449,7 @@ void TestPlacementWindows::threaded_rod_distance_and_preview()
 void TestPlacementWindows::threaded_rod_refusal_names_the_kind()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_GW;
+    auto* f = Datenmodul_GW.get();
     DataModule1->ADOQuery_SK_GW->Open();
     pontix_test::append_element(&ohne(), "GW", "GW M10", 700, {{"Richtung", 0.0}});
     pontix_test::append_element(&ohne(), "WK", "WK 100/100", 0);
@@ -471,7 +471,7 @@ void TestPlacementWindows::threaded_rod_refusal_names_the_kind()
 void TestPlacementWindows::support_bracket_preview_and_slenderness()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_SK;
+    auto* f = Datenmodul_SK.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_SK;
     q->Open();
     QVERIFY(q->Locate("Konsole", "SK 18"));
@@ -509,7 +509,7 @@ void TestPlacementWindows::support_bracket_preview_and_slenderness()
 void TestPlacementWindows::universal_joint_preview_and_row()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_UG;
+    auto* f = Datenmodul_UG.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_SU;
     q->Open();
     QVERIFY(q->Locate("UG", "UG M10"));
@@ -554,7 +554,7 @@ void TestPlacementWindows::universal_joint_preview_and_row()
 void TestPlacementWindows::universal_joint_without_section_stores_no_slenderness()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_UG;
+    auto* f = Datenmodul_UG.get();
     DataModule1->ADOQuery_SK_SU->Open();
     // An emptied length: the timer shows no error box every second.
     f->Edit7->setText("");
@@ -577,7 +577,7 @@ void TestPlacementWindows::strut_dialog_writes_the_joint_panels()
     ScriptedDialogHost host;
     Statik1->Edit22->setText("2400");
     Statik1->Edit24->setText("2000");
-    auto* d = DF_UG_RS;
+    auto* d = DF_UG_RS.get();
     DataModule1->ADOQuery_SK_SU->Open();
     QVERIFY(DataModule1->ADOQuery_SK_SU->Locate("UG", "UG M10"));
     d->FormActivate(nullptr);
@@ -634,7 +634,7 @@ void TestPlacementWindows::strut_dialog_writes_the_joint_panels()
 void TestPlacementWindows::support_element_takes_its_rod()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_SMD;
+    auto* f = Datenmodul_SMD.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_SMD;
     q->setSQL("select * from SMD05_10");
     q->Open();
@@ -696,7 +696,7 @@ void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
             break;
     }
     Statik1->Edit3->setText("3000");
-    auto* w = Datenmodul_WBD;
+    auto* w = Datenmodul_WBD.get();
     w->Lage->setTag(-1);
     w->LageClick(nullptr);
     QCOMPARE(w->Lage->tag(), 1);  // at the ceiling
@@ -711,7 +711,7 @@ void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
     mark({id});
     QVERIFY(rails->Locate("Montageschiene", rail));
     const double G = rails->FieldByName("G").AsFloat();
-    auto* ms = Datenmodul_MS;
+    auto* ms = Datenmodul_MS.get();
     ms->Edit6->setText("2500");
     ms->Edit2->setText("2000");  // the member height, as the change command proposes it
     ms->BitBtn2Click(nullptr);
@@ -738,7 +738,7 @@ void TestPlacementWindows::support_strut_positions_and_conflict()
 {
     ScriptedDialogHost host;
     DBTeile->Panel2->setCaption("40");
-    auto* f = Datenmodul_ST;
+    auto* f = Datenmodul_ST.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_ST;
     q->Open();
     QVERIFY(q->Locate("Strebe", "ST 41-300"));
@@ -761,7 +761,7 @@ void TestPlacementWindows::support_strut_positions_and_conflict()
 void TestPlacementWindows::holder_positions_and_refusals()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_WBD;
+    auto* f = Datenmodul_WBD.get();
     TADOQuery* h = DataModule1->ADOQuery_SK_WBD;
     h->setSQL("select * from WBD05_20 where Auswahl = 'WBS'");
     h->Open();
@@ -794,7 +794,7 @@ void TestPlacementWindows::holder_positions_and_refusals()
 void TestPlacementWindows::holder_bad_coordinate_leaves_no_row()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_WBD;
+    auto* f = Datenmodul_WBD.get();
     DataModule1->ADOQuery_SK_WBD->Open();
     f->Lage->setTag(0);
     f->Edit1->setText("");
@@ -812,7 +812,7 @@ void TestPlacementWindows::holder_bad_coordinate_leaves_no_row()
 
 void TestPlacementWindows::holder_direction_shown_after_activation()
 {
-    auto* f = Datenmodul_WBD;
+    auto* f = Datenmodul_WBD.get();
     f->NQVLage->setTag(0);
     f->NQVLageClick(nullptr);
     QCOMPARE(f->NQVLage->tag(), 1);
@@ -826,7 +826,7 @@ void TestPlacementWindows::holder_direction_shown_after_activation()
 void TestPlacementWindows::cantilever_bracket_row()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_AK;
+    auto* f = Datenmodul_AK.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_AK;
     q->setSQL("select * from AK08_10 ORDER BY \"Index\"");
     q->Open();
@@ -898,7 +898,7 @@ void TestPlacementWindows::mounting_angle_from_the_catalogue_file()
 {
     ScriptedDialogHost host;
     DBTeile->Panel2->setCaption("40");
-    auto* f = Datenmodul_MWS;
+    auto* f = Datenmodul_MWS.get();
     f->Lage->setTag(1);
     f->Panel6->setCaption("MW 60/60");
     f->FormActivate(nullptr);
@@ -931,7 +931,7 @@ void TestPlacementWindows::mounting_angle_without_catalogue_file()
     ScriptedDialogHost host;
     const QString keep = WERBUNG->Edit1->text();
     WERBUNG->Edit1->setText(dir_.filePath("nowhere"));
-    auto* f = Datenmodul_MWS;
+    auto* f = Datenmodul_MWS.get();
     f->FormActivate(nullptr);
     WERBUNG->Edit1->setText(keep);
     QCOMPARE(int(host.messages().size()), 1);

@@ -86,7 +86,7 @@ void TestDataModule::queries_as_created_data()
 {
     QTest::addColumn<TADOQuery*>("query");
     QTest::addColumn<QString>("statement");
-    auto* d = DataModule1;
+    auto* d = DataModule1.get();
     QTest::newRow("ohne") << d->ADOQuery_BE_ohne << "select * from ohne ORDER BY X, Y, X1, Y1, Bauteil";
     QTest::newRow("QK") << d->ADOQuery_BE_QK << "select * from QK ORDER BY X1, Querkraft, BE, Richtung";
     QTest::newRow("project book") << d->ADOQuery_BE_AD << "select * from adress";

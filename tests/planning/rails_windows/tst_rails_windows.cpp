@@ -151,7 +151,7 @@ void TestRailsWindows::rail_of_each_filter_group()
     QFETCH(QString, family);
     QFETCH(int, material);
     ScriptedDialogHost host;
-    auto* f = Datenmodul_NC;
+    auto* f = Datenmodul_NC.get();
     f->setTag(0);
     f->SpeedButton5->setTag(0);
     f->FormActivate(nullptr);
@@ -210,7 +210,7 @@ void TestRailsWindows::rail_of_each_filter_group()
 // and a 2-pixel black line under the rows that close a group.
 void TestRailsWindows::rail_catalogue_grid_painting()
 {
-    auto* f = Datenmodul_NC;
+    auto* f = Datenmodul_NC.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_NC;
     // The shipped catalogue marks cold working on the yield strength only;
     // mark the stock lengths too, as the grid expects them.
@@ -310,7 +310,7 @@ void TestRailsWindows::rail_pictures_are_shipped_and_shown()
         QCOMPARE(file.height(), 350);
     }
 
-    auto* f = Datenmodul_NC;
+    auto* f = Datenmodul_NC.get();
     TADOQuery* q = DataModule1->ADOQuery_SK_NC;
     const QString folder = user_data_folder();
     QVERIFY(QDir().mkpath(folder));
@@ -466,7 +466,7 @@ void TestRailsWindows::rail_change_without_marked_rail_keeps_the_holders()
 
 void TestRailsWindows::ceiling_suspension_writes_its_group()
 {
-    auto* f = DE_gew_ms;
+    auto* f = DE_gew_ms.get();
     f->FormActivate(nullptr);
     QCOMPARE(DataModule1->ADOQuery_SK_GW->RecNo(), 2);
     const RailCatalogueRow rail = rail_of_current(DataModule1->ADOQuery_SK_NC);
@@ -506,7 +506,7 @@ void TestRailsWindows::ceiling_suspension_writes_its_group()
 
 void TestRailsWindows::ceiling_suspension_refuses_bad_input()
 {
-    auto* f = DE_gew_ms;
+    auto* f = DE_gew_ms.get();
     f->FormActivate(nullptr);
     QCOMPARE(ohne().RecordCount(), 0);
     const int H = int(DataModule1->ADOQuery_SK_NC->FieldByName("H").AsFloat());
@@ -529,7 +529,7 @@ void TestRailsWindows::ceiling_suspension_refuses_bad_input()
 // leaves no row behind and the element line where it was.
 void TestRailsWindows::ceiling_suspension_failed_write_changes_nothing()
 {
-    auto* f = DE_gew_ms;
+    auto* f = DE_gew_ms.get();
     f->FormActivate(nullptr);
     QCOMPARE(ohne().RecordCount(), 0);
     TEdit* level = Statik1->Edit3;
@@ -561,7 +561,7 @@ void TestRailsWindows::ceiling_suspension_failed_write_changes_nothing()
 
 void TestRailsWindows::user_defined_support_is_written()
 {
-    auto* f = Datenmodul_FDG;
+    auto* f = Datenmodul_FDG.get();
     datenformular->CheckBox2->setChecked(true);
     DBTeile->Panel2->setCaption("0");
     f->FormActivate(nullptr);
@@ -595,7 +595,7 @@ void TestRailsWindows::user_defined_support_is_written()
 void TestRailsWindows::user_defined_support_bad_number_leaves_no_row()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_FDG;
+    auto* f = Datenmodul_FDG.get();
     f->Edit4->setText("14x0");
     bool raised = false;
     try {
@@ -667,7 +667,7 @@ void TestRailsWindows::special_beam_list_empty_or_cancelled()
 void TestRailsWindows::firm_beam_new_and_change()
 {
     ScriptedDialogHost host;
-    auto* f = DF_Zelmor_Traeger;
+    auto* f = DF_Zelmor_Traeger.get();
     datenformular->Edit1->setText("0");
     datenformular->Edit2->setText("3000");
     f->Panel1->setTag(-1);

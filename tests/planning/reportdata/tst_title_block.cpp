@@ -68,7 +68,7 @@ void TestTitleBlock::init()
     brand->setTag(0);
     ZelPlan->SB_4S->setDown(true);
     konstruktionsauswahl->SP_RS_DE->setDown(false);
-    for (Tprojektstatik* f : {projektstatik, static_cast<Tprojektstatik*>(projektLBogen1),
+    for (Tprojektstatik* f : {projektstatik.get(), static_cast<Tprojektstatik*>(projektLBogen1),
                               static_cast<Tprojektstatik*>(projektUBogen)}) {
         f->Edit1->setText(QString());
         f->Edit1a->setText(QString());

@@ -197,6 +197,10 @@ private slots:
         FormatSettings().DecimalSeparator = QLatin1Char(',');
         FormatSettings().ThousandSeparator = QLatin1Char('.');
         create_all_forms();
+        // The checks read every window a user can reach, hidden ones too:
+        // each is made now, through its reference, in the order of the start.
+        for (const ProgramWindow& w : program_windows())
+            w.get();
         ZelPlan->Show();
         ZelPlan->Edit2->setText(pontix_test::install_dir());
         WERBUNG->Edit1->setText(pontix_test::install_dir());

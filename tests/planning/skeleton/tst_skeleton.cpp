@@ -80,14 +80,14 @@ void TestSkeleton::globals_point_at_their_forms_data()
 {
     QTest::addColumn<std::function<QWidget*()>>("instance");
     QTest::addColumn<QString>("name");
-    QTest::newRow("main window") << std::function<QWidget*()>([] { return ZelPlan; }) << "ZelPlan";
-    QTest::newRow("workbench") << std::function<QWidget*()>([] { return Statik1; }) << "Statik1";
-    QTest::newRow("editor") << std::function<QWidget*()>([] { return Graph01; }) << "Graph01";
-    QTest::newRow("start window") << std::function<QWidget*()>([] { return WERBUNG; }) << "WERBUNG";
-    QTest::newRow("print dialog") << std::function<QWidget*()>([] { return Drucken; }) << "Drucken";
-    QTest::newRow("shared store") << std::function<QWidget*()>([] { return speicher; }) << "speicher";
-    QTest::newRow("frame portal") << std::function<QWidget*()>([] { return PU_TX_DE_FB; }) << "PU_TX_DE_FB";
-    QTest::newRow("pipe dialog") << std::function<QWidget*()>([] { return DatenmodulR; }) << "DatenmodulR";
+    QTest::newRow("main window") << std::function<QWidget*()>([]() -> QWidget* { return ZelPlan; }) << "ZelPlan";
+    QTest::newRow("workbench") << std::function<QWidget*()>([]() -> QWidget* { return Statik1; }) << "Statik1";
+    QTest::newRow("editor") << std::function<QWidget*()>([]() -> QWidget* { return Graph01; }) << "Graph01";
+    QTest::newRow("start window") << std::function<QWidget*()>([]() -> QWidget* { return WERBUNG; }) << "WERBUNG";
+    QTest::newRow("print dialog") << std::function<QWidget*()>([]() -> QWidget* { return Drucken; }) << "Drucken";
+    QTest::newRow("shared store") << std::function<QWidget*()>([]() -> QWidget* { return speicher; }) << "speicher";
+    QTest::newRow("frame portal") << std::function<QWidget*()>([]() -> QWidget* { return PU_TX_DE_FB; }) << "PU_TX_DE_FB";
+    QTest::newRow("pipe dialog") << std::function<QWidget*()>([]() -> QWidget* { return DatenmodulR; }) << "DatenmodulR";
 }
 
 void TestSkeleton::globals_point_at_their_forms()

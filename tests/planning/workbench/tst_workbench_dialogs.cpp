@@ -438,7 +438,7 @@ void TestWorkbenchDialogs::joint_buttons_propose_the_strut_ends()
         ScriptedDialogHost host;
         Seen seen;
         host.onShowModal([&seen](QWidget* w) {
-            auto* d = w == DF_UG_RS ? DF_UG_RS : nullptr;
+            auto* d = w == DF_UG_RS ? DF_UG_RS.get() : nullptr;
             if (!d)
                 return int(mrNone);
             seen = {d->Edit1->text(), d->caption(), d->Lage->tag(), d->tag(), d->Edit1->enabled()};
