@@ -361,7 +361,7 @@ void TestRailsWindows::second_member_is_refused()
 void TestRailsWindows::new_rail_takes_the_level_without_a_message()
 {
     ScriptedDialogHost host;
-    auto* f = Datenmodul_NC;
+    auto* f = Datenmodul_NC.get();
     f->setTag(0);
     f->SpeedButton5->setTag(0);
     f->FormActivate(nullptr);
