@@ -269,7 +269,12 @@ private:
                     QStringLiteral("the page shows %1 N/mm^2; M / W = %2 Nm / %3 cm^3 = %4").arg(shown[0], shown[1]).arg(W_cm3).arg(sigma_Nmm2));
 
             j.step(QStringLiteral("File > Exit"));
-            journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown);
+            // The deflection rating and its section belong to the results
+            // too: after the open they were left from whatever was rated before.
+            const QStringList rating = {j.read(QStringLiteral("Panel16nn")), j.read(QStringLiteral("Memo4")).trimmed()};
+            j.check(!rating[0].trimmed().isEmpty() && rating[1].contains(QStringLiteral("[0 - 3000]")),
+                    QStringLiteral("the rating reads \"%1\" %2").arg(rating[0], rating[1]));
+            journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown + rating);
             // Exit leaves the statics; the program's own menu ends it.
             journey::close_saved_program(j, [&j] {
                 j.choose_menu({lookup_text(55), lookup_text(333)});
@@ -291,7 +296,8 @@ private:
             journey::press_results_and_auto(j);
             j.shot(QStringLiteral("results"), main);
             const QStringList before = journey::kept_from_last_run(j, QStringLiteral("results.txt"));
-            const QStringList now = journey::results_page_values(j);
+            const QStringList now = journey::results_page_values(j)
+                + QStringList{j.read(QStringLiteral("Panel16nn")), j.read(QStringLiteral("Memo4")).trimmed()};
             j.check(now == before, QStringLiteral("saved %1, opened again %2").arg(before.join(QStringLiteral(" / ")), now.join(QStringLiteral(" / "))));
         });
     }
