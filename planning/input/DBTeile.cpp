@@ -510,8 +510,11 @@ void TDBTeile::Timer1Timer(TObject*)
     // the wall-to-wall kind code with their left wall alone.
     // A kind chosen but nothing placed yet (the anchors kind places no
     // wall) is past the first step: the sums stand there, at zero.
-    const bool kind_chosen = vorauswahl && vorauswahl->tag() == 1;
-    const bool right_wall_to_come = vorauswahl && vorauswahl->right_wall_to_come();
+    // Read without making the preselection: this runs every two seconds
+    // from the start, and a preselection never made has chosen nothing.
+    const Tvorauswahl* preselection = vorauswahl.existing();
+    const bool kind_chosen = preselection && preselection->tag() == 1;
+    const bool right_wall_to_come = preselection && preselection->right_wall_to_come();
     const QString status = element_list_status(k, kind_chosen, right_wall_to_come, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
                                                input::text);
     if (k < 0 || !Graph01)
