@@ -369,15 +369,22 @@ void TestSamples::sample_calculates()
     // stresses. A deflection warning is the rating the results page shows
     // (the fire samples sag far beyond L/40 in their fire duration, KF21 by
     // 202 mm on a 2,4 m span): it stands beside a rating of "> L/x" or ">>".
+    // A span between walls rated between L/200 and L/100 ("< L/150",
+    // "< L/100": KH01, KH02, KH09) has the band's warning, whether or not
+    // its diagram was ever on screen.
     QString rest = Statik1->Memo1->text();
     const QString rating = Statik1->Panel16nn->caption();
     const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
     const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
+    const QString tolerable = lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
     if (rating.contains(QLatin1Char('>'))) {
         QVERIFY2(rest.contains(deflection) || rest.contains(farDeflection), qPrintable(rest + " / " + rating));
         rest.remove(deflection);
         rest.remove(farDeflection);
     }
+    const bool tolerableSpan = rating.trimmed() == QLatin1String("< L/150") || rating.trimmed() == QLatin1String("< L/100");
+    QCOMPARE(rest.contains(tolerable), tolerableSpan);
+    rest.remove(tolerable);
     if (QString(s.file).startsWith(QLatin1String("KH_07")))
         QVERIFY2(rest.contains(QStringLiteral("158,2 N/mm^2")), qPrintable(rest));
     else
