@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ConstructionFile.h"
+#include "construction_rows.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FileState.h"
@@ -15,6 +16,7 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "datenforu.h"
 #include "datenmodul1.h"
 #include "Brandu.h"
 #include "progress.h"
@@ -89,10 +91,12 @@ private slots:
     void sample_statics_report_as_pdf();
     void sample_calculates_data();
     void sample_calculates();
+    void tolerable_span_warns_alike_built_and_opened();
 
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
     void open(const ShippedSample& s);
+    QString refused_pdf(const QString& construction);
     QTemporaryDir dir_;
     QTemporaryDir program_;
 };
@@ -397,6 +401,98 @@ void TestSamples::sample_calculates()
         // The fire sample reaches its duration: utilisation below 100 %.
         QVERIFY2(StrToFloat(brand->Panel19->caption()) < 100, qPrintable(brand->Panel19->caption()));
     }
+}
+
+// "Speichern als PDF" as the user chooses it, the print dialog's PDF button,
+// the construction saved first under `construction` when it has no file:
+// what the program said last, or that it wrote a PDF.
+QString TestSamples::refused_pdf(const QString& construction)
+{
+    ScriptedDialogHost host;
+    host.onShowModal([](QWidget* w) {
+        auto* d = dynamic_cast<TDrucken*>(w);
+        if (!d)
+            return 0;
+        d->Button4->Click();
+        return 1;
+    });
+    if (!QFileInfo::exists(construction)) {
+        host.answerMessage(IDYES);
+        host.answerFile(construction);
+    }
+    const QString pdf = program_.filePath(QStringLiteral("refused.pdf"));
+    host.answerFile(pdf);
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    if (QFileInfo::exists(pdf))
+        return QStringLiteral("a PDF was written");
+    return host.messages().empty() ? QString() : host.messages().back().text;
+}
+
+// A rail 40/45/3,00 on a floating and a fixed bearing 3 m apart, 0,7 kN at
+// mid-span: it sags about 17,6 mm under the load (F L^3 / 48 EI with Iy
+// 11,63 cm^4 and its own weight 5 q L^4 / 384 EI), some L/170, between
+// L/200 and L/100. Built in the element table as the editor writes it and
+// calculated with its diagram on screen, then opened from the file the
+// report saved and calculated with no diagram painted: the same warnings,
+// the band's among them, and the statics PDF refused both times.
+void TestSamples::tolerable_span_warns_alike_built_and_opened()
+{
+    const QDir shippedData(install_dir() + QStringLiteral("/Data"));
+    for (const QString& name : shippedData.entryList(QDir::Files))
+        if (!QFileInfo::exists(program_.filePath("Data/" + name)))
+            QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    {
+        ScriptedDialogHost host;
+        host.answerMessage(IDNO);   // the sample on screen is not kept
+        open({3, false, ""});
+    }
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    Graph01->Panel34->setCaption(QString());
+    projektstatik->Panel1->setCaption(QString());
+    datenformular->Edit2->setText(QStringLiteral("3000"));
+    datenformular->Edit3->setText(QStringLiteral("3000"));
+    datenformular->lage0->setText(QStringLiteral("2000"));
+    append_element(ohne(), "MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 3.0}});
+    append_element(ohne(), "LL", {}, 0, {{"Text01", "A"}});
+    append_element(ohne(), "FL", {}, 3000, {{"Text01", "B"}});
+    append_element(ohne(), "KF", {}, 1500, {{"Kraft1", 0.7}, {"Richtung", 0}});
+
+    const QString tolerable = lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
+    const auto calculate = [](bool diagramOnScreen) {
+        Graph01->PaintBox1->Repaint();
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        if (diagramOnScreen)
+            Graph01->PaintBox4->Repaint();
+    };
+    {
+        ScriptedDialogHost host;
+        calculate(true);
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
+    const QString rating = Statik1->Panel16nn->caption().trimmed();
+    QVERIFY2(rating == QLatin1String("< L/150") || rating == QLatin1String("< L/100"), qPrintable(rating));
+    const QStringList built = Statik1->Memo1->lines().list();
+    QVERIFY2(built.contains(tolerable), qPrintable(built.join('|')));
+    const QString saved = program_.filePath(QStringLiteral("span_L170.st2"));
+    QFile::remove(saved);
+    QCOMPARE(refused_pdf(saved), lookup_text(964));
+    QVERIFY(QFileInfo::exists(saved));
+
+    {
+        ScriptedDialogHost host;
+        Graph01->OpenDialog1->FileName = saved;
+        ZelPlan->SpeedButton14->setTag(0);
+        ZelPlan->SpeedButton14Click(ZelPlan);
+        QCOMPARE(ohne()->RecordCount(), 4);
+        calculate(false);
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
+    QCOMPARE(Statik1->Panel16nn->caption().trimmed(), rating);
+    QCOMPARE(Statik1->Memo1->lines().list(), built);
+    QCOMPARE(refused_pdf(saved), lookup_text(964));
 }
 
 PONTIX_TEST_MAIN(TestSamples)
