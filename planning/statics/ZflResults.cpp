@@ -217,19 +217,18 @@ bool supports_of_band_kinds()
 // a refused statics report never depends on whether the diagram painted.
 void warn_tolerable_span(const std::vector<DeflectionPoint>& points, bool side_view)
 {
+    const QStringList sections = speicher->Abschnitte_xx->lines().list();
+    const bool tolerable = std::any_of(points.begin(), points.end(), [&](const DeflectionPoint& pt) {
+        return band_colour(sections, pt.x, false).tolerableSpan;
+    });
+    if (!tolerable)
+        return;
     const bool supported =
         side_view ? DataModule1->ADOQuery_BE_ABSCHN->RecordCount() != 1 : supports_of_band_kinds();
-    if (!supported)
-        return;
-    const QStringList sections = speicher->Abschnitte_xx->lines().list();
-    for (const DeflectionPoint& pt : points) {
-        if (band_colour(sections, pt.x, false).tolerableSpan) {
-            add_statics_warning(lookup_text(284, 0) + QLatin1Char(' ') + lookup_text(440, 0)
-                                    + QStringLiteral(" >L/200 ... <L/100"),
-                                0);
-            return;
-        }
-    }
+    if (supported)
+        add_statics_warning(lookup_text(284, 0) + QLatin1Char(' ') + lookup_text(440, 0)
+                                + QStringLiteral(" >L/200 ... <L/100"),
+                            0);
 }
 }  // namespace
 
