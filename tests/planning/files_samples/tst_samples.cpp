@@ -13,6 +13,7 @@
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "Vorauswahlu.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -27,6 +28,8 @@
 #include <QProcess>
 
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace pontix_test;
 namespace cf = construction_file;
@@ -429,12 +432,13 @@ QString TestSamples::refused_pdf(const QString& construction)
 }
 
 // A rail 40/45/3,00 on a floating and a fixed bearing 3 m apart, 0,7 kN at
-// mid-span: it sags about 17,6 mm under the load (F L^3 / 48 EI with Iy
-// 11,63 cm^4 and its own weight 5 q L^4 / 384 EI), some L/170, between
-// L/200 and L/100. Built in the element table as the editor writes it and
-// calculated with its diagram on screen, then opened from the file the
-// report saved and calculated with no diagram painted: the same warnings,
-// the band's among them, and the statics PDF refused both times.
+// mid-span: it sags 17,6 mm under the load and its own weight
+// (F L^3 / 48 EI + 5 q L^4 / 384 EI), L/170, between L/200 and L/100.
+// Built from the kind picture (which places the left wall) and the rows the
+// editor writes, calculated with its diagram on screen; then opened from the
+// file the report saved and calculated with no diagram painted: the same
+// drawing scale and room for the diagram, the same warnings, the band's
+// among them, and the statics PDF refused both times.
 void TestSamples::tolerable_span_warns_alike_built_and_opened()
 {
     const QDir shippedData(install_dir() + QStringLiteral("/Data"));
@@ -454,6 +458,12 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     datenformular->Edit2->setText(QStringLiteral("3000"));
     datenformular->Edit3->setText(QStringLiteral("3000"));
     datenformular->lage0->setText(QStringLiteral("2000"));
+    {
+        // The kind chosen from its picture places the left wall.
+        ScriptedDialogHost host;
+        vorauswahl->SpeedButton34Click(vorauswahl);
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
     append_element(ohne(), "MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 3.0}});
     append_element(ohne(), "LL", {}, 0, {{"Text01", "A"}});
     append_element(ohne(), "FL", {}, 3000, {{"Text01", "B"}});
@@ -472,9 +482,16 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
         calculate(true);
         QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
     }
+    // E 210000 N/mm^2, Iy 11,6315 cm^4, 3,5325 kg/m: 16,12 + 1,50 mm.
+    const double EI = 210000 * 11.6315e4, L = 3000, F = 700, q = 3.5325 * 9.81 / 1000;
+    const double w = F * L * L * L / (48 * EI) + 5 * q * L * L * L * L / (384 * EI);
+    QVERIFY2(std::abs(StrToFloat(Statik1->maxD->caption()) - w) < 0.006, qPrintable(Statik1->maxD->caption()));
+    QVERIFY(L / w > 150 && L / w < 200);
     const QString rating = Statik1->Panel16nn->caption().trimmed();
-    QVERIFY2(rating == QLatin1String("< L/150") || rating == QLatin1String("< L/100"), qPrintable(rating));
+    QCOMPARE(rating, QStringLiteral("< L/150"));
     const QStringList built = Statik1->Memo1->lines().list();
+    // The drawing scale and the room of the diagram's strip.
+    const QStringList builtLayout{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())};
     QVERIFY2(built.contains(tolerable), qPrintable(built.join('|')));
     const QString saved = program_.filePath(QStringLiteral("span_L170.st2"));
     QFile::remove(saved);
@@ -486,12 +503,13 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
         Graph01->OpenDialog1->FileName = saved;
         ZelPlan->SpeedButton14->setTag(0);
         ZelPlan->SpeedButton14Click(ZelPlan);
-        QCOMPARE(ohne()->RecordCount(), 4);
+        QCOMPARE(ohne()->RecordCount(), 5);
         calculate(false);
         QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
     }
     QCOMPARE(Statik1->Panel16nn->caption().trimmed(), rating);
     QCOMPARE(Statik1->Memo1->lines().list(), built);
+    QCOMPARE((QStringList{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())}), builtLayout);
     QCOMPARE(refused_pdf(saved), lookup_text(964));
 }
 
