@@ -218,10 +218,14 @@ void restore_construction_kind(TGraph01* g, const std::vector<EditorRow>& rows)
     for (const EditorRow& row : rows) {
         if (row.LK != QLatin1String("WD"))
             continue;
-        ka->SP_LRW->setTag(100);
         if (row.has(F::W06))
             kind = row.trunc(F::W06);
         if (kind >= 0 && kind <= 8) {
+            // The kind already down keeps the drawing area's height; a kind
+            // not yet down (a file just opened) is laid out afresh, or the
+            // height another kind left would push the diagram and the
+            // status line out of the window.
+            ka->SP_LRW->setTag(buttons[kind]->down() ? 100 : 0);
             press(buttons[kind]);
             if (kind == 2 || kind == 4)
                 g->Panel5->setHeight(g->Panel4a->height());

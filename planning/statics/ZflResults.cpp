@@ -101,17 +101,6 @@ void check_stress(double fy)
     }
 }
 
-// The band's warning: a span rated between L/200 and L/100 where only
-// brackets, bearings and holders carry the member.
-void warn_tolerable_span(bool every_kind_listed)
-{
-    if (!every_kind_listed)
-        return;
-    add_statics_warning(lookup_text(284, 0) + QLatin1Char(' ') + lookup_text(440, 0)
-                            + QStringLiteral(" >L/200 ... <L/100"),
-                        0);
-}
-
 // The factor that scales the member's own deflection to the one of the fire
 // case, 1 outside it. With `show` the largest deflection of the fire case
 // goes to the read-out, as the diagram shows it.
@@ -218,6 +207,28 @@ bool supports_of_band_kinds()
         if (!kinds.contains(r.LK))
             return false;
     return true;
+}
+
+// The band's warning: a span of kind "T" rated between L/200 and L/100
+// under a point of the deflection line. The rail diagram gives it only
+// where brackets, bearings and holders alone carry the member, the side
+// view wherever more than one support does. The run gives it for the view
+// on screen and that view's paint gives it again (repeats are dropped), so
+// a refused statics report never depends on whether the diagram painted.
+void warn_tolerable_span(const std::vector<DeflectionPoint>& points, bool side_view)
+{
+    const QStringList sections = speicher->Abschnitte_xx->lines().list();
+    const bool tolerable = std::any_of(points.begin(), points.end(), [&](const DeflectionPoint& pt) {
+        return band_colour(sections, pt.x, false).tolerableSpan;
+    });
+    if (!tolerable)
+        return;
+    const bool supported =
+        side_view ? DataModule1->ADOQuery_BE_ABSCHN->RecordCount() != 1 : supports_of_band_kinds();
+    if (supported)
+        add_statics_warning(lookup_text(284, 0) + QLatin1Char(' ') + lookup_text(440, 0)
+                                + QStringLiteral(" >L/200 ... <L/100"),
+                            0);
 }
 }  // namespace
 
@@ -375,15 +386,14 @@ void TGraph01::PaintBox4Paint(TObject*)
     // Rating and its band
     const TBeamSolverState& st = beam_solver_state();
     rate_member_deflections(trunc_int(st.memberEnd - st.memberStart));
+    if (!offscreen)
+        warn_tolerable_span(points, false);
     const QStringList sections = speicher->Abschnitte_xx->lines().list();
     if (!offscreen && band_visible(sections)) {
-        const bool bandKinds = supports_of_band_kinds();
         for (size_t i = 0; i < points.size(); ++i) {
             const double x = points[i].x;
             const double next = i + 1 < points.size() ? points[i + 1].x : x;
             const BandPiece piece = band_colour(sections, x, fire_utilisation_green());
-            if (piece.tolerableSpan)
-                warn_tolerable_span(bandKinds);
             if (x < 0)
                 continue;
             c.Pen().setWidth(1);
@@ -475,10 +485,13 @@ void show_result_readouts()
     // draws, so that an opened file whose diagram is not on screen is rated
     // the same as one built by hand.
     const TBeamSolverState& st = beam_solver_state();
-    if (Graph01 && Graph01->Panel2a->visible())
+    if (Graph01 && Graph01->Panel2a->visible()) {
         rate_member_deflections(trunc_int(st.memberEnd - st.memberStart));
-    else if (Graph01 && Graph01->PaintBox5->visible())
+        warn_tolerable_span(points, false);
+    } else if (Graph01 && Graph01->PaintBox5->visible()) {
         rate_member_deflections(trunc_int(st.memberLength));
+        warn_tolerable_span(points, true);
+    }
 }
 
 void TGraph01::PaintBox5Paint(TObject*)
@@ -580,15 +593,14 @@ void draw_result_overview(int mode, double L)
 
     // Rating and its band
     rate_member_deflections(trunc_int(L));
+    if (!offscreen)
+        warn_tolerable_span(points, true);
     const QStringList sections = speicher->Abschnitte_xx->lines().list();
     if (!offscreen && band_visible(sections)) {
-        const bool oneSupport = DataModule1->ADOQuery_BE_ABSCHN->RecordCount() == 1;
         for (size_t i = 0; i < points.size(); ++i) {
             const double x = points[i].x;
             const double next = i + 1 < points.size() ? points[i + 1].x : x;
             const BandPiece piece = band_colour(sections, x, false);
-            if (piece.tolerableSpan && !oneSupport)
-                warn_tolerable_span(true);
             if (x < 0)
                 continue;
             c.Pen().setWidth(1);

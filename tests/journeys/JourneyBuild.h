@@ -230,14 +230,19 @@ inline QWidget* open_placement_form(Journey& j, const QString& pageButton, const
 // "Speichern als PDF" on a construction beyond its limits: the print
 // dialog's PDF button, the construction saved first under `construction`,
 // then the refusal. Returns the refusal's text; fails when a PDF was written.
-inline QString refused_statics_pdf(Journey& j, const QString& construction, const QString& pdf)
+// `menu` names the command in the program's language; a construction that
+// has its file already (`construction` empty) is not asked for one.
+inline QString refused_statics_pdf(Journey& j, const QString& construction, const QString& pdf,
+                                   const QStringList& menu = {QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")})
 {
     QString refusal;
     j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-    j.answer_message(QMessageBox::Yes);   // save the construction first
-    j.answer_file(construction);
+    if (!construction.isEmpty()) {
+        j.answer_message(QMessageBox::Yes);   // save the construction first
+        j.answer_file(construction);
+    }
     j.answer_message(QMessageBox::Ok, &refusal);
-    j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
+    j.choose_menu(menu);
     j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
     j.check_answered();
     j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));

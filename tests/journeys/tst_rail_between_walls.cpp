@@ -1,18 +1,85 @@
 // A rail between two walls, as an English-speaking user works on it: the
 // sample opened from its button, a pipe placed with the pipe dialog's
-// default values, "Results + AUTO", the numbers of the results page held
-// against the statics PDF, the construction saved and the program closed;
-// then the program started again, the construction opened from the list
-// of recent projects and calculated: the same numbers.
-#include "Journey.h"
+// default values, "Results + AUTO": the span sags between L/200 and L/100,
+// the warnings page says so and the statics PDF is refused; the
+// construction saved and the program closed; then the program started
+// again, the construction opened from the list of recent projects and
+// calculated: the same numbers, the same warnings, the same refusal. After
+// each open the editor shows its result diagram and its status line.
+#include "JourneyBuild.h"
+#include "cut_texts.h"
+
+#include "TextLookup.h"
+
+// Named, not anonymous: the journeys build as one unit.
+namespace rail_walls {
+
+// The editor after an open: the strip of the result diagram below the
+// drawing and the status line at its foot are shown, with room, and nothing
+// lies over them (the strip had no height and the ruler covered the status
+// line). Once calculated, the diagram fills its strip.
+void check_diagram_and_status(journey::Journey& j, const QString& shot, bool calculated)
+{
+    QWidget* editor = j.find(QStringLiteral("Graph01"));
+    j.check(editor && editor->isVisible(), QStringLiteral("the editor is not shown"));
+    QWidget* strip = j.find(QStringLiteral("Panel2a"), editor);
+    QWidget* diagram = j.find(QStringLiteral("PaintBox4"), editor);
+    QWidget* status = j.find(QStringLiteral("StatusBar1"), editor);
+    j.check(strip && strip->isVisible(), QStringLiteral("the strip of the result diagram is not shown"));
+    j.check(status && status->isVisible(), QStringLiteral("the status line is not shown"));
+    j.shot(shot, editor);
+    j.check(strip->height() > 100, QStringLiteral("the strip of the result diagram is %1 px high").arg(strip->height()));
+    j.check(status->height() > 0, QStringLiteral("the status line is %1 px high").arg(status->height()));
+    QList<QWidget*> shown{strip, status};
+    if (calculated) {
+        j.check(diagram && diagram->isVisible() && diagram->height() == strip->height(),
+                QStringLiteral("the result diagram does not fill its strip"));
+        shown << diagram;
+    }
+    for (QWidget* w : shown) {
+        j.check_on_screen(w, w->objectName());
+        QString hider;
+        const QRegion hidden = QRegion(w->rect()).subtracted(pontix_test::cut_detail::seen_part(w, editor, w->rect(), &hider));
+        j.check(hidden.isEmpty(), QStringLiteral("%1 is %2 px high, %3 px of it hidden by %4")
+                                      .arg(w->objectName()).arg(w->height()).arg(hidden.boundingRect().height()).arg(hider));
+    }
+    const QStringList cut = pontix_test::describe_cut_texts(pontix_test::cut_texts(editor, [status](QWidget* w) { return w != status; }));
+    j.check(cut.isEmpty(), QStringLiteral("cut: %1").arg(cut.join(QStringLiteral("; "))));
+}
+
+// The warnings page's lines, read where the user reads them; the results
+// page is shown again afterwards.
+QString shown_warnings(journey::Journey& j)
+{
+    QWidget* main = j.main_window();
+    j.click(QStringLiteral("SpeedButton32"), main);
+    const QString warnings = j.read(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1"))).trimmed();
+    j.click(QStringLiteral("SpeedButton7"), main);
+    return warnings.split(QLatin1Char('\n')).join(QStringLiteral(" | "));
+}
+
+// The band's warning for a span rated between L/200 and L/100.
+QString tolerable_span_warning()
+{
+    return lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
+}
+
+QString construction()
+{
+    return journey::work_folder() + QStringLiteral("/rail.st2");
+}
+
+}  // namespace rail_walls
 
 class TestRailBetweenWalls : public QObject {
     Q_OBJECT
 private slots:
     /// The pipe dialog's defaults place a pipe in a locale with a decimal
     /// point (its hidden safety factor "1,0" was refused by the table and left
-    /// a half-made row behind); the results page, the PDF and the reopened
-    /// construction agree.
+    /// a half-made row behind); the reopened construction agrees with the
+    /// saved one. After an open the diagram had no room and the ruler
+    /// covered the status line; the band's warning came only with a diagram
+    /// painted on screen, so the PDF refusal depended on the paint.
     void place_calculate_save_and_open_again()
     {
         if (!journey::in_program_folder()) {
@@ -38,6 +105,8 @@ private:
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open the rail between two walls"));
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle(500);
+            rail_walls::check_diagram_and_status(j, QStringLiteral("opened_diagram_and_status"), false);
 
             const QStringList rowsBefore = journey::element_rows(j);
             j.step(QStringLiteral("open the pipe dialog and leave it with Escape"));
@@ -73,19 +142,28 @@ private:
             journey::press_results_and_auto(j);
             const QStringList shown = journey::results_page_values(j);
             j.shot(QStringLiteral("results"), main);
+            rail_walls::check_diagram_and_status(j, QStringLiteral("calculated_diagram_and_status"), true);
             for (const QString& v : shown)
                 j.check(v != QLatin1String("0.00") && !v.isEmpty(), QStringLiteral("the results page shows %1").arg(shown.join(QStringLiteral(" / "))));
 
-            const QString text = journey::save_statics_pdf(j, {QStringLiteral("File"), QStringLiteral("Save as PDF")},
-                                                           journey::work_folder() + QStringLiteral("/rail.st2"),
-                                                           journey::work_folder() + QStringLiteral("/rail.pdf"));
-            const QStringList printed = journey::pdf_result_values(text);
-            j.check(printed == shown, QStringLiteral("page %1, PDF %2").arg(shown.join(QStringLiteral(" / ")), printed.join(QStringLiteral(" / "))));
-            j.check(text.contains(QStringLiteral("21,3 x 2")) || text.contains(QStringLiteral("21.3 x 2")),
-                    QStringLiteral("the PDF lists no pipe 21.3 x 2"));
+            j.step(QStringLiteral("the span sags between L/200 and L/100"));
+            const QString rating = j.read(QStringLiteral("Panel16nn")).trimmed();
+            j.check(rating == QLatin1String("< L/150") || rating == QLatin1String("< L/100"),
+                    QStringLiteral("the deflection is rated \"%1\"").arg(rating));
+            const QString warnings = rail_walls::shown_warnings(j);
+            j.check(warnings == rail_walls::tolerable_span_warning(), QStringLiteral("the warnings page reads \"%1\"").arg(warnings));
+            j.check(journey::element_rows(j).join(QLatin1Char('\n')).contains(QStringLiteral("21.3 x 2"))
+                        || journey::element_rows(j).join(QLatin1Char('\n')).contains(QStringLiteral("21,3 x 2")),
+                    QStringLiteral("the element list shows no pipe 21.3 x 2"));
+
+            j.step(QStringLiteral("save the statics PDF"));
+            const QString refusal = journey::refused_statics_pdf(j, rail_walls::construction(), journey::work_folder() + QStringLiteral("/rail.pdf"),
+                                                                 {QStringLiteral("File"), QStringLiteral("Save as PDF")});
+            j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            j.check(QFileInfo::exists(rail_walls::construction()), QStringLiteral("the construction was not saved"));
 
             j.step(QStringLiteral("close the program"));
-            journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown);
+            journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown + QStringList{rating, warnings});
             journey::close_saved_program(j, [main] { main->close(); });
         });
     }
@@ -96,11 +174,11 @@ private:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            const QString construction = journey::work_folder() + QStringLiteral("/rail.st2");
             j.step(QStringLiteral("open from the recent list"));
-            j.choose_menu({QStringLiteral("File"), QStringLiteral("Recently saved projects"), construction});
+            j.choose_menu({QStringLiteral("File"), QStringLiteral("Recently saved projects"), rail_walls::construction()});
             j.settle(500);
             j.shot(QStringLiteral("opened"), main);
+            rail_walls::check_diagram_and_status(j, QStringLiteral("opened_diagram_and_status"), false);
 
             j.step(QStringLiteral("the element list shows in the main window"));
             QWidget* list = j.find(QStringLiteral("DBTeile"));
@@ -115,9 +193,16 @@ private:
             j.shot(QStringLiteral("element_list"), list);
             journey::press_results_and_auto(j);
             j.shot(QStringLiteral("results"), main);
+            rail_walls::check_diagram_and_status(j, QStringLiteral("calculated_diagram_and_status"), true);
             const QStringList before = journey::kept_from_last_run(j, QStringLiteral("results.txt"));
-            const QStringList now = journey::results_page_values(j);
+            const QStringList now = journey::results_page_values(j)
+                + QStringList{j.read(QStringLiteral("Panel16nn")).trimmed(), rail_walls::shown_warnings(j)};
             j.check(now == before, QStringLiteral("saved %1, opened again %2").arg(before.join(QStringLiteral(" / ")), now.join(QStringLiteral(" / "))));
+
+            j.step(QStringLiteral("save the statics PDF"));
+            const QString refusal = journey::refused_statics_pdf(j, QString(), journey::work_folder() + QStringLiteral("/rail.pdf"),
+                                                                 {QStringLiteral("File"), QStringLiteral("Save as PDF")});
+            j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
         });
     }
 };

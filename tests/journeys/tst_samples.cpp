@@ -1,8 +1,8 @@
 // Every shipped sample opened from its button on the samples tab and
 // calculated with "Ergebnisse + AUTO": the results page shows the largest
 // stress, moment and deflection, and they are the ones of the statics PDF
-// the user then saves; a stress above the permissible one shows its warning
-// and gets no PDF.
+// the user then saves; a stress above the permissible one or a deflection
+// beyond L/200 shows its warning and gets no PDF.
 #include "Journey.h"
 
 #include "TextLookup.h"
@@ -58,6 +58,7 @@ private slots:
         }
         journey::Journey j(QStringLiteral("samples"));
         QStringList disagreements;
+        QStringList summary;
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -75,19 +76,28 @@ private slots:
                 j.click(QStringLiteral("SpeedButton25"), main);
                 j.settle_after_calculation();
                 j.shot(QStringLiteral("%1_results").arg(name), main);
-                // A warning opens the warnings page; the results are a click away.
-                QWidget* warningList = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
-                const QString warnings = warningList && warningList->isVisible() ? journey::shown_text(warningList).trimmed() : QString();
+                // The warnings page lists what the run found, whichever page
+                // the run left open.
+                j.click(QStringLiteral("SpeedButton32"), main);
+                const QString warnings = j.read(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1"))).trimmed();
                 j.click(QStringLiteral("SpeedButton7"), main);
                 j.shot(QStringLiteral("%1_results_page").arg(name), main);
                 const QString stress = j.read(QStringLiteral("maxBS"));
                 const QString momentMax = j.read(QStringLiteral("maxM"));
                 const QString deflection = j.read(QStringLiteral("maxD"));
+                const QString rating = j.read(QStringLiteral("Panel16nn")).trimmed();
                 j.check(number(stress) > 0 && number(deflection) != 0,
                         QStringLiteral("the results page shows stress %1 and deflection %2").arg(stress, deflection));
                 const double permissible = number(j.read(QStringLiteral("Panel11"), j.find(QStringLiteral("Statik1"))));
-                j.check((number(stress) > permissible) == !warnings.isEmpty(),
-                        QStringLiteral("stress %1 against %2 with the warnings \"%3\"").arg(stress).arg(permissible).arg(warnings));
+                // Warnings stand exactly beside a stress beyond the permissible
+                // one or a deflection beyond L/200: "< L/150", "< L/100",
+                // "> L/x", ">>".
+                const bool beyondL200 = rating.contains(QLatin1Char('>')) || rating == QLatin1String("< L/150")
+                    || rating == QLatin1String("< L/100");
+                j.check((number(stress) > permissible || beyondL200) == !warnings.isEmpty(),
+                        QStringLiteral("stress %1 against %2, deflection %3, with the warnings \"%4\"")
+                            .arg(stress).arg(permissible).arg(rating, warnings));
+                summary << QStringLiteral("%1 %2%3").arg(name, rating, warnings.isEmpty() ? QString() : QStringLiteral(" warned"));
 
                 j.step(QStringLiteral("save the statics PDF of %1").arg(name));
                 const QString pdf = journey::work_folder() + QStringLiteral("/%1.pdf").arg(name);
@@ -96,14 +106,17 @@ private slots:
                 j.answer_message(QMessageBox::Yes);
                 j.answer_file(journey::work_folder() + QStringLiteral("/%1.st2").arg(name));
                 QString said;
-                if (warnings.isEmpty())
+                // The fire samples keep their PDF: its fire-case pages say
+                // whether the construction holds for its duration.
+                const bool refused = !warnings.isEmpty() && !name.startsWith(QLatin1String("KF"));
+                if (!refused)
                     j.answer_file(pdf);
                 // The refusal, or: the desktop of the test has no program for PDF files.
                 j.answer_message(QMessageBox::Ok, &said);
                 j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
                 j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the PDF"));
                 j.check_answered();
-                if (!warnings.isEmpty()) {
+                if (refused) {
                     // A construction beyond its limits gets no statics PDF.
                     j.check(said == lookup_text(964) && !QFileInfo::exists(pdf), QStringLiteral("the PDF command said \"%1\"").arg(said));
                     continue;
@@ -119,6 +132,7 @@ private slots:
                                          .arg(name, stress, momentMax, deflection, pdfStress, pdfMoment, pdfDeflection);
             }
         });
+        qInfo("%s", qPrintable(summary.join(QStringLiteral("; "))));
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QStringLiteral("\n"))));
     }
 };

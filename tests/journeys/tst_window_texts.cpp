@@ -51,19 +51,13 @@ private slots:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             QStringList cut;
-            // Left out: the editor's status line after an open. The drawing
-            // area takes the editor's height less 100 pixels, 26 fewer than
-            // the bars above and below it need, so the ruler covers the status
-            // line; a lower drawing area changes the drawing scale of every
-            // upright construction.
-            // Left out too: the L-bend drawing, laid out for a window of
+            // Left out: the L-bend drawing, laid out for a window of
             // at least 906 pixels' height. The desktop's window manager
             // maximises the main window; this bare X server leaves it at
             // its designed 768.
             const auto known = [](QWidget* w) {
                 const QString parent = w->parentWidget() ? w->parentWidget()->objectName() : QString();
-                return (w->objectName() == QLatin1String("StatusBar1") && parent == QLatin1String("Graph01"))
-                    || (w->objectName() == QLatin1String("PaintBox1") && parent == QLatin1String("Panel5n"));
+                return w->objectName() == QLatin1String("PaintBox1") && parent == QLatin1String("Panel5n");
             };
             auto collect = [&](QWidget* window, const QString& label) {
                 j.shot(label, window);

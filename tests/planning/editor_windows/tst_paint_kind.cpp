@@ -42,6 +42,7 @@ private slots:
     void kind_from_the_building_rows_data();
     void kind_from_the_building_rows();
     void kind_stays_while_the_start_up_runs();
+    void stored_kind_already_down_keeps_height();
     void pipe_clamp_kind_is_kept();
     void attachment_list_without_a_member_data();
     void attachment_list_without_a_member();
@@ -139,8 +140,11 @@ void TestPaintKind::kind_from_the_building_rows_data()
     QTest::newRow("no building row") << L{} << true << false << "SP_LRW" << "0" << 1 << reset_height;
     QTest::newRow("building row without code") << L{kNoCode} << true << false << "SP_LRW" << "0" << 1
                                                << reset_height;
-    // A stored kind is pressed again and keeps the drawing area's height.
-    QTest::newRow("wall kind stored") << L{kind_two_walls} << false << false << "SP_LRW" << "0" << 1 << "200";
+    // A stored kind that is not down (the ceiling kind is) is laid out
+    // anew, as its button does: the height the ceiling kind left would
+    // push the diagram and the status line out of the editor.
+    QTest::newRow("wall kind stored") << L{kind_two_walls} << false << false << "SP_LRW" << "0" << 1
+                                      << reset_height;
     QTest::newRow("ceiling kind stored") << L{kind_ceiling} << true << false << "SP_DE" << "1" << 1 << "";
     QTest::newRow("floor kind stored") << L{kind_floor} << true << false << "SP_FB" << "2" << 1 << "";
     QTest::newRow("the last of two rows wins") << L{kind_ceiling, kind_two_walls} << false << false << "SP_LRW"
@@ -183,6 +187,23 @@ void TestPaintKind::kind_from_the_building_rows()
     if (!panel12.isEmpty())
         QCOMPARE(Statik1->Panel12->caption(), panel12);
     // The restore flag is down again after the paint.
+    QCOMPARE(konstruktionsauswahl->SP_LRW->tag(), 0);
+}
+
+// Every paint presses the stored kind again: while it is down, the drawing
+// area keeps the height it has.
+void TestPaintKind::stored_kind_already_down_keeps_height()
+{
+    konstruktionsauswahl->SP_LRW->Click();
+    konstruktionsauswahl->SP_LRW->setDown(true);
+    Graph01->Panel4a->setHeight(200);
+    Statik1->Panel12->setCaption("200");
+    append("WD", "Wand links", 0, {{"W06", kind_two_walls}});
+    Graph01->PaintBox1Paint(nullptr);
+    Graph01->PaintBox1Paint(nullptr);
+    QCOMPARE(down_kind(), QStringLiteral("SP_LRW"));
+    QCOMPARE(Statik1->Panel12->caption(), QStringLiteral("200"));
+    QCOMPARE(Graph01->Panel4a->height(), 200);
     QCOMPARE(konstruktionsauswahl->SP_LRW->tag(), 0);
 }
 

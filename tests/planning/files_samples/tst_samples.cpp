@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ConstructionFile.h"
+#include "construction_rows.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FileState.h"
@@ -12,9 +13,11 @@
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "Vorauswahlu.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "datenforu.h"
 #include "datenmodul1.h"
 #include "Brandu.h"
 #include "progress.h"
@@ -25,6 +28,8 @@
 #include <QProcess>
 
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace pontix_test;
 namespace cf = construction_file;
@@ -89,10 +94,12 @@ private slots:
     void sample_statics_report_as_pdf();
     void sample_calculates_data();
     void sample_calculates();
+    void tolerable_span_warns_alike_built_and_opened();
 
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
     void open(const ShippedSample& s);
+    QString refused_pdf(const QString& construction);
     QTemporaryDir dir_;
     QTemporaryDir program_;
 };
@@ -369,15 +376,22 @@ void TestSamples::sample_calculates()
     // stresses. A deflection warning is the rating the results page shows
     // (the fire samples sag far beyond L/40 in their fire duration, KF21 by
     // 202 mm on a 2,4 m span): it stands beside a rating of "> L/x" or ">>".
+    // A span between walls rated between L/200 and L/100 ("< L/150",
+    // "< L/100": KH01, KH02, KH09) has the band's warning, whether or not
+    // its diagram was ever on screen.
     QString rest = Statik1->Memo1->text();
     const QString rating = Statik1->Panel16nn->caption();
     const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
     const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
+    const QString tolerable = lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
     if (rating.contains(QLatin1Char('>'))) {
         QVERIFY2(rest.contains(deflection) || rest.contains(farDeflection), qPrintable(rest + " / " + rating));
         rest.remove(deflection);
         rest.remove(farDeflection);
     }
+    const bool tolerableSpan = rating.trimmed() == QLatin1String("< L/150") || rating.trimmed() == QLatin1String("< L/100");
+    QCOMPARE(rest.contains(tolerable), tolerableSpan);
+    rest.remove(tolerable);
     if (QString(s.file).startsWith(QLatin1String("KH_07")))
         QVERIFY2(rest.contains(QStringLiteral("158,2 N/mm^2")), qPrintable(rest));
     else
@@ -390,6 +404,113 @@ void TestSamples::sample_calculates()
         // The fire sample reaches its duration: utilisation below 100 %.
         QVERIFY2(StrToFloat(brand->Panel19->caption()) < 100, qPrintable(brand->Panel19->caption()));
     }
+}
+
+// "Speichern als PDF" as the user chooses it, the print dialog's PDF button,
+// the construction saved first under `construction` when it has no file:
+// what the program said last, or that it wrote a PDF.
+QString TestSamples::refused_pdf(const QString& construction)
+{
+    ScriptedDialogHost host;
+    host.onShowModal([](QWidget* w) {
+        auto* d = dynamic_cast<TDrucken*>(w);
+        if (!d)
+            return 0;
+        d->Button4->Click();
+        return 1;
+    });
+    if (!QFileInfo::exists(construction)) {
+        host.answerMessage(IDYES);
+        host.answerFile(construction);
+    }
+    const QString pdf = program_.filePath(QStringLiteral("refused.pdf"));
+    host.answerFile(pdf);
+    ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+    if (QFileInfo::exists(pdf))
+        return QStringLiteral("a PDF was written");
+    return host.messages().empty() ? QString() : host.messages().back().text;
+}
+
+// A rail 40/45/3,00 on a floating and a fixed bearing 3 m apart, 0,7 kN at
+// mid-span: it sags 17,6 mm under the load and its own weight
+// (F L^3 / 48 EI + 5 q L^4 / 384 EI), L/170, between L/200 and L/100.
+// Built from the kind picture (which places the left wall) and the rows the
+// editor writes, calculated with its diagram on screen; then opened from the
+// file the report saved and calculated with no diagram painted: the same
+// drawing scale and room for the diagram, the same warnings, the band's
+// among them, and the statics PDF refused both times.
+void TestSamples::tolerable_span_warns_alike_built_and_opened()
+{
+    const QDir shippedData(install_dir() + QStringLiteral("/Data"));
+    for (const QString& name : shippedData.entryList(QDir::Files))
+        if (!QFileInfo::exists(program_.filePath("Data/" + name)))
+            QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    {
+        ScriptedDialogHost host;
+        host.answerMessage(IDNO);   // the sample on screen is not kept
+        open({3, false, ""});
+    }
+    ohne()->Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne()->Open();
+    Graph01->Panel34->setCaption(QString());
+    projektstatik->Panel1->setCaption(QString());
+    datenformular->Edit2->setText(QStringLiteral("3000"));
+    datenformular->Edit3->setText(QStringLiteral("3000"));
+    datenformular->lage0->setText(QStringLiteral("2000"));
+    {
+        // The kind chosen from its picture places the left wall.
+        ScriptedDialogHost host;
+        vorauswahl->SpeedButton34Click(vorauswahl);
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
+    append_element(ohne(), "MS", QStringLiteral("40/45/3,00"), 0, {{"XL1", 3.0}});
+    append_element(ohne(), "LL", {}, 0, {{"Text01", "A"}});
+    append_element(ohne(), "FL", {}, 3000, {{"Text01", "B"}});
+    append_element(ohne(), "KF", {}, 1500, {{"Kraft1", 0.7}, {"Richtung", 0}});
+
+    const QString tolerable = lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
+    const auto calculate = [](bool diagramOnScreen) {
+        Graph01->PaintBox1->Repaint();
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        if (diagramOnScreen)
+            Graph01->PaintBox4->Repaint();
+    };
+    {
+        ScriptedDialogHost host;
+        calculate(true);
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
+    // E 210000 N/mm^2, Iy 11,6315 cm^4, 3,5325 kg/m: 16,12 + 1,50 mm.
+    const double EI = 210000 * 11.6315e4, L = 3000, F = 700, q = 3.5325 * 9.81 / 1000;
+    const double w = F * L * L * L / (48 * EI) + 5 * q * L * L * L * L / (384 * EI);
+    QVERIFY2(std::abs(StrToFloat(Statik1->maxD->caption()) - w) < 0.006, qPrintable(Statik1->maxD->caption()));
+    QVERIFY(L / w > 150 && L / w < 200);
+    const QString rating = Statik1->Panel16nn->caption().trimmed();
+    QCOMPARE(rating, QStringLiteral("< L/150"));
+    const QStringList built = Statik1->Memo1->lines().list();
+    // The drawing scale and the room of the diagram's strip.
+    const QStringList builtLayout{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())};
+    QVERIFY2(built.contains(tolerable), qPrintable(built.join('|')));
+    const QString saved = program_.filePath(QStringLiteral("span_L170.st2"));
+    QFile::remove(saved);
+    QCOMPARE(refused_pdf(saved), lookup_text(964));
+    QVERIFY(QFileInfo::exists(saved));
+
+    {
+        ScriptedDialogHost host;
+        Graph01->OpenDialog1->FileName = saved;
+        ZelPlan->SpeedButton14->setTag(0);
+        ZelPlan->SpeedButton14Click(ZelPlan);
+        QCOMPARE(ohne()->RecordCount(), 5);
+        calculate(false);
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
+    }
+    QCOMPARE(Statik1->Panel16nn->caption().trimmed(), rating);
+    QCOMPARE(Statik1->Memo1->lines().list(), built);
+    QCOMPARE((QStringList{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())}), builtLayout);
+    QCOMPARE(refused_pdf(saved), lookup_text(964));
 }
 
 PONTIX_TEST_MAIN(TestSamples)
