@@ -9,6 +9,7 @@
 #include "DF_RL_Axialu.h"
 #include "ExtCtrls.h"
 #include "FixedPointTexts.h"
+#include "ModulePage.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
 #include "NumberRoutines.h"
@@ -240,6 +241,7 @@ TAxial::TAxial()
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    put_on_scrolled_page(this, StatusBar1);
 }
 
 AxialInput TAxial::axial_input() const

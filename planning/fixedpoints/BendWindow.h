@@ -95,6 +95,11 @@ public:
 
     BendValues bend_values;
 
+    // The results column, the same in both modules: the labels hold the
+    // longest caption of every language, then the value panels and units.
+    static constexpr int kResultLeft = 660, kResultLabelWidth = 230, kResultPanelLeft = 900,
+                         kResultUnitLeft = 994, kResultWidth = 370;
+
     // Recalculation: every input change runs it.
     void Edit2Change(TObject* Sender);
     void Edit2Exit(TObject* Sender);

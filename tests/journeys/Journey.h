@@ -676,6 +676,18 @@ inline void open_sample(Journey& j, const QString& button)
     j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
 }
 
+// The caption of the page of the main window's page control that holds a
+// control, as the user reads it on the tab (in the language shown).
+inline QString tab_of(Journey& j, const QString& control)
+{
+    auto* pc = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), j.main_window()));
+    j.check(pc != nullptr, QStringLiteral("the main window shows no pages"));
+    for (int i = 0; i < pc->PageCount(); ++i)
+        if (pc->Pages(i)->findChild<QWidget*>(control))
+            return plain(pc->Pages(i)->caption()).trimmed();
+    j.fail(QStringLiteral("%1 is on no page").arg(control));
+}
+
 // The element list's grid, shown after a construction was opened.
 inline TStringGrid* element_grid(Journey& j)
 {

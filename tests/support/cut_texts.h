@@ -253,8 +253,11 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
             QWidget* vp = e->viewport();
             const int margin = int(e->document()->documentMargin());
             const QRect room = QRect(vp->mapTo(w, QPoint(0, 0)), vp->size()).adjusted(margin, margin, -margin, -margin);
-            const QRect b = QFontMetrics(e->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, m->text());
-            check(w, m->text(), b.size(), room, Qt::AlignLeft | Qt::AlignTop, true);
+            // What the memo shows: its lines without the line break its
+            // text ends in.
+            const QString shown = e->toPlainText();
+            const QRect b = QFontMetrics(e->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown);
+            check(w, shown, b.size(), room, Qt::AlignLeft | Qt::AlignTop, true);
         } else if (dynamic_cast<TImage*>(w) || dynamic_cast<TPaintBox*>(w)) {
             // A drawing or picture shows whole.
             whole(w, QStringLiteral("(drawing)"), false);
