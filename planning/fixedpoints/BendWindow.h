@@ -95,8 +95,10 @@ public:
 
     BendValues bend_values;
 
-    // The results column, the same in both modules: the labels hold the
-    // longest caption of every language, then the value panels and units.
+    // The results column, the same in both modules: labels, which size
+    // themselves to their text, have room up to the value panels for the
+    // longest caption of every language ("Eigengewicht für senkrechte
+    // Dehnschenkel"); then the value panels and their units.
     static constexpr int kResultLeft = 660, kResultLabelWidth = 230, kResultPanelLeft = 900,
                          kResultUnitLeft = 994, kResultWidth = 370;
 

@@ -124,6 +124,15 @@ private:
     QTemporaryDir dir_;
 };
 
+// The rows of a journey run once in German and once in English: the
+// locale the program is started in.
+inline void language_rows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("English") << QStringLiteral("en_GB.UTF-8");
+}
+
 inline QString part()
 {
     return qEnvironmentVariable("PONTIX_JOURNEY_PART");

@@ -182,12 +182,7 @@ private slots:
         });
     }
 
-    void lbend_reads_in_full_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
-        QTest::newRow("English") << QStringLiteral("en_GB.UTF-8");
-    }
+    void lbend_reads_in_full_data() { journey::language_rows(); }
 
     /// The L-bend window in the smallest main window (1200 × 768): its
     /// drawing and its note were cut off below. Scrolled to, as a user

@@ -11,12 +11,7 @@
 class TestWindowTexts : public QObject {
     Q_OBJECT
 private slots:
-    void texts_fit_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
-        QTest::newRow("English") << QStringLiteral("en_GB.UTF-8");
-    }
+    void texts_fit_data() { journey::language_rows(); }
 
     /// The fire-resistance label, the L-bend note, drawing and result label,
     /// and the pipe dialog's bottom buttons were cut.
