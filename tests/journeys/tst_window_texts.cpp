@@ -36,16 +36,15 @@ private slots:
             // the bars above and below it need, so the ruler covers the status
             // line; a lower drawing area changes the drawing scale of every
             // upright construction.
-            // The axial window shortens two of its captions on purpose, to
-            // the room its design gives them: the length change to its first
-            // 14 characters ("Change in leng") and the expansion coefficient
-            // to 130 pixels ("Temp. expansion coefficie").
+            // Not cut, though shortened: the axial window writes two of its
+            // captions short on purpose, to the room its design gives them
+            // (the length change to its first 14 characters, "Change in
+            // leng"; the expansion coefficient to 130 pixels, "Temp.
+            // expansion coefficie"). What they show fits, so the check passes
+            // them as they are.
             const auto known = [](QWidget* w) {
                 const QString parent = w->parentWidget() ? w->parentWidget()->objectName() : QString();
-                const QString name = w->objectName();
-                const bool axial = parent_form(w) && parent_form(w)->objectName() == QLatin1String("Axial");
-                return (name == QLatin1String("StatusBar1") && parent == QLatin1String("Graph01"))
-                    || (axial && (name == QLatin1String("Label3") || name == QLatin1String("Panel42")));
+                return w->objectName() == QLatin1String("StatusBar1") && parent == QLatin1String("Graph01");
             };
             auto collect = [&](QWidget* window, const QString& label) {
                 j.shot(label, window);
