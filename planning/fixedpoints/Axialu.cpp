@@ -9,6 +9,7 @@
 #include "DF_RL_Axialu.h"
 #include "ExtCtrls.h"
 #include "FixedPointTexts.h"
+#include "ModulePage.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
 #include "NumberRoutines.h"
@@ -122,14 +123,15 @@ TAxial::TAxial()
     y += 20;
     Label33 = make_control<TLabel>(this, "Label33", 306, y + 3, 200, 17, QStringLiteral("Kompensator Federrate *)"));
     input(nullptr, "", {}, &Edit13, "Edit13", nullptr);
-    ComboBox2 = make_control<TComboBox>(this, "ComboBox2", 594, y - 24, 70, 21);
+    // The two unit lists end short of the results column at 660.
+    ComboBox2 = make_control<TComboBox>(this, "ComboBox2", 594, y - 24, 64, 21);
     for (const char* t : {"N/mm", "kN/mm", "N/cm"})
         ComboBox2->items().Add(QString::fromLatin1(t));
     ComboBox2->setStyle(csDropDownList);
     ComboBox2->setItemIndex(0);
     Label22 = make_control<TLabel>(this, "Label22", 306, y + 3, 200, 17, QStringLiteral("Balgquerschnitt *)"));
     input(nullptr, "", {}, &Edit4, "Edit4", nullptr);
-    ComboBox3 = make_control<TComboBox>(this, "ComboBox3", 594, y - 24, 70, 21);
+    ComboBox3 = make_control<TComboBox>(this, "ComboBox3", 594, y - 24, 64, 21);
     for (const char* t : {"cm^2", "mm^2"})
         ComboBox3->items().Add(QString::fromLatin1(t));
     ComboBox3->setStyle(csDropDownList);
@@ -240,6 +242,7 @@ TAxial::TAxial()
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    put_on_scrolled_page(this, StatusBar1);
 }
 
 AxialInput TAxial::axial_input() const

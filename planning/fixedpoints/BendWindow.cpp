@@ -51,7 +51,7 @@ TBendWindow::TBendWindow(const char* name, const QString& caption)
 
 void TBendWindow::build()
 {
-    Panel34 = make_control<TPanel>(this, "Panel34", 0, 0, 1000, 28, caption());
+    Panel34 = make_control<TPanel>(this, "Panel34", 0, 0, kResultLeft + kResultWidth + 8, 28, caption());
     Panel34->Font().setSize(11);
 
     // Pipe: choice, description, material
@@ -166,23 +166,23 @@ void TBendWindow::build()
     make_control<TLabel>(this, "LabelUnitA", 594, 411, 60, 17, QStringLiteral("10^-6/K"));
 
     // Results
-    Panel14 = make_control<TPanel>(this, "Panel14", 660, 34, 332, 22, QStringLiteral("  Ergebnisse"));
+    Panel14 = make_control<TPanel>(this, "Panel14", kResultLeft, 34, kResultWidth, 22, QStringLiteral("  Ergebnisse"));
     Panel14->setAlignment(taLeftJustify);
-    Label3 = bend_label(this, "Label3", 660, 60, QStringLiteral("Längenänderung ΔL ="));
-    Panel16 = bend_result_panel(this, "Panel16", 860, 60);
-    Label14 = bend_label(this, "Label14", 660, 84, QStringLiteral("Längenänderung ΔLA ="));
-    Panel21 = bend_result_panel(this, "Panel21", 860, 84);
-    Label2 = bend_label(this, "Label2", 660, 108, QStringLiteral("minimale Schenkellänge"));
-    Panel15 = bend_result_panel(this, "Panel15", 860, 108);
-    Label4 = bend_label(this, "Label4", 660, 132, QStringLiteral("Biegekraft FP1"));
-    Panel17 = bend_result_panel(this, "Panel17", 860, 132);
-    Label5 = bend_label(this, "Label5", 660, 156, QStringLiteral("Reibkraft FP1"));
-    Panel18 = bend_result_panel(this, "Panel18", 860, 156);
-    Label6 = bend_label(this, "Label6", 660, 180, QStringLiteral("Festpunktkraft FP1x"));
-    Panel19 = bend_result_panel(this, "Panel19", 860, 180);
+    Label3 = bend_label(this, "Label3", kResultLeft, 60, QStringLiteral("Längenänderung ΔL ="), kResultLabelWidth);
+    Panel16 = bend_result_panel(this, "Panel16", kResultPanelLeft, 60);
+    Label14 = bend_label(this, "Label14", kResultLeft, 84, QStringLiteral("Längenänderung ΔLA ="), kResultLabelWidth);
+    Panel21 = bend_result_panel(this, "Panel21", kResultPanelLeft, 84);
+    Label2 = bend_label(this, "Label2", kResultLeft, 108, QStringLiteral("minimale Schenkellänge"), kResultLabelWidth);
+    Panel15 = bend_result_panel(this, "Panel15", kResultPanelLeft, 108);
+    Label4 = bend_label(this, "Label4", kResultLeft, 132, QStringLiteral("Biegekraft FP1"), kResultLabelWidth);
+    Panel17 = bend_result_panel(this, "Panel17", kResultPanelLeft, 132);
+    Label5 = bend_label(this, "Label5", kResultLeft, 156, QStringLiteral("Reibkraft FP1"), kResultLabelWidth);
+    Panel18 = bend_result_panel(this, "Panel18", kResultPanelLeft, 156);
+    Label6 = bend_label(this, "Label6", kResultLeft, 180, QStringLiteral("Festpunktkraft FP1x"), kResultLabelWidth);
+    Panel19 = bend_result_panel(this, "Panel19", kResultPanelLeft, 180);
     for (const auto& [n, t, u] : {std::tuple{"LabelR1", 63, "mm"}, {"LabelR2", 87, "mm"}, {"LabelR3", 111, "m"},
                                   {"LabelR4", 135, "kN"}, {"LabelR5", 159, "kN"}, {"LabelR6", 183, "kN"}})
-        make_control<TLabel>(this, n, 954, t, 36, 17, QString::fromLatin1(u));
+        make_control<TLabel>(this, n, kResultUnitLeft, t, 36, 17, QString::fromLatin1(u));
     Panel25 = make_control<TPanel>(this, "Panel25", 0, 0, 10, 10);
     Panel25->setVisible(false);
     Panel26 = make_control<TPanel>(this, "Panel26", 0, 0, 10, 10, QStringLiteral("0"));
@@ -190,7 +190,7 @@ void TBendWindow::build()
     Panel12 = make_control<TPanel>(this, "Panel12", 0, 0, 10, 10);
     Panel12->setColor(clWhite);
     Panel12->setVisible(false);
-    Panel28 = make_control<TPanel>(this, "Panel28", 660, 350, 332, 24);
+    Panel28 = make_control<TPanel>(this, "Panel28", kResultLeft, 350, kResultWidth, 24);
     Panel28->Font().setColor(clRed);
 
     Panel5n = make_control<TPanel>(this, "Panel5n", 8, 460, 600, 303);

@@ -95,6 +95,13 @@ public:
 
     BendValues bend_values;
 
+    // The results column, the same in both modules: labels, which size
+    // themselves to their text, have room up to the value panels for the
+    // longest caption of every language ("Eigengewicht für senkrechte
+    // Dehnschenkel"); then the value panels and their units.
+    static constexpr int kResultLeft = 660, kResultLabelWidth = 230, kResultPanelLeft = 900,
+                         kResultUnitLeft = 994, kResultWidth = 370;
+
     // Recalculation: every input change runs it.
     void Edit2Change(TObject* Sender);
     void Edit2Exit(TObject* Sender);

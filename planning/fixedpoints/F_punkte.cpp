@@ -168,8 +168,9 @@ TFestp_01::TFestp_01()
             *cap = make_control<TPanel>(Panel14, capName, 8, r, 210, 21, text);
             (*cap)->setAlignment(taLeftJustify);
         }
-        *p = trestle_value_panel(Panel14, pName, 222, r);
-        make_control<TLabel>(Panel14, (std::string("Unit") + pName).c_str(), 316, r + 3, 24, 17, QString::fromLatin1(unit));
+        // The value panels leave their units the room of the widest, N/mm^2.
+        *p = trestle_value_panel(Panel14, pName, 222, r, 72);
+        make_control<TLabel>(Panel14, (std::string("Unit") + pName).c_str(), 298, r + 3, 42, 17, QString::fromLatin1(unit));
         r += 24;
     };
     Panel61 = make_control<TPanel>(Panel14, "Panel61", 8, r, 210, 21, QStringLiteral("Festpunktschelle"));

@@ -3,6 +3,7 @@
 #include "DF_RL_LBogenu.h"
 #include "ExtCtrls.h"
 #include "FixedPointTexts.h"
+#include "ModulePage.h"
 #include "FoundationRoutines.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -25,7 +26,7 @@ namespace {
 
 TPanel* lbend_result_panel(QWidget* parent, const char* name, int t)
 {
-    TPanel* p = make_control<TPanel>(parent, name, 860, t, 90, 21);
+    TPanel* p = make_control<TPanel>(parent, name, TBendWindow::kResultPanelLeft, t, 90, 21);
     p->setAlignment(taRightJustify);
     p->setColor(clWhite);
     p->setBevelOuter(bvLowered);
@@ -46,24 +47,26 @@ TLBogen::TLBogen() : TBendWindow("LBogen", QStringLiteral("Festpunktberechnung L
     ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 
     Panel93 = lbend_result_panel(this, "Panel93", 204);
-    Label23 = make_control<TLabel>(this, "Label23", 660, 231, 190, 17, QStringLiteral("Kraft FP1y"));
+    Label23 = make_control<TLabel>(this, "Label23", kResultLeft, 231, kResultLabelWidth, 17, QStringLiteral("Kraft FP1y"));
     Panel97 = lbend_result_panel(this, "Panel97", 228);
-    Label11 = make_control<TLabel>(this, "Label11", 660, 255, 190, 17, QStringLiteral("Biegekraft FP2"));
+    Label11 = make_control<TLabel>(this, "Label11", kResultLeft, 255, kResultLabelWidth, 17, QStringLiteral("Biegekraft FP2"));
     Panel80 = lbend_result_panel(this, "Panel80", 252);
-    Label17 = make_control<TLabel>(this, "Label17", 660, 279, 190, 17, QStringLiteral("Reibkraft FP2"));
+    Label17 = make_control<TLabel>(this, "Label17", kResultLeft, 279, kResultLabelWidth, 17, QStringLiteral("Reibkraft FP2"));
     Panel84 = lbend_result_panel(this, "Panel84", 276);
-    Label19 = make_control<TLabel>(this, "Label19", 660, 303, 190, 17, QStringLiteral("Festpunktkraft FP2y"));
+    Label19 = make_control<TLabel>(this, "Label19", kResultLeft, 303, kResultLabelWidth, 17, QStringLiteral("Festpunktkraft FP2y"));
     Panel89 = lbend_result_panel(this, "Panel89", 300);
-    Label25 = make_control<TLabel>(this, "Label25", 660, 327, 190, 17, QStringLiteral("Kraft FP2x"));
+    Label25 = make_control<TLabel>(this, "Label25", kResultLeft, 327, kResultLabelWidth, 17, QStringLiteral("Kraft FP2x"));
     Panel101 = lbend_result_panel(this, "Panel101", 324);
-    make_control<TLabel>(this, "Label93", 660, 207, 190, 17, QStringLiteral("Eigengewicht für senkrechte Dehnschenkel"));
+    make_control<TLabel>(this, "Label93", kResultLeft, 207, kResultLabelWidth, 17, QStringLiteral("Eigengewicht für senkrechte Dehnschenkel"));
     for (const auto& [n, t] : {std::pair{"LabelR7", 207}, {"LabelR8", 231}, {"LabelR9", 255}, {"LabelR10", 279},
                                {"LabelR11", 303}, {"LabelR12", 327}})
-        make_control<TLabel>(this, n, 954, t, 36, 17, QStringLiteral("kN"));
+        make_control<TLabel>(this, n, kResultUnitLeft, t, 36, 17, QStringLiteral("kN"));
 
     Timer1->setInterval(10);
     Timer1->setEnabled(false);
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
+
+    put_on_scrolled_page(this, StatusBar1);
 }
 
 TDF_RL_LBogen* TLBogen::pipe_dialog() const

@@ -7,6 +7,7 @@
 #include "NumberRoutines.h"
 #include "Zelpl01.h"
 #include "FixedPointTexts.h"
+#include "ModulePage.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -27,10 +28,10 @@ TUBogen::TUBogen() : TBendWindow("UBogen", QStringLiteral("Festpunktberechnung U
     friction_ = ComboBox2;
     ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
 
-    Label15 = make_control<TLabel>(this, "Label15", 800, 63, 56, 17, QStringLiteral("L/2 ="));
-    Label16 = make_control<TLabel>(this, "Label16", 800, 87, 56, 17, QStringLiteral("LA ="));
+    Label15 = make_control<TLabel>(this, "Label15", kResultPanelLeft - 60, 63, 56, 17, QStringLiteral("L/2 ="));
+    Label16 = make_control<TLabel>(this, "Label16", kResultPanelLeft - 60, 87, 56, 17, QStringLiteral("LA ="));
     Label14->setVisible(false);
-    Memo2 = make_control<TMemo>(this, "Memo2", 660, 106, 196, 24);
+    Memo2 = make_control<TMemo>(this, "Memo2", kResultLeft, 106, kResultPanelLeft - kResultLeft - 4, 24);
     Memo2->setReadOnly(true);
     Label2->setVisible(false);
     // The U-bend has no vertical leg.
@@ -40,6 +41,8 @@ TUBogen::TUBogen() : TBendWindow("UBogen", QStringLiteral("Festpunktberechnung U
     Timer1->setInterval(1000);
     Timer1->setEnabled(true);
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
+
+    put_on_scrolled_page(this, StatusBar1);
 }
 
 TDF_RL_LBogen* TUBogen::pipe_dialog() const

@@ -7,6 +7,7 @@
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
 #include "InputCommon.h"
+#include "Menus.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "StdCtrls.h"
@@ -165,7 +166,11 @@ void Tkonstruktionsauswahl::portal_layout(bool on_floor)
         ZelPlan->ToolButton3->setEnabled(false);
         if (auto* b = input::control<TControl>(ZelPlan, "SpeedButton55"))
             b->setEnabled(false);
-        ZelPlan->ToolButton3->setCaption(QString());
+        // The factor is fixed here, not hidden: the button names the 1,35
+        // its tag holds, as the system data of the report print it. This
+        // handler runs again whenever the construction's kind is restored,
+        // after the preset has set the caption.
+        ZelPlan->ToolButton3->setCaption(ZelPlan->F1352->caption());
         ZelPlan->ToolButton3->setTag(135);
     }
     if (auto* p = input::control<TControl>(Graph01, "Panel14"))

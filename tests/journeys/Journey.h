@@ -124,6 +124,15 @@ private:
     QTemporaryDir dir_;
 };
 
+// The rows of a journey run once in German and once in English: the
+// locale the program is started in.
+inline void language_rows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("English") << QStringLiteral("en_GB.UTF-8");
+}
+
 inline QString part()
 {
     return qEnvironmentVariable("PONTIX_JOURNEY_PART");
@@ -674,6 +683,18 @@ inline void open_sample(Journey& j, const QString& button)
     j.click(button, main);
     j.settle(300);
     j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+}
+
+// The caption of the page of the main window's page control that holds a
+// control, as the user reads it on the tab (in the language shown).
+inline QString tab_of(Journey& j, const QString& control)
+{
+    auto* pc = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), j.main_window()));
+    j.check(pc != nullptr, QStringLiteral("the main window shows no pages"));
+    for (int i = 0; i < pc->PageCount(); ++i)
+        if (pc->Pages(i)->findChild<QWidget*>(control))
+            return plain(pc->Pages(i)->caption()).trimmed();
+    j.fail(QStringLiteral("%1 is on no page").arg(control));
 }
 
 // The element list's grid, shown after a construction was opened.

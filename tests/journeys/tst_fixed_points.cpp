@@ -2,10 +2,15 @@
 // from its button, one input typed anew, the result read where it shows and
 // held to its closed form, "Speichern unter" into a folder of the user's own
 // (the dialog must not offer the program folder), "Neu", and the saved file
-// opened again with the typed value and the same result.
+// opened again with the typed value and the same result. And the L-bend
+// window read in full in the smallest main window.
 #include "Journey.h"
+#include "TextLookup.h"
 
+#include <QAbstractScrollArea>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -174,6 +179,78 @@ private slots:
                     QStringLiteral("the opened file shows \"%1\" in %2, saved was \"%3\"").arg(j.read(field, w), field, typedShown));
             j.check(j.read(result, w) == resultShown,
                     QStringLiteral("the opened file gives \"%1\", saved was \"%2\"").arg(j.read(result, w), resultShown));
+        });
+    }
+
+    void lbend_reads_in_full_data() { journey::language_rows(); }
+
+    /// The L-bend window in the smallest main window (1200 × 768): its
+    /// drawing and its note were cut off below. Scrolled to, as a user
+    /// scrolls with the wheel, each shows whole; in a main window of
+    /// 1600 × 1000 nothing scrolls and the drawing stands where it did.
+    void lbend_reads_in_full()
+    {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("fits_") + language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fixed_points"), part, language));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("lbend_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.check(main->size() == QSize(1200, 768),
+                    QStringLiteral("the main window is %1 x %2, not the smallest").arg(main->width()).arg(main->height()));
+
+            j.step(QStringLiteral("open the L-bend sample"));
+            const QString sample = QStringLiteral("SpeedButton47");
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, sample), main);
+            j.click(sample, main);
+            j.settle(500);
+            QWidget* bend = j.find(QStringLiteral("LBogen"));
+            j.check(bend && bend->isVisible(), QStringLiteral("the L-bend window did not open"));
+            auto* area = bend->findChild<QAbstractScrollArea*>();
+            j.check(area && area->isVisible(), QStringLiteral("the L-bend window does not scroll"));
+
+            // Whole on screen: inside the scrolled view, which lies inside
+            // the main window.
+            const auto global = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+            const auto shows_whole = [&](QWidget* w) {
+                return global(area->viewport()).contains(global(w)) && global(main).contains(global(area->viewport()));
+            };
+            for (const char* name : {"Memo1", "PaintBox1"}) {
+                QWidget* w = j.find(QString::fromLatin1(name), bend);
+                j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(QLatin1String(name)));
+                j.step(QStringLiteral("scroll to %1").arg(QLatin1String(name)));
+                for (int turn = 0; turn < 20 && !shows_whole(w); ++turn) {
+                    const QPoint at = area->viewport()->rect().center();
+                    QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(area->viewport(), &wheel);
+                    j.settle(50);
+                }
+                const QRect r = global(w), view = global(area->viewport());
+                j.check(shows_whole(w), QStringLiteral("%1 stands at %2,%3 %4 x %5, the view at %6,%7 %8 x %9")
+                                            .arg(QLatin1String(name)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                            .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height()));
+            }
+            const QString note = j.read(QStringLiteral("Memo1"), bend);
+            j.check(note.trimmed() == lookup_text(420).trimmed(), QStringLiteral("the note reads \"%1\"").arg(note));
+            pontix_test::save_screenshot(main, QStringLiteral("lbend_fits_") + language.left(2));
+
+            j.step(QStringLiteral("a main window of 1600 x 1000"));
+            main->resize(1600, 1000);
+            j.settle(300);
+            QWidget* drawing = j.find(QStringLiteral("PaintBox1"), bend);
+            const QPoint place = drawing->mapTo(bend, QPoint(0, 0));
+            j.check(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible(),
+                    QStringLiteral("the L-bend window still scrolls in a window of %1 x %2").arg(main->width()).arg(main->height()));
+            j.check(place == QPoint(24, 460), QStringLiteral("the drawing stands at %1,%2").arg(place.x()).arg(place.y()));
+            j.shot(QStringLiteral("large"), main);
         });
     }
 };

@@ -76,6 +76,11 @@ private slots:
             journey::choose_kind(j, QStringLiteral("SpeedButton6"));
             QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
             j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            // The frame check applies the permanent load factor: the button
+            // names it, even where it cannot be changed.
+            const QString factor = j.read(QStringLiteral("ToolButton3"), main);
+            j.check(factor == QString::fromUtf8("Einwirkung \u03b3F = 1,35 (st\u00e4ndig)"),
+                    QStringLiteral("the load-factor button reads \"%1\"").arg(factor));
 
             j.step(QStringLiteral("add level 2 on the frame page"));
             journey::wait_offered(j, QStringLiteral("CategoryPanel20"), statics);

@@ -1,40 +1,20 @@
 // Texts cut by their controls, in German and in English, on the windows
 // where users found them cut: the fire-case panel of the building page,
 // the editor's strip after a construction was opened, the pipe dialog with
-// its buttons at the foot, and the L-bend window with its note, opened from
-// its sample. Every text of these windows is measured with the font it is
-// painted in (see cut_texts.h).
+// its buttons at the foot, and the four fixed-point module windows (the
+// L-bend with its note and its drawing), each opened from its sample. Every
+// text of these windows is measured with the font it is painted in (see
+// cut_texts.h).
 #include "Journey.h"
 #include "cut_texts.h"
-
-namespace {
-
-// The caption of the page of the main window's page control that holds a
-// control, as the user reads it on the tab.
-QString tab_of(journey::Journey& j, const QString& control)
-{
-    auto* pc = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), j.main_window()));
-    j.check(pc != nullptr, QStringLiteral("the main window shows no pages"));
-    for (int i = 0; i < pc->PageCount(); ++i)
-        if (pc->Pages(i)->findChild<QWidget*>(control))
-            return journey::plain(pc->Pages(i)->caption()).trimmed();
-    j.fail(QStringLiteral("%1 is on no page").arg(control));
-}
-
-}
 
 class TestWindowTexts : public QObject {
     Q_OBJECT
 private slots:
-    void texts_fit_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
-        QTest::newRow("English") << QStringLiteral("en_GB.UTF-8");
-    }
+    void texts_fit_data() { journey::language_rows(); }
 
-    /// The fire-resistance label, the L-bend note and the pipe dialog's
-    /// bottom buttons were cut.
+    /// The fire-resistance label, the L-bend note, drawing and result label,
+    /// and the pipe dialog's bottom buttons were cut.
     void texts_fit()
     {
         QFETCH(QString, language);
@@ -51,17 +31,15 @@ private slots:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             QStringList cut;
-            // Left out: the L-bend drawing, laid out for a window of
-            // at least 906 pixels' height. The desktop's window manager
-            // maximises the main window; this bare X server leaves it at
-            // its designed 768.
-            const auto known = [](QWidget* w) {
-                const QString parent = w->parentWidget() ? w->parentWidget()->objectName() : QString();
-                return w->objectName() == QLatin1String("PaintBox1") && parent == QLatin1String("Panel5n");
-            };
+            // Not cut, though shortened: the axial window writes two of its
+            // captions short on purpose, to the room its design gives them
+            // (the length change to its first 14 characters, "Change in
+            // leng"; the expansion coefficient to 130 pixels, "Temp.
+            // expansion coefficie"). What they show fits, so the check passes
+            // them as they are.
             auto collect = [&](QWidget* window, const QString& label) {
                 j.shot(label, window);
-                for (const QString& c : pontix_test::describe_cut_texts(pontix_test::cut_texts(window, known)))
+                for (const QString& c : pontix_test::describe_cut_texts(pontix_test::cut_texts(window)))
                     cut << label + QStringLiteral(": ") + c;
             };
 
@@ -91,13 +69,24 @@ private slots:
             collect(pipes, QStringLiteral("pipe_dialog"));
             j.press_key(pipes, Qt::Key_Escape, QStringLiteral("the pipe dialog"));
 
-            j.step(QStringLiteral("the L-bend sample"));
-            j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("SpeedButton47")), main);
-            j.click(QStringLiteral("SpeedButton47"), main);
-            j.settle(500);
-            QWidget* bend = j.find(QStringLiteral("LBogen"));
-            j.check(bend && bend->isVisible(), QStringLiteral("the L-bend window did not open"));
-            collect(main, QStringLiteral("lbend"));
+            // The four fixed-point modules, each opened from its sample, in
+            // the main window's smallest size: the page of each scrolls.
+            struct Module {
+                const char* label;
+                const char* sample;
+                const char* window;
+            };
+            for (const Module& m : {Module{"lbend", "SpeedButton47", "LBogen"}, Module{"ubend", "SpeedButton48", "UBogen"},
+                                    Module{"axial", "SpeedButton49", "Axial"}, Module{"trestle", "SpeedButton50", "Festp_01"}}) {
+                const QString sample = QString::fromLatin1(m.sample);
+                j.step(QStringLiteral("the %1 sample").arg(QLatin1String(m.label)));
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, sample), main);
+                j.click(sample, main);
+                j.settle(500);
+                QWidget* module = j.find(QString::fromLatin1(m.window));
+                j.check(module && module->isVisible(), QStringLiteral("the %1 window did not open").arg(QLatin1String(m.window)));
+                collect(main, QString::fromLatin1(m.label));
+            }
 
             j.check(cut.isEmpty(), QStringLiteral("cut texts:\n%1").arg(cut.join(QLatin1Char('\n'))));
         });

@@ -198,13 +198,31 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
         if (auto* l = dynamic_cast<TLabel*>(w)) {
             const QString t = l->caption();
             const Qt::Alignment v = l->layout() == tlCenter ? Qt::AlignVCenter : l->layout() == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+            QSize needed;
             if (l->wordWrap()) {
-                const QRect b = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000),
-                                                                     Qt::TextWordWrap | Qt::TextShowMnemonic, t);
-                check(w, t, b.size(), l->rect(), horizontal(l->alignment()) | v, true);
+                needed = QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000),
+                                                              Qt::TextWordWrap | Qt::TextShowMnemonic, t).size();
+                check(w, t, needed, l->rect(), horizontal(l->alignment()) | v, true);
             } else {
-                check(w, t, text_size(l->font(), t), l->rect(), horizontal(l->alignment()) | v);
+                needed = text_size(l->font(), t);
+                check(w, t, needed, l->rect(), horizontal(l->alignment()) | v);
             }
+            // A label sizes itself to its text, so a long text is not cut by
+            // its own edge but runs into the field beside it.
+            const QRect ink = QStyle::alignedRect(Qt::LeftToRight, horizontal(l->alignment()) | v, needed, l->rect())
+                                  .translated(l->pos()).adjusted(1, 1, -1, -2);
+            if (!without_mnemonic(t).trimmed().isEmpty() && l->parentWidget())
+                for (QObject* o : l->parentWidget()->children()) {
+                    auto* other = qobject_cast<QWidget*>(o);
+                    if (!other || other == w || other->isWindow() || !other->isVisible() || dynamic_cast<TForm*>(other))
+                        continue;
+                    // Standing on a panel as a whole is the panel's design.
+                    const QRect g = other->geometry();
+                    if (g.intersects(ink) && !g.contains(ink)) {
+                        add(w, t, needed, l->size(), QStringLiteral("runs into ") + other->objectName());
+                        break;
+                    }
+                }
         } else if (auto* p = dynamic_cast<TPanel*>(w)) {
             const int inset = bevel_room(p);
             check(w, p->caption(), text_size(p->font(), p->caption()),
@@ -253,8 +271,11 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
             QWidget* vp = e->viewport();
             const int margin = int(e->document()->documentMargin());
             const QRect room = QRect(vp->mapTo(w, QPoint(0, 0)), vp->size()).adjusted(margin, margin, -margin, -margin);
-            const QRect b = QFontMetrics(e->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, m->text());
-            check(w, m->text(), b.size(), room, Qt::AlignLeft | Qt::AlignTop, true);
+            // What the memo shows: its lines without the line break its
+            // text ends in.
+            const QString shown = e->toPlainText();
+            const QRect b = QFontMetrics(e->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown);
+            check(w, shown, b.size(), room, Qt::AlignLeft | Qt::AlignTop, true);
         } else if (dynamic_cast<TImage*>(w) || dynamic_cast<TPaintBox*>(w)) {
             // A drawing or picture shows whole.
             whole(w, QStringLiteral("(drawing)"), false);
