@@ -3,6 +3,7 @@
 #include "Abschnitteu.h"
 #include "Berechnung_deu.h"
 #include "Brandu.h"
+#include "Buttons.h"
 #include "DBTeile.h"
 #include "Duebelu.h"
 #include "ExtCtrls.h"
