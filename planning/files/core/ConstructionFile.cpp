@@ -455,8 +455,11 @@ ReadResult read_lines(QStringList lines)
     if (block % L != 0)
         return refuse(Refusal::Truncated, origin[std::size_t(m - 1)]);
     file.elements.reserve(std::size_t(block / L));
+    result.numbers.reserve(std::size_t(block / L));
     for (qint64 i = E; i < m; i += L) {
         ElementRecord r;
+        std::array<double, FieldCount>& numbers = result.numbers.emplace_back();
+        numbers.fill(0.0);
         for (int f = 0; f < L; ++f) {
             if (f == Text01) {
                 const QString t = kept.at(i + f) + QStringLiteral(";;;;");
@@ -469,12 +472,14 @@ ReadResult read_lines(QStringList lines)
                 r[f] = line_value(kept.at(i + f));
             } else {
                 r[f] = kept.at(i + f);
-                if (!file_number_value(r[f])) {
+                const std::optional<double> v = file_number_value(r[f]);
+                if (!v) {
                     ReadResult bad = refuse(Refusal::BadNumber, origin[std::size_t(i + f)]);
                     bad.field = field_names().at(f);
                     bad.text = r[f];
                     return bad;
                 }
+                numbers[std::size_t(f)] = *v;
             }
         }
         qint64 orientation = 0;
