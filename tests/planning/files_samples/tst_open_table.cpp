@@ -181,6 +181,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void opens_to_the_recorded_table();
+    void row_refused_by_the_table_leaves_no_half_construction();
 
 private:
     void open(const Source& s);
@@ -270,6 +271,44 @@ void TestOpenTable::opens_to_the_recorded_table()
         }
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+// A row the table refuses half way through a file of several hundred rows:
+// the message names the file, none of its rows stays (neither in the table
+// nor in the element query, which agree), no transaction is left open, and
+// the next file opens as usual.
+void TestOpenTable::row_refused_by_the_table_leaves_no_half_construction()
+{
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    cf::ConstructionFile f = mixed_file(QStringLiteral(";03;"), 300);
+    f.elements[250][cf::Bauteil] = QStringLiteral("refused");
+    const QString path = dir_.filePath(QStringLiteral("refused.stk"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(cf::encode(cf::write_lines(f)));
+    out.close();
+    db->Execute(QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON ohne WHEN NEW.Bauteil = 'refused' "
+                               "BEGIN SELECT RAISE(ABORT, 'row refused'); END"));
+    {
+        ScriptedDialogHost host;
+        Graph01->OpenDialog1->FileName = path;
+        ZelPlan->SpeedButton14->setTag(0);
+        ZelPlan->SpeedButton14Click(ZelPlan);
+        QCOMPARE(host.messages().size(), std::size_t(1));
+        QVERIFY2(host.messages().front().text.contains(path), qPrintable(host.messages().front().text));
+        QVERIFY(host.messages().front().text.contains(QLatin1String("row refused")));
+    }
+    db->Execute(QStringLiteral("DROP TRIGGER refuse_row"));
+    QVERIFY(!db->InTransaction());
+    QCOMPARE(q->RecordCount(), 0);
+    QCOMPARE(db->Execute(QStringLiteral("UPDATE ohne SET X = X")), 0);
+
+    ScriptedDialogHost host;
+    open(sources[0]);
+    QVERIFY(host.messages().empty());
+    QVERIFY(q->RecordCount() > 0);
+    QVERIFY(!db->InTransaction());
 }
 
 PONTIX_TEST_MAIN(TestOpenTable)
