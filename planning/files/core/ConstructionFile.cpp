@@ -471,8 +471,13 @@ ReadResult read_views(const std::vector<QStringView>& lines)
     std::vector<qint64> origin;   // file line of each kept line, for messages
     kept.reserve(std::size_t(n));
     origin.reserve(std::size_t(n));
+    // Nearly every line is a value: its first character rules it out.
+    auto starts = [&lines](qint64 at, const QString& marker) {
+        const QStringView v = lines[std::size_t(at)];
+        return !v.isEmpty() && v.front() == marker.front() && v.startsWith(marker);
+    };
     for (qint64 s = 0; s < n;) {
-        if (lines[std::size_t(s)].startsWith(edgeMarker)) {
+        if (starts(s, edgeMarker)) {
             const QString edge = line(s);
             std::array<bool, 4> flags{};
             for (int k = 0; k < 4; ++k)
@@ -481,7 +486,7 @@ ReadResult read_views(const std::vector<QStringView>& lines)
             if (++s >= n)
                 break;
         }
-        if (lines[std::size_t(s)].startsWith(pictureMarker)) {
+        if (starts(s, pictureMarker)) {
             if (!file.picture) {
                 const QString picture = line(s) + QStringLiteral(";;;");
                 file.picture = PictureLine{extract_field(picture, 1), extract_field(picture, 2),
