@@ -1,8 +1,9 @@
 // Construction files of 1 000 rows: the writer and the reader alone, and
-// the opening through the main window of a file of 200, 800 and 1 600 rows
-// into a construction of as many rows (New deletes them with their undo
-// copies, then the file's rows are appended). Goal: 1 000 rows open within
-// 25 ms, about what reading the file and inserting its rows take.
+// the opening through the main window of a file of 200, 800, 1 000 and
+// 1 600 rows into a construction of as many rows (New deletes them, then
+// the file's rows are appended, the list is rebuilt and the canvas painted,
+// which writes every force's extents back: the file's never match, the
+// worst case). Goal: 1 000 rows open within 25 ms.
 #include "bench_program.h"
 
 #include "ADODB.h"
