@@ -207,23 +207,11 @@ bool is_digit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-}  // namespace
-
 // Files hold some fifty number fields a row, so the form is checked by one
 // pass over the characters rather than a pattern, and the digits are read
 // by the correctly rounded conversion of the standard library. Only what
 // that conversion does not answer plainly (a value out of its range)
 // goes the slow way.
-namespace {
-std::optional<double> number_in(QStringView text);
-}
-
-std::optional<double> file_number_value(const QString& text)
-{
-    return number_in(text);
-}
-
-namespace {
 std::optional<double> number_in(QStringView text)
 {
     const QStringView t = text.trimmed();
@@ -279,6 +267,11 @@ std::optional<double> number_in(QStringView text)
     return c_reading(t);
 }
 }  // namespace
+
+std::optional<double> file_number_value(const QString& text)
+{
+    return number_in(text);
+}
 
 double file_number(const QString& text)
 {
@@ -517,9 +510,9 @@ ReadResult read_views(const std::vector<QStringView>& lines)
         numbers.fill(0.0);
         // Most lines repeat the same line of the record before (zeros, the
         // kind, the labels): the value kept there, and its number, are
-        // taken over. A kept value equal to the line is the line as the
-        // rules below give it, since a value they changed starts with a
-        // blank before a marker and no line equal to it is changed.
+        // taken over. The rules below change a line only by a blank before
+        // a marker, and leave a line that begins with a blank as it is, so
+        // a line equal to the value kept would be given that value again.
         const std::size_t before = file.elements.size();
         const ElementRecord* previous = before > 0 ? &file.elements[before - 1] : nullptr;
         const std::array<double, FieldCount>* previousNumbers = before > 0 ? &result.numbers[before - 1] : nullptr;
