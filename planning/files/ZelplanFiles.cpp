@@ -701,6 +701,9 @@ bool TZelPlan::new_construction()
         ohne->DisableControls();
         const auto undoCopy = std::exchange(ohne->BeforeDelete, nullptr);
         try {
+            // From the first row every row goes in one statement; from
+            // anywhere else one by one, to the same end.
+            ohne->First();
             ohne->delete_all_rows();
         } catch (...) {
             ohne->BeforeDelete = undoCopy;
