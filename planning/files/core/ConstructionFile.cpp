@@ -524,11 +524,21 @@ ReadResult read_views(const std::vector<QStringView>& lines)
                 continue;
             }
             if (f == Text01) {
-                const QString t = text.toString() + QStringLiteral(";;;;");
-                r[Text01] = line_value(extract_field(t, 0));
-                const QString xy = extract_field(t, 1) + QLatin1Char(';') + extract_field(t, 2) + QLatin1Char(';')
-                                   + extract_field(t, 3) + QLatin1Char(';');
-                r[XYPos] = xy == QLatin1String(";;;") ? QString() : xy;
+                // Text01 and the three position fields, cut at ";"; a field
+                // the line lacks is empty.
+                std::array<QStringView, 4> part;
+                QStringView rest = text;
+                for (QStringView& p : part) {
+                    const qsizetype at = rest.indexOf(u';');
+                    p = at < 0 ? rest : rest.left(at);
+                    rest = at < 0 ? QStringView() : rest.mid(at + 1);
+                }
+                r[Text01] = line_value(part[0].toString());
+                if (!part[1].isEmpty() || !part[2].isEmpty() || !part[3].isEmpty()) {
+                    QString& xy = r[XYPos];
+                    for (int k = 1; k <= 3; ++k)
+                        xy.append(part[std::size_t(k)]).append(QLatin1Char(';'));
+                }
             } else if (is_text_field(f)) {
                 // A line right after a marker line is not tested as one.
                 r[f] = line_value(text.toString());
