@@ -127,24 +127,31 @@ Program& program()
     return p;
 }
 
-void BM_OpenIntoAsManyRows(benchmark::State& state)
+// Opens the file of range(0) rows again and again into a construction of
+// as many rows: the file as written here, or as the program saved it.
+void open_into_as_many_rows(benchmark::State& state, bool saved)
 {
     Program& p = program();
-    p.use(int(state.range(0)));
+    const int n = int(state.range(0));
+    if (saved)
+        p.use_saved(n);
+    else
+        p.use(n);
     for (auto _ : state)
         p.open();
     state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
+}
+
+void BM_OpenIntoAsManyRows(benchmark::State& state)
+{
+    open_into_as_many_rows(state, false);
 }
 BENCHMARK(BM_OpenIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
 
 // The usual case: a file the program saved.
 void BM_OpenSavedIntoAsManyRows(benchmark::State& state)
 {
-    Program& p = program();
-    p.use_saved(int(state.range(0)));
-    for (auto _ : state)
-        p.open();
-    state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
+    open_into_as_many_rows(state, true);
 }
 BENCHMARK(BM_OpenSavedIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
 
