@@ -1,8 +1,10 @@
 // Construction files of 1 000 rows: the writer and the reader alone, and
-// the opening through the main window of a file of 200, 800 and 1 600 rows
-// into a construction of as many rows (New deletes them with their undo
-// copies, then the file's rows are appended). Goal: 1 000 rows open within
-// 25 ms, about what reading the file and inserting its rows take.
+// the opening through the main window of a file of 200, 800, 1 000 and
+// 1 600 rows into a construction of as many rows (New deletes them, then
+// the file's rows are appended, the list is rebuilt and the canvas painted,
+// which writes every force's extents back: the file's never match, the
+// worst case); and the same construction as the program saves it, whose
+// extents need no writing. Goal: 1 000 rows open within 25 ms.
 #include "bench_program.h"
 
 #include "ADODB.h"
@@ -83,16 +85,33 @@ struct Program {
     // A file of n rows, opened once so that the construction holds as many.
     void use(int n)
     {
-        if (rows == n)
+        if (rows == n && !saved)
             return;
         rows = n;
+        saved = false;
         file = dir.filePath(QStringLiteral("bau_%1.stk").arg(n));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(encode(write_lines(file_of_rows(n))));
-        out.close();
+        write(file, file_of_rows(n));
         open();
     }
+    // The same construction as the program saves it once opened: its
+    // extents are the ones the paint finds, so none is written back.
+    void use_saved(int n)
+    {
+        if (rows == n && saved)
+            return;
+        use(n);
+        saved = true;
+        file = dir.filePath(QStringLiteral("gespeichert_%1.stk").arg(n));
+        write(file, construction_files::gather_construction());
+        open();
+    }
+    static void write(const QString& path, const ConstructionFile& f)
+    {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(encode(write_lines(f)));
+    }
+    bool saved = false;
     void open()
     {
         Graph01->OpenDialog1->FileName = file;
@@ -101,15 +120,40 @@ struct Program {
     }
 };
 
-void BM_OpenIntoAsManyRows(benchmark::State& state)
+// One program for both benchmarks: the windows are made once a process.
+Program& program()
 {
     static Program p;
-    p.use(int(state.range(0)));
+    return p;
+}
+
+// Opens the file of range(0) rows again and again into a construction of
+// as many rows: the file as written here, or as the program saved it.
+void open_into_as_many_rows(benchmark::State& state, bool saved)
+{
+    Program& p = program();
+    const int n = int(state.range(0));
+    if (saved)
+        p.use_saved(n);
+    else
+        p.use(n);
     for (auto _ : state)
         p.open();
     state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
 }
+
+void BM_OpenIntoAsManyRows(benchmark::State& state)
+{
+    open_into_as_many_rows(state, false);
+}
 BENCHMARK(BM_OpenIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
+
+// The usual case: a file the program saved.
+void BM_OpenSavedIntoAsManyRows(benchmark::State& state)
+{
+    open_into_as_many_rows(state, true);
+}
+BENCHMARK(BM_OpenSavedIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
 
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
+#include "StaticsAccess.h"
 #include "SysUtils.h"
 #include "Vorauswahlu.h"
 #include "Werbungu.h"
@@ -304,17 +305,24 @@ void restore_project(const ConstructionFile& f)
     }
 }
 
-// One row of ohne per record; the rail rows look their article up.
-void append_rows(const ConstructionFile& f)
+// One row of ohne per record; the rail rows look their article up. The
+// rows go in several at a time; the rail lookup and the ceiling preset
+// work on the table, so the rows held are written before either runs.
+void append_rows(const ReadResult& read)
 {
+    const ConstructionFile& f = read.file;
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     const QStringList& names = field_names();
     const bool withNumbers = record_length(f.tag) == 52;
+    const bool numbersRead = read.numbers.size() == f.elements.size();
     std::vector<TField*> fields;
     for (const QString& name : names)
         fields.push_back(&ohne->FieldByName(name));
-    for (const ElementRecord& r : f.elements) {
-        ohne->Append();
+    TRowWriter w(*ohne, TRowWriter::AppendRowsInBulk);
+    for (std::size_t e = 0; e < f.elements.size(); ++e) {
+        const ElementRecord& r = f.elements[e];
+        auto number = [&](int k) { return numbersRead ? read.numbers[e][std::size_t(k)] : file_number(r[k]); };
+        w.begin();
         for (int k = 0; k < FieldCount; ++k) {
             if ((k == LN || k == ZN) && !withNumbers)
                 continue;
@@ -322,13 +330,13 @@ void append_rows(const ConstructionFile& f)
             if (k == Richtung) {
                 // Held as a number: an empty line stays empty.
                 if (r[k].isEmpty())
-                    field->Clear();
+                    w.setAsString(field, QString());
                 else
-                    field->setAsFloat(file_number(r[k]));
+                    w.setAsFloat(field, file_number(r[k]));
             } else if (is_text_field(k)) {
-                field->setAsString(r[k]);
+                w.setAsString(field, r[k]);
             } else {
-                field->setAsFloat(file_number(r[k]));
+                w.setAsFloat(field, number(k));
             }
         }
         const QString& lk = r[LK];
@@ -339,12 +347,16 @@ void append_rows(const ConstructionFile& f)
             ZelPlan->Panel18->setCaption(QStringLiteral(" ZnMg"));
         if (lk == QLatin1String("NC7"))
             Graph01->Panel17->setCaption(r[W10 + 17]);
-        ohne->Post();
-        if (lk == QLatin1String("WD") && std::trunc(file_number(r[W06])) == 3 && vorauswahl)
+        w.post();
+        const bool ceiling = lk == QLatin1String("WD") && std::trunc(number(W06)) == 3 && vorauswahl;
+        if (ceiling || lk == QLatin1String("NC7"))
+            w.finish();
+        if (ceiling)
             vorauswahl->SpeedButton37Click(vorauswahl);
         if (lk == QLatin1String("NC7"))
             select_rail_article(r[W10 + 17], r[Richtung].toInt());
     }
+    w.finish();
 }
 
 void complete_pipe_clamp()
@@ -519,7 +531,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
         try {
             db->BeginTrans();
             ohne->DisableControls();
-            append_rows(f);
+            append_rows(read);
             ohne->EnableControls();
             db->CommitTrans();
         } catch (const std::exception& e) {
@@ -576,7 +588,12 @@ void TZelPlan::SpeedButton14Click(TObject*)
         zelmorbild->restore_picture(f.picture->path);
     if (DBTeile) {
         DBTeile->show_in_main_window();
-        DBTeile->Button2Click(DBTeile);
+        // The canvas repaint writes every member's extents back, one row at
+        // a time: one commit for all of them.
+        if (Timer2->tag() > 0 && DataModule1)
+            write_in_one_commit([] { DBTeile->Button2Click(DBTeile); });
+        else
+            DBTeile->Button2Click(DBTeile);
     }
     if (feuer->tag() == 1 && fire.letter != QLatin1Char('E') && fire.letter != QLatin1Char('S'))
         Statik1->RG_brandClick(Statik1);
@@ -684,6 +701,9 @@ bool TZelPlan::new_construction()
         ohne->DisableControls();
         const auto undoCopy = std::exchange(ohne->BeforeDelete, nullptr);
         try {
+            // From the first row every row goes in one statement; from
+            // anywhere else one by one, to the same end.
+            ohne->First();
             ohne->delete_all_rows();
         } catch (...) {
             ohne->BeforeDelete = undoCopy;

@@ -198,8 +198,9 @@ void TDBTeile::FormActivate(TObject*)
         for (int c = 0; c < kColumns; ++c)
             StringGrid1->setCells(c, 1, QString());
         const bool portal = input::portal_kind();
+        const OhneRowReader reader(q);
         for (int i = 0; i < n; ++i) {
-            const OhneRow row = read_ohne_row(q);
+            const OhneRow row = reader.read();
             const QStringList cells = element_list_cells(row, portal, input::text);
             const bool keep_label = row.LK != element_kind::Force && row.LK != element_kind::Pipe;
             for (int c = 1; c < kColumns; ++c)

@@ -207,16 +207,14 @@ bool is_digit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-}  // namespace
-
 // Files hold some fifty number fields a row, so the form is checked by one
 // pass over the characters rather than a pattern, and the digits are read
 // by the correctly rounded conversion of the standard library. Only what
 // that conversion does not answer plainly (a value out of its range)
 // goes the slow way.
-std::optional<double> file_number_value(const QString& text)
+std::optional<double> number_in(QStringView text)
 {
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return 0.0;
     if (t == u"INF")
@@ -268,6 +266,12 @@ std::optional<double> file_number_value(const QString& text)
         return v;
     return c_reading(t);
 }
+}  // namespace
+
+std::optional<double> file_number_value(const QString& text)
+{
+    return number_in(text);
+}
 
 double file_number(const QString& text)
 {
@@ -296,11 +300,40 @@ ReadResult refused(Refusal why, int line = 0)
 
 }  // namespace
 
+namespace {
+
+// The lines of a text as views into it, cut where split_lines cuts: at CR
+// LF, CR or LF, a final line break opening no further line. The text is
+// decoded once and no line is copied before the model keeps it.
+std::vector<QStringView> line_views(QStringView text)
+{
+    std::vector<QStringView> lines;
+    const QChar* const end = text.data() + text.size();
+    const QChar* start = text.data();
+    for (const QChar* p = start; p != end; ++p) {
+        const char16_t c = p->unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.emplace_back(start, p);
+        if (c == u'\r' && p + 1 != end && p[1] == u'\n')
+            ++p;
+        start = p + 1;
+    }
+    if (start != end)
+        lines.emplace_back(start, end);
+    return lines;
+}
+
+ReadResult read_views(const std::vector<QStringView>& lines);
+
+}  // namespace
+
 ReadResult read_bytes(const QByteArray& bytes)
 {
     if (const std::optional<Refusal> why = tag_refusal(bytes))
         return refused(*why, 1);
-    return read_lines(split_lines(decode_text_file(bytes)));
+    const QString text = decode_text_file(bytes);
+    return read_views(line_views(text));
 }
 
 ReadResult read_file(const QString& path)
@@ -331,12 +364,23 @@ ReadResult read_file(const QString& path)
 
 ReadResult read_lines(QStringList lines)
 {
+    std::vector<QStringView> views;
+    views.reserve(std::size_t(lines.size()));
+    for (const QString& l : lines)
+        views.emplace_back(l);
+    return read_views(views);
+}
+
+namespace {
+
+ReadResult read_views(const std::vector<QStringView>& lines)
+{
     ReadResult result;
     ConstructionFile& file = result.file;
     file.edgeProfiles.reset();
     file.picture.reset();
-    const qint64 n = lines.size();
-    auto line = [&](qint64 i) { return i >= 0 && i < n ? lines.at(i) : QString(); };
+    const qint64 n = qint64(lines.size());
+    auto line = [&](qint64 i) { return i >= 0 && i < n ? lines[std::size_t(i)].toString() : QString(); };
     auto refuse = [&](Refusal why, qint64 at) {
         ReadResult r;
         r.refusal = why;
@@ -407,7 +451,7 @@ ReadResult read_lines(QStringList lines)
             return refuse(Refusal::BadCount, at);
         notes->reserve(qsizetype(count));
         for (qint64 i = at + 1; i <= at + count; ++i)
-            *notes << line_value(Trim(lines.at(i)));
+            *notes << line_value(Trim(line(i)));
         at += count + 1;
     }
     const qint64 E = at;
@@ -416,13 +460,18 @@ ReadResult read_lines(QStringList lines)
     // lines come out before the records are cut. A line that follows an
     // edge-profile line is tested as a picture line only; the line that
     // follows a picture line is not tested.
-    QStringList kept;
+    std::vector<QStringView> kept;
     std::vector<qint64> origin;   // file line of each kept line, for messages
-    kept.reserve(lines.size());
+    kept.reserve(std::size_t(n));
     origin.reserve(std::size_t(n));
+    // Nearly every line is a value: its first character rules it out.
+    auto starts = [&lines](qint64 at, const QString& marker) {
+        const QStringView v = lines[std::size_t(at)];
+        return !v.isEmpty() && v.front() == marker.front() && v.startsWith(marker);
+    };
     for (qint64 s = 0; s < n;) {
-        if (lines.at(s).startsWith(edgeMarker)) {
-            const QString edge = lines.at(s);
+        if (starts(s, edgeMarker)) {
+            const QString edge = line(s);
             std::array<bool, 4> flags{};
             for (int k = 0; k < 4; ++k)
                 flags[std::size_t(k)] = extract_field(edge, k + 1) == QLatin1String("1");
@@ -430,24 +479,23 @@ ReadResult read_lines(QStringList lines)
             if (++s >= n)
                 break;
         }
-        if (lines.at(s).startsWith(pictureMarker)) {
+        if (starts(s, pictureMarker)) {
             if (!file.picture) {
-                const QString picture = lines.at(s) + QStringLiteral(";;;");
+                const QString picture = line(s) + QStringLiteral(";;;");
                 file.picture = PictureLine{extract_field(picture, 1), extract_field(picture, 2),
                                            extract_field(picture, 3)};
             }
             if (++s >= n)
                 break;
         }
-        kept << lines.at(s);
+        kept.push_back(lines[std::size_t(s)]);
         origin.push_back(s);
         ++s;
     }
-    lines = QStringList();
 
     // Element records: whole records only, so a truncated file is refused
     // rather than read with a short last row.
-    const qint64 m = kept.size();
+    const qint64 m = qint64(kept.size());
     const int L = record_length(file.tag);
     if (E > m)
         return refuse(Refusal::BadCount, 27);
@@ -455,26 +503,55 @@ ReadResult read_lines(QStringList lines)
     if (block % L != 0)
         return refuse(Refusal::Truncated, origin[std::size_t(m - 1)]);
     file.elements.reserve(std::size_t(block / L));
+    result.numbers.reserve(std::size_t(block / L));
     for (qint64 i = E; i < m; i += L) {
         ElementRecord r;
+        std::array<double, FieldCount>& numbers = result.numbers.emplace_back();
+        numbers.fill(0.0);
+        // Most lines repeat the same line of the record before (zeros, the
+        // kind, the labels): the value kept there, and its number, are
+        // taken over. The rules below change a line only by a blank before
+        // a marker, and leave a line that begins with a blank as it is, so
+        // a line equal to the value kept would be given that value again.
+        const std::size_t before = file.elements.size();
+        const ElementRecord* previous = before > 0 ? &file.elements[before - 1] : nullptr;
+        const std::array<double, FieldCount>* previousNumbers = before > 0 ? &result.numbers[before - 1] : nullptr;
         for (int f = 0; f < L; ++f) {
+            const QStringView text = kept[std::size_t(i + f)];
+            if (f != Text01 && previous && (*previous)[f] == text) {
+                r[f] = (*previous)[f];
+                numbers[std::size_t(f)] = (*previousNumbers)[std::size_t(f)];
+                continue;
+            }
             if (f == Text01) {
-                const QString t = kept.at(i + f) + QStringLiteral(";;;;");
-                r[Text01] = line_value(extract_field(t, 0));
-                const QString xy = extract_field(t, 1) + QLatin1Char(';') + extract_field(t, 2) + QLatin1Char(';')
-                                   + extract_field(t, 3) + QLatin1Char(';');
-                r[XYPos] = xy == QLatin1String(";;;") ? QString() : xy;
+                // Text01 and the three position fields, cut at ";"; a field
+                // the line lacks is empty.
+                std::array<QStringView, 4> part;
+                QStringView rest = text;
+                for (QStringView& p : part) {
+                    const qsizetype at = rest.indexOf(u';');
+                    p = at < 0 ? rest : rest.left(at);
+                    rest = at < 0 ? QStringView() : rest.mid(at + 1);
+                }
+                r[Text01] = line_value(part[0].toString());
+                if (!part[1].isEmpty() || !part[2].isEmpty() || !part[3].isEmpty()) {
+                    QString& xy = r[XYPos];
+                    for (int k = 1; k <= 3; ++k)
+                        xy.append(part[std::size_t(k)]).append(QLatin1Char(';'));
+                }
             } else if (is_text_field(f)) {
                 // A line right after a marker line is not tested as one.
-                r[f] = line_value(kept.at(i + f));
+                r[f] = line_value(text.toString());
             } else {
-                r[f] = kept.at(i + f);
-                if (!file_number_value(r[f])) {
+                r[f] = text.toString();
+                const std::optional<double> v = number_in(text);
+                if (!v) {
                     ReadResult bad = refuse(Refusal::BadNumber, origin[std::size_t(i + f)]);
                     bad.field = field_names().at(f);
                     bad.text = r[f];
                     return bad;
                 }
+                numbers[std::size_t(f)] = *v;
             }
         }
         qint64 orientation = 0;
@@ -484,6 +561,8 @@ ReadResult read_lines(QStringList lines)
     }
     return result;
 }
+
+}  // namespace
 
 // ---- header
 

@@ -128,6 +128,11 @@ struct ReadResult {
     QString field;         // BadNumber: the column; its text in `text`
     QString text;          // BadNumber: the line; Unreadable: the system's reason
     ConstructionFile file;
+    // The number fields of each element as the reader took them
+    // (file_number_value of the text; text fields and Richtung hold 0), so
+    // that applying the file need not read them a second time. Empty when
+    // the file was refused.
+    std::vector<std::array<double, FieldCount>> numbers;
     bool ok() const { return refusal == Refusal::None; }
 };
 

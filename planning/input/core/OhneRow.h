@@ -6,6 +6,7 @@
 #include <vector>
 
 class TDataSet;
+class TField;
 
 struct OhneRow {
     int ID = 0;
@@ -19,6 +20,19 @@ struct OhneRow {
 
 // The current record of an open ohne query.
 OhneRow read_ohne_row(const TDataSet& ohne);
+// The same for loops over many records: the fields are found by name once.
+// Valid while the dataset stays open as it was when made.
+class OhneRowReader {
+public:
+    explicit OhneRowReader(const TDataSet& ohne);
+    OhneRow read() const;
+
+private:
+    const TField* ID;
+    const TField *LK, *Bauteil, *Kurzzeichen, *Text01, *Text02, *LN, *ZN, *XYPos;
+    const TField *X, *Y, *X1, *Y1, *Richtung, *Kraft1, *Kraft2, *Kraft3, *XL1, *XL2, *XL3;
+    const TField *W01, *W04, *W06, *W08, *W15, *W17, *W18, *W21;
+};
 // Every record from the first; the query is left on its last record.
 std::vector<OhneRow> read_ohne_rows(TDataSet& ohne);
 // Moves the query to the row with this ID; false when there is none.
