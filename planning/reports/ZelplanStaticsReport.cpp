@@ -126,7 +126,9 @@ bool statics_write_drawing(const QString& file)
     // An old picture must not stand in for one that could not be written.
     QFile::remove(file);
     try {
-        image->Picture()->SaveToFile(file);
+        // Rewritten before every report that reads it: replaced whole, but
+        // not waited for on the disk.
+        image->Picture()->SaveToFile(file, FileSync::Scratch);
     } catch (const std::exception& e) {
         statics_alert(QString::fromUtf8(e.what()));
         return false;

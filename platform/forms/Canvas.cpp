@@ -997,28 +997,86 @@ QImage picture_written_to(const QString& path)
     return {};
 }
 
+QByteArray bitmap_file_bytes(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return {};
+    const qint64 w = image.width(), h = image.height();
+    const qint64 rowBytes = (w * 24 + 31) / 32 * 4;  // rows padded to four bytes
+    constexpr qint64 headers = 14 + 40;
+    const qint64 fileSize = headers + rowBytes * h;
+    if (fileSize > 0xFFFFFFFFLL)
+        return {};
+    QByteArray bytes(fileSize, '\0');
+    auto* out = reinterpret_cast<uchar*>(bytes.data());
+    auto put16 = [&out](quint32 v) {
+        *out++ = uchar(v);
+        *out++ = uchar(v >> 8);
+    };
+    auto put32 = [&out](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            *out++ = uchar(v >> (8 * i));
+    };
+    // File header, then the information header of 40 bytes.
+    *out++ = 'B';
+    *out++ = 'M';
+    put32(quint32(fileSize));
+    put32(0);
+    put32(quint32(headers));
+    put32(40);
+    put32(quint32(w));
+    put32(quint32(h));
+    put16(1);   // planes
+    put16(24);  // bits per pixel
+    put32(0);   // no compression
+    put32(quint32(rowBytes * h));
+    // 72 dpi where the picture names no resolution, as Qt writes it.
+    put32(quint32(image.dotsPerMeterX() ? image.dotsPerMeterX() : 2834));
+    put32(quint32(image.dotsPerMeterY() ? image.dotsPerMeterY() : 2834));
+    put32(0);  // colours used
+    put32(0);  // colours important
+    // Rows bottom up, each pixel blue, green, red.
+    for (qint64 y = h - 1; y >= 0; --y) {
+        const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
+        uchar* row = out;
+        for (qint64 x = 0; x < w; ++x) {
+            const QRgb c = p[x];
+            row[0] = uchar(c);
+            row[1] = uchar(c >> 8);
+            row[2] = uchar(c >> 16);
+            row += 3;
+        }
+        out += rowBytes;
+    }
+    return bytes;
+}
+
 // Encodes in memory and writes the file whole, so a full disk leaves the
 // picture that was there rather than a cut one.
-static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt)
+static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt, FileSync sync)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, fmt);
-    if (fmt == "JPEG")
-        writer.setQuality(90);
-    if (img.isNull() || !writer.write(img))
-        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
-    const QString reason = write_file_whole(path, bytes);
+    // The large drawings of the reports are plain 32-bit bitmaps: they are
+    // laid out directly instead of through the general writer.
+    QByteArray bytes = fmt == "BMP" ? bitmap_file_bytes(img) : QByteArray();
+    if (bytes.isEmpty()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, fmt);
+        if (fmt == "JPEG")
+            writer.setQuality(90);
+        if (img.isNull() || !writer.write(img))
+            throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+    }
+    const QString reason = write_file_whole(path, bytes, sync);
     if (!reason.isEmpty())
         throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
     remember_written_picture(path, img, fmt);
 }
 
-void TGraphic::SaveToFile(const QString& path) const
+void TGraphic::SaveToFile(const QString& path, FileSync sync) const
 {
     const QImage img = format() == QLatin1String("PNG") ? *image_ : over_white(*image_);
-    save_image_whole(path, image_->isNull() ? QImage() : img, format().toLatin1());
+    save_image_whole(path, image_->isNull() ? QImage() : img, format().toLatin1(), sync);
 }
 
 void TGraphic::Assign(const TGraphic* other)
@@ -1083,7 +1141,7 @@ void TBitmap::setTransparentColor(TColor c)
     changed();
 }
 
-void TBitmap::SaveToFile(const QString& path) const
+void TBitmap::SaveToFile(const QString& path, FileSync sync) const
 {
     const QString ext = QFileInfo(path).suffix().toLower();
     QByteArray fmt = "BMP";
@@ -1098,7 +1156,7 @@ void TBitmap::SaveToFile(const QString& path) const
         else if (pixelFormat_ == pf4bit || pixelFormat_ == pf8bit)
             img = img.convertToFormat(QImage::Format_Indexed8);
     }
-    save_image_whole(path, empty() ? QImage() : img, fmt);
+    save_image_whole(path, empty() ? QImage() : img, fmt, sync);
 }
 
 void TBitmap::Assign(const TGraphic* other)
@@ -1201,10 +1259,10 @@ void TPicture::LoadFromFile(const QString& path)
     take(std::move(g));
 }
 
-void TPicture::SaveToFile(const QString& path) const
+void TPicture::SaveToFile(const QString& path, FileSync sync) const
 {
     if (graphic_ && !graphic_->empty())
-        graphic_->SaveToFile(path);
+        graphic_->SaveToFile(path, sync);
 }
 
 void TPicture::Assign(const TPicture* other)

@@ -123,6 +123,46 @@ Qt::Alignment to_qt(HAlign a)
     return Qt::AlignLeft;
 }
 
+// The lines of a text in a style at a width. A text is laid out once: the
+// pass that prints the page total and the next reports of the session ask
+// for the same texts again, and a laid-out text is never changed.
+std::shared_ptr<QTextLayout> laid_out(const QString& text, const TextStyle& style, double width)
+{
+    const QFont font = report_font(style);
+    QString key = font.key();
+    key += QChar(0x1F);
+    key += QString::number(int(style.hAlign));
+    key += style.wordWrap ? QLatin1Char('w') : QLatin1Char('n');
+    key += QString::number(width, 'g', 17);
+    key += QChar(0x1F);
+    key += text;
+    // Kept to the end of the program: a layout holds fonts, which must not
+    // outlive the application object the way a static's destructor would.
+    static auto* const kept = new QHash<QString, std::shared_ptr<QTextLayout>>;
+    QHash<QString, std::shared_ptr<QTextLayout>>& layouts = *kept;
+    if (const auto known = layouts.constFind(key); known != layouts.cend())
+        return *known;
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option(to_qt(style.hAlign));
+    option.setWrapMode(style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTabStopDistance(kTabStop);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    double y = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    // A bound on what a long session keeps: a few reports' worth of texts.
+    if (layouts.size() >= 20000)
+        layouts.clear();
+    layouts.insert(key, layout);
+    return layout;
+}
+
 class Layouter {
 public:
     Layouter(const ReportTemplate& tpl, LayoutContext& ctx) : tpl_(tpl), ctx_(ctx) {}
@@ -197,21 +237,8 @@ private:
         MText m;
         m.source = &t;
         m.rect = to_units(t.rect);
-        m.layout = std::make_shared<QTextLayout>(normalise_line_breaks(expand(t.text)), report_font(t.style));
-        QTextOption option(to_qt(t.style.hAlign));
-        option.setWrapMode(t.style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        option.setTabStopDistance(kTabStop);
-        m.layout->setTextOption(option);
-        m.layout->setCacheEnabled(true);
         const double width = std::max(1.0, m.rect.width() - 2 * text_padding_x());
-        double y = 0;
-        m.layout->beginLayout();
-        for (QTextLine line = m.layout->createLine(); line.isValid(); line = m.layout->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        m.layout->endLayout();
+        m.layout = laid_out(normalise_line_breaks(expand(t.text)), t.style, width);
         m.count = m.layout->lineCount();
         if (t.stretch)
             m.rect.setHeight(std::max(m.rect.height(), m.text_height() + 2 * text_padding_y()));
