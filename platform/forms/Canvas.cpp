@@ -997,18 +997,18 @@ QImage picture_written_to(const QString& path)
     return {};
 }
 
-QByteArray bitmap_file_bytes(const QImage& image)
+bool write_bitmap_file(const QImage& image, const std::function<bool(const char*, qint64)>& sink)
 {
     if (image.isNull() || image.format() != QImage::Format_RGB32)
-        return {};
+        return false;
     const qint64 w = image.width(), h = image.height();
     const qint64 rowBytes = (w * 24 + 31) / 32 * 4;  // rows padded to four bytes
     constexpr qint64 headers = 14 + 40;
     const qint64 fileSize = headers + rowBytes * h;
     if (fileSize > 0xFFFFFFFFLL)
-        return {};
-    QByteArray bytes(fileSize, '\0');
-    auto* out = reinterpret_cast<uchar*>(bytes.data());
+        return false;
+    uchar header[headers];
+    uchar* out = header;
     auto put16 = [&out](quint32 v) {
         *out++ = uchar(v);
         *out++ = uchar(v >> 8);
@@ -1035,19 +1035,41 @@ QByteArray bitmap_file_bytes(const QImage& image)
     put32(quint32(image.dotsPerMeterY() ? image.dotsPerMeterY() : 2834));
     put32(0);  // colours used
     put32(0);  // colours important
-    // Rows bottom up, each pixel blue, green, red.
-    for (qint64 y = h - 1; y >= 0; --y) {
-        const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
-        uchar* row = out;
-        for (qint64 x = 0; x < w; ++x) {
-            const QRgb c = p[x];
-            row[0] = uchar(c);
-            row[1] = uchar(c >> 8);
-            row[2] = uchar(c >> 16);
-            row += 3;
+    if (!sink(reinterpret_cast<const char*>(header), headers))
+        return false;
+    // Rows bottom up, each pixel blue, green, red, in pieces of some hundred
+    // kilobytes. A pixel is stored as its four bytes (blue, green, red,
+    // alpha in memory order); the next pixel's bytes cover the alpha.
+    const qint64 rowsPerPiece = std::max<qint64>(1, (512 * 1024) / std::max<qint64>(1, rowBytes));
+    QByteArray piece(rowsPerPiece * rowBytes, '\0');
+    for (qint64 y = h - 1; y >= 0;) {
+        uchar* row = reinterpret_cast<uchar*>(piece.data());
+        qint64 rows = 0;
+        for (; rows < rowsPerPiece && y >= 0; ++rows, --y, row += rowBytes) {
+            const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
+            for (qint64 x = 0; x + 1 < w; ++x)
+                std::memcpy(row + 3 * x, p + x, 4);
+            const QRgb last = p[w - 1];
+            uchar* end = row + 3 * (w - 1);
+            end[0] = uchar(last);
+            end[1] = uchar(last >> 8);
+            end[2] = uchar(last >> 16);
+            std::fill(end + 3, row + rowBytes, uchar(0));
         }
-        out += rowBytes;
+        if (!sink(piece.constData(), rows * rowBytes))
+            return false;
     }
+    return true;
+}
+
+QByteArray bitmap_file_bytes(const QImage& image)
+{
+    QByteArray bytes;
+    if (!write_bitmap_file(image, [&bytes](const char* data, qint64 size) {
+            bytes.append(data, size);
+            return true;
+        }))
+        return {};
     return bytes;
 }
 
@@ -1055,10 +1077,16 @@ QByteArray bitmap_file_bytes(const QImage& image)
 // picture that was there rather than a cut one.
 static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt, FileSync sync)
 {
-    // The large drawings of the reports are plain 32-bit bitmaps: they are
-    // laid out directly instead of through the general writer.
-    QByteArray bytes = fmt == "BMP" ? bitmap_file_bytes(img) : QByteArray();
-    if (bytes.isEmpty()) {
+    QString reason;
+    if (fmt == "BMP" && img.format() == QImage::Format_RGB32) {
+        // The large drawings of the reports are plain 32-bit bitmaps: they go
+        // to the file row by row, without a copy of the whole file in memory.
+        WholeFileWriter file(path);
+        write_bitmap_file(img, [&file](const char* data, qint64 size) { return file.write(data, size); });
+        file.commit(sync);
+        reason = file.error();
+    } else {
+        QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, fmt);
@@ -1066,8 +1094,8 @@ static void save_image_whole(const QString& path, const QImage& img, const QByte
             writer.setQuality(90);
         if (img.isNull() || !writer.write(img))
             throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+        reason = write_file_whole(path, bytes, sync);
     }
-    const QString reason = write_file_whole(path, bytes, sync);
     if (!reason.isEmpty())
         throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
     remember_written_picture(path, img, fmt);

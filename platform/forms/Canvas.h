@@ -348,9 +348,11 @@ private:
 // then by extension); nullptr when neither tells.
 std::unique_ptr<TGraphic> make_graphic_for(const QString& path);
 bool image_format_supported(const QString& format);  // "JPEG", "PNG", "BMP"
-// A plain 32-bit picture as the bytes of a 24-bit Windows bitmap file,
-// byte for byte what Qt's own writer makes of it, only without its detour
-// through a pixel at a time; empty for any other pixel format.
+// A plain 32-bit picture as a 24-bit Windows bitmap file, byte for byte
+// what Qt's own writer makes of it, handed to sink in pieces. False for any
+// other pixel format (nothing is handed on) or when sink returns false.
+bool write_bitmap_file(const QImage& image, const std::function<bool(const char* data, qint64 size)>& sink);
+// The same file as one array; empty for any other pixel format.
 QByteArray bitmap_file_bytes(const QImage& image);
 // The picture this program last wrote to path, as reading the file would
 // give it, while the file is unchanged since; a null image when it wrote

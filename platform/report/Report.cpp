@@ -111,9 +111,11 @@ std::optional<QString> Report::resolve(const QString& name)
     // Within one preparation the windows stand still; what an answer can
     // still depend on is the row each data set stands on.
     QString key = name;
+    key += QChar(0x1F);
     for (const auto& [setName, set] : dataSets_) {
-        key += QChar(0x1F);
-        key += QString::number(set->RecNo());
+        const auto row = quint32(set->RecNo());
+        key += QChar(ushort(row));
+        key += QChar(ushort(row >> 16));
     }
     if (const auto known = answers_.constFind(key); known != answers_.cend())
         return *known;

@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <cstring>
 
 namespace report {
 
@@ -128,13 +129,19 @@ Qt::Alignment to_qt(HAlign a)
 // for the same texts again, and a laid-out text is never changed.
 std::shared_ptr<QTextLayout> laid_out(const QString& text, const TextStyle& style, double width)
 {
-    const QFont font = report_font(style);
-    QString key = font.key();
+    // Everything of the style that reaches the font or the lines, the width
+    // by its bits; the colour only reaches the paint.
+    QString key = style.fontName;
     key += QChar(0x1F);
-    key += QString::number(int(style.hAlign));
-    key += style.wordWrap ? QLatin1Char('w') : QLatin1Char('n');
-    key += QString::number(width, 'g', 17);
-    key += QChar(0x1F);
+    const auto flags = ushort((style.bold ? 1 : 0) | (style.italic ? 2 : 0) | (style.underline ? 4 : 0)
+                              | (style.wordWrap ? 8 : 0) | (int(style.hAlign) << 4));
+    key += QChar(flags);
+    for (const double number : {style.fontSize, width}) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &number, sizeof bits);
+        for (int i = 0; i < 4; ++i)
+            key += QChar(ushort(bits >> (16 * i)));
+    }
     key += text;
     // Kept to the end of the program: a layout holds fonts, which must not
     // outlive the application object the way a static's destructor would.
@@ -142,7 +149,7 @@ std::shared_ptr<QTextLayout> laid_out(const QString& text, const TextStyle& styl
     QHash<QString, std::shared_ptr<QTextLayout>>& layouts = *kept;
     if (const auto known = layouts.constFind(key); known != layouts.cend())
         return *known;
-    auto layout = std::make_shared<QTextLayout>(text, font);
+    auto layout = std::make_shared<QTextLayout>(text, report_font(style));
     QTextOption option(to_qt(style.hAlign));
     option.setWrapMode(style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setTabStopDistance(kTabStop);
