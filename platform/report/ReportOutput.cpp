@@ -7,6 +7,7 @@
 #include "WholeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -170,11 +171,24 @@ struct EncodedPicture {
     std::shared_future<QByteArray> jpeg;
 };
 
-std::shared_future<QByteArray> encoded_picture(const QImage& image)
+std::deque<EncodedPicture>& encoded_pictures()
 {
     // The last few of the session. Held by a pointer that is never freed:
-    // nothing of it is destroyed after the application object at exit.
-    static auto* const kept = new std::deque<EncodedPicture>;
+    // nothing of it is destroyed after the application object at exit, and
+    // no encoding started ahead still runs then.
+    static auto* const kept = [] {
+        qAddPostRoutine([] {
+            for (const EncodedPicture& e : encoded_pictures())
+                e.jpeg.wait();
+        });
+        return new std::deque<EncodedPicture>;
+    }();
+    return *kept;
+}
+
+std::shared_future<QByteArray> encoded_picture(const QImage& image)
+{
+    std::deque<EncodedPicture>* kept = &encoded_pictures();
     for (const EncodedPicture& e : *kept)
         if (same_pixels(e.image, image))
             return e.jpeg;
@@ -281,6 +295,12 @@ bool set_pdf_info(QByteArray& pdf, const PdfInfo& info)
                           + now.toLatin1() + "Z)\n>>";
     append_update(pdf, *trailer, {{object, body}}, "/Info " + QByteArray::number(object) + " 0 R\n");
     return true;
+}
+
+void encode_for_pdf_ahead(const QImage& picture)
+{
+    if (worth_keeping(picture))
+        encoded_picture(picture);
 }
 
 bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfInfo& info, QString& error)
