@@ -242,11 +242,21 @@ QString sys_warnings_text()
             w = lookup_text(7, 0);
         w = line + w;
     }
-    TPanel* faultPanels[] = {LBogen ? LBogen->Panel15 : nullptr, UBogen ? UBogen->Panel15 : nullptr,
-                             Axial ? Axial->Panel15 : nullptr};
-    for (int m = 2; m <= 4; ++m)
-        if (report_module_is(m))
-            w = faultPanels[m - 2] && faultPanels[m - 2]->color() != clWhite ? sys_text(7) : QString();
+    // A pipe module's window is asked only when its report runs: asking
+    // would make it.
+    auto faultPanel = [](int m) -> TPanel* {
+        switch (m) {
+        case 2: return LBogen ? LBogen->Panel15 : nullptr;
+        case 3: return UBogen ? UBogen->Panel15 : nullptr;
+        default: return Axial ? Axial->Panel15 : nullptr;
+        }
+    };
+    for (int m = 2; m <= 4; ++m) {
+        if (report_module_is(m)) {
+            TPanel* panel = faultPanel(m);
+            w = panel && panel->color() != clWhite ? sys_text(7) : QString();
+        }
+    }
     if (report_module_is(5)) {
         const bool fault = Festp_01
                            && (Festp_01->Panel20->color() == clRed || Festp_01->Panel25->color() == clRed
@@ -264,10 +274,22 @@ QString sys_calculation_remarks()
         if (lines.Count() > 0 && druckoption && druckoption->CheckBox7->checked())
             w = report_line(lines.list(), report_rec_no(QStringLiteral("UserPage2_5")));
     }
-    Tprojektstatik* forms[] = {projektLBogen1, projektUBogen, projektaxial1, projektFP1};
-    for (int m = 2; m <= 5; ++m)
-        if (report_module_is(m) && forms[m - 2])
-            w = forms[m - 2]->Memo5->text();
+    // Only the running module's project window: asking for one makes it.
+    auto projectForm = [](int m) -> Tprojektstatik* {
+        switch (m) {
+        case 2: return projektLBogen1;
+        case 3: return projektUBogen;
+        case 4: return projektaxial1;
+        default: return projektFP1;
+        }
+    };
+    for (int m = 2; m <= 5; ++m) {
+        if (report_module_is(m)) {
+            Tprojektstatik* form = projectForm(m);
+            if (form)
+                w = form->Memo5->text();
+        }
+    }
     return w;
 }
 

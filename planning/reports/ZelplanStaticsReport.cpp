@@ -28,6 +28,7 @@
 #include "PartCanvas.h"
 #include "Processes.h"
 #include "Report.h"
+#include "ReportOutput.h"
 #include "ReportRun.h"
 #include "Statik01.h"
 #include "StaticsReportRules.h"
@@ -126,7 +127,9 @@ bool statics_write_drawing(const QString& file)
     // An old picture must not stand in for one that could not be written.
     QFile::remove(file);
     try {
-        image->Picture()->SaveToFile(file);
+        // Rewritten before every report that reads it: replaced whole, but
+        // not waited for on the disk.
+        image->Picture()->SaveToFile(file, FileSync::Scratch);
     } catch (const std::exception& e) {
         statics_alert(QString::fromUtf8(e.what()));
         return false;
@@ -352,8 +355,13 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
     statics_count("UserPage4_9", fire.exceeded);
     statics_count("UserPage4_7", fireCase ? 1 : 0);
 
-    if (!statics_write_drawing(dataFolder + QStringLiteral("/vorschbm03.bmp")))
+    const QString drawing = dataFolder + QStringLiteral("/vorschbm03.bmp");
+    if (!statics_write_drawing(drawing))
         return;
+    // The PDF carries the drawing as a JPEG: encoded while the lists and
+    // pages are made.
+    if (target == TDrucken::Target::Pdf)
+        report::encode_for_pdf_ahead(picture_written_to(drawing));
     statics_count("UserPage3_1", 1);
 
     fastseiten->BeBe01Click(this);

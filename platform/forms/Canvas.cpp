@@ -997,28 +997,114 @@ QImage picture_written_to(const QString& path)
     return {};
 }
 
-// Encodes in memory and writes the file whole, so a full disk leaves the
-// picture that was there rather than a cut one.
-static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt)
+bool write_bitmap_file(const QImage& image, const std::function<bool(const char*, qint64)>& sink)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return false;
+    const qint64 w = image.width(), h = image.height();
+    const qint64 rowBytes = (w * 24 + 31) / 32 * 4;  // rows padded to four bytes
+    constexpr qint64 headers = 14 + 40;
+    const qint64 fileSize = headers + rowBytes * h;
+    if (fileSize > 0xFFFFFFFFLL)
+        return false;
+    uchar header[headers];
+    uchar* out = header;
+    auto put16 = [&out](quint32 v) {
+        *out++ = uchar(v);
+        *out++ = uchar(v >> 8);
+    };
+    auto put32 = [&out](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            *out++ = uchar(v >> (8 * i));
+    };
+    // File header, then the information header of 40 bytes.
+    *out++ = 'B';
+    *out++ = 'M';
+    put32(quint32(fileSize));
+    put32(0);
+    put32(quint32(headers));
+    put32(40);
+    put32(quint32(w));
+    put32(quint32(h));
+    put16(1);   // planes
+    put16(24);  // bits per pixel
+    put32(0);   // no compression
+    put32(quint32(rowBytes * h));
+    // 72 dpi where the picture names no resolution, as Qt writes it.
+    put32(quint32(image.dotsPerMeterX() ? image.dotsPerMeterX() : 2834));
+    put32(quint32(image.dotsPerMeterY() ? image.dotsPerMeterY() : 2834));
+    put32(0);  // colours used
+    put32(0);  // colours important
+    if (!sink(reinterpret_cast<const char*>(header), headers))
+        return false;
+    // Rows bottom up, each pixel blue, green, red, in pieces of some hundred
+    // kilobytes. A pixel is stored as its four bytes (blue, green, red,
+    // alpha in memory order); the next pixel's bytes cover the alpha.
+    const qint64 rowsPerPiece = std::max<qint64>(1, (512 * 1024) / std::max<qint64>(1, rowBytes));
+    QByteArray piece(rowsPerPiece * rowBytes, '\0');
+    for (qint64 y = h - 1; y >= 0;) {
+        uchar* row = reinterpret_cast<uchar*>(piece.data());
+        qint64 rows = 0;
+        for (; rows < rowsPerPiece && y >= 0; ++rows, --y, row += rowBytes) {
+            const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
+            for (qint64 x = 0; x + 1 < w; ++x)
+                std::memcpy(row + 3 * x, p + x, 4);
+            const QRgb last = p[w - 1];
+            uchar* end = row + 3 * (w - 1);
+            end[0] = uchar(last);
+            end[1] = uchar(last >> 8);
+            end[2] = uchar(last >> 16);
+            std::fill(end + 3, row + rowBytes, uchar(0));
+        }
+        if (!sink(piece.constData(), rows * rowBytes))
+            return false;
+    }
+    return true;
+}
+
+QByteArray bitmap_file_bytes(const QImage& image)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, fmt);
-    if (fmt == "JPEG")
-        writer.setQuality(90);
-    if (img.isNull() || !writer.write(img))
-        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
-    const QString reason = write_file_whole(path, bytes);
+    if (!write_bitmap_file(image, [&bytes](const char* data, qint64 size) {
+            bytes.append(data, size);
+            return true;
+        }))
+        return {};
+    return bytes;
+}
+
+// Encodes in memory and writes the file whole, so a full disk leaves the
+// picture that was there rather than a cut one.
+static void save_image_whole(const QString& path, const QImage& img, const QByteArray& fmt, FileSync sync)
+{
+    QString reason;
+    if (fmt == "BMP" && img.format() == QImage::Format_RGB32) {
+        // The large drawings of the reports are plain 32-bit bitmaps: they go
+        // to the file row by row, without a copy of the whole file in memory.
+        WholeFileWriter file(path);
+        write_bitmap_file(img, [&file](const char* data, qint64 size) { return file.write(data, size); });
+        file.commit(sync);
+        reason = file.error();
+    } else {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, fmt);
+        if (fmt == "JPEG")
+            writer.setQuality(90);
+        if (img.isNull() || !writer.write(img))
+            throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+        reason = write_file_whole(path, bytes, sync);
+    }
     if (!reason.isEmpty())
         throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
     remember_written_picture(path, img, fmt);
 }
 
-void TGraphic::SaveToFile(const QString& path) const
+void TGraphic::SaveToFile(const QString& path, FileSync sync) const
 {
     const QImage img = format() == QLatin1String("PNG") ? *image_ : over_white(*image_);
-    save_image_whole(path, image_->isNull() ? QImage() : img, format().toLatin1());
+    save_image_whole(path, image_->isNull() ? QImage() : img, format().toLatin1(), sync);
 }
 
 void TGraphic::Assign(const TGraphic* other)
@@ -1083,7 +1169,7 @@ void TBitmap::setTransparentColor(TColor c)
     changed();
 }
 
-void TBitmap::SaveToFile(const QString& path) const
+void TBitmap::SaveToFile(const QString& path, FileSync sync) const
 {
     const QString ext = QFileInfo(path).suffix().toLower();
     QByteArray fmt = "BMP";
@@ -1098,7 +1184,7 @@ void TBitmap::SaveToFile(const QString& path) const
         else if (pixelFormat_ == pf4bit || pixelFormat_ == pf8bit)
             img = img.convertToFormat(QImage::Format_Indexed8);
     }
-    save_image_whole(path, empty() ? QImage() : img, fmt);
+    save_image_whole(path, empty() ? QImage() : img, fmt, sync);
 }
 
 void TBitmap::Assign(const TGraphic* other)
@@ -1201,10 +1287,10 @@ void TPicture::LoadFromFile(const QString& path)
     take(std::move(g));
 }
 
-void TPicture::SaveToFile(const QString& path) const
+void TPicture::SaveToFile(const QString& path, FileSync sync) const
 {
     if (graphic_ && !graphic_->empty())
-        graphic_->SaveToFile(path);
+        graphic_->SaveToFile(path, sync);
 }
 
 void TPicture::Assign(const TPicture* other)

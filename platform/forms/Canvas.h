@@ -10,6 +10,7 @@
 // can check the exact geometry drawing code produces.
 #include "Graphics.h"
 #include "SysUtils.h"
+#include "WholeFile.h"
 
 #include <functional>
 #include <memory>
@@ -247,7 +248,7 @@ public:
     // its content is no picture.
     virtual void LoadFromFile(const QString& path);
     // Writes in this graphic's format; raises EInOutError on failure.
-    virtual void SaveToFile(const QString& path) const;
+    virtual void SaveToFile(const QString& path, FileSync sync = FileSync::Durable) const;
     virtual void Assign(const TGraphic* other);
 
     QImage toImage() const;
@@ -287,7 +288,7 @@ public:
 
     // Writes a Windows bitmap whatever the extension; ".png", ".jpg" and
     // ".jpeg" write those formats.
-    void SaveToFile(const QString& path) const override;
+    void SaveToFile(const QString& path, FileSync sync = FileSync::Durable) const override;
     void Assign(const TGraphic* other) override;
 
 protected:
@@ -330,7 +331,7 @@ public:
     bool empty() const { return !graphic_ || graphic_->empty(); }
 
     void LoadFromFile(const QString& path);
-    void SaveToFile(const QString& path) const;
+    void SaveToFile(const QString& path, FileSync sync = FileSync::Durable) const;
     void Assign(const TPicture* other);  // nullptr or an empty picture clears
     void Assign(const TGraphic* graphic);
     void Clear();
@@ -347,6 +348,12 @@ private:
 // then by extension); nullptr when neither tells.
 std::unique_ptr<TGraphic> make_graphic_for(const QString& path);
 bool image_format_supported(const QString& format);  // "JPEG", "PNG", "BMP"
+// A plain 32-bit picture as a 24-bit Windows bitmap file, byte for byte
+// what Qt's own writer makes of it, handed to sink in pieces. False for any
+// other pixel format (nothing is handed on) or when sink returns false.
+bool write_bitmap_file(const QImage& image, const std::function<bool(const char* data, qint64 size)>& sink);
+// The same file as one array; empty for any other pixel format.
+QByteArray bitmap_file_bytes(const QImage& image);
 // The picture this program last wrote to path, as reading the file would
 // give it, while the file is unchanged since; a null image when it wrote
 // none there, or one that does not read back the same (JPEG, fewer colours).

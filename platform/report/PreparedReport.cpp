@@ -67,13 +67,17 @@ void paint(QPainter& p, const PreparedText& t)
     paint_frame(p, t.rect, t.frame);
 }
 
-void paint(QPainter& p, const PreparedPicture& pic)
+void paint(QPainter& p, const PreparedPicture& pic, const PictureStandIns* standIns)
 {
     if (!pic.image.isNull()) {
+        const QImage* image = &pic.image;
+        if (standIns)
+            if (const auto it = standIns->find(pic.image.cacheKey()); it != standIns->end())
+                image = &it->second;
         p.save();
         p.setClipRect(pic.box, Qt::IntersectClip);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(pic.target, pic.image);
+        p.drawImage(pic.target, *image);
         p.restore();
     }
     paint_frame(p, pic.box, pic.frame);
@@ -95,22 +99,29 @@ void paint(QPainter& p, const PreparedRect& r)
 
 }  // namespace
 
-void paint_page(QPainter& painter, const PreparedPage& page)
+void paint_page(QPainter& painter, const PreparedPage& page, const PictureStandIns* standIns)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    for (const PreparedItem& item : page.items)
-        std::visit([&painter](const auto& i) { paint(painter, i); }, item);
+    for (const PreparedItem& item : page.items) {
+        if (const auto* picture = std::get_if<PreparedPicture>(&item))
+            paint(painter, *picture, standIns);
+        else
+            std::visit([&painter](const auto& i) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(i)>, PreparedPicture>)
+                    paint(painter, i);
+            }, item);
+    }
     painter.restore();
 }
 
-void paint_page_at(QPainter& painter, const PreparedPage& page, double dpi)
+void paint_page_at(QPainter& painter, const PreparedPage& page, double dpi, const PictureStandIns* standIns)
 {
     painter.save();
     const double scale = dpi / 25.4 / kUnitsPerMm;
     painter.scale(scale, scale);
-    paint_page(painter, page);
+    paint_page(painter, page, standIns);
     painter.restore();
 }
 

@@ -12,6 +12,7 @@
 #include <QLineF>
 #include <QSizeF>
 
+#include <map>
 #include <memory>
 
 class QPainter;
@@ -65,12 +66,17 @@ struct PreparedReport {
     std::vector<PreparedPage> pages;
 };
 
+// Pictures painted in place of others, by the cache key of the picture
+// they stand for (the PDF output puts the real ones in afterwards).
+using PictureStandIns = std::map<qint64, QImage>;
+
 // Paints one page. The painter's coordinate system must be in layout units
 // with the paper's top-left corner at the origin.
-void paint_page(QPainter& painter, const PreparedPage& page);
+void paint_page(QPainter& painter, const PreparedPage& page, const PictureStandIns* standIns = nullptr);
 // Paints a page into a painter whose device has the given resolution in
 // dots per inch, with the paper's corner at the painter's origin.
-void paint_page_at(QPainter& painter, const PreparedPage& page, double dpi);
+void paint_page_at(QPainter& painter, const PreparedPage& page, double dpi,
+                   const PictureStandIns* standIns = nullptr);
 // Renders a page as a picture, white paper, at the given resolution.
 QImage render_page(const PreparedPage& page, double dpi);
 // The texts of a page, in painting order, for searching.

@@ -108,12 +108,25 @@ std::optional<QString> Report::resolve(const QString& name)
         return QDate::currentDate().toString(FormatSettings().ShortDateFormat);
     if (name.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0)
         return QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    const QVariant value = provider_ ? provider_(name) : QVariant();
-    if (!value.isValid()) {
-        warn(report_text(ReportText::UnknownVariable).arg(name));
-        return std::nullopt;
+    // Within one preparation the windows stand still; what an answer can
+    // still depend on is the row each data set stands on.
+    QString key = name;
+    key += QChar(0x1F);
+    for (const auto& [setName, set] : dataSets_) {
+        const auto row = quint32(set->RecNo());
+        key += QChar(ushort(row));
+        key += QChar(ushort(row >> 16));
     }
-    return value.toString();
+    if (const auto known = answers_.constFind(key); known != answers_.cend())
+        return *known;
+    const QVariant value = provider_ ? provider_(name) : QVariant();
+    std::optional<QString> answer;
+    if (value.isValid())
+        answer = value.toString();
+    else
+        warn(report_text(ReportText::UnknownVariable).arg(name));
+    answers_.insert(key, answer);
+    return answer;
 }
 
 bool Report::PrepareReport()
@@ -122,6 +135,11 @@ bool Report::PrepareReport()
     warnings_ = setupWarnings_;
     if (!template_)
         return fail(report_text(ReportText::NoTemplate));
+    answers_.clear();
+    struct ForgetAnswers {
+        QHash<QString, std::optional<QString>>& answers;
+        ~ForgetAnswers() { answers.clear(); }
+    } forget{answers_};
     report::LayoutContext context;
     context.resolve = [this](const QString& name) { return resolve(name); };
     context.dataSet = [this](const QString& name) { return findDataSet(name); };

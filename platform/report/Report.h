@@ -9,6 +9,7 @@
 // in lastError() for the caller to show.
 #include "UserDataSet.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -119,6 +120,9 @@ private:
     PdfExportOptions pdfExport_;
     PrintOptions printOptions_;
     std::shared_ptr<report::PreparedReport> prepared_;
+    // The provider's answers while a preparation runs, by name and the rows
+    // the data sets stand on: its passes ask for the same texts again.
+    QHash<QString, std::optional<QString>> answers_;
     QString lastError_;
     QStringList warnings_;
     QStringList setupWarnings_;  // from calls between loading and preparing

@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <cstring>
 
 namespace report {
 
@@ -123,6 +124,52 @@ Qt::Alignment to_qt(HAlign a)
     return Qt::AlignLeft;
 }
 
+// The lines of a text in a style at a width. A text is laid out once: the
+// pass that prints the page total and the next reports of the session ask
+// for the same texts again, and a laid-out text is never changed.
+std::shared_ptr<QTextLayout> laid_out(const QString& text, const TextStyle& style, double width)
+{
+    // Everything of the style that reaches the font or the lines, the width
+    // by its bits; the colour only reaches the paint.
+    QString key = style.fontName;
+    key += QChar(0x1F);
+    const auto flags = ushort((style.bold ? 1 : 0) | (style.italic ? 2 : 0) | (style.underline ? 4 : 0)
+                              | (style.wordWrap ? 8 : 0) | (int(style.hAlign) << 4));
+    key += QChar(flags);
+    for (const double number : {style.fontSize, width}) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &number, sizeof bits);
+        for (int i = 0; i < 4; ++i)
+            key += QChar(ushort(bits >> (16 * i)));
+    }
+    key += text;
+    // Kept to the end of the program: a layout holds fonts, which must not
+    // outlive the application object the way a static's destructor would.
+    static auto* const kept = new QHash<QString, std::shared_ptr<QTextLayout>>;
+    QHash<QString, std::shared_ptr<QTextLayout>>& layouts = *kept;
+    if (const auto known = layouts.constFind(key); known != layouts.cend())
+        return *known;
+    auto layout = std::make_shared<QTextLayout>(text, report_font(style));
+    QTextOption option(to_qt(style.hAlign));
+    option.setWrapMode(style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTabStopDistance(kTabStop);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    double y = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    // A bound on what a long session keeps: a few reports' worth of texts.
+    if (layouts.size() >= 20000)
+        layouts.clear();
+    layouts.insert(key, layout);
+    return layout;
+}
+
 class Layouter {
 public:
     Layouter(const ReportTemplate& tpl, LayoutContext& ctx) : tpl_(tpl), ctx_(ctx) {}
@@ -197,21 +244,8 @@ private:
         MText m;
         m.source = &t;
         m.rect = to_units(t.rect);
-        m.layout = std::make_shared<QTextLayout>(normalise_line_breaks(expand(t.text)), report_font(t.style));
-        QTextOption option(to_qt(t.style.hAlign));
-        option.setWrapMode(t.style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        option.setTabStopDistance(kTabStop);
-        m.layout->setTextOption(option);
-        m.layout->setCacheEnabled(true);
         const double width = std::max(1.0, m.rect.width() - 2 * text_padding_x());
-        double y = 0;
-        m.layout->beginLayout();
-        for (QTextLine line = m.layout->createLine(); line.isValid(); line = m.layout->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        m.layout->endLayout();
+        m.layout = laid_out(normalise_line_breaks(expand(t.text)), t.style, width);
         m.count = m.layout->lineCount();
         if (t.stretch)
             m.rect.setHeight(std::max(m.rect.height(), m.text_height() + 2 * text_padding_y()));

@@ -7,7 +7,9 @@
 #include "WholeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +17,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+
+#include <cstring>
+#include <deque>
+#include <future>
+#include <optional>
+#include <vector>
 
 namespace report {
 
@@ -31,7 +39,7 @@ QPageLayout layout_of(const PreparedPage& page)
 // Paints every page, copies times over, onto a device that was set up
 // with the first page's layout.
 bool paint_pages(QPagedPaintDevice& device, double dpi, const PreparedReport& report, int copies,
-                 QString& error)
+                 QString& error, const PictureStandIns* standIns = nullptr)
 {
     device.setPageLayout(layout_of(report.pages.front()));
     QPainter painter;
@@ -50,7 +58,7 @@ bool paint_pages(QPagedPaintDevice& device, double dpi, const PreparedReport& re
                 }
             }
             first = false;
-            paint_page_at(painter, page, dpi);
+            paint_page_at(painter, page, dpi, standIns);
         }
     }
     return painter.end();
@@ -67,37 +75,232 @@ QByteArray pdf_text(const QString& s)
     return '<' + bytes.toHex().toUpper() + '>';
 }
 
-}  // namespace
+// What the last trailer of a finished document says.
+struct Trailer {
+    int size = 0;           // one past the highest object number
+    QByteArray root;        // "2 0 R"
+    QByteArray startxref;   // offset of the last cross-reference section
+};
 
-bool set_pdf_info(QByteArray& pdf, const PdfInfo& info)
+std::optional<Trailer> read_trailer(const QByteArray& pdf)
 {
     const qsizetype startxref = pdf.lastIndexOf("startxref");
     const qsizetype trailer = pdf.lastIndexOf("trailer");
     if (startxref < 0 || trailer < 0 || trailer > startxref)
-        return false;
+        return std::nullopt;
     const QString tail = QString::fromLatin1(pdf.mid(trailer, startxref - trailer));
-    const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(tail);
-    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(tail);
-    const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
-                          .match(QString::fromLatin1(pdf.mid(startxref)));
+    static const QRegularExpression sizePattern(QStringLiteral("/Size\\s+(\\d+)"));
+    static const QRegularExpression rootPattern(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
+    static const QRegularExpression startPattern(QStringLiteral("startxref\\s+(\\d+)"));
+    const auto size = sizePattern.match(tail);
+    const auto root = rootPattern.match(tail);
+    const auto prev = startPattern.match(QString::fromLatin1(pdf.mid(startxref)));
     if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch())
-        return false;
-    const int object = size.captured(1).toInt();
+        return std::nullopt;
+    return Trailer{size.captured(1).toInt(), root.captured(1).toLatin1(), prev.captured(1).toLatin1()};
+}
+
+// Appends objects (new ones, or new versions of old ones) to a finished
+// document as an incremental update; extra goes into the new trailer.
+void append_update(QByteArray& pdf, const Trailer& trailer, const std::vector<std::pair<int, QByteArray>>& objects,
+                   const QByteArray& extra = {})
+{
     if (!pdf.endsWith('\n'))
         pdf.append('\n');
-    const qsizetype objectOffset = pdf.size();
-    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
-    pdf += QByteArray::number(object) + " 0 obj\n<<\n/Title " + pdf_text(info.title) + "\n/Subject "
-         + pdf_text(info.subject) + "\n/Author " + pdf_text(info.author) + "\n/Creator "
-         + pdf_text(info.creator) + "\n/Producer " + pdf_text(QStringLiteral("Pontix"))
-         + "\n/CreationDate (D:" + now.toLatin1() + "Z)\n>>\nendobj\n";
+    int size = trailer.size;
+    std::vector<std::pair<int, qsizetype>> offsets;
+    for (const auto& [number, body] : objects) {
+        offsets.emplace_back(number, pdf.size());
+        pdf += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+        size = std::max(size, number + 1);
+    }
     const qsizetype xrefOffset = pdf.size();
-    pdf += "xref\n" + QByteArray::number(object) + " 1\n"
-         + QByteArray::number(objectOffset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.captured(1).toLatin1()
-         + "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + prev.captured(1).toLatin1()
-         + "\n>>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
+    pdf += "xref\n";
+    for (const auto& [number, offset] : offsets)
+        pdf += QByteArray::number(number) + " 1\n" + QByteArray::number(offset).rightJustified(10, '0')
+             + " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Root " + trailer.root + "\n" + extra
+         + "/Prev " + trailer.startxref + "\n>>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
+}
+
+// ---- large pictures, encoded once
+//
+// The PDF engine encodes every picture it is handed as a JPEG anew in every
+// document; for the report's drawing of 1980 x 2340 pixels that is the
+// larger part of an export. A large picture is therefore painted as a
+// stand-in, and the finished file gets the picture encoded exactly as the
+// engine encodes it (same writer, same quality, so the same bytes): from the
+// documents before when they showed the same pixels, else encoded on another
+// thread while the pages are painted.
+
+constexpr qint64 kKeptPictureArea = 256 * 256;  // pixels
+constexpr int kEngineJpegQuality = 94;           // what the PDF engine writes with
+
+bool worth_keeping(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 && qint64(image.width()) * image.height() >= kKeptPictureArea;
+}
+
+QByteArray engine_jpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kEngineJpegQuality);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+bool same_pixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    if (a.constBits() == b.constBits())
+        return true;
+    const size_t row = size_t(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), row) != 0)
+            return false;
     return true;
+}
+
+struct EncodedPicture {
+    QImage image;
+    std::shared_future<QByteArray> jpeg;
+};
+
+std::deque<EncodedPicture>& encoded_pictures()
+{
+    // The last few of the session. Held by a pointer that is never freed:
+    // nothing of it is destroyed after the application object at exit, and
+    // no encoding started ahead still runs then.
+    static auto* const kept = [] {
+        qAddPostRoutine([] {
+            for (const EncodedPicture& e : encoded_pictures())
+                e.jpeg.wait();
+        });
+        return new std::deque<EncodedPicture>;
+    }();
+    return *kept;
+}
+
+std::shared_future<QByteArray> encoded_picture(const QImage& image)
+{
+    std::deque<EncodedPicture>* kept = &encoded_pictures();
+    for (const EncodedPicture& e : *kept)
+        if (same_pixels(e.image, image))
+            return e.jpeg;
+    std::shared_future<QByteArray> jpeg = std::async(std::launch::async, [image] { return engine_jpeg(image); });
+    kept->push_back({image, jpeg});
+    if (kept->size() > 4)
+        kept->pop_front();
+    return jpeg;
+}
+
+// A large picture of the document and the stand-in painted for it: one
+// pixel wide and as many high as its number, a size no other picture of the
+// document has, by which the finished file tells it.
+struct KeptPicture {
+    QImage picture;
+    QImage standIn;
+    std::shared_future<QByteArray> jpeg;
+};
+
+std::vector<KeptPicture> kept_pictures(const PreparedReport& report, PictureStandIns& standIns)
+{
+    std::vector<const QImage*> pictures;
+    for (const PreparedPage& page : report.pages) {
+        for (const PreparedItem& item : page.items) {
+            const auto* p = std::get_if<PreparedPicture>(&item);
+            if (!p || p->image.isNull())
+                continue;
+            if (p->image.width() == 1)
+                return {};  // the stand-ins could be taken for it
+            pictures.push_back(&p->image);
+        }
+    }
+    std::vector<KeptPicture> kept;
+    for (const QImage* p : pictures) {
+        if (!worth_keeping(*p) || standIns.count(p->cacheKey()))
+            continue;
+        QImage standIn(1, int(kept.size()) + 1, QImage::Format_RGB32);
+        standIn.fill(Qt::white);
+        standIns.emplace(p->cacheKey(), standIn);
+        kept.push_back({*p, standIn, encoded_picture(*p)});
+    }
+    return kept;
+}
+
+// Puts the kept pictures in place of their stand-ins; false when a stand-in
+// is not found once and only once, or a picture could not be encoded.
+bool put_kept_pictures(QByteArray& pdf, const std::vector<KeptPicture>& kept)
+{
+    const std::optional<Trailer> trailer = read_trailer(pdf);
+    if (!trailer)
+        return false;
+    const QByteArray head = " 0 obj\n<<\n/Type /XObject\n";
+    std::vector<std::pair<int, QByteArray>> objects;
+    for (const KeptPicture& k : kept) {
+        const QByteArray jpeg = k.jpeg.get();
+        if (jpeg.isEmpty())
+            return false;
+        const QByteArray size = "/Subtype /Image\n/Width 1\n/Height " + QByteArray::number(k.standIn.height()) + "\n";
+        const qsizetype at = pdf.indexOf(size);
+        if (at < head.size() || pdf.indexOf(size, at + 1) >= 0 || pdf.mid(at - head.size(), head.size()) != head)
+            return false;
+        const qsizetype numberEnd = at - head.size();
+        qsizetype numberStart = numberEnd;
+        while (numberStart > 0 && pdf.at(numberStart - 1) >= '0' && pdf.at(numberStart - 1) <= '9')
+            --numberStart;
+        bool ok = false;
+        const int number = pdf.mid(numberStart, numberEnd - numberStart).toInt(&ok);
+        if (!ok)
+            return false;
+        objects.emplace_back(number, "<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(k.picture.width())
+                                         + "\n/Height " + QByteArray::number(k.picture.height())
+                                         + "\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/Length "
+                                         + QByteArray::number(jpeg.size()) + "\n/Filter /DCTDecode\n>>\nstream\n"
+                                         + jpeg + "\nendstream");
+    }
+    append_update(pdf, *trailer, objects);
+    return true;
+}
+
+// The pages as a PDF document in memory, the given pictures as their stand-ins.
+bool render_pdf(const PreparedReport& report, const PdfInfo& info, const PictureStandIns* standIns, QByteArray& pdf,
+                QString& error)
+{
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(info.title);
+    writer.setCreator(info.creator);
+    writer.setResolution(1200);
+    return paint_pages(writer, writer.resolution(), report, 1, error, standIns);
+}
+}  // namespace
+
+bool set_pdf_info(QByteArray& pdf, const PdfInfo& info)
+{
+    const std::optional<Trailer> trailer = read_trailer(pdf);
+    if (!trailer)
+        return false;
+    const int object = trailer->size;
+    const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QByteArray body = "<<\n/Title " + pdf_text(info.title) + "\n/Subject " + pdf_text(info.subject)
+                          + "\n/Author " + pdf_text(info.author) + "\n/Creator " + pdf_text(info.creator)
+                          + "\n/Producer " + pdf_text(QStringLiteral("Pontix")) + "\n/CreationDate (D:"
+                          + now.toLatin1() + "Z)\n>>";
+    append_update(pdf, *trailer, {{object, body}}, "/Info " + QByteArray::number(object) + " 0 R\n");
+    return true;
+}
+
+void encode_for_pdf_ahead(const QImage& picture)
+{
+    if (worth_keeping(picture))
+        encoded_picture(picture);
 }
 
 bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfInfo& info, QString& error)
@@ -106,17 +309,26 @@ bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfI
         error = report_text(ReportText::NoPage);
         return false;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(info.title);
-        writer.setCreator(info.creator);
-        writer.setResolution(1200);
-        if (!paint_pages(writer, writer.resolution(), report, 1, error))
+    PictureStandIns standIns;
+    std::vector<KeptPicture> kept = kept_pictures(report, standIns);
+    // No encoding thread outlives the export, whichever way it ends.
+    struct WaitForEncoding {
+        const std::vector<KeptPicture>& kept;
+        ~WaitForEncoding()
+        {
+            for (const KeptPicture& k : kept)
+                k.jpeg.wait();
+        }
+    } wait{kept};
+    QByteArray pdf;
+    if (!render_pdf(report, info, kept.empty() ? nullptr : &standIns, pdf, error))
+        return false;
+    if (!kept.empty() && !put_kept_pictures(pdf, kept)) {
+        // Painted the engine's own way after all.
+        pdf.clear();
+        if (!render_pdf(report, info, nullptr, pdf, error))
             return false;
     }
-    QByteArray pdf = buffer.data();
     if (!set_pdf_info(pdf, info)) {
         error = report_text(ReportText::PdfPropertiesNotSet);
         return false;

@@ -2,6 +2,7 @@
 // Puts prepared pages out: a PDF file, or a printer (or a PDF file through
 // the printer's own PDF back end, which is how tests print).
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 struct PrintOptions;
@@ -16,6 +17,11 @@ struct PdfInfo {
     QString author;
     QString creator;
 };
+
+// A large picture that the next PDF export will carry: encoded now on a
+// thread of its own, so that the export finds it done. Small pictures,
+// which the export encodes as it goes, are left.
+void encode_for_pdf_ahead(const QImage& picture);
 
 // Writes the pages with the document properties; fonts are embedded and
 // texts stay text. Replaces an existing file only once the new one is complete.

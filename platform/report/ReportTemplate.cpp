@@ -192,7 +192,9 @@ private:
     {
         Frame f;
         const QString sides = attr("frame", allByDefault ? QStringLiteral("all") : QStringLiteral("none"));
-        for (const QString& part : sides.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+        // Compiled once: a template has a frame on nearly every object.
+        static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+        for (const QString& part : sides.split(separators, Qt::SkipEmptyParts)) {
             const QString p = part.toLower();
             if (p == QLatin1String("all"))
                 f.left = f.top = f.right = f.bottom = true;

@@ -105,11 +105,11 @@ bool WholeFileWriter::write(const char* data, qint64 size)
     return true;
 }
 
-bool WholeFileWriter::commit()
+bool WholeFileWriter::commit(FileSync sync)
 {
     if (!ok())
         return false;
-    if (::fsync(fd_) != 0) {
+    if (sync == FileSync::Durable && ::fsync(fd_) != 0) {
         fail(errno);
         return false;
     }
@@ -124,6 +124,8 @@ bool WholeFileWriter::commit()
         return false;
     }
     temporary_.clear();
+    if (sync == FileSync::Scratch)
+        return true;
     // The new name itself survives a power cut only once its folder is synced.
     const int folder = ::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -134,10 +136,10 @@ bool WholeFileWriter::commit()
     return true;
 }
 
-QString write_file_whole(const QString& path, const QByteArray& bytes)
+QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync)
 {
     WholeFileWriter writer(path);
     writer.write(bytes);
-    writer.commit();
+    writer.commit(sync);
     return writer.error();
 }

@@ -7,6 +7,11 @@
 #include <QByteArray>
 #include <QString>
 
+// Whether a committed file must survive a power cut. A scratch file (a
+// picture written only to be read back by the next step, and rewritten
+// before every use) is still replaced whole, but not waited for on the disk.
+enum class FileSync { Durable, Scratch };
+
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString& path);
@@ -18,8 +23,8 @@ public:
     // False once anything failed; error() then says why.
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
-    // Syncs, closes and renames over the target.
-    bool commit();
+    // Syncs (unless a scratch file), closes and renames over the target.
+    bool commit(FileSync sync = FileSync::Durable);
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
 
@@ -34,4 +39,4 @@ private:
 };
 
 // The whole bytes to path: the empty text on success, else the reason.
-QString write_file_whole(const QString& path, const QByteArray& bytes);
+QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable);

@@ -6,6 +6,8 @@
 #include "SysUtils.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 QString deflection_rating_text(double r)
 {
@@ -178,6 +180,15 @@ RatingResult rate_deflections(const RatingInput& in)
 
     // Rating of every section.
     const int field = in.withSupportDeflection ? 2 : 1;
+    // The deflection line is read once; every section looks at all of it.
+    std::vector<std::pair<double, double>> points;
+    points.reserve(size_t(in.deflectionLines.size()));
+    for (const QString& point : in.deflectionLines) {
+        double v = parse_number(extract_field(point, field));
+        if (in.fireScaling && in.fireP26 > 0 && in.fireP20 != 0)
+            v = v * in.fireP20 / in.fireP26;
+        points.emplace_back(parse_number(extract_field(point, 0)), v);
+    }
     bool bracketSpanSet = false;
     double bracketSpan = 0;
     for (QString& text : lines) {
@@ -185,11 +196,7 @@ RatingResult rate_deflections(const RatingInput& in)
         const int e = trunc_int(parse_number(extract_field(text, 1)));
         const QString kind = extract_field(text, 2);
         double startDefl = 0, endDefl = 0, neg = 0, pos = 0, absMax = 0;
-        for (const QString& point : in.deflectionLines) {
-            const double x = parse_number(extract_field(point, 0));
-            double v = parse_number(extract_field(point, field));
-            if (in.fireScaling && in.fireP26 > 0 && in.fireP20 != 0)
-                v = v * in.fireP20 / in.fireP26;
+        for (const auto& [x, v] : points) {
             if (x == s)
                 startDefl = s1 == 0 ? 0.0 : double(trunc_int(v));
             if (x == e)

@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <QDir>
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 class TestPictures : public QObject {
@@ -27,6 +30,8 @@ private slots:
     void paint_box_paints_and_keeps_outside_drawing();
     void written_picture_is_what_the_file_reads_back_data();
     void written_picture_is_what_the_file_reads_back();
+    void bitmap_bytes_are_those_of_the_general_writer_data();
+    void bitmap_bytes_are_those_of_the_general_writer();
 
 private:
     QTemporaryDir dir_;
@@ -354,6 +359,48 @@ void TestPictures::written_picture_is_what_the_file_reads_back()
         f.write("x");
     }
     QVERIFY(picture_written_to(path).isNull());
+}
+
+void TestPictures::bitmap_bytes_are_those_of_the_general_writer_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("dotsPerMeter");
+    // Widths of every padding a row can need; with and without a resolution.
+    QTest::newRow("row of 12 bytes, no padding") << 4 << 3 << 0;
+    QTest::newRow("one pixel") << 1 << 1 << 0;
+    QTest::newRow("row padded by 1") << 5 << 7 << 3780;
+    QTest::newRow("row padded by 2") << 6 << 2 << 0;
+    QTest::newRow("row padded by 3") << 7 << 5 << 11811;
+    QTest::newRow("report drawing shape") << 661 << 781 << 0;
+}
+
+// The bitmap file of a drawing is the file the general image writer makes,
+// byte for byte: other programs read it the same way as before.
+void TestPictures::bitmap_bytes_are_those_of_the_general_writer()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, dotsPerMeter);
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(uint(width * 1000 + height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    if (dotsPerMeter) {
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter / 2);
+    }
+    QByteArray expected;
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(QImageWriter(&buffer, "BMP").write(image));
+    const QByteArray bytes = bitmap_file_bytes(image);
+    QCOMPARE(bytes.size(), expected.size());
+    QVERIFY(bytes == expected);
+    // Any other pixel format is left to the general writer.
+    QVERIFY(bitmap_file_bytes(image.convertToFormat(QImage::Format_ARGB32)).isEmpty());
+    QVERIFY(bitmap_file_bytes(QImage()).isEmpty());
 }
 
 PONTIX_TEST_MAIN(TestPictures)

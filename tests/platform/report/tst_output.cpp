@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 using namespace report_test;
 
@@ -65,6 +68,62 @@ void setup(Report& r, const QTemporaryDir& dir)
 QString collapse(QString s)
 {
     return s.simplified();
+}
+
+// A drawing with fine detail, where the JPEG encoding shows.
+QImage drawing(int width, int height, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QRandomGenerator random(seed);
+    for (int i = 0; i < 300; ++i) {
+        p.setPen(QPen(QColor::fromRgb(random.generate() | 0xFF000000u), 1 + random.bounded(4)));
+        p.drawLine(random.bounded(width), random.bounded(height), random.bounded(width), random.bounded(height));
+    }
+    p.drawText(20, 40, QStringLiteral("Mmax = 12,5 kNm"));
+    return image;
+}
+
+// The pictures of a PDF as the reader decodes them (pdfimages writes their
+// pixels as PPM files), in page order, with the list of their properties
+// (page, size, colour, bits, encoding) without object numbers.
+struct PdfPictures {
+    QStringList list;
+    QList<QByteArray> pixels;
+};
+
+PdfPictures pdf_pictures(const QString& pdf, const QString& folder)
+{
+    PdfPictures out;
+    for (const QString& line : run_tool("pdfimages", {"-list", pdf}).split('\n').mid(2)) {
+        const QStringList f = line.simplified().split(' ');
+        if (f.size() > 8)
+            out.list << f.mid(0, 9).join(' ');
+    }
+    QDir().mkpath(folder);
+    run_tool("pdfimages", {pdf, folder + "/i"});
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+        QFile f(folder + '/' + name);
+        if (f.open(QIODevice::ReadOnly))
+            out.pixels << f.readAll();
+    }
+    return out;
+}
+
+// The prepared pages painted the PDF engine's own way, every picture handed
+// to it as it is.
+void write_plain_pdf(const report::PreparedReport& prepared, const QString& file)
+{
+    QPdfWriter writer(file);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    for (size_t i = 0; i < prepared.pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        report::paint_page_at(painter, prepared.pages[i], writer.resolution());
+    }
 }
 
 }  // namespace
@@ -263,6 +322,57 @@ private slots:
     }
 
     // Pages the program draws itself, in device pixels on A4.
+    void largePicturesAreThoseTheEngineWrites_data()
+    {
+        QTest::addColumn<QStringList>("pictures");
+        // File names and sizes (width x height) of the pictures, in order on the pages.
+        QTest::newRow("one drawing, shown twice") << QStringList{"a.png:900x700", "a.png:900x700"};
+        QTest::newRow("two drawings and a banner") << QStringList{"a.png:900x700", "b.png:640x1000", "s.png:120x40"};
+        QTest::newRow("beside a picture one pixel wide") << QStringList{"a.png:900x700", "strich.png:1x300"};
+        QTest::newRow("only small pictures") << QStringList{"s.png:120x40"};
+    }
+
+    // Large pictures are encoded once and put into the file afterwards: the
+    // pictures a reader decodes are those the PDF engine writes itself, pixel
+    // for pixel, in the first export of a picture and in the next ones.
+    void largePicturesAreThoseTheEngineWrites()
+    {
+        QFETCH(QStringList, pictures);
+        QTemporaryDir dir;
+        QString body = "<page>\n  <band height='250'>\n";
+        int y = 0;
+        quint32 seed = 1;
+        for (const QString& p : pictures) {
+            const QString file = p.section(':', 0, 0);
+            const QStringList size = p.section(':', 1).split('x');
+            if (!QFile::exists(dir.filePath(file)))
+                QVERIFY(drawing(size[0].toInt(), size[1].toInt(), seed++).save(dir.filePath(file)));
+            body += QStringLiteral("    <picture x='0' y='%1' width='80' height='55' file='%2'/>\n").arg(y).arg(file);
+            y += 60;
+        }
+        body += "    <text x='100' y='0' width='80' height='8'>Bild [nr]</text>\n  </band>\n</page>\n";
+        Report r;
+        QVERIFY(r.LoadFromFile(write_template(dir, "bilder.xml", body)));
+        r.setVariableProvider([](const QString& name) -> QVariant {
+            return name == "nr" ? QVariant(QStringLiteral("1")) : QVariant();
+        });
+        QVERIFY2(r.PrepareReport(), qPrintable(r.lastError()));
+        write_plain_pdf(*r.preparedReport(), dir.filePath("engine.pdf"));
+        const PdfPictures expected = pdf_pictures(dir.filePath("engine.pdf"), dir.filePath("engine"));
+        QCOMPARE(expected.pixels.size(), expected.list.size());
+        QVERIFY(!expected.list.isEmpty());
+        for (const QString& round : {"first", "again"}) {
+            const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(round));
+            QVERIFY2(r.ExportPdf(pdf), qPrintable(r.lastError()));
+            const PdfPictures written = pdf_pictures(pdf, dir.filePath(round));
+            QCOMPARE(written.list, expected.list);
+            QCOMPARE(written.pixels.size(), expected.pixels.size());
+            for (int i = 0; i < expected.pixels.size(); ++i)
+                QVERIFY2(written.pixels[i] == expected.pixels[i], qPrintable(QStringLiteral("%1 picture %2").arg(round).arg(i)));
+            QVERIFY(pdf_text(pdf).contains("Bild 1"));
+        }
+    }
+
     void printerCanvasDrawsPagesItself()
     {
         QTemporaryDir dir;
