@@ -513,10 +513,50 @@ bool TCanvas::straight_segment(QPainter& p, int x0, int y0, int x1, int y1) cons
     return true;
 }
 
-void TCanvas::shape_path(const char* name, std::vector<int> args,
+CanvasReach CanvasReach::of_points(const int* xy, size_t count)
+{
+    CanvasReach r;
+    for (size_t i = 0; i + 1 < count; i += 2)
+        r.add(xy[i], xy[i + 1]);
+    return r;
+}
+
+void CanvasReach::add(long long x, long long y)
+{
+    if (empty) {
+        l = r = x;
+        t = b = y;
+        empty = false;
+        return;
+    }
+    l = std::min(l, x);
+    r = std::max(r, x);
+    t = std::min(t, y);
+    b = std::max(b, y);
+}
+
+bool TCanvas::misses_image(const CanvasReach& reach, int spread) const
+{
+    // Only a plain image is drawn on with a painter in its initial state,
+    // without transform or clip, so its pixels are all a shape can touch.
+    if (!image_ || open_ || reach.empty
+        || (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32
+            && image_->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // In 64 bits: coordinates near the ends of int must not wrap round.
+    const long long m = (long long)spread + std::max(1, pen_.width()) + 2;
+    return reach.r + m < 0 || reach.b + m < 0 || reach.l - m >= image_->width() || reach.t - m >= image_->height();
+}
+
+void TCanvas::shape_path(const char* name, std::vector<int> args, const CanvasReach& reach,
                          const std::function<void(QPainter&, bool)>& draw)
 {
     record(name, std::move(args));
+    if (misses_image(reach, 0)) {
+        // Nothing of it lands on the picture: the pixels stay as they are.
+        changed();
+        return;
+    }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
     if (!cp.ok())
@@ -537,6 +577,12 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     record("LineTo", {penPos_.X, penPos_.Y, x, y});
+    const int xy[] = {penPos_.X, penPos_.Y, x, y};
+    if (pen_visible() && misses_image(CanvasReach::of_points(xy, 4), 0)) {
+        changed();
+        penPos_ = {x, y};
+        return;
+    }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
     if (cp.ok() && pen_visible()) {
@@ -558,6 +604,15 @@ void TCanvas::line_to_each(const std::vector<TPoint>& points)
             record("LineTo", {from.X, from.Y, pt.X, pt.Y});
             from = pt;
         }
+    }
+    CanvasReach reach;
+    reach.add(penPos_.X, penPos_.Y);
+    for (const TPoint& pt : points)
+        reach.add(pt.X, pt.Y);
+    if (pen_visible() && misses_image(reach, 0)) {
+        changed();
+        penPos_ = points.back();
+        return;
     }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
@@ -587,7 +642,8 @@ void TCanvas::line_to_each(const std::vector<TPoint>& points)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    shape_path("Rectangle", {x1, y1, x2, y2}, [&](QPainter& p, bool) {
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("Rectangle", {x1, y1, x2, y2}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool) {
         // Without a pen the fill ends one pixel short, as the old call did.
         p.drawRect(box(x1, y1, x2, y2));
     });
@@ -595,7 +651,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch)
 {
-    shape_path("RoundRect", {x1, y1, x2, y2, cw, ch}, [&](QPainter& p, bool) {
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("RoundRect", {x1, y1, x2, y2, cw, ch}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool) {
         p.drawRoundedRect(box(x1, y1, x2, y2), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
     });
 }
@@ -632,14 +689,17 @@ void TCanvas::FrameRect(const TRect& r)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    shape_path("Ellipse", {x1, y1, x2, y2}, [&](QPainter& p, bool) {
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("Ellipse", {x1, y1, x2, y2}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool) {
         p.drawEllipse(box(x1, y1, x2, y2));
     });
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    shape_path("Arc", {x1, y1, x2, y2, x3, y3, x4, y4}, [&](QPainter& p, bool penShown) {
+    // The arc runs inside its box, whatever the radials.
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("Arc", {x1, y1, x2, y2, x3, y3, x4, y4}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool penShown) {
         if (!penShown)
             return;
         const QRect r = box(x1, y1, x2, y2);
@@ -667,7 +727,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
         args.push_back(pt.Y);
         poly << QPoint(pt.X, pt.Y);
     }
-    shape_path("Polygon", std::move(args), [&](QPainter& p, bool penShown) {
+    const CanvasReach reach = CanvasReach::of_points(args.data(), args.size());
+    shape_path("Polygon", std::move(args), reach, [&](QPainter& p, bool penShown) {
         if (poly.size() < 2)
             return;
         if (!penShown || pen_.width() > 1) {
@@ -699,7 +760,12 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
         args.push_back(pt.X);
         args.push_back(pt.Y);
     }
+    const CanvasReach reach = CanvasReach::of_points(args.data(), args.size());
     record("Polyline", std::move(args));
+    if (pen_visible() && points.size() >= 2 && misses_image(reach, 0)) {
+        changed();
+        return;
+    }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
     if (!cp.ok() || !pen_visible() || points.size() < 2)
@@ -730,6 +796,17 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     record("TextOut", {x, y}, text);
     const CanvasFont& f = canvas_font_of(font_);
     const int w = canvas_text_width(font_, text);
+    // Glyphs may reach a little past the advance and the line height; a
+    // turned text swings about its start point.
+    CanvasReach reach;
+    const long long size = font_.orientation() == 0 ? 0 : (long long)w + f.height;
+    reach.add(x - size, y - size);
+    reach.add((long long)x + w + size, (long long)y + f.height + size);
+    if (misses_image(reach, f.height)) {
+        changed();
+        penPos_ = {x + w, y};
+        return;
+    }
     CanvasPaint cp(*this, false);
     QPainter& p = cp.painter();
     if (cp.ok()) {

@@ -100,6 +100,16 @@ struct CanvasOp {
     QString toString() const;
 };
 
+// The box of the points an operation draws through, corners included, in
+// 64 bits so that coordinates near the ends of int do not wrap round.
+struct CanvasReach {
+    long long l = 0, t = 0, r = 0, b = 0;
+    bool empty = true;
+    void add(long long x, long long y);
+    // xy: count integers, x and y in turn.
+    static CanvasReach of_points(const int* xy, size_t count);
+};
+
 class TGraphic;
 
 class TCanvas {
@@ -200,7 +210,11 @@ private:
     void line_segment(QPainter& p, int x0, int y0, int x1, int y1) const;
     bool straight_segment(QPainter& p, int x0, int y0, int x1, int y1) const;
     QPainter* held_painter() const;
-    void shape_path(const char* name, std::vector<int> args, const std::function<void(QPainter&, bool)>& draw);
+    // reach: the box of the shape's points. A shape that stays off the
+    // image by more than its pen (and spread pixels) is not drawn at all.
+    void shape_path(const char* name, std::vector<int> args, const CanvasReach& reach,
+                    const std::function<void(QPainter&, bool)>& draw);
+    bool misses_image(const CanvasReach& reach, int spread) const;
     void changed();
 
     QImage* image_ = nullptr;
