@@ -42,6 +42,11 @@ void PartContext::refresh()
 void PartContext::select(int s)
 {
     refresh();
+    apply_style(s);
+}
+
+void PartContext::apply_style(int s)
+{
     const int target = env.draw_target;
     TPen& pen = canvas.Pen();
     TBrush& brush = canvas.Brush();
@@ -113,7 +118,8 @@ int PartContext::preamble(int normal_style, int marked_style)
     // The print factor and the mark belong to the element about to be drawn.
     refresh();
     const int pf = env.pf();
-    select(is_marked() ? marked_style : normal_style);
+    // Nothing between here and the selection changes what the windows show.
+    apply_style(is_marked() ? marked_style : normal_style);
     canvas.Pen().setWidth(pf);
     return pf;
 }

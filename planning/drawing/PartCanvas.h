@@ -132,6 +132,10 @@ public:
     void polygon(int count);
     // Points the shared canvas at a draw target's or PartDevice's canvas.
     void attach(int device);
+
+private:
+    // select_part_canvas on the env as last read.
+    void apply_style(int style);
 };
 
 // One line of a load's label: where the canvas's current font writes it.
