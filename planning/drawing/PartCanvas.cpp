@@ -35,8 +35,11 @@ void PartContext::attach(int device)
 
 void PartContext::refresh()
 {
+    if (drawing_ > 0 && env_read_)
+        return;
     if (refresh_env)
         refresh_env(env);
+    env_read_ = drawing_ > 0;
 }
 
 void PartContext::select(int s)
