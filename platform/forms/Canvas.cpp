@@ -508,8 +508,24 @@ bool TCanvas::straight_segment(QPainter& p, int x0, int y0, int x1, int y1) cons
     QRect run = x0 == x1 ? QRect(QPoint(x0, std::min(y0, y1 + 1)), QPoint(x0, std::max(y0, y1 - 1)))
                          : QRect(QPoint(std::min(x0, x1 + 1), y0), QPoint(std::max(x0, x1 - 1), y0));
     run &= image_->rect();
-    if (!run.isEmpty())
-        p.fillRect(run, to_qcolor(pen_.color()));
+    if (run.isEmpty())
+        return true;
+    const QColor colour = to_qcolor(pen_.color());
+    const QImage::Format format = image_->format();
+    if (colour.alpha() == 255 && image_->isDetached()
+        && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+            || format == QImage::Format_ARGB32_Premultiplied)) {
+        // An opaque colour on 32-bit pixels is what the painter's fill
+        // writes, without its set-up for every one of the hundreds of
+        // scale lines a paint draws.
+        const QRgb value = colour.rgba();
+        for (int y = run.top(); y <= run.bottom(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+            std::fill(line + run.left(), line + run.right() + 1, value);
+        }
+        return true;
+    }
+    p.fillRect(run, colour);
     return true;
 }
 

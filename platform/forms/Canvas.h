@@ -201,6 +201,13 @@ public:
 
 private:
     void record(const char* name, std::vector<int> args, const QString& text = QString());
+    // The same for coordinates given in place: nothing is made while the
+    // canvas does not record.
+    void record(const char* name, std::initializer_list<int> args, const QString& text = QString())
+    {
+        if (recording_)
+            record(name, std::vector<int>(args), text);
+    }
     friend class CanvasPaint;
     bool begin(QPainter& p, bool rasterOp) const;
     void set_raster_mode(QPainter& p) const;
