@@ -326,14 +326,15 @@ void TGraph01::paint_construction()
     if (datenformular)
         datenformular->ListBox1->items().Clear();
 
-    std::vector<EditorRow> rows;
+    std::vector<EditorRow>& rows = paintRows_;
+    rows.clear();
     std::set<qint64> marks;
     if (ohne && ohne->Active() && started) {
         ohne->DisableControls();
         table_held = true;
         marks = marked_ids(ohne);
         ohne->setSort(kPaintSort);
-        rows = read_editor_rows(*ohne);
+        read_editor_rows(*ohne, rows);
     }
     const size_t n = rows.size();
     if (ZelPlan) {
@@ -394,7 +395,7 @@ void TGraph01::paint_construction()
     // The blocks see the load numbers just given.
     if (!rows.empty()) {
         ohne->setSort(kPaintSort);
-        rows = read_editor_rows(*ohne);
+        read_editor_rows(*ohne, rows);
     }
     if (ZelPlan && ZelPlan->Edit1->tag() == 0 && !mp.yield_strength.isEmpty())
         ZelPlan->Edit1->setText(mp.yield_strength);
