@@ -124,6 +124,91 @@ const QList<QGlyphRun>& canvas_glyphs(const TFont& font, const QString& text)
     return shaped.emplace(std::move(key), std::move(runs)).first->second;
 }
 
+// The pixels a label sets, upright or turned by quarters, each row's runs
+// relative to its start point, found once per font, turn and text by
+// writing it on a scratch picture. Unusable where the font writes
+// half-tones or reaches the scratch's edge.
+struct TextRun {
+    int y, x0, x1;   // x1 exclusive
+};
+
+struct TextMask {
+    bool usable = false;
+    std::vector<TextRun> runs;
+};
+
+TextMask make_text_mask(const TFont& font, int quarter, const QString& text)
+{
+    const CanvasFont& f = canvas_font_of(font);
+    // The start point in the middle: the text turns about it.
+    const int margin = canvas_text_width(font, text) + 3 * f.height + 8;
+    QImage scratch(2 * margin, 2 * margin, QImage::Format_ARGB32);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(margin, margin);
+        if (quarter != 0)
+            p.rotate(-90.0 * quarter);
+        p.setFont(f.font);
+        p.setPen(QColor(Qt::black));
+        for (const QGlyphRun& run : canvas_glyphs(font, text))
+            p.drawGlyphRun(QPointF(0, f.ascent), run);
+    }
+    TextMask m;
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            if (a != 255 || x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                return TextMask{};
+            if (!m.runs.empty() && m.runs.back().y == y - margin && m.runs.back().x1 == x - margin)
+                ++m.runs.back().x1;
+            else
+                m.runs.push_back({y - margin, x - margin, x - margin + 1});
+        }
+    }
+    m.usable = true;
+    return m;
+}
+
+// quarter: the turn in quarters counter-clockwise, 0 to 3.
+const TextMask& canvas_text_mask(const TFont& font, int quarter, const QString& text)
+{
+    thread_local std::unordered_map<CanvasTextKey, TextMask, CanvasTextKeyHash> by_quarter[4];
+    auto& masks = by_quarter[quarter];
+    CanvasTextKey key{canvas_font_key(font), text};
+    if (const auto it = masks.find(key); it != masks.end())
+        return it->second;
+    TextMask m = make_text_mask(font, quarter, text);
+    if (masks.size() >= 8192)
+        masks.clear();
+    return masks.emplace(std::move(key), std::move(m)).first->second;
+}
+
+// Whether opaque colours can be set straight into the image's pixels: the
+// value the painter writes for them there. A shared image is left to the
+// painter, which copies it first.
+bool plain_pixels(const QImage& image)
+{
+    const QImage::Format f = image.format();
+    return image.isDetached()
+           && (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied);
+}
+
+void fill_pixels(QImage& image, QRect r, QRgb value)
+{
+    r &= image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, value);
+    }
+}
+
 Qt::BrushStyle qt_brush_style(TBrushStyle s)
 {
     switch (s) {
@@ -511,21 +596,12 @@ bool TCanvas::straight_segment(QPainter& p, int x0, int y0, int x1, int y1) cons
     if (run.isEmpty())
         return true;
     const QColor colour = to_qcolor(pen_.color());
-    const QImage::Format format = image_->format();
-    if (colour.alpha() == 255 && image_->isDetached()
-        && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-            || format == QImage::Format_ARGB32_Premultiplied)) {
-        // An opaque colour on 32-bit pixels is what the painter's fill
-        // writes, without its set-up for every one of the hundreds of
-        // scale lines a paint draws.
-        const QRgb value = colour.rgba();
-        for (int y = run.top(); y <= run.bottom(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
-            std::fill(line + run.left(), line + run.right() + 1, value);
-        }
-        return true;
-    }
-    p.fillRect(run, colour);
+    // Straight into the pixels: the hundreds of scale lines of a paint
+    // without the painter's set-up for each.
+    if (colour.alpha() == 255 && plain_pixels(*image_))
+        fill_pixels(*image_, run, colour.rgba());
+    else
+        p.fillRect(run, colour);
     return true;
 }
 
@@ -823,6 +899,11 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         penPos_ = {x + w, y};
         return;
     }
+    if (text_as_pixels(x, y, text, w)) {
+        changed();
+        penPos_ = {x + w, y};
+        return;
+    }
     CanvasPaint cp(*this, false);
     QPainter& p = cp.painter();
     if (cp.ok()) {
@@ -846,6 +927,42 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         changed();
     }
     penPos_ = {x + w, y};
+}
+
+bool TCanvas::text_as_pixels(int x, int y, const QString& text, int w)
+{
+    const int turn = font_.orientation();
+    if (!image_ || open_ || turn < 0 || turn >= 3600 || turn % 900 != 0
+        || (font_.style() & (fsUnderline | fsStrikeOut)) || !plain_pixels(*image_))
+        return false;
+    const QColor ink = to_qcolor(font_.color());
+    const QColor back = to_qcolor(brush_.color());
+    const bool filled = brush_.style() == bsSolid;
+    // A turned background is the painter's to fill.
+    if (ink.alpha() != 255 || (filled && (back.alpha() != 255 || turn != 0)))
+        return false;
+    // The glyphs of a label in the canvas font, upright or turned by exact
+    // quarters, are the same pixels wherever it stands: the painter's
+    // pixels, set without the painter.
+    const TextMask& mask = canvas_text_mask(font_, turn / 900, text);
+    if (!mask.usable)
+        return false;
+    if (filled)
+        fill_pixels(*image_, QRect(x, y, w, canvas_font_of(font_).height), back.rgba());
+    const QRgb value = ink.rgba();
+    const int width = image_->width(), height = image_->height();
+    for (const TextRun& run : mask.runs) {
+        const long long row = (long long)y + run.y;
+        if (row < 0 || row >= height)
+            continue;
+        const long long from = std::max<long long>(0, (long long)x + run.x0);
+        const long long to = std::min<long long>(width, (long long)x + run.x1);
+        if (from >= to)
+            continue;
+        QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(int(row)));
+        std::fill(line + from, line + to, value);
+    }
+    return true;
 }
 
 void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)

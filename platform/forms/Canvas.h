@@ -222,6 +222,9 @@ private:
     void shape_path(const char* name, std::vector<int> args, const CanvasReach& reach,
                     const std::function<void(QPainter&, bool)>& draw);
     bool misses_image(const CanvasReach& reach, int spread) const;
+    // An upright label set straight into the image's pixels where that
+    // gives the painter's pixels; false where the painter must write it.
+    bool text_as_pixels(int x, int y, const QString& text, int w);
     void changed();
 
     QImage* image_ = nullptr;

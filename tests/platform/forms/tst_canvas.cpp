@@ -599,6 +599,8 @@ void TestCanvas::text_out_draws_what_the_painter_draws_data()
     QTest::newRow("label") << QStringLiteral("12,5 kN") << 0 << 0 << 0;
     QTest::newRow("turned") << QStringLiteral("DN 100") << 0 << 900 << 0;
     QTest::newRow("slanted") << QStringLiteral("x(y)") << 0 << 450 << 0;
+    QTest::newRow("upside down") << QStringLiteral("Fy 2,5") << 0 << 1800 << 0;
+    QTest::newRow("turned down, bold") << QStringLiteral("W 12") << int(fsBold) << 2700 << 0;
     QTest::newRow("bold italic") << QStringLiteral("Teil 7") << int(fsBold | fsItalic) << 0 << 0;
     QTest::newRow("underlined, struck out") << QStringLiteral("M(y)") << int(fsUnderline | fsStrikeOut) << 0 << 0;
     QTest::newRow("large, turned") << QStringLiteral("y[m]") << int(fsUnderline) << 900 << -30;
