@@ -103,6 +103,8 @@ void BM_PaintReportImage(benchmark::State& state)
 }
 BENCHMARK(BM_PaintReportImage)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1600);
 
+// Goal: 1 600 elements within one frame, 16 ms; the construction reaches
+// far past the canvas there, 800 elements fill it.
 void BM_PaintEditorCanvas(benchmark::State& state)
 {
     program(int(state.range(0)));

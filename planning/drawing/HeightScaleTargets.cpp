@@ -83,5 +83,9 @@ void draw_height_scale(int target)
     const HeightScaleInput in = read_height_scale_input(target);
     TCanvas canvas(destination->image());
     canvas.OnChange = destination->OnChange;
+    // Hundreds of lines and labels: one painter for them all, also on the
+    // report picture, which no paint of its own holds open.
+    canvas.begin_paint();
     draw_height_scale(canvas, in);
+    canvas.end_paint();
 }

@@ -35,13 +35,21 @@ void PartContext::attach(int device)
 
 void PartContext::refresh()
 {
+    if (drawing_ > 0 && env_read_)
+        return;
     if (refresh_env)
         refresh_env(env);
+    env_read_ = drawing_ > 0;
 }
 
 void PartContext::select(int s)
 {
     refresh();
+    apply_style(s);
+}
+
+void PartContext::apply_style(int s)
+{
     const int target = env.draw_target;
     TPen& pen = canvas.Pen();
     TBrush& brush = canvas.Brush();
@@ -113,7 +121,8 @@ int PartContext::preamble(int normal_style, int marked_style)
     // The print factor and the mark belong to the element about to be drawn.
     refresh();
     const int pf = env.pf();
-    select(is_marked() ? marked_style : normal_style);
+    // Nothing between here and the selection changes what the windows show.
+    apply_style(is_marked() ? marked_style : normal_style);
     canvas.Pen().setWidth(pf);
     return pf;
 }

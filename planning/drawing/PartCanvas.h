@@ -111,6 +111,7 @@ public:
     void set_draw_target(int target)
     {
         env.draw_target = target;
+        env_read_ = false;
         report_labels.clear();
         if (store_draw_target)
             store_draw_target(target);
@@ -120,8 +121,32 @@ public:
     // drawn once per report, after the draw target was set.
     std::vector<QRect> report_labels;
 
-    // Reads env from the windows (nothing without refresh_env).
+    // Reads env from the windows (nothing without refresh_env); within a
+    // Drawing, only the first time.
     void refresh();
+
+    // The span of one drawing routine. A routine changes no window while it
+    // draws, so what it reads of them at its first refresh holds until it
+    // returns: its later selections (two to four per element) need not read
+    // the windows again. A new draw target is read anew. Nestable.
+    class Drawing {
+    public:
+        explicit Drawing(PartContext& pc)
+            : pc_(pc)
+        {
+            ++pc_.drawing_;
+        }
+        ~Drawing()
+        {
+            if (--pc_.drawing_ == 0)
+                pc_.env_read_ = false;
+        }
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        PartContext& pc_;
+    };
     // select_part_canvas
     void select(int style);
     // The drawing preamble: mark test, style, pen width pf. Returns pf.
@@ -132,6 +157,13 @@ public:
     void polygon(int count);
     // Points the shared canvas at a draw target's or PartDevice's canvas.
     void attach(int device);
+
+private:
+    // select_part_canvas on the env as last read.
+    void apply_style(int style);
+
+    int drawing_ = 0;        // open Drawing spans
+    bool env_read_ = false;  // env read within the outermost of them
 };
 
 // One line of a load's label: where the canvas's current font writes it.

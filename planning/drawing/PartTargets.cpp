@@ -130,17 +130,62 @@ void read_environment(PartEnv& env)
     env.body_dialog_preview = Datenmodul_Wand && Datenmodul_Wand->tag() == 1;
 }
 
+// The fields of the element table read for the current element, found by
+// name once for each opening of the table rather than for every element
+// drawn: a paint reads them thousands of times.
+struct ElementFields {
+    const TDataSet* table = nullptr;
+    quint64 generation = 0;
+    TField* lk = nullptr;
+    TField* x1 = nullptr;
+    TField* y1 = nullptr;
+    TField* symbol = nullptr;
+    TField* xl1 = nullptr;
+    TField* w01 = nullptr;
+};
+
+const ElementFields& element_fields(TADOQuery& ohne)
+{
+    static ElementFields f;
+    if (f.table == &ohne && f.generation == ohne.fields_generation())
+        return f;
+    f = ElementFields{};
+    ElementFields found;
+    found.lk = &ohne.FieldByName(QLatin1StringView("LK"));
+    found.x1 = &ohne.FieldByName(QLatin1StringView("X1"));
+    found.y1 = &ohne.FieldByName(QLatin1StringView("Y1"));
+    found.symbol = &ohne.FieldByName(QLatin1StringView("Kurzzeichen"));
+    found.xl1 = &ohne.FieldByName(QLatin1StringView("XL1"));
+    found.w01 = &ohne.FieldByName(QLatin1StringView("W01"));
+    found.table = &ohne;
+    found.generation = ohne.fields_generation();
+    f = found;
+    return f;
+}
+
+bool any_row_marked(const TStringGrid* grid)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->cells(0, r) == QLatin1String("*"))
+            return true;
+    return false;
+}
+
 bool pipe_span_highlight(TADOQuery* ohne)
 {
     if (!STWRohre || !ohne || ohne->IsEmpty())
         return false;
-    PipeSpanKey key;
-    key.x1 = trunc_px(ohne->FieldByName(QStringLiteral("X1")).AsFloat());
-    key.y1 = trunc_px(ohne->FieldByName(QStringLiteral("Y1")).AsFloat());
-    key.symbol = ohne->FieldByName(QStringLiteral("Kurzzeichen")).AsString();
-    key.xl1 = ohne->FieldByName(QStringLiteral("XL1")).AsString();
-    key.w01 = ohne->FieldByName(QStringLiteral("W01")).AsString();
+    // The element's key is only wanted when some span is marked at all.
     const TStringGrid* grid = STWRohre->StringGrid1;
+    const ElementFields& f = element_fields(*ohne);
+    if (!any_row_marked(grid))
+        return false;
+    PipeSpanKey key;
+    key.x1 = trunc_px(f.x1->AsFloat());
+    key.y1 = trunc_px(f.y1->AsFloat());
+    key.symbol = f.symbol->AsString();
+    key.xl1 = f.xl1->AsString();
+    key.w01 = f.w01->AsString();
     return pipe_span_marked(key, grid->rowCount(), [grid](int c, int r) { return grid->cells(c, r); });
 }
 
@@ -150,8 +195,9 @@ void read_current_element(PartEnv& env)
     env.element_kind.clear();
     env.element_xl1 = 0;
     if (ohne && !ohne->IsEmpty()) {
-        env.element_kind = ohne->FieldByName(QStringLiteral("LK")).AsString();
-        env.element_xl1 = parse_number(ohne->FieldByName(QStringLiteral("XL1")).AsString());
+        const ElementFields& f = element_fields(*ohne);
+        env.element_kind = f.lk->AsString();
+        env.element_xl1 = parse_number(f.xl1->AsString());
     }
     env.pipe_span_highlighted = pipe_span_highlight(ohne);
 }

@@ -135,6 +135,7 @@ bool is_bracket_key(const QString& key)
 void draw_angle_bracket(PartContext& pc, const QString& size_key, int x, int y, double scale, int orientation,
                         int pair_count, int style)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     const int target = pc.env.draw_target;
     const int p = pc.env.pf();
@@ -197,6 +198,7 @@ WallHolderSize wall_holder_size(const QString& component)
 void draw_wall_bracket(PartContext& pc, int x, int y, double scale, int orientation, int plate_height,
                        int member_flag, const QString& component)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     const int konstruk = pc.env.construction_kind;
     pc.preamble(psNormal);
@@ -262,6 +264,7 @@ void draw_wall_bracket(PartContext& pc, int x, int y, double scale, int orientat
 void draw_wall_bracket_rail(PartContext& pc, const QString& size_key, int x, int y, double scale,
                             int orientation, int member_flag)
 {
+    const PartContext::Drawing drawing(pc);
     struct Size {
         const char* key;
         double t, half, arm_end, up, down, clamp;
@@ -294,6 +297,7 @@ void draw_wall_bracket_rail(PartContext& pc, const QString& size_key, int x, int
 void draw_frame_adapter(PartContext& pc, int x, int y, double scale, int orientation, int length,
                         int double_rail, const QString& component)
 {
+    const PartContext::Drawing drawing(pc);
     using namespace part_keys;
     pc.preamble(psNormal);
     const double K = scale / 100;

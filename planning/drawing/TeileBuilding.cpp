@@ -12,6 +12,7 @@ TPoint P(double x, double y) { return {trunc_px(x), trunc_px(y)}; }
 
 void draw_wall(PartContext& pc, int x, int y, double s, int side, int profile)
 {
+    const PartContext::Drawing drawing(pc);
     TCanvas& cv = pc.canvas;
     pc.select(psBlueOutline);
     const int pf = pc.env.pf();
@@ -43,6 +44,7 @@ void draw_wall(PartContext& pc, int x, int y, double s, int side, int profile)
 // Ceiling (up = -1: strokes and profile above the face) and floor (+1).
 void draw_slab(PartContext& pc, int x, int y, int c, double s, int dir, int profile)
 {
+    const PartContext::Drawing drawing(pc);
     TCanvas& cv = pc.canvas;
     pc.select(psBlueOutline);
     const int pf = pc.env.pf();
@@ -75,6 +77,7 @@ void draw_slab(PartContext& pc, int x, int y, int c, double s, int dir, int prof
 
 void draw_block(PartContext& pc, int x, int y, int c, int h, double f, bool closed)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& cv = pc.canvas;
     pc.select(psBlueOutline);
@@ -96,21 +99,25 @@ void draw_block(PartContext& pc, int x, int y, int c, int h, double f, bool clos
 
 void draw_left_wall(PartContext& pc, int x, int y, double s) 
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     draw_wall(pc, x, y, s, -1, pc.env.t_profile_left);
 }
 void draw_right_wall(PartContext& pc, int x, int y, double s) 
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     draw_wall(pc, x, y, s, 1, pc.env.t_profile_right);
 }
 void draw_ceiling(PartContext& pc, int x, int y, int c, double s) 
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     draw_slab(pc, x, y, c, s, -1, pc.env.t_profile_ceiling);
 }
 void draw_floor(PartContext& pc, int x, int y, int c, double s) 
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     draw_slab(pc, x, y, c, s, 1, pc.env.t_profile_floor);
 }
@@ -123,6 +130,7 @@ void draw_pipe(PartContext& pc, int x, int y, double D, double t, double ins, in
                int direction, double s, int style, const QString& label_place, double load,
                const QString& designation)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& cv = pc.canvas;
     const int pf = pc.env.pf();
@@ -269,6 +277,7 @@ void draw_rectangular_duct(PartContext& pc, int x, int y, int direction, double 
                            double sh, double k, double ay, double span, double tx, double s, const QString& rail,
                            const QString& designation, double mass)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& cv = pc.canvas;
     const int pf = pc.env.pf();
@@ -349,6 +358,7 @@ void draw_rectangular_duct(PartContext& pc, int x, int y, int direction, double 
 void draw_support_element(PartContext& pc, int x, int y, double length, double s, int direction,
                           const QString& name)
 {
+    const PartContext::Drawing drawing(pc);
     using namespace part_keys;
     TCanvas& cv = pc.canvas;
     if (direction == 10)

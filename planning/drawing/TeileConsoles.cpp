@@ -36,6 +36,7 @@ void white_brush(PartContext& pc)
 void draw_cantilever_bracket(PartContext& pc, const QString& designation, int x, int y, double length,
                              double scale, int orientation, int series)
 {
+    const PartContext::Drawing drawing(pc);
     double a = 30;
     if (pc.env.cantilever_arm_height) {
         const double found = pc.env.cantilever_arm_height(designation, series);
@@ -236,6 +237,7 @@ void ConsoleBeam::pattern_c()
 void draw_console_beam(PartContext& pc, int x, int y, double scale, double height, double length, int style,
                        int variant, int holes, const QString& system_key)
 {
+    const PartContext::Drawing drawing(pc);
     pc.preamble(psNormal);
     ConsoleBeam b{pc, double(x), double(y), scale, height, length * 1000, style, variant, holes, system_key};
     b.horizontal_head = (style == 20 || style == 30) && (variant == 0 || variant == 1);
@@ -248,6 +250,7 @@ void draw_console_beam(PartContext& pc, int x, int y, double scale, double heigh
 
 void draw_strut(PartContext& pc, int x, int y, double length, double scale, int orientation)
 {
+    const PartContext::Drawing drawing(pc);
     const double L = length;
     double b = 24, c = 25;
     if (L > 390) {
@@ -274,6 +277,7 @@ void draw_strut(PartContext& pc, int x, int y, double length, double scale, int 
 
 void draw_support_console(PartContext& pc, int x, int y, double length, double scale, int code, int marker)
 {
+    const PartContext::Drawing drawing(pc);
     const double L = length;
     const double sx = (code == 11 || code == 13 || code == 21 || code == 23) ? -1 : 1;
     const double sy = (code == 12 || code == 13 || code == 22 || code == 23) ? -1 : 1;
@@ -329,6 +333,7 @@ double threaded_rod_half_width(const QString& designation)
 void draw_threaded_rod(PartContext& pc, const QString& designation, int x, int y, double length, double scale,
                        int orientation)
 {
+    const PartContext::Drawing drawing(pc);
     const double r = threaded_rod_half_width(designation);
     pc.preamble(psNormal);
     const MmMap m{double(x), double(y), scale / 100};

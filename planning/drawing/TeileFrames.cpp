@@ -9,6 +9,7 @@ enum class FrameRoutine { Profile, EndAdapter, WallConnector };
 // The set-up the three frame routines share; returns the pixels per mm.
 double frame_setup(PartContext& pc, FrameRoutine routine, double scale, int code)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     const int target = pc.env.draw_target;
     pc.select(pc.is_marked() ? psMarkedOutline : psBlueOutline);
@@ -73,6 +74,7 @@ void white_solid(PartContext& pc)
 void draw_frame_profile(PartContext& pc, const QString& key, int x, int y, int /*reserved*/, double scale,
                         int length, int code)
 {
+    const PartContext::Drawing drawing(pc);
     const double k = frame_setup(pc, FrameRoutine::Profile, scale, code);
     const bool p8030 = key == frame_parts::kProfile8030;
     const bool p160 = key == frame_parts::kProfile100160;
@@ -179,6 +181,7 @@ EndAdapterParams end_adapter_params(const QString& key)
 void draw_frame_end_adapter(PartContext& pc, const QString& key, int x, int y, int /*reserved*/, double scale,
                             int /*length*/, int code)
 {
+    const PartContext::Drawing drawing(pc);
     const double k = frame_setup(pc, FrameRoutine::EndAdapter, scale, code);
     const EndAdapterParams p = end_adapter_params(key);
     double sigma = 0;
@@ -219,6 +222,7 @@ void draw_frame_end_adapter(PartContext& pc, const QString& key, int x, int y, i
 void draw_frame_wall_connector(PartContext& pc, const QString& key, int x, int y, int /*reserved*/, double scale,
                                int /*length*/, int code)
 {
+    const PartContext::Drawing drawing(pc);
     const double k = frame_setup(pc, FrameRoutine::WallConnector, scale, code);
     double w = 80, Pl = 80, D = 80, t = 8, f = 0, g = 0;
     if (key == frame_parts::kWallPlate80) {
@@ -255,6 +259,7 @@ void draw_frame_wall_connector(PartContext& pc, const QString& key, int x, int y
 
 void draw_frame_beam_angle_pair(PartContext& pc, const QString& key, int x, int xr, int y, double scale)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     const int found = pc.env.draw_target;
     pc.set_draw_target(dtEditor);

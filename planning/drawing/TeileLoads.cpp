@@ -37,6 +37,7 @@ void set_rotated_font(TCanvas& c, int cell_height, int tenths)
 void draw_distributed_load(PartContext& pc, int x0, int y, int level, double b, double q, double scale,
                            int direction, const QString& name, int angle)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& c = pc.canvas;
     double s = pc.env.member_height;
@@ -89,6 +90,7 @@ void draw_distributed_load(PartContext& pc, int x0, int y, int level, double b, 
 void draw_eccentric_force(PartContext& pc, int x, int y, double force, double a, double scale, int direction,
                           const QString& name)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& c = pc.canvas;
     const double r = scale < 50 ? 50 : scale;
@@ -128,6 +130,7 @@ void draw_eccentric_force(PartContext& pc, int x, int y, double force, double a,
 
 void draw_moment(PartContext& pc, int x, int y, double M, double scale, int direction)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& c = pc.canvas;
     const double l = scale < 50 ? 50 : scale;
@@ -163,6 +166,7 @@ void draw_moment(PartContext& pc, int x, int y, double M, double scale, int dire
 void draw_force_arrow(PartContext& pc, int x, int y, double size, int direction, const QString& value_text,
                       const QString& name, int text_angle, int text_dx, int text_dy)
 {
+    const PartContext::Drawing drawing(pc);
     TCanvas& c = pc.canvas;
     double r = size < 50 ? 50 : size;
     if (direction == 1 || direction == 3)
@@ -215,6 +219,7 @@ void draw_force_arrow(PartContext& pc, int x, int y, double size, int direction,
 void draw_mounting_rail(PartContext& pc, const QString& name, int x, int y, double scale, double height,
                         double length)
 {
+    const PartContext::Drawing drawing(pc);
     const double hh = height / 100 * scale;
     const double ll = length * 10 * scale;
     const bool twin = name.endsWith(QLatin1Char('D'));
@@ -237,6 +242,7 @@ void draw_mounting_rail(PartContext& pc, const QString& name, int x, int y, doub
 
 void draw_special_beam(PartContext& pc, int x, int y, double scale, double height, double length)
 {
+    const PartContext::Drawing drawing(pc);
     pc.preamble(psNormal);
     const int top = trunc_px(y - height / 100 * scale);
     const int right = trunc_px(x + scale * length / 100);
@@ -246,6 +252,7 @@ void draw_special_beam(PartContext& pc, int x, int y, double scale, double heigh
 void draw_pipe_run(PartContext& pc, int x, int y, double scale, double diameter, double length,
                    double insulation)
 {
+    const PartContext::Drawing drawing(pc);
     const double d = diameter / 100 * scale;
     const double l = length * 10 * scale;
     const double t = insulation / 100 * scale;

@@ -9,6 +9,7 @@
 
 void draw_fixed_end(PartContext& pc, int x, int y, double S, int t)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     const double g = (t == 1 || t == 11) ? -1 : 1;
     const double f = 0.15 * S;
@@ -28,6 +29,7 @@ namespace {
 
 void draw_bearing(PartContext& pc, int x, int y, double S, int o, const QString& label, bool floating)
 {
+    const PartContext::Drawing drawing(pc);
     pc.refresh();
     TCanvas& cv = pc.canvas;
     const int pf = pc.env.pf();
@@ -71,16 +73,19 @@ void draw_bearing(PartContext& pc, int x, int y, double S, int o, const QString&
 
 void draw_floating_bearing(PartContext& pc, int x, int y, double S, int o, const QString& label)
 {
+    const PartContext::Drawing drawing(pc);
     draw_bearing(pc, x, y, S, o, label, true);
 }
 
 void draw_fixed_bearing(PartContext& pc, int x, int y, double S, int o, const QString& label)
 {
+    const PartContext::Drawing drawing(pc);
     draw_bearing(pc, x, y, S, o, label, false);
 }
 
 void draw_anchor_bolt(PartContext& pc, int x, int y, double S, int d, double e)
 {
+    const PartContext::Drawing drawing(pc);
     const double r = S < 50 ? 50 : S;
     pc.select(pc.is_marked() ? psMarkedFill : psSkyBlueBody);
     if (pc.env.construction_kind != 0 || d != 0)
@@ -103,6 +108,7 @@ void draw_anchor_bolt(PartContext& pc, int x, int y, double S, int d, double e)
 
 void draw_profile_holder(PartContext& pc, int x, int y, double S, int d, double e)
 {
+    const PartContext::Drawing drawing(pc);
     const double r = S < 50 ? 50 : S;
     const int hw = trunc_px(e / 2);
     const int yt = trunc_px(y - e);
@@ -128,6 +134,7 @@ void draw_profile_holder(PartContext& pc, int x, int y, double S, int d, double 
 
 void draw_mounting_angle(PartContext& pc, int x, int y, double S, int R, const QString& name)
 {
+    const PartContext::Drawing drawing(pc);
     double sx = 1, sy = 1;
     if (R == 1 || R == 3)
         sx = -1;
@@ -176,6 +183,7 @@ std::pair<int, int> failing_keys(const QString& text)
 int draw_free_support(PartContext& pc, int xa, int ya, int xb, int yb, int jb, int jm, int view, double S, int g,
                       int hr, int l, int m, int o)
 {
+    const PartContext::Drawing drawing(pc);
     TCanvas& cv = pc.canvas;
     const int pf = pc.preamble(psNormal);
     const int base = pf;
@@ -344,6 +352,7 @@ double sleeve_diameter(double c, double r)
 void draw_universal_joint(PartContext& pc, int x, int y, double a, double b, const QString& name, double c,
                           double S, int Q, int z)
 {
+    const PartContext::Drawing drawing(pc);
     TCanvas& cv = pc.canvas;
     const JointSizes js = joint_sizes(name);
     const double g = sleeve_diameter(c, js.r);

@@ -68,7 +68,11 @@ void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
     // The row keeps the value as its 15-digit text, so that is what is
     // compared: a value like 167.70509831248424 reads back as
     // 167.705098312484 and would otherwise be written on every paint.
-    if (row.has(field) && FloatToStr(row.num(field)) == FloatToStr(v))
+    // Equal numbers (of one sign, for 0) give equal texts: the texts are
+    // made only for the rest.
+    const double old = row.num(field);
+    if (row.has(field)
+        && ((old == v && std::signbit(old) == std::signbit(v)) || FloatToStr(old) == FloatToStr(v)))
         return;
     g->store_element_value(QLatin1String(element_field_name(field)), v);
 }

@@ -30,6 +30,12 @@ struct PaintFrame {
     int last_nx = 0;
     int canvas_width = 0;
     double reach = 0;              // Edit8a, mm
+    // The force label reaching furthest right, mm: its x and width, kept
+    // here during the loop and written to the store's Edit_x_w05 and
+    // Edit_w05 (cleared to 0 before it) once after it.
+    int label_x = 0;
+    int label_w = 0;
+    bool label_moved = false;
     int draw_target = 0;
     std::vector<bool> marks;       // by row index in painting order
     size_t row_index = 0;

@@ -2,6 +2,7 @@
 // The drawing window of a construction: paints the element table ohne to
 // scale, places elements by mouse, marks ranges and opens the change of a
 // marked element. Its hidden controls are shared variables of the editor.
+#include "EditorRow.h"
 #include "Forms.h"
 
 #include <memory>
@@ -24,7 +25,6 @@ class TSpeedButton;
 class TStatusBar;
 class TTimer;
 struct AttachmentLine;
-struct EditorRow;
 struct PaintFrame;
 
 // A single force's own labels: direction, level offset (mm), size code,
@@ -279,6 +279,10 @@ private:
     double rangeStartX_ = 0;
     double rangeEndX_ = 0;
     int lastPaintRows_ = 0;
+    // The rows of the painting, kept between paints: a construction of
+    // thousands of elements is read twice a paint, and a fresh megabyte each
+    // time costs more in page faults than the reading itself.
+    std::vector<EditorRow> paintRows_;
     // Ruler and placement preview (ZflPreview.cpp)
     void paint_ruler();
     void paint_preview();

@@ -330,14 +330,15 @@ void TGraph01::paint_construction()
     if (datenformular)
         datenformular->ListBox1->items().Clear();
 
-    std::vector<EditorRow> rows;
+    std::vector<EditorRow>& rows = paintRows_;
+    rows.clear();
     std::set<qint64> marks;
     if (ohne && ohne->Active() && started) {
         ohne->DisableControls();
         table_held = true;
         marks = marked_ids(ohne);
         ohne->setSort(kPaintSort);
-        rows = read_editor_rows(*ohne);
+        read_editor_rows(*ohne, rows);
     }
     const size_t n = rows.size();
     if (ZelPlan) {
@@ -398,7 +399,7 @@ void TGraph01::paint_construction()
     // The blocks see the load numbers just given.
     if (!rows.empty()) {
         ohne->setSort(kPaintSort);
-        rows = read_editor_rows(*ohne);
+        read_editor_rows(*ohne, rows);
     }
     if (ZelPlan && ZelPlan->Edit1->tag() == 0 && !mp.yield_strength.isEmpty())
         ZelPlan->Edit1->setText(mp.yield_strength);
@@ -544,6 +545,10 @@ void TGraph01::paint_construction()
             Image4->setLeft(f.last_nx + 40);
     }
     pc.env.marked = false;
+    if (speicher && f.label_moved) {
+        speicher->Edit_w05->setText(QString::number(f.label_w));
+        speicher->Edit_x_w05->setText(QString::number(f.label_x));
+    }
     lastPaintRows_ = int(n);
     finish_paint(f, started);
 }
@@ -722,12 +727,10 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         const int dir = row.trunc(F::Richtung);
         if (dir == 1 || dir == 3)
             force = -force;
-        if (auto* sp = speicher.get()) {
-            const int right = StrToIntDef(sp->Edit_x_w05->text(), 0) + StrToIntDef(sp->Edit_w05->text(), 0);
-            if (right < row.trunc(F::X) + row.trunc(F::W05)) {
-                sp->Edit_w05->setText(QString::number(row.trunc(F::W05)));
-                sp->Edit_x_w05->setText(QString::number(row.trunc(F::X)));
-            }
+        if (speicher && f.label_x + f.label_w < row.trunc(F::X) + row.trunc(F::W05)) {
+            f.label_w = row.trunc(F::W05);
+            f.label_x = row.trunc(F::X);
+            f.label_moved = true;
         }
         const QString value_text = FloatToStr(force) + QStringLiteral(" kN");
         const int nx = nx_of(f, row.rounded(F::X));

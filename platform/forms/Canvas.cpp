@@ -124,6 +124,91 @@ const QList<QGlyphRun>& canvas_glyphs(const TFont& font, const QString& text)
     return shaped.emplace(std::move(key), std::move(runs)).first->second;
 }
 
+// The pixels a label sets, upright or turned by quarters, each row's runs
+// relative to its start point, found once per font, turn and text by
+// writing it on a scratch picture. Unusable where the font writes
+// half-tones or reaches the scratch's edge.
+struct TextRun {
+    int y, x0, x1;   // x1 exclusive
+};
+
+struct TextMask {
+    bool usable = false;
+    std::vector<TextRun> runs;
+};
+
+TextMask make_text_mask(const TFont& font, int quarter, const QString& text)
+{
+    const CanvasFont& f = canvas_font_of(font);
+    // The start point in the middle: the text turns about it.
+    const int margin = canvas_text_width(font, text) + 3 * f.height + 8;
+    QImage scratch(2 * margin, 2 * margin, QImage::Format_ARGB32);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(margin, margin);
+        if (quarter != 0)
+            p.rotate(-90.0 * quarter);
+        p.setFont(f.font);
+        p.setPen(QColor(Qt::black));
+        for (const QGlyphRun& run : canvas_glyphs(font, text))
+            p.drawGlyphRun(QPointF(0, f.ascent), run);
+    }
+    TextMask m;
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            if (a != 255 || x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                return TextMask{};
+            if (!m.runs.empty() && m.runs.back().y == y - margin && m.runs.back().x1 == x - margin)
+                ++m.runs.back().x1;
+            else
+                m.runs.push_back({y - margin, x - margin, x - margin + 1});
+        }
+    }
+    m.usable = true;
+    return m;
+}
+
+// quarter: the turn in quarters counter-clockwise, 0 to 3.
+const TextMask& canvas_text_mask(const TFont& font, int quarter, const QString& text)
+{
+    thread_local std::unordered_map<CanvasTextKey, TextMask, CanvasTextKeyHash> by_quarter[4];
+    auto& masks = by_quarter[quarter];
+    CanvasTextKey key{canvas_font_key(font), text};
+    if (const auto it = masks.find(key); it != masks.end())
+        return it->second;
+    TextMask m = make_text_mask(font, quarter, text);
+    if (masks.size() >= 8192)
+        masks.clear();
+    return masks.emplace(std::move(key), std::move(m)).first->second;
+}
+
+// Whether opaque colours can be set straight into the image's pixels: the
+// value the painter writes for them there. A shared image is left to the
+// painter, which copies it first.
+bool plain_pixels(const QImage& image)
+{
+    const QImage::Format f = image.format();
+    return image.isDetached()
+           && (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied);
+}
+
+void fill_pixels(QImage& image, QRect r, QRgb value)
+{
+    r &= image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, value);
+    }
+}
+
 Qt::BrushStyle qt_brush_style(TBrushStyle s)
 {
     switch (s) {
@@ -508,15 +593,62 @@ bool TCanvas::straight_segment(QPainter& p, int x0, int y0, int x1, int y1) cons
     QRect run = x0 == x1 ? QRect(QPoint(x0, std::min(y0, y1 + 1)), QPoint(x0, std::max(y0, y1 - 1)))
                          : QRect(QPoint(std::min(x0, x1 + 1), y0), QPoint(std::max(x0, x1 - 1), y0));
     run &= image_->rect();
-    if (!run.isEmpty())
-        p.fillRect(run, to_qcolor(pen_.color()));
+    if (run.isEmpty())
+        return true;
+    const QColor colour = to_qcolor(pen_.color());
+    // Straight into the pixels: the hundreds of scale lines of a paint
+    // without the painter's set-up for each.
+    if (colour.alpha() == 255 && plain_pixels(*image_))
+        fill_pixels(*image_, run, colour.rgba());
+    else
+        p.fillRect(run, colour);
     return true;
 }
 
-void TCanvas::shape_path(const char* name, std::vector<int> args,
+CanvasReach CanvasReach::of_points(const int* xy, size_t count)
+{
+    CanvasReach r;
+    for (size_t i = 0; i + 1 < count; i += 2)
+        r.add(xy[i], xy[i + 1]);
+    return r;
+}
+
+void CanvasReach::add(long long x, long long y)
+{
+    if (empty) {
+        l = r = x;
+        t = b = y;
+        empty = false;
+        return;
+    }
+    l = std::min(l, x);
+    r = std::max(r, x);
+    t = std::min(t, y);
+    b = std::max(b, y);
+}
+
+bool TCanvas::misses_image(const CanvasReach& reach, int spread) const
+{
+    // Only a plain image is drawn on with a painter in its initial state,
+    // without transform or clip, so its pixels are all a shape can touch.
+    if (!image_ || open_ || reach.empty
+        || (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32
+            && image_->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // In 64 bits: coordinates near the ends of int must not wrap round.
+    const long long m = (long long)spread + std::max(1, pen_.width()) + 2;
+    return reach.r + m < 0 || reach.b + m < 0 || reach.l - m >= image_->width() || reach.t - m >= image_->height();
+}
+
+void TCanvas::shape_path(const char* name, std::vector<int> args, const CanvasReach& reach,
                          const std::function<void(QPainter&, bool)>& draw)
 {
     record(name, std::move(args));
+    if (misses_image(reach, 0)) {
+        // Nothing of it lands on the picture: the pixels stay as they are.
+        changed();
+        return;
+    }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
     if (!cp.ok())
@@ -537,6 +669,12 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     record("LineTo", {penPos_.X, penPos_.Y, x, y});
+    const int xy[] = {penPos_.X, penPos_.Y, x, y};
+    if (pen_visible() && misses_image(CanvasReach::of_points(xy, 4), 0)) {
+        changed();
+        penPos_ = {x, y};
+        return;
+    }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
     if (cp.ok() && pen_visible()) {
@@ -558,6 +696,15 @@ void TCanvas::line_to_each(const std::vector<TPoint>& points)
             record("LineTo", {from.X, from.Y, pt.X, pt.Y});
             from = pt;
         }
+    }
+    CanvasReach reach;
+    reach.add(penPos_.X, penPos_.Y);
+    for (const TPoint& pt : points)
+        reach.add(pt.X, pt.Y);
+    if (pen_visible() && misses_image(reach, 0)) {
+        changed();
+        penPos_ = points.back();
+        return;
     }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
@@ -587,7 +734,8 @@ void TCanvas::line_to_each(const std::vector<TPoint>& points)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    shape_path("Rectangle", {x1, y1, x2, y2}, [&](QPainter& p, bool) {
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("Rectangle", {x1, y1, x2, y2}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool) {
         // Without a pen the fill ends one pixel short, as the old call did.
         p.drawRect(box(x1, y1, x2, y2));
     });
@@ -595,7 +743,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch)
 {
-    shape_path("RoundRect", {x1, y1, x2, y2, cw, ch}, [&](QPainter& p, bool) {
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("RoundRect", {x1, y1, x2, y2, cw, ch}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool) {
         p.drawRoundedRect(box(x1, y1, x2, y2), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
     });
 }
@@ -632,14 +781,17 @@ void TCanvas::FrameRect(const TRect& r)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    shape_path("Ellipse", {x1, y1, x2, y2}, [&](QPainter& p, bool) {
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("Ellipse", {x1, y1, x2, y2}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool) {
         p.drawEllipse(box(x1, y1, x2, y2));
     });
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    shape_path("Arc", {x1, y1, x2, y2, x3, y3, x4, y4}, [&](QPainter& p, bool penShown) {
+    // The arc runs inside its box, whatever the radials.
+    const int xy[] = {x1, y1, x2, y2};
+    shape_path("Arc", {x1, y1, x2, y2, x3, y3, x4, y4}, CanvasReach::of_points(xy, 4), [&](QPainter& p, bool penShown) {
         if (!penShown)
             return;
         const QRect r = box(x1, y1, x2, y2);
@@ -667,7 +819,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
         args.push_back(pt.Y);
         poly << QPoint(pt.X, pt.Y);
     }
-    shape_path("Polygon", std::move(args), [&](QPainter& p, bool penShown) {
+    const CanvasReach reach = CanvasReach::of_points(args.data(), args.size());
+    shape_path("Polygon", std::move(args), reach, [&](QPainter& p, bool penShown) {
         if (poly.size() < 2)
             return;
         if (!penShown || pen_.width() > 1) {
@@ -699,7 +852,12 @@ void TCanvas::Polyline(const std::vector<TPoint>& points)
         args.push_back(pt.X);
         args.push_back(pt.Y);
     }
+    const CanvasReach reach = CanvasReach::of_points(args.data(), args.size());
     record("Polyline", std::move(args));
+    if (pen_visible() && points.size() >= 2 && misses_image(reach, 0)) {
+        changed();
+        return;
+    }
     CanvasPaint cp(*this, true);
     QPainter& p = cp.painter();
     if (!cp.ok() || !pen_visible() || points.size() < 2)
@@ -730,6 +888,22 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     record("TextOut", {x, y}, text);
     const CanvasFont& f = canvas_font_of(font_);
     const int w = canvas_text_width(font_, text);
+    // Glyphs may reach a little past the advance and the line height; a
+    // turned text swings about its start point.
+    CanvasReach reach;
+    const long long size = font_.orientation() == 0 ? 0 : (long long)w + f.height;
+    reach.add(x - size, y - size);
+    reach.add((long long)x + w + size, (long long)y + f.height + size);
+    if (misses_image(reach, f.height)) {
+        changed();
+        penPos_ = {x + w, y};
+        return;
+    }
+    if (text_as_pixels(x, y, text, w)) {
+        changed();
+        penPos_ = {x + w, y};
+        return;
+    }
     CanvasPaint cp(*this, false);
     QPainter& p = cp.painter();
     if (cp.ok()) {
@@ -753,6 +927,42 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         changed();
     }
     penPos_ = {x + w, y};
+}
+
+bool TCanvas::text_as_pixels(int x, int y, const QString& text, int w)
+{
+    const int turn = font_.orientation();
+    if (!image_ || open_ || turn < 0 || turn >= 3600 || turn % 900 != 0
+        || (font_.style() & (fsUnderline | fsStrikeOut)) || !plain_pixels(*image_))
+        return false;
+    const QColor ink = to_qcolor(font_.color());
+    const QColor back = to_qcolor(brush_.color());
+    const bool filled = brush_.style() == bsSolid;
+    // A turned background is the painter's to fill.
+    if (ink.alpha() != 255 || (filled && (back.alpha() != 255 || turn != 0)))
+        return false;
+    // The glyphs of a label in the canvas font, upright or turned by exact
+    // quarters, are the same pixels wherever it stands: the painter's
+    // pixels, set without the painter.
+    const TextMask& mask = canvas_text_mask(font_, turn / 900, text);
+    if (!mask.usable)
+        return false;
+    if (filled)
+        fill_pixels(*image_, QRect(x, y, w, canvas_font_of(font_).height), back.rgba());
+    const QRgb value = ink.rgba();
+    const int width = image_->width(), height = image_->height();
+    for (const TextRun& run : mask.runs) {
+        const long long row = (long long)y + run.y;
+        if (row < 0 || row >= height)
+            continue;
+        const long long from = std::max<long long>(0, (long long)x + run.x0);
+        const long long to = std::min<long long>(width, (long long)x + run.x1);
+        if (from >= to)
+            continue;
+        QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(int(row)));
+        std::fill(line + from, line + to, value);
+    }
+    return true;
 }
 
 void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)

@@ -101,6 +101,16 @@ struct CanvasOp {
     QString toString() const;
 };
 
+// The box of the points an operation draws through, corners included, in
+// 64 bits so that coordinates near the ends of int do not wrap round.
+struct CanvasReach {
+    long long l = 0, t = 0, r = 0, b = 0;
+    bool empty = true;
+    void add(long long x, long long y);
+    // xy: count integers, x and y in turn.
+    static CanvasReach of_points(const int* xy, size_t count);
+};
+
 class TGraphic;
 
 class TCanvas {
@@ -192,6 +202,13 @@ public:
 
 private:
     void record(const char* name, std::vector<int> args, const QString& text = QString());
+    // The same for coordinates given in place: nothing is made while the
+    // canvas does not record.
+    void record(const char* name, std::initializer_list<int> args, const QString& text = QString())
+    {
+        if (recording_)
+            record(name, std::vector<int>(args), text);
+    }
     friend class CanvasPaint;
     bool begin(QPainter& p, bool rasterOp) const;
     void set_raster_mode(QPainter& p) const;
@@ -201,7 +218,14 @@ private:
     void line_segment(QPainter& p, int x0, int y0, int x1, int y1) const;
     bool straight_segment(QPainter& p, int x0, int y0, int x1, int y1) const;
     QPainter* held_painter() const;
-    void shape_path(const char* name, std::vector<int> args, const std::function<void(QPainter&, bool)>& draw);
+    // reach: the box of the shape's points. A shape that stays off the
+    // image by more than its pen (and spread pixels) is not drawn at all.
+    void shape_path(const char* name, std::vector<int> args, const CanvasReach& reach,
+                    const std::function<void(QPainter&, bool)>& draw);
+    bool misses_image(const CanvasReach& reach, int spread) const;
+    // An upright label set straight into the image's pixels where that
+    // gives the painter's pixels; false where the painter must write it.
+    bool text_as_pixels(int x, int y, const QString& text, int w);
     void changed();
 
     QImage* image_ = nullptr;

@@ -172,12 +172,18 @@ EditorRow read_editor_row(const TDataSet& ds)
 std::vector<EditorRow> read_editor_rows(TDataSet& ds)
 {
     std::vector<EditorRow> rows;
+    read_editor_rows(ds, rows);
+    return rows;
+}
+
+void read_editor_rows(TDataSet& ds, std::vector<EditorRow>& rows)
+{
+    rows.clear();
     if (!ds.Active())
-        return rows;
+        return;
     const FieldSet fields(ds);
     rows.reserve(size_t(ds.RecordCount()));
     // Each row is read where it stays, not moved there.
     for (ds.First(); !ds.Eof(); ds.Next())
         fields.read_into(rows.emplace_back());
-    return rows;
 }

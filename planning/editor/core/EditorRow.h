@@ -47,6 +47,8 @@ EditorRow read_editor_row(const TDataSet& ohne);
 // Reads every record in the dataset's current order; the cursor ends after
 // the last record.
 std::vector<EditorRow> read_editor_rows(TDataSet& ohne);
+// The same into rows, replacing what they held; their storage is reused.
+void read_editor_rows(TDataSet& ohne, std::vector<EditorRow>& rows);
 
 // Half-to-even rounding of the old run time's Round.
 int round_half_even(double v);

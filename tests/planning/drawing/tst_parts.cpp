@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace {
 
 struct Fixture {
@@ -71,6 +73,7 @@ private slots:
     void frame_profile_holes_data();
     void frame_profile_holes();
     void frame_beam_restores_draw_target();
+    void windows_read_once_per_routine();
     void frame_adapter_holes_stop_below_length();
     void strut_bar_width_data();
     void strut_bar_width();
@@ -338,6 +341,47 @@ void TestParts::frame_beam_restores_draw_target()
     QCOMPARE(f.pc.env.draw_target, int(dtReport));
     QCOMPARE(stored, (std::vector<int>{dtReport, dtEditor, dtReport}));
     QCOMPARE(f.ops(QStringLiteral("Polygon")).size(), size_t(4));  // two gussets per end
+}
+
+// A routine reads the windows once however often it selects its pens; a
+// mark set between two elements reaches the next one, and a draw target
+// changed within a routine is read anew.
+void TestParts::windows_read_once_per_routine()
+{
+    Fixture f;
+    int reads = 0;
+    bool marked = false;
+    int stored = dtEditor;
+    f.pc.store_draw_target = [&](int t) { stored = t; };
+    f.pc.refresh_env = [&](PartEnv& env) {
+        ++reads;
+        env.marked = marked;
+        env.draw_target = stored;
+    };
+    draw_angle_bracket(f.pc, QStringLiteral("100"), 100, 200, 100, 0, 1, 0);
+    QCOMPARE(reads, 1);
+    const auto unmarked = f.ops(QStringLiteral("Polygon"));
+    QVERIFY(!unmarked.empty());
+    QVERIFY(unmarked.front().brushColor != clYellow);
+
+    marked = true;
+    f.pc.canvas.clearRecording();
+    draw_fixed_bearing(f.pc, 300, 300, 50, 0, QStringLiteral("B"));
+    QCOMPARE(reads, 2);
+    const auto polygons = f.ops(QStringLiteral("Polygon"));
+    QVERIFY(!polygons.empty());
+    QCOMPARE(polygons.front().brushColor, clYellow);
+
+    marked = false;
+    f.pc.set_draw_target(dtReport);
+    std::vector<int> targets;
+    f.pc.refresh_env = [&](PartEnv& env) {
+        env.draw_target = stored;
+        targets.push_back(stored);
+    };
+    draw_frame_beam_angle_pair(f.pc, QStringLiteral("WDP T 100-140"), 100, 600, 400, 50);
+    QVERIFY(std::count(targets.begin(), targets.end(), int(dtEditor)) >= 1);
+    QCOMPARE(stored, int(dtReport));
 }
 
 void TestParts::frame_adapter_holes_stop_below_length()

@@ -10,6 +10,8 @@
 namespace {
 
 using Draw = std::function<void(TCanvas&)>;
+// Draws with its coordinates moved by an offset.
+using PlacedDraw = std::function<void(TCanvas&, int offset)>;
 struct Px {
     int x, y;
     TColor c;
@@ -35,6 +37,7 @@ int count_colour(const TCanvas& c, QRect area, TColor colour)
 }  // namespace
 
 Q_DECLARE_METATYPE(Draw)
+Q_DECLARE_METATYPE(PlacedDraw)
 Q_DECLARE_METATYPE(std::vector<Px>)
 
 class TestCanvas : public QObject {
@@ -60,6 +63,8 @@ private slots:
     void drawing_inside_a_paint_is_drawing_outside();
     void text_out_draws_what_the_painter_draws_data();
     void text_out_draws_what_the_painter_draws();
+    void shapes_beside_the_picture_data();
+    void shapes_beside_the_picture();
 };
 
 void TestCanvas::shapes_data()
@@ -594,6 +599,8 @@ void TestCanvas::text_out_draws_what_the_painter_draws_data()
     QTest::newRow("label") << QStringLiteral("12,5 kN") << 0 << 0 << 0;
     QTest::newRow("turned") << QStringLiteral("DN 100") << 0 << 900 << 0;
     QTest::newRow("slanted") << QStringLiteral("x(y)") << 0 << 450 << 0;
+    QTest::newRow("upside down") << QStringLiteral("Fy 2,5") << 0 << 1800 << 0;
+    QTest::newRow("turned down, bold") << QStringLiteral("W 12") << int(fsBold) << 2700 << 0;
     QTest::newRow("bold italic") << QStringLiteral("Teil 7") << int(fsBold | fsItalic) << 0 << 0;
     QTest::newRow("underlined, struck out") << QStringLiteral("M(y)") << int(fsUnderline | fsStrikeOut) << 0 << 0;
     QTest::newRow("large, turned") << QStringLiteral("y[m]") << int(fsUnderline) << 900 << -30;
@@ -647,6 +654,89 @@ void TestCanvas::text_out_draws_what_the_painter_draws()
     c.end_paint();
     QCOMPARE(bmp->toImage(), want);
     QCOMPARE(c.PenPos(), Point(60 + QFontMetrics(plain).horizontalAdvance(text), 120));
+}
+
+void TestCanvas::shapes_beside_the_picture_data()
+{
+    // Each shape drawn with its 20 x 20 box at (x, y) moved by the offset;
+    // the rows place the box from just beside to well away from every edge
+    // of a 40 x 40 picture, wide pens and labels reaching in.
+    QTest::addColumn<PlacedDraw>("draw");
+    auto at = [](const char* name, std::function<void(TCanvas&, int, int)> shape) {
+        for (int d : {0, 1, 2, 3, 5, 8, 14}) {
+            const int far = 40 + d;
+            const std::pair<int, int> places[] = {{-20 - d, 10}, {far, 10}, {10, -20 - d}, {10, far}, {far, far}};
+            for (const auto& [x, y] : places)
+                QTest::addRow("%s at %d,%d", name, x, y)
+                    << PlacedDraw([=](TCanvas& c, int o) { shape(c, x + o, y + o); });
+        }
+    };
+    at("rectangle", [](TCanvas& c, int x, int y) { c.Rectangle(x, y, x + 20, y + 20); });
+    at("wide ellipse", [](TCanvas& c, int x, int y) {
+        c.Pen().setWidth(7);
+        c.Ellipse(x, y, x + 20, y + 20);
+    });
+    at("hatched polygon", [](TCanvas& c, int x, int y) {
+        c.Brush().setStyle(bsDiagCross);
+        c.Polygon({{x, y + 20}, {x + 10, y}, {x + 20, y + 20}});
+    });
+    at("arc", [](TCanvas& c, int x, int y) { c.Arc(x, y, x + 20, y + 20, x + 20, y, x, y); });
+    at("wide line", [](TCanvas& c, int x, int y) {
+        c.Pen().setWidth(9);
+        c.MoveTo(x, y);
+        c.LineTo(x + 20, y + 20);
+    });
+    at("not-xor polyline", [](TCanvas& c, int x, int y) {
+        c.Pen().setMode(pmNotXor);
+        c.Polyline({{x, y}, {x + 20, y}, {x + 20, y + 20}});
+    });
+    at("lines to each", [](TCanvas& c, int x, int y) {
+        c.Pen().setWidth(4);
+        c.MoveTo(x, y);
+        c.line_to_each({{x + 20, y + 5}, {x, y + 20}});
+    });
+    at("label", [](TCanvas& c, int x, int y) {
+        c.Font().setStyle(fsBold | fsItalic);
+        c.TextOut(x, y, QStringLiteral("Wj 12,5"));
+    });
+    at("turned label", [](TCanvas& c, int x, int y) {
+        c.Font().setOrientation(900);
+        c.TextOut(x, y + 20, QStringLiteral("qj 1,5 kN"));
+    });
+}
+
+// A picture shows of a shape at its edge or beyond what a larger picture
+// shows of it there, whether the shape reaches in or stays out, drawn on
+// its own or within a paint; the pen position and the recording follow
+// every call all the same.
+void TestCanvas::shapes_beside_the_picture()
+{
+    QFETCH(PlacedDraw, draw);
+    const int offset = 100;
+    auto drawn = [&](int size, int o, bool in_paint) {
+        auto bmp = white_bitmap(size, size);
+        TCanvas& c = *bmp->Canvas();
+        c.Pen().setColor(clRed);
+        c.Brush().setColor(clBlue);
+        c.Font().setName(QStringLiteral("Arial"));
+        c.Font().setSize(14);
+        c.setPenPos({o, o});
+        c.startRecording();
+        if (in_paint)
+            c.begin_paint();
+        draw(c, o);
+        if (in_paint)
+            c.end_paint();
+        const TPoint pos{c.PenPos().X - o, c.PenPos().Y - o};
+        return std::tuple(bmp->toImage(), pos, c.recording().size());
+    };
+    for (bool in_paint : {false, true}) {
+        const auto [small, small_pos, small_ops] = drawn(40, 0, in_paint);
+        const auto [large, large_pos, large_ops] = drawn(40 + 2 * offset, offset, in_paint);
+        QCOMPARE(small, large.copy(offset, offset, 40, 40));
+        QCOMPARE(small_pos, large_pos);
+        QCOMPARE(small_ops, large_ops);
+    }
 }
 
 PONTIX_TEST_MAIN(TestCanvas)
