@@ -48,6 +48,7 @@
 #include "projektstatik.h"
 #include "speicher.h"
 #include "zelmoradresse.h"
+#include "SenderAddresses.h"
 #include "zelmorbild.h"
 
 #include <cmath>
@@ -734,9 +735,19 @@ bool TZelPlan::new_construction()
     if (Anschrift && zelmoradresse) {
         Anschrift->RadioGroup1->setItemIndex(0);
         const QString key = druckoption->Memo2->lines().Count() > 2 ? druckoption->Memo2->lines().Strings(2) : QString();
+        // The address window, until it is made, holds the branches' blocks
+        // as they start: those are compared without making it.
+        const Tzelmoradresse* addresses = zelmoradresse.existing();
         for (int k = 0; k <= 14; ++k) {
-            const TStrings& block = zelmoradresse->Memo[std::size_t(k)]->lines();
-            if ((block.Count() > 2 ? block.Strings(2) : QString()) == key)
+            QString town;
+            if (addresses) {
+                const TStrings& block = addresses->Memo[std::size_t(k)]->lines();
+                town = block.Count() > 2 ? block.Strings(2) : QString();
+            } else {
+                const QStringList& block = sender_addresses::block_lines(k);
+                town = block.size() > 2 ? block.at(2) : QString();
+            }
+            if (town == key)
                 Anschrift->RadioGroup1->setItemIndex(k);
         }
     }
@@ -784,8 +795,8 @@ bool TZelPlan::new_construction()
     Statik1->Panel22a->setVisible(false);
     Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
     feuer->setTag(0);
-    if (brand)
-        brand->setTag(0);
+    if (auto* fire = brand.existing())
+        fire->setTag(0);
     Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" N/mm^2"));
     Statik1->Image_brand->setVisible(false);
     PageControl1->repaint();
