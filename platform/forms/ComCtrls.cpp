@@ -190,7 +190,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
 
 TProgressBar::TProgressBar(QWidget* parent)
     : TControl(parent)
-    , bar_(new QProgressBar)
+    , bar_(new QProgressBar(this))
 {
     bar_->setTextVisible(false);
     setInner(bar_);
@@ -517,7 +517,7 @@ TTreeNode* TTreeNodes::GetFirstNode() const
 
 TTreeView::TTreeView(QWidget* parent)
     : TControl(parent)
-    , tree_(new QTreeWidget)
+    , tree_(new QTreeWidget(this))
     , items_(this)
 {
     tree_->setHeaderHidden(true);
@@ -1221,7 +1221,7 @@ void TControlScrollBar::setVisible(bool v)
 
 TScrollBox::TScrollBox(QWidget* parent)
     : TControl(parent)
-    , area_(new QScrollArea)
+    , area_(new QScrollArea(this))
     , client_(new QWidget)
 {
     horz_.box_ = this;
