@@ -438,7 +438,9 @@ private:
     void close_databases();
     void load_factor(TMenuItem* item, double factor, int kindText);
     void open_databases();
-    void dock_module_windows();
+    // startWindowApart: the start window is left a window of its own (it
+    // stays on screen while this window waits to be shown).
+    void dock_module_windows(bool startWindowApart = false);
     DockLayout current_dock_layout() const;
     bool modulesDocked_ = false;
     void start_fixed_point_module(TForm* window, TMainMenu* menu, void (*translate)(), TForm* header);

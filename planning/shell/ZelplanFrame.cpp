@@ -430,7 +430,7 @@ void TZelPlan::build_menus()
     F1351->setCaption(F1352->caption());
 }
 
-void TZelPlan::dock_module_windows()
+void TZelPlan::dock_module_windows(bool startWindowApart)
 {
     bool embedding = false;
     for (int i = 0; i < 7; ++i)
@@ -443,14 +443,18 @@ void TZelPlan::dock_module_windows()
         QCoreApplication::sendEvent(this, &activate);
     }
     for (int i = 0; i < 7; ++i)
-        if (TForm* w = module_windows_list(i); w && !w->embedded())
+        if (TForm* w = module_windows_list(i); w && !w->embedded()) {
+            if (w == WERBUNG && startWindowApart)
+                continue;
             w->setEmbeddedIn(this);
+        }
     const DockLayout d = current_dock_layout();
     auto set = [](TForm* w, const DockRect& r) {
         if (w)
             w->setBounds(r.left, r.top, r.width, r.height);
     };
-    set(WERBUNG, d.start);
+    if (WERBUNG && WERBUNG->embedded())
+        set(WERBUNG, d.start);
     set(Graph01, d.editor);
     set(Statik1, d.statics);
     for (TForm* w : made_fixed_point_windows())
@@ -620,6 +624,13 @@ void TZelPlan::SpeedButton6Click(TObject*)
 {
     Panel4->setVisible(true);
     Panel4->setEnabled(true);
+    // The tool row completes the frame: the main window shows now, whole,
+    // with the start window inside it (taken in right before the show, so
+    // it never leaves the screen).
+    if (!isVisible()) {
+        dock_module_windows();
+        Show();
+    }
     if (WERBUNG && WERBUNG->Timer1->tag() >= 30)
         PageControl1Change(this);
 }

@@ -161,7 +161,7 @@ int TApplication::Run()
 {
     if (terminated_)
         return 0;
-    if (mainForm_ && !mainForm_->isVisible())
+    if (ShowMainForm && mainForm_ && !mainForm_->isVisible())
         mainForm_->Show();
     try {
         return QApplication::exec();

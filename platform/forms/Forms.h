@@ -71,6 +71,9 @@ public:
 
     // Only remembered: a Linux desktop keeps its own task bar rules.
     bool MainFormOnTaskBar = true;
+    // False: Run leaves the main form hidden; the program shows it once it
+    // is complete.
+    bool ShowMainForm = true;
 
 private:
     void adopt_form(TForm* form);
