@@ -806,8 +806,8 @@ bool TZelPlan::new_construction()
     }
     ohne1->Close();
     speicher->Abschnitte_xx->Clear();
-    if (auto* picture = zelmorbild.existing())
-        picture->ToolButton1Click(picture);
+    if (zelmorbild)
+        zelmorbild->ToolButton1Click(zelmorbild);
     Graph01->Panel5->setWidth(16);
     Graph01->Panel2a->setHeight(305);
     if (auto* texts = PU_TX_DE_FB.existing())
