@@ -49,6 +49,7 @@
 #include "projektstatik.h"
 #include "speicher.h"
 #include "zelmoradresse.h"
+#include "SenderAddresses.h"
 #include "zelmorbild.h"
 
 #include <cmath>
@@ -726,13 +727,15 @@ bool TZelPlan::new_construction()
     Graph01->ScrollBar2->setPosition(0);
     NeuzeichnenClick(this);
 
-    if (DF_Kraft)
-        DF_Kraft->Edit5->setText(QStringLiteral("0"));
+    // A window not made yet needs no reset: it is made in the state the
+    // reset writes.
+    if (auto* force = DF_Kraft.existing())
+        force->Edit5->setText(QStringLiteral("0"));
     for (TPanel* p : {Statik1->maxBS, Statik1->minM, Statik1->maxM, Statik1->minD, Statik1->maxD})
         p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
     Statik1->maxBS->setColor(clBtnFace);
-    if (Eingabe01)
-        Eingabe01->Edit_Kraft->setText(QStringLiteral("0"));
+    if (auto* input = Eingabe01.existing())
+        input->Edit_Kraft->setText(QStringLiteral("0"));
     Statik1->Panel16nn->setCaption(QString());
     Statik1->Panel16nn->setColor(clBtnFace);
 
@@ -752,9 +755,19 @@ bool TZelPlan::new_construction()
     if (Anschrift && zelmoradresse) {
         Anschrift->RadioGroup1->setItemIndex(0);
         const QString key = druckoption->Memo2->lines().Count() > 2 ? druckoption->Memo2->lines().Strings(2) : QString();
+        // The address window, until it is made, holds the branches' blocks
+        // as they start: those are compared without making it.
+        const Tzelmoradresse* addresses = zelmoradresse.existing();
         for (int k = 0; k <= 14; ++k) {
-            const TStrings& block = zelmoradresse->Memo[std::size_t(k)]->lines();
-            if ((block.Count() > 2 ? block.Strings(2) : QString()) == key)
+            QString town;
+            if (addresses) {
+                const TStrings& block = addresses->Memo[std::size_t(k)]->lines();
+                town = block.Count() > 2 ? block.Strings(2) : QString();
+            } else {
+                const QStringList& block = sender_addresses::block_lines(k);
+                town = block.size() > 2 ? block.at(2) : QString();
+            }
+            if (town == key)
                 Anschrift->RadioGroup1->setItemIndex(k);
         }
     }
@@ -764,20 +777,24 @@ bool TZelPlan::new_construction()
         m->Clear();
     for (TEdit* e : {projektstatik->Edit1a, projektstatik->Edit1, projektstatik->Edit2})
         e->setText(QString());
-    datenformular->Edit1->setText(QStringLiteral("0"));
-    datenformular->Edit2->setText(QStringLiteral("0"));
+    if (auto* data = datenformular.existing()) {
+        data->Edit1->setText(QStringLiteral("0"));
+        data->Edit2->setText(QStringLiteral("0"));
+    }
     if (DBTeile)
         DBTeile->Button2Click(DBTeile);
-    if (KBelastungen)
-        KBelastungen->StringGrid1->setRowCount(2);
-    if (knick)
-        knick->StringGrid1->setRowCount(1);
-    if (DatenmodulR)
-        DatenmodulR->Edit3->setText(QStringLiteral("1000"));
-    if (rechteckkanal)
-        rechteckkanal->EditKSW->setText(QStringLiteral("1000"));
-    datenformular->lage0->setText(QStringLiteral("2000"));
-    datenformular->lagex0->setText(QStringLiteral("1000"));
+    if (auto* loads = KBelastungen.existing())
+        loads->StringGrid1->setRowCount(2);
+    if (auto* buckling = knick.existing())
+        buckling->StringGrid1->setRowCount(1);
+    if (auto* pipes = DatenmodulR.existing())
+        pipes->Edit3->setText(QStringLiteral("1000"));
+    if (auto* duct = rechteckkanal.existing())
+        duct->EditKSW->setText(QStringLiteral("1000"));
+    if (auto* data = datenformular.existing()) {
+        data->lage0->setText(QStringLiteral("2000"));
+        data->lagex0->setText(QStringLiteral("1000"));
+    }
     Statik1->Edit3->setText(QStringLiteral("2000"));
     SpeedButton25->setDown(false);
     SpeedButton28->setDown(false);
@@ -798,8 +815,8 @@ bool TZelPlan::new_construction()
     Statik1->Panel22a->setVisible(false);
     Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
     feuer->setTag(0);
-    if (brand)
-        brand->setTag(0);
+    if (auto* fire = brand.existing())
+        fire->setTag(0);
     Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" N/mm^2"));
     Statik1->Image_brand->setVisible(false);
     PageControl1->repaint();
@@ -813,8 +830,8 @@ bool TZelPlan::new_construction()
         zelmorbild->ToolButton1Click(zelmorbild);
     Graph01->Panel5->setWidth(16);
     Graph01->Panel2a->setHeight(305);
-    if (PU_TX_DE_FB)
-        PU_TX_DE_FB->Close();
+    if (auto* texts = PU_TX_DE_FB.existing())
+        texts->Close();
     if (DBTeile)
         DBTeile->Close();
 
@@ -824,11 +841,11 @@ bool TZelPlan::new_construction()
     SpeedButton26->setTag(count + 1);
 
     matrix4C->DE_AN_Pontix->setDown(false);
-    if (BSLF)
-        for (int i = 0; i < BSLF->CheckListBox1->items().Count(); ++i)
-            BSLF->CheckListBox1->setChecked(i, false);
-    if (Image_BT)
-        Image_BT->Hide();
+    if (auto* loads = BSLF.existing())
+        for (int i = 0; i < loads->CheckListBox1->items().Count(); ++i)
+            loads->CheckListBox1->setChecked(i, false);
+    if (auto* picture = Image_BT.existing())
+        picture->Hide();
     speicher->Memo_AKWK->Clear();
     return true;
 }

@@ -322,48 +322,9 @@ void renew_named(QWidget* form, const char* control, std::initializer_list<int> 
 // headings were written in the language of their moment.
 void fixed_point_windows()
 {
-    const std::initializer_list<int> titles = {91, 92, 421, 90, 50};
-    const std::initializer_list<int> series = {485, 487, 396, 544, 545, 547, 551};
-    for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"}) {
-        QWidget* w = program_form(name);
-        if (!w)
-            continue;
-        // The axial and trestle titles: text 421 and the module's name.
-        for (int module : {21, 50}) {
-            if (auto* f = dynamic_cast<TForm*>(w))
-                renew_two_part_caption(f, 421, module);
-            if (auto* c = find_named_as<TControl>(w, QStringLiteral("Panel34")))
-                renew_two_part_caption(c, 421, module);
-        }
-        if (auto* f = dynamic_cast<TForm*>(w))
-            renew_caption(f, titles);
-        renew_named(w, "Panel34", titles);
-        renew_named(w, "Panel36", series);
-        renew_named(w, "Panel86", series);
-        renew_named(w, "Panel39", {482});
-        renew_named(w, "Panel89", {482});
-        renew_named(w, "Panel30", {731, 283});
-        renew_named(w, "Panel91", {731, 283});
-        renew_named(w, "Panel11", {394});
-    }
-    // The insulation's material and jacket, shown read-only as the pipe
-    // dialog last gave them (the windows' defaults are German): a store
-    // word follows the language.
     for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"})
         if (QWidget* w = program_form(name))
-            for (const char* edit : {"Edit5", "Edit6", "Edit7"})
-                if (auto* e = find_named_as<TEdit>(w, QString::fromLatin1(edit)); e && e->readOnly())
-                    for (int n : {175, 101, 130, 166, 165, 167, 190})
-                        if (shows_store_text(e->text(), n)) {
-                            e->setText(lookup_text(n));
-                            break;
-                        }
-    // The vertical expansion leg: its switch and its weight's label.
-    for (const char* name : {"LBogen", "UBogen"})
-        if (QWidget* w = program_form(name))
-            set_caption(w, "CheckBox2", lookup_text(1284));
-    if (QWidget* w = program_form("LBogen"))
-        set_caption(w, "Label93", lookup_text(1283));
+            translate_fixed_point_window(w);
 }
 
 LanguageStep editor_step()
@@ -563,4 +524,43 @@ void translate_trestle_menu()
     translate_fixed_point_menu({"Datei8", "Neu6", "ffnen5", "SpeichernFP", "SpeichernunterFP", "Vorschauneu5",
                                 "SpeichernalsPDFneu5", "Druckenneu5", "Beenden8", "Bearbeiten9", "Option5",
                                 "projekt4", "Bearbeiten6", "Hilfe14", "HilfeF12"});
+}
+
+void translate_fixed_point_window(QWidget* w)
+{
+    const std::initializer_list<int> titles = {91, 92, 421, 90, 50};
+    const std::initializer_list<int> series = {485, 487, 396, 544, 545, 547, 551};
+    // The axial and trestle titles: text 421 and the module's name.
+    for (int module : {21, 50}) {
+        if (auto* f = dynamic_cast<TForm*>(w))
+            renew_two_part_caption(f, 421, module);
+        if (auto* c = find_named_as<TControl>(w, QStringLiteral("Panel34")))
+            renew_two_part_caption(c, 421, module);
+    }
+    if (auto* f = dynamic_cast<TForm*>(w))
+        renew_caption(f, titles);
+    renew_named(w, "Panel34", titles);
+    renew_named(w, "Panel36", series);
+    renew_named(w, "Panel86", series);
+    renew_named(w, "Panel39", {482});
+    renew_named(w, "Panel89", {482});
+    renew_named(w, "Panel30", {731, 283});
+    renew_named(w, "Panel91", {731, 283});
+    renew_named(w, "Panel11", {394});
+    // The insulation's material and jacket, shown read-only as the pipe
+    // dialog last gave them (the windows' defaults are German): a store
+    // word follows the language.
+    for (const char* edit : {"Edit5", "Edit6", "Edit7"})
+        if (auto* e = find_named_as<TEdit>(w, QString::fromLatin1(edit)); e && e->readOnly())
+            for (int n : {175, 101, 130, 166, 165, 167, 190})
+                if (shows_store_text(e->text(), n)) {
+                    e->setText(lookup_text(n));
+                    break;
+                }
+    // The vertical expansion leg: its switch and its weight's label.
+    const QString name = w->objectName();
+    if (name == QLatin1String("LBogen") || name == QLatin1String("UBogen"))
+        set_caption(w, "CheckBox2", lookup_text(1284));
+    if (name == QLatin1String("LBogen"))
+        set_caption(w, "Label93", lookup_text(1283));
 }

@@ -8,6 +8,10 @@
 // the registry puts them before every step registered by other windows.
 std::vector<LanguageStep> standard_language_steps();
 
+// One fixed-point module window's titles, pipe series and size headings in
+// the language in use: run with the language, and for a window made after it.
+void translate_fixed_point_window(QWidget* window);
+
 void translate_statics_menu();
 void translate_lbend_menu();
 void translate_ubend_menu();

@@ -38,7 +38,11 @@ void install_language_sources()
 {
     LanguageSources s;
     s.ui_language = [] { return ZelPlan && ZelPlan->BS_OF ? ZelPlan->BS_OF->tag() : -1; };
-    s.print_country = [] { return Drucken && Drucken->Land1 ? Drucken->Land1->tag() : 0; };
+    // The print dialog starts with print country 0: asking it does not make it.
+    s.print_country = [] {
+        const TDrucken* print = Drucken.existing();
+        return print && print->Land1 ? print->Land1->tag() : 0;
+    };
     s.text_width = [](const QString& text) {
         static const TFont fallback;
         return text_width_in(Statik1 ? Statik1->Font() : fallback, text);

@@ -221,6 +221,11 @@ void apply_language_to_window(QWidget* form)
     }
 }
 
+bool language_applied()
+{
+    return applied().key.has_value();
+}
+
 QStringList unresolved_language_entries()
 {
     QStringList missing;

@@ -48,6 +48,8 @@ void apply_language_if_changed();
 // A window made after a language was applied: its steps are applied now,
 // as the run would have done had the window existed then.
 void apply_language_to_window(QWidget* form);
+// Whether a language was applied in this run.
+bool language_applied();
 
 // Entries whose window or control does not exist (yet): "TStatik1.Panel34".
 QStringList unresolved_language_entries();

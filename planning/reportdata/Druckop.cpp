@@ -145,14 +145,12 @@ Tdruckoption::Tdruckoption()
 
     SpeedButton3 = new TSpeedButton(Panel1);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setGlyph(druckop_glyph(QStyle::SP_DialogCancelButton));
     SpeedButton3->setHint(QStringLiteral("Beenden ohne Speichern"));
     SpeedButton3->setShowHint(true);
     SpeedButton3->setBounds(424 - 8 - 44, 6, 44, 30);
 
     SpeedButton2 = new TSpeedButton(Panel1);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGlyph(druckop_glyph(QStyle::SP_DialogSaveButton));
     SpeedButton2->setHint(QStringLiteral("Speichern + Beenden"));
     SpeedButton2->setShowHint(true);
     SpeedButton2->setBounds(424 - 8 - 44 - 6 - 44, 6, 44, 30);
@@ -181,6 +179,16 @@ Tdruckoption::Tdruckoption()
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    // The two glyphs are the style's icons, whose first load costs more than
+    // the rest of this window: the start resets the window without showing
+    // it, so they are drawn when it first shows.
+    OnShow = [this](TObject*) {
+        if (glyphsDrawn_)
+            return;
+        glyphsDrawn_ = true;
+        SpeedButton3->setGlyph(druckop_glyph(QStyle::SP_DialogCancelButton));
+        SpeedButton2->setGlyph(druckop_glyph(QStyle::SP_DialogSaveButton));
+    };
 
     // Centred across the screen, near its top.
     setPosition(poDesigned);

@@ -56,6 +56,9 @@ public:
     // Saves the sender lines, then the switches; true when both are stored.
     // On a failure a message tells why and nothing stored has changed.
     bool save();
+
+private:
+    bool glyphsDrawn_ = false;
 };
 
 extern FormRef<Tdruckoption> druckoption;

@@ -127,6 +127,7 @@
 
 #include "Forms.h"
 #include "FoundationRoutines.h"
+#include "ApplyLanguage.h"
 #include "LanguageRegistry.h"
 
 #include <algorithm>
@@ -301,8 +302,20 @@ const std::vector<ProgramWindow>& program_windows()
 
 void create_all_forms(FormMaking making)
 {
-    // A window made after the language was applied catches up on it.
-    FormRefBase::set_made_hook([](TForm* form) { apply_language_to_window(form); });
+    // A window made after the language was applied catches up on it, and
+    // one made after the docking takes its place in the main window.
+    FormRefBase::set_made_hook([](TForm* form) {
+        apply_language_to_window(form);
+        const bool fixedPoint = form == LBogen.existing() || form == UBogen.existing() || form == Axial.existing()
+                                || form == Festp_01.existing();
+        if (!fixedPoint)
+            return;
+        // The language translates these with the editor's texts.
+        if (language_applied())
+            translate_fixed_point_window(form);
+        if (TZelPlan* main = ZelPlan.existing())
+            main->dock_late_window(form);
+    });
     for (const ProgramWindow& w : program_windows()) {
         // Armed in the order of the list: a constructor run from here finds
         // the windows after its own still empty, as when every window was

@@ -25,6 +25,10 @@ void start_program()
 {
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
+    // The main window shows once its tool row is complete (see
+    // TZelPlan::SpeedButton6Click): never as a bare top bar that fills in
+    // over the start-up ticks. Until then the start window stands alone.
+    Application->ShowMainForm = false;
     create_all_forms();
     install_startup_hooks(ZelPlan, "Pontix");
 }

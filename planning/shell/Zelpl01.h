@@ -14,6 +14,7 @@ class TTabSheet;
 class TPopupMenu;
 class QUrl;
 struct UpdateJob;
+struct DockLayout;
 class TEdit;
 class TImage;
 class TMemo;
@@ -420,6 +421,9 @@ public:
     // Captions of the buttons of the module pages in the current language,
     // each button as wide as its caption needs; run with the language.
     void fit_page_buttons();
+    // A fixed-point window made after the docking takes its place below the
+    // bar as if it had been docked with the others.
+    void dock_late_window(TForm* form);
 
 private:
     void build_frame();
@@ -434,7 +438,11 @@ private:
     void close_databases();
     void load_factor(TMenuItem* item, double factor, int kindText);
     void open_databases();
-    void dock_module_windows();
+    // startWindowApart: the start window is left a window of its own (it
+    // stays on screen while this window waits to be shown).
+    void dock_module_windows(bool startWindowApart = false);
+    DockLayout current_dock_layout() const;
+    bool modulesDocked_ = false;
     void start_fixed_point_module(TForm* window, TMainMenu* menu, void (*translate)(), TForm* header);
     void update_finished_download();
     std::unique_ptr<UpdateJob> update_;

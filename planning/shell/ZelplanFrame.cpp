@@ -82,10 +82,20 @@ TSpeedButton* new_button(const char* name, QWidget* parent, int left, const QStr
 // The narrowest button of a module page.
 constexpr int page_button_width = 80;
 
+// The windows docked below the bar. The four fixed-point windows are made
+// when their module is first chosen and docked then: the start needs none of
+// them, and a window never made needs no place.
 TForm* module_windows_list(int i)
 {
-    TForm* list[] = {WERBUNG, Statik1, Graph01, LBogen, UBogen, Axial, Festp_01};
+    TForm* list[] = {WERBUNG, Statik1, Graph01, LBogen.existing(), UBogen.existing(), Axial.existing(),
+                     Festp_01.existing()};
     return i < 7 ? list[i] : nullptr;
+}
+
+// The fixed-point windows made so far; null for one not made yet.
+std::array<TForm*, 4> made_fixed_point_windows()
+{
+    return {LBogen.existing(), UBogen.existing(), Axial.existing(), Festp_01.existing()};
 }
 
 QString read_text_file(const QString& path)
@@ -420,7 +430,7 @@ void TZelPlan::build_menus()
     F1351->setCaption(F1352->caption());
 }
 
-void TZelPlan::dock_module_windows()
+void TZelPlan::dock_module_windows(bool startWindowApart)
 {
     bool embedding = false;
     for (int i = 0; i < 7; ++i)
@@ -433,24 +443,44 @@ void TZelPlan::dock_module_windows()
         QCoreApplication::sendEvent(this, &activate);
     }
     for (int i = 0; i < 7; ++i)
-        if (TForm* w = module_windows_list(i); w && !w->embedded())
+        if (TForm* w = module_windows_list(i); w && !w->embedded()) {
+            if (w == WERBUNG && startWindowApart)
+                continue;
             w->setEmbeddedIn(this);
+        }
+    const DockLayout d = current_dock_layout();
+    auto set = [](TForm* w, const DockRect& r) {
+        if (w)
+            w->setBounds(r.left, r.top, r.width, r.height);
+    };
+    if (WERBUNG && WERBUNG->embedded())
+        set(WERBUNG, d.start);
+    set(Graph01, d.editor);
+    set(Statik1, d.statics);
+    for (TForm* w : made_fixed_point_windows())
+        set(w, d.module);
+    Lage_Pontix->setTag(0);
+    modulesDocked_ = true;
+}
+
+void TZelPlan::dock_late_window(TForm* form)
+{
+    // Before the first docking the window is docked with the others.
+    if (!modulesDocked_ || form->embedded())
+        return;
+    form->setEmbeddedIn(this);
+    const DockRect r = current_dock_layout().module;
+    form->setBounds(r.left, r.top, r.width, r.height);
+}
+
+DockLayout TZelPlan::current_dock_layout() const
+{
     DockInput in;
     in.width = in.client_width = width();
     in.height = in.client_height = height();
     in.top_offset = tag();
     in.statics_width = Statik1 ? Statik1->width() : 0;
-    const DockLayout d = dock_layout(in);
-    auto set = [](TForm* w, const DockRect& r) {
-        if (w)
-            w->setBounds(r.left, r.top, r.width, r.height);
-    };
-    set(WERBUNG, d.start);
-    set(Graph01, d.editor);
-    set(Statik1, d.statics);
-    for (TForm* w : std::initializer_list<TForm*>{LBogen, UBogen, Axial, Festp_01})
-        set(w, d.module);
-    Lage_Pontix->setTag(0);
+    return dock_layout(in);
 }
 
 void TZelPlan::PageControl1Change(TObject*)
@@ -512,7 +542,7 @@ void TZelPlan::start_fixed_point_module(TForm* window, TMainMenu* menu, void (*t
         }
     }
     // The module's window covers the area below the bar; the other modules' give way.
-    for (TForm* w : std::initializer_list<TForm*>{LBogen, UBogen, Axial, Festp_01})
+    for (TForm* w : made_fixed_point_windows())
         if (w && w != window)
             w->Hide();
     if (window) {
@@ -594,6 +624,13 @@ void TZelPlan::SpeedButton6Click(TObject*)
 {
     Panel4->setVisible(true);
     Panel4->setEnabled(true);
+    // The tool row completes the frame: the main window shows now, whole,
+    // with the start window inside it (taken in right before the show, so
+    // it never leaves the screen).
+    if (!isVisible()) {
+        dock_module_windows();
+        Show();
+    }
     if (WERBUNG && WERBUNG->Timer1->tag() >= 30)
         PageControl1Change(this);
 }

@@ -62,6 +62,11 @@ void TZelPlan::Timer2Timer(TObject*)
             Timer2->setEnabled(false);
             return;
         }
+        // The module windows shown during the start belong inside this
+        // window even while it waits to be shown; the start window stays
+        // on screen on its own until then.
+        if (!isVisible())
+            dock_module_windows(true);
     } else {
         NeuzeichnenClick(this);
     }

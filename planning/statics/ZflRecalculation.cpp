@@ -366,7 +366,10 @@ void run_recalculation(TObject* Sender)
     // starts clears it as well.
     ZelPlan->set_statics_stages_complete(false);
     knick->Panel3->setCaption(QStringLiteral("0"));
-    brand->setTag(ZelPlan->feuer->tag() != 0 ? 1 : 0);
+    // The fire window starts with tag 0: made only when the fire case is on.
+    const int fireCase = ZelPlan->feuer->tag() != 0 ? 1 : 0;
+    if (fireCase != 0 || brand.existing())
+        brand->setTag(fireCase);
     speicher->Memo_AKWK->lines().Clear();
     if (matrix4C->DE_AN_Pontix->down())
         ZelPlan->SpeedButton25->setDown(true);

@@ -805,7 +805,7 @@ void TStatik1::register_cursors()
 {
     for (const WorkbenchCursor& c : workbench_cursors())
         if (c.drawn)
-            Screen->setCursors(c.number, make_workbench_cursor(c));
+            Screen->setCursors(c.number, std::function<QCursor()>([c] { return make_workbench_cursor(c); }));
 }
 
 void TStatik1::bind_events()

@@ -726,7 +726,10 @@ void TStatik1::SpeedButton50Click(TObject*)
 void TStatik1::allesauf1Click(TObject*)
 {
     close_element_dialogs();
-    QWidget* forms[] = {Datenmodul_WK, Datenmodul_GW, Datenmodul_SK, Datenmodul_MS, Datenmodul_SMD, Datenmodul_UG};
+    // A dialog not made yet starts in the orientation the reset gives.
+    QWidget* forms[] = {Datenmodul_WK.existing(),  Datenmodul_GW.existing(),  Datenmodul_SK.existing(),
+                        Datenmodul_MS.existing(),  Datenmodul_SMD.existing(), Datenmodul_UG.existing()};
     for (QWidget* f : forms)
-        reset_orientation(form_control<TSpeedButton>(f, "Lage"));
+        if (f)
+            reset_orientation(form_control<TSpeedButton>(f, "Lage"));
 }

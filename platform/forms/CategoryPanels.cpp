@@ -10,7 +10,7 @@
 
 TCategoryPanelGroup::TCategoryPanelGroup(QWidget* parent)
     : TControl(parent)
-    , area_(new QScrollArea)
+    , area_(new QScrollArea(this))
     , stack_(new QWidget)
 {
     area_->setWidget(stack_);

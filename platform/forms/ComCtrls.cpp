@@ -190,7 +190,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
 
 TProgressBar::TProgressBar(QWidget* parent)
     : TControl(parent)
-    , bar_(new QProgressBar)
+    , bar_(new QProgressBar(this))
 {
     bar_->setTextVisible(false);
     setInner(bar_);
@@ -517,7 +517,7 @@ TTreeNode* TTreeNodes::GetFirstNode() const
 
 TTreeView::TTreeView(QWidget* parent)
     : TControl(parent)
-    , tree_(new QTreeWidget)
+    , tree_(new QTreeWidget(this))
     , items_(this)
 {
     tree_->setHeaderHidden(true);
@@ -1160,15 +1160,26 @@ void TToolBar::setMenu(TMainMenu* menu)
 void TToolBar::arrange()
 {
     int x = 0;
-    const QFontMetrics fm(Font().qfont());
+    const QFont font = Font().qfont();
+    if (font != measuredFont_) {
+        measuredFont_ = font;
+        for (TToolButton* b : buttons_)
+            b->measuredWidth_ = -1;
+    }
+    const QFontMetrics fm(font);
     for (TToolButton* b : buttons_) {
         if (b->isHidden())
             continue;
         int w = buttonWidth_;
         if (b->style() == tbsSeparator || b->style() == tbsDivider)
             w = 8;
-        else if (showCaptions_ || !images_ || b->imageIndex() < 0)
-            w = std::max(buttonWidth_, fm.horizontalAdvance(QString(b->caption()).remove(QLatin1Char('&'))) + 14);
+        else if (showCaptions_ || !images_ || b->imageIndex() < 0) {
+            if (b->measuredWidth_ < 0 || b->measuredCaption_ != b->caption()) {
+                b->measuredCaption_ = b->caption();
+                b->measuredWidth_ = fm.horizontalAdvance(QString(b->caption()).remove(QLatin1Char('&')));
+            }
+            w = std::max(buttonWidth_, b->measuredWidth_ + 14);
+        }
         if (b->style() == tbsDropDown)
             w += 12;
         b->setGeometry(x, 2, w, buttonHeight_);
@@ -1210,7 +1221,7 @@ void TControlScrollBar::setVisible(bool v)
 
 TScrollBox::TScrollBox(QWidget* parent)
     : TControl(parent)
-    , area_(new QScrollArea)
+    , area_(new QScrollArea(this))
     , client_(new QWidget)
 {
     horz_.box_ = this;

@@ -419,6 +419,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    friend class TToolBar;
     TToolBar* toolBar() const;
     TToolButtonStyle style_ = tbsButton;
     bool down_ = false;
@@ -427,6 +428,11 @@ private:
     int imageIndex_ = -1;
     TPopupMenu* dropdownMenu_ = nullptr;
     TMenuItem* menuItem_ = nullptr;
+    // The caption's width as last measured by the bar, and the caption it
+    // was measured for: the bar lays out again on every caption change, and
+    // measuring every caption each time made that quadratic.
+    QString measuredCaption_;
+    int measuredWidth_ = -1;
 };
 
 class TToolBar : public TControl {
@@ -461,6 +467,7 @@ private:
     void remove_button(TToolButton* b);
     std::vector<TToolButton*> buttons_;
     std::vector<TToolButton*> menuButtons_;
+    QFont measuredFont_;   // the font the buttons' cached widths belong to
     TMainMenu* menu_ = nullptr;
     TImageList* images_ = nullptr;
     bool showCaptions_ = false;

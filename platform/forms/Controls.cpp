@@ -238,7 +238,10 @@ void TControl::Click()
 void TControl::setInner(QWidget* inner)
 {
     inner_ = inner;
-    inner_->setParent(this);
+    // Made with this control as parent, the inner widget is not moved here
+    // from being a window of its own, which costs more than making it.
+    if (inner_->parentWidget() != this)
+        inner_->setParent(this);
     inner_->setGeometry(rect());
     inner_->setFont(font_.qfont());
     inner_->show();

@@ -87,7 +87,7 @@ void TPanel::paintEvent(QPaintEvent*)
 
 TRadioGroup::TRadioGroup(QWidget* parent)
     : TControl(parent)
-    , box_(new QGroupBox)
+    , box_(new QGroupBox(this))
 {
     setInner(box_);
     setParentColor(true);

@@ -161,7 +161,7 @@ int TApplication::Run()
 {
     if (terminated_)
         return 0;
-    if (mainForm_ && !mainForm_->isVisible())
+    if (ShowMainForm && mainForm_ && !mainForm_->isVisible())
         mainForm_->Show();
     try {
         return QApplication::exec();
@@ -218,6 +218,15 @@ QCursor TScreen::cursors(int id) const
         if (it != cursors_->end())
             return it->second;
     }
+    if (id > 0 && cursorMakers_) {
+        auto it = cursorMakers_->find(id);
+        if (it != cursorMakers_->end()) {
+            const QCursor made = it->second();
+            cursorMakers_->erase(it);
+            const_cast<TScreen*>(this)->setCursors(id, made);
+            return made;
+        }
+    }
     return QCursor(builtin_cursor(id));
 }
 
@@ -226,11 +235,22 @@ void TScreen::setCursors(int id, const QCursor& cursor)
     if (!cursors_)
         cursors_ = new std::map<int, QCursor>;  // lives as long as the program
     (*cursors_)[id] = cursor;
+    if (cursorMakers_)
+        cursorMakers_->erase(id);
+}
+
+void TScreen::setCursors(int id, std::function<QCursor()> make)
+{
+    if (!cursorMakers_)
+        cursorMakers_ = new std::map<int, std::function<QCursor()>>;  // lives as long as the program
+    (*cursorMakers_)[id] = std::move(make);
+    if (cursors_)
+        cursors_->erase(id);
 }
 
 bool TScreen::hasCursor(int id) const
 {
-    return id <= 0 || (cursors_ && cursors_->count(id));
+    return id <= 0 || (cursors_ && cursors_->count(id)) || (cursorMakers_ && cursorMakers_->count(id));
 }
 
 void TScreen::setCursor(int id)

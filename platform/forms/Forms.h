@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <exception>
+#include <functional>
 #include <map>
 
 class QCursor;
@@ -70,6 +71,9 @@ public:
 
     // Only remembered: a Linux desktop keeps its own task bar rules.
     bool MainFormOnTaskBar = true;
+    // False: Run leaves the main form hidden; the program shows it once it
+    // is complete.
+    bool ShowMainForm = true;
 
 private:
     void adopt_form(TForm* form);
@@ -99,6 +103,9 @@ public:
     // 0 and the negative numbers the built-in ones.
     QCursor cursors(int id) const;
     void setCursors(int id, const QCursor& cursor);
+    // A cursor drawn on its first use: a program registers many cursors it
+    // may never show.
+    void setCursors(int id, std::function<QCursor()> make);
     bool hasCursor(int id) const;
 
     // The application-wide cursor (crHourGlass while busy, crDefault after).
@@ -115,6 +122,7 @@ private:
     int cursor_ = crDefault;
     TForm* activeForm_ = nullptr;
     std::map<int, QCursor>* cursors_ = nullptr;
+    std::map<int, std::function<QCursor()>>* cursorMakers_ = nullptr;
 };
 
 extern TApplication* Application;

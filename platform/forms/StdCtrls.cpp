@@ -343,7 +343,7 @@ EditInputRule* input_rule(QLineEdit* edit)
 
 TEdit::TEdit(QWidget* parent)
     : TControl(parent)
-    , edit_(new QLineEdit)
+    , edit_(new QLineEdit(this))
 {
     setInner(edit_);
     setColor(clWindow);
@@ -409,7 +409,7 @@ void TEdit::fontChanged()
 
 TMemo::TMemo(QWidget* parent)
     : TControl(parent)
-    , edit_(new QPlainTextEdit)
+    , edit_(new QPlainTextEdit(this))
 {
     setInner(edit_);
     setColor(clWindow);
@@ -462,7 +462,7 @@ void TMemo::colorChanged() { apply_input_colors(edit_, color(), Font().color());
 
 TCheckBox::TCheckBox(QWidget* parent)
     : TControl(parent)
-    , box_(new QCheckBox)
+    , box_(new QCheckBox(this))
 {
     setInner(box_);
     setParentColor(true);
@@ -510,7 +510,7 @@ void TCheckBox::colorChanged() { apply_text_color(box_, Font().color()); }
 
 TRadioButton::TRadioButton(QWidget* parent)
     : TControl(parent)
-    , button_(new QRadioButton)
+    , button_(new QRadioButton(this))
 {
     setInner(button_);
     setParentColor(true);
@@ -557,7 +557,7 @@ void TRadioButton::setChecked(bool v)
 
 TComboBox::TComboBox(QWidget* parent)
     : TControl(parent)
-    , combo_(new QComboBox)
+    , combo_(new QComboBox(this))
 {
     setInner(combo_);
     combo_->setEditable(true);
@@ -646,7 +646,7 @@ void TComboBox::Clear()
 
 TListBox::TListBox(QWidget* parent)
     : TControl(parent)
-    , list_(new QListWidget)
+    , list_(new QListWidget(this))
 {
     setInner(list_);
     setColor(clWindow);
@@ -815,7 +815,7 @@ void TCheckListBox::setItemEnabled(int i, bool v)
 
 TButton::TButton(QWidget* parent)
     : TControl(parent)
-    , button_(new QPushButton)
+    , button_(new QPushButton(this))
 {
     setInner(button_);
     button_->setAutoDefault(false);
@@ -853,7 +853,7 @@ void TButton::Click()
 
 TGroupBox::TGroupBox(QWidget* parent)
     : TControl(parent)
-    , box_(new QGroupBox)
+    , box_(new QGroupBox(this))
 {
     setInner(box_);
     setParentColor(true);

@@ -656,7 +656,10 @@ inline void start_program_as_main(Journey& j)
     static SingleInstance instance;
     j.check(claim_single_instance(instance, language_id(user_locale_id())), QStringLiteral("a second instance was refused"));
     start_program();
-    Application->mainForm()->Show();
+    // As the message loop's start would: the program may hold its main
+    // window back until the window is complete.
+    if (Application->ShowMainForm)
+        Application->mainForm()->Show();
     // The end of the start-up chain shows the statics tool row.
     j.wait_for([&j] {
         QWidget* main = j.main_window();

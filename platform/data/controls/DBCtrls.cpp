@@ -244,7 +244,7 @@ void TDBTextControl::write_back()
 
 // ---------------------------------------------------------------- TDBEdit
 
-TDBEdit::TDBEdit(QWidget* parent) : TDBTextControl(parent), edit_(new QLineEdit)
+TDBEdit::TDBEdit(QWidget* parent) : TDBTextControl(parent), edit_(new QLineEdit(this))
 {
     setInner(edit_);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString&) { user_typed(); });
@@ -277,7 +277,7 @@ void TDBEdit::setReadOnly(bool on)
 
 // ---------------------------------------------------------------- TDBMemo
 
-TDBMemo::TDBMemo(QWidget* parent) : TDBTextControl(parent), edit_(new QPlainTextEdit)
+TDBMemo::TDBMemo(QWidget* parent) : TDBTextControl(parent), edit_(new QPlainTextEdit(this))
 {
     setInner(edit_);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { text_changed(); });

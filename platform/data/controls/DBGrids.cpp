@@ -149,7 +149,7 @@ private:
 // ---------------------------------------------------------------- grid
 
 TDBGrid::TDBGrid(QWidget* parent)
-    : TControl(parent), view_(new QTableView), model_(new Model(this)), link_(new Link(this)),
+    : TControl(parent), view_(new QTableView(this)), model_(new Model(this)), link_(new Link(this)),
       cellImage_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>())
 {
     canvas_->attach(cellImage_.get());
