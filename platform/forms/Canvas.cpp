@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -158,8 +159,13 @@ TextMask make_text_mask(const TFont& font, int quarter, const QString& text)
     }
     TextMask m;
     const int w = scratch.width(), h = scratch.height();
+    // Most rows of the scratch picture hold no ink: they are passed over
+    // whole, compared with a row of transparent pixels.
+    const std::vector<QRgb> blank(size_t(w), 0);
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        if (std::memcmp(line, blank.data(), size_t(w) * sizeof(QRgb)) == 0)
+            continue;
         for (int x = 0; x < w; ++x) {
             const int a = qAlpha(line[x]);
             if (a == 0)
