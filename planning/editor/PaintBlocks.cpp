@@ -61,9 +61,10 @@ void widen_reach(PaintFrame& f, double r)
         f.reach = r;
 }
 
-// Writes an extent only when it changed: the painting runs on every
+namespace {
+// Whether the row already holds the extent: the painting runs on every
 // invalidation, and an unchanged row needs no write.
-void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
+bool holds_extent(const EditorRow& row, F field, double v)
 {
     // The row keeps the value as its 15-digit text, so that is what is
     // compared: a value like 167.70509831248424 reads back as
@@ -71,8 +72,13 @@ void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
     // Equal numbers (of one sign, for 0) give equal texts: the texts are
     // made only for the rest.
     const double old = row.num(field);
-    if (row.has(field)
-        && ((old == v && std::signbit(old) == std::signbit(v)) || FloatToStr(old) == FloatToStr(v)))
+    return row.has(field) && ((old == v && std::signbit(old) == std::signbit(v)) || FloatToStr(old) == FloatToStr(v));
+}
+}  // namespace
+
+void write_extent(TGraph01* g, const EditorRow& row, F field, double v)
+{
+    if (holds_extent(row, field, v))
         return;
     g->store_element_value(QLatin1String(element_field_name(field)), v);
 }
@@ -88,12 +94,16 @@ void widen(TGraph01* g, PaintFrame& f, double r)
         g->Edit8a->setText(FloatToStr(r));
 }
 
+// The two extents of a row change together: one write for both, where a
+// write costs about as much as the rest of the row's painting.
 void write_extents(TGraph01* g, const EditorRow& row, const MemberExtents& e)
 {
-    if (e.w30)
-        write_extent(g, row, F::W30, *e.w30);
-    if (e.w34)
-        write_extent(g, row, F::W34, *e.w34);
+    std::pair<QString, double> changed[2];
+    std::size_t n = 0;
+    for (const auto& [field, v] : {std::pair{F::W30, e.w30}, std::pair{F::W34, e.w34}})
+        if (v && !holds_extent(row, field, *v))
+            changed[n++] = {QLatin1String(element_field_name(field)), *v};
+    g->store_element_values({changed, n});
 }
 
 int item_index_of(TForm* form, const char* name, int absent)

@@ -17,7 +17,8 @@ int nx_of(PaintFrame& f, int xi);
 // automatic fit uses.
 void widen_reach(PaintFrame& f, double r);
 void write_extent(TGraph01* g, const EditorRow& row, ElementField field, double v);
-// The W30/W34 extents a block computed; an absent one is left as it is.
+// The W30/W34 extents a block computed, in one write; an absent one is
+// left as it is.
 void write_extents(TGraph01* g, const EditorRow& row, const MemberExtents& e);
 // widen_reach, and the editor's reach field Edit8a alike.
 void widen(TGraph01* g, PaintFrame& f, double r);

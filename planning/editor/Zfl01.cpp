@@ -368,13 +368,20 @@ TGraph01::TGraph01()
 
 void TGraph01::store_element_value(const QString& field, double value)
 {
-    if (!ZelPlan || ZelPlan->Timer2->tag() <= 0 || !DataModule1)
+    const std::pair<QString, double> one{field, value};
+    store_element_values({&one, 1});
+}
+
+void TGraph01::store_element_values(std::span<const std::pair<QString, double>> values)
+{
+    if (values.empty() || !ZelPlan || ZelPlan->Timer2->tag() <= 0 || !DataModule1)
         return;
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     if (!ohne->Active() || ohne->Eof())
         return;
     ohne->Edit();
-    ohne->FieldByName(field).setAsString(FloatToStr(value));
+    for (const auto& [field, value] : values)
+        ohne->FieldByName(field).setAsString(FloatToStr(value));
     ohne->Post();
 }
 

@@ -6,6 +6,8 @@
 #include "Forms.h"
 
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 class TBitBtn;
@@ -217,6 +219,8 @@ public:
     // Writes a value into a field of the current row of ohne once the
     // start-up has finished initialising the databases.
     void store_element_value(const QString& field, double value);
+    // The same for several fields, in one write.
+    void store_element_values(std::span<const std::pair<QString, double>> values);
 
     // Number of rows the last paint handed to the blocks.
     int last_paint_rows() const { return lastPaintRows_; }

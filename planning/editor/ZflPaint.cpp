@@ -25,6 +25,7 @@
 #include "Grids.h"
 #include "MemberPass.h"
 #include "PaintControls.h"
+#include "BracketBlocks.h"
 #include "PaintBlocks.h"
 #include "PaintFrame.h"
 #include "StdCtrls.h"
@@ -709,15 +710,13 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         draw_distributed_load(pc, f.mx() + nx, itrunc(y), itrunc(V), row.num(F::XL1), row.num(F::Kraft1), f.s, dir,
                               row.Text01, distributed_load_angle(row.trunc(F::W02)));
         if (f.k == 0) {
-            write_extent(this, row, F::W30, row.num(F::Kraft1) + 10);
-            write_extent(this, row, F::W34, row.num(F::Kraft1) + 10);
+            write_extents(this, row, {row.num(F::Kraft1) + 10, row.num(F::Kraft1) + 10});
         }
     } else if (lk == QLatin1String("MOK")) {
         const int nx = nx_of(f, row.rounded(F::X));
         draw_eccentric_force(pc, f.mx() + nx, yb, row.num(F::Kraft2), row.num(F::XL1), f.s, row.trunc(F::Richtung),
                              row.Text01);
-        write_extent(this, row, F::W30, row.num(F::XL1) + 30);
-        write_extent(this, row, F::W34, row.num(F::XL1) + 30);
+        write_extents(this, row, {row.num(F::XL1) + 30, row.num(F::XL1) + 30});
     } else if (lk == QLatin1String("MO")) {
         const int nx = nx_of(f, row.rounded(F::X));
         draw_moment(pc, f.mx() + nx, yb, row.num(F::Kraft1), f.s, row.trunc(F::Richtung));
@@ -760,8 +759,7 @@ void TGraph01::paint_loads(PaintFrame& f, const EditorRow& row)
         if (row.trunc(F::W04) == 0 && row.trunc(F::W05) == 0 && row.trunc(F::W06) == 0)
             draw_force_labels(f, ForceLabel{dir, L1, c, itrunc(y), R, nx, value_text, row.Text01});
         if (f.k == 0) {
-            write_extent(this, row, F::W30, L1 + 250);
-            write_extent(this, row, F::W34, 250 - L1);
+            write_extents(this, row, {L1 + 250, 250 - L1});
         } else {
             if (Image4->left() < nx)
                 Image4->setLeft(nx);
@@ -931,8 +929,7 @@ void TGraph01::paint_members(PaintFrame& f, const EditorRow& row)
             draw_special_beam(pc, f.mx() + nx, itrunc(y), f.s, h, l);
         }
         show_member_capacity(row);
-        write_extent(this, row, F::W30, 50);
-        write_extent(this, row, F::W34, 50);
+        write_extents(this, row, {50, 50});
     } else if (lk == QLatin1String("RLT")) {
         f.palette_state = 8;
         double l = row.num(F::XL1);

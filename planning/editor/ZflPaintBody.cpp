@@ -23,6 +23,7 @@
 #include "Grids.h"
 #include "MemberPass.h"
 #include "PaintControls.h"
+#include "BracketBlocks.h"
 #include "PaintBlocks.h"
 #include "PaintFrame.h"
 #include "StdCtrls.h"
@@ -237,11 +238,9 @@ void TGraph01::paint_pipes(PaintFrame& f, const EditorRow& row)
     draw_pipe_labels(f, row, nx, y);
     const double a = row.num(F::W07);
     if (r == 0) {
-        write_extent(this, row, F::W30, D + a);
-        write_extent(this, row, F::W34, D + a + 300);
+        write_extents(this, row, {D + a, D + a + 300});
     } else if (r == 1) {
-        write_extent(this, row, F::W30, D + a + 300);
-        write_extent(this, row, F::W34, D + a);
+        write_extents(this, row, {D + a + 300, D + a});
     }
     widen_reach(f, row.num(F::X) + D - f.lagex0);
     if (f.k > 0 && speicher && force_size_code(row.trunc(F::W15)) == 9999) {
