@@ -361,7 +361,7 @@ private slots:
         const PdfPictures expected = pdf_pictures(dir.filePath("engine.pdf"), dir.filePath("engine"));
         QCOMPARE(expected.pixels.size(), expected.list.size());
         QVERIFY(!expected.list.isEmpty());
-        for (const QString& round : {"first", "again"}) {
+        for (const char* round : {"first", "again"}) {
             const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(round));
             QVERIFY2(r.ExportPdf(pdf), qPrintable(r.lastError()));
             const PdfPictures written = pdf_pictures(pdf, dir.filePath(round));
