@@ -217,9 +217,10 @@ bool supports_of_band_kinds()
 // a refused statics report never depends on whether the diagram painted.
 void warn_tolerable_span(const std::vector<DeflectionPoint>& points, bool side_view)
 {
-    const QStringList sections = speicher->Abschnitte_xx->lines().list();
-    const bool tolerable = std::any_of(points.begin(), points.end(), [&](const DeflectionPoint& pt) {
-        return band_colour(sections, pt.x, false).tolerableSpan;
+    const auto spans = tolerable_spans(speicher->Abschnitte_xx->lines().list());
+    const bool tolerable = !spans.empty() && std::any_of(points.begin(), points.end(), [&](const DeflectionPoint& pt) {
+        return std::any_of(spans.begin(), spans.end(),
+                           [&](const auto& span) { return pt.x >= span.first && pt.x <= span.second; });
     });
     if (!tolerable)
         return;

@@ -131,6 +131,17 @@ BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisatio
     return piece;
 }
 
+std::vector<std::pair<double, double>> tolerable_spans(const QStringList& sections)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const QString& s : sections) {
+        const double r = std::fabs(parse_number(extract_field(s, 9)));
+        if (r >= 100 && r < 200 && extract_field(s, 11) == QLatin1String("T"))
+            spans.emplace_back(parse_number(extract_field(s, 0)), parse_number(extract_field(s, 1)));
+    }
+    return spans;
+}
+
 bool band_visible(const QStringList& sections)
 {
     for (const QString& s : sections)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // One point of the deflection line: x;w;w incl. supports;W;M;marker;
@@ -54,6 +55,11 @@ struct BandPiece {
     bool tolerableSpan = false;  // a span rated between L/200 and L/100
 };
 BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisationGreen);
+// The stretches [start, end] (mm along the member) of the sections of kind
+// "T" rated between L/200 and L/100: a position in one of them is a
+// tolerable span (`BandPiece::tolerableSpan`), whatever later lines colour
+// it. Read once, for asking about many positions.
+std::vector<std::pair<double, double>> tolerable_spans(const QStringList& sections);
 // Whether the band is drawn at all: some section is 350 mm or longer.
 bool band_visible(const QStringList& sections);
 

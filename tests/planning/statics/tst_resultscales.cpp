@@ -140,6 +140,18 @@ void TestResultScales::band_colours()
     QCOMPARE(int(band_colour(sections, 2450, true).colour), int(BandColour::Green));
     QVERIFY(band_visible(sections));
     QVERIFY(!band_visible({"0;349;"}));
+
+    // The tolerable spans read once: only the rail section rated L/150; the
+    // bracket section (A2) at the same rating and the sections beyond L/200
+    // or below L/100 are none. Their ends belong to them, as in the band.
+    const auto spans = tolerable_spans(sections);
+    QCOMPARE(spans.size(), size_t(1));
+    QCOMPARE(spans.front().first, 400.0);
+    QCOMPARE(spans.front().second, 1000.0);
+    QVERIFY(tolerable_spans({"0;3000;0;0;0;0;0;0;0;-100;x;T;"}).size() == 1);
+    QVERIFY(tolerable_spans({"0;3000;0;0;0;0;0;0;0;200;x;T;", "0;3000;0;0;0;0;0;0;0;99,99;x;T;"}).empty());
+    for (double x : {400.0, 1000.0})
+        QVERIFY(band_colour(sections, x, false).tolerableSpan);
 }
 
 void TestResultScales::outward_readouts()
