@@ -391,10 +391,11 @@ void TGraph01::PaintBox4Paint(TObject*)
         warn_tolerable_span(points, false);
     const QStringList sections = speicher->Abschnitte_xx->lines().list();
     if (!offscreen && band_visible(sections)) {
+        const std::vector<BandSection> bandSections = band_sections(sections);
         for (size_t i = 0; i < points.size(); ++i) {
             const double x = points[i].x;
             const double next = i + 1 < points.size() ? points[i + 1].x : x;
-            const BandPiece piece = band_colour(sections, x, fire_utilisation_green());
+            const BandPiece piece = band_colour(bandSections, x, fire_utilisation_green());
             if (x < 0)
                 continue;
             c.Pen().setWidth(1);
@@ -598,10 +599,11 @@ void draw_result_overview(int mode, double L)
         warn_tolerable_span(points, true);
     const QStringList sections = speicher->Abschnitte_xx->lines().list();
     if (!offscreen && band_visible(sections)) {
+        const std::vector<BandSection> bandSections = band_sections(sections);
         for (size_t i = 0; i < points.size(); ++i) {
             const double x = points[i].x;
             const double next = i + 1 < points.size() ? points[i + 1].x : x;
-            const BandPiece piece = band_colour(sections, x, false);
+            const BandPiece piece = band_colour(bandSections, x, false);
             if (x < 0)
                 continue;
             c.Pen().setWidth(1);

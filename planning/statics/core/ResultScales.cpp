@@ -104,22 +104,29 @@ double overview_moment_range(double m)
     return r;
 }
 
-BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisationGreen)
+std::vector<BandSection> band_sections(const QStringList& sections)
+{
+    std::vector<BandSection> read;
+    read.reserve(size_t(sections.size()));
+    for (const QString& s : sections)
+        read.push_back({parse_number(extract_field(s, 0)), parse_number(extract_field(s, 1)),
+                        std::fabs(parse_number(extract_field(s, 9))), extract_field(s, 11)});
+    return read;
+}
+
+BandPiece band_colour(const std::vector<BandSection>& sections, double x, bool fireUtilisationGreen)
 {
     BandPiece piece;
-    for (const QString& s : sections) {
-        const double start = parse_number(extract_field(s, 0));
-        const double end = parse_number(extract_field(s, 1));
-        if (x < start || x > end)
+    for (const BandSection& s : sections) {
+        if (x < s.start || x > s.end)
             continue;
-        const double r = std::fabs(parse_number(extract_field(s, 9)));
-        const QString kind = extract_field(s, 11);
+        const double r = s.ratio;
         if (r >= 200)
             piece.colour = BandColour::Green;
         else if (r >= 100) {
-            piece.colour = kind == QLatin1String("A1") || kind == QLatin1String("A2") ? BandColour::Green
-                                                                                      : BandColour::Yellow;
-            if (kind == QLatin1String("T"))
+            piece.colour = s.kind == QLatin1String("A1") || s.kind == QLatin1String("A2") ? BandColour::Green
+                                                                                          : BandColour::Yellow;
+            if (s.kind == QLatin1String("T"))
                 piece.tolerableSpan = true;
         } else if (r >= 40)
             piece.colour = BandColour::Red;
@@ -129,6 +136,11 @@ BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisatio
             piece.colour = BandColour::Green;
     }
     return piece;
+}
+
+BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisationGreen)
+{
+    return band_colour(band_sections(sections), x, fireUtilisationGreen);
 }
 
 std::vector<std::pair<double, double>> tolerable_spans(const QStringList& sections)

@@ -55,6 +55,15 @@ struct BandPiece {
     bool tolerableSpan = false;  // a span rated between L/200 and L/100
 };
 BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisationGreen);
+// The same from the section lines read once, for the many points of a line.
+struct BandSection {
+    double start = 0;  // mm along the member
+    double end = 0;
+    double ratio = 0;  // |field 9|
+    QString kind;      // field 11
+};
+std::vector<BandSection> band_sections(const QStringList& sections);
+BandPiece band_colour(const std::vector<BandSection>& sections, double x, bool fireUtilisationGreen);
 // The stretches [start, end] (mm along the member) of the sections of kind
 // "T" rated between L/200 and L/100: a position in one of them is a
 // tolerable span (`BandPiece::tolerableSpan`), whatever later lines colour
