@@ -104,6 +104,14 @@ double overview_moment_range(double m)
     return r;
 }
 
+namespace {
+// A rail section ("T") rated between L/200 and L/100.
+bool is_tolerable_span(const BandSection& s)
+{
+    return s.ratio >= 100 && s.ratio < 200 && s.kind == QLatin1String("T");
+}
+}  // namespace
+
 std::vector<BandSection> band_sections(const QStringList& sections)
 {
     std::vector<BandSection> read;
@@ -126,7 +134,7 @@ BandPiece band_colour(const std::vector<BandSection>& sections, double x, bool f
         else if (r >= 100) {
             piece.colour = s.kind == QLatin1String("A1") || s.kind == QLatin1String("A2") ? BandColour::Green
                                                                                           : BandColour::Yellow;
-            if (s.kind == QLatin1String("T"))
+            if (is_tolerable_span(s))
                 piece.tolerableSpan = true;
         } else if (r >= 40)
             piece.colour = BandColour::Red;
@@ -146,11 +154,9 @@ BandPiece band_colour(const QStringList& sections, double x, bool fireUtilisatio
 std::vector<std::pair<double, double>> tolerable_spans(const QStringList& sections)
 {
     std::vector<std::pair<double, double>> spans;
-    for (const QString& s : sections) {
-        const double r = std::fabs(parse_number(extract_field(s, 9)));
-        if (r >= 100 && r < 200 && extract_field(s, 11) == QLatin1String("T"))
-            spans.emplace_back(parse_number(extract_field(s, 0)), parse_number(extract_field(s, 1)));
-    }
+    for (const BandSection& s : band_sections(sections))
+        if (is_tolerable_span(s))
+            spans.emplace_back(s.start, s.end);
     return spans;
 }
 
