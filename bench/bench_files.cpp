@@ -127,6 +127,12 @@ Program& program()
     return p;
 }
 
+// Kept out of line so a profiler can single out the measured opens.
+[[gnu::noinline]] void measured_open(Program& p)
+{
+    p.open();
+}
+
 // Opens the file of range(0) rows again and again into a construction of
 // as many rows: the file as written here, or as the program saved it.
 void open_into_as_many_rows(benchmark::State& state, bool saved)
@@ -138,7 +144,7 @@ void open_into_as_many_rows(benchmark::State& state, bool saved)
     else
         p.use(n);
     for (auto _ : state)
-        p.open();
+        measured_open(p);
     state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
 }
 
