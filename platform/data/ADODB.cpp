@@ -504,6 +504,13 @@ void TADOConnection::Open()
         // connection keeps the file's mode, which is correct, only slower.
         sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        // Where SQLite was built to zero every page a delete frees, emptying
+        // a table writes each of its pages to the log once more just to
+        // blank it, and the rows written next use those pages again. Deleted
+        // content is still overwritten on the pages that stay in use; only
+        // pages handed back to the free list keep theirs until reused. Not
+        // a durability setting: commits stay as safe as before.
+        sqlite3_exec(db, "PRAGMA secure_delete=FAST", nullptr, nullptr, nullptr);
     }
     db_ = db;
     openFile_ = file;
@@ -735,17 +742,23 @@ const TADOConnection::TableShape* TADOConnection::table_shape(const QString& tab
     }
     // Read for words only: a table whose text names any of them anywhere
     // (a conflict clause, AUTOINCREMENT, WITHOUT ROWID) is not batched.
-    sqlite3_stmt* text =
-        statement(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    sqlite3_stmt* text = statement(
+        QStringLiteral("SELECT sql, name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     {
         StatementUse use(text);
         sqlite3_bind_text(text, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(text) == SQLITE_ROW && sqlite3_column_type(text, 0) == SQLITE_TEXT) {
             const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(text, 0)));
-            s.batchable = !s.triggers && !rowidNamed && !s.columns.isEmpty()
+            const bool plain = !s.triggers && !rowidNamed && !s.columns.isEmpty()
                 && !sql.contains(QLatin1String("CONFLICT"), Qt::CaseInsensitive)
-                && !sql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive)
                 && !sql.contains(QLatin1String("WITHOUT"), Qt::CaseInsensitive);
+            const bool autoincrement = sql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+            s.batchable = plain && !autoincrement;
+            // Only a key that is the row id can be AUTOINCREMENT; where the
+            // word stands anywhere else the table is left as it is.
+            s.autoincrement = plain && autoincrement && sql_text::declares_autoincrement_key(sql)
+                && std::any_of(s.columns.cbegin(), s.columns.cend(), [](const TableColumn& c) { return c.rowid; });
+            s.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(text, 1)));
         }
     }
     return &*shapes_.insert(key, s);
@@ -775,16 +788,18 @@ bool TADOConnection::inserts_store_as_bound(const QString& table, const std::vec
     return true;
 }
 
-bool TADOConnection::inserts_batchable(const QString& table, const std::vector<QString>& columns)
+bool TADOConnection::inserts_batchable(const QString& table, const std::vector<QString>& columns, QString* sequence)
 {
     const TableShape* shape = table_shape(table);
-    if (!shape || !shape->batchable)
+    if (!shape || !(shape->batchable || (sequence && shape->autoincrement)))
         return false;
     for (const QString& column : columns) {
         const auto c = shape->columns.constFind(column.toLower());
         if (c == shape->columns.cend() || c->rowid)
             return false;
     }
+    if (sequence)
+        *sequence = shape->autoincrement ? shape->name : QString();
     return true;
 }
 
@@ -1000,6 +1015,7 @@ void TADOQuery::forget_table_statements()
     spanStatement_ = nullptr;
     deleteAllStatement_ = nullptr;
     lastRowidStatement_ = nullptr;
+    sequenceStatement_ = nullptr;
     plainInserts_ = false;
     plainKnown_ = false;
 }
@@ -1554,8 +1570,10 @@ TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
 // Up to 16 rows a statement (where the parameters allow), in statements of
 // 16 or 4 rows, the last few rows alone: two statements a table serve every
 // count (preparing one costs as much as writing many rows). A new row's id
-// is one above the largest in the table; the statement's rows are checked
-// to have got exactly the ids that adding them one by one gives.
+// is one above the largest in the table (with AUTOINCREMENT, or above the
+// table's number in sqlite_sequence where that is larger); the statement's
+// rows are checked to have got exactly the ids that adding them one by one
+// gives.
 void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
 {
     written = 0;
@@ -1599,12 +1617,43 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
             std::vector<QString> names;
             for (int i : one.cols)
                 names.push_back(origin_[std::size_t(i)]);
-            one.batchable = conn.inserts_batchable(table_, names);
+            one.batchable = conn.inserts_batchable(table_, names, &one.sequence);
             one.batchAskedBy = lastRowidStatement_;
             one.batchAskedAt = prepared;
         }
         if (!one.batchable)
             return;
+        if (!one.sequence.isEmpty()) {
+            // AUTOINCREMENT: one above the larger of the largest row id and
+            // the table's number in sqlite_sequence (the first entry of its
+            // name; none counts as 0). A number of another kind there is
+            // left to SQLite, row by row.
+            if (!sequenceStatement_) {
+                try {
+                    sequenceStatement_ = conn.statement(
+                        QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ? ORDER BY rowid LIMIT 1"));
+                } catch (const EDatabaseError&) {
+                    return;
+                }
+            }
+            StatementUse use(sequenceStatement_);
+            const QByteArray name = one.sequence.toUtf8();
+            sqlite3_bind_text(sequenceStatement_, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            const int rc = sqlite3_step(sequenceStatement_);
+            if (rc == SQLITE_ROW) {
+                const int kind = sqlite3_column_type(sequenceStatement_, 0);
+                if (kind == SQLITE_INTEGER)
+                    last = std::max(last, qint64(sqlite3_column_int64(sequenceStatement_, 0)));
+                else if (kind != SQLITE_NULL)
+                    return;
+                else
+                    last = std::max<qint64>(last, 0);
+            } else if (rc == SQLITE_DONE) {
+                last = std::max<qint64>(last, 0);
+            } else {
+                return;
+            }
+        }
     }
     mirror_before_write();
     while (count - written >= fewer) {

@@ -154,7 +154,11 @@ public:
     // column named like the row id), no trigger, no conflict clause of its
     // own (a refused statement is undone whole), none of the columns the
     // row id itself. False when the shape cannot be read.
-    bool inserts_batchable(const QString& table, const std::vector<QString>& columns);
+    // Given sequence, a table whose key is AUTOINCREMENT counts too (its
+    // new row ids are one above the larger of its largest and the number
+    // sqlite_sequence keeps for it); sequence gets the name that table is
+    // kept under there, and stays empty for any other table.
+    bool inserts_batchable(const QString& table, const std::vector<QString>& columns, QString* sequence = nullptr);
     // The open file's schema version (-1 when it cannot be read), and a
     // number of the open handle, new for every file opened.
     int schema_version();
@@ -178,6 +182,9 @@ private:
     struct TableShape {
         bool triggers = false;
         bool batchable = false;                // see inserts_batchable
+        // As batchable, but for the key that is AUTOINCREMENT.
+        bool autoincrement = false;
+        QString name;                          // as the schema spells it
         QHash<QString, TableColumn> columns;   // by the lower-case name
     };
     // The table's shape at the current schema; nullptr when it cannot be read.
@@ -342,6 +349,7 @@ private:
         sqlite3_stmt* batchAskedBy = nullptr;
         int batchAskedAt = -1;
         bool batchable = false;
+        QString sequence = QString();   // the table's name in sqlite_sequence, if AUTOINCREMENT
         // The inserts of 16 and of 4 such rows, by place in writeStatements_.
         std::size_t many[2] = {std::size_t(-1), std::size_t(-1)};
     };
@@ -364,6 +372,7 @@ private:
     // A row just added under this row id, as write_insert returns it.
     Row stored_insert(Row& row, qint64 rowid);
     sqlite3_stmt* lastRowidStatement_ = nullptr;   // the largest row id
+    sqlite3_stmt* sequenceStatement_ = nullptr;    // a table's number in sqlite_sequence
     // Whether the dataset's rows are the table's rows as a read gives them:
     // a whole table read (wholeTable), and since then rows added or deleted
     // through the dataset only (each as a read gives it), nothing else

@@ -213,6 +213,29 @@ QString unquote(const QString& name)
 
 } // namespace
 
+bool declares_autoincrement_key(const QString& createTable)
+{
+    const QString maskedText = masked(createTable);
+    const QStringView s(maskedText);
+    const std::vector<Word> words = words_of(s);
+    int found = 0;
+    bool keyed = false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (!is_word(s, words[k], QLatin1StringView("autoincrement")))
+            continue;
+        ++found;
+        std::size_t j = k;
+        if (j >= 1 && only_spaces_between(s, words[j - 1], words[j])
+            && (is_word(s, words[j - 1], QLatin1StringView("asc"))
+                || is_word(s, words[j - 1], QLatin1StringView("desc"))))
+            --j;
+        keyed = j >= 2 && is_word(s, words[j - 1], QLatin1StringView("key"))
+            && is_word(s, words[j - 2], QLatin1StringView("primary"))
+            && only_spaces_between(s, words[j - 1], words[j]) && only_spaces_between(s, words[j - 2], words[j - 1]);
+    }
+    return found == 1 && keyed;
+}
+
 QString quote_identifier(const QString& name)
 {
     QString n = name;

@@ -28,6 +28,11 @@ SelectShape analyse_select(const QString& sql);
 // Whether the statement returns rows (SELECT, WITH, PRAGMA ...).
 bool returns_rows(const QString& sql);
 
+// Whether a CREATE TABLE text declares its key AUTOINCREMENT ("PRIMARY KEY
+// [ASC|DESC] AUTOINCREMENT") and names the word nowhere else outside
+// literals, quoted names and comments.
+bool declares_autoincrement_key(const QString& createTable);
+
 // "name" with inner quotes doubled.
 QString quote_identifier(const QString& name);
 

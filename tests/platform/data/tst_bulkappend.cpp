@@ -149,10 +149,33 @@ private slots:
             << "CREATE TABLE t (ID INTEGER PRIMARY KEY, X1 REAL, Bezeichnung TEXT, BE REAL);"
                "INSERT INTO t (ID, X1) VALUES (100, 1);"
             << "t" << "select * from t" << 20 << "" << false << false << true << -1 << "" << "BE" << 1 << 1;
-        QTest::addRow("autoincrement")
-            << "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, X1 REAL, Bezeichnung TEXT, BE REAL);"
-               "INSERT INTO t (X1) VALUES (1), (2), (3); DELETE FROM t WHERE X1 = 3;"
-            << "t" << "select * from t" << 20 << "" << false << false << true << -1 << "" << "BE" << 2 << 0;
+        // AUTOINCREMENT: a new row's id is one above the larger of the
+        // largest row id and the table's number in sqlite_sequence.
+        const QString counted = QStringLiteral(
+            "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, X1 REAL, Bezeichnung TEXT, BE REAL);"
+            "INSERT INTO t (X1) VALUES (1), (2), (3);");
+        QTest::addRow("autoincrement, the sequence above the largest row id")
+            << counted + "DELETE FROM t WHERE X1 = 3;" << "t" << "select * from t" << 20 << "" << false << false
+            << true << -1 << "" << "BE" << 2 << 1;
+        QTest::addRow("autoincrement, every row deleted")
+            << counted + "DELETE FROM t;" << "t" << "select * from t" << 37 << "" << false << false << true << -1
+            << "" << "BE" << 0 << 1;
+        QTest::addRow("autoincrement, the sequence below the largest row id")
+            << counted + "UPDATE sqlite_sequence SET seq = 1 WHERE name = 't';" << "t" << "select * from t" << 20 << ""
+            << false << false << true << -1 << "" << "BE" << 3 << 1;
+        QTest::addRow("autoincrement, no sequence kept")
+            << counted + "DELETE FROM sqlite_sequence;" << "t" << "select * from t" << 20 << "" << false << false
+            << true << -1 << "" << "BE" << 3 << 1;
+        QTest::addRow("autoincrement, the sequence a text")
+            << counted + "DELETE FROM t WHERE X1 = 3; UPDATE sqlite_sequence SET seq = '7';" << "t"
+            << "select * from t" << 20 << "" << false << false << true << -1 << "" << "BE" << 2 << -1;
+        QTest::addRow("autoincrement, the table named otherwise")
+            << counted + "DELETE FROM t WHERE X1 = 3;" << "T" << "select * from T" << 20 << "" << false << false
+            << true << -1 << "" << "BE" << 2 << 1;
+        QTest::addRow("autoincrement, refused: 7th row of the second statement")
+            << "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, X1 REAL, B REAL CHECK (B < 1000),"
+               " Bezeichnung TEXT, BE REAL); INSERT INTO t (X1) VALUES (1), (2); DELETE FROM t;"
+            << "t" << "select * from t" << 40 << "" << false << false << true << 22 << "check" << "BE" << 0 << -1;
         QTest::addRow("defaults")
             << "CREATE TABLE t (X1 REAL, Bezeichnung TEXT DEFAULT 'x', D REAL DEFAULT 7, BE REAL);"
             << "t" << "select X1, BE, D from t" << 20 << "" << false << false << true << -1 << "" << "BE" << 0 << 1;
@@ -203,6 +226,7 @@ private slots:
         int fieldCount = 0;
         QStringList seen[2];
         QStringList disk[2];
+        QStringList sequence[2];
         QStringList stamped[2];
         QString errors[2];
         QString counted[2];
@@ -261,6 +285,7 @@ private slots:
             if (transaction)
                 db.conn.CommitTrans();
             disk[way] = dbfixture::disk_rows(db.path, table);
+            sequence[way] = dbfixture::disk_rows(db.path, QStringLiteral("sqlite_sequence"));
             // The dataset's rows are the table's: each row written again
             // through it lands on its own row of the table.
             int n = 0;
@@ -275,6 +300,7 @@ private slots:
         QCOMPARE(errors[1], errors[0]);
         QCOMPARE(seen[1], seen[0]);
         QCOMPARE(disk[1], disk[0]);
+        QCOMPARE(sequence[1], sequence[0]);
         QCOMPARE(stamped[1], stamped[0]);
         QCOMPARE(counted[1], counted[0]);
         if (batched == 1)
@@ -336,6 +362,7 @@ private slots:
     void a_trigger_made_meanwhile_is_heeded()
     {
         QStringList disk[2];
+        QStringList sequence[2];
         QStringList seen[2];
         for (int way = 0; way < 2; ++way) {
             WorkingDb db;
@@ -363,6 +390,7 @@ private slots:
         }
         QCOMPARE(seen[1], seen[0]);
         QCOMPARE(disk[1], disk[0]);
+        QCOMPARE(sequence[1], sequence[0]);
         QCOMPARE(disk[0].size(), 60);
     }
 };

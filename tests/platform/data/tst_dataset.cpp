@@ -3,6 +3,8 @@
 #include "dbfixture.h"
 #include "testmain.h"
 
+#include <QFileInfo>
+
 using dbfixture::column_texts;
 using dbfixture::exec;
 using dbfixture::scalar;
@@ -581,6 +583,24 @@ private slots:
         q->Post();
         db.conn.CommitTrans();
         QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from kraft")), QStringLiteral("1"));
+    }
+
+    // Emptying a table of 400 pages hands them to the free list without
+    // writing each one blanked to the log first; the rows are gone for good.
+    void emptying_a_table_writes_few_pages_to_the_log()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE big (B BLOB);"
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                                     " INSERT INTO big SELECT randomblob(3000) FROM n;"));
+        db.conn.Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const QString log = db.path + QStringLiteral("-wal");
+        QCOMPARE(QFileInfo(log).size(), 0);
+        QCOMPARE(db.conn.Execute(QStringLiteral("DELETE FROM big")), 400);
+        const qint64 frame = 24 + 4096;
+        QVERIFY2(QFileInfo(log).size() < 32 + 10 * frame, qPrintable(QString::number(QFileInfo(log).size() / frame)));
+        db.conn.Close();
+        QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from big")), QStringLiteral("0"));
     }
 };
 

@@ -3,6 +3,8 @@
 #include "SqlText.h"
 #include "testmain.h"
 
+#include <sqlite3.h>
+
 class TestSqlText : public QObject {
     Q_OBJECT
 
@@ -97,6 +99,47 @@ private slots:
     {
         QFETCH(QString, sql);
         QTEST(sql_text::returns_rows(sql), "rows");
+    }
+
+    // Told from the table's text only where SQLite itself keeps the table's
+    // number in sqlite_sequence; a mention anywhere else leaves it untold.
+    void autoincrement_keys_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("key") << "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, X REAL)" << true;
+        QTest::newRow("lower case, ascending, comment")
+            << "create table t (id integer primary key asc /* k */ autoincrement, x real)" << true;
+        QTest::newRow("quoted names") << "CREATE TABLE \"t\" ([ID] INTEGER PRIMARY KEY AUTOINCREMENT, \"X\" REAL)"
+                                      << true;
+        QTest::newRow("plain key") << "CREATE TABLE t (ID INTEGER PRIMARY KEY, X REAL)" << false;
+        QTest::newRow("word in a default") << "CREATE TABLE t (ID INTEGER PRIMARY KEY, X TEXT DEFAULT 'AUTOINCREMENT')"
+                                           << false;
+        QTest::newRow("word in a comment") << "CREATE TABLE t (ID INTEGER PRIMARY KEY -- AUTOINCREMENT\n, X REAL)"
+                                           << false;
+        QTest::newRow("key and a default") << "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                              " X TEXT DEFAULT 'autoincrement')"
+                                           << true;
+        QTest::newRow("named column too") << "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, autoincrement_x REAL)"
+                                          << true;
+    }
+    void autoincrement_keys()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, told);
+        QCOMPARE(sql_text::declares_autoincrement_key(sql), told);
+        // SQLite's own answer: a row added leaves the table's number behind.
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        const QByteArray create = sql.toUtf8();
+        QCOMPARE(sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "INSERT INTO t DEFAULT VALUES", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        const bool kept = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_sequence", -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 1;
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        QCOMPARE(kept, told);
     }
 
     void index_column_is_quoted()
