@@ -39,10 +39,15 @@ public:
         // (or found the same after all) by rebind.
         if (const Param* p = param(index)) {
             switch (variant_type_id(value)) {
-            case QMetaType::Double:
-                if (p->kind == Param::Double && std::memcmp(&p->bits, value.constData(), sizeof p->bits) == 0)
-                    return;
-                break;
+            case QMetaType::Double: {
+                // Most values of a row are numbers, and another row's differ:
+                // bound here at once.
+                quint64 bits;
+                std::memcpy(&bits, value.constData(), sizeof bits);
+                if (p->kind != Param::Double || p->bits != bits)
+                    set_number(index, Param::Double, bits);
+                return;
+            }
             case QMetaType::UnknownType:
                 if (p->kind == Param::Null)
                     return;
