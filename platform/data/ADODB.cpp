@@ -742,8 +742,9 @@ const TADOConnection::TableShape* TADOConnection::table_shape(const QString& tab
     }
     // Read for words only: a table whose text names any of them anywhere
     // (a conflict clause, AUTOINCREMENT, WITHOUT ROWID) is not batched.
-    sqlite3_stmt* text = statement(
-        QStringLiteral("SELECT sql, name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    sqlite3_stmt* text = statement(QStringLiteral(
+        "SELECT sql, name, (SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE)"
+        " FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     {
         StatementUse use(text);
         sqlite3_bind_text(text, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
@@ -755,8 +756,11 @@ const TADOConnection::TableShape* TADOConnection::table_shape(const QString& tab
             const bool autoincrement = sql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
             s.batchable = plain && !autoincrement;
             // Only a key that is the row id can be AUTOINCREMENT; where the
-            // word stands anywhere else the table is left as it is.
-            s.autoincrement = plain && autoincrement && sql_text::declares_autoincrement_key(sql)
+            // word stands anywhere else the table is left as it is, and so
+            // is a table a temporary one of the same name hides (its number
+            // is kept elsewhere).
+            s.autoincrement = plain && autoincrement && sqlite3_column_int(text, 2) == 0
+                && sql_text::declares_autoincrement_key(sql)
                 && std::any_of(s.columns.cbegin(), s.columns.cend(), [](const TableColumn& c) { return c.rowid; });
             s.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(text, 1)));
         }

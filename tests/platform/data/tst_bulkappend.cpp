@@ -362,7 +362,6 @@ private slots:
     void a_trigger_made_meanwhile_is_heeded()
     {
         QStringList disk[2];
-        QStringList sequence[2];
         QStringList seen[2];
         for (int way = 0; way < 2; ++way) {
             WorkingDb db;
@@ -390,8 +389,35 @@ private slots:
         }
         QCOMPARE(seen[1], seen[0]);
         QCOMPARE(disk[1], disk[0]);
-        QCOMPARE(sequence[1], sequence[0]);
         QCOMPARE(disk[0].size(), 60);
+    }
+
+    // A temporary table without AUTOINCREMENT hides the file's table of the
+    // same name that has it: new rows take their ids from the rows of the
+    // temporary table alone, not from the number kept for the hidden one.
+    void a_temporary_table_hiding_an_autoincrement_table()
+    {
+        WorkingDb db;
+        exec(db.path, QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, A REAL);"
+                                     "INSERT INTO t (A) VALUES (1), (2), (3), (4), (5); DELETE FROM t;"));
+        db.conn.Execute(QStringLiteral("CREATE TEMP TABLE t (ID INTEGER PRIMARY KEY, A REAL)"));
+        auto q = db.query(QStringLiteral("select * from t"));
+        q->Open();
+        db.conn.BeginTrans();
+        TRowWriter w(*q, TRowWriter::AppendRowsInBulk);
+        for (int i = 0; i < 20; ++i) {
+            w.begin();
+            w.setAsFloat(&q->FieldByName(QStringLiteral("A")), i);
+            w.post();
+        }
+        w.finish();
+        db.conn.CommitTrans();
+        auto ids = db.query(QStringLiteral("select group_concat(ID) as ids from (select ID from temp.t order by ID)"));
+        ids->Open();
+        QStringList expected;
+        for (int i = 1; i <= 20; ++i)
+            expected << QString::number(i);
+        QCOMPARE(ids->Fields(0).AsString(), expected.join(QLatin1Char(',')));
     }
 };
 
