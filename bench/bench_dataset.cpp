@@ -2,14 +2,13 @@
 // rows, sort them the way the placement forms do, walk them by field name,
 // and append and post rows in one transaction.
 #include "ADODB.h"
+#include "bench_working_db.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -17,19 +16,9 @@ namespace {
 constexpr int kRows = 10000;
 
 // A private copy of the shipped working database, filled with kRows elements.
-struct Fixture {
-    QTemporaryDir dir;
-    QString path;
-    TADOConnection conn;
-
+struct Fixture : bench_working_db::WorkingDb {
     Fixture()
     {
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        const QString shipped = QString::fromStdString((exe.parent_path() / "Pontix/DBPontix_3/pontix_BE.db").string());
-        path = dir.path() + QStringLiteral("/pontix_BE.db");
-        if (!QFile::copy(shipped, path))
-            throw std::runtime_error("the built pontix_BE.db was not found beside the benchmarks");
-        conn.setConnectionString(path);
         conn.Execute(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
             "INSERT INTO ohne (X, Y, X1, Y1, Bauteil, Richtung, LK, W01, W02, W20, Text01, LN) "
