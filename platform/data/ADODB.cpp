@@ -741,7 +741,8 @@ const TADOConnection::TableShape* TADOConnection::table_shape(const QString& tab
         s.triggers = sqlite3_step(triggers) != SQLITE_ROW || sqlite3_column_int(triggers, 0) != 0;
     }
     // Read for words only: a table whose text names any of them anywhere
-    // (a conflict clause, AUTOINCREMENT, WITHOUT ROWID) is not batched.
+    // (a conflict clause, WITHOUT ROWID) is not batched, nor one that names
+    // AUTOINCREMENT unless its key is declared so (see below).
     sqlite3_stmt* text = statement(QStringLiteral(
         "SELECT sql, name, (SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE)"
         " FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
