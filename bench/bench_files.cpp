@@ -161,6 +161,17 @@ void BM_OpenSavedIntoAsManyRows(benchmark::State& state)
 }
 BENCHMARK(BM_OpenSavedIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
 
+// Reading alone, the file as the program saved it: what the open reads
+// before anything on screen changes.
+void BM_ReadSavedFile(benchmark::State& state)
+{
+    Program& p = program();
+    p.use_saved(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_file(p.file));
+}
+BENCHMARK(BM_ReadSavedFile)->Unit(benchmark::kMillisecond)->Arg(1000);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -415,13 +415,18 @@ ReadResult read_file(const QString& path)
         r.text = path.isEmpty() ? QString() : in.errorString();
         return r;
     }
-    if (in.size() > kMaxFileBytes)
+    const qint64 size = in.size();
+    if (size > kMaxFileBytes)
         return refused(Refusal::TooLarge);
     if (const std::optional<Refusal> why = tag_refusal(in.peek(64)))
         return refused(*why, 1);
     // Read to the end and no further than the limit: a file that grows
-    // meanwhile is refused rather than read in part.
-    const QByteArray bytes = in.read(kMaxFileBytes + 1);
+    // meanwhile is refused rather than read in part. A read takes memory
+    // for as much as it asks: the size the file has, and a byte more to
+    // see it grow; only a file that did grow is read on.
+    QByteArray bytes = in.read(size + 1);
+    if (bytes.size() > size && in.error() == QFileDevice::NoError)
+        bytes += in.read(kMaxFileBytes + 1 - bytes.size());
     if (in.error() != QFileDevice::NoError) {
         ReadResult r = refused(Refusal::Unreadable);
         r.text = in.errorString();
