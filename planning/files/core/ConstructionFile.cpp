@@ -356,27 +356,6 @@ namespace {
 // The lines of a text as views into it, cut where split_lines cuts: at CR
 // LF, CR or LF, a final line break opening no further line. The text is
 // decoded once and no line is copied before the model keeps it.
-// The first CR or LF from p on, or end: eight characters at a time where
-// the processor can.
-const char16_t* next_break(const char16_t* p, const char16_t* const end)
-{
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; end - p >= 8; p += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned found =
-            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, cr), _mm_cmpeq_epi16(chunk, lf))));
-        if (found != 0)
-            return p + std::countr_zero(found) / 2;
-    }
-#endif
-    for (; p != end; ++p)
-        if (*p == u'\r' || *p == u'\n')
-            return p;
-    return end;
-}
-
 std::vector<QStringView> line_views(QStringView text)
 {
     std::vector<QStringView> lines;
@@ -384,18 +363,39 @@ std::vector<QStringView> line_views(QStringView text)
     lines.reserve(std::size_t(text.size() / 4 + 1));
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* start = text.utf16();
-    for (const char16_t* p = next_break(start, end); p != end; p = next_break(start, end)) {
+    // A line ends at p; the LF of a CR LF ends nothing more.
+    auto cut = [&](const char16_t* p) {
+        if (p < start)
+            return;
         lines.emplace_back(start, p);
-        if (*p == u'\r' && p + 1 != end && p[1] == u'\n')
-            ++p;
         start = p + 1;
+        if (*p == u'\r' && start != end && *start == u'\n')
+            ++start;
+    };
+    const char16_t* p = start;
+#if defined(__SSE2__)
+    // Eight characters at a time: one bit for each CR or LF among them.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; end - p >= 8; p += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned found = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, cr), _mm_cmpeq_epi16(chunk, lf))))
+                         & 0x5555u;
+        for (; found != 0; found &= found - 1)
+            cut(p + std::countr_zero(found) / 2);
     }
-    if (start != end)
+#endif
+    for (; p != end; ++p)
+        if (*p == u'\r' || *p == u'\n')
+            cut(p);
+    if (start < end)
         lines.emplace_back(start, end);
     return lines;
 }
 
-ReadResult read_views(const std::vector<QStringView>& lines);
+// Lines cut from a text hold no line break; lines handed over may.
+enum class Breaks { None, Possible };
+ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks);
 
 }  // namespace
 
@@ -404,7 +404,7 @@ ReadResult read_bytes(const QByteArray& bytes)
     if (const std::optional<Refusal> why = tag_refusal(bytes))
         return refused(*why, 1);
     const QString text = decode_text_file(bytes);
-    return read_views(line_views(text));
+    return read_views(line_views(text), Breaks::None);
 }
 
 ReadResult read_file(const QString& path)
@@ -443,18 +443,19 @@ ReadResult read_lines(QStringList lines)
     views.reserve(std::size_t(lines.size()));
     for (const QString& l : lines)
         views.emplace_back(l);
-    return read_views(views);
+    return read_views(views, Breaks::Possible);
 }
 
 namespace {
 
 // Whether line_value would change the line: a line break in it (only a
 // line handed over by itself can hold one), or a marker at its start.
-bool changed_by_line_value(QStringView text)
+bool changed_by_line_value(QStringView text, Breaks breaks)
 {
-    for (const QChar c : text)
-        if (c == u'\r' || c == u'\n')
-            return true;
+    if (breaks == Breaks::Possible)
+        for (const QChar c : text)
+            if (c == u'\r' || c == u'\n')
+                return true;
     const char16_t first = text.front().unicode();
     return (first == u'S' && text.startsWith(edgeMarker)) || (first == u'Q' && text.startsWith(pictureMarker));
 }
@@ -463,7 +464,14 @@ bool changed_by_line_value(QStringView text)
 // against, so that is asked first.
 bool same_text(const QString& held, QStringView line)
 {
-    return held.size() == line.size() && std::equal(line.utf16(), line.utf16() + line.size(), QStringView(held).utf16());
+    if (held.size() != line.size())
+        return false;
+    const char16_t* a = QStringView(held).utf16();
+    const char16_t* b = line.utf16();
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 // The values of a record in one block of memory, so that a record costs
@@ -497,7 +505,7 @@ private:
     char16_t* const end_;
 };
 
-ReadResult read_views(const std::vector<QStringView>& lines)
+ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
 {
     ReadResult result;
     ConstructionFile& file = result.file;
@@ -675,7 +683,7 @@ ReadResult read_views(const std::vector<QStringView>& lines)
         auto keep = [&](int f, QStringView value) {
             if (value.isEmpty()) {
                 r[f] = value.toString();
-            } else if (!changed_by_line_value(value)) {
+            } else if (!changed_by_line_value(value, breaks)) {
                 kept.append(Kept{f, value});
                 blockSize += value.size() + 1;
             } else {

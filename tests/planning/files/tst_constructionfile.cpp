@@ -136,6 +136,7 @@ private slots:
     void refusals_name_the_file_line_data();
     void refusals_name_the_file_line();
     void read_values_are_strings_of_their_own();
+    void any_line_break_cuts_as_the_text_reading_does();
     void marker_pass_tests_only_what_the_rules_say();
     void layout_02_reads_50_line_records();
     void counts_checked_before_reading_data();
@@ -565,6 +566,33 @@ void TestConstructionFile::read_values_are_strings_of_their_own()
     kind.chop(kind.size() - 3);
     QCOMPARE(kind, QStringLiteral(">WK"));
     QCOMPARE(kind.constData()[kind.size()], QChar(0));
+}
+
+void TestConstructionFile::any_line_break_cuts_as_the_text_reading_does()
+{
+    // CR LF, LF or a lone CR end a line, wherever they fall among the
+    // characters (the reader looks at several at a time): the bytes read as
+    // the lines the platform's text reading cuts from them.
+    QStringList lines = write_lines(sample(4));
+    lines[40] = QString();
+    lines[41] = QStringLiteral("Teil mit Ümlaut und einem längeren Namen");
+    QRandomGenerator rng(5150);
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes("\xEF\xBB\xBF");
+        for (const QString& l : lines) {
+            bytes += l.toUtf8();
+            bytes += breaks[rng.bounded(3)];
+        }
+        if (rng.bounded(2))
+            bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);   // no break after the last line
+        const ReadResult bytesRead = read_bytes(bytes);
+        const ReadResult linesRead = read_lines(split_lines(decode_text_file(bytes)));
+        QCOMPARE(int(bytesRead.refusal), int(linesRead.refusal));
+        QCOMPARE(bytesRead.line, linesRead.line);
+        QCOMPARE(bytesRead.file, linesRead.file);
+        QVERIFY(bytesRead.numbers == linesRead.numbers);
+    }
 }
 
 void TestConstructionFile::marker_pass_tests_only_what_the_rules_say()
