@@ -363,14 +363,17 @@ std::vector<QStringView> line_views(QStringView text)
     lines.reserve(std::size_t(text.size() / 4 + 1));
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* start = text.utf16();
-    // A line ends at p; the LF of a CR LF ends nothing more.
+    // A line ends at p; the LF of a CR LF ends nothing more. True when
+    // the break was a CR LF.
     auto cut = [&](const char16_t* p) {
         if (p < start)
-            return;
+            return false;
         lines.emplace_back(start, p);
         start = p + 1;
-        if (*p == u'\r' && start != end && *start == u'\n')
-            ++start;
+        if (*p != u'\r' || start == end || *start != u'\n')
+            return false;
+        ++start;
+        return true;
     };
     const char16_t* p = start;
 #if defined(__SSE2__)
@@ -381,8 +384,12 @@ std::vector<QStringView> line_views(QStringView text)
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         unsigned found = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, cr), _mm_cmpeq_epi16(chunk, lf))))
                          & 0x5555u;
-        for (; found != 0; found &= found - 1)
-            cut(p + std::countr_zero(found) / 2);
+        for (; found != 0; found &= found - 1) {
+            const int at = std::countr_zero(found) / 2;
+            // The LF of a CR LF is the next bit, unless in the next eight.
+            if (cut(p + at) && at < 7)
+                found &= found - 1;
+        }
     }
 #endif
     for (; p != end; ++p)
