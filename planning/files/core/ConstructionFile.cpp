@@ -202,12 +202,6 @@ bool is_digit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// Files hold some fifty number fields a row, so the form is checked by one
-// pass over the characters rather than a pattern, and the digits are read
-// by the correctly rounded conversion of the standard library. Only what
-// that conversion does not answer plainly (a value out of its range)
-// goes the slow way.
-//
 // Nearly every field is a short decimal ("12,5", "-300", "0"): with at most
 // fifteen digits, both the digits and the power of ten are exact doubles,
 // and their quotient, being one rounding, is the correctly rounded value
@@ -265,7 +259,12 @@ std::optional<double> number_in(QStringView text)
     return any_number_in(t);
 }
 
-// Every form a field may hold, t trimmed and not empty.
+// Every form a field may hold, t trimmed and not empty. Files hold some
+// fifty number fields a row, so the form is checked by one pass over the
+// characters rather than a pattern, and the digits are read by the
+// correctly rounded conversion of the standard library. Only what that
+// conversion does not answer plainly (a value out of its range) goes the
+// slow way.
 [[gnu::noinline]] std::optional<double> any_number_in(QStringView t)
 {
     if (t == u"INF")
@@ -687,10 +686,11 @@ ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
         };
         QVarLengthArray<Kept, FieldCount> kept;
         qsizetype blockSize = 0;
+        // Text values as line_value gives them; number fields as they stand.
         auto keep = [&](int f, QStringView value) {
             if (value.isEmpty()) {
                 r[f] = value.toString();
-            } else if (!changed_by_line_value(value, breaks)) {
+            } else if (!is_text_field(f) || !changed_by_line_value(value, breaks)) {
                 kept.append(Kept{f, value});
                 blockSize += value.size() + 1;
             } else {

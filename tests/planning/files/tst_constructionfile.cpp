@@ -137,6 +137,7 @@ private slots:
     void refusals_name_the_file_line();
     void read_values_are_strings_of_their_own();
     void any_line_break_cuts_as_the_text_reading_does();
+    void handed_lines_keep_their_breaks_as_the_rules_say();
     void marker_pass_tests_only_what_the_rules_say();
     void layout_02_reads_50_line_records();
     void counts_checked_before_reading_data();
@@ -593,6 +594,21 @@ void TestConstructionFile::any_line_break_cuts_as_the_text_reading_does()
         QCOMPARE(bytesRead.file, linesRead.file);
         QVERIFY(bytesRead.numbers == linesRead.numbers);
     }
+}
+
+void TestConstructionFile::handed_lines_keep_their_breaks_as_the_rules_say()
+{
+    // Lines handed over (not cut from a file) may hold a line break: a text
+    // field gets a blank for it, a number field is kept as it stands.
+    QStringList lines = write_lines(sample(2));
+    const int E = 33;
+    lines[E + 52 + Bauteil] = QStringLiteral("Teil\r\nzwei");
+    lines[E + 52 + X] = QStringLiteral("5\n");
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QCOMPARE(r.file.elements[1][Bauteil], QStringLiteral("Teil zwei"));
+    QCOMPARE(r.file.elements[1][X], QStringLiteral("5\n"));
+    QCOMPARE(r.numbers[1][X], 5.0);
 }
 
 void TestConstructionFile::marker_pass_tests_only_what_the_rules_say()
