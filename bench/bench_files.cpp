@@ -77,6 +77,9 @@ struct Program {
     int rows = 0;
     Program()
     {
+        // The program's per-user files go to this run's own folder: runs
+        // side by side, or what a user keeps there, change nothing measured.
+        qputenv("XDG_DATA_HOME", QDir(dir.path()).filePath(QStringLiteral("data")).toLocal8Bit());
         bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         WERBUNG->Edit1->setText(bench_program::install_dir());
