@@ -77,6 +77,9 @@ struct Program {
     int rows = 0;
     Program()
     {
+        // The program's per-user files go to this run's own folder: runs
+        // side by side, or what a user keeps there, change nothing measured.
+        qputenv("XDG_DATA_HOME", QDir(dir.path()).filePath(QStringLiteral("data")).toLocal8Bit());
         bench_program::start_windows(dir.path());
         ZelPlan->Timer2->setTag(1);
         WERBUNG->Edit1->setText(bench_program::install_dir());
@@ -160,6 +163,17 @@ void BM_OpenSavedIntoAsManyRows(benchmark::State& state)
     open_into_as_many_rows(state, true);
 }
 BENCHMARK(BM_OpenSavedIntoAsManyRows)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
+
+// Reading alone, the file as the program saved it: what the open reads
+// before anything on screen changes.
+void BM_ReadSavedFile(benchmark::State& state)
+{
+    Program& p = program();
+    p.use_saved(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_file(p.file));
+}
+BENCHMARK(BM_ReadSavedFile)->Unit(benchmark::kMillisecond)->Arg(1000);
 
 }  // namespace
 

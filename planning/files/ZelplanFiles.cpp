@@ -38,6 +38,7 @@
 #include "StaticsAccess.h"
 #include "SysUtils.h"
 #include "Vorauswahlu.h"
+#include "WholeFile.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -51,6 +52,8 @@
 #include "zelmoradresse.h"
 #include "SenderAddresses.h"
 #include "zelmorbild.h"
+
+#include <QFile>
 
 #include <cmath>
 #include <utility>
@@ -333,7 +336,7 @@ void append_rows(const ReadResult& read)
                 if (r[k].isEmpty())
                     w.setAsString(field, QString());
                 else
-                    w.setAsFloat(field, file_number(r[k]));
+                    w.setAsFloat(field, number(k));
             } else if (is_text_field(k)) {
                 w.setAsString(field, r[k]);
             } else {
@@ -358,6 +361,21 @@ void append_rows(const ReadResult& read)
             select_rail_article(r[W10 + 17], r[Richtung].toInt());
     }
     w.finish();
+}
+
+// The last-opened file: the path read last and a line break, UTF-8 with
+// byte-order mark. A file opened again is named there already: a file that
+// holds these very bytes is left as it is, since every write waits for the
+// disk. Nothing reads the file back, so a failed write is let pass.
+void record_last_opened(const QString& path)
+{
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + (path + QStringLiteral("\r\n")).toUtf8();
+    const QString file = last_opened_path();
+    QFile held(file);
+    if (held.open(QIODevice::ReadOnly) && held.size() == bytes.size() && held.readAll() == bytes)
+        return;
+    held.close();
+    write_file_whole(file, bytes);
 }
 
 void complete_pipe_clamp()
@@ -558,12 +576,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
         // A shipped sample is opened as a new, unnamed construction: saving
         // asks for a name instead of overwriting it.
         projektstatik->Panel1->setCaption(is_sample(source) ? QString() : path);
-        try {
-            TStringList last;
-            last.Add(path);
-            last.SaveToFile(last_opened_path());
-        } catch (const EInOutError&) {
-        }
+        record_last_opened(path);
     }
     if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down() && DataModule1)
         complete_pipe_clamp();
@@ -748,7 +761,7 @@ bool TZelPlan::new_construction()
         const QString header = Tprojektstatik::sender_template_path();
         if (file_exists(header)) {
             druckoption->Memo2->lines().LoadFromFile(header);
-            projektstatik->Memo1a->lines().LoadFromFile(header);
+            projektstatik->Memo1a->lines().Assign(druckoption->Memo2->lines());
         }
     } catch (const EInOutError&) {
     }

@@ -9,9 +9,15 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace construction_file {
 
@@ -90,17 +96,6 @@ const QStringList& field_names()
         return n;
     }();
     return names;
-}
-
-bool is_text_field(int f)
-{
-    switch (f) {
-    case Bauteil: case Richtung: case Kurzzeichen: case LK: case Text01: case Text02:
-    case LN: case ZN: case XYPos:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // ---- writing
@@ -207,16 +202,71 @@ bool is_digit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// Files hold some fifty number fields a row, so the form is checked by one
-// pass over the characters rather than a pattern, and the digits are read
-// by the correctly rounded conversion of the standard library. Only what
-// that conversion does not answer plainly (a value out of its range)
-// goes the slow way.
+// Nearly every field is a short decimal ("12,5", "-300", "0"): with at most
+// fifteen digits, both the digits and the power of ten are exact doubles,
+// and their quotient, being one rounding, is the correctly rounded value
+// the conversion would give. Those are read so at once; every other form
+// takes the full way.
+inline std::optional<double> short_decimal(QStringView t)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* p = t.utf16();
+    const char16_t* const end = p + t.size();
+    const bool negative = *p == u'-';
+    if (negative || *p == u'+')
+        ++p;
+    if (end - p > 16)
+        return std::nullopt;
+    std::uint64_t digits = 0;
+    const char16_t* const whole = p;
+    for (; p != end && unsigned(*p - u'0') <= 9; ++p)
+        digits = digits * 10 + unsigned(*p - u'0');
+    qsizetype count = p - whole;
+    qsizetype behind = 0;
+    if (p != end && (*p == u',' || *p == u'.')) {
+        const char16_t* const fraction = ++p;
+        for (; p != end && unsigned(*p - u'0') <= 9; ++p)
+            digits = digits * 10 + unsigned(*p - u'0');
+        behind = p - fraction;
+        count += behind;
+    }
+    if (p != end || count == 0 || count > 15)
+        return std::nullopt;
+    if (digits == 0)
+        return 0.0;   // "-0" as plain zero
+    const double v = double(digits) / powers[behind];
+    return negative ? -v : v;
+}
+
+// Blanks that trimming takes off may only be these.
+bool maybe_blank(QChar c)
+{
+    return c.unicode() <= u' ' || c.unicode() >= 0x80;
+}
+
+std::optional<double> any_number_in(QStringView t);
+
 std::optional<double> number_in(QStringView text)
 {
-    const QStringView t = text.trimmed();
+    QStringView t = text;
+    if (!t.isEmpty() && (maybe_blank(t.front()) || maybe_blank(t.back())))
+        t = t.trimmed();
     if (t.isEmpty())
         return 0.0;
+    if (const std::optional<double> v = short_decimal(t))
+        return v;
+    return any_number_in(t);
+}
+
+// Every form a field may hold, t trimmed and not empty. Files hold some
+// fifty number fields a row, so the form is checked by one pass over the
+// characters rather than a pattern, and the digits are read by the
+// correctly rounded conversion of the standard library. Only what that
+// conversion does not answer plainly (a value out of its range) goes the
+// slow way.
+[[gnu::noinline]] std::optional<double> any_number_in(QStringView t)
+{
     if (t == u"INF")
         return std::numeric_limits<double>::infinity();
     if (t == u"-INF")
@@ -308,23 +358,50 @@ namespace {
 std::vector<QStringView> line_views(QStringView text)
 {
     std::vector<QStringView> lines;
-    const QChar* const end = text.data() + text.size();
-    const QChar* start = text.data();
-    for (const QChar* p = start; p != end; ++p) {
-        const char16_t c = p->unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
+    // Lines of values are short: room for most files at once.
+    lines.reserve(std::size_t(text.size() / 4 + 1));
+    const char16_t* const end = text.utf16() + text.size();
+    const char16_t* start = text.utf16();
+    // A line ends at p; the LF of a CR LF ends nothing more. True when
+    // the break was a CR LF.
+    auto cut = [&](const char16_t* p) {
+        if (p < start)
+            return false;
         lines.emplace_back(start, p);
-        if (c == u'\r' && p + 1 != end && p[1] == u'\n')
-            ++p;
         start = p + 1;
+        if (*p != u'\r' || start == end || *start != u'\n')
+            return false;
+        ++start;
+        return true;
+    };
+    const char16_t* p = start;
+#if defined(__SSE2__)
+    // Eight characters at a time: one bit for each CR or LF among them.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; end - p >= 8; p += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned found = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, cr), _mm_cmpeq_epi16(chunk, lf))))
+                         & 0x5555u;
+        for (; found != 0; found &= found - 1) {
+            const int at = std::countr_zero(found) / 2;
+            // The LF of a CR LF is the next bit, unless in the next eight.
+            if (cut(p + at) && at < 7)
+                found &= found - 1;
+        }
     }
-    if (start != end)
+#endif
+    for (; p != end; ++p)
+        if (*p == u'\r' || *p == u'\n')
+            cut(p);
+    if (start < end)
         lines.emplace_back(start, end);
     return lines;
 }
 
-ReadResult read_views(const std::vector<QStringView>& lines);
+// Lines cut from a text hold no line break; lines handed over may.
+enum class Breaks { None, Possible };
+ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks);
 
 }  // namespace
 
@@ -333,7 +410,7 @@ ReadResult read_bytes(const QByteArray& bytes)
     if (const std::optional<Refusal> why = tag_refusal(bytes))
         return refused(*why, 1);
     const QString text = decode_text_file(bytes);
-    return read_views(line_views(text));
+    return read_views(line_views(text), Breaks::None);
 }
 
 ReadResult read_file(const QString& path)
@@ -344,14 +421,18 @@ ReadResult read_file(const QString& path)
         r.text = path.isEmpty() ? QString() : in.errorString();
         return r;
     }
-    if (in.size() > kMaxFileBytes)
+    const qint64 size = in.size();
+    if (size > kMaxFileBytes)
         return refused(Refusal::TooLarge);
-    const QByteArray head = in.read(64);
-    if (const std::optional<Refusal> why = tag_refusal(head))
+    if (const std::optional<Refusal> why = tag_refusal(in.peek(64)))
         return refused(*why, 1);
     // Read to the end and no further than the limit: a file that grows
-    // meanwhile is refused rather than read in part.
-    QByteArray bytes = head + in.read(kMaxFileBytes + 1 - head.size());
+    // meanwhile is refused rather than read in part. A read takes memory
+    // for as much as it asks: the size the file has, and a byte more to
+    // see it grow; only a file that did grow is read on.
+    QByteArray bytes = in.read(size + 1);
+    if (bytes.size() > size && in.error() == QFileDevice::NoError)
+        bytes += in.read(kMaxFileBytes + 1 - bytes.size());
     if (in.error() != QFileDevice::NoError) {
         ReadResult r = refused(Refusal::Unreadable);
         r.text = in.errorString();
@@ -368,12 +449,69 @@ ReadResult read_lines(QStringList lines)
     views.reserve(std::size_t(lines.size()));
     for (const QString& l : lines)
         views.emplace_back(l);
-    return read_views(views);
+    return read_views(views, Breaks::Possible);
 }
 
 namespace {
 
-ReadResult read_views(const std::vector<QStringView>& lines)
+// Whether line_value would change the line: a line break in it (only a
+// line handed over by itself can hold one), or a marker at its start.
+bool changed_by_line_value(QStringView text, Breaks breaks)
+{
+    if (breaks == Breaks::Possible)
+        for (const QChar c : text)
+            if (c == u'\r' || c == u'\n')
+                return true;
+    const char16_t first = text.front().unicode();
+    return (first == u'S' && text.startsWith(edgeMarker)) || (first == u'Q' && text.startsWith(pictureMarker));
+}
+
+// Equal texts; most lines differ in length from the line they are held
+// against, so that is asked first.
+bool same_text(const QString& held, QStringView line)
+{
+    if (held.size() != line.size())
+        return false;
+    const char16_t* a = QStringView(held).utf16();
+    const char16_t* b = line.utf16();
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// The values of a record in one block of memory, so that a record costs
+// one allocation rather than one per value. Each value is a string of its
+// own to whoever holds it: copied, changed or kept after the others are
+// gone, it behaves as any string does (a change copies it first while the
+// block is shared, and the block goes with the last value that holds it).
+// Like every string's, its characters end with a '\0'.
+class ValueBlock {
+public:
+    explicit ValueBlock(qsizetype characters)
+        : block_(characters, Qt::Uninitialized), next_(block_.data_ptr().data()),
+          end_(next_ + characters)
+    {
+    }
+    QString take(QStringView text)
+    {
+        Q_ASSERT(next_ + text.size() + 1 <= end_);
+        std::copy_n(text.utf16(), text.size(), next_);
+        next_[text.size()] = u'\0';
+        QString::DataPointer value = block_.data_ptr();   // holds the block too
+        value.setBegin(next_);
+        value.size = text.size();
+        next_ += text.size() + 1;
+        return QString(std::move(value));
+    }
+
+private:
+    QString block_;
+    char16_t* next_;
+    char16_t* const end_;
+};
+
+ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
 {
     ReadResult result;
     ConstructionFile& file = result.file;
@@ -460,10 +598,7 @@ ReadResult read_views(const std::vector<QStringView>& lines)
     // lines come out before the records are cut. A line that follows an
     // edge-profile line is tested as a picture line only; the line that
     // follows a picture line is not tested.
-    std::vector<QStringView> kept;
-    std::vector<qint64> origin;   // file line of each kept line, for messages
-    kept.reserve(std::size_t(n));
-    origin.reserve(std::size_t(n));
+    std::vector<qint64> removed;   // lines taken out, in file order
     // Nearly every line is a value: its first character rules it out.
     auto starts = [&lines](qint64 at, const QString& marker) {
         const QStringView v = lines[std::size_t(at)];
@@ -476,6 +611,7 @@ ReadResult read_views(const std::vector<QStringView>& lines)
             for (int k = 0; k < 4; ++k)
                 flags[std::size_t(k)] = extract_field(edge, k + 1) == QLatin1String("1");
             file.edgeProfiles = flags;
+            removed.push_back(s);
             if (++s >= n)
                 break;
         }
@@ -485,29 +621,51 @@ ReadResult read_views(const std::vector<QStringView>& lines)
                 file.picture = PictureLine{extract_field(picture, 1), extract_field(picture, 2),
                                            extract_field(picture, 3)};
             }
+            removed.push_back(s);
             if (++s >= n)
                 break;
         }
-        kept.push_back(lines[std::size_t(s)]);
-        origin.push_back(s);
         ++s;
     }
+    // The line of the file the k-th line left stands on.
+    auto file_line = [&removed](qint64 k) {
+        for (const qint64 r : removed)
+            if (r <= k)
+                ++k;
+        return k;
+    };
 
     // Element records: whole records only, so a truncated file is refused
     // rather than read with a short last row.
-    const qint64 m = qint64(kept.size());
+    const qint64 m = n - qint64(removed.size());
     const int L = record_length(file.tag);
     if (E > m)
         return refuse(Refusal::BadCount, 27);
     const qint64 block = m - E;
     if (block % L != 0)
-        return refuse(Refusal::Truncated, origin[std::size_t(m - 1)]);
+        return refuse(Refusal::Truncated, file_line(m - 1));
     file.elements.reserve(std::size_t(block / L));
     result.numbers.reserve(std::size_t(block / L));
+    // The lines left, one after the other from line E on.
+    qint64 next = file_line(E);
+    std::size_t nextRemoved = std::size_t(std::lower_bound(removed.begin(), removed.end(), next) - removed.begin());
+    std::array<QStringView, FieldCount> gathered;
     for (qint64 i = E; i < m; i += L) {
-        ElementRecord r;
-        std::array<double, FieldCount>& numbers = result.numbers.emplace_back();
-        numbers.fill(0.0);
+        // A record's lines stand together unless a marker line was taken
+        // out between them.
+        for (; nextRemoved < removed.size() && removed[nextRemoved] == next; ++nextRemoved)
+            ++next;
+        const QStringView* text = &lines[std::size_t(next)];
+        if (nextRemoved < removed.size() && removed[nextRemoved] < next + L) {
+            for (int f = 0; f < L; ++f, ++next) {
+                for (; nextRemoved < removed.size() && removed[nextRemoved] == next; ++nextRemoved)
+                    ++next;
+                gathered[std::size_t(f)] = lines[std::size_t(next)];
+            }
+            text = gathered.data();
+        } else {
+            next += L;
+        }
         // Most lines repeat the same line of the record before (zeros, the
         // kind, the labels): the value kept there, and its number, are
         // taken over. The rules below change a line only by a blank before
@@ -516,10 +674,34 @@ ReadResult read_views(const std::vector<QStringView>& lines)
         const std::size_t before = file.elements.size();
         const ElementRecord* previous = before > 0 ? &file.elements[before - 1] : nullptr;
         const std::array<double, FieldCount>* previousNumbers = before > 0 ? &result.numbers[before - 1] : nullptr;
+        ElementRecord& r = file.elements.emplace_back();
+        std::array<double, FieldCount>& numbers = result.numbers.emplace_back();
+
+        // First what each value is: taken over, a text of its own (a line
+        // the rules change), or a line kept as it stands, which goes into
+        // the record's block.
+        struct Kept {
+            int field;
+            QStringView text;
+        };
+        QVarLengthArray<Kept, FieldCount> kept;
+        qsizetype blockSize = 0;
+        // Text values as line_value gives them; number fields as they stand.
+        auto keep = [&](int f, QStringView value) {
+            if (value.isEmpty()) {
+                r[f] = value.toString();
+            } else if (!is_text_field(f) || !changed_by_line_value(value, breaks)) {
+                kept.append(Kept{f, value});
+                blockSize += value.size() + 1;
+            } else {
+                r[f] = line_value(value.toString());
+            }
+        };
+        QVarLengthArray<char16_t, 64> position;
         for (int f = 0; f < L; ++f) {
-            const QStringView text = kept[std::size_t(i + f)];
-            if (f != Text01 && previous && (*previous)[f] == text) {
-                r[f] = (*previous)[f];
+            const QStringView line = text[f];
+            if (f != Text01 && previous && same_text((*previous)[f], line)) {
+                r[f] = QString((*previous)[f]);   // a copy moved in: no call
                 numbers[std::size_t(f)] = (*previousNumbers)[std::size_t(f)];
                 continue;
             }
@@ -527,37 +709,46 @@ ReadResult read_views(const std::vector<QStringView>& lines)
                 // Text01 and the three position fields, cut at ";"; a field
                 // the line lacks is empty.
                 std::array<QStringView, 4> part;
-                QStringView rest = text;
+                QStringView rest = line;
                 for (QStringView& p : part) {
-                    const qsizetype at = rest.indexOf(u';');
-                    p = at < 0 ? rest : rest.left(at);
-                    rest = at < 0 ? QStringView() : rest.mid(at + 1);
+                    const qsizetype semicolon = rest.indexOf(u';');
+                    p = semicolon < 0 ? rest : rest.left(semicolon);
+                    rest = semicolon < 0 ? QStringView() : rest.mid(semicolon + 1);
                 }
-                r[Text01] = line_value(part[0].toString());
+                keep(Text01, part[0]);
                 if (!part[1].isEmpty() || !part[2].isEmpty() || !part[3].isEmpty()) {
-                    QString& xy = r[XYPos];
-                    for (int k = 1; k <= 3; ++k)
-                        xy.append(part[std::size_t(k)]).append(QLatin1Char(';'));
+                    for (int k = 1; k <= 3; ++k) {
+                        position.append(part[std::size_t(k)].utf16(), part[std::size_t(k)].size());
+                        position.append(u';');
+                    }
+                    kept.append(Kept{XYPos, QStringView(position.data(), position.size())});
+                    blockSize += position.size() + 1;
                 }
             } else if (is_text_field(f)) {
                 // A line right after a marker line is not tested as one.
-                r[f] = line_value(text.toString());
+                keep(f, line);
+                if (f == Richtung)
+                    numbers[Richtung] = number_in(line).value_or(0.0);
             } else {
-                r[f] = text.toString();
-                const std::optional<double> v = number_in(text);
+                const std::optional<double> v = number_in(line);
                 if (!v) {
-                    ReadResult bad = refuse(Refusal::BadNumber, origin[std::size_t(i + f)]);
+                    ReadResult bad = refuse(Refusal::BadNumber, file_line(i + f));
                     bad.field = field_names().at(f);
-                    bad.text = r[f];
+                    bad.text = line.toString();
                     return bad;
                 }
                 numbers[std::size_t(f)] = *v;
+                keep(f, line);
             }
+        }
+        if (blockSize > 0) {
+            ValueBlock values(blockSize);
+            for (const Kept& k : kept)
+                r[k.field] = values.take(k.text);
         }
         qint64 orientation = 0;
         if (r[LK] == QLatin1String("NC7") && !strict_int(r[Richtung], orientation))
-            return refuse(Refusal::BadOrientation, origin[std::size_t(i + Richtung)]);
-        file.elements.push_back(std::move(r));
+            return refuse(Refusal::BadOrientation, file_line(i + Richtung));
     }
     return result;
 }

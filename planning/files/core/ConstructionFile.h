@@ -51,7 +51,16 @@ enum Field {
 // Column names of table ohne, by Field.
 const QStringList& field_names();
 // Fields taken over as text; every other one is a number.
-bool is_text_field(int field);
+constexpr bool is_text_field(int f)
+{
+    switch (f) {
+    case Bauteil: case Richtung: case Kurzzeichen: case LK: case Text01: case Text02:
+    case LN: case ZN: case XYPos:
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct ElementRecord {
     std::array<QString, FieldCount> values;
@@ -129,9 +138,9 @@ struct ReadResult {
     QString text;          // BadNumber: the line; Unreadable: the system's reason
     ConstructionFile file;
     // The number fields of each element as the reader took them
-    // (file_number_value of the text; text fields and Richtung hold 0), so
-    // that applying the file need not read them a second time. Empty when
-    // the file was refused.
+    // (file_number_value of the text), and Richtung as file_number reads
+    // it; the other text fields hold 0. So applying the file need not read
+    // them a second time. Empty when the file was refused.
     std::vector<std::array<double, FieldCount>> numbers;
     bool ok() const { return refusal == Refusal::None; }
 };

@@ -133,6 +133,11 @@ private slots:
     void company_block_drops_trailing_empty_lines();
     void truncated_block_refused();
     void markers_inside_the_element_block();
+    void refusals_name_the_file_line_data();
+    void refusals_name_the_file_line();
+    void read_values_are_strings_of_their_own();
+    void any_line_break_cuts_as_the_text_reading_does();
+    void handed_lines_keep_their_breaks_as_the_rules_say();
     void marker_pass_tests_only_what_the_rules_say();
     void layout_02_reads_50_line_records();
     void counts_checked_before_reading_data();
@@ -479,6 +484,131 @@ void TestConstructionFile::markers_inside_the_element_block()
     QCOMPARE(r.file.edgeProfiles, f.edgeProfiles);
     // The first picture line counts.
     QCOMPARE(r.file.picture->path, QStringLiteral("/second.png"));
+}
+
+void TestConstructionFile::refusals_name_the_file_line_data()
+{
+    // Where the two marker lines stand, counted in element-block lines.
+    QTest::addColumn<int>("markersAt");
+    QTest::newRow("at the end") << -1;
+    QTest::newRow("before the first record") << 0;
+    QTest::newRow("inside the damaged record") << 52 + 3;
+    QTest::newRow("after the damaged line") << 52 + W10 + 5;
+}
+
+void TestConstructionFile::refusals_name_the_file_line()
+{
+    // The marker lines are taken out before the records are cut; a refusal
+    // still names the line of the file the user would look at.
+    QFETCH(int, markersAt);
+    QStringList lines = write_lines(sample(3));
+    const int E = 33;
+    lines[E + 52 + W10 + 3] = QStringLiteral("12abc");   // W13 of the second record
+    if (markersAt >= 0) {
+        const QString edge = lines.at(lines.size() - 2);
+        const QString picture = lines.last();
+        lines.removeLast();
+        lines.removeLast();
+        lines.insert(E + markersAt, picture);
+        lines.insert(E + markersAt, edge);
+    }
+    const ReadResult bad = read_lines(lines);
+    QCOMPARE(int(bad.refusal), int(Refusal::BadNumber));
+    QCOMPARE(bad.line, lines.indexOf(QStringLiteral("12abc")) + 1);
+    QCOMPARE(bad.field, QStringLiteral("W13"));
+
+    // Ten lines short: the last line of the cut record is named.
+    lines[lines.indexOf(QStringLiteral("12abc"))] = QStringLiteral("0");
+    const auto is_marker = [](const QString& l) {
+        return l.startsWith(QLatin1String("STWA")) || l.startsWith(QLatin1String("QXR_GRF__A"));
+    };
+    const qsizetype tail = markersAt < 0 ? 2 : 0;
+    lines.remove(lines.size() - tail - 10, 10);
+    qsizetype last = lines.size() - 1;
+    while (is_marker(lines.at(last)))
+        --last;
+    const ReadResult cut = read_lines(lines);
+    QCOMPARE(int(cut.refusal), int(Refusal::Truncated));
+    QCOMPARE(cut.line, int(last) + 1);
+}
+
+void TestConstructionFile::read_values_are_strings_of_their_own()
+{
+    // The values of a record are read into one block of memory; each must
+    // still behave as a string of its own, with the model kept or gone.
+    ConstructionFile f = sample(3);
+    f.elements[1][Bauteil] = QStringLiteral("Träger links");
+    f.elements[1][W10 + 5] = QStringLiteral("-12,75");
+    std::vector<ElementRecord> kept;
+    QString bauteil;
+    QString kind;
+    {
+        const ReadResult r = read_bytes(encode(write_lines(f)));
+        QVERIFY(r.ok());
+        QCOMPARE(r.file.elements, f.elements);
+        for (const ElementRecord& e : r.file.elements)
+            for (const QString& v : e.values)
+                if (!v.isEmpty())
+                    QCOMPARE(v.constData()[v.size()], QChar(0));   // ends as every string does
+        kept = r.file.elements;
+        bauteil = r.file.elements[1][Bauteil];
+        kind = r.file.elements[2][LK];
+    }
+    // A value changed changes alone, while others share its block ...
+    bauteil[0] = QLatin1Char('t');
+    bauteil.append(QStringLiteral(" (neu)"));
+    QCOMPARE(bauteil, QStringLiteral("träger links (neu)"));
+    QCOMPARE(kept, f.elements);
+    // ... and once it is the last one holding the block, in its place.
+    kept.clear();
+    kind.append(QStringLiteral("-Kraft mit einem langen Anhang, länger als der Rest der Zeile"));
+    kind.prepend(QLatin1Char('>'));
+    QCOMPARE(kind, QStringLiteral(">WK-Kraft mit einem langen Anhang, länger als der Rest der Zeile"));
+    kind.chop(kind.size() - 3);
+    QCOMPARE(kind, QStringLiteral(">WK"));
+    QCOMPARE(kind.constData()[kind.size()], QChar(0));
+}
+
+void TestConstructionFile::any_line_break_cuts_as_the_text_reading_does()
+{
+    // CR LF, LF or a lone CR end a line, wherever they fall among the
+    // characters (the reader looks at several at a time): the bytes read as
+    // the lines the platform's text reading cuts from them.
+    QStringList lines = write_lines(sample(4));
+    lines[40] = QString();
+    lines[41] = QStringLiteral("Teil mit Ümlaut und einem längeren Namen");
+    QRandomGenerator rng(5150);
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes("\xEF\xBB\xBF");
+        for (const QString& l : lines) {
+            bytes += l.toUtf8();
+            bytes += breaks[rng.bounded(3)];
+        }
+        if (rng.bounded(2))
+            bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);   // no break after the last line
+        const ReadResult bytesRead = read_bytes(bytes);
+        const ReadResult linesRead = read_lines(split_lines(decode_text_file(bytes)));
+        QCOMPARE(int(bytesRead.refusal), int(linesRead.refusal));
+        QCOMPARE(bytesRead.line, linesRead.line);
+        QCOMPARE(bytesRead.file, linesRead.file);
+        QVERIFY(bytesRead.numbers == linesRead.numbers);
+    }
+}
+
+void TestConstructionFile::handed_lines_keep_their_breaks_as_the_rules_say()
+{
+    // Lines handed over (not cut from a file) may hold a line break: a text
+    // field gets a blank for it, a number field is kept as it stands.
+    QStringList lines = write_lines(sample(2));
+    const int E = 33;
+    lines[E + 52 + Bauteil] = QStringLiteral("Teil\r\nzwei");
+    lines[E + 52 + X] = QStringLiteral("5\n");
+    const ReadResult r = read_lines(lines);
+    QVERIFY(r.ok());
+    QCOMPARE(r.file.elements[1][Bauteil], QStringLiteral("Teil zwei"));
+    QCOMPARE(r.file.elements[1][X], QStringLiteral("5\n"));
+    QCOMPARE(r.numbers[1][X], 5.0);
 }
 
 void TestConstructionFile::marker_pass_tests_only_what_the_rules_say()
@@ -859,6 +989,11 @@ void TestConstructionFile::number_field_forms_data()
     QTest::newRow("many digits") << QStringLiteral("1") + QString(40, QLatin1Char('0')) + QStringLiteral(",5")
                                << true << 1e40;
     QTest::newRow("rounding at 17 digits") << "0,10000000000000000555" << true << 0.1;
+    // Fifteen digits are read at once, sixteen the full way: the same values.
+    QTest::newRow("fifteen digits") << "-123456789012345" << true << -123456789012345.0;
+    QTest::newRow("fifteen behind the point") << "0,123456789012345" << true << 0.123456789012345;
+    QTest::newRow("sixteen digits") << "9007199254740993" << true << 9007199254740992.0;
+    QTest::newRow("sixteen behind the point") << ",1000000000000001" << true << 0.1000000000000001;
     // Blanks around, and nothing else.
     QTest::newRow("blank") << " " << true << 0.0;
     QTest::newRow("tabs around") << "\t7,5\t" << true << 7.5;

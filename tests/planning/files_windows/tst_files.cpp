@@ -24,6 +24,7 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "Werbungu.h"
+#include "WholeFile.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenmodul1.h"
@@ -67,6 +68,7 @@ private slots:
     void oversized_file_refused_unread();
     void customer_edition_without_kind_is_not_saved();
     void sample_opens_without_becoming_the_current_file();
+    void last_opened_file_written_when_it_changes();
     void new_asks_and_resets();
     void new_without_template_finishes();
     void undo_of_three_deletions();
@@ -687,6 +689,38 @@ void TestFiles::sample_opens_without_becoming_the_current_file()
     QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Halle 3"));
 }
 
+void TestFiles::last_opened_file_written_when_it_changes()
+{
+    const QString path = write_file("zuletzt.stk", base_lines());
+    const QString last = construction_files::last_opened_path();
+    const QByteArray expected = QByteArray("\xEF\xBB\xBF") + (path + QStringLiteral("\r\n")).toUtf8();
+    auto held = [&last] {
+        QFile f(last);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Another path, the same path without the byte-order mark, no file:
+    // written anew.
+    for (const QByteArray& before : {QByteArray("\xEF\xBB\xBF/anderer/bau.stk\r\n"), (path + "\r\n").toUtf8(),
+                                     QByteArray()}) {
+        QFile::remove(last);
+        if (!before.isEmpty())
+            QVERIFY(write_file_whole(last, before).isEmpty());
+        open_file(path);
+        QCOMPARE(held(), expected);
+    }
+    // Holding this path already: left as it is.
+    const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile f(last);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    open_file(path);
+    QCOMPARE(QFileInfo(last).lastModified().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+    QCOMPARE(held(), expected);
+    QCOMPARE(projektstatik->Panel1->caption(), path);
+}
+
 void TestFiles::new_asks_and_resets()
 {
     small_wall();
@@ -711,6 +745,7 @@ void TestFiles::new_asks_and_resets()
     QCOMPARE(Graph01->Panel34->caption(), lookup_text(405));
     QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
     QVERIFY(!druckoption->Memo2->text().isEmpty());
+    QCOMPARE(projektstatik->Memo1a->lines().list(), druckoption->Memo2->lines().list());
     // No mark: no question; the counter at 3 opens the pre-selection.
     ZelPlan->SpeedButton26->setTag(3);
     ZelPlan->Neu2Click(ZelPlan);
