@@ -317,6 +317,51 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
     }
 }
 
+void TStringGrid::setColumnCells(int col, int fromRow, std::vector<QString>&& texts)
+{
+    if (col < 0 || fromRow < 0 || texts.empty())
+        return;
+    const auto c = static_cast<std::size_t>(col);
+    const int end = fromRow + static_cast<int>(texts.size());
+    if (c >= cells_.size()) {
+        cells_.resize(c + 1);
+        textRows_.resize(c + 1, {fromRow, fromRow});
+    }
+    std::vector<QString>& column = cells_[c];
+    if (column.size() < static_cast<std::size_t>(end))
+        column.resize(static_cast<std::size_t>(end));
+    auto at = column.begin() + fromRow;
+    for (QString& text : texts) {
+        // An empty cell holds the null text, whatever empty text came.
+        if (text.isEmpty())
+            *at = QString();
+        else
+            *at = std::move(text);
+        ++at;
+    }
+    // The rows written may all hold a text now; a run of one fill's text
+    // keeps only its longer part outside of them.
+    TextRows& rows = textRows_[c];
+    if (rows.first >= rows.end) {
+        rows.first = fromRow;
+        rows.end = end;
+    } else {
+        rows.first = std::min(rows.first, fromRow);
+        rows.end = std::max(rows.end, end);
+    }
+    if (c < filledRows_.size()) {
+        FilledRows& run = filledRows_[c];
+        if (run.first < end && fromRow < run.end) {
+            if (fromRow - run.first >= run.end - end)
+                run.end = fromRow;
+            else
+                run.first = end;
+        }
+    }
+    if (view_->isVisible())
+        view_->update();
+}
+
 QStringList TStringGrid::Rows(int row) const
 {
     QStringList out;
@@ -410,6 +455,10 @@ int TStringGrid::colWidths(int col) const
 
 void TStringGrid::setColWidths(int col, int w)
 {
+    // A width set again as it is changes no layout.
+    const auto it = colWidths_.find(col);
+    if (it != colWidths_.end() && it->second == w)
+        return;
     colWidths_[col] = w;
     ++sizesChanged_;
     Invalidate();

@@ -73,6 +73,11 @@ public:
     // Gives the cells fromCol..toCol by fromRow..toRow the one text, as
     // setCells with it on each of them would, inside the grid's shape or not.
     void FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text);
+    // Gives the cells of column col from row fromRow on the texts, in
+    // order, as setCells with each of them would, inside the grid's shape
+    // or not; the texts are moved in and the grid repainted once. For lists
+    // refilled whole: no cell is compared with what it held.
+    void setColumnCells(int col, int fromRow, std::vector<QString>&& texts);
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;
