@@ -1,7 +1,8 @@
 // The element list filled from a construction of 200, 800, 1 000 and
 // 1 600 rows, as after every write and after each opening (the rebuild of
 // the list window). Goal: its share of opening a construction of 1 000
-// rows within 25 ms stays at 3 ms or less.
+// rows within 25 ms stays at 3 ms or less. And the list drawn on screen,
+// which draws the rows in view only: the same time for any number of rows.
 #include "bench_program.h"
 
 #include "ADODB.h"
@@ -67,6 +68,20 @@ void BM_FillElementList(benchmark::State& state)
     state.counters["rows"] = DBTeile->StringGrid1->rowCount() - 1;
 }
 BENCHMARK(BM_FillElementList)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(1000)->Arg(1600);
+
+void BM_PaintElementList(benchmark::State& state)
+{
+    Program& p = program();
+    p.use(int(state.range(0)));
+    DBTeile->FormActivate(nullptr);
+    DBTeile->Show();
+    TStringGrid* grid = DBTeile->StringGrid1;
+    grid->setTopRow(grid->rowCount() / 2);
+    for (auto _ : state)
+        grid->Repaint();
+    DBTeile->Hide();
+}
+BENCHMARK(BM_PaintElementList)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(1600);
 
 }  // namespace
 
