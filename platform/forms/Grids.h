@@ -194,6 +194,11 @@ private:
     std::vector<FilledRows> filledRows_;
     // Row `row` of column `col` changes its text.
     void leave_filled_rows(std::size_t col, int row);
+    // Column col of cells_, made with its bookkeeping when it is not there
+    // yet: a new column knows of no text, from row `row` on.
+    std::vector<QString>& column_at(std::size_t col, int row);
+    // Rows [first, end) of column col may hold a text now.
+    void may_hold_texts(std::size_t col, int first, int end);
     std::map<int, int> colWidths_;
     std::map<int, int> rowHeights_;
     int colCount_ = 5;
