@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace ek = element_kind;
 
@@ -113,7 +114,7 @@ ElementListCells element_list_cells(const OhneRow& r, bool portal, const TextByI
     } else {
         x = number_text(r.X1);
     }
-    return {x,
+    return {std::move(x),
             number_text(r.Y1),
             r.LN,
             bracket_cell(r.LK),
