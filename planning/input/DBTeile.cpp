@@ -22,6 +22,8 @@
 #include "Vorauswahlu.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 FormRef<TDBTeile> DBTeile;
 
@@ -175,6 +177,11 @@ std::set<int> TDBTeile::marked_ids() const
     return ids;
 }
 
+void TDBTeile::clear_marks()
+{
+    StringGrid1->ClearCells(0, 1, 0, StringGrid1->rowCount() - 1);
+}
+
 void TDBTeile::FormActivate(TObject*)
 {
     const int size = font_size();
@@ -197,20 +204,33 @@ void TDBTeile::FormActivate(TObject*)
         StringGrid1->setRowCount(std::max(2, n + 1));
         for (int c = 0; c < kColumns; ++c)
             StringGrid1->setCells(c, 1, QString());
+        // The rows are made column by column and handed to the grid whole:
+        // one write per column instead of one per cell.
+        std::array<std::vector<QString>, kColumns - 1> columns;
+        for (std::vector<QString>& column : columns)
+            column.reserve(std::size_t(n));
+        std::vector<int> marked_rows;
         const bool portal = input::portal_kind();
+        const TextById text = input::text;
         const OhneRowReader reader(q);
         for (int i = 0; i < n; ++i) {
-            const OhneRow row = reader.read();
-            const QStringList cells = element_list_cells(row, portal, input::text);
-            const bool keep_label = row.LK != element_kind::Force && row.LK != element_kind::Pipe;
-            for (int c = 1; c < kColumns; ++c)
-                if (c != 13 || !keep_label)
-                    StringGrid1->setCells(c, i + 1, cells[c - 1]);
-            StringGrid1->setCells(0, i + 1, ids.count(row.ID) ? QStringLiteral("*") : QString());
+            const OhneRow row = reader.read_listed();
+            ElementListCells cells = element_list_cells(row, portal, text);
+            // The label direction of other kinds is not written: the cell
+            // keeps what it held.
+            if (row.LK != element_kind::Force && row.LK != element_kind::Pipe)
+                cells[12] = StringGrid1->cells(13, i + 1);
+            for (int c = 0; c < kColumns - 1; ++c)
+                columns[std::size_t(c)].push_back(std::move(cells[std::size_t(c)]));
+            if (ids.count(row.ID))
+                marked_rows.push_back(i + 1);
             q.Next();
         }
-        if (n == 0)
-            StringGrid1->setCells(0, 1, QString());
+        for (int c = 1; c < kColumns; ++c)
+            StringGrid1->setColumnCells(c, 1, std::move(columns[std::size_t(c - 1)]));
+        StringGrid1->ClearCells(0, 1, 0, std::max(1, n));
+        for (int r : marked_rows)
+            StringGrid1->setCells(0, r, QStringLiteral("*"));
     }
     int r = Panel6->tag();
     if (r >= StringGrid1->rowCount())
@@ -232,8 +252,7 @@ void TDBTeile::StringGrid1Click(TObject*)
     const int r = StringGrid1->row();
     if (Panel5->tag() == 0 || Panel5->tag() == -1) {
         if (Panel5->tag() == 0)
-            for (int i = 1; i < StringGrid1->rowCount(); ++i)
-                StringGrid1->setCells(0, i, QString());
+            clear_marks();
         if (StringGrid1->tag() == 0 && row_marked(r)) {
             StringGrid1->setCells(0, r, QString());
             --markCounter_;
@@ -329,8 +348,7 @@ void TDBTeile::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, int
 
 void TDBTeile::Button2Click(TObject*)
 {
-    for (int r = 1; r < StringGrid1->rowCount(); ++r)
-        StringGrid1->setCells(0, r, QString());
+    clear_marks();
     StringGrid1->Invalidate();
     if (Graph01)
         Graph01->PaintBox1Paint(Graph01->PaintBox1);
@@ -355,8 +373,7 @@ void TDBTeile::Button1Click(TObject*)
     for (int i : rows_to_delete(rows, marked, k))
         if (locate_ohne_id(q, rows[size_t(i)].ID))
             q.Delete();
-    for (int r = 1; r < StringGrid1->rowCount(); ++r)
-        StringGrid1->setCells(0, r, QString());
+    clear_marks();
     input::show_element_list();
     FormActivate(nullptr);
     StringGrid1->setRow(std::min(kept, StringGrid1->rowCount() - 1));

@@ -74,6 +74,8 @@ public:
 
 private:
     std::set<int> marked_ids() const;
+    // Empties column 0 of every row below the headings.
+    void clear_marks();
     void navigate(int row);
     void set_label_reset_state();
     int markCounter_ = 0;

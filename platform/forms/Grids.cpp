@@ -160,6 +160,22 @@ inline void TStringGrid::leave_filled_rows(std::size_t col, int row)
         run.first = row + 1;
 }
 
+inline std::vector<QString>& TStringGrid::column_at(std::size_t col, int row)
+{
+    if (col >= cells_.size()) {
+        cells_.resize(col + 1);
+        textRows_.resize(col + 1, {row, row});
+    }
+    return cells_[col];
+}
+
+inline void TStringGrid::may_hold_texts(std::size_t col, int first, int end)
+{
+    TextRows& rows = textRows_[col];
+    rows.first = std::min(rows.first, first);
+    rows.end = std::max(rows.end, end);
+}
+
 void TStringGrid::setCells(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0)
@@ -173,20 +189,14 @@ void TStringGrid::setCells(int col, int row, const QString& text)
         cells_[c][r] = QString();
         leave_filled_rows(c, row);
     } else {
-        if (c >= cells_.size()) {
-            cells_.resize(c + 1);
-            textRows_.resize(c + 1, {row, row});
-        }
-        std::vector<QString>& column = cells_[c];
+        std::vector<QString>& column = column_at(c, row);
         if (r >= column.size())
             column.resize(r + 1);
         if (column[r] == text)
             return;
         column[r] = text;
         leave_filled_rows(c, row);
-        TextRows& rows = textRows_[c];
-        rows.first = std::min(rows.first, row);
-        rows.end = std::max(rows.end, row + 1);
+        may_hold_texts(c, row, row + 1);
     }
     // A hidden grid is not repainted: asking would only find that out again
     // for every cell written.
@@ -281,17 +291,11 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
             // The rows past the column's end are new: they take the text at
             // once, the rows between stay empty, as writing them one by one
             // would leave them.
-            if (col >= cells_.size()) {
-                cells_.resize(col + 1);
-                textRows_.resize(col + 1, {r, r});
-            }
-            std::vector<QString>& column = cells_[col];
+            std::vector<QString>& column = column_at(col, r);
             if (column.size() < static_cast<std::size_t>(r))
                 column.resize(static_cast<std::size_t>(r));
             column.resize(static_cast<std::size_t>(end), text);
-            TextRows& rows = textRows_[col];
-            rows.first = std::min(rows.first, r);
-            rows.end = std::max(rows.end, end);
+            may_hold_texts(col, r, end);
             if (view_->isVisible())
                 view_->update();
         };
@@ -315,6 +319,40 @@ void TStringGrid::FillCells(int fromCol, int fromRow, int toCol, int toRow, cons
             run.end = toRow + 1;
         }
     }
+}
+
+void TStringGrid::setColumnCells(int col, int fromRow, std::vector<QString>&& texts)
+{
+    if (col < 0 || fromRow < 0 || texts.empty())
+        return;
+    const auto c = static_cast<std::size_t>(col);
+    const int end = fromRow + static_cast<int>(texts.size());
+    std::vector<QString>& column = column_at(c, fromRow);
+    if (column.size() < static_cast<std::size_t>(end))
+        column.resize(static_cast<std::size_t>(end));
+    auto at = column.begin() + fromRow;
+    for (QString& text : texts) {
+        // An empty cell holds the null text, whatever empty text came.
+        if (text.isEmpty())
+            *at = QString();
+        else
+            *at = std::move(text);
+        ++at;
+    }
+    // The rows written may all hold a text now; a run of one fill's text
+    // keeps only its longer part outside of them.
+    may_hold_texts(c, fromRow, end);
+    if (c < filledRows_.size()) {
+        FilledRows& run = filledRows_[c];
+        if (run.first < end && fromRow < run.end) {
+            if (fromRow - run.first >= run.end - end)
+                run.end = fromRow;
+            else
+                run.first = end;
+        }
+    }
+    if (view_->isVisible())
+        view_->update();
 }
 
 QStringList TStringGrid::Rows(int row) const
@@ -410,6 +448,10 @@ int TStringGrid::colWidths(int col) const
 
 void TStringGrid::setColWidths(int col, int w)
 {
+    // A width set again as it is changes no layout.
+    const auto it = colWidths_.find(col);
+    if (it != colWidths_.end() && it->second == w)
+        return;
     colWidths_[col] = w;
     ++sizesChanged_;
     Invalidate();

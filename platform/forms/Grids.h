@@ -73,6 +73,11 @@ public:
     // Gives the cells fromCol..toCol by fromRow..toRow the one text, as
     // setCells with it on each of them would, inside the grid's shape or not.
     void FillCells(int fromCol, int fromRow, int toCol, int toRow, const QString& text);
+    // Gives the cells of column col from row fromRow on the texts, in
+    // order, as setCells with each of them would, inside the grid's shape
+    // or not; the texts are moved in and the grid repainted once. For lists
+    // refilled whole: no cell is compared with what it held.
+    void setColumnCells(int col, int fromRow, std::vector<QString>&& texts);
     QStringList Rows(int row) const;
     void setRows(int row, const QStringList& texts);
     QStringList Cols(int col) const;
@@ -189,6 +194,11 @@ private:
     std::vector<FilledRows> filledRows_;
     // Row `row` of column `col` changes its text.
     void leave_filled_rows(std::size_t col, int row);
+    // Column col of cells_, made with its bookkeeping when it is not there
+    // yet: a new column knows of no text, from row `row` on.
+    std::vector<QString>& column_at(std::size_t col, int row);
+    // Rows [first, end) of column col may hold a text now.
+    void may_hold_texts(std::size_t col, int first, int end);
     std::map<int, int> colWidths_;
     std::map<int, int> rowHeights_;
     int colCount_ = 5;

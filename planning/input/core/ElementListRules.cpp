@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace ek = element_kind;
 
@@ -31,14 +32,53 @@ QString translated_part(const QString& b, const TextById& text)
     return b;
 }
 
+// The text of a value by a pattern of zeros ("0", "0.00"), as FormatFloat
+// writes it; null when it has more than 15 digits.
+QString fixed_text(double value, int places)
+{
+    char16_t out[64];
+    const int n = PutFixedDigits(out, value, places, 1, FormatSettings().DecimalSeparator.unicode());
+    return n < 0 ? QString() : QString(reinterpret_cast<const QChar*>(out), n);
+}
+
+// FloatToStr of the value. A whole number of at most 15 digits (most
+// coordinates are whole millimetres) is its digits alone, which the pattern
+// "0" writes without the general decimal image.
+QString number_text(double value)
+{
+    // Directions and label codes: the single digits share fixed strings.
+    static const QString digits[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                     QStringLiteral("8"), QStringLiteral("9")};
+    if (value >= 0 && value <= 9 && value == std::trunc(value))
+        return digits[int(value)];
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return fixed_text(value, 0);
+    return FloatToStr(value);
+}
+
+// name, a space and the value as the pattern "0.00 kN" or "0.000 kNm"
+// writes it (places 2 or 3 and its unit), made as one string.
+QString with_amount(const QString& name, double value, int places, QLatin1String unit, const QString& pattern)
+{
+    char16_t digits[64];
+    const int n = PutFixedDigits(digits, value, places, 1, FormatSettings().DecimalSeparator.unicode());
+    if (n < 0)
+        return name + QLatin1Char(' ') + FormatFloat(pattern, value);
+    QString out;
+    out.reserve(name.size() + 2 + n + unit.size());
+    out.append(name).append(QLatin1Char(' ')).append(QStringView(digits, n)).append(QLatin1Char(' ')).append(unit);
+    return out;
+}
+
 QString designation_cell(const OhneRow& r)
 {
     if (r.LK == ek::Force || r.LK == ek::Pipe)
-        return r.Text01 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN"), r.Kraft1);
+        return with_amount(r.Text01, r.Kraft1, 2, QLatin1String("kN"), QStringLiteral("0.00 kN"));
     if (r.LK == ek::EccentricForce) {
         if (r.XL1 > 0)
-            return r.Text01 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.000 kNm"), r.Kraft2 * r.XL1 * 0.001);
-        return r.Text01 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN"), r.Kraft2);
+            return with_amount(r.Text01, r.Kraft2 * r.XL1 * 0.001, 3, QLatin1String("kNm"), QStringLiteral("0.000 kNm"));
+        return with_amount(r.Text01, r.Kraft2, 2, QLatin1String("kN"), QStringLiteral("0.00 kN"));
     }
     return r.Text01;
 }
@@ -55,7 +95,7 @@ QString bracket_cell(const QString& lk)
 QString label_direction_cell(const OhneRow& r)
 {
     if (r.LK == ek::Force)
-        return r.W04_empty ? QString() : FloatToStr(r.W04);
+        return r.W04_empty ? QString() : number_text(r.W04);
     if (r.LK == ek::Pipe)
         return r.XYPos.isEmpty() ? QStringLiteral("1") : extract_field(r.XYPos, 0);
     return {};
@@ -63,15 +103,30 @@ QString label_direction_cell(const OhneRow& r)
 
 }  // namespace
 
-QStringList element_list_cells(const OhneRow& r, bool portal, const TextById& text)
+ElementListCells element_list_cells(const OhneRow& r, bool portal, const TextById& text)
 {
-    QStringList c;
-    c << (portal ? FormatFloat(QStringLiteral("0"), std::trunc(r.X1) + 500) : FloatToStr(r.X1));
-    c << FloatToStr(r.Y1) << r.LN << bracket_cell(r.LK) << translated_part(r.Bauteil, text)
-      << designation_cell(r) << r.ZN << r.LK << FloatToStr(r.Richtung) << r.Text02
-      << (r.Kurzzeichen == QLatin1String("Kraft") ? text(147) : r.Kurzzeichen) << QString::number(r.ID)
-      << label_direction_cell(r);
-    return c;
+    QString x;
+    if (portal) {
+        const double shown = std::trunc(r.X1) + 500;
+        x = fixed_text(shown, 0);
+        if (x.isNull())
+            x = FormatFloat(QStringLiteral("0"), shown);
+    } else {
+        x = number_text(r.X1);
+    }
+    return {std::move(x),
+            number_text(r.Y1),
+            r.LN,
+            bracket_cell(r.LK),
+            translated_part(r.Bauteil, text),
+            designation_cell(r),
+            r.ZN,
+            r.LK,
+            number_text(r.Richtung),
+            r.Text02,
+            r.Kurzzeichen == QLatin1String("Kraft") ? text(147) : r.Kurzzeichen,
+            QString::number(r.ID),
+            label_direction_cell(r)};
 }
 
 LoadSums sum_loads(const std::vector<OhneRow>& rows)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <vector>
@@ -14,7 +15,8 @@ using TextById = std::function<QString(int)>;
 
 // Columns 1 to 13 of a grid row (index 0 of the result is column 1).
 // portal: a frame-system portal kind is down (x shown 500 mm larger).
-QStringList element_list_cells(const OhneRow& row, bool portal, const TextById& text);
+using ElementListCells = std::array<QString, 13>;
+ElementListCells element_list_cells(const OhneRow& row, bool portal, const TextById& text);
 
 struct LoadSums {
     double A = 0;   // vertical loads including distributed loads and ducts

@@ -61,7 +61,7 @@ OhneRowReader::OhneRowReader(const TDataSet& ohne)
     W21 = find("W21");
 }
 
-OhneRow OhneRowReader::read() const
+OhneRow OhneRowReader::read_listed() const
 {
     OhneRow r;
     r.ID = int(num(ID));
@@ -73,19 +73,26 @@ OhneRow OhneRowReader::read() const
     r.LN = text(LN);
     r.ZN = text(ZN);
     r.XYPos = text(XYPos);
-    r.X = num(X);
-    r.Y = num(Y);
     r.X1 = num(X1);
     r.Y1 = num(Y1);
     r.Richtung = num(Richtung);
     r.Kraft1 = num(Kraft1);
     r.Kraft2 = num(Kraft2);
-    r.Kraft3 = num(Kraft3);
     r.XL1 = num(XL1);
+    r.W04 = num(W04);
+    r.W04_empty = empty(W04);
+    return r;
+}
+
+OhneRow OhneRowReader::read() const
+{
+    OhneRow r = read_listed();
+    r.X = num(X);
+    r.Y = num(Y);
+    r.Kraft3 = num(Kraft3);
     r.XL2 = num(XL2);
     r.XL3 = num(XL3);
     r.W01 = num(W01);
-    r.W04 = num(W04);
     r.W06 = num(W06);
     r.W08 = num(W08);
     r.W15 = num(W15);
@@ -93,7 +100,6 @@ OhneRow OhneRowReader::read() const
     r.W18 = num(W18);
     r.W21 = num(W21);
     r.W21_empty = empty(W21);
-    r.W04_empty = empty(W04);
     return r;
 }
 

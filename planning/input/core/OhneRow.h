@@ -26,6 +26,10 @@ class OhneRowReader {
 public:
     explicit OhneRowReader(const TDataSet& ohne);
     OhneRow read() const;
+    // Only what the element list shows: ID, LK, Bauteil, Kurzzeichen,
+    // Text01, Text02, LN, ZN, XYPos, X1, Y1, Richtung, Kraft1, Kraft2, XL1
+    // and W04; every other value stays as an OhneRow starts.
+    OhneRow read_listed() const;
 
 private:
     const TField* ID;

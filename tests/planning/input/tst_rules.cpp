@@ -10,6 +10,7 @@
 #include "ToolState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,6 +64,46 @@ private slots:
         QVERIFY(!element_kind::is_spanning_member(QStringLiteral("KF")));
     }
 
+    void list_cells_write_numbers_as_the_formats_do_data()
+    {
+        QTest::addColumn<double>("v");
+        const double values[] = {0, -0.0, 1, 9, 10, -1, -9, 0.5, 1000.5, 2.675, 1.005, 0.005, 0.015, -0.004, -0.005,
+                                 12.345, 1234.5678, 99999999999.995, 123456789012345.0, 999999999999999.0, 1e15,
+                                 -1e15, 1e16, 1.5e20, -2500, 1e-7, 2.5e-3, 1.0 / 3, std::nan(""), HUGE_VAL, -HUGE_VAL};
+        for (double v : values)
+            QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
+    }
+
+    // Every number of a row reads as FloatToStr and FormatFloat with the
+    // list's patterns write it, with either decimal separator.
+    void list_cells_write_numbers_as_the_formats_do()
+    {
+        QFETCH(double, v);
+        for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+            FormatSettings().DecimalSeparator = separator;
+            OhneRow f = row("KF", v, v);
+            f.Richtung = v;
+            f.Kraft1 = v;
+            f.Text01 = QStringLiteral("F");
+            f.W04 = v;
+            f.W04_empty = false;
+            const ElementListCells c = element_list_cells(f, false, texts);
+            QCOMPARE(c[0], FloatToStr(v));
+            QCOMPARE(c[1], FloatToStr(v));
+            QCOMPARE(c[5], QStringLiteral("F ") + FormatFloat(QStringLiteral("0.00 kN"), v));
+            QCOMPARE(c[8], FloatToStr(v));
+            QCOMPARE(c[12], FloatToStr(v));
+            QCOMPARE(element_list_cells(f, true, texts)[0], FormatFloat(QStringLiteral("0"), std::trunc(v) + 500));
+            OhneRow m = row("MOK");
+            m.Text01 = QStringLiteral("M");
+            m.Kraft2 = v;
+            QCOMPARE(element_list_cells(m, false, texts)[5], QStringLiteral("M ") + FormatFloat(QStringLiteral("0.00 kN"), v));
+            m.XL1 = 250;
+            QCOMPARE(element_list_cells(m, false, texts)[5],
+                     QStringLiteral("M ") + FormatFloat(QStringLiteral("0.000 kNm"), v * 250 * 0.001));
+        }
+    }
+
     void list_cells()
     {
         OhneRow f = row("KF", 1000.5, 2000);
@@ -70,7 +111,7 @@ private slots:
         f.Kraft1 = 1.5;
         f.Kurzzeichen = QStringLiteral("Kraft");
         f.ID = 7;
-        QStringList c = element_list_cells(f, false, texts);
+        const ElementListCells c = element_list_cells(f, false, texts);
         QCOMPARE(c[0], QStringLiteral("1000,5"));
         QCOMPARE(c[5], QStringLiteral("Kraft 1,50 kN"));
         QCOMPARE(c[7], QStringLiteral("KF"));

@@ -22,6 +22,7 @@
 #include "ExtCtrls.h"
 #include "FormCreation.h"
 #include "FoundationRoutines.h"
+#include "InputCommon.h"
 #include "Grids.h"
 #include "Lageru.h"
 #include "Momentu1.h"
@@ -42,6 +43,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 class TestInputDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -49,6 +52,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void list_mirrors_ohne();
+    void list_shows_every_cell_of_its_rows();
     void marks_follow_the_element();
     void delete_keeps_undo_copies();
     void kind_buttons();
@@ -222,6 +226,148 @@ void TestInputDialogs::list_mirrors_ohne()
     QCOMPARE(g->cells(8, 2), QStringLiteral("KF"));
     QCOMPARE(g->cells(1, 2), QStringLiteral("1500"));
     QCOMPARE(DBTeile->caption(), QStringLiteral("Datenbank Elemente"));
+}
+
+void TestInputDialogs::list_shows_every_cell_of_its_rows()
+{
+    // Rows of every kind the list words differently, their x growing so
+    // that they stand in the order written; numbers whole and broken, on a
+    // half, tiny, beyond 15 digits, negative and rounding to zero.
+    struct Row {
+        const char* lk;
+        double x, y, richtung, kraft1, kraft2, xl1;
+        const char* bauteil;
+        const char* kurz;
+        const char* text01;
+        const char* xypos;
+        double w04;   // NaN: empty
+    };
+    const double none = std::nan("");
+    const Row rows[] = {
+        {"KF", 100, 2000.5, 2, 1.005, 0, 0, "Kraft", "Kraft", "F1", "", 1},
+        {"KF", 200.25, -150, 0, -0.004, 0, 0, "Kraft", "KF", "F2", "", none},
+        {"KF", 250, 12.345, 3, 99999999999.995, 0, 0, "Kraft", "", "", "", 12.5},
+        {"RR", 300, 0.1, 1, 2.675, 0, 0, "60,3 x 2,9", "Rohr", "R1", "", none},
+        {"RR", 400, 1e-7, 0, 0.015, 0, 0, "60,3 x 2,9", "Rohr", "R2", "0;10;20;", none},
+        {"MOK", 500, 2000, 0, 0, 2.5, 400, "Moment", "M", "H", "", none},
+        {"MOK", 600, 2000, 0, 0, 1e16, 0, "Moment", "M", "H", "", none},
+        {"MOK", 650, 2000, 0, 0, -1.5, 333.3, "Moment", "M", "", "", none},
+        {"WD", 700, 0, 0, 0, 0, 0, "Wand links", "WaL", "", "", none},
+        {"WD", 800, 0, 0, 0, 0, 0, "Sockel-D", "", "", "", none},
+        {"LL", 900, 2000, 0, 0, 0, 0, "Loslager", "", "", "", none},
+        {"AK", 123456789012.5, 2000, 1, 1.29, 2, 450, "AK 41-450", "Auslegerkonsole", "", "", none},
+        {"NC7", 999999999999999, 3000, 0, 0, 0, 0, "41/41", "", "", "", none},
+        {"WK", 1e16, -2500, 0, 0, 0, 0, "WK 150", "", "", "", none},
+    };
+    for (const Row& r : rows) {
+        ohne().Append();
+        ohne().FieldByName("LK").setAsString(r.lk);
+        ohne().FieldByName("X1").setAsFloat(r.x);
+        ohne().FieldByName("Y1").setAsFloat(r.y);
+        ohne().FieldByName("Richtung").setAsFloat(r.richtung);
+        ohne().FieldByName("Kraft1").setAsFloat(r.kraft1);
+        ohne().FieldByName("Kraft2").setAsFloat(r.kraft2);
+        ohne().FieldByName("XL1").setAsFloat(r.xl1);
+        ohne().FieldByName("Bauteil").setAsString(r.bauteil);
+        ohne().FieldByName("Kurzzeichen").setAsString(r.kurz);
+        ohne().FieldByName("Text01").setAsString(r.text01);
+        ohne().FieldByName("Text02").setAsString(QStringLiteral("T2 ") + r.lk);
+        ohne().FieldByName("LN").setAsString(QStringLiteral("0%1").arg(r.richtung));
+        ohne().FieldByName("ZN").setAsString(QStringLiteral("Z"));
+        ohne().FieldByName("XYPos").setAsString(r.xypos);
+        if (!std::isnan(r.w04))
+            ohne().FieldByName("W04").setAsFloat(r.w04);
+        else
+            ohne().FieldByName("W04").Clear();
+        ohne().Post();
+    }
+    // What each row must show, word by word from the rules of the columns.
+    auto expected = [](const Row& r, int id, bool portal, const QString& label_before) {
+        const QString lk = QLatin1String(r.lk), b = QLatin1String(r.bauteil), t1 = QLatin1String(r.text01);
+        QString part = b;
+        if (b == QLatin1String("Wand links"))
+            part = input::text(281);
+        else if (b == QLatin1String("Sockel-D"))
+            part = input::text(234) + QStringLiteral("-D");
+        else if (b == QLatin1String("Loslager"))
+            part = input::text(162);
+        QString name = t1;
+        if (lk == QLatin1String("KF") || lk == QLatin1String("RR"))
+            name = t1 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN"), r.kraft1);
+        else if (lk == QLatin1String("MOK") && r.xl1 > 0)
+            name = t1 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.000 kNm"), r.kraft2 * r.xl1 * 0.001);
+        else if (lk == QLatin1String("MOK"))
+            name = t1 + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN"), r.kraft2);
+        QString label = label_before;
+        if (lk == QLatin1String("KF"))
+            label = std::isnan(r.w04) ? QString() : FloatToStr(r.w04);
+        else if (lk == QLatin1String("RR"))
+            label = QString(QLatin1String(r.xypos)).isEmpty() ? QStringLiteral("1") : QString(QLatin1Char(r.xypos[0]));
+        const QString bracket = lk == QLatin1String("AK") || lk == QLatin1String("WK") ? lk
+                                : lk == QLatin1String("NC7")                       ? QStringLiteral("MS")
+                                                                                    : QString();
+        return QStringList{
+            portal ? FormatFloat(QStringLiteral("0"), std::trunc(r.x) + 500) : FloatToStr(r.x),
+            FloatToStr(r.y),
+            QStringLiteral("0%1").arg(r.richtung),
+            bracket,
+            part,
+            name,
+            QStringLiteral("Z"),
+            lk,
+            FloatToStr(r.richtung),
+            QStringLiteral("T2 ") + lk,
+            QLatin1String(r.kurz) == QLatin1String("Kraft") ? input::text(147) : QString(QLatin1String(r.kurz)),
+            QString::number(id),
+            label};
+    };
+    TStringGrid* g = DBTeile->StringGrid1;
+    const int n = int(std::size(rows));
+    auto ids = [this] {
+        std::vector<int> out;
+        ohne().setSort("X1, Y1, Bauteil, Richtung");
+        for (ohne().First(); !ohne().Eof(); ohne().Next())
+            out.push_back(ohne().FieldByName("ID").AsInteger());
+        return out;
+    };
+    // Twice: over the empty list, and again over itself in a portal kind
+    // (x 500 larger, whole millimetres); kinds without a label keep the
+    // label cell they had.
+    for (const bool portal : {false, true}) {
+        konstruktionsauswahl->SP_UP_FB->setDown(portal);
+        QStringList labels_before;
+        for (int i = 0; i < n; ++i)
+            labels_before << (i == 0 ? QString() : g->cells(13, i + 1));
+        g->setCells(13, 9, QStringLiteral("left from before"));   // the wall's row
+        labels_before[8] = QStringLiteral("left from before");
+        DBTeile->FormActivate(nullptr);
+        QCOMPARE(g->rowCount(), n + 1);
+        const std::vector<int> id = ids();
+        for (int i = 0; i < n; ++i) {
+            const QStringList want = expected(rows[i], id[std::size_t(i)], portal, labels_before[i]);
+            for (int c = 1; c <= 13; ++c)
+                QVERIFY2(g->cells(c, i + 1) == want[c - 1],
+                         qPrintable(QStringLiteral("row %1 column %2: '%3', not '%4'")
+                                        .arg(i + 1).arg(c).arg(g->cells(c, i + 1), want[c - 1])));
+        }
+    }
+    konstruktionsauswahl->SP_UP_FB->setDown(false);
+    konstruktionsauswahl->SP_LRW->setDown(true);
+    // Fewer rows: the list shrinks to them, the first row empty when none.
+    DataModule1->ADOConnection_BE->Execute("delete from ohne where LK <> 'KF'");
+    ohne().Close();
+    ohne().Open();
+    DBTeile->FormActivate(nullptr);
+    QCOMPARE(g->rowCount(), 4);
+    // A force rounding to nothing shows no sign.
+    QCOMPARE(g->cells(6, 2), QStringLiteral("F2 0,00 kN"));
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne().Close();
+    ohne().Open();
+    DBTeile->FormActivate(nullptr);
+    QCOMPARE(g->rowCount(), 2);
+    for (int c = 0; c <= 13; ++c)
+        QCOMPARE(g->cells(c, 1), QString());
 }
 
 void TestInputDialogs::marks_follow_the_element()

@@ -18,6 +18,7 @@ private slots:
     void scroll_bars_follow_the_cell_extents();
     void scroll_layout_after_any_changes_as_built_fresh();
     void fill_cells_matches_setting_one_by_one();
+    void column_cells_match_setting_one_by_one();
     void fixed_rows_follow_the_row_count();
     void owner_draw_gets_every_visible_cell_with_its_rect();
     void hidden_columns_take_no_room();
@@ -29,6 +30,35 @@ private slots:
     void screenshot();
 
 private:
+    // Whether the first cols by rows cells of both grids read the same,
+    // empty cells null in both.
+    static bool same_cells(const TStringGrid& a, const TStringGrid& b, int cols, int rows)
+    {
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rows; ++r)
+                if (a.cells(c, r) != b.cells(c, r) || a.cells(c, r).isNull() != b.cells(c, r).isNull())
+                    return false;
+        return true;
+    }
+    // Cells c0..c1 by r0..r1 given the text: in one call on bulk, one by
+    // one on loop; and the same for clearing.
+    struct Box {
+        int c0, r0, c1, r1;
+    };
+    static void fill_both(TStringGrid& bulk, TStringGrid& loop, Box b, const QString& text)
+    {
+        bulk.FillCells(b.c0, b.r0, b.c1, b.r1, text);
+        for (int c = b.c0; c <= b.c1; ++c)
+            for (int r = b.r0; r <= b.r1; ++r)
+                loop.setCells(c, r, text);
+    }
+    static void clear_both(TStringGrid& bulk, TStringGrid& loop, Box b)
+    {
+        bulk.ClearCells(b.c0, b.r0, b.c1, b.r1);
+        for (int c = b.c0; c <= b.c1; ++c)
+            for (int r = b.r0; r <= b.r1; ++r)
+                loop.setCells(c, r, QString());
+    }
     // 4 columns of 64, 5 rows of 24, one fixed row and column, 1-px lines.
     static void shape(TStringGrid& g)
     {
@@ -205,26 +235,15 @@ void TestGrids::refills_with_the_same_text_match_one_by_one()
             const int c0 = static_cast<int>(rng() % 5) - 1, r0 = static_cast<int>(rng() % 34) - 2;
             const int c1 = c0 + static_cast<int>(rng() % 3), r1 = r0 + static_cast<int>(rng() % 24);
             if (what <= 2) {
-                const QString& text = texts[what == 0 ? 0 : rng() % std::size(texts)];
-                bulk.FillCells(c0, r0, c1, r1, text);
-                for (int c = c0; c <= c1; ++c)
-                    for (int r = r0; r <= r1; ++r)
-                        loop.setCells(c, r, text);
+                fill_both(bulk, loop, {c0, r0, c1, r1}, texts[what == 0 ? 0 : rng() % std::size(texts)]);
             } else if (what == 3) {
-                bulk.ClearCells(c0, r0, c1, r1);
-                for (int c = c0; c <= c1; ++c)
-                    for (int r = r0; r <= r1; ++r)
-                        loop.setCells(c, r, QString());
+                clear_both(bulk, loop, {c0, r0, c1, r1});
             } else {
                 const QString text = rng() % 3 == 0 ? QString() : rng() % 2 == 0 ? blank : QString::number(step);
                 bulk.setCells(c0 + 1, r0 + 2, text);
                 loop.setCells(c0 + 1, r0 + 2, text);
             }
-            bool same = true;
-            for (int c = 0; c < 7 && same; ++c)
-                for (int r = 0; r < 60 && same; ++r)
-                    same = bulk.cells(c, r) == loop.cells(c, r) && bulk.cells(c, r).isNull() == loop.cells(c, r).isNull();
-            QVERIFY2(same, qPrintable(QStringLiteral("round %1, step %2").arg(round).arg(step)));
+            QVERIFY2(same_cells(bulk, loop, 7, 60), qPrintable(QStringLiteral("round %1, step %2").arg(round).arg(step)));
         }
     }
 }
@@ -411,6 +430,57 @@ void TestGrids::fill_cells_matches_setting_one_by_one()
                 }
         }
     }
+}
+
+void TestGrids::column_cells_match_setting_one_by_one()
+{
+    // Whole columns handed over again and again (a list refilled), partly
+    // with the texts they hold, partly with others and with empty texts of
+    // both kinds, among fills, clears and single writes inside, at the edges
+    // of and past the rows handed over before: every cell must read as if
+    // set one by one, and a fill after it must still find every cell.
+    std::mt19937 rng(50);
+    const QString blank = QStringLiteral(" ");
+    for (int round = 0; round < 60; ++round) {
+        TStringGrid bulk, loop;
+        for (TStringGrid* g : {&bulk, &loop}) {
+            g->setColCount(4);
+            g->setRowCount(30);
+        }
+        for (int step = 0; step < 60; ++step) {
+            const unsigned what = rng() % 6;
+            const int c0 = static_cast<int>(rng() % 5), r0 = static_cast<int>(rng() % 34);
+            const int c1 = c0 + static_cast<int>(rng() % 3), r1 = r0 + static_cast<int>(rng() % 24);
+            if (what <= 2) {
+                std::vector<QString> texts;
+                for (int r = r0; r <= r1; ++r) {
+                    const unsigned kind = rng() % 5;
+                    texts.push_back(kind == 0   ? QString()
+                                    : kind == 1 ? QStringLiteral("")
+                                    : kind == 2 ? blank
+                                    : kind == 3 ? loop.cells(c0, r)
+                                                : QStringLiteral("%1/%2").arg(step).arg(r));
+                }
+                for (int r = r0; r <= r1; ++r)
+                    loop.setCells(c0, r, texts[static_cast<std::size_t>(r - r0)]);
+                bulk.setColumnCells(c0, r0, std::move(texts));
+            } else if (what == 3) {
+                fill_both(bulk, loop, {c0, r0, c1, r1}, blank);
+            } else if (what == 4) {
+                clear_both(bulk, loop, {c0, r0, c1, r1});
+            } else {
+                const QString text = rng() % 2 == 0 ? QString() : blank;
+                bulk.setCells(c0, r0, text);
+                loop.setCells(c0, r0, text);
+            }
+            QVERIFY2(same_cells(bulk, loop, 8, 60), qPrintable(QStringLiteral("round %1, step %2").arg(round).arg(step)));
+        }
+    }
+    // Nothing before the first row or column.
+    TStringGrid g;
+    g.setColumnCells(-1, 0, {QStringLiteral("x")});
+    g.setColumnCells(0, -1, {QStringLiteral("x")});
+    QCOMPARE(g.cells(0, 0), QString());
 }
 
 void TestGrids::fixed_rows_follow_the_row_count()
