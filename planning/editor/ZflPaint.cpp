@@ -298,7 +298,7 @@ void number_elements(TADOQuery* ohne, const std::vector<EditorRow>& rows, const 
 
 void TGraph01::PaintBox1Paint(TObject*)
 {
-    if (painting_now)
+    if (painting_now || paint_as_the_due_paint())
         return;
     painting_now = true;
     try {
@@ -311,6 +311,57 @@ void TGraph01::PaintBox1Paint(TObject*)
         throw;
     }
     painting_now = false;
+}
+
+// What a paint reads from the windows that a paint writes too: the reach
+// and the workbench positions, the bases and the scale, the fitted values,
+// the canvas's size and its pen, brush and font as the last drawing left
+// them. Where none of them changed during a paint, the next paint of the
+// same rows draws the same picture.
+QStringList TGraph01::paint_feedback() const
+{
+    QStringList v;
+    v << Edit8a->text() << Edit4->text() << Edit5->text() << Edit6->text();
+    if (datenformular) {
+        const auto* df = datenformular.get();
+        v << df->lage0->text() << df->lagex0->text() << df->Edit1->text() << df->Edit2->text() << df->Edit3->text()
+          << df->Edit4->text() << QString::number(df->CheckBox1->checked()) << QString::number(df->CheckBox2->checked());
+    }
+    v << Statik1->Panel12->caption() << Statik1->Panel15->caption() << Statik1->Edit1->text()
+      << Statik1->konstruk->caption();
+    if (speicher)
+        v << speicher->Edit_w05->text() << speicher->Edit_x_w05->text();
+    if (DBTeile)
+        v << DBTeile->Panel2->caption();
+    const TCanvas* c = PaintBox1->Canvas();
+    v << QStringLiteral("%1 %2 %3 %4").arg(PaintBox1->width()).arg(PaintBox1->height())
+                                      .arg(ScrollBar1->isVisible()).arg(ScrollBar2->isVisible());
+    v << c->Font().qfont().toString()
+      << QStringLiteral("%1 %2 %3").arg(c->Font().color()).arg(c->Font().orientation()).arg(int(c->Font().style()))
+      << QStringLiteral("%1 %2 %3 %4").arg(c->Pen().color()).arg(c->Pen().width()).arg(int(c->Pen().style()))
+                                      .arg(int(c->Pen().mode()))
+      << QStringLiteral("%1 %2").arg(c->Brush().color()).arg(int(c->Brush().style()))
+      << QStringLiteral("%1 %2").arg(c->PenPos().X).arg(c->PenPos().Y);
+    return v;
+}
+
+// A paint asked for while the canvas waits for a full paint of its own (an
+// open invalidates it, then paints at once): done as that full paint, on
+// the cleared canvas, so the event loop finds the picture standing instead
+// of drawing every row a second time. Where the paint changed what it reads
+// itself, the event loop's paint follows as before.
+bool TGraph01::paint_as_the_due_paint()
+{
+    TPaintBox* box = PaintBox1;
+    const int target = DBTeile ? DBTeile->tag() : int(dtEditor);
+    if (target != dtEditor || box->inPaint() || !box->paintPending() || box->isHidden() || box->width() <= 0 ||
+        box->height() <= 0)
+        return false;
+    const QStringList before = paint_feedback();
+    box->PaintNow([this] { PaintBox1Paint(PaintBox1); });
+    if (paint_feedback() != before)
+        box->Invalidate();
+    return true;
 }
 
 void TGraph01::paint_construction()
