@@ -313,26 +313,27 @@ void TGraph01::PaintBox1Paint(TObject*)
     painting_now = false;
 }
 
-// What a paint reads from the windows that a paint writes too: the reach
-// and the workbench positions, the bases and the scale, the fitted values,
-// the canvas's size and its pen, brush and font as the last drawing left
-// them. Where none of them changed during a paint, the next paint of the
-// same rows draws the same picture.
+// What a paint reads from the windows before it writes them itself: the
+// reach of the last paint (the fit's extra width), the workbench positions
+// the member pass starts from, the kind buttons the kind is pressed on, the
+// canvas's size and scroll bars, and the pen, brush and font the last
+// drawing left on the canvas. Where none of them changed during a paint,
+// the next paint of the same rows draws the same picture. What a paint
+// writes before reading it (the environment, the scale and bases the fit
+// sets) cannot tell two paints apart.
 QStringList TGraph01::paint_feedback() const
 {
     QStringList v;
-    v << Edit8a->text() << Edit4->text() << Edit5->text() << Edit6->text();
-    if (datenformular) {
-        const auto* df = datenformular.get();
-        v << df->lage0->text() << df->lagex0->text() << df->Edit1->text() << df->Edit2->text() << df->Edit3->text()
-          << df->Edit4->text() << QString::number(df->CheckBox1->checked()) << QString::number(df->CheckBox2->checked());
+    v << Edit8a->text();
+    if (auto* df = datenformular.existing())
+        v << df->lage0->text() << df->lagex0->text();
+    if (auto* ka = konstruktionsauswahl.existing()) {
+        QString down;
+        for (TSpeedButton* b : {ka->SP_LRW, ka->SP_LW, ka->SP_DEFB, ka->SP_DE, ka->SP_FB, ka->SP_DE_AN, ka->SP_UP_DE,
+                                ka->SP_UP_FB, ka->SP_RS_DE})
+            down += QLatin1Char(b->down() ? '1' : '0');
+        v << down;
     }
-    v << Statik1->Panel12->caption() << Statik1->Panel15->caption() << Statik1->Edit1->text()
-      << Statik1->konstruk->caption();
-    if (speicher)
-        v << speicher->Edit_w05->text() << speicher->Edit_x_w05->text();
-    if (DBTeile)
-        v << DBTeile->Panel2->caption();
     const TCanvas* c = PaintBox1->Canvas();
     v << QStringLiteral("%1 %2 %3 %4").arg(PaintBox1->width()).arg(PaintBox1->height())
                                       .arg(ScrollBar1->isVisible()).arg(ScrollBar2->isVisible());
@@ -340,8 +341,7 @@ QStringList TGraph01::paint_feedback() const
       << QStringLiteral("%1 %2 %3").arg(c->Font().color()).arg(c->Font().orientation()).arg(int(c->Font().style()))
       << QStringLiteral("%1 %2 %3 %4").arg(c->Pen().color()).arg(c->Pen().width()).arg(int(c->Pen().style()))
                                       .arg(int(c->Pen().mode()))
-      << QStringLiteral("%1 %2").arg(c->Brush().color()).arg(int(c->Brush().style()))
-      << QStringLiteral("%1 %2").arg(c->PenPos().X).arg(c->PenPos().Y);
+      << QStringLiteral("%1 %2").arg(c->Brush().color()).arg(int(c->Brush().style()));
     return v;
 }
 
