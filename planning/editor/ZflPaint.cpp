@@ -354,7 +354,9 @@ bool TGraph01::paint_as_the_due_paint()
 {
     TPaintBox* box = PaintBox1;
     const int target = DBTeile ? DBTeile->tag() : int(dtEditor);
-    if (target != dtEditor || box->inPaint() || !box->paintPending() || box->isHidden() || box->width() <= 0 ||
+    // A canvas not on screen gets no paint event: the direct paint is the
+    // only one, as it always was.
+    if (target != dtEditor || box->inPaint() || !box->paintPending() || !box->isVisible() || box->width() <= 0 ||
         box->height() <= 0)
         return false;
     const QStringList before = paint_feedback();
