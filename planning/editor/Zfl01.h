@@ -227,8 +227,6 @@ public:
 
 private:
     // Painting (ZflPaint.cpp)
-    bool paint_as_the_due_paint();
-    QStringList paint_feedback() const;
     void paint_construction();
     void paint_row(PaintFrame& f, const EditorRow& row);
     void show_fire_case();

@@ -299,7 +299,7 @@ void number_elements(TADOQuery* ohne, const std::vector<EditorRow>& rows, const 
 
 void TGraph01::PaintBox1Paint(TObject*)
 {
-    if (painting_now || paint_as_the_due_paint())
+    if (painting_now)
         return;
     painting_now = true;
     try {
@@ -318,59 +318,6 @@ void TGraph01::PaintBox1Paint(TObject*)
         throw;
     }
     painting_now = false;
-}
-
-// What a paint reads from the windows before it writes them itself: the
-// reach of the last paint (the fit's extra width), the workbench positions
-// the member pass starts from, the kind buttons the kind is pressed on, the
-// canvas's size and scroll bars, and the pen, brush and font the last
-// drawing left on the canvas. Where none of them changed during a paint,
-// the next paint of the same rows draws the same picture. What a paint
-// writes before reading it (the environment, the scale and bases the fit
-// sets) cannot tell two paints apart.
-QStringList TGraph01::paint_feedback() const
-{
-    QStringList v;
-    v << Edit8a->text();
-    if (auto* df = datenformular.existing())
-        v << df->lage0->text() << df->lagex0->text();
-    if (auto* ka = konstruktionsauswahl.existing()) {
-        QString down;
-        for (TSpeedButton* b : {ka->SP_LRW, ka->SP_LW, ka->SP_DEFB, ka->SP_DE, ka->SP_FB, ka->SP_DE_AN, ka->SP_UP_DE,
-                                ka->SP_UP_FB, ka->SP_RS_DE})
-            down += QLatin1Char(b->down() ? '1' : '0');
-        v << down;
-    }
-    const TCanvas* c = PaintBox1->Canvas();
-    v << QStringLiteral("%1 %2 %3 %4").arg(PaintBox1->width()).arg(PaintBox1->height())
-                                      .arg(ScrollBar1->isVisible()).arg(ScrollBar2->isVisible());
-    v << c->Font().qfont().toString()
-      << QStringLiteral("%1 %2 %3").arg(c->Font().color()).arg(c->Font().orientation()).arg(int(c->Font().style()))
-      << QStringLiteral("%1 %2 %3 %4").arg(c->Pen().color()).arg(c->Pen().width()).arg(int(c->Pen().style()))
-                                      .arg(int(c->Pen().mode()))
-      << QStringLiteral("%1 %2").arg(c->Brush().color()).arg(int(c->Brush().style()));
-    return v;
-}
-
-// A paint asked for while the canvas waits for a full paint of its own (an
-// open invalidates it, then paints at once): done as that full paint, on
-// the cleared canvas, so the event loop finds the picture standing instead
-// of drawing every row a second time. Where the paint changed what it reads
-// itself, the event loop's paint follows as before.
-bool TGraph01::paint_as_the_due_paint()
-{
-    TPaintBox* box = PaintBox1;
-    const int target = DBTeile ? DBTeile->tag() : int(dtEditor);
-    // A canvas not on screen gets no paint event: the direct paint is the
-    // only one, as it always was.
-    if (target != dtEditor || box->inPaint() || !box->paintPending() || !box->isVisible() || box->width() <= 0 ||
-        box->height() <= 0)
-        return false;
-    const QStringList before = paint_feedback();
-    box->PaintNow([this] { PaintBox1Paint(PaintBox1); });
-    if (paint_feedback() != before)
-        box->Invalidate();
-    return true;
 }
 
 void TGraph01::paint_construction()

@@ -23,49 +23,18 @@ TPaintBox::~TPaintBox() = default;
 
 void TPaintBox::render()
 {
-    render([this] {
-        if (OnPaint)
-            fire(OnPaint);
-    });
-}
-
-void TPaintBox::render(const std::function<void()>& paint)
-{
     needsPaint_ = false;
     if (width() <= 0 || height() <= 0)
         return;
     if (image_->size() != size())
         *image_ = QImage(size(), QImage::Format_RGB32);
     image_->fill(to_qcolor(color()));
-    // A paint that throws (PaintNow passes it on to its caller) must not
-    // leave the canvas's painter open nor the box deaf to the next drawing.
-    struct Session {
-        TPaintBox* box;
-        explicit Session(TPaintBox* b) : box(b)
-        {
-            box->painting_ = true;
-            box->canvas_->begin_paint();
-        }
-        ~Session()
-        {
-            box->canvas_->end_paint();
-            box->painting_ = false;
-        }
-    } session(this);
-    paint();
-}
-
-void TPaintBox::PaintNow(const std::function<void()>& paint)
-{
-    try {
-        render(paint);
-    } catch (...) {
-        // Half a picture: the next paint event draws it whole.
-        needsPaint_ = true;
-        update();
-        throw;
-    }
-    update();
+    painting_ = true;
+    canvas_->begin_paint();
+    if (OnPaint)
+        fire(OnPaint);
+    canvas_->end_paint();
+    painting_ = false;
 }
 
 void TPaintBox::Invalidate()

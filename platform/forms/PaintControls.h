@@ -4,7 +4,6 @@
 #include "Canvas.h"
 #include "Controls.h"
 
-#include <functional>
 #include <memory>
 
 class QImage;
@@ -24,16 +23,6 @@ public:
     void Repaint() override;
     void Refresh() override { Repaint(); }
 
-    // A full paint is due (Invalidate, shown, resized) and not yet done.
-    bool paintPending() const { return needsPaint_; }
-    // Inside the control's own paint, on the cleared canvas.
-    bool inPaint() const { return painting_; }
-    // Runs `paint` as the control's full paint, at once: the canvas cleared
-    // to the control's colour, no paint due afterwards. Unlike OnPaint in
-    // a paint event, an exception of `paint` passes on to the caller, and
-    // the paint stays due. A control of no size runs nothing.
-    void PaintNow(const std::function<void()>& paint);
-
     TNotifyEvent OnPaint;
 
 protected:
@@ -43,7 +32,6 @@ protected:
 
 private:
     void render();
-    void render(const std::function<void()>& paint);
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
     bool needsPaint_ = true;

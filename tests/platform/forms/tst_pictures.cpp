@@ -28,7 +28,6 @@ private slots:
     void clipboard();
     void image_control_canvas_and_autosize();
     void paint_box_paints_and_keeps_outside_drawing();
-    void paint_box_paints_now_what_was_due();
     void written_picture_is_what_the_file_reads_back_data();
     void written_picture_is_what_the_file_reads_back();
     void bitmap_bytes_are_those_of_the_general_writer_data();
@@ -304,49 +303,6 @@ void TestPictures::paint_box_paints_and_keeps_outside_drawing()
     box.setBounds(0, 0, 120, 90);
     box.Repaint();
     QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 120, 90));
-}
-
-// Code that paints at once while a paint is due does that paint: on the
-// cleared canvas, and the paint event that follows only shows it. A paint
-// that fails passes its exception on and stays due.
-void TestPictures::paint_box_paints_now_what_was_due()
-{
-    QWidget form;
-    TPaintBox box(&form);
-    box.setBounds(0, 0, 80, 60);
-    box.setColor(clWhite);
-    int paints = 0;
-    box.OnPaint = [&](TObject*) { ++paints; };
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(paints, 1);
-    box.Canvas()->Brush().setColor(clBlue);
-    box.Canvas()->FillRect(Rect(0, 0, 80, 60));
-    box.Invalidate();
-    QVERIFY(box.paintPending());
-    int own = 0;
-    box.PaintNow([&] {
-        ++own;
-        QVERIFY(box.inPaint());
-        box.Canvas()->Brush().setColor(clYellow);
-        box.Canvas()->FillRect(Rect(0, 0, 10, 10));
-    });
-    QCOMPARE(own, 1);
-    QVERIFY(!box.paintPending());
-    QVERIFY(!box.inPaint());
-    QCOMPARE(box.Canvas()->Pixels(5, 5), clYellow);
-    QCOMPARE(box.Canvas()->Pixels(40, 30), clWhite);   // cleared first
-    QCoreApplication::processEvents();
-    QCOMPARE(paints, 1);
-    QCOMPARE(box.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
-
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, box.PaintNow([] { throw std::runtime_error("half"); }));
-    QVERIFY(box.paintPending());
-    QVERIFY(!box.inPaint());
-    // The canvas draws on after the failure, and the due paint follows.
-    box.Canvas()->FillRect(Rect(0, 0, 10, 10));
-    QCOMPARE(box.Canvas()->Pixels(5, 5), clYellow);
-    QTRY_COMPARE(paints, 2);
 }
 
 void TestPictures::written_picture_is_what_the_file_reads_back_data()
