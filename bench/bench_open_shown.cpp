@@ -4,52 +4,23 @@
 // of the shown windows included. The file as written here (its extents
 // never match, so the paint writes them back) and as the program saves it.
 #include "bench_program.h"
+#include "bench_construction_files.h"
 
 #include "ADODB.h"
-#include "Buttons.h"
-#include "ConstructionFile.h"
-#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FileState.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
-#include "SysUtils.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
-#include "Zfl01.h"
 #include "datenmodul1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
-using namespace construction_file;
-
-ConstructionFile file_of_rows(int rows)
-{
-    ConstructionFile f;
-    f.projectName = QStringLiteral("Halle 3");
-    f.projectNumber = QStringLiteral("4711");
-    f.remarks = {QStringLiteral("Bemerkung")};
-    for (int i = 0; i < rows; ++i) {
-        ElementRecord r;
-        r[LK] = i % 2 ? QStringLiteral("KF") : QStringLiteral("WK");
-        r[Bauteil] = QStringLiteral("Teil %1").arg(i);
-        for (int k = X; k <= XL3; ++k)
-            if (k != Richtung && k != Kurzzeichen)
-                r[k] = FloatToStr(i * 1.25 + k);
-        r[Richtung] = QStringLiteral("0");
-        for (int k = W10; k <= W35; ++k)
-            r[k] = FloatToStr(k * 0.5);
-        r[Text01] = QStringLiteral("F%1").arg(i);
-        f.elements.push_back(r);
-    }
-    f.edgeProfiles = std::array<bool, 4>{};
-    f.picture = PictureLine{};
-    return f;
-}
+namespace files = bench_construction_files;
 
 // Everything the event loop has to do after a click: posted events, the
 // paints of the shown windows, deferred deletes.
@@ -96,29 +67,18 @@ struct Program {
         rows = n;
         saved = false;
         file = dir.filePath(QStringLiteral("bau_%1.stk").arg(n));
-        write(file, file_of_rows(n));
+        files::write(file, files::file_of_rows(n));
         open();
         if (as_saved) {
             saved = true;
             file = dir.filePath(QStringLiteral("gespeichert_%1.stk").arg(n));
-            write(file, construction_files::gather_construction());
+            files::write(file, construction_files::gather_construction());
             open();
         }
         process_until_idle();
         stop_timers();
     }
-    static void write(const QString& path, const ConstructionFile& f)
-    {
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(encode(write_lines(f)));
-    }
-    void open()
-    {
-        Graph01->OpenDialog1->FileName = file;
-        ZelPlan->SpeedButton14->setTag(0);
-        ZelPlan->SpeedButton14Click(ZelPlan);
-    }
+    void open() { files::open(file); }
 };
 
 Program& program()
