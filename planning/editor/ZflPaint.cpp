@@ -30,6 +30,7 @@
 #include "PaintFrame.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
+#include "StaticsAccess.h"
 #include "SysUtils.h"
 #include "Teile.h"
 #include "Zelpl01.h"
@@ -302,7 +303,13 @@ void TGraph01::PaintBox1Paint(TObject*)
         return;
     painting_now = true;
     try {
-        paint_construction();
+        // A paint writes back what it finds changed, row by row (the
+        // extents of every force of a file written elsewhere): one commit
+        // for all of them, wherever the paint comes from.
+        if (ZelPlan && ZelPlan->Timer2->tag() > 0 && DataModule1)
+            write_in_one_commit([this] { paint_construction(); });
+        else
+            paint_construction();
     } catch (...) {
         // A conversion error ends the paint; the element list must not stay
         // frozen in the painting's order.

@@ -27,15 +27,37 @@
 #include "konstruktionsauswahlu.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 
 namespace {
-void set_enabled(const char* name, int state)
+// An object of the workbench by its name. The search walks the window's
+// whole tree and runs on every paint: what was found is kept while it and
+// its window live; what is not there yet is looked for again next time.
+struct KeptObject {
+    QPointer<QObject> object;
+    QPointer<QWidget> window;
+};
+
+template <class T>
+T* workbench_object(KeptObject& kept, const char* name)
+{
+    QWidget* now = Statik1;
+    if (kept.window != now) {
+        kept.window = now;
+        kept.object = nullptr;
+    }
+    if (!kept.object)
+        kept.object = find_named(now, QLatin1String(name));
+    return dynamic_cast<T*>(kept.object.data());
+}
+
+void set_enabled(KeptObject& kept, const char* name, int state)
 {
     if (state < 0)
         return;
     // The frame-system tools are added to the palette with the frame
     // subsystem; a tool that is not there yet has no state to take.
-    if (auto* b = find_named_as<TControl>(Statik1, QLatin1String(name)))
+    if (auto* b = workbench_object<TControl>(kept, name))
         b->setEnabled(state == 1);
 }
 
@@ -44,8 +66,9 @@ void apply_frame_tools(const FrameToolState& s, int parts)
     static const char* const tools[kFrameTools] = {"SpeedButton20", "SpeedButton12", "SpeedButton40",
                                                    "SpeedButton44", "SpeedButton45", "SpeedButton42",
                                                    "SpeedButton43", "SpeedButton41"};
+    static KeptObject kept[kFrameTools];
     for (int i = 0; i < kFrameTools; ++i)
-        set_enabled(tools[i], s.tools[size_t(i)]);
+        set_enabled(kept[i], tools[i], s.tools[size_t(i)]);
     if (s.disable_wall_holder_and_rail) {
         Statik1->SpeedButton14->setEnabled(false);
         Statik1->SpeedButton52->setEnabled(false);
@@ -68,7 +91,8 @@ namespace {
 // frame-system cantilever bracket; offered in the standard edition only.
 void update_steel_profile_item(const TStrings& parts)
 {
-    auto* item = find_named_as<TMenuItem>(Statik1, QStringLiteral("IProfilStahl1"));
+    static KeptObject kept;
+    auto* item = workbench_object<TMenuItem>(kept, "IProfilStahl1");
     if (!item)
         return;
     const bool cantilever =
