@@ -5,6 +5,7 @@
 
 #include "FormCreation.h"
 #include "FoundationRoutines.h"
+#include "HeapReuse.h"
 #include "datenmodul1.h"
 
 #include <QApplication>
@@ -38,8 +39,10 @@ inline void start_windows(const QString& folder)
     DataModule1->setConnectionStrings(folder);
 }
 
+// Runs the benchmarks with the heap kept as the program keeps it.
 inline int run(int argc, char** argv)
 {
+    keep_freed_memory_for_reuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

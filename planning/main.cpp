@@ -1,4 +1,5 @@
 // Entry of Pontix: one instance per user, then the windows and the loop.
+#include "HeapReuse.h"
 #include "Locale.h"
 #include "ProgramEntry.h"
 #include "SingleInstance.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    keep_freed_memory_for_reuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     LoadFormatSettingsFromLocale();
