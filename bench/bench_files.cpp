@@ -6,6 +6,7 @@
 // worst case); and the same construction as the program saves it, whose
 // extents need no writing. Goal: 1 000 rows open within 25 ms.
 #include "bench_program.h"
+#include "bench_construction_files.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -31,29 +32,7 @@ namespace {
 
 using namespace construction_file;
 
-ConstructionFile file_of_rows(int rows)
-{
-    ConstructionFile f;
-    f.projectName = QStringLiteral("Halle 3");
-    f.projectNumber = QStringLiteral("4711");
-    f.remarks = {QStringLiteral("Bemerkung")};
-    for (int i = 0; i < rows; ++i) {
-        ElementRecord r;
-        r[LK] = i % 2 ? QStringLiteral("KF") : QStringLiteral("WK");
-        r[Bauteil] = QStringLiteral("Teil %1").arg(i);
-        for (int k = X; k <= XL3; ++k)
-            if (k != Richtung && k != Kurzzeichen)
-                r[k] = FloatToStr(i * 1.25 + k);
-        r[Richtung] = QStringLiteral("0");
-        for (int k = W10; k <= W35; ++k)
-            r[k] = FloatToStr(k * 0.5);
-        r[Text01] = QStringLiteral("F%1").arg(i);
-        f.elements.push_back(r);
-    }
-    f.edgeProfiles = std::array<bool, 4>{};
-    f.picture = PictureLine{};
-    return f;
-}
+using bench_construction_files::file_of_rows;
 
 void BM_WriteLines(benchmark::State& state)
 {
@@ -110,16 +89,12 @@ struct Program {
     }
     static void write(const QString& path, const ConstructionFile& f)
     {
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(encode(write_lines(f)));
+        bench_construction_files::write(path, f);
     }
     bool saved = false;
     void open()
     {
-        Graph01->OpenDialog1->FileName = file;
-        ZelPlan->SpeedButton14->setTag(0);
-        ZelPlan->SpeedButton14Click(ZelPlan);
+        bench_construction_files::open(file);
     }
 };
 
