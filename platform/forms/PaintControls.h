@@ -11,13 +11,20 @@ class TPopupMenu;
 
 // Shows its canvas. A paint (Invalidate, Repaint, the control shown or
 // resized) clears the canvas to the control's colour and calls OnPaint;
-// what code draws outside OnPaint stays until that next paint.
+// what code draws outside OnPaint stays until that next paint. The canvas
+// takes the control's size when it is next drawn into or read, not at every
+// resize: a size that goes and comes back before then costs nothing.
 class TPaintBox : public TControl {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
     ~TPaintBox() override;
 
-    TCanvas* Canvas() { return canvas_.get(); }
+    TCanvas* Canvas()
+    {
+        if (!painting_ && image_->size() != size())
+            fit_image();
+        return canvas_.get();
+    }
 
     void Invalidate() override;
     void Repaint() override;
@@ -32,9 +39,13 @@ protected:
 
 private:
     void render();
+    void fit_image();
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
     bool needsPaint_ = true;
+    // What was drawn is kept, where it fits, in the image of the new size:
+    // set when the control was resized right after a paint.
+    bool keepDrawn_ = false;
     bool painting_ = false;
 };
 
