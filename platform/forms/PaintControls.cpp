@@ -28,8 +28,9 @@ void TPaintBox::render()
     keepDrawn_ = false;
     if (width() <= 0 || height() <= 0)
         return;
-    if (image_->size() != size())
-        *image_ = QImage(size(), QImage::Format_RGB32);
+    imageSize_ = size();
+    if (image_->size() != imageSize_)
+        *image_ = QImage(imageSize_, QImage::Format_RGB32);
     image_->fill(to_qcolor(color()));
     painting_ = true;
     canvas_->begin_paint();
@@ -39,17 +40,17 @@ void TPaintBox::render()
     painting_ = false;
 }
 
-// An image of the control's size for code that draws or reads outside a
+// An image of the size last given for code that draws or reads outside a
 // paint. Before a paint that is due anyway a plain one will do; right after
 // a paint what was drawn stays where it fits until the paint that follows.
 void TPaintBox::fit_image()
 {
-    if (width() <= 0 || height() <= 0) {
+    if (imageSize_.isEmpty()) {
         *image_ = QImage();
         keepDrawn_ = false;
         return;
     }
-    QImage next(size(), QImage::Format_RGB32);
+    QImage next(imageSize_, QImage::Format_RGB32);
     next.fill(to_qcolor(color()));
     if (keepDrawn_ && !image_->isNull()) {
         QPainter p(&next);
@@ -86,7 +87,8 @@ void TPaintBox::resizeEvent(QResizeEvent* e)
 {
     // The image is made for the new size only when it is next needed. A
     // resize event can also arrive late, for a size the image already has.
-    if (image_->size() != size()) {
+    imageSize_ = width() > 0 && height() > 0 ? size() : QSize(0, 0);
+    if (image_->size() != imageSize_) {
         if (!needsPaint_)
             keepDrawn_ = true;
         needsPaint_ = true;

@@ -11,9 +11,10 @@ class TPopupMenu;
 
 // Shows its canvas. A paint (Invalidate, Repaint, the control shown or
 // resized) clears the canvas to the control's colour and calls OnPaint;
-// what code draws outside OnPaint stays until that next paint. The canvas
-// takes the control's size when it is next drawn into or read, not at every
-// resize: a size that goes and comes back before then costs nothing.
+// what code draws outside OnPaint stays until that next paint. After a
+// resize the canvas takes the new size when it is next drawn into or read,
+// not at every resize: a size that goes and comes back before then costs
+// nothing.
 class TPaintBox : public TControl {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
@@ -21,7 +22,7 @@ public:
 
     TCanvas* Canvas()
     {
-        if (!painting_ && image_->size() != size())
+        if (!painting_ && image_->size() != imageSize_)
             fit_image();
         return canvas_.get();
     }
@@ -42,6 +43,9 @@ private:
     void fit_image();
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
+    // The size of the last resize the control was told of (a hidden control
+    // is told when it shows) or of the last paint: the size the image takes.
+    QSize imageSize_{0, 0};
     bool needsPaint_ = true;
     // What was drawn is kept, where it fits, in the image of the new size:
     // set when the control was resized right after a paint.
