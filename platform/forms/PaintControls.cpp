@@ -24,10 +24,13 @@ TPaintBox::~TPaintBox() = default;
 void TPaintBox::render()
 {
     needsPaint_ = false;
+    // Everything is drawn anew: nothing of the old image is kept.
+    keepDrawn_ = false;
     if (width() <= 0 || height() <= 0)
         return;
-    if (image_->size() != size())
-        *image_ = QImage(size(), QImage::Format_RGB32);
+    imageSize_ = size();
+    if (image_->size() != imageSize_)
+        *image_ = QImage(imageSize_, QImage::Format_RGB32);
     image_->fill(to_qcolor(color()));
     painting_ = true;
     canvas_->begin_paint();
@@ -35,6 +38,26 @@ void TPaintBox::render()
         fire(OnPaint);
     canvas_->end_paint();
     painting_ = false;
+}
+
+// An image of the size last given for code that draws or reads outside a
+// paint. Before a paint that is due anyway a plain one will do; right after
+// a paint what was drawn stays where it fits until the paint that follows.
+void TPaintBox::fit_image()
+{
+    if (imageSize_.isEmpty()) {
+        *image_ = QImage();
+        keepDrawn_ = false;
+        return;
+    }
+    QImage next(imageSize_, QImage::Format_RGB32);
+    next.fill(to_qcolor(color()));
+    if (keepDrawn_ && !image_->isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, *image_);
+    }
+    keepDrawn_ = false;
+    *image_ = std::move(next);
 }
 
 void TPaintBox::Invalidate()
@@ -62,24 +85,14 @@ void TPaintBox::paintEvent(QPaintEvent*)
 
 void TPaintBox::resizeEvent(QResizeEvent* e)
 {
-    // A resize event can arrive late, for a size the image already has.
-    if (image_->size() == size()) {
-        TControl::resizeEvent(e);
-        return;
+    // The image is made for the new size only when it is next needed. A
+    // resize event can also arrive late, for a size the image already has.
+    imageSize_ = width() > 0 && height() > 0 ? size() : QSize(0, 0);
+    if (image_->size() != imageSize_) {
+        if (!needsPaint_)
+            keepDrawn_ = true;
+        needsPaint_ = true;
     }
-    // Keep what was drawn where it fits until the paint that follows.
-    if (width() > 0 && height() > 0) {
-        QImage next(size(), QImage::Format_RGB32);
-        next.fill(to_qcolor(color()));
-        if (!image_->isNull()) {
-            QPainter p(&next);
-            p.drawImage(0, 0, *image_);
-        }
-        *image_ = next;
-    } else {
-        *image_ = QImage();
-    }
-    needsPaint_ = true;
     TControl::resizeEvent(e);
 }
 

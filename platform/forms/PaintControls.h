@@ -11,13 +11,21 @@ class TPopupMenu;
 
 // Shows its canvas. A paint (Invalidate, Repaint, the control shown or
 // resized) clears the canvas to the control's colour and calls OnPaint;
-// what code draws outside OnPaint stays until that next paint.
+// what code draws outside OnPaint stays until that next paint. After a
+// resize the canvas takes the new size when it is next drawn into or read,
+// not at every resize: a size that goes and comes back before then costs
+// nothing.
 class TPaintBox : public TControl {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
     ~TPaintBox() override;
 
-    TCanvas* Canvas() { return canvas_.get(); }
+    TCanvas* Canvas()
+    {
+        if (!painting_ && image_->size() != imageSize_)
+            fit_image();
+        return canvas_.get();
+    }
 
     void Invalidate() override;
     void Repaint() override;
@@ -32,9 +40,16 @@ protected:
 
 private:
     void render();
+    void fit_image();
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
+    // The size of the last resize the control was told of (a hidden control
+    // is told when it shows) or of the last paint: the size the image takes.
+    QSize imageSize_{0, 0};
     bool needsPaint_ = true;
+    // What was drawn is kept, where it fits, in the image of the new size:
+    // set when the control was resized right after a paint.
+    bool keepDrawn_ = false;
     bool painting_ = false;
 };
 

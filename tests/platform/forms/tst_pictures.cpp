@@ -28,6 +28,7 @@ private slots:
     void clipboard();
     void image_control_canvas_and_autosize();
     void paint_box_paints_and_keeps_outside_drawing();
+    void paint_box_canvas_follows_resizes();
     void written_picture_is_what_the_file_reads_back_data();
     void written_picture_is_what_the_file_reads_back();
     void bitmap_bytes_are_those_of_the_general_writer_data();
@@ -303,6 +304,64 @@ void TestPictures::paint_box_paints_and_keeps_outside_drawing()
     box.setBounds(0, 0, 120, 90);
     box.Repaint();
     QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 120, 90));
+}
+
+// Code draws into the canvas between paints: after a resize it finds the
+// new size at once, with what the last paint drew where it still fits; a
+// size that goes and comes back leaves the picture as it was.
+void TestPictures::paint_box_canvas_follows_resizes()
+{
+    QWidget form;
+    form.resize(300, 200);
+    TPaintBox box(&form);
+    box.setBounds(0, 0, 80, 60);
+    box.setColor(clWhite);
+    int paints = 0;
+    box.OnPaint = [&](TObject*) {
+        ++paints;
+        box.Canvas()->Brush().setColor(clYellow);
+        box.Canvas()->FillRect(Rect(0, 0, 10, 10));
+        box.Canvas()->FillRect(Rect(70, 50, 80, 60));
+    };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    box.Repaint();
+    const int painted = paints;
+
+    // There and back before the next paint: the picture stands unchanged.
+    box.setBounds(0, 0, 40, 30);
+    box.setBounds(0, 0, 80, 60);
+    QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 80, 60));
+    QCOMPARE(box.Canvas()->Pixels(5, 5), clYellow);
+    QCOMPARE(box.Canvas()->Pixels(75, 55), clYellow);
+
+    // Larger: drawn into at once at the new size, the old picture kept
+    // where it fits and the rest in the control's colour.
+    box.setBounds(0, 0, 120, 90);
+    QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 120, 90));
+    QCOMPARE(box.Canvas()->Pixels(5, 5), clYellow);
+    QCOMPARE(box.Canvas()->Pixels(75, 55), clYellow);
+    QCOMPARE(box.Canvas()->Pixels(110, 80), clWhite);
+    box.Canvas()->Pen().setColor(clBlue);
+    box.Canvas()->MoveTo(90, 85);
+    box.Canvas()->LineTo(119, 85);
+    QCOMPARE(box.Canvas()->Pixels(100, 85), clBlue);
+    QCOMPARE(paints, painted);
+
+    // The resize still brings the full paint, at the new size.
+    QTRY_VERIFY(paints > painted);
+    QCOMPARE(box.grab().size(), QSize(120, 90));
+    QCOMPARE(box.Canvas()->Pixels(100, 85), clWhite);
+    QCOMPARE(box.Canvas()->Pixels(75, 55), clYellow);
+
+    // Smaller while a paint is due anyway: the canvas has the new size,
+    // and the paint that follows draws it whole.
+    box.Invalidate();
+    box.setBounds(0, 0, 50, 40);
+    QCOMPARE(box.Canvas()->ClipRect(), Rect(0, 0, 50, 40));
+    box.Repaint();
+    QCOMPARE(box.Canvas()->Pixels(5, 5), clYellow);
+    QCOMPARE(box.Canvas()->Pixels(45, 35), clWhite);
 }
 
 void TestPictures::written_picture_is_what_the_file_reads_back_data()
