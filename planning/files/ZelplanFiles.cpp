@@ -591,7 +591,10 @@ void TZelPlan::SpeedButton14Click(TObject*)
     NeuzeichnenClick(this);
     SpeedButton14->setTag(1);
     SpeedButton26->setEnabled(false);
-    PageControl1->repaint();
+    // Asked for, not painted here: the canvas on this page is painted in
+    // full further down, once its rows, its kind and its size stand, and a
+    // paint at this point would be thrown away.
+    PageControl1->update();
     restore_yield_strength();
     if (progress)
         progress->Hide();
