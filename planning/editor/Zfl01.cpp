@@ -383,6 +383,7 @@ void TGraph01::store_element_values(std::span<const std::pair<QString, double>> 
     for (const auto& [field, value] : values)
         ohne->FieldByName(field).setAsString(FloatToStr(value));
     ohne->Post();
+    ++elementWrites_;
 }
 
 void TGraph01::ScrollBar1Change(TObject*)

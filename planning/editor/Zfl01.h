@@ -176,6 +176,13 @@ public:
     void PaintBox4Paint(TObject* Sender);
     void PaintBox5Paint(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
+    // Lays the editor out for the construction kind its rows record, as a
+    // paint does first: called before the paint that follows a change of
+    // kind, so that the paint does not resize the canvas under itself.
+    void restore_kind_of_rows();
+    // Rows of the element table the editor has written since it was made
+    // (a paint writes back the extents it finds changed).
+    int element_writes() const { return elementWrites_; }
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void PaintBox1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -221,6 +228,7 @@ public:
     void store_element_value(const QString& field, double value);
     // The same for several fields, in one write.
     void store_element_values(std::span<const std::pair<QString, double>> values);
+    int elementWrites_ = 0;
 
     // Number of rows the last paint handed to the blocks.
     int last_paint_rows() const { return lastPaintRows_; }

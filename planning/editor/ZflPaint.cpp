@@ -320,6 +320,20 @@ void TGraph01::PaintBox1Paint(TObject*)
     painting_now = false;
 }
 
+void TGraph01::restore_kind_of_rows()
+{
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    std::vector<EditorRow> rows;
+    if (ohne && ohne->Active() && ZelPlan && ZelPlan->Timer2->tag() > 0 && !painting_now) {
+        ohne->DisableControls();
+        table_held = true;
+        ohne->setSort(kPaintSort);
+        read_editor_rows(*ohne, rows);
+        release_table(ohne, true);
+    }
+    restore_construction_kind(this, rows);
+}
+
 void TGraph01::paint_construction()
 {
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;

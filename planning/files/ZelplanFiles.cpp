@@ -607,16 +607,35 @@ void TZelPlan::SpeedButton14Click(TObject*)
         DBTeile->show_in_main_window();
         // The canvas repaint writes every member's extents back, one row at
         // a time: one commit for all of them.
+        // On screen the opened rows' kind is laid out first (the ceiling
+        // preset above left the upright layout), so that the paint draws the
+        // canvas at its final size, the picture the window shows. A paint
+        // that wrote extents back is painted again, as it reads them.
+        const auto paint = [] {
+            if (!Graph01 || !Graph01->PaintBox1->isVisible()) {
+                DBTeile->Button2Click(DBTeile);
+                return;
+            }
+            Graph01->restore_kind_of_rows();
+            const int writes = Graph01->element_writes();
+            DBTeile->clear_marks_and_paint_on_screen();
+            if (Graph01->element_writes() != writes)
+                Graph01->PaintBox1->Invalidate();
+        };
         if (Timer2->tag() > 0 && DataModule1)
-            write_in_one_commit([] { DBTeile->Button2Click(DBTeile); });
+            write_in_one_commit(paint);
         else
-            DBTeile->Button2Click(DBTeile);
+            paint();
     }
     if (feuer->tag() == 1 && fire.letter != QLatin1Char('E') && fire.letter != QLatin1Char('S'))
         Statik1->RG_brandClick(Statik1);
     if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())
-        && PU_TX_DE_FB)
+        && PU_TX_DE_FB) {
         PU_TX_DE_FB->Close();
+        // The canvas sets the tools by the windows open: painted again
+        // now that the portal window is closed.
+        NeuzeichnenClick(this);
+    }
     Tag_x->setTag(700);
 }
 

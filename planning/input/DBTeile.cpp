@@ -348,10 +348,24 @@ void TDBTeile::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, int
 
 void TDBTeile::Button2Click(TObject*)
 {
+    clear_marks_and_paint(false);
+}
+
+void TDBTeile::clear_marks_and_paint_on_screen()
+{
+    clear_marks_and_paint(true);
+}
+
+void TDBTeile::clear_marks_and_paint(bool through_box)
+{
     clear_marks();
     StringGrid1->Invalidate();
-    if (Graph01)
-        Graph01->PaintBox1Paint(Graph01->PaintBox1);
+    if (Graph01) {
+        if (through_box && Graph01->PaintBox1->isVisible())
+            Graph01->PaintBox1->Repaint();
+        else
+            Graph01->PaintBox1Paint(Graph01->PaintBox1);
+    }
     Button1->setVisible(false);
     Button2->setVisible(false);
 }
