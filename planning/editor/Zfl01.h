@@ -228,12 +228,12 @@ public:
     void store_element_value(const QString& field, double value);
     // The same for several fields, in one write.
     void store_element_values(std::span<const std::pair<QString, double>> values);
-    int elementWrites_ = 0;
 
     // Number of rows the last paint handed to the blocks.
     int last_paint_rows() const { return lastPaintRows_; }
 
 private:
+    int elementWrites_ = 0;   // see element_writes
     // Painting (ZflPaint.cpp)
     void paint_construction();
     void paint_row(PaintFrame& f, const EditorRow& row);

@@ -38,7 +38,6 @@
 #include "StaticsAccess.h"
 #include "SysUtils.h"
 #include "Vorauswahlu.h"
-#include "WholeFile.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -363,19 +362,25 @@ void append_rows(const ReadResult& read)
     w.finish();
 }
 
-// The last-opened file: the path read last and a line break, UTF-8 with
-// byte-order mark. A file opened again is named there already: a file that
-// holds these very bytes is left as it is, since every write waits for the
-// disk. Nothing reads the file back, so a failed write is let pass.
+// The last-opened file: the path read last. A file opened again is named
+// there already: a file that holds these very bytes is left as it is, since
+// every write waits for the disk. Nothing reads the file back, so a failed
+// write is let pass.
 void record_last_opened(const QString& path)
 {
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + (path + QStringLiteral("\r\n")).toUtf8();
+    TStringList last;
+    last.Add(path);
+    const QByteArray bytes = last.file_bytes();
     const QString file = last_opened_path();
-    QFile held(file);
-    if (held.open(QIODevice::ReadOnly) && held.size() == bytes.size() && held.readAll() == bytes)
-        return;
-    held.close();
-    write_file_whole(file, bytes);
+    {
+        QFile held(file);
+        if (held.open(QIODevice::ReadOnly) && held.size() == bytes.size() && held.readAll() == bytes)
+            return;
+    }
+    try {
+        last.SaveToFile(file);
+    } catch (const EInOutError&) {
+    }
 }
 
 void complete_pipe_clamp()
@@ -605,9 +610,8 @@ void TZelPlan::SpeedButton14Click(TObject*)
         zelmorbild->restore_picture(f.picture->path);
     if (DBTeile) {
         DBTeile->show_in_main_window();
-        // The canvas repaint writes every member's extents back, one row at
-        // a time: one commit for all of them.
-        // On screen the opened rows' kind is laid out first (the ceiling
+        // The paint writes every member's extents back it finds changed: one
+        // commit for them and for the kind's layout. On screen the opened rows' kind is laid out first (the ceiling
         // preset above left the upright layout), so that the paint draws the
         // canvas at its final size, the picture the window shows. A paint
         // that wrote extents back is painted again, as it reads them.
@@ -618,7 +622,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
             }
             Graph01->restore_kind_of_rows();
             const int writes = Graph01->element_writes();
-            DBTeile->clear_marks_and_paint_on_screen();
+            DBTeile->clear_marks_and_paint(true);
             if (Graph01->element_writes() != writes)
                 Graph01->PaintBox1->Invalidate();
         };

@@ -351,11 +351,6 @@ void TDBTeile::Button2Click(TObject*)
     clear_marks_and_paint(false);
 }
 
-void TDBTeile::clear_marks_and_paint_on_screen()
-{
-    clear_marks_and_paint(true);
-}
-
 void TDBTeile::clear_marks_and_paint(bool through_box)
 {
     clear_marks();

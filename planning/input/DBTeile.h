@@ -42,10 +42,11 @@ public:
     void FormActivate(TObject* Sender);
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
-    // What Button2Click does, with the canvas painted through its paint box
-    // where it is on screen: the picture it leaves is the one the window
-    // shows, and the event loop paints it again only if asked to.
-    void clear_marks_and_paint_on_screen();
+    // What Button2Click does (through_box false). Through the box, where it
+    // is on screen, the canvas is painted by its paint box: the picture it
+    // leaves is the one the window shows, and the event loop paints it again
+    // only if asked to.
+    void clear_marks_and_paint(bool through_box);
     void Button3Click(TObject* Sender);
     void StringGrid1Click(TObject* Sender);
     void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
@@ -77,7 +78,6 @@ public:
     int markCounter() const { return markCounter_; }
 
 private:
-    void clear_marks_and_paint(bool through_box);
     std::set<int> marked_ids() const;
     // Empties column 0 of every row below the headings.
     void clear_marks();

@@ -517,11 +517,16 @@ void TStrings::LoadFromFile(const QString& path)
 }
 
 // Written whole: a failed write never leaves half a file behind.
-void TStrings::SaveToFile(const QString& path) const
+QByteArray TStrings::file_bytes() const
 {
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += Text().toUtf8();
-    const QString why = write_file_whole(path, bytes);
+    return bytes;
+}
+
+void TStrings::SaveToFile(const QString& path) const
+{
+    const QString why = write_file_whole(path, file_bytes());
     if (!why.isEmpty())
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, why), why);
 }

@@ -256,6 +256,8 @@ public:
     void LoadFromFile(const QString& path);
     // Writes UTF-8 with BOM and CR LF, whole. Raises EInOutError on failure.
     void SaveToFile(const QString& path) const;
+    // The bytes SaveToFile writes.
+    QByteArray file_bytes() const;
 
 protected:
     virtual void changed() {}
