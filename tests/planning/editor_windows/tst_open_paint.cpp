@@ -60,6 +60,17 @@ void process_events()
     }
 }
 
+// The program's timers (the start-up's, which makes a new construction, and
+// those an open starts for later) would change the editor between the two
+// pictures compared on a slow machine: they are no part of the open.
+void stop_timers()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QObject* o : top->findChildren<QObject*>())
+            if (auto* t = dynamic_cast<TTimer*>(o))
+                t->setEnabled(false);
+}
+
 QImage shown_canvas()
 {
     return Graph01->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -92,6 +103,7 @@ void TestOpenPaint::initTestCase()
     Graph01->resize(1100, 650);
     Graph01->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Graph01.get()));
+    stop_timers();
     process_events();
 }
 
@@ -128,6 +140,7 @@ void TestOpenPaint::opened_canvas_is_a_full_paint()
     Graph01->OpenDialog1->FileName = path;
     ZelPlan->SpeedButton14->setTag(0);
     ZelPlan->SpeedButton14Click(ZelPlan);
+    stop_timers();
     QStringList said;
     for (const auto& m : host.messages())
         said << m.text;
