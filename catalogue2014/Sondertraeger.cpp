@@ -80,8 +80,26 @@ TSondertraeger::TSondertraeger()
 
 bool TSondertraeger::values_usable() const
 {
-    return parse_catalogue_number(Edit3->text()) > 0 && parse_catalogue_number(Edit4->text()) > 0
-           && parse_catalogue_number(Edit6->text()) > 0;
+    // A value the list would write as "0.00" is refused like 0: the list
+    // could not be read whole again. The designation is checked apart, with
+    // its own message.
+    SpecialBeamRecord numbers = record_of_edits();
+    numbers.designation = QStringLiteral("-");
+    return special_beam_record_reads_back(numbers);
+}
+
+SpecialBeamRecord TSondertraeger::record_of_edits() const
+{
+    const int i = RadioGroup1->itemIndex() >= 0 ? RadioGroup1->itemIndex() : 0;
+    const SpecialBeamMaterial& m = special_beam_materials()[i];
+    return {Edit1->text(),
+            parse_catalogue_number(Edit6->text()),
+            QLatin1String(m.name),
+            parse_catalogue_number(Edit3->text()),
+            parse_catalogue_number(Edit5->text()),
+            parse_catalogue_number(Edit4->text()),
+            m.fy,
+            m.E};
 }
 
 void TSondertraeger::Timer1Timer(TObject*)
@@ -99,12 +117,7 @@ void TSondertraeger::BitBtn1Click(TObject*)
         Application->MessageBox(lookup_catalogue_text(1254, 0), caption(), MB_OK | MB_ICONERROR);
         return;
     }
-    const int i = RadioGroup1->itemIndex() >= 0 ? RadioGroup1->itemIndex() : 0;
-    const SpecialBeamMaterial& m = special_beam_materials()[i];
-    const QString record = special_beam_record(
-        {Edit1->text(), parse_catalogue_number(Edit6->text()), QLatin1String(m.name),
-         parse_catalogue_number(Edit3->text()), parse_catalogue_number(Edit5->text()),
-         parse_catalogue_number(Edit4->text()), m.fy, m.E});
+    const QString record = special_beam_record(record_of_edits());
     TStrings& list = speicherkat->MemoSonder1->lines();
     const int k = HMkatalog->Button1->tag();
     // The record shown in the row being changed; the change is made on the file.

@@ -3,6 +3,8 @@
 // typed by the user, stored in the user's special beam list.
 #include "Forms.h"
 
+struct SpecialBeamRecord;
+
 class TBevel;
 class TBitBtn;
 class TButton;
@@ -35,6 +37,7 @@ public:
 
     // Whether weight, Wy and Iy are all above 0.
     bool values_usable() const;
+    SpecialBeamRecord record_of_edits() const;
 };
 
 extern TSondertraeger* Sondertraeger;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,11 @@ std::optional<SpecialBeamRecord> read_special_beam(const QString& line)
     return b;
 }
 
+bool special_beam_record_reads_back(const SpecialBeamRecord& beam)
+{
+    return read_special_beam(special_beam_record(beam)).has_value();
+}
+
 bool special_list_text_allowed(const QString& text)
 {
     return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\r'))
@@ -231,6 +237,17 @@ QStringList sorted_special_list(const QStringList& lines, SpecialListKind kind)
 QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record)
 {
+    // Two windows or programs changing the list at the same moment would
+    // each write the file as they read it, and one change would be lost:
+    // the read, change and write are one step under a lock beside the file.
+    QDir().mkpath(QFileInfo(writePath).absolutePath());
+    QLockFile lock(writePath + QStringLiteral(".lock"));
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(10000))
+        throw EInOutError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(writePath),
+                                                      lock.error() == QLockFile::LockFailedError
+                                                          ? QStringLiteral("locked by another program")
+                                                          : QStringLiteral("the lock file cannot be written")));
     TStringList current;
     if (QFileInfo(readPath).isFile())
         current.LoadFromFile(readPath);
@@ -244,7 +261,6 @@ QStringList change_special_list_file(const QString& readPath, const QString& wri
     TStringList out;
     for (const QString& line : lines)
         out.Add(line);
-    QDir().mkpath(QFileInfo(writePath).absolutePath());
     out.SaveToFile(writePath);
     return lines;
 }

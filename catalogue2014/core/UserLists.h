@@ -84,6 +84,10 @@ QString special_beam_record(const SpecialBeamRecord& beam);
 // weight, Wy or Iy is not above 0 (a beam the statics cannot use).
 std::optional<SpecialBeamRecord> read_special_beam(const QString& line);
 
+// Whether the record written for a beam is read again as a beam: a weight,
+// Wy or Iy under 0.005 is written as "0.00", which no reader takes.
+bool special_beam_record_reads_back(const SpecialBeamRecord& beam);
+
 // Whether a text may stand in a designation or norm field: a ";" or a line
 // break would shift every later field of the record.
 bool special_list_text_allowed(const QString& text);
@@ -111,7 +115,9 @@ QString special_list_sort_key(const QString& line, SpecialListKind kind);
 // file is an empty list); the first line equal to `old` is taken out when
 // given, and `record`, when given, takes its place (or is added at the end
 // when `old` is not found or not given). The list is sorted and written to
-// writePath, and returned as written. Raises EInOutError when it cannot be
-// written and EConvertError when a line cannot be sorted.
+// writePath, and returned as written; the whole change holds a lock file
+// beside writePath (".lock"), so changes from several windows or programs
+// at once are all kept. Raises EInOutError when it cannot be written or the
+// lock is not had within 10 s, and EConvertError when a line cannot be sorted.
 QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record);

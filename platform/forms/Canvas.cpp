@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <QTransform>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -141,15 +142,25 @@ struct TextMask {
 TextMask make_text_mask(const TFont& font, int quarter, const QString& text)
 {
     const CanvasFont& f = canvas_font_of(font);
-    // The start point in the middle: the text turns about it.
-    const int margin = canvas_text_width(font, text) + 3 * f.height + 8;
-    QImage scratch(2 * margin, 2 * margin, QImage::Format_ARGB32);
+    // The scratch holds the text's own box (glyphs may reach a line height
+    // past the advance and the line), turned as the text turns, with a
+    // blank pixel all round: a long label costs a long, low picture, never
+    // a square one as wide as the text.
+    const int reach = f.height + 4;
+    const QRect upright(-reach, -reach, canvas_text_width(font, text) + 2 * reach, f.height + 2 * reach);
+    QTransform turn;
+    turn.rotate(-90.0 * quarter);
+    const QRect turned = turn.mapRect(upright);
+    const int ox = 1 - turned.left(), oy = 1 - turned.top();
+    QImage scratch(turned.width() + 2, turned.height() + 2, QImage::Format_ARGB32);
+    if (scratch.isNull())
+        return TextMask{};
     scratch.fill(Qt::transparent);
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.translate(margin, margin);
+        p.translate(ox, oy);
         if (quarter != 0)
             p.rotate(-90.0 * quarter);
         p.setFont(f.font);
@@ -172,10 +183,10 @@ TextMask make_text_mask(const TFont& font, int quarter, const QString& text)
                 continue;
             if (a != 255 || x == 0 || y == 0 || x == w - 1 || y == h - 1)
                 return TextMask{};
-            if (!m.runs.empty() && m.runs.back().y == y - margin && m.runs.back().x1 == x - margin)
+            if (!m.runs.empty() && m.runs.back().y == y - oy && m.runs.back().x1 == x - ox)
                 ++m.runs.back().x1;
             else
-                m.runs.push_back({y - margin, x - margin, x - margin + 1});
+                m.runs.push_back({y - oy, x - ox, x - ox + 1});
         }
     }
     m.usable = true;

@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,6 +30,41 @@ QString resolved_target(const QString& path)
             return target;
     }
     return path;
+}
+
+// When this program began: a temporary of an earlier save that is older
+// than that was left by a writer that died (killed, power cut) and will
+// never be renamed.
+const QDateTime program_start = QDateTime::currentDateTimeUtc();
+
+bool is_temporary_of(const QString& name, const QString& base)
+{
+    // base + "." + 8 hex digits + ".tmp", as the constructor names them.
+    if (name.size() != base.size() + 13 || !name.startsWith(base) || !name.endsWith(QLatin1String(".tmp"))
+        || name.at(base.size()) != QLatin1Char('.'))
+        return false;
+    for (int i = base.size() + 1; i < base.size() + 9; ++i) {
+        const QChar c = name.at(i);
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
+}
+
+// Removes what dead writers of this target left beside it.
+void remove_stale_temporaries(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString base = info.fileName();
+    QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList({base + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!is_temporary_of(name, base))
+            continue;
+        const QFileInfo stale(folder.filePath(name));
+        if (!stale.isSymLink() && stale.lastModified().toUTC() < program_start)
+            (void)::unlink(QFile::encodeName(stale.filePath()).constData());
+    }
 }
 
 }  // namespace
@@ -124,6 +161,7 @@ bool WholeFileWriter::commit(FileSync sync)
         return false;
     }
     temporary_.clear();
+    remove_stale_temporaries(target_);
     if (sync == FileSync::Scratch)
         return true;
     // The new name itself survives a power cut only once its folder is synced.

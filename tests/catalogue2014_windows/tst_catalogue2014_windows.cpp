@@ -545,6 +545,12 @@ void TestCatalogue2014Windows::special_beam_added_and_checked()
         int enter = VK_RETURN;
         Sondertraeger->BitBtn1KeyUp(Sondertraeger, enter, 0);
         [&] { QVERIFY(!Sondertraeger->BitBtn1->enabled()); }();
+        // Iy 0,004 would be written as "0.00" and refused when the list is
+        // read again: refused here like 0.
+        Sondertraeger->Edit4->setText("0,004");
+        Sondertraeger->Timer1->fire();
+        Sondertraeger->BitBtn1Click(Sondertraeger);
+        [&] { QVERIFY(!Sondertraeger->BitBtn1->enabled()); }();
         Sondertraeger->Edit4->setText("500");
         Sondertraeger->Timer1->fire();
         save_screenshot(Sondertraeger, QStringLiteral("lumdo2014_special_beam_dialog"));

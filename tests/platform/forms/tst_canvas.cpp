@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
+
 namespace {
 
 using Draw = std::function<void(TCanvas&)>;
@@ -32,6 +34,14 @@ int count_colour(const TCanvas& c, QRect area, TColor colour)
         for (int x = area.left(); x <= area.right(); ++x)
             n += c.Pixels(x, y) == colour;
     return n;
+}
+
+// The process's peak resident memory so far.
+long peak_memory_kb()
+{
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_maxrss;
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ private slots:
     void drawing_inside_a_paint_is_drawing_outside();
     void text_out_draws_what_the_painter_draws_data();
     void text_out_draws_what_the_painter_draws();
+    void long_label_costs_little_memory();
     void shapes_beside_the_picture_data();
     void shapes_beside_the_picture();
 };
@@ -609,6 +620,8 @@ void TestCanvas::text_out_draws_what_the_painter_draws_data()
     QTest::newRow("combining marks") << QStringLiteral("e\u0301a\u0308") << 0 << 0 << 0;
     QTest::newRow("tab and blanks") << QStringLiteral(" a\tb  ") << 0 << 0 << 0;
     QTest::newRow("empty") << QString() << 0 << 0 << 0;
+    QTest::newRow("10 000 characters") << QString(10000, QChar('W')) << 0 << 0 << 0;
+    QTest::newRow("10 000 characters, turned down") << QString(10000, QChar('W')) << 0 << 2700 << 0;
 }
 
 // A label lands on the same pixels as the painter writes the text in the
@@ -654,6 +667,26 @@ void TestCanvas::text_out_draws_what_the_painter_draws()
     c.end_paint();
     QCOMPARE(bmp->toImage(), want);
     QCOMPARE(c.PenPos(), Point(60 + QFontMetrics(plain).horizontalAdvance(text), 120));
+}
+
+// A label as long as a file may hold: the pixels it sets are found on a
+// picture of the text's own size, not on a square as wide as the text
+// (10 000 characters once asked for a picture of 150 GB).
+void TestCanvas::long_label_costs_little_memory()
+{
+    const long before = peak_memory_kb();
+    auto bmp = white_bitmap(400, 300);
+    TCanvas& c = *bmp->Canvas();
+    c.Font().setName(QStringLiteral("Arial"));
+    c.Font().setSize(10);
+    c.Brush().setStyle(bsClear);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        c.Font().setOrientation(900 * quarter);
+        c.TextOut(200, 150, QString(20000, QChar('M')));
+    }
+    QVERIFY(count_colour(c, QRect(0, 0, 400, 300), clBlack) > 0);
+    const long grown_mb = (peak_memory_kb() - before) / 1024;
+    QVERIFY2(grown_mb < 100, qPrintable(QStringLiteral("peak memory grew by %1 MB").arg(grown_mb)));
 }
 
 void TestCanvas::shapes_beside_the_picture_data()

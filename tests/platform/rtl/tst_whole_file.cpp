@@ -7,6 +7,8 @@
 #include "test_files.h"
 #include "testmain.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -70,6 +72,39 @@ private slots:
         QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(test_files::read_file(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wand.stk")});
+    }
+
+    // A save killed between writing and renaming leaves its temporary file;
+    // the next save of that file removes such leftovers, and only them:
+    // another file's temporaries, look-alike names and a temporary younger
+    // than this program (a writer still at work) stay.
+    void stale_temporaries_removed_by_the_next_save()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.st2"));
+        QCOMPARE(write_file_whole(path, "alt"), QString());
+        const QDateTime long_ago = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const auto leave = [&](const QString& name, bool old) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("halb");
+            f.flush();
+            if (old)
+                QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
+        };
+        leave(QStringLiteral("big.st2.0a1b2c3d.tmp"), true);
+        leave(QStringLiteral("big.st2.ffffffff.tmp"), true);
+        leave(QStringLiteral("big.st2.12345678.tmp"), false);
+        leave(QStringLiteral("other.st2.0a1b2c3d.tmp"), true);
+        leave(QStringLiteral("big.st2.notmine.tmp"), true);
+        leave(QStringLiteral("big.st2.0A1B2C3D.tmp"), true);
+        QCOMPARE(write_file_whole(path, "neu"), QString());
+        QCOMPARE(test_files::read_file(path), QByteArray("neu"));
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, (QStringList{QStringLiteral("big.st2"), QStringLiteral("big.st2.0A1B2C3D.tmp"),
+                                    QStringLiteral("big.st2.12345678.tmp"), QStringLiteral("big.st2.notmine.tmp"),
+                                    QStringLiteral("other.st2.0a1b2c3d.tmp")}));
     }
 
     void string_list_save_says_why()
