@@ -267,10 +267,6 @@ std::optional<double> number_in(QStringView text)
 // slow way.
 [[gnu::noinline]] std::optional<double> any_number_in(QStringView t)
 {
-    if (t == u"INF")
-        return std::numeric_limits<double>::infinity();
-    if (t == u"-INF")
-        return -std::numeric_limits<double>::infinity();
     // Digits, one decimal separator of either kind, an exponent: nothing else.
     QVarLengthArray<char, 64> c;
     const qsizetype n = t.size();

@@ -161,10 +161,11 @@ ReadResult read_file(const QString& path);
 
 // A number field as the file holds it, or nothing when it holds no number.
 // Accepted: the empty line (0), an optional sign, digits with "," or "." as
-// decimal separator, an optional exponent ("5,55111512312578E-17"), blanks
-// around it, and "INF"/"-INF" as the writer gives an infinite value. Refused:
-// letters in the digits ("12abc34"), an exponent beyond the range of a double
-// ("1E400"), "NaN".
+// decimal separator, an optional exponent ("5,55111512312578E-17") and blanks
+// around it. Refused: letters in the digits ("12abc34"), an exponent beyond
+// the range of a double ("1E400"), "NaN", and "INF"/"-INF": no field of a
+// construction can hold an infinite value (a rail of infinite length left
+// an empty screen behind a failed open).
 std::optional<double> file_number_value(const QString& text);
 // The same, 0 for a text that holds no number (the reader refuses those).
 double file_number(const QString& text);

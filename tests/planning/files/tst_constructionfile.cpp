@@ -78,10 +78,6 @@ std::optional<double> plain_number_value(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0.0;
-    if (t == QLatin1String("INF"))
-        return std::numeric_limits<double>::infinity();
-    if (t == QLatin1String("-INF"))
-        return -std::numeric_limits<double>::infinity();
     static const QRegularExpression number(
         QStringLiteral("^[-+]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][-+]?[0-9]+)?$"));
     if (!number.match(t).hasMatch())
@@ -863,6 +859,8 @@ void TestConstructionFile::damaged_numbers_refused_data()
     QTest::newRow("exponent past the range") << "1E400" << false << 0.0;
     QTest::newRow("lower exponent past the range") << "1e999" << false << 0.0;
     QTest::newRow("NaN") << "NaN" << false << 0.0;
+    QTest::newRow("infinite") << "INF" << false << 0.0;
+    QTest::newRow("infinite below") << "-INF" << false << 0.0;
     QTest::newRow("unit behind") << "12,5 kN" << false << 0.0;
     QTest::newRow("two separators") << "1.234,5" << false << 0.0;
     QTest::newRow("sign alone") << "-" << false << 0.0;
@@ -943,7 +941,6 @@ void TestConstructionFile::tag_and_size_checked_before_reading()
 
 void TestConstructionFile::number_field_forms_data()
 {
-    const double inf = std::numeric_limits<double>::infinity();
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("value");
@@ -1003,9 +1000,9 @@ void TestConstructionFile::number_field_forms_data()
     QTest::newRow("wide digits") << QStringLiteral("\uff11\uff12") << false << 0.0;
     QTest::newRow("arabic digit") << QStringLiteral("\u0663") << false << 0.0;
     QTest::newRow("nul inside") << QStringLiteral("1") + QChar(0) + QStringLiteral("2") << false << 0.0;
-    // Infinity only as the writer writes it.
-    QTest::newRow("INF") << " INF " << true << inf;
-    QTest::newRow("-INF") << "-INF" << true << -inf;
+    // No infinity in any form.
+    QTest::newRow("INF") << " INF " << false << 0.0;
+    QTest::newRow("-INF") << "-INF" << false << 0.0;
     QTest::newRow("+INF") << "+INF" << false << 0.0;
     QTest::newRow("inf") << "inf" << false << 0.0;
     QTest::newRow("Infinity") << "Infinity" << false << 0.0;

@@ -64,6 +64,7 @@ private slots:
     void full_disk_keeps_the_old_file();
     void hostile_texts_saved_and_opened_data();
     void hostile_texts_saved_and_opened();
+    void damaged_number_refused_with_line_and_field_data();
     void damaged_number_refused_with_line_and_field();
     void oversized_file_refused_unread();
     void customer_edition_without_kind_is_not_saved();
@@ -605,20 +606,37 @@ void TestFiles::hostile_texts_saved_and_opened()
     projektstatik->Edit2->setText(QString());
 }
 
+void TestFiles::damaged_number_refused_with_line_and_field_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("force past the range") << "KF" << int(construction_file::Kraft1) << "1E400" << "Zeile 90";
+    // A rail of infinite length once opened into an empty screen.
+    QTest::newRow("rail length infinite") << "NC7" << int(construction_file::XL1) << "INF" << "Zeile 91";
+    QTest::newRow("wall at minus infinity") << "WD" << int(construction_file::X) << "-INF" << "Zeile 84";
+}
+
 void TestFiles::damaged_number_refused_with_line_and_field()
 {
+    QFETCH(QString, kind);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
     small_wall();
     projektstatik->Panel1->setCaption("/keep/this.stk");
     construction_file::ConstructionFile file;
     file.elements.resize(2);
-    file.elements[1][construction_file::LK] = "KF";
-    file.elements[1][construction_file::Kraft1] = "1E400";
+    file.elements[1][construction_file::LK] = kind;
+    file.elements[1][field] = text;
     const QString path = write_file("kaputt.stk", construction_file::write_lines(file));
     open_file(path);
     QCOMPARE(host_->messages().size(), std::size_t(1));
-    const QString text = host_->messages().front().text;
-    QVERIFY2(text.contains(path) && text.contains("Zeile 90") && text.contains("Kraft1") && text.contains("1E400"),
-             qPrintable(text));
+    const QString message = host_->messages().front().text;
+    QVERIFY2(message.contains(path) && message.contains(line)
+                 && message.contains(construction_file::field_names().at(field)) && message.contains(text),
+             qPrintable(message));
     QCOMPARE(rows(), 3);
     QCOMPARE(projektstatik->Panel1->caption(), QStringLiteral("/keep/this.stk"));
 }
