@@ -19,7 +19,9 @@ function(pontix_unity target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PONTIX_UNITY_BATCH})
     # A batch includes its units, so the compiler takes a class of one unit
     # that holds a unit-local type for a header class; it is not.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

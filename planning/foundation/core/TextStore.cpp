@@ -47,9 +47,10 @@ int split_row(QStringView line, qsizetype tab, QStringView& field, bool& ok)
     field = tab < 0 ? QStringView() : line.mid(tab + 1);
     ok = number.size() == number_width;
     int n = 0;
-    for (QChar c : number) {
-        ok = ok && c.unicode() >= '0' && c.unicode() <= '9';
-        n = 10 * n + (c.unicode() - '0');
+    for (qsizetype i = 0; ok && i < number.size(); ++i) {
+        const char16_t c = number[i].unicode();
+        ok = c >= u'0' && c <= u'9';
+        n = 10 * n + (c - u'0');
     }
     return ok ? n : -1;
 }
