@@ -615,6 +615,8 @@ private slots:
             frame_e2e_expect(frame_e2e_panel(side == 0 ? "Panel286" : "Panel298"), MA * 100 / plateM + NA * 100 / plateN,
                              "plate utilisation");
         }
+        qInfo("x = %d mm: plate normal forces %s / %s N, model %.1f / %.1f N", x, qPrintable(g4->cells(2, 2)),
+              qPrintable(g4->cells(2, 6)), NG + m.reaction(0)[1], NG + m.reaction(1)[1]);
         // The plates carry the load and the weights once.
         const double levelWeight = q * 1000;
         QVERIFY2(std::abs(StrToFloat(g4->cells(2, 2)) + StrToFloat(g4->cells(2, 6)) - (2 * NG + levelWeight + force * 1350))
@@ -696,13 +698,43 @@ private slots:
         pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_close_levels"));
     }
 
+    /// A load exactly midway between two level axes belongs to neither: it
+    /// is refused with a warning that names it, and no plate carries it.
+    void load_midway_between_levels_is_refused()
+    {
+        Statik1->CheckBoxEB2->setChecked(true);
+        PU_TX_DE_FB->Edit_EB2->setText("1250");
+        frame_e2e_generate(1);
+        QVERIFY(host_->messages().empty());
+        const FrameE2eMember level1 = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        // Axes 1550 and 1300 mm below the ceiling at 5000: midway at 1425.
+        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level1.X + 400,
+                                    {{"Y", 5000 - 1425}, {"Kraft1", 1.0}});
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        Graph01->PaintBox1Paint(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        const QString warnings = Statik1->Memo1->text();
+        QVERIFY2(warnings.contains(QStringLiteral("Last bei x = 400 mm, y = 3575 mm liegt mittig zwischen zwei Ebenen")),
+                 qPrintable(warnings));
+        const double Gd = std::round(level1.G * 1.35 * 1000) / 1000;
+        const double NG = 1800 * std::round(post.G * 1.35 * 1000) / 1000 * 9.81 / 1000;
+        TStringGrid* g4 = berechnung_DE->StringGrid4;
+        const double both = StrToFloat(g4->cells(2, 2)) + StrToFloat(g4->cells(2, 6));
+        QVERIFY2(std::abs(both - (2 * NG + 2 * Gd * 9.81)) < 0.15, qPrintable(QString::number(both)));
+    }
+
     /// A level's check takes its moment over the whole member, the joints
-    /// included: hung, span 600 mm, 20 kN (27 000 N design) 20 mm from
-    /// post V1. The hogging moment at the joint governs; read 1 mm off the
-    /// joint it was short by the shear times 1 mm.
+    /// included: hung, posts 600 mm, level at 400 mm, span 600 mm, 20 kN
+    /// (27 000 N design) 20 mm from post V1. The level's hogging moment is
+    /// largest at the joint (237 216 N*mm in the model); read 1 mm off the
+    /// joint it was short by the shear times 1 mm (210 925 N*mm).
     void level_moment_at_the_joint()
     {
         PU_TX_DE_FB->Edit5->setText("600");
+        PU_TX_DE_FB->Edit4->setText("600");
+        PU_TX_DE_FB->Edit_EB1->setText("400");
         frame_e2e_generate(1);
         QVERIFY(host_->messages().empty());
         const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
