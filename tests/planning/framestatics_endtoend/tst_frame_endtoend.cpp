@@ -522,6 +522,10 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(60000));
         const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        // Every utilisation in one format, the plates' as the others: the
+        // plate of post 1 stands in the report as on the results page.
+        QVERIFY2(!QRegularExpression(QStringLiteral("\\d%")).match(pages).hasMatch(), qPrintable(pages));
+        QVERIFY2(pages.contains(frame_e2e_panel("Panel286")), qPrintable(frame_e2e_panel("Panel286")));
         // A plate's row: the plate, x, y, then normal, shear and resultant force.
         const QRegularExpression plateRow(
             QStringLiteral("^WBD .* (\\d+) +(\\d+) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d)$"));
