@@ -3,6 +3,8 @@
 // calculation, and what it returns is shown.
 #include "AnchorCalc.h"
 #include "Duebelu.h"
+#include "FrameOrder.h"
+#include "PortalPartsNumbers.h"
 
 #include "ADODB.h"
 #include "Berechnung_deu.h"
@@ -325,8 +327,14 @@ void TZelPlan::SpeedButton31Click(TObject* Sender)
         const FramePlateForces b = plate(5);
         const int ceiling = StrToInt(datenformular->Edit3->text());
         const int span = StrToInt(PU_TX_DE_FB->Edit5->text());
-        const auto rows = frame_plate_rows(a, b, ceiling, span, AnchorDesignations::standard().wallBasePlate,
-                                           lookup_text(4, 0));
+        // The plate and its anchors' positions of the portal's series, as
+        // the portal report names and places them.
+        const QString holder = Statik1->Panel285->caption().trimmed();
+        const QString plateName = frame_order::printed_holder(holder == frame_order::ordered_holder(true));
+        std::array<int, 4> x{};
+        for (int k = 0; k < 4; ++k)
+            portal_anchor_x(k, span, portal_holder_offset(holder), x[size_t(k)]);
+        const auto rows = frame_plate_rows(a, b, ceiling, x, plateName, lookup_text(4, 0));
         TStringGrid* grid = Duebel->StringGrid1;
         grid->setRowCount(6);
         for (int k = 0; k < 4; ++k)

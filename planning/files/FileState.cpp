@@ -223,9 +223,10 @@ void select_rail_article(const QString& article, int orientation)
     if (!found)
         return;
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
-    auto put = [ohne](const char* field, double v) {
-        ohne->FieldByName(QLatin1String(field)).setAsFloat(StrToFloat(FormatFloat(QStringLiteral("0.00"), v)));
-    };
+    // The catalogue's own values: rounded to two decimals here, a section
+    // modulus of 3.10834 cm^3 became 3.11 and every stress of the rail was
+    // read 0.06 % low.
+    auto put = [ohne](const char* field, double v) { ohne->FieldByName(QLatin1String(field)).setAsFloat(v); };
     ohne->Edit();
     ohne->FieldByName(QStringLiteral("W02")).setAsFloat(parse_number(fy));
     put("W12", G);

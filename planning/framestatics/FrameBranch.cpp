@@ -222,6 +222,11 @@ TListBox* branch_list(QWidget* owner, const char* name)
 
 }  // namespace
 
+PostJointLoads form_post_joint_loads(int span)
+{
+    return berechnung_DE ? post_joint_loads(branch_portal(berechnung_DE), span) : PostJointLoads{};
+}
+
 void Tberechnung_DE::create_frame_controls()
 {
     LB_MS = branch_list(this, "LB_MS");
@@ -324,6 +329,10 @@ void Tberechnung_DE::berechnung_TrastelClick(TObject*)
         return;
     }
     const FramePortal portal = portal_from_lists(L, branch_variant(), branch_ceiling_y(), 0, 0);
+    // A load midway between two levels would count on either; it is left
+    // out, and the user is told so.
+    for (const FrameLoad& load : unassigned_loads(portal))
+        add_statics_warning(lookup_text(1591).arg(load.x).arg(load.y), 0);
     const FrameChain chain = unroll_frame(portal);
     TStringGrid* g = StringGrid1;
     const int cols = 3 * n + 4;

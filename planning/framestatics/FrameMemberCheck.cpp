@@ -352,6 +352,15 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
     }
     in.N2 = check_edit_value(post == 1 ? f->Edit_KE2L : f->Edit_KE2R);
     in.N3 = check_edit_value(post == 1 ? f->Edit_KE3L : f->Edit_KE3R);
+    // Loads standing on this post's axis at a level go straight into the
+    // post at that level's joint: its connector and its plate carry them.
+    if (levelCol > 0) {
+        const PostJointLoads joints = form_post_joint_loads(StrToInt(f->StringGrid3->cells(segCol, 1)));
+        const double* on = post == 1 ? joints.left : joints.right;
+        in.N1 += on[0];
+        in.N2 += on[1];
+        in.N3 += on[2];
+    }
     in.M2 = check_edit_value(post == 1 ? f->Edit_ME2L : f->Edit_ME2R);
     in.M3 = check_edit_value(post == 1 ? f->Edit_ME3L : f->Edit_ME3R);
     const PostCheckResult r = check_frame_post(in);
@@ -410,7 +419,7 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
     check_grid_row(base + 1, r.plate_N);
     check_grid_row(base + 2, r.plate_V);
     g4->setCells(3, base + 3, check_ff("0.0", r.eta_plate));
-    check_caption(platePanel, check_ff(post == 1 ? "0.0%" : "0.0 %", r.eta_plate));
+    check_caption(platePanel, check_ff("0.0 %", r.eta_plate));
     check_colour(platePanel, verdict_colour(r.plate));
     const bool floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
     if (r.plate == Verdict::Red) {
@@ -467,6 +476,25 @@ void check_level(int level, int x, int y, int L, const CheckSetup& st)
     in.EB1 = PU_TX_DE_FB ? check_whole(PU_TX_DE_FB->Edit_EB1, 1500) : 1500;
     in.S = PU_TX_DE_FB ? check_whole(PU_TX_DE_FB->Edit5, 1000) : 1000;
     in.series = check_post_series();
+    // The joints' moments from the frame's end moments: level 1's in the
+    // result table, levels 2 and 3's in their edits.
+    const int n = f->LB_Anker->items().Count();
+    const int mid = n == 2 ? 5 : n == 4 ? 8 : n == 6 ? 11 : 0;
+    if (mid > 0) {
+        if (level == 1) {
+            in.M_left = -check_cell(mid - 1, 4) / 1000;
+            in.M_right = check_cell(mid + 1, 4) / 1000;
+        } else {
+            in.M_left = -check_edit_value(level == 2 ? f->Edit_ME2L : f->Edit_ME3L) / 1000;
+            in.M_right = check_edit_value(level == 2 ? f->Edit_ME2R : f->Edit_ME3R) / 1000;
+        }
+        in.joints = true;
+        // With three levels the lines of levels 2 and 3 hold the state 1 mm
+        // past their position, the last one past post V2.
+        const QString span = f->StringGrid3->cells(mid, 1);
+        if (n == 6 && level > 1 && !span.isEmpty())
+            in.last_u = StrToInt(span) - 1;
+    }
     const LevelCheckResult r = check_frame_level(in);
     f->faktorE1->setText(FloatToStr(r.factors.kf));
     f->korrekturE1->setText(FloatToStr(r.factors.kk));

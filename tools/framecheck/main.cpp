@@ -14,7 +14,8 @@
 //              axis, "I": mm^4}, nearest the fixing surface first; the
 //              farthest level joins the post ends
 //   "points"   optional: [level, x, F], level index into "levels", x from
-//              the left post axis, F downward positive
+//              the left post axis (0 and span: on a post axis), F downward
+//              positive
 //   "udl"      optional: [level, a, b, q], q in N/mm downward positive from a to b
 // No self-weight; profile depths 0 (the loads act on the level axes).
 // Lengths and positions are whole millimetres, as the program holds them;
@@ -83,10 +84,6 @@ QJsonObject run_case(const QJsonObject& c)
             throw Refusal("level distances and I must be positive");
         if (i > 0 && distance[static_cast<size_t>(i)] <= distance[static_cast<size_t>(i - 1)])
             throw Refusal("levels must be given nearest the fixing surface first");
-        // The program finds a level's loads by height, within 101 mm of its
-        // axis; closer levels would share loads.
-        if (i > 0 && distance[static_cast<size_t>(i)] - distance[static_cast<size_t>(i - 1)] < 202)
-            throw Refusal("levels closer than 202 mm share their loads in the portal statics");
         p.level[k] = {true, distance[static_cast<size_t>(i)], 0.0, {I / 1e4, 0, 0}};
     }
     p.levels = count;
@@ -111,8 +108,8 @@ QJsonObject run_case(const QJsonObject& c)
             throw Refusal("a point load is [level, x, F]");
         const int y = level_y(a[0]);
         const int x = whole_mm(a[1], "a point position");
-        if (x <= 0 || x >= span)
-            throw Refusal("a point load must lie strictly between the post axes");
+        if (x < 0 || x > span)
+            throw Refusal("a point load must lie between the post axes");
         p.loads.push_back({x, y, number(a[2], "a point force")});
     }
     for (const QJsonValue& v : array(c, "udl", false)) {

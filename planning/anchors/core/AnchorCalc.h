@@ -184,6 +184,10 @@ QStringList moment_line_from_points(const std::vector<std::pair<double, double>>
 // The wall-plate anchors of a frame portal from the frame check's plate
 // results (moment N*mm, normal and shear force N; first and second plate):
 // rows 2 to 5 of the overview, columns 0 to 7 ("" where nothing is written).
+// anchorX: x of the four anchor rows (mm; the outer and inner pair of the
+// first plate, then the inner and outer pair of the second), and `plate`
+// the plate's designation, both those of the portal's series.
 struct FramePlateForces { double M = 0, N = 0, V = 0; };
 std::array<AnchorRow, 4> frame_plate_rows(const FramePlateForces& first, const FramePlateForces& second,
-                                          int ceilingY, int span, const QString& plate, const QString& twoAnchors);
+                                          int ceilingY, const std::array<int, 4>& anchorX, const QString& plate,
+                                          const QString& twoAnchors);

@@ -225,7 +225,8 @@ void Run::component_list()
 }   // namespace anchors_detail
 
 std::array<AnchorRow, 4> frame_plate_rows(const FramePlateForces& first, const FramePlateForces& second, int ceilingY,
-                                          int span, const QString& plate, const QString& twoAnchors)
+                                          const std::array<int, 4>& anchorX, const QString& plate,
+                                          const QString& twoAnchors)
 {
     using anchors_detail::f0;
     using anchors_detail::f2;
@@ -252,11 +253,11 @@ std::array<AnchorRow, 4> frame_plate_rows(const FramePlateForces& first, const F
     double r, n, v;
     split(first, r, n, v);
     rows[0].cells[0] = plate;
-    fill(rows[0], 933, n + r, v);
-    fill(rows[1], 1067, n - r, v);
+    fill(rows[0], anchorX[0], n + r, v);
+    fill(rows[1], anchorX[1], n - r, v);
     split(second, r, n, v);
     rows[2].cells[0] = plate;
-    fill(rows[2], span + 933, n - r, v);
-    fill(rows[3], span + 1067, n + r, v);
+    fill(rows[2], anchorX[2], n - r, v);
+    fill(rows[3], anchorX[3], n + r, v);
     return rows;
 }

@@ -226,7 +226,16 @@ LevelFactors frame_level_factors(FramePostSeries series, int EB1, int S)
 LevelCheckResult check_frame_level(const LevelCheckInput& in)
 {
     LevelCheckResult r;
-    r.ext = line_extremes(in.line);
+    std::vector<LinePoint> member;
+    member.reserve(in.line.size() + 2);
+    for (const LinePoint& p : in.line)
+        if (p.u <= in.last_u)
+            member.push_back(p);
+    if (in.joints) {
+        member.push_back({0, 0, in.M_left});
+        member.push_back({0, 0, in.M_right});
+    }
+    r.ext = line_extremes(member);
     r.factors = frame_level_factors(in.series, in.EB1, in.S);
     r.w_checked = std::abs(r.ext.wext() * r.factors.kf);
     r.deflection_ok = !(r.w_checked > in.S / 200.0);

@@ -113,9 +113,17 @@ struct LevelFactors {
 };
 LevelFactors frame_level_factors(FramePostSeries series, int EB1, int S);
 
+// The moment extremes of a level are taken over the whole member, both
+// joints included: the lines start 1 mm from post V1 (and with three levels
+// the lines of levels 2 and 3 run 1 mm past post V2), so the joint moments
+// come in from the frame's end moments and points past the member are left
+// out.
 struct LevelCheckInput {
     int level = 1;                  // 1, 2, 3
     std::vector<LinePoint> line;    // LB_E1..LB_E3
+    bool joints = false;            // the joint moments below are known
+    double M_left = 0, M_right = 0; // moments at the joints with post V1 / V2, N*m, sign as in the line
+    double last_u = 1e300;          // line points with a larger position lie past the member
     double Wy = 0;                  // cm^3
     int EB1 = 1500;
     int S = 1000;

@@ -24,18 +24,55 @@ int frame_sign(FrameVariant v)
 
 }  // namespace
 
-LoadWindow level_load_window(int H, double d, FrameVariant variant)
-{
-    const double axis = H + frame_sign(variant) * d / 2.0;
-    LoadWindow w;
-    w.lower = static_cast<int>(std::trunc(axis - d / 2.0 - 101.0));
-    w.upper = static_cast<int>(std::trunc(axis + d / 2.0 + 101.0));
-    return w;
-}
-
 int load_height(const FrameLoad& load, FrameVariant variant, int ceiling_y)
 {
     return variant == FrameVariant::Hung ? ceiling_y - load.y : load.y;
+}
+
+int load_level(const FramePortal& p, const FrameLoad& load)
+{
+    const int levels = std::clamp(p.levels, 1, 3);
+    if (levels == 1)
+        return 0;
+    const double z = load_height(load, p.variant, p.ceiling_y);
+    int best = -1;
+    double bestDistance = 0;
+    bool tie = false;
+    for (int k = 0; k < levels; ++k) {
+        const double axis = p.level[k].H + frame_sign(p.variant) * p.level[k].d / 2.0;
+        const double distance = std::abs(z - axis);
+        if (best < 0 || distance < bestDistance) {
+            best = k;
+            bestDistance = distance;
+            tie = false;
+        } else if (distance == bestDistance) {
+            tie = true;
+        }
+    }
+    return tie ? -1 : best;
+}
+
+std::vector<FrameLoad> unassigned_loads(const FramePortal& p)
+{
+    std::vector<FrameLoad> out;
+    for (const FrameLoad& load : p.loads)
+        if (load_level(p, load) < 0)
+            out.push_back(load);
+    return out;
+}
+
+PostJointLoads post_joint_loads(const FramePortal& p, int span)
+{
+    PostJointLoads j;
+    for (const FrameLoad& load : p.loads) {
+        if (load.x != 0 && load.x != span)
+            continue;
+        const int k = load_level(p, load);
+        if (k < 0)
+            continue;
+        (load.x == 0 ? j.left : j.right)[k] += round_to(load.P, 4);
+    }
+    return j;
 }
 
 ClampedBeamEnds clamped_point_load(double P, double a, double L)
@@ -93,10 +130,9 @@ std::vector<double> chain_coordinates(const FramePortal& p)
 LevelEndForces level_fixed_end_forces(const FramePortal& p, int index, int L)
 {
     const FrameLevel& lv = p.level[index];
-    const LoadWindow wl = level_load_window(lv.H, lv.d, p.variant);
     ClampedBeamEnds sum;
     for (const FrameLoad& load : p.loads) {
-        if (0 < load.x && load.x < L && wl.contains(load_height(load, p.variant, p.ceiling_y))) {
+        if (0 < load.x && load.x < L && load_level(p, load) == index) {
             const ClampedBeamEnds e = clamped_point_load(round_to(load.P, 4), load.x, L);
             sum.RA += e.RA;
             sum.RB += e.RB;
@@ -121,8 +157,6 @@ FrameChain unroll_frame(const FramePortal& p)
     const std::vector<double> a = chain_coordinates(p);
     const int count = chain.n + 1;
     chain.level_member = chain.n / 2;
-    const bool windowed = chain.n > 2;
-    const LoadWindow w1 = level_load_window(p.level[0].H, p.level[0].d, p.variant);
 
     for (int j = 0; j < count; ++j) {
         ChainMember m;
@@ -135,8 +169,7 @@ FrameChain unroll_frame(const FramePortal& p)
         const double L = s1 - s0;
         for (const FrameLoad& load : p.loads) {
             const int x = load.x + s0;
-            const bool inBand = !windowed || w1.contains(load_height(load, p.variant, p.ceiling_y));
-            if (s0 < x && x < s1 && inBand) {
+            if (s0 < x && x < s1 && load_level(p, load) == 0) {
                 const ClampedBeamEnds e = clamped_point_load(round_to(load.P, 4), x - s0, L);
                 m.RA += e.RA;
                 m.RB += e.RB;
@@ -353,16 +386,16 @@ BendingPoint bending_point(double pos, const BeamState& s)
     return {round_to(pos, 1), round_to(s.w, 6), round_to(-s.M / 1000.0, 6), round_to(s.phi, 8)};
 }
 
-// Sum of the loads per level position 0..L that lie in the band (all loads
-// when `windowed` is false); position 0 sits on the joint, which carries
-// it, so nothing is added there.
-std::vector<double> loads_by_position(const FramePortal& p, int L, bool windowed, const LoadWindow& w)
+// Sum of the loads of level `index` per level position 0..last. The
+// positions 0 and `span` lie on the post axes: the posts carry those loads
+// (post_joint_loads), so nothing is added there.
+std::vector<double> loads_by_position(const FramePortal& p, int last, int span, int index)
 {
-    std::vector<double> s(static_cast<size_t>(std::max(L, 0) + 1), 0.0);
+    std::vector<double> s(static_cast<size_t>(std::max(last, 0) + 1), 0.0);
     for (const FrameLoad& load : p.loads) {
-        if (load.x <= 0 || load.x > L)
+        if (load.x <= 0 || load.x > last || load.x >= span)
             continue;
-        if (windowed && !w.contains(load_height(load, p.variant, p.ceiling_y)))
+        if (load_level(p, load) != index)
             continue;
         s[static_cast<size_t>(load.x)] += round_to(load.P, 4);
     }
@@ -453,9 +486,8 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
             }
         } else if (level) {
             const double q = round_to(sec.G, 3) * 9.81 / 1000.0;
-            const LoadWindow w = level_load_window(p.level[0].H, t, p.variant);
             const int lastPos = n == 6 ? L : L - 1;
-            const std::vector<double> S = loads_by_position(p, std::max(lastPos, 0), n > 2, w);
+            const std::vector<double> S = loads_by_position(p, std::max(lastPos, 0), L, 0);
             // The line at position k holds the state k + 1 mm from the joint
             // (with three levels: k mm); a load at k starts a new stretch there.
             const int offset = n == 6 ? 0 : 1;
@@ -525,8 +557,7 @@ bool bend_level(const FramePortal& p, int index, int L, double F0, double M0, do
     }
     const double q = round_to(lv.section.G, 3) * 9.81 / 1000.0;
     const int lastPos = one_more ? L : L - 1;
-    const LoadWindow w = level_load_window(lv.H, lv.d, p.variant);
-    const std::vector<double> S = loads_by_position(p, std::max(lastPos, 0), true, w);
+    const std::vector<double> S = loads_by_position(p, std::max(lastPos, 0), L, index);
     double w0 = 0, f0 = start_slope, m0 = M0, v0 = -F0;
     BeamState cur;
     cur.phi = end_slope;

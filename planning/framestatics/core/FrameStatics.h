@@ -68,20 +68,32 @@ struct FramePortal {
 // Number of connection points of a portal: 2, 4 or 6.
 inline int connection_points(const FramePortal& p) { return 2 * p.levels; }
 
-// The height band in which a load counts for a level: strictly between the
-// bounds, around the level's axis (H + d/2 hung, H - d/2 standing) by
-// d/2 + 101 mm on either side. The same band serves the fixed-end forces
-// and the bending lines.
-struct LoadWindow {
-    int lower = 0;
-    int upper = 0;
-    bool contains(int z) const { return lower < z && z < upper; }
-};
-LoadWindow level_load_window(int H, double d, FrameVariant variant);
-
 // The load's distance from the fixing surface: ceiling y minus element y
 // when hung, the element y when standing (and with no variant).
 int load_height(const FrameLoad& load, FrameVariant variant, int ceiling_y);
+
+// The level a load belongs to: index 0 (level 1) to levels - 1, the level
+// whose axis (H + d/2 hung, H - d/2 standing, from the fixing surface) lies
+// nearest to the load's height. With one level every load belongs to it.
+// -1 when two axes lie equally near: the load is refused (see
+// unassigned_loads), since a load records no level of its own, only its
+// height. Each load thus counts on exactly one level, however close the
+// levels lie.
+int load_level(const FramePortal& portal, const FrameLoad& load);
+// The loads that belong to no level (equally near to two level axes).
+std::vector<FrameLoad> unassigned_loads(const FramePortal& portal);
+
+// Loads that stand exactly on a post axis (x = 0 at post V1, x = span at
+// post V2) go straight into that post at the joint of their level: they load
+// neither the level's bending nor its fixed-end forces, but the post's
+// normal force, its plate and its fixing reaction. Per level index, N.
+struct PostJointLoads {
+    double left[3] = {0, 0, 0};
+    double right[3] = {0, 0, 0};
+    double left_sum() const { return left[0] + left[1] + left[2]; }
+    double right_sum() const { return right[0] + right[1] + right[2]; }
+};
+PostJointLoads post_joint_loads(const FramePortal& portal, int span);
 
 // ------------------------------------------------------------- the chain
 struct ChainMember {
@@ -115,9 +127,11 @@ ClampedBeamEnds clamped_point_load(double P, double a, double L);
 
 // The unrolled frame with the fixed-end forces of every member and of
 // levels 2 and 3. Each segment length is its end minus its start coordinate.
+// Level 1 carries the loads that belong to it (load_level) strictly between
+// the posts.
 FrameChain unroll_frame(const FramePortal& portal);
 // The fixed-end forces of level 2 (index 1) or 3 (index 2) over the span L:
-// the loads in the level's height band strictly between the posts, and the
+// the loads that belong to the level strictly between the posts, and the
 // level's own weight.
 LevelEndForces level_fixed_end_forces(const FramePortal& portal, int index, int L);
 
@@ -223,7 +237,7 @@ struct PortalFrameSolution {
     double rotation_left[3] = {0, 0, 0};  // joint rotations at post V1 / V2, rad, anticlockwise
     double rotation_right[3] = {0, 0, 0};
     // Post weights are not included: Ry is what the levels hand to the posts
-    // plus the loads standing on the joints.
+    // plus the loads standing on the post axes (post_joint_loads).
     FixingReaction left, right;
 };
 

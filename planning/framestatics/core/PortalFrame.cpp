@@ -214,8 +214,10 @@ PortalFrameSolution solve_portal_frame(const FramePortal& p, const FrameChain& c
             out.right.Ry += f[2];
         }
     }
-    // Loads standing on the joints of post V1 go straight down the post.
-    out.left.Ry += chain.members[static_cast<size_t>(lm)].node_sum;
+    // Loads standing on a post axis go straight down that post.
+    const PostJointLoads joints = post_joint_loads(p, chain.members[static_cast<size_t>(lm)].length);
+    out.left.Ry += joints.left_sum();
+    out.right.Ry += joints.right_sum();
     for (int k = 0; k < levels; ++k) {
         out.rotation_left[k] = u[static_cast<size_t>(3 * k)];
         out.rotation_right[k] = u[static_cast<size_t>(3 * k + 1)];

@@ -610,7 +610,8 @@ private slots:
 
     void frame_plates()
     {
-        const auto rows = frame_plate_rows({13400, 8000, 4000}, {26800, 4000, 8000}, 3000, 1500, "WBD T 80", "2 Anker");
+        const auto rows = frame_plate_rows({13400, 8000, 4000}, {26800, 4000, 8000}, 3000, {933, 1067, 2433, 2567},
+                                           "WBD T 80", "2 Anker");
         // r = 13400 / 1000 / 0.134 / 2 = 50, n = 2, v = 1
         QCOMPARE(QStringList(rows[0].cells.begin(), rows[0].cells.end()),
                  QStringList({"WBD T 80", "933", "3000", QString(), "2 Anker", "52,00", "1,00", "52,01"}));

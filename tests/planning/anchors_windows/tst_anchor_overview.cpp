@@ -218,8 +218,24 @@ private slots:
         Duebel->Hide();
     }
 
+    // The plates and anchor positions of the portal's series, as the
+    // portal report has them: the holder 40 mm (80 series) or 50 mm (100
+    // series) outside the post axis at x = 1000, its two anchor pairs 67 mm
+    // either side of it.
+    void frame_portal_wall_plates_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<QStringList>("x");
+        QTest::newRow("80 series") << "WBD T 80" << "WBD T 80-120" << QStringList{"893", "1027", "2473", "2607"};
+        QTest::newRow("100 series") << "WBD T 100" << "WBD T 100-120" << QStringList{"883", "1017", "2483", "2617"};
+    }
     void frame_portal_wall_plates()
     {
+        QFETCH(QString, holder);
+        QFETCH(QString, plate);
+        QFETCH(QStringList, x);
+        Statik1->Panel285->setCaption(QLatin1Char(' ') + holder);
         konstruktionsauswahl->SP_UP_FB->setDown(true);
         datenformular->Edit3->setText("3000");
         PU_TX_DE_FB->Edit5->setText("1500");
@@ -236,13 +252,13 @@ private slots:
         ZelPlan->SpeedButton31Click(nullptr);
         QVERIFY(shown);
         QCOMPARE(Duebel->StringGrid1->rowCount(), 6);
-        QCOMPARE(grid_row(2).mid(0, 3), QStringList({"WBD T 80", "933", "3000"}));
+        QCOMPARE(grid_row(2).mid(0, 3), QStringList({plate, x[0], "3000"}));
         QCOMPARE(grid_row(2).mid(4), QStringList({"2 Anker", "52,00", "1,00", "52,01"}));
-        QCOMPARE(grid_row(3).mid(1, 2), QStringList({"1067", "3000"}));
+        QCOMPARE(grid_row(3).mid(1, 2), QStringList({x[1], "3000"}));
         QCOMPARE(grid_row(3)[5], QStringLiteral("-48,00"));
-        QCOMPARE(grid_row(4).mid(0, 2), QStringList({"WBD T 80", "2433"}));
+        QCOMPARE(grid_row(4).mid(0, 2), QStringList({plate, x[2]}));
         QCOMPARE(grid_row(4)[5], QStringLiteral("-99,00"));
-        QCOMPARE(grid_row(5).mid(1, 1), QStringList({"2567"}));
+        QCOMPARE(grid_row(5).mid(1, 1), QStringList({x[3]}));
         QCOMPARE(grid_row(5)[5], QStringLiteral("101,00"));
 
         // Without a frame result the grid stays as it is and the window opens.

@@ -466,7 +466,10 @@ void TestFiles::portal_levels_from_the_file()
 
 void TestFiles::rail_article_completes_the_row()
 {
-    // 210042: Fy 240, G 0.735937 in the catalogue.
+    // 210042: Fy 240, G 0.735937, Iy 0.304994, Wy 0.374378, A 0.9375,
+    // EM 170000 in the catalogue; the row takes them as they stand (a
+    // modulus rounded to two decimals would put every stress of the rail
+    // off).
     construction_file::ConstructionFile f;
     construction_file::ElementRecord rail;
     rail[construction_file::LK] = "NC7";
@@ -480,8 +483,12 @@ void TestFiles::rail_article_completes_the_row()
     QVERIFY(host_->messages().empty());
     ohne()->First();
     QCOMPARE(ohne()->FieldByName("W02").AsFloat(), 240.0);
-    QCOMPARE(ohne()->FieldByName("W12").AsString(), QStringLiteral("0,74"));
-    QCOMPARE(ohne()->FieldByName("W19").AsString(), QStringLiteral("1,47"));
+    QCOMPARE(ohne()->FieldByName("W12").AsFloat(), 0.735937);
+    QCOMPARE(ohne()->FieldByName("W19").AsFloat(), 0.735937 * 2);
+    QCOMPARE(ohne()->FieldByName("W10").AsFloat(), 0.374378);
+    QCOMPARE(ohne()->FieldByName("W11").AsFloat(), 0.304994);
+    QCOMPARE(ohne()->FieldByName("W08").AsFloat(), 0.9375);
+    QCOMPARE(ohne()->FieldByName("W21").AsFloat(), 170000.0);
     QCOMPARE(Graph01->Panel17->caption(), QStringLiteral("210042"));
     QCOMPARE(ZelPlan->Panel18->caption(), QStringLiteral(" ZnMg"));
     // Five characters: looked up as 000000, the row stays as read.

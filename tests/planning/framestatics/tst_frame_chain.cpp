@@ -124,36 +124,55 @@ private slots:
         QCOMPARE(round_to(c.members[1].RB, 1), 582.4);
     }
 
-    // Levels 2 and 3 count a load only within their band: axis +- (d/2 + 101).
-    void level_windows()
+    // Each load counts on exactly one level: the one whose axis lies
+    // nearest to its height (hung: H + d/2 below the ceiling), however close
+    // the levels are; a load midway between two axes counts on none.
+    void each_load_belongs_to_the_nearest_level_data()
     {
+        QTest::addColumn<int>("level2H");   // level-2 height, mm (level 1 at 1500, d 100: axis 1550)
+        QTest::addColumn<int>("height");    // load's distance from the ceiling, mm
+        QTest::addColumn<int>("expected");  // level index, -1 refused
+        QTest::newRow("on level 2's axis") << 1000 << 1050 << 1;
+        QTest::newRow("160 mm beyond level 2, far from level 1") << 1000 << 1210 << 1;
+        QTest::newRow("190 mm beyond level 1") << 1000 << 1740 << 0;
+        QTest::newRow("levels 250 mm apart, nearer level 2") << 1250 << 1350 << 1;
+        QTest::newRow("levels 250 mm apart, nearer level 1") << 1250 << 1460 << 0;
+        QTest::newRow("levels 250 mm apart, midway") << 1250 << 1425 << -1;
+    }
+    void each_load_belongs_to_the_nearest_level()
+    {
+        QFETCH(int, level2H);
+        QFETCH(int, height);
+        QFETCH(int, expected);
         FramePortal p = chain_portal();
         p.levels = 2;
-        p.level[1] = {true, 1000, 100, {100, 20, 0}};
-        // Level-2 axis 1050 below the ceiling; 120 mm beyond it counts, 160 does not.
-        p.loads = {{500, 5000 - 1050 - 120, 1000}};
-        FrameChain c = unroll_frame(p);
-        QCOMPARE(c.level2.KL, 500.0);
-        QCOMPARE(c.level2.ML, 125000.0);
-        QCOMPARE(c.members[c.level_member].RA, 0.0);
-        p.loads = {{500, 5000 - 1050 - 160, 1000}};
-        c = unroll_frame(p);
-        QCOMPARE(c.level2.KL, 0.0);
-        // An 80 mm level: a load 190 mm beyond its height acts neither in the
-        // fixed-end forces nor in the bending line.
-        p = chain_portal();
-        p.levels = 2;
-        p.level[1] = {true, 1000, 100, {100, 20, 0}};
-        p.level[0].d = 80;
-        p.loads = {chain_load(500, 1000, 1500 + 190)};
+        p.level[1] = {true, level2H, 100, {100, 20, 0}};
+        p.loads = {{500, 5000 - height, 1000}};
+        QCOMPARE(load_level(p, p.loads[0]), expected);
+        QCOMPARE(int(unassigned_loads(p).size()), expected < 0 ? 1 : 0);
         const FrameResults r = run_frame_statics(p);
-        QCOMPARE(r.chain.members[r.chain.level_member].RA, 0.0);
-        QCOMPARE(point_at(r.bending.E1, 500).M, point_at(run_frame_statics(chain_portal()).bending.E1, 500).M);
-        const LoadWindow w = level_load_window(1500, 80, FrameVariant::Hung);
-        QCOMPARE(w.lower, 1399);
-        QCOMPARE(w.upper, 1681);
-        QCOMPARE(level_load_window(1500, 100, FrameVariant::Hung).upper, 1701);
-        QCOMPARE(level_load_window(1500, 100, FrameVariant::Standing).lower, 1299);
+        // Mid-span point load on a clamped level: P/2 and P L/8 where it belongs, nothing elsewhere.
+        QCOMPARE(r.chain.level2.KL, expected == 1 ? 500.0 : 0.0);
+        QCOMPARE(r.chain.level2.ML, expected == 1 ? 125000.0 : 0.0);
+        QCOMPARE(r.chain.members[r.chain.level_member].RA, expected == 0 ? 500.0 : 0.0);
+        // The fixings carry the load once, or not at all when it is refused.
+        QVERIFY(std::abs(r.frame.left.Ry + r.frame.right.Ry - (expected < 0 ? 0.0 : 1000.0)) < 1e-6);
+        // The bending lines: only the load's own level has the kink of the
+        // load in its moment line (P * 1 mm / 1000 = 1 N*m between
+        // neighbouring steps); the other level bends only through the joints.
+        auto kink = [](const BendingLine& line) {
+            double m[3] = {0, 0, 0};
+            for (const BendingPoint& q : line)
+                for (int k = 0; k < 3; ++k)
+                    if (q.pos == 498 + k)
+                        m[k] = q.M;
+            return std::abs(m[0] + m[2] - 2 * m[1]);
+        };
+        QCOMPARE(kink(r.bending.E1) > 0.5, expected == 0);
+        QCOMPARE(kink(r.bending.E2) > 0.5, expected == 1);
+        // With one level every load belongs to it, whatever its height.
+        p.levels = 1;
+        QCOMPARE(load_level(p, p.loads[0]), 0);
     }
 
     // The closed-form no-sway portal under the level's own weight.

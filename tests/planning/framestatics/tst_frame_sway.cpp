@@ -172,6 +172,19 @@ std::map<QString, SwayCase>& sway_cases()
     cases["hung 3 levels, partial distributed load"] =
         {true, 1000, 210000, 1e6, {{500, 1e6}, {1000, 1e6}, {1600, 1e6}}, {}, {{1, 0, 400, 3.0}}};
     cases["hung 1 level, symmetric"] = {true, 1000, 210000, 1e6, {one}, {{0, 500, 1000}}, {}};
+    // Loads on a post axis go straight into that post; loads 1 mm beside it
+    // nearly so.
+    cases["hung 1 level, loads on both post axes"] =
+        {true, 1000, 210000, 1e6, {one}, {{0, 0, 1000}, {0, 1000, 400}, {0, 600, 700}}, {}};
+    cases["hung 1 level, loads 1 mm beside the post axes"] =
+        {true, 1000, 210000, 1e6, {one}, {{0, 1, 1000}, {0, 999, 400}, {0, 600, 700}}, {}};
+    cases["standing 3 levels, loads on the post axes of every level"] =
+        {false, 900, 210000, 1e6, {{500, 1e6}, {1100, 1e6}, {1700, 1e6}},
+         {{0, 0, 500}, {1, 900, 800}, {2, 0, 300}, {2, 450, 600}}, {}};
+    // Levels closer than their profiles' load bands once allowed: each load
+    // still counts on its own level only.
+    cases["standing 2 levels 210 mm apart"] =
+        {false, 1000, 210000, 1e6, {{1290, 1e6}, {1500, 1e6}}, {{0, 500, 1350}, {1, 300, 900}}, {}};
     return cases;
 }
 
@@ -268,17 +281,13 @@ private slots:
         c.insert("variant", "sideways");
         all.insert("variant", c);
         c = base;
-        c.insert("levels", QJsonArray{QJsonObject{{"distance", 1400}, {"I", 1e6}},
-                                      QJsonObject{{"distance", 1500}, {"I", 1e6}}});
-        all.insert("close levels", c);
-        c = base;
-        c.insert("points", QJsonArray{QJsonArray{0, 0, 100}});
-        all.insert("load on the post", c);
+        c.insert("points", QJsonArray{QJsonArray{0, 1001, 100}});
+        all.insert("load beyond the post", c);
         c = base;
         c.insert("levels", QJsonArray{});
         all.insert("no level", c);
         const QJsonObject r = run(QJsonDocument(all).toJson());
-        for (const char* k : {"variant", "close levels", "load on the post", "no level"})
+        for (const char* k : {"variant", "load beyond the post", "no level"})
             QVERIFY2(!r.value(k).toObject().value("error").toString().isEmpty(), k);
     }
 

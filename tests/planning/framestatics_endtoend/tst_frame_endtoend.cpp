@@ -152,6 +152,70 @@ void frame_e2e_load_and_recalculate(const FrameE2eMember& level, double x, doubl
     ZelPlan->SpeedButton28->setDown(false);
 }
 
+
+// The tests' plane-frame model of a generated portal: posts clamped at the
+// fixing surface up to every level's axis, every level cut into 1 mm
+// elements (its design weight on them), the design point loads on the
+// nodes of their level (x 0 and span on the joints). Levels nearest the
+// fixing first.
+struct FrameE2eModel {
+    FeFrame fe;
+    int base[2] = {-1, -1};
+    int baseElement[2] = {-1, -1};
+    std::vector<std::vector<int>> levelNodes;     // per level, x = 0 .. span
+    std::vector<std::vector<int>> levelElements;  // per level, element k from x = k to k + 1
+    // Bending moment of a level at whole x, N*mm, hogging positive (the
+    // program's moment, which its lines hold with the sign turned).
+    double level_moment(size_t level, int x) const
+    {
+        const std::vector<int>& e = levelElements[level];
+        if (x < int(e.size()))
+            return fe.end_force(e[size_t(x)], levelNodes[level][size_t(x)])[2];
+        return -fe.end_force(e.back(), levelNodes[level].back())[2];
+    }
+    // What a fixing exerts on its post: Rx, Ry, M.
+    std::array<double, 3> reaction(int side) const { return fe.end_force(baseElement[side], base[side]); }
+};
+
+struct FrameE2eLoad {
+    size_t level = 0;
+    int x = 0;
+    double P = 0;  // N, design
+};
+
+FrameE2eModel frame_e2e_model(bool hung, int span, const std::vector<double>& axes, double EIpost,
+                              const std::vector<double>& EIlevel, const std::vector<double>& qLevel,
+                              const std::vector<FrameE2eLoad>& loads)
+{
+    FrameE2eModel m;
+    FeFrame& fe = m.fe;
+    const double sg = hung ? -1.0 : 1.0;
+    int prev[2];
+    for (int s = 0; s < 2; ++s)
+        prev[s] = m.base[s] = fe.add_node(s * span, 0, true);
+    for (size_t k = 0; k < axes.size(); ++k) {
+        int joint[2];
+        for (int s = 0; s < 2; ++s) {
+            joint[s] = fe.add_node(s * span, sg * axes[k]);
+            if (m.baseElement[s] < 0)
+                m.baseElement[s] = int(fe.elements.size());
+            fe.add_member(prev[s], joint[s], 10, 1e15, EIpost);
+            prev[s] = joint[s];
+        }
+        std::vector<int> nodes{joint[0]}, elements;
+        for (int x = 1; x <= span; ++x) {
+            nodes.push_back(x == span ? joint[1] : fe.add_node(x, sg * axes[k]));
+            elements.push_back(int(fe.elements.size()));
+            fe.add_element(nodes[size_t(x - 1)], nodes[size_t(x)], 1e15, EIlevel[k], -qLevel[k]);
+        }
+        m.levelNodes.push_back(nodes);
+        m.levelElements.push_back(elements);
+    }
+    for (const FrameE2eLoad& l : loads)
+        fe.load[3 * size_t(m.levelNodes[l.level][size_t(l.x)]) + 1] -= l.P;
+    fe.solve();
+    return m;
+}
 }  // namespace
 
 class TestFrameEndToEnd : public QObject {
@@ -344,6 +408,20 @@ private slots:
         QVERIFY(std::fabs(r - MA / 1000 / 0.134 / 2) < 1e-3);
         TStringGrid* dg = Duebel->StringGrid1;
         QCOMPARE(dg->rowCount(), 6);
+        // The plate and anchor positions of the portal's series, as the
+        // portal report names and places them: the holder 40 mm (80
+        // series) or 50 mm (100 series) outside the post axis at 1000 mm.
+        const int offset = series == 100 ? 50 : 40;
+        const QString plate = series == 100 ? QStringLiteral("WBD T 100-120") : QStringLiteral("WBD T 80-120");
+        QCOMPARE(dg->cells(0, 2), plate);
+        QCOMPARE(dg->cells(0, 4), plate);
+        const int anchorX[4] = {1000 - offset - 67, 1000 - offset + 67, 2000 + offset - 67, 2000 + offset + 67};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(dg->cells(1, 2 + i), QString::number(anchorX[i]));
+        // Every utilisation in one format.
+        for (const char* p : {"Panel286", "Panel298", "Panel290", "Panel295", "Panel305", "Panel309", "Panel301a"})
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d %$")).match(frame_e2e_panel(p)).hasMatch(),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(p), frame_e2e_panel(p))));
         const double tension[4] = {n + r, n - r, n - r, n + r};
         for (int i = 0; i < 4; ++i) {
             frame_e2e_expect(dg->cells(5, 2 + i), tension[i], "plate anchor tension");
@@ -444,6 +522,10 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(60000));
         const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        // Every utilisation in one format, the plates' as the others: the
+        // plate of post 1 stands in the report as on the results page.
+        QVERIFY2(!QRegularExpression(QStringLiteral("\\d%")).match(pages).hasMatch(), qPrintable(pages));
+        QVERIFY2(pages.contains(frame_e2e_panel("Panel286")), qPrintable(frame_e2e_panel("Panel286")));
         // A plate's row: the plate, x, y, then normal, shear and resultant force.
         const QRegularExpression plateRow(
             QStringLiteral("^WBD .* (\\d+) +(\\d+) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d) +(-?\\d+,\\d\\d)$"));
@@ -494,6 +576,196 @@ private slots:
             pontix_test::save_screenshot(joints, QStringLiteral("frame_e2e_connections_off_centre"));
     }
 
+
+    /// A load exactly on a post axis goes straight into that post: its
+    /// plate's normal force and utilisation and the anchors of the overview
+    /// carry it as the frame model does, and a load 1 mm beside the axis
+    /// gives nearly the same figures.
+    void load_on_a_post_axis_data()
+    {
+        QTest::addColumn<int>("x");  // mm from post V1's axis; the span is 1000
+        QTest::newRow("on post V1's axis") << 0;
+        QTest::newRow("1 mm beside post V1") << 1;
+        QTest::newRow("1 mm beside post V2") << 999;
+        QTest::newRow("on post V2's axis") << 1000;
+    }
+    void load_on_a_post_axis()
+    {
+        QFETCH(int, x);
+        frame_e2e_generate(1);
+        QVERIFY(host_->messages().empty());
+        const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        QCOMPARE(level.X, 500.0);
+        QCOMPARE(level.L, 1000.0);
+        const double force = 10;  // kN
+        frame_e2e_load_and_recalculate(level, x, force);
+        const QString dump = frame_e2e_dump();
+
+        const double Gd = std::round(level.G * 1.35 * 1000) / 1000;
+        const double q = Gd * 9.81 / 1000;
+        const double h = std::trunc(post.H1 + level.d / 2);
+        const FrameE2eModel m = frame_e2e_model(true, 1000, {h}, post.E * post.Iy * 1e4, {level.E * level.Iy * 1e4},
+                                                {q}, {{0, x, force * 1350}});
+        const double NG = 1800 * std::round(post.G * 1.35 * 1000) / 1000 * 9.81 / 1000;
+        TStringGrid* g4 = berechnung_DE->StringGrid4;
+        const double plateM = 10800, plateN = 20000;
+        for (int side = 0; side < 2; ++side) {
+            const std::array<double, 3> r = m.reaction(side);
+            const int first = side == 0 ? 1 : 5;
+            const double NA = NG + r[1], MA = std::abs(r[2]) / 1000;
+            frame_e2e_expect(g4->cells(2, first), MA, "plate moment");
+            frame_e2e_expect(g4->cells(2, first + 1), NA, "plate normal force");
+            frame_e2e_expect(frame_e2e_panel(side == 0 ? "Panel286" : "Panel298"), MA * 100 / plateM + NA * 100 / plateN,
+                             "plate utilisation");
+        }
+        qInfo("x = %d mm: plate normal forces %s / %s N, model %.1f / %.1f N", x, qPrintable(g4->cells(2, 2)),
+              qPrintable(g4->cells(2, 6)), NG + m.reaction(0)[1], NG + m.reaction(1)[1]);
+        // The plates carry the load and the weights once.
+        const double levelWeight = q * 1000;
+        QVERIFY2(std::abs(StrToFloat(g4->cells(2, 2)) + StrToFloat(g4->cells(2, 6)) - (2 * NG + levelWeight + force * 1350))
+                     < 0.15, qPrintable(dump));
+        // The anchor overview: a quarter of each plate's normal force per
+        // anchor pair, the moment as a couple over the pairs (kN).
+        host_->onShowModal([](QWidget*) { return int(mrOk); });
+        ZelPlan->SpeedButton31Click(nullptr);
+        TStringGrid* dg = Duebel->StringGrid1;
+        for (int side = 0; side < 2; ++side) {
+            const std::array<double, 3> r = m.reaction(side);
+            const double n = (NG + r[1]) / 4000, c = std::abs(r[2]) / 1e6 / 0.134 / 2;
+            const double sum = StrToFloat(dg->cells(5, 2 + 2 * side)) + StrToFloat(dg->cells(5, 3 + 2 * side));
+            QVERIFY2(std::abs(sum - 2 * n) <= 0.011, qPrintable(QStringLiteral("anchors of plate %1: %2, model %3")
+                                                                  .arg(side + 1).arg(sum).arg(2 * n)));
+            QVERIFY(std::abs(std::abs(StrToFloat(dg->cells(5, 2 + 2 * side)) - n) - c) <= 0.011);
+        }
+        pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_load_on_post_axis_%1").arg(x));
+    }
+
+    /// Each load counts on one level, the one whose axis lies nearest: a
+    /// portal hung with levels 1500 and 1250 mm below the ceiling (100
+    /// series, 100 mm profiles, axes 1550 and 1300 mm), 1 kN 1400 mm below
+    /// the ceiling in mid-span lies within 151 mm of both axes and belongs
+    /// to level 2; both ceiling plates carry 1073,7 N (the post's weight,
+    /// half of both levels' weights and half the load), as the frame model
+    /// has it; counted on both levels they showed 1748,7 N. (The standing
+    /// portal of the same heights with the load at y = 1300 mm is the same
+    /// case mirrored.)
+    void close_levels_share_no_load()
+    {
+        Statik1->CheckBoxEB2->setChecked(true);
+        PU_TX_DE_FB->Edit_EB2->setText("1250");
+        frame_e2e_generate(1);
+        QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+        const FrameE2eMember level1 = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember level2 = frame_e2e_member(QStringLiteral("TP_E2"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level1.X + 500,
+                                    {{"Y", 5000 - 1400}, {"Kraft1", 1.0}});
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        Statik1->Panel258->setCaption(QStringLiteral("1"));
+        Graph01->PaintBox1Paint(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        QCOMPARE(berechnung_DE->LB_Anker->items().Count(), 4);
+        const QString dump = frame_e2e_dump();
+
+        const double Gd = std::round(level1.G * 1.35 * 1000) / 1000, q = Gd * 9.81 / 1000;
+        const double EI = post.E * post.Iy * 1e4;
+        const FrameE2eModel m = frame_e2e_model(true, 1000, {1300, 1550}, EI, {EI, EI}, {q, q}, {{0, 500, 1350}});
+        const double NG = 1800 * std::round(post.G * 1.35 * 1000) / 1000 * 9.81 / 1000;
+        TStringGrid* g4 = berechnung_DE->StringGrid4;
+        for (int side = 0; side < 2; ++side) {
+            const double NA = NG + m.reaction(side)[1];
+            QCOMPARE(FormatFloat("0.0", NA), QStringLiteral("1073,7"));
+            frame_e2e_expect(g4->cells(2, side == 0 ? 2 : 6), NA, "ceiling plate normal force");
+            const double MA = std::abs(m.reaction(side)[2]) / 1000;
+            frame_e2e_expect(frame_e2e_panel(side == 0 ? "Panel286" : "Panel298"), MA * 100 / 10800 + NA * 100 / 20000,
+                             "ceiling plate utilisation");
+        }
+        // The levels' moments: level 2 carries the load, level 1 only its
+        // weight and what the posts hand over (kNm, hogging under "max.").
+        struct LevelPanels {
+            size_t level;
+            const char *maxP, *minP;
+        };
+        for (const LevelPanels& l : {LevelPanels{1, "Panel277", "Panel275"}, LevelPanels{0, "Panel237", "Panel361"}}) {
+            double hi = 0, lo = 0;
+            for (int x = 0; x <= 1000; ++x) {
+                hi = std::max(hi, m.level_moment(l.level, x));
+                lo = std::min(lo, m.level_moment(l.level, x));
+            }
+            frame_e2e_expect(frame_e2e_panel(l.maxP), hi / 1e6, l.maxP);
+            frame_e2e_expect(frame_e2e_panel(l.minP), lo / 1e6, l.minP);
+        }
+        QVERIFY2(!Statik1->Memo1->text().contains(QStringLiteral("mittig")), qPrintable(dump));
+        (void)level2;
+        pontix_test::save_screenshot(Statik1, QStringLiteral("frame_e2e_close_levels"));
+    }
+
+    /// A load exactly midway between two level axes belongs to neither: it
+    /// is refused with a warning that names it, and no plate carries it.
+    void load_midway_between_levels_is_refused()
+    {
+        Statik1->CheckBoxEB2->setChecked(true);
+        PU_TX_DE_FB->Edit_EB2->setText("1250");
+        frame_e2e_generate(1);
+        QVERIFY(host_->messages().empty());
+        const FrameE2eMember level1 = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        // Axes 1550 and 1300 mm below the ceiling at 5000: midway at 1425.
+        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), level1.X + 400,
+                                    {{"Y", 5000 - 1425}, {"Kraft1", 1.0}});
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        Graph01->PaintBox1Paint(nullptr);
+        ZelPlan->SpeedButton28->setDown(false);
+        const QString warnings = Statik1->Memo1->text();
+        QVERIFY2(warnings.contains(QStringLiteral("Last bei x = 400 mm, y = 3575 mm liegt mittig zwischen zwei Ebenen")),
+                 qPrintable(warnings));
+        const double Gd = std::round(level1.G * 1.35 * 1000) / 1000;
+        const double NG = 1800 * std::round(post.G * 1.35 * 1000) / 1000 * 9.81 / 1000;
+        TStringGrid* g4 = berechnung_DE->StringGrid4;
+        const double both = StrToFloat(g4->cells(2, 2)) + StrToFloat(g4->cells(2, 6));
+        QVERIFY2(std::abs(both - (2 * NG + 2 * Gd * 9.81)) < 0.15, qPrintable(QString::number(both)));
+    }
+
+    /// A level's check takes its moment over the whole member, the joints
+    /// included: hung, posts 600 mm, level at 400 mm, span 600 mm, 20 kN
+    /// (27 000 N design) 20 mm from post V1. The level's hogging moment is
+    /// largest at the joint (237 216 N*mm in the model); read 1 mm off the
+    /// joint it was short by the shear times 1 mm (210 925 N*mm).
+    void level_moment_at_the_joint()
+    {
+        PU_TX_DE_FB->Edit5->setText("600");
+        PU_TX_DE_FB->Edit4->setText("600");
+        PU_TX_DE_FB->Edit_EB1->setText("400");
+        frame_e2e_generate(1);
+        QVERIFY(host_->messages().empty());
+        const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
+        const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
+        QCOMPARE(level.L, 600.0);
+        frame_e2e_load_and_recalculate(level, 20, 20);
+        const QString dump = frame_e2e_dump();
+        const double Gd = std::round(level.G * 1.35 * 1000) / 1000;
+        const double h = std::trunc(post.H1 + level.d / 2);
+        const FrameE2eModel m = frame_e2e_model(true, 600, {h}, post.E * post.Iy * 1e4, {level.E * level.Iy * 1e4},
+                                                {Gd * 9.81 / 1000}, {{0, 20, 27000}});
+        double hi = 0, lo = 0;
+        for (int x = 0; x <= 600; ++x) {
+            hi = std::max(hi, m.level_moment(0, x));
+            lo = std::min(lo, m.level_moment(0, x));
+        }
+        qInfo("model: joint %.0f N*mm, 1 mm off the joint %.0f N*mm, largest %.0f / %.0f N*mm", m.level_moment(0, 0),
+              m.level_moment(0, 1), hi, lo);
+        QCOMPARE(hi, m.level_moment(0, 0));
+        frame_e2e_expect(frame_e2e_panel("Panel277"), hi / 1e6, "level 1 max. moment");
+        frame_e2e_expect(frame_e2e_panel("Panel275"), lo / 1e6, "level 1 min. moment");
+        const double sigma = std::max(hi, -lo) / 1000 / level.Wy;
+        QVERIFY2(std::abs(StrToFloat(frame_e2e_panel("Panel270")) - sigma) <= 0.05 + 1e-9, qPrintable(dump));
+        frame_e2e_expect(frame_e2e_panel("Panel301a"), sigma * 100 / (355 / 1.1), "utilisation of level 1");
+        QVERIFY(frame_e2e_panel("Panel301a").endsWith(QStringLiteral(" %")));
+    }
+
     /// Portals of two and three levels loaded off centre on every level:
     /// every section of the results page shows under "max." the larger of
     /// its two moment figures. Posts and levels have moments of both signs
@@ -526,10 +798,28 @@ private slots:
         const QString dump = frame_e2e_dump();
 
         // The extremes of a member's line (field 3, N*m), zero included.
-        auto extremes = [](TListBox* list) {
+        // A level's check takes the whole member: its joints' moments (the
+        // frame's end moments, the line's sign) come in, and the last line
+        // of levels 2 and 3 of a three-level portal, 1 mm past post V2,
+        // stays out.
+        const int mid = 3 * levels - 1;
+        auto extremes = [&](TListBox* list) {
             double hi = 0, lo = 0;
-            for (const QString& line : list->items().list()) {
-                const double M = StrToFloat(extract_field(line, 3));
+            QStringList lines = list->items().list();
+            std::vector<double> joints;
+            if (list == berechnung_DE->LB_E1) {
+                joints = {-StrToFloat(berechnung_DE->StringGrid3->cells(mid - 1, 4)) / 1000,
+                          StrToFloat(berechnung_DE->StringGrid3->cells(mid + 1, 4)) / 1000};
+            } else if (list == berechnung_DE->LB_E2 || list == berechnung_DE->LB_E3) {
+                const bool two = list == berechnung_DE->LB_E2;
+                joints = {-StrToFloat((two ? berechnung_DE->Edit_ME2L : berechnung_DE->Edit_ME3L)->text()) / 1000,
+                          StrToFloat((two ? berechnung_DE->Edit_ME2R : berechnung_DE->Edit_ME3R)->text()) / 1000};
+                if (levels == 3)
+                    lines.removeLast();
+            }
+            for (const QString& line : lines)
+                joints.push_back(StrToFloat(extract_field(line, 3)));
+            for (double M : joints) {
                 hi = std::max(hi, M);
                 lo = std::min(lo, M);
             }

@@ -139,6 +139,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void runs();
+    void opened_rail_keeps_the_catalogue_modulus();
 
 private:
     void run_and_compare(const QString& name);
@@ -314,6 +315,42 @@ void TestGoldenRuns::runs()
         run_and_compare(QLatin1String(s.name));
     }
     QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(QLatin1Char('\n'))));
+}
+
+// The wall construction of the pipe-run sample, opened as the user opens
+// it: its rail (41/62/2,5, Wy 7.07506 cm^3 in the catalogue) keeps the
+// catalogue's section modulus, and the shown bending stress is the shown
+// largest moment divided by it (N*m / cm^3 = N/mm^2). With the modulus
+// rounded to 7.08 on opening it showed 141,8 for 1003,7 / 7.07506 = 141,87.
+void TestGoldenRuns::opened_rail_keeps_the_catalogue_modulus()
+{
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->SB_4C->setDown(false);
+    host_ = std::make_unique<ScriptedDialogHost>();
+    ZelPlan->open_sample(2);
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    bool rail = false;
+    for (ohne->First(); !ohne->Eof(); ohne->Next())
+        if (ohne->FieldByName(QStringLiteral("LK")).AsString() == QLatin1String("NC7")) {
+            QCOMPARE(ohne->FieldByName(QStringLiteral("Bauteil")).AsString(), QStringLiteral("41/62/2,5"));
+            QCOMPARE(ohne->FieldByName(QStringLiteral("W10")).AsFloat(), 7.07506);
+            QCOMPARE(ohne->FieldByName(QStringLiteral("W11")).AsFloat(), 23.0786);
+            rail = true;
+        }
+    QVERIFY(rail);
+    QCOMPARE(Statik1->konstruk->caption(), QStringLiteral("0"));
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28->setTag(0);
+    ZelPlan->SpeedButton28Click(nullptr);
+    Graph01->PaintBox4->Repaint();
+    Graph01->PaintBox5->Repaint();
+    const double M = std::max(StrToFloat(Statik1->maxM->caption()), -StrToFloat(Statik1->minM->caption()));
+    const double sigma = StrToFloat(Statik1->maxBS->caption());
+    QVERIFY(M > 100);
+    // The moment shows one decimal: the stress lies within what that leaves open.
+    QVERIFY2(std::abs(sigma - M / 7.07506) <= 0.05 + 0.05 / 7.07506 + 1e-9,
+             qPrintable(QStringLiteral("%1 N/mm^2 for %2 N*m").arg(sigma).arg(M)));
+    QCOMPARE(Statik1->maxBS->caption(), QStringLiteral("141,9"));
 }
 
 PONTIX_TEST_MAIN(TestGoldenRuns)
