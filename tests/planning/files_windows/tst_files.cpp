@@ -5,6 +5,7 @@
 #include "ADODB.h"
 #include "Bslfu.h"
 #include "Buttons.h"
+#include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "ConstructionFile.h"
 #include "Dialogs.h"
@@ -121,8 +122,9 @@ void TestFiles::init()
     ZelPlan->SB_4S->setDown(true);
     ZelPlan->feuer->setTag(0);
     Statik1->konstruk->setCaption("0");
-    Graph01->StatusBar1->Panels(0)->setText(QString());
     projektstatik->Panel1->setCaption(QString());
+    // The emptied table is the construction as started: nothing to save.
+    change_mark::construction_started();
     ZelPlan->SpeedButton26->setTag(0);
     ZelPlan->Panel28->setTag(0);
     Graph01->Panel17->setCaption(QString());
@@ -865,6 +867,7 @@ void TestFiles::open_over_a_construction_leaves_no_undo()
     ohne()->Close();
     DataModule1->ADOConnection_BE->Execute("delete from ohne");
     ohne()->Open();
+    change_mark::construction_started();
     open_file(path);
     const QStringList intoEmpty = stored_rows();
     QCOMPARE(intoEmpty.size(), 3);
@@ -873,6 +876,7 @@ void TestFiles::open_over_a_construction_leaves_no_undo()
     ohne()->First();
     ohne()->Delete();
     QVERIFY(ZelPlan->N5->enabled());
+    host_->answerMessage(IDNO);   // the changed construction is not saved
     open_file(path);
     QCOMPARE(stored_rows(), intoEmpty);
     QVERIFY(!ZelPlan->N5->enabled());
@@ -958,6 +962,7 @@ void TestFiles::screenshots_after_opening()
         construction_file::ConstructionFile f = construction_files::gather_construction();
         f.fireCode = QString::fromLatin1(c.fire);
         const QString path = write_file(QString::fromLatin1(c.name) + ".stk", construction_file::write_lines(f));
+        change_mark::construction_started();   // the rows stand for a construction just opened
         open_file(path);
         QVERIFY2(host_->messages().empty(), host_->messages().empty() ? "" : qPrintable(host_->messages().front().text));
         QCOMPARE(rows(), 3);
