@@ -641,6 +641,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
         NeuzeichnenClick(this);
     }
     Tag_x->setTag(700);
+    show_statics_tool_row();
 }
 
 void TZelPlan::open_sample(int number)
@@ -709,6 +710,7 @@ void TZelPlan::Neu2Click(TObject*)
     if (!ask_to_save_construction(404))
         return;
     new_construction();
+    show_statics_tool_row();
 }
 
 bool TZelPlan::new_construction()
