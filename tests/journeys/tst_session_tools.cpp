@@ -26,7 +26,7 @@ void check_row_shown(Journey& j, const QString& how)
         QWidget* w = j.find(QString::fromLatin1(b), main);
         j.check(w && w->isVisible(), QStringLiteral("%1 is not shown after %2").arg(QLatin1String(b), how));
     }
-    j.usable(QStringLiteral("SpeedButton26"), main);
+    j.usable(QStringLiteral("SpeedButton23"), main);
 }
 
 void leave_statics(Journey& j)
@@ -334,18 +334,25 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            j.step(QStringLiteral("a construction at the ceiling, the ceiling placed"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton37"));
-            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
-                                                            QStringLiteral("Datenmodul_Wand"));
-            j.click(QStringLiteral("BitBtn1"), ceiling);
+            j.step(QStringLiteral("a construction at the left wall"));
+            journey::choose_kind(j, QStringLiteral("SpeedButton35"));
+            j.settle_after_calculation();
+            // The beams are offered once the floor stands.
+            j.step(QStringLiteral("place the floor"));
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.click(QStringLiteral("SpeedButton18"), main);
+            journey::wait_offered(j, QStringLiteral("SpeedButton31"), statics);
+            j.click(QStringLiteral("SpeedButton31"), statics);
             j.settle_after_calculation();
             const QStringList before = elements(j);
-            j.check(!before.isEmpty(), QStringLiteral("the ceiling was not placed"));
+            j.check(before.size() >= 2, QStringLiteral("the wall and the floor were not placed:\n%1").arg(before.join(QLatin1Char('\n'))));
 
             j.step(QStringLiteral("place a concrete beam by mistake"));
             QWidget* beam = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton27"),
                                                          QStringLiteral("Datenmodul_Wand"));
+            // The form lays itself out for the beam a moment after it opens.
+            j.settle(1500);
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1500"), Qt::Key_Tab, beam);
             j.shot(QStringLiteral("beam_form"), beam);
             j.click(QStringLiteral("BitBtn1"), beam);
             j.settle_after_calculation();
@@ -371,11 +378,20 @@ private slots:
             j.step(QStringLiteral("Bearbeiten > Rückgängig brings the deleted beam back"));
             j.choose_menu({QStringLiteral("Bearbeiten"), QString::fromUtf8("Rückgängig")});
             j.settle_after_calculation();
-            QStringList back = elements(j);
-            QStringList expected = placed;
-            back.sort();
-            expected.sort();
-            j.check(back == expected, QStringLiteral("after undo the list shows\n%1").arg(back.join(QLatin1Char('\n'))));
+            // Compared by what each row says: position and element (the
+            // restored row comes back at the end of the table).
+            const auto key = [](const QStringList& rows) {
+                QStringList keys;
+                for (const QString& r : rows) {
+                    const QStringList c = r.split(QLatin1Char('|'));
+                    keys << QStringList{c.value(0), c.value(1), c.value(4)}.join(QLatin1Char('|'));
+                }
+                keys.sort();
+                return keys;
+            };
+            const QStringList back = key(elements(j));
+            const QStringList expected = key(placed);
+            j.check(back == expected, QStringLiteral("after undo the list shows\n%1\nnot\n%2").arg(back.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n'))));
             j.shot(QStringLiteral("delete_undone"), main);
         });
     }
