@@ -1,5 +1,8 @@
 #include "PlacementClose.h"
 
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Image_BT.h"
 #include "PaintControls.h"
 #include "Zfl01.h"
 
@@ -7,4 +10,22 @@ void end_placement_mode()
 {
     if (Graph01)
         Graph01->PaintBox1->setTag(-1);
+    // The picture that followed the pointer goes with the placement.
+    if (Image_BT && Image_BT->isVisible())
+        Image_BT->Hide();
+}
+
+void close_on_escape(TForm* form)
+{
+    form->setKeyPreview(true);
+    auto before = form->OnKeyDown;
+    form->OnKeyDown = [form, before](TObject* s, int& key, TShiftState shift) {
+        if (key == VK_ESCAPE) {
+            key = 0;
+            form->Close();
+            return;
+        }
+        if (before)
+            before(s, key, shift);
+    };
 }
