@@ -393,6 +393,16 @@ private slots:
         const QString text = reports_pdf_text(pdf);
         for (const char* s : {"Blatt 9 / 9", "6,47", "98,2 kg", "Erforderlich 56 Stück", "Ebene 3 - "})
             QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+        // Each level's sheet carries its own caption and its own sheet
+        // number, and no other level's.
+        const report_pages::PdfText sheets = report_pages::read(pdf);
+        for (int level = 1; level <= 3; ++level) {
+            const QString& sheet = sheets.pages[size_t(4 + level)];
+            for (int other = 1; other <= 3; ++other)
+                QVERIFY2(sheet.contains(QStringLiteral("Ebene %1 - ").arg(other)) == (other == level),
+                         qPrintable(sheet));
+            QVERIFY2(sheet.contains(QStringLiteral("Blatt %1 / 9").arg(5 + level)), qPrintable(sheet));
+        }
         const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_three_levels"), dir_.path());
         QCOMPARE(int(pages.size()), 9);
         for (int level = 0; level < 3; ++level)
