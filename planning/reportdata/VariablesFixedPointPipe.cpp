@@ -288,7 +288,7 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
         return fixed_point_insulation_text(ins, fpp_text);
     });
     t.add(QStringLiteral("LB_rohr_Koe"), [](ReportCall& c) {
-        c.W = fpp_text(138) + QStringLiteral(" ßL");
+        c.W = fpp_text(138) + QStringLiteral(" βL");
         for (const FppControls& m : fpp_current_modules())
             if (!fpp_is_bend(m))
                 c.W = fpp_text(259);

@@ -196,7 +196,7 @@ void TestFixedPointVariables::no_fixed_point_report()
     QCOMPARE(fpv("LB_rohr_mLA_text"), QStringLiteral("0 mm"));
     QCOMPARE(fpv("LB_rohr_AD"), fpv_text(215));
     QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221));
-    QCOMPARE(fpv("LB_rohr_Koe"), fpv_text(138) + " ßL");
+    QCOMPARE(fpv("LB_rohr_Koe"), fpv_text(138) + " βL");
     QCOMPARE(fpv("LB_rohr_FPK"), fpv_text(94));
     for (const char* name : {"LB_rohrauswahl_text", "LB_rohr_AD_text", "LB_rohr_L_text", "LB_rohrwerkstoff_text",
                              "LB_rohr_ZS", "LB_rohr_ZS_text", "LB_rohr_ISO", "LB_rohr_LE", "LB_rohr_LE_text",

@@ -313,7 +313,11 @@ private slots:
         QVERIFY(host.messages().empty());
         QCOMPARE(modules_pdf::pages(pdf), 4);
         expect_complete(pdf);  // no stand-in for the customer's address
-        expect_values(modules_pdf::text(pdf, 2), 2, {"telkund", "LB_rohr_FPK_text"});
+        expect_values(modules_pdf::text(pdf, 2), 2, {"LB_rohr_FPK_text"});
+        // Without the customer's telephone and mail lines their labels are
+        // left out rather than printed beside nothing.
+        for (const char* label : {"Telefon", "eMail"})
+            QVERIFY2(!modules_pdf::text(pdf, 2).contains(QLatin1String(label)), label);
         expect_values(modules_pdf::text(pdf, 4), 2, {"anlagen"});
     }
 
