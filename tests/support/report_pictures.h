@@ -45,11 +45,12 @@ inline bool dark(QRgb p)
     return qGray(p) < 160;
 }
 
-// Dark pixels of `a` with no dark pixel of `b` within `reach` pixels.
-inline int unmatched(const QImage& a, const QImage& b, int reach, QImage* marks)
+// Dark pixels of `a` with no dark pixel of `b` within `reach` pixels, in
+// the rows from `top` to `bottom`.
+inline int unmatched(const QImage& a, const QImage& b, int reach, QImage* marks, int top, int bottom)
 {
     int n = 0;
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = top; y < bottom && y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             if (!dark(a.pixel(x, y)))
                 continue;
@@ -70,6 +71,8 @@ inline int unmatched(const QImage& a, const QImage& b, int reach, QImage* marks)
 
 // Empty when the page matches its kept picture `name`.png; else what
 // differs, and the diff picture `name`-diff.png is in the scratch folder.
+// The footer (the last 9 % of the page) is left out: it names the file,
+// which lies in a scratch folder of another name on every run.
 inline QString compare(const QString& pdf, int page, const QString& name, int reach = 2, int allowed = 12)
 {
     const QImage shown = render(pdf, page, name);
@@ -97,8 +100,9 @@ inline QString compare(const QString& pdf, int page, const QString& name, int re
             const int g = 255 - (255 - qGray(kept.pixel(x, y))) / 4;
             marks.setPixel(x, y, qRgb(g, g, g));
         }
-    const int missing = unmatched(kept, shown, reach, &marks);
-    const int extra = unmatched(shown, kept, reach, &marks);
+    const int bottom = int(kept.height() * 0.91);
+    const int missing = unmatched(kept, shown, reach, &marks, 0, bottom);
+    const int extra = unmatched(shown, kept, reach, &marks, 0, bottom);
     if (missing + extra <= allowed)
         return {};
     const QString diff = QDir(scratch_folder(pdf)).filePath(name + QStringLiteral("-diff.png"));

@@ -548,7 +548,9 @@ void TestStaticsReport::overstressed_reports_carry_the_alarm()
     QCOMPARE(text.pages[0].contains(QStringLiteral("Achtung! Grenzwerte überschritten")), alarm);
     // The sheet of the stresses marks the stress beyond the permissible one.
     QVERIFY2(text.all().contains(QStringLiteral("fy,max = 424,2 N/mm^2 > fy,zul !")), qPrintable(text.all()));
-    const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+    const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
+                               + report_pages::other_separator(text, QLatin1Char(','))
+                               + report_pages::empty_values(text);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (preview)
         report_pages::keep_png(written, 1, QStringLiteral("report_statics_overstressed_cover"));

@@ -95,7 +95,9 @@ class TestModuleReports : public QObject {
     void expect_complete(const QString& pdf)
     {
         const report_pages::PdfText text = report_pages::read(pdf);
-        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
+                                   + report_pages::other_separator(text, FormatSettings().DecimalSeparator)
+                                   + report_pages::empty_values(text);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(text.pages.value(0).contains(ZelPlan->Panel3->caption()));
         QCOMPARE(opened_.value(opened_.size() - 1), pdf);

@@ -567,11 +567,13 @@ private slots:
         QTest::addColumn<bool>("partsList");
         QTest::addColumn<bool>("customer");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("hung, one level") << 1 << false << false << false << 7;
-        QTest::newRow("hung, three levels") << 3 << false << false << false << 9;
-        QTest::newRow("standing, two levels") << 2 << true << false << false << 8;
-        QTest::newRow("customer edition") << 1 << false << false << true << 7;
-        QTest::newRow("parts-list mode") << 3 << false << true << false << 3;
+        QTest::addColumn<int>("printCountry");
+        QTest::newRow("hung, one level") << 1 << false << false << false << 7 << 0;
+        QTest::newRow("hung, three levels") << 3 << false << false << false << 9 << 0;
+        QTest::newRow("standing, two levels") << 2 << true << false << false << 8 << 0;
+        QTest::newRow("customer edition") << 1 << false << false << true << 7 << 0;
+        QTest::newRow("parts-list mode") << 3 << false << true << false << 3 << 0;
+        QTest::newRow("English print") << 1 << false << false << false << 7 << 1;
     }
 
     /// Every page of the portal reports complete: nothing unanswered, the
@@ -583,7 +585,9 @@ private slots:
         QFETCH(bool, partsList);
         QFETCH(bool, customer);
         QFETCH(int, pageCount);
+        QFETCH(int, printCountry);
         reports_portal(levels, standing);
+        Drucken->Land1->setTag(printCountry);
         (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
         konstruktionsauswahl->SP_UP_DE->setDown(!standing);
         konstruktionsauswahl->SP_UP_FB->setDown(standing);
@@ -602,17 +606,31 @@ private slots:
             ZelPlan->SpeedButton62Click(nullptr);
         } else {
             ZelPlan->SpeichernalsPDFneu1->setTag(1);
-            host.onShowModal(reports_go_on);
+            // The print country as the dialog's flag chooses it.
+            host.onShowModal([printCountry](QWidget* w) {
+                Drucken->Land1->setTag(printCountry);
+                return reports_go_on(w);
+            });
             host.answerFile(pdf);
             ZelPlan->SpeichernalsPDFneu1Click(nullptr);
         }
         ZelPlan->SpeichernalsPDFneu1->setTag(0);
         konstruktionsauswahl->SP_UP_FB->setDown(false);
         ZelPlan->SB_4S->setDown(true);
+        Drucken->Land1->setTag(0);
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         const report_pages::PdfText text = report_pages::read(pdf);
         QCOMPARE(text.count(), pageCount);
-        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+        if (printCountry == 1) {
+            // One wording of the sheet numbers, and the anchor table's
+            // headings whole on their own lines above the rule.
+            QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / 7")), qPrintable(text.pages[1]));
+            QVERIFY(!text.all().contains(QStringLiteral("sheets 2")));
+            report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_English_anchors"));
+        }
+        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
+                                   + report_pages::other_separator(text, QLatin1Char(','))
+                                   + report_pages::empty_values(text);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // The customer's cover carries the customer's block, without a date.
         QVERIFY(customer || text.pages[0].contains(ZelPlan->Panel3->caption()));
