@@ -36,6 +36,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -211,6 +212,8 @@ void information_report(const QString& file)
         return;
     Report* report = DataModule1->frxReport1;
     report->previewOptions().buttons = 0;
+    // The preview's title names the document, not the report written before.
+    report->pdfExport().title = QFileInfo(file).completeBaseName();
     if (!report->ShowReport())
         Application->MessageBox(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
 }

@@ -811,7 +811,9 @@ private slots:
             ScriptedDialogHost host;
             int shownButtons = -1;
             bool exported = false;
+            QString caption;
             host.onShowModal([&](QWidget* w) {
+                caption = w->windowTitle();
                 shownButtons = DataModule1->frxReport1->previewOptions().buttons;
                 pontix_test::save_screenshot(w, QStringLiteral("information_%1").arg(index));
                 exported = DataModule1->frxReport1->ExportPdf(pdf);
@@ -821,6 +823,9 @@ private slots:
             QVERIFY(host.messages().empty());
             QVERIFY(exported);
             QCOMPARE(shownButtons, 0);
+            // Captioned with the document, not with the report written before.
+            QVERIFY2(!caption.contains(QStringLiteral(".stk")) && !caption.contains(QStringLiteral(".pdf")),
+                     qPrintable(caption));
             QCOMPARE(reports_pdf_pages(pdf), 1);
             QVERIFY(reports_pdf_text(pdf).contains(QString::fromUtf8(title)));
             const QStringList faults = report_pages::faults(report_pages::read(pdf), ZelPlan->Panel3->caption());
