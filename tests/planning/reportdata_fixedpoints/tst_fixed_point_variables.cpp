@@ -230,6 +230,7 @@ void TestFixedPointVariables::lbend_report_from_its_calculation()
 
     ReportRunScope run(ReportRun{2, false, 0});
     QCOMPARE(fpv("LB_rohrauswahl_text"), QStringLiteral("DIN 2448"));
+    QCOMPARE(fpv("LB_rohrauswahl"), fpv_text(216));
     QCOMPARE(fpv("LB_rohr_AD_text"), QStringLiteral("60,3 mm"));
     QCOMPARE(fpv("LB_rohr_WS_text"), QStringLiteral("2,90 mm"));
     QCOMPARE(fpv("LB_L"), QStringLiteral("L = 10000"));
@@ -336,6 +337,8 @@ void TestFixedPointVariables::axial_report_and_its_leg_length()
     QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221));
     QCOMPARE(fpv("LB_rohr_LA_text"), QString());
     QCOMPARE(fpv("LB_rohrauswahl_text"), QString());
+    // No pipe standard in the axial report, and so no label for one.
+    QCOMPARE(fpv("LB_rohrauswahl"), QString());
     QCOMPARE(fpv("LB_rohr_EM_text"), QString());
     QCOMPARE(fpv("LB_rohr_BK_text"), QString());
     QCOMPARE(fpv("LB_rohr_mLA_text"), QStringLiteral("0 mm"));
