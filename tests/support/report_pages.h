@@ -5,6 +5,7 @@
 #include "ReportVariableNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -121,13 +122,19 @@ inline QStringList empty_values(const PdfText& t)
     return out;
 }
 
-// Page `page` (from 1) as a PNG in PONTIX_SCREENSHOTS (or beside the PDF).
+// Page `page` (from 1) as a PNG in PONTIX_SCREENSHOTS (or beside the PDF);
+// with the cover, the whole PDF is kept there too, under the cover's name.
 inline void keep_png(const QString& pdf, int page, const QString& name)
 {
     QString folder = qEnvironmentVariable("PONTIX_SCREENSHOTS");
     if (folder.isEmpty())
         folder = QFileInfo(pdf).absolutePath();
     QDir().mkpath(folder);
+    if (page == 1 && !qEnvironmentVariableIsEmpty("PONTIX_SCREENSHOTS")) {
+        const QString kept = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+    }
     tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                       QString::number(page), QStringLiteral("-singlefile"), pdf,
