@@ -154,3 +154,14 @@ void store_section_moment(double m)
     q->FieldByName(QStringLiteral("MO1")).setAsFloat(m / 1000);
     q->Post();
 }
+
+void clear_anchor_overview()
+{
+    if (!Duebel.existing())
+        return;
+    TStringGrid* g = Duebel->StringGrid1;
+    for (int r = 2; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->colCount(); ++c)
+            g->setCells(c, r, QString());
+    g->setRowCount(3);
+}

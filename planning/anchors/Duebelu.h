@@ -29,5 +29,10 @@ public:
 
 extern FormRef<TDuebel> Duebel;
 
+// Empties the overview: its rows belong to the construction calculated
+// last, and a construction opened, begun or calculated anew must not show
+// or print them as its own. A window not made yet is left alone.
+void clear_anchor_overview();
+
 // Writes the moment m (kN*mm) as MO1 (kN*m) into the current abschn row.
 void store_section_moment(double m);

@@ -101,12 +101,9 @@ void rate_ceiling_sections(int railLength)
     in.deflectionWord = lookup_text(440, 0);
     in.inSection = lookup_text(118, 0);
     in.wholeLength = lookup_text(44, 0);
-    const RatingResult r = rate_deflections(in);
-    speicher->Abschnitte_xx->lines().Clear();
-    for (const QString& line : r.sections)
-        speicher->Abschnitte_xx->lines().Add(line);
-    for (const QString& w : r.warnings)
-        add_statics_warning(w, 0);
+    // The results page and the report state the worst rating as they do
+    // for every other rail.
+    show_deflection_rating(rate_deflections(in));
 }
 
 // Whether every support row is a kind that allows the L/200 warning, and

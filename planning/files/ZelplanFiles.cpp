@@ -13,6 +13,7 @@
 #include "CategoryPanels.h"
 #include "ChangeMark.h"
 #include "ComCtrls.h"
+#include "Duebelu.h"
 #include "Dialogs.h"
 #include "DBTeile.h"
 #include "DF_Kraft.h"
@@ -593,6 +594,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
             DataModule1->ADOQuery_BE_ohne->First();
         speicher->ListB_XYV->items().Clear();
     }
+    clear_anchor_overview();
     progress_at(20);
     NeuzeichnenClick(this);
     SpeedButton14->setTag(1);
@@ -761,6 +763,7 @@ bool TZelPlan::new_construction()
             db->CommitTrans();
     }
     speicher->ListB_XYV->items().Clear();
+    clear_anchor_overview();
     N5->setEnabled(false);
     SpeedButton13->setEnabled(false);
     if (ohne1->RecordCount() > 0) {

@@ -158,7 +158,7 @@ void TBendWindow::build()
     // Material values
     Label35 = bend_label(this, "Label35", 306, 384, QStringLiteral("E-Modul"));
     Panel23 = bend_result_panel(this, "Panel23", 510, 384, 80);
-    Label36 = bend_label(this, "Label36", 306, 408, QStringLiteral("Koeffizient ßL"));
+    Label36 = bend_label(this, "Label36", 306, 408, QStringLiteral("Koeffizient βL"));
     Panel24 = bend_result_panel(this, "Panel24", 510, 408, 80);
     Label37 = bend_label(this, "Label37", 306, 432, QStringLiteral("Zulässige Spannung"));
     Panel27 = bend_result_panel(this, "Panel27", 510, 432, 80);
@@ -518,7 +518,7 @@ void TBendWindow::FormActivate(TObject*)
     Panel115->setCaption(lookup_text(619) + QStringLiteral(" LA"));
     Panel118->setCaption(lookup_text(706));
     Label35->setCaption(lookup_text(70));
-    Label36->setCaption(lookup_text(138) + QStringLiteral(" ßL"));
+    Label36->setCaption(lookup_text(138) + QStringLiteral(" βL"));
     Panel126->setCaption(lookup_text(726));
     if (Label37->caption() == QStringLiteral("Zulässige Spannung"))
         Label37->setCaption(lookup_text(310));

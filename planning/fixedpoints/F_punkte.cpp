@@ -386,7 +386,9 @@ void TFestp_01::compute_trestle_fixed_point()
     StringGrid1->setCells(2, 2, lookup_text(271) + b + designation);
     StringGrid1->setCells(3, 2, Panel32->caption());
 
+    sawLength_.reset();
     if (r.sawOk) {
+        sawLength_ = r.Lsaw;
         Panel20->setCaption(trestle_format("0  ", r.Lsaw));
         Panel20->setColor(clBtnFace);
         Panel50->setCaption(lookup_text(107) + QStringLiteral(" = ") + trestle_format("0", 4 * r.Lsaw) + QStringLiteral(" mm (")
@@ -617,4 +619,11 @@ void TFestp_01::FormClose(TObject*, TCloseAction&)
     if (DataModule1)
         DataModule1->ADOQuery_SK_Rohr->Close();
     Timer2->setEnabled(false);
+}
+
+std::optional<double> TFestp_01::calculated_saw_length() const
+{
+    if (!sawLength_ || Panel20->caption() != trestle_format("0  ", *sawLength_))
+        return std::nullopt;
+    return sawLength_;
 }

@@ -96,6 +96,10 @@ public:
     void compute_trestle_fixed_point();
     // True while a field shows a fault (red): no report then.
     bool construction_faulty() const;
+    // The saw length per support (mm) as calculated, while Panel20 shows
+    // the whole millimetres of that calculation; nothing otherwise. The
+    // total need is four times this, in the window and in the report.
+    std::optional<double> calculated_saw_length() const;
 
 private:
     void take_over(TForm* source, TDF_RL_LBogen* sourceDialog, int steelIndex, TPanel* force, TPanel* weight);
@@ -105,6 +109,7 @@ private:
     // The weight taken over from another module (kg/m), shown in Panel16;
     // a pipe choice of the trestle's own dialog ends it.
     std::optional<double> takenOverWeight_;
+    std::optional<double> sawLength_;
 };
 
 extern FormRef<TFestp_01> Festp_01;

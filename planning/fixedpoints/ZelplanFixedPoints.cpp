@@ -39,6 +39,7 @@
 
 #include "LanguageRegistry.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,6 +136,17 @@ QString fpc_file_name(const FixedPointModule& m)
 QString fpc_format(const char* pattern, double v)
 {
     return FormatFloat(QString::fromLatin1(pattern), v);
+}
+
+// A number stored as the window showed it, possibly under another locale
+// ("13,18"), shown with this locale's separator as the window's own
+// calculations show theirs; text without a number stays as it is.
+QString fpc_shown_number(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    if (t.isEmpty() || !t.contains(QRegularExpression(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"))))
+        return stored;
+    return FloatToStr(parse_number(t));
 }
 
 // ------------------------------------------------------------ project block
@@ -276,7 +288,7 @@ void fpc_apply_bend(FileKind kind, const BendFile& f)
     fpc_select_dialog_series(d, series_index_from_code(f.pipe.seriesCode));
     fpc_walk_grid(d, D, s, false);
     if (!f.pipe.shortForm) {
-        w->Panel22->setCaption(f.pipe.weight);
+        w->Panel22->setCaption(fpc_shown_number(f.pipe.weight));
         fpc_set_medium(d, w->Label32, f.pipe.medium);
     }
     fpc_show_pipe(d, w->Edit2, w->Panel39, w->Edit1, w->Panel30, w->Panel36, D, s);
@@ -295,7 +307,7 @@ void fpc_apply_axial(const AxialFile& f)
     const double s = parse_number(f.wall);
     w->Edit2->setText(f.diameter);
     w->Edit1->setText(f.wall);
-    w->Panel13->setCaption(f.weight);
+    w->Panel13->setCaption(fpc_shown_number(f.weight));
     w->ComboBox2->setItemIndex(0);
     w->Edit13->setText(spring_rate_n_per_mm_text(f.springRate));
     w->Edit12->setText(f.pipeLength);
@@ -315,7 +327,7 @@ void fpc_apply_axial(const AxialFile& f)
     fpc_select_dialog_series(d, series_index_from_code(f.pipe.seriesCode));
     fpc_walk_grid(d, D, s, f.pipe.shortForm);
     if (!f.pipe.shortForm) {
-        w->Panel13->setCaption(f.pipe.weight);
+        w->Panel13->setCaption(fpc_shown_number(f.pipe.weight));
         fpc_set_medium(d, w->Label32, f.pipe.medium);
     }
     w->Panel39->setCaption(lookup_text(482) + QStringLiteral(" ") + fpc_format("0.0", D) + QStringLiteral(" mm"));

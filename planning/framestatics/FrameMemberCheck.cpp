@@ -419,6 +419,7 @@ void check_post(int post, int x, int y, int L, const CheckSetup& st)
     check_grid_row(base + 1, r.plate_N);
     check_grid_row(base + 2, r.plate_V);
     g4->setCells(3, base + 3, check_ff("0.0", r.eta_plate));
+    // Both plates write their utilisation one way, as the report prints it.
     check_caption(platePanel, check_ff("0.0 %", r.eta_plate));
     check_colour(platePanel, verdict_colour(r.plate));
     const bool floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();

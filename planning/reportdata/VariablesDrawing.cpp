@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
+#include "SystemDataValues.h"
 #include "TextLookup.h"
 #include "Zfl01.h"
 
@@ -67,6 +68,11 @@ QString drawvars_guide_page(const ReportCall& c, const GuidePage& page)
     if (!source.isEmpty() && QFileInfo(source).isFile())
         QFile::copy(source, target);
     return target;
+}
+
+QString drawvars_allowed_stress_symbol()
+{
+    return drawvars_print_country() == kDrawVarsNorway ? QStringLiteral("fy,til") : QStringLiteral("fy,zul");
 }
 
 struct DrawVarsMaxima {
@@ -127,9 +133,16 @@ void add_drawing_branches(ReportBranchTable& t)
     };
     for (const DrawVarsMaxima& m : maxima)
         t.add(QLatin1String(m.variable), [&m](ReportCall& c) {
+            // The rail's stress beyond the permissible one printed beside it
+            // carries its mark: the sheet must not read as a stress that holds.
+            const bool rail = QLatin1String(m.variable) == QLatin1String("biedurch_max");
+            const QString mark = rail ? exceeded_stress_mark(drawvars_panel(m.stress), drawvars_panel("Panel11"),
+                                                             drawvars_allowed_stress_symbol())
+                                      : QString();
             c.set(QStringLiteral("Mb,max = ") + drawvars_panel(m.moment) + QLatin1String(m.unit)
-                  + QStringLiteral("fy,max = ") + drawvars_panel(m.stress) + QStringLiteral(" N/mm^2 \n")
-                  + QStringLiteral("d max = ") + drawvars_panel(m.deflection) + QStringLiteral(" mm "));
+                  + QStringLiteral("fy,max = ") + drawvars_panel(m.stress) + QStringLiteral(" N/mm^2") + mark
+                  + QStringLiteral(" \n") + QStringLiteral("d max = ") + drawvars_panel(m.deflection)
+                  + QStringLiteral(" mm "));
         });
     static const DrawVarsMinima minima[] = {
         {"PU_biedurch_min", "Panel275", "Panel301a"},
@@ -145,8 +158,7 @@ void add_drawing_branches(ReportBranchTable& t)
         });
 
     t.add(QStringLiteral("biedurch_min"), [](ReportCall& c) {
-        const QString label =
-            drawvars_print_country() == kDrawVarsNorway ? QStringLiteral("fy,til = ") : QStringLiteral("fy,zul = ");
+        const QString label = drawvars_allowed_stress_symbol() + QStringLiteral(" = ");
         QString v = QStringLiteral("Mb,min = ") + drawvars_panel("minM") + QStringLiteral(" Nm \n") + label
             + drawvars_panel("Panel11") + QStringLiteral(" N/mm^2 \n");
         if (!drawvars_fire_case())

@@ -74,7 +74,11 @@ void add_fire_case_branches(ReportBranchTable& t)
             return QStringLiteral("= ") + brand->Panel16->caption() + QStringLiteral(" min");
         return QStringLiteral("= ") + choice;
     });
-    add_firecase_branch(t, "kennwerte_SB", [] { return QStringLiteral("= ") + brand->Panel8->caption(); });
+    // The window's fixed caption is written with a decimal comma: the report
+    // prints the number with the separator of every other number in it.
+    add_firecase_branch(t, "kennwerte_SB", [] {
+        return QStringLiteral("= ") + FormatFloat(QStringLiteral("0.0"), parse_number(brand->Panel8->caption()));
+    });
     // Wel is written by the fire-case calculation; before it has run the
     // values that need it are left open.
     add_firecase_branch(t, "kennwerte_FA", [] {

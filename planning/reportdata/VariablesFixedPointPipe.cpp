@@ -212,7 +212,13 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
     using V = std::optional<QString>;
     using M = const FppControls&;
 
-    fpp_add_fixed(t, "LB_rohrauswahl", [] { return fpp_text(216); });
+    // The axial report names no pipe standard: its label is left out with it.
+    t.add(QStringLiteral("LB_rohrauswahl"), [](ReportCall& call) {
+        bool axial = false;
+        for (const FppControls& m : fpp_current_modules())
+            axial = !fpp_is_bend(m);
+        call.set(axial ? QString() : fpp_text(216));
+    });
     fpp_add_value(t, "LB_rohrauswahl_text", [](M m) -> V {
         if (!fpp_is_bend(m))
             return std::nullopt;
@@ -288,7 +294,7 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
         return fixed_point_insulation_text(ins, fpp_text);
     });
     t.add(QStringLiteral("LB_rohr_Koe"), [](ReportCall& c) {
-        c.W = fpp_text(138) + QStringLiteral(" ßL");
+        c.W = fpp_text(138) + QStringLiteral(" βL");
         for (const FppControls& m : fpp_current_modules())
             if (!fpp_is_bend(m))
                 c.W = fpp_text(259);

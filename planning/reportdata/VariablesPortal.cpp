@@ -24,6 +24,8 @@
 
 #include <vector>
 
+#include <QRegularExpression>
+
 namespace {
 
 QString portal_text(int n)
@@ -123,10 +125,18 @@ int portal_post_offset(const QString& profile)
 
 // ---- connection cells
 
+// The workbench writes some utilisations "6,3%", others "5,8 %": the
+// report prints every percentage one way, with a blank before the sign.
+QString portal_percent(QString text)
+{
+    static const QRegularExpression sign(QStringLiteral("(\\d)\\s*%"));
+    return text.replace(sign, QStringLiteral("\\1 %"));
+}
+
 QString portal_connection_cell(TPanel* name, TPanel* utilisation)
 {
     return portal_caption(name).trimmed() + kPortalNewLine + portal_text(1013) + QLatin1Char(' ') +
-           portal_caption(utilisation);
+           portal_percent(portal_caption(utilisation));
 }
 
 QString portal_absent_cell()

@@ -179,7 +179,9 @@ QStringList tb_sender_lines()
     return lines;
 }
 
-QString tb_contact_lines()
+// The contact lines of the current module's sender block, or (labels) the
+// label of each.
+QString tb_contact_lines(bool labels = false)
 {
     const int n = tb_sender_lines().size();
     QStringList out;
@@ -193,9 +195,15 @@ QString tb_contact_lines()
         QStringList lines;
         for (int i = 0; i < n; ++i)
             lines << report_line(form->Memo1a->lines().list(), i);
-        out << title_block_contact_lines(lines);
+        out << (labels ? title_block_contact_labels(lines, tb_text(258), tb_text(257), tb_text(77))
+                       : title_block_contact_lines(lines));
     }
-    return report_line_list(out);
+    if (!labels)
+        return report_line_list(out);
+    // The date keeps its place below the three contact lines.
+    while (out.size() < 3)
+        out << QString();
+    return report_line_list(out << QStringLiteral("\n") << tb_text(57));
 }
 
 QString tb_status_file(int m)
@@ -247,8 +255,13 @@ void add_title_block_branches(ReportBranchTable& t)
     t.add(QStringLiteral("DM_kund"), [](ReportCall& c) {
         c.set(report_line_list({tb_customer_line(1), tb_customer_line(2), tb_customer_line(3)}));
     });
+    // A label stands only beside a customer line that is there.
     t.add(QStringLiteral("telkund"), [](ReportCall& c) {
-        c.set(report_line_list({tb_text(258), QString(), tb_text(77)}));
+        const bool lines = speicher && speicher->Memo_kunde->lines().Count() >= 6;
+        const auto label = [lines](int text, int line) {
+            return lines && !tb_customer_line(line).trimmed().isEmpty() ? tb_text(text) : QString();
+        };
+        c.set(report_line_list({label(258, 4), QString(), label(77, 6)}));
     });
     t.add(QStringLiteral("tf_kund"), [](ReportCall& c) {
         if (speicher && speicher->Memo_kunde->lines().Count() >= 6)
@@ -278,9 +291,7 @@ void add_title_block_branches(ReportBranchTable& t)
     t.add(QStringLiteral("DM04"), [](ReportCall& c) {
         c.set(report_line_list(title_block_letterhead_lines(tb_sender_lines())));
     });
-    t.add(QStringLiteral("telfax"), [](ReportCall& c) {
-        c.set(report_line_list({tb_text(258), tb_text(257), tb_text(77), QStringLiteral("\n"), tb_text(57)}));
-    });
+    t.add(QStringLiteral("telfax"), [](ReportCall& c) { c.set(tb_contact_lines(true)); });
     t.add(QStringLiteral("tf_info"), [](ReportCall& c) { c.set(tb_contact_lines()); });
     t.add(QStringLiteral("nachweis"), [](ReportCall& c) { c.set(tb_text(60) + QLatin1Char(' ')); });
     // After the page count ("8 Blatt", "8 sheets"): a word of its own, since

@@ -82,7 +82,14 @@ void add_trestle_branches(ReportBranchTable& t)
     trestle_var_add_window(t, "FP_rohr_SL_text", [](TFestp_01* f) { return trestle_var_with_unit(f->Panel20, " mm"); });
     trestle_var_add(t, "FP_rohr_GBedarf", [] { return trestle_var_text(107) + trestle_var_text(181); });
     trestle_var_add_window(t, "FP_rohr_GBedarf_text",
-                           [](TFestp_01* f) { return trestle_total_saw_length_text(f->Panel20->caption()); });
+                           [](TFestp_01* f) {
+                               // Four times the saw length the window calculated, as
+                               // its total and the order list give it, rather than
+                               // four times the rounded length it prints.
+                               if (const std::optional<double> saw = f->calculated_saw_length())
+                                   return trestle_total_saw_length_text(*saw);
+                               return trestle_total_saw_length_text(f->Panel20->caption());
+                           });
     trestle_var_add(t, "FP_rohr_AxialS", [] { return trestle_var_text(22); });
     trestle_var_add_window(t, "FP_rohr_AxialS_text",
                            [](TFestp_01* f) { return trestle_var_with_unit(f->Panel24, " N/mm^2"); });

@@ -9,6 +9,7 @@
 #include "Druck1.h"
 #include "ExtCtrls.h"
 #include "Folders.h"
+#include "FramePortal.h"
 #include "Graphics.h"
 #include "Druckop.h"
 #include "PaintControls.h"
@@ -195,13 +196,15 @@ PortalReportFrame report_step_portal_frame()
         f.level[1] = f.level[2] = -1;
     else if (f.anchors == 4)
         f.level[2] = -1;
-    f.level1 = Statik1->Panel300->caption().trimmed();
-    f.level2 = Statik1->Panel386->caption().trimmed();
-    f.level3 = Statik1->Panel391->caption().trimmed();
-    f.post1 = Statik1->Panel289->caption().trimmed();
-    f.post2 = Statik1->Panel292->caption().trimmed();
-    f.connector1 = Statik1->Panel302->caption().trimmed();
-    f.connector2 = Statik1->Panel308->caption().trimmed();
+    // The workbench labels the profiles " Trastel TP T 100": the pictures
+    // draw the part the label names.
+    f.level1 = portal_label_designation(Statik1->Panel300->caption());
+    f.level2 = portal_label_designation(Statik1->Panel386->caption());
+    f.level3 = portal_label_designation(Statik1->Panel391->caption());
+    f.post1 = portal_label_designation(Statik1->Panel289->caption());
+    f.post2 = portal_label_designation(Statik1->Panel292->caption());
+    f.connector1 = portal_label_designation(Statik1->Panel302->caption());
+    f.connector2 = portal_label_designation(Statik1->Panel308->caption());
     return f;
 }
 

@@ -21,6 +21,7 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
+#include "SystemDataValues.h"
 #include "Zfl01.h"
 #include "Zwischenspeicheru.h"
 #include "datenmodul1.h"
@@ -135,7 +136,7 @@ void TZelPlan::Vorschau_RSClick(TObject*)
 
         const bool warnings = report_step_warnings_shown();
         // In the fire case the PDF is written even beyond the cold limits.
-        const bool refused = warnings && feuer->tag() != 1;
+        const bool refused = limits_refuse_pdf(Statik1->Memo1->lines().Count(), TB_Fehler->down(), feuer->tag() == 1);
         ReportRunScope run(ReportRun{1, false, Drucken->Land1->tag()});
         report_step_output(!warnings, refused, false);
     } catch (const std::exception& e) {

@@ -36,15 +36,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
-enum class PortalVariant { Hung, Standing };
+enum class PortalReportKind { Hung, Standing };
 
 // The six pictures of one report, drawn into the data folder.
-bool portal_draw_pictures(PortalVariant variant, const PortalReportFrame& fr, const QString& folder)
+bool portal_draw_pictures(PortalReportKind variant, const PortalReportFrame& fr, const QString& folder)
 {
-    const bool hung = variant == PortalVariant::Hung;
+    const bool hung = variant == PortalReportKind::Hung;
     // Pictures of an earlier report must not stand in for levels that are
     // not drawn this time.
     for (const char* name : {"vorschpuDE.bmp", "vorschpuE1.bmp", "vorschpuE2.bmp", "vorschpuE3.bmp", "vorschpuV1.bmp",
@@ -104,7 +105,7 @@ bool portal_draw_pictures(PortalVariant variant, const PortalReportFrame& fr, co
     return report_step_save_image(PU_Image->Image3, QDir(folder).filePath(QStringLiteral("vorschpuV2.bmp")));
 }
 
-void portal_report(PortalVariant variant)
+void portal_report(PortalReportKind variant)
 {
     TZelPlan* z = ZelPlan;
     const bool partsList = PU_DE_ST && PU_DE_ST->tag() == 1;
@@ -150,7 +151,7 @@ void portal_report(PortalVariant variant)
     try {
         const PortalReportFrame fr = report_step_portal_frame();
         const bool limits = report_step_warnings_shown();
-        if (!report_step_load_template(variant == PortalVariant::Hung ? QStringLiteral("pontix_puDE.xml")
+        if (!report_step_load_template(variant == PortalReportKind::Hung ? QStringLiteral("pontix_puDE.xml")
                                                                       : QStringLiteral("pontix_puFB.xml")))
             return;
         Report* report = DataModule1->frxReport1;
@@ -211,6 +212,8 @@ void information_report(const QString& file)
         return;
     Report* report = DataModule1->frxReport1;
     report->previewOptions().buttons = 0;
+    // The preview's title names the document, not the report written before.
+    report->pdfExport().title = QFileInfo(file).completeBaseName();
     if (!report->ShowReport())
         Application->MessageBox(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
 }
@@ -219,12 +222,12 @@ void information_report(const QString& file)
 
 void TZelPlan::VorschauPU1Click(TObject*)
 {
-    portal_report(PortalVariant::Hung);
+    portal_report(PortalReportKind::Hung);
 }
 
 void TZelPlan::VorschauPUFBClick(TObject*)
 {
-    portal_report(PortalVariant::Standing);
+    portal_report(PortalReportKind::Standing);
 }
 
 void TZelPlan::SpeedButton62Click(TObject*)

@@ -36,6 +36,7 @@
 #include "StaticsReportRules.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "SystemDataValues.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
 #include "Zwischenspeicheru.h"
@@ -371,6 +372,8 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
             report->page(i).setVisible(*selection.visible[i]);
 
     const bool limitsExceeded = pages.warningLines >= 1 && TB_Fehler->down();
+    // The cover's alarm stands in every report of this state.
+    const bool pdfRefused = limits_refuse_pdf(pages.warningLines, TB_Fehler->down(), fireCase);
     ReportRunScope run(ReportRun{1, false, Drucken->Land1->tag()});
     if (target == TDrucken::Target::Preview) {
         int& buttons = report->previewOptions().buttons;
@@ -384,7 +387,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
         return;
     }
     if (target == TDrucken::Target::Pdf) {
-        if (limitsExceeded && !fireCase) {
+        if (pdfRefused) {
             statics_alert(lookup_text(964, 10), 10);
             return;
         }

@@ -386,7 +386,11 @@ void rate_member_deflections(int a)
     in.deflectionWord = lookup_text(440, 0);
     in.inSection = lookup_text(118, 0);
     in.wholeLength = lookup_text(44, 0);
-    const RatingResult r = rate_deflections(in);
+    show_deflection_rating(rate_deflections(in));
+}
+
+void show_deflection_rating(const RatingResult& r)
+{
     speicher->Abschnitte_xx->lines().Clear();
     for (const QString& line : r.sections)
         speicher->Abschnitte_xx->lines().Add(line);

@@ -39,6 +39,12 @@ void show_statics_warnings_page(bool status_text);
 // warnings. The result views call it; reports may call it without a paint.
 void rate_member_deflections(int a);
 
+// Writes a rating's section lines, its worst rating with its colour and
+// place on the workbench, and its warnings: what the results page and the
+// report print of the deflection, for the rail and the ceiling rail alike.
+struct RatingResult;
+void show_deflection_rating(const RatingResult& r);
+
 // The results overview beside a vertical member: mode 0 draws on the
 // editor's side paint box, -1 into the off-screen report picture; L is the
 // member length in mm.

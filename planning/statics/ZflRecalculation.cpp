@@ -9,6 +9,7 @@
 #include "Brandu.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Duebelu.h"
 #include "DBTeile.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
@@ -374,6 +375,8 @@ void run_recalculation(TObject* Sender)
     if (matrix4C->DE_AN_Pontix->down())
         ZelPlan->SpeedButton25->setDown(true);
 
+    // Whatever this run's branch calculates writes the overview's rows anew.
+    clear_anchor_overview();
     const bool pipeClamp = konstruktionsauswahl->SP_RS_DE->down();
     if (pipeClamp)
         run_pipe_clamp_statics();

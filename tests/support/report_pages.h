@@ -5,6 +5,7 @@
 #include "ReportVariableNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -89,13 +90,51 @@ inline QStringList faults(const PdfText& t, const QString& date)
     return out;
 }
 
-// Page `page` (from 1) as a PNG in PONTIX_SCREENSHOTS (or beside the PDF).
+// Numbers standing alone with one or two decimals ("13,18", "1.0"), read
+// with either separator: empty when the report writes all of them with
+// `decimal`, else the first few written with the other one. Parts of
+// designations, dates and versions ("41/41/2,5", "5.5.8") are not numbers
+// of the report's own.
+inline QStringList other_separator(const PdfText& t, QChar decimal)
+{
+    static const QRegularExpression number(
+        QStringLiteral("(?<![\\w./,:-])-?\\d+([.,])\\d{1,2}(?![\\w./,:-]|\\d)"));
+    QStringList out;
+    for (int i = 0; i < t.count() && out.size() < 5; ++i)
+        for (auto it = number.globalMatch(t.pages[i]); it.hasNext() && out.size() < 5;) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1) != QString(decimal))
+                out << QStringLiteral("page %1: %2").arg(i + 1).arg(m.captured(0));
+        }
+    return out;
+}
+
+// Lines that end in a label's colon or equals sign with nothing after it:
+// a value the report should have printed there.
+inline QStringList empty_values(const PdfText& t)
+{
+    static const QRegularExpression bare(QStringLiteral("^.*\\S\\s*(=|:)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList out;
+    for (int i = 0; i < t.count(); ++i)
+        for (auto it = bare.globalMatch(t.pages[i]); it.hasNext();)
+            out << QStringLiteral("page %1: \"%2\"").arg(i + 1).arg(it.next().captured(0).simplified());
+    return out;
+}
+
+// Page `page` (from 1) as a PNG in PONTIX_SCREENSHOTS (or beside the PDF);
+// with the cover, the whole PDF is kept there too, under the cover's name.
 inline void keep_png(const QString& pdf, int page, const QString& name)
 {
     QString folder = qEnvironmentVariable("PONTIX_SCREENSHOTS");
     if (folder.isEmpty())
         folder = QFileInfo(pdf).absolutePath();
     QDir().mkpath(folder);
+    if (page == 1 && !qEnvironmentVariableIsEmpty("PONTIX_SCREENSHOTS")) {
+        const QString kept = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(kept);
+        QFile::copy(pdf, kept);
+    }
     tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                       QString::number(page), QStringLiteral("-singlefile"), pdf,

@@ -59,6 +59,13 @@ QString portal_part_label(const QString& designation)
     return QLatin1Char(' ') + designation;
 }
 
+QString portal_label_designation(const QString& label)
+{
+    const QString t = label.trimmed();
+    const QLatin1String brand("Trastel ");
+    return t.startsWith(brand) ? t.mid(brand.size()).trimmed() : t;
+}
+
 QString portal_wall_plate_of(const QString& post)
 {
     if (post == fp::kProfile80)

@@ -105,6 +105,9 @@ bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& de
 // a level profile, as the labels and the parts list name them.
 QString portal_profile_label(const QString& designation);
 QString portal_part_label(const QString& designation);
+// The designation a label of either kind names: the label without its
+// blanks and without the " Trastel " of a profile label.
+QString portal_label_designation(const QString& label);
 QString portal_wall_plate_of(const QString& post);
 QString portal_level_connector_of(const QString& level);
 

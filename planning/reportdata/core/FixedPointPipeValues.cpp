@@ -81,5 +81,10 @@ QString fixed_point_friction_text(const QString& coefficient, int listIndex, con
 
 QString trestle_total_saw_length_text(const QString& sawLength)
 {
-    return FormatFloat(QStringLiteral("0"), parse_number(sawLength) * 4) + QStringLiteral(" mm");
+    return trestle_total_saw_length_text(parse_number(sawLength));
+}
+
+QString trestle_total_saw_length_text(double sawLength)
+{
+    return FormatFloat(QStringLiteral("0"), sawLength * 4) + QStringLiteral(" mm");
 }

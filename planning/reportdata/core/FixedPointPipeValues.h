@@ -84,3 +84,4 @@ QString fixed_point_friction_text(const QString& coefficient, int listIndex, con
 
 // The trestle's total strut demand: four supports of the saw length, "0" + " mm".
 QString trestle_total_saw_length_text(const QString& sawLength);
+QString trestle_total_saw_length_text(double sawLength);

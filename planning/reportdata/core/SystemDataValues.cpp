@@ -72,5 +72,18 @@ bool system_data_cover_alarm(const CoverAlarmInput& in)
         alarm = false;
     if (in.fireDeflectionRatio > 1.0 && in.fireCase)
         alarm = true;
-    return alarm;
+    return alarm || limits_refuse_pdf(in.warningLines, in.errorDisplayOn, in.fireSwitchedOn);
+}
+
+bool limits_refuse_pdf(int warningLines, bool errorDisplayOn, bool fireSwitchedOn)
+{
+    return warningLines >= 1 && errorDisplayOn && !fireSwitchedOn;
+}
+
+QString exceeded_stress_mark(const QString& stress, const QString& allowed, const QString& allowedSymbol)
+{
+    double s = 0, a = 0;
+    if (!TryStrToFloat(stress.trimmed(), s) || !TryStrToFloat(allowed.trimmed(), a) || s <= a)
+        return {};
+    return QStringLiteral(" > ") + allowedSymbol + QStringLiteral(" !");
 }

@@ -42,4 +42,17 @@ struct CoverAlarmInput {
     double fireDeflectionRatio = 0; // existing / permissible deflection in the fire case
     bool fireCase = false;       // the construction is calculated for the fire case
 };
+// Also raised whenever the warnings refuse the proof's PDF
+// (limits_refuse_pdf): a preview or printout of such a construction must not
+// pass for a proof that holds, however few warning lines there are.
 bool system_data_cover_alarm(const CoverAlarmInput& in);
+
+// Whether the warnings stop the PDF of a proof: at least one warning line
+// while the error display is on, outside the fire case (whose proof is
+// written beyond the cold limits).
+bool limits_refuse_pdf(int warningLines, bool errorDisplayOn, bool fireSwitchedOn);
+
+// The mark after a stress that exceeds the permissible one: " > " and the
+// permissible stress's symbol, nothing for a stress within it or a value
+// that is not a number.
+QString exceeded_stress_mark(const QString& stress, const QString& allowed, const QString& allowedSymbol);

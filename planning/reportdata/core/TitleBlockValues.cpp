@@ -1,5 +1,7 @@
 #include "TitleBlockValues.h"
 
+#include <utility>
+
 #include "SysUtils.h"
 
 QString title_block_number_part(const QString& projectNumber)
@@ -28,6 +30,20 @@ QStringList title_block_contact_lines(const QStringList& senderLines)
     for (const QString& line : senderLines)
         if (line.contains(QLatin1Char('@')))
             out << line;
+    return out;
+}
+
+QStringList title_block_contact_labels(const QStringList& senderLines, const QString& phone, const QString& fax,
+                                       const QString& mail)
+{
+    QStringList out;
+    for (const auto& [word, label] : {std::pair<const char*, const QString&>{"Telefon", phone}, {"Telefax", fax}})
+        for (const QString& line : senderLines)
+            if (line.contains(QLatin1String(word)))
+                out << label;
+    for (const QString& line : senderLines)
+        if (line.contains(QLatin1Char('@')))
+            out << mail;
     return out;
 }
 

@@ -18,6 +18,10 @@ QStringList title_block_letterhead_lines(const QStringList& senderLines);
 // characters (the word and its separator, "Telefon:"), then the e-mail lines
 // whole. A line holding both words is listed twice.
 QStringList title_block_contact_lines(const QStringList& senderLines);
+// The labels beside those lines, one for each, in the same order: a label
+// whose number or address the sender block lacks is not printed.
+QStringList title_block_contact_labels(const QStringList& senderLines, const QString& phone, const QString& fax,
+                                       const QString& mail);
 
 // The maker's company name, and the company line the reports print.
 QString title_block_maker();

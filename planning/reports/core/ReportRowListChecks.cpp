@@ -61,6 +61,9 @@ void build_anchor_list(const AnchorListInput& in, QStringList& out)
 {
     const RowListText& t = in.text;
     for (int r = 2; r < in.gridRows && !in.skipAll; ++r) {
+        // A row without a designation holds no anchor (the empty overview).
+        if (in.cell(0, r).trimmed().isEmpty())
+            continue;
         QString position = in.cell(3, r);
         if (position == QLatin1String("oben"))
             position = t(189, 10);

@@ -16,6 +16,7 @@
 #include "Datenmodul_SMD.h"
 #include "Dialogs.h"
 #include "Duebelu.h"
+#include "Fastseitenu.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "Kbelastungu.h"
@@ -179,6 +180,62 @@ private slots:
         QCOMPARE(anchor_e2e_grid_row(2)[1], QStringLiteral("0"));
         QCOMPARE(anchor_e2e_grid_row(4)[1], QStringLiteral("600"));
         pontix_test::save_screenshot(Duebel, "anchors_e2e_wall_holders");
+    }
+
+    /// The overview, and the report's anchor page that reads it, kept the
+    /// anchors of the construction calculated before: a later run that
+    /// stopped before the anchor calculation (as every pipe-clamp run does),
+    /// a new construction and an opened one showed them as their own.
+    void anchors_of_an_earlier_construction_do_not_stay()
+    {
+        const auto holders = [] {
+            anchor_e2e_add("NC", "41/41/2,5 D", 0,
+                           {{"XL1", 0.6}, {"W10", 10.4095}, {"W11", 42.6788}, {"W12", 5.7305}, {"W01", 0}});
+            TADOQuery* q = DataModule1->ADOQuery_SK_WBD;
+            q->Open();
+            QVERIFY(q->Locate("WBD", "WBD 41/41"));
+            Datenmodul_WBD->NQVLage->setTag(0);
+            for (int tag : {-1, 1}) {
+                Datenmodul_WBD->Lage->setTag(tag);
+                Datenmodul_WBD->LageClick(nullptr);
+                Datenmodul_WBD->BitBtn1Click(nullptr);
+            }
+            anchor_e2e_add("KF", {}, 300, {{"Kraft1", 10.0}, {"Richtung", 0}});
+            ZelPlan->SpeedButton28->setDown(true);
+            ZelPlan->SpeedButton28Click(nullptr);
+            QCOMPARE(anchor_e2e_grid_row(2)[0], QStringLiteral("WBD 41/41"));
+        };
+        const auto anchors_shown = [] {
+            QStringList rows;
+            TStringGrid* g = Duebel->StringGrid1;
+            for (int r = 2; r < g->rowCount(); ++r)
+                if (!g->cells(0, r).trimmed().isEmpty())
+                    rows << anchor_e2e_grid_row(r).join(QStringLiteral(" | "));
+            fastseiten->AnkerClick(nullptr);
+            rows << fastseiten->LB_anker->items().list();
+            return rows;
+        };
+        const auto empty_construction = [] {
+            ohne()->Close();
+            DataModule1->ADOConnection_BE->Execute("delete from ohne");
+            ohne()->Open();
+        };
+        // A run that stops at a check: the rail alone stands on nothing.
+        holders();
+        empty_construction();
+        anchor_e2e_add("NC", "41/41/2,5 D", 0,
+                       {{"XL1", 0.6}, {"W10", 10.4095}, {"W11", 42.6788}, {"W12", 5.7305}, {"W01", 0}});
+        anchor_e2e_add("KF", {}, 300, {{"Kraft1", 10.0}, {"Richtung", 0}});
+        host_->answerMessage(IDOK);
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        QCOMPARE(anchors_shown(), QStringList());
+        // "Neu".
+        empty_construction();
+        holders();
+        ZelPlan->new_construction();
+        QCOMPARE(anchors_shown(), QStringList());
+        host_->clear();
     }
 
     // The same holders turned (load direction "across"): both anchors sit

@@ -190,12 +190,20 @@ private slots:
         for (int c = 0; c < 10; ++c)
             g3->setCells(c, 1, row1[c]);
         TCanvas* c = screen_canvas();
+        // What a run without the rating left on the results page.
+        Statik1->Panel16nn->setCaption(QString());
+        Statik1->Memo4->setText(lookup_text(118, 0) + QStringLiteral(" [ - ]"));
         c->startRecording();
         berechnung_DE->darstellung->Click();
         berechnung_DE->darstellung->Click();
         c->stopRecording();
         const QStringList ratings = speicher->Abschnitte_xx->lines().list();
         QCOMPARE(ratings.size(), 3);
+        // The results page rates the ceiling rail as the sections window
+        // does: the sagging section 300 to 800, L/150.
+        QCOMPARE(Statik1->Panel16nn->caption().trimmed(), QStringLiteral("< L/150"));
+        QVERIFY2(Statik1->Memo4->text().contains(QStringLiteral("300")) && Statik1->Memo4->text().contains(QStringLiteral("800")),
+                 qPrintable(Statik1->Memo4->text()));
         QVERIFY(extract_field(ratings[1], 9).startsWith(QStringLiteral("150,0000")));
         QCOMPARE(extract_field(ratings[1], 11), QStringLiteral("T"));
         bool yellow = false;

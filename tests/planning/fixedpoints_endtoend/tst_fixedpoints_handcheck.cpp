@@ -687,14 +687,12 @@ void TestFixedpointsHandcheck::samples_by_hand()
         QVERIFY(hand_report_agrees("FP_rohr_GFK_text", t.FPtotal));
         QVERIFY(hand_report_agrees("FP_rohr_Anker_text", t.FS));
         QVERIFY(hand_report_agrees("FP_rohr_SL_text", t.Lsaw));
-        // The report multiplies the printed (whole-mm) saw length by four, the
-        // window the exact one: they may differ by up to 2 mm.
+        // The report's total need is the window's: four times the exact saw
+        // length, whole millimetres, not four times the rounded one.
         const double printedTotal = hand_shown(report_variable(QStringLiteral("FP_rohr_GBedarf_text")).toString());
-        hand_log() << QStringLiteral("report FP_rohr_GBedarf_text: hand %1, shown %2 (4 x printed saw length %3)")
-                          .arg(4 * t.Lsaw).arg(printedTotal).arg(4 * std::round(t.Lsaw));
-        QVERIFY(std::fabs(printedTotal - 4 * t.Lsaw) <= 2 + 1e-9);
-        QCOMPARE(printedTotal, 4 * hand_shown(Festp_01->Panel20->caption()));
-        QVERIFY(Festp_01->Panel50->caption().contains(QString::number(4 * t.Lsaw) + QStringLiteral(" mm")));
+        hand_log() << QStringLiteral("report FP_rohr_GBedarf_text: hand %1, shown %2").arg(4 * t.Lsaw).arg(printedTotal);
+        QCOMPARE(printedTotal, double(std::llround(4 * t.Lsaw)));
+        QVERIFY(Festp_01->Panel50->caption().contains(FormatFloat(QStringLiteral("0"), printedTotal) + QStringLiteral(" mm")));
         QVERIFY(hand_report_agrees("FP_rohr_LB_text", t.LB));
         QVERIFY(hand_report_agrees("FP_rohr_AxialS_text", t.sigmaPipe));
     }

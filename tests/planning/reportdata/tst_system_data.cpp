@@ -264,7 +264,11 @@ void TestSystemData::cover_alarm_data()
     QTest::addColumn<bool>("fireCase");
     QTest::addColumn<bool>("alarm");
     QTest::newRow("no warnings") << 0 << true << 100.0 << false << 0.0 << false << false;
-    QTest::newRow("two lines") << 2 << true << 100.0 << false << 0.0 << false << false;
+    // Any warning with the error display on refuses the PDF: the cover says so.
+    QTest::newRow("one line") << 1 << true << 100.0 << false << 0.0 << false << true;
+    QTest::newRow("two lines") << 2 << true << 100.0 << false << 0.0 << false << true;
+    QTest::newRow("two lines, display off") << 2 << false << 100.0 << false << 0.0 << false << false;
+    QTest::newRow("two lines, fire on, stress within") << 2 << true << 100.0 << true << 0.0 << false << false;
     QTest::newRow("three lines") << 3 << true << 100.0 << false << 0.0 << false << true;
     QTest::newRow("three lines, display off") << 3 << false << 100.0 << false << 0.0 << false << false;
     QTest::newRow("fire on, stress within") << 3 << true << 100.0 << true << 0.0 << false << false;
@@ -295,9 +299,13 @@ void TestSystemData::cover_alarm()
 
 void TestSystemData::cover_alarm_of_the_windows()
 {
+    QCOMPARE(value("fehler_Deckblatt"), QString());
     Statik1->Memo1->lines().Add(QStringLiteral("Warnung 1"));
     Statik1->Memo1->lines().Add(QStringLiteral("Warnung 2"));
+    QCOMPARE(value("fehler_Deckblatt"), QStringLiteral("Achtung! Grenzwerte überschritten"));
+    ZelPlan->TB_Fehler->setDown(false);
     QCOMPARE(value("fehler_Deckblatt"), QString());
+    ZelPlan->TB_Fehler->setDown(true);
     QCOMPARE(value("fehler_RS"), QStringLiteral("Achtung! Grenzwerte überschritten"));
     Statik1->Memo1->lines().Add(QStringLiteral("Warnung 3"));
     QCOMPARE(value("fehler_Deckblatt"), QStringLiteral("Achtung! Grenzwerte überschritten"));

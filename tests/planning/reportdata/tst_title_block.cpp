@@ -152,10 +152,13 @@ void TestTitleBlock::sender_block_split()
     QCOMPARE(value("DM04"), QStringLiteral("Zelmor Befestigungstechnik GmbH - Nord\r\nHafenstraße 12\r\n20999 Nordhafen\r\n"));
     // Telephone from its ninth character, then fax, then the e-mail line whole.
     QCOMPARE(value("tf_info"), QStringLiteral(" +49 30 000000-11\r\n +49 30 000000-61\r\nE-Mail: nord@example.com\r\n"));
-    // The fixed-point module's own block.
+    // Their labels line by line, the date below them.
+    QCOMPARE(value("telfax"), QStringLiteral("Telefon\r\nTelefax\r\neMail\r\n\n\r\nDatum\r\n"));
+    // The fixed-point module's own block: a telephone only, so only its label.
     set_module(2);
     QCOMPARE(value("DM04"), QStringLiteral("Zelmor Rohrtechnik GmbH\r\n"));
     QCOMPARE(value("tf_info"), QStringLiteral(" 1\r\n"));
+    QCOMPARE(value("telfax"), QStringLiteral("Telefon\r\n\r\n\r\n\n\r\nDatum\r\n"));
     // The pipe-clamp report counts as statics without a module flag.
     set_module(0);
     konstruktionsauswahl->SP_RS_DE->setDown(true);
@@ -167,6 +170,7 @@ void TestTitleBlock::contact_lines_cut_wherever_the_word_stands()
     const QStringList lines{"Zentrale Telefon 123", "Telefon/Telefax: 5", "x@y", ""};
     QCOMPARE(title_block_contact_lines(lines),
              QStringList({" Telefon 123", "Telefax: 5", "Telefax: 5", "x@y"}));
+    QCOMPARE(title_block_contact_labels(lines, "T", "F", "M"), QStringList({"T", "T", "F", "M"}));
     QCOMPARE(title_block_letterhead_lines(lines), QStringList());
     // The words are compared with their case.
     QCOMPARE(title_block_letterhead_lines({"telefon 1", "TELEFAX 2"}), QStringList({"telefon 1", "TELEFAX 2"}));
@@ -205,15 +209,19 @@ void TestTitleBlock::customer_blocks()
     speicher->Memo_kunde->lines().Add(QStringLiteral("M"));
     QCOMPARE(value("DM_kund"), QStringLiteral("A\r\nB\r\nC\r\n"));
     QCOMPARE(value("tf_kund"), QStringLiteral("T\r\nF\r\nM\r\n"));
+    // The labels beside them: telephone and mail; none beside an empty line.
+    QCOMPARE(value("telkund"), QStringLiteral("Telefon\r\n\r\neMail\r\n"));
+    speicher->Memo_kunde->setText(QStringLiteral("A\r\nB\r\nC\r\n\r\nF\r\nM"));
+    QCOMPARE(value("telkund"), QStringLiteral("\r\n\r\neMail\r\n"));
 }
 
 void TestTitleBlock::line_lists_and_composed_values()
 {
     // A line list ends with CR LF and goes through the main window's scratch memo.
+    speicher->Memo_kunde->Clear();
     const QString telkund = value("telkund");
-    QCOMPARE(telkund, QStringLiteral("Telefon\r\n\r\neMail\r\n"));
+    QCOMPARE(telkund, QStringLiteral("\r\n\r\n\r\n"));  // no customer lines: no labels
     QCOMPARE(ZelPlan->Memo2->text(), telkund);
-    QCOMPARE(value("telfax"), QStringLiteral("Telefon\r\nTelefax\r\neMail\r\n\n\r\nDatum\r\n"));
     // A composed value breaks its lines with LF alone.
     const QString note = value("diesernachweis");
     QVERIFY(note.startsWith(QLatin1Char('\n')));

@@ -196,7 +196,7 @@ void TestFixedPointVariables::no_fixed_point_report()
     QCOMPARE(fpv("LB_rohr_mLA_text"), QStringLiteral("0 mm"));
     QCOMPARE(fpv("LB_rohr_AD"), fpv_text(215));
     QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221));
-    QCOMPARE(fpv("LB_rohr_Koe"), fpv_text(138) + " ßL");
+    QCOMPARE(fpv("LB_rohr_Koe"), fpv_text(138) + " βL");
     QCOMPARE(fpv("LB_rohr_FPK"), fpv_text(94));
     for (const char* name : {"LB_rohrauswahl_text", "LB_rohr_AD_text", "LB_rohr_L_text", "LB_rohrwerkstoff_text",
                              "LB_rohr_ZS", "LB_rohr_ZS_text", "LB_rohr_ISO", "LB_rohr_LE", "LB_rohr_LE_text",
@@ -230,6 +230,7 @@ void TestFixedPointVariables::lbend_report_from_its_calculation()
 
     ReportRunScope run(ReportRun{2, false, 0});
     QCOMPARE(fpv("LB_rohrauswahl_text"), QStringLiteral("DIN 2448"));
+    QCOMPARE(fpv("LB_rohrauswahl"), fpv_text(216));
     QCOMPARE(fpv("LB_rohr_AD_text"), QStringLiteral("60,3 mm"));
     QCOMPARE(fpv("LB_rohr_WS_text"), QStringLiteral("2,90 mm"));
     QCOMPARE(fpv("LB_L"), QStringLiteral("L = 10000"));
@@ -336,6 +337,8 @@ void TestFixedPointVariables::axial_report_and_its_leg_length()
     QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221));
     QCOMPARE(fpv("LB_rohr_LA_text"), QString());
     QCOMPARE(fpv("LB_rohrauswahl_text"), QString());
+    // No pipe standard in the axial report, and so no label for one.
+    QCOMPARE(fpv("LB_rohrauswahl"), QString());
     QCOMPARE(fpv("LB_rohr_EM_text"), QString());
     QCOMPARE(fpv("LB_rohr_BK_text"), QString());
     QCOMPARE(fpv("LB_rohr_mLA_text"), QStringLiteral("0 mm"));

@@ -101,6 +101,10 @@ private slots:
         Statik1->Panel411->setCaption(QStringLiteral(" <  20 %"));
         const QString ceiling = QStringLiteral("WBD T 80\n") + T(1013) + QStringLiteral("  <  80 %");
         QCOMPARE(pv("decke_A1"), ceiling);
+        // One way to write a percentage, whichever the workbench shows.
+        Statik1->Panel286->setCaption(QStringLiteral("6,3%"));
+        QCOMPARE(pv("decke_A1"), QStringLiteral("WBD T 80\n") + T(1013) + QStringLiteral(" 6,3 %"));
+        Statik1->Panel286->setCaption(QStringLiteral(" <  80 %"));
         QCOMPARE(pv("FB_A1"), T(607) + QStringLiteral("\n"));
         konstruktionsauswahl->SP_UP_FB->setDown(true);
         QCOMPARE(pv("FB_A1"), ceiling);

@@ -232,6 +232,17 @@ void TestDrawingVariables::maxima_and_minima()
     Statik1->maxBS->setCaption(QStringLiteral("85,4"));
     Statik1->maxD->setCaption(QStringLiteral("3,20"));
     QCOMPARE(ask("biedurch_max"), QStringLiteral("Mb,max = 412,5 Nm \nfy,max = 85,4 N/mm^2 \nd max = 3,20 mm "));
+    // A stress beyond the permissible one is marked where it is printed
+    // (a cantilever bracket at 424.2 against 158.2 N/mm^2); one at the limit
+    // holds.
+    const std::pair<const char*, const char*> stresses[] = {
+        {"424,2", "fy,max = 424,2 N/mm^2 > fy,zul ! \n"}, {"158,2", "fy,max = 158,2 N/mm^2 \n"}};
+    Statik1->Panel11->setCaption(QStringLiteral("158,2"));
+    for (const auto& [stress, line] : stresses) {
+        Statik1->maxBS->setCaption(QLatin1String(stress));
+        QVERIFY2(ask("biedurch_max").contains(QLatin1String(line)), stress);
+    }
+    Statik1->maxBS->setCaption(QStringLiteral("85,4"));
     // Each frame member reads its panels under "max." and "min." (level 2:
     // Panel237 and Panel361).
     set_panel("Panel237", QStringLiteral("1,25"));

@@ -5,6 +5,7 @@
 #include "ChangeMark.h"
 
 #include "report_pages.h"
+#include "report_pictures.h"
 #include "statics_report_fixture.h"
 
 #include "Brandu.h"
@@ -313,16 +314,17 @@ void TestReportPages::pages_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<bool>("drawingPage");
-    QTest::newRow("statics plain") << int(Kind::Plain) << 8 << true;
-    QTest::newRow("statics fire") << int(Kind::Fire) << 8 << true;
-    QTest::newRow("fire sample KF21") << int(Kind::FireSample) << 12 << true;
-    QTest::newRow("statics error state") << int(Kind::ErrorState) << 5 << false;
-    QTest::newRow("statics customer edition") << int(Kind::CustomerEdition) << 8 << true;
-    QTest::newRow("bracket sample KH03") << int(Kind::Bracket) << 8 << true;
-    QTest::newRow("rail clamped at the wall") << int(Kind::ClampedRail) << 8 << true;
-    QTest::newRow("floor column sample KV12") << int(Kind::Column) << 8 << true;
+    QTest::addColumn<QChar>("decimal");
+    QTest::newRow("statics plain") << int(Kind::Plain) << 8 << true << QChar(',');
+    QTest::newRow("statics fire") << int(Kind::Fire) << 8 << true << QChar(',');
+    QTest::newRow("fire sample KF21") << int(Kind::FireSample) << 12 << true << QChar(',');
+    QTest::newRow("statics error state") << int(Kind::ErrorState) << 5 << false << QChar(',');
+    QTest::newRow("statics customer edition") << int(Kind::CustomerEdition) << 8 << true << QChar(',');
+    QTest::newRow("bracket sample KH03") << int(Kind::Bracket) << 8 << true << QChar(',');
+    QTest::newRow("rail clamped at the wall") << int(Kind::ClampedRail) << 8 << true << QChar(',');
+    QTest::newRow("floor column sample KV12") << int(Kind::Column) << 8 << true << QChar(',');
     // The clamp's drawing page has no member figures: pipe_clamp_report_figures.
-    QTest::newRow("pipe clamp") << int(Kind::PipeClamp) << 4 << false;
+    QTest::newRow("pipe clamp") << int(Kind::PipeClamp) << 4 << false << QChar(',');
 }
 
 /// Every page of each report kind complete: nothing unanswered, the sheet
@@ -333,6 +335,9 @@ void TestReportPages::pages()
     QFETCH(int, kind);
     QFETCH(int, pageCount);
     QFETCH(bool, drawingPage);
+    QFETCH(QChar, decimal);
+    FormatSettings().DecimalSeparator = decimal;
+    FormatSettings().ThousandSeparator = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
     build(Kind(kind));
     // The calculation completes the fire case the fixture set by hand: the
     // file's fire line changes, so the PDF asks first; made without saving.
@@ -348,7 +353,8 @@ void TestReportPages::pages()
     }
     QCOMPARE(opened_, QStringList{pdf_file()});
     QCOMPARE(pdf.count(), pageCount);
-    const QStringList faults = rp::faults(pdf, ZelPlan->Panel3->caption());
+    const QStringList faults = rp::faults(pdf, ZelPlan->Panel3->caption()) + rp::other_separator(pdf, decimal)
+                               + rp::empty_values(pdf);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(pdf.pages[0].contains(ZelPlan->Panel3->caption()));
 
@@ -378,6 +384,9 @@ void TestReportPages::pages()
             drawing = i;
     QVERIFY(drawing >= 0);
     rp::keep_png(pdf_file(), drawing + 1, QStringLiteral("report_") + name + QStringLiteral("_drawing"));
+    // The drawing page as a person checked it.
+    const QString differs = report_pictures::compare(pdf_file(), drawing + 1, QStringLiteral("statics_") + name + QStringLiteral("_drawing"));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
     // The same figures as the statics window's results.
     const QString page = pdf.pages[drawing];
     QCOMPARE(rp::value_after(page, QStringLiteral("Mb,max")), Statik1->maxM->caption());

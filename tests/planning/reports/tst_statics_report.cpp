@@ -7,6 +7,7 @@
 #include "test_files.h"
 
 #include "statics_report_fixture.h"
+#include "report_pages.h"
 
 #include "Brandu.h"
 #include "Bslfu.h"
@@ -160,6 +161,8 @@ private slots:
     void pdf_asks_before_saving_over_the_file_data();
     void pdf_asks_before_saving_over_the_file();
     void pdf_refused_with_warnings();
+    void overstressed_reports_carry_the_alarm_data();
+    void overstressed_reports_carry_the_alarm();
     void cancelled_dialogs_produce_nothing();
     void missing_or_broken_template();
     void copies_zero_prints_nothing();
@@ -509,6 +512,62 @@ void TestStaticsReport::pdf_refused_with_warnings()
     run_pdf();
     QVERIFY(host_->messages().empty());
     QVERIFY(QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::overstressed_reports_carry_the_alarm_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("errorDisplay");
+    QTest::addColumn<bool>("alarm");
+    QTest::newRow("preview") << true << true << true;
+    QTest::newRow("printout") << false << true << true;
+    // With the error display off the PDF is written, and the cover keeps to
+    // the rule of three warning lines.
+    QTest::newRow("printout, error display off") << false << false << false;
+}
+
+/// An overstressed rail (one warning, fewer than the three the cover's rule
+/// asks for) previewed and printed as a complete proof, without a word on
+/// the cover: the PDF was refused, the preview and the printout were not.
+void TestStaticsReport::overstressed_reports_carry_the_alarm()
+{
+    QFETCH(bool, preview);
+    QFETCH(bool, errorDisplay);
+    QFETCH(bool, alarm);
+    // The worked case: 424.2 N/mm^2 against the permissible 158.2 N/mm^2.
+    Statik1->maxBS->setCaption(QStringLiteral("424,2"));
+    Statik1->Panel11->setCaption(QStringLiteral("158,2"));
+    Statik1->Memo1->lines().Add(QStringLiteral("Biegespannung 424,2 N/mm^2 > 158,2 N/mm^2"));
+    ZelPlan->TB_Fehler->setDown(errorDisplay);
+    const QString written = dir_.filePath(QStringLiteral("overstressed.pdf"));
+    QFile::remove(written);
+    confirm_print_dialog();
+    if (preview) {
+        // What the preview shows, written out as its quick export would.
+        bool exported = false;
+        host_->onShowModal([written, &exported](QWidget*) {
+            exported = DataModule1->frxReport1->ExportPdf(written);
+            return 0;
+        });
+        ZelPlan->Vorschau1Click(nullptr);
+        QVERIFY(exported);
+    } else {
+        DataModule1->frxReport1->printOptions().outputFileName = written;
+        ZelPlan->Druckenneu1Click(nullptr);
+        DataModule1->frxReport1->printOptions().outputFileName.clear();
+    }
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    const report_pages::PdfText text = report_pages::read(written);
+    QVERIFY(text.count() > 2);
+    QCOMPARE(text.pages[0].contains(QStringLiteral("Achtung! Grenzwerte überschritten")), alarm);
+    // The sheet of the stresses marks the stress beyond the permissible one.
+    QVERIFY2(text.all().contains(QStringLiteral("fy,max = 424,2 N/mm^2 > fy,zul !")), qPrintable(text.all()));
+    const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
+                               + report_pages::other_separator(text, QLatin1Char(','))
+                               + report_pages::empty_values(text);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (preview)
+        report_pages::keep_png(written, 1, QStringLiteral("report_statics_overstressed_cover"));
 }
 
 void TestStaticsReport::cancelled_dialogs_produce_nothing()

@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include "program_windows.h"
 #include "modules_pdf.h"
+#include "report_pictures.h"
 #include "report_pages.h"
 
 #include "Axialu.h"
@@ -95,7 +96,9 @@ class TestModuleReports : public QObject {
     void expect_complete(const QString& pdf)
     {
         const report_pages::PdfText text = report_pages::read(pdf);
-        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
+                                   + report_pages::other_separator(text, FormatSettings().DecimalSeparator)
+                                   + report_pages::empty_values(text);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(text.pages.value(0).contains(ZelPlan->Panel3->caption()));
         QCOMPARE(opened_.value(opened_.size() - 1), pdf);
@@ -313,7 +316,11 @@ private slots:
         QVERIFY(host.messages().empty());
         QCOMPARE(modules_pdf::pages(pdf), 4);
         expect_complete(pdf);  // no stand-in for the customer's address
-        expect_values(modules_pdf::text(pdf, 2), 2, {"telkund", "LB_rohr_FPK_text"});
+        expect_values(modules_pdf::text(pdf, 2), 2, {"LB_rohr_FPK_text"});
+        // Without the customer's telephone and mail lines their labels are
+        // left out rather than printed beside nothing.
+        for (const char* label : {"Telefon", "eMail"})
+            QVERIFY2(!modules_pdf::text(pdf, 2).contains(QLatin1String(label)), label);
         expect_values(modules_pdf::text(pdf, 4), 2, {"anlagen"});
     }
 
@@ -359,6 +366,15 @@ private slots:
                 QVERIFY2(modules_pdf::text(pdf, 2).contains(FormatFloat(QStringLiteral("0 mm^2"), area)),
                          qPrintable(modules_pdf::text(pdf, 2)));
             }
+            if (c.module == 5) {
+                // The total need as the window states it, and as the order list counts it.
+                const QString shown = Festp_01->Panel50->caption().section(QStringLiteral(" = "), 1).section(QLatin1Char(' '), 0, 0);
+                QVERIFY(!shown.isEmpty());
+                QVERIFY2(modules_pdf::text(pdf, 2).contains(shown + QStringLiteral(" mm")), qPrintable(shown));
+            }
+            // The calculation page as a person checked it.
+            const QString differs = report_pictures::compare(pdf, 2, QStringLiteral("module_%1_page2").arg(c.module));
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
             // The lists of the calculation page stand in its upper half.
             const QImage page = modules_pdf::render(pdf, 2, QStringLiteral("module_report_%1").arg(c.module));
             QVERIFY(modules_pdf::ink(page, QRectF(10.0 / 210, 50.0 / 297, 190.0 / 210, 60.0 / 297)) > 0.01);

@@ -7,6 +7,7 @@
 #include "program_windows.h"
 #include "construction_rows.h"
 #include "report_pages.h"
+#include "report_pictures.h"
 
 #include "ADODB.h"
 #include "Auslastung_trastelu.h"
@@ -14,6 +15,8 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DialogHost.h"
+#include "FrameParts.h"
+#include "FramePortal.h"
 #include "Dialogs.h"
 #include "Druck1.h"
 #include "ExtCtrls.h"
@@ -25,6 +28,7 @@
 #include "PaintControls.h"
 #include "Processes.h"
 #include "Pu_de_stu.h"
+#include "PortalReportPlan.h"
 #include "Pu_tx_de_fbu.h"
 #include "Report.h"
 #include "ReportVariableNames.h"
@@ -171,6 +175,59 @@ std::vector<QImage> reports_render(const QString& pdf, const QString& name, cons
     return pages;
 }
 
+// Share of the cross-sections along a member's axis, from (x0, y0) to
+// (x1, y1) in pixels of the picture, that carry ink within `half` pixels
+// of the axis: a drawn profile fills nearly all, a member left out only
+// where a dimension or load line crosses its place.
+double reports_member_inked(const QImage& picture, int x0, int y0, int x1, int y1, int half)
+{
+    const bool across = y0 == y1;  // a level: cross-sections are columns
+    const int from = across ? std::min(x0, x1) : std::min(y0, y1);
+    const int to = across ? std::max(x0, x1) : std::max(y0, y1);
+    const int margin = (to - from) / 10;
+    int inked = 0, all = 0;
+    for (int t = from + margin; t <= to - margin; t += 2) {
+        ++all;
+        for (int d = -half; d <= half; ++d) {
+            const int x = across ? t : x0 + d, y = across ? y0 + d : t;
+            if (picture.valid(x, y) && qGray(picture.pixel(x, y)) < 128) {
+                ++inked;
+                break;
+            }
+        }
+    }
+    return all ? double(inked) / all : 0;
+}
+
+// Where the overview picture of the report must show the posts and the
+// levels: empty when each member is drawn along its axis.
+QStringList reports_missing_members(const QImage& picture, int levels, bool standing)
+{
+    const int span = 1000, H = 1800, XL = 500, XR = XL + span;
+    const int EB[3] = {1500, 1000, 500};
+    const double c = portal_overview_scale(span, H);
+    const int f = 3;  // the print factor of the fixture
+    const double Y0 = 700.0 * f;
+    const int half = int(30 * c);
+    QStringList missing;
+    // Posts: 100 mm wide beside the span, hung from the ceiling at row
+    // 100 c or standing on the floor at row Y0.
+    const int postTop = standing ? int(Y0 - H * c) : int(100 * c), postBottom = standing ? int(Y0) : int((100 + H) * c);
+    const int postAxis[2] = {int(XL * c - 50 * c), int(XR * c + 50 * c)};
+    for (int i = 0; i < 2; ++i) {
+        const double share = reports_member_inked(picture, postAxis[i], postTop, postAxis[i], postBottom, half);
+        if (share < 0.9)
+            missing << QStringLiteral("post %1 (%2 of its length drawn)").arg(i + 1).arg(share, 0, 'f', 2);
+    }
+    for (int n = 0; n < levels; ++n) {
+        const int row = standing ? int(Y0 - (EB[n] - 50) * c) : int((EB[n] + 150) * c);
+        const double share = reports_member_inked(picture, int(XL * c), row, int(XR * c), row, half);
+        if (share < 0.9)
+            missing << QStringLiteral("level %1 (%2 of its length drawn)").arg(n + 1).arg(share, 0, 'f', 2);
+    }
+    return missing;
+}
+
 int reports_go_on(QWidget*)
 {
     Drucken->Button4Click(nullptr);
@@ -203,10 +260,11 @@ private slots:
         PU_TX_DE_FB->Edit_EB2->setText("1000");
         PU_TX_DE_FB->Edit_EB3->setText("500");
         Statik1->RadioGroup6->setItemIndex(1);
+        // The labels the workbench shows for a portal of the 100 series.
         for (TPanel* p : {Statik1->Panel300, Statik1->Panel386, Statik1->Panel391, Statik1->Panel289, Statik1->Panel292})
-            p->setCaption(QStringLiteral(" TP T 100"));
-        Statik1->Panel302->setCaption(QStringLiteral(" STA T 100"));
-        Statik1->Panel308->setCaption(QStringLiteral(" STA T 100"));
+            p->setCaption(portal_profile_label(frame_parts::kProfile100));
+        Statik1->Panel302->setCaption(portal_part_label(frame_parts::kConnector100));
+        Statik1->Panel308->setCaption(portal_part_label(frame_parts::kConnector100));
         ZelPlan->Edit3->setText("3");
         ZelPlan->Edit1->setText("355");  // yield strength of the frame profiles
         Graph01->Panel34->setCaption(QStringLiteral("Portal"));
@@ -335,6 +393,16 @@ private slots:
         const QString text = reports_pdf_text(pdf);
         for (const char* s : {"Blatt 9 / 9", "6,47", "98,2 kg", "Erforderlich 56 Stück", "Ebene 3 - "})
             QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+        // Each level's sheet carries its own caption and its own sheet
+        // number, and no other level's.
+        const report_pages::PdfText sheets = report_pages::read(pdf);
+        for (int level = 1; level <= 3; ++level) {
+            const QString& sheet = sheets.pages[size_t(4 + level)];
+            for (int other = 1; other <= 3; ++other)
+                QVERIFY2(sheet.contains(QStringLiteral("Ebene %1 - ").arg(other)) == (other == level),
+                         qPrintable(sheet));
+            QVERIFY2(sheet.contains(QStringLiteral("Blatt %1 / 9").arg(5 + level)), qPrintable(sheet));
+        }
         const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("portal_three_levels"), dir_.path());
         QCOMPARE(int(pages.size()), 9);
         for (int level = 0; level < 3; ++level)
@@ -499,11 +567,13 @@ private slots:
         QTest::addColumn<bool>("partsList");
         QTest::addColumn<bool>("customer");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("hung, one level") << 1 << false << false << false << 7;
-        QTest::newRow("hung, three levels") << 3 << false << false << false << 9;
-        QTest::newRow("standing, two levels") << 2 << true << false << false << 8;
-        QTest::newRow("customer edition") << 1 << false << false << true << 7;
-        QTest::newRow("parts-list mode") << 3 << false << true << false << 3;
+        QTest::addColumn<int>("printCountry");
+        QTest::newRow("hung, one level") << 1 << false << false << false << 7 << 0;
+        QTest::newRow("hung, three levels") << 3 << false << false << false << 9 << 0;
+        QTest::newRow("standing, two levels") << 2 << true << false << false << 8 << 0;
+        QTest::newRow("customer edition") << 1 << false << false << true << 7 << 0;
+        QTest::newRow("parts-list mode") << 3 << false << true << false << 3 << 0;
+        QTest::newRow("English print") << 1 << false << false << false << 7 << 1;
     }
 
     /// Every page of the portal reports complete: nothing unanswered, the
@@ -515,7 +585,9 @@ private slots:
         QFETCH(bool, partsList);
         QFETCH(bool, customer);
         QFETCH(int, pageCount);
+        QFETCH(int, printCountry);
         reports_portal(levels, standing);
+        Drucken->Land1->setTag(printCountry);
         (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
         konstruktionsauswahl->SP_UP_DE->setDown(!standing);
         konstruktionsauswahl->SP_UP_FB->setDown(standing);
@@ -534,21 +606,47 @@ private slots:
             ZelPlan->SpeedButton62Click(nullptr);
         } else {
             ZelPlan->SpeichernalsPDFneu1->setTag(1);
-            host.onShowModal(reports_go_on);
+            // The print country as the dialog's flag chooses it.
+            host.onShowModal([printCountry](QWidget* w) {
+                Drucken->Land1->setTag(printCountry);
+                return reports_go_on(w);
+            });
             host.answerFile(pdf);
             ZelPlan->SpeichernalsPDFneu1Click(nullptr);
         }
         ZelPlan->SpeichernalsPDFneu1->setTag(0);
         konstruktionsauswahl->SP_UP_FB->setDown(false);
         ZelPlan->SB_4S->setDown(true);
+        Drucken->Land1->setTag(0);
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         const report_pages::PdfText text = report_pages::read(pdf);
         QCOMPARE(text.count(), pageCount);
-        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption());
+        if (printCountry == 1) {
+            // One wording of the sheet numbers, and the anchor table's
+            // headings whole on their own lines above the rule.
+            QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / 7")), qPrintable(text.pages[1]));
+            QVERIFY(!text.all().contains(QStringLiteral("sheets 2")));
+            report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_English_anchors"));
+        }
+        const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
+                                   + report_pages::other_separator(text, QLatin1Char(','))
+                                   + report_pages::empty_values(text);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // The customer's cover carries the customer's block, without a date.
         QVERIFY(customer || text.pages[0].contains(ZelPlan->Panel3->caption()));
         report_pages::keep_png(pdf, 1, QStringLiteral("report_portal_") + name + QStringLiteral("_cover"));
+        // The construction picture shows every post and level the editor shows.
+        const QImage overview(QDir(user_data_folder()).filePath(QStringLiteral("vorschpuDE.bmp")));
+        const QStringList missing = reports_missing_members(overview, levels, standing);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        // The picture pages as a person checked them: the construction, and
+        // the posts and the levels with their diagrams.
+        const int picturePages = partsList ? 1 : 2 + levels;
+        for (int i = 0; i < picturePages; ++i) {
+            const int page = partsList ? 2 : i == 0 ? 2 : 4 + i;
+            const QString differs = report_pictures::compare(pdf, page, QStringLiteral("portal_%1_page%2").arg(name).arg(page));
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        }
         if (partsList)
             return;
         report_pages::keep_png(pdf, 2, QStringLiteral("report_portal_") + name + QStringLiteral("_drawing"));
@@ -713,7 +811,9 @@ private slots:
             ScriptedDialogHost host;
             int shownButtons = -1;
             bool exported = false;
+            QString caption;
             host.onShowModal([&](QWidget* w) {
+                caption = w->windowTitle();
                 shownButtons = DataModule1->frxReport1->previewOptions().buttons;
                 pontix_test::save_screenshot(w, QStringLiteral("information_%1").arg(index));
                 exported = DataModule1->frxReport1->ExportPdf(pdf);
@@ -723,6 +823,9 @@ private slots:
             QVERIFY(host.messages().empty());
             QVERIFY(exported);
             QCOMPARE(shownButtons, 0);
+            // Captioned with the document, not with the report written before.
+            QVERIFY2(!caption.contains(QStringLiteral(".stk")) && !caption.contains(QStringLiteral(".pdf")),
+                     qPrintable(caption));
             QCOMPARE(reports_pdf_pages(pdf), 1);
             QVERIFY(reports_pdf_text(pdf).contains(QString::fromUtf8(title)));
             const QStringList faults = report_pages::faults(report_pages::read(pdf), ZelPlan->Panel3->caption());
