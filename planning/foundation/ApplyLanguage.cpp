@@ -140,9 +140,13 @@ void sample_hints(QWidget* form)
         {"SpeedButton38", joined(185, " ", 985)}};
     for (const Hint& h : standard ? standard_hints : customer_hints)
         set_hint(form, h.button, h.text());
+    // The four fire samples (KF21 to KF24) are the only ones that show a
+    // warning after their calculation, the deflection reached in their fire
+    // duration: their hints say so, and that they still get their PDF.
+    const auto warns = [](int n) { return joined(n, "\n", 1580); };
     const std::vector<Hint> both = {{"SpeedButton39", t(656)}, {"SpeedButton40", t(657)}, {"SpeedButton41", t(658)},
-                                    {"SpeedButton42", t(659)}, {"SpeedButton43", t(660)}, {"SpeedButton44", t(661)},
-                                    {"SpeedButton45", t(662)}, {"SpeedButton47", t(148)}, {"SpeedButton48", t(266)},
+                                    {"SpeedButton42", warns(659)}, {"SpeedButton43", warns(660)}, {"SpeedButton44", warns(661)},
+                                    {"SpeedButton45", warns(662)}, {"SpeedButton47", t(148)}, {"SpeedButton48", t(266)},
                                     {"SpeedButton49", t(21)},  {"SpeedButton50", t(50)}};
     for (const Hint& h : both)
         set_hint(form, h.button, h.text());

@@ -292,6 +292,13 @@ void TestSamples::sample_statics_report_as_pdf_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
     QTest::newRow("wall KH03") << 3 << QStringLiteral("Systemdaten");
+    // The samples that once were refused their proof: the corridor and the
+    // pipe rack sagged beyond L/200, the rod connection was overstressed,
+    // the rail on the concrete beam did both nearly.
+    QTest::newRow("between walls KH01") << 1 << QStringLiteral("Systemdaten");
+    QTest::newRow("between walls KH02") << 2 << QStringLiteral("Systemdaten");
+    QTest::newRow("rod connection KH07") << 7 << QStringLiteral("Systemdaten");
+    QTest::newRow("concrete beam KH09") << 9 << QStringLiteral("Systemdaten");
     QTest::newRow("fire KF21") << 21 << QStringLiteral("Brandfall");
     QTest::newRow("fire KF22") << 22 << QStringLiteral("Brandfall");
 }
@@ -347,9 +354,9 @@ void TestSamples::sample_calculates_data()
 
 // Every shipped sample calculates as it is opened: automatic recalculation
 // switched on runs the whole chain without a refusal ("nicht stabil", a
-// refused support, a fire duration not reached), without a warning (but for
-// the one overstressed sample), and
-// leaves the recalculation on.
+// refused support, a fire duration not reached), without a warning outside
+// the fire case (a warning there would refuse the sample its statics PDF),
+// and leaves the recalculation on.
 void TestSamples::sample_calculates()
 {
     QFETCH(int, index);
@@ -370,32 +377,27 @@ void TestSamples::sample_calculates()
         said << m.caption + QStringLiteral(": ") + m.text;
     QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
-    // The threaded-rod sample is overstressed (0,3 kN on a 200 mm lever is
-    // about 60 Nm on a section modulus of about 0,14 cm³, some 424 N/mm²
-    // against 158,2): its results page says so. Every other sample holds its
-    // stresses. A deflection warning is the rating the results page shows
-    // (the fire samples sag far beyond L/40 in their fire duration, KF21 by
-    // 202 mm on a 2,4 m span): it stands beside a rating of "> L/x" or ">>".
-    // A span between walls rated between L/200 and L/100 ("< L/150",
-    // "< L/100": KH01, KH02, KH09) has the band's warning, whether or not
-    // its diagram was ever on screen.
+    // Only the fire samples show a warning: the deflection they reach in
+    // their fire duration (KF21 sags 203 mm on a 2,4 m span), the rating the
+    // results page shows beside it ("> L/x" or ">>"). The fire case keeps
+    // its PDF, whose fire pages say whether the construction holds.
     QString rest = Statik1->Memo1->text();
     const QString rating = Statik1->Panel16nn->caption();
-    const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
-    const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
-    const QString tolerable = lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
-    if (rating.contains(QLatin1Char('>'))) {
+    const bool fire = ZelPlan->feuer->tag() == 1;
+    QCOMPARE(rating.contains(QLatin1Char('>')), fire);
+    if (fire) {
+        const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
+        const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
         QVERIFY2(rest.contains(deflection) || rest.contains(farDeflection), qPrintable(rest + " / " + rating));
         rest.remove(deflection);
         rest.remove(farDeflection);
+    } else {
+        // Within L/200 and within the permissible stress.
+        QVERIFY2(rating.trimmed() != QLatin1String("< L/150") && rating.trimmed() != QLatin1String("< L/100"), qPrintable(rating));
+        QVERIFY2(StrToFloat(Statik1->maxBS->caption()) <= StrToFloat(Statik1->Panel11->caption()),
+                 qPrintable(Statik1->maxBS->caption() + " / " + Statik1->Panel11->caption()));
     }
-    const bool tolerableSpan = rating.trimmed() == QLatin1String("< L/150") || rating.trimmed() == QLatin1String("< L/100");
-    QCOMPARE(rest.contains(tolerable), tolerableSpan);
-    rest.remove(tolerable);
-    if (QString(s.file).startsWith(QLatin1String("KH_07")))
-        QVERIFY2(rest.contains(QStringLiteral("158,2 N/mm^2")), qPrintable(rest));
-    else
-        QVERIFY2(rest.trimmed().isEmpty(), qPrintable(rest));
+    QVERIFY2(rest.trimmed().isEmpty(), qPrintable(rest));
     QVERIFY(stillOn);
     QCOMPARE(Statik1->Panel19->caption(), QString());
     // Something carries the member.
@@ -438,7 +440,8 @@ QString TestSamples::refused_pdf(const QString& construction)
 // editor writes, calculated with its diagram on screen; then opened from the
 // file the report saved and calculated with no diagram painted: the same
 // drawing scale and room for the diagram, the same warnings, the band's
-// among them, and the statics PDF refused both times.
+// among them, shown on the warnings page and in the status line, and the
+// statics PDF refused both times.
 void TestSamples::tolerable_span_warns_alike_built_and_opened()
 {
     const QDir shippedData(install_dir() + QStringLiteral("/Data"));
@@ -493,6 +496,13 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     // The drawing scale and the room of the diagram's strip.
     const QStringList builtLayout{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())};
     QVERIFY2(built.contains(tolerable), qPrintable(built.join('|')));
+    // The warning that refuses the PDF is on screen after the run: the
+    // warnings page open, the status line saying there are warnings.
+    const auto warned = [] {
+        return Statik1->PageControl1->activePageIndex() == 8
+            && Graph01->StatusBar1->Panels(2)->text() == lookup_text(285);
+    };
+    QVERIFY(warned());
     const QString saved = program_.filePath(QStringLiteral("span_L170.st2"));
     QFile::remove(saved);
     QCOMPARE(refused_pdf(saved), lookup_text(964));
@@ -509,6 +519,7 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     }
     QCOMPARE(Statik1->Panel16nn->caption().trimmed(), rating);
     QCOMPARE(Statik1->Memo1->lines().list(), built);
+    QVERIFY(warned());
     QCOMPARE((QStringList{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())}), builtLayout);
     QCOMPARE(refused_pdf(saved), lookup_text(964));
 }
