@@ -356,7 +356,7 @@ void show_statics_warnings_page(bool status_text)
             p->setText(lookup_text(285, 0));
 }
 
-void rate_member_deflections(int a)
+void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points)
 {
     RatingInput in;
     in.mode = RatingMode::Rail;
@@ -370,7 +370,10 @@ void rate_member_deflections(int a)
     if (in.supportsOpen)
         for (const AbschnRow& row : read_abschn_rows(*q))
             in.supports.push_back({val(row.X1), val(row.X), row.LK, row.Bauteil});
-    in.deflectionLines = speicher->ListB_XYV->items().list();
+    if (points)
+        in.deflectionPoints = points;
+    else
+        in.deflectionLines = speicher->ListB_XYV->items().list();
     in.withSupportDeflection = !Einstellungen || Einstellungen->CheckBox1->checked();
     in.railLength = StrToIntDef(speicher->Lang->text(), 0);
     in.fireScaling = Statik1->Image_brand->visible() && ZelPlan->feuer1->tag() == 1;

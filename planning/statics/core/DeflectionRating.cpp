@@ -1,4 +1,5 @@
 #include "DeflectionRating.h"
+#include "ResultScales.h"
 #include "StaticsNumbers.h"
 
 #include "NumberRoutines.h"
@@ -182,12 +183,19 @@ RatingResult rate_deflections(const RatingInput& in)
     const int field = in.withSupportDeflection ? 2 : 1;
     // The deflection line is read once; every section looks at all of it.
     std::vector<std::pair<double, double>> points;
-    points.reserve(size_t(in.deflectionLines.size()));
-    for (const QString& point : in.deflectionLines) {
-        double v = parse_number(extract_field(point, field));
+    const auto scaled = [&](double v) {
         if (in.fireScaling && in.fireP26 > 0 && in.fireP20 != 0)
             v = v * in.fireP20 / in.fireP26;
-        points.emplace_back(parse_number(extract_field(point, 0)), v);
+        return v;
+    };
+    if (in.deflectionPoints) {
+        points.reserve(in.deflectionPoints->size());
+        for (const DeflectionPoint& p : *in.deflectionPoints)
+            points.emplace_back(p.x, scaled(field == 2 ? p.total : p.own));
+    } else {
+        points.reserve(size_t(in.deflectionLines.size()));
+        for (const QString& point : in.deflectionLines)
+            points.emplace_back(parse_number(extract_field(point, 0)), scaled(parse_number(extract_field(point, field))));
     }
     bool bracketSpanSet = false;
     double bracketSpan = 0;

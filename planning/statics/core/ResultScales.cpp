@@ -177,3 +177,43 @@ QString outward_min(const QString& caption, double value, const QString& pattern
 {
     return value < parse_number(caption) ? FormatFloat(pattern, value) : caption;
 }
+
+namespace {
+// A caption and the number it shows, read once per change.
+struct Shown {
+    QString caption;
+    double value;
+    explicit Shown(const QString& c) : caption(c), value(parse_number(c)) {}
+    void set(double v, const QString& pattern)
+    {
+        caption = FormatFloat(pattern, v);
+        value = parse_number(caption);
+    }
+};
+}  // namespace
+
+MomentReadouts moment_readouts(const MomentReadouts& shown, const std::vector<DeflectionPoint>& points,
+                               bool useFireW, double fireW, double permissible)
+{
+    const QString momentPattern = QStringLiteral("###0.0");
+    const QString stressPattern = QStringLiteral("###0.#");
+    Shown maxM(shown.maxM), minM(shown.minM), maxBS(shown.maxBS);
+    MomentReadouts out;
+    for (const DeflectionPoint& pt : points) {
+        if (pt.marked)
+            continue;
+        ++out.unmarked;
+        if (pt.M > maxM.value)
+            maxM.set(pt.M, momentPattern);
+        if (pt.M < minM.value)
+            minM.set(pt.M, momentPattern);
+        const double sigma = std::fabs(pt.M / (useFireW ? fireW : pt.W));
+        if (std::isfinite(sigma) && sigma > maxBS.value)
+            maxBS.set(sigma, stressPattern);
+        out.stressAbove = out.stressAbove || maxBS.value > permissible;
+    }
+    out.maxM = maxM.caption;
+    out.minM = minM.caption;
+    out.maxBS = maxBS.caption;
+    return out;
+}
