@@ -390,14 +390,17 @@ void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points)
     in.inSection = lookup_text(118, 0);
     in.wholeLength = lookup_text(44, 0);
     const RatingResult r = rate_deflections(in);
-    speicher->Abschnitte_xx->lines().Clear();
+    // Each list is set at once: a memo lays its text out again on every change.
+    TStrings sections;
     for (const QString& line : r.sections)
-        speicher->Abschnitte_xx->lines().Add(line);
+        sections.Add(line);
+    speicher->Abschnitte_xx->lines().Assign(sections);
     static const TColor colours[] = {clSilver, clRed, clFuchsia};
     Statik1->Panel16nn->setColor(colours[int(r.colour)]);
     Statik1->Panel16nn->setCaption(r.worst);
-    Statik1->Memo4->lines().Clear();
-    Statik1->Memo4->lines().Add(r.where);
+    TStrings where;
+    where.Add(r.where);
+    Statik1->Memo4->lines().Assign(where);
     for (const QString& w : r.warnings)
         add_statics_warning(w, 0);
 }

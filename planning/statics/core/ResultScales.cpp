@@ -15,12 +15,23 @@ std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lin
 {
     std::vector<DeflectionPoint> points;
     points.reserve(std::size_t(lines.size()));
+    // The section modulus is a text that stays the same along a member: it
+    // is read again only where it changes.
+    QString lastW;
+    double lastWValue = 0;
+    bool wRead = false;
     for (int i = 0; i < lines.size(); ++i) {
         DeflectionPoint p;
         p.x = lines.number(i, 0);
         p.own = lines.number(i, 1);
         p.total = lines.number(i, 2);
-        p.W = lines.number(i, 3);
+        const QString w = lines.text(i, 3);
+        if (!wRead || w != lastW) {
+            lastW = w;
+            lastWValue = parse_number(w);
+            wRead = true;
+        }
+        p.W = lastWValue;
         p.M = lines.number(i, 4);
         p.marked = lines.text(i, 5) == QLatin1String("*");
         points.push_back(p);

@@ -24,6 +24,10 @@
 #include "projektstatik.h"
 #include "Druck1.h"
 #include "Menus.h"
+#include "DeflectionRating.h"
+#include "ResultScales.h"
+#include "StaticsAccess.h"
+#include "speicher.h"
 
 #include <QProcess>
 
@@ -74,6 +78,78 @@ const ShippedSample shipped_samples[] = {
 QString shipped_folder()
 {
     return QDir(source_dir()).filePath(QStringLiteral("data/install/Samples"));
+}
+
+// The read-outs and the deflection rating of a run, worked out from the
+// numbers the line carries, against the way they were worked out before:
+// every line's text read field by field, each read-out caption moved
+// outwards point by point. Anything that differs, as text.
+QStringList readouts_against_line_texts()
+{
+    QStringList differences;
+    const QStringList texts = speicher->ListB_XYV->items().list();
+    const std::vector<DeflectionPoint> byText = parse_deflection_line(texts);
+    const std::vector<DeflectionPoint> carried = parse_deflection_line(DeflectionListView(speicher->ListB_XYV->items()));
+    if (byText.size() != carried.size())
+        return {QStringLiteral("%1 points read from the texts, %2 carried").arg(byText.size()).arg(carried.size())};
+    for (std::size_t i = 0; i < byText.size(); ++i) {
+        const DeflectionPoint& a = byText[i];
+        const DeflectionPoint& b = carried[i];
+        if (a.x != b.x || a.own != b.own || a.total != b.total || a.W != b.W || a.M != b.M || a.marked != b.marked)
+            differences << QStringLiteral("point %1: %2").arg(i).arg(texts[int(i)]);
+    }
+    // Captions as the run may find them, then the line's fold.
+    const MomentReadouts starts[] = {{QStringLiteral("0,0"), QStringLiteral("0,0"), QStringLiteral("0")},
+                                     {QStringLiteral("-1000"), QStringLiteral("1000"), QStringLiteral("0")},
+                                     {QStringLiteral("12,3"), QStringLiteral("-4,5"), QStringLiteral("7,25")}};
+    for (const MomentReadouts& start : starts)
+        for (bool fireW : {false, true})
+            for (double permissible : {0.0, 20.0, 158.2}) {
+                MomentReadouts old = start;
+                for (const DeflectionPoint& pt : byText) {
+                    if (pt.marked)
+                        continue;
+                    const double sigma = std::fabs(pt.M / (fireW ? 0.5 : pt.W));
+                    old.maxM = outward_max(old.maxM, pt.M, QStringLiteral("###0.0"));
+                    old.minM = outward_min(old.minM, pt.M, QStringLiteral("###0.0"));
+                    if (std::isfinite(sigma))
+                        old.maxBS = outward_max(old.maxBS, sigma, QStringLiteral("###0.#"));
+                    old.stressAbove = old.stressAbove || parse_number(old.maxBS) > permissible;
+                }
+                const MomentReadouts now = moment_readouts(start, carried, fireW, 0.5, permissible);
+                if (now.maxM != old.maxM || now.minM != old.minM || now.maxBS != old.maxBS
+                    || now.stressAbove != old.stressAbove)
+                    differences << QStringLiteral("from %1/%2/%3: %4/%5/%6 %7 against %8/%9/%10 %11")
+                                       .arg(start.maxM, start.minM, start.maxBS, now.maxM, now.minM, now.maxBS)
+                                       .arg(now.stressAbove)
+                                       .arg(old.maxM, old.minM, old.maxBS)
+                                       .arg(old.stressAbove);
+            }
+    // The rating from the texts and from the points, in and out of the
+    // fire case's scaling, with and without the supports' deflection.
+    RatingInput in;
+    in.memberLength = 2000;
+    for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
+        in.supports.push_back({val(row.X1), val(row.X), row.LK, row.Bauteil});
+    in.maxD = Statik1->maxD->caption();
+    in.minD = Statik1->minD->caption();
+    for (bool fire : {false, true})
+        for (bool withSupports : {true, false}) {
+            in.fireScaling = fire;
+            in.fireP20 = 30;
+            in.fireP26 = 7;
+            in.withSupportDeflection = withSupports;
+            RatingInput fromTexts = in;
+            fromTexts.deflectionLines = texts;
+            RatingInput fromPoints = in;
+            fromPoints.deflectionPoints = &carried;
+            const RatingResult a = rate_deflections(fromTexts);
+            const RatingResult b = rate_deflections(fromPoints);
+            if (a.sections != b.sections || a.worst != b.worst || a.colour != b.colour || a.where != b.where
+                || a.warnings != b.warnings || a.ratedBySections != b.ratedBySections)
+                differences << QStringLiteral("rating %1 against %2").arg(b.sections.join('|'), a.sections.join('|'));
+        }
+    return differences;
 }
 
 }  // namespace
@@ -399,6 +475,8 @@ void TestSamples::sample_calculates()
     }
     QVERIFY2(rest.trimmed().isEmpty(), qPrintable(rest));
     QVERIFY(stillOn);
+    const QStringList readouts = readouts_against_line_texts();
+    QVERIFY2(readouts.isEmpty(), qPrintable(readouts.join('\n')));
     QCOMPARE(Statik1->Panel19->caption(), QString());
     // Something carries the member.
     QVERIFY(DataModule1->ADOQuery_BE_ABSCHN->RecordCount() > 0);
