@@ -189,42 +189,48 @@ QString outward_min(const QString& caption, double value, const QString& pattern
     return value < parse_number(caption) ? FormatFloat(pattern, value) : caption;
 }
 
-namespace {
-// A caption and the number it shows, read once per change.
-struct Shown {
-    QString caption;
-    double value;
-    explicit Shown(const QString& c) : caption(c), value(parse_number(c)) {}
-    void set(double v, const QString& pattern)
-    {
-        caption = FormatFloat(pattern, v);
-        value = parse_number(caption);
-    }
-};
-}  // namespace
-
 MomentReadouts moment_readouts(const MomentReadouts& shown, const std::vector<DeflectionPoint>& points,
                                bool useFireW, double fireW, double permissible)
 {
-    const QString momentPattern = QStringLiteral("###0.0");
-    const QString stressPattern = QStringLiteral("###0.#");
-    Shown maxM(shown.maxM), minM(shown.minM), maxBS(shown.maxBS);
-    MomentReadouts out;
+    // Moving a caption outwards point by point ends on the caption of the
+    // point furthest out, or on the caption it started with when no point
+    // lies beyond it: the formatting is monotonic and a formatted caption
+    // reads back to a number that formats to itself, so a point between
+    // the last caption and the extreme formats to the extreme's caption.
+    // The extremes are found in numbers and formatted once.
+    MomentReadouts out = shown;
+    out.unmarked = 0;
+    out.stressAbove = false;
+    const double shownStress = parse_number(shown.maxBS);
+    double largest = 0, smallest = 0, stress = 0;
+    bool stressSeen = false, firstRaisesStress = false;
     for (const DeflectionPoint& pt : points) {
         if (pt.marked)
             continue;
-        ++out.unmarked;
-        if (pt.M > maxM.value)
-            maxM.set(pt.M, momentPattern);
-        if (pt.M < minM.value)
-            minM.set(pt.M, momentPattern);
         const double sigma = std::fabs(pt.M / (useFireW ? fireW : pt.W));
-        if (std::isfinite(sigma) && sigma > maxBS.value)
-            maxBS.set(sigma, stressPattern);
-        out.stressAbove = out.stressAbove || maxBS.value > permissible;
+        const bool finite = std::isfinite(sigma);
+        if (out.unmarked++ == 0) {
+            largest = smallest = pt.M;
+            firstRaisesStress = finite && sigma > shownStress;
+        } else {
+            largest = std::max(largest, pt.M);
+            smallest = std::min(smallest, pt.M);
+        }
+        if (finite) {
+            stress = stressSeen ? std::max(stress, sigma) : sigma;
+            stressSeen = true;
+        }
     }
-    out.maxM = maxM.caption;
-    out.minM = minM.caption;
-    out.maxBS = maxBS.caption;
+    if (out.unmarked == 0)
+        return out;
+    if (largest > parse_number(shown.maxM))
+        out.maxM = FormatFloat(QStringLiteral("###0.0"), largest);
+    if (smallest < parse_number(shown.minM))
+        out.minM = FormatFloat(QStringLiteral("###0.0"), smallest);
+    if (stressSeen && stress > shownStress)
+        out.maxBS = FormatFloat(QStringLiteral("###0.#"), stress);
+    // The stress shown only grows once a point has moved it; before that it
+    // is the starting one, which every point sees that does not move it.
+    out.stressAbove = parse_number(out.maxBS) > permissible || (shownStress > permissible && !firstRaisesStress);
     return out;
 }
