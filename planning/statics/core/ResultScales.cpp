@@ -20,11 +20,20 @@ std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lin
     QString lastW;
     double lastWValue = 0;
     bool wRead = false;
+    DeflectionLineFields carried;
     for (int i = 0; i < lines.size(); ++i) {
         DeflectionPoint p;
-        p.x = lines.number(i, 0);
-        p.own = lines.number(i, 1);
-        p.total = lines.number(i, 2);
+        const bool fromNumbers = lines.numbers_of(i, carried);
+        if (fromNumbers) {
+            // A line made from numbers: its fields after the moment are empty.
+            p.x = carried.x;
+            p.own = carried.y;
+            p.total = carried.yTotal;
+        } else {
+            p.x = lines.number(i, 0);
+            p.own = lines.number(i, 1);
+            p.total = lines.number(i, 2);
+        }
         const QString w = lines.text(i, 3);
         if (!wRead || w != lastW) {
             lastW = w;
@@ -32,8 +41,8 @@ std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lin
             wRead = true;
         }
         p.W = lastWValue;
-        p.M = lines.number(i, 4);
-        p.marked = lines.text(i, 5) == QLatin1String("*");
+        p.M = fromNumbers ? carried.moment : lines.number(i, 4);
+        p.marked = !fromNumbers && lines.text(i, 5) == QLatin1String("*");
         points.push_back(p);
     }
     return points;
