@@ -127,21 +127,28 @@ double fire_deflection_factor(const std::vector<DeflectionPoint>& points, bool s
     return phi;
 }
 
-// The deflection (mm, downward positive) the diagram draws at a point.
-double shown_deflection(const DeflectionPoint& pt, double phi)
-{
-    double d = with_support_deflection() ? pt.total : pt.own;
-    if (ZelPlan->feuer->tag() == 1)
-        d = pt.own * phi + (pt.total - pt.own);
-    return d;
-}
+// The deflection (mm, downward positive) the diagram draws at a point:
+// the settings and the fire case decide which, read once per line.
+struct ShownDeflection {
+    bool withSupports = with_support_deflection();
+    bool fire = ZelPlan->feuer->tag() == 1;
+    double phi = 1;
+    double operator()(const DeflectionPoint& pt) const
+    {
+        if (fire)
+            return pt.own * phi + (pt.total - pt.own);
+        return withSupports ? pt.total : pt.own;
+    }
+};
 
 // Largest and smallest deflection of the line to the read-outs.
 void show_deflection_readouts(const std::vector<DeflectionPoint>& points, double phi)
 {
     double smallest = 50, largest = 0;
+    ShownDeflection shown;
+    shown.phi = phi;
     for (const DeflectionPoint& pt : points) {
-        const double d = shown_deflection(pt, phi);
+        const double d = shown(pt);
         smallest = std::min(smallest, d);
         largest = std::max(largest, d);
     }
@@ -382,8 +389,10 @@ void TGraph01::PaintBox4Paint(TObject*)
     c.Pen().setWidth(2 * k);
     std::vector<TPoint> curve;
     curve.reserve(points.size());
+    ShownDeflection shown;
+    shown.phi = phi;
     for (const DeflectionPoint& pt : points)
-        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * shown_deflection(pt, phi) / R.range)});
+        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * shown(pt) / R.range)});
     // The curve in one painting rather than a painting per segment.
     if (!curve.empty()) {
         c.MoveTo(curve.front().X, curve.front().Y);
