@@ -534,7 +534,10 @@ void kh02()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(3000);
-    rail(QStringLiteral("41/62/2,5 D"), 0, 2000, 3000, QStringLiteral("MS Trasse"));
+    // Meant to show a warning: the rail sags between L/200 and L/100 under
+    // its pipes, which the results page and the warnings page say, and the
+    // statics PDF is refused.
+    rail(QStringLiteral("41/62/2,5"), 0, 2000, 3000, QStringLiteral("MS Trasse"));
     rail_holder(0);
     rail_holder(1);
     for (double x : {400.0, 800.0, 1200.0, 1600.0})

@@ -368,11 +368,10 @@ void TestSamples::sample_statics_report_as_pdf_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
     QTest::newRow("wall KH03") << 3 << QStringLiteral("Systemdaten");
-    // The samples that once were refused their proof: the corridor and the
-    // pipe rack sagged beyond L/200, the rod connection was overstressed,
-    // the rail on the concrete beam did both nearly.
+    // The samples that once were refused their proof: the corridor sagged
+    // beyond L/200, the rod connection was overstressed, the rail on the
+    // concrete beam did both nearly.
     QTest::newRow("between walls KH01") << 1 << QStringLiteral("Systemdaten");
-    QTest::newRow("between walls KH02") << 2 << QStringLiteral("Systemdaten");
     QTest::newRow("rod connection KH07") << 7 << QStringLiteral("Systemdaten");
     QTest::newRow("concrete beam KH09") << 9 << QStringLiteral("Systemdaten");
     QTest::newRow("fire KF21") << 21 << QStringLiteral("Brandfall");
@@ -431,8 +430,8 @@ void TestSamples::sample_calculates_data()
 // Every shipped sample calculates as it is opened: automatic recalculation
 // switched on runs the whole chain without a refusal ("nicht stabil", a
 // refused support, a fire duration not reached), without a warning outside
-// the fire case (a warning there would refuse the sample its statics PDF),
-// and leaves the recalculation on.
+// the fire case (a warning there refuses the statics PDF) but for the one
+// sample meant to show it, and leaves the recalculation on.
 void TestSamples::sample_calculates()
 {
     QFETCH(int, index);
@@ -453,7 +452,7 @@ void TestSamples::sample_calculates()
         said << m.caption + QStringLiteral(": ") + m.text;
     QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
-    // Only the fire samples show a warning: the deflection they reach in
+    // The fire samples show a warning: the deflection they reach in
     // their fire duration (KF21 sags 203 mm on a 2,4 m span), the rating the
     // results page shows beside it ("> L/x" or ">>"). The fire case keeps
     // its PDF, whose fire pages say whether the construction holds.
@@ -467,6 +466,17 @@ void TestSamples::sample_calculates()
         QVERIFY2(rest.contains(deflection) || rest.contains(farDeflection), qPrintable(rest + " / " + rating));
         rest.remove(deflection);
         rest.remove(farDeflection);
+    } else if (QLatin1String(s.file).startsWith(QLatin1String("KH_02"))) {
+        // The pipe rack is the sample of a span that sags between L/200
+        // and L/100: the band's warning, on the warnings page with the
+        // status text, and no statics PDF.
+        const QString tolerable =
+            lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
+        QCOMPARE(rating.trimmed(), QStringLiteral("< L/150"));
+        QVERIFY2(rest.contains(tolerable), qPrintable(rest));
+        rest.remove(tolerable);
+        QCOMPARE(Statik1->PageControl1->activePageIndex(), 8);
+        QCOMPARE(Graph01->StatusBar1->Panels(2)->text(), lookup_text(285));
     } else {
         // Within L/200 and within the permissible stress.
         QVERIFY2(rating.trimmed() != QLatin1String("< L/150") && rating.trimmed() != QLatin1String("< L/100"), qPrintable(rating));

@@ -177,9 +177,10 @@ private slots:
         QCOMPARE(Statik1->caption(), QStringLiteral("Statikberechnung"));
     }
 
-    // The samples tab: only the buttons of the four fire samples, the ones
-    // that show a warning after their calculation, say so in their hints,
-    // in either language and either edition.
+    // The samples tab: only the buttons of the samples that show a warning
+    // after their calculation say so in their hints, in either language:
+    // the four fire samples in either edition, KH02 (a span between L/200
+    // and L/100, no statics PDF) in the standard edition.
     void sample_hints_name_the_samples_that_warn()
     {
         const char* const fire[] = {"SpeedButton42", "SpeedButton43", "SpeedButton44", "SpeedButton45"};
@@ -200,10 +201,17 @@ private slots:
                     QVERIFY2(b, name);
                     QCOMPARE(b->hint(), lookup_text(n++) + QLatin1Char('\n') + warns);
                 }
+                const QString refused = lookup_text(1581);
+                QVERIFY(!refused.isEmpty());
                 for (const char* name : quiet) {
                     auto* b = find_named_as<TSpeedButton>(ZelPlan, name);
                     QVERIFY2(b, name);
                     QVERIFY2(!b->hint().contains(warns), name);
+                    const bool kh02 = edition == ZelPlan->SB_4S && QLatin1String(name) == QLatin1String("SpeedButton15");
+                    if (kh02)
+                        QCOMPARE(b->hint(), lookup_text(650) + QLatin1Char('\n') + refused);
+                    else
+                        QVERIFY2(!b->hint().contains(refused), name);
                 }
             }
         set_language(0);
