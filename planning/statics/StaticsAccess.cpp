@@ -390,17 +390,23 @@ void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points)
     in.inSection = lookup_text(118, 0);
     in.wholeLength = lookup_text(44, 0);
     const RatingResult r = rate_deflections(in);
-    // Each list is set at once: a memo lays its text out again on every change.
-    TStrings sections;
-    for (const QString& line : r.sections)
-        sections.Add(line);
-    speicher->Abschnitte_xx->lines().Assign(sections);
+    // Each list is set at once, and only when it changes: a memo lays its
+    // text out again on every change, and a run of an unchanged member
+    // gives the same sections.
+    if (speicher->Abschnitte_xx->lines().list() != r.sections) {
+        TStrings sections;
+        for (const QString& line : r.sections)
+            sections.Add(line);
+        speicher->Abschnitte_xx->lines().Assign(sections);
+    }
     static const TColor colours[] = {clSilver, clRed, clFuchsia};
     Statik1->Panel16nn->setColor(colours[int(r.colour)]);
     Statik1->Panel16nn->setCaption(r.worst);
-    TStrings where;
-    where.Add(r.where);
-    Statik1->Memo4->lines().Assign(where);
+    if (Statik1->Memo4->lines().list() != QStringList{r.where}) {
+        TStrings where;
+        where.Add(r.where);
+        Statik1->Memo4->lines().Assign(where);
+    }
     for (const QString& w : r.warnings)
         add_statics_warning(w, 0);
 }
