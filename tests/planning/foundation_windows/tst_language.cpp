@@ -193,7 +193,7 @@ private slots:
                 ZelPlan->SB_4S->setDown(edition == ZelPlan->SB_4S);
                 ZelPlan->SB_4C->setDown(edition == ZelPlan->SB_4C);
                 apply_language();
-                const QString warns = lookup_text(1580);
+                const QString warns = lookup_text(1585);
                 QVERIFY(!warns.isEmpty());
                 int n = 659;
                 for (const char* name : fire) {
@@ -201,7 +201,7 @@ private slots:
                     QVERIFY2(b, name);
                     QCOMPARE(b->hint(), lookup_text(n++) + QLatin1Char('\n') + warns);
                 }
-                const QString refused = lookup_text(1581);
+                const QString refused = lookup_text(1586);
                 QVERIFY(!refused.isEmpty());
                 for (const char* name : quiet) {
                     auto* b = find_named_as<TSpeedButton>(ZelPlan, name);
