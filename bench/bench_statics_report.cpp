@@ -3,11 +3,12 @@
 // script) to the written file: the row lists, the 1980 × 2340 construction
 // picture, the pages and the PDF. Goal: at most 0.3 s for the first report
 // of a session (templates, fonts and pictures met for the first time) and
-// at most 0.1 s for the next ones.
+// at most 0.1 s for the next ones, also after a change to the construction.
 #include "bench_program.h"
 
 #include "../tests/planning/reports/statics_report_fixture.h"
 
+#include "ADODB.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
@@ -121,6 +122,36 @@ void BM_StaticsReportPdf(benchmark::State& state)
     run_reports(state);
 }
 BENCHMARK(BM_StaticsReportPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A report after a change to the construction: before each report one
+// force grows by 1 N and the construction is calculated again (outside the
+// measured time), so nothing the last report made of the construction
+// still fits. Goal: at most 0.1 s.
+void BM_StaticsReportPdfAfterChange(benchmark::State& state)
+{
+    StaticsReportBench& b = bench_state();
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName(QStringLiteral("LK")).AsString() == QLatin1String("KF")) {
+                q->Edit();
+                q->FieldByName(QStringLiteral("Kraft1")).setAsFloat(q->FieldByName(QStringLiteral("Kraft1")).AsFloat() + 0.001);
+                q->Post();
+                break;
+            }
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        state.ResumeTiming();
+        b.run();
+        benchmark::DoNotOptimize(b.pages);
+    }
+    state.counters["pages"] = b.pages;
+    state.counters["messages"] = double(b.host->messages().size());
+    if (!b.host->messages().empty())
+        state.SkipWithError(b.host->messages().front().text.toUtf8().constData());
+}
+BENCHMARK(BM_StaticsReportPdfAfterChange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -128,8 +128,11 @@ void sample_hints(QWidget* form)
     const bool customer = is_down(form, "SB_4C");
     if (!standard && !customer)
         return;
+    // KH02 is the standard edition's sample of a span that sags between
+    // L/200 and L/100: its hint says that it shows the warning and gets no
+    // statics PDF.
     const std::vector<Hint> standard_hints = {
-        {"SpeedButton14", t(624)}, {"SpeedButton15", t(650)}, {"SpeedButton29", t("", 649, " AK")},
+        {"SpeedButton14", t(624)}, {"SpeedButton15", joined(650, "\n", 1586)}, {"SpeedButton29", t("", 649, " AK")},
         {"SpeedButton30", t(651)}, {"SpeedButton34", t(652)}, {"SpeedButton35", t(653)},
         {"SpeedButton36", t(654)}, {"SpeedButton37", t(655)}, {"SpeedButton38", t(352)}};
     const std::vector<Hint> customer_hints = {
@@ -140,9 +143,13 @@ void sample_hints(QWidget* form)
         {"SpeedButton38", joined(185, " ", 985)}};
     for (const Hint& h : standard ? standard_hints : customer_hints)
         set_hint(form, h.button, h.text());
+    // The four fire samples (KF21 to KF24) show a warning after their
+    // calculation, the deflection reached in their fire duration: their
+    // hints say so, and that they still get their PDF.
+    const auto warns = [](int n) { return joined(n, "\n", 1585); };
     const std::vector<Hint> both = {{"SpeedButton39", t(656)}, {"SpeedButton40", t(657)}, {"SpeedButton41", t(658)},
-                                    {"SpeedButton42", t(659)}, {"SpeedButton43", t(660)}, {"SpeedButton44", t(661)},
-                                    {"SpeedButton45", t(662)}, {"SpeedButton47", t(148)}, {"SpeedButton48", t(266)},
+                                    {"SpeedButton42", warns(659)}, {"SpeedButton43", warns(660)}, {"SpeedButton44", warns(661)},
+                                    {"SpeedButton45", warns(662)}, {"SpeedButton47", t(148)}, {"SpeedButton48", t(266)},
                                     {"SpeedButton49", t(21)},  {"SpeedButton50", t(50)}};
     for (const Hint& h : both)
         set_hint(form, h.button, h.text());

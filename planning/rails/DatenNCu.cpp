@@ -498,7 +498,11 @@ void TDatenmodul_NC::take_over()
         DBTeile->Close();
     if (Graph01)
         Graph01->PaintBox1->Invalidate();
-    auto* level = input::control<TEdit>(Statik1, "Edit3");
+    // Only a rail across the room lies at the member level. A hung or
+    // standing rail's y is the ceiling or the floor it is fixed to: taken
+    // for a level it would be refused ("Ebene 2500 mm: nicht möglich")
+    // although the rail is placed, or, were it allowed, move every element.
+    auto* level = k == 0 ? input::control<TEdit>(Statik1, "Edit3") : nullptr;
     if (level && parse_number(level->text()) != parse_number(Edit2a->text())) {
         level->setText(Edit2a->text());
         if (auto* ok = input::control<TSpeedButton>(Statik1, "SpeedButton23"))

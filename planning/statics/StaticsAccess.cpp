@@ -356,7 +356,7 @@ void show_statics_warnings_page(bool status_text)
             p->setText(lookup_text(285, 0));
 }
 
-void rate_member_deflections(int a)
+void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points)
 {
     RatingInput in;
     in.mode = RatingMode::Rail;
@@ -370,7 +370,10 @@ void rate_member_deflections(int a)
     if (in.supportsOpen)
         for (const AbschnRow& row : read_abschn_rows(*q))
             in.supports.push_back({val(row.X1), val(row.X), row.LK, row.Bauteil});
-    in.deflectionLines = speicher->ListB_XYV->items().list();
+    if (points)
+        in.deflectionPoints = points;
+    else
+        in.deflectionLines = speicher->ListB_XYV->items().list();
     in.withSupportDeflection = !Einstellungen || Einstellungen->CheckBox1->checked();
     in.railLength = StrToIntDef(speicher->Lang->text(), 0);
     in.fireScaling = Statik1->Image_brand->visible() && ZelPlan->feuer1->tag() == 1;
@@ -391,14 +394,23 @@ void rate_member_deflections(int a)
 
 void show_deflection_rating(const RatingResult& r)
 {
-    speicher->Abschnitte_xx->lines().Clear();
-    for (const QString& line : r.sections)
-        speicher->Abschnitte_xx->lines().Add(line);
+    // Each list is set at once, and only when it changes: a memo lays its
+    // text out again on every change, and a run of an unchanged member
+    // gives the same sections.
+    if (speicher->Abschnitte_xx->lines().list() != r.sections) {
+        TStrings sections;
+        for (const QString& line : r.sections)
+            sections.Add(line);
+        speicher->Abschnitte_xx->lines().Assign(sections);
+    }
     static const TColor colours[] = {clSilver, clRed, clFuchsia};
     Statik1->Panel16nn->setColor(colours[int(r.colour)]);
     Statik1->Panel16nn->setCaption(r.worst);
-    Statik1->Memo4->lines().Clear();
-    Statik1->Memo4->lines().Add(r.where);
+    if (Statik1->Memo4->lines().list() != QStringList{r.where}) {
+        TStrings where;
+        where.Add(r.where);
+        Statik1->Memo4->lines().Assign(where);
+    }
     for (const QString& w : r.warnings)
         add_statics_warning(w, 0);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+struct DeflectionPoint;
+
 class TADOQuery;
 
 // The rows of abschn and kraft as the open queries present them.
@@ -37,7 +39,9 @@ void show_statics_warnings_page(bool status_text);
 // the deflection list and the support rows: writes the section lines, the
 // worst rating with its colour and place on the workbench, and its
 // warnings. The result views call it; reports may call it without a paint.
-void rate_member_deflections(int a);
+// `points`: the deflection line already read, when the caller has it (the
+// list's lines are then not read again).
+void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points = nullptr);
 
 // Writes a rating's section lines, its worst rating with its colour and
 // place on the workbench, and its warnings: what the results page and the

@@ -349,6 +349,12 @@ void closing_steps(TObject* Sender, int c)
     // fill them is shown.
     if (auto_on() && ZelPlan->statics_stages_complete())
         show_result_readouts();
+    // Outside the fire case any warning refuses the statics PDF. Whichever
+    // stage gave it (some say nothing on their own, the deflection band's
+    // among them), the run ends on the warnings page with the status text,
+    // so the user sees why before asking for the proof.
+    if (auto_on() && ZelPlan->feuer->tag() == 0 && ZelPlan->TB_Fehler->down() && Statik1->Memo1->lines().Count() > 0)
+        show_statics_warnings_page(true);
     set_progress(100);
     if (auto_on())
         Graph01->PaintBox4->setVisible(true);

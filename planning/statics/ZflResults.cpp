@@ -127,21 +127,28 @@ double fire_deflection_factor(const std::vector<DeflectionPoint>& points, bool s
     return phi;
 }
 
-// The deflection (mm, downward positive) the diagram draws at a point.
-double shown_deflection(const DeflectionPoint& pt, double phi)
-{
-    double d = with_support_deflection() ? pt.total : pt.own;
-    if (ZelPlan->feuer->tag() == 1)
-        d = pt.own * phi + (pt.total - pt.own);
-    return d;
-}
+// The deflection (mm, downward positive) the diagram draws at a point:
+// the settings and the fire case decide which, read once per line.
+struct ShownDeflection {
+    bool withSupports = with_support_deflection();
+    bool fire = ZelPlan->feuer->tag() == 1;
+    double phi = 1;
+    double operator()(const DeflectionPoint& pt) const
+    {
+        if (fire)
+            return pt.own * phi + (pt.total - pt.own);
+        return withSupports ? pt.total : pt.own;
+    }
+};
 
 // Largest and smallest deflection of the line to the read-outs.
 void show_deflection_readouts(const std::vector<DeflectionPoint>& points, double phi)
 {
     double smallest = 50, largest = 0;
+    ShownDeflection shown;
+    shown.phi = phi;
     for (const DeflectionPoint& pt : points) {
-        const double d = shown_deflection(pt, phi);
+        const double d = shown(pt);
         smallest = std::min(smallest, d);
         largest = std::max(largest, d);
     }
@@ -164,18 +171,25 @@ double show_moment_readouts(const std::vector<DeflectionPoint>& points)
         Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat("0.0 N/mm^2", P24));
     }
     const double fireW = parse_number(brand->Panel5->caption()) / 1000;
-    for (const DeflectionPoint& pt : points) {
-        if (pt.marked)
-            continue;
-        const double W = fire_deformations_known() ? fireW : pt.W;
-        const double sigma = std::fabs(pt.M / W);
-        Statik1->maxM->setCaption(outward_max(Statik1->maxM->caption(), pt.M, "###0.0"));
-        Statik1->minM->setCaption(outward_min(Statik1->minM->caption(), pt.M, "###0.0"));
-        if (std::isfinite(sigma))
-            Statik1->maxBS->setCaption(outward_max(Statik1->maxBS->caption(), sigma, "###0.#"));
-        fy = parse_number(Statik1->Panel11->caption());
-        check_stress(fy);
+    const double permissible = parse_number(Statik1->Panel11->caption());
+    const MomentReadouts r =
+        moment_readouts({Statik1->maxM->caption(), Statik1->minM->caption(), Statik1->maxBS->caption()}, points,
+                        fire_deformations_known(), fireW, permissible);
+    if (r.unmarked == 0)
+        return fy;
+    Statik1->maxM->setCaption(r.maxM);
+    Statik1->minM->setCaption(r.minM);
+    Statik1->maxBS->setCaption(r.maxBS);
+    fy = permissible;
+    // The stress shown went above the permissible one at some point: its
+    // warning, once per recalculation; the colour is the one the last point left.
+    if (r.stressAbove && datenformular->Fehler04->tag() == 0) {
+        datenformular->Fehler04->setTag(1);
+        add_statics_warning(lookup_text(410, 0) + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.0"), fy)
+                                + QStringLiteral(" N/mm^2!"),
+                            0);
     }
+    Statik1->maxBS->setColor(parse_number(r.maxBS) > fy ? clRed : clBtnFace);
     return fy;
 }
 
@@ -375,8 +389,10 @@ void TGraph01::PaintBox4Paint(TObject*)
     c.Pen().setWidth(2 * k);
     std::vector<TPoint> curve;
     curve.reserve(points.size());
+    ShownDeflection shown;
+    shown.phi = phi;
     for (const DeflectionPoint& pt : points)
-        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * shown_deflection(pt, phi) / R.range)});
+        curve.push_back(TPoint{X(pt.x), yD + int(50 * k * shown(pt) / R.range)});
     // The curve in one painting rather than a painting per segment.
     if (!curve.empty()) {
         c.MoveTo(curve.front().X, curve.front().Y);
@@ -386,7 +402,7 @@ void TGraph01::PaintBox4Paint(TObject*)
 
     // Rating and its band
     const TBeamSolverState& st = beam_solver_state();
-    rate_member_deflections(trunc_int(st.memberEnd - st.memberStart));
+    rate_member_deflections(trunc_int(st.memberEnd - st.memberStart), &points);
     if (!offscreen)
         warn_tolerable_span(points, false);
     const QStringList sections = speicher->Abschnitte_xx->lines().list();
@@ -488,10 +504,10 @@ void show_result_readouts()
     // the same as one built by hand.
     const TBeamSolverState& st = beam_solver_state();
     if (Graph01 && Graph01->Panel2a->visible()) {
-        rate_member_deflections(trunc_int(st.memberEnd - st.memberStart));
+        rate_member_deflections(trunc_int(st.memberEnd - st.memberStart), &points);
         warn_tolerable_span(points, false);
     } else if (Graph01 && Graph01->PaintBox5->visible()) {
-        rate_member_deflections(trunc_int(st.memberLength));
+        rate_member_deflections(trunc_int(st.memberLength), &points);
         warn_tolerable_span(points, true);
     }
 }
@@ -594,7 +610,7 @@ void draw_result_overview(int mode, double L)
     }
 
     // Rating and its band
-    rate_member_deflections(trunc_int(L));
+    rate_member_deflections(trunc_int(L), &points);
     if (!offscreen)
         warn_tolerable_span(points, true);
     const QStringList sections = speicher->Abschnitte_xx->lines().list();

@@ -1,7 +1,8 @@
 // A rail between two walls, as an English-speaking user works on it: the
 // sample opened from its button, a pipe placed with the pipe dialog's
 // default values, "Results + AUTO": the span sags between L/200 and L/100,
-// the warnings page says so and the statics PDF is refused; the
+// the run ends on the warnings page, which says so, with the status line
+// saying there are warnings, and the statics PDF is refused; the
 // construction saved and the program closed; then the program started
 // again, the construction opened from the list of recent projects and
 // calculated: the same numbers, the same warnings, the same refusal. After
@@ -9,6 +10,7 @@
 #include "JourneyBuild.h"
 #include "cut_texts.h"
 
+#include "ComCtrls.h"
 #include "TextLookup.h"
 
 // Named, not anonymous: the journeys build as one unit.
@@ -45,6 +47,21 @@ void check_diagram_and_status(journey::Journey& j, const QString& shot, bool cal
     }
     const QStringList cut = pontix_test::describe_cut_texts(pontix_test::cut_texts(editor, [status](QWidget* w) { return w != status; }));
     j.check(cut.isEmpty(), QStringLiteral("cut: %1").arg(cut.join(QStringLiteral("; "))));
+}
+
+// Right after the run: the warning that refuses the PDF is on screen, the
+// warnings page open and the status line saying there are warnings; then
+// the user turns to the results page.
+void warned_after_the_run(journey::Journey& j)
+{
+    j.step(QStringLiteral("the run ends on its warnings"));
+    QWidget* memo = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
+    j.check(memo && memo->isVisible(), QStringLiteral("the warnings page is not shown after the run"));
+    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+    TStatusPanel* panel = bar ? bar->Panels(2) : nullptr;
+    const QString status = panel ? panel->text() : QString();
+    j.check(status == lookup_text(285), QStringLiteral("the status line reads \"%1\"").arg(status));
+    j.click(QStringLiteral("SpeedButton7"), j.main_window());
 }
 
 // The warnings page's lines, read where the user reads them; the results
@@ -140,6 +157,7 @@ private:
             j.shot(QStringLiteral("pipe_placed"), main);
 
             journey::press_results_and_auto(j);
+            rail_walls::warned_after_the_run(j);
             const QStringList shown = journey::results_page_values(j);
             j.shot(QStringLiteral("results"), main);
             rail_walls::check_diagram_and_status(j, QStringLiteral("calculated_diagram_and_status"), true);
@@ -192,6 +210,7 @@ private:
                         .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height()));
             j.shot(QStringLiteral("element_list"), list);
             journey::press_results_and_auto(j);
+            rail_walls::warned_after_the_run(j);
             j.shot(QStringLiteral("results"), main);
             rail_walls::check_diagram_and_status(j, QStringLiteral("calculated_diagram_and_status"), true);
             const QStringList before = journey::kept_from_last_run(j, QStringLiteral("results.txt"));

@@ -517,7 +517,7 @@ void kh01()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(2400);
-    rail(QStringLiteral("41/41/2,5"), 0, 2000, 2400, QStringLiteral("MS 1"));
+    rail(QStringLiteral("41/62/2,5"), 0, 2000, 2400, QStringLiteral("MS 1"));
     rail_holder(0);
     rail_holder(1);
     pipe(QStringLiteral("88,9"), QStringLiteral("3,20"), 400, 2000);
@@ -534,6 +534,9 @@ void kh02()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     right_wall(3000);
+    // Meant to show a warning: the rail sags between L/200 and L/100 under
+    // its pipes, which the results page and the warnings page say, and the
+    // statics PDF is refused.
     rail(QStringLiteral("41/62/2,5"), 0, 2000, 3000, QStringLiteral("MS Trasse"));
     rail_holder(0);
     rail_holder(1);
@@ -660,7 +663,7 @@ void kh09()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton34);
     building_block(&TStatik1::SpeedButton27, 2500, 1900);
-    rail(QStringLiteral("41/41/2,5"), 0, 2000, 2500, QStringLiteral("MS 1"));
+    rail(QStringLiteral("41/62/2,5"), 0, 2000, 2500, QStringLiteral("MS 1"));
     // Held by a wall holder at the wall and lying loose on the concrete beam.
     rail_holder(0);
     bearing(false, 2400, 2000, QStringLiteral("LL"));
@@ -775,8 +778,8 @@ void c08()
 void kh07()
 {
     start(Edition::Standard, false, &Tvorauswahl::SpeedButton35);
-    wall_rod_connection(QStringLiteral("SMD M12"), 2000, 200);
-    point_load(200, 2000, 0.3, QStringLiteral("Rohr"));
+    wall_rod_connection(QStringLiteral("SMD M16"), 2000, 200);
+    point_load(200, 2000, 0.2, QStringLiteral("Rohr"));
     project(QStringLiteral("Beispiel KH07"), QStringLiteral("KH07"), QStringLiteral("Wandmontage SMD"),
             QStringLiteral("Rohr an einer Stockschraube an der Wand."));
 }

@@ -1,10 +1,12 @@
 #include "DeflectionRating.h"
+#include "ResultScales.h"
 #include "StaticsNumbers.h"
 
 #include "NumberRoutines.h"
 #include "PointLoad.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -182,13 +184,23 @@ RatingResult rate_deflections(const RatingInput& in)
     const int field = in.withSupportDeflection ? 2 : 1;
     // The deflection line is read once; every section looks at all of it.
     std::vector<std::pair<double, double>> points;
-    points.reserve(size_t(in.deflectionLines.size()));
-    for (const QString& point : in.deflectionLines) {
-        double v = parse_number(extract_field(point, field));
+    const auto scaled = [&](double v) {
         if (in.fireScaling && in.fireP26 > 0 && in.fireP20 != 0)
             v = v * in.fireP20 / in.fireP26;
-        points.emplace_back(parse_number(extract_field(point, 0)), v);
+        return v;
+    };
+    if (in.deflectionPoints) {
+        points.reserve(in.deflectionPoints->size());
+        for (const DeflectionPoint& p : *in.deflectionPoints)
+            points.emplace_back(p.x, scaled(field == 2 ? p.total : p.own));
+    } else {
+        points.reserve(size_t(in.deflectionLines.size()));
+        for (const QString& point : in.deflectionLines)
+            points.emplace_back(parse_number(extract_field(point, 0)), scaled(parse_number(extract_field(point, field))));
     }
+    const bool inOrder = std::is_sorted(points.begin(), points.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first;
+    });
     bool bracketSpanSet = false;
     double bracketSpan = 0;
     for (QString& text : lines) {
@@ -196,7 +208,18 @@ RatingResult rate_deflections(const RatingInput& in)
         const int e = trunc_int(parse_number(extract_field(text, 1)));
         const QString kind = extract_field(text, 2);
         double startDefl = 0, endDefl = 0, neg = 0, pos = 0, absMax = 0;
-        for (const auto& [x, v] : points) {
+        // Only the points from s to e count (the ends among them); along a
+        // line in order of x they are found by halving instead of visiting
+        // the whole line.
+        auto from = points.begin(), to = points.end();
+        if (inOrder && s <= e) {
+            from = std::lower_bound(points.begin(), points.end(), double(s),
+                                    [](const std::pair<double, double>& p, double v) { return p.first < v; });
+            to = std::upper_bound(from, points.end(), double(e),
+                                  [](double v, const std::pair<double, double>& p) { return v < p.first; });
+        }
+        for (auto it = from; it != to; ++it) {
+            const auto& [x, v] = *it;
             if (x == s)
                 startDefl = s1 == 0 ? 0.0 : double(trunc_int(v));
             if (x == e)

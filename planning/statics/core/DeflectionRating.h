@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+struct DeflectionPoint;
+
 // The rating text of a ratio r = length / deflection.
 QString deflection_rating_text(double ratio);
 
@@ -29,6 +31,9 @@ struct RatingInput {
     bool supportsOpen = true;               // the support table can be read
     std::vector<RatingSupport> supports;    // abschn in table order
     QStringList deflectionLines;            // x;w;w incl. supports;...
+    // The same line already read (x, w and w incl. supports as parse_number
+    // reads the fields): when given, deflectionLines is not read.
+    const std::vector<DeflectionPoint>* deflectionPoints = nullptr;
     bool withSupportDeflection = true;      // use field 2 (else field 1)
     std::vector<std::pair<int, int>> gridSections;  // ceiling engine's sections
     int railLength = 0;                     // mm

@@ -15,14 +15,34 @@ std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lin
 {
     std::vector<DeflectionPoint> points;
     points.reserve(std::size_t(lines.size()));
+    // The section modulus is a text that stays the same along a member: it
+    // is read again only where it changes.
+    QString lastW;
+    double lastWValue = 0;
+    bool wRead = false;
+    DeflectionLineFields carried;
     for (int i = 0; i < lines.size(); ++i) {
         DeflectionPoint p;
-        p.x = lines.number(i, 0);
-        p.own = lines.number(i, 1);
-        p.total = lines.number(i, 2);
-        p.W = lines.number(i, 3);
-        p.M = lines.number(i, 4);
-        p.marked = lines.text(i, 5) == QLatin1String("*");
+        const bool fromNumbers = lines.numbers_of(i, carried);
+        if (fromNumbers) {
+            // A line made from numbers: its fields after the moment are empty.
+            p.x = carried.x;
+            p.own = carried.y;
+            p.total = carried.yTotal;
+        } else {
+            p.x = lines.number(i, 0);
+            p.own = lines.number(i, 1);
+            p.total = lines.number(i, 2);
+        }
+        const QString w = lines.text(i, 3);
+        if (!wRead || w != lastW) {
+            lastW = w;
+            lastWValue = parse_number(w);
+            wRead = true;
+        }
+        p.W = lastWValue;
+        p.M = fromNumbers ? carried.moment : lines.number(i, 4);
+        p.marked = !fromNumbers && lines.text(i, 5) == QLatin1String("*");
         points.push_back(p);
     }
     return points;
@@ -176,4 +196,50 @@ QString outward_max(const QString& caption, double value, const QString& pattern
 QString outward_min(const QString& caption, double value, const QString& pattern)
 {
     return value < parse_number(caption) ? FormatFloat(pattern, value) : caption;
+}
+
+MomentReadouts moment_readouts(const MomentReadouts& shown, const std::vector<DeflectionPoint>& points,
+                               bool useFireW, double fireW, double permissible)
+{
+    // Moving a caption outwards point by point ends on the caption of the
+    // point furthest out, or on the caption it started with when no point
+    // lies beyond it: the formatting is monotonic and a formatted caption
+    // reads back to a number that formats to itself, so a point between
+    // the last caption and the extreme formats to the extreme's caption.
+    // The extremes are found in numbers and formatted once.
+    MomentReadouts out = shown;
+    out.unmarked = 0;
+    out.stressAbove = false;
+    const double shownStress = parse_number(shown.maxBS);
+    double largest = 0, smallest = 0, stress = 0;
+    bool stressSeen = false, firstRaisesStress = false;
+    for (const DeflectionPoint& pt : points) {
+        if (pt.marked)
+            continue;
+        const double sigma = std::fabs(pt.M / (useFireW ? fireW : pt.W));
+        const bool finite = std::isfinite(sigma);
+        if (out.unmarked++ == 0) {
+            largest = smallest = pt.M;
+            firstRaisesStress = finite && sigma > shownStress;
+        } else {
+            largest = std::max(largest, pt.M);
+            smallest = std::min(smallest, pt.M);
+        }
+        if (finite) {
+            stress = stressSeen ? std::max(stress, sigma) : sigma;
+            stressSeen = true;
+        }
+    }
+    if (out.unmarked == 0)
+        return out;
+    if (largest > parse_number(shown.maxM))
+        out.maxM = FormatFloat(QStringLiteral("###0.0"), largest);
+    if (smallest < parse_number(shown.minM))
+        out.minM = FormatFloat(QStringLiteral("###0.0"), smallest);
+    if (stressSeen && stress > shownStress)
+        out.maxBS = FormatFloat(QStringLiteral("###0.#"), stress);
+    // The stress shown only grows once a point has moved it; before that it
+    // is the starting one, which every point sees that does not move it.
+    out.stressAbove = parse_number(out.maxBS) > permissible || (shownStress > permissible && !firstRaisesStress);
+    return out;
 }

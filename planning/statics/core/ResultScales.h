@@ -76,3 +76,19 @@ bool band_visible(const QStringList& sections);
 // the value does not lie further out.
 QString outward_max(const QString& caption, double value, const QString& pattern);
 QString outward_min(const QString& caption, double value, const QString& pattern);
+
+// The moment read-outs (largest and smallest moment, N*m, "###0.0") and the
+// bending-stress read-out (N/mm^2, "###0.#") moved outwards over the
+// unmarked points of a line, as `outward_max` and `outward_min` move a
+// caption point by point, with one format per read-out. The stress at a
+// point is |M / W| with the point's own W, or with `fireW` (cm^3) when
+// `useFireW`; a stress that is not finite is left out. `stressAbove`:
+// after some point the stress shown lay above `permissible` (N/mm^2);
+// `unmarked` counts the points taken.
+struct MomentReadouts {
+    QString maxM, minM, maxBS;
+    int unmarked = 0;
+    bool stressAbove = false;
+};
+MomentReadouts moment_readouts(const MomentReadouts& shown, const std::vector<DeflectionPoint>& points,
+                               bool useFireW, double fireW, double permissible);

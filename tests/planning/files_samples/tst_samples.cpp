@@ -25,6 +25,10 @@
 #include "projektstatik.h"
 #include "Druck1.h"
 #include "Menus.h"
+#include "DeflectionRating.h"
+#include "ResultScales.h"
+#include "StaticsAccess.h"
+#include "speicher.h"
 
 #include <QProcess>
 
@@ -75,6 +79,78 @@ const ShippedSample shipped_samples[] = {
 QString shipped_folder()
 {
     return QDir(source_dir()).filePath(QStringLiteral("data/install/Samples"));
+}
+
+// The read-outs and the deflection rating of a run, worked out from the
+// numbers the line carries, against the way they were worked out before:
+// every line's text read field by field, each read-out caption moved
+// outwards point by point. Anything that differs, as text.
+QStringList readouts_against_line_texts()
+{
+    QStringList differences;
+    const QStringList texts = speicher->ListB_XYV->items().list();
+    const std::vector<DeflectionPoint> byText = parse_deflection_line(texts);
+    const std::vector<DeflectionPoint> carried = parse_deflection_line(DeflectionListView(speicher->ListB_XYV->items()));
+    if (byText.size() != carried.size())
+        return {QStringLiteral("%1 points read from the texts, %2 carried").arg(byText.size()).arg(carried.size())};
+    for (std::size_t i = 0; i < byText.size(); ++i) {
+        const DeflectionPoint& a = byText[i];
+        const DeflectionPoint& b = carried[i];
+        if (a.x != b.x || a.own != b.own || a.total != b.total || a.W != b.W || a.M != b.M || a.marked != b.marked)
+            differences << QStringLiteral("point %1: %2").arg(i).arg(texts[int(i)]);
+    }
+    // Captions as the run may find them, then the line's fold.
+    const MomentReadouts starts[] = {{QStringLiteral("0,0"), QStringLiteral("0,0"), QStringLiteral("0")},
+                                     {QStringLiteral("-1000"), QStringLiteral("1000"), QStringLiteral("0")},
+                                     {QStringLiteral("12,3"), QStringLiteral("-4,5"), QStringLiteral("7,25")}};
+    for (const MomentReadouts& start : starts)
+        for (bool fireW : {false, true})
+            for (double permissible : {0.0, 20.0, 158.2}) {
+                MomentReadouts old = start;
+                for (const DeflectionPoint& pt : byText) {
+                    if (pt.marked)
+                        continue;
+                    const double sigma = std::fabs(pt.M / (fireW ? 0.5 : pt.W));
+                    old.maxM = outward_max(old.maxM, pt.M, QStringLiteral("###0.0"));
+                    old.minM = outward_min(old.minM, pt.M, QStringLiteral("###0.0"));
+                    if (std::isfinite(sigma))
+                        old.maxBS = outward_max(old.maxBS, sigma, QStringLiteral("###0.#"));
+                    old.stressAbove = old.stressAbove || parse_number(old.maxBS) > permissible;
+                }
+                const MomentReadouts now = moment_readouts(start, carried, fireW, 0.5, permissible);
+                if (now.maxM != old.maxM || now.minM != old.minM || now.maxBS != old.maxBS
+                    || now.stressAbove != old.stressAbove)
+                    differences << QStringLiteral("from %1/%2/%3: %4/%5/%6 %7 against %8/%9/%10 %11")
+                                       .arg(start.maxM, start.minM, start.maxBS, now.maxM, now.minM, now.maxBS)
+                                       .arg(now.stressAbove)
+                                       .arg(old.maxM, old.minM, old.maxBS)
+                                       .arg(old.stressAbove);
+            }
+    // The rating from the texts and from the points, in and out of the
+    // fire case's scaling, with and without the supports' deflection.
+    RatingInput in;
+    in.memberLength = 2000;
+    for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
+        in.supports.push_back({val(row.X1), val(row.X), row.LK, row.Bauteil});
+    in.maxD = Statik1->maxD->caption();
+    in.minD = Statik1->minD->caption();
+    for (bool fire : {false, true})
+        for (bool withSupports : {true, false}) {
+            in.fireScaling = fire;
+            in.fireP20 = 30;
+            in.fireP26 = 7;
+            in.withSupportDeflection = withSupports;
+            RatingInput fromTexts = in;
+            fromTexts.deflectionLines = texts;
+            RatingInput fromPoints = in;
+            fromPoints.deflectionPoints = &carried;
+            const RatingResult a = rate_deflections(fromTexts);
+            const RatingResult b = rate_deflections(fromPoints);
+            if (a.sections != b.sections || a.worst != b.worst || a.colour != b.colour || a.where != b.where
+                || a.warnings != b.warnings || a.ratedBySections != b.ratedBySections)
+                differences << QStringLiteral("rating %1 against %2").arg(b.sections.join('|'), a.sections.join('|'));
+        }
+    return differences;
 }
 
 }  // namespace
@@ -295,6 +371,12 @@ void TestSamples::sample_statics_report_as_pdf_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
     QTest::newRow("wall KH03") << 3 << QStringLiteral("Systemdaten");
+    // The samples that once were refused their proof: the corridor sagged
+    // beyond L/200, the rod connection was overstressed, the rail on the
+    // concrete beam did both nearly.
+    QTest::newRow("between walls KH01") << 1 << QStringLiteral("Systemdaten");
+    QTest::newRow("rod connection KH07") << 7 << QStringLiteral("Systemdaten");
+    QTest::newRow("concrete beam KH09") << 9 << QStringLiteral("Systemdaten");
     QTest::newRow("fire KF21") << 21 << QStringLiteral("Brandfall");
     QTest::newRow("fire KF22") << 22 << QStringLiteral("Brandfall");
 }
@@ -350,9 +432,9 @@ void TestSamples::sample_calculates_data()
 
 // Every shipped sample calculates as it is opened: automatic recalculation
 // switched on runs the whole chain without a refusal ("nicht stabil", a
-// refused support, a fire duration not reached), without a warning (but for
-// the one overstressed sample), and
-// leaves the recalculation on.
+// refused support, a fire duration not reached), without a warning outside
+// the fire case (a warning there refuses the statics PDF) but for the one
+// sample meant to show it, and leaves the recalculation on.
 void TestSamples::sample_calculates()
 {
     QFETCH(int, index);
@@ -373,33 +455,41 @@ void TestSamples::sample_calculates()
         said << m.caption + QStringLiteral(": ") + m.text;
     QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
     QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join('\n')));
-    // The threaded-rod sample is overstressed (0,3 kN on a 200 mm lever is
-    // about 60 Nm on a section modulus of about 0,14 cm³, some 424 N/mm²
-    // against 158,2): its results page says so. Every other sample holds its
-    // stresses. A deflection warning is the rating the results page shows
-    // (the fire samples sag far beyond L/40 in their fire duration, KF21 by
-    // 202 mm on a 2,4 m span): it stands beside a rating of "> L/x" or ">>".
-    // A span between walls rated between L/200 and L/100 ("< L/150",
-    // "< L/100": KH01, KH02, KH09) has the band's warning, whether or not
-    // its diagram was ever on screen.
+    // The fire samples show a warning: the deflection they reach in
+    // their fire duration (KF21 sags 203 mm on a 2,4 m span), the rating the
+    // results page shows beside it ("> L/x" or ">>"). The fire case keeps
+    // its PDF, whose fire pages say whether the construction holds.
     QString rest = Statik1->Memo1->text();
     const QString rating = Statik1->Panel16nn->caption();
-    const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
-    const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
-    const QString tolerable = lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
-    if (rating.contains(QLatin1Char('>'))) {
+    const bool fire = ZelPlan->feuer->tag() == 1;
+    QCOMPARE(rating.contains(QLatin1Char('>')), fire);
+    if (fire) {
+        const QString deflection = lookup_text(8) + QStringLiteral("\n ") + lookup_text(440) + rating;
+        const QString farDeflection = lookup_text(8) + QLatin1Char(' ') + lookup_text(440) + rating;
         QVERIFY2(rest.contains(deflection) || rest.contains(farDeflection), qPrintable(rest + " / " + rating));
         rest.remove(deflection);
         rest.remove(farDeflection);
+    } else if (QLatin1String(s.file).startsWith(QLatin1String("KH_02"))) {
+        // The pipe rack is the sample of a span that sags between L/200
+        // and L/100: the band's warning, on the warnings page with the
+        // status text, and no statics PDF.
+        const QString tolerable =
+            lookup_text(284) + QLatin1Char(' ') + lookup_text(440) + QStringLiteral(" >L/200 ... <L/100");
+        QCOMPARE(rating.trimmed(), QStringLiteral("< L/150"));
+        QVERIFY2(rest.contains(tolerable), qPrintable(rest));
+        rest.remove(tolerable);
+        QCOMPARE(Statik1->PageControl1->activePageIndex(), 8);
+        QCOMPARE(Graph01->StatusBar1->Panels(2)->text(), lookup_text(285));
+    } else {
+        // Within L/200 and within the permissible stress.
+        QVERIFY2(rating.trimmed() != QLatin1String("< L/150") && rating.trimmed() != QLatin1String("< L/100"), qPrintable(rating));
+        QVERIFY2(StrToFloat(Statik1->maxBS->caption()) <= StrToFloat(Statik1->Panel11->caption()),
+                 qPrintable(Statik1->maxBS->caption() + " / " + Statik1->Panel11->caption()));
     }
-    const bool tolerableSpan = rating.trimmed() == QLatin1String("< L/150") || rating.trimmed() == QLatin1String("< L/100");
-    QCOMPARE(rest.contains(tolerable), tolerableSpan);
-    rest.remove(tolerable);
-    if (QString(s.file).startsWith(QLatin1String("KH_07")))
-        QVERIFY2(rest.contains(QStringLiteral("158,2 N/mm^2")), qPrintable(rest));
-    else
-        QVERIFY2(rest.trimmed().isEmpty(), qPrintable(rest));
+    QVERIFY2(rest.trimmed().isEmpty(), qPrintable(rest));
     QVERIFY(stillOn);
+    const QStringList readouts = readouts_against_line_texts();
+    QVERIFY2(readouts.isEmpty(), qPrintable(readouts.join('\n')));
     QCOMPARE(Statik1->Panel19->caption(), QString());
     // Something carries the member.
     QVERIFY(DataModule1->ADOQuery_BE_ABSCHN->RecordCount() > 0);
@@ -441,7 +531,8 @@ QString TestSamples::refused_pdf(const QString& construction)
 // editor writes, calculated with its diagram on screen; then opened from the
 // file the report saved and calculated with no diagram painted: the same
 // drawing scale and room for the diagram, the same warnings, the band's
-// among them, and the statics PDF refused both times.
+// among them, shown on the warnings page and in the status line, and the
+// statics PDF refused both times.
 void TestSamples::tolerable_span_warns_alike_built_and_opened()
 {
     const QDir shippedData(install_dir() + QStringLiteral("/Data"));
@@ -496,6 +587,13 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     // The drawing scale and the room of the diagram's strip.
     const QStringList builtLayout{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())};
     QVERIFY2(built.contains(tolerable), qPrintable(built.join('|')));
+    // The warning that refuses the PDF is on screen after the run: the
+    // warnings page open, the status line saying there are warnings.
+    const auto warned = [] {
+        return Statik1->PageControl1->activePageIndex() == 8
+            && Graph01->StatusBar1->Panels(2)->text() == lookup_text(285);
+    };
+    QVERIFY(warned());
     const QString saved = program_.filePath(QStringLiteral("span_L170.st2"));
     QFile::remove(saved);
     QCOMPARE(refused_pdf(saved), lookup_text(964));
@@ -512,6 +610,7 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     }
     QCOMPARE(Statik1->Panel16nn->caption().trimmed(), rating);
     QCOMPARE(Statik1->Memo1->lines().list(), built);
+    QVERIFY(warned());
     QCOMPARE((QStringList{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())}), builtLayout);
     QCOMPARE(refused_pdf(saved), lookup_text(964));
 }

@@ -177,6 +177,49 @@ private slots:
         QCOMPARE(Statik1->caption(), QStringLiteral("Statikberechnung"));
     }
 
+    // The samples tab: only the buttons of the samples that show a warning
+    // after their calculation say so in their hints, in either language:
+    // the four fire samples in either edition, KH02 (a span between L/200
+    // and L/100, no statics PDF) in the standard edition.
+    void sample_hints_name_the_samples_that_warn()
+    {
+        const char* const fire[] = {"SpeedButton42", "SpeedButton43", "SpeedButton44", "SpeedButton45"};
+        const char* const quiet[] = {"SpeedButton14", "SpeedButton15", "SpeedButton29", "SpeedButton30",
+                                     "SpeedButton34", "SpeedButton35", "SpeedButton36", "SpeedButton37",
+                                     "SpeedButton38", "SpeedButton39", "SpeedButton40", "SpeedButton41"};
+        for (int language : {0, 1})
+            for (TSpeedButton* edition : {ZelPlan->SB_4S, ZelPlan->SB_4C}) {
+                set_language(language);
+                ZelPlan->SB_4S->setDown(edition == ZelPlan->SB_4S);
+                ZelPlan->SB_4C->setDown(edition == ZelPlan->SB_4C);
+                apply_language();
+                const QString warns = lookup_text(1585);
+                QVERIFY(!warns.isEmpty());
+                int n = 659;
+                for (const char* name : fire) {
+                    auto* b = find_named_as<TSpeedButton>(ZelPlan, name);
+                    QVERIFY2(b, name);
+                    QCOMPARE(b->hint(), lookup_text(n++) + QLatin1Char('\n') + warns);
+                }
+                const QString refused = lookup_text(1586);
+                QVERIFY(!refused.isEmpty());
+                for (const char* name : quiet) {
+                    auto* b = find_named_as<TSpeedButton>(ZelPlan, name);
+                    QVERIFY2(b, name);
+                    QVERIFY2(!b->hint().contains(warns), name);
+                    const bool kh02 = edition == ZelPlan->SB_4S && QLatin1String(name) == QLatin1String("SpeedButton15");
+                    if (kh02)
+                        QCOMPARE(b->hint(), lookup_text(650) + QLatin1Char('\n') + refused);
+                    else
+                        QVERIFY2(!b->hint().contains(refused), name);
+                }
+            }
+        set_language(0);
+        ZelPlan->SB_4C->setDown(false);
+        ZelPlan->SB_4S->setDown(true);
+        apply_language();
+    }
+
     // A name is found as a search through the window finds it: its own
     // children before their children. A run in an unchanged language does
     // nothing but reach the controls that appeared since; another language

@@ -50,6 +50,8 @@ private slots:
     void rail_pictures_are_shipped_and_shown();
     void second_member_is_refused();
     void new_rail_takes_the_level_without_a_message();
+    void upright_rail_keeps_the_level_data();
+    void upright_rail_keeps_the_level();
     void length_gate_refusal_says_why();
     void rail_change_rewrites_the_wall_holders();
     void rail_change_without_marked_rail_keeps_the_holders();
@@ -392,6 +394,57 @@ void TestRailsWindows::new_rail_takes_the_level_without_a_message()
     QCOMPARE(Statik1->Edit3->text(), QStringLiteral("2000"));
 }
 
+void TestRailsWindows::upright_rail_keeps_the_level_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("y");
+    // Hung from the ceiling at 2500 mm the rail's y is the ceiling's, which
+    // lies above every level a horizontal member may take.
+    QTest::newRow("hung from the ceiling") << "1" << 2500.0;
+    // Standing on the floor its y is 0, below every level.
+    QTest::newRow("standing on the floor") << "2" << 0.0;
+}
+
+/// A rail hung from the ceiling said "Ebene 2500 mm: nicht möglich / Decke
+/// 2500 - 50 mm = 2450 mm" and was placed all the same: its y, the ceiling's,
+/// was taken for a new member level. An upright rail places without a
+/// message, at its own y, and leaves the level and the other elements where
+/// they are.
+void TestRailsWindows::upright_rail_keeps_the_level()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, y);
+    Statik1->konstruk->setCaption(kind);
+    datenformular->Edit3->setText("2500");
+    Statik1->Edit3->setText("2000");
+    ohne().Append();
+    ohne().FieldByName("LK").setAsString("KF");
+    ohne().FieldByName("Y1").setAsFloat(1500);
+    ohne().Post();
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_NC.get();
+    f->setTag(0);
+    f->SpeedButton5->setTag(0);
+    f->FormActivate(nullptr);
+    f->Lage->setTag(-1);
+    f->LageClick(nullptr);
+    f->Edit1->setText("1000");
+    f->Edit2a->setText("0");
+    f->Edit6->setText("1200");
+    f->BitBtn1Click(nullptr);
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages()[0].text));
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), y);
+    QCOMPARE(ohne().FieldByName("X1").AsFloat(), 1000.0);
+    QVERIFY(seek("KF"));
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 1500.0);
+    QCOMPARE(Statik1->Edit3->text(), QStringLiteral("2000"));
+    QCOMPARE(datenformular->lage0->text(), QStringLiteral("2000"));
+    // The form keeps its y; the next rail across the room starts at the level.
+    f->Edit2a->setText(datenformular->lage0->text());
+    f->Close();
+}
+
 void TestRailsWindows::length_gate_refusal_says_why()
 {
     ScriptedDialogHost host;
@@ -439,7 +492,7 @@ void TestRailsWindows::rail_change_rewrites_the_wall_holders()
     Datenmodul_NC->Edit6->setText("3000");
     Datenmodul_NC->BitBtn2Click(nullptr);
     Datenmodul_NC->setTag(0);
-    QVERIFY(host.messages().empty());
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages()[0].text));
     QCOMPARE(rows("NC7"), 1);
     QVERIFY(seek("NC7"));
     QCOMPARE(ohne().FieldByName("Bauteil").AsString(), QStringLiteral("41/41/2,5"));

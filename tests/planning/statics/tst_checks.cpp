@@ -6,7 +6,10 @@
 #include "MemberChecks.h"
 #include "PointLoad.h"
 #include "RecalcRules.h"
+#include "ResultScales.h"
 #include "SysUtils.h"
+
+#include <cmath>
 
 namespace {
 const CarrierCatalogue& cat()
@@ -49,6 +52,7 @@ private slots:
     void rating_sections();
     void rating_first_overhang();
     void rating_warns_once();
+    void rating_from_points_as_from_lines();
 };
 
 void TestChecks::bracket_member()
@@ -364,6 +368,48 @@ void TestChecks::rating_warns_once()
     QCOMPARE(r.worst, QStringLiteral(" >> "));
     in.fireOn = true;
     QCOMPARE(int(rate_deflections(in).colour), int(RatingColour::Silver));
+}
+
+// The rating from the line already read gives what reading its texts
+// gave: a line in order of x and one out of order, an overhang section
+// that starts before the member (at b - a), the supports' deflection or the
+// member's own, the fire case's scaling.
+void TestChecks::rating_from_points_as_from_lines()
+{
+    RatingInput in;
+    in.memberLength = 2000;
+    in.supports = {{500, 500, QStringLiteral("FF"), {}}, {1200, 1200, QStringLiteral("LL"), {}},
+                   {1800, 1800, QStringLiteral("FL"), {}}};
+    QStringList inOrder, outOfOrder;
+    for (int x = -200; x <= 2000; x += 50) {
+        const double w = 3.0 * std::sin(x / 300.0) + (x == 1500 ? 4.0 : 0.0);
+        inOrder << deflection_line(x, w);
+    }
+    outOfOrder = inOrder;
+    std::swap(outOfOrder[3], outOfOrder[30]);
+    std::swap(outOfOrder[10], outOfOrder[11]);
+    for (const QStringList& lines : {inOrder, outOfOrder})
+        for (bool withSupports : {true, false})
+            for (bool fire : {false, true}) {
+                in.withSupportDeflection = withSupports;
+                in.fireScaling = fire;
+                in.fireP20 = 12;
+                in.fireP26 = 5;
+                RatingInput fromLines = in;
+                fromLines.deflectionLines = lines;
+                const std::vector<DeflectionPoint> points = parse_deflection_line(lines);
+                RatingInput fromPoints = in;
+                fromPoints.deflectionPoints = &points;
+                const RatingResult a = rate_deflections(fromLines);
+                const RatingResult b = rate_deflections(fromPoints);
+                QVERIFY(a.sections.size() >= 3);
+                QVERIFY2(a.sections.front().startsWith(QStringLiteral("-2000;500;")), qPrintable(a.sections.front()));
+                QCOMPARE(b.sections, a.sections);
+                QCOMPARE(b.worst, a.worst);
+                QCOMPARE(int(b.colour), int(a.colour));
+                QCOMPARE(b.where, a.where);
+                QCOMPARE(b.warnings, a.warnings);
+            }
 }
 
 PONTIX_TEST_MAIN(TestChecks)

@@ -1,6 +1,9 @@
 #include "testmain.h"
 
 #include "ResultScales.h"
+#include "NumberRoutines.h"
+
+#include <cmath>
 
 class TestResultScales : public QObject {
     Q_OBJECT
@@ -14,6 +17,7 @@ private slots:
     void position_ticks();
     void band_colours();
     void outward_readouts();
+    void moment_readouts_as_point_by_point();
     void deflection_line();
 };
 
@@ -159,6 +163,61 @@ void TestResultScales::outward_readouts()
     QCOMPARE(outward_max("12,5", 13.04, "###0.0"), QStringLiteral("13,0"));
     QCOMPARE(outward_max("12,5", 10, "###0.0"), QStringLiteral("12,5"));
     QCOMPARE(outward_min("0,00", -3.25, "###0.0"), QStringLiteral("-3,3"));
+}
+
+// The read-outs of a whole line against the captions moved outwards point
+// by point: lines rising, falling and wavering in steps finer and coarser
+// than the captions' last digit, starting from captions on and off that
+// digit, with marked points, a point of W = 0 (no finite stress) first,
+// and permissible stresses the line crosses or not.
+void TestResultScales::moment_readouts_as_point_by_point()
+{
+    std::vector<std::vector<DeflectionPoint>> lines;
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) % 20001) / 10000.0 - 1.0;   // -1 .. 1
+    };
+    for (double step : {0.003, 0.04, 0.07, 0.5}) {
+        for (int shape = 0; shape < 4; ++shape) {
+            std::vector<DeflectionPoint> line;
+            double M = shape == 1 ? 30 : -2;
+            for (int i = 0; i < 400; ++i) {
+                DeflectionPoint p;
+                p.x = i;
+                M += shape == 0 ? step : shape == 1 ? -step : step * next() * 3;
+                p.M = M;
+                p.W = i == 0 && shape == 3 ? 0.0 : 0.8 + 0.1 * (i % 3);
+                p.marked = shape == 2 && i % 7 == 0;
+                line.push_back(p);
+            }
+            lines.push_back(line);
+        }
+    }
+    lines.push_back({});
+    const MomentReadouts starts[] = {{"0,0", "0,0", "0"},    {"-1000", "1000", "0"}, {"12,34", "-4,56", "7,25"},
+                                     {"2,95", "-1,95", "40,04"}, {"0", "0", "1000"}};
+    for (const auto& line : lines)
+        for (const MomentReadouts& start : starts)
+            for (bool fireW : {false, true})
+                for (double permissible : {0.0, 5.0, 39.95, 40.0, 500.0}) {
+                    MomentReadouts old = start;
+                    for (const DeflectionPoint& pt : line) {
+                        if (pt.marked)
+                            continue;
+                        const double sigma = std::fabs(pt.M / (fireW ? 0.3 : pt.W));
+                        old.maxM = outward_max(old.maxM, pt.M, "###0.0");
+                        old.minM = outward_min(old.minM, pt.M, "###0.0");
+                        if (std::isfinite(sigma))
+                            old.maxBS = outward_max(old.maxBS, sigma, "###0.#");
+                        old.stressAbove = old.stressAbove || parse_number(old.maxBS) > permissible;
+                    }
+                    const MomentReadouts now = moment_readouts(start, line, fireW, 0.3, permissible);
+                    QCOMPARE(now.maxM, old.maxM);
+                    QCOMPARE(now.minM, old.minM);
+                    QCOMPARE(now.maxBS, old.maxBS);
+                    QCOMPARE(now.stressAbove, old.stressAbove);
+                }
 }
 
 void TestResultScales::deflection_line()
