@@ -28,16 +28,17 @@ bool shows_text(QWidget* window, const QString& part)
     return false;
 }
 
-// Waits until the start has handed over: the start window is gone and the
-// main window stands.
-void wait_for_the_start(journey::Journey& j)
+// True when the user sees `window` where it stands: at its centre no other
+// window of the main window (the start window with its banners) lies on it.
+bool in_front(journey::Journey& j, const QString& window)
 {
-    j.wait_for([&j] {
-        QWidget* start = j.find(QStringLiteral("WERBUNG"));
-        QWidget* main = j.main_window();
-        return main && main->isVisible() && (!start || !start->isVisible());
-    }, QStringLiteral("the end of the start (the start window gone)"), 60000);
-    journey::Journey::settle(500);
+    QWidget* main = j.main_window();
+    QWidget* w = j.find(window);
+    if (!main || !main->isVisible() || !w || !w->isVisible())
+        return false;
+    const QPoint centre = w->mapTo(main, QPoint(w->width() / 2, w->height() / 2));
+    QWidget* seen = main->childAt(centre);
+    return seen && (seen == w || w->isAncestorOf(seen));
 }
 
 }
@@ -87,7 +88,9 @@ private slots:
             start_program();
             if (Application->ShowMainForm)
                 Application->mainForm()->Show();
-            wait_for_the_start(j);
+            j.wait_for([&] { return in_front(j, window); },
+                       QStringLiteral("%1 in front of the start window").arg(window), 60000);
+            journey::Journey::settle(500);
 
             j.step(QStringLiteral("read what shows in front"));
             QWidget* main = j.main_window();
@@ -101,7 +104,7 @@ private slots:
                     QStringLiteral("the page in front is \"%1\", not \"%2\"")
                         .arg(pages ? journey::plain(pages->activePage()->caption()).trimmed() : QString(), tab));
             QWidget* shown = j.find(window);
-            j.check(shown && shown->isVisible(), QStringLiteral("%1 is not shown").arg(window));
+            j.check(in_front(j, window), QStringLiteral("%1 is not in front").arg(window));
             // The module shows the file by its name; the editor shows the construction's elements.
             if (window == QLatin1String("Graph01"))
                 j.check(!journey::element_rows(j).isEmpty(), QStringLiteral("the element list shows no element"));
@@ -113,8 +116,10 @@ private slots:
                 j.check(window == QLatin1String(other) || !o || !o->isVisible(),
                         QStringLiteral("%1 shows beside %2").arg(QLatin1String(other), window));
             }
-            j.check(QApplication::activeWindow() == main->window(),
-                    QStringLiteral("the main window is not the active window"));
+            // The keyboard goes to the program's windows, not to the start's.
+            QWidget* active = QApplication::activeWindow();
+            j.check(active && (active == main->window() || active->objectName() == QLatin1String("DBTeile")),
+                    QStringLiteral("the active window is %1").arg(active ? active->objectName() : QStringLiteral("none")));
         });
     }
 
@@ -137,6 +142,8 @@ private slots:
             j.step(QStringLiteral("open an L-bend project"));
             j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
             QStringList fileTexts;
+            // The new L-bend counts as changed: its work is not kept.
+            j.answer_message(QMessageBox::No);
             j.answer_toolkit_dialog(QStringLiteral("file_dialog_de"), "QFileDialog", &fileTexts);
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
             j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the file dialog"));
@@ -161,7 +168,7 @@ private slots:
                 QWidget* glossary = j.find(QStringLiteral("etc"));
                 return !j.answers_pending() && (!glossary || !glossary->isVisible());
             }, QStringLiteral("the print dialog and the glossary to close"));
-            for (const char* german : {"Abbrechen", "Drucken", "Drucker"})
+            for (const char* german : {"Abbrechen", "Drucken", "Eigenschaften", "Anzahl Exemplare"})
                 j.check(printTexts.contains(QLatin1String(german)),
                         QStringLiteral("the print dialog shows no \"%1\": %2").arg(QLatin1String(german), printTexts.join(" | ")));
             j.check(!printTexts.contains(QStringLiteral("Cancel")) && !printTexts.contains(QStringLiteral("Print")),
