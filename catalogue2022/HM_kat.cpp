@@ -670,7 +670,9 @@ void THM_kat::SpeedButton54Click(TObject*)
 void THM_kat::apply_language()
 {
     auto t = [this](int n) { return catalogue_text(n); };
-    use_toolkit_language(ui_language_code(BS_OF->tag()));
+    // Before a language is chosen the toolkit keeps the locale's.
+    if (BS_OF->tag() >= 0)
+        use_toolkit_language(ui_language_code(BS_OF->tag()));
     const QString steelFinish = t(725) + QStringLiteral(", ") + finish_designation();
     auto items = [](TRadioGroup* g, const QStringList& list) {
         const int index = g->itemIndex();
