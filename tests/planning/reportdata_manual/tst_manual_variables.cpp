@@ -106,7 +106,7 @@ private slots:
 
     void pieces_join_as_written()
     {
-        QCOMPARE(v("text001"), lookup_text(1580, 9) + ".");
+        QCOMPARE(v("text001"), lookup_text(1592, 9) + ".");
         QCOMPARE(v("u007"), "7.   " + lookup_text(796, 9));
         QCOMPARE(v("u012"), "12.   Pontix " + lookup_text(129, 9));
         QVERIFY(v("text079").endsWith("- Norwegisch"));
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(v("text012").contains("cmake --build build --target programs"));
         QVERIFY(v("text014").contains("cmake --install"));
         // The update chapter says plainly that there is none.
-        QCOMPARE(v("text002").split('\n').value(0), lookup_text(1587, 9));
+        QCOMPARE(v("text002").split('\n').value(0), lookup_text(1599, 9));
         ZelPlan->BS_OF->setTag(0);
     }
 
