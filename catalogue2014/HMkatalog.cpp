@@ -1,4 +1,5 @@
 #include "HMkatalog.h"
+#include "ToolkitLanguage.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -481,6 +482,7 @@ void THMkatalog::FormActivate(TObject*)
     Timer1->setTag(catalogue_language_tag(user_locale_id(), Timer1->tag()));
     speicherkat->MemoSP->Clear();
     speicherkat->MemoSP->lines().LoadFromFile(QDir(data).filePath(catalogue_language_file(Timer1->tag())));
+    use_toolkit_language(catalogue_toolkit_language(Timer1->tag()));
     apply_catalogue_texts();
     PageControl1Change(this);
 }

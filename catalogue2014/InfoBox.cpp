@@ -1,4 +1,5 @@
 #include "InfoBox.h"
+#include "CatalogueVersion2014.h"
 
 #include "CataloguePictures.h"
 #include "ExtCtrls.h"
@@ -23,7 +24,7 @@ TInfoBox::TInfoBox()
     Label1 = make_control<TLabel>(Panel1, "Label1", 60, 16, 80, 16, QStringLiteral("Produktname:"));
     Label2 = make_control<TLabel>(Panel1, "Label2", 150, 16, 80, 16, QStringLiteral("Lumdo"));
     Label3 = make_control<TLabel>(Panel1, "Label3", 60, 36, 80, 16, QStringLiteral("Version:"));
-    Label4 = make_control<TLabel>(Panel1, "Label4", 150, 36, 80, 16, QStringLiteral("5.0.6"));
+    Label4 = make_control<TLabel>(Panel1, "Label4", 150, 36, 80, 16, QString::fromLatin1(catalogue2014_version));
     Label5 = make_control<TLabel>(Panel1, "Label5", 14, 70, 210, 16,
                                   QStringLiteral("\u00A9 2014 Lumdo-Katalogprogramm"));
     Label6 = make_control<TLabel>(Panel1, "Label6", 14, 90, 210, 16, QStringLiteral("www.example.com"));

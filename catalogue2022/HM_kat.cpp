@@ -1,4 +1,7 @@
 #include "HM_kat.h"
+#include "CatalogueVersion.h"
+#include "ToolkitLanguage.h"
+#include "TextLookup.h"
 
 #include "CardPanel.h"
 #include "CataloguePictures.h"
@@ -98,7 +101,7 @@ QImage language_glyph()
 THM_kat::THM_kat()
 {
     setName(QStringLiteral("HM_kat"));
-    setCaption(QStringLiteral("Pontix Katalog 5.4"));
+    setCaption(QStringLiteral("Pontix Katalog ") + QLatin1String(catalogue2022_version));
     // Message boxes name their buttons in the catalogue's language.
     set_message_button_texts([] {
         if (!HM_kat)
@@ -667,6 +670,9 @@ void THM_kat::SpeedButton54Click(TObject*)
 void THM_kat::apply_language()
 {
     auto t = [this](int n) { return catalogue_text(n); };
+    // Before a language is chosen the toolkit keeps the locale's.
+    if (BS_OF->tag() >= 0)
+        use_toolkit_language(ui_language_code(BS_OF->tag()));
     const QString steelFinish = t(725) + QStringLiteral(", ") + finish_designation();
     auto items = [](TRadioGroup* g, const QStringList& list) {
         const int index = g->itemIndex();

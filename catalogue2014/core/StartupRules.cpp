@@ -55,6 +55,15 @@ QString catalogue_language_file(int tag)
     return QStringLiteral("SP002.qxr");
 }
 
+QString catalogue_toolkit_language(int tag)
+{
+    if (tag < 20)
+        return QStringLiteral("de");
+    if (tag == 30)
+        return QStringLiteral("pl");
+    return QStringLiteral("en");
+}
+
 int catalogue_language_flag(int tag)
 {
     return tag > 19 ? 1 : 0;

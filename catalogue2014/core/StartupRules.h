@@ -15,6 +15,9 @@ int catalogue_language_tag(int localeId, int previous);
 // The language file of a tag: "SP001.qxr" German (below 20), "SP003.qxr"
 // Polish (30), "SP002.qxr" English otherwise.
 QString catalogue_language_file(int tag);
+// The language of the toolkit's own texts for the same tag: German below 20,
+// Polish for 30, English otherwise.
+QString catalogue_toolkit_language(int tag);
 // 1 when the tag is above 19 (not German), else 0.
 int catalogue_language_flag(int tag);
 

@@ -1,4 +1,5 @@
 #include "InfoBox.h"
+#include "ProgramVersion.h"
 
 #include <QPushButton>
 
@@ -41,7 +42,7 @@ TInfoBox::TInfoBox()
 
     Label4 = new TLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setCaption(QStringLiteral("5.5.8"));
+    Label4->setCaption(QString::fromLatin1(pontix_version));
     Label4->setBounds(140, 107, 200, 17);
 
     Button1 = new TButton(this);

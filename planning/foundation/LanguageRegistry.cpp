@@ -8,6 +8,7 @@
 
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "ToolkitLanguage.h"
 
 #include <QHash>
 #include <QWidget>
@@ -193,6 +194,10 @@ void apply_language()
 {
     Applied& a = applied();
     a.key = current_key();
+    // The toolkit's dialogs and buttons follow the chosen language; before a
+    // choice they keep the locale's.
+    if (a.key->ui_language >= 0)
+        use_toolkit_language(ui_language_code(a.key->ui_language));
     a.undone.assign(steps().size(), Undone{});
     for (size_t i = 0; i < steps().size(); ++i)
         a.undone[i] = apply_step(steps()[i]);

@@ -68,7 +68,9 @@ QString manual_picture(const ReportCall& call, const QString& base)
 
 // The maker's name in the footer and on the title page.
 const char* const kManualMaker = "Zelmor Befestigungstechnik GmbH";
-const char* const kManualDownload = "https://www.example.com/install/Pontix%20Installer%205.zip";
+// The commands of the installation chapter, the same in every language.
+const char* const kManualBuild = "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release\ncmake --build build --target programs";
+const char* const kManualInstall = "cmake --install build --prefix /usr/local";
 // The support contact block; lines 7 and 8 stand beside the labels "Telefon"
 // and "eMail" of the block before it.
 const char* const kManualSupport[] = {
@@ -123,11 +125,10 @@ void add_manual_chapters_1_to_7(ReportBranchTable& t)
         const int text = heading.second;
         t.add(QString::fromLatin1(name), [prefix, text](ReportCall& c) { c.set(prefix + mt(text)); });
     }
-    t.add(QStringLiteral("text001"), [](ReportCall& c) { c.set(mt(801) + QLatin1Char('.') + mt(802) + QLatin1Char('.')); });
-    t.add(QStringLiteral("text002"), [](ReportCall& c) {
-        c.set(mt(803) + QStringLiteral(". ") + mlf() + mt(804) + mlf(2) + QString::fromLatin1(kManualDownload)
-              + mlf(2) + mt(805));
-    });
+    t.add(QStringLiteral("text001"), [](ReportCall& c) { c.set(mt(1592) + QLatin1Char('.')); });
+    // No update server exists for this system: the chapter says so instead
+    // of naming an installer to download.
+    t.add(QStringLiteral("text002"), [](ReportCall& c) { c.set(mt(1599) + mlf(2) + mt(805)); });
     t.add(QStringLiteral("text003"), [](ReportCall& c) { c.set(mlf(6) + mt(258) + mlf() + mt(77) + mlf(2)); });
     t.add(QStringLiteral("text004"), [](ReportCall& c) {
         QString s;
@@ -136,7 +137,7 @@ void add_manual_chapters_1_to_7(ReportBranchTable& t)
         c.set(s);
     });
     t.add(QStringLiteral("text006"), [](ReportCall& c) {
-        c.set(mt(806) + mlf(2) + QStringLiteral("Windows 10, Windows 11 ") + mlf());
+        c.set(mt(1593) + mlf());
     });
     t.add(QStringLiteral("text007"), [](ReportCall& c) { c.set(mt(807)); });
     t.add(QStringLiteral("text008"), [](ReportCall& c) {
@@ -146,13 +147,16 @@ void add_manual_chapters_1_to_7(ReportBranchTable& t)
     t.add(QStringLiteral("text009"), [](ReportCall& c) { c.set(mlf()); });
     t.add(QStringLiteral("text010"), [](ReportCall& c) { c.set(handbuch ? handbuch->Memo1->text() : QString()); });
     t.add(QStringLiteral("text011"), [](ReportCall& c) {
-        c.set(mt(817) + QStringLiteral(". ") + mt(818) + QStringLiteral(" (Pontix Version < 5.3)") + mlf(2) + mt(819)
-              + QStringLiteral(" 5-X-XX.exe.") + mlf());
+        c.set(mt(1594) + mlf(2) + QString::fromLatin1(kManualInstall) + mlf(2) + mt(1595) + mlf());
     });
-    t.add(QStringLiteral("text012"), [](ReportCall& c) { c.set(manual_step(1)); });
+    t.add(QStringLiteral("text012"), [](ReportCall& c) {
+        c.set(manual_step(1) + mlf(2) + mt(1596) + mlf(2) + QString::fromLatin1(kManualBuild) + mlf());
+    });
     t.add(QStringLiteral("text013"), [](ReportCall& c) { c.set(mt(820) + QStringLiteral(" 2 ") + mlf(2) + mt(793) + mlf()); });
-    t.add(QStringLiteral("text014"), [](ReportCall& c) { c.set(manual_step(3) + mlf(2) + mt(822) + mlf()); });
-    t.add(QStringLiteral("text015"), [](ReportCall& c) { c.set(manual_step(4) + mlf(2) + mt(823) + mlf()); });
+    t.add(QStringLiteral("text014"), [](ReportCall& c) {
+        c.set(manual_step(3) + mlf(2) + mt(1597) + mlf(2) + QString::fromLatin1(kManualInstall) + mlf());
+    });
+    t.add(QStringLiteral("text015"), [](ReportCall& c) { c.set(manual_step(4) + mlf(2) + mt(1598) + mlf()); });
     t.add(QStringLiteral("text016"), [](ReportCall& c) { c.set(mt(824) + mlf()); });
     t.add(QStringLiteral("text020"), [](ReportCall& c) { c.set(mt(828) + mlf(2)); });
     t.add(QStringLiteral("text021"), [](ReportCall& c) {

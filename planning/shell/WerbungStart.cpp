@@ -295,17 +295,21 @@ void TWERBUNG::hand_over()
     case CommandFileKind::Axial:
     case CommandFileKind::Trestle: {
         Timer1->setEnabled(false);
-        TSpeedButton* module = kind == CommandFileKind::LBend  ? ZelPlan->SpeedButton33
-                               : kind == CommandFileKind::UBend ? ZelPlan->SpeedButton1
-                               : kind == CommandFileKind::Axial ? ZelPlan->SpeedButton3
-                                                                : ZelPlan->SpeedButton8;
+        const int index = kind == CommandFileKind::LBend   ? 0
+                          : kind == CommandFileKind::UBend ? 1
+                          : kind == CommandFileKind::Axial ? 2
+                                                           : 3;
+        TSpeedButton* starts[] = {ZelPlan->SpeedButton33, ZelPlan->SpeedButton1, ZelPlan->SpeedButton3,
+                                  ZelPlan->SpeedButton8};
         ZelPlan->PageControl1->setTabIndex(1);
-        module->setDown(true);
-        module->Click();
-        ZelPlan->read_command_line_fixed_point(module == ZelPlan->SpeedButton33 ? 0
-                                               : module == ZelPlan->SpeedButton1 ? 1
-                                               : module == ZelPlan->SpeedButton3 ? 2
-                                                                                 : 3);
+        // The start button stays down and its module starts, as a press
+        // leaves it: a click on a button that is already down would let it up
+        // again, and the page change below would then start the L-bend in
+        // place of the file's module.
+        starts[index]->setDown(true);
+        ZelPlan->start_fixed_point(index);
+        ZelPlan->read_command_line_fixed_point(index);
+        starts[index]->setDown(true);
         break;
     }
     }

@@ -1,5 +1,4 @@
 #include "Zelpl01.h"
-#include "UpdateJob.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"

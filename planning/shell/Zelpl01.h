@@ -13,7 +13,6 @@ class TMainMenu;
 class TTabSheet;
 class TPopupMenu;
 class QUrl;
-struct UpdateJob;
 struct DockLayout;
 class TEdit;
 class TImage;
@@ -422,7 +421,6 @@ public:
     // cancelled or the save did not happen, so the caller must not go on.
     bool ask_to_save_construction(int titleText);
     // The update download that runs in the background, if any.
-    UpdateJob* updateJob() const { return update_.get(); }
     // Captions of the buttons of the module pages in the current language,
     // each button as wide as its caption needs; run with the language.
     void fit_page_buttons();
@@ -449,8 +447,6 @@ private:
     DockLayout current_dock_layout() const;
     bool modulesDocked_ = false;
     void start_fixed_point_module(TForm* window, TMainMenu* menu, void (*translate)(), TForm* header);
-    void update_finished_download();
-    std::unique_ptr<UpdateJob> update_;
     bool databasesReady_ = false;
     bool databaseErrorShown_ = false;
     bool closeAsked_ = false;

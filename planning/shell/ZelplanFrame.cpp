@@ -1,7 +1,6 @@
 // The main window's frame: top bar, module pages and menus, the module
 // windows docked below the bar, editions, load factors and small commands.
 #include "Zelpl01.h"
-#include "UpdateJob.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"

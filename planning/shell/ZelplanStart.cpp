@@ -17,6 +17,8 @@
 #include "StartupRules.h"
 #include "RailCatalogue.h"
 #include "TextLookup.h"
+#include "TextStore.h"
+#include "Locale.h"
 #include "UpdateRules.h"
 
 #include "ChangeMark.h"
@@ -27,7 +29,38 @@
 #include "datenmodul2.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
+namespace {
+
+// A text of the start's messages. The interface language is chosen later in
+// the start, so until then the text comes in the language of the user's
+// locale (German, else English).
+QString start_text(int n)
+{
+    try {
+        const QString chosen = lookup_text(n);
+        if (!chosen.isEmpty())
+            return chosen;
+        const std::optional<LocaleLanguage> l = locale_language(language_id(user_locale_id()));
+        return program_text_store().text(l && l->ui_language == 0 ? TextStore::DE : TextStore::GB, n);
+    } catch (const std::exception&) {
+        // Without its texts the message still names the folder and the cause.
+        return {};
+    }
+}
+
+// "Die Datenbanken im Ordner „…“ können nicht geöffnet werden:" + the cause +
+// "Pontix wird beendet."
+QString database_failure_text(const QString& folder, const QString& cause)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString head = start_text(1265);
+    return (head.contains(QLatin1String("%1")) ? head.arg(shown) : shown) + QLatin1Char('\n') + cause
+           + QStringLiteral("\n\n") + start_text(1266);
+}
+
+} // namespace
 
 QString TZelPlan::dataFolder() const
 {
@@ -85,6 +118,11 @@ void TZelPlan::open_databases()
             delete_file_quiet(c.to + QStringLiteral("-shm"));
             copy_file_quiet(c.from, c.to);
         }
+    // Kept copies are the user's to write, also one an earlier version made
+    // read-only from a read-only installation.
+    for (const StartupCopy& c : startup_copies(program, data))
+        if (file_exists(c.to))
+            (void)make_owner_writable(c.to);
     // The guides are copied, not moved: the program folder is read-only at
     // run time, and a new installation's guides replace the user's copies.
     for (const QString& guide : guide_file_names())
@@ -121,10 +159,7 @@ void TZelPlan::open_databases()
         // Said once; the start-up cannot go on without its databases.
         if (!databaseErrorShown_) {
             databaseErrorShown_ = true;
-            Application->MessageBox(
-                lookup_text(1265).arg(data) + QLatin1Char('\n') + QString::fromUtf8(e.what())
-                    + QStringLiteral("\n\n") + lookup_text(1266),
-                QStringLiteral("Pontix"), MB_OK | MB_ICONERROR);
+            Application->FailStart(database_failure_text(data, QString::fromUtf8(e.what())), QStringLiteral("Pontix"));
         }
         Application->Terminate();
     }

@@ -213,8 +213,33 @@ const TextMask& canvas_text_mask(const TFont& font, int quarter, const QString& 
 bool plain_pixels(const QImage& image)
 {
     const QImage::Format f = image.format();
-    return image.isDetached()
+    // On a screen of higher density (a paint box's image then holds several
+    // pixels per unit) only the painter knows which pixels a shape covers.
+    return image.isDetached() && image.devicePixelRatio() == 1.0
            && (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied);
+}
+
+// The image's pixels that make up the canvas unit (x, y): one pixel, or on
+// a screen of higher density the block that unit covers.
+QRect unit_pixels(const QImage& image, int x, int y)
+{
+    const qreal r = image.devicePixelRatio();
+    if (r == 1.0)
+        return QRect(x, y, 1, 1);
+    const int left = int(std::floor(x * r)), top = int(std::floor(y * r));
+    return QRect(QPoint(left, top), QPoint(int(std::ceil((x + 1) * r)) - 1, int(std::ceil((y + 1) * r)) - 1));
+}
+
+// The canvas size in units.
+QSize unit_size(const QImage& image)
+{
+    return image.devicePixelRatio() == 1.0 ? image.size() : image.deviceIndependentSize().toSize();
+}
+
+bool unit_valid(const QImage& image, int x, int y)
+{
+    const QSize s = unit_size(image);
+    return x >= 0 && y >= 0 && x < s.width() && y < s.height();
 }
 
 void fill_pixels(QImage& image, QRect r, QRgb value)
@@ -581,19 +606,32 @@ void TCanvas::line_segment(QPainter& p, int x0, int y0, int x1, int y1) const
     // would undo). On an image the end pixel is put back as it was.
     if (straight_segment(p, x0, y0, x1, y1))
         return;
-    const bool restore = image_ && pen_.width() <= 1 && image_->valid(x1, y1);
-    const QRgb end = restore ? image_->pixel(x1, y1) : 0;
+    const bool restore = image_ && pen_.width() <= 1 && unit_valid(*image_, x1, y1);
+    // The end unit's pixels: one pixel, or the block of a denser screen.
+    const bool one = !image_ || image_->devicePixelRatio() == 1.0;
+    const QRgb endPixel = restore && one ? image_->pixel(x1, y1) : 0;
+    const QRect endPixels = restore && !one ? unit_pixels(*image_, x1, y1) & image_->rect() : QRect();
+    const QImage endBlock = restore && !one ? image_->copy(endPixels) : QImage();
     p.drawLine(x0, y0, x1, y1);
     if (!restore)
         return;
+    auto put_back = [&] {
+        if (one) {
+            image_->setPixel(x1, y1, endPixel);
+            return;
+        }
+        for (int y = 0; y < endBlock.height(); ++y)
+            for (int x = 0; x < endBlock.width(); ++x)
+                image_->setPixel(endPixels.left() + x, endPixels.top() + y, endBlock.pixel(x, y));
+    };
     if (const PaintSession* s = paint_session_of(image_); s && &s->painter == &p) {
         // The paint's painter draws straight into the image, which no one
         // else shares (held_painter), so the pixel is put back in place.
-        image_->setPixel(x1, y1, end);
+        put_back();
         return;
     }
     p.end();
-    image_->setPixel(x1, y1, end);
+    put_back();
     begin(p, true);
     apply_pen(p);
 }
@@ -654,7 +692,8 @@ bool TCanvas::misses_image(const CanvasReach& reach, int spread) const
         return false;
     // In 64 bits: coordinates near the ends of int must not wrap round.
     const long long m = (long long)spread + std::max(1, pen_.width()) + 2;
-    return reach.r + m < 0 || reach.b + m < 0 || reach.l - m >= image_->width() || reach.t - m >= image_->height();
+    const QSize units = unit_size(*image_);
+    return reach.r + m < 0 || reach.b + m < 0 || reach.l - m >= units.width() || reach.t - m >= units.height();
 }
 
 void TCanvas::shape_path(const char* name, std::vector<int> args, const CanvasReach& reach,
@@ -1044,7 +1083,11 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& s)
     if (!source || !source->image_ || source->image_->isNull())
         return;
     // A copy first: source and destination may be the same image.
-    const QImage part = source->image_->copy(QRect(s.Left, s.Top, s.Width(), s.Height()));
+    const qreal ratio = source->image_->devicePixelRatio();
+    QImage part = source->image_->copy(ratio == 1.0 ? QRect(s.Left, s.Top, s.Width(), s.Height())
+                                                    : QRectF(s.Left * ratio, s.Top * ratio, s.Width() * ratio,
+                                                             s.Height() * ratio).toAlignedRect());
+    part.setDevicePixelRatio(ratio);
     CanvasPaint cp(*this, false);
     QPainter& p = cp.painter();
     if (!cp.ok())
@@ -1057,9 +1100,14 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& s)
 void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style)
 {
     record("FloodFill", {x, y, c, int(style)});
-    if (!image_ || !image_->valid(x, y) || brush_.style() == bsClear)
+    if (!image_ || !unit_valid(*image_, x, y) || brush_.style() == bsClear)
         return;
     QImage& img = *image_;
+    // The fill spreads over the image's own pixels from the unit's first.
+    const qreal ratio = img.devicePixelRatio();
+    const QPoint start = unit_pixels(img, x, y).topLeft();
+    x = start.x();
+    y = start.y();
     const QRgb key = to_qcolor(c).rgb() & 0xFFFFFF;
     auto inside = [&](int px, int py) {
         const bool same = (img.pixel(px, py) & 0xFFFFFF) == key;
@@ -1097,8 +1145,14 @@ void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style)
     QImage pattern(w, h, QImage::Format_ARGB32);
     pattern.fill(Qt::transparent);
     {
+        // A hatch keeps its spacing in canvas units on a denser screen.
+        pattern.setDevicePixelRatio(ratio);
         QPainter p(&pattern);
-        p.fillRect(touched, QBrush(to_qcolor(brush_.color()), qt_brush_style(brush_.style())));
+        const QBrush brush(to_qcolor(brush_.color()), qt_brush_style(brush_.style()));
+        if (ratio == 1.0)
+            p.fillRect(touched, brush);
+        else
+            p.fillRect(QRectF(QPointF(0, 0), pattern.deviceIndependentSize()), brush);
     }
     for (int py = touched.top(); py <= touched.bottom(); ++py)
         for (int px = touched.left(); px <= touched.right(); ++px)
@@ -1109,22 +1163,30 @@ void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style)
 
 TColor TCanvas::Pixels(int x, int y) const
 {
-    if (!image_ || !image_->valid(x, y))
+    if (!image_ || !unit_valid(*image_, x, y))
         return -1;
-    return from_qcolor(QColor(image_->pixel(x, y)));
+    const QPoint at = unit_pixels(*image_, x, y).topLeft();
+    return from_qcolor(QColor(image_->pixel(at)));
 }
 
 void TCanvas::setPixels(int x, int y, TColor c)
 {
     record("SetPixel", {x, y, c});
-    if (!image_ || !image_->valid(x, y))
+    if (!image_ || !unit_valid(*image_, x, y))
         return;
-    image_->setPixel(x, y, to_qcolor(c).rgb());
+    const QRect block = unit_pixels(*image_, x, y) & image_->rect();
+    for (int py = block.top(); py <= block.bottom(); ++py)
+        for (int px = block.left(); px <= block.right(); ++px)
+            image_->setPixel(px, py, to_qcolor(c).rgb());
     changed();
 }
 
 TRect TCanvas::ClipRect() const
 {
+    if (image_ && !image_->isNull()) {
+        const QSize units = unit_size(*image_);
+        return Rect(0, 0, units.width(), units.height());
+    }
     const QPaintDevice* d = device();
     return d ? Rect(0, 0, d->width(), d->height()) : TRect{};
 }

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -144,6 +145,8 @@ int TApplication::MessageBox(const QString& text, const QString& caption, int fl
 
 void TApplication::ShowException(const std::exception* e)
 {
+    if (failing_)
+        return;
     MessageBox(exception_message(e), title(), MB_OK | MB_ICONERROR);
 }
 
@@ -177,6 +180,26 @@ void TApplication::Terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
+}
+
+void TApplication::FailStart(const QString& text, const QString& caption)
+{
+    if (failing_)
+        return;
+    failing_ = true;
+    // Nothing of the start may run on behind the message (its timers would
+    // open more boxes), and no window of the half-made program stays.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QTimer* t : w->findChildren<QTimer*>())
+            t->stop();
+        w->hide();
+    }
+    MessageBox(text, caption, MB_OK | MB_ICONERROR);
+    Terminate();
+    // Before the message loop runs, quit() has nothing to end: Run then
+    // sees terminated(); inside a loop (also a modal one) the program ends.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 
 void TApplication::adopt_form(TForm* form)
@@ -627,16 +650,32 @@ bool TForm::preview_key(QKeyEvent* e)
                 return true;
         }
     }
-    if (press && e->modifiers() == Qt::NoModifier) {
-        if (e->key() == Qt::Key_Escape && click_marked_button(this, "pontix_cancel"))
+    // An open list or menu takes Enter and Escape for itself.
+    if (!press || e->modifiers() != Qt::NoModifier || QApplication::activePopupWidget())
+        return false;
+    if (e->key() == Qt::Key_Escape) {
+        if (click_marked_button(this, "pontix_cancel"))
             return true;
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-            QWidget* focus = QApplication::focusWidget();
-            const bool multiline = focus && focus->inherits("QPlainTextEdit");
-            const bool onButton = focus && focus->inherits("QAbstractButton");
-            if (!multiline && !onButton && click_marked_button(this, "pontix_default"))
-                return true;
+        // A dialog without a cancel button is cancelled as by its close box.
+        if (inModal_) {
+            Close();
+            return true;
         }
+        return false;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus->inherits("QPlainTextEdit") || focus->inherits("QTextEdit")))
+            return false;
+        // Enter presses the push button that has the focus, as Space does;
+        // elsewhere (an edit, a check box) the form's default button.
+        if (auto* button = qobject_cast<QPushButton*>(focus); button && isAncestorOf(button)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        if (click_marked_button(this, "pontix_default"))
+            return true;
     }
     return false;
 }

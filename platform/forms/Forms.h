@@ -68,6 +68,12 @@ public:
     int Run();
     void Terminate();
     bool terminated() const { return terminated_; }
+    // A start that cannot go on: the program's timers stop and its windows
+    // close, the one message is shown, and the program ends. Exceptions and
+    // further failures after it show nothing more, so the user meets one
+    // clear box and never a process left without a window.
+    void FailStart(const QString& text, const QString& caption);
+    bool failing() const { return failing_; }
 
     // Only remembered: a Linux desktop keeps its own task bar rules.
     bool MainFormOnTaskBar = true;
@@ -80,6 +86,7 @@ private:
     QString title_;
     QPointer<TForm> mainForm_;
     bool terminated_ = false;
+    bool failing_ = false;
 };
 
 class TScreen {

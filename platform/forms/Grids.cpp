@@ -1,6 +1,7 @@
 #include "Grids.h"
 
 #include <QImage>
+#include <cmath>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -49,8 +50,15 @@ public:
     {
         if (width() <= 0 || height() <= 0)
             return;
-        if (image.size() != size())
-            image = QImage(size(), QImage::Format_RGB32);
+        // As many pixels as the screen shows for the grid: sharp at a scale
+        // of 1,5 or 2 too; the grid draws in units.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = ratio == 1.0 ? size()
+                                          : QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+        if (image.size() != pixels || image.devicePixelRatio() != ratio) {
+            image = QImage(pixels, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+        }
         rendering = true;
         grid_->render_to(image);
         rendering = false;
@@ -694,9 +702,10 @@ void TStringGrid::render_to(QImage& image)
 {
     {
         QPainter p(&image);
-        p.fillRect(image.rect(), to_qcolor(color()));
+        p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), to_qcolor(color()));
     }
-    const int w = image.width(), h = image.height();
+    const QSize units = image.deviceIndependentSize().toSize();
+    const int w = units.width(), h = units.height();
     // Column and row positions on screen: fixed ones first, then from the
     // first scrolled-in one on, until the view is full.
     std::vector<std::pair<int, int>> cols, rows;

@@ -4,7 +4,31 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cmath>
+
 // ---------------------------------------------------------------- TPaintBox
+
+namespace {
+
+// The pixels an image needs to show a control sharply: its size in units
+// times the screen's density (a scale of 1,5 or 2 has more pixels per unit).
+QSize pixels_for(const QWidget* w, QSize units)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    if (ratio == 1.0 || units.isEmpty())
+        return units;
+    return QSize(int(std::ceil(units.width() * ratio)), int(std::ceil(units.height() * ratio)));
+}
+
+// An image of that many pixels that the canvas draws on in units.
+QImage image_for(const QWidget* w, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(w->devicePixelRatioF());
+    return image;
+}
+
+}
 
 TPaintBox::TPaintBox(QWidget* parent)
     : TControl(parent)
@@ -28,9 +52,9 @@ void TPaintBox::render()
     keepDrawn_ = false;
     if (width() <= 0 || height() <= 0)
         return;
-    imageSize_ = size();
-    if (image_->size() != imageSize_)
-        *image_ = QImage(imageSize_, QImage::Format_RGB32);
+    imageSize_ = pixels_for(this, size());
+    if (image_->size() != imageSize_ || image_->devicePixelRatio() != devicePixelRatioF())
+        *image_ = image_for(this, imageSize_);
     image_->fill(to_qcolor(color()));
     painting_ = true;
     canvas_->begin_paint();
@@ -50,7 +74,7 @@ void TPaintBox::fit_image()
         keepDrawn_ = false;
         return;
     }
-    QImage next(imageSize_, QImage::Format_RGB32);
+    QImage next = image_for(this, imageSize_);
     next.fill(to_qcolor(color()));
     if (keepDrawn_ && !image_->isNull()) {
         QPainter p(&next);
@@ -77,7 +101,7 @@ void TPaintBox::Repaint()
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {
-    if (needsPaint_ || image_->size() != size())
+    if (needsPaint_ || image_->size() != pixels_for(this, size()))
         render();
     QPainter p(this);
     p.drawImage(0, 0, *image_);
@@ -87,7 +111,7 @@ void TPaintBox::resizeEvent(QResizeEvent* e)
 {
     // The image is made for the new size only when it is next needed. A
     // resize event can also arrive late, for a size the image already has.
-    imageSize_ = width() > 0 && height() > 0 ? size() : QSize(0, 0);
+    imageSize_ = width() > 0 && height() > 0 ? pixels_for(this, size()) : QSize(0, 0);
     if (image_->size() != imageSize_) {
         if (!needsPaint_)
             keepDrawn_ = true;

@@ -63,8 +63,22 @@ OsResult copy_file(const QString& from, const QString& to)
     }
     if (!target.commit())
         return copy_failure(from, to, target.error());
-    // Keep the source's permissions, so a copied program stays executable.
-    QFile::setPermissions(to, source.permissions());
+    // Keep the source's permissions, so a copied program stays executable,
+    // but the copy is the user's own: a read-only installation's file must
+    // not make a copy the user cannot write (a working database).
+    QFile::setPermissions(to, source.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+    return OsResult::success();
+}
+
+OsResult make_owner_writable(const QString& path)
+{
+    if (!file_exists(path))
+        return OsResult::failure(QStringLiteral("Cannot change %1: the file does not exist").arg(quoted(path)));
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    if ((p & QFile::WriteOwner) && (p & QFile::ReadOwner))
+        return OsResult::success();
+    if (!QFile::setPermissions(path, p | QFile::ReadOwner | QFile::WriteOwner))
+        return OsResult::failure(QStringLiteral("Cannot make %1 writable").arg(quoted(path)));
     return OsResult::success();
 }
 

@@ -7,8 +7,13 @@ bool file_exists(const QString& path);        // a regular file (or a link to on
 bool directory_exists(const QString& path);
 
 // Copies whole: the target is written beside itself and renamed at the end,
-// so a failed copy leaves an existing target as it was. Overwrites.
+// so a failed copy leaves an existing target as it was. Overwrites. The copy
+// keeps the source's permissions and is readable and writable by its owner
+// whatever the source's mode (an installation may be read-only).
 OsResult copy_file(const QString& from, const QString& to);
+// Adds read and write permission for the owner to an existing file (a copy
+// an earlier version left read-only).
+OsResult make_owner_writable(const QString& path);
 // Renames, or copies and then removes the source once the copy is complete.
 // Overwrites the target.
 OsResult move_file(const QString& from, const QString& to);

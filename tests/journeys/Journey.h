@@ -39,6 +39,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -87,15 +88,23 @@ public:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString program() const { return dir_.filePath(QStringLiteral("Pontix")); }
+    // The user's per-user data folder in this installation's home.
+    QString user_data() const { return dir_.filePath(QStringLiteral("home/data/Qxr_Pontix_DATA_E")); }
     // A folder of the user's own, outside the program folder.
     QString work() const { return dir_.filePath(QStringLiteral("work")); }
 
     // Starts the program from this installation and runs the journey part
     // `part` of test class `test` in it; true when that part passed.
-    bool run(const QString& test, const QString& part, const QString& language = QStringLiteral("de_DE.UTF-8"))
+    // With `file` the program starts as a double-click on that file starts it.
+    bool run(const QString& test, const QString& part, const QString& language = QStringLiteral("de_DE.UTF-8"),
+             const QString& file = QString())
     {
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
+        if (!file.isEmpty())
+            env.insert(QStringLiteral("PONTIX_JOURNEY_FILE"), file);
+        else
+            env.remove(QStringLiteral("PONTIX_JOURNEY_FILE"));
         env.insert(QStringLiteral("PONTIX_JOURNEY_FOLDER"), program());
         env.insert(QStringLiteral("PONTIX_JOURNEY_WORK"), work());
         env.insert(QStringLiteral("PONTIX_JOURNEY_PART"), part);
@@ -535,6 +544,27 @@ public:
                                 edit->selectAll();
                                 QTest::keyClicks(edit, path);
                                 QTest::keyClick(edit, Qt::Key_Return);
+                            }});
+    }
+    // A dialog of the toolkit itself (file or print dialog, by its class
+    // name): its picture is kept as `label`, the texts of its shown buttons,
+    // labels and tabs go to `texts`, and it is cancelled as with Escape.
+    void answer_toolkit_dialog(const QString& label, const char* className, QStringList* texts)
+    {
+        const QByteArray cls(className);
+        answers_.push_back({QString::fromLatin1(cls), [cls](QWidget* w) { return w->inherits(cls.constData()); },
+                            [this, label, texts](QWidget* w) {
+                                settle(300);
+                                shot(label, w);
+                                if (texts) {
+                                    for (QWidget* c : w->findChildren<QWidget*>())
+                                        if (c->isVisible() && !shown_text(c).isEmpty())
+                                            *texts << plain(shown_text(c));
+                                    for (QTabBar* bar : w->findChildren<QTabBar*>())
+                                        for (int i = 0; i < bar->count(); ++i)
+                                            *texts << plain(bar->tabText(i));
+                                }
+                                QTest::keyClick(w, Qt::Key_Escape);
                             }});
     }
     // From now on every message box is answered with this button and

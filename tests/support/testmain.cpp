@@ -77,7 +77,13 @@ int run_registered_test(int argc, char** argv)
     // Qt Test sees the program name followed by the options after the test's name.
     argv[1] = argv[0];
     int qt_argc = argc - 1;
-    QApplication app(qt_argc, argv + 1);
+    // A journey that starts the program as the desktop does with a file
+    // (PONTIX_JOURNEY_FILE): the program reads the file as its first argument.
+    static QByteArray file = qgetenv("PONTIX_JOURNEY_FILE");
+    static char* program_argv[] = {argv[0], file.data(), nullptr};
+    static int program_argc = 2;
+    const bool with_file = !file.isEmpty();
+    QApplication app(with_file ? program_argc : qt_argc, with_file ? program_argv : argv + 1);
     std::unique_ptr<QObject> test(found->second());
     return QTest::qExec(test.get(), qt_argc, argv + 1);
 }

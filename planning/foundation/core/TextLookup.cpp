@@ -129,6 +129,12 @@ int print_country_list(int country)
     return country >= 0 && country < 18 ? lists[country] : -1;
 }
 
+QString ui_language_code(int ui)
+{
+    static constexpr const char* codes[] = {"de", "en", "pl", "it", "ru", "cs", "fr", "lv", "hu", "es", "sk", "sl"};
+    return ui >= 0 && ui < 12 ? QString::fromLatin1(codes[ui]) : QString();
+}
+
 QString lookup_text(const LookupContext& c, int n, int mode)
 {
     int list = -1;

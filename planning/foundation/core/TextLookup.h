@@ -32,6 +32,9 @@ QString text_store_folder();
 int ui_language_list(int ui_language);
 int reduced_set_list(int ui_language);
 int print_country_list(int print_country);
+// The language code ("de", "en", "pl" ...) of an interface language index,
+// for the toolkit's own texts; empty for an index that selects none.
+QString ui_language_code(int ui_language);
 
 // Everything one lookup depends on, for a lookup without global state.
 struct LookupContext {

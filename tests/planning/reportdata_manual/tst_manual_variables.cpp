@@ -106,7 +106,7 @@ private slots:
 
     void pieces_join_as_written()
     {
-        QCOMPARE(v("text001"), lookup_text(801, 9) + "." + lookup_text(802, 9) + ".");
+        QCOMPARE(v("text001"), lookup_text(1592, 9) + ".");
         QCOMPARE(v("u007"), "7.   " + lookup_text(796, 9));
         QCOMPARE(v("u012"), "12.   Pontix " + lookup_text(129, 9));
         QVERIFY(v("text079").endsWith("- Norwegisch"));
@@ -119,6 +119,33 @@ private slots:
                  lookup_text(703, 9) + " TP T 80 " + lookup_text(853, 9));
         QCOMPARE(v("text008").left(4), QString("8,0 "));
         QVERIFY(v("text082").contains('\t'));
+    }
+
+    /// The manual said the program needs Windows 10/11 and is installed by
+    /// an ".exe" that its online update would download.
+    void chapters_on_requirements_and_installation_describe_linux_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+    }
+    void chapters_on_requirements_and_installation_describe_linux()
+    {
+        QFETCH(int, language);
+        ZelPlan->BS_OF->setTag(language);
+        QString chapters;
+        for (int i = 1; i <= 16; ++i)
+            chapters += v(qPrintable(QStringLiteral("text%1").arg(i, 3, 10, QLatin1Char('0')))) + "\n";
+        for (const char* foreign : {"Windows", ".exe", "Installer"})
+            QVERIFY2(!chapters.contains(QLatin1String(foreign)), qPrintable(chapters));
+        QVERIFY(v("text006").contains("Linux"));
+        QVERIFY(v("text006").contains("X11"));
+        QVERIFY(v("text011").contains("cmake --install build --prefix /usr/local"));
+        QVERIFY(v("text012").contains("cmake --build build --target programs"));
+        QVERIFY(v("text014").contains("cmake --install"));
+        // The update chapter says plainly that there is none.
+        QCOMPARE(v("text002").split('\n').value(0), lookup_text(1599, 9));
+        ZelPlan->BS_OF->setTag(0);
     }
 
     void the_later_koordinaten_answers_in_the_interface_language()

@@ -5,6 +5,7 @@
 // the unit converter and the online update against a local server.
 #include "screenshot.h"
 #include "ChangeMark.h"
+#include "TextLookup.h"
 #include "testmain.h"
 
 #include <sqlite3.h>
@@ -26,13 +27,11 @@
 
 #include "B5u.h"
 #include "Umrechnungu.h"
-#include "UpdateJob.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenmodul1.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -301,52 +300,31 @@ private slots:
         QVERIFY(host.messages().empty());
     }
 
-    void update_keeps_only_a_verified_package_data()
+    /// The update downloaded a Windows installer and opened it: no update
+    /// server exists for this system, so asking says so and fetches nothing,
+    /// also with a server that would answer.
+    void update_says_plainly_it_is_not_available()
     {
-        QTest::addColumn<QString>("case_");
-        QTest::newRow("good") << "good";
-        QTest::newRow("wrong checksum") << "wrong";
-        QTest::newRow("malformed version") << "malformed";
-        QTest::newRow("server down") << "down";
-    }
-    void update_keeps_only_a_verified_package()
-    {
-        QFETCH(QString, case_);
         LocalServer server;
         QVERIFY(server.listen());
-        const QByteArray package = "pretend installer package";
-        const QString version = case_ == "malformed" ? "../../005-003-004" : "005-003-004";
-        server.files["/install/versionsnummerN.txt"] = version.toUtf8() + "\r\n";
-        server.files["/install/Pontix_Installation_005-003-004.exe"] = package;
-        const QByteArray sum = case_ == "wrong" ? QByteArray(64, 'a')
-                                                : QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex();
-        server.files["/install/Pontix_Installation_005-003-004.exe.sha256"] = sum + "  Pontix_Installation_005-003-004.exe\n";
+        server.files["/install/versionsnummerN.txt"] = "005-003-004\r\n";
+        server.files["/install/Pontix_Installation_005-003-004.exe"] = "pretend installer package";
         ZelPlan->updateServer = server.base();
-        if (case_ == "down")
-            server.close();
 
         ScriptedDialogHost host;
-        host.answerMessage(IDNO);   // do not close the program now
+        ZelPlan->UpdatePontix1Click(nullptr);
         ZelPlan->Button9Click(nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(ZelPlan->updateJob()->step == UpdateJob::Verified
-                                     || ZelPlan->updateJob()->step == UpdateJob::Failed, 20000);
-        const QString kept = data_ + "/pontixupdate/Pontix_Install_005-003-004.exe";
-        if (case_ == "good") {
-            QCOMPARE(int(ZelPlan->updateJob()->step), int(UpdateJob::Verified));
-            QVERIFY(QFile::exists(kept));
-            QVERIFY(host.messages().back().text.contains("005-003-004"));
-            QVERIFY(!Application->terminated());   // "No": the program goes on, nothing is opened
-            QFile::remove(kept);
-        } else {
-            QCOMPARE(int(ZelPlan->updateJob()->step), int(UpdateJob::Failed));
-            QVERIFY(!QFile::exists(kept));
-            QVERIFY(!host.messages().empty());
-            if (case_ == "down")
-                QVERIFY(host.messages().back().text.startsWith("Fehler beim Download von URL: "));
-            if (case_ == "malformed")
-                QVERIFY(!server.requests.join(' ').contains(".exe"));
+        QTest::qWait(1500);
+        QCOMPARE(int(host.messages().size()), 2);
+        for (const auto& m : host.messages()) {
+            QCOMPARE(m.text, lookup_text(1599));
+            QCOMPARE(m.flags, MB_OK | MB_ICONINFORMATION);
         }
-        QVERIFY(!QDir(data_).exists("../005-003-004") );
+        QVERIFY(!lookup_text(1599).isEmpty());
+        QVERIFY2(server.requests.isEmpty(), qPrintable(server.requests.join(' ')));
+        QVERIFY(QDir(data_ + "/pontixupdate").entryList({"*.exe", "*.sha256", "versionsnummer*"}, QDir::Files).isEmpty());
+        QVERIFY(!Application->terminated());
+        QVERIFY(!ZelPlan->TimerUP->enabled());
     }
 
     void edition_switch_asks_before_discarding()

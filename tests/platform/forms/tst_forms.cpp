@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "testmain.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -273,6 +274,73 @@ private slots:
         });
         QCOMPARE(form.ShowModal(), int(mrCancel));
         QCOMPARE(form.closes, 1);
+    }
+
+    /// Enter on a focused button did nothing, and a dialog without a cancel
+    /// button could not be left with Escape.
+    void enterAndEscapeInADialog_data()
+    {
+        QTest::addColumn<bool>("okIsDefault");
+        QTest::addColumn<bool>("cancelMarked");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter in the edit: the default button") << true << true << "edit" << int(Qt::Key_Return) << int(mrOk);
+        QTest::newRow("Enter on the keypad") << true << true << "edit" << int(Qt::Key_Enter) << int(mrOk);
+        QTest::newRow("Enter in the edit without default") << false << true << "edit" << int(Qt::Key_Return) << int(mrNone);
+        QTest::newRow("Enter on the focused cancel button") << true << true << "cancel" << int(Qt::Key_Return) << int(mrCancel);
+        QTest::newRow("Enter on the focused OK button") << false << true << "ok" << int(Qt::Key_Return) << int(mrOk);
+        QTest::newRow("Enter on a check box: the default button") << true << true << "check" << int(Qt::Key_Return) << int(mrOk);
+        QTest::newRow("Escape: the cancel button") << true << true << "edit" << int(Qt::Key_Escape) << int(mrCancel);
+        QTest::newRow("Escape without a cancel button") << true << false << "ok" << int(Qt::Key_Escape) << int(mrCancel);
+    }
+    void enterAndEscapeInADialog()
+    {
+        QFETCH(bool, okIsDefault);
+        QFETCH(bool, cancelMarked);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        ScriptedDialogHost host;
+        TDialogForm form;
+        form.Button1->setDefault(okIsDefault);
+        form.Button2->setCancel(cancelMarked);
+        form.Button2->setModalResult(cancelMarked ? mrCancel : mrNone);
+        auto* check = new TCheckBox(&form);
+        int cancelClicks = 0;
+        form.Button2->OnClick = [&](TObject*) { ++cancelClicks; };
+        host.onShowModal([&](QWidget*) {
+            QWidget* target = focus == "edit"     ? static_cast<QWidget*>(form.Edit1->lineEdit())
+                              : focus == "ok"     ? static_cast<QWidget*>(form.Button1->pushButton())
+                              : focus == "cancel" ? static_cast<QWidget*>(form.Button2->pushButton())
+                                                  : static_cast<QWidget*>(check->findChild<QCheckBox*>());
+            QApplication::setActiveWindow(&form);
+            target->setFocus();
+            if (!target->hasFocus())
+                return int(mrAbort);  // the key would not go where the user put it
+            QTest::keyClick(target, Qt::Key(key));
+            QCoreApplication::processEvents();
+            const int shown = form.modalResult();
+            if (shown == mrNone)
+                form.Close();
+            return shown;
+        });
+        QCOMPARE(form.ShowModal(), result);
+        QCOMPARE(check->checked(), false);
+        QCOMPARE(cancelClicks, focus == "cancel" || (key == Qt::Key_Escape && cancelMarked) ? 1 : 0);
+    }
+
+    // Escape leaves a window that is not a dialog as it is.
+    void escapeKeepsAWindowThatIsNoDialog()
+    {
+        TDialogForm form;
+        form.Button2->setCancel(false);
+        form.Show();
+        form.Edit1->SetFocus();
+        QTest::keyClick(form.Edit1->lineEdit(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.closes, 0);
     }
 
     void screenDefaultsAndCursorRegistry()

@@ -32,6 +32,7 @@ private slots:
     void existence();
     void copyOverwritesWhole();
     void copyFailures();
+    void copyOfReadOnlyInstallationIsTheOwners();
     void moveOverwritesAndRemovesSource();
     void moveFailure();
     void deleteFile();
@@ -95,6 +96,43 @@ void TestFiles::copyFailures()
     QVERIFY(QDir().mkpath(path("busy")));
     QVERIFY(!copy_file(path("a.db"), path("busy")).ok);
     QVERIFY(directory_exists(path("busy")));
+}
+
+// A read-only installation (files at 0444, 0555) gives copies the user can
+// write: the working databases are opened for writing. The mode bits are
+// read, not tried: a test run as root could write any file.
+void TestFiles::copyOfReadOnlyInstallationIsTheOwners()
+{
+    const struct {
+        const char* name;
+        QFile::Permissions mode;
+    } rows[] = {
+        {"pontix_BE.db", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+        {"Lumdo2014", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther},
+        {"pontixA05.bmp", QFile::ReadOwner},
+    };
+    for (const auto& row : rows) {
+        const QString from = path(QLatin1String(row.name));
+        write_file(from, "bytes");
+        QVERIFY(QFile::setPermissions(from, row.mode));
+        const QString to = path(QLatin1String(row.name) + QStringLiteral(".copy"));
+        const OsResult result = copy_file(from, to);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(QFile::permissions(to) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 row.mode | QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(read_file(to), QByteArray("bytes"));
+        QCOMPARE(QFile::permissions(from) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), row.mode);
+    }
+
+    // A copy an earlier start left read-only is mended in place.
+    const QString old = path("pontix_PRO.db");
+    write_file(old, "book");
+    QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(make_owner_writable(old).ok);
+    QCOMPARE(QFile::permissions(old) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(read_file(old), QByteArray("book"));
+    QVERIFY(!make_owner_writable(path("missing.db")).ok);
 }
 
 void TestFiles::moveOverwritesAndRemovesSource()

@@ -1,0 +1,223 @@
+// The program started as the desktop starts it: with a file named on its
+// command line (a double-click in the file manager), the file's module shows
+// in front with the file once the start ends, the start window gone; and a
+// start that cannot open its databases ends with one clear message instead
+// of a program without a window.
+#include "Journey.h"
+
+#include "ComCtrls.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// True when a shown control of `window` reads a text containing `part`.
+bool shows_text(QWidget* window, const QString& part)
+{
+    if (!window)
+        return false;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && journey::shown_text(w).contains(part))
+            return true;
+    if (auto* c = dynamic_cast<TControl*>(window); c && c->caption().contains(part))
+        return true;
+    for (auto* bar : window->findChildren<TStatusBar*>())
+        for (int i = 0; bar->isVisible() && i < bar->panelCount(); ++i)
+            if (bar->Panels(i)->text().contains(part))
+                return true;
+    return false;
+}
+
+// True when the user sees `window` where it stands: at its centre no other
+// window of the main window (the start window with its banners) lies on it.
+bool in_front(journey::Journey& j, const QString& window)
+{
+    QWidget* main = j.main_window();
+    QWidget* w = j.find(window);
+    if (!main || !main->isVisible() || !w || !w->isVisible())
+        return false;
+    const QPoint centre = w->mapTo(main, QPoint(w->width() / 2, w->height() / 2));
+    QWidget* seen = main->childAt(centre);
+    return seen && (seen == w || w->isAncestorOf(seen));
+}
+
+}
+
+class TestDesktopStart : public QObject {
+    Q_OBJECT
+private slots:
+    /// A fixed-point project given on the command line loaded, but the start
+    /// window stayed in front until the user clicked the module's tab.
+    void file_on_the_command_line_shows_in_front_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QString>("window");  // the window that shows the file
+        QTest::addColumn<QString>("tab");     // the main window's page in front
+        QTest::newRow("construction .st2") << "KH_01_Traverse_im_Gang.st2" << "Graph01" << "Statik";
+        QTest::newRow("construction .stk") << "G2BSP_Ovrik_01_AK.stk" << "Graph01" << "Statik";
+        QTest::newRow("L-bend .fpl") << "FP_31_L-Bogen.fpl" << "LBogen" << "Festpunkte";
+        QTest::newRow("U-bend .fpu") << "FP_32_U-Bogen.fpu" << "UBogen" << "Festpunkte";
+        QTest::newRow("compensator .fpa") << "FP_33_Axialkompensator.fpa" << "Axial" << "Festpunkte";
+        QTest::newRow("trestle .fpb") << "FP_34_Bock.fpb" << "Festp_01" << "Festpunkte";
+    }
+    void file_on_the_command_line_shows_in_front()
+    {
+        QFETCH(QString, sample);
+        QFETCH(QString, window);
+        QFETCH(QString, tab);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            // The user's own copy, outside the installation, as a file manager hands it over.
+            const QString file = inst.work() + QLatin1Char('/') + sample;
+            QVERIFY(QFile::copy(inst.program() + QStringLiteral("/Samples/") + sample, file));
+            QVERIFY(inst.run(QStringLiteral("desktop_start"), QString::fromUtf8(QTest::currentDataTag()),
+                             QStringLiteral("de_DE.UTF-8"), file));
+            return;
+        }
+        if (journey::part() != QString::fromUtf8(QTest::currentDataTag()))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("desktop_start_") + QFileInfo(sample).suffix());
+        JOURNEY_RUN(j, {
+            j.step(QStringLiteral("start the program with the file"));
+            journey::use_journey_home();
+            QApplication::setApplicationName(QStringLiteral("Pontix"));
+            LoadFormatSettingsFromLocale();
+            static SingleInstance instance;
+            j.check(claim_single_instance(instance, language_id(user_locale_id())),
+                    QStringLiteral("a second instance was refused"));
+            start_program();
+            if (Application->ShowMainForm)
+                Application->mainForm()->Show();
+            j.wait_for([&] { return in_front(j, window); },
+                       QStringLiteral("%1 in front of the start window").arg(window), 60000);
+            journey::Journey::settle(500);
+
+            j.step(QStringLiteral("read what shows in front"));
+            QWidget* main = j.main_window();
+            j.shot(QStringLiteral("in_front"), main);
+            j.check(journey::tab_of(j, window == QLatin1String("Graph01") ? QStringLiteral("SpeedButton26")
+                                                                          : QStringLiteral("SpeedButton33"))
+                            == tab,
+                    QStringLiteral("the module's control is not on the page \"%1\"").arg(tab));
+            auto* pages = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), main));
+            j.check(pages && journey::plain(pages->activePage()->caption()).trimmed() == tab,
+                    QStringLiteral("the page in front is \"%1\", not \"%2\"")
+                        .arg(pages ? journey::plain(pages->activePage()->caption()).trimmed() : QString(), tab));
+            QWidget* shown = j.find(window);
+            j.check(in_front(j, window), QStringLiteral("%1 is not in front").arg(window));
+            // The module shows the file by its name; the editor shows the construction's elements.
+            if (window == QLatin1String("Graph01"))
+                j.check(!journey::element_rows(j).isEmpty(), QStringLiteral("the element list shows no element"));
+            else
+                j.check(shows_text(shown, QFileInfo(journey::work_folder() + QLatin1Char('/') + sample).fileName()),
+                        QStringLiteral("%1 does not name the file").arg(window));
+            for (const char* other : {"LBogen", "UBogen", "Axial", "Festp_01"}) {
+                QWidget* o = j.find(QLatin1String(other));
+                j.check(window == QLatin1String(other) || !o || !o->isVisible(),
+                        QStringLiteral("%1 shows beside %2").arg(QLatin1String(other), window));
+            }
+            // The keyboard goes to the program's windows, not to the start's.
+            QWidget* active = QApplication::activeWindow();
+            j.check(active && (active == main->window() || active->objectName() == QLatin1String("DBTeile")),
+                    QStringLiteral("the active window is %1").arg(active ? active->objectName() : QStringLiteral("none")));
+        });
+    }
+
+    /// Under a German interface the toolkit's file and print dialogs (and
+    /// their buttons) were English.
+    void toolkit_dialogs_speak_the_interface_language()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("desktop_start"), QStringLiteral("dialogs")));
+            return;
+        }
+        if (journey::part() != QLatin1String("dialogs"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("german_dialogs"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+
+            j.step(QStringLiteral("open an L-bend project"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
+            QStringList fileTexts;
+            // The new L-bend counts as changed: its work is not kept.
+            j.answer_message(QMessageBox::No);
+            j.answer_toolkit_dialog(QStringLiteral("file_dialog_de"), "QFileDialog", &fileTexts);
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
+            j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the file dialog"));
+            j.settle(300);
+            for (const char* german : {"Abbrechen", "Dateiname:", "Dateien des Typs:"})
+                j.check(fileTexts.contains(QLatin1String(german)),
+                        QStringLiteral("the file dialog shows no \"%1\": %2").arg(QLatin1String(german), fileTexts.join(" | ")));
+            j.check(!fileTexts.contains(QStringLiteral("Cancel")), QStringLiteral("the file dialog shows \"Cancel\""));
+
+            j.step(QStringLiteral("print the glossary"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton67")), main);
+            QStringList printTexts;
+            j.answer_window(QStringLiteral("etc"), [&j](QWidget* w) {
+                j.click(QStringLiteral("Button1"), w);
+                j.settle(300);
+                // The glossary has no cancel button: Escape closes it.
+                j.press_key(w, Qt::Key_Escape, QStringLiteral("Escape"));
+            });
+            j.answer_toolkit_dialog(QStringLiteral("print_dialog_de"), "QPrintDialog", &printTexts);
+            j.click(QStringLiteral("SpeedButton67"), main);
+            j.wait_for([&j] {
+                QWidget* glossary = j.find(QStringLiteral("etc"));
+                return !j.answers_pending() && (!glossary || !glossary->isVisible());
+            }, QStringLiteral("the print dialog and the glossary to close"));
+            for (const char* german : {"Abbrechen", "Drucken", "Eigenschaften", "Anzahl Exemplare"})
+                j.check(printTexts.contains(QLatin1String(german)),
+                        QStringLiteral("the print dialog shows no \"%1\": %2").arg(QLatin1String(german), printTexts.join(" | ")));
+            j.check(!printTexts.contains(QStringLiteral("Cancel")) && !printTexts.contains(QStringLiteral("Print")),
+                    QStringLiteral("the print dialog shows English buttons: %1").arg(printTexts.join(" | ")));
+        });
+    }
+
+    /// A start whose working database could not be opened showed raw
+    /// database errors and left a process without a window.
+    void start_failure_ends_with_one_message()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            // A folder where the working database belongs: nothing can open it.
+            QVERIFY(QDir().mkpath(inst.user_data() + QStringLiteral("/pontix_BE.db")));
+            QVERIFY(inst.run(QStringLiteral("desktop_start"), QStringLiteral("failure")));
+            return;
+        }
+        if (journey::part() != QLatin1String("failure"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("desktop_start_failure"));
+        JOURNEY_RUN(j, {
+            j.step(QStringLiteral("start the program"));
+            QString seen;
+            j.answer_message(QMessageBox::Ok, &seen);
+            journey::use_journey_home();
+            QApplication::setApplicationName(QStringLiteral("Pontix"));
+            LoadFormatSettingsFromLocale();
+            static SingleInstance instance;
+            j.check(claim_single_instance(instance, language_id(user_locale_id())),
+                    QStringLiteral("a second instance was refused"));
+            start_program();
+            if (Application->ShowMainForm)
+                Application->mainForm()->Show();
+            j.wait_for([] { return Application->terminated(); }, QStringLiteral("the program to end"), 30000);
+            journey::Journey::settle(1500);
+
+            j.step(QStringLiteral("read the message"));
+            j.check(j.messages().size() == 1,
+                    QStringLiteral("%1 messages instead of one: %2").arg(j.messages().size()).arg(j.messages().join(" | ")));
+            j.check(seen.contains(QStringLiteral("Die Datenbanken im Ordner")) && seen.contains(QStringLiteral("Qxr_Pontix_DATA_E"))
+                        && seen.contains(QStringLiteral("Pontix wird beendet.")),
+                    QStringLiteral("the message does not say what failed: %1").arg(seen));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                j.check(!w->isVisible() || qobject_cast<QMessageBox*>(w),
+                        QStringLiteral("%1 still shows after the failed start").arg(w->objectName()));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestDesktopStart)
+#include "tst_desktop_start.moc"

@@ -1,0 +1,56 @@
+// The toolkit's own texts (standard buttons, file and print dialogs) follow
+// the interface language through the translations the system installs.
+#include "ToolkitLanguage.h"
+#include "testmain.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+namespace {
+
+QString cancel_caption()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+class TestToolkitLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { use_toolkit_language(QStringLiteral("en")); }
+
+    /// Under a German interface the dialogs' buttons were English.
+    void switches_with_the_interface_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "de" << true << "Abbrechen";
+        QTest::newRow("German from a locale name") << "de_DE" << true << "Abbrechen";
+        QTest::newRow("Polish") << "pl" << true << "Anuluj";
+        QTest::newRow("English") << "en" << false << "Cancel";
+        QTest::newRow("no translation installed") << "sl" << false << "Cancel";
+        QTest::newRow("none chosen") << "" << false << "Cancel";
+    }
+    void switches_with_the_interface_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, translated);
+        QFETCH(QString, cancel);
+        QVERIFY2(QFileInfo::exists(toolkit_translations_folder() + "/qtbase_de.qm"),
+                 "Qt's translations are not installed (qt6-translations-l10n)");
+        // From another language first: the switch replaces it.
+        use_toolkit_language(QStringLiteral("fr"));
+        QCOMPARE(use_toolkit_language(language), translated);
+        QCOMPARE(cancel_caption(), cancel);
+        QCOMPARE(toolkit_language().isEmpty(), !translated);
+        // Asked again for the same language: nothing changes.
+        QCOMPARE(use_toolkit_language(language), translated);
+        QCOMPARE(cancel_caption(), cancel);
+    }
+};
+
+PONTIX_TEST_MAIN(TestToolkitLanguage)
+#include "tst_toolkit_language.moc"
