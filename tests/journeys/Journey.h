@@ -66,7 +66,11 @@ inline bool in_program_folder()
 // program's runs, so a journey can end the program and start it again.
 class Installation {
 public:
-    Installation()
+    Installation() : Installation(QString()) {}
+    // In a folder of its own below `base` (the temporary folder when empty).
+    explicit Installation(const QString& base)
+        : dir_(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/test_journeys-XXXXXX")
+                              : base + QStringLiteral("/test_journeys-XXXXXX"))
     {
         const QString from = pontix_test::install_dir();
         QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
