@@ -18,7 +18,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace pontix_test {
@@ -56,6 +58,7 @@ public:
         // The filters run as another user and read the jobs from the spool:
         // the folder is open to read. The server's socket path must stay
         // short, whatever the temporary folder's name.
+        remove_stale_settings();
         QString base = QDir::tempPath();
         if (base.size() > 60)
             base = QStringLiteral("/tmp");
@@ -83,6 +86,8 @@ public:
         server_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("etc/cupsd.conf")),
                               QStringLiteral("-s"), path(QStringLiteral("etc/cups-files.conf"))});
         server_.setProcessChannelMode(QProcess::MergedChannels);
+        // The server ends with the test, even one that crashed or was killed.
+        server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         server_.start();
         if (!server_.waitForStarted(10000))
             return fail(QStringLiteral("the print server did not start: %1").arg(server_.errorString()));
@@ -205,6 +210,19 @@ private:
     {
         error_ = why;
         return false;
+    }
+
+    // The PDF printer settings of print systems whose test ended without
+    // stopping them (their folder is gone).
+    static void remove_stale_settings()
+    {
+        const QDir settings{QString::fromLatin1(kBackendSettings)};
+        for (const QString& f : settings.entryList({QStringLiteral("cups-pdf-pontix-print-*.conf")}, QDir::Files)) {
+            const QString folder = f.mid(9, f.size() - 9 - 5);
+            if (!QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + folder)
+                && !QFileInfo::exists(QStringLiteral("/tmp/") + folder))
+                QFile::remove(settings.filePath(f));
+        }
     }
 
     static bool write(const QString& file, const QString& text)
