@@ -156,16 +156,11 @@ void Tauslastung_trastel::FormActivate(TObject*)
 
 void Tauslastung_trastel::Button2Click(TObject*)
 {
-    QString printer;
-    int copies = 1;
-    if (!dialog_host().printerDialog(printer, copies))
+    PrintChoice choice;  // one page: neither range nor order
+    if (!dialog_host().printerDialog(choice))
         return;
     PrinterCanvas page;
-    PrinterCanvas::Target target;
-    target.printer = printer;
-    target.copies = copies;
-    target.title = caption().trimmed();
-    if (!page.BeginDoc(target)) {
+    if (!page.BeginDoc(PrinterCanvas::target_of(choice, caption().trimmed()))) {
         ShowMessage(page.lastError());
         return;
     }
@@ -173,6 +168,12 @@ void Tauslastung_trastel::Button2Click(TObject*)
     // place and size on every printer.
     TCanvas canvas;
     canvas.attach_painter(&page.painter());
-    canvas.StretchDraw(utilisation_print_rect(page.pixelsPerMmX(), page.pixelsPerMmY()), Image1->Picture()->Graphic());
-    page.EndDoc();
+    for (int copy = 0; copy < page.rounds(); ++copy) {
+        if (copy > 0 && !page.NewPage())
+            break;
+        canvas.StretchDraw(utilisation_print_rect(page.pixelsPerMmX(), page.pixelsPerMmY()),
+                           Image1->Picture()->Graphic());
+    }
+    if (!page.EndDoc())
+        ShowMessage(page.lastError());
 }

@@ -2,6 +2,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "Druckop.h"
 #include "ExtCtrls.h"
 #include "Fahnenu.h"
@@ -11,6 +12,7 @@
 #include "FoundationRoutines.h"
 #include "NumberRoutines.h"
 #include "Printers.h"
+#include "ReportTexts.h"
 #include "Pu_de_stu.h"
 #include "Statik01.h"
 #include "TextLookup.h"
@@ -160,8 +162,8 @@ TDrucken::TDrucken()
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
 
     setHeight(294);
-    // The printers are asked for when the dialog first opens: asking the
-    // print system would cost the start of every session.
+    // The printers are asked for when the dialog opens, not here: asking
+    // the print system would cost the start of every session.
     arrange();
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -270,14 +272,7 @@ void TDrucken::FormActivate(TObject*)
     // each time.
     preparedThisShowing_ = isVisible();
     fill_print_range();
-    if (!printersRead_)
-        fill_printers();
-    // The dialog is made before the start-up chose a language: the entry
-    // that says there is no printer takes the texts of the language now.
-    if (noPrinter_ && ComboBox1->items().Count() == 1) {
-        ComboBox1->items().setStrings(0, no_printer_text());
-        ComboBox1->setItemIndex(0);
-    }
+    fill_printers();
     Edit1->setText(QStringLiteral("1"));
     GroupBox2->setCaption(lookup_text(558));
     Button3->setCaption(lookup_text(513));
@@ -338,24 +333,13 @@ void TDrucken::Timer1Timer(TObject*)
 
 void TDrucken::fill_printers()
 {
-    printersRead_ = true;
+    // Asked at every showing: a printer set up since the last printout
+    // shows, one taken away is gone.
     ComboBox1->items().Clear();
     const QStringList printers = installed_printers();
     for (const QString& name : printers)
         ComboBox1->items().Add(name);
-    if (!printers.isEmpty()) {
-        ComboBox1->setItemIndex(current_printer_index());
-        return;
-    }
-    // Nothing to print on: one entry that says so, so that the choice is not blank.
-    noPrinter_ = true;
-    ComboBox1->items().Add(no_printer_text());
-    ComboBox1->setItemIndex(0);
-}
-
-QString TDrucken::no_printer_text()
-{
-    return lookup_text(517) + QLatin1Char(' ') + lookup_text(607);
+    ComboBox1->setItemIndex(printers.isEmpty() ? -1 : current_printer_index());
 }
 
 void TDrucken::Button1Click(TObject*)
@@ -384,6 +368,7 @@ void TDrucken::prepare_for(Target target, Family family, int fixedPointModule)
     if (family == Family::Portal || family == Family::Utilisation)
         target = Target::Preview;
     setCaption(lookup_text(captions[int(target)]));
+    target_ = target;
     const bool print = target == Target::Print;
     Button1->setVisible(false);
     Button4->setVisible(true);
@@ -417,6 +402,15 @@ void TDrucken::prepare_for(Target target, Family family, int fixedPointModule)
 bool TDrucken::confirm()
 {
     setTag(0);
+    // Nothing to print on: the user learns it at once, in one message,
+    // rather than from a choice with nothing in it.
+    if (target_ == Target::Print) {
+        fill_printers();
+        if (ComboBox1->items().Count() == 0) {
+            ShowMessage(report_text(ReportText::NoPrinter));
+            return false;
+        }
+    }
     ShowModal();
     return tag() == 1;
 }
@@ -432,9 +426,6 @@ int TDrucken::copies() const
 
 QString TDrucken::printer() const
 {
-    if (printersRead_)
-        return ComboBox1->text();
-    // Not opened yet: what the list would show.
-    const QString name = current_printer();
-    return name.isEmpty() ? no_printer_text() : name;
+    // Not opened yet (or nothing chosen): the printer the list would show first.
+    return ComboBox1->itemIndex() >= 0 ? ComboBox1->text() : current_printer();
 }

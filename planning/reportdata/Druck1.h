@@ -64,11 +64,12 @@ public:
     // that part back.
     void prepare_for(Target target, Family family, int fixedPointModule = 0);
     // Resets Tag, shows the dialog modally and tells whether the user went
-    // on ("OK" or "weiter"); the close box counts as cancelled.
+    // on ("OK" or "weiter"); the close box counts as cancelled. To print
+    // with no printer on the system it says so instead and answers no.
     bool confirm();
     // The copies asked for: the whole part of Edit1, 0 when it is no number.
     int copies() const;
-    // The printer chosen in ComboBox1.
+    // The printer chosen in ComboBox1; empty when the system has none.
     QString printer() const;
 
     // Places the bars and boxes for the current height and visibilities.
@@ -76,7 +77,6 @@ public:
 
 private:
     void fill_printers();
-    static QString no_printer_text();
     void fill_print_range();
     void preset_print_country(int uiLanguage);
     static bool portal_kind();
@@ -86,8 +86,7 @@ private:
     // choice (a modal window over this one) activates the dialog again and
     // must keep what the user chose meanwhile.
     bool preparedThisShowing_ = false;
-    bool noPrinter_ = false;
-    bool printersRead_ = false;   // the list is read at the first opening
+    Target target_ = Target::Preview;
 };
 
 extern FormRef<TDrucken> Drucken;

@@ -287,15 +287,11 @@ void Tetc::Beenden1Click(TObject*)
 
 void Tetc::Button1Click(TObject*)
 {
-    QString printer;
-    int copies = 1;
-    if (!dialog_host().printerDialog(printer, copies))
+    PrintChoice choice;
+    choice.pageCount = glossary_page_count(int(table().size()));
+    if (!dialog_host().printerDialog(choice))
         return;
-    PrinterCanvas::Target target;
-    target.printer = printer;
-    target.copies = copies;
-    target.title = lookup_text(1100);
-    print_glossary(target);
+    print_glossary(PrinterCanvas::target_of(choice, lookup_text(1100)));
 }
 
 bool Tetc::print_glossary(const PrinterCanvas::Target& target)
@@ -332,10 +328,12 @@ bool Tetc::print_glossary(const PrinterCanvas::Target& target)
     texts.gammaCaption = Label1->caption();
     const std::vector<GlossaryEntry> entries = table();
     const int pages = glossary_page_count(int(entries.size()));
-    for (int p = 1; p <= pages; ++p) {
-        if (p > 1 && !job.NewPage())
+    bool first = true;
+    for (int index : job.pageOrder(pages)) {
+        if (!first && !job.NewPage())
             break;
-        const GlossaryPrintPage page = glossary_print_page(entries, p, px, py, texts, width);
+        first = false;
+        const GlossaryPrintPage page = glossary_print_page(entries, index + 1, px, py, texts, width);
         canvas.StretchDraw(Rect(page.logoLeft, page.logoTop, page.logoRight, page.logoBottom),
                            Image1->Picture()->Graphic());
         for (const GlossaryPrintLine& l : page.lines) {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QPrinter;
 class QWidget;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
@@ -31,6 +34,26 @@ struct FileDialogRequest {
     bool multiSelect = false;
 };
 
+// The printer dialog's question and the user's answer. A printout whose
+// pages are prepared before it prints can repeat, reorder and leave out
+// pages: the dialog then offers a page range and the page order; a printout
+// drawn straight onto the printer (pageCount 0) cannot, and is not offered
+// them.
+struct PrintChoice {
+    int pageCount = 0;        // in: the document's pages; 0: drawn straight
+    QString printer;          // name as the system lists it; empty: the default printer
+    QString outputFileName;   // set: print into this PDF file instead of a printer
+    int copies = 1;
+    bool collate = true;      // copies one after the other rather than page by page
+    int fromPage = 0;         // 1-based page range; 0 and 0: every page
+    int toPage = 0;
+    bool lastPageFirst = false;
+    // The printer as the real dialog set it up, with the print system's own
+    // settings the dialog offered (sides, colour, pages per sheet, job
+    // options); a scripted answer leaves it empty.
+    std::shared_ptr<QPrinter> device;
+};
+
 class DialogHost {
 public:
     virtual ~DialogHost() = default;
@@ -40,8 +63,8 @@ public:
     virtual int showModal(QWidget* window) = 0;
     // Returns true when the user chose; fills request.fileName(s).
     virtual bool fileDialog(FileDialogRequest& request) = 0;
-    // Printer by name and number of copies; returns false when cancelled.
-    virtual bool printerDialog(QString& printerName, int& copies) = 0;
+    // Printer or file, copies and range; returns false when cancelled.
+    virtual bool printerDialog(PrintChoice& choice) = 0;
 };
 
 DialogHost& dialog_host();

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QTimer>
 
 namespace {
 
@@ -211,18 +211,58 @@ bool QtDialogHost::fileDialog(FileDialogRequest& r)
     return true;
 }
 
-bool QtDialogHost::printerDialog(QString& printerName, int& copies)
+bool QtDialogHost::printerDialog(PrintChoice& choice)
 {
-    refuse_without_display("printer dialog", printerName);
-    QPrinter printer;
-    if (!printerName.isEmpty())
-        printer.setPrinterName(printerName);
-    printer.setCopyCount(qMax(1, copies));
-    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    refuse_without_display("printer dialog", choice.printer);
+    // A printer of its own for every showing: the dialog lists the printers
+    // the system has now, not those of the session's first printout.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (!choice.printer.isEmpty())
+        printer->setPrinterName(choice.printer);
+    if (!choice.outputFileName.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(choice.outputFileName);
+    }
+    printer->setCopyCount(qMax(1, choice.copies));
+    printer->setCollateCopies(choice.collate);
+    QPrintDialog dlg(printer.get(), QApplication::activeWindow());
+    // Offered is what the printout honours: a page range only where the
+    // pages are prepared; the paper and the margins are the report's own.
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dlg.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, choice.pageCount > 1);
+    dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, choice.pageCount > 1);
+    // The dialog also offers a list of pages that only the print system
+    // honours (never a PDF file), and without a page range of the program's
+    // a range that it passes on the same way: neither is offered.
+    QStringList hidden = {QStringLiteral("pagesRadioButton"), QStringLiteral("pagesLineEdit")};
+    if (choice.pageCount > 1) {
+        dlg.setMinMax(1, choice.pageCount);
+        printer->setFromTo(0, 0);
+    } else {
+        // A printout drawn straight onto the printer cannot turn its pages round.
+        hidden << QStringLiteral("gbPrintRange") << QStringLiteral("reverse") << QStringLiteral("collate");
+    }
+    // The widgets are made when the dialog shows.
+    QTimer::singleShot(0, &dlg, [&dlg, hidden] {
+        for (const QString& name : hidden)
+            for (QWidget* w : dlg.findChildren<QWidget*>(name))
+                w->setVisible(false);
+    });
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    printerName = printer.printerName();
-    copies = printer.copyCount();
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat;
+    choice.outputFileName = toFile ? printer->outputFileName() : QString();
+    choice.printer = toFile ? QString() : printer->printerName();
+    choice.copies = printer->copyCount();
+    choice.collate = printer->collateCopies();
+    const bool range = choice.pageCount > 1 && printer->printRange() == QPrinter::PageRange;
+    choice.fromPage = range ? printer->fromPage() : 0;
+    choice.toPage = range ? printer->toPage() : 0;
+    choice.lastPageFirst = choice.pageCount > 1 && printer->pageOrder() == QPrinter::LastPageFirst;
+    choice.device = std::move(printer);
     return true;
 }
 
@@ -252,6 +292,7 @@ void ScriptedDialogHost::clear()
     printers_.clear();
     messages_.clear();
     fileRequests_.clear();
+    printRequests_.clear();
     modalWindows_.clear();
     unexpected_.clear();
 }
@@ -311,8 +352,17 @@ bool ScriptedDialogHost::fileDialog(FileDialogRequest& request)
     return true;
 }
 
-bool ScriptedDialogHost::printerDialog(QString& printerName, int& copies)
+void ScriptedDialogHost::answerPrinter(const QString& name, int copies)
 {
+    PrintChoice c;
+    c.printer = name;
+    c.copies = copies;
+    printers_.push_back({c, true});
+}
+
+bool ScriptedDialogHost::printerDialog(PrintChoice& choice)
+{
+    printRequests_.push_back(choice);
     if (printers_.empty()) {
         report_unexpected(QStringLiteral("printer dialog"));
         return false;
@@ -321,8 +371,16 @@ bool ScriptedDialogHost::printerDialog(QString& printerName, int& copies)
     printers_.pop_front();
     if (!a.chosen)
         return false;
-    printerName = a.name;
-    copies = a.copies;
+    const int pages = choice.pageCount;
+    choice = a.choice;
+    choice.pageCount = pages;
+    choice.device.reset();
+    if (pages <= 1) {
+        // Not offered: as the dialog would leave them.
+        choice.fromPage = choice.toPage = 0;
+        choice.lastPageFirst = false;
+        choice.collate = true;
+    }
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
     // ModalResult is set or it closes) or is destroyed.
     int showModal(QWidget* window) override;
     bool fileDialog(FileDialogRequest& request) override;
-    bool printerDialog(QString& printerName, int& copies) override;
+    // The toolkit's print dialog over the printers the system lists now.
+    bool printerDialog(PrintChoice& choice) override;
 };
 
 // Installs itself on construction and restores the real host when destroyed.
@@ -58,11 +59,16 @@ public:
     void answerFiles(const QStringList& paths) { files_.push_back(paths); }
     void answerFileCancel() { files_.push_back({}); }
     // Next printer dialog: a printer and copies, or cancel.
-    void answerPrinter(const QString& name, int copies) { printers_.push_back({name, copies, true}); }
-    void answerPrinterCancel() { printers_.push_back({{}, 0, false}); }
+    void answerPrinter(const QString& name, int copies);
+    // Next printer dialog: everything the user chose (file, range, order);
+    // what the printout does not offer is left as it came.
+    void answerPrint(const PrintChoice& choice) { printers_.push_back({choice, true}); }
+    void answerPrinterCancel() { printers_.push_back({{}, false}); }
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+    // The printer dialogs as they were asked (what each printout offered).
+    const std::vector<PrintChoice>& printRequests() const { return printRequests_; }
     // Names of the windows shown modally, in order.
     const QStringList& modalWindows() const { return modalWindows_; }
     // Descriptions of modal calls that had no scripted answer.
@@ -73,12 +79,11 @@ public:
     int messageBox(const QString& text, const QString& caption, int flags) override;
     int showModal(QWidget* window) override;
     bool fileDialog(FileDialogRequest& request) override;
-    bool printerDialog(QString& printerName, int& copies) override;
+    bool printerDialog(PrintChoice& choice) override;
 
 private:
     struct PrinterAnswer {
-        QString name;
-        int copies = 0;
+        PrintChoice choice;
         bool chosen = false;
     };
     void report_unexpected(const QString& what);
@@ -89,6 +94,7 @@ private:
     std::deque<PrinterAnswer> printers_;
     std::vector<Message> messages_;
     std::vector<FileDialogRequest> fileRequests_;
+    std::vector<PrintChoice> printRequests_;
     QStringList modalWindows_;
     QStringList unexpected_;
 };

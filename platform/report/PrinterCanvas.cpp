@@ -2,7 +2,9 @@
 
 #include "ReportTexts.h"
 
+#include "DialogHost.h"
 #include "Graphics.h"
+#include "ReportOutput.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -27,22 +29,30 @@ bool PrinterCanvas::BeginDoc(const Target& target)
         lastError_ = report_text(ReportText::PrintJobRunning);
         return false;
     }
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!target.pdfFileName.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(target.pdfFileName);
-    } else {
-        const QPrinterInfo info = target.printer.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                           : QPrinterInfo::printerInfo(target.printer);
-        if (info.isNull()) {
-            lastError_ = target.printer.isEmpty()
-                ? report_text(ReportText::NoPrinter)
-                : report_text(ReportText::PrinterMissing).arg(target.printer);
-            return false;
+    std::shared_ptr<QPrinter> printer = target.device;
+    if (!printer) {
+        printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        if (!target.pdfFileName.isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(target.pdfFileName);
+        } else {
+            const QPrinterInfo info = target.printer.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                               : QPrinterInfo::printerInfo(target.printer);
+            if (info.isNull()) {
+                lastError_ = target.printer.isEmpty()
+                    ? report_text(ReportText::NoPrinter)
+                    : report_text(ReportText::PrinterMissing).arg(target.printer);
+                return false;
+            }
+            printer->setPrinterName(info.printerName());
         }
-        printer->setPrinterName(info.printerName());
-        printer->setCopyCount(std::max(1, target.copies));
     }
+    // Where the printer makes the copies itself the pages go once.
+    const int copies = std::max(1, target.copies);
+    printer->setCopyCount(copies);
+    rounds_ = printer->supportsMultipleCopies() && printer->copyCount() == copies ? 1 : copies;
+    if (rounds_ > 1)
+        printer->setCopyCount(1);
     printer->setDocName(target.title);
     printer->setFullPage(true);
     printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
@@ -50,16 +60,39 @@ bool PrinterCanvas::BeginDoc(const Target& target)
                                        QMarginsF()));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(printer.get())) {
-        lastError_ = target.pdfFileName.isEmpty()
-            ? report_text(ReportText::PrintNotStarted)
-            : report_text(ReportText::FileNotWritable).arg(target.pdfFileName);
+        const QString file = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+        lastError_ = file.isEmpty() ? report_text(ReportText::PrintNotStarted)
+                                    : report_text(ReportText::FileNotWritable).arg(file);
         return false;
     }
     painter->setRenderHint(QPainter::Antialiasing);
     printer_ = std::move(printer);
+    target_ = target;
+    target_.device.reset();
     painter_ = std::move(painter);
     lastError_.clear();
     return true;
+}
+
+PrinterCanvas::Target PrinterCanvas::target_of(const PrintChoice& choice, const QString& title)
+{
+    Target t;
+    t.printer = choice.printer;
+    t.pdfFileName = choice.outputFileName;
+    t.copies = choice.copies;
+    t.title = title;
+    t.device = choice.device;
+    t.fromPage = choice.fromPage;
+    t.toPage = choice.toPage;
+    t.lastPageFirst = choice.lastPageFirst;
+    t.collate = choice.collate;
+    return t;
+}
+
+std::vector<int> PrinterCanvas::pageOrder(int pageCount) const
+{
+    return report::printed_pages(pageCount, target_.fromPage, target_.toPage, target_.lastPageFirst, rounds_,
+                                 target_.collate);
 }
 
 bool PrinterCanvas::NewPage()

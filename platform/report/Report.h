@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
+
 namespace report {
 struct PageTemplate;
 struct PreparedReport;
@@ -56,6 +58,14 @@ struct PrintOptions {
     QString printer;         // name as the system lists it; empty: the default printer
     int copies = 1;
     QString outputFileName;  // when set, print into this PDF file instead of a printer
+    bool collate = true;     // copies one after the other rather than page by page
+    int fromPage = 0;        // 1-based page range; 0 and 0: every page
+    int toPage = 0;
+    bool lastPageFirst = false;
+    // The printer as the print dialog set it up (printer or file, and the
+    // print system's own settings); when given it is printed on as it
+    // stands and the printer and file above are not looked at.
+    std::shared_ptr<QPrinter> device{};
 };
 
 class Report {

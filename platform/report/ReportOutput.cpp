@@ -18,7 +18,9 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <deque>
 #include <future>
 #include <optional>
@@ -36,32 +38,40 @@ QPageLayout layout_of(const PreparedPage& page)
                        page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-// Paints every page, copies times over, onto a device that was set up
-// with the first page's layout.
-bool paint_pages(QPagedPaintDevice& device, double dpi, const PreparedReport& report, int copies,
+// Paints the pages of `order` (indexes into the report's pages) onto a
+// device, each with its own layout.
+bool paint_pages(QPagedPaintDevice& device, double dpi, const PreparedReport& report, const std::vector<int>& order,
                  QString& error, const PictureStandIns* standIns = nullptr)
 {
-    device.setPageLayout(layout_of(report.pages.front()));
+    if (order.empty()) {
+        error = report_text(ReportText::NoPage);
+        return false;
+    }
+    device.setPageLayout(layout_of(report.pages.at(size_t(order.front()))));
     QPainter painter;
     if (!painter.begin(&device)) {
         error = report_text(ReportText::OutputNotStarted);
         return false;
     }
     bool first = true;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (const PreparedPage& page : report.pages) {
-            if (!first) {
-                device.setPageLayout(layout_of(page));
-                if (!device.newPage()) {
-                    error = report_text(ReportText::PageNotStarted);
-                    return false;
-                }
+    for (int index : order) {
+        const PreparedPage& page = report.pages.at(size_t(index));
+        if (!first) {
+            device.setPageLayout(layout_of(page));
+            if (!device.newPage()) {
+                error = report_text(ReportText::PageNotStarted);
+                return false;
             }
-            first = false;
-            paint_page_at(painter, page, dpi, standIns);
         }
+        first = false;
+        paint_page_at(painter, page, dpi, standIns);
     }
     return painter.end();
+}
+
+std::vector<int> every_page(const PreparedReport& report)
+{
+    return printed_pages(int(report.pages.size()), 0, 0, false, 1, true);
 }
 
 QByteArray pdf_text(const QString& s)
@@ -278,7 +288,7 @@ bool render_pdf(const PreparedReport& report, const PdfInfo& info, const Picture
     writer.setTitle(info.title);
     writer.setCreator(info.creator);
     writer.setResolution(1200);
-    return paint_pages(writer, writer.resolution(), report, 1, error, standIns);
+    return paint_pages(writer, writer.resolution(), report, every_page(report), error, standIns);
 }
 }  // namespace
 
@@ -341,6 +351,22 @@ bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfI
     return true;
 }
 
+std::vector<int> printed_pages(int pageCount, int fromPage, int toPage, bool lastPageFirst, int rounds, bool collate)
+{
+    const int first = std::max(1, fromPage);
+    const int last = toPage <= 0 ? pageCount : std::min(toPage, pageCount);
+    std::vector<int> range;
+    for (int p = first; p <= last; ++p)
+        range.push_back(p - 1);
+    if (lastPageFirst)
+        std::reverse(range.begin(), range.end());
+    std::vector<int> order;
+    for (int outer = 0; outer < (collate ? rounds : int(range.size())); ++outer)
+        for (int inner = 0; inner < (collate ? int(range.size()) : rounds); ++inner)
+            order.push_back(collate ? range[size_t(inner)] : range[size_t(outer)]);
+    return order;
+}
+
 bool print_report(const PreparedReport& report, const PrintOptions& options, const QString& documentName,
                   QString& error)
 {
@@ -352,31 +378,39 @@ bool print_report(const PreparedReport& report, const PrintOptions& options, con
         error = report_text(ReportText::CopiesBelowOne);
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!options.outputFileName.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(options.outputFileName);
-    } else {
-        const QPrinterInfo info = options.printer.isEmpty() ? QPrinterInfo::defaultPrinter()
-                                                            : QPrinterInfo::printerInfo(options.printer);
-        if (info.isNull()) {
-            error = options.printer.isEmpty()
-                ? report_text(ReportText::NoPrinter)
-                : report_text(ReportText::PrinterMissing).arg(options.printer);
-            return false;
+    std::unique_ptr<QPrinter> own;
+    QPrinter* printer = options.device.get();
+    if (!printer) {
+        own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = own.get();
+        if (!options.outputFileName.isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(options.outputFileName);
+        } else {
+            const QPrinterInfo info = options.printer.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                                : QPrinterInfo::printerInfo(options.printer);
+            if (info.isNull()) {
+                error = options.printer.isEmpty()
+                    ? report_text(ReportText::NoPrinter)
+                    : report_text(ReportText::PrinterMissing).arg(options.printer);
+                return false;
+            }
+            printer->setPrinterName(info.printerName());
         }
-        printer.setPrinterName(info.printerName());
+        printer->setCollateCopies(options.collate);
     }
-    printer.setDocName(documentName);
-    printer.setFullPage(true);
+    printer->setDocName(documentName);
+    printer->setFullPage(true);
     // Where the printer makes the copies itself, send the pages once.
     int rounds = options.copies;
-    printer.setCopyCount(options.copies);
-    if (printer.supportsMultipleCopies() && printer.copyCount() == options.copies)
+    printer->setCopyCount(options.copies);
+    if (printer->supportsMultipleCopies() && printer->copyCount() == options.copies)
         rounds = 1;
     else
-        printer.setCopyCount(1);
-    if (!paint_pages(printer, printer.resolution(), report, rounds, error)) {
+        printer->setCopyCount(1);
+    const std::vector<int> order = printed_pages(int(report.pages.size()), options.fromPage, options.toPage,
+                                                 options.lastPageFirst, rounds, options.collate);
+    if (!paint_pages(*printer, printer->resolution(), report, order, error)) {
         error = report_text(ReportText::PrintFailed) + QLatin1Char(' ') + error;
         return false;
     }

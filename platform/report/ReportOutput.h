@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 struct PrintOptions;
 
 namespace report {
@@ -31,7 +33,17 @@ bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfI
 // (title, subject, author, creator) by appending an incremental update.
 bool set_pdf_info(QByteArray& pdf, const PdfInfo& info);
 
+// Prints on the chosen printer or into the chosen PDF file the pages of the
+// range, in the order asked for, as many copies as asked (made by the
+// printer where it can, else sent that many times).
 bool print_report(const PreparedReport& report, const PrintOptions& options, const QString& documentName,
                   QString& error);
+
+// The pages (0-based) in the order they go to the printer: those of the
+// range (1-based, 0 and 0 every page, an end beyond the last page the last
+// page), last page first when asked, `rounds` times over, each round whole
+// (collated) or each page `rounds` times before the next. Empty when the
+// range holds no page.
+std::vector<int> printed_pages(int pageCount, int fromPage, int toPage, bool lastPageFirst, int rounds, bool collate);
 
 }  // namespace report

@@ -207,8 +207,22 @@ bool ReportPreview::find(const QString& text)
 void ReportPreview::print()
 {
     PrintOptions options = report_.printOptions();
-    if (!dialog_host().printerDialog(options.printer, options.copies))
+    PrintChoice choice;
+    choice.pageCount = report_.preparedPageCount();
+    choice.printer = options.printer;
+    choice.copies = options.copies;
+    if (!dialog_host().printerDialog(choice))
         return;
+    // Everything chosen is printed as chosen: the printer or the file, the
+    // copies, the range and the order.
+    options.printer = choice.printer;
+    options.outputFileName = choice.outputFileName;
+    options.copies = choice.copies;
+    options.collate = choice.collate;
+    options.fromPage = choice.fromPage;
+    options.toPage = choice.toPage;
+    options.lastPageFirst = choice.lastPageFirst;
+    options.device = choice.device;
     if (!report_.Print(options))
         dialog_host().messageBox(report_.lastError(), windowTitle(), MB_OK | MB_ICONERROR);
 }

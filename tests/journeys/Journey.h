@@ -19,6 +19,7 @@
 #include "StdCtrls.h"
 
 #include "Locale.h"
+#include "Processes.h"
 #include "ProgramEntry.h"
 #include "SingleInstance.h"
 #include "SysUtils.h"
@@ -42,6 +43,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -65,7 +67,11 @@ inline bool in_program_folder()
 // program's runs, so a journey can end the program and start it again.
 class Installation {
 public:
-    Installation()
+    Installation() : Installation(QString()) {}
+    // In a folder of its own below `base` (the temporary folder when empty).
+    explicit Installation(const QString& base)
+        : dir_(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/test_journeys-XXXXXX")
+                              : base + QStringLiteral("/test_journeys-XXXXXX"))
     {
         const QString from = pontix_test::install_dir();
         QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -441,9 +447,9 @@ public:
     }
 
     // Picks an item of a drop-down list by its text.
-    void pick(const QString& name, const QString& item)
+    void pick(const QString& name, const QString& item, QWidget* within = nullptr)
     {
-        QWidget* w = usable(name);
+        QWidget* w = usable(name, within);
         auto* box = w->findChild<QComboBox*>();
         if (!box)
             box = qobject_cast<QComboBox*>(w);
@@ -521,6 +527,20 @@ public:
                                         d->reject();
                                     else
                                         w->close();
+                                }
+                            }});
+    }
+    // Any other modal window, told by `matches` (the toolkit's own dialogs):
+    // `act` answers it as a user does and must end with a button that closes it.
+    void answer_dialog(const QString& what, std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act)
+    {
+        answers_.push_back({what, std::move(matches), [this, act](QWidget* w) {
+                                try {
+                                    act(w);
+                                } catch (const StepFailed& f) {
+                                    unexpected_ << f.what;
+                                    if (auto* d = qobject_cast<QDialog*>(w))
+                                        d->reject();
                                 }
                             }});
     }
@@ -662,6 +682,34 @@ private:
     int everyCount_ = 0;
 };
 
+// ------------------------------------------------------------ the desktop
+
+// What the program handed to the desktop to open (documents, addresses),
+// in order. A journey's desktop opens everything it is given, unless
+// desktop_opens_nothing() was said: then it has no program for anything, as
+// a desktop without a PDF viewer.
+inline QStringList& opened_on_desktop()
+{
+    static QStringList opened;
+    return opened;
+}
+inline bool& desktop_has_viewer()
+{
+    static bool viewer = true;
+    return viewer;
+}
+inline void desktop_opens_nothing(bool none = true)
+{
+    desktop_has_viewer() = !none;
+}
+inline void use_journey_desktop()
+{
+    set_url_opener([](const QUrl& url) {
+        opened_on_desktop() << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return desktop_has_viewer();
+    });
+}
+
 // The user's folders outlive a run of the program (the test frame gave
 // this process fresh ones).
 inline void use_journey_home()
@@ -681,6 +729,7 @@ inline void start_program_as_main(Journey& j)
 {
     j.step(QStringLiteral("start the program"));
     use_journey_home();
+    use_journey_desktop();
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     LoadFormatSettingsFromLocale();
     static SingleInstance instance;
@@ -831,10 +880,11 @@ inline QString save_statics_pdf(Journey& j, const QStringList& menu, const QStri
     j.answer_message(QMessageBox::Yes);   // save the construction first
     j.answer_file(construction);
     j.answer_file(pdf);
-    j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
     j.choose_menu(menu);
     j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
     j.check_answered();
+    // ... and handed to the desktop to show.
+    j.wait_for([&] { return opened_on_desktop().contains(pdf); }, QStringLiteral("the PDF to be opened"), 5000);
     return pdf_text(pdf);
 }
 

@@ -179,10 +179,11 @@ inline QString save_statics_pdf(Journey& j, const QString& construction, const Q
     j.answer_message(QMessageBox::Yes);   // save the construction first
     j.answer_file(construction);
     j.answer_file(pdf);
-    j.answer_message(QMessageBox::Ok);    // no program for PDF files on this desktop
     j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
     j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
     j.check_answered();
+    // ... and handed to the desktop to show.
+    j.wait_for([&] { return opened_on_desktop().contains(pdf); }, QStringLiteral("the PDF to be opened"), 5000);
     return pdf_text(pdf);
 }
 

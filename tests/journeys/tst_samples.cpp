@@ -111,16 +111,18 @@ private slots:
                 const bool refused = !warnings.isEmpty() && !name.startsWith(QLatin1String("KF"));
                 if (!refused)
                     j.answer_file(pdf);
-                // The refusal, or: the desktop of the test has no program for PDF files.
-                j.answer_message(QMessageBox::Ok, &said);
+                if (refused)
+                    j.answer_message(QMessageBox::Ok, &said);
                 j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
-                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the PDF"));
+                j.wait_for([&] { return !j.answers_pending() && (refused || journey::opened_on_desktop().contains(pdf)); },
+                           QStringLiteral("the PDF"));
                 j.check_answered();
                 if (refused) {
                     // A construction beyond its limits gets no statics PDF.
                     j.check(said == lookup_text(964) && !QFileInfo::exists(pdf), QStringLiteral("the PDF command said \"%1\"").arg(said));
                     continue;
                 }
+                // Written, then handed to the desktop to show.
                 j.check(QFileInfo(pdf).size() > 0, QStringLiteral("no PDF was written"));
                 const QString text = journey::pdf_text(pdf);
                 const QString pdfMoment = pdf_value(text, QStringLiteral("Mb,max"));

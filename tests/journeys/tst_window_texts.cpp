@@ -20,7 +20,10 @@ private slots:
         QFETCH(QString, language);
         const QString tag = language.left(2);
         if (!journey::in_program_folder()) {
-            journey::Installation inst;
+            // The main window and the status bar show the opened file with
+            // its path: the program stands in a folder of the usual length,
+            // whatever the temporary folder of this machine is called.
+            journey::Installation inst(QStringLiteral("/tmp"));
             QVERIFY(inst.run(QStringLiteral("window_texts"), tag, language));
             return;
         }

@@ -40,6 +40,12 @@ void prepare_environment()
         qputenv("XDG_RUNTIME_DIR", (scratch_root() + QStringLiteral("/runtime")).toLocal8Bit());
         std::atexit(remove_scratch_root);
     }
+    // The print system a test sees is its own, never the machine's: by
+    // default an address where no print system answers, so there is no
+    // printer at all; a test that prints starts one (print_system.h) and
+    // hands it on to the programs it starts.
+    const QByteArray own = qgetenv("PONTIX_TEST_PRINT_SYSTEM");
+    qputenv("CUPS_SERVER", own.isEmpty() ? (scratch_root() + QStringLiteral("/no-print-system")).toLocal8Bit() : own);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,8 @@
 #include "Statik01.h"
 #include "konstruktionsauswahlu.h"
 #include "print_fixture.h"
+#include "print_system.h"
+#include "ReportTexts.h"
 #include "projektstatik.h"
 
 #include <QListWidget>
@@ -48,11 +50,29 @@ private:
     QStringList range_texts() const;
     void set_portal(bool portal);
     QTemporaryDir dir_;
+    // The test's own print system with one PDF printer, where it can run.
+    pontix_test::PrintSystem print_;
     TSpeedButton* kindBefore_ = nullptr;
 };
 
+namespace {
+const QString kPrinter = QStringLiteral("Pontix_PDF");
+}
+
+// The print command shows the dialog only where there is a printer.
+#define NEED_PRINTER()                                                                   \
+    do {                                                                                 \
+        if (!print_.running())                                                           \
+            QSKIP(qPrintable(pontix_test::PrintSystem::unavailable()));                  \
+    } while (0)
+
 void TestPrintDialog::initTestCase()
 {
+    if (pontix_test::PrintSystem::unavailable().isEmpty()) {
+        QVERIFY2(print_.start(), qPrintable(print_.error()));
+        print_.use();
+        QVERIFY2(print_.addPdfPrinter(kPrinter, true), qPrintable(print_.error()));
+    }
     print_fixture::set_up(dir_);
     for (TSpeedButton* b : {konstruktionsauswahl->SP_LW, konstruktionsauswahl->SP_LRW, konstruktionsauswahl->SP_DE,
                             konstruktionsauswahl->SP_DEFB, konstruktionsauswahl->SP_FB, konstruktionsauswahl->SP_DE_AN,
@@ -225,6 +245,7 @@ void TestPrintDialog::parts_list_range_leaves_the_options_alone()
 
 void TestPrintDialog::copies_read_one_at_every_showing()
 {
+    NEED_PRINTER();
     Drucken->prepare_for(TDrucken::Target::Print, TDrucken::Family::Statics);
     QString seen;
     show([&] {
@@ -282,6 +303,7 @@ void TestPrintDialog::answer_per_button_and_close_box()
 
 void TestPrintDialog::returning_from_the_country_choice_keeps_the_choices()
 {
+    NEED_PRINTER();
     ZelPlan->BS_OF->setTag(0);
     Drucken->prepare_for(TDrucken::Target::Print, TDrucken::Family::Statics);
     ScriptedDialogHost host;
@@ -368,11 +390,27 @@ void TestPrintDialog::set_up_per_command()
     QVERIFY(Drucken->ComboBox1->visible() && Drucken->Edit1->visible() && Drucken->Label2->visible());
     QCOMPARE(Drucken->GroupBox1->caption(), QStringLiteral("Drucker"));
     QCOMPARE(Drucken->GroupBox3->caption(), QStringLiteral("Exemplare der Statik"));
-    // No printer here: one entry says so, in the language of the showing.
-    show([] { return mrCancel; });
-    QCOMPARE(Drucken->ComboBox1->items().Count(), 1);
-    QCOMPARE(Drucken->printer(), QStringLiteral("Drucker nicht vorhanden"));
-    QVERIFY(!Drucken->Button1->visible());
+    // With no printer on the system the print command says so, once, and
+    // shows no dialog with an empty choice.
+    if (print_.running())
+        QVERIFY2(print_.removePrinter(kPrinter), qPrintable(print_.error()));
+    {
+        ScriptedDialogHost host;
+        QVERIFY(!Drucken->confirm());
+        QVERIFY(host.modalWindows().isEmpty());
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages().front().text, report_text(ReportText::NoPrinter));
+        QVERIFY(Drucken->printer().isEmpty());
+    }
+    // A printer set up meanwhile is there at the next showing, without a
+    // new start of the program.
+    if (print_.running()) {
+        QVERIFY2(print_.addPdfPrinter(kPrinter, true), qPrintable(print_.error()));
+        show([] { return mrCancel; });
+        QCOMPARE(Drucken->ComboBox1->items().Count(), 1);
+        QCOMPARE(Drucken->printer(), kPrinter);
+        QVERIFY(!Drucken->Button1->visible());
+    }
 
     Drucken->prepare_for(T::Pdf, F::FixedPoint, 4);
     QCOMPARE(Drucken->caption(), QStringLiteral("Speichern als PDF"));
@@ -412,6 +450,7 @@ int darkest_text(QListWidget* list, int row)
 /// texts are grey beside the black of the items the user may choose.
 void TestPrintDialog::locked_items_look_greyed()
 {
+    NEED_PRINTER();
     Drucken->prepare_for(TDrucken::Target::Print, TDrucken::Family::Statics);
     int locked = -1, free = -1;
     show([&]() -> int {
@@ -428,6 +467,7 @@ void TestPrintDialog::locked_items_look_greyed()
 
 void TestPrintDialog::screenshots()
 {
+    NEED_PRINTER();
     projektstatik->Memo7->lines().Add("Halle 3");
     Drucken->prepare_for(TDrucken::Target::Print, TDrucken::Family::Statics);
     show([] {

@@ -4,6 +4,7 @@
 // refusal and its message. PDFs are read back with the poppler tools.
 #include "testmain.h"
 #include "ChangeMark.h"
+#include "print_system.h"
 #include "test_files.h"
 
 #include "statics_report_fixture.h"
@@ -179,12 +180,18 @@ private:
     void run_pdf();
 
     QTemporaryDir dir_;
+    pontix_test::PrintSystem print_;
     std::unique_ptr<ScriptedDialogHost> host_;
     QStringList opened_;
 };
 
 void TestStaticsReport::initTestCase()
 {
+    // A printer of the test's own: the print commands show their dialog
+    // only where the system has one.
+    if (const QString why = pontix_test::PrintSystem::unavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY2(print_.start_with_pdf_printer(QStringLiteral("Pontix_PDF")), qPrintable(print_.error()));
     QVERIFY(pontix_test::start_program_windows(dir_.path()));
     ZelPlan->BS_OF->setTag(0);  // German
     ZelPlan->Timer2->setTag(1);

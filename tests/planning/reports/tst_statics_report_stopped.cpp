@@ -4,6 +4,7 @@
 // the earlier construction, and the report must not print them as the
 // results of the construction as it stands.
 #include "testmain.h"
+#include "print_system.h"
 
 #include "statics_report_fixture.h"
 
@@ -98,11 +99,17 @@ private:
     void confirm_print_dialog();
 
     QTemporaryDir dir_;
+    pontix_test::PrintSystem print_;
     std::unique_ptr<ScriptedDialogHost> host_;
 };
 
 void TestStaticsReportStopped::initTestCase()
 {
+    // A printer of the test's own: the print commands show their dialog
+    // only where the system has one.
+    if (const QString why = pontix_test::PrintSystem::unavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY2(print_.start_with_pdf_printer(QStringLiteral("Pontix_PDF")), qPrintable(print_.error()));
     QVERIFY(pontix_test::start_program_windows(dir_.path()));
     ZelPlan->BS_OF->setTag(0);  // German
     ZelPlan->Timer2->setTag(1);

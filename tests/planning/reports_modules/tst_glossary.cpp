@@ -288,6 +288,35 @@ private slots:
         QVERIFY(all.contains("resultierende Kraft"));
     }
 
+    // "Drucken" prints what the print dialog offered and the user chose:
+    // the file, the copies, the range and the order of the two pages.
+    void print_dialog_choices()
+    {
+        QTemporaryDir out;
+        ScriptedDialogHost host;
+        set_dialog_host(&host);
+        PrintChoice c;
+        c.outputFileName = out.filePath("auswahl.pdf");
+        c.copies = 2;
+        c.lastPageFirst = true;
+        host.answerPrint(c);
+        etc->Button1Click(etc);
+        c.outputFileName = out.filePath("seite2.pdf");
+        c.copies = 1;
+        c.lastPageFirst = false;
+        c.fromPage = c.toPage = 2;
+        host.answerPrint(c);
+        etc->Button1Click(etc);
+        set_dialog_host(nullptr);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(host.printRequests().at(0).pageCount, 2);
+        QCOMPARE(modules_pdf::pages(out.filePath("auswahl.pdf")), 4);
+        for (int page = 1; page <= 4; ++page)
+            QVERIFY(modules_pdf::text(out.filePath("auswahl.pdf"), page).contains(page % 2 ? "Seite 2/2" : "Seite 1/2"));
+        QCOMPARE(modules_pdf::pages(out.filePath("seite2.pdf")), 1);
+        QVERIFY(modules_pdf::text(out.filePath("seite2.pdf"), 1).contains("Seite 2/2"));
+    }
+
     void print_dialog()
     {
         ScriptedDialogHost host;

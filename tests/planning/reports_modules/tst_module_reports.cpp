@@ -1,6 +1,7 @@
 // The reports of the four fixed-point modules, written as real PDFs from the
 // module menus, with the L-bend's sketch, and every way a run is refused.
 #include "testmain.h"
+#include "print_system.h"
 #include "program_windows.h"
 #include "modules_pdf.h"
 #include "report_pictures.h"
@@ -88,6 +89,7 @@ class TestModuleReports : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    pontix_test::PrintSystem print_;
     QString projects_;
     QStringList opened_;
 
@@ -145,6 +147,11 @@ class TestModuleReports : public QObject {
 private slots:
     void initTestCase()
     {
+        // A printer of the test's own: the print commands show their dialog
+        // only where the system has one.
+        if (const QString why = pontix_test::PrintSystem::unavailable(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY2(print_.start_with_pdf_printer(QStringLiteral("Pontix_PDF")), qPrintable(print_.error()));
         qputenv("XDG_DATA_HOME", dir_.filePath("xdg").toUtf8());
         QVERIFY(pontix_test::start_program_windows(dir_.path()));
         FormatSettings().DecimalSeparator = QLatin1Char(',');

@@ -4,6 +4,7 @@
 // information documents. Pages are counted with pdfinfo, read with
 // pdftotext and rendered with pdftoppm.
 #include "testmain.h"
+#include "print_system.h"
 #include "program_windows.h"
 #include "construction_rows.h"
 #include "report_pages.h"
@@ -247,6 +248,11 @@ class TestPortalReports : public QObject {
 private slots:
     void initTestCase()
     {
+        // A printer of the test's own: the print commands show their dialog
+        // only where the system has one.
+        if (const QString why = pontix_test::PrintSystem::unavailable(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY2(print_.start_with_pdf_printer(QStringLiteral("Pontix_PDF")), qPrintable(print_.error()));
         QVERIFY(pontix_test::start_program_windows(dir_.path()));
         WERBUNG->Edit1->setText(pontix_test::install_dir());
         ZelPlan->BS_OF->setTag(0);
@@ -839,6 +845,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
+    pontix_test::PrintSystem print_;
     QStringList opened_;
 };
 

@@ -2,6 +2,8 @@
 #include "Forms.h"
 #include "testmain.h"
 
+#include <tuple>
+
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -82,13 +84,36 @@ private slots:
     {
         ScriptedDialogHost host;
         host.answerPrinter("Default", 2);
+        PrintChoice toFile;
+        toFile.outputFileName = "/tmp/x.pdf";
+        toFile.fromPage = 2;
+        toFile.toPage = 3;
+        toFile.lastPageFirst = true;
+        toFile.collate = false;
+        host.answerPrint(toFile);
+        host.answerPrint(toFile);
         host.answerPrinterCancel();
-        QString name;
-        int copies = 1;
-        QVERIFY(dialog_host().printerDialog(name, copies));
-        QCOMPARE(name, QString("Default"));
-        QCOMPARE(copies, 2);
-        QVERIFY(!dialog_host().printerDialog(name, copies));
+        PrintChoice c;
+        c.pageCount = 4;
+        QVERIFY(dialog_host().printerDialog(c));
+        QCOMPARE(c.printer, QString("Default"));
+        QCOMPARE(c.copies, 2);
+        QVERIFY(c.outputFileName.isEmpty());
+        QCOMPARE(c.pageCount, 4);
+        // A prepared printout takes the range and order as chosen ...
+        QVERIFY(dialog_host().printerDialog(c));
+        QCOMPARE(c.outputFileName, QString("/tmp/x.pdf"));
+        QVERIFY(c.printer.isEmpty());
+        QCOMPARE(std::tuple(c.fromPage, c.toPage, c.lastPageFirst, c.collate), std::tuple(2, 3, true, false));
+        // ... one drawn straight onto the printer was offered neither.
+        PrintChoice drawn;
+        QVERIFY(dialog_host().printerDialog(drawn));
+        QCOMPARE(drawn.outputFileName, QString("/tmp/x.pdf"));
+        QCOMPARE(std::tuple(drawn.fromPage, drawn.toPage, drawn.lastPageFirst, drawn.collate), std::tuple(0, 0, false, true));
+        QVERIFY(!dialog_host().printerDialog(c));
+        QCOMPARE(int(host.printRequests().size()), 4);
+        QCOMPARE(host.printRequests().at(0).pageCount, 4);
+        QCOMPARE(host.printRequests().at(2).pageCount, 0);
     }
 
     void hostIsRestoredWhenTheScriptEnds()

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "PrinterCanvas.h"
+#include "ReportOutput.h"
 #include "ReportPreview.h"
 #include "report_fixture.h"
 #include "screenshot.h"
@@ -274,10 +275,13 @@ private slots:
         QTemporaryDir dir;
         Report r;
         setup(r, dir);
-        r.printOptions().outputFileName = dir.filePath("aus_vorschau.pdf");
+        const QString printed = dir.filePath("aus_vorschau.pdf");
         const QString exported = dir.filePath("export.pdf");
         ScriptedDialogHost host;
-        host.answerPrinter("PDF", 2);
+        PrintChoice toFile;
+        toFile.outputFileName = printed;
+        toFile.copies = 2;
+        host.answerPrint(toFile);
         host.answerFile(exported);
         host.onShowModal([&](QWidget* w) {
             auto* preview = dynamic_cast<report::ReportPreview*>(w);
@@ -316,9 +320,73 @@ private slots:
         QVERIFY(r.ShowReport());
         QVERIFY(host.unexpected().isEmpty());
         QVERIFY(host.allAnswersUsed());
-        QCOMPARE(pdf_info(r.printOptions().outputFileName, "Pages"), QString("6"));
+        QCOMPARE(host.printRequests().at(0).pageCount, 3);
+        QCOMPARE(pdf_info(printed, "Pages"), QString("6"));
         QCOMPARE(pdf_info(exported, "Subject"), QString("Pontix Statik PDF export"));
         QCOMPARE(host.fileRequests().at(0).kind, FileDialogRequest::Save);
+    }
+
+    void pagesGoInTheChosenOrder_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<int>>("range");   // from, to
+        QTest::addColumn<bool>("lastFirst");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("every page") << 3 << QList<int>{0, 0} << false << 1 << true << QList<int>{0, 1, 2};
+        QTest::newRow("a range") << 5 << QList<int>{2, 4} << false << 1 << true << QList<int>{1, 2, 3};
+        QTest::newRow("from a page on") << 4 << QList<int>{3, 0} << false << 1 << true << QList<int>{2, 3};
+        QTest::newRow("range beyond the end") << 3 << QList<int>{2, 9} << false << 1 << true << QList<int>{1, 2};
+        QTest::newRow("range after the end") << 3 << QList<int>{4, 5} << false << 2 << true << QList<int>{};
+        QTest::newRow("last first") << 3 << QList<int>{0, 0} << true << 1 << true << QList<int>{2, 1, 0};
+        QTest::newRow("collated copies") << 2 << QList<int>{0, 0} << false << 3 << true << QList<int>{0, 1, 0, 1, 0, 1};
+        QTest::newRow("uncollated copies") << 2 << QList<int>{0, 0} << false << 3 << false << QList<int>{0, 0, 0, 1, 1, 1};
+        QTest::newRow("all at once") << 5 << QList<int>{2, 3} << true << 2 << false << QList<int>{2, 2, 1, 1};
+    }
+
+    void pagesGoInTheChosenOrder()
+    {
+        QFETCH(int, pages);
+        QFETCH(QList<int>, range);
+        QFETCH(bool, lastFirst);
+        QFETCH(int, rounds);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, order);
+        const std::vector<int> got = report::printed_pages(pages, range[0], range[1], lastFirst, rounds, collate);
+        QCOMPARE(QList<int>(got.begin(), got.end()), order);
+    }
+
+    // From the preview, everything the print dialog offers is printed as
+    // chosen: the file, the range, the order and the copies page by page.
+    void previewPrintsWhatTheDialogChose()
+    {
+        QTemporaryDir dir;
+        Report r;
+        setup(r, dir);
+        r.printOptions().printer = "Kein Drucker dieses Namens";  // the file wins
+        ScriptedDialogHost host;
+        PrintChoice c;
+        c.outputFileName = dir.filePath("auswahl.pdf");
+        c.fromPage = 2;
+        c.toPage = 3;
+        c.lastPageFirst = true;
+        c.copies = 2;
+        c.collate = false;
+        host.answerPrint(c);
+        host.onShowModal([](QWidget* w) {
+            w->findChild<QPushButton*>("PrintButton")->click();
+            return int(mrClose);
+        });
+        QVERIFY(r.ShowReport());
+        QVERIFY(host.allAnswersUsed());
+        QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().front().text));
+        QCOMPARE(pdf_info(c.outputFileName, "Pages"), QString("4"));
+        const QStringList footers = {"Seite 3 von 3", "Seite 3 von 3", "Seite 2 von 3", "Seite 2 von 3"};
+        for (int page = 1; page <= 4; ++page) {
+            const QString text = run_tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), c.outputFileName, "-"});
+            QVERIFY2(text.contains(footers[page - 1]), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(text)));
+        }
     }
 
     // Pages the program draws itself, in device pixels on A4.
