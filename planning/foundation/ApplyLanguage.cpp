@@ -415,6 +415,10 @@ void workbench_lists(QWidget* form)
         tree->Items()->Clear();
         tree->Items()->Add(nullptr, lookup_text(352));
     }
+    // The structure tree holds texts of the language it was built in: built
+    // again from the building body, it shows the new one.
+    if (auto* statik = dynamic_cast<TStatik1*>(form); statik && statik->TreeView2->Items()->Count() > 0)
+        statik->CategoryPanel8Click(nullptr);
 }
 
 LanguageStep workbench_step()

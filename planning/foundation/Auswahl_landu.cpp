@@ -1,5 +1,6 @@
 #include "Auswahl_landu.h"
 
+#include "Einstellungen.h"
 #include "FlagPictures.h"
 #include "Zelpl01.h"
 #include "speicher.h"
@@ -76,8 +77,23 @@ TImage* Tauswahl_Land::add_row(const QString& name, const QString& caption, cons
     return image;
 }
 
+namespace {
+
+// The settings' language index of a user-interface language (the flag
+// order of this dialog).
+int ui_language_settings_index(int ui_language)
+{
+    static const int settings[] = {0, 1, 2, 9, 3, 5, 4, 8, 6, 7, 10, 11};
+    return ui_language >= 0 && ui_language < 12 ? settings[ui_language] : -1;
+}
+
+}
+
 void Tauswahl_Land::choose(int ui_language, TImage* flag)
 {
+    // A flag the user clicks is the language from now on, also after a restart.
+    if (!selecting_ && Einstellungen)
+        Einstellungen->keep_language(ui_language_settings_index(ui_language));
     if (ZelPlan && ZelPlan->BS_OF) {
         ZelPlan->BS_OF->setTag(ui_language);
         ZelPlan->BS_OF->Picture()->Assign(flag->Picture());
@@ -133,6 +149,7 @@ void Tauswahl_Land::select_settings_language(int index)
         return;
     if (ZelPlan && ZelPlan->ComboBox2x)
         ZelPlan->ComboBox2x->setTag(10 * (index + 1));
+    selecting_ = true;
     // A switch rather than a table of member-function pointers: indexing such
     // a table trips a false report of GCC 12's bounds sanitizer.
     switch (index) {
@@ -149,4 +166,12 @@ void Tauswahl_Land::select_settings_language(int index)
     case 10: Image_SlowakeiClick(this); break;
     case 11: Image_SlowenienClick(this); break;
     }
+    selecting_ = false;
+}
+
+void Tauswahl_Land::apply_settings_language(int index)
+{
+    select_settings_language(index);
+    if (ZelPlan)
+        ZelPlan->ComboBox2xClick(this);
 }
