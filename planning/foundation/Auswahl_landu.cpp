@@ -33,14 +33,14 @@ Tauswahl_Land::Tauswahl_Land()
     Image_PL = add_row("PL", QStringLiteral("Polski"), "PL", 0, 3, Panel_PL, &Tauswahl_Land::Image_PLClick);
     // The language's own name, written with a Latin "P" as the window always had it.
     Image_RU = add_row("RU", QStringLiteral("Pусский"), "RU", 0, 4, Panel_RU, &Tauswahl_Land::Image_RUClick);
-    Image_Slowakei = add_row("Slowakei", QStringLiteral("Slovensko"), "SK", 0, 5, Panel_Slowakei,
+    Image_Slowakei = add_row("Slowakei", QStringLiteral("Sloven\u010dina"), "SK", 0, 5, Panel_Slowakei,
                              &Tauswahl_Land::Image_SlowakeiClick);
     Image_CZ = add_row("CZ", QStringLiteral("Čeština"), "CZ", 0, 6, Panel_CZ, &Tauswahl_Land::Image_CZClick);
     Image_FR = add_row("FR", QStringLiteral("Français"), "FR", 1, 0, Panel_FR, &Tauswahl_Land::Image_FRClick);
     Image_SP = add_row("SP", QStringLiteral("Español"), "ES", 1, 1, Panel_SP, &Tauswahl_Land::Image_SPClick);
     Image_LV = add_row("LV", QStringLiteral("Latviešu"), "LV", 1, 2, Panel_LV, &Tauswahl_Land::Image_LVClick);
     Image_UG = add_row("UG", QStringLiteral("Magyar"), "HU", 1, 3, Panel_UG, &Tauswahl_Land::Image_UGClick);
-    Image_Slowenien = add_row("Slowenien", QStringLiteral("Slovenija"), "SI", 1, 4, Panel_Slowenien,
+    Image_Slowenien = add_row("Slowenien", QStringLiteral("Sloven\u0161\u010dina"), "SI", 1, 4, Panel_Slowenien,
                               &Tauswahl_Land::Image_SlowenienClick);
 
     Button1 = new TButton(this);

@@ -44,8 +44,8 @@ const LanguagePanel language_panels[] = {
     {"Panel_DE", "Deutsch", "DE"},     {"Panel_EN", "English", "GB"},   {"Panel_PL", "Polski", "PL"},
     {"Panel_RU", "Pусский", "RU"},     {"Panel_FR", "Français", "FR"},  {"Panel_CZ", "Čeština", "CZ"},
     {"Panel_HU", "Magyar", "HU"},      {"Panel_SP", "Español", "ES"},   {"Panel_LV", "Latviešu", "LV"},
-    {"Panel_IT", "Italiano", "IT"},    {"Panel_SLOWAKEI", "Slovensko", "SK"},
-    {"Panel_SLOWENIEN", "Slovenija", "SI"}};
+    {"Panel_IT", "Italiano", "IT"},    {"Panel_SLOWAKEI", "Sloven\u010dina", "SK"},
+    {"Panel_SLOWENIEN", "Sloven\u0161\u010dina", "SI"}};
 
 }
 
