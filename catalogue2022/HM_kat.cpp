@@ -697,6 +697,9 @@ void THM_kat::apply_language()
         DataModule1->Datei1->setCaption(t(55));
         DataModule1->Beenden1->setCaption(t(333));
         DataModule1->Hilfe1->setCaption(t(342));
+        // The bar shows the captions it was given: put back, it shows the new ones.
+        MenuBar->setMenu(nullptr);
+        MenuBar->setMenu(DataModule1->MainMenu1);
     }
     TabSheet3->setCaption(t(723));
     TabSheet4->setCaption(t(218));
