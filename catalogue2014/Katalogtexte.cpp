@@ -40,7 +40,7 @@ void apply_catalogue_texts()
     m->setCaption(QStringLiteral("Pontix Katalog ") + InfoBox->Label4->caption());
     InfoBox->Label1->setCaption(T(602));
     const std::pair<TSpeedButton*, int> information[] = {
-        {m->SpeedButton1, 1587}, {m->SpeedButton29, 1587}, {m->SpeedButton2, 1588}, {m->SpeedButton28, 1588}};
+        {m->SpeedButton1, 1547}, {m->SpeedButton29, 1547}, {m->SpeedButton2, 1548}, {m->SpeedButton28, 1548}};
     for (const auto& [button, n] : information) {
         button->setCaption(T(n));
         button->setHint(T(n));

@@ -686,7 +686,7 @@ void THM_kat::apply_language()
         g->setItemIndex(index);
     };
     // The component buttons' hints: the category names of the palette.
-    const QString hints[11] = {t(19), t(1583), t(110), t(185), QStringLiteral("SMD - ") + t(248), t(249), t(250),
+    const QString hints[11] = {t(19), t(1543), t(110), t(185), QStringLiteral("SMD - ") + t(248), t(249), t(250),
                                QStringLiteral("UG - ") + t(267), t(288), QStringLiteral("WK - ") + t(290), t(63)};
     for (int i = 1; i <= 11; ++i)
         if (ToolButton[size_t(i)])

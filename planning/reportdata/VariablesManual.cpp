@@ -94,7 +94,7 @@ void add_manual_frame(ReportBranchTable& t)
         const QString version = InfoBox && InfoBox->Label4 ? InfoBox->Label4->caption() : QString();
         // Its own row: 787 "Ausgabe" is the converter's output column, a
         // different word in every other language.
-        c.set(mt(1586) + QLatin1Char(' ') + version);
+        c.set(mt(1546) + QLatin1Char(' ') + version);
     });
     t.add(QStringLiteral("k_zeile"), [](ReportCall& c) { c.set(mt(786) + QStringLiteral(" Pontix")); });
     t.add(QStringLiteral("f_zeile"), [](ReportCall& c) { c.set(QString::fromLatin1(kManualMaker)); });
