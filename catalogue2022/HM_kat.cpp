@@ -701,6 +701,8 @@ void THM_kat::apply_language()
         MenuBar->setMenu(nullptr);
         MenuBar->setMenu(DataModule1->MainMenu1);
     }
+    if (auswahl_Land)
+        auswahl_Land->Button1->setCaption(t(1331));
     TabSheet3->setCaption(t(723));
     TabSheet4->setCaption(t(218));
     TabSheet5->setCaption(t(459));

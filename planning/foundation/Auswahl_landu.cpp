@@ -2,6 +2,7 @@
 
 #include "Einstellungen.h"
 #include "FlagPictures.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "speicher.h"
 
@@ -98,6 +99,8 @@ void Tauswahl_Land::choose(int ui_language, TImage* flag)
         ZelPlan->BS_OF->setTag(ui_language);
         ZelPlan->BS_OF->Picture()->Assign(flag->Picture());
     }
+    // The button speaks the language now in force.
+    Button1->setCaption(lookup_text(1331));
     if (ZelPlan && ZelPlan->SpeedButton66) {
         // The fire-protection guide exists in Polish and German only.
         const bool polish = ui_language == 2;
