@@ -39,6 +39,12 @@ void apply_catalogue_texts()
     m->ToolBar1->setMenu(DataModule1->MainMenu1);
     m->setCaption(QStringLiteral("Pontix Katalog ") + InfoBox->Label4->caption());
     InfoBox->Label1->setCaption(T(602));
+    const std::pair<TSpeedButton*, int> information[] = {
+        {m->SpeedButton1, 1547}, {m->SpeedButton29, 1547}, {m->SpeedButton2, 1548}, {m->SpeedButton28, 1548}};
+    for (const auto& [button, n] : information) {
+        button->setCaption(T(n));
+        button->setHint(T(n));
+    }
     m->TabSheet6->setCaption(T(723));
     m->TabSheet7->setCaption(T(218));
     m->TabSheet8->setCaption(T(459));

@@ -416,9 +416,15 @@ bool THM_kat::report_missing_catalogue()
 {
     if (QFileInfo::exists(catalogue_path()))
         return false;
-    Application->MessageBox(catalogue_text(1255) + QLatin1Char('\n') + QDir::toNativeSeparators(catalogue_path())
-                                + QStringLiteral("\n\n") + catalogue_text(1256),
-                            caption(), MB_OK | MB_ICONERROR);
+    const QString what = catalogue_text(1255) + QLatin1Char('\n') + QDir::toNativeSeparators(catalogue_path())
+                         + QStringLiteral("\n\n") + catalogue_text(1256);
+    // Once per start: every category click and language switch asks again,
+    // and a box each time says nothing new.
+    if (!missingReported_) {
+        missingReported_ = true;
+        Application->MessageBox(what, caption(), MB_OK | MB_ICONERROR);
+    }
+    Label1->setCaption(what);
     return true;
 }
 
@@ -485,6 +491,10 @@ void THM_kat::CategoryExpand(int i)
 
 void THM_kat::run_loader(Category c)
 {
+    // Before the window's first activation names the catalogue there is
+    // nothing to list (the start sets the language before that).
+    if (DataModule1->ADOConnection1->ConnectionString().isEmpty())
+        return;
     TCategoryPanel* panel = panel_of(c);
     if (panel->collapsed()) {
         // The expand handler runs this loader once to its end before the
@@ -681,6 +691,28 @@ void THM_kat::apply_language()
             g->items().Add(s);
         g->setItemIndex(index);
     };
+    // The component buttons' hints: the category names of the palette.
+    const QString hints[11] = {t(19), t(1543), t(110), t(185), QStringLiteral("SMD - ") + t(248), t(249), t(250),
+                               QStringLiteral("UG - ") + t(267), t(288), QStringLiteral("WK - ") + t(290), t(63)};
+    for (int i = 1; i <= 11; ++i)
+        if (ToolButton[size_t(i)])
+            ToolButton[size_t(i)]->setHint(hints[i - 1]);
+    // Menu, tabs and the remarks heading: Korvane and Nolvat are the
+    // catalogues' own names.
+    if (DataModule1) {
+        DataModule1->Datei1->setCaption(t(55));
+        DataModule1->Beenden1->setCaption(t(333));
+        DataModule1->Hilfe1->setCaption(t(342));
+        // The bar shows the captions it was given: put back, it shows the new ones.
+        MenuBar->setMenu(nullptr);
+        MenuBar->setMenu(DataModule1->MainMenu1);
+    }
+    if (auswahl_Land)
+        auswahl_Land->Button1->setCaption(t(1331));
+    TabSheet3->setCaption(t(723));
+    TabSheet4->setCaption(t(218));
+    TabSheet5->setCaption(t(459));
+    Panel8->setCaption(t(474));
     CategoryPanel[0]->setCaption(t(19));
     items(RadioGroup[1], {t(71), t(504), t(734), t(506)});
     CategoryPanel[1]->setCaption(t(367));

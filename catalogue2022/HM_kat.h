@@ -127,6 +127,9 @@ private:
     // get it; true then.
     bool report_missing_catalogue();
     int loaderFailures_ = 0;
+    // The missing catalogue is told once in a box; afterwards the remarks
+    // area says it.
+    bool missingReported_ = false;
 };
 
 extern THM_kat* HM_kat;

@@ -25,7 +25,7 @@ const Language languages[12] = {
     {"\u010ce\u0161tina", "tschech", 0, 6},
     {"Fran\u00e7ais", "frankreich", 1, 0}, {"Latvie\u0161u", "lettland", 1, 2},
     {"Magyar", "ungarn", 1, 3},          {"Espa\u00f1ol", "spanien", 1, 1},
-    {"Slovensko", "slowakei", 0, 5},     {"Slovenija", "slowenien", 1, 4},
+    {"Sloven\u010dina", "slowakei", 0, 5}, {"Sloven\u0161\u010dina", "slowenien", 1, 4},
 };
 
 }  // namespace
@@ -62,9 +62,16 @@ Tauswahl_Land::Tauswahl_Land()
 
 void Tauswahl_Land::choose_language(int index)
 {
+    take_language(index);
+    Close();
+}
+
+void Tauswahl_Land::take_language(int index)
+{
+    if (index < 0 || index > 11)
+        return;
     HM_kat->BS_OF->setTag(index);
     load_catalogue_picture(HM_kat->BS_OF, QLatin1String(languages[index].flag));
-    Close();
 }
 
 void Tauswahl_Land::Button1Click(TObject*)

@@ -23,6 +23,8 @@ public:
 
     // The flag handlers (Image_DEClick ... Image_SlowenienClick).
     void choose_language(int index);
+    // Sets the language and its flag without closing anything (the start).
+    void take_language(int index);
     void Button1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

@@ -369,7 +369,22 @@ std::vector<LanguageEntry> workbench_entries()
         caption("Button1", t(678)), caption("Button2", t(513)), caption("Button3", t(750)),
         caption("Button4", t(752)), caption("Button5", t(754)), caption("Button6", t(767)),
         caption("Button7", t(355)),
-        caption("SpeedButton11", t(480)), caption("CategoryPanel16", t(480)), caption("Panel16", t(358)),
+        caption("SpeedButton11", t(480)), caption("CategoryPanel30", t(480)), caption("Panel16", t(358)),
+        // The palette: building body, components and loads.
+        caption("CategoryPanel16", t(1544)), caption("wand_l", t(281)), caption("wand_r", t(282)),
+        caption("SpeedButton30", t(59)), caption("SpeedButton31", t(103)),
+        caption("SpeedButton32", joined(234, " -", 103, "-")), caption("SpeedButton26", joined(234, " -", 59, "-")),
+        caption("SpeedButton27", t(42)),
+        caption("SpeedButton52", t("  ", 185)), caption("SpeedButton10", t("  ", 19)),
+        caption("SpeedButton15", t("  ", 290)), caption("SpeedButton14", t("  ", 288)),
+        caption("SpeedButton55", t("  ", 248)), caption("SpeedButton5", t("  ", 110)),
+        caption("SpeedButton3", t("  ", 249)), caption("SpeedButton9", t("  ", 250)),
+        caption("SpeedButton56", t("  ", 267)), caption("SpeedButton4", t("  ", 1543)),
+        caption("SpeedButton16", t("  ", 63, " S")),
+        caption("Einzelkraft_sekrecht", t("  ", 1540)), caption("Kraft_x", t("  ", 122)),
+        caption("Belastung_q", t("  ", 245)), caption("Moment_M", t("  ", 182)), caption("Rohre_R", t("  ", 218)),
+        caption("SpeedButton7", t("  ", 1542)), caption("kraftw", t("  ", 1541)),
+        caption("Button15", t(1545)),
         hint("SpeedButton7", t(207)), hint("SpeedButton26", joined(234, " - ", 59)), hint("SpeedButton27", t(42)),
         hint("SpeedButton30", t(59)), hint("SpeedButton31", t(103)), hint("SpeedButton32", joined(234, " - ", 103)),
         hint("Einzelkraft_sekrecht", t(147)), hint("Kraft_x", t(671)), hint("Belastung_q", t(245)),
@@ -407,6 +422,10 @@ void workbench_lists(QWidget* form)
         tree->Items()->Clear();
         tree->Items()->Add(nullptr, lookup_text(352));
     }
+    // The structure tree holds texts of the language it was built in: built
+    // again from the building body, it shows the new one.
+    if (auto* statik = dynamic_cast<TStatik1*>(form); statik && statik->TreeView2->Items()->Count() > 0)
+        statik->CategoryPanel8Click(nullptr);
 }
 
 LanguageStep workbench_step()

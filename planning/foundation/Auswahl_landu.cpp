@@ -1,6 +1,8 @@
 #include "Auswahl_landu.h"
 
+#include "Einstellungen.h"
 #include "FlagPictures.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "speicher.h"
 
@@ -32,14 +34,14 @@ Tauswahl_Land::Tauswahl_Land()
     Image_PL = add_row("PL", QStringLiteral("Polski"), "PL", 0, 3, Panel_PL, &Tauswahl_Land::Image_PLClick);
     // The language's own name, written with a Latin "P" as the window always had it.
     Image_RU = add_row("RU", QStringLiteral("Pусский"), "RU", 0, 4, Panel_RU, &Tauswahl_Land::Image_RUClick);
-    Image_Slowakei = add_row("Slowakei", QStringLiteral("Slovensko"), "SK", 0, 5, Panel_Slowakei,
+    Image_Slowakei = add_row("Slowakei", QStringLiteral("Sloven\u010dina"), "SK", 0, 5, Panel_Slowakei,
                              &Tauswahl_Land::Image_SlowakeiClick);
     Image_CZ = add_row("CZ", QStringLiteral("Čeština"), "CZ", 0, 6, Panel_CZ, &Tauswahl_Land::Image_CZClick);
     Image_FR = add_row("FR", QStringLiteral("Français"), "FR", 1, 0, Panel_FR, &Tauswahl_Land::Image_FRClick);
     Image_SP = add_row("SP", QStringLiteral("Español"), "ES", 1, 1, Panel_SP, &Tauswahl_Land::Image_SPClick);
     Image_LV = add_row("LV", QStringLiteral("Latviešu"), "LV", 1, 2, Panel_LV, &Tauswahl_Land::Image_LVClick);
     Image_UG = add_row("UG", QStringLiteral("Magyar"), "HU", 1, 3, Panel_UG, &Tauswahl_Land::Image_UGClick);
-    Image_Slowenien = add_row("Slowenien", QStringLiteral("Slovenija"), "SI", 1, 4, Panel_Slowenien,
+    Image_Slowenien = add_row("Slowenien", QStringLiteral("Sloven\u0161\u010dina"), "SI", 1, 4, Panel_Slowenien,
                               &Tauswahl_Land::Image_SlowenienClick);
 
     Button1 = new TButton(this);
@@ -76,12 +78,29 @@ TImage* Tauswahl_Land::add_row(const QString& name, const QString& caption, cons
     return image;
 }
 
+namespace {
+
+// The settings' language index of a user-interface language (the flag
+// order of this dialog).
+int ui_language_settings_index(int ui_language)
+{
+    static const int settings[] = {0, 1, 2, 9, 3, 5, 4, 8, 6, 7, 10, 11};
+    return ui_language >= 0 && ui_language < 12 ? settings[ui_language] : -1;
+}
+
+}
+
 void Tauswahl_Land::choose(int ui_language, TImage* flag)
 {
+    // A flag the user clicks is the language from now on, also after a restart.
+    if (!selecting_ && Einstellungen)
+        Einstellungen->keep_language(ui_language_settings_index(ui_language));
     if (ZelPlan && ZelPlan->BS_OF) {
         ZelPlan->BS_OF->setTag(ui_language);
         ZelPlan->BS_OF->Picture()->Assign(flag->Picture());
     }
+    // The button speaks the language now in force.
+    Button1->setCaption(lookup_text(1331));
     if (ZelPlan && ZelPlan->SpeedButton66) {
         // The fire-protection guide exists in Polish and German only.
         const bool polish = ui_language == 2;
@@ -133,6 +152,7 @@ void Tauswahl_Land::select_settings_language(int index)
         return;
     if (ZelPlan && ZelPlan->ComboBox2x)
         ZelPlan->ComboBox2x->setTag(10 * (index + 1));
+    selecting_ = true;
     // A switch rather than a table of member-function pointers: indexing such
     // a table trips a false report of GCC 12's bounds sanitizer.
     switch (index) {
@@ -149,4 +169,12 @@ void Tauswahl_Land::select_settings_language(int index)
     case 10: Image_SlowakeiClick(this); break;
     case 11: Image_SlowenienClick(this); break;
     }
+    selecting_ = false;
+}
+
+void Tauswahl_Land::apply_settings_language(int index)
+{
+    select_settings_language(index);
+    if (ZelPlan)
+        ZelPlan->ComboBox2xClick(this);
 }

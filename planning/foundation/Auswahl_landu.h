@@ -61,6 +61,9 @@ public:
     // locale code to 10 x (index + 1) and runs that language's flag handler.
     // Other indices do nothing.
     void select_settings_language(int settings_index);
+    // The same, and the windows take the language at once; nothing is kept
+    // (the settings dialog keeps it on "Save").
+    void apply_settings_language(int settings_index);
     // The flag image of a user-interface language index (0 to 11), or nullptr.
     TImage* flag_of_ui_language(int ui_language) const;
 
@@ -68,6 +71,9 @@ private:
     TImage* add_row(const QString& name, const QString& caption, const QString& flag, int column, int row,
                     TPanel*& panel, void (Tauswahl_Land::*handler)(TObject*));
     void choose(int ui_language, TImage* flag);
+    // True while a language is selected by the program (at start, from the
+    // settings dialog) rather than by a click on a flag.
+    bool selecting_ = false;
 };
 
 extern FormRef<Tauswahl_Land> auswahl_Land;

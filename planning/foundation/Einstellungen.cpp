@@ -1,5 +1,9 @@
 #include "Einstellungen.h"
 
+#include "Auswahl_landu.h"
+#include "DialogHost.h"
+#include "SysUtils.h"
+
 #include "FlagPictures.h"
 #include "TextLookup.h"
 #include "Werbungu.h"
@@ -40,8 +44,8 @@ const LanguagePanel language_panels[] = {
     {"Panel_DE", "Deutsch", "DE"},     {"Panel_EN", "English", "GB"},   {"Panel_PL", "Polski", "PL"},
     {"Panel_RU", "Pусский", "RU"},     {"Panel_FR", "Français", "FR"},  {"Panel_CZ", "Čeština", "CZ"},
     {"Panel_HU", "Magyar", "HU"},      {"Panel_SP", "Español", "ES"},   {"Panel_LV", "Latviešu", "LV"},
-    {"Panel_IT", "Italiano", "IT"},    {"Panel_SLOWAKEI", "Slovensko", "SK"},
-    {"Panel_SLOWENIEN", "Slovenija", "SI"}};
+    {"Panel_IT", "Italiano", "IT"},    {"Panel_SLOWAKEI", "Sloven\u010dina", "SK"},
+    {"Panel_SLOWENIEN", "Sloven\u0161\u010dina", "SI"}};
 
 }
 
@@ -235,6 +239,8 @@ void TEinstellungen::FormActivate(TObject*)
     Memo1->lines().Add(QString::number(UpDown1->position()));
     at_activation_ = current_settings();
     language_at_activation_ = Panel9->caption();
+    // The language in force is the one marked, whatever was marked before.
+    SprachPanelMarkieren(Panel9->caption().toInt());
     colours_at_activation_.clear();
     for (TPanel* panel : language_panels_)
         colours_at_activation_.push_back(panel->color());
@@ -256,6 +262,31 @@ void TEinstellungen::FormActivate(TObject*)
     Panel39->setCaption(lookup_text(1005));
 }
 
+void TEinstellungen::keep_language(int settings_index)
+{
+    if (settings_index < 0 || settings_index > 11)
+        return;
+    Panel9->setCaption(QString::number(settings_index));
+    SprachPanelMarkieren(settings_index);
+    // Only the language changes: the other settings are written as they
+    // were read (or as they stood when the dialog was last opened).
+    UserSettings kept = isVisible() ? at_activation_ : current_settings();
+    kept.language = Panel9->caption();
+    at_activation_.language = kept.language;
+    language_at_activation_ = kept.language;
+    colours_at_activation_.clear();
+    for (TPanel* panel : language_panels_)
+        colours_at_activation_.push_back(panel->color());
+    TStringList lines;
+    for (const QString& line : settings_file_lines(kept))
+        lines.Add(line);
+    try {
+        lines.SaveToFile(settings_path(UserFileAccess::Write));
+    } catch (const EInOutError& e) {
+        dialog_host().messageBox(e.message(), lookup_text(354), MB_OK);
+    }
+}
+
 void TEinstellungen::BitBtn1Click(TObject*)
 {
     Memo1->Clear();
@@ -274,6 +305,10 @@ void TEinstellungen::BitBtn2Click(TObject*)
     // only the offset: nothing of it was saved, so nothing of it may stay.
     apply_settings(at_activation_);
     Panel9->setCaption(language_at_activation_);
+    bool ok = false;
+    const int language = language_at_activation_.toInt(&ok);
+    if (ok && auswahl_Land)
+        auswahl_Land->apply_settings_language(language);
     for (int i = 0; i < int(colours_at_activation_.size()); ++i)
         language_panels_[i]->setColor(colours_at_activation_[i]);
     Close();
@@ -289,6 +324,10 @@ void TEinstellungen::choose_language(int index)
 {
     Panel9->setCaption(QString::number(index));
     SprachPanelMarkieren(index);
+    // Applied at once, as in the flag menu; "Save" keeps it, "Cancel" goes
+    // back to the language the dialog was opened with.
+    if (auswahl_Land)
+        auswahl_Land->apply_settings_language(index);
 }
 
 void TEinstellungen::SprachPanelMarkieren(int index)

@@ -78,6 +78,10 @@ public:
     void Panel_SLOWENIENClick(TObject* Sender);
     // Colours the panel of the settings language index yellow, the others plain.
     void SprachPanelMarkieren(int index);
+    // Keeps a language chosen in the flag menu: the settings show it and the
+    // settings file holds it, so that the next start begins in it. A file
+    // that cannot be written is reported; the language stays in force.
+    void keep_language(int settings_index);
 
     // The settings as the controls hold them, and back.
     UserSettings current_settings() const;

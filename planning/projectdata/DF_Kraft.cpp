@@ -205,7 +205,7 @@ void TDF_Kraft::show_orientation()
     for (int i = 0; i < 4; ++i)
         if (o.glyph == QLatin1String(names[i]))
             Lage->setGlyph(drawable_image(glyphs[i]->Picture()->Graphic()));
-    Lage->setHint(o.glyph);
+    Lage->setHint(lookup_text(503));
 }
 
 void TDF_Kraft::write_row(const PointLoadDecision& d)

@@ -94,7 +94,9 @@ void add_manual_frame(ReportBranchTable& t)
     });
     t.add(QStringLiteral("ausgabe"), [](ReportCall& c) {
         const QString version = InfoBox && InfoBox->Label4 ? InfoBox->Label4->caption() : QString();
-        c.set(mt(787) + QLatin1Char(' ') + version);
+        // Its own row: 787 "Ausgabe" is the converter's output column, a
+        // different word in every other language.
+        c.set(mt(1546) + QLatin1Char(' ') + version);
     });
     t.add(QStringLiteral("k_zeile"), [](ReportCall& c) { c.set(mt(786) + QStringLiteral(" Pontix")); });
     t.add(QStringLiteral("f_zeile"), [](ReportCall& c) { c.set(QString::fromLatin1(kManualMaker)); });

@@ -2,6 +2,7 @@
 #include "CatalogueCategories.h"
 #include "CellRules.h"
 #include "HeadingTable.h"
+#include "LocaleLanguage.h"
 #include "RowPictures.h"
 #include "SysUtils.h"
 #include "testmain.h"
@@ -33,6 +34,27 @@ QString german(int n)
 class TestCatalogueCore : public QObject {
     Q_OBJECT
 private slots:
+    // The start takes the language of the locale: any region of a language
+    // the viewer offers gives that language, any other language English.
+    void language_of_the_locale_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("language");
+        const std::pair<const char*, std::pair<int, int>> cases[] = {
+            {"de-DE", {0x0407, 0}}, {"de-AT", {0x0C07, 0}}, {"en-GB", {0x0809, 1}}, {"en-US", {0x0409, 1}},
+            {"pl-PL", {0x0415, 2}}, {"it-IT", {0x0410, 3}}, {"ru-RU", {0x0419, 4}}, {"cs-CZ", {0x0405, 5}},
+            {"fr-CA", {0x0C0C, 6}}, {"lv-LV", {0x0426, 7}}, {"hu-HU", {0x040E, 8}}, {"es-MX", {0x080A, 9}},
+            {"sk-SK", {0x041B, 10}}, {"sl-SI", {0x0424, 11}}, {"nl-NL", {0x0413, 1}}, {"unknown", {0, 1}}};
+        for (const auto& [name, c] : cases)
+            QTest::newRow(name) << c.first << c.second;
+    }
+    void language_of_the_locale()
+    {
+        QFETCH(int, id);
+        QFETCH(int, language);
+        QCOMPARE(catalogue_language_of_locale(id), language);
+    }
+
     void init() { FormatSettings().DecimalSeparator = QLatin1Char(','); }
 
     void width_unit_of_grid_widths()

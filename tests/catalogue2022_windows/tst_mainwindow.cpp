@@ -583,15 +583,18 @@ private slots:
         QCOMPARE(HM_kat->StringGrid1->cells(1, 1), before);
         // Today's date all the same.
         QCOMPARE(HM_kat->Panel11->caption(), QDate::currentDate().toString("yyyy-MM-dd") + "   ");
-        // A category whose panel must expand first reports its failure once.
+        // A category click after it (one whose panel must expand first too)
+        // shows no second box: the window itself says what is missing.
         HM_kat->ToolButton[6]->Click();
-        QCOMPARE(int(host->messages().size()), 2);
+        QCOMPARE(int(host->messages().size()), 1);
         QCOMPARE(HM_kat->Label_BT->caption(), QStringLiteral("SK"));
+        QCOMPARE(HM_kat->Label1->caption(), host->messages()[0].text);
         // In the window's language, with what to do about it.
         for (int language : {0, 1, 2}) {
             HM_kat->BS_OF->setTag(language);
             HM_kat->ToolButton[1]->Click();
-            const QString said = host->messages().back().text;
+            QCOMPARE(int(host->messages().size()), 1);
+            const QString said = HM_kat->Label1->caption();
             QVERIFY2(said.startsWith(HM_kat->catalogue_text(1255) + "\n"), qPrintable(said));
             QVERIFY2(said.endsWith("\n\n" + HM_kat->catalogue_text(1256)), qPrintable(said));
             QVERIFY2(!said.contains("Database file") && (language == 0 || !said.contains("nicht")), qPrintable(said));

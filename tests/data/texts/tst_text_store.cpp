@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <set>
+
 namespace {
 
 QString store_folder()
@@ -74,6 +76,40 @@ private slots:
                 QVERIFY2(store.text(l, n).isEmpty() != used,
                          qPrintable(QStringLiteral("%1 row %2").arg(TextStore::list_stem(l)).arg(n)));
         }
+    }
+
+    // The program's own texts are written in every language: a row of another
+    // list that holds the English text is one nobody translated, and a user
+    // of that language reads English.
+    void own_texts_are_translated()
+    {
+        // The same word in that language ("OK" in every one).
+        const auto same_word = [](int n, int list) {
+            return n == 1330 || (n == 1333 && (list == TextStore::IT || list == TextStore::SP));
+        };
+        // Not translated yet: the file-format and report-engine messages,
+        // the update and folder messages; each leaves this list once it is.
+        const std::set<int> still_english{
+            1251, 1252, 1253, 1254, 1261, 1262, 1263, 1264, 1265, 1267, 1268, 1269, 1270, 1278, 1279, 1362,
+            1364, 1365, 1366, 1367, 1403, 1404, 1405, 1450, 1490, 1491, 1492, 1493, 1494, 1495, 1500, 1502,
+            1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1515, 1516, 1517, 1518,
+            1519, 1520, 1521, 1522, 1523, 1524, 1525, 1526, 1527, 1528, 1529, 1530, 1537, 1538, 1539};
+        QStringList english;
+        std::set<int> translated = still_english;
+        for (int n = TextStore::first_own_text; n <= TextStore::last_own_text; ++n) {
+            const QString gb = store.text(TextStore::GB, n);
+            if (gb.isEmpty())
+                continue;
+            for (int l = 0; l < TextStore::list_count; ++l) {
+                if (l == TextStore::GB || l == TextStore::DE || store.text(l, n) != gb)
+                    continue;
+                translated.erase(n);
+                if (!same_word(n, l) && !still_english.count(n))
+                    english << QStringLiteral("%1 row %2: %3").arg(TextStore::list_stem(l)).arg(n).arg(gb);
+            }
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+        QVERIFY2(translated.empty(), qPrintable(QStringLiteral("translated now, take it off the list: %1").arg(*translated.begin())));
     }
 
     void list_codes_data()

@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "screenshot.h"
 
+#include "Auswahl_landu.h"
 #include "DatenmodulR.h"
 #include "Einstellungen.h"
 #include "FormCreation.h"
@@ -109,8 +110,9 @@ private slots:
                  QByteArray("\xEF\xBB\xBF" "10\r\n0\r\n0\r\n6\r\n1\r\n1\r\n1\r\n-1\r\n1\r\n1\r\n"));
         QCOMPARE(Einstellungen->Panel_HU->color(), clYellow);
         QCOMPARE(Einstellungen->Panel_EN->color(), clBtnFace);
-        // The language in use changes only at the next start.
-        QCOMPARE(ZelPlan->BS_OF->tag(), 0);
+        // The language in use changes at once (Hungarian is interface language 8).
+        QCOMPARE(ZelPlan->BS_OF->tag(), 8);
+        auswahl_Land->apply_settings_language(0);
         Einstellungen->CheckBox5->setChecked(false);
         Einstellungen->ComboBox1->setItemIndex(1);
     }
@@ -147,6 +149,62 @@ private slots:
         });
         QCOMPARE(file_bytes(settings_file).split('\n').value(3), QByteArray("6\r"));
         Einstellungen->CheckBox7->setChecked(true);
+    }
+
+    // One language choice: the flag menu and the settings dialog both apply
+    // it at once, the settings show it marked, and the file keeps it for the
+    // next start (read back as the start-up does); a cancelled settings
+    // dialog goes back to the language it was opened with.
+    void one_language_choice()
+    {
+        const auto marked = [] {
+            QStringList yellow;
+            for (TPanel* p : {Einstellungen->Panel_DE, Einstellungen->Panel_EN, Einstellungen->Panel_PL,
+                              Einstellungen->Panel_FR, Einstellungen->Panel_IT})
+                if (p->color() == clYellow)
+                    yellow << p->objectName();
+            return yellow;
+        };
+        const auto stored = [this] { return file_bytes(settings_file).split('\n').value(3); };
+        Einstellungen->Panel9->setCaption("0");
+        {
+            // The flag menu: French (settings index 4, interface language 6).
+            ScriptedDialogHost host;
+            auswahl_Land->Image_FRClick(nullptr);
+            auswahl_Land->Close();
+        }
+        QCOMPARE(ZelPlan->BS_OF->tag(), 6);
+        QCOMPARE(stored(), QByteArray("4\r"));
+        show_and(Einstellungen, [&] {
+            QCOMPARE(marked(), QStringList{"Panel_FR"});
+            // A click applies at once ...
+            Einstellungen->Panel_PL->Click();
+            QCOMPARE(ZelPlan->BS_OF->tag(), 2);
+            QCOMPARE(lookup_text(338), QStringLiteral("Ustawienia"));
+            Einstellungen->BitBtn2->Click();
+        });
+        // ... and "Cancel" undoes it.
+        QCOMPARE(ZelPlan->BS_OF->tag(), 6);
+        QCOMPARE(stored(), QByteArray("4\r"));
+        show_and(Einstellungen, [&] {
+            QCOMPARE(marked(), QStringList{"Panel_FR"});
+            Einstellungen->Panel_IT->Click();
+            Einstellungen->BitBtn1->Click();
+        });
+        QCOMPARE(ZelPlan->BS_OF->tag(), 3);
+        QCOMPARE(stored(), QByteArray("9\r"));
+        // The next start: the stored choice, whatever the interface showed.
+        ZelPlan->BS_OF->setTag(0);
+        Einstellungen->Panel9->setCaption("0");
+        const auto read = Einstellungen->read_settings_file();
+        QVERIFY(read);
+        auswahl_Land->select_settings_language(read->language.toInt());
+        QCOMPARE(ZelPlan->BS_OF->tag(), 3);
+        show_and(Einstellungen, [&] {
+            QCOMPARE(marked(), QStringList{"Panel_IT"});
+            Einstellungen->BitBtn2->Click();
+        });
+        auswahl_Land->apply_settings_language(0);
     }
 
     void damaged_file_reads_defaults_once()

@@ -179,6 +179,23 @@ class TestLanguages : public QObject {
         }
     }
 
+    // The palette pages (building body, components, loads) for the eye.
+    static void palette_screenshots(const QString& language)
+    {
+        TTabSheet* before = Statik1->PageControl1->activePage();
+        const std::pair<TTabSheet*, const char*> pages[] = {
+            {Statik1->wand, "building_body"}, {Statik1->TabSheet1, "components"}, {Statik1->TabSheet2, "loads"}};
+        // The building-body panel shows once a kind is chosen; shown here for the picture only.
+        const bool body = Statik1->Panel23->isVisible();
+        Statik1->Panel23->setVisible(true);
+        for (const auto& [page, name] : pages) {
+            Statik1->PageControl1->setActivePage(page);
+            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_%1_palette_%2").arg(language, QLatin1String(name)));
+        }
+        Statik1->Panel23->setVisible(body);
+        Statik1->PageControl1->setActivePage(before);
+    }
+
     static void report(const QStringList& found)
     {
         for (const QString& f : found)
@@ -421,14 +438,18 @@ private slots:
         english.removeDuplicates();
         report(english);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_GB_") + state);
-        if (state == QLatin1String("KH03"))
+        if (state == QLatin1String("KH03")) {
             pontix_test::save_screenshot(Statik1, QStringLiteral("languages_GB_KH03_workbench"));
+            palette_screenshots(QStringLiteral("GB"));
+        }
         switch_to(0);
         const QStringList german = leftovers(1, 0, fixed);
         report(german);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_DE_") + state);
-        if (state == QLatin1String("KH03"))
+        if (state == QLatin1String("KH03")) {
             pontix_test::save_screenshot(Statik1, QStringLiteral("languages_DE_KH03_workbench"));
+            palette_screenshots(QStringLiteral("DE"));
+        }
         QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under English"));
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " English texts under German"));
     }

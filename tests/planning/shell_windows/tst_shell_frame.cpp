@@ -572,8 +572,9 @@ private slots:
         QVERIFY(QFile::exists(settings));
         // The next start reads the user's copy: Hungarian, settings index 6.
         QCOMPARE(Einstellungen->read_settings_file()->language, QString("6"));
-        // The language in use changes only at the next start.
-        QCOMPARE(ZelPlan->BS_OF->tag(), 0);
+        // The language in use changes at once (Hungarian is interface language 8).
+        QCOMPARE(ZelPlan->BS_OF->tag(), 8);
+        auswahl_Land->apply_settings_language(0);
 
         ZelPlan->Hilfe6Click(nullptr);
         QVERIFY(QFile::exists(data_ + "/Dokumentation/handbuch_Pontix.pdf"));
