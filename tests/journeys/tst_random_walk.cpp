@@ -404,11 +404,21 @@ private:
 
     // ------------------------------------------------------------ reading
 
+    // The element list, read as a user reads it: its window is brought to
+    // the front first, which builds it anew from the construction (it does
+    // not follow every placement while it stands behind).
     QStringList shown_rows() const
     {
         QWidget* list = j_.find(QStringLiteral("DBTeile"));
         if (!list || !list->isVisible())
             return {};
+        if (QApplication::activeWindow() != list->window()) {
+            list->window()->raise();
+            list->window()->activateWindow();
+            const bool active = QTest::qWaitForWindowActive(list->window(), 3000);
+            Q_UNUSED(active);   // a list that stays behind is read as it stands
+            Journey::settle(50);
+        }
         return journey::element_rows(j_);
     }
     // The list follows a change within its timer's beat: the rows once
