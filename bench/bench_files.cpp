@@ -4,12 +4,14 @@
 // the file's rows are appended, the list is rebuilt and the canvas painted,
 // which writes every force's extents back: the file's never match, the
 // worst case); and the same construction as the program saves it, whose
-// extents need no writing. Goal: 1 000 rows open within 25 ms.
+// extents need no writing. Goal: 1 000 rows open within 25 ms. And the
+// change mark's look at such a construction after an action of the user.
 #include "bench_program.h"
 #include "bench_construction_files.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "ChangeMark.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "ConstructionFile.h"
@@ -149,6 +151,19 @@ void BM_ReadSavedFile(benchmark::State& state)
         benchmark::DoNotOptimize(read_file(p.file));
 }
 BENCHMARK(BM_ReadSavedFile)->Unit(benchmark::kMillisecond)->Arg(1000);
+
+// The change mark after an action of the user: the construction of 1 000
+// rows gathered as the writer would write it and its digest compared with
+// the one kept at the last save or open.
+void BM_ChangeMarkOfAsManyRows(benchmark::State& state)
+{
+    Program& p = program();
+    p.use_saved(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(change_mark::construction_changed());
+    state.counters["rows"] = DataModule1->ADOQuery_BE_ohne->RecordCount();
+}
+BENCHMARK(BM_ChangeMarkOfAsManyRows)->Unit(benchmark::kMillisecond)->Arg(1000);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "Einstellungen.h"
@@ -25,6 +26,7 @@
 #include "pfadang.h"
 #include "projektstatik.h"
 #include "speicher.h"
+#include "datenmodul1.h"
 
 #include <QDate>
 
@@ -137,6 +139,10 @@ void TGraph01::Sp2Click(TObject*)
     if (pfadang)
         SaveDialog1->InitialDir = pfadang->Label3->caption();
 
+    // A row still being edited goes in as it stands, as the file is written.
+    if (DataModule1 && DataModule1->ADOQuery_BE_ohne->Active()
+        && DataModule1->ADOQuery_BE_ohne->State() != dsBrowse)
+        DataModule1->ADOQuery_BE_ohne->First();
     const construction_file::ConstructionFile file = gather_construction();
     if (file.tag.isEmpty()) {
         // No reader accepts a file without its kind: nothing is written.
@@ -160,6 +166,7 @@ void TGraph01::Sp2Click(TObject*)
                 projektstatik->Panel1->setCaption(target);
             }
             StatusBar1->Panels(0)->setText(QString());
+            change_mark::construction_saved(lines, file.elements.empty());
         } catch (const EInOutError& e) {
             // The old file stays as it was and the construction keeps its mark.
             tell_not_saved(target, e);
@@ -180,7 +187,7 @@ void TGraph01::Speichern1Click(TObject* Sender)
     Speichernunter1Click(Sender);
 }
 
-void TGraph01::FormClose(TObject*, TCloseAction&)
+void TGraph01::FormClose(TObject*, TCloseAction& Action)
 {
     const QStringList list = file_rules::recent_after_close(read_recent_list(), current_file());
     try {
@@ -190,11 +197,23 @@ void TGraph01::FormClose(TObject*, TCloseAction&)
     if (WERBUNG)
         WERBUNG->Memo2->lines().setText(list.join(QStringLiteral("\r\n")));
     saveDeclined = false;
-    if (StatusBar1->Panels(0)->text() == lookup_text(347)) {
-        if (Application->MessageBox(lookup_text(295), lookup_text(404), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (change_mark::construction_changed()) {
+        // Escape and the close box cancel: the module stays, nothing is lost.
+        const int answer = Application->MessageBox(lookup_text(295), lookup_text(404), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDYES) {
             Speichern1Click(this);
-        else
+            // A save that was cancelled or failed keeps the module open.
+            if (change_mark::construction_changed()) {
+                Action = caNone;
+                return;
+            }
+        } else if (answer == IDNO) {
             saveDeclined = true;
+            change_mark::construction_declined();
+        } else {
+            Action = caNone;
+            return;
+        }
     }
     if (Statik1)
         Statik1->Close();

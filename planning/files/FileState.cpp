@@ -89,22 +89,24 @@ ConstructionFile gather_construction()
         f.senderIndex = Anschrift->RadioGroup1->itemIndex();
 
     if (DataModule1 && DataModule1->ADOQuery_BE_ohne->Active()) {
+        // Read in place, the cursor left where it stands: the change mark
+        // gathers the construction after every action of the user.
         TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
         const QStringList& names = field_names();
-        std::vector<TField*> fields;
+        std::vector<const TField*> fields;
         for (const QString& name : names)
             fields.push_back(&ohne->FieldByName(name));
         const int n = ohne->RecordCount();
         f.elements.reserve(std::size_t(n));
-        ohne->DisableControls();
-        ohne->First();
-        for (int i = 0; i < n && !ohne->Eof(); ++i, ohne->Next()) {
+        for (int i = 0; i < n; ++i) {
             ElementRecord r;
-            for (int k = 0; k < FieldCount; ++k)
-                r[k] = fields[std::size_t(k)]->AsString();
+            for (int k = 0; k < FieldCount; ++k) {
+                const TField* field = fields[std::size_t(k)];
+                // The text AsString reads on the current row.
+                r[k] = field->text_of(ohne->value_at(i, field->Index()));
+            }
             f.elements.push_back(std::move(r));
         }
-        ohne->EnableControls();
     }
     if (Statik1)
         f.edgeProfiles = std::array<bool, 4>{Statik1->CheckBox10->checked(), Statik1->CheckBox11->checked(),

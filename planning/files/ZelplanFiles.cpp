@@ -11,6 +11,7 @@
 #include "Buttons.h"
 #include "Canvas.h"
 #include "CategoryPanels.h"
+#include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "DBTeile.h"
@@ -641,6 +642,8 @@ void TZelPlan::SpeedButton14Click(TObject*)
         NeuzeichnenClick(this);
     }
     Tag_x->setTag(700);
+    // What was opened is the construction as saved.
+    change_mark::construction_started();
 }
 
 void TZelPlan::open_sample(int number)
@@ -886,6 +889,7 @@ bool TZelPlan::new_construction()
     if (auto* picture = Image_BT.existing())
         picture->Hide();
     speicher->Memo_AKWK->Clear();
+    change_mark::construction_started();
     return true;
 }
 

@@ -8,10 +8,12 @@
 #include "ComCtrls.h"
 #include "DF_RL_Axialu.h"
 #include "ExtCtrls.h"
+#include "FixedPointFiles.h"
 #include "FixedPointTexts.h"
 #include "ModulePage.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Sonderrohreu.h"
@@ -223,11 +225,23 @@ TAxial::TAxial()
     for (const auto& [e, h] : exits) {
         const auto handler = h;
         e->OnExit = [this, handler](TObject* s) { (this->*handler)(s); };
-        e->OnKeyDown = [this, handler](TObject* s, int& key, TShiftState) {
-            if (key == VK_RETURN)
-                (this->*handler)(s);
+        // Return leaves the field as Tab does, through the guard below.
+        e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
+            if (key == VK_RETURN && e->OnExit)
+                e->OnExit(e);
         };
     }
+    // What is no number or lies outside what the module calculates and
+    // saves is refused, naming the field and the range; the field keeps its
+    // last good value. Empty is a value not given yet.
+    const auto caption = [](TControl* c) { return [c] { return c->caption().trimmed(); }; };
+    const auto limits = [](const fixedpoint_files::ValueRange& r, bool minIncluded) {
+        return NumberLimits{r.min, r.max, minIncluded, false, QString::fromUtf8(r.unit)};
+    };
+    guard_number_field(Edit12, caption(Panel118), limits(fixedpoint_files::kPipeLengthRange, false), EmptyField::Kept);
+    guard_number_field(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
+    guard_number_field(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
+    guard_number_field(Edit3, caption(Label18), limits(fixedpoint_files::kPressureRange, true), EmptyField::Kept);
     for (TEdit* e : {Edit2, Edit1, Edit12})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit2KeyPress(s, k); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };

@@ -8,6 +8,7 @@
 #include "ComCtrls.h"
 #include "DF_RL_LBogenu.h"
 #include "ExtCtrls.h"
+#include "FixedPointFiles.h"
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
@@ -213,13 +214,18 @@ void TBendWindow::build()
     Edit13->OnExit = [this](TObject* s) { Edit13Exit(s); };
     Edit15->OnExit = [this](TObject* s) { Edit15Exit(s); };
     Edit16->OnExit = [this](TObject* s) { Edit16Exit(s); };
-    // Lengths and temperatures refuse what is no number (a pipe length also
-    // what is not above 0) and keep their last good value; a field left
-    // empty, as "Neu" leaves it, is a value not given yet.
-    guard_number_field(Edit12, NumberRange::Positive, EmptyField::Kept);
-    guard_number_field(Edit13, NumberRange::NotNegative, EmptyField::Kept);
-    guard_number_field(Edit15, NumberRange::Any, EmptyField::Kept);
-    guard_number_field(Edit16, NumberRange::Any, EmptyField::Kept);
+    // Lengths and temperatures refuse what is no number or lies outside what
+    // the module calculates and saves (a pipe length also what is not above
+    // 0) and keep their last good value; a field left empty, as "Neu" leaves
+    // it, is a value not given yet.
+    const auto caption = [](TControl* c) { return [c] { return c->caption().trimmed(); }; };
+    const auto limits = [](const fixedpoint_files::ValueRange& r, bool minIncluded) {
+        return NumberLimits{r.min, r.max, minIncluded, false, QString::fromUtf8(r.unit)};
+    };
+    guard_number_field(Edit12, caption(Panel118), limits(fixedpoint_files::kPipeLengthRange, false), EmptyField::Kept);
+    guard_number_field(Edit13, caption(Panel115), limits(fixedpoint_files::kPipeLengthRange, true), EmptyField::Kept);
+    guard_number_field(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
+    guard_number_field(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
     for (TEdit* e : {Edit2, Edit1, Edit12, Edit13, Edit15, Edit16})
         e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
             if (key == VK_RETURN && e->OnExit)

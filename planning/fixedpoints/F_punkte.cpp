@@ -12,11 +12,13 @@
 #include "DF_RL_UBogenu.h"
 #include "DialogHost.h"
 #include "ExtCtrls.h"
+#include "FixedPointFiles.h"
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
 #include "Grids.h"
 #include "L_bogen.h"
 #include "Menus.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
@@ -232,11 +234,23 @@ TFestp_01::TFestp_01()
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
         e->OnChange = [this](TObject* s) { Edit1Change(s); };
         e->OnExit = [this](TObject* s) { Edit1Exit(s); };
-        e->OnKeyDown = [this](TObject* s, int& key, TShiftState) {
-            if (key == VK_RETURN)
-                Edit1Exit(s);
+        // Return leaves the field as Tab does, through the guard below.
+        e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
+            if (key == VK_RETURN && e->OnExit)
+                e->OnExit(e);
         };
     }
+    // What is no number or lies outside what the module calculates and
+    // saves is refused, naming the field and the range; the field keeps its
+    // last good value. Empty is a value not given yet.
+    const auto caption = [](TControl* c) { return [c] { return c->caption().trimmed(); }; };
+    const auto limits = [](const fixedpoint_files::ValueRange& r, bool minIncluded = false) {
+        return NumberLimits{r.min, r.max, minIncluded, false, QString::fromUtf8(r.unit)};
+    };
+    guard_number_field(Edit2, caption(Panel69), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
+    guard_number_field(Edit3, caption(Panel67), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
+    guard_number_field(Edit4, caption(Panel65), limits(fixedpoint_files::kPipeLengthRange), EmptyField::Kept);
+    guard_number_field(Edit5, caption(Panel63), limits(fixedpoint_files::kDiameterRange, true), EmptyField::Kept);
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit5KeyPress(s, k); };
     Edit5->OnKeyPress = [](TObject*, QChar& k) {

@@ -5,6 +5,7 @@
 #include "ApplyLanguage.h"
 #include "Axialu.h"
 #include "Buttons.h"
+#include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "DF_RL_Axialu.h"
 #include "DF_RL_FPunktu.h"
@@ -17,6 +18,7 @@
 #include "ExtCtrls.h"
 #include "F_punkte.h"
 #include "FixedPointFiles.h"
+#include "FixedPointLines.h"
 #include "Grids.h"
 #include "L_bogen.h"
 #include "Menus.h"
@@ -456,6 +458,121 @@ void fpc_check_before_writing(const Record& f)
                                                   fpc_number(out->range.max), QString::fromUtf8(out->range.unit)));
 }
 
+// The lines the writer writes of a module's project as its window shows
+// it; checked, a value the reader would refuse is refused here.
+QStringList fpc_lines(FileKind kind, const FixedPointModule& m, bool checked)
+{
+    if (kind == FileKind::LBend || kind == FileKind::UBend) {
+        TBendWindow* w = fpc_bend(kind);
+        TDF_RL_LBogen* d = fpc_dialog(kind);
+        BendFile f;
+        f.insulation.flags = QString(w->CheckBox1->checked() ? QLatin1Char('1') : QLatin1Char('0')) +
+                             (w->CheckBox2->checked() ? QLatin1Char('1') : QLatin1Char('0'));
+        f.insulation.jacket = d->ComboBox5->itemIndex();
+        f.insulation.material = d->ComboBox4->itemIndex();
+        f.insulation.unit = d->RadioGroup1->itemIndex();
+        f.insulation.thickness = d->ComboBox2->itemIndex();
+        f.diameter = w->Edit2->text();
+        f.wall = w->Edit1->text();
+        f.standard = w->Panel13->caption();
+        f.legLength = w->Edit13->text();
+        f.pipeLength = w->Edit12->text();
+        TSpeedButton* buttons[7] = {w->SpeedButton1, w->SpeedButton2, w->SpeedButton3, w->SpeedButton4,
+                                    w->SpeedButton5, w->SpeedButton7, w->SpeedButton8};
+        for (int i = 0; i < 7; ++i)
+            if (buttons[i]->down()) {
+                f.materialCode = QString::number(i);
+                break;
+            }
+        f.operatingTemperature = w->Edit16->text();
+        f.installationTemperature = w->Edit15->text();
+        f.materialName = w->Panel20->caption();
+        f.modulus = w->Panel23->caption();
+        f.expansion = w->Panel24->caption();
+        f.allowableStress = w->Panel27->caption();
+        f.pipe.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
+        f.pipe.friction = w->Panel53->caption();
+        f.pipe.frictionIndex = w->friction_list()->itemIndex();
+        f.pipe.weight = w->Panel22->caption();
+        f.pipe.medium = d->SpeedButton1->tag();
+        f.pipe.density = d->Edit41->text();
+        f.project = fpc_project_block(m.project);
+        if (checked)
+            fpc_check_before_writing(f);
+        return bend_file_lines(f, kind);
+    } else if (kind == FileKind::Axial) {
+        TAxial* w = Axial;
+        TDF_RL_LBogen* d = DF_RL_Axial;
+        AxialFile f;
+        f.insulation.flags = w->CheckBox1->checked() ? QStringLiteral("1") : QStringLiteral("0");
+        f.insulation.jacket = d->ComboBox5->itemIndex();
+        f.insulation.material = d->ComboBox4->itemIndex();
+        f.insulation.unit = d->RadioGroup1->itemIndex();
+        f.insulation.thickness = d->ComboBox2->itemIndex();
+        f.diameter = w->Edit2->text();
+        f.wall = w->Edit1->text();
+        f.weight = w->Panel13->caption();
+        const std::optional<double> spring = spring_rate_kn_per_mm(w->Edit13->text(), w->ComboBox2->itemIndex());
+        const std::optional<double> bellows = bellows_area_mm2(w->Edit4->text(), w->ComboBox3->itemIndex());
+        if ((!spring || !bellows) && checked)
+            throw EConvertError(QStringLiteral("'%1' ").arg(!spring ? w->Edit13->text() : w->Edit4->text()) +
+                                lookup_text(422));
+        // Unchecked (for the change mark), what stands in the fields counts.
+        f.springRate = spring.value_or(0.0);
+        f.bellowsArea = bellows.value_or(0.0);
+        f.pipeLength = w->Edit12->text();
+        f.materialCode = w->SpeedButton1->down() ? QStringLiteral("0")
+                         : w->SpeedButton2->down() ? QStringLiteral("1")
+                                                   : QString();
+        f.operatingTemperature = w->Edit16->text();
+        f.installationTemperature = w->Edit15->text();
+        f.materialName = w->Panel20->caption();
+        f.expansion = w->Panel24->caption();
+        f.pressure = w->Edit3->text();
+        f.pipe.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
+        f.pipe.friction = w->Panel53->caption();
+        f.pipe.frictionIndex = w->ComboBox7->itemIndex();
+        f.pipe.weight = w->Panel13->caption();
+        f.pipe.medium = d->SpeedButton1->tag();
+        f.pipe.density = d->Edit41->text();
+        f.specialSupport = w->CheckBox3->checked() ? QStringLiteral("1") : QStringLiteral("0");
+        f.allowableStress = w->Panel21->caption();
+        f.project = fpc_project_block(projektaxial1);
+        if (checked)
+            fpc_check_before_writing(f);
+        QStringList lines = axial_file_lines(f);
+        if (!spring || !bellows)
+            lines << w->Edit13->text() << w->Edit4->text();
+        return lines;
+    } else {
+        TFestp_01* w = Festp_01;
+        TDF_RL_LBogen* d = DF_RL_FPunkt;
+        TrestleFile f;
+        f.insulationFlag = w->Edit9->isEnabled() ? QStringLiteral("1") : QStringLiteral("0");
+        f.diameter = w->Edit2->text();
+        f.force = w->Edit1->text();
+        f.wall = w->Edit3->text();
+        f.span = w->Edit4->text();
+        f.distance = w->Edit5->text();
+        f.trestleType = w->RadioGroup1->itemIndex();
+        f.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
+        f.specialSupport = w->CheckBox3->checked() ? QStringLiteral("1") : QStringLiteral("0");
+        f.insulation.present = true;
+        f.insulation.unit = d->RadioGroup1->itemIndex();
+        f.insulation.material = d->ComboBox4->itemIndex();
+        f.insulation.jacket = d->ComboBox5->itemIndex();
+        f.insulation.thickness = d->ComboBox2->itemIndex();
+        f.insulation.typedThickness = d->ComboBox2->text();
+        f.insulation.weight = d->Panel9->caption();
+        f.insulation.insulated = d->SpeedButton2->tag();
+        f.project = fpc_project_block(projektFP1);
+        if (checked)
+            fpc_check_before_writing(f);
+        return trestle_file_lines(f);
+    }
+
+}
+
 }  // namespace
 
 TSpeedButton* TZelPlan::fixed_point_source_flag(int module) const
@@ -510,23 +627,31 @@ void TZelPlan::start_fixed_point(int module)
         LBogen->Edit2Change(this);
     if (module == 1 && UBogen)
         UBogen->Edit2Change(this);
+    change_mark::fixed_point_started_once(module);
 }
 
 // ---------------------------------------------------------------------- New
 
 bool TZelPlan::ask_to_save_fixed_point(int module)
 {
-    const FixedPointModule m = fpc_module(FileKind(module));
-    if (m.status->Panels(0)->text().isEmpty())
+    if (!change_mark::fixed_point_changed(module))
         return true;
+    const FixedPointModule m = fpc_module(FileKind(module));
     const int answer =
         Application->MessageBox(lookup_text(295), fpc_title_text(m.kind), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDNO)
         return true;
     if (answer != IDYES)
         return false;
-    write_fixed_point_file(module, false);
-    return m.status->Panels(0)->text().isEmpty();
+    try {
+        write_fixed_point_file(module, false);
+    } catch (const std::exception& e) {
+        // Not saved: said, and the project stays with its window.
+        Application->ShowException(&e);
+        return false;
+    }
+    // A save that was cancelled or failed leaves the project changed.
+    return !change_mark::fixed_point_changed(module);
 }
 
 void TZelPlan::new_fixed_point(int module)
@@ -583,6 +708,7 @@ void TZelPlan::new_fixed_point(int module)
     if (druckoption)
         druckoption->Memo2->lines().Assign(sender);
     p->Memo1a->lines().Assign(sender);
+    change_mark::fixed_point_started(module);
 }
 
 // ------------------------------------------------------------------ writing
@@ -604,109 +730,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
         target = m.save->FileName;
     }
 
-    QStringList lines;
-    if (kind == FileKind::LBend || kind == FileKind::UBend) {
-        TBendWindow* w = fpc_bend(kind);
-        TDF_RL_LBogen* d = fpc_dialog(kind);
-        BendFile f;
-        f.insulation.flags = QString(w->CheckBox1->checked() ? QLatin1Char('1') : QLatin1Char('0')) +
-                             (w->CheckBox2->checked() ? QLatin1Char('1') : QLatin1Char('0'));
-        f.insulation.jacket = d->ComboBox5->itemIndex();
-        f.insulation.material = d->ComboBox4->itemIndex();
-        f.insulation.unit = d->RadioGroup1->itemIndex();
-        f.insulation.thickness = d->ComboBox2->itemIndex();
-        f.diameter = w->Edit2->text();
-        f.wall = w->Edit1->text();
-        f.standard = w->Panel13->caption();
-        f.legLength = w->Edit13->text();
-        f.pipeLength = w->Edit12->text();
-        TSpeedButton* buttons[7] = {w->SpeedButton1, w->SpeedButton2, w->SpeedButton3, w->SpeedButton4,
-                                    w->SpeedButton5, w->SpeedButton7, w->SpeedButton8};
-        for (int i = 0; i < 7; ++i)
-            if (buttons[i]->down()) {
-                f.materialCode = QString::number(i);
-                break;
-            }
-        f.operatingTemperature = w->Edit16->text();
-        f.installationTemperature = w->Edit15->text();
-        f.materialName = w->Panel20->caption();
-        f.modulus = w->Panel23->caption();
-        f.expansion = w->Panel24->caption();
-        f.allowableStress = w->Panel27->caption();
-        f.pipe.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
-        f.pipe.friction = w->Panel53->caption();
-        f.pipe.frictionIndex = w->friction_list()->itemIndex();
-        f.pipe.weight = w->Panel22->caption();
-        f.pipe.medium = d->SpeedButton1->tag();
-        f.pipe.density = d->Edit41->text();
-        f.project = fpc_project_block(m.project);
-        fpc_check_before_writing(f);
-        lines = bend_file_lines(f, kind);
-    } else if (kind == FileKind::Axial) {
-        TAxial* w = Axial;
-        TDF_RL_LBogen* d = DF_RL_Axial;
-        AxialFile f;
-        f.insulation.flags = w->CheckBox1->checked() ? QStringLiteral("1") : QStringLiteral("0");
-        f.insulation.jacket = d->ComboBox5->itemIndex();
-        f.insulation.material = d->ComboBox4->itemIndex();
-        f.insulation.unit = d->RadioGroup1->itemIndex();
-        f.insulation.thickness = d->ComboBox2->itemIndex();
-        f.diameter = w->Edit2->text();
-        f.wall = w->Edit1->text();
-        f.weight = w->Panel13->caption();
-        const std::optional<double> spring = spring_rate_kn_per_mm(w->Edit13->text(), w->ComboBox2->itemIndex());
-        const std::optional<double> bellows = bellows_area_mm2(w->Edit4->text(), w->ComboBox3->itemIndex());
-        if (!spring || !bellows)
-            throw EConvertError(QStringLiteral("'%1' ").arg(!spring ? w->Edit13->text() : w->Edit4->text()) +
-                                lookup_text(422));
-        f.springRate = *spring;
-        f.bellowsArea = *bellows;
-        f.pipeLength = w->Edit12->text();
-        f.materialCode = w->SpeedButton1->down() ? QStringLiteral("0")
-                         : w->SpeedButton2->down() ? QStringLiteral("1")
-                                                   : QString();
-        f.operatingTemperature = w->Edit16->text();
-        f.installationTemperature = w->Edit15->text();
-        f.materialName = w->Panel20->caption();
-        f.expansion = w->Panel24->caption();
-        f.pressure = w->Edit3->text();
-        f.pipe.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
-        f.pipe.friction = w->Panel53->caption();
-        f.pipe.frictionIndex = w->ComboBox7->itemIndex();
-        f.pipe.weight = w->Panel13->caption();
-        f.pipe.medium = d->SpeedButton1->tag();
-        f.pipe.density = d->Edit41->text();
-        f.specialSupport = w->CheckBox3->checked() ? QStringLiteral("1") : QStringLiteral("0");
-        f.allowableStress = w->Panel21->caption();
-        f.project = fpc_project_block(projektaxial1);
-        fpc_check_before_writing(f);
-        lines = axial_file_lines(f);
-    } else {
-        TFestp_01* w = Festp_01;
-        TDF_RL_LBogen* d = DF_RL_FPunkt;
-        TrestleFile f;
-        f.insulationFlag = w->Edit9->isEnabled() ? QStringLiteral("1") : QStringLiteral("0");
-        f.diameter = w->Edit2->text();
-        f.force = w->Edit1->text();
-        f.wall = w->Edit3->text();
-        f.span = w->Edit4->text();
-        f.distance = w->Edit5->text();
-        f.trestleType = w->RadioGroup1->itemIndex();
-        f.seriesCode = series_code_from_index(d->ComboBox1->itemIndex());
-        f.specialSupport = w->CheckBox3->checked() ? QStringLiteral("1") : QStringLiteral("0");
-        f.insulation.present = true;
-        f.insulation.unit = d->RadioGroup1->itemIndex();
-        f.insulation.material = d->ComboBox4->itemIndex();
-        f.insulation.jacket = d->ComboBox5->itemIndex();
-        f.insulation.thickness = d->ComboBox2->itemIndex();
-        f.insulation.typedThickness = d->ComboBox2->text();
-        f.insulation.weight = d->Panel9->caption();
-        f.insulation.insulated = d->SpeedButton2->tag();
-        f.project = fpc_project_block(projektFP1);
-        fpc_check_before_writing(f);
-        lines = trestle_file_lines(f);
-    }
-
+    const QStringList lines = fpc_lines(kind, m, true);
     const QString why = save_project_file(target, encode_lines(lines));
     if (!why.isEmpty())
         throw EInOutError(target + QStringLiteral(": ") + why);
@@ -714,6 +738,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
     m.status->Panels(0)->setText(QString());
     m.title->setCaption(fpc_title_text(kind) + QStringLiteral(" (") + target + QStringLiteral(")"));
     m.project->Panel1->setCaption(target);
+    change_mark::fixed_point_saved(module, lines);
 }
 
 void TZelPlan::save_fixed_point_as(int module)
@@ -847,6 +872,7 @@ void TZelPlan::read_fixed_point_file(int module)
         m.title->setCaption(fpc_title_text(kind) + QStringLiteral(" (") + path + QStringLiteral(")"));
     }
     m.project->Panel1->setCaption(path);
+    change_mark::fixed_point_started(module);
 }
 
 void TZelPlan::open_fixed_point_sample(int module)
@@ -900,12 +926,19 @@ void TZelPlan::Beenden6Click(TObject* Sender)
     TForm* w = Sender && Sender == uItem ? static_cast<TForm*>(UBogen) : static_cast<TForm*>(LBogen);
     if (w)
         w->Close();
+    // The module left, the menu row is the start page's again: the module's
+    // own "Beenden" would only close the closed window once more.
+    if (w && !w->isVisible())
+        ToolBar1->setMenu(MainMenu1);
 }
 
 void TZelPlan::beenden7Click(TObject*)
 {
-    if (Axial)
-        Axial->Close();
+    if (!Axial)
+        return;
+    Axial->Close();
+    if (!Axial->isVisible())
+        ToolBar1->setMenu(MainMenu1);
 }
 
 void TZelPlan::Bearbeiten4Click(TObject*)
@@ -973,4 +1006,10 @@ void TZelPlan::bind_fixed_point_commands()
             auto handler = b.handler;
             item->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
         }
+}
+
+QStringList fixed_point_project_lines(int module)
+{
+    const FileKind kind = FileKind(module);
+    return fpc_lines(kind, fpc_module(kind), false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The parts list of a frame construction: saw list and order list, and the
 // frame report in its parts-list form.
+#include "Canvas.h"
 #include "Forms.h"
 
 #include <functional>

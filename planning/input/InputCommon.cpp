@@ -197,6 +197,60 @@ void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty)
     };
 }
 
+QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,
+                       const NumberLimits& limits)
+{
+    const QString unit = limits.unit.isEmpty() ? QString() : QLatin1Char(' ') + limits.unit;
+    const QString range = lookup_text(limits.minIncluded ? 1583 : 1584)
+                              .arg(limit_text(limits.min), limit_text(limits.max), unit);
+    switch (j.verdict) {
+    case NumberVerdict::Empty: return lookup_text(1581).arg(field, range);
+    case NumberVerdict::NoNumber: return lookup_text(1580).arg(field, typed.trimmed(), range);
+    default: return lookup_text(1582).arg(field, typed.trimmed() + unit, range);
+    }
+}
+
+bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits)
+{
+    const NumberJudgement j = judge_number(edit->text(), limits);
+    if (j.verdict == NumberVerdict::Good) {
+        remember_number(edit);
+        return true;
+    }
+    const QVariant kept = edit->property(kLastGood);
+    // Put back first: the message takes the focus, and leaving the field
+    // again must find a good value.
+    const QString typed = edit->text();
+    if (kept.isValid())
+        edit->setText(kept.toString());
+    Application->MessageBox(number_refusal(field, typed, j, limits), lookup_text(284), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void guard_number_field(TEdit* edit, std::function<QString()> field, const NumberLimits& limits, EmptyField empty)
+{
+    remember_number(edit);
+    auto entered = edit->OnEnter;
+    edit->OnEnter = [edit, entered](TObject* s) {
+        remember_number(edit);
+        if (entered)
+            entered(s);
+    };
+    auto left = edit->OnExit;
+    edit->OnExit = [edit, field = std::move(field), limits, empty, left](TObject* s) {
+        // A field that is not shown was not typed into: the form that hid
+        // it does not take its value.
+        if (!edit->isVisible())
+            return;
+        if (empty == EmptyField::Kept && edit->text().trimmed().isEmpty()) {
+            remember_number(edit);
+            return;
+        }
+        if (accept_number(edit, field(), limits) && left)
+            left(s);
+    };
+}
+
 void explain_refused_keys(TEdit* edit, int text_no)
 {
     QLineEdit* line = edit->lineEdit();

@@ -3,6 +3,10 @@
 // entered it is kept, and leaving it with a text that is no number, or lies
 // outside the field's range, says so and puts the kept text back, so that a
 // typing slip never turns into a 0 in the construction or the calculation.
+#include "NumberRule.h"
+
+#include <functional>
+
 class TEdit;
 
 enum class NumberRange { Any, Positive, NotNegative };
@@ -23,6 +27,16 @@ enum class EmptyField { Refused, Kept };
 // Binds both to the field: its entry keeps the text; its exit runs
 // `accepted` only for a good number.
 void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty = EmptyField::Refused);
+
+// The same for a field with a range of its own: the message names the field
+// (`field`, as the user reads it beside the edit, asked when the message
+// shows so that it is in the language shown) and the range.
+bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits);
+void guard_number_field(TEdit* edit, std::function<QString()> field, const NumberLimits& limits,
+                        EmptyField empty = EmptyField::Refused);
+// The message that refuses `typed` in the field, in the program's language.
+QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,
+                       const NumberLimits& limits);
 
 // A field that refuses keys (digits only, a length limit) says why at the
 // field when it refuses one: the text `text_no` of the store, as a tip.

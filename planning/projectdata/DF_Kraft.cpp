@@ -8,6 +8,7 @@
 #include "DialogHost.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "StdCtrls.h"
@@ -283,6 +284,10 @@ void TDF_Kraft::finish()
 
 void TDF_Kraft::BitBtn1Click(TObject*)
 {
+    // A force that is no number, or none, is no load: nothing is placed
+    // and the dialog stays open with the last good force.
+    if (!accept_number(Edit5, Panel42->caption().trimmed(), {0, 1000, false, false, QStringLiteral("kN")}))
+        return;
     try {
         const PointLoadDecision d = decide_point_load(read_input());
         if (d.editXChanged)

@@ -37,12 +37,20 @@ TPanel* edit_row(QWidget* parent, const char* name, const char* label, TEdit*& e
     auto* unit = new TLabel(row);
     unit->setCaption(QStringLiteral(" mm"));
     unit->setBounds(172, 5, 40, 16);
-    // Whole millimetres only.
+    // Whole millimetres: other letters are held back, a sign is not (the
+    // field refuses a negative value with a message rather than dropping
+    // the sign and taking the number).
     edit->OnKeyPress = [](TObject*, QChar& key) {
-        if (key.unicode() >= 32 && !key.isDigit())
+        if (key.unicode() >= 32 && !key.isDigit() && key != QLatin1Char('-'))
             key = QChar();
     };
     return row;
+}
+
+// Positions from 0, widths and heights above 0, in whole millimetres.
+NumberLimits field_limits(bool size)
+{
+    return {0, 100000, !size, true, QStringLiteral("mm")};
 }
 
 QString down_construction_kind()
@@ -101,9 +109,10 @@ TDatenmodul_Wand::TDatenmodul_Wand()
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit4->setObjectName(QStringLiteral("Edit4"));
-    // A field left empty would put the element at 0, on top of the left wall.
+    // A field left empty would put the element at 0, on top of the left
+    // wall; a negative position lies outside the building.
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
-        guard_number_field(e, NumberRange::NotNegative);
+        guard_number_field(e, [this, e] { return field_name(e); }, field_limits(e == Edit3 || e == Edit4));
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -193,7 +202,7 @@ void TDatenmodul_Wand::BitBtn1Click(TObject*)
     // hold a number, or nothing is placed and the form stays open.
     const std::pair<TPanel*, TEdit*> shown[] = {{PanelE1, Edit1}, {PanelE2, Edit2}, {PanelE3, Edit3}, {PanelE4, Edit4}};
     for (const auto& [row, edit] : shown)
-        if (isVisible() && row->isVisible() && !accept_number(edit, NumberRange::NotNegative))
+        if (isVisible() && row->isVisible() && !accept_number(edit, field_name(edit), field_limits(edit == Edit3 || edit == Edit4)))
             return;
     NewElement element;
     element.code = kind.code;
@@ -360,6 +369,18 @@ void TDatenmodul_Wand::FormActivate(TObject*)
         move(Graph01->x() + Graph01->width() - width() - 25, 125);
         ansicht->setTag(1);
     }
+}
+
+QString TDatenmodul_Wand::field_name(TEdit* edit) const
+{
+    // The walls by their side, the other elements by their kind.
+    const int code = tag() == 1 ? 50 + Lage->tag() : tag();
+    const QString element = lookup_text(code == 50 ? 281 : code == 51 ? 282 : building_body::kind_of(code).captionText);
+    QString letter;
+    if (auto* label = edit->parentWidget() ? edit->parentWidget()->findChild<TLabel*>() : nullptr)
+        letter = label->caption();
+    letter.remove(QLatin1Char('=')).remove(QLatin1Char(' '));
+    return element + QLatin1Char(' ') + letter;
 }
 
 void TDatenmodul_Wand::FormClose(TObject*, TCloseAction&)

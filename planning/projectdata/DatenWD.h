@@ -40,6 +40,9 @@ public:
 
 private:
     void show_rows(bool x, bool y, bool b, bool h);
+    // The field's name as the message names it: the element and the letter
+    // beside the field ("Wand rechts x").
+    QString field_name(TEdit* edit) const;
     void draw_picture(int mode);
 };
 

@@ -26,6 +26,7 @@
 #include "Zfl01.h"
 #include "Einstellungen.h"
 #include "Image_BT.h"
+#include "NumberField.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
@@ -128,6 +129,7 @@ void TDatenmodul_NC::build_controls()
     Edit6 = edit(Panel1, "Edit6", QStringLiteral("1000"), 125, 44, 60);
     Edit6->setMaxLength(5);
     Edit6->setNumbersOnly(true);
+    remember_number(Edit6);
     label(Panel1, "Label10", QStringLiteral("mm"), 310, 24);
 
     Panel5 = new TPanel(this);
@@ -429,6 +431,10 @@ void TDatenmodul_NC::BitBtn1Click(TObject*)
 
 void TDatenmodul_NC::take_over()
 {
+    // A rail of no length, or of a length that is no number, is not placed;
+    // the field keeps its last good length.
+    if (!accept_number(Edit6, text_of(185) + QStringLiteral(" L"), {0, 99999, false, true, QStringLiteral("mm")}))
+        return;
     TADOQuery& ohne = input::ohne();
     const int k = input::konstruk();
     const int exempt = BitBtn2->tag();

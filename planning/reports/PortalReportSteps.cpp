@@ -2,6 +2,7 @@
 
 #include "Berechnung_deu.h"
 #include "Buttons.h"
+#include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "DialogHost.h"
@@ -51,26 +52,61 @@ void report_step_module_tags()
         item->setTag(0);
 }
 
-void report_step_save_question()
+bool report_step_save_question()
 {
     const bool untitled = !Graph01 || Graph01->Panel34->caption().isEmpty();
     if (!untitled && !steps_construction_path().isEmpty())
-        return;
-    if (steps_message(lookup_text(295), lookup_text(124), MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
+        return true;
+    // Escape and the close box cancel: nothing happens.
+    const int answer = steps_message(lookup_text(295), lookup_text(124), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO)
+        return true;
+    if (answer != IDYES)
+        return false;
     ZelPlan->Panelvorschau->setTag(1);
     if (Graph01)
         Graph01->Speichern1Click(nullptr);
+    return true;
+}
+
+bool report_step_save_changes(ReportTarget target)
+{
+    if (steps_construction_path().isEmpty() || !change_mark::construction_changed())
+        return true;
+    // An unchanged construction is not written again, and a changed one
+    // replaces its file only when the user says so: a report of an
+    // experiment must not overwrite the construction kept before.
+    const int text = target == ReportTarget::Pdf ? 1369 : target == ReportTarget::Print ? 1471 : 1470;
+    const int answer = steps_message(lookup_text(text), lookup_text(124), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO)
+        return true;
+    if (answer != IDYES || !Graph01)
+        return false;
+    ZelPlan->Panelvorschau->setTag(1);
+    Graph01->Speichern1Click(nullptr);
+    // A save that failed has said so; the report waits for it.
+    return !change_mark::construction_changed();
+}
+
+ReportTarget report_step_target()
+{
+    if (ZelPlan && ZelPlan->SpeichernalsPDFneu1->tag() == 1)
+        return ReportTarget::Pdf;
+    if (ZelPlan && ZelPlan->Druckenneu1->tag() == 1)
+        return ReportTarget::Print;
+    return ReportTarget::Preview;
 }
 
 bool report_step_saved_construction()
 {
-    report_step_save_question();
-    if (!steps_construction_path().isEmpty())
-        return true;
-    steps_message(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QLatin1Char('-'), lookup_text(8),
-                  MB_OK | MB_ICONWARNING);
-    return false;
+    if (!report_step_save_question())
+        return false;
+    if (steps_construction_path().isEmpty()) {
+        steps_message(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QLatin1Char('-'), lookup_text(8),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return report_step_save_changes(report_step_target());
 }
 
 QString report_step_picture_folder()

@@ -12,13 +12,23 @@ class TImage;
 // fixed-point items 0.
 void report_step_module_tags();
 
-// The save question for a construction without a file (Yes saves it). True
-// when a construction file exists afterwards; false after the message that
-// the report is cancelled.
+// Where a report goes.
+enum class ReportTarget { Preview, Pdf, Print };
+// The target the statics menu's flags name (PDF, print, else preview).
+ReportTarget report_step_target();
+
+// The save question for a construction without a file (Yes saves it), then
+// the question for a changed one with its file. True when a construction
+// file exists afterwards and the report may go on; false after the message
+// that the report is cancelled, or when the user cancelled.
 bool report_step_saved_construction();
-// Asks to save as report_step_saved_construction does, without the
-// cancellation message.
-void report_step_save_question();
+// The save question for a construction without a file (Yes saves it, No
+// goes on without); false when the user cancelled it.
+bool report_step_save_question();
+// A construction with its file that differs from it: Yes saves it first, No
+// goes on without saving, Cancel (or a failed save) stops the report.
+// Nothing is asked, and nothing written, for an unchanged construction.
+bool report_step_save_changes(ReportTarget target);
 
 // The per-user data folder, made when missing; empty after a message when
 // it cannot be made.

@@ -108,10 +108,6 @@ void TZelPlan::Vorschau_RSClick(TObject*)
         Neuzeichnen->Click();
         return;
     }
-    // Saved again under its name, so the report and the file agree.
-    Panelvorschau->setTag(1);
-    Graph01->Speichern1Click(nullptr);
-
     const QString constructionPath = projektstatik->Panel1->caption();
     const QString folder = report_step_picture_folder();
     if (folder.isEmpty() || !report_step_load_template(QStringLiteral("pontix_RS.xml"))) {

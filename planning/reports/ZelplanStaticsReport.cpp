@@ -2,6 +2,8 @@
 // a calculated construction, and the statics menu's entries that choose the
 // report by construction kind.
 #include "Zelpl01.h"
+
+#include "PortalReportSteps.h"
 #include "TextLookup.h"
 
 #include "Berechnung_deu.h"
@@ -269,11 +271,10 @@ void TZelPlan::Vorschauneu1Click(TObject*)
     const bool confirmed = Drucken->confirm();
     const QString program = WERBUNG->Edit1->text();
 
-    if (Graph01->Panel34->caption().isEmpty() || projektstatik->Panel1->caption().isEmpty()) {
-        if (Application->MessageBox(lookup_text(295), lookup_text(124), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            Panelvorschau->setTag(1);
-            Graph01->Speichern1Click(this);
-        }
+    // Escape and the close box cancel: nothing happens.
+    if (!report_step_save_question()) {
+        Neuzeichnen->Click();
+        return;
     }
     // Preview and PDF print one copy; the copies field counts in print mode.
     int copies = confirmed ? (print ? Drucken->copies() : 1) : 0;
@@ -283,23 +284,8 @@ void TZelPlan::Vorschauneu1Click(TObject*)
         Application->MessageBox(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
                                 lookup_text(8), MB_OK | MB_ICONWARNING);
     }
-    // An unchanged construction is not written again; a changed one is
-    // saved over its file only when the user wants it: making a PDF of an
-    // experiment must not replace the construction saved before.
-    if (copies > 0 && !Graph01->StatusBar1->Panels(0)->text().isEmpty()) {
-        const int answer = pdf ? Application->MessageBox(lookup_text(1369), lookup_text(124),
-                                                         MB_YESNOCANCEL | MB_ICONQUESTION)
-                               : IDYES;
-        if (answer == IDYES) {
-            Panelvorschau->setTag(1);
-            Graph01->Speichern1Click(this);
-            // A save that failed has said so; the report waits for it.
-            if (!Graph01->StatusBar1->Panels(0)->text().isEmpty())
-                copies = 0;
-        } else if (answer != IDNO) {
-            copies = 0;
-        }
-    }
+    if (copies > 0 && !report_step_save_changes(pdf ? ReportTarget::Pdf : print ? ReportTarget::Print : ReportTarget::Preview))
+        copies = 0;
     if (copies > 0)
         produce_statics_report(program, file, int(target), copies, fireCase);
     Neuzeichnen->Click();

@@ -117,8 +117,9 @@ void TZelPlan::Ausl_TrastelClick(TObject*)
             return;
     }
     // The view needs no construction file: the question is asked, a refusal
-    // does not stop it.
-    report_step_save_question();
+    // does not stop it; cancelled, nothing happens.
+    if (!report_step_save_question())
+        return;
     const QString folder = report_step_picture_folder();
     if (folder.isEmpty())
         return;

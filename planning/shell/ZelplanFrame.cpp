@@ -637,9 +637,13 @@ void TZelPlan::SpeedButton6Click(TObject*)
 
 void TZelPlan::Beenden3Click(TObject*)
 {
-    Panel4->setVisible(false);
-    if (Graph01)
+    if (Graph01) {
         Graph01->Close();
+        // Cancelled at its save question: the module stays as it was.
+        if (Graph01->isVisible())
+            return;
+    }
+    Panel4->setVisible(false);
     ToolBar1->setMenu(MainMenu1);
 }
 

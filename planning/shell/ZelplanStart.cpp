@@ -19,6 +19,7 @@
 #include "TextLookup.h"
 #include "UpdateRules.h"
 
+#include "ChangeMark.h"
 #include "Statik01.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
@@ -27,18 +28,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// Whether the editor's status bar carries the change mark.
-bool construction_changed()
-{
-    if (!Graph01 || !Graph01->StatusBar1)
-        return false;
-    TStatusPanel* mark = Graph01->StatusBar1->Panels(0);
-    return mark && !mark->text().isEmpty();
-}
-
-} // namespace
 
 QString TZelPlan::dataFolder() const
 {
@@ -47,6 +36,7 @@ QString TZelPlan::dataFolder() const
 
 void TZelPlan::FormCreate(TObject*)
 {
+    change_mark::follow_user_actions();
     const QString update = update_folder(dataFolder());
     delete_file_quiet(update + QStringLiteral("/pontix_4update.zip"));
     delete_file_quiet(update + QStringLiteral("/Pontix_Update.exe"));
@@ -168,6 +158,7 @@ void TZelPlan::NeuzeichnenClick(TObject*)
 
 bool TZelPlan::ask_to_save_construction(int titleText)
 {
+    using change_mark::construction_changed;
     if (!construction_changed())
         return true;
     const int answer = Application->MessageBox(lookup_text(295), lookup_text(titleText),
@@ -218,18 +209,27 @@ void TZelPlan::delete_rail_pictures(const QString& data)
 
 void TZelPlan::FormClose(TObject*, TCloseAction& Action)
 {
-    // Answered already when the user closed the editor and chose not to save.
-    const bool declined = Graph01 && !Graph01->isVisible() && Graph01->saveDeclined;
+    // Answered already when the user closed the editor and chose not to
+    // save the construction as it still is.
+    const bool declined = Graph01 && !Graph01->isVisible() && Graph01->saveDeclined
+                          && change_mark::construction_declined_as_it_is();
     if (Statik1)
         Statik1->Show();
     if (Graph01)
         Graph01->Show();
     ToolBar2->setVisible(true);
-    // Asked at once: nothing before the question keeps the user waiting.
+    // Asked at once, one question for every changed document: nothing
+    // before the questions keeps the user waiting, and a cancelled one
+    // keeps the program.
     if (!declined && Graph01 && Graph01->isVisible() && !ask_to_save_construction(404)) {
         Action = caNone;
         return;
     }
+    for (int module = 0; module < 4; ++module)
+        if (!ask_to_save_fixed_point(module)) {
+            Action = caNone;
+            return;
+        }
     // The bar follows the tidying of the data folder.
     const QString data = dataFolder();
     const QStringList files = shutdown_data_files();

@@ -35,13 +35,18 @@ private slots:
             const QString length = j.read(QStringLiteral("Edit12"), bend);
             const QString expansion = j.read(QStringLiteral("Panel16"), bend);
 
+            // The message names the field as its caption reads and the range
+            // the module calculates.
             struct Case {
                 const char* field;
                 const char* typed;
-                int message;
+                QString caption;
+                const char* range;
                 QString kept;
             };
-            const Case cases[] = {{"Edit16", "abc", 1200, temperature}, {"Edit12", "-12", 1201, length}};
+            const Case cases[] = {
+                {"Edit16", "abc", j.read(QStringLiteral("Label29"), bend).trimmed(), "-273 bis 1.000", temperature},
+                {"Edit12", "-12", j.read(QStringLiteral("Panel118"), bend).trimmed(), "über 0 bis 10.000", length}};
             for (const Case& c : cases) {
                 j.step(QStringLiteral("type %1 into %2").arg(QLatin1String(c.typed), QLatin1String(c.field)));
                 QString said;
@@ -50,7 +55,8 @@ private slots:
                 j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
                 j.check_answered();
                 j.shot(QStringLiteral("refused_%1").arg(QLatin1String(c.field)), bend);
-                j.check(said.contains(lookup_text(c.message)), QStringLiteral("the message was \"%1\"").arg(said));
+                j.check(said.contains(c.caption) && said.contains(QString::fromUtf8(c.range)) && said.contains(QLatin1String(c.typed)),
+                        QStringLiteral("the message was \"%1\"").arg(said));
                 j.check(j.read(QString::fromLatin1(c.field), bend) == c.kept,
                         QStringLiteral("the field shows \"%1\", not \"%2\"").arg(j.read(QString::fromLatin1(c.field), bend), c.kept));
                 j.check(j.read(QStringLiteral("Panel16"), bend) == expansion,
@@ -101,7 +107,8 @@ private slots:
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
             j.check_answered();
             j.shot(QStringLiteral("refused"), wall);
-            j.check(said.contains(lookup_text(1200)), QStringLiteral("the message was \"%1\"").arg(said));
+            j.check(said.contains(QStringLiteral("Wand rechts x")) && said.contains(QStringLiteral("0 bis 100.000 mm")),
+                    QStringLiteral("the message was \"%1\"").arg(said));
             j.check(j.read(QStringLiteral("Edit1"), wall) == position,
                     QStringLiteral("the field shows \"%1\", not \"%2\"").arg(j.read(QStringLiteral("Edit1"), wall), position));
             wall->close();

@@ -5,6 +5,7 @@
 #include "ADODB.h"
 #include "Bslfu.h"
 #include "Buttons.h"
+#include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "ConstructionFile.h"
 #include "Dialogs.h"
@@ -120,8 +121,9 @@ void TestFiles::init()
     ZelPlan->SB_4S->setDown(true);
     ZelPlan->feuer->setTag(0);
     Statik1->konstruk->setCaption("0");
-    Graph01->StatusBar1->Panels(0)->setText(QString());
     projektstatik->Panel1->setCaption(QString());
+    // The emptied table is the construction as started: nothing to save.
+    change_mark::construction_started();
     ZelPlan->SpeedButton26->setTag(0);
     ZelPlan->Panel28->setTag(0);
     Graph01->Panel17->setCaption(QString());
@@ -840,6 +842,7 @@ void TestFiles::open_over_a_construction_leaves_no_undo()
     ohne()->Close();
     DataModule1->ADOConnection_BE->Execute("delete from ohne");
     ohne()->Open();
+    change_mark::construction_started();
     open_file(path);
     const QStringList intoEmpty = stored_rows();
     QCOMPARE(intoEmpty.size(), 3);

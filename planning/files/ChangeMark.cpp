@@ -1,0 +1,199 @@
+#include "ChangeMark.h"
+
+#include "ADODB.h"
+#include "Axialu.h"
+#include "ComCtrls.h"
+#include "ConstructionFile.h"
+#include "F_punkte.h"
+#include "FileState.h"
+#include "FixedPointLines.h"
+#include "L_bogen.h"
+#include "SavedState.h"
+#include "TextLookup.h"
+#include "U_bogenu.h"
+#include "Zfl01.h"
+#include "datenmodul1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+namespace change_mark {
+
+namespace {
+
+saved_state::SavedState& construction_state()
+{
+    static saved_state::SavedState state;
+    return state;
+}
+
+std::array<saved_state::SavedState, 4>& fixed_point_states()
+{
+    static std::array<saved_state::SavedState, 4> states;
+    return states;
+}
+
+// The construction's digest as the writer would write it now; none while
+// a row is being edited (its values are not the construction's yet) or
+// without the construction's table.
+std::optional<QByteArray> construction_now()
+{
+    if (!DataModule1.existing() || !Graph01.existing())
+        return std::nullopt;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (!ohne || !ohne->Active() || ohne->State() != dsBrowse)
+        return std::nullopt;
+    const construction_file::ConstructionFile f = construction_files::gather_construction();
+    return saved_state::construction_digest(construction_file::write_lines(f), f.elements.empty());
+}
+
+TStatusBar* fixed_point_status(int module)
+{
+    switch (module) {
+    case 0: return LBogen.existing() ? LBogen->StatusBar1 : nullptr;
+    case 1: return UBogen.existing() ? UBogen->StatusBar1 : nullptr;
+    case 2: return Axial.existing() ? Axial->StatusBar1 : nullptr;
+    case 3: return Festp_01.existing() ? Festp_01->StatusBar1 : nullptr;
+    default: return nullptr;
+    }
+}
+
+std::optional<QByteArray> fixed_point_now(int module)
+{
+    if (!fixed_point_status(module))
+        return std::nullopt;
+    return saved_state::lines_digest(fixed_point_project_lines(module));
+}
+
+void show_in(TStatusBar* status, bool changed)
+{
+    TStatusPanel* panel = status ? status->Panels(0) : nullptr;
+    if (!panel)
+        return;
+    const QString text = changed ? lookup_text(347) : QString();
+    if (panel->text() != text)
+        panel->setText(text);
+}
+
+// Shows the marks once the action that a click or key started has run;
+// many events of one action make one refresh.
+class ActionFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Close:
+            if (!pending_) {
+                pending_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    pending_ = false;
+                    show();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    bool pending_ = false;
+};
+
+}  // namespace
+
+void construction_saved(const QStringList& lines, bool withoutElements)
+{
+    construction_state().remember(saved_state::construction_digest(lines, withoutElements));
+    show();
+}
+
+void construction_started()
+{
+    if (const auto now = construction_now())
+        construction_state().remember(*now);
+    show();
+}
+
+bool construction_changed()
+{
+    const auto now = construction_now();
+    return now && construction_state().changed(*now);
+}
+
+void construction_declined()
+{
+    if (const auto now = construction_now())
+        construction_state().decline(*now);
+}
+
+bool construction_declined_as_it_is()
+{
+    const auto now = construction_now();
+    return now && construction_state().declined(*now);
+}
+
+void fixed_point_saved(int module, const QStringList& lines)
+{
+    if (module < 0 || module > 3)
+        return;
+    fixed_point_states()[std::size_t(module)].remember(saved_state::lines_digest(lines));
+    show();
+}
+
+void fixed_point_started(int module)
+{
+    if (module < 0 || module > 3)
+        return;
+    if (const auto now = fixed_point_now(module))
+        fixed_point_states()[std::size_t(module)].remember(*now);
+    show();
+}
+
+void fixed_point_started_once(int module)
+{
+    if (module >= 0 && module <= 3 && !fixed_point_states()[std::size_t(module)].known())
+        fixed_point_started(module);
+}
+
+bool fixed_point_changed(int module)
+{
+    if (module < 0 || module > 3)
+        return false;
+    const auto now = fixed_point_now(module);
+    return now && fixed_point_states()[std::size_t(module)].changed(*now);
+}
+
+void show()
+{
+    try {
+        if (const auto now = construction_now(); now && construction_state().known())
+            show_in(Graph01->StatusBar1, construction_state().changed(*now));
+        for (int module = 0; module < 4; ++module)
+            if (fixed_point_states()[std::size_t(module)].known())
+                show_in(fixed_point_status(module), fixed_point_changed(module));
+    } catch (const std::exception&) {
+        // The marks wait for the next action; the work itself is untouched.
+    }
+}
+
+void follow_user_actions()
+{
+    static ActionFollower* follower = nullptr;
+    if (follower || !qApp)
+        return;
+    follower = new ActionFollower(qApp);
+    qApp->installEventFilter(follower);
+}
+
+}  // namespace change_mark

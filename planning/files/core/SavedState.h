@@ -1,0 +1,48 @@
+#pragma once
+// Whether a document differs from what was last saved or opened: decided
+// from what the writer would write now, not from which handler ran. A
+// digest of the writer's lines is kept at every save, open and New and
+// compared with the digest of the lines as they would be written now.
+#include <QByteArray>
+#include <QStringList>
+
+namespace saved_state {
+
+// The digest of the bytes the writer makes of these lines: equal lines,
+// equal digests; any other line, another digest.
+QByteArray lines_digest(const QStringList& lines);
+
+// A construction file's lines that hold no element yet count as the empty
+// construction, whatever its header: a drawing without elements cannot be
+// saved, so there is nothing to offer for saving (nor to lose).
+QByteArray construction_digest(const QStringList& lines, bool withoutElements);
+
+// The state of one document.
+class SavedState {
+public:
+    // What was just saved, opened or started new.
+    void remember(const QByteArray& digest)
+    {
+        saved_ = digest;
+        declined_.clear();
+    }
+    // Nothing remembered yet: a document never started has nothing to lose.
+    bool known() const { return !saved_.isEmpty(); }
+    void forget()
+    {
+        saved_.clear();
+        declined_.clear();
+    }
+    bool changed(const QByteArray& now) const { return known() && now != saved_; }
+
+    // The user answered "No" to saving exactly this content: a later way
+    // out does not ask again until the content changes.
+    void decline(const QByteArray& now) { declined_ = now; }
+    bool declined(const QByteArray& now) const { return !declined_.isEmpty() && declined_ == now; }
+
+private:
+    QByteArray saved_;
+    QByteArray declined_;
+};
+
+}  // namespace saved_state

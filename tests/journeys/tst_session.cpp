@@ -1,0 +1,508 @@
+// A working session that loses nothing: the change mark in the status bar
+// follows the content (after a save, after opening from the recent list),
+// every way out asks for every changed document and a cancelled question
+// keeps everything as it was (Escape and the close box cancel too), a
+// report writes the construction file only when the user said yes, and the
+// start page's "Beenden" ends the program. Where no save was confirmed the
+// file on disk keeps its bytes.
+#include "JourneyBuild.h"
+
+#include "ComCtrls.h"
+#include "ConstructionFile.h"
+#include "Menus.h"
+#include "TextLookup.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QWindow>
+
+namespace {
+
+using journey::Journey;
+
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The change mark: panel 0 of a window's status bar, as it shows.
+QString mark_of(Journey& j, const QString& window)
+{
+    QWidget* w = j.find(window);
+    j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(window));
+    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), w));
+    j.check(bar && bar->isVisible(), QStringLiteral("%1 shows no status bar").arg(window));
+    TStatusPanel* panel = bar->Panels(0);
+    j.check(panel != nullptr, QStringLiteral("the status bar of %1 has no panels").arg(window));
+    return panel->text();
+}
+
+void expect_mark(Journey& j, const QString& window, bool changed)
+{
+    Journey::settle(200);
+    const QString shown = mark_of(j, window);
+    j.check(shown == (changed ? lookup_text(347) : QString()),
+            QStringLiteral("the change mark of %1 reads \"%2\"").arg(window, shown));
+}
+
+// The captions a user follows in the menu row to the named item, in the
+// language shown.
+QStringList menu_path(Journey& j, const QString& item)
+{
+    QWidget* main = j.main_window();
+    TMenuItem* found = nullptr;
+    for (TMenuItem* m : main->findChildren<TMenuItem*>(item))
+        found = found ? found : m;
+    j.check(found != nullptr, QStringLiteral("there is no menu item %1").arg(item));
+    QStringList path;
+    for (TMenuItem* m = found; m && !m->caption().isEmpty(); m = m->parentItem())
+        path.prepend(journey::plain(m->caption()));
+    return path;
+}
+
+// "Datei > Beenden" of the start page's menu.
+QStringList start_page_exit(Journey& j)
+{
+    auto* menu = j.main_window()->findChild<TMainMenu*>(QStringLiteral("MainMenu1"));
+    j.check(menu && menu->Items()->count() > 0 && menu->Items()->items(0)->count() > 0,
+            QStringLiteral("the start page has no menu"));
+    TMenuItem* file = menu->Items()->items(0);
+    return {journey::plain(file->caption()), journey::plain(file->items(0)->caption())};
+}
+
+enum class Answer { Yes, No, Cancel, Escape, CloseBox };
+
+// The next message box is answered as a user answers it: a button, the
+// Escape key, or the window's close box. Its title and text are kept and a
+// picture is taken under `picture`.
+void answer_question(Journey& j, Answer how, const QString& picture, QStringList* seen = nullptr)
+{
+    j.answer_window(QString(), [&j, how, picture, seen](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        j.check(box != nullptr, QStringLiteral("a window %1 came instead of a question").arg(w->windowTitle()));
+        if (seen)
+            *seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+        j.shot(picture, box);
+        switch (how) {
+        case Answer::Yes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
+        case Answer::No: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
+        case Answer::Cancel: QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton); break;
+        case Answer::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Answer::CloseBox: {
+            // What the window manager sends when the close box is clicked.
+            QCloseEvent close;
+            QApplication::sendEvent(box->windowHandle(), &close);
+            break;
+        }
+        }
+    });
+}
+
+// The main window's close box.
+void close_box(Journey& j)
+{
+    QWidget* main = j.main_window();
+    QTimer::singleShot(0, main, [main] {
+        QCloseEvent close;
+        QApplication::sendEvent(main->windowHandle(), &close);
+    });
+    Journey::settle(400);
+}
+
+void wait_answered(Journey& j)
+{
+    j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the question"));
+    Journey::settle(300);
+    j.check_answered();
+}
+
+// A point load typed into the force dialog, the number in the program's
+// language.
+void add_point_load(Journey& j, const QString& kN)
+{
+    journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("2000"), kN);
+    Journey::settle(300);
+}
+
+bool statics_shown(Journey& j)
+{
+    QWidget* editor = j.find(QStringLiteral("Graph01"));
+    QWidget* tools = j.find(QStringLiteral("Panel4"), j.main_window());
+    return editor && editor->isVisible() && tools && tools->isVisible();
+}
+
+// The rail sample saved under a name of the user's own.
+QString saved_rail(Journey& j, const QString& name)
+{
+    QWidget* main = j.main_window();
+    j.step(QStringLiteral("open the rail sample"));
+    j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton15")), main);
+    j.click(QStringLiteral("SpeedButton15"), main);
+    j.settle(500);
+    j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+    expect_mark(j, QStringLiteral("Graph01"), false);
+
+    j.step(QStringLiteral("save as ") + name);
+    const QString file = journey::work_folder() + QLatin1Char('/') + name;
+    j.answer_file(file);
+    j.choose_menu(menu_path(j, QStringLiteral("Speichernunter2")));
+    wait_answered(j);
+    j.check(QFileInfo(file).size() > 0, QStringLiteral("nothing was saved to %1").arg(file));
+    expect_mark(j, QStringLiteral("Graph01"), false);
+    return file;
+}
+
+// The print dialog of a report, confirmed with the button it offers.
+void confirm_print_dialog(Journey& j, const QString& picture)
+{
+    j.answer_window(QStringLiteral("Drucken"), [&j, picture](QWidget* w) {
+        j.shot(picture, w);
+        QWidget* go = j.find(QStringLiteral("Button4"), w);
+        if (!go || !go->isVisible())
+            go = j.find(QStringLiteral("Button1"), w);
+        j.click(go, QStringLiteral("the print dialog's button"));
+    });
+}
+
+// The report preview, looked at and closed.
+void close_preview(Journey& j, const QString& picture)
+{
+    j.answer_window(QStringLiteral("ReportPreview"), [&j, picture](QWidget* w) {
+        Journey::settle(300);
+        j.shot(picture, w);
+        j.click(QStringLiteral("CloseButton"), w);
+    });
+}
+
+bool window_shown(Journey& j, const QString& name)
+{
+    QWidget* w = j.find(name);
+    return w && w->isVisible();
+}
+
+}  // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void mark_after_save_data() { journey::language_rows(); }
+
+    /// A load added after "Speichern unter" is marked; leaving the statics
+    /// module asks, and Escape, the close box and "Abbrechen" keep the
+    /// module and the file; "Nein" leaves it with the file untouched, and the
+    /// start page's "Beenden" ends the program. Run again, the file opened
+    /// from the recent list is marked after a change, and the close box of
+    /// the program asks: "Ja" writes the load into the file.
+    void mark_after_save()
+    {
+        QFETCH(QString, language);
+        const QString lang = language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("saved_") + lang, language));
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("recent_") + lang, language));
+            return;
+        }
+        const QString kN = lang == QLatin1String("de") ? QStringLiteral("0,3") : QStringLiteral("0.3");
+        if (journey::part() == QStringLiteral("saved_") + lang) {
+            Journey j(QStringLiteral("session_item1_") + lang);
+            JOURNEY_RUN(j, {
+                journey::start_program_as_main(j);
+                const QString file = saved_rail(j, QStringLiteral("rail.stk"));
+                const QByteArray saved = bytes_of(file);
+
+                j.step(QStringLiteral("add a point load of 0,3 kN"));
+                add_point_load(j, kN);
+                j.shot(QStringLiteral("item1_marked"), j.main_window());
+                expect_mark(j, QStringLiteral("Graph01"), true);
+
+                // Every way to cancel the question keeps the module and the file.
+                const struct {
+                    Answer how;
+                    const char* picture;
+                } cancels[] = {{Answer::Escape, "item3_escape"}, {Answer::CloseBox, "item3_close_box"},
+                               {Answer::Cancel, "item3_cancel"}};
+                for (const auto& c : cancels) {
+                    j.step(QStringLiteral("leave the statics module, answer %1").arg(QLatin1String(c.picture)));
+                    QStringList seen;
+                    answer_question(j, c.how, QString::fromLatin1(c.picture), &seen);
+                    j.choose_menu(menu_path(j, QStringLiteral("Beenden3")));
+                    wait_answered(j);
+                    j.check(seen.size() == 1 && seen.front() == lookup_text(404) + QStringLiteral(": ") + lookup_text(295),
+                            QStringLiteral("the question read %1").arg(seen.join(QStringLiteral(" | "))));
+                    j.check(statics_shown(j), QStringLiteral("the statics module was left"));
+                    expect_mark(j, QStringLiteral("Graph01"), true);
+                    j.check(bytes_of(file) == saved, QStringLiteral("the file changed"));
+                }
+                j.shot(QStringLiteral("item3_kept"), j.main_window());
+
+                j.step(QStringLiteral("leave the statics module, answer No"));
+                answer_question(j, Answer::No, QStringLiteral("item1_leave_question"));
+                j.choose_menu(menu_path(j, QStringLiteral("Beenden3")));
+                wait_answered(j);
+                j.check(!statics_shown(j), QStringLiteral("the statics module is still shown"));
+                j.check(bytes_of(file) == saved, QStringLiteral("the file changed after No"));
+                j.shot(QStringLiteral("item10_start_page"), j.main_window());
+
+                j.step(QStringLiteral("Beenden on the start page"));
+                QWidget* main = j.main_window();
+                // Answered already for the construction as it is: no question.
+                j.choose_menu(start_page_exit(j));
+                j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
+                j.check(bytes_of(file) == saved, QStringLiteral("the file changed at the end"));
+            });
+            return;
+        }
+        if (journey::part() == QStringLiteral("recent_") + lang) {
+            Journey j(QStringLiteral("session_item1_recent_") + lang);
+            JOURNEY_RUN(j, {
+                journey::start_program_as_main(j);
+                const QString file = journey::work_folder() + QStringLiteral("/rail.stk");
+                const QByteArray saved = bytes_of(file);
+                j.check(!saved.isEmpty(), QStringLiteral("the first run saved nothing"));
+
+                j.step(QStringLiteral("open rail.stk from the recent list"));
+                QStringList path = menu_path(j, QStringLiteral("ZuletztgeffneteProjekte1"));
+                QWidget* main = j.main_window();
+                TMenuItem* recent = nullptr;
+                for (TMenuItem* m : main->findChildren<TMenuItem*>(QStringLiteral("ZuletztgeffneteProjekte1")))
+                    recent = recent ? recent : m;
+                j.check(recent && recent->count() > 0 && recent->items(0)->visible(), QStringLiteral("the recent list is empty"));
+                path << journey::plain(recent->items(0)->caption());
+                j.check(path.back().contains(QStringLiteral("rail.stk")), QStringLiteral("the recent list shows %1").arg(path.back()));
+                j.choose_menu(path);
+                j.settle(800);
+                expect_mark(j, QStringLiteral("Graph01"), false);
+
+                j.step(QStringLiteral("add a point load"));
+                add_point_load(j, kN);
+                expect_mark(j, QStringLiteral("Graph01"), true);
+                j.shot(QStringLiteral("item1_recent_marked"), main);
+
+                j.step(QStringLiteral("the close box, Cancel"));
+                answer_question(j, Answer::Cancel, QStringLiteral("item1_close_question"));
+                close_box(j);
+                wait_answered(j);
+                j.check(main->isVisible(), QStringLiteral("the program ended after Cancel"));
+                j.check(bytes_of(file) == saved, QStringLiteral("the file changed after Cancel"));
+
+                j.step(QStringLiteral("the close box, Yes"));
+                answer_question(j, Answer::Yes, QStringLiteral("item1_close_yes"));
+                close_box(j);
+                j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
+                const QByteArray now = bytes_of(file);
+                j.check(now != saved, QStringLiteral("Yes did not save the load"));
+                const construction_file::ReadResult read = construction_file::read_bytes(now);
+                const construction_file::ReadResult before = construction_file::read_bytes(saved);
+                j.check(read.ok() && read.file.elements.size() == before.file.elements.size() + 1,
+                        QStringLiteral("the saved file holds %1 elements, before %2")
+                            .arg(read.file.elements.size()).arg(before.file.elements.size()));
+            });
+            return;
+        }
+        QSKIP("runs in its own program");
+    }
+
+    /// A changed construction with its file: a PDF, a preview or a print
+    /// writes the file only after "Ja" to the three-way question; "Nein",
+    /// "Abbrechen", Escape and the close box leave the file's bytes as they
+    /// were, and an unchanged construction is not written at all.
+    void report_writes_only_after_yes()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("report")));
+            return;
+        }
+        if (journey::part() != QLatin1String("report"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("session_item2"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            const QString file = saved_rail(j, QStringLiteral("overloaded.stk"));
+            const QByteArray saved = bytes_of(file);
+            const QString pdf = journey::work_folder() + QStringLiteral("/overloaded.pdf");
+
+            j.step(QStringLiteral("overload the rail with 2 kN"));
+            add_point_load(j, QStringLiteral("2"));
+            expect_mark(j, QStringLiteral("Graph01"), true);
+
+            j.step(QStringLiteral("Speichern als PDF, No"));
+            QStringList seen;
+            confirm_print_dialog(j, QStringLiteral("item2_pdf_dialog"));
+            answer_question(j, Answer::No, QStringLiteral("item2_pdf_question"), &seen);
+            j.answer_message(QMessageBox::Ok);   // no PDF of an overloaded construction
+            j.choose_menu(menu_path(j, QStringLiteral("SpeichernalsPDFneu1")));
+            wait_answered(j);
+            j.check(seen.size() == 1 && seen.front().endsWith(lookup_text(1369)), QStringLiteral("the PDF asked %1").arg(seen.join(QStringLiteral(" | "))));
+            j.check(bytes_of(file) == saved, QStringLiteral("the PDF path wrote the construction after No"));
+            j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
+            expect_mark(j, QStringLiteral("Graph01"), true);
+
+            // The preview asks the same question; every answer but Yes keeps the file.
+            const struct {
+                Answer how;
+                bool shows;
+                const char* picture;
+            } answers[] = {{Answer::No, true, "item2_preview_no"},
+                           {Answer::Cancel, false, "item2_preview_cancel"},
+                           {Answer::Escape, false, "item2_preview_escape"},
+                           {Answer::CloseBox, false, "item2_preview_close_box"}};
+            for (const auto& a : answers) {
+                j.step(QStringLiteral("Vorschau, %1").arg(QLatin1String(a.picture)));
+                seen.clear();
+                confirm_print_dialog(j, QStringLiteral("item2_preview_dialog"));
+                answer_question(j, a.how, QString::fromLatin1(a.picture), &seen);
+                if (a.shows)
+                    close_preview(j, QString::fromLatin1(a.picture) + QStringLiteral("_shown"));
+                j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));
+                wait_answered(j);
+                j.check(seen.size() == 1 && seen.front().endsWith(lookup_text(1470)),
+                        QStringLiteral("the preview asked %1").arg(seen.join(QStringLiteral(" | "))));
+                j.check(bytes_of(file) == saved, QStringLiteral("the preview wrote the construction"));
+                expect_mark(j, QStringLiteral("Graph01"), true);
+            }
+
+            j.step(QStringLiteral("Vorschau, Yes"));
+            confirm_print_dialog(j, QStringLiteral("item2_preview_dialog"));
+            answer_question(j, Answer::Yes, QStringLiteral("item2_preview_yes"));
+            close_preview(j, QStringLiteral("item2_preview_yes_shown"));
+            j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));
+            wait_answered(j);
+            const QByteArray written = bytes_of(file);
+            j.check(written != saved, QStringLiteral("Yes did not save the construction"));
+            expect_mark(j, QStringLiteral("Graph01"), false);
+            const QDateTime writtenAt = QFileInfo(file).lastModified();
+
+            j.step(QStringLiteral("Vorschau of the unchanged construction"));
+            Journey::settle(1100);   // a new write would show in the file's time
+            confirm_print_dialog(j, QStringLiteral("item2_preview_dialog"));
+            close_preview(j, QStringLiteral("item2_unchanged_preview"));
+            j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));
+            wait_answered(j);
+            j.check(bytes_of(file) == written && QFileInfo(file).lastModified() == writtenAt,
+                    QStringLiteral("the unchanged construction was written again"));
+
+            j.step(QStringLiteral("end"));
+            QWidget* main = j.main_window();
+            close_box(j);
+            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end without a question"));
+        });
+    }
+
+    void every_changed_document_asked_data() { journey::language_rows(); }
+
+    /// A changed trestle project and a changed construction: each way out
+    /// asks for both, one question each, and a cancelled question keeps the
+    /// program with both; "Nein" to both ends it, the sample files untouched.
+    void every_changed_document_asked()
+    {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("exit_") + language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), part, language));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("session_item9_") + language.left(2));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString sample = qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/FP_34_Bock.fpb");
+            const QByteArray sampleBytes = bytes_of(sample);
+            j.check(!sampleBytes.isEmpty(), QStringLiteral("there is no trestle sample"));
+
+            j.step(QStringLiteral("the trestle sample, force 30"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton50")), main);
+            j.click(QStringLiteral("SpeedButton50"), main);
+            j.settle(500);
+            QWidget* trestle = j.find(QStringLiteral("Festp_01"));
+            j.check(trestle && trestle->isVisible(), QStringLiteral("the trestle window did not open"));
+            expect_mark(j, QStringLiteral("Festp_01"), false);
+            j.type(QStringLiteral("Edit1"), QStringLiteral("30"), Qt::Key_Tab, trestle);
+            expect_mark(j, QStringLiteral("Festp_01"), true);
+            j.shot(QStringLiteral("item9_trestle_marked"), main);
+
+            j.step(QStringLiteral("the trestle's Beenden, Cancel"));
+            QStringList seen;
+            answer_question(j, Answer::Cancel, QStringLiteral("item9_quit_question"), &seen);
+            j.choose_menu(menu_path(j, QStringLiteral("Beenden8")));
+            wait_answered(j);
+            j.check(main->isVisible(), QStringLiteral("the program ended"));
+            j.check(seen.size() == 1, QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
+            expect_mark(j, QStringLiteral("Festp_01"), true);
+
+            j.step(QStringLiteral("a changed construction too"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton15")), main);
+            j.click(QStringLiteral("SpeedButton15"), main);
+            j.settle(500);
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+            add_point_load(j, QStringLiteral("1"));
+            expect_mark(j, QStringLiteral("Graph01"), true);
+
+            j.step(QStringLiteral("the close box: No, then Cancel"));
+            seen.clear();
+            answer_question(j, Answer::No, QStringLiteral("item9_close_construction"), &seen);
+            answer_question(j, Answer::Cancel, QStringLiteral("item9_close_trestle"), &seen);
+            close_box(j);
+            wait_answered(j);
+            j.check(main->isVisible(), QStringLiteral("the program ended"));
+            j.check(seen.size() == 2 && seen[0].startsWith(lookup_text(404)) && !seen[1].startsWith(lookup_text(404)),
+                    QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
+            expect_mark(j, QStringLiteral("Graph01"), true);
+            j.shot(QStringLiteral("item9_kept"), main);
+
+            j.step(QStringLiteral("the close box: No, No"));
+            seen.clear();
+            answer_question(j, Answer::No, QStringLiteral("item9_end_construction"), &seen);
+            answer_question(j, Answer::No, QStringLiteral("item9_end_trestle"), &seen);
+            close_box(j);
+            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
+            j.check_answered();
+            j.check(seen.size() == 2, QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
+            j.check(bytes_of(sample) == sampleBytes, QStringLiteral("the trestle sample changed"));
+        });
+    }
+
+    /// The statics module left, then a fixed-point module: "Beenden" on the
+    /// start page ends the program.
+    void exit_after_leaving_both_modules()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("both_left")));
+            return;
+        }
+        if (journey::part() != QLatin1String("both_left"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("session_item10"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("leave the statics module"));
+            j.choose_menu(menu_path(j, QStringLiteral("Beenden3")));
+            j.check(!statics_shown(j), QStringLiteral("the statics module is still shown"));
+
+            j.step(QStringLiteral("the L-bend, left again"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
+            j.click(QStringLiteral("SpeedButton33"), main);
+            j.settle(500);
+            j.check(window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend did not open"));
+            j.choose_menu(menu_path(j, QStringLiteral("Beenden6")));
+            j.check(!window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend is still shown"));
+            j.shot(QStringLiteral("item10_start_page"), main);
+
+            j.step(QStringLiteral("Beenden on the start page"));
+            j.choose_menu(start_page_exit(j));
+            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestSession)
+#include "tst_session.moc"
