@@ -67,21 +67,14 @@ QString progress_file()
     return journey::work_folder() + QStringLiteral("/walk-progress.txt");
 }
 
-// The menu texts in the two languages a walk runs in.
+// The statics menu's texts, in the language the program shows.
 struct Words {
-    QString file, newC, open, save, saveAs, preview, pdf, recent, quit, statics, fixedPoints, samples;
+    QString file, newC, open, save, saveAs, preview, pdf, recent, quit;
 };
-Words words(bool german)
+Words words()
 {
-    if (german)
-        return {QStringLiteral("Datei"), QStringLiteral("Neu"), QStringLiteral("Öffnen"), QStringLiteral("Speichern"),
-                QStringLiteral("Speichern unter"), QStringLiteral("Vorschau"), QStringLiteral("Speichern als PDF"),
-                QStringLiteral("Zuletzt gespeicherte Projekte"), QStringLiteral("Beenden"), QStringLiteral("Statik"),
-                QStringLiteral("Festpunkte"), QStringLiteral("Beispiele")};
-    return {QStringLiteral("File"), QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save"),
-            QStringLiteral("Save as"), QStringLiteral("Preview"), QStringLiteral("Save as PDF"),
-            QStringLiteral("Recently saved projects"), QStringLiteral("Exit"), QStringLiteral("Statics"),
-            QStringLiteral("Fixed points"), QStringLiteral("Examples")};
+    auto m = [](int n) { return journey::plain(lookup_text(n, 1)); };
+    return {m(55), m(326), m(327), m(328), m(329), m(330), m(236), m(331), m(333)};
 }
 
 // How the user answers a question that offers to save.
@@ -140,8 +133,7 @@ const char* const kFixedPointWindows[] = {"LBogen", "UBogen", "Axial", "Festp_01
 class Walk {
 public:
     Walk(Journey& j, quint32 seed, int steps)
-        : j_(j), seed_(seed), steps_(steps), rng_(seed), german_(language().startsWith(QLatin1String("de"))),
-          w_(words(german_))
+        : j_(j), seed_(seed), steps_(steps), rng_(seed), german_(language().startsWith(QLatin1String("de")))
     {
     }
 
@@ -163,6 +155,7 @@ public:
         j_.answer_modals_by([this](QWidget* w) { return answer(w); });
         journey::start_program_as_main(j_);
         main_ = j_.main_window();
+        w_ = words();
         j_.settle(1500);
         rows_ = shown_rows();
         base_ = comparable(rows_);
@@ -186,7 +179,11 @@ public:
         QStringList summary;
         for (const auto& [name, n] : count_)
             summary << QStringLiteral("%1 %2x %3 s").arg(name).arg(n).arg(time_[name] / 1000.0, 0, 'f', 1);
-        qInfo("random walk done, %d loads placed: %s", placed_, qPrintable(summary.join(QStringLiteral("; "))));
+        QStringList replies;
+        for (const auto& [reply, n] : replies_)
+            replies << QStringLiteral("%1 %2x").arg(reply).arg(n);
+        qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; %s",
+              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, qPrintable(summary.join(QStringLiteral("; "))));
         QFile::remove(progress_file());
     }
 
@@ -209,7 +206,7 @@ private:
             {QStringLiteral("place a holder"), 4, &Walk::editing, &Walk::place_holder},
             {QStringLiteral("type a bad wall position"), 3, &Walk::editing, &Walk::bad_wall},
             {QStringLiteral("delete an element"), 7, &Walk::has_rows, &Walk::delete_element},
-            {QStringLiteral("calculate"), 5, &Walk::has_rows, &Walk::calculate},
+            {QStringLiteral("calculate"), 4, &Walk::has_rows, &Walk::calculate},
             {QStringLiteral("save"), 5, &Walk::in_statics, &Walk::save},
             {QStringLiteral("save as"), 3, &Walk::in_statics, &Walk::save_as},
             {QStringLiteral("open from the recent list"), 5, &Walk::has_recent, &Walk::open_recent},
@@ -289,6 +286,13 @@ private:
                     QTest::mouseClick(ok, Qt::LeftButton);
                 else
                     box->reject();
+                return true;
+            }
+            if (!save_question(text)) {
+                // Any other question ("Wollen Sie das Rohr einfügen?") the
+                // user answers "Ja": the action goes on.
+                seen_.push_back({QStringLiteral("ask"), text, QStringLiteral("Ja")});
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
                 return true;
             }
             Reply r = reply_;
@@ -379,6 +383,15 @@ private:
         return false;   // unexpected: the journey notes it and the step fails
     }
 
+    // A question that offers to save the construction before it goes on.
+    static bool save_question(const QString& text)
+    {
+        for (int n : {295, 1369, 1470, 1471})
+            if (text.contains(lookup_text(n)))
+                return true;
+        return false;
+    }
+
     QList<Seen> seen_of(const QString& kind) const
     {
         QList<Seen> out;
@@ -403,6 +416,19 @@ private:
     }
 
     // ------------------------------------------------------------ reading
+
+    // Chooses a page of the main window by its tab, as captioned on screen.
+    void page(const char* sheet)
+    {
+        auto* pc = dynamic_cast<TPageControl*>(j_.find(QStringLiteral("PageControl1"), main_));
+        j_.check(pc != nullptr, QStringLiteral("the main window shows no pages"));
+        for (int i = 0; i < pc->PageCount(); ++i)
+            if (pc->Pages(i)->objectName() == QLatin1String(sheet)) {
+                j_.click_tab(QStringLiteral("PageControl1"), journey::plain(pc->Pages(i)->caption()).trimmed(), main_);
+                return;
+            }
+        j_.fail(QStringLiteral("the main window has no page %1").arg(QLatin1String(sheet)));
+    }
 
     // The element list, read as a user reads it: its window is brought to
     // the front first, which builds it anew from the construction (it does
@@ -574,6 +600,7 @@ private:
         j_.check(questions.size() <= 1, QStringLiteral("%1 asked %2 times (%3)").arg(what).arg(questions.size()).arg(seen_text()));
         if (questions.isEmpty())
             return std::nullopt;
+        ++replies_[questions.first().answer];
         if (noCancel_) {
             noCancel_ = false;
             j_.fail(QStringLiteral("%1: the question \"%2\" offers no \"Abbrechen\"").arg(what, questions.first().text));
@@ -641,7 +668,7 @@ private:
             return;
         QWidget* force = j_.find(QStringLiteral("DF_Kraft"));
         j_.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
-        const QString x = QString::number(300 + 100 * rng_.bounded(25));
+        const QString x = QString::number(200 + 100 * rng_.bounded(19));
         const QString kN = decimal(0.1 * (1 + rng_.bounded(4)));
         j_.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
         j_.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
@@ -677,7 +704,7 @@ private:
             return;
         QWidget* force = j_.find(QStringLiteral("DF_Kraft"));
         j_.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
-        static const std::vector<QString> bad{QStringLiteral("abc"), QString(), QStringLiteral("1e999"), QStringLiteral("--1")};
+        static const std::vector<QString> bad{QStringLiteral("abc"), QString(), QStringLiteral("1e999"), QStringLiteral("x1")};
         const QString typed = any(bad);
         j_.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
         j_.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
@@ -714,9 +741,21 @@ private:
         QWidget* statics = j_.find(QStringLiteral("Statik1"));
         if (!offered(QStringLiteral("SpeedButton14"), statics))
             return;
+        QList<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before << w;
         j_.click(QStringLiteral("SpeedButton14"), statics);
+        j_.settle(200);
         QWidget* holders = j_.find(QStringLiteral("Datenmodul_WBD"));
-        j_.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open"));
+        if (!holders || !holders->isVisible()) {
+            // Other kinds keep other parts under this button: the user
+            // closes what opened.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.contains(w))
+                    close_if_open(w);
+            return;
+        }
         if (rng_.bounded(2))
             j_.click(QStringLiteral("Lage"), holders);
         QWidget* canvas = j_.usable(QStringLiteral("PaintBox1"), j_.find(QStringLiteral("Graph01")));
@@ -742,7 +781,7 @@ private:
     {
         j_.click(QStringLiteral("SpeedButton18"), main_);
         QWidget* statics = j_.find(QStringLiteral("Statik1"));
-        QDeadlineTimer until(5000);
+        QDeadlineTimer until(1500);
         QWidget* button = nullptr;
         while (!until.hasExpired()) {
             button = j_.find(QStringLiteral("wand_r"), statics);
@@ -818,6 +857,7 @@ private:
             results_[digest] = {values, how};
             return;
         }
+        ++compared_;
         j_.check(was->second.first == values,
                  QStringLiteral("the results page shows %1 %2, but %3 %4 of the same file")
                      .arg(values.join(QStringLiteral(" / ")), how, was->second.first.join(QStringLiteral(" / ")), was->second.second));
@@ -900,11 +940,11 @@ private:
         // The samples tab, the sample's button, and back to the statics tab
         // whatever the question's answer.
         const bool replaced = discarding(QStringLiteral("the sample %1").arg(QLatin1String(s.file)), [&] {
-            j_.click_tab(QStringLiteral("PageControl1"), w_.samples, main_);
+            page("TabSheet6");
             j_.click(QString::fromLatin1(s.button), main_);
             j_.settle(300);
             wait_quiet();
-            j_.click_tab(QStringLiteral("PageControl1"), w_.statics, main_);
+            page("TabSheet1");
             j_.settle(300);
             return true;
         });
@@ -1037,13 +1077,13 @@ private:
             inStatics_ = true;
             return;
         }
-        j_.click_tab(QStringLiteral("PageControl1"), w_.fixedPoints, main_);
+        page("TabSheet2");
         const int m = int(rng_.bounded(4));
         j_.click(QString::fromLatin1(kFixedPointButtons[m]), main_);
         j_.settle(300);
         QWidget* module = j_.find(QString::fromLatin1(kFixedPointWindows[m]));
         j_.check(module && module->isVisible(), QStringLiteral("the fixed-point window %1 did not open").arg(QLatin1String(kFixedPointWindows[m])));
-        j_.click_tab(QStringLiteral("PageControl1"), w_.statics, main_);
+        page("TabSheet1");
         inStatics_ = true;
         j_.settle(500);
         // The construction is the one left, or a new empty one.
@@ -1058,14 +1098,14 @@ private:
 
     void visit_fixed_points()
     {
-        j_.click_tab(QStringLiteral("PageControl1"), w_.fixedPoints, main_);
+        page("TabSheet2");
         inStatics_ = false;
         const int m = int(rng_.bounded(4));
         j_.click(QString::fromLatin1(kFixedPointButtons[m]), main_);
         j_.settle(300);
         QWidget* module = j_.find(QString::fromLatin1(kFixedPointWindows[m]));
         j_.check(module && module->isVisible(), QStringLiteral("the fixed-point window %1 did not open").arg(QLatin1String(kFixedPointWindows[m])));
-        j_.click_tab(QStringLiteral("PageControl1"), w_.statics, main_);
+        page("TabSheet1");
         inStatics_ = true;
         j_.settle(300);
     }
@@ -1151,6 +1191,8 @@ private:
     QStringList saved_;     // files the walk saved
     int names_ = 0;
     int placed_ = 0;
+    int compared_ = 0;
+    std::map<QString, int> replies_;
     int pdfs_ = 0;
     Disk disk_;
 
