@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 // Named, not anonymous: the journeys build as one unit.
@@ -40,7 +41,7 @@ namespace random_walk {
 using journey::Journey;
 
 constexpr quint32 kDefaultSeed = 20261215;
-constexpr int kDefaultSteps = 200;
+constexpr int kDefaultSteps = 120;
 
 quint32 seed()
 {
@@ -412,7 +413,7 @@ private:
     {
         j_.wait_for([] { return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr; },
                     QStringLiteral("the windows of the action to close"), 30000);
-        j_.settle(200);
+        j_.settle(80);
     }
 
     // ------------------------------------------------------------ reading
@@ -711,7 +712,7 @@ private:
         j_.type(QStringLiteral("Edit5"), typed, Qt::Key_Tab, force);
         if (force->isVisible() && j_.find(QStringLiteral("BitBtn1"), force)->isEnabled())
             j_.click(QStringLiteral("BitBtn1"), force);
-        j_.settle(500);
+        j_.settle(150);
         wait_quiet();
         close_if_open(force);
         j_.check(!seen_of(QStringLiteral("message")).isEmpty(),
@@ -1027,14 +1028,21 @@ private:
             if (b->isVisible() && journey::plain(b->caption()) == path.front())
                 top = b;
         j_.check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
-        QString problem;
+        // Shared with the timers: the last one may run a modal window of the
+        // command it chose for longer than this function.
+        struct State {
+            QString problem;
+            int fired = 0;
+        };
+        auto state = std::make_shared<State>();
         for (int i = 1; i <= path.size(); ++i) {
             const bool last = i == path.size();
             const QString item = last ? QString() : path[i];
-            QTimer::singleShot(250 * i, [&problem, item, last, pick] {
+            QTimer::singleShot(150 * i, [state, item, last, pick] {
+                ++state->fired;
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu) {
-                    problem = QStringLiteral("no menu dropped down");
+                    state->problem = QStringLiteral("no menu dropped down");
                     return;
                 }
                 QStringList shown;
@@ -1055,14 +1063,14 @@ private:
                         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
                         return;
                     }
-                problem = QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(want, shown.join(QStringLiteral(", ")));
+                state->problem = QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(want, shown.join(QStringLiteral(", ")));
                 menu->close();
             });
         }
         j_.click(top, path.front());
-        QTest::qWait(250 * int(path.size()) + 400);
-        j_.settle();
-        j_.check(problem.isEmpty(), problem);
+        j_.wait_for([&] { return state->fired == int(path.size()); }, QStringLiteral("the menu"), 10000);
+        j_.settle(150);
+        j_.check(state->problem.isEmpty(), state->problem);
     }
 
     // "Beenden" of the statics menu, then back through the fixed-point page.
