@@ -47,8 +47,7 @@ std::optional<QByteArray> construction_now()
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     if (!ohne || !ohne->Active() || ohne->State() != dsBrowse)
         return std::nullopt;
-    const construction_file::ConstructionFile f = construction_files::gather_construction();
-    return saved_state::construction_digest(construction_file::write_lines(f), f.elements.empty());
+    return saved_state::construction_digest(construction_files::gather_construction());
 }
 
 TStatusBar* fixed_point_status(int module)
@@ -112,9 +111,9 @@ private:
 
 }  // namespace
 
-void construction_saved(const QStringList& lines, bool withoutElements)
+void construction_saved(const construction_file::ConstructionFile& file)
 {
-    construction_state().remember(saved_state::construction_digest(lines, withoutElements));
+    construction_state().remember(saved_state::construction_digest(file));
     show();
 }
 

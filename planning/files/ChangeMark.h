@@ -5,14 +5,15 @@
 // question before its work is replaced or the program ends asks this, and
 // the status panels show it after every action of the user (the handlers
 // that write the mark at once only show it early).
+#include "ConstructionFile.h"
+
 #include <QStringList>
 
 namespace change_mark {
 
 // ---- the construction
-// Just written: these are the lines on disk (of a construction without
-// elements when told so).
-void construction_saved(const QStringList& lines, bool withoutElements);
+// Just written: this is the construction on disk.
+void construction_saved(const construction_file::ConstructionFile& file);
 // Opened, a sample loaded or started new: the construction as it stands.
 void construction_started();
 bool construction_changed();

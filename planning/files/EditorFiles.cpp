@@ -166,7 +166,7 @@ void TGraph01::Sp2Click(TObject*)
                 projektstatik->Panel1->setCaption(target);
             }
             StatusBar1->Panels(0)->setText(QString());
-            change_mark::construction_saved(lines, file.elements.empty());
+            change_mark::construction_saved(file);
         } catch (const EInOutError& e) {
             // The old file stays as it was and the construction keeps its mark.
             tell_not_saved(target, e);

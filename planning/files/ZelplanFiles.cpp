@@ -644,6 +644,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
     Tag_x->setTag(700);
     // What was opened is the construction as saved.
     change_mark::construction_started();
+    show_statics_tool_row();
 }
 
 void TZelPlan::open_sample(int number)
@@ -712,6 +713,7 @@ void TZelPlan::Neu2Click(TObject*)
     if (!ask_to_save_construction(404))
         return;
     new_construction();
+    show_statics_tool_row();
 }
 
 bool TZelPlan::new_construction()

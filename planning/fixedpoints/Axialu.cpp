@@ -323,6 +323,13 @@ void axial_reformat(TEdit* e, const char* pattern)
 }
 
 void TAxial::Edit2Exit(TObject*) { axial_reformat(Edit2, "0.0"); }
+void TAxial::show_no_pipe()
+{
+    Panel39->setCaption(lookup_text(482));
+    Panel30->setCaption(lookup_text(283));
+    Panel13->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
+}
+
 void TAxial::Edit12Exit(TObject*) { axial_reformat(Edit12, "0.00"); }
 void TAxial::Edit16Exit(TObject*) { axial_reformat(Edit16, "0"); }
 void TAxial::Edit15Exit(TObject*) { axial_reformat(Edit15, "0"); }

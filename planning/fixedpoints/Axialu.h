@@ -83,6 +83,9 @@ public:
         *Label29, *Label30, *Label33, *Label37;
 
     void Edit2Change(TObject* Sender);
+    // The pipe panel as a project without a pipe shows it: the captions
+    // without numbers, weight 0 ("Neu" empties the inputs).
+    void show_no_pipe();
     void Edit2Click(TObject* Sender);
     void Edit2Exit(TObject* Sender);
     void Edit12Exit(TObject* Sender);

@@ -295,6 +295,15 @@ MaterialData TBendWindow::update_material_data(double T_inst, double T_op)
     return m;
 }
 
+void TBendWindow::show_no_pipe()
+{
+    Panel39->setCaption(lookup_text(482));
+    Panel30->setCaption(lookup_text(283));
+    Panel13->setCaption(QString());
+    Panel22->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
+    bend_values = BendValues{};
+}
+
 void TBendWindow::Edit2Change(TObject*)
 {
     compute();

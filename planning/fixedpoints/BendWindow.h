@@ -94,6 +94,9 @@ public:
         *Label36;
 
     BendValues bend_values;
+    // The pipe panel as a project without a pipe shows it: the captions
+    // without numbers, no standard, weight 0 ("Neu" empties the inputs).
+    void show_no_pipe();
 
     // The results column, the same in both modules: labels, which size
     // themselves to their text, have room up to the value panels for the

@@ -665,6 +665,7 @@ void TZelPlan::new_fixed_point(int module)
         for (TEdit* e : {w->Edit1, w->Edit2, w->Edit12, w->Edit13})
             e->setText(QString());
         w->Panel34->setCaption(fpc_title_text(kind));
+        w->show_no_pipe();
         if (kind == FileKind::LBend)
             w->CheckBox2->setChecked(false);
         w->PaintBox1->Invalidate();
@@ -674,6 +675,7 @@ void TZelPlan::new_fixed_point(int module)
             e->setText(QString());
         w->Panel34->setCaption(fpc_title_text(kind));
         w->CheckBox3->setChecked(false);
+        w->show_no_pipe();
         w->Panel5->setCaption(lookup_text(401) + QStringLiteral(" >>>"));
         w->PaintBox1->Invalidate();
         w->Edit2Change(this);

@@ -158,6 +158,17 @@ void remember_number(TEdit* edit)
     edit->setProperty(kLastGood, edit->text());
 }
 
+void remember_on_entry(TEdit* edit)
+{
+    remember_number(edit);
+    auto entered = edit->OnEnter;
+    edit->OnEnter = [edit, entered](TObject* s) {
+        remember_number(edit);
+        if (entered)
+            entered(s);
+    };
+}
+
 bool accept_number(TEdit* edit, NumberRange range)
 {
     double v = 0;

@@ -15,6 +15,10 @@ enum class NumberRange { Any, Positive, NotNegative };
 // field's entry.
 void remember_number(TEdit* edit);
 
+// Keeps the field's text as its last good value each time the user enters
+// it (for a field checked only when its form takes the value over).
+void remember_on_entry(TEdit* edit);
+
 // True when the field holds a number in range; otherwise the user is told
 // (in the program's language) and the last good text is put back.
 bool accept_number(TEdit* edit, NumberRange range);

@@ -15,6 +15,7 @@
 #include "PaintControls.h"
 #include "PartCanvas.h"
 #include "PipePlacement.h"
+#include "PlacementClose.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -278,15 +279,7 @@ TDatenmodulR::TDatenmodulR()
         c->OnKeyUp = [this](TObject* s, int& k, TShiftState st) { Edit3KeyUp(s, k, int(st)); };
     Edit9->OnKeyPress = [this](TObject* s, QChar& k) { Edit9KeyPress(s, k); };
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
-    // Escape closes the form wherever the focus stands (the list, a button),
-    // not only in its edits; nothing is placed.
-    setKeyPreview(true);
-    OnKeyDown = [this](TObject*, int& key, TShiftState) {
-        if (key == VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    close_on_escape(this);
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton3->OnClick = [this](TObject* s) { LageClick(s); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
@@ -1147,10 +1140,9 @@ void TDatenmodulR::FormDeactivate(TObject*)
 void TDatenmodulR::FormClose(TObject*, TCloseAction&)
 {
     // Closing ends the pipe placement; the pipe catalogue query is closed too.
-    if (Graph01) {
-        Graph01->PaintBox1->setTag(-1);
+    end_placement_mode();
+    if (Graph01)
         Graph01->PaintBox1->setCursorId(crCross);
-    }
     if (DataModule1)
         DataModule1->ADOQuery_SK_Rohr->Close();
     Timer1->setEnabled(false);

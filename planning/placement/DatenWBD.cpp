@@ -100,14 +100,7 @@ TDatenmodul_WBD::TDatenmodul_WBD()
     Edit2->OnChange = [this](TObject* s) { Edit2Change(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    // Escape leaves the placement as the close box does: nothing is placed.
-    setKeyPreview(true);
-    OnKeyDown = [this](TObject*, int& key, TShiftState) {
-        if (key == VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    close_on_escape(this);
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
     NQVLage->OnClick = [this](TObject* s) { NQVLageClick(s); };

@@ -1,10 +1,34 @@
 #include "PlacementClose.h"
 
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Image_BT.h"
 #include "PaintControls.h"
+#include "Zelpl01.h"
 #include "Zfl01.h"
 
 void end_placement_mode()
 {
     if (Graph01)
         Graph01->PaintBox1->setTag(-1);
+    // The floating picture is drawn anew on the next entry of the pointer.
+    if (Image_BT)
+        Image_BT->Hide();
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+}
+
+void close_on_escape(TForm* form)
+{
+    form->setKeyPreview(true);
+    auto before = form->OnKeyDown;
+    form->OnKeyDown = [form, before](TObject* s, int& key, TShiftState shift) {
+        if (key == VK_ESCAPE) {
+            key = 0;
+            form->Close();
+            return;
+        }
+        if (before)
+            before(s, key, shift);
+    };
 }

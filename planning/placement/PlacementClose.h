@@ -1,4 +1,11 @@
 #pragma once
 // What every placement form does when it closes, also while hidden: the
-// editor canvas no longer waits for a click that would place its element.
+// editor canvas no longer waits for a click that would place its element,
+// and the picture of the element that followed the pointer is gone.
+class TForm;
+
 void end_placement_mode();
+
+// Escape closes the form wherever the focus stands in it (its list, an
+// edit, a button), as its close box does: nothing is placed.
+void close_on_escape(TForm* form);

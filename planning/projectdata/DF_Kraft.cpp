@@ -10,6 +10,7 @@
 #include "FoundationRoutines.h"
 #include "NumberField.h"
 #include "PaintControls.h"
+#include "PlacementClose.h"
 #include "Pu_tx_de_fbu.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
@@ -136,6 +137,8 @@ TDF_Kraft::TDF_Kraft()
     Edit5->OnKeyPress = [this](TObject* s, QChar& k) { Edit5KeyPress(s, k); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    close_on_escape(this);
+    remember_on_entry(Edit5);
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
 }
 
@@ -335,10 +338,9 @@ void TDF_Kraft::FormActivate(TObject*)
 
 void TDF_Kraft::FormClose(TObject*, TCloseAction&)
 {
-    if (Graph01) {
-        Graph01->PaintBox1->setTag(-1);
+    end_placement_mode();
+    if (Graph01)
         Graph01->PaintBox1->setCursorId(crCross);
-    }
     Edit_x->setText(QStringLiteral("0"));
     Edit_y->setText(QStringLiteral("0"));
     Edit5->setText(QStringLiteral("0"));

@@ -27,6 +27,7 @@
 #include "Einstellungen.h"
 #include "Image_BT.h"
 #include "NumberField.h"
+#include "PlacementClose.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
@@ -129,7 +130,7 @@ void TDatenmodul_NC::build_controls()
     Edit6 = edit(Panel1, "Edit6", QStringLiteral("1000"), 125, 44, 60);
     Edit6->setMaxLength(5);
     Edit6->setNumbersOnly(true);
-    remember_number(Edit6);
+    remember_on_entry(Edit6);
     label(Panel1, "Label10", QStringLiteral("mm"), 310, 24);
 
     Panel5 = new TPanel(this);
@@ -255,6 +256,14 @@ void TDatenmodul_NC::build_controls()
     for (TDBEdit* e : {DBEdit2, DBEdit3, DBEdit4, DBEdit5})
         e->OnChange = [this](TObject* s) { DBEdit3Change(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    // However the window closes, its rail is no longer armed for the next
+    // click, and no picture of it stays over the drawing.
+    OnClose = [](TObject*, TCloseAction&) {
+        end_placement_mode();
+        if (Graph01)
+            Graph01->PaintBox1->setCursorId(crCross);
+    };
+    close_on_escape(this);
     OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
 }
 

@@ -307,6 +307,11 @@ public:
     void Beenden1Click(TObject* Sender);
     void Beenden3Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
+    // Shows the statics tool row, whole: "Beenden" hides it, and every way
+    // back into the statics module (its tab, "Neu", an opened construction)
+    // shows it again. Before the end of the start-up shows it first, nothing.
+    void show_statics_tool_row();
+    bool statics_row_started = false;
     void SpeedButton11Click(TObject* Sender);
     void SpeedButton23Click(TObject* Sender);
     void SpeedButton63Click(TObject* Sender);

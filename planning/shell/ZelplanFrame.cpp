@@ -252,6 +252,13 @@ void TZelPlan::build_frame()
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnResize = [this](TObject* s) { FormResize(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    // The "Statik" tab chosen while it is the active one (after "Beenden"
+    // left the page standing without its module) enters the module again.
+    PageControl1->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int X, int Y) {
+        if (button == mbLeft && PageControl1->IndexOfTabAt(X, Y) == 0 && PageControl1->tabIndex() == 0
+            && !Panel4->isVisible() && statics_row_started)
+            PageControl1Change(this);
+    };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
     SpeedButton16->OnClick = [this](TObject* s) { Hilfe6Click(s); };
@@ -499,6 +506,8 @@ void TZelPlan::PageControl1Change(TObject*)
         ToolBar2->setVisible(true);
         translate_statics_menu();
         ToolBar1->setMenu(StatikMenu);
+        // Back from "Beenden", the row comes back with the module.
+        show_statics_tool_row();
     }
     if (tab == 1) {
         if (Statik1)
@@ -620,10 +629,18 @@ void TZelPlan::F1352Click(TObject*) { load_factor(F1352, 1.35, 426); }
 void TZelPlan::F1401Click(TObject*) { load_factor(F1401, 1.40, 427); }
 void TZelPlan::F1501Click(TObject*) { load_factor(F1501, 1.50, 428); }
 
-void TZelPlan::SpeedButton6Click(TObject*)
+void TZelPlan::show_statics_tool_row()
 {
+    if (!statics_row_started)
+        return;
     Panel4->setVisible(true);
     Panel4->setEnabled(true);
+}
+
+void TZelPlan::SpeedButton6Click(TObject*)
+{
+    statics_row_started = true;
+    show_statics_tool_row();
     // The tool row completes the frame: the main window shows now, whole,
     // with the start window inside it (taken in right before the show, so
     // it never leaves the screen).

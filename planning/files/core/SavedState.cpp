@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace saved_state {
 
 QByteArray lines_digest(const QStringList& lines)
@@ -19,11 +21,20 @@ QByteArray lines_digest(const QStringList& lines)
     return hash.result();
 }
 
-QByteArray construction_digest(const QStringList& lines, bool withoutElements)
+QByteArray construction_digest(construction_file::ConstructionFile file)
 {
-    if (withoutElements)
+    using namespace construction_file;
+    if (file.elements.empty())
         return QByteArrayLiteral("empty construction");
-    return lines_digest(lines);
+    for (ElementRecord& r : file.elements)
+        for (const int derived : {int(W10) + 20, int(W10) + 24, int(LN), int(ZN)})
+            r[derived].clear();
+    // The same elements in another order are the same construction: the
+    // table's order follows the sort the last command set.
+    std::sort(file.elements.begin(), file.elements.end(), [](const ElementRecord& a, const ElementRecord& b) {
+        return std::lexicographical_compare(a.values.begin(), a.values.end(), b.values.begin(), b.values.end());
+    });
+    return lines_digest(write_lines(file));
 }
 
 }  // namespace saved_state

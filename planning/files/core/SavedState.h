@@ -3,6 +3,8 @@
 // from what the writer would write now, not from which handler ran. A
 // digest of the writer's lines is kept at every save, open and New and
 // compared with the digest of the lines as they would be written now.
+#include "ConstructionFile.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -12,10 +14,15 @@ namespace saved_state {
 // equal digests; any other line, another digest.
 QByteArray lines_digest(const QStringList& lines);
 
-// A construction file's lines that hold no element yet count as the empty
-// construction, whatever its header: a drawing without elements cannot be
-// saved, so there is nothing to offer for saving (nor to lose).
-QByteArray construction_digest(const QStringList& lines, bool withoutElements);
+// The digest of a construction as the writer would write it. Left out is
+// what the drawing derives from the rest and writes back whenever it paints
+// (each element's extents W30 and W34, the members' and loads' numbers LN
+// and ZN): a paint changes nothing of the user's, and whatever the user
+// changes changes more than these. Nor does the order of the elements
+// count, which follows the table's sort. A construction without elements is the empty construction,
+// whatever its header: a drawing without elements cannot be saved, so there
+// is nothing to offer for saving (nor to lose).
+QByteArray construction_digest(construction_file::ConstructionFile file);
 
 // The state of one document.
 class SavedState {

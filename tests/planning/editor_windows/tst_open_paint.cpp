@@ -2,6 +2,7 @@
 // events are processed the user sees the picture a full paint of the opened
 // construction draws, its write-backs (one commit for a paint) done before.
 #include "testmain.h"
+#include "ChangeMark.h"
 #include "program_windows.h"
 
 #include "ADODB.h"
@@ -136,7 +137,8 @@ void TestOpenPaint::opened_canvas_is_a_full_paint()
     ScriptedDialogHost host;
     ZelPlan->SB_4C->setDown(customer);
     ZelPlan->SB_4S->setDown(!customer);
-    Graph01->StatusBar1->Panels(0)->setText(QString());
+    // The edition set by hand: the construction as it stands is the one started.
+    change_mark::construction_started();
     Graph01->OpenDialog1->FileName = path;
     ZelPlan->SpeedButton14->setTag(0);
     ZelPlan->SpeedButton14Click(ZelPlan);

@@ -12,6 +12,9 @@ private slots:
     void digest_follows_the_bytes();
     void changed_and_back();
     void construction_without_elements();
+    void construction_values_data();
+    void construction_values();
+    void element_order();
     void declined_content();
 };
 
@@ -70,16 +73,92 @@ void TestSavedState::changed_and_back()
 // construction whose elements were all deleted is changed.
 void TestSavedState::construction_without_elements()
 {
-    const QStringList newHeader{"QXR_v01;;;", ";03;"};
-    const QStringList otherHeader{"QXR_v01;Projekt;;", ";S4;"};
-    const QStringList withRail = newHeader + QStringList{"rail"};
-    QCOMPARE(construction_digest(newHeader, true), construction_digest(otherHeader, true));
+    using namespace construction_file;
+    ConstructionFile started;
+    started.tag = QStringLiteral(";03;");
+    ConstructionFile named = started;
+    named.tag = QStringLiteral(";S4;");
+    named.projectName = QStringLiteral("Halle 3");
+    ConstructionFile withRail = started;
+    ElementRecord rail;
+    rail[LK] = QStringLiteral("NC7");
+    rail[XL1] = QStringLiteral("1000");
+    withRail.elements.push_back(rail);
+
+    QCOMPARE(construction_digest(started), construction_digest(named));
     SavedState s;
-    s.remember(construction_digest(newHeader, true));
-    QVERIFY(!s.changed(construction_digest(otherHeader, true)));
-    QVERIFY(s.changed(construction_digest(withRail, false)));
-    s.remember(construction_digest(withRail, false));
-    QVERIFY(s.changed(construction_digest(newHeader, true)));
+    s.remember(construction_digest(started));
+    QVERIFY(!s.changed(construction_digest(named)));
+    QVERIFY(s.changed(construction_digest(withRail)));
+    s.remember(construction_digest(withRail));
+    QVERIFY(s.changed(construction_digest(started)));
+}
+
+// The extents and numbers the drawing writes back on every paint are no
+// change of the user's; every other value of an element is, the header too.
+void TestSavedState::construction_values_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("counts");
+    using namespace construction_file;
+    QTest::newRow("force") << int(Kraft1) << true;
+    QTest::newRow("length") << int(XL1) << true;
+    QTest::newRow("x") << int(X1) << true;
+    QTest::newRow("label") << int(Text01) << true;
+    QTest::newRow("W29") << int(W10 + 19) << true;
+    QTest::newRow("extent W30") << int(W10 + 20) << false;
+    QTest::newRow("W31") << int(W10 + 21) << true;
+    QTest::newRow("extent W34") << int(W10 + 24) << false;
+    QTest::newRow("W35") << int(W35) << true;
+    QTest::newRow("member number LN") << int(LN) << false;
+    QTest::newRow("load number ZN") << int(ZN) << false;
+    QTest::newRow("kind") << int(LK) << true;
+}
+
+void TestSavedState::construction_values()
+{
+    QFETCH(int, field);
+    QFETCH(bool, counts);
+    using namespace construction_file;
+    ConstructionFile f;
+    f.tag = QStringLiteral(";03;");
+    ElementRecord force;
+    force[LK] = QStringLiteral("KF");
+    force[Kraft1] = QStringLiteral("0,3");
+    force[XL1] = QStringLiteral("1500");
+    force[X1] = QStringLiteral("1500");
+    force[field] = QStringLiteral("12");
+    f.elements.push_back(force);
+    ConstructionFile g = f;
+    g.elements[0][field] = QStringLiteral("13");
+    QCOMPARE(construction_digest(f) != construction_digest(g), counts);
+    g = f;
+    g.projectName = QStringLiteral("Halle 3");
+    QVERIFY(construction_digest(f) != construction_digest(g));
+}
+
+// The table's sort decides the order the writer writes the elements in; a
+// new sort is no change, another element or one less is.
+void TestSavedState::element_order()
+{
+    using namespace construction_file;
+    ConstructionFile f;
+    f.tag = QStringLiteral(";03;");
+    for (const char* x : {"500", "1500", "2500"}) {
+        ElementRecord r;
+        r[LK] = QStringLiteral("KF");
+        r[X1] = QString::fromLatin1(x);
+        f.elements.push_back(r);
+    }
+    ConstructionFile sorted = f;
+    std::reverse(sorted.elements.begin(), sorted.elements.end());
+    QCOMPARE(construction_digest(sorted), construction_digest(f));
+    ConstructionFile twice = f;
+    twice.elements.push_back(f.elements[0]);
+    QVERIFY(construction_digest(twice) != construction_digest(f));
+    ConstructionFile less = f;
+    less.elements.pop_back();
+    QVERIFY(construction_digest(less) != construction_digest(f));
 }
 
 // "No" holds for the content it was given to, not for later changes.

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "ChangeMark.h"
 #include "program_windows.h"
 
 #include "ADODB.h"
@@ -223,6 +224,8 @@ void TestOpenTable::open(const Source& s)
 {
     (s.customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
     (s.customer ? ZelPlan->SB_4S : ZelPlan->SB_4C)->setDown(false);
+    // The edition set by hand: the construction as it stands is the one started.
+    change_mark::construction_started();
     if (s.sample == 0) {
         Graph01->OpenDialog1->FileName = dir_.filePath(QLatin1String(s.name) + QStringLiteral(".stk"));
         ZelPlan->SpeedButton14->setTag(0);
@@ -292,6 +295,7 @@ void TestOpenTable::row_refused_by_the_table_leaves_no_half_construction()
                                "BEGIN SELECT RAISE(ABORT, 'row refused'); END"));
     {
         ScriptedDialogHost host;
+        change_mark::construction_started();
         Graph01->OpenDialog1->FileName = path;
         ZelPlan->SpeedButton14->setTag(0);
         ZelPlan->SpeedButton14Click(ZelPlan);

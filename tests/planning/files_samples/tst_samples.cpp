@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "ChangeMark.h"
 #include "program_windows.h"
 
 #include "ADODB.h"
@@ -132,7 +133,7 @@ void TestSamples::init()
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     FormatSettings().ThousandSeparator = QLatin1Char('.');
     ZelPlan->BS_OF->setTag(0);   // German texts
-    Graph01->StatusBar1->Panels(0)->setText(QString());
+    change_mark::construction_started();
 }
 
 // The sample button of the number on the tab "Beispiele", pressed in the
@@ -141,6 +142,8 @@ void TestSamples::open(const ShippedSample& s)
 {
     (s.customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
     (s.customer ? ZelPlan->SB_4S : ZelPlan->SB_4C)->setDown(false);
+    // The edition set by hand: the construction as it stands is the one started.
+    change_mark::construction_started();
     const QString caption = (s.number < 10 ? QStringLiteral("KH0%1") : s.number < 20 ? QStringLiteral("KV%1")
                                                                                       : QStringLiteral("KF%1"))
                                 .arg(s.number);

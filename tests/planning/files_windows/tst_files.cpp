@@ -851,6 +851,7 @@ void TestFiles::open_over_a_construction_leaves_no_undo()
     ohne()->First();
     ohne()->Delete();
     QVERIFY(ZelPlan->N5->enabled());
+    host_->answerMessage(IDNO);   // the changed construction is not saved
     open_file(path);
     QCOMPARE(stored_rows(), intoEmpty);
     QVERIFY(!ZelPlan->N5->enabled());
@@ -936,6 +937,7 @@ void TestFiles::screenshots_after_opening()
         construction_file::ConstructionFile f = construction_files::gather_construction();
         f.fireCode = QString::fromLatin1(c.fire);
         const QString path = write_file(QString::fromLatin1(c.name) + ".stk", construction_file::write_lines(f));
+        change_mark::construction_started();   // the rows stand for a construction just opened
         open_file(path);
         QVERIFY2(host_->messages().empty(), host_->messages().empty() ? "" : qPrintable(host_->messages().front().text));
         QCOMPARE(rows(), 3);

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "ChangeMark.h"
 #include "program_windows.h"
 #include "test_files.h"
 #include "screenshot.h"
@@ -108,11 +109,11 @@ QStringList fpp_controls(int module)
     return c;
 }
 
-// Takes away the change mark, as a save does, so that an open or a sample
-// replaces the module's work without the question about unsaved work.
+// The module's work as it stands counts as saved, so that an open or a
+// sample replaces it without the question about unsaved work.
 void fpp_unmark(int module)
 {
-    fpp_status(module)->Panels(0)->setText(QString());
+    change_mark::fixed_point_started(module);
 }
 
 void fpp_click(const char* item)
@@ -368,7 +369,8 @@ private slots:
     {
         fpp_unmark(2);
         ZelPlan->SpeedButton49->Click();
-        Axial->StatusBar1->Panels(0)->setText(lookup_text(347));
+        // A change of the user's: another pipe length.
+        Axial->Edit12->setText(QStringLiteral("99"));
         const QString D = Axial->Edit2->text();
         QVERIFY(!D.isEmpty());
         host_->answerMessage(IDCANCEL);

@@ -2,6 +2,7 @@
 // family written as a PDF from a sample or a fixture, its text taken back
 // with pdftotext, checked page by page and held to the windows' values.
 #include "testmain.h"
+#include "ChangeMark.h"
 
 #include "report_pages.h"
 #include "statics_report_fixture.h"
@@ -251,6 +252,8 @@ void TestReportPages::confirm_print_dialog()
 // Builds and calculates the construction of a report kind.
 void TestReportPages::build(Kind kind)
 {
+    // What the last case left behind is nobody's unsaved work.
+    change_mark::construction_started();
     switch (kind) {
     case Kind::Bracket:
         ZelPlan->open_sample(3);
@@ -294,6 +297,7 @@ void TestReportPages::build(Kind kind)
     default:
         break;
     }
+    change_mark::construction_started();   // saved under its name
 }
 
 rp::PdfText TestReportPages::write_pdf()
@@ -330,8 +334,18 @@ void TestReportPages::pages()
     QFETCH(int, pageCount);
     QFETCH(bool, drawingPage);
     build(Kind(kind));
+    // The calculation completes the fire case the fixture set by hand: the
+    // file's fire line changes, so the PDF asks first; made without saving.
+    const bool asks = Kind(kind) == Kind::Fire;
+    if (asks)
+        host_->answerMessage(IDNO);
     const rp::PdfText pdf = write_pdf();
+    if (asks) {
+        QCOMPARE(host_->messages().size(), std::size_t(1));
+        QCOMPARE(host_->messages().front().text, lookup_text(1369));
+    } else {
         QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    }
     QCOMPARE(opened_, QStringList{pdf_file()});
     QCOMPARE(pdf.count(), pageCount);
     const QStringList faults = rp::faults(pdf, ZelPlan->Panel3->caption());
@@ -420,8 +434,11 @@ void TestReportPages::pipe_clamp_report_calculates_first()
     q->Edit();
     q->FieldByName("Kraft1").setAsFloat(1.5);
     q->Post();
+    // The heavier pipe is a change: the PDF asks first, and is made without saving.
+    host_->answerMessage(IDNO);
     const rp::PdfText pdf = write_pdf();
-    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(host_->messages().front().text, lookup_text(1369));
     QCOMPARE(Statik1->PanelRSy->caption(), QStringLiteral("-1,50 kN"));
     // The rod's row of the loads on the fixings.
     const QRegularExpression rod(QStringLiteral("^\\s*SMD M16\\s+1000\\s+\\d+\\s+[0-9,]+\\s+(-?[0-9,]+)"),
@@ -468,6 +485,7 @@ void TestReportPages::pipe_clamp_report_figures()
     Statik1->Memo1->lines().Clear();
     host_->clear();
     projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("Bericht.stk")));
+    change_mark::construction_started();   // saved under its name
     const rp::PdfText pdf = write_pdf();
     QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
     QCOMPARE(pdf.count(), 4);

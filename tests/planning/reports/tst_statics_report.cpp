@@ -3,6 +3,7 @@
 // construction picture, the page rules and the three outputs, with every
 // refusal and its message. PDFs are read back with the poppler tools.
 #include "testmain.h"
+#include "ChangeMark.h"
 #include "test_files.h"
 
 #include "statics_report_fixture.h"
@@ -236,6 +237,7 @@ void TestStaticsReport::init()
     // A construction saved before under a folder with a dot in its name.
     projektstatik->Panel1->setCaption(saved_file());
     Graph01->Panel34->setCaption(QStringLiteral("Projekt Bau.stk"));
+    change_mark::construction_started();   // as saved there
     install_report_variable_provider();
 }
 
@@ -253,6 +255,8 @@ void TestStaticsReport::confirm_print_dialog(const QString& copies)
 
 void TestStaticsReport::run_pdf()
 {
+    // The construction as the test set it up is the one saved under its name.
+    change_mark::construction_started();
     confirm_print_dialog();
     host_->answerFile(pdf_file());
     ZelPlan->SpeichernalsPDFneu1Click(nullptr);
@@ -323,8 +327,12 @@ void TestStaticsReport::fire_case_with_guide_pages()
     fx::fire_case_state();
     BSLF->CheckListBox1->setChecked(0, true);
     BSLF->CheckListBox1->setChecked(10, true);
+    // The calculation completes the fire case set by hand, which changes the
+    // file's fire line: the PDF asks first and is made without saving.
+    host_->answerMessage(IDNO);
     run_pdf();
-    QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QCOMPARE(host_->messages()[0].text, lookup_text(1369));
     QCOMPARE(brand->tag(), 1);
     const QString text = sr_pdf_text(pdf_file());
     QVERIFY(sr_shows(text, "belastung_brandfall"));  // the fire-case block of the results
@@ -452,7 +460,13 @@ void TestStaticsReport::pdf_asks_before_saving_over_the_file()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("gespeichert");
     }
-    Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
+    // An edit since the save: one force made heavier.
+    change_mark::construction_started();
+    TADOQuery* ohne = pontix_test::ohne();
+    QVERIFY(ohne->Locate(QStringLiteral("LK"), QStringLiteral("KF")));
+    ohne->Edit();
+    ohne->FieldByName("Kraft1").setAsFloat(ohne->FieldByName("Kraft1").AsFloat() + 1);
+    ohne->Post();
     host_->answerMessage(answer);
     confirm_print_dialog();
     if (made)
@@ -463,10 +477,10 @@ void TestStaticsReport::pdf_asks_before_saving_over_the_file()
     QCOMPARE(host_->messages()[0].flags & 0xF, MB_YESNOCANCEL);
     QCOMPARE(QFileInfo::exists(pdf_file()), made);
     QCOMPARE(test_files::read_file(saved_file()) != QByteArray("gespeichert"), saved);
-    QCOMPARE(Graph01->StatusBar1->Panels(0)->text().isEmpty(), saved);
+    QCOMPARE(change_mark::construction_changed(), !saved);
 
     // Unchanged since: no question, and the file is not written again.
-    Graph01->StatusBar1->Panels(0)->setText(QString());
+    change_mark::construction_started();
     const QByteArray before = test_files::read_file(saved_file());
     const QDateTime stamp = QFileInfo(saved_file()).lastModified();
     host_->clear();
@@ -591,6 +605,7 @@ void TestStaticsReport::fire_case_with_warnings_shows_the_fire_pages()
     // More than two warnings in the fire case, the error display up: the
     // fire case counts as not calculable and its own pages stand instead.
     fx::fire_case_state();
+    change_mark::construction_started();   // saved so
     ZelPlan->TB_Fehler->setDown(false);
     for (const char* w : {"W1", "W2", "W3"})
         Statik1->Memo1->lines().Add(QLatin1String(w));
@@ -610,6 +625,7 @@ void TestStaticsReport::hung_construction_picture()
     // The building row of a ceiling construction makes the painting a hung one.
     pontix_test::append_kind_row(pontix_test::ohne(), pontix_test::kind_ceiling, 3000);
     ZelPlan->Edit3->setText("2");
+    change_mark::construction_started();   // saved so
     run_pdf();
     QVERIFY2(host_->messages().empty(), qPrintable(host_->messages().empty() ? QString() : host_->messages()[0].text));
     const QImage picture(QDir(user_data_folder()).filePath(QStringLiteral("vorschbm03.bmp")));

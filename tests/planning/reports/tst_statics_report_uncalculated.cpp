@@ -5,6 +5,7 @@
 // fire-case check is refused instead of printing the fire-case window's
 // figures as its proof.
 #include "testmain.h"
+#include "ChangeMark.h"
 
 #include "statics_report_fixture.h"
 
@@ -128,6 +129,7 @@ void TestStaticsReportUncalculated::enter_wall_construction()
     statics_report_fixture::build_wall_construction(8);
     projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("Daten.alt/Neu.stk")));
     Graph01->Panel34->setCaption(QStringLiteral("Projekt Neu.stk"));
+    change_mark::construction_started();   // as saved
 }
 
 // The fire sample "MS mit verteilten Lasten" (60 minutes), opened as a file
@@ -142,6 +144,7 @@ void TestStaticsReportUncalculated::open_fire_sample()
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     Graph01->OpenDialog1->FileName = file;
     ZelPlan->SpeedButton14->setTag(0);
+    change_mark::construction_started();   // what stood before was saved
     ZelPlan->SpeedButton14Click(nullptr);
     QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QCOMPARE(projektstatik->Panel1->caption(), file);
@@ -249,8 +252,11 @@ void TestStaticsReportUncalculated::fire_case_changed_after_its_calculation()
     // The fire-case window still holds the figures of the lighter load.
     QCOMPARE(brand->Panel19->caption(), before);
 
+    // The heavier load is a change: the printout asks first, and prints without saving.
+    host_->answerMessage(IDNO);
     const QString text = print_report(QStringLiteral("fire_changed"));
-    QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(host_->messages().front().text, lookup_text(1471));
     QVERIFY2(!text.isEmpty(), "no report was made");
     const QString after = brand->Panel19->caption();
     QVERIFY2(StrToFloat(after) > StrToFloat(before), qPrintable(before + QStringLiteral(" -> ") + after));

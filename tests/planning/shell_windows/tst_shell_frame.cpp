@@ -3,6 +3,7 @@
 // switch, the manual export, the fire-protection guide, the usage
 // pictogram, the tab pictures and the clean-up at closing.
 #include "screenshot.h"
+#include "ChangeMark.h"
 #include "testmain.h"
 
 #include "Buttons.h"
@@ -125,6 +126,20 @@ int count_ops(const std::vector<CanvasOp>& ops, const QString& name)
 }
 
 } // namespace
+
+
+// A change of the user's: one more force on the construction as started.
+inline void add_a_force_as_a_change()
+{
+    change_mark::construction_started();
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (!ohne->Active())
+        ohne->Open();
+    ohne->Append();
+    ohne->FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("KF"));
+    ohne->FieldByName(QStringLiteral("Kraft1")).setAsFloat(1.0);
+    ohne->Post();
+}
 
 class TestShellFrame : public QObject {
     Q_OBJECT
@@ -597,6 +612,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         Graph01->StatusBar1->Panels(0)->setText(QString());
+        change_mark::construction_started();
         ScriptedDialogHost host;
         TCloseAction action = caHide;
         ZelPlan->FormClose(nullptr, action);
@@ -623,6 +639,7 @@ private slots:
         // The session has written to its working database.
         DataModule1->ADOConnection_BE->Execute("delete from ohne1");
         Graph01->Show();
+        add_a_force_as_a_change();
         Graph01->StatusBar1->Panels(0)->setText("Ver\u00e4ndert");
         ScriptedDialogHost host;
         host.answerMessage(IDNO);

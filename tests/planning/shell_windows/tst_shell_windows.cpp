@@ -4,6 +4,7 @@
 // the save question at closing with each answer, the single-instance lock,
 // the unit converter and the online update against a local server.
 #include "screenshot.h"
+#include "ChangeMark.h"
 #include "testmain.h"
 
 #include <sqlite3.h>
@@ -79,12 +80,26 @@ private:
     QTcpServer server_;
 };
 
-QString change_mark()
+QString shown_change_mark()
 {
     return Graph01->StatusBar1->Panels(0)->text();
 }
 
 } // namespace
+
+
+// A change of the user's: one more force on the construction as started.
+inline void change_the_construction()
+{
+    change_mark::construction_started();
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (!ohne->Active())
+        ohne->Open();
+    ohne->Append();
+    ohne->FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("KF"));
+    ohne->FieldByName(QStringLiteral("Kraft1")).setAsFloat(1.0);
+    ohne->Post();
+}
 
 class TestShellWindows : public QObject {
     Q_OBJECT
@@ -336,6 +351,7 @@ private slots:
 
     void edition_switch_asks_before_discarding()
     {
+        change_the_construction();
         Graph01->StatusBar1->Panels(0)->setText("Ver\u00e4ndert");
         ScriptedDialogHost host;
         host.answerMessage(IDCANCEL);
@@ -343,7 +359,7 @@ private slots:
         ZelPlan->SB_4C->Click();
         QCOMPARE(int(host.messages().size()), 1);
         QVERIFY(ZelPlan->SB_4S->down());            // cancelled: the edition stays
-        QCOMPARE(change_mark(), QString("Ver\u00e4ndert"));
+        QCOMPARE(shown_change_mark(), QString("Ver\u00e4ndert"));
     }
 
     // Each answer to the save question at closing; the last one closes.
@@ -359,6 +375,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, ends);
+        change_the_construction();
         Graph01->StatusBar1->Panels(0)->setText("Ver\u00e4ndert");
         Graph01->Show();
         ScriptedDialogHost host;
