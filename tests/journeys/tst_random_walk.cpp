@@ -669,10 +669,22 @@ private:
             return;
         QWidget* force = j_.find(QStringLiteral("DF_Kraft"));
         j_.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
-        const QString x = QString::number(200 + 100 * rng_.bounded(19));
+        // Mostly beside a pipe or a load the list shows, where a rail carries
+        // it; else anywhere along the drawing.
+        QStringList carried;
+        for (const QString& r : rows_)
+            if (r.section(QLatin1Char('|'), 7, 7) == QLatin1String("RR") || r.section(QLatin1Char('|'), 7, 7) == QLatin1String("KF"))
+                carried << r;
+        QString x = QString::number(200 + 100 * rng_.bounded(19));
+        QString y = QStringLiteral("2000");
+        if (!carried.isEmpty() && rng_.bounded(4) != 0) {
+            const QString r = carried.at(int(rng_.bounded(int(carried.size()))));
+            x = QString::number(r.section(QLatin1Char('|'), 0, 0).toInt() + 50 * int(rng_.bounded(3)));
+            y = r.section(QLatin1Char('|'), 1, 1);
+        }
         const QString kN = decimal(0.1 * (1 + rng_.bounded(4)));
         j_.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
-        j_.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
+        j_.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
         j_.type(QStringLiteral("Edit5"), kN, Qt::Key_Tab, force);
         j_.click(QStringLiteral("BitBtn1"), force);
         j_.settle(300);
