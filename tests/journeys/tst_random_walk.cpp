@@ -171,9 +171,18 @@ public:
             allowed_.clear();
             QElapsedTimer t;
             t.start();
-            (this->*a.run)();
-            j_.check_modals();
-            check_state(name_);
+            try {
+                (this->*a.run)();
+                j_.check_modals();
+                check_state(name_);
+            } catch (journey::StepFailed& f) {
+                // The steps before show how the walk got there.
+                f.what += QStringLiteral("\n  the steps before: ") + history_.join(QStringLiteral("; "));
+                throw;
+            }
+            history_ << QStringLiteral("%1 %2 [%3]").arg(step_).arg(name_, seen_text());
+            if (history_.size() > 12)
+                history_.removeFirst();
             time_[name_] += t.elapsed();
             ++count_[name_];
         }
@@ -806,8 +815,11 @@ private:
         if (!button)
             return;   // this construction has no right wall to move
         j_.click(button, QStringLiteral("wand_r"));
-        QWidget* wall = j_.find(QStringLiteral("Datenmodul_Wand"));
-        j_.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
+        QWidget* wall = nullptr;
+        j_.wait_for([&] {
+            wall = j_.find(QStringLiteral("Datenmodul_Wand"));
+            return wall && wall->isVisible();
+        }, QStringLiteral("the wall form to open"), 3000);
         const QString before = j_.read(QStringLiteral("Edit1"), wall);
         static const std::vector<QString> bad{QStringLiteral("abc"), QStringLiteral("-500"), QString()};
         const QString typed = any(bad);
@@ -1224,6 +1236,7 @@ private:
     QList<Seen> seen_;
     QStringList allowed_;
 
+    QStringList history_;
     std::map<QString, qint64> time_;
     std::map<QString, int> count_;
 };
@@ -1248,9 +1261,60 @@ private slots:
             QVERIFY2(ok, qPrintable(QStringLiteral("the walk of seed %1").arg(random_walk::seed())));
             return;
         }
+        if (journey::part() != QLatin1String("walk"))
+            QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("walk"));
         random_walk::Walk walk(j, random_walk::seed(), random_walk::steps());
         JOURNEY_RUN(j, walk.run());
+    }
+
+    /// The walk found it: leaving the statics module moves the construction's
+    /// file to the top of the recent list, but the menu kept its captions in
+    /// the old order, so the entry naming one file opened another.
+    void recent_entry_opens_the_file_it_names()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("random_walk"), QStringLiteral("recent")));
+            return;
+        }
+        if (journey::part() != QLatin1String("recent"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("walk_recent"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            auto m = [](int n) { return journey::plain(lookup_text(n, 1)); };
+            const QString a = journey::work_folder() + QStringLiteral("/first.stk");
+            const QString b = journey::work_folder() + QStringLiteral("/second.stk");
+            j.step(QStringLiteral("a sample saved under two names"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            // The file commands are offered once the opened sample is painted.
+            j.settle_after_calculation();
+            for (const QString& name : {a, b}) {
+                j.answer_file(name);
+                j.choose_menu({m(55), m(329)});
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save"));
+                j.check_answered();
+            }
+            auto opened = [&j] { return j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))); };
+            j.step(QStringLiteral("the first file opened from the recent list"));
+            j.choose_menu({m(55), m(331), a});
+            j.settle(500);
+            j.check(opened().endsWith(a), QStringLiteral("the entry %1 opened \"%2\"").arg(a, opened()));
+            j.step(QStringLiteral("the statics module left and entered again"));
+            j.choose_menu({m(55), m(333)});
+            j.settle(300);
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("Panel4")), main);
+            j.settle(300);
+            for (const QString& name : {b, a}) {
+                j.step(QStringLiteral("open %1 from the recent list").arg(name));
+                j.choose_menu({m(55), m(331), name});
+                j.settle(500);
+                j.check(opened().endsWith(name), QStringLiteral("the entry %1 opened \"%2\"").arg(name, opened()));
+            }
+        });
     }
 };
 
