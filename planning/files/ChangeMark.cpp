@@ -37,6 +37,28 @@ std::array<saved_state::SavedState, 4>& fixed_point_states()
     return states;
 }
 
+// The rows as the last look found them, each with its digest: a row whose
+// stored values are the same needs no text made of its numbers again.
+struct SeenRow {
+    std::vector<QVariant> values;
+    int length = 0;
+    QByteArray digest;
+};
+
+std::vector<SeenRow>& seen_rows()
+{
+    static std::vector<SeenRow> rows;
+    return rows;
+}
+
+// Opened or started new while a row was still being edited: the
+// construction as it stands at the next look is the saved one.
+bool& baseline_pending()
+{
+    static bool pending = false;
+    return pending;
+}
+
 // The construction's digest as the writer would write it now; none while
 // a row is being edited (its values are not the construction's yet) or
 // without the construction's table.
@@ -47,7 +69,48 @@ std::optional<QByteArray> construction_now()
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     if (!ohne || !ohne->Active() || ohne->State() != dsBrowse)
         return std::nullopt;
-    return saved_state::construction_digest(construction_files::gather_construction());
+    using namespace construction_file;
+    const ConstructionFile header = construction_files::gather_construction(false);
+    const int length = record_length(header.tag);
+    std::vector<const TField*> fields;
+    for (const QString& name : field_names())
+        fields.push_back(&ohne->FieldByName(name));
+    const int n = ohne->RecordCount();
+    std::vector<SeenRow>& seen = seen_rows();
+    seen.resize(std::size_t(n));
+    std::vector<QByteArray> digests;
+    digests.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        SeenRow& row = seen[std::size_t(i)];
+        bool same = row.length == length && row.values.size() == fields.size();
+        for (std::size_t k = 0; same && k < fields.size(); ++k)
+            same = row.values[k] == ohne->value_at(i, fields[k]->Index());
+        if (!same) {
+            ElementRecord r;
+            row.values.resize(fields.size());
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                const QVariant& v = ohne->value_at(i, fields[k]->Index());
+                row.values[k] = v;
+                r[int(k)] = fields[k]->text_of(v);
+            }
+            row.length = length;
+            row.digest = saved_state::element_digest(std::move(r), length);
+        }
+        digests.push_back(row.digest);
+    }
+    return saved_state::construction_digest(header, std::move(digests));
+}
+
+// A baseline waiting for the end of the open or New takes the construction
+// as it stands now.
+void settle_baseline()
+{
+    if (!baseline_pending())
+        return;
+    if (const auto now = construction_now()) {
+        construction_state().remember(*now);
+        baseline_pending() = false;
+    }
 }
 
 TStatusBar* fixed_point_status(int module)
@@ -84,6 +147,17 @@ class ActionFollower : public QObject {
 public:
     using QObject::QObject;
 
+    void schedule()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            show();
+        });
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
@@ -91,13 +165,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
         case QEvent::Close:
-            if (!pending_) {
-                pending_ = true;
-                QTimer::singleShot(0, this, [this] {
-                    pending_ = false;
-                    show();
-                });
-            }
+            schedule();
             break;
         default:
             break;
@@ -109,35 +177,51 @@ private:
     bool pending_ = false;
 };
 
+ActionFollower*& follower()
+{
+    static ActionFollower* f = nullptr;
+    return f;
+}
+
+void show_soon()
+{
+    if (follower())
+        follower()->schedule();
+}
+
 }  // namespace
 
 void construction_saved(const construction_file::ConstructionFile& file)
 {
+    baseline_pending() = false;
     construction_state().remember(saved_state::construction_digest(file));
     show();
 }
 
 void construction_started()
 {
-    if (const auto now = construction_now())
-        construction_state().remember(*now);
-    show();
+    baseline_pending() = true;
+    settle_baseline();
+    show_soon();
 }
 
 bool construction_changed()
 {
+    settle_baseline();
     const auto now = construction_now();
     return now && construction_state().changed(*now);
 }
 
 void construction_declined()
 {
+    settle_baseline();
     if (const auto now = construction_now())
         construction_state().decline(*now);
 }
 
 bool construction_declined_as_it_is()
 {
+    settle_baseline();
     const auto now = construction_now();
     return now && construction_state().declined(*now);
 }
@@ -176,6 +260,7 @@ bool fixed_point_changed(int module)
 void show()
 {
     try {
+        settle_baseline();
         if (const auto now = construction_now(); now && construction_state().known())
             show_in(Graph01->StatusBar1, construction_state().changed(*now));
         for (int module = 0; module < 4; ++module)
@@ -188,11 +273,10 @@ void show()
 
 void follow_user_actions()
 {
-    static ActionFollower* follower = nullptr;
-    if (follower || !qApp)
+    if (follower() || !qApp)
         return;
-    follower = new ActionFollower(qApp);
-    qApp->installEventFilter(follower);
+    follower() = new ActionFollower(qApp);
+    qApp->installEventFilter(follower());
 }
 
 }  // namespace change_mark

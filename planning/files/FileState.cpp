@@ -46,7 +46,7 @@ QString program_folder_text()
 
 }  // namespace
 
-ConstructionFile gather_construction()
+ConstructionFile gather_construction(bool withElements)
 {
     ConstructionFile f;
     KindState kind;
@@ -88,7 +88,7 @@ ConstructionFile gather_construction()
     if (Anschrift)
         f.senderIndex = Anschrift->RadioGroup1->itemIndex();
 
-    if (DataModule1 && DataModule1->ADOQuery_BE_ohne->Active()) {
+    if (withElements && DataModule1 && DataModule1->ADOQuery_BE_ohne->Active()) {
         // Read in place, the cursor left where it stands: the change mark
         // gathers the construction after every action of the user.
         TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;

@@ -8,8 +8,9 @@
 namespace construction_files {
 
 // The construction on screen as a file model; its tag is empty when the
-// customer edition has none of its kinds chosen.
-construction_file::ConstructionFile gather_construction();
+// customer edition has none of its kinds chosen. Without elements: the
+// header alone.
+construction_file::ConstructionFile gather_construction(bool withElements = true);
 
 // Where the user's own lists live: the program folder may be read-only.
 QString recent_list_path();        // .../Data/pontix300.qxr of the user

@@ -244,13 +244,14 @@ TFestp_01::TFestp_01()
     // saves is refused, naming the field and the range; the field keeps its
     // last good value. Empty is a value not given yet.
     const auto caption = [](TControl* c) { return [c] { return c->caption().trimmed(); }; };
-    const auto limits = [](const fixedpoint_files::ValueRange& r, bool minIncluded = false) {
-        return NumberLimits{r.min, r.max, minIncluded, false, QString::fromUtf8(r.unit)};
+    // 0 stands for a value not given yet, as the module shows a new project.
+    const auto limits = [](const fixedpoint_files::ValueRange& r) {
+        return NumberLimits{r.min, r.max, true, false, QString::fromUtf8(r.unit)};
     };
     guard_number_field(Edit2, caption(Panel69), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
     guard_number_field(Edit3, caption(Panel67), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
     guard_number_field(Edit4, caption(Panel65), limits(fixedpoint_files::kPipeLengthRange), EmptyField::Kept);
-    guard_number_field(Edit5, caption(Panel63), limits(fixedpoint_files::kDiameterRange, true), EmptyField::Kept);
+    guard_number_field(Edit5, caption(Panel63), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit5KeyPress(s, k); };
     Edit5->OnKeyPress = [](TObject*, QChar& k) {

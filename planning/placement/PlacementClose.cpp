@@ -4,18 +4,15 @@
 #include "Forms.h"
 #include "Image_BT.h"
 #include "PaintControls.h"
-#include "Zelpl01.h"
 #include "Zfl01.h"
 
 void end_placement_mode()
 {
     if (Graph01)
         Graph01->PaintBox1->setTag(-1);
-    // The floating picture is drawn anew on the next entry of the pointer.
-    if (Image_BT)
+    // The picture that followed the pointer goes with the placement.
+    if (Image_BT && Image_BT->isVisible())
         Image_BT->Hide();
-    if (ZelPlan)
-        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
 }
 
 void close_on_escape(TForm* form)

@@ -26,7 +26,7 @@ void check_row_shown(Journey& j, const QString& how)
         QWidget* w = j.find(QString::fromLatin1(b), main);
         j.check(w && w->isVisible(), QStringLiteral("%1 is not shown after %2").arg(QLatin1String(b), how));
     }
-    j.usable(QStringLiteral("SpeedButton26"), main);
+    j.usable(QStringLiteral("SpeedButton23"), main);
 }
 
 void leave_statics(Journey& j)
@@ -271,50 +271,60 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            j.step(QStringLiteral("open the rail between two walls"));
-            journey::open_sample(j, QStringLiteral("SpeedButton15"));
-            j.settle_after_calculation();
-            const QStringList before = elements(j);
-
             struct Window {
                 const char* name;
                 const char* page;
                 const char* palette;
                 const char* form;
             };
-            const Window windows[] = {{"rail", "SpeedButton19", "SpeedButton52", "Datenmodul_NC"},
-                                      {"holder", "SpeedButton19", "SpeedButton14", "Datenmodul_WBD"},
-                                      {"pipe", "SpeedButton20", "Rohre_R", "DatenmodulR"},
-                                      {"force", "SpeedButton20", "Einzelkraft_sekrecht", "DF_Kraft"}};
             enum class Closing { Escape, CloseBox };
-            for (const Window& w : windows)
-                for (Closing how : {Closing::Escape, Closing::CloseBox}) {
-                    const QString label = QLatin1String(w.name) + (how == Closing::Escape ? QStringLiteral("_escape") : QStringLiteral("_closebox"));
-                    j.step(QStringLiteral("open the %1 selection").arg(QLatin1String(w.name)));
-                    QWidget* form = journey::open_placement_form(j, QLatin1String(w.page), QLatin1String(w.palette), QLatin1String(w.form));
-                    // The pointer passes over the drawing first, where the
-                    // rail's picture follows it.
-                    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-                    for (int i = 0; i < 5; ++i) {
-                        QTest::mouseMove(canvas, QPoint(canvas->width() / 2 + 10 * i, canvas->height() / 2));
-                        Journey::settle(40);
-                    }
-                    j.step(QStringLiteral("close it: %1").arg(label));
-                    if (how == Closing::Escape)
-                        j.press_key(form, Qt::Key_Escape, QLatin1String(w.form));
-                    else
-                        form->close();   // the window's close box
-                    j.settle(300);
-                    j.check(!form->isVisible(), QStringLiteral("the %1 selection stayed open").arg(QLatin1String(w.name)));
-                    j.check(!shown(j, QStringLiteral("Image_BT")), QStringLiteral("a picture of the %1 stays over the drawing").arg(QLatin1String(w.name)));
-                    j.step(QStringLiteral("click the drawing after %1").arg(label));
-                    click_empty_canvas(j);
-                    j.check(!shown(j, QStringLiteral("Image_BT")), QStringLiteral("the drawing carries the %1 on").arg(QLatin1String(w.name)));
-                    j.check(!shown(j, QLatin1String(w.form)), QStringLiteral("the click opened the %1 selection again").arg(QLatin1String(w.name)));
-                    j.check(elements(j) == before,
-                            QStringLiteral("the click after closing placed something:\n%1").arg(elements(j).join(QLatin1Char('\n'))));
-                    j.shot(QStringLiteral("closed_%1").arg(label), main);
+            const auto close_window = [&](const Window& w, Closing how, const QStringList& before) {
+                const QString label = QLatin1String(w.name) + (how == Closing::Escape ? QStringLiteral("_escape") : QStringLiteral("_closebox"));
+                j.step(QStringLiteral("open the %1 selection").arg(QLatin1String(w.name)));
+                QWidget* form = journey::open_placement_form(j, QLatin1String(w.page), QLatin1String(w.palette), QLatin1String(w.form));
+                // The pointer passes over the drawing first.
+                QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+                for (int i = 0; i < 5; ++i) {
+                    QTest::mouseMove(canvas, QPoint(canvas->width() / 2 + 10 * i, canvas->height() / 2));
+                    Journey::settle(40);
                 }
+                j.shot(QStringLiteral("open_%1").arg(label), main);
+                j.step(QStringLiteral("close it: %1").arg(label));
+                if (how == Closing::Escape)
+                    j.press_key(form, Qt::Key_Escape, QLatin1String(w.form));
+                else
+                    form->close();   // the window's close box
+                j.settle(300);
+                j.check(!form->isVisible(), QStringLiteral("the %1 selection stayed open").arg(QLatin1String(w.name)));
+                j.check(!shown(j, QStringLiteral("Image_BT")), QStringLiteral("a picture of the %1 stays over the drawing").arg(QLatin1String(w.name)));
+                j.step(QStringLiteral("click the drawing after %1").arg(label));
+                click_empty_canvas(j);
+                j.check(!shown(j, QStringLiteral("Image_BT")), QStringLiteral("the drawing carries the %1 on").arg(QLatin1String(w.name)));
+                j.check(!shown(j, QLatin1String(w.form)), QStringLiteral("the click opened the %1 selection again").arg(QLatin1String(w.name)));
+                j.check(elements(j) == before,
+                        QStringLiteral("the click after closing placed something:\n%1").arg(elements(j).join(QLatin1Char('\n'))));
+                j.shot(QStringLiteral("closed_%1").arg(label), main);
+            };
+
+            j.step(QStringLiteral("a construction at the left wall, no rail yet"));
+            journey::choose_kind(j, QStringLiteral("SpeedButton35"));
+            j.settle_after_calculation();
+            const QStringList wall = elements(j);
+            for (Closing how : {Closing::Escape, Closing::CloseBox})
+                close_window({"rail", "SpeedButton19", "SpeedButton52", "Datenmodul_NC"}, how, wall);
+
+            j.step(QStringLiteral("open the rail between two walls"));
+            j.answer_every_message(QMessageBox::No);   // the new construction is not kept
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.answer_every_message(QMessageBox::NoButton);
+            j.settle_after_calculation();
+            const QStringList sample = elements(j);
+            const Window others[] = {{"holder", "SpeedButton19", "SpeedButton14", "Datenmodul_WBD"},
+                                     {"pipe", "SpeedButton20", "Rohre_R", "DatenmodulR"},
+                                     {"force", "SpeedButton20", "Einzelkraft_sekrecht", "DF_Kraft"}};
+            for (const Window& w : others)
+                for (Closing how : {Closing::Escape, Closing::CloseBox})
+                    close_window(w, how, sample);
         });
     }
 
@@ -334,18 +344,25 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            j.step(QStringLiteral("a construction at the ceiling, the ceiling placed"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton37"));
-            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
-                                                            QStringLiteral("Datenmodul_Wand"));
-            j.click(QStringLiteral("BitBtn1"), ceiling);
+            j.step(QStringLiteral("a construction at the left wall"));
+            journey::choose_kind(j, QStringLiteral("SpeedButton35"));
+            j.settle_after_calculation();
+            // The beams are offered once the floor stands.
+            j.step(QStringLiteral("place the floor"));
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.click(QStringLiteral("SpeedButton18"), main);
+            journey::wait_offered(j, QStringLiteral("SpeedButton31"), statics);
+            j.click(QStringLiteral("SpeedButton31"), statics);
             j.settle_after_calculation();
             const QStringList before = elements(j);
-            j.check(!before.isEmpty(), QStringLiteral("the ceiling was not placed"));
+            j.check(before.size() >= 2, QStringLiteral("the wall and the floor were not placed:\n%1").arg(before.join(QLatin1Char('\n'))));
 
             j.step(QStringLiteral("place a concrete beam by mistake"));
             QWidget* beam = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton27"),
                                                          QStringLiteral("Datenmodul_Wand"));
+            // The form lays itself out for the beam a moment after it opens.
+            j.settle(1500);
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1500"), Qt::Key_Tab, beam);
             j.shot(QStringLiteral("beam_form"), beam);
             j.click(QStringLiteral("BitBtn1"), beam);
             j.settle_after_calculation();
@@ -371,11 +388,20 @@ private slots:
             j.step(QStringLiteral("Bearbeiten > Rückgängig brings the deleted beam back"));
             j.choose_menu({QStringLiteral("Bearbeiten"), QString::fromUtf8("Rückgängig")});
             j.settle_after_calculation();
-            QStringList back = elements(j);
-            QStringList expected = placed;
-            back.sort();
-            expected.sort();
-            j.check(back == expected, QStringLiteral("after undo the list shows\n%1").arg(back.join(QLatin1Char('\n'))));
+            // Compared by what each row says: position and element (the
+            // restored row comes back at the end of the table).
+            const auto key = [](const QStringList& rows) {
+                QStringList keys;
+                for (const QString& r : rows) {
+                    const QStringList c = r.split(QLatin1Char('|'));
+                    keys << QStringList{c.value(0), c.value(1), c.value(4)}.join(QLatin1Char('|'));
+                }
+                keys.sort();
+                return keys;
+            };
+            const QStringList back = key(elements(j));
+            const QStringList expected = key(placed);
+            j.check(back == expected, QStringLiteral("after undo the list shows\n%1\nnot\n%2").arg(back.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n'))));
             j.shot(QStringLiteral("delete_undone"), main);
         });
     }

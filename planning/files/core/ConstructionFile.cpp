@@ -115,6 +115,16 @@ QString line_value(const QString& value)
     return v;
 }
 
+void append_element_lines(QStringList& lines, const ElementRecord& r, int length)
+{
+    for (int f = 0; f < length; ++f) {
+        if (f == Text01)
+            lines << line_value(without(r[Text01], QStringLiteral(";")) + QLatin1Char(';') + r[XYPos] + QLatin1Char(';'));
+        else
+            lines << line_value(r[f]);
+    }
+}
+
 QStringList write_lines(const ConstructionFile& file)
 {
     QStringList lines;
@@ -145,15 +155,8 @@ QStringList write_lines(const ConstructionFile& file)
             lines << line_value(Trim(l));
     }
     const int L = record_length(file.tag);
-    for (const ElementRecord& r : file.elements) {
-        for (int f = 0; f < L; ++f) {
-            if (f == Text01)
-                lines << line_value(without(r[Text01], QStringLiteral(";")) + QLatin1Char(';') + r[XYPos]
-                                    + QLatin1Char(';'));
-            else
-                lines << line_value(r[f]);
-        }
-    }
+    for (const ElementRecord& r : file.elements)
+        append_element_lines(lines, r, L);
     if (file.edgeProfiles) {
         QString edge = edgeMarker + QLatin1Char(';');
         for (bool on : *file.edgeProfiles)

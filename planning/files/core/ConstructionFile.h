@@ -111,6 +111,8 @@ struct ConstructionFile {
 // the model holds reads back as the same model. A model without an
 // edge-profile or picture line (read from a file that had none) writes none.
 QStringList write_lines(const ConstructionFile& file);
+// The lines of one element record of `length` lines (record_length of the tag).
+void append_element_lines(QStringList& lines, const ElementRecord& r, int length);
 // A value as a line of the file holds it (the rule above).
 QString line_value(const QString& value);
 // The bytes: UTF-8 with byte-order mark, CR LF after every line.

@@ -21,20 +21,44 @@ QByteArray lines_digest(const QStringList& lines)
     return hash.result();
 }
 
-QByteArray construction_digest(construction_file::ConstructionFile file)
+QByteArray element_digest(construction_file::ElementRecord record, int length)
 {
     using namespace construction_file;
-    if (file.elements.empty())
+    for (const int derived : {int(W10) + 20, int(W10) + 24, int(LN), int(ZN)})
+        record[derived].clear();
+    QStringList lines;
+    append_element_lines(lines, record, length);
+    return lines_digest(lines);
+}
+
+QByteArray construction_digest(const construction_file::ConstructionFile& header, std::vector<QByteArray> elements)
+{
+    if (elements.empty())
         return QByteArrayLiteral("empty construction");
-    for (ElementRecord& r : file.elements)
-        for (const int derived : {int(W10) + 20, int(W10) + 24, int(LN), int(ZN)})
-            r[derived].clear();
-    // The same elements in another order are the same construction: the
-    // table's order follows the sort the last command set.
-    std::sort(file.elements.begin(), file.elements.end(), [](const ElementRecord& a, const ElementRecord& b) {
-        return std::lexicographical_compare(a.values.begin(), a.values.end(), b.values.begin(), b.values.end());
-    });
-    return lines_digest(write_lines(file));
+    // The same elements in another order are the same construction.
+    std::sort(elements.begin(), elements.end());
+    construction_file::ConstructionFile bare;
+    const construction_file::ConstructionFile* h = &header;
+    if (!header.elements.empty()) {
+        bare = header;
+        bare.elements.clear();
+        h = &bare;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(lines_digest(construction_file::write_lines(*h)));
+    for (const QByteArray& e : elements)
+        hash.addData(e);
+    return hash.result();
+}
+
+QByteArray construction_digest(const construction_file::ConstructionFile& file)
+{
+    const int length = construction_file::record_length(file.tag);
+    std::vector<QByteArray> elements;
+    elements.reserve(file.elements.size());
+    for (const construction_file::ElementRecord& r : file.elements)
+        elements.push_back(element_digest(r, length));
+    return construction_digest(file, std::move(elements));
 }
 
 }  // namespace saved_state

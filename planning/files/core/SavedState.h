@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <vector>
+
 namespace saved_state {
 
 // The digest of the bytes the writer makes of these lines: equal lines,
@@ -19,10 +21,16 @@ QByteArray lines_digest(const QStringList& lines);
 // (each element's extents W30 and W34, the members' and loads' numbers LN
 // and ZN): a paint changes nothing of the user's, and whatever the user
 // changes changes more than these. Nor does the order of the elements
-// count, which follows the table's sort. A construction without elements is the empty construction,
-// whatever its header: a drawing without elements cannot be saved, so there
-// is nothing to offer for saving (nor to lose).
-QByteArray construction_digest(construction_file::ConstructionFile file);
+// count, which follows the table's sort. A construction without elements is
+// the empty construction, whatever its header: a drawing without elements
+// cannot be saved, so there is nothing to offer for saving (nor to lose).
+QByteArray construction_digest(const construction_file::ConstructionFile& file);
+// The same in two steps, for a caller that keeps the digests of rows that
+// did not change: each element's digest (record of `length` lines), then
+// the construction's of its header (its elements are not read) and the
+// elements' digests.
+QByteArray element_digest(construction_file::ElementRecord record, int length);
+QByteArray construction_digest(const construction_file::ConstructionFile& header, std::vector<QByteArray> elements);
 
 // The state of one document.
 class SavedState {

@@ -5,6 +5,7 @@
 #include "ElementKind.h"
 #include "ElementListRules.h"
 #include "LoadNumbering.h"
+#include "NumberRule.h"
 #include "PointDialogs.h"
 #include "SysUtils.h"
 #include "ToolState.h"
@@ -601,6 +602,57 @@ private:
     static QString extract_last_fields(const QString& line)
     {
         return line.section(';', 6, 7) + QLatin1Char(';');
+    }
+
+    /// A typed value is judged against its field's range: "abc" and an empty
+    /// force, a wall at -500, a rail of 0 mm and a pipe of 99 999 999 m are
+    /// refused, the bounds themselves as the range says.
+    void typed_numbers_are_judged_against_the_field_range_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<bool>("minIncluded");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("value");
+        const int good = int(NumberVerdict::Good), empty = int(NumberVerdict::Empty),
+                  none = int(NumberVerdict::NoNumber), out = int(NumberVerdict::OutOfRange);
+        QTest::newRow("force abc") << "abc" << 0.0 << 1000.0 << false << false << none << 0.0;
+        QTest::newRow("force empty") << "  " << 0.0 << 1000.0 << false << false << empty << 0.0;
+        QTest::newRow("force 0 (above 0 only)") << "0" << 0.0 << 1000.0 << false << false << out << 0.0;
+        QTest::newRow("force 0,3") << "0,3" << 0.0 << 1000.0 << false << false << good << 0.3;
+        QTest::newRow("force at the top") << "1000" << 0.0 << 1000.0 << false << false << good << 1000.0;
+        QTest::newRow("wall at -500") << "-500" << 0.0 << 100000.0 << true << true << out << -500.0;
+        QTest::newRow("wall at 0") << "0" << 0.0 << 100000.0 << true << true << good << 0.0;
+        QTest::newRow("wall at 12,5 (whole mm)") << "12,5" << 0.0 << 100000.0 << true << true << out << 12.5;
+        QTest::newRow("rail of 0 mm") << "0" << 0.0 << 99999.0 << false << true << out << 0.0;
+        QTest::newRow("pipe of 99 999 999 m") << "99999999" << 0.0 << 10000.0 << false << false << out << 99999999.0;
+        QTest::newRow("pipe just over the top") << "10000,01" << 0.0 << 10000.0 << false << false << out << 10000.01;
+        QTest::newRow("temperature at absolute zero") << "-273" << -273.0 << 1000.0 << true << false << good << -273.0;
+        QTest::newRow("a point is no number") << "." << 0.0 << 10.0 << true << false << none << 0.0;
+    }
+    void typed_numbers_are_judged_against_the_field_range()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(bool, minIncluded);
+        QFETCH(bool, whole);
+        QFETCH(int, verdict);
+        QFETCH(double, value);
+        const NumberJudgement j = judge_number(typed, {min, max, minIncluded, whole, QStringLiteral("mm")});
+        QCOMPARE(int(j.verdict), verdict);
+        QCOMPARE(j.value, value);
+    }
+
+    void range_bounds_read_as_the_user_types_them()
+    {
+        QCOMPARE(limit_text(99999), QStringLiteral("99.999"));
+        QCOMPARE(limit_text(10000), QStringLiteral("10.000"));
+        QCOMPARE(limit_text(-273), QStringLiteral("-273"));
+        QCOMPARE(limit_text(0.01), QStringLiteral("0,01"));
+        QCOMPARE(limit_text(0), QStringLiteral("0"));
     }
 };
 

@@ -131,10 +131,10 @@ int count_ops(const std::vector<CanvasOp>& ops, const QString& name)
 // A change of the user's: one more force on the construction as started.
 inline void add_a_force_as_a_change()
 {
-    change_mark::construction_started();
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     if (!ohne->Active())
         ohne->Open();
+    change_mark::construction_started();
     ohne->Append();
     ohne->FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("KF"));
     ohne->FieldByName(QStringLiteral("Kraft1")).setAsFloat(1.0);

@@ -91,10 +91,10 @@ QString shown_change_mark()
 // A change of the user's: one more force on the construction as started.
 inline void change_the_construction()
 {
-    change_mark::construction_started();
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     if (!ohne->Active())
         ohne->Open();
+    change_mark::construction_started();
     ohne->Append();
     ohne->FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("KF"));
     ohne->FieldByName(QStringLiteral("Kraft1")).setAsFloat(1.0);
