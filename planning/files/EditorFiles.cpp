@@ -54,10 +54,11 @@ void tell_not_saved(const QString& path, const EInOutError& e)
     Application->MessageBox(lookup_text(1360).arg(path, reason), lookup_text(284), MB_OK | MB_ICONWARNING);
 }
 
-// The recent list after a save: the file menu's entries follow its lines.
-void update_recent_list()
+// The recent list as the program holds it: the file menu's entries open
+// its lines by their place, so they are captioned anew whenever the lines
+// change (else an entry opens another file than the one it names).
+void show_recent_list(const QStringList& list)
 {
-    const QStringList list = file_rules::recent_after_save(read_recent_list(), current_file());
     if (WERBUNG)
         WERBUNG->Memo2->lines().setText(list.join(QStringLiteral("\r\n")));
     if (ZelPlan) {
@@ -69,6 +70,13 @@ void update_recent_list()
             items[i]->setVisible(true);
         }
     }
+}
+
+// The recent list after a save.
+void update_recent_list()
+{
+    const QStringList list = file_rules::recent_after_save(read_recent_list(), current_file());
+    show_recent_list(list);
     try {
         save_lines(list, recent_list_path());
     } catch (const EInOutError&) {
@@ -194,8 +202,7 @@ void TGraph01::FormClose(TObject*, TCloseAction& Action)
         save_lines(list, recent_list_path());
     } catch (const EInOutError&) {
     }
-    if (WERBUNG)
-        WERBUNG->Memo2->lines().setText(list.join(QStringLiteral("\r\n")));
+    show_recent_list(list);
     saveDeclined = false;
     if (change_mark::construction_changed()) {
         // Escape and the close box cancel: the module stays, nothing is lost.

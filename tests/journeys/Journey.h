@@ -596,6 +596,10 @@ public:
         everyCount_ = 0;
     }
     int every_message_count() const { return everyCount_; }
+    // From now on every modal window is first offered to `handler`, which
+    // answers it as a user does and returns true, or returns false to leave
+    // it to the answers above; an empty handler ends that.
+    void answer_modals_by(std::function<bool(QWidget*)> handler) { modalHandler_ = std::move(handler); }
 
     // Every message box text seen so far.
     const QStringList& messages() const { return messages_; }
@@ -650,6 +654,8 @@ private:
                 QTest::mouseClick(box->button(everyMessage_), Qt::LeftButton);
                 return;
             }
+            if (modalHandler_ && modalHandler_(guard))
+                return;
             if (!answers_.empty() && answers_.front().matches(guard)) {
                 Answer a = answers_.front();
                 answers_.pop_front();
@@ -680,6 +686,7 @@ private:
     QMessageBox::StandardButton everyMessage_ = QMessageBox::NoButton;
     QStringList pressed_;
     int everyCount_ = 0;
+    std::function<bool(QWidget*)> modalHandler_;
 };
 
 // ------------------------------------------------------------ the desktop

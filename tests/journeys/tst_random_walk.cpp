@@ -1,0 +1,1332 @@
+// A walk at random through the statics module: from a seed, a few hundred
+// actions a user takes, each through a shown and enabled control: loads,
+// pipes and holders placed and deleted, good and bad values typed, the
+// construction calculated, saved, saved under a new name, opened from the
+// recent list and from the open dialog, "Neu", a sample, the module left
+// and entered again through the fixed-point modules, a fixed-point module
+// visited, quitting started and cancelled, preview and PDF with every
+// answer to their questions. The faults it looks for live between the
+// fixed journeys' paths. After every action it checks, from the screen and
+// the disk alone:
+// - the change mark shows exactly when the construction differs from what
+//   was last saved or opened (the walk keeps its own record of that: the
+//   elements the list showed then, and every change since);
+// - no file on the disk changed but the one a save the user confirmed wrote;
+// - a question came before every action that would throw a difference
+//   away, and answering it "Abbrechen" (button, Escape or close box)
+//   changed nothing;
+// - whenever the statics module shows, its tool row and pages show with it;
+// - the results page after a calculation shows what it shows after the
+//   saved file is opened again and calculated.
+// A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
+// PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
+// for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
+// actions out, to walk on past a fault already known.
+#include "JourneyBuild.h"
+
+#include "ComCtrls.h"
+#include "TextLookup.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+// Named, not anonymous: the journeys build as one unit.
+namespace random_walk {
+
+using journey::Journey;
+
+constexpr quint32 kDefaultSeed = 20261215;
+constexpr int kDefaultSteps = 120;
+
+quint32 seed()
+{
+    bool ok = false;
+    const quint32 s = qEnvironmentVariable("PONTIX_WALK_SEED").toUInt(&ok);
+    return ok ? s : kDefaultSeed;
+}
+int steps()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariable("PONTIX_WALK_STEPS").toInt(&ok);
+    return ok && n > 0 ? n : kDefaultSteps;
+}
+QString language()
+{
+    return qEnvironmentVariable("PONTIX_WALK_LANGUAGE") == QLatin1String("en") ? QStringLiteral("en_GB.UTF-8")
+                                                                                : QStringLiteral("de_DE.UTF-8");
+}
+
+// The file in the user's folder where the walk notes the step it is at, so
+// that a walk the program ended on its own can still say where.
+QString progress_file()
+{
+    return journey::work_folder() + QStringLiteral("/walk-progress.txt");
+}
+
+// The statics menu's texts, in the language the program shows.
+struct Words {
+    QString file, newC, open, save, saveAs, preview, pdf, recent, quit;
+};
+Words words()
+{
+    auto m = [](int n) { return journey::plain(lookup_text(n, 1)); };
+    return {m(55), m(326), m(327), m(328), m(329), m(330), m(236), m(331), m(333)};
+}
+
+// How the user answers a question that offers to save.
+enum class Reply { Yes, No, Cancel, Escape, CloseBox };
+QString reply_name(Reply r)
+{
+    switch (r) {
+    case Reply::Yes: return QStringLiteral("Ja");
+    case Reply::No: return QStringLiteral("Nein");
+    case Reply::Cancel: return QStringLiteral("Abbrechen");
+    case Reply::Escape: return QStringLiteral("Escape");
+    case Reply::CloseBox: return QStringLiteral("close box");
+    }
+    return {};
+}
+bool cancels(Reply r)
+{
+    return r == Reply::Cancel || r == Reply::Escape || r == Reply::CloseBox;
+}
+
+// A modal window that came during an action, and what the walk did.
+struct Seen {
+    QString kind;   // "question", "message", "save dialog", "open dialog", "pdf dialog", "print", "preview", a name
+    QString text;
+    QString answer;
+};
+
+// What the construction's change mark must show.
+enum class Mark { Clean, Changed, Either };
+
+// Bytes of the files a user's saves can reach, by path.
+using Disk = std::map<QString, QByteArray>;
+
+// The elements the list shows without their running number (a placed
+// element gets a new one), in order: two lists that hold the same elements
+// hold the same construction.
+QStringList comparable(QStringList rows)
+{
+    for (QString& r : rows)
+        r = r.section(QLatin1Char('|'), 0, -2);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+struct Sample {
+    const char* button;
+    const char* file;   // the start of the name of the sample's file in the program folder
+};
+// Rails of the samples tab the loads and pipes can go on.
+const Sample kSamples[] = {{"SpeedButton14", "KH_01"}, {"SpeedButton15", "KH_02"}, {"SpeedButton29", "KH_03"},
+                           {"SpeedButton30", "KH_04"}};
+
+const char* const kFixedPointButtons[] = {"SpeedButton33", "SpeedButton1", "SpeedButton3", "SpeedButton8"};
+const char* const kFixedPointWindows[] = {"LBogen", "UBogen", "Axial", "Festp_01"};
+
+class Walk {
+public:
+    Walk(Journey& j, quint32 seed, int steps)
+        : j_(j), seed_(seed), steps_(steps), rng_(seed), german_(language().startsWith(QLatin1String("de")))
+    {
+    }
+
+    void run()
+    {
+        // Pictures of every box and menu of a few hundred steps would fill
+        // the folder: only a failure keeps its picture.
+        const QByteArray shots = qgetenv("PONTIX_SCREENSHOTS");
+        qunsetenv("PONTIX_SCREENSHOTS");
+        struct Restore {
+            QByteArray v;
+            ~Restore()
+            {
+                if (!v.isEmpty())
+                    qputenv("PONTIX_SCREENSHOTS", v);
+            }
+        } restore{shots};
+        qInfo("random walk: seed %u, %d steps, %s", seed_, steps_, german_ ? "German" : "English");
+        j_.answer_modals_by([this](QWidget* w) { return answer(w); });
+        journey::start_program_as_main(j_);
+        main_ = j_.main_window();
+        w_ = words();
+        j_.settle(1500);
+        rows_ = shown_rows();
+        base_ = comparable(rows_);
+        disk_ = read_disk();
+        check_state(QStringLiteral("the start"));
+        for (step_ = 1; step_ <= steps_; ++step_) {
+            const Action& a = choose();
+            name_ = a.name;
+            j_.step(QStringLiteral("seed %1, step %2: %3").arg(seed_).arg(step_).arg(name_));
+            note_progress();
+            seen_.clear();
+            allowed_.clear();
+            QElapsedTimer t;
+            t.start();
+            try {
+                (this->*a.run)();
+                j_.check_modals();
+                check_state(name_);
+            } catch (journey::StepFailed& f) {
+                // The steps before show how the walk got there.
+                f.what += QStringLiteral("\n  the steps before: ") + history_.join(QStringLiteral("; "));
+                throw;
+            }
+            history_ << QStringLiteral("%1 %2 [%3]").arg(step_).arg(name_, seen_text());
+            if (history_.size() > 12)
+                history_.removeFirst();
+            time_[name_] += t.elapsed();
+            ++count_[name_];
+        }
+        QStringList summary;
+        for (const auto& [name, n] : count_)
+            summary << QStringLiteral("%1 %2x %3 s").arg(name).arg(n).arg(time_[name] / 1000.0, 0, 'f', 1);
+        QStringList replies;
+        for (const auto& [reply, n] : replies_)
+            replies << QStringLiteral("%1 %2x").arg(reply).arg(n);
+        qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; %s",
+              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, qPrintable(summary.join(QStringLiteral("; "))));
+        QFile::remove(progress_file());
+    }
+
+private:
+    struct Action {
+        QString name;
+        int weight;
+        bool (Walk::*possible)() const;
+        void (Walk::*run)();
+    };
+
+    // ------------------------------------------------------------ choosing
+
+    const Action& choose()
+    {
+        static const Action actions[] = {
+            {QStringLiteral("place a load"), 10, &Walk::editing, &Walk::place_load},
+            {QStringLiteral("type a bad load"), 4, &Walk::editing, &Walk::bad_load},
+            {QStringLiteral("place a pipe"), 5, &Walk::editing, &Walk::place_pipe},
+            {QStringLiteral("place a holder"), 4, &Walk::editing, &Walk::place_holder},
+            {QStringLiteral("type a bad wall position"), 3, &Walk::editing, &Walk::bad_wall},
+            {QStringLiteral("delete an element"), 7, &Walk::has_rows, &Walk::delete_element},
+            {QStringLiteral("calculate"), 4, &Walk::has_rows, &Walk::calculate},
+            {QStringLiteral("save"), 5, &Walk::in_statics, &Walk::save},
+            {QStringLiteral("save as"), 3, &Walk::in_statics, &Walk::save_as},
+            {QStringLiteral("open from the recent list"), 5, &Walk::has_recent, &Walk::open_recent},
+            {QStringLiteral("open by the open dialog"), 3, &Walk::has_saved, &Walk::open_dialog},
+            {QStringLiteral("new construction"), 2, &Walk::in_statics, &Walk::new_construction},
+            {QStringLiteral("open a sample"), 4, &Walk::in_statics, &Walk::open_sample},
+            {QStringLiteral("leave statics and come back"), 3, &Walk::in_statics, &Walk::leave_and_return},
+            {QStringLiteral("visit a fixed-point module"), 2, &Walk::in_statics, &Walk::visit_fixed_points},
+            {QStringLiteral("start quitting and cancel"), 3, &Walk::marked, &Walk::quit_and_cancel},
+            {QStringLiteral("preview"), 3, &Walk::has_rows, &Walk::preview},
+            {QStringLiteral("PDF"), 3, &Walk::has_rows, &Walk::pdf},
+        };
+        // An empty drawing first gets a construction to work on.
+        if (rows_.isEmpty() && rng_.bounded(3) != 0)
+            return actions[12];
+        static const QStringList skipped = qEnvironmentVariable("PONTIX_WALK_SKIP").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        auto possible = [this](const Action& a) { return !skipped.contains(a.name) && (this->*a.possible)(); };
+        int total = 0;
+        for (const Action& a : actions)
+            total += possible(a) ? a.weight : 0;
+        int pick = int(rng_.bounded(total));
+        for (const Action& a : actions) {
+            if (!possible(a))
+                continue;
+            if (pick < a.weight)
+                return a;
+            pick -= a.weight;
+        }
+        return actions[12];
+    }
+
+    bool in_statics() const { return true; }
+    bool editing() const { return !rows_.isEmpty(); }
+    bool has_rows() const { return !rows_.isEmpty(); }
+    bool has_saved() const { return !saved_.isEmpty(); }
+    bool has_recent() const { return !saved_.isEmpty(); }
+    // Quitting is started only where a question must come: otherwise the
+    // program would end.
+    bool marked() const { return mark_ == Mark::Changed; }
+
+    template <typename T>
+    const T& any(const std::vector<T>& v)
+    {
+        return v[std::size_t(rng_.bounded(int(v.size())))];
+    }
+    Reply any_reply(bool withCancel = true)
+    {
+        static const std::vector<Reply> all{Reply::Yes, Reply::No, Reply::Cancel, Reply::Escape, Reply::CloseBox};
+        static const std::vector<Reply> yesNo{Reply::Yes, Reply::No};
+        return withCancel ? any(all) : any(yesNo);
+    }
+    QString decimal(double v) const
+    {
+        QString s = QString::number(v, 'f', 1);
+        if (german_)
+            s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+
+    // ------------------------------------------------------------ answering
+
+    // Every modal window of an action comes here: a question that offers
+    // to save gets the action's reply, a file dialog the action's name, the
+    // print dialog its "weiter", the preview its close button, a message
+    // its only button. Anything else is noted and ends the walk.
+    bool answer(QWidget* w)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            const QString text = box->text();
+            const bool question = box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
+            if (!question) {
+                seen_.push_back({QStringLiteral("message"), text, QStringLiteral("OK")});
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                if (!ok && !box->buttons().isEmpty())
+                    ok = box->buttons().first();
+                if (ok)
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    box->reject();
+                return true;
+            }
+            if (!save_question(text)) {
+                // Any other question ("Wollen Sie das Rohr einfügen?") the
+                // user answers "Ja": the action goes on.
+                seen_.push_back({QStringLiteral("ask"), text, QStringLiteral("Ja")});
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                return true;
+            }
+            Reply r = reply_;
+            // A reply that has no button on this box is noted as given: the
+            // check after the action finds what it did.
+            seen_.push_back({QStringLiteral("question"), text, reply_name(r)});
+            switch (r) {
+            case Reply::Yes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
+            case Reply::No: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
+            case Reply::Cancel:
+                if (QAbstractButton* c = box->button(QMessageBox::Cancel)) {
+                    QTest::mouseClick(c, Qt::LeftButton);
+                } else {
+                    seen_.back().answer = QStringLiteral("none: no Abbrechen");
+                    noCancel_ = true;
+                    box->close();
+                }
+                break;
+            case Reply::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Reply::CloseBox: box->close(); break;
+            }
+            // A box that stays open after Escape or its close box is
+            // waiting for an answer: the user then clicks "Abbrechen", or
+            // "Nein" where it has none.
+            QTimer::singleShot(300, box, [box] {
+                if (!box->isVisible())
+                    return;
+                if (QAbstractButton* c = box->button(QMessageBox::Cancel))
+                    QTest::mouseClick(c, Qt::LeftButton);
+                else if (QAbstractButton* n = box->button(QMessageBox::No))
+                    QTest::mouseClick(n, Qt::LeftButton);
+            });
+            return true;
+        }
+        if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
+            const bool save = dlg->acceptMode() == QFileDialog::AcceptSave;
+            const bool pdf = dlg->nameFilters().join(QLatin1Char(' ')).contains(QLatin1String("pdf"), Qt::CaseInsensitive);
+            const QString kind = pdf ? QStringLiteral("pdf dialog") : save ? QStringLiteral("save dialog") : QStringLiteral("open dialog");
+            QString name = pdf ? pdfName_ : save ? saveName_ : openName_;
+            if (save && !pdf && cancelSaveDialog_)
+                name.clear();
+            seen_.push_back({kind, dlg->windowTitle(), name.isEmpty() ? QStringLiteral("cancelled") : name});
+            if (name.isEmpty()) {
+                dlg->reject();
+                return true;
+            }
+            if (save && !pdf)
+                allowed_ << name;
+            if (pdf)
+                allowed_ << name;
+            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) {
+                seen_.back().answer = QStringLiteral("no name field");
+                dlg->reject();
+                return true;
+            }
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return true;
+        }
+        if (w->objectName() == QLatin1String("Drucken")) {
+            seen_.push_back({QStringLiteral("print"), QString(), QString()});
+            QWidget* go = j_.find(QStringLiteral("Button4"), w);
+            if (!go || !go->isVisible() || !go->isEnabled())
+                go = j_.find(QStringLiteral("Button1"), w);
+            if (!go || !go->isVisible() || !go->isEnabled()) {
+                seen_.back().answer = QStringLiteral("no button to go on");
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+                return true;
+            }
+            seen_.back().answer = journey::shown_text(go);
+            QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
+            return true;
+        }
+        if (w->objectName() == QLatin1String("ReportPreview")) {
+            seen_.push_back({QStringLiteral("preview"), w->windowTitle(), QStringLiteral("closed")});
+            if (QWidget* close = w->findChild<QWidget*>(QStringLiteral("CloseButton")))
+                QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+            else
+                w->close();
+            return true;
+        }
+        return false;   // unexpected: the journey notes it and the step fails
+    }
+
+    // A question that offers to save the construction before it goes on.
+    static bool save_question(const QString& text)
+    {
+        for (int n : {295, 1369, 1470, 1471})
+            if (text.contains(lookup_text(n)))
+                return true;
+        return false;
+    }
+
+    QList<Seen> seen_of(const QString& kind) const
+    {
+        QList<Seen> out;
+        for (const Seen& s : seen_)
+            if (s.kind == kind)
+                out << s;
+        return out;
+    }
+    QString seen_text() const
+    {
+        QStringList out;
+        for (const Seen& s : seen_)
+            out << QStringLiteral("%1 \"%2\" -> %3").arg(s.kind, QString(s.text).replace(QLatin1Char('\n'), QLatin1Char(' ')), s.answer);
+        return out.isEmpty() ? QStringLiteral("no window") : out.join(QStringLiteral("; "));
+    }
+    // Waits until the answers of an action are given and its windows gone.
+    void wait_quiet()
+    {
+        j_.wait_for([] { return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr; },
+                    QStringLiteral("the windows of the action to close"), 30000);
+        j_.settle(80);
+    }
+
+    // ------------------------------------------------------------ reading
+
+    // Chooses a page of the main window by its tab, as captioned on screen.
+    void page(const char* sheet)
+    {
+        auto* pc = dynamic_cast<TPageControl*>(j_.find(QStringLiteral("PageControl1"), main_));
+        j_.check(pc != nullptr, QStringLiteral("the main window shows no pages"));
+        for (int i = 0; i < pc->PageCount(); ++i)
+            if (pc->Pages(i)->objectName() == QLatin1String(sheet)) {
+                j_.click_tab(QStringLiteral("PageControl1"), journey::plain(pc->Pages(i)->caption()).trimmed(), main_);
+                return;
+            }
+        j_.fail(QStringLiteral("the main window has no page %1").arg(QLatin1String(sheet)));
+    }
+
+    // The element list, read as a user reads it: its window is brought to
+    // the front first, which builds it anew from the construction (it does
+    // not follow every placement while it stands behind).
+    QStringList shown_rows() const
+    {
+        QWidget* list = j_.find(QStringLiteral("DBTeile"));
+        if (!list || !list->isVisible())
+            return {};
+        if (QApplication::activeWindow() != list->window()) {
+            list->window()->raise();
+            list->window()->activateWindow();
+            const bool active = QTest::qWaitForWindowActive(list->window(), 3000);
+            Q_UNUSED(active);   // a list that stays behind is read as it stands
+            Journey::settle(50);
+        }
+        return journey::element_rows(j_);
+    }
+    // The list follows a change within its timer's beat: the rows once
+    // they differ from `before`, or after the beat those that stand.
+    QStringList rows_after_change(const QStringList& before) const
+    {
+        QDeadlineTimer until(3000);
+        QStringList rows = shown_rows();
+        while (rows == before && !until.hasExpired()) {
+            QTest::qWait(100);
+            rows = shown_rows();
+        }
+        return rows;
+    }
+    // Whether a control is there for the user to use (shown and enabled).
+    bool offered(const QString& name, QWidget* within) const
+    {
+        QWidget* w = j_.find(name, within);
+        return w && w->isVisible() && w->isEnabled();
+    }
+    TStatusBar* status_bar() const
+    {
+        QWidget* editor = j_.find(QStringLiteral("Graph01"));
+        return editor && editor->isVisible() ? dynamic_cast<TStatusBar*>(j_.find(QStringLiteral("StatusBar1"), editor))
+                                             : nullptr;
+    }
+    // The change mark as shown: true when panel 0 reads "Verändert".
+    bool mark_shown() const
+    {
+        TStatusBar* bar = status_bar();
+        j_.check(bar && bar->isVisible(), QStringLiteral("the editor shows no status line"));
+        const QString text = bar->Panels(0) ? bar->Panels(0)->text().trimmed() : QString();
+        j_.check(text.isEmpty() || text == lookup_text(347), QStringLiteral("status panel 0 reads \"%1\"").arg(text));
+        return !text.isEmpty();
+    }
+
+    Disk read_disk() const
+    {
+        Disk d;
+        auto add = [&d](const QString& folder, bool all) {
+            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString f = it.next();
+                const QString suffix = QFileInfo(f).suffix().toLower();
+                if (!all && suffix != QLatin1String("stk") && suffix != QLatin1String("st2") && !suffix.startsWith(QLatin1String("fp")))
+                    continue;
+                if (f == progress_file())
+                    continue;
+                QFile file(f);
+                d[f] = file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                                      : QByteArray("unreadable");
+            }
+        };
+        add(journey::work_folder(), true);
+        add(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER"), false);
+        return d;
+    }
+    static QByteArray digest_of(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
+    }
+
+    // ------------------------------------------------------------ the checks after every action
+
+    void check_state(const QString& after)
+    {
+        wait_quiet();
+        // The statics module, when shown, shows whole.
+        if (inStatics_) {
+            QWidget* editor = j_.find(QStringLiteral("Graph01"));
+            j_.check(editor && editor->isVisible(), QStringLiteral("after %1 the statics module shows no editor").arg(after));
+            j_.check(j_.find(QStringLiteral("Statik1")) && j_.find(QStringLiteral("Statik1"))->isVisible(),
+                     QStringLiteral("after %1 the statics module shows no workbench").arg(after));
+            QWidget* row = j_.find(QStringLiteral("Panel4"), main_);
+            j_.check(row && row->isVisible() && row->isEnabled(),
+                     QStringLiteral("after %1 the statics tool row is %2").arg(after, !row || !row->isVisible() ? QStringLiteral("gone") : QStringLiteral("disabled")));
+            for (const char* b : {"SpeedButton26", "SpeedButton25", "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton7"}) {
+                QWidget* w = j_.find(QString::fromLatin1(b), main_);
+                j_.check(w && w->isVisible(), QStringLiteral("after %1 the statics tool row lacks %2").arg(after, QLatin1String(b)));
+            }
+        }
+        // Nothing placed or removed but by the action's own intent.
+        const QStringList rows = shown_rows();
+        j_.check(comparable(rows) == comparable(expectedRows_.value_or(rows_)),
+                 QStringLiteral("the element list shows\n  %1\nexpected\n  %2\n(%3)")
+                     .arg(rows.join(QStringLiteral("\n  ")), expectedRows_.value_or(rows_).join(QStringLiteral("\n  ")), seen_text()));
+        rows_ = rows;
+        expectedRows_.reset();
+        // The disk: only what a confirmed save wrote changed.
+        const Disk now = read_disk();
+        QStringList changed;
+        for (const auto& [path, digest] : now) {
+            const auto was = disk_.find(path);
+            if ((was == disk_.end() || was->second != digest) && !allowed_.contains(path))
+                changed << path + (was == disk_.end() ? QStringLiteral(" (new)") : QStringLiteral(" (rewritten)"));
+        }
+        for (const auto& [path, digest] : disk_)
+            if (!now.count(path))
+                changed << path + QStringLiteral(" (removed)");
+        j_.check(changed.isEmpty(), QStringLiteral("after %1 the disk changed unasked: %2 (%3)")
+                                        .arg(after, changed.join(QStringLiteral(", ")), seen_text()));
+        disk_ = now;
+        // The change mark follows the content.
+        if (inStatics_) {
+            if (mark_ != Mark::Clean && comparable(rows_) == base_)
+                mark_ = Mark::Either;
+            if (comparable(rows_) != base_)
+                mark_ = Mark::Changed;
+            const bool shown = mark_shown();
+            if (mark_ == Mark::Clean)
+                j_.check(!shown, QStringLiteral("after %1 the construction is marked changed, but it is what was last %2 (%3)")
+                                     .arg(after, baseWhat_, seen_text()));
+            if (mark_ == Mark::Changed)
+                j_.check(shown, QStringLiteral("after %1 the construction differs from what was last %2, but no change is marked (%3)")
+                                    .arg(after, baseWhat_, seen_text()));
+        }
+    }
+
+    // The construction as it stands is now what its file holds.
+    // A save keeps the content; an open or "Neu" brings another.
+    void rebase(const QString& what, const QString& file, const QString& contentFile, bool sameContent = false)
+    {
+        file_ = file;
+        contentFile_ = contentFile;
+        base_ = comparable(shown_rows());
+        mark_ = Mark::Clean;
+        baseWhat_ = what;
+        if (!sameContent)
+            ++generation_;
+    }
+    void changed()
+    {
+        ++generation_;
+        mark_ = Mark::Changed;
+    }
+
+    // Whether a question must come before the construction is thrown away:
+    // when the walk's record says so; where a change was undone by hand the
+    // mark shown decides (whether the bytes are the same again the walk
+    // cannot tell from the list).
+    bool must_ask() const { return mark_ == Mark::Changed || (mark_ == Mark::Either && mark_shown()); }
+
+    // A question to save came exactly when there was a difference to keep;
+    // returns the reply given, or nothing when none was asked.
+    std::optional<Reply> check_save_question(bool mustAsk, const QString& what)
+    {
+        const QList<Seen> questions = seen_of(QStringLiteral("question"));
+        if (mustAsk)
+            j_.check(!questions.isEmpty(), QStringLiteral("%1 threw a changed construction away without a question (%2)").arg(what, seen_text()));
+        else
+            j_.check(questions.isEmpty(), QStringLiteral("%1 asked to save a construction that was not changed (%2)").arg(what, seen_text()));
+        j_.check(questions.size() <= 1, QStringLiteral("%1 asked %2 times (%3)").arg(what).arg(questions.size()).arg(seen_text()));
+        if (questions.isEmpty())
+            return std::nullopt;
+        ++replies_[questions.first().answer];
+        if (noCancel_) {
+            noCancel_ = false;
+            j_.fail(QStringLiteral("%1: the question \"%2\" offers no \"Abbrechen\"").arg(what, questions.first().text));
+        }
+        return reply_;
+    }
+
+    // After a question was cancelled: nothing changed (rows, mark, file).
+    void expect_unchanged_after_cancel(const QString& what, bool markBefore, const QString& fileBefore)
+    {
+        wait_quiet();
+        j_.check(comparable(shown_rows()) == comparable(rows_),
+                 QStringLiteral("%1, cancelled by %2, changed the construction (%3)").arg(what, reply_name(reply_), seen_text()));
+        j_.check(mark_shown() == markBefore, QStringLiteral("%1, cancelled by %2, changed the change mark (%3)").arg(what, reply_name(reply_), seen_text()));
+        j_.check(fileBefore == file_, QStringLiteral("%1, cancelled, changed the file").arg(what));
+    }
+
+    // The save a reply "Ja" made: to the construction's file, or through
+    // the save dialog under a new name. Returns false when it was not made.
+    bool note_save_by_yes()
+    {
+        const QList<Seen> dialogs = seen_of(QStringLiteral("save dialog"));
+        QString target = file_;
+        if (!dialogs.isEmpty())
+            target = dialogs.last().answer == QLatin1String("cancelled") ? QString() : dialogs.last().answer;
+        if (target.isEmpty())
+            return false;
+        j_.check(QFileInfo::exists(target), QStringLiteral("the save to %1 wrote no file").arg(target));
+        saved(target);
+        return true;
+    }
+    void saved(const QString& target)
+    {
+        allowed_ << target;
+        if (!saved_.contains(target))
+            saved_ << target;
+        // The results of the last calculation belong to what was saved when
+        // nothing changed since.
+        if (calcGeneration_ == generation_ && !lastResults_.isEmpty())
+            remember_results(digest_of(target), lastResults_, QStringLiteral("calculated before saving %1").arg(target));
+        rebase(QStringLiteral("saved"), target, target, true);
+    }
+
+    QString new_name()
+    {
+        return journey::work_folder() + QStringLiteral("/walk_%1.stk").arg(++names_);
+    }
+
+    // ------------------------------------------------------------ the actions
+
+    // The load palette, and in it a button when this construction offers it.
+    bool load_palette(const QString& button)
+    {
+        j_.click(QStringLiteral("SpeedButton20"), main_);
+        j_.settle(200);
+        if (!offered(button, main_))
+            return false;
+        j_.click(button, main_);
+        return true;
+    }
+
+    void place_load()
+    {
+        if (!load_palette(QStringLiteral("Einzelkraft_sekrecht")))
+            return;
+        QWidget* force = j_.find(QStringLiteral("DF_Kraft"));
+        j_.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+        // Mostly beside a pipe or a load the list shows, where a rail carries
+        // it; else anywhere along the drawing.
+        QStringList carried;
+        for (const QString& r : rows_)
+            if (r.section(QLatin1Char('|'), 7, 7) == QLatin1String("RR") || r.section(QLatin1Char('|'), 7, 7) == QLatin1String("KF"))
+                carried << r;
+        QString x = QString::number(200 + 100 * rng_.bounded(19));
+        QString y = QStringLiteral("2000");
+        if (!carried.isEmpty() && rng_.bounded(4) != 0) {
+            const QString r = carried.at(int(rng_.bounded(int(carried.size()))));
+            x = QString::number(r.section(QLatin1Char('|'), 0, 0).toInt() + 50 * int(rng_.bounded(3)));
+            y = r.section(QLatin1Char('|'), 1, 1);
+        }
+        const QString kN = decimal(0.1 * (1 + rng_.bounded(4)));
+        j_.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
+        j_.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
+        j_.type(QStringLiteral("Edit5"), kN, Qt::Key_Tab, force);
+        j_.click(QStringLiteral("BitBtn1"), force);
+        j_.settle(300);
+        const QStringList rows = seen_.isEmpty() ? rows_after_change(rows_) : shown_rows();
+        close_if_open(force);
+        // Where no rail carries it the load is refused with a message.
+        if (rows.size() == rows_.size() && !seen_of(QStringLiteral("message")).isEmpty())
+            return;
+        j_.check(rows.size() == rows_.size() + 1,
+                 QStringLiteral("%1 kN at %2 mm: the list went from %3 to %4 rows (%5)").arg(kN, x).arg(rows_.size()).arg(rows.size()).arg(seen_text()));
+        ++placed_;
+        expectedRows_ = rows;
+        changed();
+    }
+
+    // A window left open by an action is closed as a user closes it.
+    void close_if_open(QWidget* w)
+    {
+        if (w && w->isVisible()) {
+            j_.press_key(w, Qt::Key_Escape, w->objectName());
+            if (w->isVisible())
+                w->close();
+            j_.settle(200);
+        }
+    }
+
+    void bad_load()
+    {
+        if (!load_palette(QStringLiteral("Einzelkraft_sekrecht")))
+            return;
+        QWidget* force = j_.find(QStringLiteral("DF_Kraft"));
+        j_.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+        static const std::vector<QString> bad{QStringLiteral("abc"), QString(), QStringLiteral("1e999"), QStringLiteral("x1")};
+        const QString typed = any(bad);
+        j_.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
+        j_.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
+        j_.type(QStringLiteral("Edit5"), typed, Qt::Key_Tab, force);
+        if (force->isVisible() && j_.find(QStringLiteral("BitBtn1"), force)->isEnabled())
+            j_.click(QStringLiteral("BitBtn1"), force);
+        j_.settle(150);
+        wait_quiet();
+        close_if_open(force);
+        j_.check(!seen_of(QStringLiteral("message")).isEmpty(),
+                 QStringLiteral("the force \"%1\" was taken without a word (%2)").arg(typed, seen_text()));
+        // Nothing placed: the list checked after every action.
+    }
+
+    void place_pipe()
+    {
+        if (!load_palette(QStringLiteral("Rohre_R")))
+            return;
+        QWidget* pipes = j_.find(QStringLiteral("DatenmodulR"));
+        j_.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+        j_.click(QStringLiteral("Button1"), pipes);
+        j_.settle(300);
+        const QStringList rows = seen_.isEmpty() ? rows_after_change(rows_) : shown_rows();
+        close_if_open(pipes);
+        j_.check(rows.size() > rows_.size(), QStringLiteral("the pipe placed nothing (%1)").arg(seen_text()));
+        expectedRows_ = rows;
+        changed();
+    }
+
+    void place_holder()
+    {
+        j_.click(QStringLiteral("SpeedButton19"), main_);
+        j_.settle(200);
+        QWidget* statics = j_.find(QStringLiteral("Statik1"));
+        if (!offered(QStringLiteral("SpeedButton14"), statics))
+            return;
+        QList<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before << w;
+        j_.click(QStringLiteral("SpeedButton14"), statics);
+        j_.settle(200);
+        QWidget* holders = j_.find(QStringLiteral("Datenmodul_WBD"));
+        if (!holders || !holders->isVisible()) {
+            // Other kinds keep other parts under this button: the user
+            // closes what opened.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.contains(w))
+                    close_if_open(w);
+            return;
+        }
+        if (rng_.bounded(2))
+            j_.click(QStringLiteral("Lage"), holders);
+        QWidget* canvas = j_.usable(QStringLiteral("PaintBox1"), j_.find(QStringLiteral("Graph01")));
+        const QPoint at(canvas->width() * (2 + int(rng_.bounded(5))) / 8, canvas->height() / 2);
+        const QPoint global = canvas->mapToGlobal(at);
+        QWidget* there = QApplication::widgetAt(global);
+        if (there != canvas && !canvas->isAncestorOf(there)) {
+            // The dialog covers that place: the user closes it instead.
+            close_if_open(holders);
+            return;
+        }
+        j_.click_point(canvas, at);
+        j_.settle(300);
+        const QStringList rows = seen_.isEmpty() ? rows_after_change(rows_) : shown_rows();
+        close_if_open(holders);
+        if (rows.size() != rows_.size()) {
+            expectedRows_ = rows;
+            changed();
+        }
+    }
+
+    void bad_wall()
+    {
+        j_.click(QStringLiteral("SpeedButton18"), main_);
+        QWidget* statics = j_.find(QStringLiteral("Statik1"));
+        QDeadlineTimer until(1500);
+        QWidget* button = nullptr;
+        while (!until.hasExpired()) {
+            button = j_.find(QStringLiteral("wand_r"), statics);
+            if (button && button->isVisible() && button->isEnabled())
+                break;
+            button = nullptr;
+            QTest::qWait(50);
+        }
+        if (!button)
+            return;   // this construction has no right wall to move
+        j_.click(button, QStringLiteral("wand_r"));
+        // A calculation that ends after the click turns the workbench to its
+        // warnings: then the form does not come and the user goes on.
+        QWidget* wall = nullptr;
+        QDeadlineTimer opening(3000);
+        while (!opening.hasExpired()) {
+            wall = j_.find(QStringLiteral("Datenmodul_Wand"));
+            if (wall && wall->isVisible())
+                break;
+            wall = nullptr;
+            QTest::qWait(50);
+        }
+        if (!wall)
+            return;
+        const QString before = j_.read(QStringLiteral("Edit1"), wall);
+        static const std::vector<QString> bad{QStringLiteral("abc"), QStringLiteral("-500"), QString()};
+        const QString typed = any(bad);
+        j_.type(QStringLiteral("Edit1"), typed, Qt::Key_Tab, wall);
+        wait_quiet();
+        j_.check(!seen_of(QStringLiteral("message")).isEmpty(),
+                 QStringLiteral("the wall position \"%1\" was taken without a word (%2)").arg(typed, seen_text()));
+        if (wall->isVisible())
+            j_.check(j_.read(QStringLiteral("Edit1"), wall) == before,
+                     QStringLiteral("the wall position \"%1\" left \"%2\" in the field, not \"%3\"").arg(typed, j_.read(QStringLiteral("Edit1"), wall), before));
+        close_if_open(wall);
+    }
+
+    void delete_element()
+    {
+        TStringGrid* grid = journey::element_grid(j_);
+        const int shownHeight = grid->clientHeight();
+        std::vector<int> shown;
+        for (int r = grid->fixedRows(); r < grid->fixedRows() + rows_.size(); ++r) {
+            const TRect c = grid->CellRect(4, r);
+            if (c.Right > c.Left && c.Bottom <= shownHeight && c.Top >= 0)
+                shown.push_back(r);
+        }
+        if (shown.empty())
+            return;
+        const int row = any(shown);
+        journey::mark_element_row(j_, row);
+        j_.click(QStringLiteral("Button1"), j_.find(QStringLiteral("DBTeile")));
+        j_.settle(300);
+        const QStringList rows = rows_after_change(rows_);
+        QStringList expected = rows_;
+        expected.removeAt(row - grid->fixedRows());
+        j_.check(comparable(rows) == comparable(expected),
+                 QStringLiteral("deleting row %1 left\n  %2\nfrom\n  %3").arg(row).arg(rows.join(QStringLiteral("\n  ")), rows_.join(QStringLiteral("\n  "))));
+        expectedRows_ = rows;
+        changed();
+    }
+
+    void calculate()
+    {
+        j_.click(QStringLiteral("SpeedButton25"), main_);
+        Journey::settle_after_calculation();
+        wait_quiet();
+        j_.click(QStringLiteral("SpeedButton7"), main_);
+        QWidget* statics = j_.find(QStringLiteral("Statik1"));
+        j_.wait_for([&] { QWidget* w = j_.find(QStringLiteral("maxBS"), statics); return w && w->isVisible(); },
+                    QStringLiteral("the results page"), 10000);
+        const QStringList values = journey::results_page_values(j_) + QStringList{j_.read(QStringLiteral("Panel16nn")).trimmed()};
+        lastResults_ = values;
+        calcGeneration_ = generation_;
+        if (mark_ == Mark::Clean && !contentFile_.isEmpty())
+            remember_results(digest_of(contentFile_), values, QStringLiteral("calculated after opening %1").arg(contentFile_));
+    }
+    // The results of one content of a construction file: the same wherever
+    // they were calculated.
+    void remember_results(const QByteArray& digest, const QStringList& values, const QString& how)
+    {
+        const auto was = results_.find(digest);
+        if (was == results_.end()) {
+            results_[digest] = {values, how};
+            return;
+        }
+        ++compared_;
+        j_.check(was->second.first == values,
+                 QStringLiteral("the results page shows %1 %2, but %3 %4 of the same file")
+                     .arg(values.join(QStringLiteral(" / ")), how, was->second.first.join(QStringLiteral(" / ")), was->second.second));
+    }
+
+    void save()
+    {
+        const bool named = !file_.isEmpty();
+        saveName_ = new_name();
+        cancelSaveDialog_ = !named && rng_.bounded(6) == 0;
+        if (!menu({w_.file, w_.save}))
+            return;
+        wait_quiet();
+        cancelSaveDialog_ = false;
+        const QList<Seen> dialogs = seen_of(QStringLiteral("save dialog"));
+        j_.check(named == dialogs.isEmpty(), named ? QStringLiteral("saving a construction with its file asked for a name (%1)").arg(seen_text())
+                                                   : QStringLiteral("saving a new construction asked for no name (%1)").arg(seen_text()));
+        if (named) {
+            saved(file_);
+            return;
+        }
+        if (dialogs.first().answer == QLatin1String("cancelled"))
+            return;
+        saved(saveName_);
+    }
+
+    void save_as()
+    {
+        saveName_ = new_name();
+        if (!menu({w_.file, w_.saveAs}))
+            return;
+        wait_quiet();
+        j_.check(seen_of(QStringLiteral("save dialog")).size() == 1, QStringLiteral("save as showed %1").arg(seen_text()));
+        saved(saveName_);
+    }
+
+    // An action that may throw the construction away: the question and its
+    // reply, and what the reply must have done. `act` does the action and
+    // tells whether it was taken; returns true when the construction was
+    // replaced.
+    bool discarding(const QString& what, const std::function<bool()>& act)
+    {
+        const bool ask = must_ask();
+        const bool markBefore = mark_shown();
+        const QString fileBefore = file_;
+        reply_ = any_reply();
+        saveName_ = new_name();
+        cancelSaveDialog_ = file_.isEmpty() && rng_.bounded(5) == 0;
+        const bool taken = act();
+        wait_quiet();
+        cancelSaveDialog_ = false;
+        if (!taken)
+            return false;
+        const std::optional<Reply> r = check_save_question(ask, what);
+        if (r && cancels(*r)) {
+            expect_unchanged_after_cancel(what, markBefore, fileBefore);
+            return false;
+        }
+        if (r && *r == Reply::Yes && !note_save_by_yes()) {
+            // The save was cancelled in its dialog: the action stops.
+            expect_unchanged_after_cancel(what + QStringLiteral(" (save dialog cancelled)"), markBefore, fileBefore);
+            return false;
+        }
+        return true;
+    }
+
+    void new_construction()
+    {
+        if (discarding(QStringLiteral("Neu"), [this] {
+                return menu({w_.file, w_.newC});
+            })) {
+            expectedRows_ = shown_rows();
+            rebase(QStringLiteral("made new"), QString(), QString());
+        }
+    }
+
+    void open_sample()
+    {
+        const Sample& s = kSamples[rng_.bounded(int(std::size(kSamples)))];
+        // The samples tab, the sample's button, and back to the statics tab
+        // whatever the question's answer.
+        const bool replaced = discarding(QStringLiteral("the sample %1").arg(QLatin1String(s.file)), [&] {
+            page("TabSheet6");
+            j_.click(QString::fromLatin1(s.button), main_);
+            j_.settle(300);
+            wait_quiet();
+            page("TabSheet1");
+            j_.settle(300);
+            return true;
+        });
+        if (replaced) {
+            expectedRows_ = shown_rows();
+            j_.check(!expectedRows_->isEmpty(), QStringLiteral("the sample %1 shows no elements").arg(QLatin1String(s.file)));
+            rebase(QStringLiteral("opened"), QString(), sample_file(QLatin1String(s.file)));
+        }
+    }
+    // The sample's file in the program folder.
+    static QString sample_file(const QString& name)
+    {
+        QDirIterator it(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (QFileInfo(f).fileName().startsWith(name, Qt::CaseInsensitive)
+                && (f.endsWith(QLatin1String(".stk"), Qt::CaseInsensitive) || f.endsWith(QLatin1String(".st2"), Qt::CaseInsensitive)))
+                return f;
+        }
+        return {};
+    }
+
+    void open_recent()
+    {
+        QString chosen;
+        const bool replaced = discarding(QStringLiteral("opening from the recent list"), [&] {
+            choose_last_item({w_.file, w_.recent}, [&](const QStringList& shown) {
+                QStringList ours;
+                for (const QString& s : shown)
+                    if (saved_.contains(s) && QFileInfo::exists(s))
+                        ours << s;
+                chosen = ours.isEmpty() ? QString() : ours.at(int(rng_.bounded(int(ours.size()))));
+                return chosen;
+            });
+            return !chosen.isEmpty();
+        });
+        if (replaced)
+            opened(chosen);
+    }
+
+    void open_dialog()
+    {
+        openName_ = saved_.at(int(rng_.bounded(int(saved_.size()))));
+        const bool replaced = discarding(QStringLiteral("File > Open"), [this] {
+            return menu({w_.file, w_.open});
+        });
+        if (!replaced)
+            return;
+        j_.check(seen_of(QStringLiteral("open dialog")).size() == 1, QStringLiteral("File > Open showed %1").arg(seen_text()));
+        opened(openName_);
+    }
+
+    void opened(const QString& path)
+    {
+        expectedRows_ = shown_rows();
+        rebase(QStringLiteral("opened"), path, path);
+    }
+
+    // A menu command, when the menu offers it enabled: false when it is
+    // greyed (the user closes the menu again).
+    bool menu(const QStringList& path)
+    {
+        bool taken = false;
+        const QString last = path.last();
+        choose_last_item(path.mid(0, path.size() - 1), [&](const QStringList& shown) {
+            taken = shown.contains(last);
+            return taken ? last : QString();
+        });
+        return taken;
+    }
+
+    // Chooses an item of a menu's last level by what it shows: `pick`
+    // gets the shown items' texts and returns the one to click (none: the
+    // menu is closed with Escape).
+    void choose_last_item(const QStringList& path, const std::function<QString(const QStringList&)>& pick)
+    {
+        QWidget* bar = j_.usable(QStringLiteral("ToolBar1"), main_);
+        QWidget* top = nullptr;
+        for (auto* b : bar->findChildren<TToolButton*>())
+            if (b->isVisible() && journey::plain(b->caption()) == path.front())
+                top = b;
+        j_.check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
+        // Shared with the timers: the last one may run a modal window of the
+        // command it chose for longer than this function.
+        struct State {
+            QString problem;
+            int fired = 0;
+        };
+        auto state = std::make_shared<State>();
+        for (int i = 1; i <= path.size(); ++i) {
+            const bool last = i == path.size();
+            const QString item = last ? QString() : path[i];
+            QTimer::singleShot(150 * i, [state, item, last, pick] {
+                ++state->fired;
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) {
+                    state->problem = QStringLiteral("no menu dropped down");
+                    return;
+                }
+                QStringList shown;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                        shown << journey::plain(a->text());
+                const QString want = last ? pick(shown) : item;
+                if (want.isEmpty()) {
+                    // Escape closes the submenus and the menu one by one.
+                    for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) {
+                        QTest::keyClick(p, Qt::Key_Escape);
+                        QApplication::processEvents();
+                    }
+                    return;
+                }
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && a->isEnabled() && journey::plain(a->text()) == want) {
+                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                        return;
+                    }
+                state->problem = QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(want, shown.join(QStringLiteral(", ")));
+                menu->close();
+            });
+        }
+        j_.click(top, path.front());
+        j_.wait_for([&] { return state->fired == int(path.size()); }, QStringLiteral("the menu"), 10000);
+        j_.settle(150);
+        j_.check(state->problem.isEmpty(), state->problem);
+    }
+
+    // "Beenden" of the statics menu, then back through the fixed-point page.
+    void leave_and_return()
+    {
+        const QStringList before = rows_;
+        inStatics_ = false;
+        const bool left = discarding(QStringLiteral("leaving the statics module"), [this] {
+            return menu({w_.file, w_.quit});
+        });
+        if (!left) {
+            inStatics_ = true;
+            return;
+        }
+        page("TabSheet2");
+        const int m = int(rng_.bounded(4));
+        j_.click(QString::fromLatin1(kFixedPointButtons[m]), main_);
+        j_.settle(300);
+        QWidget* module = j_.find(QString::fromLatin1(kFixedPointWindows[m]));
+        j_.check(module && module->isVisible(), QStringLiteral("the fixed-point window %1 did not open").arg(QLatin1String(kFixedPointWindows[m])));
+        page("TabSheet1");
+        inStatics_ = true;
+        j_.settle(500);
+        // The construction is the one left, or a new empty one.
+        const QStringList rows = shown_rows();
+        if (comparable(rows) != comparable(before)) {
+            j_.check(rows.isEmpty(), QStringLiteral("back in statics the list shows\n  %1\nnot the construction left\n  %2")
+                                         .arg(rows.join(QStringLiteral("\n  ")), before.join(QStringLiteral("\n  "))));
+            expectedRows_ = rows;
+            rebase(QStringLiteral("made new"), QString(), QString());
+        }
+    }
+
+    void visit_fixed_points()
+    {
+        page("TabSheet2");
+        inStatics_ = false;
+        const int m = int(rng_.bounded(4));
+        j_.click(QString::fromLatin1(kFixedPointButtons[m]), main_);
+        j_.settle(300);
+        QWidget* module = j_.find(QString::fromLatin1(kFixedPointWindows[m]));
+        j_.check(module && module->isVisible(), QStringLiteral("the fixed-point window %1 did not open").arg(QLatin1String(kFixedPointWindows[m])));
+        page("TabSheet1");
+        inStatics_ = true;
+        j_.settle(300);
+    }
+
+    void quit_and_cancel()
+    {
+        const bool markBefore = mark_shown();
+        reply_ = any(std::vector<Reply>{Reply::Cancel, Reply::Escape, Reply::CloseBox});
+        main_->close();
+        wait_quiet();
+        j_.check(main_->isVisible(), QStringLiteral("the program ended (%1)").arg(seen_text()));
+        check_save_question(true, QStringLiteral("quitting"));
+        expect_unchanged_after_cancel(QStringLiteral("quitting"), markBefore, file_);
+    }
+
+    // Preview and PDF: the print dialog, then the questions. A construction
+    // without a file is asked for one (Yes/No); a changed one with a file
+    // is asked whether to save it first (Ja/Nein/Abbrechen): only "Ja"
+    // writes it.
+    void report(bool pdf)
+    {
+        reply_ = any_reply();
+        saveName_ = new_name();
+        pdfName_ = journey::work_folder() + QStringLiteral("/walk_%1.pdf").arg(++pdfs_);
+        const bool named = !file_.isEmpty();
+        const bool ask = named && must_ask();
+        if (!menu({w_.file, pdf ? w_.pdf : w_.preview}))
+            return;
+        wait_quiet();
+        const QList<Seen> questions = seen_of(QStringLiteral("question"));
+        const bool printed = !seen_of(QStringLiteral("print")).isEmpty();
+        if (named && !ask)
+            j_.check(questions.isEmpty(), QStringLiteral("a report of an unchanged construction asked to save it (%1)").arg(seen_text()));
+        if (ask && printed) {
+            j_.check(!questions.isEmpty(), QStringLiteral("a report of a changed construction did not ask whether to save it (%1)").arg(seen_text()));
+            j_.check(!noCancel_, QStringLiteral("the report's question \"%1\" offers no \"Abbrechen\"").arg(questions.first().text));
+        }
+        noCancel_ = false;
+        // What a "Ja" saved; without it the file stays as it was (checked
+        // on the disk after every action).
+        bool yes = false;
+        for (const Seen& s : questions)
+            yes = yes || s.answer == reply_name(Reply::Yes);
+        if (yes)
+            note_save_by_yes();
+        if (pdf && !seen_of(QStringLiteral("pdf dialog")).isEmpty())
+            j_.check(QFileInfo(pdfName_).size() > 0, QStringLiteral("no PDF was written (%1)").arg(seen_text()));
+    }
+    void preview() { report(false); }
+    void pdf() { report(true); }
+
+    void note_progress() const
+    {
+        QFile f(progress_file());
+        if (f.open(QIODevice::WriteOnly))
+            f.write(j_.current_step().toUtf8());
+    }
+
+    Journey& j_;
+    quint32 seed_;
+    int steps_;
+    QRandomGenerator rng_;
+    bool german_;
+    Words w_;
+    QWidget* main_ = nullptr;
+    int step_ = 0;
+    QString name_;
+
+    // The walk's record of the construction.
+    bool inStatics_ = true;
+    QString file_;          // its own file; empty: none yet
+    QString contentFile_;   // the file whose content it had when last opened or saved
+    Mark mark_ = Mark::Clean;
+    QString baseWhat_ = QStringLiteral("made new");
+    QStringList base_;      // comparable rows when last saved or opened
+    QStringList rows_;      // rows shown after the last action
+    std::optional<QStringList> expectedRows_;
+    int generation_ = 0;
+    QStringList lastResults_;
+    int calcGeneration_ = -1;
+    std::map<QByteArray, std::pair<QStringList, QString>> results_;
+
+    QStringList saved_;     // files the walk saved
+    int names_ = 0;
+    int placed_ = 0;
+    int compared_ = 0;
+    std::map<QString, int> replies_;
+    int pdfs_ = 0;
+    Disk disk_;
+
+    // The current action's answers and what came.
+    Reply reply_ = Reply::Cancel;
+    QString saveName_, openName_, pdfName_;
+    bool cancelSaveDialog_ = false;
+    bool noCancel_ = false;
+    QList<Seen> seen_;
+    QStringList allowed_;
+
+    QStringList history_;
+    std::map<QString, qint64> time_;
+    std::map<QString, int> count_;
+};
+
+}  // namespace random_walk
+
+class TestRandomWalk : public QObject {
+    Q_OBJECT
+private slots:
+    /// Faults between the fixed journeys' paths: an edit after a save or an
+    /// open left unmarked, a report that overwrote the file unasked, Escape
+    /// on a save question taken as "Nein", the tool row gone after leaving
+    /// the module, bad values placed as others.
+    void walk_at_random()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            const bool ok = inst.run(QStringLiteral("random_walk"), QStringLiteral("walk"), random_walk::language());
+            QFile progress(inst.work() + QStringLiteral("/walk-progress.txt"));
+            if (progress.open(QIODevice::ReadOnly))
+                QFAIL(qPrintable(QStringLiteral("the walk ended at %1").arg(QString::fromUtf8(progress.readAll()))));
+            QVERIFY2(ok, qPrintable(QStringLiteral("the walk of seed %1").arg(random_walk::seed())));
+            return;
+        }
+        if (journey::part() != QLatin1String("walk"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("walk"));
+        random_walk::Walk walk(j, random_walk::seed(), random_walk::steps());
+        JOURNEY_RUN(j, walk.run());
+    }
+
+    /// The walk found it: leaving the statics module moves the construction's
+    /// file to the top of the recent list, but the menu kept its captions in
+    /// the old order, so the entry naming one file opened another.
+    void recent_entry_opens_the_file_it_names()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("random_walk"), QStringLiteral("recent")));
+            return;
+        }
+        if (journey::part() != QLatin1String("recent"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("walk_recent"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            auto m = [](int n) { return journey::plain(lookup_text(n, 1)); };
+            const QString a = journey::work_folder() + QStringLiteral("/first.stk");
+            const QString b = journey::work_folder() + QStringLiteral("/second.stk");
+            j.step(QStringLiteral("a sample saved under two names"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            // The file commands are offered once the opened sample is painted.
+            j.settle_after_calculation();
+            for (const QString& name : {a, b}) {
+                j.answer_file(name);
+                j.choose_menu({m(55), m(329)});
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save"));
+                j.check_answered();
+            }
+            auto opened = [&j] { return j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))); };
+            j.step(QStringLiteral("the first file opened from the recent list"));
+            j.choose_menu({m(55), m(331), a});
+            j.settle(500);
+            j.check(opened().endsWith(a), QStringLiteral("the entry %1 opened \"%2\"").arg(a, opened()));
+            j.step(QStringLiteral("the statics module left and entered again"));
+            j.choose_menu({m(55), m(333)});
+            j.settle(300);
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("Panel4")), main);
+            j.settle(300);
+            for (const QString& name : {b, a}) {
+                j.step(QStringLiteral("open %1 from the recent list").arg(name));
+                j.choose_menu({m(55), m(331), name});
+                j.settle(500);
+                j.check(opened().endsWith(name), QStringLiteral("the entry %1 opened \"%2\"").arg(name, opened()));
+            }
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestRandomWalk)
+#include "tst_random_walk.moc"
