@@ -130,7 +130,7 @@ void add_manual_chapters_1_to_7(ReportBranchTable& t)
     t.add(QStringLiteral("text001"), [](ReportCall& c) { c.set(mt(1592) + QLatin1Char('.')); });
     // No update server exists for this system: the chapter says so instead
     // of naming an installer to download.
-    t.add(QStringLiteral("text002"), [](ReportCall& c) { c.set(mt(1599) + mlf(2) + mt(805)); });
+    t.add(QStringLiteral("text002"), [](ReportCall& c) { c.set(mt(1590) + mlf(2) + mt(805)); });
     t.add(QStringLiteral("text003"), [](ReportCall& c) { c.set(mlf(6) + mt(258) + mlf() + mt(77) + mlf(2)); });
     t.add(QStringLiteral("text004"), [](ReportCall& c) {
         QString s;

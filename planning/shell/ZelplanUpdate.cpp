@@ -12,7 +12,7 @@ namespace {
 
 void tell_update_unavailable()
 {
-    Application->MessageBox(lookup_text(1599), QStringLiteral("Update Pontix"), MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(lookup_text(1590), QStringLiteral("Update Pontix"), MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace

@@ -144,7 +144,7 @@ private slots:
         QVERIFY(v("text012").contains("cmake --build build --target programs"));
         QVERIFY(v("text014").contains("cmake --install"));
         // The update chapter says plainly that there is none.
-        QCOMPARE(v("text002").split('\n').value(0), lookup_text(1599, 9));
+        QCOMPARE(v("text002").split('\n').value(0), lookup_text(1590, 9));
         ZelPlan->BS_OF->setTag(0);
     }
 

@@ -317,10 +317,10 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(int(host.messages().size()), 2);
         for (const auto& m : host.messages()) {
-            QCOMPARE(m.text, lookup_text(1599));
+            QCOMPARE(m.text, lookup_text(1590));
             QCOMPARE(m.flags, MB_OK | MB_ICONINFORMATION);
         }
-        QVERIFY(!lookup_text(1599).isEmpty());
+        QVERIFY(!lookup_text(1590).isEmpty());
         QVERIFY2(server.requests.isEmpty(), qPrintable(server.requests.join(' ')));
         QVERIFY(QDir(data_ + "/pontixupdate").entryList({"*.exe", "*.sha256", "versionsnummer*"}, QDir::Files).isEmpty());
         QVERIFY(!Application->terminated());
