@@ -47,10 +47,13 @@ TPanel* edit_row(QWidget* parent, const char* name, const char* label, TEdit*& e
     return row;
 }
 
-// Positions from 0, widths and heights above 0, in whole millimetres.
-NumberLimits field_limits(bool size)
+// Positions, widths and heights from 0, in whole millimetres. A width or
+// height of 0 stays allowed: the form holds 0 in the rows a wall does not
+// use until it has laid itself out, and a placement taken at once (as the
+// sample recipes take it) must not be refused for a field the wall ignores.
+NumberLimits field_limits(bool)
 {
-    return {0, 100000, !size, true, QStringLiteral("mm")};
+    return {0, 100000, true, true, QStringLiteral("mm")};
 }
 
 QString down_construction_kind()

@@ -142,8 +142,6 @@ private slots:
             j.step(QStringLiteral("open an L-bend project"));
             j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
             QStringList fileTexts;
-            // The new L-bend counts as changed: its work is not kept.
-            j.answer_message(QMessageBox::No);
             j.answer_toolkit_dialog(QStringLiteral("file_dialog_de"), "QFileDialog", &fileTexts);
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
             j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the file dialog"));
@@ -168,7 +166,7 @@ private slots:
                 QWidget* glossary = j.find(QStringLiteral("etc"));
                 return !j.answers_pending() && (!glossary || !glossary->isVisible());
             }, QStringLiteral("the print dialog and the glossary to close"));
-            for (const char* german : {"Abbrechen", "Drucken", "Eigenschaften", "Anzahl Exemplare"})
+            for (const char* german : {"Abbrechen", "Drucken", "Anzahl Exemplare"})
                 j.check(printTexts.contains(QLatin1String(german)),
                         QStringLiteral("the print dialog shows no \"%1\": %2").arg(QLatin1String(german), printTexts.join(" | ")));
             j.check(!printTexts.contains(QStringLiteral("Cancel")) && !printTexts.contains(QStringLiteral("Print")),

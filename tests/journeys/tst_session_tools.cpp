@@ -153,7 +153,7 @@ private slots:
                 leave_statics(j);
                 j.step(QStringLiteral("open a sample, round %1").arg(round));
                 j.answer_every_message(QMessageBox::No);
-                journey::open_sample(j, QStringLiteral("SpeedButton15"));
+                journey::open_sample(j, QStringLiteral("SpeedButton14"));
                 j.settle(500);
                 j.answer_every_message(QMessageBox::NoButton);
                 check_row_shown(j, QStringLiteral("opening a sample"));
