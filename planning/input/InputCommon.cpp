@@ -169,6 +169,20 @@ void remember_on_entry(TEdit* edit)
     };
 }
 
+namespace {
+
+// The field's last good value back, then the message: the message takes the
+// focus, and leaving the field again must find a good value.
+void refuse_number(TEdit* edit, const QString& message)
+{
+    const QVariant kept = edit->property(kLastGood);
+    if (kept.isValid())
+        edit->setText(kept.toString());
+    Application->MessageBox(message, lookup_text(284), MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
 bool accept_number(TEdit* edit, NumberRange range)
 {
     double v = 0;
@@ -177,14 +191,8 @@ bool accept_number(TEdit* edit, NumberRange range)
         remember_number(edit);
         return true;
     }
-    const QVariant kept = edit->property(kLastGood);
-    // Put back first: the message takes the focus, and leaving the field
-    // again must find a good value.
     const QString typed = edit->text();
-    if (kept.isValid())
-        edit->setText(kept.toString());
-    Application->MessageBox(QStringLiteral("\"%1\": ").arg(typed) + lookup_text(number ? 1201 : 1200),
-                            lookup_text(284), MB_OK | MB_ICONWARNING);
+    refuse_number(edit, QStringLiteral("\"%1\": ").arg(typed) + lookup_text(number ? 1201 : 1200));
     return false;
 }
 
@@ -228,13 +236,7 @@ bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits
         remember_number(edit);
         return true;
     }
-    const QVariant kept = edit->property(kLastGood);
-    // Put back first: the message takes the focus, and leaving the field
-    // again must find a good value.
-    const QString typed = edit->text();
-    if (kept.isValid())
-        edit->setText(kept.toString());
-    Application->MessageBox(number_refusal(field, typed, j, limits), lookup_text(284), MB_OK | MB_ICONWARNING);
+    refuse_number(edit, number_refusal(field, edit->text(), j, limits));
     return false;
 }
 
