@@ -1,5 +1,5 @@
-// The user's special lists changed by several programs at once, and what a
-// list accepts being read again.
+// The user's own pipe and beam lists changed by several programs at once,
+// and what a list accepts being read again.
 #include "UserLists.h"
 #include "Classes.h"
 #include "testmain.h"
@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* list_variable = "PONTIX_TEST_SPECIAL_LIST";
-const char* prefix_variable = "PONTIX_TEST_SPECIAL_PREFIX";
+const char* list_variable = "PONTIX_TEST_USER_LIST";
+const char* prefix_variable = "PONTIX_TEST_USER_LIST_PREFIX";
 constexpr int adds_per_process = 150;
 
 QString beam_line(const QString& name, double Wy)
@@ -20,7 +20,7 @@ QString beam_line(const QString& name, double Wy)
 
 }  // namespace
 
-class TestSpecialListSharing : public QObject {
+class TestUserListSharing : public QObject {
     Q_OBJECT
 private slots:
     void two_programs_adding_at_once_keep_every_entry();
@@ -31,7 +31,7 @@ private slots:
 
 // Run as a second program by the test above: adds its beams one change at a
 // time, as a user adding them in the window does.
-void TestSpecialListSharing::child_adds_beams()
+void TestUserListSharing::child_adds_beams()
 {
     const QString path = qEnvironmentVariable(list_variable);
     if (path.isEmpty())
@@ -42,7 +42,7 @@ void TestSpecialListSharing::child_adds_beams()
                                  beam_line(QStringLiteral("%1 %2").arg(prefix).arg(i, 3, 10, QLatin1Char('0')), 1 + i));
 }
 
-void TestSpecialListSharing::two_programs_adding_at_once_keep_every_entry()
+void TestUserListSharing::two_programs_adding_at_once_keep_every_entry()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Individuelle Daten/list.sdba"));
@@ -55,7 +55,7 @@ void TestSpecialListSharing::two_programs_adding_at_once_keep_every_entry()
         child->setProcessEnvironment(env);
         child->setProcessChannelMode(QProcess::MergedChannels);
         child->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("special_list_sharing"), QStringLiteral("child_adds_beams")});
+                     {QStringLiteral("user_list_sharing"), QStringLiteral("child_adds_beams")});
     }
     for (QProcess* child : {&first, &second}) {
         QVERIFY(child->waitForFinished(120000));
@@ -71,7 +71,7 @@ void TestSpecialListSharing::two_programs_adding_at_once_keep_every_entry()
     QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
 }
 
-void TestSpecialListSharing::beam_values_written_as_zero_are_refused_data()
+void TestUserListSharing::beam_values_written_as_zero_are_refused_data()
 {
     QTest::addColumn<double>("weight");
     QTest::addColumn<double>("Wy");
@@ -88,7 +88,7 @@ void TestSpecialListSharing::beam_values_written_as_zero_are_refused_data()
 
 // Whatever the window accepts, the list writes in a form its readers accept
 // again; a list that refuses its own record could no longer be opened whole.
-void TestSpecialListSharing::beam_values_written_as_zero_are_refused()
+void TestUserListSharing::beam_values_written_as_zero_are_refused()
 {
     QFETCH(double, weight);
     QFETCH(double, Wy);
@@ -100,5 +100,5 @@ void TestSpecialListSharing::beam_values_written_as_zero_are_refused()
         QVERIFY(special_list_lines_valid({special_beam_record(beam)}, SpecialListKind::Beams));
 }
 
-PONTIX_TEST_MAIN(TestSpecialListSharing)
-#include "tst_special_list_sharing.moc"
+PONTIX_TEST_MAIN(TestUserListSharing)
+#include "tst_user_list_sharing.moc"

@@ -1,4 +1,4 @@
-// The catalogue viewers' special pipe and beam lists: any line is read or
+// The user's own pipe and beam lists of the catalogue viewers: any line is read or
 // refused without a crash; a record the reader accepts is written, and the
 // written record reads back and writes to the same text (numbers are kept
 // with two decimals, so the first writing may round).
@@ -18,16 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                         && special_list_text_allowed(pipe->norm)) {
             const QString written = special_pipe_record(*pipe);
             const auto again = read_special_pipe(written);
-            fuzz::check(again.has_value(), "special pipes", QStringLiteral("the written record is refused: ") + written);
-            fuzz::check(special_pipe_record(*again) == written, "special pipes", QStringLiteral("the record changes: ") + written);
+            fuzz::check(again.has_value(), "own pipes", QStringLiteral("the written record is refused: ") + written);
+            fuzz::check(special_pipe_record(*again) == written, "own pipes", QStringLiteral("the record changes: ") + written);
         }
         if (const auto beam = read_special_beam(line); beam && special_list_text_allowed(beam->designation)
                                                         && special_list_text_allowed(beam->material)
                                                         && special_beam_record_reads_back(*beam)) {
             const QString written = special_beam_record(*beam);
             const auto again = read_special_beam(written);
-            fuzz::check(again.has_value(), "special beams", QStringLiteral("the written record is refused: ") + written);
-            fuzz::check(special_beam_record(*again) == written, "special beams", QStringLiteral("the record changes: ") + written);
+            fuzz::check(again.has_value(), "own beams", QStringLiteral("the written record is refused: ") + written);
+            fuzz::check(special_beam_record(*again) == written, "own beams", QStringLiteral("the record changes: ") + written);
         }
     }
     try {
