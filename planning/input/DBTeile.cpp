@@ -1,4 +1,5 @@
 #include "DBTeile.h"
+#include "FoundationRoutines.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -547,9 +548,7 @@ void TDBTeile::Timer1Timer(TObject*)
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;
-    TStatusPanel* panel = bar->Panels(3) ? bar->Panels(3) : bar->Panels(bar->panelCount() - 1);
-    if (panel)
-        panel->setText(status);
+    show_status_text_whole(bar, bar->Panels(3) ? 3 : bar->panelCount() - 1, status);
 }
 
 void TDBTeile::show_in_main_window()

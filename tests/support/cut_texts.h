@@ -225,7 +225,12 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
                 }
         } else if (auto* p = dynamic_cast<TPanel*>(w)) {
             const int inset = bevel_room(p);
-            check(w, p->caption(), text_size(p->font(), p->caption()),
+            // A blank closing a caption keeps it off the field beside it
+            // and shows nothing itself.
+            QString shown = p->caption();
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            check(w, p->caption(), text_size(p->font(), shown),
                   p->rect().adjusted(inset / 2, 0, -inset / 2, 0), horizontal(p->alignment()) | Qt::AlignVCenter);
         } else if (auto* b = dynamic_cast<TButton*>(w)) {
             QPushButton* qb = b->pushButton();
