@@ -1,11 +1,11 @@
 // Texts cut by their controls, in every interface language the program
 // offers, on the windows where users found them cut: the fire-case panel of
-// the building page, the editor's strip after a construction was opened,
-// the pipe dialog with its buttons at the foot, the statics warnings and
-// results pages after a run, and the four fixed-point module windows (the
-// L-bend with its note and its drawing), each opened from its sample. Every
-// text of these windows is measured with the font it is painted in (see
-// cut_texts.h).
+// the building page, the editor's strip after a construction was opened, the
+// element list, the pipe dialog with its buttons at the foot, the holder and
+// force dialogs, the statics warnings and results pages after a run, and the
+// four fixed-point module windows (the L-bend with its note and its
+// drawing), each opened from its sample. Every text of these windows is
+// measured with the font it is painted in (see cut_texts.h).
 #include "Journey.h"
 #include "cut_texts.h"
 
@@ -76,6 +76,27 @@ private slots:
             j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
             collect(pipes, QStringLiteral("pipe_dialog"));
             j.press_key(pipes, Qt::Key_Escape, QStringLiteral("the pipe dialog"));
+
+            j.step(QStringLiteral("the element list"));
+            QWidget* elements = j.find(QStringLiteral("DBTeile"));
+            j.check(elements && elements->isVisible(), QStringLiteral("the element list is not shown"));
+            collect(elements, QStringLiteral("element_list"));
+
+            j.step(QStringLiteral("the holder dialog"));
+            j.click(QStringLiteral("SpeedButton19"), main);
+            j.click(QStringLiteral("SpeedButton14"), j.find(QStringLiteral("Statik1")));
+            QWidget* holders = j.find(QStringLiteral("Datenmodul_WBD"));
+            j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open"));
+            collect(holders, QStringLiteral("holder_dialog"));
+            j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
+
+            j.step(QStringLiteral("the force dialog"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+            collect(force, QStringLiteral("force_dialog"));
+            j.press_key(force, Qt::Key_Escape, QStringLiteral("the force dialog"));
 
             // The sample sags past L/200: the run ends on its warnings page;
             // the results page is one click away.

@@ -9,6 +9,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Grids.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
@@ -281,6 +282,19 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
             const QString shown = e->toPlainText();
             const QRect b = QFontMetrics(e->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown);
             check(w, shown, b.size(), room, Qt::AlignLeft | Qt::AlignTop, true);
+        } else if (auto* g = dynamic_cast<TStringGrid*>(w)) {
+            // The heading rows: each head within its column, two pixels of
+            // margin on either side as the grid paints it.
+            for (int r = 0; r < g->fixedRows(); ++r)
+                for (int c = 0; c < g->colCount(); ++c) {
+                    const QString head = g->cells(c, r);
+                    const int room = g->colWidths(c) - 4;
+                    if (g->colWidths(c) <= 0 || head.trimmed().isEmpty())
+                        continue;
+                    const QSize need = text_size(g->font(), head.trimmed());
+                    if (need.width() > room + 1)
+                        add(w, head, need, QSize(room, need.height()), QStringLiteral("wider than its column %1").arg(c));
+                }
         } else if (dynamic_cast<TImage*>(w) || dynamic_cast<TPaintBox*>(w)) {
             // A drawing or picture shows whole.
             whole(w, QStringLiteral("(drawing)"), false);
