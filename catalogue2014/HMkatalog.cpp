@@ -482,6 +482,9 @@ void THMkatalog::FormActivate(TObject*)
             missingReported_ = true;
             Application->MessageBox(missing, QStringLiteral("Pontix Katalog"), MB_OK | MB_ICONERROR);
         }
+        // The menu row offers its commands all the same: "Beenden" ends the
+        // program as the user expects.
+        ToolBar1->setMenu(DataModule1->MainMenu1);
         PageControl3->setActivePage(Tab_List);
         StringGrid2->Hide();
         Memo1->Clear();
