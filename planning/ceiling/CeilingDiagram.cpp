@@ -474,4 +474,6 @@ void Tberechnung_DE::darstellungClick(TObject*)
 
     // 6.
     c.Pen().setWidth(k);
+    if (!f.print)
+        painted_checks_done(PaintedChecks::CeilingDiagram);
 }
