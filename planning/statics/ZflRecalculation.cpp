@@ -386,6 +386,8 @@ void run_recalculation(TObject* Sender)
     const bool pipeClamp = konstruktionsauswahl->SP_RS_DE->down();
     if (pipeClamp)
         run_pipe_clamp_statics();
+    // A painting still awaited from an earlier run checks nothing of this one.
+    await_painted_checks(PaintedChecks::None);
     bool endRun = false;
     // A portal or a ceiling rail on anchors ends its run here; its checks
     // come with the painting of its results, which then ends the run as
