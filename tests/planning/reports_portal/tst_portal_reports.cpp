@@ -632,6 +632,10 @@ private slots:
             // headings whole on their own lines above the rule.
             QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / 7")), qPrintable(text.pages[1]));
             QVERIFY(!text.all().contains(QStringLiteral("sheets 2")));
+            // The sections and the per-support table in the report's words.
+            QVERIFY2(text.pages[3].contains(QRegularExpression(QStringLiteral("Section 1\\s+Section 2"))), qPrintable(text.pages[3]));
+            QVERIFY(!text.all().contains(QStringLiteral("Abschnitt")));
+            QVERIFY(!text.all().contains(QStringLiteral("Support Number")));
             report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_English_anchors"));
         }
         const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
