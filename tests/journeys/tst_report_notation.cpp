@@ -7,10 +7,14 @@
 #include "report_pages.h"
 
 #include "Menus.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 
 #include <QRegularExpression>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -156,6 +160,66 @@ private slots:
             }
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    /// A report draws the construction into its own picture: the editor the
+    /// user returns to shows what it showed before, its height scale's
+    /// labels each once, not the report's scale drawn over them.
+    void editor_unchanged_by_a_report()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("report_notation"), QStringLiteral("editor")));
+            return;
+        }
+        if (journey::part() != QLatin1String("editor"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("report_editor"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString work = journey::work_folder();
+            // Each sample with the automatic scale, then the last one at the
+            // scale the user set by switching the automatic scale off.
+            std::vector<std::pair<StaticsSample, bool>> runs;
+            for (const StaticsSample& s : kStaticsSamples)
+                runs.push_back({s, true});
+            runs.push_back({kStaticsSamples[1], false});
+            for (const auto& [s, automatic] : runs) {
+                const QString name = QString::fromLatin1(s.caption) + (automatic ? QString() : QStringLiteral("_own_scale"));
+                j.step(QStringLiteral("open and calculate sample %1").arg(name));
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QString::fromLatin1(s.button)), main);
+                j.click(QString::fromLatin1(s.button), main);
+                j.settle(500);
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+                j.click(QStringLiteral("SpeedButton25"), main);
+                j.settle_after_calculation();
+                if (!automatic) {
+                    j.click(QStringLiteral("SpeedButton22"), main);   // the scale page
+                    j.settle(300);
+                    QWidget* statik = j.find(QStringLiteral("Statik1"));
+                    auto* box = dynamic_cast<TCheckBox*>(j.find(QStringLiteral("CheckBox1"), statik));
+                    j.check(box && box->checked(), QStringLiteral("the automatic scale is not on"));
+                    j.click(QStringLiteral("CheckBox1"), statik);
+                    j.settle(500);
+                    j.check(!box->checked(), QStringLiteral("the automatic scale stayed on"));
+                }
+                QWidget* editor = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+                j.check(editor && editor->isVisible(), QStringLiteral("the editor is not shown"));
+                const QImage before = editor->grab().toImage();
+                j.step(QStringLiteral("save the PDF of %1").arg(name));
+                notation_save_pdf(j, work + QStringLiteral("/%1_editor.pdf").arg(name),
+                                  work + QStringLiteral("/%1_editor.st2").arg(name));
+                j.settle(300);
+                const QImage after = editor->grab().toImage();
+                if (after != before) {
+                    before.save(QStringLiteral("%1/%2_editor_before.png").arg(work, name));
+                    after.save(QStringLiteral("%1/%2_editor_after.png").arg(work, name));
+                    pontix_test::save_screenshot(editor, QStringLiteral("report_editor_%1_after").arg(name));
+                }
+                j.check(after == before, QStringLiteral("the editor of %1 shows another picture after the report").arg(name));
+            }
+        });
     }
 };
 
