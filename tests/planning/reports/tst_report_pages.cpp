@@ -174,6 +174,7 @@ private slots:
     void governing_moment();
     void pipe_clamp_report_calculates_first();
     void pipe_clamp_cover_alarm();
+    void pipe_clamp_prints_only_its_own_anchors();
     void pipe_clamp_report_figures_data();
     void pipe_clamp_report_figures();
     void crowded_load_labels_stand_apart();
@@ -495,6 +496,23 @@ void TestReportPages::pipe_clamp_cover_alarm()
         QVERIFY2(pdf.pages[1].contains(warnings.first().trimmed()), qPrintable(pdf.pages[1]));
         rp::keep_png(shown, 1, QStringLiteral("report_pipe_clamp_limits_cover"));
     }
+}
+
+/// The clamp's anchor page after the report of another construction: the
+/// bracket's anchor stands in the bracket's PDF, and not in the clamp's.
+void TestReportPages::pipe_clamp_prints_only_its_own_anchors()
+{
+    build(Kind::Bracket);
+    const rp::PdfText bracket = write_pdf();
+    QVERIFY2(bracket.all().contains(QRegularExpression(QStringLiteral("AK 41-450\\s+0\\s+\\d+\\s+1 Anker"))),
+             qPrintable(bracket.all()));
+    build(Kind::PipeClamp);
+    host_->clear();
+    const rp::PdfText clamp = write_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    QVERIFY2(!clamp.all().contains(QStringLiteral("AK 41-450")), qPrintable(clamp.all()));
+    // The clamp's own rod stands in its anchor table.
+    QVERIFY2(clamp.all().contains(QRegularExpression(QStringLiteral("SMD M16\\s+1000\\s+2400"))), qPrintable(clamp.all()));
 }
 
 void TestReportPages::pipe_clamp_report_figures_data()
