@@ -649,6 +649,10 @@ private slots:
             QVERIFY2(text.pages[3].contains(QRegularExpression(QStringLiteral("Section 1\\s+Section 2"))), qPrintable(text.pages[3]));
             QVERIFY(!text.all().contains(QStringLiteral("Abschnitt")));
             QVERIFY(!text.all().contains(QStringLiteral("Support Number")));
+            QVERIFY2(text.all().contains(QStringLiteral("Parts list of cut lengths"))
+                         && text.all().contains(QStringLiteral("Parts list for ordering")),
+                     qPrintable(text.pages.last()));
+            QVERIFY(!text.all().contains(QStringLiteral("Stückliste")));
             report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_English_anchors"));
         }
         const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
