@@ -1,5 +1,6 @@
 #include "Axialu.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 
 #include "AxialCompensator.h"
@@ -93,7 +94,7 @@ TAxial::TAxial()
         e->setReadOnly(true);
     Panel121 = make_control<TPanel>(CategoryPanel1, "Panel121", 8, 358, 150, 21, QStringLiteral("Rohrgewicht pro m"));
     Panel13 = axial_result_panel(CategoryPanel1, "Panel13", 160, 358, 70);
-    Panel13->setCaption(QStringLiteral("0,00  "));
+    Panel13->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
     Label32 = make_control<TLabel>(CategoryPanel1, "Label32", 160, 382, 120, 17, QStringLiteral("(mit Wasser)"));
     Panel14 = make_control<TPanel>(CategoryPanel1, "Panel14", 240, 358, 40, 21);
     Panel14->setVisible(false);
@@ -153,7 +154,7 @@ TAxial::TAxial()
     fill_friction_list(ComboBox7);
     Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 48, 200, 21, QStringLiteral("Koeffizient μₒ"));
     Panel53 = axial_result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
-    Panel53->setCaption(QStringLiteral("0,18"));
+    Panel53->setCaption(FormatFloat(QStringLiteral("0.00"), 0.18));
     Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 72, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
     Edit8 = make_control<TEdit>(Panel52, "Edit8", 180, 2, 60, 20);
@@ -184,7 +185,7 @@ TAxial::TAxial()
     Panel42 = make_control<TPanel>(this, "Panel42", 660, r, 196, 21, QStringLiteral("Temp. ausd. Koeffizient"));
     Panel24 = axial_result_panel(this, "Panel24", 860, r);
     make_control<TLabel>(this, "UnitPanel24", 954, r + 3, 46, 17, QStringLiteral("mm/mK"));
-    Panel16->setCaption(QStringLiteral("0,0  "));
+    Panel16->setCaption(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  "));
     Panel21->setCaption(QStringLiteral("160   "));
 
     // Help table of bellows cross-sections
@@ -495,7 +496,8 @@ void TAxial::FormActivate(TObject*)
     Panel112->setCaption(lookup_text(283));
     Panel121->setCaption(lookup_text(493));
     Panel27->setCaption(lookup_text(223));
-    Panel42->setCaption(fit_text_to_width(lookup_text(259), 130));
+    // The caption has its panel's width less the bevels.
+    show_caption_in_width(Panel42, lookup_text(259), Panel42->width() - 6);
     Panel118->setCaption(lookup_text(706));
     Label29->setCaption(lookup_text(260));
     Label30->setCaption(lookup_text(261));
@@ -508,8 +510,11 @@ void TAxial::FormActivate(TObject*)
     Label14->setCaption(lookup_text(123) + QStringLiteral(" FH"));
     Label4->setCaption(lookup_text(84) + QStringLiteral(" FF"));
     Label5->setCaption(lookup_text(210) + QStringLiteral(" FR"));
-    Label3->setCaption(lookup_text(489).left(14));
-    Label6->setCaption(fit_text_to_width(lookup_text(94), 130) + QStringLiteral(" FP"));
+    // The result labels reach up to their value panels.
+    const int labelRoom = Panel16->left() - 4 - Label3->left();
+    show_caption_in_width(Label3, lookup_text(489), labelRoom);
+    show_caption_in_width(Label6, lookup_text(94), labelRoom - QFontMetrics(Label6->font()).horizontalAdvance(QStringLiteral(" FP")),
+                          QStringLiteral(" FP"));
     Label23->setCaption(lookup_text(22));
     Panel126->setCaption(lookup_text(726));
     CheckBox1->setCaption(lookup_text(499));
@@ -532,7 +537,7 @@ void TAxial::FormActivate(TObject*)
     d->StringGrid1->setColWidths(0, 10);
     d->StringGrid1->setColWidths(4, -1);
     d->StringGrid1->setCol(4);
-    StatusBar1->Panels(1)->setText(lookup_text(500) + QStringLiteral(":"));
+    show_status_text_whole(StatusBar1, 1, lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     ComboBox7Change(this);
 }

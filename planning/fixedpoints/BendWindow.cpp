@@ -1,5 +1,6 @@
 #include "BendWindow.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextDocument>
@@ -93,7 +94,7 @@ void TBendWindow::build()
         e->setReadOnly(true);
     Panel121 = make_control<TPanel>(CategoryPanel1, "Panel121", 8, 382, 150, 21, QStringLiteral("Rohrgewicht pro m"));
     Panel22 = bend_result_panel(CategoryPanel1, "Panel22", 160, 382, 70);
-    Panel22->setCaption(QStringLiteral("0,00  "));
+    Panel22->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
     Label32 = bend_label(CategoryPanel1, "Label32", 160, 400, QStringLiteral("(mit Wasser)"), 120);
     E_Medium = make_control<TEdit>(CategoryPanel1, "E_Medium", 240, 382, 40, 21);
     E_Medium->setText(QStringLiteral("1"));
@@ -145,7 +146,7 @@ void TBendWindow::build()
     CategoryPanel2 = make_control<TGroupBox>(this, "CategoryPanel2", 306, 268, 320, 110, QStringLiteral("Reibungskoeffizient"));
     Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 44, 200, 21, QStringLiteral("Koeffizient μₒ"));
     Panel53 = bend_result_panel(CategoryPanel2, "Panel53", 212, 44, 60);
-    Panel53->setCaption(QStringLiteral("0,18"));
+    Panel53->setCaption(FormatFloat(QStringLiteral("0.00"), 0.18));
     Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 66, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
     Edit8 = make_control<TEdit>(Panel52, "Edit8", 180, 2, 60, 20);
@@ -527,13 +528,16 @@ void TBendWindow::FormActivate(TObject*)
     CheckBox1->setCaption(lookup_text(499));
     Memo1->setText(lookup_text(420));
     const QString delta = lookup_text(489) + blank + lookup_text(1098);
-    const QString force = fit_text_to_width(lookup_text(94), 110);
+    // The fixed-point force reaches up to its value panel, its mark kept.
+    const auto show_force = [](TLabel* label, const QString& mark) {
+        show_caption_in_width(label, lookup_text(94), kResultLabelWidth - QFontMetrics(label->font()).horizontalAdvance(mark), mark);
+    };
     if (lBend_) {
         Label3->setCaption(delta + QStringLiteral("L ="));
         Label14->setCaption(delta + QStringLiteral("LA ="));
         Label4->setCaption(lookup_text(45) + QStringLiteral(" FP1"));
         Label5->setCaption(lookup_text(210) + QStringLiteral(" FP1"));
-        Label6->setCaption(force + QStringLiteral(" FP1x"));
+        show_force(Label6, QStringLiteral(" FP1x"));
         Label2->setCaption(lookup_text(176));
         Panel47->setCaption(lookup_text(138) + blank + lookup_text(1046));
         Panel52->setCaption(lookup_text(1048) + blank + lookup_text(138) + blank + lookup_text(1046));
@@ -541,7 +545,7 @@ void TBendWindow::FormActivate(TObject*)
         Label3->setCaption(lookup_text(489));
         Label4->setCaption(lookup_text(45));
         Label5->setCaption(lookup_text(210));
-        Label6->setCaption(force);
+        show_force(Label6, QString());
         Label2->setCaption(lookup_text(176));
     }
     translate_captions();
@@ -559,7 +563,7 @@ void TBendWindow::FormActivate(TObject*)
     Panel5n->setCaption(frame);
     Edit2->setText(dText);
     Edit1->setText(sText);
-    StatusBar1->Panels(1)->setText(lookup_text(500) + QStringLiteral(":"));
+    show_status_text_whole(StatusBar1, 1, lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     friction_changed();
     StatusBar1->Panels(0)->setText(changed ? lookup_text(347) : QString());

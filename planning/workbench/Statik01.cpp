@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "DesignNumbers.h"
 #include "WorkbenchCursors.h"
 
 #include <map>
@@ -336,8 +337,13 @@ void TStatik1::create_result_pages()
     QWidget* p = Ergebnisse;
     Label12 = make_control<TLabel>(p, "Label12", 4, 4, 190, 16, utf8("Biegespannungen in N/mm ²:"));
     make_control<TLabel>(p, "Label13", 4, 22, 40, 16, QStringLiteral("max:"));
-    maxBS = value_panel(p, "maxBS", 48, 20, 60, QStringLiteral("0"));
-    make_control<TLabel>(p, "Label14", 112, 22, 30, 16, QStringLiteral("zul.:"));
+    maxBS = value_panel(p, "maxBS", 48, 20, 46, QStringLiteral("0"));
+    // "allowable" ends at its value in every language, however long its
+    // abbreviation is.
+    auto* allowable = make_control<TLabel>(p, "Label14", 96, 22, 44, 16, QStringLiteral("zul.:"));
+    allowable->setAutoSize(false);
+    allowable->setAlignment(taRightJustify);
+    allowable->setBounds(96, 22, 44, 16);
     Panel11 = value_panel(p, "Panel11", 142, 20, 56, QStringLiteral("160"));
     Label7 = make_control<TLabel>(p, "Label7", 4, 46, 190, 16, QStringLiteral("Biegemomente in Nm:"));
     maxM = value_panel(p, "maxM", 4, 64, 60, QStringLiteral("0"));
@@ -605,13 +611,13 @@ void TStatik1::create_pipe_clamp_page()
     auto edit = [p, &top](const char* name, const char* label, const char* value) {
         make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
         auto* e = make_control<TEdit>(p, name, 118, top, 80, 21);
-        e->setText(QString::fromUtf8(value));
+        e->setText(in_locale_decimals(QString::fromUtf8(value)));
         top += 22;
         return e;
     };
     auto value = [p, &top](const char* name, const char* label, const char* caption) {
         make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
-        auto* v = value_panel(p, name, 118, top, 80, QString::fromUtf8(caption));
+        auto* v = value_panel(p, name, 118, top, 80, in_locale_decimals(QString::fromUtf8(caption)));
         top += 21;
         return v;
     };
@@ -739,7 +745,7 @@ void TStatik1::create_pipe_run_page()
     ComboBox3->setItemIndex(0);
     labelled(c, "Edit12", 30, "Dichte [kg/dm^3]");
     Edit12 = make_control<TEdit>(c, "Edit12", 118, 30, 70, 21);
-    Edit12->setText(QStringLiteral("1,0"));
+    Edit12->setText(in_locale_decimals(QStringLiteral("1,0")));
     Edit12->setReadOnly(true);
     Edit12->setEnabled(false);
 
