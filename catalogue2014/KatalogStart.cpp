@@ -8,6 +8,7 @@
 #include "Locale.h"
 #include "StartupHooks.h"
 #include "SysUtils.h"
+#include "WholeFile.h"
 #include "Sondertraeger.h"
 #include "rohrben.h"
 #include "speicher_Traeger.h"
@@ -28,6 +29,9 @@ void create_catalogue_forms()
         return MessageButtonTexts{lookup_catalogue_text(1330, 0), lookup_catalogue_text(1331, 0),
                                   lookup_catalogue_text(1332, 0), lookup_catalogue_text(1333, 0)};
     });
+    // A user list that cannot be written says so in the catalogue's language.
+    set_not_saved_message(
+        [](const QString& path, const QString& reason) { return lookup_catalogue_text(1360, 0).arg(path, reason); });
 }
 
 void start_catalogue_program()

@@ -1,4 +1,5 @@
 #include "UserLists.h"
+#include "WholeFile.h"
 
 #include "CatalogueText.h"
 #include "Classes.h"
@@ -244,10 +245,12 @@ QStringList change_special_list_file(const QString& readPath, const QString& wri
     QLockFile lock(writePath + QStringLiteral(".lock"));
     lock.setStaleLockTime(30000);
     if (!lock.tryLock(10000))
-        throw EInOutError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(writePath),
-                                                      lock.error() == QLockFile::LockFailedError
-                                                          ? QStringLiteral("locked by another program")
-                                                          : QStringLiteral("the lock file cannot be written")));
+    {
+        const QString reason = lock.error() == QLockFile::LockFailedError
+                                   ? QStringLiteral("locked by another program")
+                                   : QStringLiteral("the lock file cannot be written");
+        throw EInOutError(not_saved_message(writePath, reason), reason);
+    }
     TStringList current;
     if (QFileInfo(readPath).isFile())
         current.LoadFromFile(readPath);

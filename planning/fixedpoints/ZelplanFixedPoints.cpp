@@ -1,6 +1,7 @@
 // The main window's commands of the four fixed-point modules: start, "Neu",
 // "Beenden", the project data, the samples and the project files.
 #include "Zelpl01.h"
+#include "WholeFile.h"
 
 #include "ApplyLanguage.h"
 #include "Axialu.h"
@@ -751,7 +752,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
     const QStringList lines = fpc_lines(kind, m, true);
     const QString why = save_project_file(target, encode_lines(lines));
     if (!why.isEmpty())
-        throw EInOutError(target + QStringLiteral(": ") + why);
+        throw EInOutError(not_saved_message(target, why), why);
     m.status->Panels(2)->setText(target);
     m.status->Panels(0)->setText(QString());
     m.title->setCaption(fpc_title_text(kind) + QStringLiteral(" (") + target + QStringLiteral(")"));

@@ -283,7 +283,7 @@ void TEinstellungen::keep_language(int settings_index)
     try {
         lines.SaveToFile(settings_path(UserFileAccess::Write));
     } catch (const EInOutError& e) {
-        dialog_host().messageBox(e.message(), lookup_text(354), MB_OK);
+        dialog_host().messageBox(e.message(), lookup_text(354), MB_OK | MB_ICONERROR);
     }
 }
 
@@ -293,8 +293,14 @@ void TEinstellungen::BitBtn1Click(TObject*)
     for (const QString& line : settings_file_lines(current_settings()))
         Memo1->lines().Add(line);
     // The file goes to the user's data folder, never into the program
-    // folder. A failed write reaches the exception box; the dialog stays open.
-    Memo1->lines().SaveToFile(settings_path(UserFileAccess::Write));
+    // folder. A failed write is said and the dialog stays open, with the
+    // settings as chosen, so the user can try again or cancel.
+    try {
+        Memo1->lines().SaveToFile(settings_path(UserFileAccess::Write));
+    } catch (const EInOutError& e) {
+        dialog_host().messageBox(e.message(), lookup_text(354), MB_OK | MB_ICONERROR);
+        return;
+    }
     at_activation_ = current_settings();
     Close();
 }

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ReportTexts.h"
+#include "WholeFile.h"
 
 #include "DatenAK.h"
 #include "DatenGW.h"
@@ -57,6 +58,10 @@ void install_language_sources()
         return MessageButtonTexts{lookup_text(1330), lookup_text(1331), lookup_text(1332), lookup_text(1333)};
     });
     set_report_texts([](ReportText t) { return lookup_text(report_text_number(t)); });
+    // Every failed save (constructions, projects, settings, lists, pictures)
+    // says so in the interface language.
+    set_not_saved_message(
+        [](const QString& path, const QString& reason) { return lookup_text(1360).arg(path, reason); });
 }
 
 int report_text_number(ReportText t)

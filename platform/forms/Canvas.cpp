@@ -1382,11 +1382,11 @@ static void save_image_whole(const QString& path, const QImage& img, const QByte
         if (fmt == "JPEG")
             writer.setQuality(90);
         if (img.isNull() || !writer.write(img))
-            throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, writer.errorString()));
+            throw EInOutError(not_saved_message(path, writer.errorString()), writer.errorString());
         reason = write_file_whole(path, bytes, sync);
     }
     if (!reason.isEmpty())
-        throw EInOutError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason), reason);
+        throw EInOutError(not_saved_message(path, reason), reason);
     remember_written_picture(path, img, fmt);
 }
 

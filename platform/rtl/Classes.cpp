@@ -528,7 +528,7 @@ void TStrings::SaveToFile(const QString& path) const
 {
     const QString why = write_file_whole(path, file_bytes());
     if (!why.isEmpty())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, why), why);
+        throw EInOutError(not_saved_message(path, why), why);
 }
 
 int CompareByLocale(const QString& a, const QString& b)

@@ -181,3 +181,29 @@ QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync 
     writer.commit(sync);
     return writer.error();
 }
+
+namespace {
+
+NotSavedMessage& not_saved_source()
+{
+    static NotSavedMessage source;
+    return source;
+}
+
+}
+
+void set_not_saved_message(NotSavedMessage message)
+{
+    not_saved_source() = std::move(message);
+}
+
+QString not_saved_message(const QString& path, const QString& reason)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (const NotSavedMessage& source = not_saved_source()) {
+        const QString text = source(shownPath, reason);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QStringLiteral("The file %1 was not saved: %2. The previous file is unchanged.").arg(shownPath, reason);
+}

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Whether a committed file must survive a power cut. A scratch file (a
 // picture written only to be read back by the next step, and rewritten
 // before every use) is still replaced whole, but not waited for on the disk.
@@ -40,3 +42,11 @@ private:
 
 // The whole bytes to path: the empty text on success, else the reason.
 QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable);
+
+// The message of a failed save: the file, the reason, and that the file as it
+// was stays. Each program sets it from its own texts, so the message reads in
+// the interface language; until then (or where its text is missing) it is
+// English.
+using NotSavedMessage = std::function<QString(const QString& path, const QString& reason)>;
+void set_not_saved_message(NotSavedMessage message);
+QString not_saved_message(const QString& path, const QString& reason);

@@ -34,6 +34,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 using pontix_test::install_dir;
 // Painting places the "..." button and the remarks: paint once, then keep
 // the picture.
@@ -125,6 +128,8 @@ private slots:
     void material_items_follow_the_language();
     void messages_follow_the_language_data();
     void messages_follow_the_language();
+    void failed_list_saves_follow_the_language_data();
+    void failed_list_saves_follow_the_language();
     void one_language_on_screen_data();
     void one_language_on_screen();
     void missing_catalogue_folder_is_reported_once();
@@ -771,6 +776,77 @@ void TestCatalogue2014Windows::messages_follow_the_language()
         QVERIFY2(file == QLatin1String("SP001.qxr") || !m.text.contains(QStringLiteral("nicht")), qPrintable(m.text));
     rohrben->Edit3->setText("Rohr");
     Sondertraeger->Edit1->setText(QString());
+}
+
+void TestCatalogue2014Windows::failed_list_saves_follow_the_language_data()
+{
+    texts_follow_the_language_data();
+}
+
+// A user list that cannot be written, saved under another name or changed
+// through the pipe dialog: the message names the file and the system's
+// reason in the language of the texts, nothing claims it was saved, and the
+// list as it was stays.
+void TestCatalogue2014Windows::failed_list_saves_follow_the_language()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    const TStringList texts = activate_in(locale, file);
+
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    host_->onShowModal([](QWidget*) {
+        rohrben->Edit1->setText("60,3");
+        rohrben->Edit2->setText("2,9");
+        rohrben->Edit3->setText("Kupfer 60");
+        rohrben->RadioGroup1->setItemIndex(2);
+        rohrben->Button1->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    const QStringList kept = file_lines(pipe_list());
+    QCOMPARE(kept.size(), 1);
+
+    // Saved as into a "folder" that is a file.
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("eine_datei");
+    TStringList empty;
+    empty.SaveToFile(blocker);
+    const QString copy = blocker + "/kopie.rdba";
+    const std::size_t before = host_->messages().size();
+    host_->answerFile(copy);
+    HMkatalog->BitBtn3->Click();
+    QCOMPARE(host_->messages().size(), before + 1);
+    QCOMPARE(host_->messages().back().text,
+             texts[1360].arg(QDir::toNativeSeparators(copy), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    QVERIFY(!QFileInfo::exists(copy));
+
+    // The list itself cannot be replaced: a folder stands under its name.
+    const QString moved = dir.filePath("liste.rdba");
+    QVERIFY(QFile::rename(pipe_list(), moved));
+    QVERIFY(QDir().mkpath(pipe_list() + "/belegt"));
+    bool stayed_open = false;
+    host_->onShowModal([&](QWidget*) {
+        rohrben->Edit1->setText("48,3");
+        rohrben->Edit2->setText("2,6");
+        rohrben->Edit3->setText("Neu");
+        rohrben->RadioGroup1->setItemIndex(0);
+        rohrben->Button1->Click();
+        stayed_open = rohrben->isVisible() && rohrben->Edit3->text() == QLatin1String("Neu");
+        rohrben->BitBtn2->Click();
+        return rohrben->modalResult();
+    });
+    HMkatalog->BitBtn2->Click();
+    const bool folder_kept = QFileInfo(pipe_list() + "/belegt").isDir();
+    QDir(pipe_list()).removeRecursively();
+    QVERIFY(QFile::rename(moved, pipe_list()));
+    QVERIFY(stayed_open);
+    QVERIFY(folder_kept);
+    QCOMPARE(host_->messages().size(), before + 2);
+    QCOMPARE(host_->messages().back().text,
+             texts[1360].arg(QDir::toNativeSeparators(pipe_list()), QString::fromLocal8Bit(std::strerror(EISDIR))));
+    QCOMPARE(file_lines(pipe_list()), kept);
+    rohrben->Edit3->setText("Rohr");
 }
 
 void TestCatalogue2014Windows::one_language_on_screen_data()

@@ -625,6 +625,24 @@ public:
         }
     }
 
+    // Ends the program as its user does, through the main window's close
+    // box (a question to save answered No), and waits until it has closed.
+    // The program's own close frees what it holds (its databases, its
+    // scratch files); a journey that ended without it left them to the
+    // process's end, where the leak check found them. A program the journey
+    // closed already stays as it is.
+    void close_program()
+    {
+        const QPointer<QWidget> main = Application ? Application->mainForm() : nullptr;
+        if (!main || !main->isVisible())
+            return;
+        step(QStringLiteral("close the program"));
+        answer_every_message(QMessageBox::No);
+        main->close();
+        wait_for([main] { return !main || !main->isVisible(); }, QStringLiteral("the program to close"));
+        check_modals();
+    }
+
 private:
     struct Answer {
         QString what;
@@ -856,6 +874,7 @@ inline void Journey::keep_controls(const QString& label, QWidget* window) const
     do {                                                                      \
         try {                                                                 \
             __VA_ARGS__;                                                      \
+            (journeyObject).close_program();                                  \
         } catch (const journey::StepFailed& f) {                              \
             (journeyObject).shot(QStringLiteral("failed"));                   \
             QFAIL(qPrintable(f.what));                                        \

@@ -26,6 +26,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QByteArray file_bytes(const QString& path)
@@ -149,6 +152,48 @@ private slots:
         });
         QCOMPARE(file_bytes(settings_file).split('\n').value(3), QByteArray("6\r"));
         Einstellungen->CheckBox7->setChecked(true);
+    }
+
+    // A settings file that cannot be written (a folder stands under its
+    // name): the user reads which file and why in the interface language,
+    // and the dialog stays open with the choice made, to try again or cancel.
+    void failed_save_said_in_the_interface_language_data()
+    {
+        QTest::addColumn<int>("ui");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("German") << 0 << "Die Datei %1 wurde nicht gespeichert: %2. Die bisherige Datei bleibt unverändert."
+                                << "Fehler";
+        QTest::newRow("English") << 1 << "The file %1 was not saved: %2. The previous file is unchanged." << "Error";
+    }
+    void failed_save_said_in_the_interface_language()
+    {
+        QFETCH(int, ui);
+        QFETCH(QString, said);
+        QFETCH(QString, caption);
+        QVERIFY(QDir().mkpath(settings_file + "/belegt"));
+        ZelPlan->BS_OF->setTag(ui);
+        Einstellungen->Panel9->setCaption(QString::number(ui));
+        ScriptedDialogHost host;
+        bool stayed_open = false;
+        host.onShowModal([&](QWidget*) {
+            Einstellungen->CheckBox7->setChecked(false);
+            Einstellungen->BitBtn1->Click();
+            stayed_open = Einstellungen->isVisible() && !Einstellungen->CheckBox7->checked();
+            Einstellungen->BitBtn2->Click();
+            return Einstellungen->modalResult();
+        });
+        Einstellungen->ShowModal();
+        const bool folder_kept = QFileInfo(settings_file + "/belegt").isDir();
+        QDir(settings_file).removeRecursively();
+        ZelPlan->BS_OF->setTag(0);
+        Einstellungen->CheckBox7->setChecked(true);
+        QVERIFY(stayed_open);
+        QVERIFY(folder_kept);
+        QCOMPARE(host.messages().size(), std::size_t(1));
+        const ScriptedDialogHost::Message& m = host.messages().front();
+        QCOMPARE(m.text, said.arg(QDir::toNativeSeparators(settings_file), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        QCOMPARE(m.caption, caption);
     }
 
     // One language choice: the flag menu and the settings dialog both apply

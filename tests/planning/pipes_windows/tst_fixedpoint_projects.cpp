@@ -36,6 +36,9 @@
 
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 TStatusBar* fpp_status(int module)
@@ -363,6 +366,46 @@ private slots:
         QCOMPARE(LBogen->Panel34->caption(), title);
         QCOMPARE(LBogen->StatusBar1->Panels(0)->text(), lookup_text(347));
         QCOMPARE(find_named_as<TMenuItem>(ZelPlan, QStringLiteral("Speichernunter3"))->tag(), 0);
+    }
+
+    // Each module's failed save, through its menu as the user saves: the
+    // message names the file and the system's reason in the interface
+    // language, and says that the file as it was stays.
+    void failed_save_names_file_and_reason_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("ui");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("L-bend, German") << 0 << 0 << "Die Datei ";
+        QTest::newRow("U-bend, German") << 1 << 0 << "Die Datei ";
+        QTest::newRow("axial, English") << 2 << 1 << "The file ";
+        QTest::newRow("fixed points, English") << 3 << 1 << "The file ";
+    }
+    void failed_save_names_file_and_reason()
+    {
+        QFETCH(int, module);
+        QFETCH(int, ui);
+        QFETCH(QString, start);
+        ZelPlan->BS_OF->setTag(ui);
+        // A file stands where the folder of the chosen name should be.
+        const QString blocker = dir_.filePath(QStringLiteral("eine_datei"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString target = blocker + QStringLiteral("/projekt.fpl");
+        host_->answerFile(target);
+        fpp_click(fpp_save_as_items[module]);
+        const QString stored = lookup_text(1360);
+        ZelPlan->BS_OF->setTag(0);
+        QCOMPARE(host_->messages().size(), size_t(1));
+        const QString text = host_->messages().front().text;
+        QVERIFY2(stored.startsWith(start), qPrintable(stored));
+        QCOMPARE(text, stored.arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(target)), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(text));
+        QVERIFY(QFileInfo(blocker).isFile());
+        QVERIFY(!QFileInfo::exists(target));
+        fpp_unmark(module);
     }
 
     void new_asks_while_changed()

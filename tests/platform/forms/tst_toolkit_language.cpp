@@ -50,6 +50,24 @@ private slots:
         QCOMPARE(use_toolkit_language(language), translated);
         QCOMPARE(cancel_caption(), cancel);
     }
+
+    /// The save dialog asks before it replaces a file; under German the
+    /// question was English.
+    void overwrite_question_follows_the_interface_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("German") << "de" << "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?";
+        QTest::newRow("English") << "en" << "%1 already exists.\nDo you want to replace it?";
+    }
+    void overwrite_question_follows_the_interface_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, question);
+        use_toolkit_language(language);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+                 question);
+    }
 };
 
 PONTIX_TEST_MAIN(TestToolkitLanguage)
