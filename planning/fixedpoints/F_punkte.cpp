@@ -581,6 +581,12 @@ void TFestp_01::FormActivate(TObject*)
     Panel69->setCaption(two + lookup_text(217) + QStringLiteral(" Da"));
     Panel61->setCaption(two + lookup_text(95));
     Panel67->setCaption(two + lookup_text(283) + QStringLiteral(" s"));
+    // The dimension texts of a chosen pipe are data of the project: only the
+    // bare captions are translated, as the bends do.
+    if (!Panel91->caption().endsWith(QStringLiteral(" mm")))
+        Panel91->setCaption(lookup_text(283));
+    if (!Panel89->caption().endsWith(QStringLiteral(" mm")))
+        Panel89->setCaption(lookup_text(482));
     Panel65->setCaption(two + lookup_text(251) + QStringLiteral(" LST"));
     Panel63->setCaption(two + lookup_text(6) + QStringLiteral(" H"));
     Panel42->setCaption(lookup_text(219) + QStringLiteral(" G"));
