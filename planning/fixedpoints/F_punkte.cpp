@@ -421,6 +421,10 @@ double TFestp_01::pipe_weight() const
 {
     if (takenOverWeight_)
         return *takenOverWeight_;
+    // Without a diameter there is no pipe: the dialog's row is none of the
+    // project's (after "Neu" it still stands on some pipe of its list).
+    if (parse_number(Edit2->text()) <= 0)
+        return 0;
     return DF_RL_FPunkt ? parse_number(DF_RL_FPunkt->Panel9->caption()) : 0;
 }
 

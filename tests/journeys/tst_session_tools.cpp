@@ -557,10 +557,13 @@ private slots:
                     for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4"})
                         if (journey::shown_number(got.value(QLatin1String(e))) != 0)
                             found << QStringLiteral("after Neu the trestle's %1 reads \"%2\"").arg(QLatin1String(e), got.value(QLatin1String(e)));
+                    // No pipe, no weight.
+                    if (journey::shown_number(got.value(QStringLiteral("Panel16"))) != 0)
+                        found << QStringLiteral("after Neu the trestle's pipe weighs \"%1\"").arg(got.value(QStringLiteral("Panel16")));
                     if (!got.value(QStringLiteral("Edit5")).isEmpty())
                         found << QStringLiteral("after Neu the trestle's distance reads \"%1\"").arg(got.value(QStringLiteral("Edit5")));
                     notFresh << QStringList{QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Edit4"),
-                                            QStringLiteral("Edit5"), QStringLiteral("Panel17"), QStringLiteral("Panel18"), QStringLiteral("Panel20"),
+                                            QStringLiteral("Edit5"), QStringLiteral("Panel16"), QStringLiteral("Panel17"), QStringLiteral("Panel18"), QStringLiteral("Panel20"),
                                             QStringLiteral("Panel21"), QStringLiteral("Panel22"), QStringLiteral("Panel24"), QStringLiteral("Panel25"),
                                             QStringLiteral("Panel26"), QStringLiteral("Panel27"), QStringLiteral("Panel28"), QStringLiteral("Panel39"),
                                             QStringLiteral("Panel50")};
