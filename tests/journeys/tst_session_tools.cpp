@@ -658,6 +658,10 @@ private slots:
                 const QRect spot = QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()).intersected(drawing);
                 j.check(!spot.isEmpty(), QStringLiteral("the rail's picture stands outside the drawing"));
                 j.shot(QStringLiteral("rail_picture_%1").arg(how), main);
+                // The picture is a window of its own above the drawing: the
+                // screen shows it, a grab of the main window does not.
+                if (const QString pictures = qEnvironmentVariable("PONTIX_SCREENSHOTS"); !pictures.isEmpty())
+                    grab(drawing).save(pictures + QStringLiteral("/tools_rail_picture_screen_shown_%1.png").arg(how));
 
                 j.step(QStringLiteral("close the rail selection: %1").arg(how));
                 if (escape)
