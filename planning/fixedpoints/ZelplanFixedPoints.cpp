@@ -742,8 +742,19 @@ void fpc_take_face(FpcFreshFace& face, TForm* window, TDF_RL_LBogen* dialog, Fil
 // own recalculation runs once afterwards.
 void fpc_put_face(const FpcFreshFace& face)
 {
+    // A radio group first and with its event: the dialog's unit refills the
+    // list of thicknesses whose choice is put back below.
+    for (const FpcFreshFace::Entry& e : face.entries)
+        if (auto* group = dynamic_cast<TRadioGroup*>(e.control); group && group->itemIndex() != e.index)
+            group->setItemIndex(e.index);
     for (const FpcFreshFace::Entry& e : face.entries) {
         TControl* c = e.control;
+        if (dynamic_cast<TRadioGroup*>(c)) {
+            c->setTag(e.tag);
+            c->setEnabled(e.enabled);
+            c->setVisible(!e.hidden);
+            continue;
+        }
         const TNotifyEvent click = c->OnClick;
         c->OnClick = nullptr;
         if (auto* edit = dynamic_cast<TEdit*>(c)) {
@@ -764,8 +775,6 @@ void fpc_put_face(const FpcFreshFace& face)
             list->setItemIndex(e.index);
             if (e.index < 0)
                 list->setText(e.text);
-        } else if (auto* group = dynamic_cast<TRadioGroup*>(c)) {
-            group->setItemIndex(e.index);
         } else if (e.caption) {
             c->setCaption(e.text);
         }
