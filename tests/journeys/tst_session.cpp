@@ -101,6 +101,18 @@ void answer_question(Journey& j, Answer how, const QString& picture, QStringList
     });
 }
 
+// The start page as at program start: no progress bar of the start-up,
+// no empty box.
+void check_start_page(Journey& j)
+{
+    QWidget* start = j.find(QStringLiteral("WERBUNG"));
+    j.check(start && start->isVisible(), QStringLiteral("the start page is not shown"));
+    for (const QString& stale : {QStringLiteral("ProgressBar1"), QStringLiteral("Panel11")}) {
+        QWidget* w = j.find(stale, start);
+        j.check(!w || !w->isVisible(), QStringLiteral("the start page shows %1").arg(stale));
+    }
+}
+
 // The main window's close box.
 void close_box(Journey& j)
 {
@@ -263,14 +275,7 @@ private slots:
                 j.check(lines.value(0) == file && lines.value(1) == other,
                         QStringLiteral("after leaving the module the recent list reads %1").arg(lines.join(QStringLiteral(" | "))));
                 j.shot(QStringLiteral("item10_start_page"), j.main_window());
-                // The start page as at program start: no progress bar of the
-                // start-up, no empty box.
-                QWidget* start = j.find(QStringLiteral("WERBUNG"));
-                j.check(start && start->isVisible(), QStringLiteral("the start page is not shown"));
-                for (const QString& stale : {QStringLiteral("ProgressBar1"), QStringLiteral("Panel11")}) {
-                    QWidget* w = j.find(stale, start);
-                    j.check(!w || !w->isVisible(), QStringLiteral("the start page shows %1").arg(stale));
-                }
+                check_start_page(j);
 
                 j.step(QStringLiteral("Beenden on the start page"));
                 QWidget* main = j.main_window();
@@ -524,6 +529,7 @@ private slots:
             j.choose_menu(menu_path(j, QStringLiteral("Beenden6")));
             j.check(!window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend is still shown"));
             j.shot(QStringLiteral("item10_start_page"), main);
+            check_start_page(j);
 
             j.step(QStringLiteral("Beenden on the start page"));
             j.choose_menu(start_page_exit(j));
