@@ -12,6 +12,8 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+
+#include <QFontMetrics>
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Grids.h"
@@ -303,6 +305,12 @@ void editor_conditional(QWidget*)
         Graph01->setCaption(lookup_text(405));
     if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))
         modified->setText(lookup_text(347));
+    // The panel of the modified mark holds the mark whole in every language.
+    if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0)) {
+        const int needed = QFontMetrics(Graph01->StatusBar1->font()).horizontalAdvance(lookup_text(347)) + 10;
+        if (modified->width() < needed)
+            modified->setWidth(needed);
+    }
     // The sum of the loads keeps its figures under the new heading.
     if (TStatusPanel* sum = Graph01->StatusBar1->Panels(3)) {
         const int heading = store_text_prefix(sum->text(), 392);
