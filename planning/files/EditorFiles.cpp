@@ -197,12 +197,6 @@ void TGraph01::Speichern1Click(TObject* Sender)
 
 void TGraph01::FormClose(TObject*, TCloseAction& Action)
 {
-    const QStringList list = file_rules::recent_after_close(read_recent_list(), current_file());
-    try {
-        save_lines(list, recent_list_path());
-    } catch (const EInOutError&) {
-    }
-    show_recent_list(list);
     saveDeclined = false;
     if (change_mark::construction_changed()) {
         // Escape and the close box cancel: the module stays, nothing is lost.
@@ -222,6 +216,14 @@ void TGraph01::FormClose(TObject*, TCloseAction& Action)
             return;
         }
     }
+    // The recent list is written only now that the module is really left:
+    // a cancelled question leaves the settings as they were.
+    const QStringList list = file_rules::recent_after_close(read_recent_list(), current_file());
+    try {
+        save_lines(list, recent_list_path());
+    } catch (const EInOutError&) {
+    }
+    show_recent_list(list);
     if (Statik1)
         Statik1->Close();
 }

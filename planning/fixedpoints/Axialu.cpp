@@ -494,6 +494,12 @@ void TAxial::FormActivate(TObject*)
     Panel52->setCaption(lookup_text(1048) + b + lookup_text(138) + b + lookup_text(1046));
     Panel109->setCaption(lookup_text(215));
     Panel112->setCaption(lookup_text(283));
+    // The dimension texts of a chosen pipe are data of the project: only the
+    // bare captions are translated, as the bends do.
+    if (!Panel30->caption().endsWith(QStringLiteral(" mm")))
+        Panel30->setCaption(lookup_text(283));
+    if (!Panel39->caption().endsWith(QStringLiteral(" mm")))
+        Panel39->setCaption(lookup_text(482));
     Panel121->setCaption(lookup_text(493));
     Panel27->setCaption(lookup_text(223));
     // The caption has its panel's width less the bevels.

@@ -424,6 +424,10 @@ double TFestp_01::pipe_weight() const
 {
     if (takenOverWeight_)
         return *takenOverWeight_;
+    // Without a diameter there is no pipe: the dialog's row is none of the
+    // project's (after "Neu" it still stands on some pipe of its list).
+    if (parse_number(Edit2->text()) <= 0)
+        return 0;
     return DF_RL_FPunkt ? parse_number(DF_RL_FPunkt->Panel9->caption()) : 0;
 }
 
@@ -584,6 +588,12 @@ void TFestp_01::FormActivate(TObject*)
     Panel69->setCaption(two + lookup_text(217) + QStringLiteral(" Da"));
     Panel61->setCaption(two + lookup_text(95));
     Panel67->setCaption(two + lookup_text(283) + QStringLiteral(" s"));
+    // The dimension texts of a chosen pipe are data of the project: only the
+    // bare captions are translated, as the bends do.
+    if (!Panel91->caption().endsWith(QStringLiteral(" mm")))
+        Panel91->setCaption(lookup_text(283));
+    if (!Panel89->caption().endsWith(QStringLiteral(" mm")))
+        Panel89->setCaption(lookup_text(482));
     Panel65->setCaption(two + lookup_text(251) + QStringLiteral(" LST"));
     Panel63->setCaption(two + lookup_text(6) + QStringLiteral(" H"));
     Panel42->setCaption(lookup_text(219) + QStringLiteral(" G"));

@@ -78,6 +78,8 @@ public:
     int typePicture = 45;   // which type picture Image2 shows
 
     void Edit1Change(TObject* Sender);
+    // A new project carries no pipe taken over from another module.
+    void forget_taken_over_pipe() { takenOverWeight_.reset(); }
     void Edit1Exit(TObject* Sender);
     void Edit5KeyPress(TObject* Sender, QChar& Key);
     void CheckBox3Click(TObject* Sender);

@@ -644,18 +644,173 @@ void TZelPlan::start_fixed_point(int module)
         LBogen->Edit2Change(this);
     if (module == 1 && UBogen)
         UBogen->Edit2Change(this);
+    take_fresh_fixed_point_face(module);
     change_mark::fixed_point_started_once(module);
 }
 
 // ---------------------------------------------------------------------- New
 
+namespace {
+
+// What a module and its pipe dialog show when the module is first started:
+// the state "Neu" brings back, so that nothing of the previous project (its
+// insulation, temperatures, material, friction, the dialog's choices that
+// the writer saves) stays beside the emptied fields. Captions of the
+// window's own labels are left out: they follow the language.
+struct FpcFreshFace {
+    struct Entry {
+        TControl* control = nullptr;
+        QString text;
+        int index = 0;
+        int tag = 0;
+        bool on = false;
+        bool enabled = true;
+        bool hidden = false;
+        bool caption = false;
+    };
+    std::vector<Entry> entries;
+    TStringGrid* grid = nullptr;
+    int gridRow = 0;
+    bool taken = false;
+};
+
+FpcFreshFace fpc_faces[4];
+
+// The panels and labels that show project data (the rest are captions).
+QStringList fpc_data_captions(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::LBend:
+    case FileKind::UBend:
+        return {QStringLiteral("Panel13"), QStringLiteral("Panel20"), QStringLiteral("Panel22"), QStringLiteral("Panel23"),
+                QStringLiteral("Panel24"), QStringLiteral("Panel27"), QStringLiteral("Panel53"), QStringLiteral("Panel36"),
+                QStringLiteral("Label32"), QStringLiteral("Panel52"), QStringLiteral("Panel54")};
+    case FileKind::Axial:
+        return {QStringLiteral("Panel13"), QStringLiteral("Panel20"), QStringLiteral("Panel21"), QStringLiteral("Panel24"),
+                QStringLiteral("Panel53"), QStringLiteral("Panel36"), QStringLiteral("Label32"), QStringLiteral("Panel52"),
+                QStringLiteral("Panel54")};
+    case FileKind::Trestle:
+        return {QStringLiteral("Panel11"), QStringLiteral("Panel12"), QStringLiteral("Panel16"), QStringLiteral("Panel18"),
+                QStringLiteral("Panel19"), QStringLiteral("Panel86"), QStringLiteral("Panel89"), QStringLiteral("Panel91")};
+    }
+    return {};
+}
+
+void fpc_take_face(FpcFreshFace& face, TForm* window, TDF_RL_LBogen* dialog, FileKind kind)
+{
+    const QStringList captions = fpc_data_captions(kind);
+    const auto take = [&](QWidget* root, bool ofDialog) {
+        for (TControl* c : root->findChildren<TControl*>()) {
+            FpcFreshFace::Entry e;
+            e.control = c;
+            e.enabled = c->isEnabled();
+            e.hidden = c->isHidden();
+            e.tag = c->tag();
+            if (auto* edit = dynamic_cast<TEdit*>(c)) {
+                e.text = edit->text();
+            } else if (auto* box = dynamic_cast<TCheckBox*>(c)) {
+                e.on = box->checked();
+            } else if (auto* b = dynamic_cast<TSpeedButton*>(c)) {
+                e.on = b->down();
+                // The dialog's insulation toggle names its state.
+                e.caption = ofDialog;
+                e.text = b->caption();
+            } else if (auto* list = dynamic_cast<TComboBox*>(c)) {
+                e.index = list->itemIndex();
+                e.text = list->text();
+            } else if (auto* group = dynamic_cast<TRadioGroup*>(c)) {
+                e.index = group->itemIndex();
+            } else if (ofDialog ? c->objectName() == QLatin1String("Panel9") : captions.contains(c->objectName())) {
+                // The dialog's Panel9 holds the weight per metre of its pipe.
+                e.caption = true;
+                e.text = c->caption();
+            } else if (!dynamic_cast<TButton*>(c)) {
+                continue;
+            }
+            face.entries.push_back(e);
+        }
+    };
+    take(window, false);
+    if (dialog) {
+        take(dialog, true);
+        face.grid = dialog->StringGrid1;
+        face.gridRow = dialog->StringGrid1->row();
+    }
+    face.taken = true;
+}
+
+// Puts the face back without running the controls' events: the module's
+// own recalculation runs once afterwards.
+void fpc_put_face(const FpcFreshFace& face)
+{
+    // A radio group first and with its event: the dialog's unit refills the
+    // list of thicknesses whose choice is put back below.
+    for (const FpcFreshFace::Entry& e : face.entries)
+        if (auto* group = dynamic_cast<TRadioGroup*>(e.control); group && group->itemIndex() != e.index)
+            group->setItemIndex(e.index);
+    for (const FpcFreshFace::Entry& e : face.entries) {
+        TControl* c = e.control;
+        if (dynamic_cast<TRadioGroup*>(c)) {
+            c->setTag(e.tag);
+            c->setEnabled(e.enabled);
+            c->setVisible(!e.hidden);
+            continue;
+        }
+        const TNotifyEvent click = c->OnClick;
+        c->OnClick = nullptr;
+        if (auto* edit = dynamic_cast<TEdit*>(c)) {
+            const TNotifyEvent change = edit->OnChange;
+            edit->OnChange = nullptr;
+            edit->setText(e.text);
+            edit->OnChange = change;
+        } else if (auto* box = dynamic_cast<TCheckBox*>(c)) {
+            box->setChecked(e.on);
+        } else if (auto* b = dynamic_cast<TSpeedButton*>(c)) {
+            if (e.on)
+                b->setDown(true);
+            else if (b->groupIndex() == 0)
+                b->setDown(false);
+            if (e.caption)
+                b->setCaption(e.text);
+        } else if (auto* list = dynamic_cast<TComboBox*>(c)) {
+            list->setItemIndex(e.index);
+            if (e.index < 0)
+                list->setText(e.text);
+        } else if (e.caption) {
+            c->setCaption(e.text);
+        }
+        c->OnClick = click;
+        c->setTag(e.tag);
+        c->setEnabled(e.enabled);
+        if (!dynamic_cast<TEdit*>(c) && !dynamic_cast<TSpeedButton*>(c))
+            c->setVisible(!e.hidden);
+    }
+    if (face.grid && face.gridRow < face.grid->rowCount())
+        face.grid->setRow(face.gridRow);
+}
+
+}  // namespace
+
+void TZelPlan::take_fresh_fixed_point_face(int module)
+{
+    FpcFreshFace& face = fpc_faces[module];
+    if (face.taken)
+        return;
+    const FileKind kind = FileKind(module);
+    TForm* windows[] = {LBogen, UBogen, Axial, Festp_01};
+    fpc_take_face(face, windows[module], fpc_dialog(kind), kind);
+}
+
+
+// A fixed-point project is no construction: the question asks to save the
+// changes, under the module's title.
 bool TZelPlan::ask_to_save_fixed_point(int module)
 {
     if (!change_mark::fixed_point_changed(module))
         return true;
     const FixedPointModule m = fpc_module(FileKind(module));
     const int answer =
-        Application->MessageBox(lookup_text(295), fpc_title_text(m.kind), MB_YESNOCANCEL | MB_ICONQUESTION);
+        Application->MessageBox(lookup_text(562), fpc_title_text(m.kind), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDNO)
         return true;
     if (answer != IDYES)
@@ -677,6 +832,9 @@ void TZelPlan::new_fixed_point(int module)
         return;
     const FileKind kind = FileKind(module);
     const FixedPointModule m = fpc_module(kind);
+    // First everything back as the module started; then the steps of "Neu"
+    // itself, whose change events recalculate what the window shows.
+    fpc_put_face(fpc_faces[module]);
     if (kind == FileKind::LBend || kind == FileKind::UBend) {
         TBendWindow* w = fpc_bend(kind);
         for (TEdit* e : {w->Edit1, w->Edit2, w->Edit12, w->Edit13})
@@ -685,6 +843,9 @@ void TZelPlan::new_fixed_point(int module)
         w->show_no_pipe();
         if (kind == FileKind::LBend)
             w->CheckBox2->setChecked(false);
+        // A field that was empty already ran no change event: the results
+        // follow the new project here.
+        w->Edit2Change(this);
         w->PaintBox1->Invalidate();
     } else if (kind == FileKind::Axial) {
         TAxial* w = Axial;
@@ -705,6 +866,7 @@ void TZelPlan::new_fixed_point(int module)
         for (TEdit* e : {w->Edit9, w->Edit6, w->Edit7})
             e->setEnabled(true);
         w->CheckBox3->setChecked(false);
+        w->forget_taken_over_pipe();
     }
     m.status->Panels(2)->setText(QString());
     if (kind == FileKind::Trestle)

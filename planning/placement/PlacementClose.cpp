@@ -13,6 +13,10 @@ void end_placement_mode()
     // The picture that followed the pointer goes with the placement.
     if (Image_BT && Image_BT->isVisible())
         Image_BT->Hide();
+    // So does the preview box over the drawing's corner: with no element
+    // pending it would stay there as an empty grey square.
+    if (Graph01 && Graph01->PaintBox3->isVisible())
+        Graph01->PaintBox3->Hide();
 }
 
 void close_on_escape(TForm* form)

@@ -283,6 +283,9 @@ void TDF_Kraft::finish()
     setTag(-1);
     if (DataModule1->ADOQuery_BE_ohne->Active())
         DataModule1->ADOQuery_BE_ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    // The element list shows the load at once, as it shows a placed holder.
+    if (DBTeile)
+        DBTeile->FormActivate(nullptr);
 }
 
 void TDF_Kraft::BitBtn1Click(TObject*)

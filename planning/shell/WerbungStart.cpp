@@ -95,6 +95,9 @@ void TWERBUNG::build_start_window()
         Edit1->setText(ZelPlan->Edit2->text());
         pfad_dat->setText(ZelPlan->pfad_dat->text());
     }
+    // Panel11 only keeps the automatic recalculation's flag for the
+    // autosave; it is nothing a user reads.
+    Panel11->setVisible(false);
     ProgressBar1->setBounds(20, 20, 300, 17);
     ProgressBar1->setMax(105);
 }
@@ -261,6 +264,9 @@ void TWERBUNG::Timer1Timer(TObject*)
     if (n > 30 && fadedIn) {
         if (n >= 35)
             Timer1->setEnabled(false);
+        // The workbench is in front: a user who comes back to the start
+        // page after leaving the modules finds no stale progress bar there.
+        ProgressBar1->setVisible(false);
         hand_over();
         write_data_folder_files();
     }

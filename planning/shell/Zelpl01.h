@@ -400,6 +400,8 @@ public:
     // save did not happen.
     bool ask_to_save_fixed_point(int module);
     void new_fixed_point(int module);
+    // Keeps what a module shows at its first start, for "Neu" to bring back.
+    void take_fresh_fixed_point_face(int module);
     // Raises EInOutError when the file cannot be written; the module's file
     // name, title and change mark then stay as they were.
     void write_fixed_point_file(int module, bool saveAs);

@@ -395,10 +395,11 @@ private:
         return false;   // unexpected: the journey notes it and the step fails
     }
 
-    // A question that offers to save the construction before it goes on.
+    // A question that offers to save the construction (or a fixed-point
+    // project) before it goes on.
     static bool save_question(const QString& text)
     {
-        for (int n : {295, 1369, 1470, 1471})
+        for (int n : {295, 562, 1369, 1470, 1471})
             if (text.contains(lookup_text(n)))
                 return true;
         return false;

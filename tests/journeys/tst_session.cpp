@@ -101,6 +101,18 @@ void answer_question(Journey& j, Answer how, const QString& picture, QStringList
     });
 }
 
+// The start page as at program start: no progress bar of the start-up,
+// no empty box.
+void check_start_page(Journey& j)
+{
+    QWidget* start = j.find(QStringLiteral("WERBUNG"));
+    j.check(start && start->isVisible(), QStringLiteral("the start page is not shown"));
+    for (const QString& stale : {QStringLiteral("ProgressBar1"), QStringLiteral("Panel11")}) {
+        QWidget* w = j.find(stale, start);
+        j.check(!w || !w->isVisible(), QStringLiteral("the start page shows %1").arg(stale));
+    }
+}
+
 // The main window's close box.
 void close_box(Journey& j)
 {
@@ -225,6 +237,17 @@ private slots:
                     const char* picture;
                 } cancels[] = {{Answer::Escape, "item3_escape"}, {Answer::CloseBox, "item3_close_box"},
                                {Answer::Cancel, "item3_cancel"}};
+                // Another file on top of the recent list on disk: leaving the
+                // module puts this one back on top, cancelling leaves it.
+                const QString recentList = qEnvironmentVariable("XDG_DATA_HOME") +
+                                           QStringLiteral("/Qxr_Pontix_DATA_E/Data/pontix300.qxr");
+                const QString other = journey::work_folder() + QStringLiteral("/other.stk");
+                {
+                    QFile list(recentList);
+                    j.check(list.open(QIODevice::WriteOnly), QStringLiteral("the recent list %1 cannot be written").arg(recentList));
+                    list.write(QByteArray("\xEF\xBB\xBF") + (other + QStringLiteral("\r\n") + file + QStringLiteral("\r\n")).toUtf8());
+                }
+                const QByteArray listed = bytes_of(recentList);
                 for (const auto& c : cancels) {
                     j.step(QStringLiteral("leave the statics module, answer %1").arg(QLatin1String(c.picture)));
                     QStringList seen;
@@ -236,6 +259,9 @@ private slots:
                     j.check(statics_shown(j), QStringLiteral("the statics module was left"));
                     expect_mark(j, QStringLiteral("Graph01"), true);
                     j.check(bytes_of(file) == saved, QStringLiteral("the file changed"));
+                    j.check(bytes_of(recentList) == listed,
+                            QStringLiteral("the recent list was written although the module stayed:\n%1")
+                                .arg(QString::fromUtf8(bytes_of(recentList))));
                 }
                 j.shot(QStringLiteral("item3_kept"), j.main_window());
 
@@ -245,7 +271,11 @@ private slots:
                 wait_answered(j);
                 j.check(!statics_shown(j), QStringLiteral("the statics module is still shown"));
                 j.check(bytes_of(file) == saved, QStringLiteral("the file changed after No"));
+                const QStringList lines = QString::fromUtf8(bytes_of(recentList)).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+                j.check(lines.value(0) == file && lines.value(1) == other,
+                        QStringLiteral("after leaving the module the recent list reads %1").arg(lines.join(QStringLiteral(" | "))));
                 j.shot(QStringLiteral("item10_start_page"), j.main_window());
+                check_start_page(j);
 
                 j.step(QStringLiteral("Beenden on the start page"));
                 QWidget* main = j.main_window();
@@ -434,7 +464,9 @@ private slots:
             j.choose_menu(menu_path(j, QStringLiteral("Beenden8")));
             wait_answered(j);
             j.check(main->isVisible(), QStringLiteral("the program ended"));
-            j.check(seen.size() == 1, QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
+            // A fixed-point project is no construction: its own question.
+            j.check(seen.size() == 1 && seen[0].endsWith(QStringLiteral(": ") + lookup_text(562)),
+                    QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
             expect_mark(j, QStringLiteral("Festp_01"), true);
 
             j.step(QStringLiteral("a changed construction too"));
@@ -452,7 +484,8 @@ private slots:
             close_box(j);
             wait_answered(j);
             j.check(main->isVisible(), QStringLiteral("the program ended"));
-            j.check(seen.size() == 2 && seen[0].startsWith(lookup_text(404)) && !seen[1].startsWith(lookup_text(404)),
+            j.check(seen.size() == 2 && seen[0] == lookup_text(404) + QStringLiteral(": ") + lookup_text(295) &&
+                        !seen[1].startsWith(lookup_text(404)) && seen[1].endsWith(QStringLiteral(": ") + lookup_text(562)),
                     QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
             expect_mark(j, QStringLiteral("Graph01"), true);
             j.shot(QStringLiteral("item9_kept"), main);
@@ -496,6 +529,7 @@ private slots:
             j.choose_menu(menu_path(j, QStringLiteral("Beenden6")));
             j.check(!window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend is still shown"));
             j.shot(QStringLiteral("item10_start_page"), main);
+            check_start_page(j);
 
             j.step(QStringLiteral("Beenden on the start page"));
             j.choose_menu(start_page_exit(j));

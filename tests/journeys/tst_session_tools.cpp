@@ -8,6 +8,10 @@
 
 #include "TextLookup.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+
 namespace session_tools {
 
 using journey::Journey;
@@ -89,6 +93,42 @@ void click_empty_canvas(Journey& j)
     Journey::settle(200);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
     Journey::settle(300);
+}
+
+// Everything a user reads on a module window: each shown control's text,
+// tick, pressed state and whether it can be used, by designer name. The
+// sketch and the status bar (the window's own state) stay out.
+QMap<QString, QString> module_face(QWidget* window)
+{
+    QMap<QString, QString> face;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || !dynamic_cast<TControl*>(w) || !w->isVisibleTo(window))
+            continue;
+        if (name == QLatin1String("PaintBox1") || name == QLatin1String("StatusBar1"))
+            continue;
+        QString seen = journey::shown_text(w).trimmed();
+        if (auto* c = dynamic_cast<TCheckBox*>(w))
+            seen += c->checked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        if (auto* b = dynamic_cast<TSpeedButton*>(w))
+            seen += b->down() ? QStringLiteral(" (down)") : QString();
+        if (!w->isEnabled())
+            seen += QStringLiteral(" (disabled)");
+        face.insert(name, seen);
+    }
+    return face;
+}
+
+QStringList face_differences(const QMap<QString, QString>& want, const QMap<QString, QString>& got)
+{
+    QStringList out;
+    for (auto it = want.begin(); it != want.end(); ++it)
+        if (got.value(it.key(), QStringLiteral("<not shown>")) != it.value())
+            out << QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(it.key(), got.value(it.key(), QStringLiteral("<not shown>")), it.value());
+    for (auto it = got.begin(); it != got.end(); ++it)
+        if (!want.contains(it.key()))
+            out << QStringLiteral("%1: \"%2\" shown, not shown on a fresh start").arg(it.key(), it.value());
+    return out;
 }
 
 }  // namespace session_tools
@@ -450,6 +490,255 @@ private slots:
             for (const QString& old : {QStringLiteral("60,3"), QStringLiteral("2,90"), QStringLiteral("13,18"), QStringLiteral("DIN")})
                 j.check(!now.join(QLatin1Char('|')).contains(old),
                         QStringLiteral("after Neu the pipe panel still reads %1").arg(now.join(QStringLiteral(" | "))));
+        });
+    }
+    /// After "Neu" every module still showed the previous project's
+    /// insulation, its "mit Isolierung" tick and its temperatures beside
+    /// emptied fields. What a module shows after "Neu" is what it shows when
+    /// started fresh, read control by control from the screen.
+    void every_fixed_point_module_shows_a_new_project_after_new()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session_tools"), QStringLiteral("fixed_all")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fixed_all"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("tools_fixed_new"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const struct {
+                const char* name;
+                const char* start;
+                const char* sample;
+                const char* window;
+            } modules[] = {{"lbend", "SpeedButton33", "SpeedButton47", "LBogen"},
+                           {"ubend", "SpeedButton1", "SpeedButton48", "UBogen"},
+                           {"axial", "SpeedButton3", "SpeedButton49", "Axial"},
+                           {"trestle", "SpeedButton8", "SpeedButton50", "Festp_01"}};
+            QStringList found;
+            for (const auto& m : modules) {
+                const QString name = QString::fromLatin1(m.name);
+                j.step(QStringLiteral("%1: started fresh").arg(name));
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Festpunkte"), main);
+                j.click(QString::fromLatin1(m.start), main);
+                j.wait_for([&] { QWidget* w = j.find(QString::fromLatin1(m.window)); return w && w->isVisible(); },
+                           QStringLiteral("the module window %1").arg(QLatin1String(m.window)));
+                j.settle(300);
+                QWidget* w = j.find(QString::fromLatin1(m.window));
+                j.shot(name + QStringLiteral("_fresh"), w);
+                const QMap<QString, QString> fresh = module_face(w);
+
+                j.step(QStringLiteral("%1: its sample").arg(name));
+                j.answer_every_message(QMessageBox::No);
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+                j.click(QString::fromLatin1(m.sample), main);
+                j.settle(500);
+                j.answer_every_message(QMessageBox::NoButton);
+                j.shot(name + QStringLiteral("_sample"), w);
+                j.check(face_differences(fresh, module_face(w)).size() > 3,
+                        QStringLiteral("the %1 sample shows little more than a fresh start").arg(name));
+
+                j.step(QStringLiteral("%1: File > Neu").arg(name));
+                j.answer_every_message(QMessageBox::No);
+                j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Neu")});
+                j.settle(500);
+                j.answer_every_message(QMessageBox::NoButton);
+                j.shot(name + QStringLiteral("_new"), w);
+                QMap<QString, QString> want = fresh, got = module_face(w);
+                // The title is the one "Neu" gives. The trestle's "Neu"
+                // formats its inputs and recalculates: the force, diameter,
+                // wall and span read 0, the distance stays empty, and the
+                // results are those of that calculation.
+                QStringList notFresh = {QStringLiteral("Panel34")};
+                if (name == QLatin1String("trestle")) {
+                    for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4"})
+                        if (journey::shown_number(got.value(QLatin1String(e))) != 0)
+                            found << QStringLiteral("after Neu the trestle's %1 reads \"%2\"").arg(QLatin1String(e), got.value(QLatin1String(e)));
+                    // No pipe, no weight.
+                    if (journey::shown_number(got.value(QStringLiteral("Panel16"))) != 0)
+                        found << QStringLiteral("after Neu the trestle's pipe weighs \"%1\"").arg(got.value(QStringLiteral("Panel16")));
+                    if (!got.value(QStringLiteral("Edit5")).isEmpty())
+                        found << QStringLiteral("after Neu the trestle's distance reads \"%1\"").arg(got.value(QStringLiteral("Edit5")));
+                    notFresh << QStringList{QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Edit4"),
+                                            QStringLiteral("Edit5"), QStringLiteral("Panel16"), QStringLiteral("Panel17"), QStringLiteral("Panel18"), QStringLiteral("Panel20"),
+                                            QStringLiteral("Panel21"), QStringLiteral("Panel22"), QStringLiteral("Panel24"), QStringLiteral("Panel25"),
+                                            QStringLiteral("Panel26"), QStringLiteral("Panel27"), QStringLiteral("Panel28"), QStringLiteral("Panel39"),
+                                            QStringLiteral("Panel50")};
+                }
+                for (const QString& n : notFresh)
+                    want.remove(n), got.remove(n);
+                const QStringList left = face_differences(want, got);
+                if (!left.isEmpty())
+                    found << QStringLiteral("after Neu the %1 shows what a fresh start does not:\n%2")
+                                 .arg(name, left.join(QLatin1Char('\n')));
+
+                j.step(QStringLiteral("%1: File > Beenden").arg(name));
+                j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Beenden")});
+                j.settle(300);
+                j.answer_every_message(QMessageBox::NoButton);
+            }
+            j.check(found.isEmpty(), found.join(QLatin1Char('\n')));
+        });
+    }
+    /// The rail's picture under the pointer left a grey rectangle over the
+    /// drawing when the rail selection was closed by its close box, and the
+    /// rail stayed armed. The picture is brought up as a user does (the rail
+    /// selection open, the pointer over the drawing), the selection closed
+    /// by Escape and by its close box; then the screen where the picture
+    /// stood shows the drawing again, and a right click places nothing.
+    void rail_picture_goes_with_its_selection_window()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session_tools"), QStringLiteral("rail_picture")));
+            return;
+        }
+        if (journey::part() != QLatin1String("rail_picture"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("tools_rail_picture"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("a construction at the left wall, no rail yet"));
+            journey::choose_kind(j, QStringLiteral("SpeedButton35"));
+            j.settle_after_calculation();
+            const QStringList wall = elements(j);
+            QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+            const QRect drawing(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+            const auto grab = [](const QRect& r) {
+                return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+            };
+            for (const bool escape : {true, false}) {
+                const QString how = escape ? QStringLiteral("escape") : QStringLiteral("closebox");
+                j.step(QStringLiteral("the rail selection open, the pointer over the drawing (%1)").arg(how));
+                // The element list is closed by its close box first: the
+                // rail's palette button closes it, and the drawing is
+                // compared without it.
+                if (QWidget* list = j.find(QStringLiteral("DBTeile")); list && list->isVisible()) {
+                    list->close();
+                    j.settle(300);
+                }
+                const QImage before = grab(drawing);
+                QWidget* form = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                             QStringLiteral("Datenmodul_NC"));
+                // A place of the drawing the selection window leaves free.
+                QPoint free(-1, -1);
+                for (int y = canvas->height() / 3; y < canvas->height() - 20 && free.x() < 0; y += 20)
+                    for (int x = canvas->width() - 80; x > 40 && free.x() < 0; x -= 20)
+                        if (QApplication::widgetAt(canvas->mapToGlobal(QPoint(x, y))) == canvas &&
+                            QApplication::widgetAt(canvas->mapToGlobal(QPoint(x - 60, y))) == canvas)
+                            free = QPoint(x, y);
+                j.check(free.x() >= 0, QStringLiteral("the rail selection covers the whole drawing"));
+                QWidget* picture = nullptr;
+                for (int i = 0; i < 10 && !(picture && picture->isVisible()); ++i) {
+                    QTest::mouseMove(canvas, free - QPoint(6 * i, 0));
+                    Journey::settle(40);
+                    picture = j.find(QStringLiteral("Image_BT"));
+                }
+                const auto tag_of = [&j](const char* name, const char* within) {
+                    auto* c = dynamic_cast<TControl*>(j.find(QLatin1String(name), j.find(QLatin1String(within))));
+                    return c ? QString::number(c->tag()) + QLatin1Char('/') + c->caption() + (c->isEnabled() ? QString() : QStringLiteral("(disabled)"))
+                             : QStringLiteral("none");
+                };
+                j.check(picture && picture->isVisible(),
+                        QStringLiteral("the rail's picture did not follow the pointer (mode %1, palette %2, hover %3, rail panel %4, x %5)")
+                            .arg(tag_of("PaintBox1", "Graph01"), tag_of("Panel6", "Statik1"), tag_of("Panel22", "ZelPlan"),
+                                 tag_of("Panel3", "Datenmodul_NC"), j.read(QStringLiteral("Edit1"), j.find(QStringLiteral("Graph01"))))
+                            + QStringLiteral(" under the pointer %1 in %2; picture %3 at %4,%5 %6x%7 parent %8")
+                                  .arg(QApplication::widgetAt(QCursor::pos()) ? QApplication::widgetAt(QCursor::pos())->objectName() : QStringLiteral("-"),
+                                       QApplication::widgetAt(QCursor::pos()) ? QApplication::widgetAt(QCursor::pos())->window()->objectName() : QStringLiteral("-"),
+                                       picture ? QStringLiteral("exists") : QStringLiteral("none"))
+                                  .arg(picture ? picture->x() : 0).arg(picture ? picture->y() : 0)
+                                  .arg(picture ? picture->width() : 0).arg(picture ? picture->height() : 0)
+                                  .arg(picture && picture->parentWidget() ? picture->parentWidget()->objectName() : QStringLiteral("-")));
+                j.settle(200);
+                const QRect spot = QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()).intersected(drawing);
+                j.check(!spot.isEmpty(), QStringLiteral("the rail's picture stands outside the drawing"));
+                j.shot(QStringLiteral("rail_picture_%1").arg(how), main);
+                // The picture is a window of its own above the drawing: the
+                // screen shows it, a grab of the main window does not.
+                if (const QString pictures = qEnvironmentVariable("PONTIX_SCREENSHOTS"); !pictures.isEmpty())
+                    grab(drawing).save(pictures + QStringLiteral("/tools_rail_picture_screen_shown_%1.png").arg(how));
+
+                j.step(QStringLiteral("close the rail selection: %1").arg(how));
+                if (escape)
+                    j.press_key(form, Qt::Key_Escape, QStringLiteral("Datenmodul_NC"));
+                else
+                    form->close();   // the window's close box
+                j.settle(300);
+                j.check(!form->isVisible(), QStringLiteral("the rail selection stayed open"));
+                j.check(!shown(j, QStringLiteral("Image_BT")), QStringLiteral("the rail's picture stays over the drawing"));
+                // The screen shows the drawing as it was before the selection
+                // opened: where the picture stood and everywhere else, no grey
+                // block left over.
+                const QImage after = grab(drawing);
+                const QString pictures = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+                if (!pictures.isEmpty()) {
+                    before.save(pictures + QStringLiteral("/tools_rail_picture_screen_before_%1.png").arg(how));
+                    after.save(pictures + QStringLiteral("/tools_rail_picture_screen_after_%1.png").arg(how));
+                }
+                const auto same_share = [&](const QRect& area) {
+                    qsizetype same = 0;
+                    for (int y = area.top(); y <= area.bottom(); ++y)
+                        for (int x = area.left(); x <= area.right(); ++x)
+                            same += after.pixel(x, y) == before.pixel(x, y);
+                    return double(same) / double(std::max<qsizetype>(1, qsizetype(area.width()) * area.height()));
+                };
+                const double atPicture = same_share(spot.translated(-drawing.topLeft()));
+                const double whole = same_share(QRect(QPoint(0, 0), drawing.size()));
+                // The largest block of changed pixels, by rows and columns.
+                QRect changed;
+                for (int y = 0; y < after.height(); ++y)
+                    for (int x = 0; x < after.width(); ++x)
+                        if (after.pixel(x, y) != before.pixel(x, y))
+                            changed |= QRect(x, y, 1, 1);
+                j.shot(QStringLiteral("rail_picture_closed_%1").arg(how), main);
+                j.check(atPicture > 0.99 && whole > 0.99,
+                        QStringLiteral("after closing, the drawing is %1 % as before where the picture stood (%2,%3 %4x%5) and %6 % as a whole; changed: %7,%8 %9x%10")
+                            .arg(atPicture * 100, 0, 'f', 1).arg(spot.x()).arg(spot.y()).arg(spot.width()).arg(spot.height())
+                            .arg(whole * 100, 0, 'f', 1).arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height()));
+
+                j.step(QStringLiteral("a right click in the drawing after %1").arg(how));
+                click_empty_canvas(j);
+                j.check(!shown(j, QStringLiteral("Image_BT")), QStringLiteral("the drawing carries the rail on"));
+                j.check(!shown(j, QStringLiteral("Datenmodul_NC")), QStringLiteral("the click opened the rail selection again"));
+                j.check(elements(j) == wall,
+                        QStringLiteral("the click after closing placed something:\n%1").arg(elements(j).join(QLatin1Char('\n'))));
+            }
+        });
+    }
+    /// A load placed through the force dialog did not show in the open
+    /// element list until its window was activated; a holder did.
+    void placed_load_shows_in_the_element_list_at_once()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session_tools"), QStringLiteral("load_list")));
+            return;
+        }
+        if (journey::part() != QLatin1String("load_list"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("tools_load_list"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("the rail between two walls, its element list open"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            const QStringList before = elements(j);
+            j.check(shown(j, QStringLiteral("DBTeile")), QStringLiteral("the element list is not open"));
+
+            j.step(QStringLiteral("a point load through the force dialog"));
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("2000"), QStringLiteral("0,3"));
+            // Read as it stands, without activating the list's window.
+            const QStringList after = journey::element_rows(j);
+            j.shot(QStringLiteral("load_listed"), main);
+            j.check(after.size() == before.size() + 1,
+                    QStringLiteral("the element list shows %1 rows after the load, %2 before:\n%3")
+                        .arg(after.size()).arg(before.size()).arg(after.join(QLatin1Char('\n'))));
         });
     }
 };
