@@ -419,6 +419,10 @@ public:
             if (b->isVisible() && plain(b->caption()) == path.front())
                 top = b;
         check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
+        // The main window's timer brings the file commands up to date with
+        // the construction once a second: a user reaches for a menu a moment
+        // after his last step, and so does the journey.
+        settle(1000);
         // The menu's drop-down runs a message loop of its own, and the last
         // item may open a modal window: each item is clicked from a timer
         // once its menu shows, so that this journey goes on answering.
