@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "NumberRoutines.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "TextLookup.h"
 
 namespace {
@@ -33,8 +34,14 @@ double friction_coefficient(int item)
 
 void fill_friction_list(TComboBox* list)
 {
-    for (const char* t : kFrictionTexts)
-        list->items().Add(QString::fromUtf8(t));
+    // The coefficient leads each item in the locale's notation, as the
+    // coefficient field beside the list shows it; "Tastatureingabe" has none.
+    for (int i = 0; i < kFrictionItems; ++i) {
+        QString item = QString::fromUtf8(kFrictionTexts[i]);
+        if (item.startsWith(QLatin1String("0,")))
+            item.replace(0, 4, FormatFloat(QStringLiteral("0.00"), kFriction[i]));
+        list->items().Add(item);
+    }
     list->setStyle(csDropDownList);
     list->setItemIndex(4);
 }
