@@ -7,7 +7,9 @@
 // step, when the control is hidden, disabled or off the screen. Modal
 // dialogs are answered as a user answers them: a poller watches for the
 // modal window and clicks its button (or types into it) from a fresh timer.
-// Nothing here calls a handler of the program or reads a hidden control.
+// Nothing here calls a handler of the program or reads a hidden control;
+// only the program's clock is hurried: where a user would pause, its timers
+// tick at once as that pause would let them tick (see run_clock).
 #include "screenshot.h"
 #include "testmain.h"
 
@@ -413,16 +415,17 @@ public:
     void choose_menu(const QStringList& path)
     {
         check(!path.isEmpty(), QStringLiteral("an empty menu path"));
+        // The main window's timer brings the file commands up to date with
+        // the construction once a second: a user reaches for a menu a moment
+        // after his last step, and so does the journey (before it looks for
+        // the menu's button: a tick may build the menu row anew).
+        settle(1000);
         QWidget* bar = usable(QStringLiteral("ToolBar1"), main_window());
         QWidget* top = nullptr;
         for (auto* b : bar->findChildren<TToolButton*>())
             if (b->isVisible() && plain(b->caption()) == path.front())
                 top = b;
         check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
-        // The main window's timer brings the file commands up to date with
-        // the construction once a second: a user reaches for a menu a moment
-        // after his last step, and so does the journey.
-        settle(1000);
         // The menu's drop-down runs a message loop of its own, and the last
         // item may open a modal window: each item is clicked from a timer
         // once its menu shows, so that this journey goes on answering.
@@ -482,7 +485,13 @@ public:
         };
         if (path.size() > 1)
             later(1);
-        click(top, path.front());
+        // Clicked as click() clicks, but without its pause: the menu drops
+        // down and its item is chosen as a user's quick hand chooses it.
+        check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(path.front()));
+        check_on_screen(top, path.front());
+        top->window()->raise();
+        top->window()->activateWindow();
+        QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
         wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
                  QStringLiteral("the menu \"%1\" to be done").arg(path.join(QStringLiteral(" > "))));
         settle();
