@@ -491,6 +491,9 @@ public:
         check_on_screen(top, path.front());
         top->window()->raise();
         top->window()->activateWindow();
+        // A menu drops down in the active window only (a window closed just
+        // before may leave none active for a moment).
+        check(QTest::qWaitForWindowActive(top->window(), 5000), QStringLiteral("the window of the menu does not become active"));
         QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
         wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
                  QStringLiteral("the menu \"%1\" to be done").arg(path.join(QStringLiteral(" > "))));
