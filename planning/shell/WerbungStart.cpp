@@ -258,10 +258,16 @@ void TWERBUNG::Timer1Timer(TObject*)
     }
     n = n + 1;
     const bool fadedIn = B5 && B5->Timer1->tag() >= 255;
-    if (!fadedIn && n > 29)
+    // The hand-over comes after the end of the start-up (the main window's
+    // tool row, on the fourth start-up tick): before it, the tool row's page
+    // change would put the statics page over the module of the file named on
+    // the command line. The banners fade in on 5 ms ticks, which a fast
+    // machine gives in full, so the fade alone may end before that tick.
+    const bool ready = fadedIn && ZelPlan && ZelPlan->statics_row_started;
+    if (!ready && n > 29)
         n = 29;
     Timer1->setTag(n);
-    if (n > 30 && fadedIn) {
+    if (n > 30 && ready) {
         if (n >= 35)
             Timer1->setEnabled(false);
         // The workbench is in front: a user who comes back to the start

@@ -7,11 +7,14 @@
 // step, when the control is hidden, disabled or off the screen. Modal
 // dialogs are answered as a user answers them: a poller watches for the
 // modal window and clicks its button (or types into it) from a fresh timer.
-// Nothing here calls a handler of the program or reads a hidden control.
+// Nothing here calls a handler of the program or reads a hidden control;
+// only the program's clock is hurried: where a user would pause, its timers
+// tick at once as that pause would let them tick (see run_clock).
 #include "screenshot.h"
 #include "testmain.h"
 
 #include "Buttons.h"
+#include "ExtCtrls.h"
 #include "ComCtrls.h"
 #include "Controls.h"
 #include "Grids.h"
@@ -31,6 +34,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,10 +47,13 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <deque>
+#include <memory>
 #include <functional>
 
 namespace journey {
@@ -93,6 +101,52 @@ public:
         QFile::setPermissions(dir_.filePath(QStringLiteral("home/run")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    ~Installation() { make_writable(); }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    // As an installation the user cannot write into: every file of the
+    // program folder 0444 (the program 0555), every folder 0555.
+    bool make_read_only() const
+    {
+        QDirIterator it(program(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList files;
+        QStringList folders{program()};
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            (f.isDir() ? folders : files) << f.filePath();
+        }
+        const auto r = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto x = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        bool ok = true;
+        for (const QString& f : files)
+            ok = QFile::setPermissions(f, f == program() + QStringLiteral("/Pontix") ? r | x : r) && ok;
+        for (const QString& d : folders)
+            ok = QFile::setPermissions(d, r | x) && ok;
+        return ok;
+    }
+    void make_writable() const
+    {
+        QDirIterator it(program(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QFile::setPermissions(program(), QFile::permissions(program()) | QFile::WriteOwner);
+        while (it.hasNext()) {
+            const QString d = it.next();
+            QFile::setPermissions(d, QFile::permissions(d) | QFile::WriteOwner);
+        }
+    }
+    // Path, size and time of everything in the program folder.
+    QStringList listing() const
+    {
+        QStringList out;
+        QDirIterator it(program(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            out << QStringLiteral("%1 %2 %3").arg(f.filePath()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+        }
+        out.sort();
+        return out;
+    }
+
     QString program() const { return dir_.filePath(QStringLiteral("Pontix")); }
     // The user's per-user data folder in this installation's home.
     QString user_data() const { return dir_.filePath(QStringLiteral("home/data/Qxr_Pontix_DATA_E")); }
@@ -199,7 +253,7 @@ class Journey {
 public:
     explicit Journey(const QString& name) : name_(name)
     {
-        poller_.setInterval(60);
+        poller_.setInterval(20);
         QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
         poller_.start();
     }
@@ -361,45 +415,88 @@ public:
     void choose_menu(const QStringList& path)
     {
         check(!path.isEmpty(), QStringLiteral("an empty menu path"));
+        // The main window's timer brings the file commands up to date with
+        // the construction once a second: a user reaches for a menu a moment
+        // after his last step, and so does the journey (before it looks for
+        // the menu's button: a tick may build the menu row anew).
+        settle(1000);
         QWidget* bar = usable(QStringLiteral("ToolBar1"), main_window());
         QWidget* top = nullptr;
         for (auto* b : bar->findChildren<TToolButton*>())
             if (b->isVisible() && plain(b->caption()) == path.front())
                 top = b;
         check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
-        // The last item may open a modal window: its click runs from a timer
-        // so that this journey goes on answering.
-        for (int i = 1; i < path.size(); ++i) {
+        // The menu's drop-down runs a message loop of its own, and the last
+        // item may open a modal window: each item is clicked from a timer
+        // once its menu shows, so that this journey goes on answering.
+        auto left = std::make_shared<int>(int(path.size()) - 1);
+        auto waitFrom = std::make_shared<QElapsedTimer>();
+        waitFrom->start();
+        auto clickedIn = std::make_shared<QPointer<QMenu>>();
+        auto next = std::make_shared<std::function<void(int)>>();
+        std::weak_ptr<std::function<void(int)>> again = next;
+        auto later = [again](int i) {
+            QTimer::singleShot(10, [again, i] {
+                if (auto f = again.lock())
+                    (*f)(i);
+            });
+        };
+        *next = [this, path, left, waitFrom, clickedIn, later](int i) {
             const QString item = path[i];
-            const bool last = i + 1 == path.size();
-            QTimer::singleShot(200 * i, [this, item, last] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) {
-                    unexpected_ << QStringLiteral("no menu dropped down for \"%1\"").arg(item);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            // A menu that drops down shows first (and is not the one the
+            // previous item was clicked in).
+            if (!menu || !menu->isVisible() || menu == clickedIn->data()) {
+                if (waitFrom->elapsed() < 10000) {
+                    later(i);
                     return;
                 }
-                for (QAction* a : menu->actions())
-                    if (a->isVisible() && plain(a->text()) == item) {
-                        if (!a->isEnabled()) {
-                            unexpected_ << QStringLiteral("the menu item \"%1\" is disabled").arg(item);
-                            menu->close();
-                            return;
-                        }
-                        shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
-                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
-                        (void)last;
+                unexpected_ << QStringLiteral("no menu dropped down for \"%1\"").arg(item);
+                *left = 0;
+                return;
+            }
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && plain(a->text()) == item) {
+                    if (!a->isEnabled()) {
+                        unexpected_ << QStringLiteral("the menu item \"%1\" is disabled").arg(item);
+                        *left = 0;
+                        menu->close();
                         return;
                     }
-                QStringList shown;
-                for (QAction* a : menu->actions())
-                    if (a->isVisible() && !a->isSeparator())
-                        shown << plain(a->text());
-                unexpected_ << QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(item, shown.join(QStringLiteral(", ")));
-                menu->close();
-            });
-        }
-        click(top, path.front());
-        QTest::qWait(200 * int(path.size()) + 150);
+                    shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
+                    *clickedIn = menu;
+                    const bool last = i + 1 == path.size();
+                    if (!last) {
+                        waitFrom->start();
+                        later(i + 1);
+                    }
+                    // The last click may not come back before its modal window closes.
+                    *left = last ? 0 : *left - 1;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                    return;
+                }
+            QStringList shown;
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    shown << plain(a->text());
+            unexpected_ << QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(item, shown.join(QStringLiteral(", ")));
+            *left = 0;
+            menu->close();
+        };
+        if (path.size() > 1)
+            later(1);
+        // Clicked as click() clicks, but without its pause: the menu drops
+        // down and its item is chosen as a user's quick hand chooses it.
+        check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(path.front()));
+        check_on_screen(top, path.front());
+        top->window()->raise();
+        top->window()->activateWindow();
+        // A menu drops down in the active window only (a window closed just
+        // before may leave none active for a moment).
+        check(QTest::qWaitForWindowActive(top->window(), 5000), QStringLiteral("the window of the menu does not become active"));
+        QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
+        wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
+                 QStringLiteral("the menu \"%1\" to be done").arg(path.join(QStringLiteral(" > "))));
         settle();
         check_modals();
     }
@@ -463,16 +560,21 @@ public:
         settle();
     }
 
-    // Lets the program finish what the last action started.
+    // Lets the program finish what the last action started, as `ms` of a
+    // user's pause would: the events it left are handled, and every tick its
+    // timers would give within `ms` comes now, in the clock's order (see
+    // run_clock). Then the desktop's answers (the X server's) are taken in
+    // until nothing more comes.
     static void settle(int ms = 80)
     {
-        QTest::qWait(ms);
-        QApplication::processEvents();
+        run_clock(ms);
+        wait_until_quiet();
     }
 
     // After a change of the construction the element list's timer (every
     // 2 s) recalculates once more while automatic recalculation is on: what
-    // the user reads is what stands after it.
+    // the user reads is what stands after it. Two and a half seconds of the
+    // program's time let each of its two-second timers tick at least once.
     static void settle_after_calculation() { settle(2600); }
 
     // Waits until a condition holds; fails naming what was awaited.
@@ -481,9 +583,185 @@ public:
         QDeadlineTimer until(ms);
         while (!cond()) {
             check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
-            QTest::qWait(50);
+            QTest::qWait(10);
         }
         check_modals();
+    }
+
+    // Waits until a condition holds that the program's own timers bring
+    // about (the start-up chain, a hand-over a few ticks later): their ticks
+    // come as fast as the program handles them, in the clock's order, with
+    // the desktop's events taken in between. `ms` bounds the waiting in
+    // real time; the program's time may run far ahead of it.
+    void wait_for_ticks(const std::function<bool()>& cond, const QString& what, int ms = 60000)
+    {
+        QDeadlineTimer until(ms);
+        while (!cond()) {
+            check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
+            // Five seconds of the program's time at a go: the start-up's
+            // ticks come a second apart.
+            if (run_clock(5000, cond) == 0)
+                QTest::qWait(5);
+        }
+        check_modals();
+    }
+
+    // Whether a condition comes to hold within `ms` of the program's time
+    // (something that may as well never come: a control this construction
+    // does not have); looked at every tenth of a second of that time.
+    static bool comes_within(int ms, const std::function<bool()>& cond)
+    {
+        for (int passed = 0;; passed += 100) {
+            if (cond())
+                return true;
+            if (passed >= ms)
+                return false;
+            settle(100);
+        }
+    }
+
+    // ------------------------------------------------------------ the program's clock
+    // A journey never sleeps: what a pause would let happen is made to
+    // happen at once. The program's timers (its TTimer, each ticking through
+    // a QTimer of its own) are the only things that need time to pass; they
+    // tick here in the order and number the clock would give them, each
+    // restarted as the clock restarts it, and the events each tick leaves
+    // are handled before the next. Timers running inside a modal window
+    // tick alone while that window shows (a user's pause there does not
+    // reach the windows behind it in any way that matters, and a timer whose
+    // tick opened the window must not tick into itself).
+
+    // The timers of the program, below `within` (all windows when null).
+    static QList<QPointer<QTimer>> program_timers(QWidget* within)
+    {
+        QList<QPointer<QTimer>> out;
+        const QList<QWidget*> tops = within ? QList<QWidget*>{within} : QApplication::topLevelWidgets();
+        for (QWidget* top : tops)
+            for (QTimer* t : top->findChildren<QTimer*>())
+                if (dynamic_cast<TTimer*>(t->parent()))
+                    out << t;
+        return out;
+    }
+
+    static void process_events()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    // Lets `ms` of the program's time pass at once (stopping early when
+    // `until` holds); the number of ticks given. The program's time runs
+    // ahead of the real time by what all pauses so far skipped, so that
+    // short pauses add up as they do for a user: a timer of two seconds
+    // ticks after twenty-five pauses of 80 ms, however fast they went.
+    static int run_clock(int ms, const std::function<bool()>& until = {})
+    {
+        struct Due {
+            qint64 at;    // the program's time of the next tick
+            qint64 real;  // when the QTimer itself would give it, in real time
+        };
+        struct Clock {
+            QElapsedTimer real;
+            qint64 skipped = 0;  // the program's time ahead of the real time
+            QHash<QTimer*, Due> due;
+            qint64 now() const { return real.elapsed() + skipped; }
+        };
+        static Clock clock;
+        if (!clock.real.isValid())
+            clock.real.start();
+        const qint64 end = clock.now() + ms;
+        int ticks = 0;
+        // The timers are looked up again only when windows came or went.
+        QList<QPointer<QTimer>> timers;
+        QPointer<QWidget> timersOf;
+        qsizetype widgets = -1;
+        bool reached = false;
+        for (;;) {
+            process_events();
+            if (until && until()) {
+                reached = true;
+                break;
+            }
+            QWidget* modal = QApplication::activeModalWidget();
+            if (widgets < 0 || modal != timersOf.data() || QApplication::allWidgets().size() != widgets) {
+                timers = program_timers(modal);
+                timersOf = modal;
+                widgets = QApplication::allWidgets().size();
+            }
+            // A timer started, restarted or stopped since the last look
+            // (by a tick's handler or by the real clock) is taken as it stands.
+            QTimer* next = nullptr;
+            Due first{0, 0};
+            for (QTimer* t : std::as_const(timers)) {
+                if (!t)
+                    continue;
+                if (!t->isActive()) {
+                    clock.due.remove(t);
+                    continue;
+                }
+                const qint64 left = qMax(0, t->remainingTime());
+                const qint64 realDue = clock.real.elapsed() + left;
+                auto old = clock.due.find(t);
+                if (old == clock.due.end() || qAbs(old->real - realDue) > 3)
+                    old = clock.due.insert(t, Due{clock.now() + left, realDue});
+                if (!next || old->at < first.at || (old->at == first.at && old->real < first.real)) {
+                    next = t;
+                    first = *old;
+                }
+            }
+            if (!next || first.at > end)
+                break;
+            if (first.at > clock.now())
+                clock.skipped += first.at - clock.now();
+            // As the clock gives a tick: the count starts again, then the handler runs.
+            next->start();
+            clock.due.insert(next, Due{clock.now() + next->interval(), clock.real.elapsed() + next->interval()});
+            ++ticks;
+            static_cast<TTimer*>(next->parent())->fire();
+        }
+        // The whole pause has passed, ticks or not (unless `until` ended it early).
+        if (!reached && end > clock.now())
+            clock.skipped += end - clock.now();
+        return ticks;
+    }
+
+    // Takes in events until none has come for a short while (the X
+    // server's answers to what the last step showed come a moment later);
+    // timer events and repainting do not count, the program's timers are
+    // run_clock's.
+    static void wait_until_quiet(int quietMs = 15, int atMostMs = 3000)
+    {
+        static quint64 events = 0;
+        static bool counting = false;
+        if (!counting) {
+            counting = true;
+            struct Counter : QObject {
+                bool eventFilter(QObject*, QEvent* e) override
+                {
+                    // What comes from the desktop, and work the program left
+                    // for the loop; its own repainting does not count.
+                    if (e->type() != QEvent::Timer && (e->spontaneous() || e->type() == QEvent::MetaCall))
+                        ++events;
+                    return false;
+                }
+            };
+            qApp->installEventFilter(new Counter);
+        }
+        QElapsedTimer total;
+        total.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        quint64 last = events;
+        while (quiet.elapsed() < quietMs && total.elapsed() < atMostMs) {
+            process_events();
+            if (events != last) {
+                last = events;
+                quiet.restart();
+            } else {
+                QThread::msleep(1);
+            }
+        }
     }
 
     // ------------------------------------------------------------ modal answers
@@ -574,7 +852,10 @@ public:
         const QByteArray cls(className);
         answers_.push_back({QString::fromLatin1(cls), [cls](QWidget* w) { return w->inherits(cls.constData()); },
                             [this, label, texts](QWidget* w) {
-                                settle(300);
+                                // The file dialog fills its list from a thread of
+                                // its own: the picture waits for it in real time.
+                                QTest::qWait(300);
+                                settle();
                                 shot(label, w);
                                 if (texts) {
                                     for (QWidget* c : w->findChildren<QWidget*>())
@@ -657,11 +938,25 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || handled_.contains(w))
             return;
+        // A user answers what he sees: the window first shows on the
+        // desktop (half a second at most; what types into it waits for it
+        // to become the active window itself).
+        if (seenModal_ != w) {
+            seenModal_ = w;
+            seenSince_.start();
+        }
+        const bool shown = w->windowHandle() && w->windowHandle()->isExposed();
+        if (!shown && seenSince_.elapsed() < 500)
+            return;
         handled_ << w;
         QPointer<QWidget> guard = w;
         // The answer runs from a timer of its own: it may open a modal window
         // itself, and the poller must go on watching meanwhile.
-        QTimer::singleShot(150, w, [this, guard] {
+        QTimer::singleShot(0, w, [this, guard] {
+            if (!guard || !guard->isVisible())
+                return;
+            // What the window's own timers do in a user's first moment before it.
+            settle(150);
             if (!guard || !guard->isVisible())
                 return;
             auto* box = qobject_cast<QMessageBox*>(guard.data());
@@ -697,6 +992,8 @@ private:
     QString name_;
     QString step_ = QStringLiteral("start");
     QTimer poller_;
+    QPointer<QWidget> seenModal_;
+    QElapsedTimer seenSince_;
     std::deque<Answer> answers_;
     QList<QPointer<QWidget>> handled_;
     QStringList messages_;
@@ -764,8 +1061,10 @@ inline void start_program_as_main(Journey& j)
     // window back until the window is complete.
     if (Application->ShowMainForm)
         Application->mainForm()->Show();
-    // The end of the start-up chain shows the statics tool row.
-    j.wait_for([&j] {
+    // The end of the start-up chain shows the statics tool row. The chain
+    // runs on the program's timers (a few seconds of banners and ticks that
+    // the user sees in full); the journey lets them tick without the pauses.
+    j.wait_for_ticks([&j] {
         QWidget* main = j.main_window();
         QWidget* tools = main ? j.find(QStringLiteral("Panel4"), main) : nullptr;
         if (!main || !main->isVisible() || !tools || !tools->isVisible() || !tools->isEnabled())

@@ -31,6 +31,7 @@ inline void start_viewer_as_main(Journey& j, const char* program, void (*start)(
     TForm* main = Application->mainForm();
     j.check(main != nullptr, QStringLiteral("%1 made no main window").arg(QLatin1String(program)));
     main->Show();
+    j.check(QTest::qWaitForWindowExposed(main, 20000), QStringLiteral("%1 shows no main window").arg(QLatin1String(program)));
     Journey::settle(500);
 }
 

@@ -53,30 +53,41 @@ private slots:
         QTest::addColumn<QString>("sample");
         QTest::addColumn<QString>("window");  // the window that shows the file
         QTest::addColumn<QString>("tab");     // the main window's page in front
-        QTest::newRow("construction .st2") << "KH_01_Traverse_im_Gang.st2" << "Graph01" << "Statik";
-        QTest::newRow("construction .stk") << "G2BSP_Ovrik_01_AK.stk" << "Graph01" << "Statik";
-        QTest::newRow("L-bend .fpl") << "FP_31_L-Bogen.fpl" << "LBogen" << "Festpunkte";
-        QTest::newRow("U-bend .fpu") << "FP_32_U-Bogen.fpu" << "UBogen" << "Festpunkte";
-        QTest::newRow("compensator .fpa") << "FP_33_Axialkompensator.fpa" << "Axial" << "Festpunkte";
-        QTest::newRow("trestle .fpb") << "FP_34_Bock.fpb" << "Festp_01" << "Festpunkte";
+        QTest::addColumn<bool>("readOnly");   // an installation the user cannot write into
+        QTest::newRow("construction .st2") << "KH_01_Traverse_im_Gang.st2" << "Graph01" << "Statik" << false;
+        QTest::newRow("construction .stk") << "G2BSP_Ovrik_01_AK.stk" << "Graph01" << "Statik" << false;
+        QTest::newRow("L-bend .fpl") << "FP_31_L-Bogen.fpl" << "LBogen" << "Festpunkte" << false;
+        QTest::newRow("U-bend .fpu") << "FP_32_U-Bogen.fpu" << "UBogen" << "Festpunkte" << false;
+        QTest::newRow("compensator .fpa") << "FP_33_Axialkompensator.fpa" << "Axial" << "Festpunkte" << false;
+        QTest::newRow("trestle .fpb") << "FP_34_Bock.fpb" << "Festp_01" << "Festpunkte" << false;
+        QTest::newRow("construction .st2, read-only installation") << "KH_03_Wandbefestigung_mit_AK.st2" << "Graph01" << "Statik" << true;
+        QTest::newRow("L-bend .fpl, read-only installation") << "FP_31_L-Bogen.fpl" << "LBogen" << "Festpunkte" << true;
     }
     void file_on_the_command_line_shows_in_front()
     {
         QFETCH(QString, sample);
         QFETCH(QString, window);
         QFETCH(QString, tab);
+        QFETCH(bool, readOnly);
         if (!journey::in_program_folder()) {
             journey::Installation inst;
             // The user's own copy, outside the installation, as a file manager hands it over.
             const QString file = inst.work() + QLatin1Char('/') + sample;
             QVERIFY(QFile::copy(inst.program() + QStringLiteral("/Samples/") + sample, file));
+            if (readOnly)
+                QVERIFY(inst.make_read_only());
+            const QStringList before = inst.listing();
             QVERIFY(inst.run(QStringLiteral("desktop_start"), QString::fromUtf8(QTest::currentDataTag()),
                              QStringLiteral("de_DE.UTF-8"), file));
+            // Whatever the program writes goes to the user's folders.
+            if (readOnly)
+                QCOMPARE(inst.listing(), before);
             return;
         }
         if (journey::part() != QString::fromUtf8(QTest::currentDataTag()))
             QSKIP("runs in its own program");
-        journey::Journey j(QStringLiteral("desktop_start_") + QFileInfo(sample).suffix());
+        journey::Journey j(QStringLiteral("desktop_start_") + QFileInfo(sample).suffix()
+                           + (readOnly ? QStringLiteral("_read_only") : QString()));
         JOURNEY_RUN(j, {
             j.step(QStringLiteral("start the program with the file"));
             journey::use_journey_home();
@@ -88,7 +99,7 @@ private slots:
             start_program();
             if (Application->ShowMainForm)
                 Application->mainForm()->Show();
-            j.wait_for([&] { return in_front(j, window); },
+            j.wait_for_ticks([&] { return in_front(j, window); },
                        QStringLiteral("%1 in front of the start window").arg(window), 60000);
             journey::Journey::settle(500);
 
@@ -201,7 +212,7 @@ private slots:
             start_program();
             if (Application->ShowMainForm)
                 Application->mainForm()->Show();
-            j.wait_for([] { return Application->terminated(); }, QStringLiteral("the program to end"), 30000);
+            j.wait_for_ticks([] { return Application->terminated(); }, QStringLiteral("the program to end"), 30000);
             journey::Journey::settle(1500);
 
             j.step(QStringLiteral("read the message"));

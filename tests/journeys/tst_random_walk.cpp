@@ -464,12 +464,14 @@ private:
     // they differ from `before`, or after the beat those that stand.
     QStringList rows_after_change(const QStringList& before) const
     {
+        // Bringing the list to the front may itself take a while; three
+        // seconds of either clock end the waiting.
         QDeadlineTimer until(3000);
         QStringList rows = shown_rows();
-        while (rows == before && !until.hasExpired()) {
-            QTest::qWait(100);
+        Journey::comes_within(3000, [&] {
             rows = shown_rows();
-        }
+            return rows != before || until.hasExpired();
+        });
         return rows;
     }
     // Whether a control is there for the user to use (shown and enabled).
@@ -806,29 +808,25 @@ private:
     {
         j_.click(QStringLiteral("SpeedButton18"), main_);
         QWidget* statics = j_.find(QStringLiteral("Statik1"));
-        QDeadlineTimer until(1500);
         QWidget* button = nullptr;
-        while (!until.hasExpired()) {
+        Journey::comes_within(1500, [&] {
             button = j_.find(QStringLiteral("wand_r"), statics);
-            if (button && button->isVisible() && button->isEnabled())
-                break;
-            button = nullptr;
-            QTest::qWait(50);
-        }
+            if (!button || !button->isVisible() || !button->isEnabled())
+                button = nullptr;
+            return button != nullptr;
+        });
         if (!button)
             return;   // this construction has no right wall to move
         j_.click(button, QStringLiteral("wand_r"));
         // A calculation that ends after the click turns the workbench to its
         // warnings: then the form does not come and the user goes on.
         QWidget* wall = nullptr;
-        QDeadlineTimer opening(3000);
-        while (!opening.hasExpired()) {
+        Journey::comes_within(3000, [&] {
             wall = j_.find(QStringLiteral("Datenmodul_Wand"));
-            if (wall && wall->isVisible())
-                break;
-            wall = nullptr;
-            QTest::qWait(50);
-        }
+            if (!wall || !wall->isVisible())
+                wall = nullptr;
+            return wall != nullptr;
+        });
         if (!wall)
             return;
         const QString before = j_.read(QStringLiteral("Edit1"), wall);

@@ -408,7 +408,9 @@ private slots:
             const QDateTime writtenAt = QFileInfo(file).lastModified();
 
             j.step(QStringLiteral("Vorschau of the unchanged construction"));
-            Journey::settle(1100);   // a new write would show in the file's time
+            // A new write would show in the file's time once the clock has moved on.
+            j.wait_for([&] { return QDateTime::currentDateTime() >= writtenAt.addMSecs(1100); },
+                       QStringLiteral("the clock to pass a second"));
             confirm_print_dialog(j, QStringLiteral("item2_preview_dialog"));
             close_preview(j, QStringLiteral("item2_unchanged_preview"));
             j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));
