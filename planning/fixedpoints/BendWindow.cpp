@@ -356,8 +356,14 @@ void TBendWindow::material_click(const QString& text, double panelValue, bool ru
     Edit2Change(this);
 }
 
-void TBendWindow::SpeedButton1Click(TObject*) { material_click(QStringLiteral("St (Ferrit)"), 0, true); }
-void TBendWindow::SpeedButton2Click(TObject*) { material_click(QStringLiteral("St (Austenit)"), 0, true); }
+void TBendWindow::SpeedButton1Click(TObject*)
+{
+    material_click(QStringLiteral("St (") + lookup_text(350) + QLatin1Char(')'), 0, true);
+}
+void TBendWindow::SpeedButton2Click(TObject*)
+{
+    material_click(QStringLiteral("St (") + lookup_text(351) + QLatin1Char(')'), 0, true);
+}
 void TBendWindow::SpeedButton3Click(TObject*) { material_click(QStringLiteral("Cu"), 35, false); }
 void TBendWindow::SpeedButton4Click(TObject*) { material_click(QStringLiteral("HDPE"), 26, false); }
 void TBendWindow::SpeedButton5Click(TObject*) { material_click(QStringLiteral("PP"), 30, false); }

@@ -4,37 +4,65 @@
 #include "ExtCtrls.h"
 #include "NumberRoutines.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "TextLookup.h"
 
 namespace {
 
-// Items 2, 3, 4 and 6 name the firm's own slide sets, slide piece and
-// slide element.
-const char* const kFrictionTexts[kFrictionItems] = {
-    "0,02 - Rollreibung",
-    "0,07 - Zelmor Gleitsätze mit Gleitbeschichtung",
-    "0,15 - Zelmor Gleitsatz GS-K 20",
-    "0,16 - Zelmor Gleitstück GT 40",
-    "0,18 - Zelmor Gleitsätze GS 30 / GS-L 30",
-    "0,20 - Zelmor Gleitlager (Nolvat)",
-    "0,23 - Zelmor Gleitelement GE 60",
-    "0,30 - Stahl auf Stahl (DIN EN 13480-3)",
-    "0,35 - Stahl auf Beton",
-    "Tastatureingabe",
+// The coefficient of each item and the words after it: a text of the store
+// (0 for none) and what follows it. Items 2, 3, 4 and 6 name the firm's own
+// slide sets, slide piece and slide element, whose type names stay as the
+// catalogue writes them.
+struct FrictionItem {
+    double coefficient;
+    const char* before;
+    int text;
+    const char* after;
 };
-const double kFriction[kFrictionItems] = {0.02, 0.07, 0.15, 0.16, 0.18, 0.20, 0.23, 0.30, 0.35, 0.18};
+const FrictionItem kFrictionList[kFrictionItems] = {
+    {0.02, "", 1426, ""},
+    {0.07, "Zelmor ", 1427, ""},
+    {0.15, "Zelmor ", 1428, " GS-K 20"},
+    {0.16, "Zelmor ", 1429, " GT 40"},
+    {0.18, "Zelmor ", 1430, " GS 30 / GS-L 30"},
+    {0.20, "Zelmor ", 584, " (Nolvat)"},
+    {0.23, "Zelmor ", 1431, " GE 60"},
+    {0.30, "", 1432, " (DIN EN 13480-3)"},
+    {0.35, "", 1433, ""},
+    {0.18, "", 1054, ""},
+};
 
 }  // namespace
 
 double friction_coefficient(int item)
 {
-    return item >= 0 && item < kFrictionItems ? kFriction[item] : 0;
+    return item >= 0 && item < kFrictionItems ? kFrictionList[item].coefficient : 0;
+}
+
+QString friction_item_text(int item)
+{
+    if (item < 0 || item >= kFrictionItems)
+        return QString();
+    const FrictionItem& f = kFrictionList[item];
+    const QString words = QString::fromUtf8(f.before) + lookup_text(f.text) + QString::fromUtf8(f.after);
+    // The last item is the free entry: no coefficient in front.
+    if (item == kFrictionItems - 1)
+        return words;
+    return FormatFloat(QStringLiteral("0.00"), f.coefficient) + QStringLiteral(" - ") + words;
+}
+
+QStringList friction_item_texts()
+{
+    QStringList items;
+    for (int i = 0; i < kFrictionItems; ++i)
+        items << friction_item_text(i);
+    return items;
 }
 
 void fill_friction_list(TComboBox* list)
 {
-    for (const char* t : kFrictionTexts)
-        list->items().Add(QString::fromUtf8(t));
+    for (const QString& t : friction_item_texts())
+        list->items().Add(t);
     list->setStyle(csDropDownList);
     list->setItemIndex(4);
 }

@@ -104,6 +104,7 @@ int report_text_number(ReportText t)
     case ReportText::Print: return 68;
     case ReportText::Close: return 481;
     case ReportText::SavePdf: return 236;
+    case ReportText::PdfFile: return 1422;
     case ReportText::Line: return 1363;
     case ReportText::Count: break;
     }

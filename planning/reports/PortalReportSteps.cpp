@@ -230,7 +230,7 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
         }
         FileDialogRequest request;
         request.kind = FileDialogRequest::Save;
-        request.filter = QStringLiteral("PDF-Datei  |*.pdf");
+        request.filter = lookup_text(1422) + QStringLiteral("  |*.pdf");
         request.defaultExt = QStringLiteral("PDF");
         request.overwritePrompt = true;
         request.fileName = portal_pdf_proposal(steps_construction_path());

@@ -281,7 +281,7 @@ void TZelPlan::run_module_report(int module)
     }
     if (pdf) {
         TSaveDialog save;
-        save.Filter = QStringLiteral("PDF-Datei  |*.pdf");
+        save.Filter = lookup_text(1422) + QStringLiteral("  |*.pdf");
         save.DefaultExt = QStringLiteral("pdf");
         save.Options |= ofOverwritePrompt;
         save.FileName = module_report_pdf_proposal(m.status->Panels(2)->text());

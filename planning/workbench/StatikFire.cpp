@@ -43,7 +43,7 @@ void TStatik1::RG_brandClick(TObject*)
         if (chosen) {
             const QString value = FormatFloat(QStringLiteral("0.0"), fy);
             if (Graph01)
-                Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + value + QStringLiteral(" N/mm^2"));
+                Graph01->Panel14->setCaption(lookup_text(1423) + QStringLiteral(" = ") + value + QStringLiteral(" N/mm^2"));
             Panel11->setCaption(value);
         }
     }

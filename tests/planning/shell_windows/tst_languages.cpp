@@ -325,8 +325,8 @@ private slots:
         // Texts that stay as they are in every language, by their reason.
         const std::set<QString> fixed{
             // Fixed texts of the windows, the same in every language.
-            "auswahl_Land.Button1\tAbbrechen", "auswahl_Land.\tAbbrechen",
-            "benutzerdefinierteES.Button5\tVerformung", "benutzerdefinierteES.\tVerformung",
+            
+            
             "Graph01.Panel15\tBauteil", "Graph01.Panel19\tPunkttragfähigkeit",
             "zelmorbild.\tDatei", "zelmoredit.\tDatei",
             // A sender branch: a name of the firm's data.
@@ -334,8 +334,8 @@ private slots:
             // Design texts of placement dialogs: the command that opens the
             // dialog replaces them in the language in use.
             "Datenmodul_NC\tAuswahl Montageschiene", "EingMS\tMontageschiene", "auto_belastung\tBelastungen",
-            "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", "auswahlfenster.Panel3\tBezeichnung",
-            "DF_Kraft.Lage\tLage", "DF_Zelmor_Traeger.Panel3\tBezeichnung",
+            "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", 
+            "DF_Kraft.Lage\tLage", 
             "Datenmodul_FDG.Button3\tAbbruch", "Datenmodul_FDG.\tAbbruch",
             "Datenmodul_FDG.Button4\tÜbernehmen", "Datenmodul_FDG.\tÜbernehmen",
             "FWD_80_600.Button1\tAbbrechen", "FWD_80_600.\tAbbrechen",
@@ -352,14 +352,14 @@ private slots:
             "projektstatik.Memo1a\tTelefon: +49 30 000000-10",
             // Not shown as text: the module tabs show pictures, the bearing dialog's list shows its pictures, the frame report button is one pixel wide and disabled, and the trestle window sits inside the main window without a title bar.
             "Festp_01\tFestpunkt (Bockkonstruktion)", "Lager.ComboBox1\tLager",
-            "ZelPlan.SpeedButton65\tAuslastung in % Trastel", "ZelPlan.TabSheet1\tStatik",
+            "ZelPlan.TabSheet1\tStatik",
             "ZelPlan.TabSheet2\tFestpunkte", "ZelPlan.TabSheet5\tHilfe",
             "ZelPlan.TabSheet6\tBeispiele",
             // Design texts that the command opening the dialog replaces in the language in use (print dialog by its mode, frame adjustment, placement and pipe dialogs).
             "DF_AK_STXX\tAuswahl Auslegerkonsole", "DF_AK_STXX.Lage\tLage",
-            "DF_AK_STXX.Panel14\tKoordinate x", "DF_AK_STXX.Panel3\tBezeichnung",
-            "DF_AK_TXX.Lage\tLage", "DF_AK_TXX.Panel14\tKoordinate x",
-            "DF_AK_TXX.Panel3\tBezeichnung", "DatenmodulR\tDatenmodul - Rohre",
+            
+            "DF_AK_TXX.Lage\tLage", 
+            "DatenmodulR\tDatenmodul - Rohre",
             "DatenmodulR.Panel9\tBelastung", "DatenmodulR.SpeedButton1\tWasser",
             "DatenmodulR.SpeedButton2\tNicht isoliert", "Datenmodul_FDG\tAuswahl Frei definierte Stütze",
             "Datenmodul_FDG.\tBaukörper x / y",
@@ -376,7 +376,7 @@ private slots:
             "wand\tWand", "wand.\tÄndern",
             "wand.Button1\tÄndern",
             // Texts the window definitions give without a text number, which stay in every language.
-            "Axial.ComboBox7\tTastatureingabe", "Axial.Panel20\tSt (Ferrit)",
+            "Axial.ComboBox7\tTastatureingabe", 
             "Axial.SpeedButton2\tVA", "BSLF\tBrandschutzleitfaden Seitenauswahl",
             "BSLF.SpeedButton1\tAuswahl Löschen", "BSLF.SpeedButton6\tÜbernehmen",
             "DF_RL_RSchelle.\tIsolierdicke", "DF_RL_RSchelle.\tIsolierung",
@@ -385,29 +385,29 @@ private slots:
             "DF_RL_RSchelle.ComboBox5\tAlublech", "DF_RL_RSchelle.ComboBox5\tBlechmantel",
             "DF_RL_RSchelle.ComboBox5\tKunststoff", "DF_RL_RSchelle.ComboBox5\tohne",
             "DF_RL_RSchelle.GroupBox1\tIsolierung", "DF_RL_RSchelle.RadioGroup1\tIsolierdicke",
-            "DF_Zelmor_Traeger.Panel14\tKoordinate x", "Datenmodul_AK\tAuswahl Auslegerkonsole",
+            "Datenmodul_AK\tAuswahl Auslegerkonsole",
             "Datenmodul_AK.\tÜbernehmen", "Datenmodul_AK.BitBtn1\tÜbernehmen",
-            "Datenmodul_AK.SpeedButton7\tAlle", "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
+            "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
             "Graph01.PopupMenu1.Belastungen1\tBelastungen", "Kurzzeichen\tParameter für Bauteil",
             "Kurzzeichen.\tAbbrechen", "Kurzzeichen.Button2\tAbbrechen",
-            "LBogen.ComboBox1\tTastatureingabe", "LBogen.Panel20\tSt (Ferrit)",
-            "LBogen.SpeedButton2\tVA", "PU_DE_ST.SpeedButton1\tVorschau Druck",
+            "LBogen.ComboBox1\tTastatureingabe", 
+            "LBogen.SpeedButton2\tVA", 
             "Statik1.PopupMenu1.IProfilStahl1\tI-Profil Stahl", "UBogen.ComboBox2\tTastatureingabe",
-            "UBogen.Panel20\tSt (Ferrit)", "UBogen.Panel47\tKoeffizient μₒ",
+            "UBogen.Panel47\tKoeffizient μₒ",
             "UBogen.SpeedButton2\tVA", "ZelPlan.PopupMenu1.Belastungen1\tBelastungen",
-            "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", "auswahlfenster.Panel14\tKoordinate x",
+            "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", 
             "brand\tBerechnung für den Brandfall", "brand.\tAbminderungsfaktor kE",
             "brand.\tAbminderungsfaktor ky", "brand.\tEinstellungen",
             "brand.\tFeuerwiderstandsdauer", "brand.\tStreckgrenze fy",
             "brand.\tWerkstoff", "brand.\tzul. Biegespannung",
-            "brand.Panel4\tProfil", "etc.\tDatei",
-            "etc.Panel1\tAbkürzungsverzeichnis  etc", "kunden_logo.\tUnterschrift",
+            "brand.Panel4\tProfil", 
+            "kunden_logo.\tUnterschrift",
             "kunden_logo.RadioGroup1\tUnterschrift", "sonderrohre.\tMaterial",
             "sonderrohre.RadioGroup2\tMaterial", "sonderrohre.ToolButton4\tAbbrechen",
             "speicher_Trastel.\tAuswahl Trastel", "speicher_Trastel.Button1\tAuswahl Trastel",
             "system100120\tAuswahl Trägerkonsole", "system100120.StringGrid1\tMaterial",
-            "verformung.Label6\tHinweis: Die Absenkung der Auflager erhöht die senkrechte Gesamtverschiebung des Trägerprofils ggf. zusätzlich.", "verformung.LabelPanel11\tVerschiebung nach EC3, Basiswert für elastische Grenzdurchbiegung",
-            "verformung.LabelPanel7\tVerschiebung nach EC3, plastisch mit Vergrößerungsfaktor", "verformung.LabelPanel8\tVerschiebung nach EC3, plastisch mit Vergrößerungsfaktor und Verformungszuschlag entsprechend aktueller Forschungsergebnisse",
+            
+            
             "zelmorbild.PopupMenu1.Lschen1\tLöschen",
             "Datenmodul_MS.\tÄndern", "Datenmodul_MS.\tÜbernehmen", "Datenmodul_MS.BitBtn1\tÜbernehmen", "Datenmodul_MS.BitBtn2\tÄndern",
             // Window titles, hints and labels of the window definitions that
@@ -421,9 +421,9 @@ private slots:
             "EingMS.Label1\tLänge der Montageschiene:", "FWD_80_600\tVariable Heißbemessung",
             "Graph01.PaintBox4\tDarstellung Momente und Durchbiegung", "DatenmodulR.Edit1\tX-Koordinate",
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
-            "PU_DE_ST\tTrastel  Stückliste für Rahmenkonstruktion", "PU_DE_ST.Panel1\tStückliste für Bestellung",
-            "PU_DE_ST.Panel4\tStückliste für Sägelängen",
-            "benutzerdefinierteES.StaticText3\tGeänderter Wert gilt nur für die aktuelle Berechnung des geöffneten Projekts.",
+            
+            
+            
             // The fire-case window's captions are the fixed German texts of its definition.
             "brand.\t% Ausnutzung", "brand.\tNachrechnung für den Brandfall", "brand.\tSpannweiten L, Max. Durchbiegung",
             "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung",
