@@ -13,6 +13,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Grids.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -234,26 +236,41 @@ LanguageStep environment_step()
 }
 
 // The length of text n of the store, in the interface language whose text
-// starts `shown`; -1 when none does.
+// starts `shown` (the longest, where one language's text starts another's:
+// "Profil", "Profilé"); -1 when none does.
 int store_text_prefix(const QString& shown, int n)
 {
     LookupContext c;
     c.store = &program_text_store();
+    int longest = -1;
     for (int ui = 0; ui < 32; ++ui) {
         if (ui_language_list(ui) < 0)
             continue;
         c.ui_language = ui;
         const QString text = lookup_text(c, n, 0);
         if (!text.isEmpty() && shown.startsWith(text))
-            return int(text.size());
+            longest = std::max(longest, int(text.size()));
     }
-    return -1;
+    return longest;
 }
 
 // True when the text is text n of the store in one of the interface languages.
 bool shows_store_text(const QString& shown, int n)
 {
-    return store_text_prefix(shown, n) == int(shown.size());
+    if (store_text_prefix(shown, n) == int(shown.size()))
+        return true;
+    // A shorter text of another language may start the shown one ("Ferrit",
+    // "Ferrite"): every language is compared whole.
+    LookupContext c;
+    c.store = &program_text_store();
+    for (int ui = 0; ui < 32; ++ui) {
+        if (ui_language_list(ui) < 0)
+            continue;
+        c.ui_language = ui;
+        if (lookup_text(c, n, 0) == shown)
+            return true;
+    }
+    return false;
 }
 
 // `shown` with its leading store text n, followed by nothing or a blank and
@@ -306,6 +323,12 @@ void editor_conditional(QWidget*)
         Graph01->SaveDialog1->Filter = statics + QStringLiteral("  (*.stk)|*.stk");
     renew_caption(Graph01->Panel34, {311});
     renew_caption(Graph01->Panel15, {199, 253});
+    // The permitted yield strength's symbol before its value.
+    if (const QString shown = Graph01->Panel14->caption(); shown.contains(QLatin1String(" = "))) {
+        const qsizetype at = shown.indexOf(QLatin1String(" = "));
+        if (shows_store_text(shown.left(at), 1423))
+            Graph01->Panel14->setCaption(lookup_text(1423) + shown.mid(at));
+    }
     if (zelmorbild.existing())
         zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
     if (KBelastungen.existing())
