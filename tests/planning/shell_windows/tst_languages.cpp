@@ -8,6 +8,7 @@
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "Grids.h"
 #include "PaintControls.h"
 #include "Report.h"
 #include "StdCtrls.h"
@@ -20,6 +21,7 @@
 #include "TextStore.h"
 #include "Abkuerzung.h"
 #include "GlossaryLayout.h"
+#include "Pu_de_stu.h"
 #include "Statik01.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
@@ -527,6 +529,13 @@ private slots:
                 if (f->objectName() == QLatin1String(name))
                     form = f;
             QVERIFY2(form, name);
+            // The parts list with the column widths its command gives it.
+            if (form == PU_DE_ST)
+                for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {
+                    const int widths[] = {60, 80, 80, 80, 300, -1};
+                    for (int c = 0; c < 6; ++c)
+                        grid->setColWidths(c, widths[c]);
+                }
             form->Show();
             if (form->OnActivate)
                 form->OnActivate(form);
@@ -534,14 +543,12 @@ private slots:
             pontix_test::save_screenshot(form, QStringLiteral("languages_%1_window_%2").arg(code, QLatin1String(name)));
             form->Hide();
         }
-        // The pages of the workbench's palette with the bearings and the beams.
+        // The pages of the workbench's palette with the bearings and the beams
+        // (their tabs stay hidden: the tool row chooses the page).
         TTabSheet* before = Statik1->PageControl1->activePage();
         for (const auto& [page, label] : {std::pair{Statik1->TabSheet3, "bearings"}, std::pair{Statik1->TabSheet4, "beams"}}) {
-            const bool shown = page->tabVisible();
-            page->setTabVisible(true);
             Statik1->PageControl1->setActivePage(page);
             pontix_test::save_screenshot(Statik1, QStringLiteral("languages_%1_palette_%2").arg(code, QLatin1String(label)));
-            page->setTabVisible(shown);
         }
         Statik1->PageControl1->setActivePage(before);
         // The editor's open dialog, as the dialog host builds it.
