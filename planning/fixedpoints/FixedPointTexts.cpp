@@ -17,19 +17,20 @@ struct FrictionItem {
     double coefficient;
     const char* before;
     int text;
+    const char* german;   // the words before a language is chosen
     const char* after;
 };
 const FrictionItem kFrictionList[kFrictionItems] = {
-    {0.02, "", 1426, ""},
-    {0.07, "Zelmor ", 1427, ""},
-    {0.15, "Zelmor ", 1428, " GS-K 20"},
-    {0.16, "Zelmor ", 1429, " GT 40"},
-    {0.18, "Zelmor ", 1430, " GS 30 / GS-L 30"},
-    {0.20, "Zelmor ", 584, " (Nolvat)"},
-    {0.23, "Zelmor ", 1431, " GE 60"},
-    {0.30, "", 1432, " (DIN EN 13480-3)"},
-    {0.35, "", 1433, ""},
-    {0.18, "", 1054, ""},
+    {0.02, "", 1426, "Rollreibung", ""},
+    {0.07, "Zelmor ", 1427, "Gleitsätze mit Gleitbeschichtung", ""},
+    {0.15, "Zelmor ", 1428, "Gleitsatz", " GS-K 20"},
+    {0.16, "Zelmor ", 1429, "Gleitstück", " GT 40"},
+    {0.18, "Zelmor ", 1430, "Gleitsätze", " GS 30 / GS-L 30"},
+    {0.20, "Zelmor ", 584, "Gleitlager", " (Nolvat)"},
+    {0.23, "Zelmor ", 1431, "Gleitelement", " GE 60"},
+    {0.30, "", 1432, "Stahl auf Stahl", " (DIN EN 13480-3)"},
+    {0.35, "", 1433, "Stahl auf Beton", ""},
+    {0.18, "", 1054, "Tastatureingabe", ""},
 };
 
 }  // namespace
@@ -44,7 +45,9 @@ QString friction_item_text(int item)
     if (item < 0 || item >= kFrictionItems)
         return QString();
     const FrictionItem& f = kFrictionList[item];
-    const QString words = QString::fromUtf8(f.before) + lookup_text(f.text) + QString::fromUtf8(f.after);
+    const QString word = lookup_text(f.text);
+    const QString words = QString::fromUtf8(f.before) + (word.isEmpty() ? QString::fromUtf8(f.german) : word)
+                          + QString::fromUtf8(f.after);
     // The last item is the free entry: no coefficient in front.
     if (item == kFrictionItems - 1)
         return words;

@@ -1,4 +1,5 @@
 #include "ApplyLanguage.h"
+#include "FoundationRoutines.h"
 
 #include "FixedPointTexts.h"
 #include "Kbelastungu.h"
@@ -175,9 +176,16 @@ void main_window_conditional(QWidget* form)
     set_caption(form, "F1401", load_factor(1.40, 427));
     set_caption(form, "F1501", load_factor(1.50, 428));
     set_caption(form, "F1001", load_factor(1.00, 0));
+    // The start page's menu "Datei" with its "Beenden", shown again after
+    // a module was left: its bar follows the renamed items.
+    if (form == ZelPlan && ZelPlan->Beenden1) {
+        ZelPlan->Beenden1->setCaption(lookup_text(333, 1));
+        if (auto* file = ZelPlan->Beenden1->parentItem())
+            file->setCaption(lookup_text(55, 1));
+    }
     // The file type of the PDF save dialog.
     if (form == ZelPlan && ZelPlan->SaveDialog2)
-        ZelPlan->SaveDialog2->Filter = lookup_text(1422) + QStringLiteral("  |*.pdf");
+        ZelPlan->SaveDialog2->Filter = pdf_file_type() + QStringLiteral("  |*.pdf");
     // The module pages' captions follow the language and the buttons their captions.
     if (form == ZelPlan)
         ZelPlan->fit_page_buttons();

@@ -111,6 +111,18 @@ int report_text_number(ReportText t)
     return 0;
 }
 
+QString permitted_yield_symbol()
+{
+    const QString symbol = lookup_text(1423);
+    return symbol.isEmpty() ? QStringLiteral("fy,zul") : symbol;
+}
+
+QString pdf_file_type()
+{
+    const QString type = lookup_text(1422);
+    return type.isEmpty() ? QStringLiteral("PDF-Datei") : type;
+}
+
 QString filter_numeric_input(QString text)
 {
     const FilteredInput r = filter_numeric_text(text);

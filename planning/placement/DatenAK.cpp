@@ -230,9 +230,11 @@ void TDatenmodul_AK::FormActivate(TObject*)
     SpeedButton5->setHint(placement::text(505));
     SpeedButton6->setHint(placement::text(71));
     SpeedButton7->setHint(placement::text(506));
-    SpeedButton2->setCaption(placement::text(1415));
-    SpeedButton5->setCaption(placement::text(1416));
-    SpeedButton7->setCaption(placement::text(506));
+    if (!placement::text(1415).isEmpty()) {
+        SpeedButton2->setCaption(placement::text(1415));
+        SpeedButton5->setCaption(placement::text(1416));
+        SpeedButton7->setCaption(placement::text(506));
+    }
     if (DBGrid1->Columns.Count() > 1) {
         DBGrid1->Columns[0].Title.Caption = placement::text(19);
         DBGrid1->Columns[1].Title.Caption = placement::text(369);

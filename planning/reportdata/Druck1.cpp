@@ -279,8 +279,10 @@ void TDrucken::FormActivate(TObject*)
     Button4->setCaption(lookup_text(560));
     Label2->setCaption(lookup_text(514));
     // The fixed-point print range: the cover sheet and the calculation.
-    CheckBox1->setCaption(lookup_text(58));
-    CheckBox2->setCaption(lookup_text(421));
+    if (!lookup_text(58).isEmpty()) {
+        CheckBox1->setCaption(lookup_text(58));
+        CheckBox2->setCaption(lookup_text(421));
+    }
     if (ZelPlan)
         preset_print_country(ZelPlan->BS_OF->tag());
     if (portal_kind()) {

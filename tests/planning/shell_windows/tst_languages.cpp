@@ -339,6 +339,28 @@ private slots:
         QVERIFY(etc->ListBox1->items().IndexOf(QStringLiteral("fy,zul")) >= 0);
     }
 
+    // The start page's menu bar, shown again after a module was left, names
+    // its menu and the item in it in the language in use.
+    void start_page_menu_follows_the_language()
+    {
+        TMainMenu* before = ZelPlan->ToolBar1->menu();
+        ZelPlan->ToolBar1->setMenu(ZelPlan->MainMenu1);
+        const auto bar = [] {
+            QStringList captions;
+            for (auto* b : ZelPlan->ToolBar1->findChildren<TToolButton*>())
+                if (b->menuItem() && b->isVisibleTo(ZelPlan->ToolBar1))
+                    captions << plain_text(b->caption());
+            return captions;
+        };
+        for (int language : {1, 2, 0}) {
+            switch_to(language);
+            QCOMPARE(bar(), QStringList{plain_text(lookup_text(55, 1))});
+            QCOMPARE(plain_text(ZelPlan->Beenden1->caption()), plain_text(lookup_text(333, 1)));
+        }
+        QCOMPARE(bar(), QStringList{QStringLiteral("Datei")});
+        ZelPlan->ToolBar1->setMenu(before);
+    }
+
     void composed_texts_data()
     {
         QTest::addColumn<QString>("shown");
