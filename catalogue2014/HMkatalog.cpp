@@ -35,6 +35,15 @@ QString& program_folder_override()
 
 }  // namespace
 
+// The language files lie in the catalogue folder this text reports
+// missing: with no language to read, it says it in German and English.
+QString missing_catalogue_text(const QString& folder)
+{
+    return QStringLiteral("Der Katalogordner wurde nicht gefunden:\n%1\n\n"
+                          "The catalogue folder was not found.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 QString catalogue_program_folder()
 {
     return program_folder_override().isEmpty() ? program_folder() : program_folder_override();
@@ -464,11 +473,22 @@ void THMkatalog::FormActivate(TObject*)
     const QString folder = catalogue_install_folder(catalogue_program_folder());
     const QString data = QDir(folder).filePath(QStringLiteral("DBLumdo_3"));
     if (!QFileInfo(data).isDir()) {
-        Application->MessageBox(QStringLiteral("Der Katalogordner wurde nicht gefunden:\n%1\n\n"
-                                               "The catalogue folder was not found.")
-                                    .arg(QDir::toNativeSeparators(data)),
-                                QStringLiteral("Pontix Katalog"), MB_OK | MB_ICONERROR);
-        Close();
+        // Said once per start: every return from a dialog activates the
+        // window again, and a second box would say nothing new. The window
+        // then says it where the list would stand, until the user ends the
+        // program.
+        const QString missing = missing_catalogue_text(data);
+        if (!missingReported_) {
+            missingReported_ = true;
+            Application->MessageBox(missing, QStringLiteral("Pontix Katalog"), MB_OK | MB_ICONERROR);
+        }
+        // The menu row offers its commands all the same: "Beenden" ends the
+        // program as the user expects.
+        ToolBar1->setMenu(DataModule1->MainMenu1);
+        PageControl3->setActivePage(Tab_List);
+        StringGrid2->Hide();
+        Memo1->Clear();
+        Panel3->setCaption(missing);
         return;
     }
     Panel12->setCaption(folder);

@@ -159,6 +159,7 @@ private:
     void collapse_group_except(TCategoryPanelGroup* group, TCategoryPanel* keep);
     int frame_kind_expanded() const;   // 0..5, -1 none
     bool first_show_ = true;
+    bool missingReported_ = false;   // the missing catalogue folder was told in a box
     std::map<int, TCategoryPanel*> panels_;
     std::map<int, TComboBox*> combos_;
     std::map<int, TSpeedButton*> buttonOfPanel_;
@@ -169,4 +170,7 @@ extern THMkatalog* HMkatalog;
 // The folder of the running program (tests point it at the built
 // installation); the installation folder follows from it.
 QString catalogue_program_folder();
+// What the viewer says, in its box and in its window, when the catalogue
+// folder (`folder`) is missing.
+QString missing_catalogue_text(const QString& folder);
 void set_catalogue_program_folder(const QString& folder);

@@ -89,7 +89,8 @@ auto no_remarks()
 }
 
 CategoryDef pipe_category(int panel, const char* button, const char* caption, int combo, QStringList items,
-                          std::vector<const char*> tables, int minWidth, const char* normName, PipeWeightRule rule)
+                          std::vector<const char*> tables, int minWidth, const char* normName, PipeWeightRule rule,
+                          QStringList itemTexts = {})
 {
     CategoryDef d;
     d.panel = panel;
@@ -99,6 +100,7 @@ CategoryDef pipe_category(int panel, const char* button, const char* caption, in
     d.group = 4;
     d.combo = combo;
     d.items = items;
+    d.itemTexts = itemTexts;
     d.sql = [tables](int item) {
         const int i = item >= 0 && item < int(tables.size()) ? item : 0;
         return QStringList{QStringLiteral("select * from %1").arg(QLatin1String(tables[size_t(i)]))};
@@ -133,6 +135,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 7;
         d.items = {"Edelstahl", "Stahl galv. verzinkt", "Stahl, tZn", "Alle"};
+        d.itemTexts = {"{71}", "{504}", "{734}", "{506}"};
         d.startItem = 1;
         d.sql = by_item({"select * from ak08_10 where Auswahl='AKE' and Archiv=0 ORDER BY \"Index\"",
                          "select * from ak08_10 where Auswahl='AKS' and Archiv=0 ORDER BY \"Index\"",
@@ -166,6 +169,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 8;
         d.items = {"Alle"};
+        d.itemTexts = {"{506}"};
         d.sql = fixed("select * from FDS_10 where Material=:material");
         d.paramName = QStringLiteral("material");
         d.paramValue = free_support_material();
@@ -192,6 +196,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 9;
         d.items = {"Gewinderohr", "Gewindestab", "Gewindestift", "Alle"};
+        d.itemTexts = {"{396}", "{109}", "{1334}", "{506}"};
         d.startItem = 3;
         d.sql = by_item({"select * from gw05_10 where Auswahl='GWR'", "select * from gw05_10 where Auswahl='GWS'",
                          "select * from gw05_10 where Auswahl='GWT'",
@@ -221,6 +226,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 10;
         d.items = {"ALU", "Edelstahl", "Stahl, bandverzinkt", "Stahl, ZnMg", "Alle"};
+        d.itemTexts = {"ALU", "{71}", "{725}, {24}", "{725}, ZnMg", "{506}"};
         d.startItem = 2;
         d.sql = by_item({"select * from nc_21 where Auswahl='NCA' AND Archiv='0'",
                          "select * from nc_21 where Auswahl='NCE' AND Archiv='0'",
@@ -266,6 +272,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 13;
         d.items = {"Stahl, galv. verzinkt"};
+        d.itemTexts = {"{504}"};
         d.sql = fixed("select * from smd05_10");
         d.remarks = remarks({719});
         d.title = QStringLiteral("SMD-{76}");
@@ -296,6 +303,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 14;
         d.items = {"Stahl, galv. verzinkt"};
+        d.itemTexts = {"{504}"};
         d.sql = fixed("select * from sk05_10 where D=13");
         d.remarks = remarks({719});
         d.title = QStringLiteral("{249}");
@@ -325,6 +333,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 15;
         d.items = {"Alle"};
+        d.itemTexts = {"{506}"};
         d.sql = fixed("select * from st05_10");
         d.remarks = remarks({719});
         d.title = QStringLiteral("{251}");
@@ -355,6 +364,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 16;
         d.items = {"Alle"};
+        d.itemTexts = {"{506}"};
         d.sql = fixed("select * from su05_10");
         d.remarks = remarks({719});
         d.title = QStringLiteral("{267}");
@@ -384,6 +394,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 17;
         d.items = {"Stahl", "Stahl, tZn", "Alle"};
+        d.itemTexts = {"{725}", "{734}", "{506}"};
         d.sql = by_item({"select * from wbd05_10 where \"Index\"<13", "select * from wbd05_10 where \"Index\">12",
                          "select * from wbd05_10"});
         d.remarks = remark_for_item(2, 719);
@@ -416,6 +427,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 18;
         d.items = {"Stahl, feuerverzinkt", "Stahl, tZn", "Edelstahl", "Alle"};
+        d.itemTexts = {"{735}", "{734}", "{71}", "{506}"};
         d.sql = by_item({"select * from wk05_10 where Auswahl='WKF'", "select * from wk05_10 where Auswahl='WKT'",
                          "select * from wk05_10 where Auswahl='WKV'", "select * from wk05_10"});
         d.remarks = remarks({719});
@@ -451,6 +463,7 @@ std::vector<CategoryDef> build()
         d.group = 3;
         d.combo = 19;
         d.items = {"Stahl, galv. verzinkt"};
+        d.itemTexts = {"{504}"};
         d.sql = fixed("select * from FDS_10 where Material='Stahl ,galvanisch verzinkt'");
         d.remarks = remarks({719});
         d.title = QStringLiteral("{367}");
@@ -511,6 +524,7 @@ std::vector<CategoryDef> build()
         d.group = 5;
         d.combo = 29;
         d.items = {"Alle"};
+        d.itemTexts = {"{506}"};
         d.sql = fixed("select * from nolv_10");
         d.remarks = no_remarks();
         d.title = QStringLiteral("{199}");
@@ -537,6 +551,7 @@ std::vector<CategoryDef> build()
         d.group = 5;
         d.combo = 28;
         d.items = {"Benutzerdefiniert"};
+        d.itemTexts = {"{552}"};
         d.special = true;
         d.basis.left = {2, 8, 9};
         d.basis.right = span(3, 7);
@@ -552,14 +567,16 @@ std::vector<CategoryDef> build()
     all.push_back(pipe_category(24, "SpeedButton13", "Kupfer", 24, {"DIN EN 1057"}, {"R036_10"}, 50, "Norm",
                                 PipeWeightRule::FromTable));
     all.push_back(pipe_category(23, "SpeedButton17", "Guss", 23, {"GA (Abfl.) DIN 19500", "SML (Abfl.) DIN 19522"},
-                                {"R041_10", "R040_10"}, 50, "Norm", PipeWeightRule::FromTable));
+                                {"R041_10", "R040_10"}, 50, "Norm", PipeWeightRule::FromTable,
+                                {"GA ({545}) DIN 19500", "SML ({545}) DIN 19522"}));
     all.push_back(pipe_category(22, "SpeedButton14", "Sprinkler", 22, {"Gewinderohr", "Siederohr"},
-                                {"R045_10", "R044_10"}, 50, "Norm", PipeWeightRule::ComputedSteel));
+                                {"R045_10", "R044_10"}, 50, "Norm", PipeWeightRule::ComputedSteel, {"{396}", "{485}"}));
     all.push_back(pipe_category(21, "SpeedButton7", "PVC-hart", 21, {"R3 DIN 8062", "R5 DIN 8062 - PN 16"},
                                 {"R037_10", "R038_10"}, 50, "Norm", PipeWeightRule::FromTable));
     all.push_back(pipe_category(20, "SpeedButton6", "HDPE, PP, PE", 20,
                                 {"HDPE (Polyethylen)", "PE (Abflussrohr)", "PP (Polypropylen)"},
-                                {"R043_10", "R039_10", "R042_10"}, 50, "Norm", PipeWeightRule::WaterAdded));
+                                {"R043_10", "R039_10", "R042_10"}, 50, "Norm", PipeWeightRule::WaterAdded,
+                                {"HDPE ({1335})", "PE ({545})", "PP ({549})"}));
     {
         CategoryDef d;
         d.panel = 26;
@@ -569,6 +586,7 @@ std::vector<CategoryDef> build()
         d.group = 4;
         d.combo = 26;
         d.items = {"Sonderrohre"};
+        d.itemTexts = {"{726}"};
         d.special = true;
         d.basis.left = {8, 9};
         d.basis.right = span(2, 7);
@@ -585,6 +603,7 @@ std::vector<CategoryDef> build()
         d.group = 6;
         d.combo = 36;
         d.items = {"Alle"};
+        d.itemTexts = {"{506}"};
         d.sql = [](int) {
             return QStringList{QStringLiteral("select Stahlsorte, Bezeichnung, WerkstoffNr, Fy, EModul, G, Dichte"),
                                QStringLiteral("from WE_10")};
@@ -622,6 +641,16 @@ const CategoryDef* category_of_panel(int panel)
 const LayoutDef& layout_of(const CategoryDef& def, bool basis)
 {
     return basis || def.extra.columns.empty() ? def.basis : def.extra;
+}
+
+QStringList category_items(const CategoryDef& def, const std::function<QString(int)>& text)
+{
+    if (def.itemTexts.isEmpty())
+        return def.items;
+    QStringList out;
+    for (const QString& pattern : def.itemTexts)
+        out << expand_text_template(pattern, text);
+    return out;
 }
 
 QString expand_text_template(const QString& pattern, const std::function<QString(int)>& text)

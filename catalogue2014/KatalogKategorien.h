@@ -58,7 +58,11 @@ struct CategoryDef {
     int page;                      // of PageControl1
     int group;                     // CategoryPanelGroupN
     int combo;
-    QStringList items;
+    QStringList items;             // before the texts are applied
+    // The items in the interface language ("{504}" stands for text 504), by
+    // position: the query follows the item's index, never its text. Empty
+    // where the items are catalogue designations ("DIN 1026").
+    QStringList itemTexts;
     int startItem = 0;
     bool special = false;          // the user's special pipes (26) or beams (28)
     // The query by the combo box's item: its lines, and a bound parameter.
@@ -81,6 +85,9 @@ const std::vector<CategoryDef>& catalogue_categories();
 const CategoryDef* category_of_panel(int panel);
 // The layout a variant uses.
 const LayoutDef& layout_of(const CategoryDef& def, bool basis);
+// The combo box items of a category in the language of `text`: its item
+// templates filled in, or its items as they stand where it has none.
+QStringList category_items(const CategoryDef& def, const std::function<QString(int)>& text);
 // "{443}({190} {287}" with the texts filled in.
 QString expand_text_template(const QString& pattern, const std::function<QString(int)>& text);
 

@@ -8,6 +8,7 @@
 #include "ExtCtrls.h"
 #include "HMkatalog.h"
 #include "InfoBox.h"
+#include "KatalogKategorien.h"
 #include "Menus.h"
 #include "Sondertraeger.h"
 #include "StdCtrls.h"
@@ -100,6 +101,18 @@ void apply_catalogue_texts()
     m->SpeedButton18->setCaption(T(726));
     panel(26, T(726));
     panel(36, T(370));
+    // The items select their queries by position: the same positions in the
+    // interface language, the chosen one kept.
+    for (const CategoryDef& def : catalogue_categories()) {
+        TComboBox* box = m->ComboBox(def.combo);
+        if (!box || def.itemTexts.isEmpty())
+            continue;
+        const int chosen = box->itemIndex();
+        box->items().Clear();
+        for (const QString& item : category_items(def, T))
+            box->items().Add(item);
+        box->setItemIndex(chosen);
+    }
     m->Panel34->setCaption(T(459));
     m->Panel44->setCaption(T(230));
     m->Panel68->setCaption(T(723));

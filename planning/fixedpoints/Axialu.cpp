@@ -93,7 +93,7 @@ TAxial::TAxial()
         e->setReadOnly(true);
     Panel121 = make_control<TPanel>(CategoryPanel1, "Panel121", 8, 358, 150, 21, QStringLiteral("Rohrgewicht pro m"));
     Panel13 = axial_result_panel(CategoryPanel1, "Panel13", 160, 358, 70);
-    Panel13->setCaption(QStringLiteral("0,00  "));
+    Panel13->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
     Label32 = make_control<TLabel>(CategoryPanel1, "Label32", 160, 382, 120, 17, QStringLiteral("(mit Wasser)"));
     Panel14 = make_control<TPanel>(CategoryPanel1, "Panel14", 240, 358, 40, 21);
     Panel14->setVisible(false);
@@ -153,7 +153,7 @@ TAxial::TAxial()
     fill_friction_list(ComboBox7);
     Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 48, 200, 21, QStringLiteral("Koeffizient μₒ"));
     Panel53 = axial_result_panel(CategoryPanel2, "Panel53", 212, 48, 60);
-    Panel53->setCaption(QStringLiteral("0,18"));
+    Panel53->setCaption(FormatFloat(QStringLiteral("0.00"), 0.18));
     Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 72, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
     Edit8 = make_control<TEdit>(Panel52, "Edit8", 180, 2, 60, 20);
@@ -184,7 +184,7 @@ TAxial::TAxial()
     Panel42 = make_control<TPanel>(this, "Panel42", 660, r, 196, 21, QStringLiteral("Temp. ausd. Koeffizient"));
     Panel24 = axial_result_panel(this, "Panel24", 860, r);
     make_control<TLabel>(this, "UnitPanel24", 954, r + 3, 46, 17, QStringLiteral("mm/mK"));
-    Panel16->setCaption(QStringLiteral("0,0  "));
+    Panel16->setCaption(FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral("  "));
     Panel21->setCaption(QStringLiteral("160   "));
 
     // Help table of bellows cross-sections

@@ -93,7 +93,7 @@ void TBendWindow::build()
         e->setReadOnly(true);
     Panel121 = make_control<TPanel>(CategoryPanel1, "Panel121", 8, 382, 150, 21, QStringLiteral("Rohrgewicht pro m"));
     Panel22 = bend_result_panel(CategoryPanel1, "Panel22", 160, 382, 70);
-    Panel22->setCaption(QStringLiteral("0,00  "));
+    Panel22->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
     Label32 = bend_label(CategoryPanel1, "Label32", 160, 400, QStringLiteral("(mit Wasser)"), 120);
     E_Medium = make_control<TEdit>(CategoryPanel1, "E_Medium", 240, 382, 40, 21);
     E_Medium->setText(QStringLiteral("1"));
@@ -145,7 +145,7 @@ void TBendWindow::build()
     CategoryPanel2 = make_control<TGroupBox>(this, "CategoryPanel2", 306, 268, 320, 110, QStringLiteral("Reibungskoeffizient"));
     Panel47 = make_control<TPanel>(CategoryPanel2, "Panel47", 8, 44, 200, 21, QStringLiteral("Koeffizient μₒ"));
     Panel53 = bend_result_panel(CategoryPanel2, "Panel53", 212, 44, 60);
-    Panel53->setCaption(QStringLiteral("0,18"));
+    Panel53->setCaption(FormatFloat(QStringLiteral("0.00"), 0.18));
     Panel52 = make_control<TPanel>(CategoryPanel2, "Panel52", 8, 66, 304, 24, QStringLiteral(" Eingabe Koeffizient μₒ"));
     Panel52->setAlignment(taLeftJustify);
     Edit8 = make_control<TEdit>(Panel52, "Edit8", 180, 2, 60, 20);

@@ -10,6 +10,7 @@
 #include "PaintControls.h"
 #include "CustomPipe.h"
 #include "StdCtrls.h"
+#include "DesignNumbers.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "U_bogenu.h"
@@ -66,7 +67,7 @@ Tsonderrohre::Tsonderrohre()
     }
     Panel10 = make_control<TPanel>(this, "Panel10", 8 + 4, 36 + 4, 40, 18);
     Panel10->setColor(clWhite);
-    Panel9 = make_control<TPanel>(this, "Panel9", 8, 292, 302, 24, QStringLiteral("0,000 kN"));
+    Panel9 = make_control<TPanel>(this, "Panel9", 8, 292, 302, 24, in_locale_decimals(QStringLiteral("0,000 kN")));
     Panel9->Font().setStyle(fsBold);
 
     Panel109 = make_control<TPanel>(this, "Panel109", 318, 36, 200, 21, QStringLiteral("Rohraußendurchmesser"));
@@ -90,7 +91,7 @@ Tsonderrohre::Tsonderrohre()
 
     SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 318, 180, 100, 24, QStringLiteral("Wasser"));
     Edit41 = make_control<TEdit>(this, "Edit41", 422, 181, 50, 21);
-    Edit41->setText(QStringLiteral("1,0"));
+    Edit41->setText(in_locale_decimals(QStringLiteral("1,0")));
     Edit41->setEnabled(false);
     Edit41->setColor(clBtnFace);
     make_control<TLabel>(this, "LabelRho", 476, 184, 60, 17, QStringLiteral("kg/dm^3"));

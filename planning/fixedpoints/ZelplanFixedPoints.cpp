@@ -140,13 +140,17 @@ QString fpc_format(const char* pattern, double v)
 
 // A number stored as the window showed it, possibly under another locale
 // ("13,18"), shown with this locale's separator as the window's own
-// calculations show theirs; text without a number stays as it is.
+// calculations show theirs, its digits as stored ("2,90" stays two places);
+// text without a number stays as it is.
 QString fpc_shown_number(const QString& stored)
 {
-    const QString t = stored.trimmed();
-    if (t.isEmpty() || !t.contains(QRegularExpression(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"))))
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,])[0-9]+$"));
+    QString t = stored.trimmed();
+    const auto m = number.match(t);
+    if (!m.hasMatch())
         return stored;
-    return FloatToStr(parse_number(t));
+    t[m.capturedStart(1)] = FormatSettings().DecimalSeparator;
+    return t;
 }
 
 // ------------------------------------------------------------ project block
@@ -265,11 +269,11 @@ void fpc_apply_bend(FileKind kind, const BendFile& f)
     fpc_apply_insulation(d, f.insulation, w->Edit5, w->Edit6, w->Edit7);
     const double D = parse_number(f.diameter);
     const double s = parse_number(f.wall);
-    w->Edit2->setText(f.diameter);
-    w->Edit1->setText(f.wall);
+    w->Edit2->setText(fpc_shown_number(f.diameter));
+    w->Edit1->setText(fpc_shown_number(f.wall));
     w->Panel13->setCaption(f.standard);
-    w->Edit13->setText(f.legLength);
-    w->Edit12->setText(f.pipeLength);
+    w->Edit13->setText(fpc_shown_number(f.legLength));
+    w->Edit12->setText(fpc_shown_number(f.pipeLength));
     const bool code = f.materialCode.size() == 1 && f.materialCode[0] >= QLatin1Char('0') &&
                       f.materialCode[0] <= QLatin1Char('6');
     if (code) {
@@ -277,12 +281,12 @@ void fpc_apply_bend(FileKind kind, const BendFile& f)
                                     w->SpeedButton5, w->SpeedButton7, w->SpeedButton8};
         buttons[f.materialCode[0].unicode() - '0']->setDown(true);
     }
-    w->Edit16->setText(f.operatingTemperature);
-    w->Edit15->setText(f.installationTemperature);
+    w->Edit16->setText(fpc_shown_number(f.operatingTemperature));
+    w->Edit15->setText(fpc_shown_number(f.installationTemperature));
     w->Panel20->setCaption(f.materialName);
-    w->Panel23->setCaption(f.modulus);
-    w->Panel24->setCaption(f.expansion);
-    w->Panel27->setCaption(f.allowableStress);
+    w->Panel23->setCaption(fpc_shown_number(f.modulus));
+    w->Panel24->setCaption(fpc_shown_number(f.expansion));
+    w->Panel27->setCaption(fpc_shown_number(f.allowableStress));
     if (!f.pipe.shortForm)
         fpc_apply_friction(w->friction_list(), w->Panel53, w->Edit8, f.pipe);
     fpc_select_dialog_series(d, series_index_from_code(f.pipe.seriesCode));
@@ -305,23 +309,23 @@ void fpc_apply_axial(const AxialFile& f)
     w->CheckBox1->setChecked(f.insulation.flags == QLatin1String("1"));
     const double D = parse_number(f.diameter);
     const double s = parse_number(f.wall);
-    w->Edit2->setText(f.diameter);
-    w->Edit1->setText(f.wall);
+    w->Edit2->setText(fpc_shown_number(f.diameter));
+    w->Edit1->setText(fpc_shown_number(f.wall));
     w->Panel13->setCaption(fpc_shown_number(f.weight));
     w->ComboBox2->setItemIndex(0);
     w->Edit13->setText(spring_rate_n_per_mm_text(f.springRate));
-    w->Edit12->setText(f.pipeLength);
+    w->Edit12->setText(fpc_shown_number(f.pipeLength));
     if (f.materialCode == QLatin1String("0"))
         w->SpeedButton1->setDown(true);
     else if (f.materialCode == QLatin1String("1"))
         w->SpeedButton2->setDown(true);
-    w->Edit16->setText(f.operatingTemperature);
-    w->Edit15->setText(f.installationTemperature);
+    w->Edit16->setText(fpc_shown_number(f.operatingTemperature));
+    w->Edit15->setText(fpc_shown_number(f.installationTemperature));
     w->Panel20->setCaption(f.materialName);
-    w->Panel24->setCaption(f.expansion);
+    w->Panel24->setCaption(fpc_shown_number(f.expansion));
     w->ComboBox3->setItemIndex(1);
     w->Edit4->setText(fpc_format("0", f.bellowsArea));
-    w->Edit3->setText(f.pressure);
+    w->Edit3->setText(fpc_shown_number(f.pressure));
     if (!f.pipe.shortForm)
         fpc_apply_friction(w->ComboBox7, w->Panel53, w->Edit8, f.pipe);
     fpc_select_dialog_series(d, series_index_from_code(f.pipe.seriesCode));
@@ -337,7 +341,7 @@ void fpc_apply_axial(const AxialFile& f)
     if (!f.pipe.shortForm)
         d->Edit41->setText(fpc_format("0.00", pipe_line_density(f.pipe)));
     w->CheckBox3->setChecked(f.specialSupport == QLatin1String("1"));
-    w->Panel21->setCaption(f.allowableStress);
+    w->Panel21->setCaption(fpc_shown_number(f.allowableStress));
     fpc_apply_project(projektaxial1, f.project);
     if (!w->Edit2->text().isEmpty())
         w->Panel5->setCaption(QString());
@@ -351,11 +355,11 @@ void fpc_apply_trestle(const TrestleFile& f)
     const bool enabled = f.insulationFlag == QLatin1String("1");
     for (TEdit* e : {w->Edit9, w->Edit6, w->Edit7})
         e->setEnabled(enabled);
-    w->Edit2->setText(f.diameter);
-    w->Edit1->setText(f.force);
-    w->Edit3->setText(f.wall);
-    w->Edit4->setText(f.span);
-    w->Edit5->setText(f.distance);
+    w->Edit2->setText(fpc_shown_number(f.diameter));
+    w->Edit1->setText(fpc_shown_number(f.force));
+    w->Edit3->setText(fpc_shown_number(f.wall));
+    w->Edit4->setText(fpc_shown_number(f.span));
+    w->Edit5->setText(fpc_shown_number(f.distance));
     w->RadioGroup1->setItemIndex(f.trestleType);
     fpc_select_dialog_series(d, series_index_from_code(f.seriesCode));
     fpc_walk_grid(d, parse_number(f.diameter), parse_number(f.wall), false);
@@ -368,9 +372,9 @@ void fpc_apply_trestle(const TrestleFile& f)
         d->ComboBox5->setItemIndex(ins.jacket);
         d->ComboBox2->setItemIndex(ins.thickness);
         if (d->RadioGroup1->itemIndex() == 1)
-            d->ComboBox2->setText(ins.typedThickness);
+            d->ComboBox2->setText(fpc_shown_number(ins.typedThickness));
         w->Panel16->setCaption(FloatToStr(parse_number(ins.weight)));
-        d->Panel9->setCaption(ins.weight);
+        d->Panel9->setCaption(fpc_shown_number(ins.weight));
         if (ins.insulated == 0 || ins.insulated == 1) {
             // The dialog's own toggle sets its caption and what it shows.
             d->SpeedButton2->setTag(ins.insulated == 0 ? 1 : 0);

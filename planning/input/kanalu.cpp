@@ -13,6 +13,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
+#include "DesignNumbers.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -129,8 +130,8 @@ Trechteckkanal::Trechteckkanal()
     SpeedButton1->setGroupIndex(1);
     SpeedButton1->setAllowAllUp(true);
     SpeedButton1->setDown(true);
-    Label8 = make_control<TLabel>(this, "Label8", 150, 166, 200, 16, QStringLiteral("Belastung 0,00 kN/m"));
-    Label20 = make_control<TLabel>(this, "Label20", 150, 186, 200, 16, QStringLiteral("0,00 kN/KSW"));
+    Label8 = make_control<TLabel>(this, "Label8", 150, 166, 200, 16, in_locale_decimals(QStringLiteral("Belastung 0,00 kN/m")));
+    Label20 = make_control<TLabel>(this, "Label20", 150, 186, 200, 16, in_locale_decimals(QStringLiteral("0,00 kN/KSW")));
 
     DBCtrlGrid1 = make_control<TPanel>(this, "DBCtrlGrid1", 290, 88, 170, 70);
     Label24 = make_control<TLabel>(DBCtrlGrid1, "Label24", 4, 4, 160, 16, QStringLiteral("Traverse"));

@@ -10,6 +10,7 @@
 #include "PaintControls.h"
 #include "PipeLineWeight.h"
 #include "StdCtrls.h"
+#include "DesignNumbers.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "Zfl01.h"
@@ -174,8 +175,8 @@ TDF_RL_LBogen::TDF_RL_LBogen(const char* name, const QStringList& tables, const 
     Edit2 = make_control<TEdit>(this, "Edit2", 341 + 130, 2 + 20, 50, 18);
     Edit2->setReadOnly(true);
     Edit2->setAlignment(taRightJustify);
-    Panel10 = make_control<TPanel>(this, "Panel10", 341 + 48, 2 + 8, 44, 17, QStringLiteral("0,0"));
-    Panel9 = make_control<TPanel>(this, "Panel9", 341 + 208, 2 + 40, 88, 18, QStringLiteral("0,00 kg/m"));
+    Panel10 = make_control<TPanel>(this, "Panel10", 341 + 48, 2 + 8, 44, 17, in_locale_decimals(QStringLiteral("0,0")));
+    Panel9 = make_control<TPanel>(this, "Panel9", 341 + 208, 2 + 40, 88, 18, in_locale_decimals(QStringLiteral("0,00 kg/m")));
     Edit5 = make_control<TEdit>(this, "Edit5", 341 + 224, 2 + 240 - 18, 50, 18);
     Edit5->setReadOnly(true);
     Edit5->setAlignment(taRightJustify);

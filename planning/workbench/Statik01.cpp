@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "DesignNumbers.h"
 #include "WorkbenchCursors.h"
 
 #include <map>
@@ -605,13 +606,13 @@ void TStatik1::create_pipe_clamp_page()
     auto edit = [p, &top](const char* name, const char* label, const char* value) {
         make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
         auto* e = make_control<TEdit>(p, name, 118, top, 80, 21);
-        e->setText(QString::fromUtf8(value));
+        e->setText(in_locale_decimals(QString::fromUtf8(value)));
         top += 22;
         return e;
     };
     auto value = [p, &top](const char* name, const char* label, const char* caption) {
         make_control<TLabel>(p, (QByteArray("L") + name).constData(), 4, top + 3, 110, 16, QString::fromUtf8(label));
-        auto* v = value_panel(p, name, 118, top, 80, QString::fromUtf8(caption));
+        auto* v = value_panel(p, name, 118, top, 80, in_locale_decimals(QString::fromUtf8(caption)));
         top += 21;
         return v;
     };
@@ -739,7 +740,7 @@ void TStatik1::create_pipe_run_page()
     ComboBox3->setItemIndex(0);
     labelled(c, "Edit12", 30, "Dichte [kg/dm^3]");
     Edit12 = make_control<TEdit>(c, "Edit12", 118, 30, 70, 21);
-    Edit12->setText(QStringLiteral("1,0"));
+    Edit12->setText(in_locale_decimals(QStringLiteral("1,0")));
     Edit12->setReadOnly(true);
     Edit12->setEnabled(false);
 

@@ -121,6 +121,8 @@ private slots:
     void frame_system_tables();
     void texts_follow_the_language_data();
     void texts_follow_the_language();
+    void material_items_follow_the_language_data();
+    void material_items_follow_the_language();
     void messages_follow_the_language_data();
     void messages_follow_the_language();
     void one_language_on_screen_data();
@@ -659,6 +661,61 @@ void TestCatalogue2014Windows::texts_follow_the_language()
     QCOMPARE(rohrben->RadioGroup1->itemIndex(), -1);
 }
 
+void TestCatalogue2014Windows::material_items_follow_the_language_data()
+{
+    texts_follow_the_language_data();
+}
+
+/// Under English and Polish the material lists read "Stahl galv. verzinkt":
+/// their items choose the query by position, so they are shown in the
+/// language in use and still choose by position.
+void TestCatalogue2014Windows::material_items_follow_the_language()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    // The rows the cantilever brackets list for each item, in German.
+    auto listed = [] {
+        QStringList rows;
+        for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r)
+            rows << cell(2, r);
+        return rows;
+    };
+    std::vector<QStringList> german;
+    for (int item = 0; item < 4; ++item) {
+        HMkatalog->ComboBox(7)->setItemIndex(item);
+        HMkatalog->CategoryButtonClick(7);
+        german.push_back(listed());
+    }
+    HMkatalog->ComboBox(7)->setItemIndex(2);
+    const TStringList texts = activate_in(locale, file);
+    // The chosen item stays chosen across the change of language.
+    QCOMPARE(HMkatalog->ComboBox(7)->itemIndex(), 2);
+    const struct {
+        int combo;
+        QStringList items;
+    } lists[] = {
+        {7, {texts[71], texts[504], texts[734], texts[506]}},
+        {9, {texts[396], texts[109], texts[1334], texts[506]}},
+        {10, {"ALU", texts[71], texts[725] + ", " + texts[24], texts[725] + ", ZnMg", texts[506]}},
+        {17, {texts[725], texts[734], texts[506]}},
+        {18, {texts[735], texts[734], texts[71], texts[506]}},
+        {20, {"HDPE (" + texts[1335] + ")", "PE (" + texts[545] + ")", "PP (" + texts[549] + ")"}},
+        {22, {texts[396], texts[485]}},
+        {25, {"DIN 2440 (EN 10255)", "DIN 2448 (EN 10220)", "DIN 2458 (EN 10220)", "DIN 24151", "VA DIN 17455",
+              "DIN EN 10305"}},
+    };
+    for (const auto& l : lists) {
+        for (const QString& item : l.items)
+            QVERIFY2(!item.trimmed().isEmpty(), qPrintable(QString::number(l.combo)));
+        QCOMPARE(HMkatalog->ComboBox(l.combo)->items().list(), l.items);
+    }
+    for (int item = 0; item < 4; ++item) {
+        HMkatalog->ComboBox(7)->setItemIndex(item);
+        HMkatalog->CategoryButtonClick(7);
+        QCOMPARE(listed(), german[size_t(item)]);
+    }
+}
+
 void TestCatalogue2014Windows::messages_follow_the_language_data()
 {
     texts_follow_the_language_data();
@@ -795,6 +852,8 @@ void TestCatalogue2014Windows::one_language_on_screen()
     QVERIFY2(host_->messages().empty(), qPrintable(first_message(*host_)));
 }
 
+/// Without its catalogue folder the viewer showed its message and then an
+/// empty black window that stayed until closed.
 void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()
 {
     HMkatalog->show();
@@ -802,8 +861,22 @@ void TestCatalogue2014Windows::missing_catalogue_folder_is_reported_once()
     set_catalogue_program_folder(empty.path());
     HMkatalog->FormActivate(HMkatalog);
     QCOMPARE(host_->messages().size(), size_t(1));
-    QVERIFY(host_->messages()[0].text.contains("DBLumdo_3"));
-    QVERIFY(HMkatalog->isHidden());
+    const QString said = host_->messages()[0].text;
+    QVERIFY(said.contains(QDir::toNativeSeparators(QDir(empty.path()).filePath("DBLumdo_3"))));
+    // The window stays and says the same where the list would stand.
+    QVERIFY(HMkatalog->isVisible());
+    QVERIFY(!HMkatalog->StringGrid2->isVisible());
+    QVERIFY(HMkatalog->Panel3->isVisible());
+    QCOMPARE(HMkatalog->Panel3->caption(), said);
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_missing_catalogue"));
+    // A return from a dialog activates the window again: no second box.
+    HMkatalog->FormActivate(HMkatalog);
+    QCOMPARE(host_->messages().size(), size_t(1));
+    QCOMPARE(HMkatalog->Panel3->caption(), said);
+    // The grid comes back once the catalogue is found again.
+    set_catalogue_program_folder(install_dir());
+    HMkatalog->FormActivate(HMkatalog);
+    QVERIFY(HMkatalog->StringGrid2->isVisible());
 }
 
 void TestCatalogue2014Windows::empty_groups_and_odd_values_still_load()

@@ -79,11 +79,6 @@ private slots:
             // The picture window's clipboard messages are given as fixed texts.
             "planning/projectdata/zelmorbild.cpp\tError reading image from clipboard!",
             "planning/projectdata/zelmorbild.cpp\tCannot find image in clipboard!",
-            // Lumdo2014's language files live in the catalogue folder this
-            // message reports missing: it can read no language, so it says it
-            // in German and English.
-            "catalogue2014/HMkatalog.cpp\tDer Katalogordner wurde nicht gefunden:\\n%1\\n\\n",
-            "catalogue2014/HMkatalog.cpp\tThe catalogue folder was not found.",
             // Frame-system designations ("Trastel", "Trastel TXX") put before a store text.
             "planning/frames/DatenTrastel.cpp\tTrastel ", "planning/input/PointFixing.cpp\tTrastel TXX "};
         QStringList strays;

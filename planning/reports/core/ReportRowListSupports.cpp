@@ -104,7 +104,7 @@ void build_support_list(const std::vector<SupportListRow>& rows, const SupportLi
         if (lk == QLatin1String("GW") || (lk == QLatin1String("WK") && in.fireCaseLoaded))
             dy = supports_f2(r.Y1);
         else if (lk == QLatin1String("AK"))
-            dy = QStringLiteral("0,00");  // a fixed text: a cantilever bracket does not deflect here
+            dy = supports_f2(0);  // a cantilever bracket does not deflect here; shown as the row's other numbers
         double a = r.Fx, b = r.X3;
         if (twin) {
             b = r.X3 / 2;

@@ -131,6 +131,48 @@ private slots:
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
+
+    /// Without its catalogue folder the viewer showed its message, then an
+    /// empty black window that stayed until closed. (That a return from a
+    /// dialog asks no second time is held by the viewer's window test.)
+    void missing_catalogue_is_named_in_the_window()
+    {
+        const QString name = QStringLiteral("missing");
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(QDir(inst.program() + QStringLiteral("/DBLumdo_3")).removeRecursively());
+            QVERIFY(inst.run(QStringLiteral("viewer2014"), name, QStringLiteral("en_GB.UTF-8")));
+            return;
+        }
+        if (journey::part() != name)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("viewer2014_missing"));
+        JOURNEY_RUN(j, {
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            journey::start_viewer_as_main(j, "Lumdo2014", start_catalogue_program);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message"));
+            j.check_answered();
+            const QString folder = QDir::toNativeSeparators(program_folder() + QStringLiteral("/DBLumdo_3"));
+            j.check(said.contains(folder), QStringLiteral("the message reads \"%1\"").arg(said));
+
+            j.step(QStringLiteral("the window says what is missing"));
+            QWidget* main = j.find(QStringLiteral("HMkatalog"));
+            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+            j.wait_for([&] { return j.read(QStringLiteral("Panel3"), main).contains(folder); },
+                       QStringLiteral("the missing folder in the window"), 5000);
+            j.shot(QStringLiteral("window"), main);
+            // ... and its menu row offers the way out.
+            QStringList menus;
+            for (auto* b : j.find(QStringLiteral("ToolBar1"), main)->findChildren<TToolButton*>())
+                if (b->isVisible())
+                    menus << journey::plain(b->caption());
+            j.check(menus.size() == 2, QStringLiteral("the menu row shows %1").arg(menus.join(QStringLiteral(", "))));
+
+            j.settle(500);
+            j.check(j.messages().size() == 1, QStringLiteral("%1 messages").arg(j.messages().size()));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestViewer2014)

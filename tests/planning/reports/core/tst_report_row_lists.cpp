@@ -390,10 +390,13 @@ void TestReportRowLists::support_ceiling_swaps_components()
     ll.X = 10, ll.Y = 20, ll.Fx = 1, ll.X3 = 7, ll.DB1 = 0.5;
     QCOMPARE(rl_supports({ll}, 1)[0], QStringLiteral("<162> L1;10;20;;7,00;1,00;0,00;"));
     QCOMPARE(rl_supports({ll}, 0)[0], QStringLiteral("<162> L1;10;20;0,50;1,00;7,00;0,00;"));
-    // A cantilever bracket's dy is a fixed text with a comma, whatever the settings.
+    // A cantilever bracket's dy is a zero in the row's own notation: with a
+    // decimal point beside the point of Fx, not a fixed comma.
     rl_english();
     SupportListRow ak = rl_support("AK", "AK 41-300", "");
-    QCOMPARE(rl_field(rl_supports({ak})[0], 3), QStringLiteral("0,00"));
+    ak.Fx = 1.5;
+    QCOMPARE(rl_field(rl_supports({ak})[0], 3), QStringLiteral("0.00"));
+    QCOMPARE(rl_field(rl_supports({ak})[0], 4), QStringLiteral("1.50"));
     QCOMPARE(rl_field(rl_supports({ll})[0], 3), QStringLiteral("0.50"));
 }
 
