@@ -115,18 +115,21 @@ void BM_FirstStaticsReportPdf(benchmark::State& state)
 {
     run_reports(state);
 }
-BENCHMARK(BM_FirstStaticsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstStaticsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_StaticsReportPdf(benchmark::State& state)
 {
     run_reports(state);
 }
-BENCHMARK(BM_StaticsReportPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StaticsReportPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime()->UseRealTime();
 
 // A report after a change to the construction: before each report one
 // force grows by 1 N and the construction is calculated again (outside the
 // measured time), so nothing the last report made of the construction
-// still fits. Goal: at most 0.1 s.
+// still fits: its picture's pixels differ and are encoded anew. That
+// encoding runs on a thread of its own while the pages are painted, so the
+// CPU time is the whole process's (on one core the encoding adds to the
+// time). Goal: at most 0.1 s.
 void BM_StaticsReportPdfAfterChange(benchmark::State& state)
 {
     StaticsReportBench& b = bench_state();
@@ -151,7 +154,11 @@ void BM_StaticsReportPdfAfterChange(benchmark::State& state)
     if (!b.host->messages().empty())
         state.SkipWithError(b.host->messages().front().text.toUtf8().constData());
 }
-BENCHMARK(BM_StaticsReportPdfAfterChange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StaticsReportPdfAfterChange)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

@@ -375,29 +375,29 @@ void Tberechnung_DE::darstellungClick(TObject*)
     double fy = 0;
     bool zeroModulus = false;
     const double fireW = fireCase ? StrToFloat(brand->Panel5->caption()) / 1000 : 0;
-    for (const DiagramLine& l : lines) {
-        const double W = fireCase ? fireW : l.W;
-        if (maxM < l.M)
-            maxM = ceiling::round_decimals(l.M, 1);
-        if (minM > l.M)
-            minM = ceiling::round_decimals(l.M, 1);
+    auto check = [&](double x, double M, double lineW) {
+        const double W = fireCase ? fireW : lineW;
+        if (maxM < M)
+            maxM = ceiling::round_decimals(M, 1);
+        if (minM > M)
+            minM = ceiling::round_decimals(M, 1);
         // The position follows the unrounded line: the rounded extreme
         // would stop one sample short of the peak.
-        if (!xMaxM || l.M > peakM) {
-            peakM = l.M;
-            xMaxM = l.x;
+        if (!xMaxM || M > peakM) {
+            peakM = M;
+            xMaxM = x;
         }
-        if (!xMinM || l.M < lowM) {
-            lowM = l.M;
-            xMinM = l.x;
+        if (!xMinM || M < lowM) {
+            lowM = M;
+            xMinM = x;
         }
         fy = shown(Statik1->Panel11);
         if (W == 0) {
             // No section modulus, no stress: told once instead of a division.
             zeroModulus = true;
-            continue;
+            return;
         }
-        const double sigma = std::fabs(l.M / W);
+        const double sigma = std::fabs(M / W);
         if (maxBS < sigma)
             maxBS = ceiling::round_decimals(sigma, 1);
         if (maxBS > fy) {
@@ -411,7 +411,16 @@ void Tberechnung_DE::darstellungClick(TObject*)
         } else {
             Statik1->maxBS->setColor(clBtnFace);
         }
-    }
+    };
+    for (const DiagramLine& l : lines)
+        check(l.x, l.M, l.W);
+    // The lines of a part stop short of its anchors, where the hogging of
+    // an overhang or a neighbouring span is largest: the checks take the
+    // anchors' own moments as well (the section is the rail's throughout).
+    // Only while the lines are the corrected ones of the current chain.
+    if (!lines.empty() && chain_.ok && chain_.correction.points.size() == lines.size())
+        for (const ceiling::AnchorMoment& a : ceiling::anchor_line_moments(chain_.grid, chain_.correction))
+            check(a.x, a.m, lines.front().W);
     Statik1->maxM->setCaption(FormatFloat(QStringLiteral("###0.0"), maxM));
     Statik1->minM->setCaption(FormatFloat(QStringLiteral("###0.0"), minM));
     Statik1->maxBS->setCaption(FormatFloat(QStringLiteral("###0.#"), maxBS));
@@ -465,4 +474,6 @@ void Tberechnung_DE::darstellungClick(TObject*)
 
     // 6.
     c.Pen().setWidth(k);
+    if (!f.print)
+        painted_checks_done(PaintedChecks::CeilingDiagram);
 }

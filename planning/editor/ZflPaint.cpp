@@ -620,6 +620,9 @@ void TGraph01::finish_paint(const PaintFrame& f, bool started)
         ohne->setSort(kListSort);
     release_table(ohne, started);
     f.pc->set_draw_target(f.draw_target < 0 ? f.draw_target : dtEditor);
+    // The portal's members were checked as they were painted on screen.
+    if (portal && f.k == 0 && f.draw_target != dtReport)
+        painted_checks_done(PaintedChecks::PortalMembers);
 }
 
 void TGraph01::draw_height_scales(const PaintFrame& f)

@@ -1,5 +1,6 @@
 #include "Axialu.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 
 #include "AxialCompensator.h"
@@ -495,7 +496,8 @@ void TAxial::FormActivate(TObject*)
     Panel112->setCaption(lookup_text(283));
     Panel121->setCaption(lookup_text(493));
     Panel27->setCaption(lookup_text(223));
-    Panel42->setCaption(fit_text_to_width(lookup_text(259), 130));
+    // The caption has its panel's width less the bevels.
+    show_caption_in_width(Panel42, lookup_text(259), Panel42->width() - 6);
     Panel118->setCaption(lookup_text(706));
     Label29->setCaption(lookup_text(260));
     Label30->setCaption(lookup_text(261));
@@ -508,8 +510,11 @@ void TAxial::FormActivate(TObject*)
     Label14->setCaption(lookup_text(123) + QStringLiteral(" FH"));
     Label4->setCaption(lookup_text(84) + QStringLiteral(" FF"));
     Label5->setCaption(lookup_text(210) + QStringLiteral(" FR"));
-    Label3->setCaption(lookup_text(489).left(14));
-    Label6->setCaption(fit_text_to_width(lookup_text(94), 130) + QStringLiteral(" FP"));
+    // The result labels reach up to their value panels.
+    const int labelRoom = Panel16->left() - 4 - Label3->left();
+    show_caption_in_width(Label3, lookup_text(489), labelRoom);
+    show_caption_in_width(Label6, lookup_text(94), labelRoom - QFontMetrics(Label6->font()).horizontalAdvance(QStringLiteral(" FP")),
+                          QStringLiteral(" FP"));
     Label23->setCaption(lookup_text(22));
     Panel126->setCaption(lookup_text(726));
     CheckBox1->setCaption(lookup_text(499));
@@ -532,7 +537,7 @@ void TAxial::FormActivate(TObject*)
     d->StringGrid1->setColWidths(0, 10);
     d->StringGrid1->setColWidths(4, -1);
     d->StringGrid1->setCol(4);
-    StatusBar1->Panels(1)->setText(lookup_text(500) + QStringLiteral(":"));
+    show_status_text_whole(StatusBar1, 1, lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     ComboBox7Change(this);
 }

@@ -1,5 +1,6 @@
 #include "BendWindow.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextDocument>
@@ -534,13 +535,16 @@ void TBendWindow::FormActivate(TObject*)
     CheckBox1->setCaption(lookup_text(499));
     Memo1->setText(lookup_text(420));
     const QString delta = lookup_text(489) + blank + lookup_text(1098);
-    const QString force = fit_text_to_width(lookup_text(94), 110);
+    // The fixed-point force reaches up to its value panel, its mark kept.
+    const auto show_force = [](TLabel* label, const QString& mark) {
+        show_caption_in_width(label, lookup_text(94), kResultLabelWidth - QFontMetrics(label->font()).horizontalAdvance(mark), mark);
+    };
     if (lBend_) {
         Label3->setCaption(delta + QStringLiteral("L ="));
         Label14->setCaption(delta + QStringLiteral("LA ="));
         Label4->setCaption(lookup_text(45) + QStringLiteral(" FP1"));
         Label5->setCaption(lookup_text(210) + QStringLiteral(" FP1"));
-        Label6->setCaption(force + QStringLiteral(" FP1x"));
+        show_force(Label6, QStringLiteral(" FP1x"));
         Label2->setCaption(lookup_text(176));
         Panel47->setCaption(lookup_text(138) + blank + lookup_text(1046));
         Panel52->setCaption(lookup_text(1048) + blank + lookup_text(138) + blank + lookup_text(1046));
@@ -548,7 +552,7 @@ void TBendWindow::FormActivate(TObject*)
         Label3->setCaption(lookup_text(489));
         Label4->setCaption(lookup_text(45));
         Label5->setCaption(lookup_text(210));
-        Label6->setCaption(force);
+        show_force(Label6, QString());
         Label2->setCaption(lookup_text(176));
     }
     translate_captions();
@@ -566,7 +570,7 @@ void TBendWindow::FormActivate(TObject*)
     Panel5n->setCaption(frame);
     Edit2->setText(dText);
     Edit1->setText(sText);
-    StatusBar1->Panels(1)->setText(lookup_text(500) + QStringLiteral(":"));
+    show_status_text_whole(StatusBar1, 1, lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     friction_changed();
     StatusBar1->Panels(0)->setText(changed ? lookup_text(347) : QString());

@@ -1,5 +1,6 @@
 #include "F_punkte.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 
 #include "ADODB.h"
@@ -121,10 +122,12 @@ TFestp_01::TFestp_01()
         make_control<TLabel>(Panel9, (std::string("Unit") + editName).c_str(), 286, y + 3, 40, 17, QString::fromLatin1(unit));
         y += 24;
     };
-    Panel1 = make_control<TPanel>(Panel9, "Panel1", 8, y, 120, 24, QStringLiteral("Festpunktkraft aus"));
-    SpeedButton1 = make_control<TSpeedButton>(Panel9, "SpeedButton1", 132, y, 60, 24, QStringLiteral("L"));
-    SpeedButton2 = make_control<TSpeedButton>(Panel9, "SpeedButton2", 194, y, 60, 24, QStringLiteral("U"));
-    SpeedButton3 = make_control<TSpeedButton>(Panel9, "SpeedButton3", 256, y, 60, 24, QStringLiteral("A"));
+    // The caption before the one-letter buttons holds "fixed-point force
+    // from" in every language; the buttons keep their right edge.
+    Panel1 = make_control<TPanel>(Panel9, "Panel1", 8, y, 150, 24, QStringLiteral("Festpunktkraft aus"));
+    SpeedButton1 = make_control<TSpeedButton>(Panel9, "SpeedButton1", 162, y, 50, 24, QStringLiteral("L"));
+    SpeedButton2 = make_control<TSpeedButton>(Panel9, "SpeedButton2", 214, y, 50, 24, QStringLiteral("U"));
+    SpeedButton3 = make_control<TSpeedButton>(Panel9, "SpeedButton3", 266, y, 50, 24, QStringLiteral("A"));
     for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
         b->setEnabled(false);
     y += 30;
@@ -584,17 +587,17 @@ void TFestp_01::FormActivate(TObject*)
     Panel65->setCaption(two + lookup_text(251) + QStringLiteral(" LST"));
     Panel63->setCaption(two + lookup_text(6) + QStringLiteral(" H"));
     Panel42->setCaption(lookup_text(219) + QStringLiteral(" G"));
-    Panel54->setCaption(fit_text_to_width(lookup_text(108), Panel17->left() - 2 - Panel54->left()));
+    show_caption_in_width(Panel54, lookup_text(108), Panel17->left() - 2 - Panel54->left());
     Panel53->setCaption(lookup_text(271));
     Panel44->setCaption(lookup_text(309));
-    Panel51->setCaption(fit_text_to_width(lookup_text(225), Panel20->left() - 2 - Panel51->left()));
+    show_caption_in_width(Panel51, lookup_text(225), Panel20->left() - 2 - Panel51->left());
     Panel41->setCaption(lookup_text(161) + QStringLiteral(" LB"));
     Panel47->setCaption(lookup_text(161) + QStringLiteral(" LL"));
     Label15->setCaption(lookup_text(22));
     Label16->setCaption(lookup_text(586));
     Label17->setCaption(lookup_text(587));
     Label18->setCaption(lookup_text(588));
-    Label19->setCaption(fit_text_to_width(lookup_text(589), 170));
+    show_caption_in_width(Label19, lookup_text(589), Label19->width());
     Label20->setCaption(lookup_text(590) + QStringLiteral(": ") + lookup_text(169) + QStringLiteral(" 160 N/mm^2;")
                         + lookup_text(591) + QStringLiteral(" ") + kTrestleSpecialSupport + QStringLiteral(" ") + lookup_text(169)
                         + QStringLiteral(" 40 N/mm^2"));

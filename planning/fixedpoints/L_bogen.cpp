@@ -16,6 +16,7 @@
 #include "Canvas.h"
 #include "Folders.h"
 
+#include <QFontMetrics>
 #include <QDir>
 
 #include <cmath>
@@ -57,7 +58,14 @@ TLBogen::TLBogen() : TBendWindow("LBogen", QStringLiteral("Festpunktberechnung L
     Panel89 = lbend_result_panel(this, "Panel89", 300);
     Label25 = make_control<TLabel>(this, "Label25", kResultLeft, 327, kResultLabelWidth, 17, QStringLiteral("Kraft FP2x"));
     Panel101 = lbend_result_panel(this, "Panel101", 324);
-    make_control<TLabel>(this, "Label93", kResultLeft, 207, kResultLabelWidth, 17, QStringLiteral("Eigengewicht für senkrechte Dehnschenkel"));
+    // The longest result caption: in some languages it takes two lines,
+    // centred on its value panel between the rows above and below.
+    auto* weight = make_control<TLabel>(this, "Label93", kResultLeft, 199, kResultLabelWidth, 30,
+                                        QStringLiteral("Eigengewicht für senkrechte Dehnschenkel"));
+    weight->setAutoSize(false);
+    weight->setWordWrap(true);
+    weight->setLayout(tlCenter);
+    weight->setBounds(kResultLeft, 199, kResultLabelWidth, 30);
     for (const auto& [n, t] : {std::pair{"LabelR7", 207}, {"LabelR8", 231}, {"LabelR9", 255}, {"LabelR10", 279},
                                {"LabelR11", 303}, {"LabelR12", 327}})
         make_control<TLabel>(this, n, kResultUnitLeft, t, 36, 17, QStringLiteral("kN"));
@@ -85,7 +93,8 @@ void TLBogen::translate_captions()
     Label17->setCaption(lookup_text(210) + QStringLiteral(" FP2"));
     Label23->setCaption(lookup_text(147) + QStringLiteral(" FP1y"));
     Label25->setCaption(lookup_text(147) + QStringLiteral(" FP2x"));
-    Label19->setCaption(fit_text_to_width(lookup_text(94), 110) + QStringLiteral(" FP2y"));
+    const QString mark = QStringLiteral(" FP2y");
+    show_caption_in_width(Label19, lookup_text(94), kResultLabelWidth - QFontMetrics(Label19->font()).horizontalAdvance(mark), mark);
 }
 
 void TLBogen::compute_l_bend()

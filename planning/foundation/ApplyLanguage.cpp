@@ -1,7 +1,7 @@
 #include "ApplyLanguage.h"
-#include "FoundationRoutines.h"
 
 #include "FixedPointTexts.h"
+#include "FoundationRoutines.h"
 #include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
@@ -23,6 +23,7 @@
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -347,6 +348,12 @@ void editor_conditional(QWidget*)
         Graph01->setCaption(lookup_text(405));
     if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))
         modified->setText(lookup_text(347));
+    // The panel of the modified mark holds the mark whole in every language.
+    if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0)) {
+        const int needed = QFontMetrics(Graph01->StatusBar1->font()).horizontalAdvance(lookup_text(347)) + 10;
+        if (modified->width() < needed)
+            modified->setWidth(needed);
+    }
     // The sum of the loads keeps its figures under the new heading.
     if (TStatusPanel* sum = Graph01->StatusBar1->Panels(3)) {
         const int heading = store_text_prefix(sum->text(), 392);

@@ -25,9 +25,12 @@
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+
+#include <QFontMetrics>
 
 int text_width_in(const TFont& font, const QString& text)
 {
@@ -142,6 +145,35 @@ QString fit_text_to_width(QString text, int width)
     static const TFont fallback;
     const TFont& font = ZelPlan ? ZelPlan->Font() : fallback;
     return fit_text_to_width(text, width, [&](const QString& t) { return text_width_in(font, t); });
+}
+
+void show_caption_in_width(TControl* control, const QString& text, int width, const QString& suffix)
+{
+    const QFontMetrics metrics(control->font());
+    if (metrics.horizontalAdvance(text) <= width) {
+        control->setCaption(text + suffix);
+        control->setHint(QString());
+        return;
+    }
+    const QString ellipsis(QChar(0x2026));
+    QString part = text;
+    while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > width)
+        part.chop(1);
+    control->setCaption(part.trimmed() + ellipsis + suffix);
+    control->setHint(text);
+    control->setShowHint(true);
+}
+
+void show_status_text_whole(TStatusBar* bar, int index, const QString& text)
+{
+    TStatusPanel* panel = bar->Panels(index);
+    if (!panel)
+        return;
+    // The panel keeps a pixel of its frame and three of margin on each side.
+    const int needed = QFontMetrics(bar->font()).horizontalAdvance(text) + 10;
+    if (panel->width() < needed)
+        panel->setWidth(needed);
+    panel->setText(text);
 }
 
 int compute_panel_height()

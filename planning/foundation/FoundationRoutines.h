@@ -7,6 +7,9 @@
 
 #include <QString>
 
+class TControl;
+class TStatusBar;
+
 class TFont;
 
 // Installs the sources of lookup_text: the main window's flag index, the
@@ -31,6 +34,14 @@ QString permitted_yield_symbol();
 QString pdf_file_type();
 // Cuts the text to width pixels in the main window's font.
 QString fit_text_to_width(QString text, int width);
+// Shows `text` followed by `suffix` on `control`: whole when `text` is at
+// most `width` pixels wide in the control's font; otherwise its longest
+// leading part that fits together with "…", and the whole text becomes the
+// control's hint, so a user can still read it.
+void show_caption_in_width(TControl* control, const QString& text, int width, const QString& suffix = {});
+// Shows `text` in status panel `index` of `bar`, widening the panel when
+// the text needs more room than the panel has.
+void show_status_text_whole(TStatusBar* bar, int index, const QString& text);
 // The drawing window's result-panel height for the main window's height.
 int compute_panel_height();
 

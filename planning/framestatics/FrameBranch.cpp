@@ -222,6 +222,11 @@ TListBox* branch_list(QWidget* owner, const char* name)
 
 }  // namespace
 
+FramePortal form_portal()
+{
+    return berechnung_DE ? branch_portal(berechnung_DE) : FramePortal{};
+}
+
 PostJointLoads form_post_joint_loads(int span)
 {
     return berechnung_DE ? post_joint_loads(branch_portal(berechnung_DE), span) : PostJointLoads{};

@@ -8,6 +8,7 @@
 
 namespace framestatics {
 struct PostJointLoads;
+struct FramePortal;
 }
 
 // key "TP_V1", "TP_V2", "TP_E1" .. "TP_E3"; the member's start in pixels on
@@ -23,3 +24,6 @@ void show_portal_result_layout(int n);
 // form holds (load list, level heights), for a span in mm; they go straight
 // into the posts (frame branch).
 framestatics::PostJointLoads form_post_joint_loads(int span);
+// The portal as the calculation form holds it (levels, heights, depths,
+// loads): what the pictures ask which level a load belongs to.
+framestatics::FramePortal form_portal();

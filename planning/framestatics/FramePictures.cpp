@@ -6,6 +6,8 @@
 #include "Canvas.h"
 #include "ExtCtrls.h"
 #include "FrameChecks.h"
+#include "FrameMemberCheck.h"
+#include "FrameStatics.h"
 #include "Graphics.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -394,30 +396,19 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
     curve(ym0, false, 100.0 / Dm, fm, clMaroon);
 
     // The loads of this level: single forces as arrows, distributed loads as
-    // hatched bars; a load that fits no level band is not drawn.
-    const int lage0 = datenformular ? StrToInt(datenformular->lage0->text()) : 2000;
-    TEdit* trs[3] = {f->TR_E1, f->TR_E2, f->TR_E3};
-    auto level_of = [&](int y) {
-        int found = 0, TR = 100;
-        for (int n = 1; n <= 3; ++n) {
-            if (!trs[n - 1]->text().isEmpty())
-                TR = StrToInt(trs[n - 1]->text());
-            const QString ebText = heights[n - 1]->text();
-            if (ebText.isEmpty())
-                continue;
-            const int EBn = StrToInt(ebText);
-            const bool in = floor ? (EBn - TR - 100 <= y && y <= EBn + 100)
-                                  : (EBn - 100 <= lage0 - y && lage0 - y <= EBn + TR + 100);
-            if (in)
-                found = n;
-        }
-        return found;
+    // hatched bars. A load is drawn on the level the calculation puts it on
+    // (the nearest level axis); one equally near to two levels is refused
+    // by the calculation and drawn on neither.
+    const FramePortal portal = form_portal();
+    auto level_of = [&](const QString& line) {
+        const FrameLoad load{StrToInt(extract_field(line, 0)), StrToInt(extract_field(line, 1)), 0.0};
+        return load_level(portal, load) + 1;
     };
     const int a = StrToInt(f->TR_E1->text());
     const double t = std::max(s, 1.0);
     for (int i = 0; i < f->LB_Bel_V->items().Count(); ++i) {
         const QString r = f->LB_Bel_V->items()[i];
-        if (level_of(StrToInt(extract_field(r, 1))) != level)
+        if (level_of(r) != level)
             continue;
         if (extract_field(r, 3) == QLatin1String("RR")) {
             const int code = StrToInt(extract_field(r, 4));
@@ -470,7 +461,7 @@ void pic_level_diagram(bool floor, int x_left, int x_right, const QString& beam,
     }
     for (int i = 0; i < f->LB_SL_VE->items().Count(); ++i) {
         const QString r = f->LB_SL_VE->items()[i];
-        if (StrToIntDef(extract_field(r, 10), 0) != level)
+        if (level_of(r) != level)
             continue;
         const int d = extract_field(r, 4) == QLatin1String("1") ? -1 : 1;
         const int y0 = d == 1 ? yB - a / 2 : yB + a / 2;

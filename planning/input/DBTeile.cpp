@@ -1,4 +1,5 @@
 #include "DBTeile.h"
+#include "FoundationRoutines.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -90,11 +91,13 @@ TDBTeile::TDBTeile()
     SpeedButton3->setCaption(QStringLiteral(">"));
     SpeedButton4->setCaption(QStringLiteral(">|"));
 
-    Button3 = make_control<TButton>(this, "Button3", 108, 3, 160, 24);
+    // Widths for the longest of the languages ("change the marked
+    // element"), the row keeping its right edge.
+    Button3 = make_control<TButton>(this, "Button3", 108, 3, 172, 24);
     Button3->setCaption(QStringLiteral("Markiertes Element ändern"));
-    Button2 = make_control<TButton>(this, "Button2", 272, 3, 160, 24);
+    Button2 = make_control<TButton>(this, "Button2", 284, 3, 160, 24);
     Button2->setCaption(QStringLiteral("Markierungen aufheben"));
-    Button1 = make_control<TButton>(this, "Button1", 436, 3, 180, 24);
+    Button1 = make_control<TButton>(this, "Button1", 448, 3, 168, 24);
     Button1->setCaption(QStringLiteral("Markierte Elemente löschen"));
     Button1->setVisible(false);
 
@@ -547,9 +550,7 @@ void TDBTeile::Timer1Timer(TObject*)
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;
-    TStatusPanel* panel = bar->Panels(3) ? bar->Panels(3) : bar->Panels(bar->panelCount() - 1);
-    if (panel)
-        panel->setText(status);
+    show_status_text_whole(bar, bar->Panels(3) ? 3 : bar->panelCount() - 1, status);
 }
 
 void TDBTeile::show_in_main_window()

@@ -139,7 +139,8 @@ TDatenmodulR::TDatenmodulR()
     Panel13 = make_control<TPanel>(this, "Panel13", 144, 210, 14, 21);
     Panel14 = make_control<TPanel>(this, "Panel14", 160, 210, 14, 21);
     Panel14->setHint(QStringLiteral("Grün - Stützweitenkontrolle ein"));
-    Panel27 = make_control<TPanel>(this, "Panel27", 180, 210, 60, 21, QStringLiteral("Abstand "));
+    // From the span buttons to the list: room for "distance" in every language.
+    Panel27 = make_control<TPanel>(this, "Panel27", 176, 210, 66, 21, QStringLiteral("Abstand "));
     Panel27->setBevelOuter(bvNone);
     ComboBox3 = make_control<TComboBox>(this, "ComboBox3", 244, 210, 102, 21);
     for (const char* t : {"50", "100", "150", "200", "300", "500", "750", "1000"})

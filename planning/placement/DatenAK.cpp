@@ -48,9 +48,11 @@ TDatenmodul_AK::TDatenmodul_AK()
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
-    Label16 = make_control<TLabel>(Panel1, "Label16", 112, 9, 70, 16);
+    // "Designation:" runs longer in other languages: the field stands
+    // further right, short of the coating buttons.
+    Label16 = make_control<TLabel>(Panel1, "Label16", 112, 9, 90, 16);
     Label16->setCaption(QStringLiteral("Bezeichnung:"));
-    Edit6 = make_control<TEdit>(Panel1, "Edit6", 184, 5, 80, 22);
+    Edit6 = make_control<TEdit>(Panel1, "Edit6", 204, 5, 80, 22);
     Edit6->setMaxLength(10);
     // Four buttons in a row up to the window's edge: room for the finishes'
     // short names in every language.

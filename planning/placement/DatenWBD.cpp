@@ -46,9 +46,11 @@ TDatenmodul_WBD::TDatenmodul_WBD()
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
-    Label16 = make_control<TLabel>(Panel1, "Label16", 112, 9, 72, 16);
+    // "Designation:" runs longer in other languages: the field stands
+    // further right, short of the variant buttons.
+    Label16 = make_control<TLabel>(Panel1, "Label16", 112, 9, 90, 16);
     Label16->setCaption(QStringLiteral(" Bezeichnung:"));
-    Edit6 = make_control<TEdit>(Panel1, "Edit6", 186, 5, 80, 22);
+    Edit6 = make_control<TEdit>(Panel1, "Edit6", 204, 5, 80, 22);
     Edit6->setMaxLength(10);
     TSpeedButton** variants[] = {&SpeedButton2, &SpeedButton4, &SpeedButton5, &SpeedButton6};
     const char* names[] = {"SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton6"};

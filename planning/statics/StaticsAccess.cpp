@@ -356,6 +356,30 @@ void show_statics_warnings_page(bool status_text)
             p->setText(lookup_text(285, 0));
 }
 
+void show_warnings_that_refuse_the_pdf()
+{
+    if (ZelPlan && ZelPlan->SpeedButton28->down() && ZelPlan->feuer->tag() == 0 && ZelPlan->TB_Fehler->down()
+        && Statik1 && Statik1->Memo1->lines().Count() > 0)
+        show_statics_warnings_page(true);
+}
+
+namespace {
+PaintedChecks awaited_checks = PaintedChecks::None;
+}
+
+void await_painted_checks(PaintedChecks which)
+{
+    awaited_checks = which;
+}
+
+void painted_checks_done(PaintedChecks which)
+{
+    if (which == PaintedChecks::None || awaited_checks != which)
+        return;
+    awaited_checks = PaintedChecks::None;
+    show_warnings_that_refuse_the_pdf();
+}
+
 void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points)
 {
     RatingInput in;

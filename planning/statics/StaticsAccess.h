@@ -35,6 +35,19 @@ void write_in_one_commit(const std::function<void()>& writes);
 // Shows the warnings page of the workbench and the editor's warning status.
 void show_statics_warnings_page(bool status_text);
 
+// The end of a run with automatic recalculation outside the fire case: a
+// warning refuses the statics PDF, so the run ends on the warnings page
+// with the status text, and the user sees why before asking for the proof.
+void show_warnings_that_refuse_the_pdf();
+
+// Some runs check their results while painting them: a portal's members in
+// the editor's painting, a ceiling rail's moments and deflections in its
+// results diagram. Such a run says which painting completes its checks;
+// that painting, the first after the run, then ends the run as above.
+enum class PaintedChecks { None, PortalMembers, CeilingDiagram };
+void await_painted_checks(PaintedChecks which);
+void painted_checks_done(PaintedChecks which);
+
 // Rates the deflection of the member sections (member length a in mm) from
 // the deflection list and the support rows: writes the section lines, the
 // worst rating with its colour and place on the workbench, and its

@@ -353,8 +353,8 @@ void closing_steps(TObject* Sender, int c)
     // stage gave it (some say nothing on their own, the deflection band's
     // among them), the run ends on the warnings page with the status text,
     // so the user sees why before asking for the proof.
-    if (auto_on() && ZelPlan->feuer->tag() == 0 && ZelPlan->TB_Fehler->down() && Statik1->Memo1->lines().Count() > 0)
-        show_statics_warnings_page(true);
+    if (auto_on())
+        show_warnings_that_refuse_the_pdf();
     set_progress(100);
     if (auto_on())
         Graph01->PaintBox4->setVisible(true);
@@ -386,17 +386,35 @@ void run_recalculation(TObject* Sender)
     const bool pipeClamp = konstruktionsauswahl->SP_RS_DE->down();
     if (pipeClamp)
         run_pipe_clamp_statics();
+    // A painting still awaited from an earlier run checks nothing of this one.
+    await_painted_checks(PaintedChecks::None);
     bool endRun = false;
-    if (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())
+    // A portal or a ceiling rail on anchors ends its run here; its checks
+    // come with the painting of its results, which then ends the run as
+    // the others end (warnings page and status text).
+    const bool portal = konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down();
+    const bool anchors = matrix4C->DE_AN_Pontix->down() && auto_on();
+    if ((portal || anchors) && auto_on())
+        if (TStatusPanel* p = Graph01->StatusBar1->Panels(2))
+            p->setText(QString());
+    if (portal)
         endRun = portal_branch(Sender);
-    if (!endRun && matrix4C->DE_AN_Pontix->down() && auto_on())
+    if (endRun && auto_on())
+        await_painted_checks(PaintedChecks::PortalMembers);
+    if (!endRun && anchors) {
         endRun = anchor_branch();
+        if (endRun && auto_on())
+            await_painted_checks(PaintedChecks::CeilingDiagram);
+    }
     if (!endRun && matrix4C->P_U_Pontix->down()) {
         empty_grid_headings();
         endRun = true;
     }
-    if (endRun)
+    if (endRun) {
+        if (auto_on())
+            show_warnings_that_refuse_the_pdf();
         return;
+    }
 
     Statik1->Button6->setEnabled(false);
     if (progress->tag() == 0) {

@@ -337,8 +337,13 @@ void TStatik1::create_result_pages()
     QWidget* p = Ergebnisse;
     Label12 = make_control<TLabel>(p, "Label12", 4, 4, 190, 16, utf8("Biegespannungen in N/mm ²:"));
     make_control<TLabel>(p, "Label13", 4, 22, 40, 16, QStringLiteral("max:"));
-    maxBS = value_panel(p, "maxBS", 48, 20, 60, QStringLiteral("0"));
-    make_control<TLabel>(p, "Label14", 112, 22, 30, 16, QStringLiteral("zul.:"));
+    maxBS = value_panel(p, "maxBS", 48, 20, 46, QStringLiteral("0"));
+    // "allowable" ends at its value in every language, however long its
+    // abbreviation is.
+    auto* allowable = make_control<TLabel>(p, "Label14", 96, 22, 44, 16, QStringLiteral("zul.:"));
+    allowable->setAutoSize(false);
+    allowable->setAlignment(taRightJustify);
+    allowable->setBounds(96, 22, 44, 16);
     Panel11 = value_panel(p, "Panel11", 142, 20, 56, QStringLiteral("160"));
     Label7 = make_control<TLabel>(p, "Label7", 4, 46, 190, 16, QStringLiteral("Biegemomente in Nm:"));
     maxM = value_panel(p, "maxM", 4, 64, 60, QStringLiteral("0"));

@@ -934,4 +934,14 @@ inline void close_saved_program(Journey& j, const std::function<void()>& close)
             QStringLiteral("closing asked %1 times: %2").arg(j.every_message_count()).arg(j.messages().join(QStringLiteral("; "))));
 }
 
+// Every interface language the program offers, each by a locale that
+// chooses it at start.
+inline void every_language_rows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* locale : {"de_DE.UTF-8", "en_GB.UTF-8", "pl_PL.UTF-8", "it_IT.UTF-8", "ru_RU.UTF-8", "cs_CZ.UTF-8",
+                               "fr_FR.UTF-8", "lv_LV.UTF-8", "hu_HU.UTF-8", "es_ES.UTF-8", "sk_SK.UTF-8", "sl_SI.UTF-8"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
 }

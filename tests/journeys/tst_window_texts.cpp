@@ -1,17 +1,18 @@
-// Texts cut by their controls, in German and in English, on the windows
-// where users found them cut: the fire-case panel of the building page,
-// the editor's strip after a construction was opened, the pipe dialog with
-// its buttons at the foot, and the four fixed-point module windows (the
-// L-bend with its note and its drawing), each opened from its sample. Every
-// text of these windows is measured with the font it is painted in (see
-// cut_texts.h).
+// Texts cut by their controls, in every interface language the program
+// offers, on the windows where users found them cut: the fire-case panel of
+// the building page, the editor's strip after a construction was opened, the
+// element list, the pipe dialog with its buttons at the foot, the holder and
+// force dialogs, the statics warnings and results pages after a run, and the
+// four fixed-point module windows (the L-bend with its note and its
+// drawing), each opened from its sample. Every text of these windows is
+// measured with the font it is painted in (see cut_texts.h).
 #include "Journey.h"
 #include "cut_texts.h"
 
 class TestWindowTexts : public QObject {
     Q_OBJECT
 private slots:
-    void texts_fit_data() { journey::language_rows(); }
+    void texts_fit_data() { journey::every_language_rows(); }
 
     /// The fire-resistance label, the L-bend note, drawing and result label,
     /// and the pipe dialog's bottom buttons were cut.
@@ -34,16 +35,20 @@ private slots:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             QStringList cut;
-            // Not cut, though shortened: the axial window writes two of its
-            // captions short on purpose, to the room its design gives them
-            // (the length change to its first 14 characters, "Change in
-            // leng"; the expansion coefficient to 130 pixels, "Temp.
-            // expansion coefficie"). What they show fits, so the check passes
-            // them as they are.
+            // A caption shortened to a fixed room ends in "…" and carries the
+            // whole text as its hint; one cut without that mark ("Change in
+            // leng") shows as whole but is not.
             auto collect = [&](QWidget* window, const QString& label) {
                 j.shot(label, window);
                 for (const QString& c : pontix_test::describe_cut_texts(pontix_test::cut_texts(window)))
                     cut << label + QStringLiteral(": ") + c;
+                for (QWidget* w : window->findChildren<QWidget*>()) {
+                    auto* c = dynamic_cast<TControl*>(w);
+                    if (c && w->isVisible() && c->caption().contains(QChar(0x2026))
+                        && w->toolTip().size() < c->caption().size() - 1)
+                        cut << label + QStringLiteral(": %1 \"%2\": shortened without the whole text as its hint")
+                                           .arg(w->objectName(), c->caption());
+                }
             };
 
             j.step(QStringLiteral("a wall-to-wall construction with the fire case"));
@@ -71,6 +76,36 @@ private slots:
             j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
             collect(pipes, QStringLiteral("pipe_dialog"));
             j.press_key(pipes, Qt::Key_Escape, QStringLiteral("the pipe dialog"));
+
+            j.step(QStringLiteral("the element list"));
+            QWidget* elements = j.find(QStringLiteral("DBTeile"));
+            j.check(elements && elements->isVisible(), QStringLiteral("the element list is not shown"));
+            collect(elements, QStringLiteral("element_list"));
+
+            j.step(QStringLiteral("the holder dialog"));
+            j.click(QStringLiteral("SpeedButton19"), main);
+            j.click(QStringLiteral("SpeedButton14"), j.find(QStringLiteral("Statik1")));
+            QWidget* holders = j.find(QStringLiteral("Datenmodul_WBD"));
+            j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open"));
+            collect(holders, QStringLiteral("holder_dialog"));
+            j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
+
+            j.step(QStringLiteral("the force dialog"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+            collect(force, QStringLiteral("force_dialog"));
+            j.press_key(force, Qt::Key_Escape, QStringLiteral("the force dialog"));
+
+            // The sample sags past L/200: the run ends on its warnings page;
+            // the results page is one click away.
+            journey::press_results_and_auto(j);
+            collect(main, QStringLiteral("warnings"));
+            j.click(QStringLiteral("SpeedButton7"), main);
+            QWidget* stress = j.find(QStringLiteral("maxBS"), main);
+            j.check(stress && stress->isVisible(), QStringLiteral("the results page is not shown"));
+            collect(main, QStringLiteral("results"));
 
             // The four fixed-point modules, each opened from its sample, in
             // the main window's smallest size: the page of each scrolls.

@@ -9,6 +9,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Grids.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
@@ -225,7 +226,12 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
                 }
         } else if (auto* p = dynamic_cast<TPanel*>(w)) {
             const int inset = bevel_room(p);
-            check(w, p->caption(), text_size(p->font(), p->caption()),
+            // A blank closing a caption keeps it off the field beside it
+            // and shows nothing itself.
+            QString shown = p->caption();
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            check(w, p->caption(), text_size(p->font(), shown),
                   p->rect().adjusted(inset / 2, 0, -inset / 2, 0), horizontal(p->alignment()) | Qt::AlignVCenter);
         } else if (auto* b = dynamic_cast<TButton*>(w)) {
             QPushButton* qb = b->pushButton();
@@ -276,6 +282,19 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
             const QString shown = e->toPlainText();
             const QRect b = QFontMetrics(e->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown);
             check(w, shown, b.size(), room, Qt::AlignLeft | Qt::AlignTop, true);
+        } else if (auto* g = dynamic_cast<TStringGrid*>(w)) {
+            // The heading rows: each head within its column, two pixels of
+            // margin on either side as the grid paints it.
+            for (int r = 0; r < g->fixedRows(); ++r)
+                for (int c = 0; c < g->colCount(); ++c) {
+                    const QString head = g->cells(c, r);
+                    const int room = g->colWidths(c) - 4;
+                    if (g->colWidths(c) <= 0 || head.trimmed().isEmpty())
+                        continue;
+                    const QSize need = text_size(g->font(), head.trimmed());
+                    if (need.width() > room + 1)
+                        add(w, head, need, QSize(room, need.height()), QStringLiteral("wider than its column %1").arg(c));
+                }
         } else if (dynamic_cast<TImage*>(w) || dynamic_cast<TPaintBox*>(w)) {
             // A drawing or picture shows whole.
             whole(w, QStringLiteral("(drawing)"), false);

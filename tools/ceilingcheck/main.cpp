@@ -112,23 +112,11 @@ QJsonObject run_case(const QJsonObject& c)
     if (m.anchorForces.size() != in.anchors.size())
         throw Refusal("the chain gave no force for every anchor");
 
-    // The moment at an anchor: the balanced end moment of the part that
-    // starts there (hogging positive at a left end), else of the part that
-    // ends there (hogging negative at a right end).
+    // The moment at each anchor as the program's checks read it.
     std::vector<double> anchorMoment(in.anchors.size(), 0.0);
-    for (size_t k = 0; k < in.anchors.size(); ++k) {
-        bool found = false;
-        for (size_t i = 0; i < r.grid.parts.size() && !found; ++i)
-            if (r.grid.parts[i].xLeft == in.anchors[k] && r.grid.parts[i].length > 0) {
-                anchorMoment[k] = -m.balancedLeft[i];
-                found = true;
-            }
-        for (size_t i = 0; i < r.grid.parts.size() && !found; ++i)
-            if (r.grid.parts[i].xRight == in.anchors[k] && r.grid.parts[i].length > 0) {
-                anchorMoment[k] = m.balancedRight[i];
-                found = true;
-            }
-    }
+    const std::vector<AnchorMoment> atAnchors = anchor_line_moments(r.grid, m);
+    for (std::size_t k = 0; k < atAnchors.size() && k < anchorMoment.size(); ++k)
+        anchorMoment[k] = atAnchors[k].m * 1000;
 
     struct Extreme {
         double value = 0;

@@ -583,6 +583,18 @@ MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line, 
     return c;
 }
 
+std::vector<AnchorMoment> anchor_line_moments(const SpanGrid& grid, const MomentCorrection& c)
+{
+    std::vector<AnchorMoment> out;
+    if (c.balancedLeft.size() != grid.parts.size())
+        return out;
+    // Anchor k stands between part k and part k + 1; the part that starts
+    // there holds its moment as a hogging moment at its left end.
+    for (std::size_t k = 0; k + 1 < grid.parts.size(); ++k)
+        out.push_back({grid.parts[k].xRight, round_decimals(-c.balancedLeft[k + 1] / 1000, 6)});
+    return out;
+}
+
 ChainResult run_ceiling_chain(const ChainInput& in)
 {
     ChainResult r;

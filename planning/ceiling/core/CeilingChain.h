@@ -158,6 +158,16 @@ struct MomentCorrection {
 // loads: the point loads the bending step integrated.
 MomentCorrection correct_moments(const SpanGrid& grid, const BendingLine& line, const std::vector<PointLoad>& loads);
 
+// The moment of the continuous rail at each anchor, in ascending x: the
+// sagging moment in N*m (hogging negative), as the lines carry moments. The
+// lines of a part stop one or two millimetres short of its anchors, so a
+// check that takes the extremes of the rail reads these besides the lines.
+struct AnchorMoment {
+    int x = 0;
+    double m = 0;
+};
+std::vector<AnchorMoment> anchor_line_moments(const SpanGrid& grid, const MomentCorrection& correction);
+
 // The whole chain on plain numbers, for checks against other solvers.
 struct ChainInput {
     int railLength = 0;        // mm

@@ -87,16 +87,9 @@ private slots:
         const auto same_word = [](int n, int list) {
             return n == 1330 || (n == 1333 && (list == TextStore::IT || list == TextStore::SP));
         };
-        // Not translated yet: the file-format and report-engine messages,
-        // the update and folder messages; each leaves this list once it is.
-        const std::set<int> still_english{
-            1251, 1252, 1253, 1254, 1261, 1262, 1263, 1264, 1265, 1267, 1268, 1269, 1270, 1278, 1279, 1362,
-            1364, 1365, 1366, 1367, 1403, 1404, 1405, 1450, 1490, 1491, 1492, 1493, 1494, 1495, 1500, 1502,
-            1503, 1504, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1515, 1516, 1517, 1518,
-            1519, 1520, 1521, 1522, 1523, 1524, 1525, 1526, 1527, 1528, 1529, 1530, 1537, 1538, 1539,
-            // The save questions of reports, the refusals of number fields,
-            // the portal's level tie and the manual's Linux chapters.
-            1470, 1471, 1580, 1581, 1582, 1583, 1584, 1590, 1591, 1592, 1593, 1594, 1595, 1596, 1597, 1598};
+        // Rows waiting for their translation, each leaving this list once
+        // it has it.
+        const std::set<int> still_english{};
         QStringList english;
         std::set<int> translated = still_english;
         for (int n = TextStore::first_own_text; n <= TextStore::last_own_text; ++n) {

@@ -200,6 +200,15 @@ std::map<QString, RailCase>& rail_cases()
     cases["5 anchors, loads on and beside anchors"] =
         {5000, 2.0, 210000, 7.1, {100, 1200, 2300, 3500, 4900}, {{1200, 500}, {1201, 800}, {4000, 600}}, {{2400, 3400, 1.1}}};
     cases["2 anchors 50 mm from the rail ends, aluminium"] = {1500, 2.32, 70000, 6.83, {50, 1450}, {{600, 1000}}, {}};
+    // The hogging at an anchor governs: a heavy load at the end of a short
+    // overhang and another just inside the span, where the shear beside the
+    // anchor is large (the moment 1 mm off the anchor is 2 % smaller).
+    cases["hogging at the first anchor: short overhang, load beside the anchor"] =
+        {1000, 2.32, 210000, 6.83, {45, 955}, {{0, 2000}, {65, 2000}}, {}};
+    cases["hogging at the last anchor: short overhang, loads beside it"] =
+        {1000, 2.32, 210000, 6.83, {45, 500, 955}, {{935, 2000}, {1000, 2000}, {480, 300}}, {}};
+    cases["hogging at an inner anchor: loads 15 mm either side"] =
+        {2000, 2.32, 210000, 6.83, {100, 1000, 1900}, {{985, 1500}, {1015, 1500}}, {{100, 1900, 0.2}}};
     return cases;
 }
 

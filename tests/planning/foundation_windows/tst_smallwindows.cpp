@@ -27,6 +27,7 @@
 #include "SysUtils.h"
 
 #include <QDir>
+#include <QFontMetrics>
 
 Q_DECLARE_METATYPE(Tauswahlfenster*)
 
@@ -91,6 +92,49 @@ private slots:
         const QString cut = fit_text_to_width(text, full / 2);
         QVERIFY(!cut.isEmpty() && text.startsWith(cut) && cut.size() < text.size());
         QVERIFY(text_width_in(ZelPlan->Font(), cut) <= full / 2);
+    }
+
+    // A caption in a fixed room shows whole when it fits; otherwise it ends
+    // in "…" inside the room and the whole text is the hint. The mark after
+    // it stays whole either way, and a text that fits again drops the hint.
+    void caption_in_width_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<int>("spare");   // pixels beyond (or short of) the text's width
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("fits exactly") << "Festpunktkraft" << " FP" << 0 << true;
+        QTest::newRow("room to spare") << "Change in length" << "" << 40 << true;
+        QTest::newRow("one pixel short") << "Temp. expansion coefficient" << "" << -1 << false;
+        QTest::newRow("half the room, with mark") << "Сила в неподвижной точке" << " FP2y" << -60 << false;
+    }
+    void caption_in_width()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, mark);
+        QFETCH(int, spare);
+        QFETCH(bool, whole);
+        TLabel label(nullptr);
+        label.setCaption(QStringLiteral("before"));
+        label.setHint(QStringLiteral("an old hint"));
+        const QFontMetrics metrics(label.font());
+        const int room = metrics.horizontalAdvance(text) + spare;
+        show_caption_in_width(&label, text, room, mark);
+        const QString shown = label.caption();
+        QVERIFY(shown.endsWith(mark));
+        const QString part = shown.left(shown.size() - mark.size());
+        if (whole) {
+            QCOMPARE(part, text);
+            QCOMPARE(label.toolTip(), QString());
+        } else {
+            QVERIFY2(part.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(text.startsWith(part.chopped(1)), qPrintable(shown));
+            QVERIFY2(metrics.horizontalAdvance(part) <= room, qPrintable(shown));
+            QCOMPARE(label.toolTip(), text);
+        }
+        show_caption_in_width(&label, QStringLiteral("kurz"), room, mark);
+        QCOMPARE(label.caption(), QStringLiteral("kurz") + mark);
+        QCOMPARE(label.toolTip(), QString());
     }
 
     void warnings_go_to_the_statics_window()

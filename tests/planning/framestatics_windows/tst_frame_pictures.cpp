@@ -372,6 +372,71 @@ private slots:
             QCOMPARE(frame_profile_picture(QLatin1String(c.article), c.k, c.t), c.expected);
     }
 
+    // Two hung levels 1500 and 1250 mm below the ceiling (TP T 100, depth
+    // 100: axes at 1550 and 1300 mm). A force and a distributed load
+    // 1440 mm below the ceiling lie 110 mm from level 1's axis and 140 mm
+    // from level 2's: they belong to level 1 alone, although the old bands
+    // of both levels (level height - 100 to + depth + 100) reach them and
+    // the distributed load was recorded on level 2. Each level's picture
+    // draws exactly the loads the calculation put on it.
+    void loads_drawn_on_their_calculated_level()
+    {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        auto member = [](const char* lk, double x, double y, double xl1) {
+            pontix_test::append_element(ohne(), QLatin1String(lk), QStringLiteral("TP T 100"), x,
+                                        {{"Y", y}, {"Y1", y}, {"XL1", xl1}, {"W01", 100}, {"W10", 42.5267},
+                                         {"W11", 212.634}, {"W12", 10.7513}, {"W21", 210000}, {"W13", 500},
+                                         {"W14", 1250}, {"W15", 1500}});
+        };
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_portal_ceiling, 5000);
+        member("TP_V1", 500, 5000, 1800);
+        member("TP_V2", 1500, 5000, 1800);
+        member("TP_E1", 500, 3500, 1000);
+        member("TP_E2", 500, 3750, 1000);
+        const double y = 5000 - 1440;
+        pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
+                                    {{"Y", y}, {"Kraft1", 1.0}, {"Text01", "F1"}});
+        pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
+                                    {{"Y1", y}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 2}, {"Text01", "q1"},
+                                     {"Richtung", "0"}});
+        PU_TX_DE_FB->Edit_EB2->setText("1250");
+        Tberechnung_DE* f = berechnung_DE;
+        f->berechnung_Trastel->Click();
+        f->mom_vergleich_Trastel->Click();
+        f->biegung_Trastel->Click();
+        QCOMPARE(f->LB_Anker->items().Count(), 4);
+
+        const int w = 3;
+        const double s = std::min(1980.0 / (1000 + 650), 2.25);
+        part_context().set_draw_target(dtFrameDiagram1);
+        struct Case {
+            int level;
+            int forces, distributed;
+        };
+        for (const Case& k : {Case{1, 1, 1}, Case{2, 0, 0}}) {
+            pictures_clear(PU_Image->Image1, 660 * w, 2250);
+            TCanvas* c = PU_Image->Image1->Canvas();
+            c->clearRecording();
+            c->startRecording();
+            draw_level_diagrams_pu(350, 1350, QStringLiteral("TP T 100"), QStringLiteral("TP T 100"),
+                                   QStringLiteral("TP T 100"), QStringLiteral("STA T 100"),
+                                   QStringLiteral("STA T 100"), k.level, s);
+            c->stopRecording();
+            QCOMPARE(int(pictures_texts(c, QStringLiteral("1,00 kN")).size()), k.forces);
+            QCOMPARE(int(pictures_texts(c, QStringLiteral("q*b = 0,15 kN")).size()), k.distributed);
+            pictures_save(PU_Image->Image1, QStringLiteral("frame_level_e%1_near_levels").arg(k.level));
+        }
+
+        // The one-level portal of the other cases again.
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        PU_TX_DE_FB->Edit_EB2->setText("1000");
+        pictures_portal();
+    }
+
 private:
     QTemporaryDir dir_;
 };
