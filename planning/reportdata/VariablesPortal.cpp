@@ -361,12 +361,10 @@ void add_portal_captions(ReportBranchTable& t)
     member("ansch_E3", "E3 = ", &TStatik1::Panel391);
     member("ansch_V1", "A1 = ", &TStatik1::Panel289);
     member("ansch_V2", "A2 = ", &TStatik1::Panel292);
-    t.add(QStringLiteral("abschnitt_A1_"), [](ReportCall& c) {
-        c.set(Statik1 && Statik1->CategoryPanel23 ? Statik1->CategoryPanel23->caption() : QString());
-    });
-    t.add(QStringLiteral("abschnitt_A2_"), [](ReportCall& c) {
-        c.set(Statik1 && Statik1->CategoryPanel28 ? Statik1->CategoryPanel28->caption() : QString());
-    });
+    // The workbench's group captions read "Abschnitt 1" in the program's
+    // language; the report names the sections in its own.
+    t.add(QStringLiteral("abschnitt_A1_"), [](ReportCall& c) { c.set(portal_text(715) + QStringLiteral(" 1")); });
+    t.add(QStringLiteral("abschnitt_A2_"), [](ReportCall& c) { c.set(portal_text(715) + QStringLiteral(" 2")); });
 
     // condition: whether the cell shows the connection, else "nicht vorhanden"
     auto cell = [&t](const char* name, std::function<bool()> condition, TPanel* TStatik1::*nameP,

@@ -194,6 +194,10 @@ void add_parts_order_list(ReportBranchTable& t)
 
 void add_parts_force_table(ReportBranchTable& t)
 {
+    // The headings of the two parts lists, in the report's language.
+    t.add(QStringLiteral("PU_saegeliste"), [](ReportCall& c) { c.set(parts_text(1555)); });
+    t.add(QStringLiteral("PU_bestellliste"), [](ReportCall& c) { c.set(parts_text(1556)); });
+
     const std::pair<const char*, int> headings[] = {{"Anker_trastel", 4}, {"Normalkraft", 188}, {"Lager", 153},
                                                     {"Anzahl", 514},      {"Position", 1044},   {"Scherkraft", 226},
                                                     {"Res_kraft", 212}};

@@ -203,10 +203,13 @@ QString sys_cover_alarm()
     CoverAlarmInput in;
     in.warningLines = Statik1 ? Statik1->Memo1->lines().Count() : 0;
     in.errorDisplayOn = ZelPlan && ZelPlan->TB_Fehler->down();
-    in.maxStress = StrToFloat(Statik1 ? Statik1->maxBS->caption() : QStringLiteral("0"));
-    in.allowedStress = StrToFloat(Statik1 ? Statik1->Panel11->caption() : QStringLiteral("0"));
+    // The portal and pipe-clamp covers ask too: the rail's result panels
+    // may hold no figure then, which is no stress at all, not a failed
+    // report.
+    in.maxStress = StrToFloatDef(Statik1 ? Statik1->maxBS->caption() : QString(), 0);
+    in.allowedStress = StrToFloatDef(Statik1 ? Statik1->Panel11->caption() : QString(), 0);
     in.fireSwitchedOn = ZelPlan && ZelPlan->feuer->tag() == 1;
-    in.fireDeflectionRatio = StrToFloat(brand ? brand->Edit2->text() : QStringLiteral("0"));
+    in.fireDeflectionRatio = StrToFloatDef(brand ? brand->Edit2->text() : QString(), 0);
     in.fireCase = sys_fire_case();
     return system_data_cover_alarm(in) ? sys_limits_exceeded() : QString();
 }

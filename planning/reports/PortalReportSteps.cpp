@@ -261,3 +261,33 @@ void report_step_show_error(const std::exception& e)
     if (Application)
         Application->ShowException(&e);
 }
+
+EditorViewKept::EditorViewKept()
+{
+    if (Statik1) {
+        scale_ = Statik1->Edit1->text();
+        base_ = Statik1->Panel15->caption();
+        height_ = Statik1->Panel12->caption();
+        previewScale_ = Statik1->massstab->caption();
+    }
+    if (Graph01) {
+        extent4_ = Graph01->Edit4->text();
+        extent5_ = Graph01->Edit5->text();
+        extent6_ = Graph01->Edit6->text();
+    }
+}
+
+EditorViewKept::~EditorViewKept()
+{
+    if (Statik1) {
+        Statik1->Edit1->setText(scale_);
+        Statik1->Panel15->setCaption(base_);
+        Statik1->Panel12->setCaption(height_);
+        Statik1->massstab->setCaption(previewScale_);
+    }
+    if (Graph01) {
+        Graph01->Edit4->setText(extent4_);
+        Graph01->Edit5->setText(extent5_);
+        Graph01->Edit6->setText(extent6_);
+    }
+}

@@ -8,6 +8,23 @@
 
 class TImage;
 
+// The editor's view as the user left it: its drawing scale, the base and
+// height of the drawing, the drawing extents and the preview scale. Painting
+// the construction into the report picture sets them to the picture's, for
+// its diagrams too; the editor gets its own back when the report picture is
+// done, so the editor neither shows the report's scale nor keeps labels of
+// it.
+class EditorViewKept {
+public:
+    EditorViewKept();
+    ~EditorViewKept();
+    EditorViewKept(const EditorViewKept&) = delete;
+    EditorViewKept& operator=(const EditorViewKept&) = delete;
+
+private:
+    QString scale_, base_, height_, extent4_, extent5_, extent6_, previewScale_;
+};
+
 // Sets the current-report-module flags: the statics item 1, the four
 // fixed-point items 0.
 void report_step_module_tags();

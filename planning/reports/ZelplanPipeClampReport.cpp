@@ -54,6 +54,7 @@ bool clamp_draw_picture(const QString& folder)
     TImage* image = zwspeicher->Image1;
     report_step_clear_image(image, 660 * f, 780 * f);
     PartContext& pc = part_context();
+    const EditorViewKept editorView;
     pc.set_draw_target(dtReport);
     TCanvas* c = image->Canvas();
     // The diagrams scale the canvas font by the print factor themselves:

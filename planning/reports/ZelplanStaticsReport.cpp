@@ -96,6 +96,7 @@ bool statics_write_drawing(const QString& file)
     }
     DBTeile->setTag(dtReport);
     try {
+        const EditorViewKept editorView;
         TCanvas* cv = image->Canvas();
         // The diagrams scale the canvas font by the print factor themselves:
         // they start from the fresh picture's font, not from the drawing's.

@@ -157,6 +157,12 @@ private slots:
                         && std::abs(journey::shown_number(weight.captured(2)) - perMetre * anchors_rail_length / 1000) < 0.0011,
                     QStringLiteral("the PDF lists the rail's weight as %1 kN/m, %2 kN; by hand %3 kN/m, %4 kN")
                         .arg(weight.captured(1), weight.captured(2)).arg(perMetre, 0, 'f', 3).arg(perMetre * anchors_rail_length / 1000, 0, 'f', 3));
+            // The deflection rating and the section it lies in, as the
+            // sections window rates them, never an empty "[ - ]".
+            const QRegularExpression rating(QStringLiteral("Durchbiegung ist\\s*[<>]\\s*L/\\d+\\s+im Abschnitt\\s*\\[\\d+ - \\d+\\]"));
+            j.check(text.simplified().contains(rating) && !text.contains(QStringLiteral("[ - ]")),
+                    QStringLiteral("the PDF rates the deflection: %1")
+                        .arg(text.mid(text.indexOf(QStringLiteral("Durchbiegung ist")), 90).simplified()));
             for (const QStringList& r : overviewRows) {
                 const QRegularExpression line(anchorName + QStringLiteral("\\s+") + r[0] + QStringLiteral("\\s+2500\\s+\\S+\\s+") + QRegularExpression::escape(r[4]));
                 j.check(text.contains(line), QStringLiteral("the PDF prints no anchor at %1 with %2 kN").arg(r[0], r[4]));

@@ -183,7 +183,11 @@ private slots:
             j.check(shownAnchorForces.size() == 4, QStringLiteral("the overview lists the anchors %1").arg(shownAnchorForces.join(QStringLiteral(", "))));
 
             j.step(QStringLiteral("the anchor forces: screen and PDF"));
-            const qsizetype anchorsFrom = text.indexOf(QStringLiteral("2 Anker")), anchorsTo = text.indexOf(QStringLiteral("Lager Anzahl"));
+            // The anchors' table ends where the per-support table's heading
+            // "Lager" stands on a line of its own.
+            const qsizetype anchorsFrom = text.indexOf(QStringLiteral("2 Anker"));
+            const qsizetype anchorsTo = text.indexOf(
+                QRegularExpression(QStringLiteral("^\\s*Lager\\s*$"), QRegularExpression::MultilineOption), std::max<qsizetype>(0, anchorsFrom));
             j.check(anchorsFrom >= 0 && anchorsTo > anchorsFrom, QStringLiteral("the PDF prints no anchor table"));
             QStringList printedAnchorForces;
             const QRegularExpression anchorLine(QStringLiteral("\\b\\d+\\s+0\\s+([0-9,]+)\\s+[0-9,]+\\s+[0-9,]+"));

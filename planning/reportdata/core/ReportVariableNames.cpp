@@ -91,7 +91,8 @@ const char* const kReportChainNames[] = {
     "profil_PU_DE_V1_D", "profil_PU_DE_V2", "profil_PU_DE_V2_D", "profil_PU_DE_E",
     // portal report: parts list and frame forces
     "PU_Anzahl", "PU_AN", "PU_menge", "PU_einheit", "PU_bezeichnung", "PU_position", "PU_AN_B",
-    "PU_menge_B", "PU_einheit_B", "PU_bezeichnung_B", "PU_gewicht", "PU_info", "wbd_trastel",
+    "PU_menge_B", "PU_einheit_B", "PU_bezeichnung_B", "PU_gewicht", "PU_info", "PU_saegeliste", "PU_bestellliste",
+    "wbd_trastel",
     "LE_wbd_trastel", "x_trastel", "LE_x_trastel", "LE_y_trastel", "y_trastel", "Anker_trastel",
     "Normalkraft", "Lager", "Anzahl", "Position", "Normalkraft_trastel", "LE_Normalkraft_trastel",
     "Scherkraft", "Scherkraft_trastel", "LE_Scherkraft_trastel", "Res_kraft", "Res_kraft_trastel",

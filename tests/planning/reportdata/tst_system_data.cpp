@@ -311,6 +311,17 @@ void TestSystemData::cover_alarm_of_the_windows()
     QCOMPARE(value("fehler_Deckblatt"), QStringLiteral("Achtung! Grenzwerte überschritten"));
     Statik1->Memo1->Clear();
     QCOMPARE(value("fehler_RS"), QString());
+    // A portal or a pipe clamp asks too, with the rail's result panels
+    // blank: the cover follows the warnings and the report goes on.
+    const QString stress = Statik1->maxBS->caption(), allowed = Statik1->Panel11->caption();
+    Statik1->maxBS->setCaption(QString());
+    Statik1->Panel11->setCaption(QString());
+    QCOMPARE(value("fehler_Deckblatt"), QString());
+    Statik1->Memo1->lines().Add(QStringLiteral("Warnung 1"));
+    QCOMPARE(value("fehler_Deckblatt"), QStringLiteral("Achtung! Grenzwerte überschritten"));
+    Statik1->Memo1->Clear();
+    Statik1->maxBS->setCaption(stress);
+    Statik1->Panel11->setCaption(allowed);
 }
 
 void TestSystemData::warnings_text_of_the_statics_module()

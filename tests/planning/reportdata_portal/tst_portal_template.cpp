@@ -144,7 +144,7 @@ private slots:
     void everyPortalNameIsAnsweredThroughTheEngine()
     {
         const QStringList names = pt_portal_names();
-        QCOMPARE(names.size(), 102);  // 71 drawing and load names, 31 of the parts and forces
+        QCOMPARE(names.size(), 104);  // 71 drawing and load names, 31 of the parts and forces, the 2 parts-list headings
         const QString file = dir_.filePath(QStringLiteral("portal_names.xml"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));

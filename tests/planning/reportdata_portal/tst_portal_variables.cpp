@@ -129,8 +129,14 @@ private slots:
     {
         Statik1->Panel300->setCaption(QStringLiteral(" Trastel TP T 100"));
         QCOMPARE(pv("ansch_E1"), QStringLiteral("E1 = ") + T(703) + QStringLiteral("  Trastel TP T 100"));
+        // The sections are named in the report's language, whatever the
+        // workbench's captions read.
         Statik1->CategoryPanel28->setCaption(QStringLiteral("Abschnitt 2"));
         QCOMPARE(pv("abschnitt_A2_"), QStringLiteral("Abschnitt 2"));
+        Drucken->Land1->setTag(1);
+        QCOMPARE(pv("abschnitt_A1_"), QStringLiteral("Section 1"));
+        QCOMPARE(pv("abschnitt_A2_"), QStringLiteral("Section 2"));
+        Drucken->Land1->setTag(0);
     }
 
     // A pipe row names its pipe and a second line; another load its own

@@ -32,6 +32,8 @@
 #include "Zfl01.h"
 #include "construction_rows.h"
 #include "datenforu.h"
+#include "datenmodul1.h"
+#include "Report.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "program_windows.h"
@@ -171,6 +173,8 @@ private slots:
     void governing_moment_data();
     void governing_moment();
     void pipe_clamp_report_calculates_first();
+    void pipe_clamp_cover_alarm();
+    void pipe_clamp_prints_only_its_own_anchors();
     void pipe_clamp_report_figures_data();
     void pipe_clamp_report_figures();
     void crowded_load_labels_stand_apart();
@@ -455,6 +459,60 @@ void TestReportPages::pipe_clamp_report_calculates_first()
     const QRegularExpressionMatch m = rod.match(pdf.all());
     QVERIFY2(m.hasMatch(), qPrintable(pdf.all()));
     QCOMPARE(m.captured(1), QStringLiteral("-1,50"));
+}
+
+/// A clamp beyond its limits gets no PDF, but its preview still prints:
+/// the cover of what the preview shows says the limits are exceeded, and
+/// the system data list the warnings; within its limits the cover is
+/// without the alarm.
+void TestReportPages::pipe_clamp_cover_alarm()
+{
+    const QString alarm = lookup_text(8, 10) + QLatin1Char(' ') + lookup_text(923, 10);
+    for (const bool overloaded : {false, true}) {
+        // 60 kN hung on one threaded rod is far beyond what it carries.
+        rp_pipe_clamp(QStringLiteral("0,00"), overloaded ? QStringLiteral("60,00") : QStringLiteral("0,00"));
+        ZelPlan->SpeedButton28->setDown(true);
+        ZelPlan->SpeedButton28Click(nullptr);
+        host_->clear();
+        projektstatik->Panel1->setCaption(dir_.filePath(QStringLiteral("Bericht.stk")));
+        change_mark::construction_started();
+        const QString shown = dir_.filePath(overloaded ? QStringLiteral("clamp_over.pdf") : QStringLiteral("clamp_ok.pdf"));
+        confirm_print_dialog();
+        bool exported = false;
+        host_->onShowModal([&](QWidget*) {
+            exported = DataModule1->frxReport1->ExportPdf(shown);
+            return 0;
+        });
+        ZelPlan->Vorschau_RSClick(nullptr);
+        QVERIFY(exported);
+        QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+        const QStringList warnings = Statik1->Memo1->lines().list();
+        QCOMPARE(!warnings.isEmpty(), overloaded);
+        const rp::PdfText pdf = rp::read(shown);
+        QVERIFY(pdf.count() > 1);
+        QVERIFY2(pdf.pages[0].contains(alarm) == overloaded, qPrintable(pdf.pages[0]));
+        if (!overloaded)
+            continue;
+        QVERIFY2(pdf.pages[1].contains(warnings.first().trimmed()), qPrintable(pdf.pages[1]));
+        rp::keep_png(shown, 1, QStringLiteral("report_pipe_clamp_limits_cover"));
+    }
+}
+
+/// The clamp's anchor page after the report of another construction: the
+/// bracket's anchor stands in the bracket's PDF, and not in the clamp's.
+void TestReportPages::pipe_clamp_prints_only_its_own_anchors()
+{
+    build(Kind::Bracket);
+    const rp::PdfText bracket = write_pdf();
+    QVERIFY2(bracket.all().contains(QRegularExpression(QStringLiteral("AK 41-450\\s+0\\s+\\d+\\s+1 Anker"))),
+             qPrintable(bracket.all()));
+    build(Kind::PipeClamp);
+    host_->clear();
+    const rp::PdfText clamp = write_pdf();
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    QVERIFY2(!clamp.all().contains(QStringLiteral("AK 41-450")), qPrintable(clamp.all()));
+    // The clamp's own rod stands in its anchor table.
+    QVERIFY2(clamp.all().contains(QRegularExpression(QStringLiteral("SMD M16\\s+1000\\s+2400"))), qPrintable(clamp.all()));
 }
 
 void TestReportPages::pipe_clamp_report_figures_data()

@@ -480,17 +480,30 @@ private slots:
         Statik1->Memo1->lines().Add(QStringLiteral("Profil überlastet"));
         ScriptedDialogHost host;
         int pages = -1, buttons = -1;
+        bool exported = false;
+        // The pages the preview shows, as they would print.
+        const QString shown = QDir(dir_.path()).filePath(QStringLiteral("limits_preview.pdf"));
         host.onShowModal(reports_go_on);
         host.onShowModal([&](QWidget* w) {
             pages = DataModule1->frxReport1->preparedPageCount();
             buttons = DataModule1->frxReport1->previewOptions().buttons;
             pontix_test::save_screenshot(w, QStringLiteral("portal_preview_limits"));
+            exported = DataModule1->frxReport1->ExportPdf(shown);
             return mrOk;
         });
         ZelPlan->VorschauPU1Click(nullptr);
         QCOMPARE(pages, 7);
         QCOMPARE(buttons & PreviewOptions::Export, 0);
         QVERIFY(buttons & PreviewOptions::Print);
+        QVERIFY(exported);
+        // Printed from the preview it cannot pass for a proof that holds:
+        // the cover says the limits are exceeded, and the next page lists
+        // the warnings.
+        const report_pages::PdfText text = report_pages::read(shown);
+        QCOMPARE(text.count(), 7);
+        QVERIFY2(text.pages[0].contains(QStringLiteral("Achtung! Grenzwerte überschritten")), qPrintable(text.pages[0]));
+        QVERIFY2(text.pages[1].contains(QStringLiteral("Profil überlastet")), qPrintable(text.pages[1]));
+        report_pages::keep_png(shown, 1, QStringLiteral("report_portal_limits_cover"));
 
         ZelPlan->SpeichernalsPDFneu1->setTag(1);
         host.clear();
@@ -632,12 +645,22 @@ private slots:
             // headings whole on their own lines above the rule.
             QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / 7")), qPrintable(text.pages[1]));
             QVERIFY(!text.all().contains(QStringLiteral("sheets 2")));
+            // The sections and the per-support table in the report's words.
+            QVERIFY2(text.pages[3].contains(QRegularExpression(QStringLiteral("Section 1\\s+Section 2"))), qPrintable(text.pages[3]));
+            QVERIFY(!text.all().contains(QStringLiteral("Abschnitt")));
+            QVERIFY(!text.all().contains(QStringLiteral("Support Number")));
+            QVERIFY2(text.all().contains(QStringLiteral("Parts list of cut lengths"))
+                         && text.all().contains(QStringLiteral("Parts list for ordering")),
+                     qPrintable(text.pages.last()));
+            QVERIFY(!text.all().contains(QStringLiteral("Stückliste")));
             report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_English_anchors"));
         }
         const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
                                    + report_pages::other_separator(text, QLatin1Char(','))
                                    + report_pages::empty_values(text);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // A portal within its limits has no alarm on its cover.
+        QVERIFY(!text.pages[0].contains(lookup_text(923, 10)));
         // The customer's cover carries the customer's block, without a date.
         QVERIFY(customer || text.pages[0].contains(ZelPlan->Panel3->caption()));
         report_pages::keep_png(pdf, 1, QStringLiteral("report_portal_") + name + QStringLiteral("_cover"));

@@ -1,0 +1,227 @@
+// Reports in the user's notation: under a German and under an English
+// locale the samples of each report kind are opened from their buttons,
+// calculated where the user calculates them and saved as PDF from the
+// menu. Every number of each PDF carries the locale's decimal separator,
+// and the results the windows show stand in the PDF as they are shown.
+#include "Journey.h"
+#include "report_pages.h"
+
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct StaticsSample {
+    const char* button;
+    const char* caption;
+};
+// A rail on two holders, a wall bracket, a floor column and a fire case.
+const StaticsSample kStaticsSamples[] = {
+    {"SpeedButton14", "KH01"}, {"SpeedButton29", "KH03"}, {"SpeedButton40", "KV12"}, {"SpeedButton42", "KF21"}};
+
+struct ModuleSample {
+    const char* name;
+    const char* button;
+    const char* window;
+    const char* result;   // a result panel whose figure the report prints
+};
+const ModuleSample kModuleSamples[] = {
+    {"lbend", "SpeedButton47", "LBogen", "Panel16"},
+    {"ubend", "SpeedButton48", "UBogen", "Panel16"},
+    {"axial", "SpeedButton49", "Axial", "Panel16"},
+    {"trestle", "SpeedButton50", "Festp_01", "Panel17"},
+};
+
+// The figure of a shown text ("D = 12,5 mm" gives "12,5").
+QString notation_figure(const QString& shown)
+{
+    const auto m = QRegularExpression(QStringLiteral("-?\\d+([.,]\\d+)?")).match(shown);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// Saves the report of what is open as a PDF from the menu; the sample is
+// first saved as the user's own where the program asks.
+void notation_save_pdf(journey::Journey& j, const QString& pdf, const QString& ownCopy)
+{
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    if (!ownCopy.isEmpty()) {
+        j.answer_message(QMessageBox::Yes);
+        j.answer_file(ownCopy);
+    }
+    j.answer_file(pdf);
+    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(236, 0))});
+    j.wait_for([&] { return !j.answers_pending() && journey::opened_on_desktop().contains(pdf); },
+               QStringLiteral("the PDF %1").arg(pdf));
+    j.check_answered();
+}
+
+// What a PDF holds in the other notation, or a figure of the window the
+// PDF does not print as shown.
+QStringList notation_faults(const QString& pdf, const QStringList& shownFigures)
+{
+    const report_pages::PdfText text = report_pages::read(pdf);
+    // A pipe's designation ("76,1 x 2,9") is the name the construction
+    // stored when the pipe was placed, printed as the editor labels it.
+    report_pages::PdfText numbers = text;
+    static const QRegularExpression designation(QStringLiteral("\\d+[.,]\\d+ x \\d+[.,]\\d+"));
+    for (QString& page : numbers.pages)
+        page.remove(designation);
+    QStringList faults = report_pages::other_separator(numbers, FormatSettings().DecimalSeparator);
+    if (text.count() == 0)
+        faults << QStringLiteral("no pages");
+    for (const QString& f : shownFigures)
+        if (f.isEmpty() || !text.all().contains(QRegularExpression(QStringLiteral("(?<![\\d.,])")
+                                                                     + QRegularExpression::escape(f)
+                                                                     + QStringLiteral("(?![\\d])"))))
+            faults << QStringLiteral("the shown \"%1\" is not printed").arg(f);
+    return faults;
+}
+
+}  // namespace
+
+class TestReportNotation : public QObject {
+    Q_OBJECT
+private slots:
+    void every_report_in_the_locales_notation_data() { journey::language_rows(); }
+
+    void every_report_in_the_locales_notation()
+    {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("notation_") + language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("report_notation"), part, language));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("report_") + part);
+        QStringList faults;
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QChar decimal = FormatSettings().DecimalSeparator;
+            j.check(decimal == (language.startsWith(QLatin1String("de")) ? QLatin1Char(',') : QLatin1Char('.')),
+                    QStringLiteral("the program writes numbers with \"%1\"").arg(decimal));
+            const QString work = journey::work_folder();
+            for (const StaticsSample& s : kStaticsSamples) {
+                const QString name = QString::fromLatin1(s.caption);
+                j.step(QStringLiteral("open and calculate sample %1").arg(name));
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QString::fromLatin1(s.button)), main);
+                j.click(QString::fromLatin1(s.button), main);
+                j.settle(500);
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+                j.click(QStringLiteral("SpeedButton25"), main);
+                j.settle_after_calculation();
+                j.click(QStringLiteral("SpeedButton7"), main);
+                QStringList shown;
+                for (const char* panel : {"maxBS", "maxM", "maxD"})
+                    shown << j.read(QString::fromLatin1(panel)).trimmed();
+                j.step(QStringLiteral("save the PDF of %1").arg(name));
+                const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
+                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                for (const QString& f : notation_faults(pdf, shown))
+                    faults << name + QStringLiteral(": ") + f;
+                report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
+            }
+            for (const ModuleSample& m : kModuleSamples) {
+                const QString name = QString::fromLatin1(m.name);
+                j.step(QStringLiteral("open the %1 sample").arg(name));
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QString::fromLatin1(m.button)), main);
+                j.click(QString::fromLatin1(m.button), main);
+                j.settle(500);
+                QWidget* w = j.find(QString::fromLatin1(m.window));
+                j.check(w && w->isVisible(), QStringLiteral("the %1 window did not open").arg(name));
+                // The trestle's window puts its report items on once it has
+                // checked its construction.
+                j.wait_for([&] {
+                    if (name != QLatin1String("trestle"))
+                        return true;
+                    for (auto* item : main->findChildren<TMenuItem*>(QStringLiteral("SpeichernalsPDFneu5")))
+                        if (!item->enabled())
+                            return false;
+                    return true;
+                }, QStringLiteral("the report items of the %1").arg(name));
+                const QString shown = notation_figure(j.read(QString::fromLatin1(m.result), w));
+                j.step(QStringLiteral("save the PDF of the %1").arg(name));
+                const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
+                notation_save_pdf(j, pdf, QString());
+                for (const QString& f : notation_faults(pdf, {shown}))
+                    faults << name + QStringLiteral(": ") + f;
+                report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
+                j.check_answered();
+            }
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    /// A report draws the construction into its own picture: the editor the
+    /// user returns to shows what it showed before, its height scale's
+    /// labels each once, not the report's scale drawn over them.
+    void editor_unchanged_by_a_report()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("report_notation"), QStringLiteral("editor")));
+            return;
+        }
+        if (journey::part() != QLatin1String("editor"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("report_editor"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString work = journey::work_folder();
+            // Each sample with the automatic scale, then the last one at the
+            // scale the user set by switching the automatic scale off.
+            std::vector<std::pair<StaticsSample, bool>> runs;
+            for (const StaticsSample& s : kStaticsSamples)
+                runs.push_back({s, true});
+            runs.push_back({kStaticsSamples[1], false});
+            for (const auto& [s, automatic] : runs) {
+                const QString name = QString::fromLatin1(s.caption) + (automatic ? QString() : QStringLiteral("_own_scale"));
+                j.step(QStringLiteral("open and calculate sample %1").arg(name));
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QString::fromLatin1(s.button)), main);
+                j.click(QString::fromLatin1(s.button), main);
+                j.settle(500);
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+                j.click(QStringLiteral("SpeedButton25"), main);
+                j.settle_after_calculation();
+                if (!automatic) {
+                    j.click(QStringLiteral("SpeedButton22"), main);   // the scale page
+                    j.settle(300);
+                    QWidget* statik = j.find(QStringLiteral("Statik1"));
+                    auto* box = dynamic_cast<TCheckBox*>(j.find(QStringLiteral("CheckBox1"), statik));
+                    j.check(box && box->checked(), QStringLiteral("the automatic scale is not on"));
+                    j.click(QStringLiteral("CheckBox1"), statik);
+                    j.settle(500);
+                    j.check(!box->checked(), QStringLiteral("the automatic scale stayed on"));
+                }
+                QWidget* editor = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+                j.check(editor && editor->isVisible(), QStringLiteral("the editor is not shown"));
+                const QImage before = editor->grab().toImage();
+                j.step(QStringLiteral("save the PDF of %1").arg(name));
+                notation_save_pdf(j, work + QStringLiteral("/%1_editor.pdf").arg(name),
+                                  work + QStringLiteral("/%1_editor.st2").arg(name));
+                j.settle(300);
+                const QImage after = editor->grab().toImage();
+                if (after != before) {
+                    before.save(QStringLiteral("%1/%2_editor_before.png").arg(work, name));
+                    after.save(QStringLiteral("%1/%2_editor_after.png").arg(work, name));
+                    pontix_test::save_screenshot(editor, QStringLiteral("report_editor_%1_after").arg(name));
+                }
+                j.check(after == before, QStringLiteral("the editor of %1 shows another picture after the report").arg(name));
+            }
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestReportNotation)
+#include "tst_report_notation.moc"
