@@ -369,7 +369,7 @@ void Tberechnung_DE::darstellungClick(TObject*)
     if (fireCase) {
         const double fire = StrToFloat(brand->Panel24->caption());
         Statik1->Panel11->setCaption(FormatFloat(QStringLiteral("0.0"), fire));
-        Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fire));
+        Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fire));
     }
     double maxM = shown(Statik1->maxM), minM = shown(Statik1->minM), maxBS = shown(Statik1->maxBS);
     double fy = 0;

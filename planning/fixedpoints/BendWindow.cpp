@@ -357,8 +357,15 @@ void TBendWindow::material_click(const QString& text, double panelValue, bool ru
     Edit2Change(this);
 }
 
-void TBendWindow::SpeedButton1Click(TObject*) { material_click(QStringLiteral("St (Ferrit)"), 0, true); }
-void TBendWindow::SpeedButton2Click(TObject*) { material_click(QStringLiteral("St (Austenit)"), 0, true); }
+// "St (Ferrit)": the steel's structure in the language in force.
+static QString bend_steel_grade(int text, const char* german)
+{
+    const QString structure = lookup_text(text);
+    return QStringLiteral("St (") + (structure.isEmpty() ? QString::fromUtf8(german) : structure) + QLatin1Char(')');
+}
+
+void TBendWindow::SpeedButton1Click(TObject*) { material_click(bend_steel_grade(350, "Ferrit"), 0, true); }
+void TBendWindow::SpeedButton2Click(TObject*) { material_click(bend_steel_grade(351, "Austenit"), 0, true); }
 void TBendWindow::SpeedButton3Click(TObject*) { material_click(QStringLiteral("Cu"), 35, false); }
 void TBendWindow::SpeedButton4Click(TObject*) { material_click(QStringLiteral("HDPE"), 26, false); }
 void TBendWindow::SpeedButton5Click(TObject*) { material_click(QStringLiteral("PP"), 30, false); }

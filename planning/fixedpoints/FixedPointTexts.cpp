@@ -9,39 +9,63 @@
 
 namespace {
 
-// Items 2, 3, 4 and 6 name the firm's own slide sets, slide piece and
-// slide element.
-const char* const kFrictionTexts[kFrictionItems] = {
-    "0,02 - Rollreibung",
-    "0,07 - Zelmor Gleitsätze mit Gleitbeschichtung",
-    "0,15 - Zelmor Gleitsatz GS-K 20",
-    "0,16 - Zelmor Gleitstück GT 40",
-    "0,18 - Zelmor Gleitsätze GS 30 / GS-L 30",
-    "0,20 - Zelmor Gleitlager (Nolvat)",
-    "0,23 - Zelmor Gleitelement GE 60",
-    "0,30 - Stahl auf Stahl (DIN EN 13480-3)",
-    "0,35 - Stahl auf Beton",
-    "Tastatureingabe",
+// The coefficient of each item and the words after it: a text of the store
+// (0 for none) and what follows it. Items 2, 3, 4 and 6 name the firm's own
+// slide sets, slide piece and slide element, whose type names stay as the
+// catalogue writes them.
+struct FrictionItem {
+    double coefficient;
+    const char* before;
+    int text;
+    const char* german;   // the words before a language is chosen
+    const char* after;
 };
-const double kFriction[kFrictionItems] = {0.02, 0.07, 0.15, 0.16, 0.18, 0.20, 0.23, 0.30, 0.35, 0.18};
+const FrictionItem kFrictionList[kFrictionItems] = {
+    {0.02, "", 1426, "Rollreibung", ""},
+    {0.07, "Zelmor ", 1427, "Gleitsätze mit Gleitbeschichtung", ""},
+    {0.15, "Zelmor ", 1428, "Gleitsatz", " GS-K 20"},
+    {0.16, "Zelmor ", 1429, "Gleitstück", " GT 40"},
+    {0.18, "Zelmor ", 1430, "Gleitsätze", " GS 30 / GS-L 30"},
+    {0.20, "Zelmor ", 584, "Gleitlager", " (Nolvat)"},
+    {0.23, "Zelmor ", 1431, "Gleitelement", " GE 60"},
+    {0.30, "", 1432, "Stahl auf Stahl", " (DIN EN 13480-3)"},
+    {0.35, "", 1433, "Stahl auf Beton", ""},
+    {0.18, "", 1054, "Tastatureingabe", ""},
+};
 
 }  // namespace
 
 double friction_coefficient(int item)
 {
-    return item >= 0 && item < kFrictionItems ? kFriction[item] : 0;
+    return item >= 0 && item < kFrictionItems ? kFrictionList[item].coefficient : 0;
+}
+
+QString friction_item_text(int item)
+{
+    if (item < 0 || item >= kFrictionItems)
+        return QString();
+    const FrictionItem& f = kFrictionList[item];
+    const QString word = lookup_text(f.text);
+    const QString words = QString::fromUtf8(f.before) + (word.isEmpty() ? QString::fromUtf8(f.german) : word)
+                          + QString::fromUtf8(f.after);
+    // The last item is the free entry: no coefficient in front.
+    if (item == kFrictionItems - 1)
+        return words;
+    return FormatFloat(QStringLiteral("0.00"), f.coefficient) + QStringLiteral(" - ") + words;
+}
+
+QStringList friction_item_texts()
+{
+    QStringList items;
+    for (int i = 0; i < kFrictionItems; ++i)
+        items << friction_item_text(i);
+    return items;
 }
 
 void fill_friction_list(TComboBox* list)
 {
-    // The coefficient leads each item in the locale's notation, as the
-    // coefficient field beside the list shows it; "Tastatureingabe" has none.
-    for (int i = 0; i < kFrictionItems; ++i) {
-        QString item = QString::fromUtf8(kFrictionTexts[i]);
-        if (item.startsWith(QLatin1String("0,")))
-            item.replace(0, 4, FormatFloat(QStringLiteral("0.00"), kFriction[i]));
-        list->items().Add(item);
-    }
+    for (const QString& t : friction_item_texts())
+        list->items().Add(t);
     list->setStyle(csDropDownList);
     list->setItemIndex(4);
 }

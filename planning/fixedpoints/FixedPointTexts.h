@@ -4,6 +4,7 @@
 #include "PipeMaterial.h"
 
 #include <QString>
+#include <QStringList>
 
 class TComboBox;
 class TDF_RL_LBogen;
@@ -11,6 +12,10 @@ class TDF_RL_LBogen;
 // Friction items 0 to 8 with their coefficient, item 9 the free entry.
 constexpr int kFrictionItems = 10;
 double friction_coefficient(int item);
+// Item n as the list shows it in the language in force ("0,18 - Zelmor
+// Gleitsätze GS 30 / GS-L 30": the coefficient in the user's number format).
+QString friction_item_text(int item);
+QStringList friction_item_texts();
 void fill_friction_list(TComboBox* list);
 
 // Rebuilds a dialog's jacket, insulation material and thickness-unit texts

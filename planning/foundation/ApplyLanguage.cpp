@@ -1,5 +1,7 @@
 #include "ApplyLanguage.h"
 
+#include "FixedPointTexts.h"
+#include "FoundationRoutines.h"
 #include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
@@ -12,8 +14,7 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
-
-#include <QFontMetrics>
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Grids.h"
@@ -22,8 +23,10 @@
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -174,6 +177,16 @@ void main_window_conditional(QWidget* form)
     set_caption(form, "F1401", load_factor(1.40, 427));
     set_caption(form, "F1501", load_factor(1.50, 428));
     set_caption(form, "F1001", load_factor(1.00, 0));
+    // The start page's menu "Datei" with its "Beenden", shown again after
+    // a module was left: its bar follows the renamed items.
+    if (form == ZelPlan && ZelPlan->Beenden1) {
+        ZelPlan->Beenden1->setCaption(lookup_text(333, 1));
+        if (auto* file = ZelPlan->Beenden1->parentItem())
+            file->setCaption(lookup_text(55, 1));
+    }
+    // The file type of the PDF save dialog.
+    if (form == ZelPlan && ZelPlan->SaveDialog2)
+        ZelPlan->SaveDialog2->Filter = pdf_file_type() + QStringLiteral("  |*.pdf");
     // The module pages' captions follow the language and the buttons their captions.
     if (form == ZelPlan)
         ZelPlan->fit_page_buttons();
@@ -205,6 +218,9 @@ LanguageStep main_window_step()
     s.entries.push_back(hint("SpeedButton57", t(1002)));
     s.entries.push_back(hint("SpeedButton58", t(994)));
     s.entries.push_back(hint("SpeedButton64", joined(713, " - ", 680)));
+    s.entries.push_back(hint("SpeedButton62", t(476)));
+    s.entries.push_back(hint("SpeedButton65", t(1055)));
+    s.entries.push_back(hint("SpeedButton54", t(835)));
     s.entries.push_back(caption("ToolButton5", t("", 698, " Trastel")));
     s.after = main_window_conditional;
     return s;
@@ -229,26 +245,41 @@ LanguageStep environment_step()
 }
 
 // The length of text n of the store, in the interface language whose text
-// starts `shown`; -1 when none does.
+// starts `shown` (the longest, where one language's text starts another's:
+// "Profil", "Profilé"); -1 when none does.
 int store_text_prefix(const QString& shown, int n)
 {
     LookupContext c;
     c.store = &program_text_store();
+    int longest = -1;
     for (int ui = 0; ui < 32; ++ui) {
         if (ui_language_list(ui) < 0)
             continue;
         c.ui_language = ui;
         const QString text = lookup_text(c, n, 0);
         if (!text.isEmpty() && shown.startsWith(text))
-            return int(text.size());
+            longest = std::max(longest, int(text.size()));
     }
-    return -1;
+    return longest;
 }
 
 // True when the text is text n of the store in one of the interface languages.
 bool shows_store_text(const QString& shown, int n)
 {
-    return store_text_prefix(shown, n) == int(shown.size());
+    if (store_text_prefix(shown, n) == int(shown.size()))
+        return true;
+    // A shorter text of another language may start the shown one ("Ferrit",
+    // "Ferrite"): every language is compared whole.
+    LookupContext c;
+    c.store = &program_text_store();
+    for (int ui = 0; ui < 32; ++ui) {
+        if (ui_language_list(ui) < 0)
+            continue;
+        c.ui_language = ui;
+        if (lookup_text(c, n, 0) == shown)
+            return true;
+    }
+    return false;
 }
 
 // `shown` with its leading store text n, followed by nothing or a blank and
@@ -293,8 +324,20 @@ void editor_conditional(QWidget*)
 {
     if (!Graph01.existing())
         return;
+    // The file types of the open and save dialogs.
+    const QString statics = lookup_text(1421);
+    if (Graph01->OpenDialog1)
+        Graph01->OpenDialog1->Filter = statics + QStringLiteral(" [ *.stk ]|*.stk|") + statics + QStringLiteral(" [ *.st2]|*.st2");
+    if (Graph01->SaveDialog1)
+        Graph01->SaveDialog1->Filter = statics + QStringLiteral("  (*.stk)|*.stk");
     renew_caption(Graph01->Panel34, {311});
     renew_caption(Graph01->Panel15, {199, 253});
+    // The permitted yield strength's symbol before its value.
+    if (const QString shown = Graph01->Panel14->caption(); shown.contains(QLatin1String(" = "))) {
+        const qsizetype at = shown.indexOf(QLatin1String(" = "));
+        if (shows_store_text(shown.left(at), 1423))
+            Graph01->Panel14->setCaption(lookup_text(1423) + shown.mid(at));
+    }
     if (zelmorbild.existing())
         zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
     if (KBelastungen.existing())
@@ -358,9 +401,23 @@ LanguageStep editor_step()
     return s;
 }
 
+// The portal results: per member the labels of its deflection, its span
+// ratio and its utilisation.
+void portal_result_entries(std::vector<LanguageEntry>& entries)
+{
+    const char* const rows[][3] = {{"Panel203", "Panel202", "Panel290"}, {"Panel243", "Panel188", "Panel295"},
+                                   {"Panel278", "Panel262", "Panel301a"}, {"Panel280", "Panel381", "Panel385"},
+                                   {"Panel248", "Panel281", "Panel390"}};
+    for (const auto& member : rows) {
+        entries.push_back({QStringLiteral("Label_") + QLatin1String(member[0]), TextTarget::Caption, t("", 440, " [mm]")});
+        entries.push_back({QStringLiteral("Label_") + QLatin1String(member[1]), TextTarget::Caption, t("", 272, " l / f")});
+        entries.push_back({QStringLiteral("Label_") + QLatin1String(member[2]), TextTarget::Caption, t("", 1013, " [%]")});
+    }
+}
+
 std::vector<LanguageEntry> workbench_entries()
 {
-    return {
+    std::vector<LanguageEntry> entries{
         caption("", t(666)), caption("Panel474", t(" % ", 552)),
         caption("Label3", t(679)), caption("Label5", t("", 715, " [mm]")), caption("Label7", t("", 675, " Nm")),
         caption("Label10", t("", 676, " mm")),
@@ -393,6 +450,16 @@ std::vector<LanguageEntry> workbench_entries()
         caption("Belastung_q", t("  ", 245)), caption("Moment_M", t("  ", 182)), caption("Rohre_R", t("  ", 218)),
         caption("SpeedButton7", t("  ", 1542)), caption("kraftw", t("  ", 1541)),
         caption("Button15", t(1545)),
+        // The bearings page.
+        caption("SpeedButton8", t("  ", 282)), caption("SpeedButton6", t("  ", 281)),
+        caption("SpeedButton53", t("  ", 59)), caption("SpeedButton54", t("  ", 103)),
+        caption("SpeedButton1", t("  ", 162)), caption("SpeedButton13", t("  ", 162)),
+        caption("SpeedButton2", t("  ", 88)), caption("SpeedButton17", t("  ", 88)),
+        // The beam page: the standards' section names stay as the standards write them.
+        caption("SpeedButton25", t("  DIN 1025 T1 (", 1417, ") ")), caption("SpeedButton28", t("  ", 235)),
+        caption("CategoryPanel31", t(1418)),
+        caption("CheckBox10", joined(1419, " ", 281)), caption("CheckBox11", joined(1419, " ", 282)),
+        caption("CheckBox12", joined(1419, " ", 103)), caption("CheckBox13", joined(1419, " ", 59)),
         hint("SpeedButton7", t(207)), hint("SpeedButton26", joined(234, " - ", 59)), hint("SpeedButton27", t(42)),
         hint("SpeedButton30", t(59)), hint("SpeedButton31", t(103)), hint("SpeedButton32", joined(234, " - ", 103)),
         hint("Einzelkraft_sekrecht", t(147)), hint("Kraft_x", t(671)), hint("Belastung_q", t(245)),
@@ -408,6 +475,8 @@ std::vector<LanguageEntry> workbench_entries()
         // The title bar and the fire-case panel's title.
         caption("Panel35", t(666)), caption("Panelbrad_T", t(1257)),
     };
+    portal_result_entries(entries);
+    return entries;
 }
 
 void refill(QWidget* form, const char* name, std::initializer_list<int> texts)
@@ -591,8 +660,29 @@ void translate_fixed_point_window(QWidget* w)
                     e->setText(lookup_text(n));
                     break;
                 }
-    // The vertical expansion leg: its switch and its weight's label.
+    // The steel grades of the material panel ("St (Ferrit)"), as the
+    // material buttons write them.
+    if (auto* material = find_named_as<TControl>(w, QStringLiteral("Panel20"))) {
+        const QString shown = material->caption();
+        const QString kept = shown.trimmed();
+        for (int n : {350, 351})
+            if (kept.startsWith(QLatin1String("St (")) && kept.endsWith(QLatin1Char(')'))
+                && shows_store_text(kept.mid(4, kept.size() - 5), n)) {
+                material->setCaption(QStringLiteral("St (") + lookup_text(n) + QLatin1Char(')')
+                                     + shown.mid(shown.indexOf(kept) + kept.size()));
+                break;
+            }
+    }
+    // The friction list, its choice kept.
     const QString name = w->objectName();
+    const char* friction = name == QLatin1String("LBogen")   ? "ComboBox1"
+                           : name == QLatin1String("UBogen") ? "ComboBox2"
+                           : name == QLatin1String("Axial")  ? "ComboBox7"
+                                                             : nullptr;
+    if (auto* list = friction ? find_named_as<TComboBox>(w, QString::fromLatin1(friction)) : nullptr;
+        list && list->items().Count() == kFrictionItems)
+        rebuild_items(list, friction_item_texts());
+    // The vertical expansion leg: its switch and its weight's label.
     if (name == QLatin1String("LBogen") || name == QLatin1String("UBogen"))
         set_caption(w, "CheckBox2", lookup_text(1284));
     if (name == QLatin1String("LBogen"))

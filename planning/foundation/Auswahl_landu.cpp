@@ -51,6 +51,13 @@ Tauswahl_Land::Tauswahl_Land()
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
 
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    // The button speaks the language in force whenever the dialog shows.
+    const auto speak = [this](TObject*) {
+        if (const QString cancel = lookup_text(1331); !cancel.isEmpty())
+            Button1->setCaption(cancel);
+    };
+    OnShow = speak;
+    OnActivate = speak;
 }
 
 TImage* Tauswahl_Land::add_row(const QString& name, const QString& caption, const QString& flag, int column,

@@ -112,10 +112,23 @@ int report_text_number(ReportText t)
     case ReportText::Print: return 68;
     case ReportText::Close: return 481;
     case ReportText::SavePdf: return 236;
+    case ReportText::PdfFile: return 1422;
     case ReportText::Line: return 1363;
     case ReportText::Count: break;
     }
     return 0;
+}
+
+QString permitted_yield_symbol()
+{
+    const QString symbol = lookup_text(1423);
+    return symbol.isEmpty() ? QStringLiteral("fy,zul") : symbol;
+}
+
+QString pdf_file_type()
+{
+    const QString type = lookup_text(1422);
+    return type.isEmpty() ? QStringLiteral("PDF-Datei") : type;
 }
 
 QString filter_numeric_input(QString text)

@@ -27,6 +27,11 @@ int text_width_in(const TFont& font, const QString& text);
 QString filter_numeric_input(QString text);
 // Cleans the x-coordinate edit of the element-label dialog in place.
 void normalize_abbreviation_number();
+// The permitted yield strength's symbol ("fy,zul") in the language in force;
+// the German symbol before a language is chosen.
+QString permitted_yield_symbol();
+// The file type of a PDF file in the save dialogs' filters ("PDF-Datei").
+QString pdf_file_type();
 // Cuts the text to width pixels in the main window's font.
 QString fit_text_to_width(QString text, int width);
 // Shows `text` followed by `suffix` on `control`: whole when `text` is at

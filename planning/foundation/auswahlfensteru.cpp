@@ -1,5 +1,7 @@
 #include "auswahlfensteru.h"
 
+#include "TextLookup.h"
+
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
@@ -122,6 +124,19 @@ Tauswahlfenster::Tauswahlfenster()
     Panel1->setAlign(alBottom);
 
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    OnActivate = [this](TObject*) { speak_field_labels(); };
+}
+
+void Tauswahlfenster::speak_field_labels()
+{
+    // Before a language is chosen the store answers nothing: the design
+    // texts stay.
+    const QString designation = lookup_text(43);
+    if (designation.isEmpty())
+        return;
+    Panel3->setCaption(designation);
+    Panel14->setCaption(lookup_text(362) + QStringLiteral(" x"));
+    Panel16->setCaption(lookup_text(147) + QStringLiteral(" F"));
 }
 
 void Tauswahlfenster::SpeedButton1Click(TObject*)

@@ -35,6 +35,10 @@ public:
     TPanel* Panel1;
 
     void SpeedButton1Click(TObject* Sender);
+    // The field labels every dialog of this kind shows ("Bezeichnung",
+    // "Koordinate x", "Kraft F"), in the language in force; the derived
+    // dialogs run it first when they are activated.
+    void speak_field_labels();
 };
 
 extern FormRef<Tauswahlfenster> auswahlfenster;

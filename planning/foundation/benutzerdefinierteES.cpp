@@ -120,6 +120,9 @@ void TbenutzerdefinierteES::FormActivate(TObject*)
     Label3->setCaption(lookup_text(698) + QLatin1Char(' ') + lookup_text(247) + QStringLiteral(" fy "));
     Panel18->setCaption(lookup_text(677) + QStringLiteral(" fy = "));
     Button4->setCaption(lookup_text(366));
+    StaticText3->setCaption(lookup_text(1414));
+    Label4->setCaption(lookup_text(1408));
+    Button5->setCaption(lookup_text(1033));
 
     const QString factor = DatenmodulR && DatenmodulR->Panel5 ? DatenmodulR->Panel5->caption() : QString();
     Panel11->setCaption(factor);

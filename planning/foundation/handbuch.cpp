@@ -1,6 +1,7 @@
 #include "handbuch.h"
 
 #include "StdCtrls.h"
+#include "TextLookup.h"
 
 FormRef<Thandbuch> handbuch;
 
@@ -24,4 +25,11 @@ Thandbuch::Thandbuch()
         "vorbehalten."};
     for (const char* line : notice)
         Memo1->lines().Add(QString::fromUtf8(line));
+}
+
+QString Thandbuch::notice() const
+{
+    // The notice in the manual's language where the store has it.
+    const QString text = lookup_text(1425, 9);
+    return text.isEmpty() ? Memo1->text() : text;
 }

@@ -9,6 +9,9 @@ public:
     Thandbuch();
 
     TMemo* Memo1;
+
+    // The notice as the manual prints it: in the manual's language.
+    QString notice() const;
 };
 
 extern FormRef<Thandbuch> handbuch;

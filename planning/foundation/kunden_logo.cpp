@@ -3,6 +3,7 @@
 #include "ExtCtrls.h"
 #include "PaintControls.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -55,8 +56,8 @@ QImage report_logo_picture(QColor colour, const QString& letter, const QString& 
     return image;
 }
 
-// The lettering beside the logo on the cover page.
-QImage lettering_picture()
+// The lettering beside the logo on the cover page: the firm's slogan.
+QImage lettering_picture(const QString& slogan)
 {
     QImage image(400, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -67,8 +68,12 @@ QImage lettering_picture()
     f.setPixelSize(20);
     f.setItalic(true);
     p.setFont(f);
-    p.drawText(QRect(0, 0, 400, 40), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Befestigungstechnik f\u00fcr die Geb\u00e4udetechnik"));
+    // A longer slogan of another language is set smaller so that it stays whole.
+    while (f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(slogan) > 396) {
+        f.setPixelSize(f.pixelSize() - 1);
+        p.setFont(f);
+    }
+    p.drawText(QRect(0, 0, 400, 40), Qt::AlignVCenter | Qt::AlignLeft, slogan);
     return image;
 }
 
@@ -114,5 +119,15 @@ Tkunden_logo::Tkunden_logo()
     IM_Ovrik = picture_holder(this, "IM_Ovrik", 150, report_logo_picture(QColor(160, 90, 0), QStringLiteral("O"),
                                                                            QStringLiteral("OVRIK")));
     IM_Ovrik->setLeft(256);
-    u000L = picture_holder(this, "u000L", 220, lettering_picture());
+    u000L = picture_holder(this, "u000L", 220,
+                           lettering_picture(QStringLiteral("Befestigungstechnik f\u00fcr die Geb\u00e4udetechnik")));
+}
+
+void Tkunden_logo::letter_slogan(const QString& slogan)
+{
+    if (slogan.isEmpty())
+        return;
+    TBitmap bitmap;
+    bitmap.setImage(lettering_picture(slogan));
+    u000L->Picture()->Assign(&bitmap);
 }

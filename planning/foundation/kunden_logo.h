@@ -16,6 +16,9 @@ public:
     TImage* LLxx;       // default logo
     TImage* IM_Ovrik;   // logo of the customer edition
     TImage* u000L;      // default lettering
+
+    // Draws the default lettering anew with the slogan in a report's language.
+    void letter_slogan(const QString& slogan);
 };
 
 extern FormRef<Tkunden_logo> kunden_logo;

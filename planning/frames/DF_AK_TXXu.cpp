@@ -79,6 +79,7 @@ TDF_AK_TXX::TDF_AK_TXX()
 
 void TDF_AK_TXX::FormActivate(TObject*)
 {
+    speak_field_labels();
     StringGrid1->setColCount(8);
     const int widths[8] = {12, -1, 95, 85, -1, -1, -1, -1};
     for (int i = 0; i < 8; ++i)

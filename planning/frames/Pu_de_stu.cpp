@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "PartsList.h"
+#include "TextLookup.h"
 #include "konstruktionsauswahlu.h"
 
 FormRef<TPU_DE_ST> PU_DE_ST;
@@ -63,6 +64,21 @@ TPU_DE_ST::TPU_DE_ST()
     StringGrid2->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState st) {
         StringGrid2DrawCell(s, c, r, rect, int(st));
     };
+    OnActivate = [this](TObject*) { speak(); };
+    OnShow = [this](TObject*) { speak(); };
+}
+
+void TPU_DE_ST::speak()
+{
+    // Before a language is chosen the store answers nothing: the design
+    // texts stay.
+    if (lookup_text(1406).isEmpty())
+        return;
+    // The frame system's name stays as the catalogue writes it.
+    setCaption(QStringLiteral("Trastel  ") + lookup_text(1406));
+    SpeedButton1->setCaption(lookup_text(278));
+    Panel4->setCaption(lookup_text(1407));
+    Panel1->setCaption(lookup_text(397));
 }
 
 void TPU_DE_ST::draw_cell(TStringGrid* grid, bool orderList, int col, int row, const TRect& rect)
@@ -70,8 +86,8 @@ void TPU_DE_ST::draw_cell(TStringGrid* grid, bool orderList, int col, int row, c
     TCanvas* c = grid->Canvas();
     QString text = grid->cells(col, row);
     if (row == 0) {
-        if (col != 5)
-            text = parts_list_heading(orderList, col);
+        if (const int n = parts_list_heading(orderList, col))
+            text = lookup_text(n).trimmed();
     } else {
         c->Rectangle(rect);
         if (orderList && col == 0)

@@ -33,6 +33,9 @@ public:
     std::function<void(TObject*)> frameReportHung;
     std::function<void(TObject*)> frameReportStanding;
 
+    // The window's texts in the language in force.
+    void speak();
+
 private:
     void draw_cell(TStringGrid* grid, bool orderList, int col, int row, const TRect& rect);
 };

@@ -56,6 +56,7 @@ Tbolzenanker::Tbolzenanker()
 
 void Tbolzenanker::FormActivate(TObject*)
 {
+    speak_field_labels();
     using input::text;
     const int size = Screen && Screen->pixelsPerInch() * 100 / 96 == 125 ? 7 : 8;
     for (TControl* c : std::initializer_list<TControl*>{this, CheckBox1, Panel15, Panel100, Panel14, BitBtn1, BitBtn2})

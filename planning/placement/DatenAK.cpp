@@ -28,7 +28,7 @@ const char* const bracket_glyphs[] = {"ImageWBD1", "ImageWBD2", "ImageWBD3", "Im
 
 TSpeedButton* coating(TDatenmodul_AK* f, const char* name, const QString& caption, int left)
 {
-    auto* b = make_control<TSpeedButton>(f->Panel1, name, left, 4, 40, 24);
+    auto* b = make_control<TSpeedButton>(f->Panel1, name, left, 4, 48, 24);
     b->setCaption(caption);
     b->setGroupIndex(1);
     b->OnClick = [f](TObject* s) { f->SpeedButton2Click(s); };
@@ -54,10 +54,12 @@ TDatenmodul_AK::TDatenmodul_AK()
     Label16->setCaption(QStringLiteral("Bezeichnung:"));
     Edit6 = make_control<TEdit>(Panel1, "Edit6", 204, 5, 80, 22);
     Edit6->setMaxLength(10);
+    // Four buttons in a row up to the window's edge: room for the finishes'
+    // short names in every language.
     SpeedButton2 = coating(this, "SpeedButton2", QStringLiteral("gvz"), 300);
-    SpeedButton5 = coating(this, "SpeedButton5", QStringLiteral("fvz"), 342);
-    SpeedButton6 = coating(this, "SpeedButton6", QStringLiteral("V4A"), 384);
-    SpeedButton7 = coating(this, "SpeedButton7", QStringLiteral("Alle"), 426);
+    SpeedButton5 = coating(this, "SpeedButton5", QStringLiteral("fvz"), 350);
+    SpeedButton6 = coating(this, "SpeedButton6", QStringLiteral("V4A"), 400);
+    SpeedButton7 = coating(this, "SpeedButton7", QStringLiteral("Alle"), 450);
     SpeedButton2->setDown(true);
     ansicht = make_control<TPanel>(Panel1, "ansicht", 0, 0, 4, 4);
     ansicht->setVisible(false);
@@ -230,6 +232,11 @@ void TDatenmodul_AK::FormActivate(TObject*)
     SpeedButton5->setHint(placement::text(505));
     SpeedButton6->setHint(placement::text(71));
     SpeedButton7->setHint(placement::text(506));
+    if (!placement::text(1415).isEmpty()) {
+        SpeedButton2->setCaption(placement::text(1415));
+        SpeedButton5->setCaption(placement::text(1416));
+        SpeedButton7->setCaption(placement::text(506));
+    }
     if (DBGrid1->Columns.Count() > 1) {
         DBGrid1->Columns[0].Title.Caption = placement::text(19);
         DBGrid1->Columns[1].Title.Caption = placement::text(369);

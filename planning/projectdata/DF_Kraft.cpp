@@ -325,6 +325,7 @@ void TDF_Kraft::Button2Click(TObject*)
 
 void TDF_Kraft::FormActivate(TObject*)
 {
+    speak_field_labels();
     RadioGroup1->setVisible(down(konstruktionsauswahl->SP_UP_DE) || down(konstruktionsauswahl->SP_UP_FB));
     Lage->setHint(lookup_text(503));
     Panel24->setCaption(lookup_text(43));

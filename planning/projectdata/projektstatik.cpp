@@ -289,6 +289,9 @@ void Tprojektstatik::set_texts()
     set_tool_text(ToolButton6, QStringLiteral("<<") + clipboard);
     set_tool_text(ToolButton7, QStringLiteral(">>") + book);
     set_tool_text(ToolButton8, book);
+    set_tool_text(ToolButton3, lookup_text(1420));
+    set_tool_text(ToolButton4, lookup_text(368) + QLatin1Char(' ') + lookup_text(665));
+    Label10->setCaption(lookup_text(471));
     SpeedButton1->setCaption(lookup_text(645));
     Button1->setCaption(lookup_text(366));
     Datei1->setCaption(lookup_text(55));

@@ -93,6 +93,7 @@ void TDF_Zelmor_Traeger::LageClick(TObject*)
 
 void TDF_Zelmor_Traeger::FormActivate(TObject*)
 {
+    speak_field_labels();
     TStringGrid* g = StringGrid1;
     g->setColCount(13);
     g->setRowHeights(0, 32);

@@ -278,6 +278,11 @@ void TDrucken::FormActivate(TObject*)
     Button3->setCaption(lookup_text(513));
     Button4->setCaption(lookup_text(560));
     Label2->setCaption(lookup_text(514));
+    // The fixed-point print range: the cover sheet and the calculation.
+    if (!lookup_text(58).isEmpty()) {
+        CheckBox1->setCaption(lookup_text(58));
+        CheckBox2->setCaption(lookup_text(421));
+    }
     if (ZelPlan)
         preset_print_country(ZelPlan->BS_OF->tag());
     if (portal_kind()) {

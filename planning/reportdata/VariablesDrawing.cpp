@@ -72,7 +72,8 @@ QString drawvars_guide_page(const ReportCall& c, const GuidePage& page)
 
 QString drawvars_allowed_stress_symbol()
 {
-    return drawvars_print_country() == kDrawVarsNorway ? QStringLiteral("fy,til") : QStringLiteral("fy,zul");
+    // In the print country's language ("fy,zul", "fy,til" in Norwegian).
+    return lookup_text(1423, 10);
 }
 
 struct DrawVarsMaxima {

@@ -31,6 +31,26 @@ QString mlf(int count = 1)
     return QString(count, kManualLf);
 }
 
+// The languages the manual names, as text numbers of their names.
+enum class ManualLanguage {
+    German = 1438, English, French, Polish, Russian, Czech, Hungarian, Spanish, Italian, Dutch, Norwegian,
+    Portuguese
+};
+
+QString manual_language(ManualLanguage language)
+{
+    return mt(int(language));
+}
+
+QString manual_dashed_items_in_lines(std::initializer_list<ManualLanguage> languages)
+{
+    QStringList lines;
+    for (const ManualLanguage language : languages)
+        lines << QStringLiteral("- ") + manual_language(language);
+    return lines.join(kManualLf);
+}
+
+
 bool manual_standard_edition()
 {
     return ZelPlan && ZelPlan->SB_4S && ZelPlan->SB_4S->down();
@@ -147,7 +167,7 @@ void add_manual_chapters_1_to_7(ReportBranchTable& t)
               + QStringLiteral("24 ") + mt(813) + mlf());
     });
     t.add(QStringLiteral("text009"), [](ReportCall& c) { c.set(mlf()); });
-    t.add(QStringLiteral("text010"), [](ReportCall& c) { c.set(handbuch ? handbuch->Memo1->text() : QString()); });
+    t.add(QStringLiteral("text010"), [](ReportCall& c) { c.set(handbuch ? handbuch->notice() : QString()); });
     t.add(QStringLiteral("text011"), [](ReportCall& c) {
         c.set(mt(1594) + mlf(2) + QString::fromLatin1(kManualInstall) + mlf(2) + mt(1595) + mlf());
     });
@@ -286,22 +306,14 @@ void add_manual_chapter_8(ReportBranchTable& t)
     });
     t.add(QStringLiteral("text065"), [](ReportCall& c) {
         QString s = mt(866) + mlf(2);
-        for (const char* language : {"Deutsch", "Englisch", "Franz\u00f6sisch", "Polnisch", "Russisch", "Tschechisch",
-                                     "Ungarisch", "Spanisch"})
-            s += QString::fromUtf8(language) + mlf();
+        for (const ManualLanguage language : {ManualLanguage::German, ManualLanguage::English, ManualLanguage::French, ManualLanguage::Polish,
+                                        ManualLanguage::Russian, ManualLanguage::Czech, ManualLanguage::Hungarian, ManualLanguage::Spanish})
+            s += manual_language(language) + mlf();
         c.set(s);
     });
     t.add(QStringLiteral("text066"), [](ReportCall& c) { c.set(mt(423) + QStringLiteral(" - EUROCODE 3")); });
     t.add(QStringLiteral("text067"), [](ReportCall& c) { c.set(mt(867) + mlf()); });
     t.add(QStringLiteral("text068"), [](ReportCall& c) { c.set(mt(868) + mlf()); });
-}
-
-QString manual_dashed_lines(std::initializer_list<const char*> items)
-{
-    QStringList lines;
-    for (const char* item : items)
-        lines << QStringLiteral("- ") + QString::fromUtf8(item);
-    return lines.join(kManualLf);
 }
 
 QString manual_dashed_items(std::initializer_list<QString> items)
@@ -330,12 +342,13 @@ void add_manual_chapter_9(ReportBranchTable& t)
               + QStringLiteral("- ") + mt(875));
     });
     t.add(QStringLiteral("text079"), [](ReportCall& c) {
-        c.set(manual_dashed_lines({"Deutsch", "Englisch", "Franz\u00f6sisch", "Italienisch", "Niederl\u00e4ndisch",
-                                   "Norwegisch"}));
+        c.set(manual_dashed_items_in_lines({ManualLanguage::German, ManualLanguage::English, ManualLanguage::French, ManualLanguage::Italian,
+                                            ManualLanguage::Dutch, ManualLanguage::Norwegian}));
     });
     t.add(QStringLiteral("text080"), [](ReportCall& c) {
-        c.set(manual_dashed_lines({"Polnisch", "Portugiesisch", "Franz\u00f6sisch", "Russisch", "Spanisch",
-                                   "Tschechisch", "Ungarisch"}));
+        c.set(manual_dashed_items_in_lines({ManualLanguage::Polish, ManualLanguage::Portuguese, ManualLanguage::French,
+                                            ManualLanguage::Russian, ManualLanguage::Spanish, ManualLanguage::Czech,
+                                            ManualLanguage::Hungarian}));
     });
     t.add(QStringLiteral("text082"), [](ReportCall& c) {
         c.set(mt(878) + mlf(2) + mt(879) + mlf() + QStringLiteral("( z.B. E:Test Pontix") + kManualTab

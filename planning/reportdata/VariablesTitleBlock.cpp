@@ -286,6 +286,9 @@ void add_title_block_branches(ReportBranchTable& t)
     t.add(QStringLiteral("bearbeiter"), [](ReportCall& c) { c.set(tb_text(32)); });
     tb_module_text(t, "bearbeiterangabe", [](Tprojektstatik* f) { return f->Memo13->text(); });
     t.add(QStringLiteral("bildschrift"), [](ReportCall& c) {
+        // The slogan under the logo speaks the report's language.
+        if (kunden_logo)
+            kunden_logo->letter_slogan(tb_text(1424));
         c.set(tb_save_picture(c, QStringLiteral("uxxxx.bmp"), kunden_logo ? kunden_logo->u000L : nullptr));
     });
     t.add(QStringLiteral("DM04"), [](ReportCall& c) {

@@ -153,8 +153,29 @@ std::vector<GlossaryEntry> Tetc::table() const
     return out;
 }
 
+void Tetc::speak()
+{
+    // Before a language is chosen the store answers nothing: the table's
+    // own texts stay.
+    if (lookup_text(1100).isEmpty())
+        return;
+    const std::vector<GlossaryEntry>& entries = glossary_entries();
+    const std::vector<int>& texts = glossary_explanation_texts();
+    ListBox1->items().Clear();
+    ListBox3->items().Clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // The permitted yield strength's symbol is written as the results write it.
+        ListBox1->items().Add(entries[i].abbreviation == QLatin1String("fy,zul") ? lookup_text(1423)
+                                                                                 : entries[i].abbreviation);
+        const QString explanation = i < texts.size() && texts[i] > 0 ? lookup_text(texts[i]) : QString();
+        ListBox3->items().Add(explanation.isEmpty() ? entries[i].explanation : explanation);
+    }
+    Panel1->setCaption(lookup_text(1100) + QStringLiteral("  etc"));
+}
+
 void Tetc::FormActivate(TObject*)
 {
+    speak();
     const GlossaryGridSizes s = glossary_grid_sizes(zoom());
     const int n = ListBox1->items().Count();
     StringGrid1->setColCount(7);
@@ -203,15 +224,20 @@ void Tetc::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, TGridDr
     if (ARow == 0) {
         c->Font().setStyle(fsBold);
         const int x = etc_trunc(L + 2 * z), y = etc_trunc(T + 2 * z);
+        // The headings the printout writes, in the language in force.
+        const auto heading = [](int n, const char* design) {
+            const QString text = lookup_text(n);
+            return text.isEmpty() ? QString::fromUtf8(design) : text;
+        };
         if (ACol == 1)
-            c->TextOut(x, y, QString::fromUtf8("Abkürzungen"));
+            c->TextOut(x, y, heading(1101, "Abkürzungen"));
         else if (ACol == 2) {
-            c->TextOut(x, y, QStringLiteral("Einheit"));
+            c->TextOut(x, y, heading(1050, "Einheit"));
             c->Font().setStyle(0);
             const int h = c->TextHeight(QStringLiteral("E"));
-            c->TextOut(x, etc_trunc(T + h + 2 * z), QStringLiteral("(Norm)"));
+            c->TextOut(x, etc_trunc(T + h + 2 * z), QLatin1Char('(') + heading(1102, "Norm") + QLatin1Char(')'));
         } else if (ACol == 3)
-            c->TextOut(x, y, QString::fromUtf8("Erläuterung"));
+            c->TextOut(x, y, heading(79, "Erläuterung"));
     }
     c->Font().setStyle(0);
     if (ARow < 1)

@@ -48,6 +48,8 @@ public:
     TMenuItem* N2001;
 
     void FormActivate(TObject* Sender);
+    // The title and the table's texts in the language in force.
+    void speak();
     void FormResize(TObject* Sender);
     void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
     void ComboBox1Change(TObject* Sender);

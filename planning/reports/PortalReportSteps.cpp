@@ -1,4 +1,5 @@
 #include "PortalReportSteps.h"
+#include "FoundationRoutines.h"
 
 #include "Berechnung_deu.h"
 #include "Buttons.h"
@@ -230,7 +231,7 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
         }
         FileDialogRequest request;
         request.kind = FileDialogRequest::Save;
-        request.filter = QStringLiteral("PDF-Datei  |*.pdf");
+        request.filter = pdf_file_type() + QStringLiteral("  |*.pdf");
         request.defaultExt = QStringLiteral("PDF");
         request.overwritePrompt = true;
         request.fileName = portal_pdf_proposal(steps_construction_path());

@@ -2,6 +2,7 @@
 // previews, exports or prints the module's template, and the PDF and print
 // entries of the module menus that run it in their mode.
 #include "Zelpl01.h"
+#include "FoundationRoutines.h"
 
 #include "Axialu.h"
 #include "Buttons.h"
@@ -281,7 +282,7 @@ void TZelPlan::run_module_report(int module)
     }
     if (pdf) {
         TSaveDialog save;
-        save.Filter = QStringLiteral("PDF-Datei  |*.pdf");
+        save.Filter = pdf_file_type() + QStringLiteral("  |*.pdf");
         save.DefaultExt = QStringLiteral("pdf");
         save.Options |= ofOverwritePrompt;
         save.FileName = module_report_pdf_proposal(m.status->Panels(2)->text());

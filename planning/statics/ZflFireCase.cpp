@@ -175,7 +175,7 @@ void show_pass(const FireCheckResult& r, int pass)
     b->Panel20->setCaption(r.panel20);
     b->Panel24->setCaption(r.panel24);
     Statik1->Panel11->setCaption(FormatFloat(QStringLiteral("0.0"), r.fyzul));
-    Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), r.fyzul));
+    Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), r.fyzul));
     verformung->Panel11->setCaption(r.verf11);
     if (pass == 0)
         verformung->Panel14->setCaption(r.verf11);

@@ -471,7 +471,7 @@ void TZelPlan::Edit1Change(TObject*)
     const double fyzul = allowable_yield_stress(fy, ToolButton1->tag(), ToolButton3->tag(), feuer->tag() == 1,
                                                 Statik1->RG_brand->itemIndex(), T);
     Panel20->setCaption(FormatFloat(QStringLiteral("0.0"), fy));
-    Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fyzul));
+    Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fyzul));
     Statik1->Panel11->setCaption(FormatFloat(QStringLiteral("0.0"), fyzul));
 }
 

@@ -168,7 +168,7 @@ double show_moment_readouts(const std::vector<DeflectionPoint>& points)
     if (fire_deformations_known()) {
         const double P24 = parse_number(brand->Panel24->caption());
         Statik1->Panel11->setCaption(FormatFloat("0.0", P24));
-        Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + FormatFloat("0.0 N/mm^2", P24));
+        Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat("0.0 N/mm^2", P24));
     }
     const double fireW = parse_number(brand->Panel5->caption()) / 1000;
     const double permissible = parse_number(Statik1->Panel11->caption());

@@ -1,6 +1,7 @@
 // The fire case of the workbench: the chosen item becomes the allowable
 // stress fy,zul shown on the editor and in the results page.
 #include "Statik01.h"
+#include "FoundationRoutines.h"
 
 #include "Buttons.h"
 #include "ExtCtrls.h"
@@ -43,7 +44,7 @@ void TStatik1::RG_brandClick(TObject*)
         if (chosen) {
             const QString value = FormatFloat(QStringLiteral("0.0"), fy);
             if (Graph01)
-                Graph01->Panel14->setCaption(QStringLiteral("fy,zul = ") + value + QStringLiteral(" N/mm^2"));
+                Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + value + QStringLiteral(" N/mm^2"));
             Panel11->setCaption(value);
         }
     }

@@ -3,6 +3,9 @@
 // them, the window adds the total deflection when it is shown.
 #include "Forms.h"
 
+#include <vector>
+
+class TLabel;
 class TPanel;
 
 class Tverformung : public TForm {
@@ -17,6 +20,19 @@ public:
 
     void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    // The window's texts in the language in force, and the rows laid out
+    // to their height.
+    void speak();
+
+private:
+    struct Row {
+        TPanel* frame;
+        TLabel* label;
+        TPanel* value;
+    };
+    void lay_out();
+    std::vector<Row> rows_;
+    TLabel* note_ = nullptr;
 };
 
 extern FormRef<Tverformung> verformung;

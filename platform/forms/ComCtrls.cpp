@@ -2,6 +2,7 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -1152,6 +1153,15 @@ void TToolBar::setMenu(TMainMenu* menu)
         b->setHint(item->hint());
         b->setEnabled(item->enabled());
         b->setVisible(item->visible());
+        // A menu renamed later (a change of language) renames its button:
+        // the bar shows what the menu says.
+        QObject::connect(item->action(), &QAction::changed, b, [this, b, item] {
+            if (b->caption() == item->caption() && b->hint() == item->hint())
+                return;
+            b->setCaption(item->caption());
+            b->setHint(item->hint());
+            arrange();
+        });
         menuButtons_.push_back(b);
     }
     arrange();

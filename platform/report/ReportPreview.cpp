@@ -232,7 +232,7 @@ void ReportPreview::export_pdf()
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.title = report_text(ReportText::SavePdf);
-    request.filter = QStringLiteral("PDF-Datei|*.pdf");
+    request.filter = report_text(ReportText::PdfFile) + QStringLiteral("|*.pdf");
     request.defaultExt = QStringLiteral("pdf");
     request.fileName = report_.pdfExport().fileName;
     request.overwritePrompt = true;

@@ -31,7 +31,7 @@ constexpr std::array<Key, size_t(ReportText::Count)> keys{{
     {"preview", 0},                {"page-of", 1},            {"whole-page", 0},
     {"page-width", 0},             {"find-text", 0},          {"find", 0},
     {"print", 0},                  {"close", 0},              {"not-found", 1},
-    {"save-pdf", 0},
+    {"save-pdf", 0},               {"pdf-file", 0},
 }};
 
 }

@@ -61,6 +61,7 @@ enum class ReportText {
     Close,                // no values
     NotFound,             // %1 text searched for
     SavePdf,              // no values
+    PdfFile,              // no values: the file type in the save dialog's filter
     Count
 };
 

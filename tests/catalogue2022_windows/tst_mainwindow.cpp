@@ -470,6 +470,8 @@ private slots:
         // "Bemerkungen" bar, the frame-system panels and buttons with their
         // radio items, and the language dialog itself.
         const std::set<QString> fixed{
+            // The language dialog names each language in its own language.
+            "auswahl_Land.Panel1\tDeutsch", "auswahl_Land.Panel2\tEnglish",
             "HM_kat.\tAlle",
             "HM_kat.\tDatei",
             "HM_kat.\tHilfe",

@@ -275,10 +275,11 @@ private:
             j.check(!rating[0].trimmed().isEmpty() && rating[1].contains(QStringLiteral("[0 - 3000]")),
                     QStringLiteral("the rating reads \"%1\" %2").arg(rating[0], rating[1]));
             journey::keep_for_next_run(j, QStringLiteral("results.txt"), shown + rating);
-            // Exit leaves the statics; the program's own menu ends it.
+            // Exit leaves the statics; the start page's own menu ends it, in
+            // the language in use too.
             journey::close_saved_program(j, [&j] {
                 j.choose_menu({lookup_text(55), lookup_text(333)});
-                j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Beenden")});
+                j.choose_menu({lookup_text(55), lookup_text(333)});
             });
         });
     }

@@ -1,14 +1,14 @@
 #include "PartsList.h"
 
-QString parts_list_heading(bool orderList, int col)
+int parts_list_heading(bool orderList, int col)
 {
     switch (col) {
-    case 0: return orderList ? QStringLiteral("Position") : QStringLiteral("Anzahl");
-    case 1: return QStringLiteral("Artikelnummer");
-    case 2: return QStringLiteral("Menge");
-    case 3: return QStringLiteral("Einheit");
-    case 4: return QStringLiteral("Bezeichnung");
-    default: return QString();
+    case 0: return orderList ? 1044 : 514;  // "Position", "Anzahl"
+    case 1: return 369;                     // "Artikelnummer"
+    case 2: return 398;                     // "Menge"
+    case 3: return 1050;                    // "Einheit"
+    case 4: return 43;                      // "Bezeichnung"
+    default: return 0;
     }
 }
 

@@ -29,6 +29,9 @@ QString translated_part(const QString& b, const TextById& text)
         return text(88);
     if (b == QLatin1String("Loslager"))
         return text(162);
+    // A force the pipe clamp construction placed, or one placed under German.
+    if (b == QLatin1String("Kraft"))
+        return text(147);
     return b;
 }
 

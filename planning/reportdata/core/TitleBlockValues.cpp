@@ -27,9 +27,13 @@ QStringList title_block_contact_lines(const QStringList& senderLines)
         for (const QString& line : senderLines)
             if (line.contains(QLatin1String(word)))
                 out << line.mid(8);
+    // The mail line without a label of its own ("E-Mail: "): the label
+    // column beside it names it in the report's language.
     for (const QString& line : senderLines)
-        if (line.contains(QLatin1Char('@')))
-            out << line;
+        if (const qsizetype at = line.indexOf(QLatin1Char('@')); at >= 0) {
+            const qsizetype colon = line.lastIndexOf(QLatin1Char(':'), at);
+            out << (colon >= 0 ? line.mid(colon + 1) : line);
+        }
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "GlossaryLayout.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -134,6 +136,25 @@ const std::vector<GlossaryEntry>& glossary_entries()
     return entries;
 }
 
+const std::vector<int>& glossary_explanation_texts()
+{
+    // Entry by entry: the text number of the explanation; 0 where the
+    // explanation names a German regulation, institute or procedure by its
+    // own name, or the entry is blank.
+    static const std::vector<int> texts{
+        1203, 1204, 19, 0, 1205, 1206, 1207, 0, 1053, 41, 1208, 0,
+        0, 1209, 0, 1210, 1211, 1212, 1213, 1214, 0, 1215, 0, 0,
+        1216, 1217, 1218, 1219, 1220, 0, 1221, 1222, 0, 1223, 1224, 0,
+        1225, 1226, 1227, 1228, 1229, 0, 1230, 0, 0, 0, 0, 1231,
+        0, 0, 0, 1232, 1233, 185, 0, 1234, 1235, 0, 1236, 0,
+        0, 0, 245, 0, 1237, 0, 1238, 396, 485, 222, 682, 1239,
+        0, 1240, 0, 0, 0, 1241, 0, 1242, 1243, 1244, 1245, 290,
+        1246, 0, 0, 0, 1247, 1248, 1249, 0, 1250, 0, 1434, 1435,
+        1436, 1437, 0,
+    };
+    return texts;
+}
+
 QString glossary_trim(const QString& text)
 {
     qsizetype first = 0, last = text.size();
@@ -217,6 +238,18 @@ std::vector<GlossaryPiece> glossary_explanation_pieces(const QString& trimmed, G
                   0, false},
                  {QStringLiteral(" 2"), 0, true},
                  {QStringLiteral(")"), 0, false}};
+    } else if (trimmed.contains(QLatin1String("^2"))) {
+        // The same written in another language: every "^2" a raised 2.
+        const QStringList parts = trimmed.split(QStringLiteral("^2"));
+        for (int i = 0; i < parts.size(); ++i) {
+            QString part = parts[i];
+            if (i + 1 < parts.size() && screen)
+                part += QLatin1Char(' ');
+            if (!part.isEmpty() || i + 1 < parts.size())
+                texts.push_back({part, 0, false});
+            if (i + 1 < parts.size())
+                texts.push_back({QStringLiteral(" 2"), 0, true});
+        }
     } else {
         return {{trimmed, screen ? 2 : 0, false}};
     }

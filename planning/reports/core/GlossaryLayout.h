@@ -16,6 +16,9 @@ struct GlossaryEntry {
 
 // The 99 entries in their order; blank entries separate the initial letters.
 const std::vector<GlossaryEntry>& glossary_entries();
+// Text numbers of the explanations, parallel to the entries; 0 keeps the
+// table's own text.
+const std::vector<int>& glossary_explanation_texts();
 // Without leading and trailing blanks and control characters.
 QString glossary_trim(const QString& text);
 

@@ -289,9 +289,10 @@ private slots:
         QCOMPARE(parts_list_offset(3, 21), 50);
         QCOMPARE(parts_list_offset(1, 40), 42);
         QCOMPARE(parts_list_offset(5, 40), 0);
-        QCOMPARE(parts_list_heading(true, 0), QStringLiteral("Position"));
-        QCOMPARE(parts_list_heading(false, 0), QStringLiteral("Anzahl"));
-        QCOMPARE(parts_list_heading(false, 4), QStringLiteral("Bezeichnung"));
+        QCOMPARE(parts_list_heading(true, 0), 1044);   // "Position"
+        QCOMPARE(parts_list_heading(false, 0), 514);   // "Anzahl"
+        QCOMPARE(parts_list_heading(false, 4), 43);    // "Bezeichnung"
+        QCOMPARE(parts_list_heading(true, 5), 0);
     }
 };
 

@@ -131,6 +131,12 @@ private slots:
         OhneRow w = row("WD");
         w.Bauteil = QStringLiteral("Sockel-F");
         QCOMPARE(element_list_cells(w, false, texts)[4], QStringLiteral("Sockel-F"));
+        // A force the pipe clamp construction placed names its part in the
+        // language in use.
+        const auto english = [](int n) { return n == 147 ? QStringLiteral("Force") : texts(n); };
+        f.Bauteil = QStringLiteral("Kraft");
+        QCOMPARE(element_list_cells(f, false, english)[4], QStringLiteral("Force"));
+        QCOMPARE(element_list_cells(f, false, english)[10], QStringLiteral("Force"));
         OhneRow rail = row("NC7");
         QCOMPARE(element_list_cells(rail, false, texts)[3], QStringLiteral("MS"));
 

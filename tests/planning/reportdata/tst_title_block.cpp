@@ -151,7 +151,7 @@ void TestTitleBlock::sender_block_split()
     set_module(1);
     QCOMPARE(value("DM04"), QStringLiteral("Zelmor Befestigungstechnik GmbH - Nord\r\nHafenstraße 12\r\n20999 Nordhafen\r\n"));
     // Telephone from its ninth character, then fax, then the e-mail line whole.
-    QCOMPARE(value("tf_info"), QStringLiteral(" +49 30 000000-11\r\n +49 30 000000-61\r\nE-Mail: nord@example.com\r\n"));
+    QCOMPARE(value("tf_info"), QStringLiteral(" +49 30 000000-11\r\n +49 30 000000-61\r\n nord@example.com\r\n"));
     // Their labels line by line, the date below them.
     QCOMPARE(value("telfax"), QStringLiteral("Telefon\r\nTelefax\r\neMail\r\n\n\r\nDatum\r\n"));
     // The fixed-point module's own block: a telephone only, so only its label.
@@ -162,7 +162,7 @@ void TestTitleBlock::sender_block_split()
     // The pipe-clamp report counts as statics without a module flag.
     set_module(0);
     konstruktionsauswahl->SP_RS_DE->setDown(true);
-    QCOMPARE(value("tf_info"), QStringLiteral(" +49 30 000000-11\r\n +49 30 000000-61\r\nE-Mail: nord@example.com\r\n"));
+    QCOMPARE(value("tf_info"), QStringLiteral(" +49 30 000000-11\r\n +49 30 000000-61\r\n nord@example.com\r\n"));
 }
 
 void TestTitleBlock::contact_lines_cut_wherever_the_word_stands()
@@ -170,6 +170,9 @@ void TestTitleBlock::contact_lines_cut_wherever_the_word_stands()
     const QStringList lines{"Zentrale Telefon 123", "Telefon/Telefax: 5", "x@y", ""};
     QCOMPARE(title_block_contact_lines(lines),
              QStringList({" Telefon 123", "Telefax: 5", "Telefax: 5", "x@y"}));
+    // A mail line loses its own label: the label column names it.
+    QCOMPARE(title_block_contact_lines({"E-Mail: a@b.de", "Mail:a@b.de", "a@b.de: x", "a:b:c@d"}),
+             QStringList({" a@b.de", "a@b.de", "a@b.de: x", "c@d"}));
     QCOMPARE(title_block_contact_labels(lines, "T", "F", "M"), QStringList({"T", "T", "F", "M"}));
     QCOMPARE(title_block_letterhead_lines(lines), QStringList());
     // The words are compared with their case.
@@ -184,7 +187,7 @@ void TestTitleBlock::shipped_sender_blocks()
     QCOMPARE(value("DM04"), QStringLiteral("Zelmor Befestigungstechnik GmbH - Zentrale Musterstadt\r\nBeispielweg 1\r\n"
                                            "10999 Musterstadt\r\n"));
     QCOMPARE(value("tf_info"),
-             QStringLiteral(" +49 30 000000-10\r\n +49 30 000000-60\r\nE-Mail: zentrale@example.com\r\n"));
+             QStringLiteral(" +49 30 000000-10\r\n +49 30 000000-60\r\n zentrale@example.com\r\n"));
     // Every block of the address choice gives its telephone, fax and e-mail
     // lines, and the letterhead keeps the other lines.
     for (int i = 0; i < sender_addresses::branch_count; ++i) {

@@ -284,8 +284,9 @@ void TestPrintOptions::sender_blocks_mark_telephone_and_fax()
         QVERIFY(block.at(4).startsWith("Telefax: +49 "));
         QVERIFY(block.at(5).contains('@'));
         QCOMPARE(title_block_letterhead_lines(block), block.mid(0, 3));
+        // The mail line without its own label: the label column names it.
         QCOMPARE(title_block_contact_lines(block),
-                 QStringList({block.at(3).mid(8), block.at(4).mid(8), block.at(5)}));
+                 QStringList({block.at(3).mid(8), block.at(4).mid(8), block.at(5).mid(7)}));
     }
     QCOMPARE(title_block_contact_lines(sender_addresses::block_lines(0)).at(0), QStringLiteral(" +49 30 000000-10"));
     TStringList shipped;

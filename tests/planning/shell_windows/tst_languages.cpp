@@ -8,6 +8,7 @@
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "Grids.h"
 #include "PaintControls.h"
 #include "Report.h"
 #include "StdCtrls.h"
@@ -18,6 +19,9 @@
 #include "LanguageRegistry.h"
 #include "TextLookup.h"
 #include "TextStore.h"
+#include "Abkuerzung.h"
+#include "GlossaryLayout.h"
+#include "Pu_de_stu.h"
 #include "Statik01.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
@@ -26,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,30 +39,38 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
 using pontix_test::plain_text;
 
 // Texts of the store in `from` whose text in `other` differs, by their plain
-// form: the texts of the numbering and the program's own messages.
+// form: the texts of the numbering and the program's own messages. A text
+// that `other` writes too, as any of its texts ("Element", "Normal" in German
+// and Polish), is no sign of the wrong language and is left out.
 std::map<QString, int> texts_differing(int from, int other)
 {
     LookupContext a_context, b_context;
     a_context.store = b_context.store = &program_text_store();
     a_context.ui_language = from;
     b_context.ui_language = other;
+    std::vector<int> numbers;
+    for (int n = 1; n <= TextStore::last_text; ++n)
+        numbers.push_back(n);
+    for (int n = 1200; n <= 1599; ++n)
+        numbers.push_back(n);
+    std::set<QString> written;
+    for (int n : numbers)
+        written.insert(plain_text(lookup_text(b_context, n, 0)));
     std::map<QString, int> texts;
-    auto add = [&](int n) {
+    for (int n : numbers) {
         const QString a = plain_text(lookup_text(a_context, n, 0));
         const QString b = plain_text(lookup_text(b_context, n, 0));
-        if (a.size() > 1 && a != b)
+        // Abbreviations in capitals ("HDPE", "PVC") are no words of a language.
+        if (a.size() > 1 && a != b && !written.count(a) && a != a.toUpper())
             texts.emplace(a, n);
-    };
-    for (int n = 1; n <= TextStore::last_text; ++n)
-        add(n);
-    for (int n = 1200; n <= 1599; ++n)
-        add(n);
+    }
     return texts;
 }
 
@@ -142,9 +155,9 @@ class TestLanguages : public QObject {
     // Every palette button of the workbench pressed in turn: the dialog it
     // opens is read while it is open (a modal one from inside its modal
     // call), then closed again.
-    void open_each_placement_dialog(const std::set<QString>& fixed)
+    void open_each_placement_dialog(const std::set<QString>& fixed, int inUse)
     {
-        const auto foreign = texts_differing(0, 1);
+        const auto foreign = texts_differing(0, inUse);
         QList<TSpeedButton*> buttons;
         for (QWidget* w : Statik1->PageControl1->findChildren<QWidget*>())
             if (auto* b = dynamic_cast<TSpeedButton*>(w); b && pontix_test::shown_on_some_page(b, Statik1) && b->OnClick)
@@ -165,14 +178,14 @@ class TestLanguages : public QObject {
         }
     }
 
-    void enter(const QString& state, const std::set<QString>& fixed)
+    void enter(const QString& state, const std::set<QString>& fixed, int inUse)
     {
         const QStringList modules{"L-bend", "U-bend", "axial", "trestle"};
         opened_.clear();
         if (state.startsWith(QLatin1String("KH")))
             open_calculated_sample(state);
         else if (state == QLatin1String("placement dialogs"))
-            open_each_placement_dialog(fixed);
+            open_each_placement_dialog(fixed, inUse);
         else if (modules.contains(state)) {
             ScriptedDialogHost host;
             ZelPlan->start_fixed_point(int(modules.indexOf(state)));
@@ -286,6 +299,68 @@ private slots:
         ZelPlan->Edit2->setText(program);
     }
 
+    void glossary_follows_the_language_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Polish") << 2;
+        QTest::newRow("French") << 6;
+    }
+
+    // The glossary's title and every explanation come in the language in
+    // use; only the names of German regulations, institutes and procedures
+    // stay as they are named. The table is read where the grid takes it
+    // from, on the hidden panel.
+    void glossary_follows_the_language()
+    {
+        QFETCH(int, language);
+        switch_to(language);
+        etc->FormActivate(nullptr);
+        const std::vector<GlossaryEntry>& entries = glossary_entries();
+        const std::vector<int>& texts = glossary_explanation_texts();
+        QCOMPARE(texts.size(), entries.size());
+        QCOMPARE(etc->ListBox3->items().Count(), int(entries.size()));
+        QStringList german;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const QString shown = etc->ListBox3->items().Strings(int(i));
+            if (entries[i].explanation.isEmpty())
+                continue;
+            if (texts[i] > 0 && shown == entries[i].explanation)
+                german << shown;
+            if (texts[i] > 0)
+                QCOMPARE(shown, lookup_text(texts[i]));
+        }
+        QVERIFY2(german.isEmpty(), qPrintable(german.join(QStringLiteral("; "))));
+        QCOMPARE(etc->Panel1->caption(), lookup_text(1100) + QStringLiteral("  etc"));
+        QVERIFY(etc->ListBox1->items().IndexOf(lookup_text(1423)) >= 0);
+        switch_to(0);
+        etc->FormActivate(nullptr);
+        QCOMPARE(etc->ListBox3->items().Strings(2), entries[2].explanation);
+        QVERIFY(etc->ListBox1->items().IndexOf(QStringLiteral("fy,zul")) >= 0);
+    }
+
+    // The start page's menu bar, shown again after a module was left, names
+    // its menu and the item in it in the language in use.
+    void start_page_menu_follows_the_language()
+    {
+        TMainMenu* before = ZelPlan->ToolBar1->menu();
+        ZelPlan->ToolBar1->setMenu(ZelPlan->MainMenu1);
+        const auto bar = [] {
+            QStringList captions;
+            for (auto* b : ZelPlan->ToolBar1->findChildren<TToolButton*>())
+                if (b->menuItem() && b->isVisibleTo(ZelPlan->ToolBar1))
+                    captions << plain_text(b->caption());
+            return captions;
+        };
+        for (int language : {1, 2, 0}) {
+            switch_to(language);
+            QCOMPARE(bar(), QStringList{plain_text(lookup_text(55, 1))});
+            QCOMPARE(plain_text(ZelPlan->Beenden1->caption()), plain_text(lookup_text(333, 1)));
+        }
+        QCOMPARE(bar(), QStringList{QStringLiteral("Datei")});
+        ZelPlan->ToolBar1->setMenu(before);
+    }
+
     void composed_texts_data()
     {
         QTest::addColumn<QString>("shown");
@@ -313,20 +388,27 @@ private slots:
     void one_language_on_screen_data()
     {
         QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        // English, Polish and French: three lists, of which one shares its
+        // fixed-point report texts with no other.
+        const std::tuple<int, const char*> languages[] = {{1, "GB"}, {2, "PL"}, {6, "FR"}};
         for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs"})
-            QTest::newRow(state) << QString::fromLatin1(state);
+            for (const auto& [language, code] : languages)
+                QTest::addRow("%s %s", state, code) << QString::fromLatin1(state) << language << QString::fromLatin1(code);
     }
 
-    // Under English, in each state a user reaches, and again after the
-    // switch back to German: no text of the other language on screen.
+    // Under English, Polish and French, in each state a user reaches, and
+    // again after the switch back to German: no text of the other language
+    // on screen.
     void one_language_on_screen()
     {
         QFETCH(QString, state);
+        QFETCH(int, language);
+        QFETCH(QString, code);
         // Texts that stay as they are in every language, by their reason.
         const std::set<QString> fixed{
             // Fixed texts of the windows, the same in every language.
-            "auswahl_Land.Button1\tAbbrechen", "auswahl_Land.\tAbbrechen",
-            "benutzerdefinierteES.Button5\tVerformung", "benutzerdefinierteES.\tVerformung",
             "Graph01.Panel15\tBauteil", "Graph01.Panel19\tPunkttragfähigkeit",
             "zelmorbild.\tDatei", "zelmoredit.\tDatei",
             // A sender branch: a name of the firm's data.
@@ -334,8 +416,8 @@ private slots:
             // Design texts of placement dialogs: the command that opens the
             // dialog replaces them in the language in use.
             "Datenmodul_NC\tAuswahl Montageschiene", "EingMS\tMontageschiene", "auto_belastung\tBelastungen",
-            "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", "auswahlfenster.Panel3\tBezeichnung",
-            "DF_Kraft.Lage\tLage", "DF_Zelmor_Traeger.Panel3\tBezeichnung",
+            "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", 
+            "DF_Kraft.Lage\tLage", "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
             "Datenmodul_FDG.Button3\tAbbruch", "Datenmodul_FDG.\tAbbruch",
             "Datenmodul_FDG.Button4\tÜbernehmen", "Datenmodul_FDG.\tÜbernehmen",
             "FWD_80_600.Button1\tAbbrechen", "FWD_80_600.\tAbbrechen",
@@ -352,14 +434,13 @@ private slots:
             "projektstatik.Memo1a\tTelefon: +49 30 000000-10",
             // Not shown as text: the module tabs show pictures, the bearing dialog's list shows its pictures, the frame report button is one pixel wide and disabled, and the trestle window sits inside the main window without a title bar.
             "Festp_01\tFestpunkt (Bockkonstruktion)", "Lager.ComboBox1\tLager",
-            "ZelPlan.SpeedButton65\tAuslastung in % Trastel", "ZelPlan.TabSheet1\tStatik",
+            "ZelPlan.TabSheet1\tStatik",
             "ZelPlan.TabSheet2\tFestpunkte", "ZelPlan.TabSheet5\tHilfe",
             "ZelPlan.TabSheet6\tBeispiele",
             // Design texts that the command opening the dialog replaces in the language in use (print dialog by its mode, frame adjustment, placement and pipe dialogs).
             "DF_AK_STXX\tAuswahl Auslegerkonsole", "DF_AK_STXX.Lage\tLage",
-            "DF_AK_STXX.Panel14\tKoordinate x", "DF_AK_STXX.Panel3\tBezeichnung",
-            "DF_AK_TXX.Lage\tLage", "DF_AK_TXX.Panel14\tKoordinate x",
-            "DF_AK_TXX.Panel3\tBezeichnung", "DatenmodulR\tDatenmodul - Rohre",
+            "DF_AK_TXX.Lage\tLage", 
+            "DatenmodulR\tDatenmodul - Rohre",
             "DatenmodulR.Panel9\tBelastung", "DatenmodulR.SpeedButton1\tWasser",
             "DatenmodulR.SpeedButton2\tNicht isoliert", "Datenmodul_FDG\tAuswahl Frei definierte Stütze",
             "Datenmodul_FDG.\tBaukörper x / y",
@@ -376,7 +457,6 @@ private slots:
             "wand\tWand", "wand.\tÄndern",
             "wand.Button1\tÄndern",
             // Texts the window definitions give without a text number, which stay in every language.
-            "Axial.ComboBox7\tTastatureingabe", "Axial.Panel20\tSt (Ferrit)",
             "Axial.SpeedButton2\tVA", "BSLF\tBrandschutzleitfaden Seitenauswahl",
             "BSLF.SpeedButton1\tAuswahl Löschen", "BSLF.SpeedButton6\tÜbernehmen",
             "DF_RL_RSchelle.\tIsolierdicke", "DF_RL_RSchelle.\tIsolierung",
@@ -385,73 +465,126 @@ private slots:
             "DF_RL_RSchelle.ComboBox5\tAlublech", "DF_RL_RSchelle.ComboBox5\tBlechmantel",
             "DF_RL_RSchelle.ComboBox5\tKunststoff", "DF_RL_RSchelle.ComboBox5\tohne",
             "DF_RL_RSchelle.GroupBox1\tIsolierung", "DF_RL_RSchelle.RadioGroup1\tIsolierdicke",
-            "DF_Zelmor_Traeger.Panel14\tKoordinate x", "Datenmodul_AK\tAuswahl Auslegerkonsole",
+            "Datenmodul_AK\tAuswahl Auslegerkonsole",
             "Datenmodul_AK.\tÜbernehmen", "Datenmodul_AK.BitBtn1\tÜbernehmen",
-            "Datenmodul_AK.SpeedButton7\tAlle", "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
+            "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
             "Graph01.PopupMenu1.Belastungen1\tBelastungen", "Kurzzeichen\tParameter für Bauteil",
             "Kurzzeichen.\tAbbrechen", "Kurzzeichen.Button2\tAbbrechen",
-            "LBogen.ComboBox1\tTastatureingabe", "LBogen.Panel20\tSt (Ferrit)",
-            "LBogen.SpeedButton2\tVA", "PU_DE_ST.SpeedButton1\tVorschau Druck",
-            "Statik1.PopupMenu1.IProfilStahl1\tI-Profil Stahl", "UBogen.ComboBox2\tTastatureingabe",
-            "UBogen.Panel20\tSt (Ferrit)", "UBogen.Panel47\tKoeffizient μₒ",
+            "LBogen.SpeedButton2\tVA", 
+            "Statik1.PopupMenu1.IProfilStahl1\tI-Profil Stahl",
+            "UBogen.Panel47\tKoeffizient μₒ",
             "UBogen.SpeedButton2\tVA", "ZelPlan.PopupMenu1.Belastungen1\tBelastungen",
-            "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", "auswahlfenster.Panel14\tKoordinate x",
+            "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", 
             "brand\tBerechnung für den Brandfall", "brand.\tAbminderungsfaktor kE",
             "brand.\tAbminderungsfaktor ky", "brand.\tEinstellungen",
             "brand.\tFeuerwiderstandsdauer", "brand.\tStreckgrenze fy",
             "brand.\tWerkstoff", "brand.\tzul. Biegespannung",
-            "brand.Panel4\tProfil", "etc.\tDatei",
-            "etc.Panel1\tAbkürzungsverzeichnis  etc", "kunden_logo.\tUnterschrift",
+            "brand.Panel4\tProfil", 
+            "kunden_logo.\tUnterschrift",
             "kunden_logo.RadioGroup1\tUnterschrift", "sonderrohre.\tMaterial",
             "sonderrohre.RadioGroup2\tMaterial", "sonderrohre.ToolButton4\tAbbrechen",
             "speicher_Trastel.\tAuswahl Trastel", "speicher_Trastel.Button1\tAuswahl Trastel",
             "system100120\tAuswahl Trägerkonsole", "system100120.StringGrid1\tMaterial",
-            "verformung.Label6\tHinweis: Die Absenkung der Auflager erhöht die senkrechte Gesamtverschiebung des Trägerprofils ggf. zusätzlich.", "verformung.LabelPanel11\tVerschiebung nach EC3, Basiswert für elastische Grenzdurchbiegung",
-            "verformung.LabelPanel7\tVerschiebung nach EC3, plastisch mit Vergrößerungsfaktor", "verformung.LabelPanel8\tVerschiebung nach EC3, plastisch mit Vergrößerungsfaktor und Verformungszuschlag entsprechend aktueller Forschungsergebnisse",
             "zelmorbild.PopupMenu1.Lschen1\tLöschen",
             "Datenmodul_MS.\tÄndern", "Datenmodul_MS.\tÜbernehmen", "Datenmodul_MS.BitBtn1\tÜbernehmen", "Datenmodul_MS.BitBtn2\tÄndern",
             // Window titles, hints and labels of the window definitions that
             // hold a store word inside a longer German text, with no text number
             // of their own: the placement dialogs' titles, the label the rail
             // length dialog's caller replaces, the hot-design dialog, the result
-            // diagram's hint, the pipe dialog's position hint and status line,
-            // the frame parts list's headings and the user-defined settings' note.
+            // diagram's hint, the pipe dialog's position hint and status line.
             "Datenmodul_WK\tDatenmodul Winkelkonsole", "Datenmodul_SK\tDatenmodul Stützkonsole",
             "Datenmodul_SMD\tDatenmodul Stützelement", "Datenmodul_MS\tDatenmodul_Montageschiene",
             "EingMS.Label1\tLänge der Montageschiene:", "FWD_80_600\tVariable Heißbemessung",
             "Graph01.PaintBox4\tDarstellung Momente und Durchbiegung", "DatenmodulR.Edit1\tX-Koordinate",
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
-            "PU_DE_ST\tTrastel  Stückliste für Rahmenkonstruktion", "PU_DE_ST.Panel1\tStückliste für Bestellung",
-            "PU_DE_ST.Panel4\tStückliste für Sägelängen",
-            "benutzerdefinierteES.StaticText3\tGeänderter Wert gilt nur für die aktuelle Berechnung des geöffneten Projekts.",
             // The fire-case window's captions are the fixed German texts of its definition.
             "brand.\t% Ausnutzung", "brand.\tNachrechnung für den Brandfall", "brand.\tSpannweiten L, Max. Durchbiegung",
-            "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung",
-            // The friction choices of the fixed-point modules are fixed items
-            // (coefficient and product), the same in every language.
-            "LBogen.ComboBox1\t0,07 - Zelmor Gleitsätze mit Gleitbeschichtung", "LBogen.ComboBox1\t0,20 - Zelmor Gleitlager (Nolvat)",
-            "UBogen.ComboBox2\t0,07 - Zelmor Gleitsätze mit Gleitbeschichtung", "UBogen.ComboBox2\t0,20 - Zelmor Gleitlager (Nolvat)",
-            "Axial.ComboBox7\t0,07 - Zelmor Gleitsätze mit Gleitbeschichtung", "Axial.ComboBox7\t0,20 - Zelmor Gleitlager (Nolvat)"};
-        switch_to(1);
-        enter(state, fixed);
-        QStringList english = leftovers(0, 1, fixed) + opened_;
+            "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung", "brand.\tVollplast. Biegemoment Mpl",
+            // The language choices name each language in its own language.
+            "auswahl_Land.Panel_DE\tDeutsch", "Einstellungen.Panel_DE\tDeutsch",
+            "auswahl_Land.Panel_EN\tEnglish", "Einstellungen.Panel_EN\tEnglish"};
+        switch_to(language);
+        enter(state, fixed, language);
+        QStringList english = leftovers(0, language, fixed) + opened_;
         english.removeDuplicates();
         report(english);
-        pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_GB_") + state);
+        pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_%1_").arg(code) + state);
         if (state == QLatin1String("KH03")) {
-            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_GB_KH03_workbench"));
-            palette_screenshots(QStringLiteral("GB"));
+            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_%1_KH03_workbench").arg(code));
+            palette_screenshots(code);
         }
         switch_to(0);
-        const QStringList german = leftovers(1, 0, fixed);
+        // Back in German the English texts must be gone; the windows renew
+        // every language alike, so English stands for the others here.
+        const QStringList german = language == 1 ? leftovers(language, 0, fixed) : QStringList();
         report(german);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_DE_") + state);
         if (state == QLatin1String("KH03")) {
             pontix_test::save_screenshot(Statik1, QStringLiteral("languages_DE_KH03_workbench"));
             palette_screenshots(QStringLiteral("DE"));
         }
-        QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under English"));
-        QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " English texts under German"));
+        QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under " + code));
+        QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " texts of " + code + " under German"));
+    }
+
+    void windows_for_the_eye_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("German") << 0 << QStringLiteral("DE");
+    }
+
+    // Pictures of the windows that stayed German in every language, of the
+    // selection windows and of a file dialog of the toolkit with the
+    // program's file types, in English and in German. Last: the windows are
+    // shown and activated as no other state here leaves them.
+    void windows_for_the_eye()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        switch_to(language);
+        for (const char* name : {"PU_DE_ST", "verformung", "etc", "benutzerdefinierteES", "projektstatik", "auswahl_Land",
+                                 "auswahlfenster", "DF_Kraft", "Datenmodul_AK"}) {
+            TForm* form = nullptr;
+            for (TForm* f : pontix_test::program_forms())
+                if (f->objectName() == QLatin1String(name))
+                    form = f;
+            QVERIFY2(form, name);
+            // The parts list with the column widths its command gives it.
+            if (form == PU_DE_ST)
+                for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {
+                    const int widths[] = {60, 80, 80, 80, 300, -1};
+                    for (int c = 0; c < 6; ++c)
+                        grid->setColWidths(c, widths[c]);
+                }
+            form->Show();
+            if (form->OnActivate)
+                form->OnActivate(form);
+            QApplication::processEvents();
+            pontix_test::save_screenshot(form, QStringLiteral("languages_%1_window_%2").arg(code, QLatin1String(name)));
+            form->Hide();
+        }
+        // The pages of the workbench's palette with the bearings and the beams
+        // (their tabs stay hidden: the tool row chooses the page).
+        TTabSheet* before = Statik1->PageControl1->activePage();
+        for (const auto& [page, label] : {std::pair{Statik1->TabSheet3, "bearings"}, std::pair{Statik1->TabSheet4, "beams"}}) {
+            Statik1->PageControl1->setActivePage(page);
+            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_%1_palette_%2").arg(code, QLatin1String(label)));
+        }
+        Statik1->PageControl1->setActivePage(before);
+        // The editor's open dialog, as the dialog host builds it.
+        QFileDialog dialog(nullptr, lookup_text(327));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(qt_file_filter(Graph01->OpenDialog1->Filter).split(QStringLiteral(";;")));
+        dialog.setDirectory(pontix_test::install_dir());
+        dialog.show();
+        QApplication::processEvents();
+        const QString filters = dialog.nameFilters().join(QLatin1Char(' '));
+        pontix_test::save_screenshot(&dialog, QStringLiteral("languages_%1_file_dialog").arg(code));
+        dialog.hide();
+        QVERIFY2(filters.contains(lookup_text(1421)), qPrintable(filters));
+        switch_to(0);
     }
 };
 
