@@ -251,3 +251,48 @@ inline QString refused_statics_pdf(Journey& j, const QString& construction, cons
 }
 
 }
+
+namespace journey {
+
+// A ceiling construction as a user draws it: the ceiling at 2500 mm, the
+// rail 41/41/2,0 (article 210007) of the given length hung from it, and
+// anchors at the given places; the anchor form stays open for the next one
+// ("weitere Anker setzen").
+inline void hang_rail_on_anchors(Journey& j, const QString& length, const QStringList& anchors)
+{
+    j.step(QStringLiteral("place the ceiling at 2500 mm"));
+    QWidget* ceiling = open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                           QStringLiteral("Datenmodul_Wand"));
+    // The form lays itself out for the ceiling a moment after it opens.
+    j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
+               QStringLiteral("the ceiling form's layout"), 3000);
+    j.type(QStringLiteral("Edit2"), QStringLiteral("2500"), Qt::Key_Tab, ceiling);
+    j.shot(QStringLiteral("ceiling_form"), ceiling);
+    j.click(QStringLiteral("BitBtn1"), ceiling);
+    j.settle(500);
+    j.check_modals();
+
+    j.step(QStringLiteral("hang the rail 41/41/2,0 of %1 mm from the ceiling").arg(length));
+    QWidget* rail = open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                        QStringLiteral("Datenmodul_NC"));
+    pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
+    j.type(QStringLiteral("Edit6"), length, Qt::Key_Tab, rail);
+    j.shot(QStringLiteral("rail_form"), rail);
+    j.click(QStringLiteral("BitBtn1"), rail);
+    j.settle(500);
+    j.check_modals();
+
+    j.step(QStringLiteral("anchors at %1 mm").arg(anchors.join(QStringLiteral(", "))));
+    QWidget* anchor = open_placement_form(j, QStringLiteral("SpeedButton21"), QStringLiteral("SpeedButton18"),
+                                          QStringLiteral("bolzenanker"));
+    for (const QString& x : anchors) {
+        j.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, anchor);
+        j.shot(QStringLiteral("anchor_%1").arg(x), anchor);
+        j.click(QStringLiteral("BitBtn1"), anchor);
+        j.settle(300);
+        j.check_modals();
+        j.check(anchor->isVisible(), QStringLiteral("the anchor form closed after the anchor at %1").arg(x));
+    }
+}
+
+}

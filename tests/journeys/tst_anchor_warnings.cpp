@@ -26,34 +26,7 @@ private slots:
             j.step(QStringLiteral("choose the kind: ceiling connection with anchors"));
             journey::choose_kind(j, QStringLiteral("SpeedButton4"));
 
-            j.step(QStringLiteral("place the ceiling at 2500 mm"));
-            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
-                                                            QStringLiteral("Datenmodul_Wand"));
-            j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
-                       QStringLiteral("the ceiling form's layout"), 3000);
-            j.type(QStringLiteral("Edit2"), QStringLiteral("2500"), Qt::Key_Tab, ceiling);
-            j.click(QStringLiteral("BitBtn1"), ceiling);
-            j.settle(500);
-            j.check_modals();
-
-            j.step(QStringLiteral("hang the rail 41/41/2,0 of 3200 mm from the ceiling"));
-            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
-                                                         QStringLiteral("Datenmodul_NC"));
-            journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
-            j.type(QStringLiteral("Edit6"), QStringLiteral("3200"), Qt::Key_Tab, rail);
-            j.click(QStringLiteral("BitBtn1"), rail);
-            j.settle(500);
-            j.check_modals();
-
-            j.step(QStringLiteral("anchors at 100 and 3100 mm"));
-            QWidget* anchor = journey::open_placement_form(j, QStringLiteral("SpeedButton21"), QStringLiteral("SpeedButton18"),
-                                                           QStringLiteral("bolzenanker"));
-            for (const char* x : {"100", "3100"}) {
-                j.type(QStringLiteral("Edit_x"), QString::fromLatin1(x), Qt::Key_Tab, anchor);
-                j.click(QStringLiteral("BitBtn1"), anchor);
-                j.settle(300);
-                j.check_modals();
-            }
+            journey::hang_rail_on_anchors(j, QStringLiteral("3200"), {QStringLiteral("100"), QStringLiteral("3100")});
             j.step(QStringLiteral("450 N at 1600 mm on the rail"));
             journey::place_point_force(j, QStringLiteral("1600"), QStringLiteral("2459"), QStringLiteral("0,45"));
 

@@ -57,40 +57,7 @@ private slots:
             j.step(QStringLiteral("choose the kind: ceiling connection with anchors"));
             journey::choose_kind(j, QStringLiteral("SpeedButton4"));
 
-            j.step(QStringLiteral("place the ceiling at 2500 mm"));
-            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
-                                                            QStringLiteral("Datenmodul_Wand"));
-            // The form lays itself out for the ceiling a moment after it opens.
-            j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
-                       QStringLiteral("the ceiling form's layout"), 3000);
-            j.type(QStringLiteral("Edit2"), QStringLiteral("2500"), Qt::Key_Tab, ceiling);
-            j.shot(QStringLiteral("ceiling_form"), ceiling);
-            j.click(QStringLiteral("BitBtn1"), ceiling);
-            j.settle(500);
-            j.check_modals();
-
-            j.step(QStringLiteral("hang the rail 41/41/2,0 of 2000 mm from the ceiling"));
-            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
-                                                         QStringLiteral("Datenmodul_NC"));
-            journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
-            j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
-            j.shot(QStringLiteral("rail_form"), rail);
-            j.click(QStringLiteral("BitBtn1"), rail);
-            j.settle(500);
-            j.check_modals();
-
-            j.step(QStringLiteral("anchors at 100 and 1900 mm"));
-            QWidget* anchor = journey::open_placement_form(j, QStringLiteral("SpeedButton21"), QStringLiteral("SpeedButton18"),
-                                                           QStringLiteral("bolzenanker"));
-            for (const char* x : {"100", "1900"}) {
-                j.type(QStringLiteral("Edit_x"), QString::fromLatin1(x), Qt::Key_Tab, anchor);
-                j.shot(QStringLiteral("anchor_%1").arg(QLatin1String(x)), anchor);
-                j.click(QStringLiteral("BitBtn1"), anchor);
-                j.settle(300);
-                j.check_modals();
-                // "weitere Anker setzen" keeps the form open for the next one.
-                j.check(anchor->isVisible(), QStringLiteral("the anchor form closed after the anchor at %1").arg(QLatin1String(x)));
-            }
+            journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
             j.step(QStringLiteral("1 kN at 700 mm on the rail"));
             journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
             j.shot(QStringLiteral("built"), main);

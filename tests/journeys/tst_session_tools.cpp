@@ -551,7 +551,8 @@ private slots:
                 // The title is the one "Neu" gives. The trestle's "Neu"
                 // formats its inputs and recalculates: the force, diameter,
                 // wall and span read 0, the distance stays empty, and the
-                // results are those of that calculation.
+                // results are those of that calculation, its parts list
+                // (StringGrid1 in the results panel) included.
                 QStringList notFresh = {QStringLiteral("Panel34")};
                 if (name == QLatin1String("trestle")) {
                     for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4"})
@@ -566,7 +567,7 @@ private slots:
                                             QStringLiteral("Edit5"), QStringLiteral("Panel16"), QStringLiteral("Panel17"), QStringLiteral("Panel18"), QStringLiteral("Panel20"),
                                             QStringLiteral("Panel21"), QStringLiteral("Panel22"), QStringLiteral("Panel24"), QStringLiteral("Panel25"),
                                             QStringLiteral("Panel26"), QStringLiteral("Panel27"), QStringLiteral("Panel28"), QStringLiteral("Panel39"),
-                                            QStringLiteral("Panel50")};
+                                            QStringLiteral("Panel50"), QStringLiteral("StringGrid1")};
                 }
                 for (const QString& n : notFresh)
                     want.remove(n), got.remove(n);
