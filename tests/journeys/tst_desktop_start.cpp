@@ -128,8 +128,15 @@ private slots:
                         QStringLiteral("%1 shows beside %2").arg(QLatin1String(other), window));
             }
             // The keyboard goes to the program's windows, not to the start's.
+            // The desktop hands the focus over in its own time, which on a
+            // loaded machine can come after the window shows.
+            const auto ours = [&] {
+                QWidget* a = QApplication::activeWindow();
+                return a && (a == main->window() || a->objectName() == QLatin1String("DBTeile"));
+            };
+            QTest::qWaitFor(ours, 5000);
             QWidget* active = QApplication::activeWindow();
-            j.check(active && (active == main->window() || active->objectName() == QLatin1String("DBTeile")),
+            j.check(ours(),
                     QStringLiteral("the active window is %1").arg(active ? active->objectName() : QStringLiteral("none")));
         });
     }
