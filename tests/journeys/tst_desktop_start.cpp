@@ -99,7 +99,10 @@ private slots:
             start_program();
             if (Application->ShowMainForm)
                 Application->mainForm()->Show();
-            j.wait_for_ticks([&] { return in_front(j, window); },
+            // The start-up's ticks in real time here: this journey is about
+            // what the desktop sees of the start, focus included, and the
+            // focus hand-over did not come when the ticks were run ahead.
+            j.wait_for([&] { return in_front(j, window); },
                        QStringLiteral("%1 in front of the start window").arg(window), 60000);
             journey::Journey::settle(500);
 
