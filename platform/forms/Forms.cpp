@@ -384,7 +384,12 @@ void TForm::Show()
         setVisible(true);
     if (!embedded()) {
         raise();
-        activateWindow();
+        // A window marked to show without activating (a progress window,
+        // never typed into) leaves the keyboard focus where it is: taken,
+        // the focus would go to no window when it hid again (a desktop
+        // without a window manager hands it back to nobody).
+        if (!testAttribute(Qt::WA_ShowWithoutActivating))
+            activateWindow();
     }
     // Showing an already visible form brings it to the front and activates it.
     Screen->activate(this);
@@ -561,6 +566,13 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
     const QRect g = geometry();
     const bool wasVisible = isVisible();
     if (mainClient) {
+        // A window that holds the keyboard focus gives up its own native
+        // window before it moves inside another: taken in as it stands, the
+        // toolkit would count the receiving window as focused and drop the
+        // activation that window gets when it shows, leaving the program
+        // with no active window.
+        if (isWindow() && windowHandle() && windowHandle() == QGuiApplication::focusWindow())
+            destroy();
         setParent(mainClient, Qt::Widget);
     } else {
         setParent(nullptr);
