@@ -42,6 +42,23 @@ bool in_front(journey::Journey& j, const QString& window)
     return seen && (seen == w || w->isAncestorOf(seen));
 }
 
+// Names the windows that show on the desktop as windows of their own.
+class WindowsShown : public QObject {
+public:
+    WindowsShown() { qApp->installEventFilter(this); }
+    ~WindowsShown() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()
+            && !names.contains(o->objectName()))
+            names << o->objectName();
+        return false;
+    }
+};
+
 }
 
 class TestDesktopStart : public QObject {
@@ -97,6 +114,7 @@ private slots:
             static SingleInstance instance;
             j.check(claim_single_instance(instance, language_id(user_locale_id())),
                     QStringLiteral("a second instance was refused"));
+            WindowsShown windows;
             start_program();
             if (Application->ShowMainForm)
                 Application->mainForm()->Show();
@@ -132,6 +150,12 @@ private slots:
             j.check(in_front(j, window), QStringLiteral("%1 is not in front").arg(window));
             j.check(shows_file(), window == QLatin1String("Graph01") ? QStringLiteral("the element list shows no element")
                                                                      : QStringLiteral("%1 does not name the file").arg(window));
+            // The banners show inside the start window only: shown as windows
+            // of their own they stood as bare boxes in the corner of the
+            // screen and took the keyboard focus in turn.
+            for (const char* banner : {"B1", "B2", "B3", "B4", "B5"})
+                j.check(!windows.names.contains(QLatin1String(banner)),
+                        QStringLiteral("the banner %1 showed as a window of its own").arg(QLatin1String(banner)));
             for (const char* other : {"LBogen", "UBogen", "Axial", "Festp_01"}) {
                 QWidget* o = j.find(QLatin1String(other));
                 j.check(window == QLatin1String(other) || !o || !o->isVisible(),
