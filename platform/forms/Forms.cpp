@@ -565,13 +565,15 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
 {
     const QRect g = geometry();
     const bool wasVisible = isVisible();
+    // A window that holds the keyboard focus gives up its own native window
+    // before it moves inside another: taken in as it stands, the toolkit
+    // would count the receiving window as focused and drop the activation
+    // that window gets when it shows, leaving the program with no active
+    // window. The focus goes with it into the receiving window.
+    const bool hadFocus = mainClient && isWindow() && windowHandle()
+                          && windowHandle() == QGuiApplication::focusWindow();
     if (mainClient) {
-        // A window that holds the keyboard focus gives up its own native
-        // window before it moves inside another: taken in as it stands, the
-        // toolkit would count the receiving window as focused and drop the
-        // activation that window gets when it shows, leaving the program
-        // with no active window.
-        if (isWindow() && windowHandle() && windowHandle() == QGuiApplication::focusWindow())
+        if (hadFocus)
             destroy();
         setParent(mainClient, Qt::Widget);
     } else {
@@ -581,6 +583,8 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
     setGeometry(g);
     if (wasVisible)
         show();
+    if (hadFocus && mainClient->window()->isVisible())
+        mainClient->window()->activateWindow();
 }
 
 void TForm::place_on_show()
