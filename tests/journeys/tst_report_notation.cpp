@@ -237,6 +237,14 @@ private slots:
                 notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
+                // The report's own words in the locale's language: the
+                // clamp's name on the cover and the tables' heads.
+                const QString clampText = report_pages::read(pdf).all();
+                for (const QString& own : {lookup_text(222, 10), lookup_text(1285, 10)})
+                    if (!clampText.contains(own))
+                        faults << name + QStringLiteral(": \"%1\" is not printed").arg(own);
+                if (!language.startsWith(QLatin1String("de")) && clampText.contains(QStringLiteral("Bezeichnung")))
+                    faults << name + QStringLiteral(": a German column head");
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
                 report_pages::keep_png(pdf, 2, QStringLiteral("notation_%1_%2_system").arg(name, language.left(2)));
                 report_pages::keep_png(pdf, 4, QStringLiteral("notation_%1_%2_anchors").arg(name, language.left(2)));

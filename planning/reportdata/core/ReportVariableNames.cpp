@@ -126,7 +126,7 @@ const char* const kReportChainNames[] = {
     "text144", "text145", "text146", "u011", "text147", "text148", "text149", "text150", "text151",
     "text152", "text153", "text154", "text155", "text156", "text157", "u012",
     // materials, pipe-clamp report, L-bend picture
-    "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_x", "RS_y", "RS_Decke",
+    "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_bezeichnung", "RS_x", "RS_y", "RS_Decke",
     "RS_Fehler", "IM_LBogen",
 };
 
