@@ -678,6 +678,11 @@ private slots:
             Drucken->Land1->setTag(0);
             for (const QString& head : heads)
                 QVERIFY2(text.all().contains(head), qPrintable(head + QStringLiteral(" not in ") + text.all()));
+            // The point load's head whole on its line, its unit beside it.
+            Drucken->Land1->setTag(printCountry);
+            const QString pointLoad = lookup_text(1025, 10) + QStringLiteral(" [kN]");
+            Drucken->Land1->setTag(0);
+            QVERIFY2(text.pages[1].contains(pointLoad), qPrintable(pointLoad + QStringLiteral(" not in ") + text.pages[1]));
             report_pages::keep_png(pdf, 3, QStringLiteral("report_portal_") + name + QStringLiteral("_dead_weight"));
         }
         const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
