@@ -595,6 +595,7 @@ private slots:
         QTest::newRow("English print") << 1 << false << false << false << 7 << 1;
         QTest::newRow("English print, standing") << 2 << true << false << false << 8 << 1;
         QTest::newRow("Polish print") << 1 << false << false << false << 7 << 8;
+        QTest::newRow("English parts list") << 3 << false << true << false << 3 << 1;
     }
 
     /// Every page of the portal reports complete: nothing unanswered, the
@@ -617,9 +618,12 @@ private slots:
         const QString pdf = QDir(dir_.path()).filePath(name + QStringLiteral(".pdf"));
         ScriptedDialogHost host;
         if (partsList) {
-            host.onShowModal([pdf, &host](QWidget*) {
+            host.onShowModal([pdf, &host, printCountry](QWidget*) {
                 ZelPlan->SpeichernalsPDFneu1->setTag(1);
-                host.onShowModal(reports_go_on);
+                host.onShowModal([printCountry](QWidget* w) {
+                    Drucken->Land1->setTag(printCountry);
+                    return reports_go_on(w);
+                });
                 host.answerFile(pdf);
                 PU_DE_ST->SpeedButton1Click(nullptr);
                 return mrOk;
@@ -642,7 +646,7 @@ private slots:
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         const report_pages::PdfText text = report_pages::read(pdf);
         QCOMPARE(text.count(), pageCount);
-        if (printCountry == 1) {
+        if (printCountry == 1 && !partsList) {
             // One wording of the sheet numbers, and the anchor table's
             // headings whole on their own lines above the rule.
             QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / %1").arg(pageCount)), qPrintable(text.pages[1]));
@@ -670,7 +674,12 @@ private slots:
             if (printCountry != 0)
                 QVERIFY2(!text.all().contains(word), qPrintable(word + QStringLiteral(" in ") + text.all()));
         }
-        if (printCountry != 0) {
+        if (printCountry != 0 && partsList) {
+            QVERIFY2(text.all().contains(QStringLiteral("Parts list of cut lengths"))
+                         && text.all().contains(QStringLiteral("Parts list for ordering")),
+                     qPrintable(text.all()));
+        }
+        if (printCountry != 0 && !partsList) {
             Drucken->Land1->setTag(printCountry);
             QStringList heads;
             for (int n = 1285; n <= 1289; ++n)
