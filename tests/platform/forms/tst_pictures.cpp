@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QDir>
+#include <QFile>
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -35,6 +36,7 @@ private slots:
     void bitmap_bytes_are_those_of_the_general_writer();
     void plain_bitmap_reads_as_the_general_reader_data();
     void plain_bitmap_reads_as_the_general_reader();
+    void shipped_banners_read_as_the_general_reader();
     void other_bitmaps_are_left_to_the_general_reader();
 
 private:
@@ -505,6 +507,24 @@ void TestPictures::plain_bitmap_reads_as_the_general_reader()
     QVERIFY(read == image);
     QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
     QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+}
+
+// The start page's banners as shipped.
+void TestPictures::shipped_banners_read_as_the_general_reader()
+{
+    for (int k = 1; k <= 5; ++k) {
+        const QString path = QDir(pontix_test::source_dir())
+                                 .filePath(QStringLiteral("data/install/Data/b_600x200_T%1.qxr").arg(k));
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        const QImage read = read_plain_bitmap(f.readAll());
+        const QImage expected(path, "BMP");
+        QVERIFY(!read.isNull());
+        QCOMPARE(read.format(), expected.format());
+        QVERIFY2(read == expected, qPrintable(path));
+        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
 }
 
 void TestPictures::other_bitmaps_are_left_to_the_general_reader()
