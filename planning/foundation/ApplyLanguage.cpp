@@ -1,4 +1,5 @@
 #include "ApplyLanguage.h"
+#include "TextStore.h"
 
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
@@ -252,8 +253,9 @@ int store_text_prefix(const QString& shown, int n)
     LookupContext c;
     c.store = &program_text_store();
     int longest = -1;
+    // A language whose list was never read showed no text yet.
     for (int ui = 0; ui < 32; ++ui) {
-        if (ui_language_list(ui) < 0)
+        if (!c.store->has_read(ui_language_list(ui)))
             continue;
         c.ui_language = ui;
         const QString text = lookup_text(c, n, 0);
@@ -273,7 +275,7 @@ bool shows_store_text(const QString& shown, int n)
     LookupContext c;
     c.store = &program_text_store();
     for (int ui = 0; ui < 32; ++ui) {
-        if (ui_language_list(ui) < 0)
+        if (!c.store->has_read(ui_language_list(ui)))
             continue;
         c.ui_language = ui;
         if (lookup_text(c, n, 0) == shown)
