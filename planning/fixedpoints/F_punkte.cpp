@@ -1,6 +1,8 @@
 #include "F_punkte.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QScreen>
 
 #include "ADODB.h"
@@ -565,11 +567,16 @@ void TFestp_01::Timer2Timer(TObject*)
             if (TMenuItem* item = ZelPlan->FestpMenu->findChild<TMenuItem*>(QLatin1String(name)))
                 item->setEnabled(!faulty);
     if (faulty) {
-        Panel39->setCaption(lookup_text(7) + QStringLiteral(" - ") + lookup_text(271));
+        // The warning stands in the room the results panel shows of it (the
+        // parts list beneath reaches past the panel's edge).
+        Panel39->setWidth(std::min(380, Panel15->width() - 2 * Panel39->left()));
+        show_caption_in_width(Panel39, lookup_text(7) + QStringLiteral(" - ") + lookup_text(271), Panel39->width() - 6);
         Panel39->setColor(clRed);
         Panel39->setHeight(25);
     } else {
+        Panel39->setWidth(380);
         Panel39->setCaption(QString());
+        Panel39->setHint(QString());
         Panel39->setColor(clBtnFace);
         Panel39->setHeight(81);
     }
