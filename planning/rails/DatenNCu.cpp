@@ -34,8 +34,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 FormRef<TDatenmodul_NC> Datenmodul_NC;
 
@@ -47,7 +51,7 @@ TSpeedButton* filter_button(TDatenmodul_NC* f, const char* name, const QString& 
     b->setObjectName(QLatin1String(name));
     b->setCaption(caption);
     b->setGroupIndex(1);
-    b->setBounds(left, 3, 64, 24);
+    b->setBounds(left, 3, 61, 24);
     b->OnClick = [f](TObject* s) { f->SpeedButton5Click(s); };
     return b;
 }
@@ -58,6 +62,9 @@ TLabel* label(QWidget* parent, const char* name, const QString& caption, int l, 
     x->setObjectName(QLatin1String(name));
     x->setCaption(caption);
     x->setBounds(l, t, 160, 16);
+    // As wide as its text: a wider label lies over the field or label
+    // beside it.
+    x->setAutoSize(true);
     return x;
 }
 
@@ -277,6 +284,33 @@ RailFilter TDatenmodul_NC::current_filter() const
     return RailFilter::All;
 }
 
+// The six filter buttons side by side across their panel, none over the
+// next: each as wide as its caption needs, the room left shared out evenly.
+// Captions that cannot all fit show shortened, whole in their hints.
+void TDatenmodul_NC::lay_out_filter_buttons()
+{
+    TSpeedButton* buttons[] = {SpeedButton6, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7};
+    const int n = int(std::size(buttons));
+    const int room = Panel5->width() - 4;
+    const QFontMetrics metrics(SpeedButton2->font());
+    std::vector<int> need;
+    int total = 0;
+    for (TSpeedButton* b : buttons) {
+        b->setHint(QString());
+        need.push_back(metrics.horizontalAdvance(b->caption()) + 8);
+        total += need.back();
+    }
+    const int spare = (room - total) / n;
+    int left = 2;
+    for (int i = 0; i < n; ++i) {
+        const int width = spare >= 0 ? need[size_t(i)] + spare : room / n;
+        if (spare < 0)
+            show_caption_in_width(buttons[i], buttons[i]->caption(), width - 8);
+        buttons[i]->setBounds(left, 3, width, 24);
+        left += width;
+    }
+}
+
 void TDatenmodul_NC::FormActivate(TObject*)
 {
     const bool scaled = Screen->pixelsPerInch() / 96.0 == 1.25;
@@ -295,11 +329,14 @@ void TDatenmodul_NC::FormActivate(TObject*)
     SpeedButton2->setCaption(text_of(707));
     SpeedButton4->setCaption(text_of(270));
     SpeedButton5->setCaption(text_of(506));
+    lay_out_filter_buttons();
     DBGrid1->Columns[0].Title.Caption = text_of(185);
     DBGrid1->Columns[1].Title.Caption = text_of(535);
     DBGrid1->Columns[3].Title.Caption = text_of(523);
     // Measured as the cells draw it, so the right-aligned finish fits.
     DBGrid1->Columns[1].Width = std::max(70, DBGrid1->Canvas()->TextWidth(text_of(24)) + 15);
+    // The rail's title is long in some languages; its column takes it whole.
+    DBGrid1->Columns[0].Width = std::max(85, DBGrid1->Canvas()->TextWidth(text_of(185)) + 12);
     DBGrid1->LayoutChanged();
     StatusBar1->Panels(0)->setText(text_of(534));
     Edit6->setColor(clWindow);

@@ -31,6 +31,14 @@ private slots:
         if (journey::part() != tag)
             QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("texts_") + tag);
+        // The program's windows that show now, the main window's own pages aside.
+        auto shown_forms = [] {
+            QList<QWidget*> forms;
+            for (QWidget* w : QApplication::allWidgets())
+                if (dynamic_cast<TForm*>(w) && w->isVisible())
+                    forms << w;
+            return forms;
+        };
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -89,6 +97,61 @@ private slots:
             j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open"));
             collect(holders, QStringLiteral("holder_dialog"));
             j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
+
+            // The selection windows of the component palette, each as its
+            // button opens it, and the holder window in each of its families.
+            j.step(QStringLiteral("the wall holder families"));
+            j.click(QStringLiteral("SpeedButton19"), main);
+            QWidget* workbench = j.find(QStringLiteral("Statik1"));
+            j.click(QStringLiteral("SpeedButton14"), workbench);
+            holders = j.find(QStringLiteral("Datenmodul_WBD"));
+            j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open again"));
+            for (const char* family : {"SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
+                QWidget* b = j.find(QString::fromLatin1(family), holders);
+                if (!b || !b->isVisible() || !b->isEnabled())
+                    continue;
+                j.click(b, QString::fromLatin1(family));
+                j.settle(300);
+                collect(holders, QStringLiteral("holder_dialog_%1").arg(QLatin1String(family)));
+            }
+            j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
+            for (const char* button : {"SpeedButton52", "SpeedButton10", "SpeedButton15", "SpeedButton55", "SpeedButton5",
+                                       "SpeedButton3", "SpeedButton9", "SpeedButton56", "SpeedButton16"}) {
+                const QString name = QString::fromLatin1(button);
+                j.step(QStringLiteral("the selection window of %1").arg(name));
+                QWidget* b = j.find(name, workbench);
+                // A component this construction does not take stays disabled.
+                if (!b || !b->isVisible() || !b->isEnabled())
+                    continue;
+                const QList<QWidget*> before = shown_forms();
+                j.click(b, name);
+                j.settle(300);
+                QList<QWidget*> opened;
+                for (QWidget* f : shown_forms())
+                    if (!before.contains(f))
+                        opened << f;
+                j.check(!opened.isEmpty(), QStringLiteral("%1 opened no window").arg(name));
+                for (QWidget* f : opened)
+                    collect(f, QStringLiteral("selection_") + f->objectName());
+                // The angle window paints its heads (kept in two hidden rows)
+                // into its fixed rows: each within its column.
+                if (auto* angles = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), j.find(QStringLiteral("Datenmodul_MWS"))));
+                    angles && angles->isVisible())
+                    for (int c = 0; c < angles->colCount(); ++c)
+                        for (int r : {2, 3}) {
+                            const QString head = angles->cells(c, r).trimmed();
+                            const int room = angles->colWidths(c) - 6;
+                            if (angles->colWidths(c) > 0 && !head.isEmpty()
+                                && QFontMetrics(angles->font()).horizontalAdvance(head) > room)
+                                cut << QStringLiteral("selection_Datenmodul_MWS: head \"%1\" wider than its column %2").arg(head).arg(c);
+                        }
+                for (QWidget* f : opened)
+                    if (f->isVisible()) {
+                        j.press_key(f, Qt::Key_Escape, f->objectName());
+                        if (f->isVisible())
+                            f->close();
+                    }
+            }
 
             j.step(QStringLiteral("the force dialog"));
             j.click(QStringLiteral("SpeedButton20"), main);
