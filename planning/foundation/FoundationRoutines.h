@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <vector>
+
 class TControl;
+class TSpeedButton;
 class TStatusBar;
 
 class TFont;
@@ -39,6 +42,12 @@ QString fit_text_to_width(QString text, int width);
 // leading part that fits together with "…", and the whole text becomes the
 // control's hint, so a user can still read it.
 void show_caption_in_width(TControl* control, const QString& text, int width, const QString& suffix = {});
+// Lays `buttons` side by side from `left` across `room` pixels, none over
+// the next: each as wide as its caption needs, the room left shared out
+// evenly. When the captions cannot all fit, each button gets an even share
+// and shows its caption shortened, whole in its hint. The captions are
+// set before, anew at each call.
+void lay_out_button_row(const std::vector<TSpeedButton*>& buttons, int left, int room);
 // Shows `text` in status panel `index` of `bar`, widening the panel when
 // the text needs more room than the panel has.
 void show_status_text_whole(TStatusBar* bar, int index, const QString& text);

@@ -34,12 +34,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <vector>
 
 FormRef<TDatenmodul_NC> Datenmodul_NC;
 
@@ -284,33 +281,6 @@ RailFilter TDatenmodul_NC::current_filter() const
     return RailFilter::All;
 }
 
-// The six filter buttons side by side across their panel, none over the
-// next: each as wide as its caption needs, the room left shared out evenly.
-// Captions that cannot all fit show shortened, whole in their hints.
-void TDatenmodul_NC::lay_out_filter_buttons()
-{
-    TSpeedButton* buttons[] = {SpeedButton6, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7};
-    const int n = int(std::size(buttons));
-    const int room = Panel5->width() - 4;
-    const QFontMetrics metrics(SpeedButton2->font());
-    std::vector<int> need;
-    int total = 0;
-    for (TSpeedButton* b : buttons) {
-        b->setHint(QString());
-        need.push_back(metrics.horizontalAdvance(b->caption()) + 8);
-        total += need.back();
-    }
-    const int spare = (room - total) / n;
-    int left = 2;
-    for (int i = 0; i < n; ++i) {
-        const int width = spare >= 0 ? need[size_t(i)] + spare : room / n;
-        if (spare < 0)
-            show_caption_in_width(buttons[i], buttons[i]->caption(), width - 8);
-        buttons[i]->setBounds(left, 3, width, 24);
-        left += width;
-    }
-}
-
 void TDatenmodul_NC::FormActivate(TObject*)
 {
     const bool scaled = Screen->pixelsPerInch() / 96.0 == 1.25;
@@ -329,7 +299,10 @@ void TDatenmodul_NC::FormActivate(TObject*)
     SpeedButton2->setCaption(text_of(707));
     SpeedButton4->setCaption(text_of(270));
     SpeedButton5->setCaption(text_of(506));
-    lay_out_filter_buttons();
+    // The six filter buttons side by side across their panel, none over
+    // the next, whatever their captions' lengths in this language.
+    lay_out_button_row({SpeedButton6, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7}, 2,
+                       Panel5->width() - 4);
     DBGrid1->Columns[0].Title.Caption = text_of(185);
     DBGrid1->Columns[1].Title.Caption = text_of(535);
     DBGrid1->Columns[3].Title.Caption = text_of(523);

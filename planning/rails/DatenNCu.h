@@ -84,7 +84,6 @@ public:
     RailFilter current_filter() const;
 
 private:
-    void lay_out_filter_buttons();
     void build_controls();
     void take_over();
     void follow_construction_y(bool with_pointer);

@@ -314,6 +314,21 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
         } else if (dynamic_cast<TImage*>(w) || dynamic_cast<TPaintBox*>(w)) {
             // A drawing or picture shows whole.
             whole(w, QStringLiteral("(drawing)"), false);
+        } else if (auto* pb = qobject_cast<QPushButton*>(w); pb && !dynamic_cast<TControl*>(w->parentWidget())) {
+            // A button of the toolkit's own (a message box's): its text
+            // within the room the style leaves inside its frame.
+            QStyleOptionButton opt;
+            opt.initFrom(pb);
+            opt.text = pb->text();
+            opt.icon = pb->icon();
+            opt.iconSize = pb->iconSize();
+            opt.rect = pb->rect();
+            const QRect contents = pb->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, pb);
+            QSize need = text_size(pb->font(), pb->text());
+            if (!pb->icon().isNull())
+                need.rwidth() += pb->iconSize().width() + 4;
+            if (pb->text().isEmpty() || whole(w, pb->text()))
+                check(w, pb->text(), need, contents, Qt::AlignCenter);
         } else if (auto* ab = qobject_cast<QAbstractButton*>(w); ab && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
             // Indicator and text: what the style asks for the whole button.
             QSize need = ab->sizeHint();
