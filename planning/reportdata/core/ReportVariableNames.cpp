@@ -80,7 +80,8 @@ const char* const kReportChainNames[] = {
     "PU_konstruktion_ges", "PU_konstruktion", "bildpuDE_E1", "bildpuDE_E2", "bildpuDE_E3",
     "PU_punktlasten", "PU_PL_Bez01", "PU_Last", "PU_PL_Bez02", "PU_PL_x", "PU_PL_y", "PU_PL_R",
     "PU_PL_Last", "PU_PL_yF", "PU_PLEG_yF", "PU_SLEG_yF", "PU_EW_yF", "PU_Eigengewicht",
-    "PU_PL_Eigengewicht", "PU_SL_Eigengewicht", "PU_PL_bauteile_Bez", "PU_SL_bauteile_Bez",
+    "PU_PL_Eigengewicht", "PU_SL_Eigengewicht", "PU_kopf_bezeichnung", "PU_kopf_bauteil",
+    "PU_kopf_streckenlast", "PU_PL_bauteile_Bez", "PU_SL_bauteile_Bez",
     "PU_PL_BT_x", "PU_SL_BT_x", "PU_PL_BT_y", "PU_SL_BT_y", "PU_PL_BT_R", "PU_SL_BT_R",
     "PU_PL_BT_EG", "PU_SL_BT_EG", "PU_streckenlasten", "PU_SL_Bez01", "PU_SL_xa", "PU_SL_xe",
     "PU_SL_Last", "PU_SL_GLast", "PU_SL_EG", "Trastel_E1", "ansch_E1", "ansch_E2", "ansch_E3",
@@ -125,7 +126,7 @@ const char* const kReportChainNames[] = {
     "text144", "text145", "text146", "u011", "text147", "text148", "text149", "text150", "text151",
     "text152", "text153", "text154", "text155", "text156", "text157", "u012",
     // materials, pipe-clamp report, L-bend picture
-    "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_x", "RS_y", "RS_Decke",
+    "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_bezeichnung", "RS_x", "RS_y", "RS_Decke",
     "RS_Fehler", "IM_LBogen",
 };
 
