@@ -4,7 +4,9 @@
 // element list, the pipe dialog with its buttons at the foot, the holder and
 // force dialogs, the statics warnings and results pages after a run, and the
 // four fixed-point module windows (the L-bend with its note and its
-// drawing), each opened from its sample. Every text of these windows is
+// drawing), each opened from its sample; the selection windows the
+// component palette opens, the holders of the wall cantilever and the
+// ceiling, and the program's message boxes. Every text of these windows is
 // measured with the font it is painted in (see cut_texts.h).
 #include "Journey.h"
 #include "JourneyBuild.h"
@@ -139,22 +141,10 @@ private slots:
             j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
 
             // The selection windows of the component palette, each as its
-            // button opens it, and the holder window in each of its families.
-            j.step(QStringLiteral("the wall holder families"));
+            // button opens it.
+            j.step(QStringLiteral("the selection windows"));
             j.click(QStringLiteral("SpeedButton19"), main);
             QWidget* workbench = j.find(QStringLiteral("Statik1"));
-            j.click(QStringLiteral("SpeedButton14"), workbench);
-            holders = j.find(QStringLiteral("Datenmodul_WBD"));
-            j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open again"));
-            for (const char* family : {"SpeedButton4", "SpeedButton5", "SpeedButton6"}) {
-                QWidget* b = j.find(QString::fromLatin1(family), holders);
-                if (!b || !b->isVisible() || !b->isEnabled())
-                    continue;
-                j.click(b, QString::fromLatin1(family));
-                j.settle(300);
-                collect(holders, QStringLiteral("holder_dialog_%1").arg(QLatin1String(family)));
-            }
-            j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
             for (const char* button : {"SpeedButton52", "SpeedButton10", "SpeedButton15", "SpeedButton55", "SpeedButton5",
                                        "SpeedButton3", "SpeedButton9", "SpeedButton56", "SpeedButton16"}) {
                 const QString name = QString::fromLatin1(button);
