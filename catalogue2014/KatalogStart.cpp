@@ -8,6 +8,7 @@
 #include "Locale.h"
 #include "StartupHooks.h"
 #include "SysUtils.h"
+#include "UserLists.h"
 #include "WholeFile.h"
 #include "Sondertraeger.h"
 #include "rohrben.h"
@@ -32,6 +33,10 @@ void create_catalogue_forms()
     // A user list that cannot be written says so in the catalogue's language.
     set_not_saved_message(
         [](const QString& path, const QString& reason) { return lookup_catalogue_text(1360, 0).arg(path, reason); });
+    // ... and so does the reason when the list's lock is not had.
+    set_list_lock_reasons([](ListLockFailure failure) {
+        return lookup_catalogue_text(failure == ListLockFailure::HeldElsewhere ? 1342 : 1343, 0);
+    });
 }
 
 void start_catalogue_program()

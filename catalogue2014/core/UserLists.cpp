@@ -235,6 +235,32 @@ QStringList sorted_special_list(const QStringList& lines, SpecialListKind kind)
     return out;
 }
 
+namespace {
+
+ListLockReasons& lock_reason_source()
+{
+    static ListLockReasons source;
+    return source;
+}
+
+}  // namespace
+
+void set_list_lock_reasons(ListLockReasons reasons)
+{
+    lock_reason_source() = std::move(reasons);
+}
+
+QString list_lock_reason(ListLockFailure failure)
+{
+    if (const ListLockReasons& source = lock_reason_source()) {
+        const QString text = source(failure);
+        if (!text.isEmpty())
+            return text;
+    }
+    return failure == ListLockFailure::HeldElsewhere ? QStringLiteral("locked by another program")
+                                                     : QStringLiteral("the lock file cannot be written");
+}
+
 QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record)
 {
@@ -246,9 +272,9 @@ QStringList change_special_list_file(const QString& readPath, const QString& wri
     lock.setStaleLockTime(30000);
     if (!lock.tryLock(10000))
     {
-        const QString reason = lock.error() == QLockFile::LockFailedError
-                                   ? QStringLiteral("locked by another program")
-                                   : QStringLiteral("the lock file cannot be written");
+        const QString reason = list_lock_reason(lock.error() == QLockFile::LockFailedError
+                                                    ? ListLockFailure::HeldElsewhere
+                                                    : ListLockFailure::NotWritable);
         throw EInOutError(not_saved_message(writePath, reason), reason);
     }
     TStringList current;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // File names below the program's "Individuelle Daten" (U+02DC small tilde).
@@ -121,3 +122,13 @@ QString special_list_sort_key(const QString& line, SpecialListKind kind);
 // lock is not had within 10 s, and EConvertError when a line cannot be sorted.
 QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record);
+
+// Why a change could not take the list's lock: another program holds it,
+// or the lock file cannot be written beside the list. The catalogue program
+// sets the words from its language file, so the reason in the not-saved
+// message reads in the interface language; until then (or where a text is
+// missing) they are English.
+enum class ListLockFailure { HeldElsewhere, NotWritable };
+using ListLockReasons = std::function<QString(ListLockFailure)>;
+void set_list_lock_reasons(ListLockReasons reasons);
+QString list_lock_reason(ListLockFailure failure);

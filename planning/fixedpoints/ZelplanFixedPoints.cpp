@@ -46,7 +46,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 using namespace fixedpoint_files;
 
@@ -994,8 +996,15 @@ void TZelPlan::read_fixed_point_file(int module)
     }
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(path + QStringLiteral(": ") + file.errorString());
+    const bool folder = QFileInfo(path).isDir();
+    if (folder || !file.open(QIODevice::ReadOnly)) {
+        // Said whole, as a failed save is: the file, the system's reason,
+        // and that the window keeps what it shows.
+        const QString reason = folder ? QString::fromLocal8Bit(std::strerror(EISDIR)) : file.errorString();
+        Application->MessageBox(lookup_text(1341).arg(QDir::toNativeSeparators(path), reason), lookup_text(284),
+                                MB_OK | MB_ICONWARNING);
+        return;
+    }
     // A prefix of a larger file would be read as if it were the whole file.
     if (file.size() > kMaxProjectFileBytes) {
         fpc_refuse(lookup_text(1403).arg(path).arg(kMaxProjectFileBytes / (1024 * 1024)));

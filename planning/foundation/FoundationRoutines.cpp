@@ -177,6 +177,28 @@ QString caption_in_full(const TControl* control)
     return shown;
 }
 
+void lay_out_button_row(const std::vector<TSpeedButton*>& buttons, int left, int room)
+{
+    if (buttons.empty())
+        return;
+    const int n = int(buttons.size());
+    std::vector<int> need;
+    int total = 0;
+    for (TSpeedButton* b : buttons) {
+        need.push_back(QFontMetrics(b->font()).horizontalAdvance(b->caption()) + 8);
+        total += need.back();
+    }
+    const int spare = (room - total) / n;
+    for (int i = 0; i < n; ++i) {
+        TSpeedButton* b = buttons[size_t(i)];
+        const int width = spare >= 0 ? need[size_t(i)] + spare : room / n;
+        if (spare < 0)
+            show_caption_in_width(b, b->caption(), width - 8);
+        b->setBounds(left, b->top(), width, b->height());
+        left += width;
+    }
+}
+
 void show_status_text_whole(TStatusBar* bar, int index, const QString& text)
 {
     TStatusPanel* panel = bar->Panels(index);

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <vector>
+
 class TControl;
+class TSpeedButton;
 class TStatusBar;
 
 class TFont;
@@ -42,6 +45,12 @@ void show_caption_in_width(TControl* control, const QString& text, int width, co
 // The whole text of a caption shown by show_caption_in_width: its hint when
 // the caption was shortened, else the caption.
 QString caption_in_full(const TControl* control);
+// Lays `buttons` side by side from `left` across `room` pixels, none over
+// the next: each as wide as its caption needs, the room left shared out
+// evenly. When the captions cannot all fit, each button gets an even share
+// and shows its caption shortened, whole in its hint. The captions are
+// set before, anew at each call.
+void lay_out_button_row(const std::vector<TSpeedButton*>& buttons, int left, int room);
 // Shows `text` in status panel `index` of `bar`, widening the panel when
 // the text needs more room than the panel has.
 void show_status_text_whole(TStatusBar* bar, int index, const QString& text);

@@ -28,7 +28,8 @@ Tbolzenanker::Tbolzenanker()
     Panel12->setBounds(8, 60, 80, 22);
     Edit_y->setBounds(90, 60, 60, 22);
     Panel100->setBounds(152, 60, 40, 22);
-    BitBtn1->setBounds(8, 118, 184, 28);
+    // Above the status strip at the foot, which takes the last 20 pixels.
+    BitBtn1->setBounds(8, 114, 184, 28);
 
     Panel19 = new TPanel(this);
     Panel19->setObjectName(QStringLiteral("Panel19"));

@@ -136,9 +136,8 @@ void TDF_UG_RS::FormActivate(TObject*)
     RadioGroup1->setCaption(placement::text(554));
     BitBtn1->setCaption(placement::text(365));
     if (DBGrid1->Columns.Count() > 1) {
-        DBGrid1->Columns[0].Title.Caption = placement::text(267);
-        DBGrid1->Columns[1].Title.Caption = placement::text(369);
-        DBGrid1->LayoutChanged();
+        placement::set_column_title(DBGrid1, 0, placement::text(267), 120);
+        placement::set_column_title(DBGrid1, 1, placement::text(369), 80);
     }
     StatusBar1->Panels(0)->setText(placement::text(534));
     int placed = ansicht->tag();

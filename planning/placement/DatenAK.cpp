@@ -6,6 +6,7 @@
 #include "DBGrids.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
+#include "FoundationRoutines.h"
 #include "Image_BT.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
@@ -237,10 +238,11 @@ void TDatenmodul_AK::FormActivate(TObject*)
         SpeedButton5->setCaption(placement::text(1416));
         SpeedButton7->setCaption(placement::text(506));
     }
+    // The four finishes up to the window's edge, each caption whole.
+    lay_out_button_row({SpeedButton2, SpeedButton5, SpeedButton6, SpeedButton7}, 300, Panel1->width() - 302);
     if (DBGrid1->Columns.Count() > 1) {
-        DBGrid1->Columns[0].Title.Caption = placement::text(19);
-        DBGrid1->Columns[1].Title.Caption = placement::text(369);
-        DBGrid1->LayoutChanged();
+        placement::set_column_title(DBGrid1, 0, placement::text(19), 120);
+        placement::set_column_title(DBGrid1, 1, placement::text(369), 80);
     }
     int placed = ansicht->tag();
     placement::place_beside_editor(this, placed);

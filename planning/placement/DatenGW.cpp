@@ -22,6 +22,7 @@
 #include "datenmodul1.h"
 
 #include <cmath>
+#include <initializer_list>
 
 FormRef<TDatenmodul_GW> Datenmodul_GW;
 
@@ -322,10 +323,29 @@ void TDatenmodul_GW::DBEdit1Change(TObject*)
 {
     Panel6->setCaption(QStringLiteral(" Iy = ") + DBEdit1->Text() + QStringLiteral(" cm^4 "));
     Panel6->setWidth(QFontMetrics(font()).horizontalAdvance(Panel6->caption()) + 10);
+    fit_section_values();
 }
 
 void TDatenmodul_GW::DBEdit2Change(TObject*)
 {
     Panel7->setCaption(QStringLiteral(" Wy = ") + DBEdit2->Text() + QStringLiteral(" cm^3 "));
     Panel7->setWidth(QFontMetrics(font()).horizontalAdvance(Panel7->caption()) + 10);
+    fit_section_values();
+}
+
+// Iy and Wy side by side, each as wide as its value, at the right of the
+// top row; a long value pair widens the window rather than lying over the
+// other value or past the window's edge.
+void TDatenmodul_GW::fit_section_values()
+{
+    Panel7->setLeft(Panel6->left() + Panel6->width() + 2);
+    Panel5->setWidth(Panel7->left() + Panel7->width() + 2);
+    const int wider = Panel5->left() + Panel5->width() + 1 - Panel1->width();
+    if (wider <= 0)
+        return;
+    // The window grows to the right: the top row, the lower part with the
+    // coordinates column, and the status bar grow with it.
+    setClientWidth(clientWidth() + wider);
+    for (TControl* c : std::initializer_list<TControl*>{Panel1, Panel2, Panel3, StatusBar1})
+        c->setWidth(c->width() + wider);
 }

@@ -38,6 +38,9 @@ public:
     void DBEdit1Change(TObject* Sender);
     void DBEdit2Change(TObject* Sender);
 
+private:
+    void fit_section_values();
+
 protected:
     TADOQuery* catalogue() const override;
 };

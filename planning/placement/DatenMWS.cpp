@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
+#include "FoundationRoutines.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -20,6 +21,9 @@
 #include "speicher.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 FormRef<TDatenmodul_MWS> Datenmodul_MWS;
 
@@ -157,6 +161,12 @@ void TDatenmodul_MWS::FormActivate(TObject*)
         StringGrid1->setCells(3, 2, placement::text(369));
         StringGrid1->setCells(7, 2, placement::text(443));
         StringGrid1->setCells(5, 2, placement::text(1087));
+        // The heads are painted into the two fixed rows (from rows 2 and 3):
+        // each column takes its longest head whole; the grid scrolls.
+        for (int c : {1, 3, 5, 7})
+            for (int r : {2, 3})
+                StringGrid1->setColWidths(
+                    c, std::max(StringGrid1->colWidths(c), QFontMetrics(StringGrid1->font()).horizontalAdvance(StringGrid1->cells(c, r)) + 8));
         for (int i = 0; i < 2; ++i) {
             const MountingAngle& a = catalogue->angles[size_t(i)];
             const int r = i + 4;
@@ -180,7 +190,8 @@ void TDatenmodul_MWS::FormActivate(TObject*)
     LageClick(this);
     Lage->setCaption(QStringLiteral("        "));
     Lage->setHint(placement::text(503));
-    Label18->setCaption(placement::text(43));
+    // The label has the room up to the field beside it.
+    show_caption_in_width(Label18, placement::text(43), Edit3T->left() - Label18->left() - 2);
     BitBtn1->setCaption(placement::text(365));
     Label1->setCaption(placement::text(362));
     StatusBar1->Panels(0)->setText(placement::text(534));

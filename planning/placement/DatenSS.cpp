@@ -179,9 +179,8 @@ void TDatenmodul_ST::FormActivate(TObject*)
     Lage->setCaption(QStringLiteral("        "));
     Lage->setHint(placement::text(503));
     if (DBGrid1->Columns.Count() > 1) {
-        DBGrid1->Columns[0].Title.Caption = placement::text(250);
-        DBGrid1->Columns[1].Title.Caption = placement::text(369);
-        DBGrid1->LayoutChanged();
+        placement::set_column_title(DBGrid1, 0, placement::text(250), 65);
+        placement::set_column_title(DBGrid1, 1, placement::text(369), 75);
     }
     StatusBar1->Panels(0)->setText(placement::text(534));
     int placed = ansicht->tag();

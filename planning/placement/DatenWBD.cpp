@@ -295,9 +295,8 @@ void TDatenmodul_WBD::FormActivate(TObject*)
     setCaption(placement::text(368) + QLatin1Char(' ') + placement::text(288));
     BitBtn1->setCaption(placement::text(365));
     if (DBGrid1->Columns.Count() > 1) {
-        DBGrid1->Columns[0].Title.Caption = placement::text(288);
-        DBGrid1->Columns[1].Title.Caption = placement::text(369);
-        DBGrid1->LayoutChanged();
+        placement::set_column_title(DBGrid1, 0, placement::text(288), 120);
+        placement::set_column_title(DBGrid1, 1, placement::text(369), 80);
     }
     int placed = ansicht->tag();
     placement::place_beside_editor(this, placed);

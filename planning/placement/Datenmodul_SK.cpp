@@ -7,6 +7,7 @@
 #include "DBGrids.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
+#include "FoundationRoutines.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -109,7 +110,8 @@ void TDatenmodul_SK::FormActivate(TObject*)
     Label18->setCaption(placement::text(43));
     Lage->setCaption(QStringLiteral("        "));
     Lage->setHint(placement::text(503));
-    Label14->setCaption(placement::text(553));
+    // The label has the room up to the field beside it.
+    show_caption_in_width(Label14, placement::text(553), Edit7->left() - Label14->left() - 4);
     BitBtn2->setCaption(placement::text(366));
     BitBtn1->setCaption(placement::text(365));
     if (DBGrid1->Columns.Count() > 1) {

@@ -69,12 +69,14 @@ TDatenmodul_SMD::TDatenmodul_SMD()
     Edit6->setAlignment(taRightJustify);
     Edit6->setNumbersOnly(true);
     Label8 = smd_label(Panel3, "Label8", QStringLiteral("mm"), 110, 112, 24);
-    Label13 = smd_label(Panel3, "Label13", QStringLiteral("Länge"), 8, 140, 26);
-    Edit8 = make_control<TEdit>(Panel3, "Edit8", 34, 136, 70, 22);
+    // The length stands above its field, as the distance does: a word as
+    // long as "Longueur" leaves no room beside the field.
+    Label13 = smd_label(Panel3, "Label13", QStringLiteral("Länge"), 8, 140, 136);
+    Edit8 = make_control<TEdit>(Panel3, "Edit8", 34, 158, 70, 22);
     Edit8->setText(QStringLiteral("0"));
     Edit8->setAlignment(taRightJustify);
     Edit8->setNumbersOnly(true);
-    Label5 = smd_label(Panel3, "Label5", QStringLiteral("mm"), 110, 140, 24);
+    Label5 = smd_label(Panel3, "Label5", QStringLiteral("mm"), 110, 162, 24);
     bind_key_up(Edit6);
     bind_key_up(Edit8);
     if (DataModule1) {

@@ -7,6 +7,7 @@
 #include "DBGrids.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
+#include "FoundationRoutines.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -144,11 +145,10 @@ void TDatenmodul_UG::FormActivate(TObject*)
     BitBtn2->setCaption(placement::text(366));
     BitBtn1->setCaption(placement::text(365));
     if (DBGrid1->Columns.Count() > 1) {
-        DBGrid1->Columns[0].Title.Caption = placement::text(267);
-        DBGrid1->Columns[1].Title.Caption = placement::text(369);
-        DBGrid1->LayoutChanged();
+        placement::set_column_title(DBGrid1, 0, placement::text(267), 120);
+        placement::set_column_title(DBGrid1, 1, placement::text(369), 80);
     }
-    StatusBar1->Panels(0)->setText(placement::text(534));
+    show_status_text_whole(StatusBar1, 0, placement::text(534));
     int placed = ansicht->tag();
     placement::place_beside_editor(this, placed);
     ansicht->setTag(placed);

@@ -3,6 +3,7 @@
 #include "ADODB.h"
 #include "Buttons.h"
 #include "Canvas.h"
+#include "DBGrids.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
 #include "Einstellungen.h"
@@ -20,6 +21,12 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "speicher.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace placement {
 
@@ -182,6 +189,19 @@ void place_beside_editor(TForm* form, int& flag)
 int form_font_size()
 {
     return Screen->pixelsPerInch() * 4 == 96 * 5 ? 7 : 8;
+}
+
+void set_column_title(TDBGrid* grid, int column, const QString& title, int least)
+{
+    if (column >= grid->Columns.Count())
+        return;
+    // Measured as the header paints it: its font, its margin on either side.
+    const QHeaderView* header = grid->table_view()->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    TColumn& c = grid->Columns[column];
+    c.Title.Caption = title;
+    c.Width = std::max(least, header->fontMetrics().horizontalAdvance(title) + 2 * margin + 4);
+    grid->LayoutChanged();
 }
 
 void set_glyph(TSpeedButton* b, const char* storeName)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class TADOQuery;
+class TDBGrid;
 class TForm;
 class TSpeedButton;
 
@@ -52,6 +53,9 @@ void repaint_preview_box();
 void place_beside_editor(TForm* form, int& flag);
 // Font size 7 at exactly 120 pixels per inch, else 8.
 int form_font_size();
+// Titles a column of a selection grid with `title`, widened to show it
+// whole (the grid scrolls when its columns need more than it has).
+void set_column_title(TDBGrid* grid, int column, const QString& title, int least);
 // Glyph of a picture of the hidden picture store.
 void set_glyph(TSpeedButton* b, const char* storeName);
 bool follow_pointer();  // "Mauskontakt x - , y - Koordinate (Zeichenfläche)"

@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 FormRef<TDatenmodul_NC> Datenmodul_NC;
@@ -47,7 +48,7 @@ TSpeedButton* filter_button(TDatenmodul_NC* f, const char* name, const QString& 
     b->setObjectName(QLatin1String(name));
     b->setCaption(caption);
     b->setGroupIndex(1);
-    b->setBounds(left, 3, 64, 24);
+    b->setBounds(left, 3, 61, 24);
     b->OnClick = [f](TObject* s) { f->SpeedButton5Click(s); };
     return b;
 }
@@ -58,6 +59,9 @@ TLabel* label(QWidget* parent, const char* name, const QString& caption, int l, 
     x->setObjectName(QLatin1String(name));
     x->setCaption(caption);
     x->setBounds(l, t, 160, 16);
+    // As wide as its text: a wider label lies over the field or label
+    // beside it.
+    x->setAutoSize(true);
     return x;
 }
 
@@ -295,11 +299,17 @@ void TDatenmodul_NC::FormActivate(TObject*)
     SpeedButton2->setCaption(text_of(707));
     SpeedButton4->setCaption(text_of(270));
     SpeedButton5->setCaption(text_of(506));
+    // The six filter buttons side by side across their panel, none over
+    // the next, whatever their captions' lengths in this language.
+    lay_out_button_row({SpeedButton6, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7}, 2,
+                       Panel5->width() - 4);
     DBGrid1->Columns[0].Title.Caption = text_of(185);
     DBGrid1->Columns[1].Title.Caption = text_of(535);
     DBGrid1->Columns[3].Title.Caption = text_of(523);
     // Measured as the cells draw it, so the right-aligned finish fits.
     DBGrid1->Columns[1].Width = std::max(70, DBGrid1->Canvas()->TextWidth(text_of(24)) + 15);
+    // The rail's title is long in some languages; its column takes it whole.
+    DBGrid1->Columns[0].Width = std::max(85, DBGrid1->Canvas()->TextWidth(text_of(185)) + 12);
     DBGrid1->LayoutChanged();
     StatusBar1->Panels(0)->setText(text_of(534));
     Edit6->setColor(clWindow);

@@ -30,6 +30,7 @@
 #include "Folders.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -130,6 +131,8 @@ private slots:
     void messages_follow_the_language();
     void failed_list_saves_follow_the_language_data();
     void failed_list_saves_follow_the_language();
+    void locked_list_says_why_in_the_language_data();
+    void locked_list_says_why_in_the_language();
     void one_language_on_screen_data();
     void one_language_on_screen();
     void missing_catalogue_folder_is_reported_once();
@@ -846,6 +849,61 @@ void TestCatalogue2014Windows::failed_list_saves_follow_the_language()
     QCOMPARE(host_->messages().back().text,
              texts[1360].arg(QDir::toNativeSeparators(pipe_list()), QString::fromLocal8Bit(std::strerror(EISDIR))));
     QCOMPARE(file_lines(pipe_list()), kept);
+    rohrben->Edit3->setText("Rohr");
+}
+
+void TestCatalogue2014Windows::locked_list_says_why_in_the_language_data()
+{
+    texts_follow_the_language_data();
+}
+
+// A pipe added while the list's lock cannot be had: held by another
+// program, or not writable because a file stands where the list's folder
+// should be. The message gives the reason in the language of the texts,
+// and the list stays as it was.
+void TestCatalogue2014Windows::locked_list_says_why_in_the_language()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    const TStringList texts = activate_in(locale, file);
+
+    choose_family(3);
+    HMkatalog->CategoryButtonClick(26);
+    auto add_pipe = [this](const QString& name) {
+        host_->onShowModal([name](QWidget*) {
+            rohrben->Edit1->setText("48,3");
+            rohrben->Edit2->setText("2,6");
+            rohrben->Edit3->setText(name);
+            rohrben->RadioGroup1->setItemIndex(0);
+            rohrben->Button1->Click();
+            rohrben->BitBtn2->Click();
+            return rohrben->modalResult();
+        });
+        HMkatalog->BitBtn2->Click();
+    };
+    const QString list = pipe_list();
+    const QStringList kept = QFileInfo::exists(list) ? file_lines(list) : QStringList();
+    const std::size_t before = host_->messages().size();
+
+    // Another program holds the lock (for longer than the list waits).
+    QLockFile other(list + ".lock");
+    QVERIFY(other.tryLock(0));
+    add_pipe("Gesperrt");
+    other.unlock();
+    QCOMPARE(host_->messages().size(), before + 1);
+    QCOMPARE(host_->messages().back().text, texts[1360].arg(QDir::toNativeSeparators(list), texts[1342]));
+
+    // The list's folder is a file: no lock file can be made beside the list.
+    const QString folder = QFileInfo(list).absolutePath();
+    QVERIFY(QFile::rename(folder, folder + ".aside"));
+    TStringList().SaveToFile(folder);
+    add_pipe("Ohne Sperre");
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QFile::rename(folder + ".aside", folder));
+    QCOMPARE(host_->messages().size(), before + 2);
+    QCOMPARE(host_->messages().back().text, texts[1360].arg(QDir::toNativeSeparators(list), texts[1343]));
+
+    QCOMPARE(QFileInfo::exists(list) ? file_lines(list) : QStringList(), kept);
     rohrben->Edit3->setText("Rohr");
 }
 

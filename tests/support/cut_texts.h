@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -295,9 +296,39 @@ inline QList<CutText> cut_texts(QWidget* window, const std::function<bool(QWidge
                     if (need.width() > room + 1)
                         add(w, head, need, QSize(room, need.height()), QStringLiteral("wider than its column %1").arg(c));
                 }
+        } else if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+            // The column titles of a data grid: the header elides a title
+            // wider than its section, less the style's margin either side.
+            const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int c = 0; c < h->count(); ++c) {
+                if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
+                    continue;
+                const QString head = h->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                if (head.trimmed().isEmpty())
+                    continue;
+                const int room = h->sectionSize(c) - 2 * margin;
+                const QSize need = text_size(h->font(), head.trimmed());
+                if (need.width() > room)
+                    add(w, head, need, QSize(room, need.height()), QStringLiteral("wider than its column %1").arg(c));
+            }
         } else if (dynamic_cast<TImage*>(w) || dynamic_cast<TPaintBox*>(w)) {
             // A drawing or picture shows whole.
             whole(w, QStringLiteral("(drawing)"), false);
+        } else if (auto* pb = qobject_cast<QPushButton*>(w); pb && !dynamic_cast<TControl*>(w->parentWidget())) {
+            // A button of the toolkit's own (a message box's): its text
+            // within the room the style leaves inside its frame.
+            QStyleOptionButton opt;
+            opt.initFrom(pb);
+            opt.text = pb->text();
+            opt.icon = pb->icon();
+            opt.iconSize = pb->iconSize();
+            opt.rect = pb->rect();
+            const QRect contents = pb->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, pb);
+            QSize need = text_size(pb->font(), pb->text());
+            if (!pb->icon().isNull())
+                need.rwidth() += pb->iconSize().width() + 4;
+            if (pb->text().isEmpty() || whole(w, pb->text()))
+                check(w, pb->text(), need, contents, Qt::AlignCenter);
         } else if (auto* ab = qobject_cast<QAbstractButton*>(w); ab && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
             // Indicator and text: what the style asks for the whole button.
             QSize need = ab->sizeHint();

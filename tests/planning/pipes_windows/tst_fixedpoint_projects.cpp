@@ -408,6 +408,56 @@ private slots:
         fpp_unmark(module);
     }
 
+    void failed_open_names_file_and_reason_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("ui");
+        QTest::addColumn<bool>("folder");   // a folder named like a project, else a path that leads nowhere
+        QTest::addColumn<QString>("start");
+        QTest::newRow("L-bend, German, folder") << 0 << 0 << true << "Die Datei ";
+        QTest::newRow("U-bend, German, no such file") << 1 << 0 << false << "Die Datei ";
+        QTest::newRow("axial, English, folder") << 2 << 1 << true << "The file ";
+        QTest::newRow("fixed points, English, no such file") << 3 << 1 << false << "The file ";
+    }
+    // A project that cannot be read: one message in the interface language
+    // names the file, the system's reason and that the window stays as it
+    // was; nothing of the window changes.
+    void failed_open_names_file_and_reason()
+    {
+        QFETCH(int, module);
+        QFETCH(int, ui);
+        QFETCH(bool, folder);
+        QFETCH(QString, start);
+        TSpeedButton* buttons[] = {ZelPlan->SpeedButton47, ZelPlan->SpeedButton48, ZelPlan->SpeedButton49,
+                                   ZelPlan->SpeedButton50};
+        fpp_unmark(module);
+        buttons[module]->Click();
+        fpp_unmark(module);
+        ZelPlan->BS_OF->setTag(ui);
+        const QStringList before = fpp_controls(module);
+        const QString title = fpp_title(module)->caption();
+        const QString name = fpp_status(module)->Panels(2)->text();
+        const char* const endings[] = {"fpl", "fpu", "fpa", "fpb"};
+        QString path = dir_.filePath(QStringLiteral("projekt.%1").arg(QLatin1String(endings[module])));
+        if (folder)
+            QVERIFY(QDir().mkpath(path));
+        else
+            path = dir_.filePath(QStringLiteral("fehlt/projekt.%1").arg(QLatin1String(endings[module])));
+        host_->answerFile(path);
+        fpp_click(fpp_open_items[module]);
+        const QString stored = lookup_text(1341);
+        ZelPlan->BS_OF->setTag(0);
+        if (folder)
+            QDir(path).removeRecursively();
+        QCOMPARE(host_->messages().size(), size_t(1));
+        QVERIFY2(stored.startsWith(start), qPrintable(stored));
+        const QString reason = QString::fromLocal8Bit(std::strerror(folder ? EISDIR : ENOENT));
+        QCOMPARE(host_->messages().front().text, stored.arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(fpp_controls(module), before);
+        QCOMPARE(fpp_title(module)->caption(), title);
+        QCOMPARE(fpp_status(module)->Panels(2)->text(), name);
+    }
+
     void new_asks_while_changed()
     {
         fpp_unmark(2);
