@@ -717,18 +717,18 @@ void TStatik1::fit_pipe_clamp_page()
     QWidget* page = ScrollBox_RS->client();
     if (!area)
         return;
-    // Every control back to the width it was placed with.
+    // A control narrowed for the bar gets its width back.
     QList<QWidget*> controls;
     int bottom = 0;
     for (QObject* o : page->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w)
             continue;
-        const QVariant placed = w->property("placedWidth");
-        if (placed.isValid())
+        const QVariant placed = w->property("widthBesideBar");
+        if (placed.isValid()) {
             w->resize(placed.toInt(), w->height());
-        else
-            w->setProperty("placedWidth", w->width());
+            w->setProperty("widthBesideBar", QVariant());
+        }
         controls << w;
         if (!w->isHidden())
             bottom = std::max(bottom, w->y() + w->height());
@@ -740,8 +740,10 @@ void TStatik1::fit_pipe_clamp_page()
     if (bottom > view.height()) {
         const int room = view.width() - area->verticalScrollBar()->sizeHint().width();
         for (QWidget* w : controls)
-            if (w->x() + w->width() > room)
+            if (w->x() + w->width() > room) {
+                w->setProperty("widthBesideBar", w->width());
                 w->resize(std::max(16, room - w->x()), w->height());
+            }
     }
     ScrollBox_RS->Realign();
 }
