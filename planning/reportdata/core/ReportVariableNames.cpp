@@ -99,7 +99,7 @@ const char* const kReportChainNames[] = {
     "Scherkraft", "Scherkraft_trastel", "LE_Scherkraft_trastel", "Res_kraft", "Res_kraft_trastel",
     "LE_Res_kraft_trastel",
     // manual: frame, contents, first chapters
-    "handbuch", "kv", "ausgabe", "k_zeile", "f_zeile", "seite", "inhalt", "verzeichnis", "u001",
+    "handbuch", "kv", "ausgabe", "inhaber", "k_zeile", "f_zeile", "seite", "inhalt", "verzeichnis", "u001",
     "text001", "u002", "text002", "text003", "text004", "u003", "text006", "text007", "text008",
     "text009", "u004", "text010", "u005", "text011", "text012", "text013", "text014", "text015",
     "text016", "u007", "text020", "text021", "text022", "text023", "text024", "text025", "text026",
