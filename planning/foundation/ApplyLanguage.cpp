@@ -553,8 +553,98 @@ void refill(QWidget* form, const char* name, std::initializer_list<int> texts)
     box->setItemIndex(-1);
 }
 
+// The pipe clamp's page: its labels in the room left of their fields, a
+// label too long for it shortened with the whole text as its hint; the
+// catalogue's designations (the support elements, the joints) stay.
+void pipe_clamp_page(QWidget* form)
+{
+    // Measured in the font the control paints with.
+    const auto fit = [form](const char* name, const QString& text, int room) {
+        auto* c = find_named_as<TControl>(form, QString::fromLatin1(name));
+        if (!c)
+            return;
+        // A label keeps the room of its row, whatever its text.
+        if (auto* label = dynamic_cast<TLabel*>(c)) {
+            label->setAutoSize(false);
+            label->setWidth(room);
+        }
+        const QFontMetrics metrics(c->Font().qfont());
+        if (metrics.horizontalAdvance(text) <= room) {
+            c->setCaption(text);
+            c->setHint(QString());
+            return;
+        }
+        const QString ellipsis(QChar(0x2026));
+        QString part = text;
+        while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > room)
+            part.chop(1);
+        c->setCaption(part.trimmed() + ellipsis);
+        c->setHint(text);
+        c->setShowHint(true);
+    };
+    const auto set = [form](const char* name, const QString& text) { set_caption(form, name, text); };
+    // Left of a field at 118 pixels.
+    const int room = 112;
+    const QString mm = QStringLiteral(" [mm]");
+    // The page title beside a scroll bar too.
+    fit("Label40", lookup_text(1312), 180);
+    fit("LEdit22", lookup_text(59) + QStringLiteral("  y = [mm]"), room);
+    fit("LPanel421", lookup_text(482) + mm, room);
+    fit("LPanel423", lookup_text(283) + mm, room);
+    fit("LPanel431", lookup_text(1291), room);
+    fit("LEdit26", lookup_text(251) + mm, room);
+    fit("LPanel438", lookup_text(443), room);
+    fit("LPanel429", lookup_text(171), room);
+    fit("LEdit28", lookup_text(1292), room);
+    fit("LEdit27", lookup_text(1293), room);
+    fit("LEdit23", lookup_text(1294), room);
+    fit("LEdit24", lookup_text(214) + QStringLiteral("  y = [mm]"), room);
+    fit("LEdit25", lookup_text(214) + QStringLiteral("  x = [mm]"), room);
+    fit("LEdit29", lookup_text(147) + QStringLiteral(" Fx [kN]"), room);
+    fit("LEdit30", lookup_text(147) + QStringLiteral(" Fy [kN]"), room);
+    fit("LPanelRSlinks", QStringLiteral("RS_") + lookup_text(1299) + QLatin1Char(' ') + lookup_text(1337), room);
+    fit("LPanelRSrechts", QStringLiteral("RS_") + lookup_text(1336) + QLatin1Char(' ') + lookup_text(1337), room);
+    fit("LPanelRSyL", QStringLiteral("RSy ") + lookup_text(1299), room);
+    fit("LPanelRSyR", QStringLiteral("RSy ") + lookup_text(1336), room);
+    fit("LPanelRSy", QStringLiteral("SMDy ") + lookup_text(1337), room);
+    for (const char* button : {"Button11", "Button12", "Button13", "Button14"})
+        set(button, lookup_text(365));
+    for (const char* button : {"Button8", "Button9", "Button10"})
+        set(button, lookup_text(1295));
+    set("RadioGroup8", QStringLiteral("SMD - ") + lookup_text(76));
+    // Check boxes: their text beside the box.
+    fit("CheckBox14", QStringLiteral("UG ") + lookup_text(1299), 96 - 20);
+    fit("CheckBox15", QStringLiteral("UG ") + lookup_text(1336), 96 - 20);
+    fit("CheckBox17", lookup_text(363) + QStringLiteral(" h [mm]"), 196 - 20);
+    fit("CheckBox18", lookup_text(267) + QStringLiteral(" Xug [mm]"), 196 - 20);
+    // The medium, in brackets.
+    if (auto* medium = find_named_as<TControl>(form, QStringLiteral("Panel429"))) {
+        const QString shown = medium->caption();
+        if (shown.startsWith(QLatin1Char('(')) && shown.endsWith(QLatin1Char(')')))
+            for (int n : {623, 106, 171})
+                if (shows_store_text(shown.mid(1, shown.size() - 2), n)) {
+                    medium->setCaption(QStringLiteral("(") + lookup_text(n) + QStringLiteral(")"));
+                    break;
+                }
+    }
+    // The clamp's description: its words follow, the figures and the screw stay.
+    if (auto* clamp = find_named_as<TControl>(form, QStringLiteral("Label20"))) {
+        QStringList lines = clamp->caption().split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            const QString word = line.trimmed();
+            for (int n : {1296, 1297, 1298, 394})
+                if (!word.isEmpty() && shows_store_text(word, n)) {
+                    line = lookup_text(n) + line.mid(line.indexOf(word) + word.size());
+                    break;
+                }
+        }
+        clamp->setCaption(lines.join(QLatin1Char('\n')));
+    }
+}
+
 void workbench_lists(QWidget* form)
 {
+    pipe_clamp_page(form);
     refill(form, "ComboBox3", {287, 106, 171});
     refill(form, "ComboBox4", {175, 101, 130});
     refill(form, "ComboBox5", {539, 540, 541});

@@ -13,6 +13,11 @@
 #include "DesignNumbers.h"
 #include "WorkbenchCursors.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
 #include <map>
 
 FormRef<TStatik1> Statik1;
@@ -607,7 +612,17 @@ void TStatik1::create_frame_pages()
 
 void TStatik1::create_pipe_clamp_page()
 {
-    QWidget* p = RS_DE;
+    // The page's controls reach further down than a main window of 768
+    // pixels leaves the workbench: they stand on a page that scrolls. Where
+    // the window is high enough no scroll bar shows and every control stands
+    // where it was placed.
+    ScrollBox_RS = make_control<TScrollBox>(RS_DE, "ScrollBox_RS", 0, 0, page_width, 740);
+    if (auto* area = ScrollBox_RS->findChild<QScrollArea*>())
+        area->setFrameShape(QFrame::NoFrame);
+    ScrollBox_RS->setAlign(alClient);
+    ScrollBox_RS->HorzScrollBar()->setVisible(false);
+    ScrollBox_RS->OnResize = [this](TObject*) { fit_pipe_clamp_page(); };
+    QWidget* p = ScrollBox_RS->client();
     make_control<TLabel>(p, "Label40", 4, 4, 196, 16, QStringLiteral("Rohrschelle mit SMD / UG"));
     int top = 24;
     auto edit = [p, &top](const char* name, const char* label, const char* value) {
@@ -695,6 +710,44 @@ void TStatik1::create_pipe_clamp_page()
     PanelRS_LR->setVisible(false);
     if (auto* label = p->findChild<TLabel*>(QStringLiteral("LPanelRS_LR")))
         label->setVisible(false);
+    fit_pipe_clamp_page();
+}
+
+void TStatik1::fit_pipe_clamp_page()
+{
+    auto* area = ScrollBox_RS->findChild<QScrollArea*>();
+    QWidget* page = ScrollBox_RS->client();
+    if (!area)
+        return;
+    // A control narrowed for the bar gets its width back.
+    QList<QWidget*> controls;
+    int bottom = 0;
+    for (QObject* o : page->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            continue;
+        const QVariant placed = w->property("widthBesideBar");
+        if (placed.isValid()) {
+            w->resize(placed.toInt(), w->height());
+            w->setProperty("widthBesideBar", QVariant());
+        }
+        controls << w;
+        if (!w->isHidden())
+            bottom = std::max(bottom, w->y() + w->height());
+    }
+    // While the page scrolls, its bar takes room at the right: the controls
+    // that reach into it give that much of their width, so that all of
+    // each stays in view without scrolling sideways.
+    const QSize view = area->maximumViewportSize();
+    if (bottom > view.height()) {
+        const int room = view.width() - area->verticalScrollBar()->sizeHint().width();
+        for (QWidget* w : controls)
+            if (w->x() + w->width() > room) {
+                w->setProperty("widthBesideBar", w->width());
+                w->resize(std::max(16, room - w->x()), w->height());
+            }
+    }
+    ScrollBox_RS->Realign();
 }
 
 void TStatik1::create_pipe_run_page()

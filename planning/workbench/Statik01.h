@@ -23,6 +23,7 @@ class TPanel;
 class TPopupMenu;
 class TProgressBar;
 class TRadioGroup;
+class TScrollBox;
 class TSpeedButton;
 class TStringGrid;
 class TTabSheet;
@@ -68,6 +69,7 @@ public:
     TTabSheet* TabSheet8;
     TTabSheet* Trastel_PU;
     TTabSheet* RS_DE;
+    TScrollBox* ScrollBox_RS;  // holds the pipe clamp page's controls
 
     // Page 0: structure, building elements, fire case.
     TPanel* Panel7;           // "Basiselemente Beton C20/25"
@@ -477,6 +479,8 @@ private:
     void create_level_page();
     void create_frame_pages();
     void create_pipe_clamp_page();
+    // Fits the pipe clamp page's controls to the width its view leaves.
+    void fit_pipe_clamp_page();
     void create_pipe_run_page();
     void register_cursors();
     void bind_events();

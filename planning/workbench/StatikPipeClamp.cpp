@@ -149,7 +149,12 @@ void TStatik1::Button8Click(TObject* Sender)
     case 2: Panel429->setCaption(QStringLiteral("(") + lookup_text(171) + QStringLiteral(")")); break;
     default: break;
     }
-    const ClampChoice clamp = clamp_for_diameter(D);
+    ClampWords words;
+    words.range = lookup_text(1296);
+    words.screws = lookup_text(1297);
+    words.spacing = lookup_text(1298);
+    words.none = lookup_text(394);
+    const ClampChoice clamp = clamp_for_diameter(D, words);
     Panel460->setCaption(clamp.record);
     Label20->setCaption(clamp.label);
     Panel443->setCaption(clamp.length + QStringLiteral(" mm"));

@@ -653,7 +653,8 @@ void Tvorauswahl::SpeedButton8Click(TObject*)
     start_tool_timer();
     if (Statik1) {
         Statik1->PageControl1->setActivePageIndex(TStatik1::page_pipe_clamp);
-        Statik1->Label20->setCaption(QStringLiteral("Spannbereich \n110 - 116 mm \nVerschraubung \n(M10 x 30) \nLochmittenabstand"));
+        Statik1->Label20->setCaption(lookup_text(1296) + QStringLiteral(" \n110 - 116 mm \n") + lookup_text(1297)
+                                      + QStringLiteral(" \n(M10 x 30) \n") + lookup_text(1298));
         Statik1->Edit22Change(this);
     }
 }

@@ -180,7 +180,16 @@ public:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.setWorkingDirectory(dir_.filePath(QStringLiteral("home")));
-        p.start(program() + QStringLiteral("/Pontix"), {test, QStringLiteral("-maxwarnings"), QStringLiteral("0")});
+        const QStringList arguments{test, QStringLiteral("-maxwarnings"), QStringLiteral("0")};
+        if (screen_.isEmpty())
+            p.start(program() + QStringLiteral("/Pontix"), arguments);
+        else
+            // A desktop of its own with a screen of that size.
+            p.start(QStringLiteral("xvfb-run"),
+                    QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                                QStringLiteral("-screen 0 %1x%2x24 -nolisten tcp").arg(screen_.width()).arg(screen_.height()),
+                                program() + QStringLiteral("/Pontix")}
+                        + arguments);
         if (!p.waitForFinished(500000)) {
             p.kill();
             p.waitForFinished();
@@ -189,8 +198,13 @@ public:
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    // The next runs start on a desktop whose screen has this size (a small
+    // laptop's, say) instead of the test's own.
+    void on_screen(QSize size) { screen_ = size; }
+
 private:
     QTemporaryDir dir_;
+    QSize screen_;
 };
 
 // The rows of a journey run once in German and once in English: the

@@ -36,7 +36,7 @@ const ClampRow rows[] = {
 
 }  // namespace
 
-ClampChoice clamp_for_diameter(double D)
+ClampChoice clamp_for_diameter(double D, const ClampWords& words)
 {
     const QString nl = QStringLiteral("\n");
     QString heading, record, range, screw_line, screw, length;
@@ -44,8 +44,8 @@ ClampChoice clamp_for_diameter(double D)
         if (D > r.limit)
             continue;
         if (r.limit == 521) {
-            heading = QStringLiteral("Spannbereich ") + nl;
-            screw_line = QStringLiteral("Verschraubung ") + nl;
+            heading = words.range + QStringLiteral(" ") + nl;
+            screw_line = words.screws + QStringLiteral(" ") + nl;
         }
         record = QLatin1String(r.record);
         range = QString::fromUtf8(r.range) + nl;
@@ -55,7 +55,7 @@ ClampChoice clamp_for_diameter(double D)
     }
     if (D <= 30) {
         record = QStringLiteral("0;0;M8 x 20");
-        heading = QStringLiteral("Keine Schelle gefunden");
+        heading = words.none;
         range = nl;
         screw_line = nl;
         screw.clear();
@@ -63,6 +63,6 @@ ClampChoice clamp_for_diameter(double D)
     ClampChoice c;
     c.record = record;
     c.length = length;
-    c.label = heading + range + screw_line + screw + nl + QStringLiteral("Lochmittenabstand");
+    c.label = heading + range + screw_line + screw + nl + words.spacing;
     return c;
 }

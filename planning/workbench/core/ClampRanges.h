@@ -10,5 +10,13 @@ struct ClampChoice {
     QString length;   // L in mm as text; empty when no clamp fits
 };
 
+// The words of the clamp's description, in the language it is shown in.
+struct ClampWords {
+    QString range = QStringLiteral("Spannbereich");
+    QString screws = QStringLiteral("Verschraubung");
+    QString spacing = QStringLiteral("Lochmittenabstand");
+    QString none = QStringLiteral("Keine Schelle gefunden");
+};
+
 // D is the outer diameter in mm, compared unrounded.
-ClampChoice clamp_for_diameter(double D);
+ClampChoice clamp_for_diameter(double D, const ClampWords& words = {});

@@ -536,6 +536,49 @@ private slots:
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " texts of " + code + " under German"));
     }
 
+    void pipe_clamp_page_in_one_language_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("Polish") << 2 << QStringLiteral("PL");
+        QTest::newRow("French") << 6 << QStringLiteral("FR");
+    }
+
+    // The pipe clamp's page, which the program turns to for that kind (its
+    // tab is hidden), read under English, Polish and French and after the
+    // switch back to German: the page said "Rohrschelle mit SMD / UG",
+    // "Übernehmen" and "Spannbereich" in every language.
+    void pipe_clamp_page_in_one_language()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        TTabSheet* before = Statik1->PageControl1->activePage();
+        Statik1->PageControl1->setActivePage(Statik1->RS_DE);
+        const auto page_texts = [] {
+            Statik1->RS_DE->setTabVisible(true);
+            QStringList shown;
+            for (const QString& line : pontix_test::visible_texts(Statik1))
+                if (Statik1->RS_DE->findChild<QWidget*>(line.section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('.'), 1)))
+                    shown << line;
+            Statik1->RS_DE->setTabVisible(false);
+            return shown;
+        };
+        switch_to(language);
+        const QStringList shown = page_texts();
+        QVERIFY2(shown.join(QLatin1Char('\n')).contains(lookup_text(1312)), qPrintable(shown.join(QLatin1Char('\n'))));
+        const QStringList german = pontix_test::strays_in(shown, texts_differing(0, language), {}, pontix_test::german_function_words());
+        report(german);
+        pontix_test::save_screenshot(Statik1, QStringLiteral("languages_%1_pipe_clamp_page").arg(code));
+        switch_to(0);
+        const QStringList left = pontix_test::strays_in(page_texts(), texts_differing(language, 0), {});
+        report(left);
+        pontix_test::save_screenshot(Statik1, QStringLiteral("languages_DE_pipe_clamp_page"));
+        Statik1->PageControl1->setActivePage(before);
+        QVERIFY2(german.isEmpty(), qPrintable(german.join(QLatin1Char('\n'))));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
     void windows_for_the_eye_data()
     {
         QTest::addColumn<int>("language");
