@@ -141,9 +141,9 @@ private slots:
             // two runs of the whole suite on a loaded machine (never when run
             // alone); those rows check what shows and that nothing is written
             // until the cause is known.
-            QTest::qWaitFor(ours, 5000);
+            const bool focused = QTest::qWaitFor(ours, 5000);
             QWidget* active = QApplication::activeWindow();
-            j.check(readOnly || ours(),
+            j.check(readOnly || focused,
                     QStringLiteral("the active window is %1").arg(active ? active->objectName() : QStringLiteral("none")));
         });
     }
