@@ -700,7 +700,7 @@ void fpc_take_face(FpcFreshFace& face, TForm* window, TDF_RL_LBogen* dialog, Fil
 {
     const QStringList captions = fpc_data_captions(kind);
     const auto take = [&](QWidget* root, bool ofDialog) {
-        for (TControl* c : root->findChildren<TControl*>()) {
+        for (TControl* c : controls_below<TControl>(root)) {
             FpcFreshFace::Entry e;
             e.control = c;
             e.enabled = c->isEnabled();
