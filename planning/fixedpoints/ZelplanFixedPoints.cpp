@@ -8,6 +8,7 @@
 #include "Buttons.h"
 #include "ChangeMark.h"
 #include "ComCtrls.h"
+#include "ControlSearch.h"
 #include "DF_RL_Axialu.h"
 #include "DF_RL_FPunktu.h"
 #include "DF_RL_LBogenu.h"

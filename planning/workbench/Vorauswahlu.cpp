@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
+#include "ControlSearch.h"
 #include "DBTeile.h"
 #include "DE_gew_msu.h"
 #include "Einstellungen.h"

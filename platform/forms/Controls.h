@@ -189,16 +189,3 @@ T* make_control(QWidget* parent, const char* name, int l, int t, int w, int h,
         c->setCaption(caption);
     return c;
 }
-
-// The controls of kind T below `root`. The controls carry no meta-object of
-// their own, so findChildren<T*> would hand back every widget below `root`
-// as a T, the toolkit's own scroll areas and viewports among them.
-template <class T>
-QList<T*> controls_below(const QWidget* root, Qt::FindChildOptions options = Qt::FindChildrenRecursively)
-{
-    QList<T*> found;
-    for (QWidget* w : root->findChildren<QWidget*>(QString(), options))
-        if (auto* c = dynamic_cast<T*>(w))
-            found.push_back(c);
-    return found;
-}

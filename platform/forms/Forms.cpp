@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "ControlSearch.h"
+
 #include <QSet>
 
 #include <QApplication>

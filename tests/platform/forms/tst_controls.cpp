@@ -1,5 +1,6 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "ControlSearch.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
