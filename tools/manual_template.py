@@ -227,7 +227,7 @@ def manual_pages():
             text(95, 80, 95, 20, "[kv]", size=36, bold=True, stretch=False),
             text(95, 104, 95, 8, "[ausgabe]", size=12, stretch=False),
             text(100, 230, 90, 6, "Zelmor Befestigungstechnik GmbH", size=9, align="right", stretch=False),
-            text(100, 236, 90, 6, "Inhaber: Z. Mustermann", size=9, align="right", stretch=False),
+            text(100, 236, 90, 6, "[inhaber]", size=9, align="right", stretch=False),
         ])], header=False))
     pages.append(page("P02", [heading("inhalt"), para("verzeichnis", size=11)]))
     pages.append(page("P03", [

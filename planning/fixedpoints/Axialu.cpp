@@ -472,6 +472,21 @@ void TAxial::Panel25Click(TObject*)
     Panel23->setVisible(false);
 }
 
+void TAxial::translate_pipe_lists()
+{
+    TDF_RL_Axial* d = DF_RL_Axial;
+    if (!d)
+        return;
+    rebuild_items(d->ComboBox1,
+                  {lookup_text(485) + QStringLiteral(" DIN 2448 (EN 10220)"), lookup_text(487) + QStringLiteral(" DIN 2458 (EN 10220)"),
+                   lookup_text(396) + QStringLiteral(" DIN 2440 (EN 10255)"), lookup_text(487) + QStringLiteral(" DIN 24151"),
+                   lookup_text(486) + QStringLiteral(" DIN 2463"), QStringLiteral("C-") + lookup_text(725) + QStringLiteral(" DIN EN 10305")});
+    rebuild_items(d->ComboBox5, {lookup_text(539), lookup_text(540), lookup_text(541), lookup_text(190)});
+    rebuild_items(d->ComboBox4, {lookup_text(175), lookup_text(101), lookup_text(130)});
+    translate_pipe_dialog_lists(d);
+    rebuild_items(d->ComboBox5, {lookup_text(539), lookup_text(540), lookup_text(541), lookup_text(190)});
+}
+
 void TAxial::FormActivate(TObject*)
 {
     TDF_RL_Axial* d = DF_RL_Axial;
@@ -528,14 +543,8 @@ void TAxial::FormActivate(TObject*)
     Label32->setCaption(medium_label(d->SpeedButton1->tag()));
     GroupBox2->setCaption(lookup_text(126));
 
-    rebuild_items(d->ComboBox1,
-                  {lookup_text(485) + QStringLiteral(" DIN 2448 (EN 10220)"), lookup_text(487) + QStringLiteral(" DIN 2458 (EN 10220)"),
-                   lookup_text(396) + QStringLiteral(" DIN 2440 (EN 10255)"), lookup_text(487) + QStringLiteral(" DIN 24151"),
-                   lookup_text(486) + QStringLiteral(" DIN 2463"), QStringLiteral("C-") + lookup_text(725) + QStringLiteral(" DIN EN 10305")});
-    rebuild_items(d->ComboBox5, {lookup_text(539), lookup_text(540), lookup_text(541), lookup_text(190)});
-    rebuild_items(d->ComboBox4, {lookup_text(175), lookup_text(101), lookup_text(130)});
-    translate_pipe_dialog_lists(d);
-    rebuild_items(d->ComboBox5, {lookup_text(539), lookup_text(540), lookup_text(541), lookup_text(190)});
+    translate_pipe_lists();
+    pipeListsFilled = true;
     d->ComboBox1Change(d);
     Panel5->setCaption(prompt);
     Edit2->setText(dText);

@@ -106,6 +106,11 @@ public:
     void Panel25Click(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
     void FormActivate(TObject* Sender);
+    // The pipe dialog's lists in the language in use, each keeping its
+    // choice by position; a language switch renews them once the window
+    // has filled them (its first activation).
+    void translate_pipe_lists();
+    bool pipeListsFilled = false;
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     // Reads the controls, runs the calculation and writes the results.

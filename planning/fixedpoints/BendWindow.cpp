@@ -488,6 +488,22 @@ void TBendWindow::Timer1Timer(TObject*)
     StatusBar1->Panels(3)->setText(hint ? lookup_text(345) : QString());
 }
 
+void TBendWindow::translate_pipe_lists()
+{
+    TDF_RL_LBogen* d = pipe_dialog();
+    if (!d)
+        return;
+    rebuild_items(d->ComboBox1,
+                  {lookup_text(485) + QStringLiteral(" DIN 2448 (EN 10220)"), lookup_text(487) + QStringLiteral(" DIN 2458 (EN 10220)"),
+                   lookup_text(396) + QStringLiteral(" DIN 2440 (EN 10255)"), lookup_text(487) + QStringLiteral(" DIN 24151"),
+                   lookup_text(544) + QStringLiteral(" DIN EN 1057"), QStringLiteral("HDPE (") + lookup_text(548) + QStringLiteral(")"),
+                   QStringLiteral("PE (") + lookup_text(545) + QStringLiteral(")"), QStringLiteral("PP (") + lookup_text(549) + QStringLiteral(")"),
+                   lookup_text(545) + QStringLiteral(", ") + lookup_text(546) + QStringLiteral(" 3, DIN 8062"),
+                   lookup_text(547) + QStringLiteral(", ") + lookup_text(546) + QStringLiteral(" 5, DIN 8062-PN 16"),
+                   lookup_text(551) + QStringLiteral(" DIN 2463"), QStringLiteral("C-") + lookup_text(725) + QStringLiteral(" DIN EN 10305")});
+    translate_pipe_dialog_lists(d);
+}
+
 void TBendWindow::FormActivate(TObject*)
 {
     TDF_RL_LBogen* d = pipe_dialog();
@@ -557,15 +573,8 @@ void TBendWindow::FormActivate(TObject*)
     }
     translate_captions();
 
-    rebuild_items(d->ComboBox1,
-                  {lookup_text(485) + QStringLiteral(" DIN 2448 (EN 10220)"), lookup_text(487) + QStringLiteral(" DIN 2458 (EN 10220)"),
-                   lookup_text(396) + QStringLiteral(" DIN 2440 (EN 10255)"), lookup_text(487) + QStringLiteral(" DIN 24151"),
-                   lookup_text(544) + QStringLiteral(" DIN EN 1057"), QStringLiteral("HDPE (") + lookup_text(548) + QStringLiteral(")"),
-                   QStringLiteral("PE (") + lookup_text(545) + QStringLiteral(")"), QStringLiteral("PP (") + lookup_text(549) + QStringLiteral(")"),
-                   lookup_text(545) + QStringLiteral(", ") + lookup_text(546) + QStringLiteral(" 3, DIN 8062"),
-                   lookup_text(547) + QStringLiteral(", ") + lookup_text(546) + QStringLiteral(" 5, DIN 8062-PN 16"),
-                   lookup_text(551) + QStringLiteral(" DIN 2463"), QStringLiteral("C-") + lookup_text(725) + QStringLiteral(" DIN EN 10305")});
-    translate_pipe_dialog_lists(d);
+    translate_pipe_lists();
+    pipeListsFilled = true;
 
     Panel5n->setCaption(frame);
     Edit2->setText(dText);

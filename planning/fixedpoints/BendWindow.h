@@ -127,6 +127,11 @@ public:
     void Button3Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void FormActivate(TObject* Sender);
+    // The pipe dialog's lists in the language in use, each keeping its
+    // choice by position; a language switch renews them once the window
+    // has filled them (its first activation).
+    void translate_pipe_lists();
+    bool pipeListsFilled = false;
 
     // Writes the material values of the module's pipe at the two
     // temperatures and refreshes bend_values.

@@ -1,6 +1,8 @@
 #include "F_punkte.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QScreen>
 
 #include "ADODB.h"
@@ -54,6 +56,14 @@ QString trestle_format(const char* pattern, double v)
 
 // The special support type named in the condition text and the check box.
 const QString kTrestleSpecialSupport = QStringLiteral("Sonderlagerung SL 100");
+
+// The clamp panel is narrow: a text longer than its room ("Keine Schelle
+// gefunden" in most languages) ends in "…" with the whole text as its hint,
+// inside the panel's bevel.
+void show_trestle_clamp(TPanel* panel, const QString& text)
+{
+    show_caption_in_width(panel, text, panel->width() - 6);
+}
 
 }  // namespace
 
@@ -179,7 +189,8 @@ TFestp_01::TFestp_01()
         r += 24;
     };
     Panel61 = make_control<TPanel>(Panel14, "Panel61", 8, r, 210, 21, QStringLiteral("Festpunktschelle"));
-    Panel11 = make_control<TPanel>(Panel14, "Panel11", 222, r, 110, 21, QStringLiteral("Keine Schelle gefunden"));
+    Panel11 = make_control<TPanel>(Panel14, "Panel11", 222, r, 110, 21);
+    show_trestle_clamp(Panel11, QStringLiteral("Keine Schelle gefunden"));
     Panel11->setColor(clRed);
     Panel11->setTag(1);
     r += 24;
@@ -353,7 +364,7 @@ void TFestp_01::compute_trestle_fixed_point()
     const QString b = QStringLiteral(" ");
 
     if (r.clampIndex >= 0) {
-        Panel11->setCaption(trestle_format("D = 0 mm", r.D));
+        show_trestle_clamp(Panel11, trestle_format("D = 0 mm", r.D));
         StringGrid1->setCells(0, 1, QStringLiteral("  1"));
         StringGrid1->setCells(1, 1, QStringLiteral(" 1 ") + lookup_text(393));
         StringGrid1->setCells(2, 1, lookup_text(95) + QStringLiteral(" D = ") + trestle_format("0", r.D) + QStringLiteral(" mm"));
@@ -362,7 +373,7 @@ void TFestp_01::compute_trestle_fixed_point()
         Panel11->setTag(0);
         Edit2->setColor(clWindow);
     } else {
-        Panel11->setCaption(lookup_text(394));
+        show_trestle_clamp(Panel11, lookup_text(394));
         Panel11->setColor(clRed);
         Panel11->setTag(1);
         Edit2->setColor(clRed);
@@ -521,7 +532,7 @@ void TFestp_01::Timer1Timer(TObject*)
     Image2->Picture()->Bitmap()->setImage(trestle_picture(RadioGroup1->itemIndex() == 1 ? QStringLiteral("FEST30") : QStringLiteral("FEST45")));
     Image1->Picture()->Bitmap()->setImage(trestle_picture(QStringLiteral("ABST_LST")));
     Image3->Picture()->Bitmap()->setImage(trestle_picture(QStringLiteral("FESTPUNKT")));
-    const bool clamp = Panel11->tag() != 1 && parse_number(Panel11->caption()) >= 108;
+    const bool clamp = Panel11->tag() != 1 && parse_number(caption_in_full(Panel11)) >= 108;
     Image4->Picture()->Bitmap()->setImage(trestle_picture(clamp ? QStringLiteral("FESTPUNKTSCHELLE") : QStringLiteral("LEER1")));
     QString package = QStringLiteral("LEER1");
     const auto& packages = trestle_packages();
@@ -556,14 +567,31 @@ void TFestp_01::Timer2Timer(TObject*)
             if (TMenuItem* item = ZelPlan->FestpMenu->findChild<TMenuItem*>(QLatin1String(name)))
                 item->setEnabled(!faulty);
     if (faulty) {
-        Panel39->setCaption(lookup_text(7) + QStringLiteral(" - ") + lookup_text(271));
+        // The warning stands in the room the results panel shows of it (the
+        // parts list beneath reaches past the panel's edge).
+        Panel39->setWidth(std::min(380, Panel15->width() - 2 * Panel39->left()));
+        show_caption_in_width(Panel39, lookup_text(7) + QStringLiteral(" - ") + lookup_text(271), Panel39->width() - 6);
         Panel39->setColor(clRed);
         Panel39->setHeight(25);
     } else {
+        Panel39->setWidth(380);
         Panel39->setCaption(QString());
+        Panel39->setHint(QString());
         Panel39->setColor(clBtnFace);
         Panel39->setHeight(81);
     }
+}
+
+void TFestp_01::translate_pipe_lists()
+{
+    TDF_RL_FPunkt* d = DF_RL_FPunkt;
+    if (!d)
+        return;
+    rebuild_items(d->ComboBox1, {lookup_text(485) + QStringLiteral(" DIN 2448 (EN 10220)"),
+                                 lookup_text(487) + QStringLiteral(" DIN 2458 (EN 10220)"),
+                                 lookup_text(396) + QStringLiteral(" DIN 2440 (EN 10255)"),
+                                 QStringLiteral("C-") + lookup_text(725) + QStringLiteral(" DIN EN 10305")});
+    translate_pipe_dialog_lists(d);
 }
 
 void TFestp_01::FormActivate(TObject*)
@@ -587,6 +615,8 @@ void TFestp_01::FormActivate(TObject*)
     Panel71->setCaption(two + lookup_text(94) + QStringLiteral(" FP"));
     Panel69->setCaption(two + lookup_text(217) + QStringLiteral(" Da"));
     Panel61->setCaption(two + lookup_text(95));
+    if (Panel11->tag() == 1)
+        show_trestle_clamp(Panel11, lookup_text(394));
     Panel67->setCaption(two + lookup_text(283) + QStringLiteral(" s"));
     // The dimension texts of a chosen pipe are data of the project: only the
     // bare captions are translated, as the bends do.
@@ -620,11 +650,8 @@ void TFestp_01::FormActivate(TObject*)
     RadioGroup1->items().Add(QStringLiteral("B: 30° ") + lookup_text(584));
     RadioGroup1->setItemIndex(type);
     RadioGroup1->OnClick = handler;
-    rebuild_items(d->ComboBox1, {lookup_text(485) + QStringLiteral(" DIN 2448 (EN 10220)"),
-                                 lookup_text(487) + QStringLiteral(" DIN 2458 (EN 10220)"),
-                                 lookup_text(396) + QStringLiteral(" DIN 2440 (EN 10255)"),
-                                 QStringLiteral("C-") + lookup_text(725) + QStringLiteral(" DIN EN 10305")});
-    translate_pipe_dialog_lists(d);
+    translate_pipe_lists();
+    pipeListsFilled = true;
 }
 
 void TFestp_01::FormClose(TObject*, TCloseAction&)

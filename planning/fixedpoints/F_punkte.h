@@ -91,6 +91,11 @@ public:
     void Timer1Timer(TObject* Sender);
     void Timer2Timer(TObject* Sender);
     void FormActivate(TObject* Sender);
+    // The pipe dialog's lists in the language in use, each keeping its
+    // choice by position; a language switch renews them once the window
+    // has filled them (its first activation).
+    void translate_pipe_lists();
+    bool pipeListsFilled = false;
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     // Reads the controls and the clamp catalogue, sizes the trestle and

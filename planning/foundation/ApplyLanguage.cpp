@@ -1,4 +1,11 @@
 #include "ApplyLanguage.h"
+#include "TextStore.h"
+
+#include "Axialu.h"
+#include "BendWindow.h"
+#include "DatenmodulR.h"
+#include "F_punkte.h"
+#include "FrameParts.h"
 
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
@@ -28,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 
@@ -51,6 +59,14 @@ Text joined(int a, const char* middle, int b, const char* after = "")
 Text literal(const char* text)
 {
     return [=] { return QString::fromUtf8(text); };
+}
+
+// The text with its first letter a capital ("allgemeine Lager" as a title).
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 LanguageEntry caption(const char* control, Text text)
@@ -252,8 +268,9 @@ int store_text_prefix(const QString& shown, int n)
     LookupContext c;
     c.store = &program_text_store();
     int longest = -1;
+    // A language whose list was never read showed no text yet.
     for (int ui = 0; ui < 32; ++ui) {
-        if (ui_language_list(ui) < 0)
+        if (!c.store->has_read(ui_language_list(ui)))
             continue;
         c.ui_language = ui;
         const QString text = lookup_text(c, n, 0);
@@ -273,7 +290,7 @@ bool shows_store_text(const QString& shown, int n)
     LookupContext c;
     c.store = &program_text_store();
     for (int ui = 0; ui < 32; ++ui) {
-        if (ui_language_list(ui) < 0)
+        if (!c.store->has_read(ui_language_list(ui)))
             continue;
         c.ui_language = ui;
         if (lookup_text(c, n, 0) == shown)
@@ -381,8 +398,17 @@ void renew_named(QWidget* form, const char* control, std::initializer_list<int> 
 void fixed_point_windows()
 {
     for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"})
-        if (QWidget* w = program_form(name))
+        if (QWidget* w = program_form(name)) {
             translate_fixed_point_window(w);
+            // The pipe dialog's lists, open or not: a dialog left open
+            // through the switch is not activated again.
+            if (auto* bend = dynamic_cast<TBendWindow*>(w); bend && bend->pipeListsFilled)
+                bend->translate_pipe_lists();
+            else if (auto* axial = dynamic_cast<TAxial*>(w); axial && axial->pipeListsFilled)
+                axial->translate_pipe_lists();
+            else if (auto* trestle = dynamic_cast<TFestp_01*>(w); trestle && trestle->pipeListsFilled)
+                trestle->translate_pipe_lists();
+        }
 }
 
 LanguageStep editor_step()
@@ -474,6 +500,43 @@ std::vector<LanguageEntry> workbench_entries()
         caption("Panel301a", literal(" < 100 %")),
         // The title bar and the fire-case panel's title.
         caption("Panel35", t(666)), caption("Panelbrad_T", t(1257)),
+        // The frame system's, the brackets' and the beams' pages: the part
+        // names follow the language, the catalogue designations stay.
+        caption("SpeedButton12", [] { return QStringLiteral("  ") + lookup_text(19) + QLatin1Char(' ') + frame_parts::kCantilever; }),
+        caption("SpeedButton20", [] { return QStringLiteral("  ") + lookup_text(199) + QLatin1Char(' ') + frame_parts::kProfilePrefix; }),
+        caption("SpeedButton40", [] { return QStringLiteral("  ") + lookup_text(702) + QLatin1Char(' ') + frame_parts::kBeamBracket; }),
+        caption("SpeedButton41", [] { return QStringLiteral("  ") + lookup_text(66) + QLatin1Char(' ') + frame_parts::kRailAdapter; }),
+        caption("SpeedButton42", [] { return QStringLiteral("  ") + lookup_text(1) + QLatin1Char(' ') + frame_parts::kConnector80A; }),
+        caption("SpeedButton44", [] { return QStringLiteral("  ") + lookup_text(1) + QLatin1Char(' ') + frame_parts::kConnector80; }),
+        caption("SpeedButton45", [] { return QStringLiteral("  ") + lookup_text(1) + QLatin1Char(' ') + frame_parts::kConnector80E; }),
+        caption("SpeedButton46", t("  ", 232)), caption("SpeedButton49", t("  ", 702)),
+        // The construction levels' page.
+        caption("Label4", t("", 406, ":")), caption("Label6", t("", 406, ":")),
+        // The pipe run's page.
+        caption("CategoryPanel32", t(749)), caption("CategoryPanel35", t(126)), caption("CategoryPanel36", t(153)),
+        caption("CategoryPanel37", t(620)), caption("CheckBox5", t("", 449, " x = 0")), caption("CheckBox6", t("", 449, " x = L")),
+        caption("CheckBox7", t("", 88, " x =")), caption("CheckBox8", t("", 162, " x =")), caption("CheckBox9", t(374)),
+        caption("LEdit10", t(514)), caption("LEdit12", t("", 747, " [kg/dm^3]")), caption("LEdit13", t(43)),
+        caption("LEdit15", t("", 171, " [°C]")),
+        // The pipe clamp's page.
+        caption("Label40", t(1312)), caption("LPanel421", t("", 482, " [mm]")), caption("LPanel423", t("", 283, " [mm]")),
+        caption("LEdit26", t("", 251, " [mm]")), caption("LPanel438", t(443)), caption("LPanel429", t(171)),
+        caption("Button11", t(365)), caption("Button12", t(365)), caption("Button13", t(365)), caption("Button14", t(365)),
+        caption("RadioGroup8", t("SMD - ", 76)), caption("CheckBox18", t("", 267, " Xug [mm]")),
+        // The frame portal's results: the utilisation of each post.
+        caption("Panel201", joined(1013, " A1 ", 59)), caption("Panel341", joined(1013, " A2 ", 59)),
+        caption("Panel355", t("", 1013, " A1 E1")), caption("Panel359", t("", 1013, " A2 E1")),
+        caption("Panel409", t("", 1013, " A1 E2")), caption("Panel404", t("", 1013, " A2 E2")),
+        caption("Panel398", t("", 1013, " A1 E3")), caption("Panel393", t("", 1013, " A2 E3")),
+        // The pages: their tabs are hidden, but a page's hint shows over
+        // every part of it that has none of its own. The frame system's,
+        // the brackets' and the portal's pages are named by their systems.
+        caption("wand", t(1304)), hint("wand", t(1307)), caption("TabSheet1", t(669)), hint("TabSheet1", t(1308)),
+        caption("TabSheet2", t(712)), hint("TabSheet2", t(432)), caption("TabSheet3", t(153)),
+        hint("TabSheet3", [] { return capitalised(lookup_text(434)); }), caption("MM", t(1310)), hint("MM", t(168)),
+        caption("TabSheet6", t(343)), caption("Ergebnisse", t(78)), hint("Ergebnisse", t(1309)),
+        caption("TabSheet4", t(1305)), hint("TabSheet4", t(263)), caption("TabSheet5", t(1306)),
+        hint("TabSheet5", t(286)), caption("TabSheet7", t(435)), caption("TabSheet8", t(1311)),
     };
     portal_result_entries(entries);
     return entries;
@@ -499,6 +562,43 @@ void workbench_lists(QWidget* form)
         tree->Items()->Clear();
         tree->Items()->Add(nullptr, lookup_text(352));
     }
+    // The palette's hints repeat their buttons' captions, unless an entry
+    // gives the button a hint of its own.
+    std::set<QString> ownHints;
+    for (const LanguageEntry& e : workbench_entries())
+        if (e.target == TextTarget::Hint || e.target == TextTarget::CaptionAndHint)
+            ownHints.insert(e.control);
+    for (auto* b : form->findChildren<TSpeedButton*>())
+        if (b->property("hintIsCaption").toBool() && !ownHints.count(b->objectName()))
+            b->setHint(b->caption().trimmed());
+    // The positions of the results' extremes keep their figures.
+    for (const char* name : {"BL1", "BL2", "DL1", "DL2"})
+        if (auto* label = find_named_as<TControl>(form, QString::fromLatin1(name))) {
+            const int heading = store_text_prefix(label->caption(), 33);
+            if (heading >= 0)
+                label->setCaption(lookup_text(33) + label->caption().mid(heading));
+        }
+    // The pipe clamp's medium, in brackets.
+    if (auto* medium = find_named_as<TControl>(form, QStringLiteral("Panel429"))) {
+        const QString shown = medium->caption();
+        if (shown.startsWith(QLatin1Char('(')) && shown.endsWith(QLatin1Char(')')))
+            for (int n : {623, 106, 171})
+                if (shows_store_text(shown.mid(1, shown.size() - 2), n)) {
+                    medium->setCaption(QStringLiteral("(") + lookup_text(n) + QStringLiteral(")"));
+                    break;
+                }
+    }
+    // The pipe run's series, its choice kept by position.
+    if (auto* series = find_named_as<TComboBox>(form, QStringLiteral("ComboBox2"))) {
+        const int keep = series->itemIndex();
+        series->items().Clear();
+        for (const QString& item : {lookup_text(485) + QStringLiteral(" (") + lookup_text(725) + QStringLiteral(") DIN 2448"),
+                                    lookup_text(487) + QStringLiteral(" DIN 2458"), lookup_text(396) + QStringLiteral(" DIN 2440"),
+                                    lookup_text(487) + QStringLiteral(" DIN 24151"), lookup_text(544) + QStringLiteral(" DIN 1786"),
+                                    lookup_text(551) + QStringLiteral(" DIN 2463")})
+            series->items().Add(item);
+        series->setItemIndex(keep);
+    }
     // The structure tree holds texts of the language it was built in: built
     // again from the building body, it shows the new one.
     if (auto* statik = dynamic_cast<TStatik1*>(form); statik && statik->TreeView2->Items()->Count() > 0)
@@ -512,6 +612,31 @@ LanguageStep workbench_step()
     s.form = [] { return static_cast<QWidget*>(Statik1.existing()); };
     s.entries = workbench_entries();
     s.after = workbench_lists;
+    return s;
+}
+
+// The statics' pipe dialog: its series, insulation and jacket lists.
+LanguageStep pipe_dialog_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TDatenmodulR");
+    s.form = [] { return static_cast<QWidget*>(DatenmodulR.existing()); };
+    // The dialog stays open beside the main window: what it shows follows
+    // a switch at once, its choices and figures kept.
+    s.after = [](QWidget* form) {
+        auto* pipes = dynamic_cast<TDatenmodulR*>(form);
+        if (!pipes)
+            return;
+        pipes->rebuild_lists();
+        renew_two_part_caption(pipes, 368, 214);
+        renew_caption(pipes->Panel9, {35});
+        renew_caption(pipes->SpeedButton1, {287, 106, 171});
+        renew_caption(pipes->SpeedButton2, {374, 375});
+        if (shows_store_text(pipes->Button1->caption(), 365))
+            pipes->Button1->setCaption(lookup_text(365));
+        if (shows_store_text(pipes->Button2->caption(), 366))
+            pipes->Button2->setCaption(lookup_text(366));
+    };
     return s;
 }
 
@@ -566,7 +691,7 @@ void translate_fixed_point_menu(const std::array<const char*, 15>& names)
 
 std::vector<LanguageStep> standard_language_steps()
 {
-    return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step()};
+    return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step(), pipe_dialog_step()};
 }
 
 void translate_statics_menu()
@@ -649,7 +774,10 @@ void translate_fixed_point_window(QWidget* w)
     renew_named(w, "Panel89", {482});
     renew_named(w, "Panel30", {731, 283});
     renew_named(w, "Panel91", {731, 283});
-    renew_named(w, "Panel11", {394});
+    // The trestle's clamp panel may show its text shortened, the whole of
+    // it as the hint.
+    if (auto* clamp = find_named_as<TControl>(w, QStringLiteral("Panel11")); clamp && shows_store_text(caption_in_full(clamp), 394))
+        show_caption_in_width(clamp, lookup_text(394), clamp->width() - 6);
     // The insulation's material and jacket, shown read-only as the pipe
     // dialog last gave them (the windows' defaults are German): a store
     // word follows the language.

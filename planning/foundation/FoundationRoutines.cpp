@@ -169,6 +169,14 @@ void show_caption_in_width(TControl* control, const QString& text, int width, co
     control->setShowHint(true);
 }
 
+QString caption_in_full(const TControl* control)
+{
+    const QString shown = control->caption();
+    if (shown.contains(QChar(0x2026)) && !control->hint().isEmpty())
+        return control->hint();
+    return shown;
+}
+
 void show_status_text_whole(TStatusBar* bar, int index, const QString& text)
 {
     TStatusPanel* panel = bar->Panels(index);

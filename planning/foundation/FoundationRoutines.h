@@ -39,6 +39,9 @@ QString fit_text_to_width(QString text, int width);
 // leading part that fits together with "…", and the whole text becomes the
 // control's hint, so a user can still read it.
 void show_caption_in_width(TControl* control, const QString& text, int width, const QString& suffix = {});
+// The whole text of a caption shown by show_caption_in_width: its hint when
+// the caption was shortened, else the caption.
+QString caption_in_full(const TControl* control);
 // Shows `text` in status panel `index` of `bar`, widening the panel when
 // the text needs more room than the panel has.
 void show_status_text_whole(TStatusBar* bar, int index, const QString& text);

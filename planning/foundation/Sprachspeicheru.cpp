@@ -62,8 +62,13 @@ Tsprachspeicher::Tsprachspeicher()
         if (store) {
             TStringList rows;
             rows.setText(QString());
-            for (const QString& row : store->rows(i))
-                rows.Add(row);
+            try {
+                for (const QString& row : store->rows(i))
+                    rows.Add(row);
+            } catch (const std::exception&) {
+                // A list that does not read stays empty here; the first
+                // lookup in its language reports why.
+            }
             box->items().Assign(rows);
         }
         this->*lists[i].box = box;

@@ -13,6 +13,9 @@ Tprogress_bslf::Tprogress_bslf()
     setClientHeight(17);
     setBorderStyle(bsNone);
     setPosition(poScreenCenter);
+    // Shown over the window the user works in while a calculation or a file
+    // load runs; the keyboard focus stays with that window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     ProgressBar1 = new TProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -93,10 +93,12 @@ public:
     void arm();
     // The element ID of the pipe row "Ändern" rewrites (0: none).
     int changeId = 0;
+    // The series, insulation and jacket lists in the language in use, each
+    // keeping its choice by position.
+    void rebuild_lists();
 
 private:
     bool sprinkler_option() const;
-    void rebuild_lists();
     void show_orientation_glyph();
     void set_texts();
     // The material, medium and insulation chosen in the dialog; the caller

@@ -119,6 +119,8 @@ void add_manual_frame(ReportBranchTable& t)
         c.set(mt(1546) + QLatin1Char(' ') + version);
     });
     t.add(QStringLiteral("k_zeile"), [](ReportCall& c) { c.set(mt(786) + QStringLiteral(" Pontix")); });
+    // The maker's owner on the title page, under the maker's name.
+    t.add(QStringLiteral("inhaber"), [](ReportCall& c) { c.set(mt(1303) + QStringLiteral(": Z. Mustermann")); });
     t.add(QStringLiteral("f_zeile"), [](ReportCall& c) { c.set(QString::fromLatin1(kManualMaker)); });
     t.add(QStringLiteral("seite"), [](ReportCall& c) { c.set(mt(49)); });
     t.add(QStringLiteral("inhalt"), [](ReportCall& c) { c.set(mt(789)); });
@@ -289,7 +291,7 @@ void add_manual_chapter_8(ReportBranchTable& t)
     });
     t.add(QStringLiteral("text054"), [](ReportCall& c) { c.set(mt(854) + mlf(2) + mt(855)); });
     t.add(QStringLiteral("text059"), [](ReportCall& c) {
-        c.set(QStringLiteral("Anzeige aller Elemente in der ") + mt(56) + mlf(2)
+        c.set(mt(1300).arg(mt(56)) + mlf(2)
               + mt(857) + mlf(2)
               + mt(698) + mlf()
               + QStringLiteral("- ") + mt(858) + mlf()
@@ -351,7 +353,7 @@ void add_manual_chapter_9(ReportBranchTable& t)
                                             ManualLanguage::Hungarian}));
     });
     t.add(QStringLiteral("text082"), [](ReportCall& c) {
-        c.set(mt(878) + mlf(2) + mt(879) + mlf() + QStringLiteral("( z.B. E:Test Pontix") + kManualTab
+        c.set(mt(878) + mlf(2) + mt(879) + mlf() + QStringLiteral("( ") + mt(1302) + QStringLiteral(" E:Test Pontix") + kManualTab
               + QStringLiteral("ttt_st2.pdf )"));
     });
     t.add(QStringLiteral("text084"), [](ReportCall& c) { c.set(mt(878) + mlf(2) + mt(880)); });
@@ -369,7 +371,7 @@ void add_manual_chapter_9(ReportBranchTable& t)
     t.add(QStringLiteral("text101"), [](ReportCall& c) {
         c.set(manual_column({mt(891), mt(892), mt(893), mt(894), mt(895)}));
     });
-    t.add(QStringLiteral("text103"), [](ReportCall& c) { c.set(QStringLiteral("siehe ") + mt(332)); });
+    t.add(QStringLiteral("text103"), [](ReportCall& c) { c.set(mt(1301).arg(mt(332))); });
     for (int i = 0; i < 7; ++i) {
         const int text = 897 + i;
         t.add(QStringLiteral("text%1").arg(110 + i), [text](ReportCall& c) { c.set(mt(text)); });

@@ -26,7 +26,10 @@ void add_material_branches(ReportBranchTable& t)
         const int n = w.text;
         material_var_add(t, w.name, [n](const ReportCall&) { return lookup_text(n, 9); });
     }
-    material_var_add(t, "ms_RS", [](const ReportCall&) { return QStringLiteral("Rohrschelle"); });
+    // The pipe clamp's name and the designation column head of its tables,
+    // in the report's language.
+    material_var_add(t, "ms_RS", [](const ReportCall&) { return lookup_text(222, 10); });
+    material_var_add(t, "RS_bezeichnung", [](const ReportCall&) { return lookup_text(1285, 10); });
     // Placeholders of the pipe-clamp template: always empty, never the value passed in.
     for (const char* name : {"RS_x", "RS_y", "RS_Decke"})
         material_var_add(t, name, [](const ReportCall&) { return QString(); });

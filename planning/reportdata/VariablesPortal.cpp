@@ -228,9 +228,12 @@ void add_portal_headings(ReportBranchTable& t)
     text("PU_Last", 1025);
     fixed("PU_EW_yF", [] { return portal_text(701) + QStringLiteral(" (") + portal_text(426) + QStringLiteral(")"); });
     text("PU_Eigengewicht", 72);
-    // Fixed German words on every print language, as the report has always had them.
-    fixed("PU_PL_Eigengewicht", [] { return QStringLiteral("Eigengewicht als Punktlast"); });
-    fixed("PU_SL_Eigengewicht", [] { return QStringLiteral("Eigengewicht als Streckenlast"); });
+    text("PU_PL_Eigengewicht", 1288);
+    text("PU_SL_Eigengewicht", 1289);
+    // The column heads of the load and dead-weight tables.
+    text("PU_kopf_bezeichnung", 1285);
+    text("PU_kopf_bauteil", 1286);
+    text("PU_kopf_streckenlast", 1287);
     text("PU_streckenlasten", 1026);
     text("Trastel_E1", 1027);
     text("Trastel_Verbindungen", 1028);

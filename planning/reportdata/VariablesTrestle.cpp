@@ -6,6 +6,7 @@
 
 #include "ExtCtrls.h"
 #include "F_punkte.h"
+#include "FoundationRoutines.h"
 #include "FixedPointPipeValues.h"
 #include "Grids.h"
 #include "NumberRoutines.h"
@@ -130,6 +131,6 @@ void add_trestle_branches(ReportBranchTable& t)
         }
 
     trestle_var_add_window(t, "FP_rohr_Schelle", [](TFestp_01* f) {
-        return trestle_var_text(95) + QLatin1Char('\n') + Trim(f->Panel11->caption());
+        return trestle_var_text(95) + QLatin1Char('\n') + Trim(caption_in_full(f->Panel11));
     });
 }

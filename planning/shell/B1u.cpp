@@ -30,8 +30,11 @@ TB1::TB1()
     setCursorId(crHourGlass);
     setAlphaBlend(true);
     setAlphaBlendValue(0);
-
-    Show();
+    // Not shown before the start window's banner timer has placed it inside
+    // the start window: shown as a window of its own, even a fully
+    // transparent one takes the keyboard focus, and a desktop without a
+    // compositor draws it as a bare box in the corner of the screen. The
+    // focus then went nowhere when the banner was taken into the start window.
 }
 
 void TB1::Timer1Timer(TObject*)

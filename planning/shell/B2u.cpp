@@ -8,6 +8,4 @@ TB2::TB2()
     setCaption(QStringLiteral("B2"));
     setClientWidth(600);
     setClientHeight(200);
-
-    Show();
 }

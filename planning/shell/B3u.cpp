@@ -8,6 +8,4 @@ TB3::TB3()
     setCaption(QStringLiteral("B3"));
     setClientWidth(300);
     setClientHeight(200);
-
-    Show();
 }

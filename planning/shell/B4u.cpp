@@ -8,6 +8,4 @@ TB4::TB4()
     setCaption(QStringLiteral("B4"));
     setClientWidth(300);
     setClientHeight(200);
-
-    Show();
 }

@@ -13,8 +13,6 @@ TB5::TB5()
     setClientHeight(200);
 
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
-
-    Show();
 }
 
 void TB5::Timer1Timer(TObject* Sender)

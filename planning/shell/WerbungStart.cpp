@@ -2,6 +2,7 @@
 // ticks, the banner fade-in, the hand-over to the command-line file and the
 // module page, the autosave timer and the progress after an autosave.
 #include "Werbungu.h"
+#include "Canvas.h"
 
 #include "Buttons.h"
 #include "FileState.h"
@@ -37,6 +38,7 @@
 #include "projektstatik.h"
 #include "speicher.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QUrl>
@@ -215,7 +217,13 @@ void TWERBUNG::load_banners()
         b->setWidth(banner_width(banner_design_widths[k], h));
         // Loaded straight from the shipped file: nothing is written into the installation.
         const QString file = Edit1->text() + QStringLiteral("/Data/b_600x200_T%1.qxr").arg(k + 1);
-        QImage picture(file, "BMP");
+        // The shipped banners are plain 24-bit bitmaps, read straight into
+        // their pixels; any other bitmap goes through the general reader.
+        QFile f(file);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        QImage picture = read_plain_bitmap(bytes);
+        if (picture.isNull())
+            picture = QImage::fromData(bytes, "BMP");
         if (!picture.isNull())
             b->Image6->Picture()->Bitmap()->setImage(picture);
     }

@@ -39,6 +39,7 @@ public:
     TToolButton* TB_Profile;
     TToolButton* FWD_UG;  // check style; read by the element palette in the fire case
     TToolButton* L_Lager; // check style, hidden; down: the beam analysis keeps its own moment distribution
+    TToolButton* BG_RS;     // check style, "RS" on the edition page; down: the design pre-selection offers the pipe clamp
     TToolButton* TB_Fehler; // check style, hidden, down: warnings hide the result pages and block the PDF export
     TPageControl* PageControl1;
     TPanel* Panel3;

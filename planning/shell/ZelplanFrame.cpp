@@ -238,6 +238,10 @@ void TZelPlan::build_frame()
     ToolButton4 = new TToolButton(editionBar);
     ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
     ToolButton4->setCaption(QStringLiteral("Katalog 5.4"));
+    BG_RS = new TToolButton(editionBar);
+    BG_RS->setObjectName(QStringLiteral("BG_RS"));
+    BG_RS->setStyle(tbsCheck);
+    BG_RS->setCaption(QStringLiteral("RS"));
 
     build_developer_page();
     build_menus();

@@ -57,6 +57,8 @@ TSpeedButton* row_button(QWidget* parent, const char* name, const QString& capti
     b->setFlat(true);
     b->setHint(hint.isEmpty() ? caption.trimmed() : hint);
     b->setShowHint(true);
+    // The language switch keeps such a hint equal to the translated caption.
+    b->setProperty("hintIsCaption", hint.isEmpty());
     return b;
 }
 

@@ -260,8 +260,7 @@ void Tvorauswahl::FormActivate(TObject*)
         for (TSpeedButton* b : {SpeedButton3, SpeedButton4, SpeedButton37, SpeedButton35, SpeedButton34,
                                 SpeedButton36, SpeedButton5, SpeedButton2, SpeedButton38, SpeedButton6})
             show_in_row(b);
-        const auto* rs = ZelPlan ? ZelPlan->findChild<TToolButton*>(QStringLiteral("BG_RS")) : nullptr;
-        SpeedButton8->setVisible(rs && rs->down());
+        SpeedButton8->setVisible(ZelPlan && ZelPlan->BG_RS && ZelPlan->BG_RS->down());
         show_in_row(SpeedButton7);
         setClientWidth(400);
         setClientHeight(400);

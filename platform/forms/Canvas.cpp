@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QTransform>
+#include <QtEndian>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -1360,6 +1361,48 @@ QByteArray bitmap_file_bytes(const QImage& image)
         }))
         return {};
     return bytes;
+}
+
+QImage read_plain_bitmap(const QByteArray& file)
+{
+    const auto* d = reinterpret_cast<const uchar*>(file.constData());
+    const qint64 size = file.size();
+    constexpr qint64 headers = 14 + 40;
+    if (size < headers || d[0] != 'B' || d[1] != 'M')
+        return {};
+    auto get16 = [d](qint64 at) { return quint32(d[at]) | quint32(d[at + 1]) << 8; };
+    auto get32 = [d](qint64 at) {
+        return quint32(d[at]) | quint32(d[at + 1]) << 8 | quint32(d[at + 2]) << 16 | quint32(d[at + 3]) << 24;
+    };
+    const quint32 offset = get32(10);
+    const auto w = qint32(get32(18));
+    const auto h = qint32(get32(22));
+    if (get32(14) != 40 || offset < headers || w <= 0 || h <= 0 || w > 32767 || h > 32767 || get16(26) != 1
+        || get16(28) != 24 || get32(30) != 0)
+        return {};
+    const qint64 rowBytes = (qint64(w) * 24 + 31) / 32 * 4;
+    if (offset + rowBytes * h > size)
+        return {};
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = d + offset + rowBytes * (h - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // Blue, green and red in memory order are the low three bytes of a
+        // pixel read as four (little-endian); the fourth is the next pixel's
+        // and becomes the opaque alpha. The row's last pixel is read by bytes,
+        // since its fourth byte may lie past the end of the file.
+        for (int x = 0; x + 1 < w; ++x, in += 3) {
+            quint32 v;
+            std::memcpy(&v, in, 4);
+            out[x] = qFromLittleEndian(v) | 0xFF000000u;
+        }
+        out[w - 1] = 0xFF000000u | quint32(in[2]) << 16 | quint32(in[1]) << 8 | in[0];
+    }
+    image.setDotsPerMeterX(qint32(get32(38)));
+    image.setDotsPerMeterY(qint32(get32(42)));
+    return image;
 }
 
 // Encodes in memory and writes the file whole, so a full disk leaves the

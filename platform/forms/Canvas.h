@@ -378,6 +378,12 @@ bool image_format_supported(const QString& format);  // "JPEG", "PNG", "BMP"
 bool write_bitmap_file(const QImage& image, const std::function<bool(const char* data, qint64 size)>& sink);
 // The same file as one array; empty for any other pixel format.
 QByteArray bitmap_file_bytes(const QImage& image);
+// The picture of a Windows bitmap file of the plain kind that file holds:
+// 24 bits per pixel, uncompressed, rows bottom up, a 40-byte information
+// header. Gives what Qt's own reader gives (32-bit pixels, the file's
+// resolution); a null image for any other kind of file, which the caller
+// hands to the general reader.
+QImage read_plain_bitmap(const QByteArray& file);
 // The picture this program last wrote to path, as reading the file would
 // give it, while the file is unchanged since; a null image when it wrote
 // none there, or one that does not read back the same (JPEG, fewer colours).

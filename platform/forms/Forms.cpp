@@ -386,7 +386,12 @@ void TForm::Show()
         setVisible(true);
     if (!embedded()) {
         raise();
-        activateWindow();
+        // A window marked to show without activating (a progress window,
+        // never typed into) leaves the keyboard focus where it is: taken,
+        // the focus would go to no window when it hid again (a desktop
+        // without a window manager hands it back to nobody).
+        if (!testAttribute(Qt::WA_ShowWithoutActivating))
+            activateWindow();
     }
     // Showing an already visible form brings it to the front and activates it.
     Screen->activate(this);
@@ -562,7 +567,16 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
 {
     const QRect g = geometry();
     const bool wasVisible = isVisible();
+    // A window that holds the keyboard focus gives up its own native window
+    // before it moves inside another: taken in as it stands, the toolkit
+    // would count the receiving window as focused and drop the activation
+    // that window gets when it shows, leaving the program with no active
+    // window. The focus goes with it into the receiving window.
+    const bool hadFocus = mainClient && isWindow() && windowHandle()
+                          && windowHandle() == QGuiApplication::focusWindow();
     if (mainClient) {
+        if (hadFocus)
+            destroy();
         setParent(mainClient, Qt::Widget);
     } else {
         setParent(nullptr);
@@ -571,6 +585,8 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
     setGeometry(g);
     if (wasVisible)
         show();
+    if (hadFocus && mainClient->window()->isVisible())
+        mainClient->window()->activateWindow();
 }
 
 void TForm::place_on_show()

@@ -6,6 +6,7 @@
 #include "Journey.h"
 
 #include "ComCtrls.h"
+#include "progress.h"
 
 #include <QFileInfo>
 
@@ -40,6 +41,23 @@ bool in_front(journey::Journey& j, const QString& window)
     QWidget* seen = main->childAt(centre);
     return seen && (seen == w || w->isAncestorOf(seen));
 }
+
+// Names the windows that show on the desktop as windows of their own.
+class WindowsShown : public QObject {
+public:
+    WindowsShown() { qApp->installEventFilter(this); }
+    ~WindowsShown() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()
+            && !names.contains(o->objectName()))
+            names << o->objectName();
+        return false;
+    }
+};
 
 }
 
@@ -96,14 +114,26 @@ private slots:
             static SingleInstance instance;
             j.check(claim_single_instance(instance, language_id(user_locale_id())),
                     QStringLiteral("a second instance was refused"));
+            WindowsShown windows;
             start_program();
             if (Application->ShowMainForm)
                 Application->mainForm()->Show();
-            // The start-up's ticks in real time here: this journey is about
-            // what the desktop sees of the start, focus included, and the
-            // focus hand-over did not come when the ticks were run ahead.
-            j.wait_for([&] { return in_front(j, window); },
-                       QStringLiteral("%1 in front of the start window").arg(window), 60000);
+            // The start-up's ticks come as fast as the program takes them, so
+            // the desktop sees the start's windows come and go in quick
+            // succession: a hard test of where the keyboard focus ends up.
+            // The module shows the file by its name; the editor shows the
+            // construction's elements (a moment after it comes in front: a
+            // construction file is read on the start's next tick).
+            const auto shows_file = [&] {
+                QWidget* shown = j.find(window);
+                if (window == QLatin1String("Graph01")) {
+                    QWidget* list = j.find(QStringLiteral("DBTeile"));
+                    return list && list->isVisible() && !journey::element_rows(j).isEmpty();
+                }
+                return shows_text(shown, QFileInfo(journey::work_folder() + QLatin1Char('/') + sample).fileName());
+            };
+            j.wait_for_ticks([&] { return in_front(j, window) && shows_file(); },
+                             QStringLiteral("%1 in front of the start window, with the file").arg(window), 60000);
             journey::Journey::settle(500);
 
             j.step(QStringLiteral("read what shows in front"));
@@ -117,14 +147,15 @@ private slots:
             j.check(pages && journey::plain(pages->activePage()->caption()).trimmed() == tab,
                     QStringLiteral("the page in front is \"%1\", not \"%2\"")
                         .arg(pages ? journey::plain(pages->activePage()->caption()).trimmed() : QString(), tab));
-            QWidget* shown = j.find(window);
             j.check(in_front(j, window), QStringLiteral("%1 is not in front").arg(window));
-            // The module shows the file by its name; the editor shows the construction's elements.
-            if (window == QLatin1String("Graph01"))
-                j.check(!journey::element_rows(j).isEmpty(), QStringLiteral("the element list shows no element"));
-            else
-                j.check(shows_text(shown, QFileInfo(journey::work_folder() + QLatin1Char('/') + sample).fileName()),
-                        QStringLiteral("%1 does not name the file").arg(window));
+            j.check(shows_file(), window == QLatin1String("Graph01") ? QStringLiteral("the element list shows no element")
+                                                                     : QStringLiteral("%1 does not name the file").arg(window));
+            // The banners show inside the start window only: shown as windows
+            // of their own they stood as bare boxes in the corner of the
+            // screen and took the keyboard focus in turn.
+            for (const char* banner : {"B1", "B2", "B3", "B4", "B5"})
+                j.check(!windows.names.contains(QLatin1String(banner)),
+                        QStringLiteral("the banner %1 showed as a window of its own").arg(QLatin1String(banner)));
             for (const char* other : {"LBogen", "UBogen", "Axial", "Festp_01"}) {
                 QWidget* o = j.find(QLatin1String(other));
                 j.check(window == QLatin1String(other) || !o || !o->isVisible(),
@@ -137,15 +168,37 @@ private slots:
                 QWidget* a = QApplication::activeWindow();
                 return a && (a == main->window() || a->objectName() == QLatin1String("DBTeile"));
             };
-            // From a read-only installation the focus came to no window in
-            // two runs of the whole suite on a loaded machine (never when run
-            // alone); those rows check what shows and that nothing is written
-            // until the cause is known.
-            const bool focused = QTest::qWaitFor(ours, 5000);
-            QWidget* active = QApplication::activeWindow();
-            j.check(readOnly || focused,
-                    QStringLiteral("the active window is %1").arg(active ? active->objectName() : QStringLiteral("none")));
+            if (!QTest::qWaitFor(ours, 5000)) {
+                QStringList shownWindows;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t->isVisible())
+                        shownWindows << t->objectName();
+                QWidget* active = QApplication::activeWindow();
+                j.fail(QStringLiteral("the active window is %1 (shown: %2)")
+                           .arg(active ? active->objectName() : QStringLiteral("none"), shownWindows.join(QStringLiteral(", "))));
+            }
         });
+    }
+
+    /// The progress window of a calculation or a file load shows over the
+    /// window the user works in; it took the keyboard focus, which went to
+    /// no window when it hid again (this desktop, like one without a window
+    /// manager, hands the focus back to nobody).
+    void progress_window_leaves_the_focus_where_it_was()
+    {
+        if (journey::in_program_folder())
+            QSKIP("runs in the test's own process");
+        TForm work;
+        work.setBounds(100, 100, 400, 300);
+        work.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&work));
+        Tprogress shown;
+        shown.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        // A request for the focus is answered by the desktop in its own time.
+        QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != &work; }, 500));
+        shown.Hide();
+        QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != &work; }, 500));
     }
 
     /// Under a German interface the toolkit's file and print dialogs (and

@@ -3,7 +3,7 @@
 // calculated where the user calculates them and saved as PDF from the
 // menu. Every number of each PDF carries the locale's decimal separator,
 // and the results the windows show stand in the PDF as they are shown.
-#include "Journey.h"
+#include "JourneyBuild.h"
 #include "report_pages.h"
 
 #include "Menus.h"
@@ -84,6 +84,55 @@ QStringList notation_faults(const QString& pdf, const QStringList& shownFigures)
     return faults;
 }
 
+// The figures with decimals of a shown grid (the anchor overview): every
+// cell below the heading row that reads as a number with a fraction.
+QStringList notation_grid_figures(journey::Journey& j, QWidget* window)
+{
+    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), window));
+    j.check(grid && grid->isVisible(), QStringLiteral("%1 shows no grid").arg(window->objectName()));
+    static const QRegularExpression figure(QStringLiteral("^-?\\d+[.,]\\d+$"));
+    QStringList figures;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->colCount(); ++c) {
+            const QString cell = grid->cells(c, r).trimmed();
+            if (figure.match(cell).hasMatch())
+                figures << cell;
+        }
+    return figures;
+}
+
+// The anchor overview's figures, read from its window as shown.
+QStringList notation_anchor_overview(journey::Journey& j, const QString& name)
+{
+    j.click(QStringLiteral("SpeedButton31"), j.main_window());
+    QWidget* overview = j.find(QStringLiteral("Duebel"));
+    j.check(overview && overview->isVisible(), QStringLiteral("the anchor overview did not open"));
+    j.shot(QStringLiteral("%1_anchors").arg(name), overview);
+    const QStringList figures = notation_grid_figures(j, overview);
+    overview->close();
+    journey::Journey::settle(200);
+    return figures;
+}
+
+// "Neu" from the menu, then the kind's picture in the choice of kinds; from
+// the third "Neu" on the program opens that choice by itself.
+void notation_new_of_kind(journey::Journey& j, const QString& picture)
+{
+    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(326, 0))});
+    j.settle(500);
+    j.check_modals();
+    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+    if (!kinds || !kinds->isVisible()) {
+        j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton26")), j.main_window());
+        journey::choose_kind(j, picture);
+        return;
+    }
+    j.shot(QStringLiteral("kinds"), kinds);
+    j.click(picture, kinds);
+    j.settle(1500);   // the kind's tool state follows a second later
+    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
+}
+
 }  // namespace
 
 class TestReportNotation : public QObject {
@@ -130,6 +179,76 @@ private slots:
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
+            }
+            {
+                // A rail hung from the ceiling on two anchors, drawn in the
+                // editor, with a load between them.
+                const QString name = QStringLiteral("ceiling");
+                j.step(QStringLiteral("draw a ceiling rail on anchors"));
+                notation_new_of_kind(j, QStringLiteral("SpeedButton4"));
+                journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
+                j.step(QStringLiteral("1 kN at 700 mm on the ceiling rail"));
+                journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
+                journey::results_and_auto(j);
+                QStringList shown;
+                for (const char* panel : {"maxBS", "maxM", "maxD"})
+                    shown << j.read(QString::fromLatin1(panel)).trimmed();
+                j.shot(QStringLiteral("ceiling_results"), main);
+                j.step(QStringLiteral("the anchor overview of the ceiling rail"));
+                const QStringList anchors = notation_anchor_overview(j, name);
+                j.check(!anchors.isEmpty(), QStringLiteral("the anchor overview shows no figures"));
+                shown << anchors;
+                j.step(QStringLiteral("save the PDF of the ceiling rail"));
+                const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
+                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                for (const QString& f : notation_faults(pdf, shown))
+                    faults << name + QStringLiteral(": ") + f;
+                report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
+                report_pages::keep_png(pdf, 4, QStringLiteral("notation_%1_%2_results").arg(name, language.left(2)));
+            }
+            {
+                // The pipe clamp at the ceiling. Its kind is offered with the
+                // edition page's "RS" option, a page the program keeps out of
+                // sight: set as an installation would have it.
+                const QString name = QStringLiteral("clamp");
+                j.step(QStringLiteral("a pipe clamp at the ceiling"));
+                auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
+                j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
+                rs->setDown(true);
+                notation_new_of_kind(j, QStringLiteral("SpeedButton8"));
+                // Its page holds more than a screen of 768 pixels shows: the
+                // figures are read from the bearing reactions and the anchor
+                // overview.
+                journey::results_and_auto(j);
+                j.shot(QStringLiteral("clamp_results"), main);
+                j.step(QStringLiteral("the bearing reactions of the clamp"));
+                j.click(QStringLiteral("SpeedButton24"), main);
+                QWidget* reactions = j.find(QStringLiteral("KBelastungen"));
+                j.check(reactions && reactions->isVisible(), QStringLiteral("the bearing reactions did not open"));
+                j.shot(QStringLiteral("clamp_reactions"), reactions);
+                QStringList shown = notation_grid_figures(j, reactions);
+                j.click(QStringLiteral("Button1"), reactions);
+                j.settle(200);
+                j.step(QStringLiteral("the anchor overview of the clamp"));
+                shown << notation_anchor_overview(j, name);
+                j.check(!shown.isEmpty(), QStringLiteral("the clamp's windows show no figures"));
+                j.step(QStringLiteral("save the PDF of the clamp"));
+                const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
+                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                for (const QString& f : notation_faults(pdf, shown))
+                    faults << name + QStringLiteral(": ") + f;
+                // The report's own words in the locale's language: the
+                // clamp's name on the cover and the tables' heads.
+                const QString clampText = report_pages::read(pdf).all();
+                for (const QString& own : {lookup_text(222, 10), lookup_text(1285, 10)})
+                    if (!clampText.contains(own))
+                        faults << name + QStringLiteral(": \"%1\" is not printed").arg(own);
+                if (!language.startsWith(QLatin1String("de")) && clampText.contains(QStringLiteral("Bezeichnung")))
+                    faults << name + QStringLiteral(": a German column head");
+                report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
+                report_pages::keep_png(pdf, 2, QStringLiteral("notation_%1_%2_system").arg(name, language.left(2)));
+                report_pages::keep_png(pdf, 4, QStringLiteral("notation_%1_%2_anchors").arg(name, language.left(2)));
+                rs->setDown(false);
             }
             for (const ModuleSample& m : kModuleSamples) {
                 const QString name = QString::fromLatin1(m.name);

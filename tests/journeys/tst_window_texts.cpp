@@ -4,9 +4,11 @@
 // element list, the pipe dialog with its buttons at the foot, the holder and
 // force dialogs, the statics warnings and results pages after a run, and the
 // four fixed-point module windows (the L-bend with its note and its
-// drawing), each opened from its sample. Every text of these windows is
+// drawing), each opened from its sample, and the trestle after File > New
+// with no clamp found. Every text of these windows is
 // measured with the font it is painted in (see cut_texts.h).
 #include "Journey.h"
+#include "TextLookup.h"
 #include "cut_texts.h"
 
 class TestWindowTexts : public QObject {
@@ -125,6 +127,24 @@ private slots:
                 j.check(module && module->isVisible(), QStringLiteral("the %1 window did not open").arg(QLatin1String(m.window)));
                 collect(main, QString::fromLatin1(m.label));
             }
+
+            // A new trestle project finds no clamp: the narrow red panel
+            // says so whole, or shortened with the whole text as its hint.
+            j.step(QStringLiteral("the trestle after File > New"));
+            j.answer_every_message(QMessageBox::No);
+            j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(326, 1))});
+            j.settle(500);
+            j.answer_every_message(QMessageBox::NoButton);
+            auto* clamp = dynamic_cast<TControl*>(j.find(QStringLiteral("Panel11"), j.find(QStringLiteral("Festp_01"))));
+            j.check(clamp && clamp->isVisible(), QStringLiteral("the trestle's clamp panel is not shown"));
+            const QString noClamp = lookup_text(394);
+            const QString shown = clamp->caption();
+            const bool whole = shown == noClamp && clamp->hint().isEmpty();
+            const bool shortened = shown.endsWith(QChar(0x2026)) && noClamp.startsWith(shown.chopped(1))
+                                   && clamp->hint() == noClamp;
+            j.check(whole || shortened, QStringLiteral("the clamp panel shows \"%1\" (hint \"%2\") for \"%3\"")
+                                             .arg(shown, clamp->hint(), noClamp));
+            collect(main, QStringLiteral("trestle_no_clamp"));
 
             j.check(cut.isEmpty(), QStringLiteral("cut texts:\n%1").arg(cut.join(QLatin1Char('\n'))));
         });

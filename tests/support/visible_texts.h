@@ -58,12 +58,15 @@ inline void add_menu_items(QStringList& out, const QString& where, const TMenuIt
 }
 
 // True when the control shows once its window shows and the page of a page
-// control that holds it is chosen.
-inline bool shown_on_some_page(QWidget* w, QWidget* window)
+// control that holds it is chosen. A page whose tab is hidden is never
+// chosen by the user; with `codeChosen`, the pages of a page control that
+// shows no tab at all count as shown, since the program chooses them
+// itself (the workbench's pages), their captions and hints too.
+inline bool shown_on_some_page(QWidget* w, QWidget* window, bool codeChosen = false)
 {
     for (QWidget* p = w; p && p != window; p = p->parentWidget()) {
         if (auto* sheet = dynamic_cast<TTabSheet*>(p)) {
-            if (!sheet->tabVisible())
+            if (!sheet->tabVisible() && !(codeChosen && sheet->pageControl() && sheet->pageControl()->tabCount() == 0))
                 return false;
             continue;
         }
@@ -76,13 +79,13 @@ inline bool shown_on_some_page(QWidget* w, QWidget* window)
 // The texts of the controls that show when the window shows, on every page
 // of its page controls. A window shown inside another one is listed on its
 // own. `menus` are read in full.
-inline QStringList visible_texts(QWidget* window, const std::vector<const TMenu*>& menus = {})
+inline QStringList visible_texts(QWidget* window, const std::vector<const TMenu*>& menus = {}, bool codeChosen = false)
 {
     QStringList out;
     const QString name = window->objectName();
     add_shown(out, name, window->windowTitle());
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!shown_on_some_page(w, window))
+        if (!shown_on_some_page(w, window, codeChosen))
             continue;
         QWidget* form = w;
         while (form && !dynamic_cast<TForm*>(form))

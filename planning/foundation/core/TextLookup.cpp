@@ -88,8 +88,10 @@ void load_program_text_store(const QString& folder)
         throw TextStoreError(QStringLiteral("The program's texts were not found: the folder %1 is missing. "
                                             "Please install the program again.")
                                  .arg(QDir::toNativeSeparators(folder)));
+    // German and English at once: the start page and every fallback show
+    // them. Each other list is read when its language is first chosen.
     auto store = std::make_unique<TextStore>();
-    store->load(folder);
+    store->open(folder, {TextStore::DE, TextStore::GB});
     store_slot() = std::move(store);
 }
 

@@ -20,7 +20,8 @@ struct LanguageSources {
 void set_language_sources(const LanguageSources& sources);
 const LanguageSources& language_sources();
 
-// The program's store, read on first use from text_store_folder().
+// The program's store, read on first use from text_store_folder(): German
+// and English at once, each other list when it is first looked up.
 const TextStore& program_text_store();
 // Reads the store from another folder (tests, a relocated installation).
 void load_program_text_store(const QString& folder);

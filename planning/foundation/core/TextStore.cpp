@@ -212,25 +212,44 @@ QStringList TextStore::read_list_file(const QString& path)
     return rows;
 }
 
+QStringList TextStore::read_checked_list(const QString& folder, int l)
+{
+    const QString path = QDir(folder).filePath(list_stem(l) + QLatin1String(".txt"));
+    QStringList rows = read_list_file(path);
+    if (rows.size() <= last_text)
+        throw TextStoreError(QStringLiteral("Text list %1 ends after row %2; it must hold texts 1 to %3.")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(rows.size() - 1)
+                                 .arg(last_text));
+    for (int n = 0; n <= last_text; ++n)
+        if (rows[n].isEmpty())
+            throw TextStoreError(QStringLiteral("Text list %1: row %2 is empty.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .arg(n));
+    return rows;
+}
+
 void TextStore::load(const QString& folder)
 {
     std::array<QStringList, list_count> lists;
-    const QDir dir(folder);
-    for (int l = 0; l < list_count; ++l) {
-        const QString path = dir.filePath(list_stem(l) + QLatin1String(".txt"));
-        lists[l] = read_list_file(path);
-        if (lists[l].size() <= last_text)
-            throw TextStoreError(QStringLiteral("Text list %1 ends after row %2; it must hold texts 1 to %3.")
-                                     .arg(QDir::toNativeSeparators(path))
-                                     .arg(lists[l].size() - 1)
-                                     .arg(last_text));
-        for (int n = 0; n <= last_text; ++n)
-            if (lists[l][n].isEmpty())
-                throw TextStoreError(QStringLiteral("Text list %1: row %2 is empty.")
-                                         .arg(QDir::toNativeSeparators(path))
-                                         .arg(n));
+    for (int l = 0; l < list_count; ++l)
+        lists[l] = read_checked_list(folder, l);
+    lists_ = std::move(lists);
+    read_.fill(true);
+    folder_ = folder;
+    loaded_ = true;
+}
+
+void TextStore::open(const QString& folder, std::initializer_list<int> now)
+{
+    std::array<QStringList, list_count> lists;
+    std::array<bool, list_count> read{};
+    for (int l : now) {
+        lists[l] = read_checked_list(folder, l);   // list_stem refuses an index out of range
+        read[l] = true;
     }
     lists_ = std::move(lists);
+    read_ = read;
     folder_ = folder;
     loaded_ = true;
 }
@@ -239,6 +258,10 @@ const QStringList& TextStore::rows(int list) const
 {
     if (list < 0 || list >= list_count)
         throw std::out_of_range("text list index out of range");
+    if (!read_[list] && loaded_) {
+        lists_[list] = read_checked_list(folder_, list);
+        read_[list] = true;
+    }
     return lists_[list];
 }
 

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -51,7 +52,15 @@ public:
     // the file (and line) that is missing or malformed. On failure the store
     // keeps what it held before.
     void load(const QString& folder);
+    // Reads the lists named now, as load() does, and each other list when it
+    // is first asked for: a start needs only the lists it shows. A later list
+    // that is missing or malformed throws TextStoreError naming the file (and
+    // line) at its first use, and again at every use after, until it reads.
+    void open(const QString& folder, std::initializer_list<int> now);
     bool is_loaded() const { return loaded_; }
+    // Whether the list has been read: no text of a list not read yet can
+    // have been shown.
+    bool has_read(int list) const { return list >= 0 && list < list_count && read_[list]; }
     QString folder() const { return folder_; }
 
     // Row n of the list, exactly as stored: row 0 is the code, rows after
@@ -59,7 +68,8 @@ public:
     // that does not exist.
     QString text(int list, int n) const;
     QString code(int list) const { return text(list, 0); }
-    // Rows of the list, code and empty tail included.
+    // Rows of the list, code and empty tail included. A list not read yet is
+    // read here (see open()).
     int row_count(int list) const;
     const QStringList& rows(int list) const;
 
@@ -75,7 +85,11 @@ public:
     static QString encode(const QString& text);
 
 private:
-    std::array<QStringList, list_count> lists_;
+    // One list file, checked to hold every text up to last_text.
+    static QStringList read_checked_list(const QString& folder, int list);
+
+    mutable std::array<QStringList, list_count> lists_;
+    mutable std::array<bool, list_count> read_{};
     QString folder_;
     bool loaded_ = false;
 };

@@ -80,7 +80,8 @@ const char* const kReportChainNames[] = {
     "PU_konstruktion_ges", "PU_konstruktion", "bildpuDE_E1", "bildpuDE_E2", "bildpuDE_E3",
     "PU_punktlasten", "PU_PL_Bez01", "PU_Last", "PU_PL_Bez02", "PU_PL_x", "PU_PL_y", "PU_PL_R",
     "PU_PL_Last", "PU_PL_yF", "PU_PLEG_yF", "PU_SLEG_yF", "PU_EW_yF", "PU_Eigengewicht",
-    "PU_PL_Eigengewicht", "PU_SL_Eigengewicht", "PU_PL_bauteile_Bez", "PU_SL_bauteile_Bez",
+    "PU_PL_Eigengewicht", "PU_SL_Eigengewicht", "PU_kopf_bezeichnung", "PU_kopf_bauteil",
+    "PU_kopf_streckenlast", "PU_PL_bauteile_Bez", "PU_SL_bauteile_Bez",
     "PU_PL_BT_x", "PU_SL_BT_x", "PU_PL_BT_y", "PU_SL_BT_y", "PU_PL_BT_R", "PU_SL_BT_R",
     "PU_PL_BT_EG", "PU_SL_BT_EG", "PU_streckenlasten", "PU_SL_Bez01", "PU_SL_xa", "PU_SL_xe",
     "PU_SL_Last", "PU_SL_GLast", "PU_SL_EG", "Trastel_E1", "ansch_E1", "ansch_E2", "ansch_E3",
@@ -98,7 +99,7 @@ const char* const kReportChainNames[] = {
     "Scherkraft", "Scherkraft_trastel", "LE_Scherkraft_trastel", "Res_kraft", "Res_kraft_trastel",
     "LE_Res_kraft_trastel",
     // manual: frame, contents, first chapters
-    "handbuch", "kv", "ausgabe", "k_zeile", "f_zeile", "seite", "inhalt", "verzeichnis", "u001",
+    "handbuch", "kv", "ausgabe", "inhaber", "k_zeile", "f_zeile", "seite", "inhalt", "verzeichnis", "u001",
     "text001", "u002", "text002", "text003", "text004", "u003", "text006", "text007", "text008",
     "text009", "u004", "text010", "u005", "text011", "text012", "text013", "text014", "text015",
     "text016", "u007", "text020", "text021", "text022", "text023", "text024", "text025", "text026",
@@ -125,7 +126,7 @@ const char* const kReportChainNames[] = {
     "text144", "text145", "text146", "u011", "text147", "text148", "text149", "text150", "text151",
     "text152", "text153", "text154", "text155", "text156", "text157", "u012",
     // materials, pipe-clamp report, L-bend picture
-    "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_x", "RS_y", "RS_Decke",
+    "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_bezeichnung", "RS_x", "RS_y", "RS_Decke",
     "RS_Fehler", "IM_LBogen",
 };
 

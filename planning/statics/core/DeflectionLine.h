@@ -108,6 +108,8 @@ public:
     explicit DeflectionListView(const QStringList& lines) : lines_(&lines) {}
 
     int size() const { return list_ ? list_->Count() : int(lines_->size()); }
+    // The list seen, or null for plain lines.
+    const TStrings* strings() const { return list_; }
     // Field k as list_field reads it: trimmed, empty as 0, else StrToFloat
     // (which raises on a field that is not a number).
     double list_value(int i, int k) const

@@ -13,19 +13,48 @@ std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines)
 
 std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lines)
 {
-    std::vector<DeflectionPoint> points;
-    points.reserve(std::size_t(lines.size()));
+    const int n = lines.size();
+    std::vector<DeflectionPoint> points(std::size_t(n < 0 ? 0 : n));
     // The section modulus is a text that stays the same along a member: it
-    // is read again only where it changes.
+    // is read again only where it changes. Lines made from numbers share
+    // their modulus text, so the text last read is mostly the very same one.
     QString lastW;
+    const QString* lastWText = nullptr;
     double lastWValue = 0;
     bool wRead = false;
-    DeflectionLineFields carried;
-    for (int i = 0; i < lines.size(); ++i) {
-        DeflectionPoint p;
+    auto modulus = [&](const QString& w) {
+        if (&w == lastWText)
+            return lastWValue;
+        if (!wRead || w != lastW) {
+            lastW = w;
+            lastWValue = parse_number(w);
+            wRead = true;
+        }
+        lastWText = &w;
+        return lastWValue;
+    };
+    const TStrings* list = lines.strings();
+    for (int i = 0; i < n; ++i) {
+        if (list) {
+            // A run of lines made from numbers: their fields after the
+            // moment are empty.
+            i = list->readNumberLines(i, n, [&](int j, const TCarriedNumbers& carried) {
+                const DeflectionLineFields f = deflection_line_fields(carried);
+                DeflectionPoint& p = points[std::size_t(j)];
+                p.x = f.x;
+                p.own = f.y;
+                p.total = f.yTotal;
+                p.W = modulus(carried.field());
+                p.M = f.moment;
+                p.marked = false;
+            });
+            if (i == n)
+                break;
+        }
+        DeflectionPoint& p = points[std::size_t(i)];
+        DeflectionLineFields carried;
         const bool fromNumbers = lines.numbers_of(i, carried);
         if (fromNumbers) {
-            // A line made from numbers: its fields after the moment are empty.
             p.x = carried.x;
             p.own = carried.y;
             p.total = carried.yTotal;
@@ -34,16 +63,13 @@ std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lin
             p.own = lines.number(i, 1);
             p.total = lines.number(i, 2);
         }
+        // A text of its own: not the one a later line may share.
         const QString w = lines.text(i, 3);
-        if (!wRead || w != lastW) {
-            lastW = w;
-            lastWValue = parse_number(w);
-            wRead = true;
-        }
-        p.W = lastWValue;
+        lastWText = nullptr;
+        p.W = modulus(w);
+        lastWText = nullptr;
         p.M = fromNumbers ? carried.moment : lines.number(i, 4);
         p.marked = !fromNumbers && lines.text(i, 5) == QLatin1String("*");
-        points.push_back(p);
     }
     return points;
 }

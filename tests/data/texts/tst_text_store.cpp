@@ -326,6 +326,40 @@ private slots:
         QCOMPARE(s.text(TextStore::GB, 12), QStringLiteral("Text 12"));
     }
 
+    // The program reads German and English at start and each other list at
+    // its first use: a broken list is named then, at every use until it reads.
+    void lists_opened_later_are_read_at_first_use()
+    {
+        QTemporaryDir dir;
+        write_store(dir.path());
+        write_list(dir.filePath(QStringLiteral("PL.txt")), {{500, QString()}});
+        TextStore s;
+        s.open(dir.path(), {TextStore::DE, TextStore::GB});
+        QVERIFY(s.is_loaded());
+        QCOMPARE(s.text(TextStore::GB, 12), QStringLiteral("Text 12"));
+        for (int use = 0; use < 2; ++use) {
+            try {
+                s.text(TextStore::PL, 12);
+                QFAIL("no error");
+            } catch (const TextStoreError& e) {
+                QVERIFY2(e.message().contains(QLatin1String("PL.txt")), qPrintable(e.message()));
+                QVERIFY2(e.message().contains(QLatin1String("row 500 is empty")), qPrintable(e.message()));
+            }
+        }
+        write_list(dir.filePath(QStringLiteral("PL.txt")), {{500, QStringLiteral("\tTekst")}});
+        QCOMPARE(s.text(TextStore::PL, 500), QStringLiteral("Tekst"));
+        TextStore whole;
+        whole.load(dir.path());
+        for (int l = 0; l < TextStore::list_count; ++l)
+            QCOMPARE(s.rows(l), whole.rows(l));
+
+        // A list read at once that is broken refuses the opening, and the
+        // store keeps what it held.
+        write_list(dir.filePath(QStringLiteral("GB.txt")), {{7, QString()}});
+        QVERIFY_THROWS_EXCEPTION(TextStoreError, s.open(dir.path(), {TextStore::DE, TextStore::GB}));
+        QCOMPARE(s.text(TextStore::GB, 7), QStringLiteral("Text 7"));
+    }
+
     void short_list_is_refused()
     {
         QTemporaryDir dir;

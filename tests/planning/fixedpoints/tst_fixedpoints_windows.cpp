@@ -460,7 +460,10 @@ void TestFixedpointsWindows::trestle_clamp_and_results()
     QVERIFY(!Festp_01->Timer1->enabled());
 
     Festp_01->Edit2->setText("230");
-    QCOMPARE(Festp_01->Panel11->caption(), lookup_text(394));
+    // The narrow panel shows the message shortened, the whole of it as hint.
+    QCOMPARE(Festp_01->Panel11->hint(), lookup_text(394));
+    QVERIFY(Festp_01->Panel11->caption().endsWith(QChar(0x2026)));
+    QVERIFY(lookup_text(394).startsWith(Festp_01->Panel11->caption().chopped(1)));
     QCOMPARE(Festp_01->Panel11->color(), clRed);
     QCOMPARE(Festp_01->Edit2->color(), clRed);
     QCOMPARE(Festp_01->Panel20->color(), clRed);

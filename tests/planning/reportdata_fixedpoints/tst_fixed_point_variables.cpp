@@ -165,14 +165,14 @@ void TestFixedPointVariables::init()
 
 void TestFixedPointVariables::every_family_name_answers_a_text()
 {
-    // From the first pipe-data name to the last trestle name, and the last eleven.
+    // From the first pipe-data name to the last trestle name, and the last twelve.
     const std::vector<QString>& chain = report_variable_chain();
     const auto first = std::find(chain.begin(), chain.end(), QStringLiteral("LB_L"));
     const auto last = std::find(chain.begin(), chain.end(), QStringLiteral("FP_rohr_Schelle"));
     const auto stahl = std::find(chain.begin(), chain.end(), QStringLiteral("stahl"));
     QVERIFY(first != chain.end() && last != chain.end() && stahl != chain.end());
     QCOMPARE(std::distance(first, last) + 1, 72 + 57);
-    QCOMPARE(std::distance(stahl, chain.end()), 11);
+    QCOMPARE(std::distance(stahl, chain.end()), 12);
     fpv_set_module_tags({2, 3, 4});
     for (auto it = first; it != last + 1; ++it)
         QVERIFY2(report_variable(*it).typeId() == QMetaType::QString, qPrintable(*it));
@@ -563,7 +563,10 @@ void TestFixedPointVariables::material_and_pipe_clamp_lines()
     QCOMPARE(fpv("sml"), lookup_text(233, 9));
     QCOMPARE(fpv("kunststoff"), lookup_text(541, 9));
     QCOMPARE(fpv("FP1"), QStringLiteral("Fixed points"));   // a report heading does
-    QCOMPARE(fpv("ms_RS"), QStringLiteral("Rohrschelle"));
+    // The pipe clamp's report names the clamp and heads its tables in the
+    // print country's language, as its other headings.
+    QCOMPARE(fpv("ms_RS"), QStringLiteral("Pipe clamp"));
+    QCOMPARE(fpv("RS_bezeichnung"), QStringLiteral("Designation"));
     for (const char* name : {"RS_x", "RS_y", "RS_Decke"}) {
         const QVariant v = report_variable(QString::fromLatin1(name));
         QVERIFY(v.isValid());

@@ -593,6 +593,9 @@ private slots:
         QTest::newRow("customer edition") << 1 << false << false << true << 7 << 0;
         QTest::newRow("parts-list mode") << 3 << false << true << false << 3 << 0;
         QTest::newRow("English print") << 1 << false << false << false << 7 << 1;
+        QTest::newRow("English print, standing") << 2 << true << false << false << 8 << 1;
+        QTest::newRow("Polish print") << 1 << false << false << false << 7 << 8;
+        QTest::newRow("English parts list") << 3 << false << true << false << 3 << 1;
     }
 
     /// Every page of the portal reports complete: nothing unanswered, the
@@ -615,9 +618,12 @@ private slots:
         const QString pdf = QDir(dir_.path()).filePath(name + QStringLiteral(".pdf"));
         ScriptedDialogHost host;
         if (partsList) {
-            host.onShowModal([pdf, &host](QWidget*) {
+            host.onShowModal([pdf, &host, printCountry](QWidget*) {
                 ZelPlan->SpeichernalsPDFneu1->setTag(1);
-                host.onShowModal(reports_go_on);
+                host.onShowModal([printCountry](QWidget* w) {
+                    Drucken->Land1->setTag(printCountry);
+                    return reports_go_on(w);
+                });
                 host.answerFile(pdf);
                 PU_DE_ST->SpeedButton1Click(nullptr);
                 return mrOk;
@@ -640,10 +646,10 @@ private slots:
         QVERIFY2(host.messages().empty(), host.messages().empty() ? "" : qPrintable(host.messages()[0].text));
         const report_pages::PdfText text = report_pages::read(pdf);
         QCOMPARE(text.count(), pageCount);
-        if (printCountry == 1) {
+        if (printCountry == 1 && !partsList) {
             // One wording of the sheet numbers, and the anchor table's
             // headings whole on their own lines above the rule.
-            QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / 7")), qPrintable(text.pages[1]));
+            QVERIFY2(text.pages[1].contains(QStringLiteral("Sheet 2 / %1").arg(pageCount)), qPrintable(text.pages[1]));
             QVERIFY(!text.all().contains(QStringLiteral("sheets 2")));
             // The sections and the per-support table in the report's words.
             QVERIFY2(text.pages[3].contains(QRegularExpression(QStringLiteral("Section 1\\s+Section 2"))), qPrintable(text.pages[3]));
@@ -653,7 +659,40 @@ private slots:
                          && text.all().contains(QStringLiteral("Parts list for ordering")),
                      qPrintable(text.pages.last()));
             QVERIFY(!text.all().contains(QStringLiteral("Stückliste")));
-            report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_English_anchors"));
+            report_pages::keep_png(pdf, 4, QStringLiteral("report_portal_") + name + QStringLiteral("_anchors"));
+        }
+        // The column heads and the dead-weight headings are the report's
+        // own words: German in a German print, none of them in another
+        // language (the elements' own names aside).
+        const QStringList ownGerman = {QStringLiteral("Bezeichnung"), QStringLiteral("Bauteil"),
+                                       QStringLiteral("q in kN/m"), QStringLiteral("Eigengewicht als Punktlast"),
+                                       QStringLiteral("Eigengewicht als Streckenlast"), QStringLiteral("Stückliste für"),
+                                       QStringLiteral("Abschnitt")};
+        for (const QString& word : ownGerman) {
+            if (printCountry == 0 && !partsList && word != QLatin1String("Abschnitt"))
+                QVERIFY2(text.all().contains(word), qPrintable(word));
+            if (printCountry != 0)
+                QVERIFY2(!text.all().contains(word), qPrintable(word + QStringLiteral(" in ") + text.all()));
+        }
+        if (printCountry != 0 && partsList) {
+            QVERIFY2(text.all().contains(QStringLiteral("Parts list of cut lengths"))
+                         && text.all().contains(QStringLiteral("Parts list for ordering")),
+                     qPrintable(text.all()));
+        }
+        if (printCountry != 0 && !partsList) {
+            Drucken->Land1->setTag(printCountry);
+            QStringList heads;
+            for (int n = 1285; n <= 1289; ++n)
+                heads << lookup_text(n, 10);
+            Drucken->Land1->setTag(0);
+            for (const QString& head : heads)
+                QVERIFY2(text.all().contains(head), qPrintable(head + QStringLiteral(" not in ") + text.all()));
+            // The point load's head whole on its line, its unit beside it.
+            Drucken->Land1->setTag(printCountry);
+            const QString pointLoad = lookup_text(1025, 10) + QStringLiteral(" [kN]");
+            Drucken->Land1->setTag(0);
+            QVERIFY2(text.pages[1].contains(pointLoad), qPrintable(pointLoad + QStringLiteral(" not in ") + text.pages[1]));
+            report_pages::keep_png(pdf, 3, QStringLiteral("report_portal_") + name + QStringLiteral("_dead_weight"));
         }
         const QStringList faults = report_pages::faults(text, ZelPlan->Panel3->caption())
                                    + report_pages::other_separator(text, QLatin1Char(','))

@@ -109,7 +109,7 @@ class TestLanguages : public QObject {
     // pop-up menu; messages asked since the last call are read too.
     // fixed: "window.control<TAB>text" entries that stay as they are
     // ("window.*<TAB>text" for every control of the window).
-    QStringList leftovers(int language, int inUse, const std::set<QString>& fixed)
+    QStringList leftovers(int language, int inUse, const std::set<QString>& fixed, bool shownOnly = false)
     {
         const auto foreign = texts_differing(language, inUse);
         const QStringList words = language == 0 ? pontix_test::german_function_words() : QStringList();
@@ -119,7 +119,7 @@ class TestLanguages : public QObject {
                 popups.push_back(m);
         QStringList found;
         for (TForm* f : pontix_test::program_forms()) {
-            if (never_shown(f->objectName()))
+            if (never_shown(f->objectName()) || (shownOnly && !f->isVisible()))
                 continue;
             std::vector<const TMenu*> menus;
             for (QObject* o : f->findChildren<QObject*>())
@@ -127,7 +127,7 @@ class TestLanguages : public QObject {
                     menus.push_back(m);
             if (f == ZelPlan && ZelPlan->ToolBar1->menu())
                 menus.push_back(ZelPlan->ToolBar1->menu());
-            found << pontix_test::strays_in(pontix_test::visible_texts(f, menus), foreign, fixed, words);
+            found << pontix_test::strays_in(pontix_test::visible_texts(f, menus, true), foreign, fixed, words);
         }
         found.removeDuplicates();
         found.sort();
@@ -158,10 +158,12 @@ class TestLanguages : public QObject {
     void open_each_placement_dialog(const std::set<QString>& fixed, int inUse)
     {
         const auto foreign = texts_differing(0, inUse);
+        // The palette's pages: components, loads, bearings and beams.
         QList<TSpeedButton*> buttons;
-        for (QWidget* w : Statik1->PageControl1->findChildren<QWidget*>())
-            if (auto* b = dynamic_cast<TSpeedButton*>(w); b && pontix_test::shown_on_some_page(b, Statik1) && b->OnClick)
-                buttons << b;
+        for (TTabSheet* page : {Statik1->TabSheet1, Statik1->TabSheet2, Statik1->TabSheet3, Statik1->TabSheet4})
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if (auto* b = dynamic_cast<TSpeedButton*>(w); b && pontix_test::shown_on_some_page(b, Statik1, true) && b->OnClick)
+                    buttons << b;
         for (TSpeedButton* b : buttons) {
             ScriptedDialogHost host;
             for (int i = 0; i < 4; ++i)
@@ -452,7 +454,8 @@ private slots:
             "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.ToolButton1\tAbbrechen",
             "pu_anpassen.ToolButton2\tEbene", "pu_anpassen.ToolButton3\tAbschnitt",
             "pu_anpassen.ToolButton5\tÜbernehmen", "pu_anpassen.ToolButton6\tVorschau",
-            "pu_anpassen.ToolButton7\tZurücksetzen", "qbelastung\tAuswahl Streckenlast",
+            "pu_anpassen.ToolButton7\tZurücksetzen", "pu_anpassen.CategoryPanel3\tBauteile",
+            "pu_anpassen.CheckBox6\tBauteile anpassen", "pu_anpassen.\tBauteile anpassen", "qbelastung\tAuswahl Streckenlast",
             "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
             "wand\tWand", "wand.\tÄndern",
             "wand.Button1\tÄndern",
@@ -500,6 +503,10 @@ private slots:
             // The fire-case window's captions are the fixed German texts of its definition.
             "brand.\t% Ausnutzung", "brand.\tNachrechnung für den Brandfall", "brand.\tSpannweiten L, Max. Durchbiegung",
             "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung", "brand.\tVollplast. Biegemoment Mpl",
+            // The workbench's "Info" page holds state for the program and is
+            // never chosen: its list is no text a user reads.
+            "Statik1.RadioGroup2\t3 - Rohr", "Statik1.RadioGroup2\t4 - Kraft", "Statik1.RadioGroup2\t5 - Wand",
+            "Statik1.\t3 - Rohr", "Statik1.\t4 - Kraft", "Statik1.\t5 - Wand",
             // The language choices name each language in its own language.
             "auswahl_Land.Panel_DE\tDeutsch", "Einstellungen.Panel_DE\tDeutsch",
             "auswahl_Land.Panel_EN\tEnglish", "Einstellungen.Panel_EN\tEnglish"};
@@ -514,9 +521,11 @@ private slots:
             palette_screenshots(code);
         }
         switch_to(0);
-        // Back in German the English texts must be gone; the windows renew
-        // every language alike, so English stands for the others here.
-        const QStringList german = language == 1 ? leftovers(language, 0, fixed) : QStringList();
+        // Back in German no text of the language left may stay in a window
+        // that shows: each is compared with the rows of that language's list
+        // that differ from the German ones. (A hidden dialog gets its title
+        // and buttons from the command that opens it.)
+        const QStringList german = leftovers(language, 0, fixed, true);
         report(german);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_DE_") + state);
         if (state == QLatin1String("KH03")) {

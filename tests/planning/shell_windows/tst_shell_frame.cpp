@@ -51,6 +51,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -259,10 +260,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("language");
         // 41 template pages, the first a hidden placeholder: the standard
         // edition hides 15 and 21, the customer edition 16, 17, 22 and 37 to 40.
-        QTest::newRow("standard") << false << "handbuch_Pontix.pdf" << 38 << "Pontix Handbuch";
-        QTest::newRow("customer") << true << "handbuch_Ovrik.pdf" << 33 << "Ovrik Handbuch";
+        QTest::newRow("standard") << false << "handbuch_Pontix.pdf" << 38 << "Pontix Handbuch" << -1;
+        QTest::newRow("customer") << true << "handbuch_Ovrik.pdf" << 33 << "Ovrik Handbuch" << -1;
+        // The standard edition in English, German and Polish, chosen first.
+        QTest::newRow("standard GB") << false << "handbuch_Pontix.pdf" << 38 << "Pontix" << 1;
+        QTest::newRow("standard DE") << false << "handbuch_Pontix.pdf" << 38 << "Pontix Handbuch" << 0;
+        QTest::newRow("standard PL") << false << "handbuch_Pontix.pdf" << 38 << "Pontix" << 2;
     }
     void manual_is_exported_per_edition()
     {
@@ -270,6 +276,16 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, pages);
         QFETCH(QString, title);
+        QFETCH(int, language);
+        const int before = ZelPlan->BS_OF->tag();
+        if (language >= 0) {
+            ZelPlan->BS_OF->setTag(language);
+            ZelPlan->ComboBox2xClick(nullptr);
+        }
+        const auto back = qScopeGuard([before] {
+            ZelPlan->BS_OF->setTag(before);
+            ZelPlan->ComboBox2xClick(nullptr);
+        });
         (customer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(true);
         QDir(data_ + "/Dokumentation").removeRecursively();
         opened_.clear();
@@ -285,7 +301,8 @@ private slots:
         const QString shots = qEnvironmentVariable("PONTIX_SCREENSHOTS");
         if (!shots.isEmpty() && QDir().mkpath(shots)) {
             QProcess p;
-            p.start("pdftoppm", {"-png", "-r", "50", pdf, shots + "/manual_" + QFileInfo(file).baseName()});
+            const QString code = language >= 0 ? QString("_") + lookup_text(0).trimmed() : QString();
+            p.start("pdftoppm", {"-png", "-r", "50", pdf, shots + "/manual_" + QFileInfo(file).baseName() + code});
             p.waitForFinished(60000);
         }
         const QString info = pdf_info(pdf);
@@ -293,9 +310,18 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + title)), qPrintable(info));
         QVERIFY(info.contains("Zelmor"));
         const QString text = pdf_text(pdf);
-        QVERIFY(text.contains("urheberrechtlich"));      // the legal notice of Thandbuch
+        if (language <= 0)
+            QVERIFY(text.contains("urheberrechtlich"));  // the legal notice of Thandbuch, in German
         QVERIFY(text.contains("5.5.8"));                 // the version text
         QVERIFY(!text.contains("[?"));                   // every variable answered
+        // The maker's owner, the element display, the examples and the
+        // references in the manual's language; no German word of their own
+        // beside another language's texts.
+        QVERIFY2(text.contains(lookup_text(1303, 9) + ": Z. Mustermann"), qPrintable(lookup_text(1303, 9)));
+        QVERIFY(text.contains(lookup_text(1300, 9).arg(lookup_text(56, 9)).left(20)));
+        if (lookup_text(1303, 9) != QLatin1String("Inhaber"))
+            for (const char* german : {"Inhaber", "Anzeige aller Elemente", "siehe ", "z.B."})
+                QVERIFY2(!text.contains(QLatin1String(german)), german);
         // Contents, chapter headings and texts in the interface language
         // (English here), the catalogue chapter only in the standard edition.
         QVERIFY(text.contains(lookup_text(789, 9)));

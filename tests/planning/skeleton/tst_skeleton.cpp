@@ -159,7 +159,8 @@ void TestSkeleton::only_the_start_windows_show_at_creation()
         if (dynamic_cast<TForm*>(w) && w->isVisible())
             shown << w->objectName();
     shown.sort();
-    QCOMPARE(shown, QStringList({"B1", "B2", "B3", "B4", "B5", "WERBUNG"}));
+    // The banners show once the start window has placed them inside itself.
+    QCOMPARE(shown, QStringList({"WERBUNG"}));
 }
 
 void TestSkeleton::print_country_follows_the_interface_language_data()

@@ -7,6 +7,7 @@
 #include "DeflectionLine.h"
 #include "NumberRoutines.h"
 #include "RecalcRules.h"
+#include "ResultScales.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -27,6 +28,7 @@ private slots:
     void textAsFormatted();
     void writtenAgainAsFromItsFields();
     void keyMadeBesideAsTheKinds();
+    void pointsReadAsFromTheTexts();
 };
 
 void TestDeflectionLine::readsAsTheText()
@@ -175,6 +177,57 @@ void TestDeflectionLine::keyMadeBesideAsTheKinds()
         if (hasKey)
             QCOMPARE(keyed.key, key);
     }
+}
+
+// The points of a list of lines made from numbers, with runs of moduli,
+// changes of modulus and lines set as text between them (some marked), are
+// those read from the lines' texts, bit for bit.
+void TestDeflectionLine::pointsReadAsFromTheTexts()
+{
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    TStringList list;
+    const QString modulus[] = {QStringLiteral("3,5"), QStringLiteral("4,829"), QStringLiteral(""), QStringLiteral("x")};
+    for (int i = 0; i < 3000; ++i) {
+        const double x = i * 1.001;
+        const double y = unit(random) * 20;
+        const double m = unit(random) * 1e5;
+        const QString w = modulus[(i / 97) % 4];
+        const TLineNumbers n = deflection_line_numbers(x, y, y * 1.1, w, m);
+        if (i % 41 == 0 || i % 43 == 0) {
+            // A line set as text; some of them marked, some with a modulus
+            // of their own.
+            TStringList made;
+            made.AddNumbers(n);
+            QString text = made.Strings(0);
+            if (i % 43 == 0)
+                text = text.replace(w.isEmpty() ? QStringLiteral(";;") : w + QLatin1Char(';'),
+                                    w.isEmpty() ? QStringLiteral(";7,5;") : QStringLiteral("7,5;"));
+            if (i % 2 == 0 && text.endsWith(QLatin1String(";;")))
+                text.insert(text.size() - 1, QLatin1Char('*'));
+            list.Add(text);
+        } else {
+            list.AddNumbers(n);
+        }
+    }
+    const QStringList texts = list.list();
+    const std::vector<DeflectionPoint> byText = parse_deflection_line(texts);
+    const std::vector<DeflectionPoint> carried = parse_deflection_line(DeflectionListView(list));
+    QCOMPARE(carried.size(), byText.size());
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    int marked = 0, ownModulus = 0;
+    for (std::size_t i = 0; i < byText.size(); ++i) {
+        const DeflectionPoint& a = byText[i];
+        const DeflectionPoint& b = carried[i];
+        QVERIFY2(same(a.x, b.x) && same(a.own, b.own) && same(a.total, b.total) && same(a.W, b.W) && same(a.M, b.M)
+                     && a.marked == b.marked,
+                 qPrintable(texts[int(i)]));
+        marked += a.marked ? 1 : 0;
+        ownModulus += a.W == 7.5 ? 1 : 0;
+    }
+    // The list holds what it is meant to.
+    QVERIFY(marked > 10);
+    QVERIFY(ownModulus > 10);
 }
 
 PONTIX_TEST_MAIN(TestDeflectionLine)

@@ -227,6 +227,38 @@ private slots:
         QVERIFY(Screen->activeForm() == nullptr);
     }
 
+    // The desktop's keyboard focus (not the program's own active form): a
+    // window that holds it and is taken inside another window, as the start
+    // window is taken into the main window, left the toolkit counting the
+    // main window as focused, so the main window's own activation when it
+    // showed was dropped and the program had no active window.
+    void windowTakenInWithTheFocusLeavesTheFocusToTheReceivingWindow_data()
+    {
+        QTest::addColumn<bool>("receiverShown");
+        QTest::newRow("receiving window shown afterwards") << false;
+        QTest::newRow("receiving window shown before") << true;
+    }
+    void windowTakenInWithTheFocusLeavesTheFocusToTheReceivingWindow()
+    {
+        QFETCH(bool, receiverShown);
+        TForm main;
+        main.setBounds(0, 0, 400, 300);
+        main.winId();  // made, not shown, as the main window during the start
+        if (receiverShown)
+            main.Show();
+        TForm start;
+        start.setBounds(0, 0, 200, 100);
+        start.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        start.setEmbeddedIn(&main);
+        if (!receiverShown)
+            main.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(QApplication::activeWindow(), &main);
+        QVERIFY(start.isVisible());
+        QCOMPARE(start.window(), &main);
+    }
+
     void keyPreviewLetsTheFormSeeKeysFirst_data()
     {
         QTest::addColumn<bool>("preview");

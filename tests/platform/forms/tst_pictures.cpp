@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QDir>
+#include <QFile>
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -33,6 +34,10 @@ private slots:
     void written_picture_is_what_the_file_reads_back();
     void bitmap_bytes_are_those_of_the_general_writer_data();
     void bitmap_bytes_are_those_of_the_general_writer();
+    void plain_bitmap_reads_as_the_general_reader_data();
+    void plain_bitmap_reads_as_the_general_reader();
+    void shipped_banners_read_as_the_general_reader();
+    void other_bitmaps_are_left_to_the_general_reader();
 
 private:
     QTemporaryDir dir_;
@@ -460,6 +465,94 @@ void TestPictures::bitmap_bytes_are_those_of_the_general_writer()
     // Any other pixel format is left to the general writer.
     QVERIFY(bitmap_file_bytes(image.convertToFormat(QImage::Format_ARGB32)).isEmpty());
     QVERIFY(bitmap_file_bytes(QImage()).isEmpty());
+}
+
+void TestPictures::plain_bitmap_reads_as_the_general_reader_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::newRow("row of 12 bytes, no padding") << 4 << 3 << 0;
+    QTest::newRow("one pixel") << 1 << 1 << 0;
+    QTest::newRow("row padded by 1") << 5 << 7 << 3780;
+    QTest::newRow("row padded by 2") << 6 << 2 << 0;
+    QTest::newRow("row padded by 3") << 7 << 5 << 11811;
+    QTest::newRow("banner shape") << 600 << 200 << 2835;
+}
+
+// Pixels, format and resolution as the general reader gives them.
+void TestPictures::plain_bitmap_reads_as_the_general_reader()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, dotsPerMeter);
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(uint(width * 7 + height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    if (dotsPerMeter) {
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter / 2);
+    }
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(QImageWriter(&buffer, "BMP").write(image));
+    const QImage expected = QImage::fromData(file, "BMP");
+    const QImage read = read_plain_bitmap(file);
+    QCOMPARE(read.format(), expected.format());
+    QCOMPARE(read.size(), expected.size());
+    QVERIFY(read == expected);
+    QVERIFY(read == image);
+    QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+}
+
+// The start page's banners as shipped.
+void TestPictures::shipped_banners_read_as_the_general_reader()
+{
+    for (int k = 1; k <= 5; ++k) {
+        const QString path = QDir(pontix_test::source_dir())
+                                 .filePath(QStringLiteral("data/install/Data/b_600x200_T%1.qxr").arg(k));
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        const QImage read = read_plain_bitmap(f.readAll());
+        const QImage expected(path, "BMP");
+        QVERIFY(!read.isNull());
+        QCOMPARE(read.format(), expected.format());
+        QVERIFY2(read == expected, qPrintable(path));
+        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+}
+
+void TestPictures::other_bitmaps_are_left_to_the_general_reader()
+{
+    QImage image(9, 4, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    const QByteArray plain = bitmap_file_bytes(image);
+    QVERIFY(!read_plain_bitmap(plain).isNull());
+    auto with32 = [&plain](int at, qint32 v) {
+        QByteArray b = plain;
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char(quint32(v) >> (8 * i));
+        return b;
+    };
+    QByteArray eightBits;
+    QBuffer buffer(&eightBits);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(QImageWriter(&buffer, "BMP").write(image.convertToFormat(QImage::Format_Indexed8)));
+    const QList<std::pair<const char*, QByteArray>> others = {
+        {"no file", QByteArray()},
+        {"not a bitmap", QByteArray("PNG and then some bytes to pass the header length of a bitmap file")},
+        {"rows top down", with32(22, -4)},
+        {"8 bits with a colour table", eightBits},
+        {"compressed", with32(30, 1)},
+        {"rows cut short", plain.left(plain.size() - 1)},
+    };
+    for (const auto& [what, bytes] : others)
+        QVERIFY2(read_plain_bitmap(bytes).isNull(), what);
 }
 
 PONTIX_TEST_MAIN(TestPictures)
