@@ -110,12 +110,19 @@ function(pontix_add_tests)
       # What the desktop showed is kept for a person to look at.
       list(APPEND _env "PONTIX_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots/${_rel}")
     endif()
+    set(_timeout 600)
     if(PONTIX_SANITIZE)
       # Any report of undefined behaviour fails the test, as a memory error does.
       list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
                        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+      # The sanitized programs run three to ten times slower: the longest
+      # journeys take three minutes in a plain build, and QTest ends any test
+      # function after five minutes of its own. Both limits grow by the same
+      # factor, so that only a test that hangs runs into them.
+      set(_timeout 6000)
+      list(APPEND _env "QTEST_FUNCTION_TIMEOUT=3000000")
     endif()
-    set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 600)
+    set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
   endforeach()
 endfunction()
 

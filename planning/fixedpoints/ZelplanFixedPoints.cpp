@@ -8,6 +8,7 @@
 #include "Buttons.h"
 #include "ChangeMark.h"
 #include "ComCtrls.h"
+#include "ControlSearch.h"
 #include "DF_RL_Axialu.h"
 #include "DF_RL_FPunktu.h"
 #include "DF_RL_LBogenu.h"
@@ -702,7 +703,7 @@ void fpc_take_face(FpcFreshFace& face, TForm* window, TDF_RL_LBogen* dialog, Fil
 {
     const QStringList captions = fpc_data_captions(kind);
     const auto take = [&](QWidget* root, bool ofDialog) {
-        for (TControl* c : root->findChildren<TControl*>()) {
+        for (TControl* c : controls_below<TControl>(root)) {
             FpcFreshFace::Entry e;
             e.control = c;
             e.enabled = c->isEnabled();

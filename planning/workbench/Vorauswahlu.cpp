@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
+#include "ControlSearch.h"
 #include "DBTeile.h"
 #include "DE_gew_msu.h"
 #include "Einstellungen.h"
@@ -211,7 +212,7 @@ bool Tvorauswahl::standard_edition() const
 void Tvorauswahl::show_in_row(TSpeedButton* b)
 {
     int shown = 0;
-    for (auto* sibling : b->parentWidget()->findChildren<TSpeedButton*>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto* sibling : controls_below<TSpeedButton>(b->parentWidget(), Qt::FindDirectChildrenOnly))
         if (sibling != b && sibling->isVisibleTo(b->parentWidget()) && sibling->left() < 440 - button_w)
             ++shown;
     b->setLeft(shown * button_w);

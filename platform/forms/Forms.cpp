@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "ControlSearch.h"
+
 #include <QSet>
 
 #include <QApplication>
@@ -79,7 +81,7 @@ Qt::CursorShape builtin_cursor(int id)
 // property (the default button for Enter, the cancel button for Escape).
 bool click_marked_button(TForm* form, const char* property)
 {
-    const auto controls = form->findChildren<TControl*>();
+    const auto controls = controls_below<TControl>(form);
     for (TControl* c : controls) {
         if (c->property(property).toBool() && c->isVisibleTo(form) && c->isEnabled()) {
             c->Click();

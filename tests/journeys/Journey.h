@@ -747,10 +747,11 @@ public:
     static void wait_until_quiet(int quietMs = 15, int atMostMs = 3000)
     {
         static quint64 events = 0;
-        static bool counting = false;
-        if (!counting) {
-            counting = true;
+        // Belongs to the application, which ends it at the program's close.
+        static QPointer<QObject> counter;
+        if (!counter) {
             struct Counter : QObject {
+                using QObject::QObject;
                 bool eventFilter(QObject*, QEvent* e) override
                 {
                     // What comes from the desktop, and work the program left
@@ -760,7 +761,8 @@ public:
                     return false;
                 }
             };
-            qApp->installEventFilter(new Counter);
+            counter = new Counter(qApp);
+            qApp->installEventFilter(counter);
         }
         QElapsedTimer total;
         total.start();

@@ -45,7 +45,9 @@ public:
     {
         QProcess p;
         QProcessEnvironment env;
-        for (const char* keep : {"PATH", "LANG", "TMPDIR"})
+        // The sanitizers' settings too: without its leak suppressions a
+        // sanitized program ends with a report on the system libraries' caches.
+        for (const char* keep : {"PATH", "LANG", "TMPDIR", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
             if (qEnvironmentVariableIsSet(keep))
                 env.insert(QLatin1String(keep), qEnvironmentVariable(keep));
         env.insert("HOME", home());

@@ -5,9 +5,26 @@
 #include <QImage>
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 
 #include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TST_CANVAS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TST_CANVAS_ASAN 1
+#endif
+#endif
+
+#ifdef TST_CANVAS_ASAN
+// The sanitizer allocator's own interface (its header does not come with GCC).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+#endif
 
 namespace {
 
@@ -36,13 +53,64 @@ int count_colour(const TCanvas& c, QRect area, TColor colour)
     return n;
 }
 
-// The process's peak resident memory so far.
-long peak_memory_kb()
+#ifdef TST_CANVAS_ASAN
+// Under AddressSanitizer freed memory waits in a quarantine (256 MB) before
+// it is handed out again, so the resident peak holds every picture freed on
+// the way, not only the largest. The allocator's hooks count what the
+// program holds at once instead.
+std::atomic<long long> heap_live{0};
+std::atomic<long long> heap_peak{0};
+
+void count_malloc(const volatile void*, std::size_t size)
 {
-    rusage use{};
-    getrusage(RUSAGE_SELF, &use);
-    return use.ru_maxrss;
+    const long long now = heap_live += static_cast<long long>(size);
+    long long peak = heap_peak.load();
+    while (now > peak && !heap_peak.compare_exchange_weak(peak, now)) {
+    }
 }
+
+void count_free(const volatile void* p)
+{
+    heap_live -= static_cast<long long>(__sanitizer_get_allocated_size(p));
+}
+#endif
+
+// How much the memory the process holds at once grew above what it held
+// when the measure began.
+class MemoryGrowth {
+public:
+    MemoryGrowth()
+    {
+#ifdef TST_CANVAS_ASAN
+        [[maybe_unused]] static const bool hooked =
+            __sanitizer_install_malloc_and_free_hooks(count_malloc, count_free) != 0;
+        start_ = heap_live.load();
+        heap_peak = start_;
+#else
+        start_ = resident_peak();
+#endif
+    }
+
+    long megabytes() const
+    {
+#ifdef TST_CANVAS_ASAN
+        return long((heap_peak.load() - start_) >> 20);
+#else
+        return long((resident_peak() - start_) >> 20);
+#endif
+    }
+
+private:
+    // The process's peak resident memory so far, in bytes.
+    static long long resident_peak()
+    {
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        return static_cast<long long>(use.ru_maxrss) * 1024;
+    }
+
+    long long start_ = 0;
+};
 
 }  // namespace
 
@@ -674,7 +742,7 @@ void TestCanvas::text_out_draws_what_the_painter_draws()
 // (10 000 characters once asked for a picture of 150 GB).
 void TestCanvas::long_label_costs_little_memory()
 {
-    const long before = peak_memory_kb();
+    const MemoryGrowth growth;
     auto bmp = white_bitmap(400, 300);
     TCanvas& c = *bmp->Canvas();
     c.Font().setName(QStringLiteral("Arial"));
@@ -685,7 +753,7 @@ void TestCanvas::long_label_costs_little_memory()
         c.TextOut(200, 150, QString(20000, QChar('M')));
     }
     QVERIFY(count_colour(c, QRect(0, 0, 400, 300), clBlack) > 0);
-    const long grown_mb = (peak_memory_kb() - before) / 1024;
+    const long grown_mb = growth.megabytes();
     QVERIFY2(grown_mb < 100, qPrintable(QStringLiteral("peak memory grew by %1 MB").arg(grown_mb)));
 }
 

@@ -1,4 +1,6 @@
 #include "Buttons.h"
+#include "ComCtrls.h"
+#include "ControlSearch.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -469,6 +471,43 @@ private slots:
         label.setWidth(400);
         label.setCaption(QStringLiteral("eine viel längere Beschriftung"));
         QVERIFY(label.height() < narrowHeight);
+    }
+
+    // The controls carry no meta-object of their own: the toolkit's search
+    // for a kind hands back every widget, the edit's line and the scroll
+    // box's area among them, and a fixed-point window read and wrote the
+    // Tag of such a widget as if it were a control.
+    void controlsBelowAreOnlyControlsOfTheKind()
+    {
+        TForm form;
+        auto* edit = make_control<TEdit>(&form, "Edit1", 8, 8, 120, 21);
+        make_control<TScrollBox>(&form, "ScrollBox1", 8, 40, 200, 100);
+        auto* panel = make_control<TPanel>(&form, "Panel1", 220, 8, 150, 60);
+        make_control<TSpeedButton>(panel, "InPanel", 4, 4, 40, 22);
+        make_control<TSpeedButton>(&form, "SB1", 380, 8, 60, 22);
+        make_control<TSpeedButton>(&form, "SB2", 442, 8, 60, 22);
+        edit->setTag(7);
+
+        int toolkitOwn = 0;
+        for (QWidget* w : form.findChildren<QWidget*>())
+            toolkitOwn += dynamic_cast<TControl*>(w) ? 0 : 1;
+        QVERIFY2(toolkitOwn >= 2, "the form holds widgets of the toolkit's own below its controls");
+
+        const auto names = [](const auto& list) {
+            QStringList n;
+            for (const auto* c : list)
+                n << c->objectName();
+            n.sort();
+            return n;
+        };
+        const QList<TControl*> all = controls_below<TControl>(&form);
+        QCOMPARE(names(all), QStringList({"Edit1", "InPanel", "Panel1", "SB1", "SB2", "ScrollBox1"}));
+        int tags = 0;
+        for (TControl* c : all)
+            tags += c->tag();
+        QCOMPARE(tags, 7);
+        QCOMPARE(names(controls_below<TSpeedButton>(&form, Qt::FindDirectChildrenOnly)), QStringList({"SB1", "SB2"}));
+        QCOMPARE(names(controls_below<TSpeedButton>(panel)), QStringList({"InPanel"}));
     }
 
     void oneOfEachControl()
