@@ -11,6 +11,7 @@
 // is painted in (see cut_texts.h).
 #include "Journey.h"
 #include "JourneyBuild.h"
+#include "Menus.h"
 #include "TextLookup.h"
 #include "cut_texts.h"
 
