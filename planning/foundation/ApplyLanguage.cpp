@@ -668,16 +668,6 @@ void workbench_lists(QWidget* form)
             if (heading >= 0)
                 label->setCaption(lookup_text(33) + label->caption().mid(heading));
         }
-    // The pipe clamp's medium, in brackets.
-    if (auto* medium = find_named_as<TControl>(form, QStringLiteral("Panel429"))) {
-        const QString shown = medium->caption();
-        if (shown.startsWith(QLatin1Char('(')) && shown.endsWith(QLatin1Char(')')))
-            for (int n : {623, 106, 171})
-                if (shows_store_text(shown.mid(1, shown.size() - 2), n)) {
-                    medium->setCaption(QStringLiteral("(") + lookup_text(n) + QStringLiteral(")"));
-                    break;
-                }
-    }
     // The pipe run's series, its choice kept by position.
     if (auto* series = find_named_as<TComboBox>(form, QStringLiteral("ComboBox2"))) {
         const int keep = series->itemIndex();
