@@ -457,8 +457,7 @@ std::vector<LanguageEntry> workbench_entries()
         caption("CategoryPanel29", t(1088)),
         caption("Panel7", t("", 667, " C20/25")), caption("Panel17", t("", 247, " [N/mm^2]")),
         caption("Panel18", t("  ", 677, " fy =")), caption("CategoryPanel12", t(669)), caption("Panel40", t("  ", 482)), caption("Panel41", t("  ", 283)), caption("Panel67", t(702)), caption("Panel171", t(78)),
-        caption("Button1", t(678)), caption("Button2", t(513)), caption("Button3", t(750)),
-        caption("Button4", t(752)), caption("Button5", t(754)), caption("Button6", t(767)),
+        caption("Button1", t(678)), caption("Button2", t(513)), caption("Button6", t(767)),
         caption("Button7", t(355)),
         caption("SpeedButton11", t(480)), caption("CategoryPanel30", t(480)), caption("Panel16", t(358)),
         // The palette: building body, components and loads.
@@ -514,10 +513,9 @@ std::vector<LanguageEntry> workbench_entries()
         caption("Label4", t("", 406, ":")), caption("Label6", t("", 406, ":")),
         // The pipe run's page.
         caption("CategoryPanel32", t(749)), caption("CategoryPanel35", t(126)), caption("CategoryPanel36", t(153)),
-        caption("CategoryPanel37", t(620)), caption("CheckBox5", t("", 449, " x = 0")), caption("CheckBox6", t("", 449, " x = L")),
-        caption("CheckBox7", t("", 88, " x =")), caption("CheckBox8", t("", 162, " x =")), caption("CheckBox9", t(374)),
-        caption("LEdit10", t(514)), caption("LEdit12", t("", 747, " [kg/dm^3]")), caption("LEdit13", t(43)),
-        caption("LEdit15", t("", 171, " [°C]")),
+        caption("CategoryPanel37", t(620)), caption("CategoryPanel34", t(1316)),
+        caption("CheckBox5", t("", 449, " x = 0")), caption("CheckBox6", t("", 449, " x = L")), caption("CheckBox9", t(374)),
+        caption("Button3", t(1313)), caption("Button4", t(1314)), caption("Button5", t(1315)),
         // The pipe clamp's page.
         caption("Label40", t(1312)), caption("LPanel421", t("", 482, " [mm]")), caption("LPanel423", t("", 283, " [mm]")),
         caption("LEdit26", t("", 251, " [mm]")), caption("LPanel438", t(443)), caption("LPanel429", t(171)),
@@ -553,35 +551,55 @@ void refill(QWidget* form, const char* name, std::initializer_list<int> texts)
     box->setItemIndex(-1);
 }
 
+// A caption in the room of its row, measured in the font the control
+// paints with; one too long for it is shortened with the whole text as its
+// hint.
+void fit_caption(QWidget* form, const char* name, const QString& text, int room)
+{
+    auto* c = find_named_as<TControl>(form, QString::fromLatin1(name));
+    if (!c)
+        return;
+    // A label keeps the room of its row, whatever its text.
+    if (auto* label = dynamic_cast<TLabel*>(c)) {
+        label->setAutoSize(false);
+        label->setWidth(room);
+    }
+    const QFontMetrics metrics(c->Font().qfont());
+    if (metrics.horizontalAdvance(text) <= room) {
+        c->setCaption(text);
+        c->setHint(QString());
+        return;
+    }
+    const QString ellipsis(QChar(0x2026));
+    QString part = text;
+    while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > room)
+        part.chop(1);
+    c->setCaption(part.trimmed() + ellipsis);
+    c->setHint(text);
+    c->setShowHint(true);
+}
+
+// The pipe run's page: the labels left of their fields at 118 pixels (the
+// run's length at 136), the check boxes of the bearings beside theirs.
+void pipe_run_page(QWidget* form)
+{
+    const int room = 112;
+    fit_caption(form, "LEdit6", lookup_text(221) + QStringLiteral(" [mm]"), 130);
+    fit_caption(form, "LEdit13", lookup_text(43), room);
+    fit_caption(form, "LEdit12", lookup_text(747) + QStringLiteral(" [kg/dm^3]"), room);
+    fit_caption(form, "LEdit10", lookup_text(514), room);
+    fit_caption(form, "LEdit14", lookup_text(1317), room);
+    fit_caption(form, "LEdit15", lookup_text(171) + QStringLiteral(" [°C]"), room);
+    fit_caption(form, "CheckBox7", lookup_text(88) + QStringLiteral(" x ="), 110 - 20);
+    fit_caption(form, "CheckBox8", lookup_text(162) + QStringLiteral(" x ="), 110 - 20);
+}
+
 // The pipe clamp's page: its labels in the room left of their fields, a
 // label too long for it shortened with the whole text as its hint; the
 // catalogue's designations (the support elements, the joints) stay.
 void pipe_clamp_page(QWidget* form)
 {
-    // Measured in the font the control paints with.
-    const auto fit = [form](const char* name, const QString& text, int room) {
-        auto* c = find_named_as<TControl>(form, QString::fromLatin1(name));
-        if (!c)
-            return;
-        // A label keeps the room of its row, whatever its text.
-        if (auto* label = dynamic_cast<TLabel*>(c)) {
-            label->setAutoSize(false);
-            label->setWidth(room);
-        }
-        const QFontMetrics metrics(c->Font().qfont());
-        if (metrics.horizontalAdvance(text) <= room) {
-            c->setCaption(text);
-            c->setHint(QString());
-            return;
-        }
-        const QString ellipsis(QChar(0x2026));
-        QString part = text;
-        while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > room)
-            part.chop(1);
-        c->setCaption(part.trimmed() + ellipsis);
-        c->setHint(text);
-        c->setShowHint(true);
-    };
+    const auto fit = [form](const char* name, const QString& text, int room) { fit_caption(form, name, text, room); };
     const auto set = [form](const char* name, const QString& text) { set_caption(form, name, text); };
     // Left of a field at 118 pixels.
     const int room = 112;
@@ -645,6 +663,7 @@ void pipe_clamp_page(QWidget* form)
 void workbench_lists(QWidget* form)
 {
     pipe_clamp_page(form);
+    pipe_run_page(form);
     refill(form, "ComboBox3", {287, 106, 171});
     refill(form, "ComboBox4", {175, 101, 130});
     refill(form, "ComboBox5", {539, 540, 541});

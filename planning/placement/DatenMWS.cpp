@@ -158,6 +158,9 @@ void TDatenmodul_MWS::FormActivate(TObject*)
             StringGrid1->setCells(6, r, h.value(10));
             StringGrid1->setCells(7, r, h.value(8));
         }
+        // The catalogue file writes its first head in German; the
+        // program's own word stands there in every language.
+        StringGrid1->setCells(1, 2, placement::text(43));
         StringGrid1->setCells(3, 2, placement::text(369));
         StringGrid1->setCells(7, 2, placement::text(443));
         StringGrid1->setCells(5, 2, placement::text(1087));

@@ -14,6 +14,7 @@
 #include "PortalPartsNumbers.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
+#include "StoredNames.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "datenmodul1.h"
@@ -263,7 +264,9 @@ void add_portal_load_rows(ReportBranchTable& t)
     auto f = [](const PortalRow& r, int n) { return extract_field(r.line, n); };
     auto pipe = [f](const PortalRow& r) { return f(r, 3) == QLatin1String("RR"); };
 
-    point("PU_PL_Bez01", [f, pipe](const PortalRow& r) { return pipe(r) ? f(r, 15) : f(r, 3); });
+    // A force's or a distributed load's name is the program's own word, kept
+    // German in the file: shown in the print language.
+    point("PU_PL_Bez01", [f, pipe](const PortalRow& r) { return pipe(r) ? f(r, 15) : stored_name_shown(f(r, 3), portal_text); });
     t.add(QStringLiteral("PU_PL_Bez02"), [f, pipe](ReportCall& c) {
         const PortalRow r = portal_point_row();
         QString w;
@@ -295,7 +298,7 @@ void add_portal_load_rows(ReportBranchTable& t)
     };
     t.add(QStringLiteral("PU_SL_Bez01"), [f](ReportCall& c) {
         const PortalRow r = portal_line_row();
-        c.set((r.exists ? f(r, 3) : QString()) + (r.last ? kPortalNewLine : QString()));
+        c.set((r.exists ? stored_name_shown(f(r, 3), portal_text) : QString()) + (r.last ? kPortalNewLine : QString()));
     });
     line("PU_SL_xa", [f](const PortalRow& r) { return portal_f("0", StrToInt(f(r, 0)) + 1000); });
     line("PU_SL_xe",

@@ -15,6 +15,7 @@
 #include "Report.h"
 #include "StaticsRowValues.h"
 #include "StdCtrls.h"
+#include "StoredNames.h"
 #include "TextLookup.h"
 #include "UserDataSet.h"
 #include "datenmodul1.h"
@@ -28,6 +29,13 @@ namespace {
 QString rows_text(int n)
 {
     return lookup_text(n, 10);
+}
+
+// A load's name as the ceiling calculation lists it: the program's own
+// names in the print language.
+QString rows_stored_name(const QString& stored)
+{
+    return stored_name_shown(stored, rows_text);
 }
 
 bool rows_ceiling_with_anchors()
@@ -163,7 +171,7 @@ void add_statics_row_branches(ReportBranchTable& t)
     rows_heading(t, "Last", [] { return rows_text(157); });
     rows_heading(t, "Moment", [] { return rows_text(182); });
 
-    rows_point_load(t, "PL_Bez01", 0, 3);
+    rows_point_load(t, "PL_Bez01", 0, 3, rows_stored_name);
     t.add(QStringLiteral("PL_Bez02"), [](ReportCall& c) {
         const QString field = extract_field(rows_point_load_line(), 6);
         if (rows_ceiling_with_anchors()

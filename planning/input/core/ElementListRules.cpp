@@ -2,6 +2,7 @@
 
 #include "ElementKind.h"
 #include "NumberRoutines.h"
+#include "StoredNames.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -29,10 +30,8 @@ QString translated_part(const QString& b, const TextById& text)
         return text(88);
     if (b == QLatin1String("Loslager"))
         return text(162);
-    // A force the pipe clamp construction placed, or one placed under German.
-    if (b == QLatin1String("Kraft"))
-        return text(147);
-    return b;
+    // A force or a distributed load: the program's own name, kept German in the file.
+    return stored_name_shown(b, text);
 }
 
 // The text of a value by a pattern of zeros ("0", "0.00"), as FormatFloat
@@ -74,7 +73,7 @@ QString with_amount(const QString& name, double value, int places, QLatin1String
     return out;
 }
 
-QString designation_cell(const OhneRow& r)
+QString designation_cell(const OhneRow& r, const TextById& text)
 {
     if (r.LK == ek::Force || r.LK == ek::Pipe)
         return with_amount(r.Text01, r.Kraft1, 2, QLatin1String("kN"), QStringLiteral("0.00 kN"));
@@ -83,7 +82,8 @@ QString designation_cell(const OhneRow& r)
             return with_amount(r.Text01, r.Kraft2 * r.XL1 * 0.001, 3, QLatin1String("kNm"), QStringLiteral("0.000 kNm"));
         return with_amount(r.Text01, r.Kraft2, 2, QLatin1String("kN"), QStringLiteral("0.00 kN"));
     }
-    return r.Text01;
+    // The pipe clamp's support element and joints carry the program's label.
+    return stored_name_shown(r.Text01, text);
 }
 
 QString bracket_cell(const QString& lk)
@@ -122,12 +122,12 @@ ElementListCells element_list_cells(const OhneRow& r, bool portal, const TextByI
             r.LN,
             bracket_cell(r.LK),
             translated_part(r.Bauteil, text),
-            designation_cell(r),
+            designation_cell(r, text),
             r.ZN,
             r.LK,
             number_text(r.Richtung),
             r.Text02,
-            r.Kurzzeichen == QLatin1String("Kraft") ? text(147) : r.Kurzzeichen,
+            stored_name_shown(r.Kurzzeichen, text),
             QString::number(r.ID),
             label_direction_cell(r)};
 }

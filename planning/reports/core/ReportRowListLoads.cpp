@@ -220,8 +220,6 @@ QString loads_self_weight_designation(const LoadListRow& r, const RowListText& t
     QString d = r.Kurzzeichen;
     if (lk == QLatin1String("SMD") || lk == QLatin1String("GW"))
         d.clear();
-    else if (lk == QLatin1String("MS") || lk == QLatin1String("NC") || lk == QLatin1String("NC7"))
-        d = t(185, 10) + QLatin1Char(' ');
     else if (lk == QLatin1String("AK"))
         d = r.Bauteil.left(7) == row_list_frame_beam_bracket_code().left(7) ? t(702, 0) : t(19, 10) + QLatin1Char(' ');
     else if (lk == QLatin1String("STF"))
@@ -268,8 +266,11 @@ void build_distributed_load_list(const std::vector<LoadListRow>& rows, const Dis
             perMetre = loads_f3(q);
             total = loads_f3(q * length / 1000);
         }
-        out << row_list_line({loads_self_weight_designation(r, t), loads_f0(r.X1), loads_f0(r.X1 + length), perMetre,
-                              total, t(72, 10)});
+        // The report writes the name and the kind of load side by side; the
+        // rail's is one phrase of its own ("Dead weight of the channel").
+        const bool rail = r.LK == QLatin1String("MS") || r.LK == QLatin1String("NC") || r.LK == QLatin1String("NC7");
+        out << row_list_line({rail ? t(1318, 10) : loads_self_weight_designation(r, t), loads_f0(r.X1),
+                              loads_f0(r.X1 + length), perMetre, total, rail ? QString() : t(72, 10)});
     }
     if (!out.isEmpty())
         out << row_list_spacer() << row_list_spacer();

@@ -3,6 +3,7 @@
 #include "ReportRowLists.h"
 
 #include "NumberRoutines.h"
+#include "StoredNames.h"
 #include "SysUtils.h"
 
 namespace {
@@ -26,8 +27,10 @@ QString supports_bracket_label(const QString& bauteil, const RowListText& t)
 }
 
 // The designation by kind; empty for kinds that give no line.
-QString supports_designation(const SupportListRow& r, const RowListText& t)
+QString supports_designation(SupportListRow r, const RowListText& t)
 {
+    // The pipe clamp's labels are the program's words, stored in German.
+    r.Text = stored_name_shown(r.Text, [&t](int n) { return t(n, 10); });
     const QString& lk = r.LK;
     const QString sp = QStringLiteral(" ");
     if (lk == QLatin1String("WK")) {

@@ -137,6 +137,22 @@ private slots:
         f.Bauteil = QStringLiteral("Kraft");
         QCOMPARE(element_list_cells(f, false, english)[4], QStringLiteral("Force"));
         QCOMPARE(element_list_cells(f, false, english)[10], QStringLiteral("Force"));
+        // So do a distributed load's name and the clamp's labels, stored in
+        // German; a catalogue designation stays.
+        const auto polish = [](int n) {
+            return n == 245 ? QStringLiteral("Obciążenie ciągłe") : n == 222 ? QStringLiteral("Obejma rurowa") : texts(n);
+        };
+        OhneRow q = row("QK");
+        q.Bauteil = q.Kurzzeichen = QStringLiteral("Streckenlast");
+        QCOMPARE(element_list_cells(q, false, polish)[4], QStringLiteral("Obciążenie ciągłe"));
+        QCOMPARE(element_list_cells(q, false, polish)[10], QStringLiteral("Obciążenie ciągłe"));
+        OhneRow smd = row("SMD");
+        smd.Bauteil = QStringLiteral("SMD M16");
+        smd.Text01 = QStringLiteral("Rohrschelle");
+        QCOMPARE(element_list_cells(smd, false, polish)[4], QStringLiteral("SMD M16"));
+        QCOMPARE(element_list_cells(smd, false, polish)[5], QStringLiteral("Obejma rurowa"));
+        smd.Text01 = QStringLiteral("UG-Rohrschelle");
+        QCOMPARE(element_list_cells(smd, false, polish)[5], QStringLiteral("UG-Obejma rurowa"));
         OhneRow rail = row("NC7");
         QCOMPARE(element_list_cells(rail, false, texts)[3], QStringLiteral("MS"));
 

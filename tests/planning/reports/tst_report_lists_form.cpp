@@ -93,7 +93,7 @@ void TestReportListsForm::loads_from_the_element_table()
     fastseiten->SL01->Click();
     const TStrings& sl = fastseiten->LB_SL->items();
     QCOMPARE(sl.Count(), 3);
-    QVERIFY2(sl.Strings(0).endsWith(QStringLiteral(";0;2000;0,200;0,400;Eigengewicht;")), qPrintable(sl.Strings(0)));
+    QCOMPARE(sl.Strings(0), QStringLiteral("Eigengewicht der Montageschiene;0;2000;0,200;0,400;;"));
 
     // A ceiling lists no distributed loads; the design-time placeholder is gone too.
     Statik1->konstruk->setCaption("1");

@@ -123,6 +123,7 @@ private slots:
     void support_ceiling_swaps_components();
     void support_designations_data();
     void support_designations();
+    void clamp_labels_in_the_print_language();
     void fixing_loads_from_the_grid();
     void warnings_lines();
     void buckling_anchor_and_note_lists();
@@ -280,7 +281,8 @@ void TestReportRowLists::distributed_loads_and_self_weights()
     const QStringList out = rl_distributed({q, rail, bracket, rod, skippedRod}, QStringLiteral("0,5"));
     QCOMPARE(out.size(), 6);
     QCOMPARE(out[0], QStringLiteral("<246> Kabel;100;1300;0,750;0,900;"));
-    QCOMPARE(out[1], QStringLiteral("<185> ;0;2000;0,250;0,500;<72>;"));
+    // The rail's own weight is one phrase; the report sets no kind beside it.
+    QCOMPARE(out[1], QStringLiteral("<1318>;0;2000;0,250;0,500;;"));
     QCOMPARE(out[2], QStringLiteral("<702:ui>;500;900;1,250;0,500;<72>;"));
     QCOMPARE(out[3], QStringLiteral(";0;250;2,000;0,500;<72>;"));
     QCOMPARE(out[4], row_list_spacer());
@@ -444,6 +446,21 @@ void TestReportRowLists::support_designations()
         return;
     }
     QCOMPARE(rl_field(out[0], 0), designation);
+}
+
+// The pipe clamp construction stores its support element's and its joints'
+// labels in German; the report shows them in the print language, the
+// catalogue's designations and the user's own texts as they are.
+void TestReportRowLists::clamp_labels_in_the_print_language()
+{
+    SupportListRow smd = rl_support("SMD", "SMD M16", "Rohrschelle");
+    SupportListRow joint = rl_support("UG", "UG M10", "UG-Rohrschelle");
+    joint.Winkel = 45, joint.MXX = QStringLiteral("M12");
+    SupportListRow own = rl_support("SMD", "SMD M16", "Rohrschelle 2");
+    const QStringList out = rl_supports({smd, joint, own});
+    QCOMPARE(rl_field(out[0], 0), QStringLiteral("<248> SMD M16 <222>"));
+    QCOMPARE(rl_field(out[1], 0), QStringLiteral("<267> UG M10 UG-<222> 45° M12"));
+    QCOMPARE(rl_field(out[2], 0), QStringLiteral("<248> SMD M16 Rohrschelle 2"));
 }
 
 void TestReportRowLists::fixing_loads_from_the_grid()
