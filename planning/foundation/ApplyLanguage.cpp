@@ -439,6 +439,15 @@ void portal_result_entries(std::vector<LanguageEntry>& entries)
         entries.push_back({QStringLiteral("Label_") + QLatin1String(member[1]), TextTarget::Caption, t("", 272, " l / f")});
         entries.push_back({QStringLiteral("Label_") + QLatin1String(member[2]), TextTarget::Caption, t("", 1013, " [%]")});
     }
+    // The design strength: "zul." of the store without its full stop, as
+    // the symbol writes it ("f y,d zul").
+    for (const char* panel : {"Panel208", "Panel194", "Panel268", "Panel376", "Panel254"})
+        entries.push_back({QStringLiteral("Label_") + QLatin1String(panel), TextTarget::Caption, [] {
+                               QString permitted = lookup_text(305).trimmed();
+                               if (permitted.endsWith(QLatin1Char('.')))
+                                   permitted.chop(1);
+                               return QStringLiteral("f y,d ") + permitted + QStringLiteral(" [N/mm\u00b2]");
+                           }});
 }
 
 std::vector<LanguageEntry> workbench_entries()
@@ -456,7 +465,7 @@ std::vector<LanguageEntry> workbench_entries()
         caption("CategoryPanel26", t("", 680, " 1")), caption("CategoryPanel28", t("", 715, " 2")),
         caption("CategoryPanel29", t(1088)),
         caption("Panel7", t("", 667, " C20/25")), caption("Panel17", t("", 247, " [N/mm^2]")),
-        caption("Panel18", t("  ", 677, " fy =")), caption("CategoryPanel12", t(669)), caption("Panel40", t("  ", 482)), caption("Panel41", t("  ", 283)), caption("Panel67", t(702)), caption("Panel171", t(78)),
+        caption("Panel18", t("  ", 677, " fy =")), caption("CategoryPanel12", t(669)), caption("Panel67", t(702)), caption("Panel171", t(78)),
         caption("Button1", t(678)), caption("Button2", t(513)), caption("Button6", t(767)),
         caption("Button7", t(355)),
         caption("SpeedButton11", t(480)), caption("CategoryPanel30", t(480)), caption("Panel16", t(358)),
@@ -508,9 +517,15 @@ std::vector<LanguageEntry> workbench_entries()
         caption("SpeedButton42", [] { return QStringLiteral("  ") + lookup_text(1) + QLatin1Char(' ') + frame_parts::kConnector80A; }),
         caption("SpeedButton44", [] { return QStringLiteral("  ") + lookup_text(1) + QLatin1Char(' ') + frame_parts::kConnector80; }),
         caption("SpeedButton45", [] { return QStringLiteral("  ") + lookup_text(1) + QLatin1Char(' ') + frame_parts::kConnector80E; }),
+        caption("SpeedButton43", [] { return QStringLiteral("  ") + lookup_text(288) + QLatin1Char(' ') + frame_parts::kWallPlate80; }),
         caption("SpeedButton46", t("  ", 232)), caption("SpeedButton49", t("  ", 702)),
+        caption("CategoryPanel18", t(1320)), caption("CategoryPanel33", t(1321)),
+        caption("CategoryPanel19", t("", 680, " 1")), caption("CategoryPanel20", t("", 680, " 2")),
+        caption("CategoryPanel21", t("", 680, " 3")), caption("Panel36", t("System 100 ", 263)),
+        caption("Panel_portal_K", t(1322)),
         // The construction levels' page.
         caption("Label4", t("", 406, ":")), caption("Label6", t("", 406, ":")),
+        hint("SpeedButton23", t(1319)), hint("SpeedButton39", t(1319)),
         // The pipe run's page.
         caption("CategoryPanel32", t(749)), caption("CategoryPanel35", t(126)), caption("CategoryPanel36", t(153)),
         caption("CategoryPanel37", t(620)), caption("CategoryPanel34", t(1316)),
@@ -584,6 +599,9 @@ void fit_caption(QWidget* form, const char* name, const QString& text, int room)
 void pipe_run_page(QWidget* form)
 {
     const int room = 112;
+    // The heads over the pipe grid's two columns.
+    fit_caption(form, "Panel40", QStringLiteral("  ") + lookup_text(482), 72);
+    fit_caption(form, "Panel41", QStringLiteral("  ") + lookup_text(283), 72);
     fit_caption(form, "LEdit6", lookup_text(221) + QStringLiteral(" [mm]"), 130);
     fit_caption(form, "LEdit13", lookup_text(43), room);
     fit_caption(form, "LEdit12", lookup_text(747) + QStringLiteral(" [kg/dm^3]"), room);
@@ -645,6 +663,17 @@ void pipe_clamp_page(QWidget* form)
                     break;
                 }
     }
+    // The insulation and the jacket taken over from the clamp's pipe dialog.
+    const auto renew_edit = [form](const char* name, std::initializer_list<int> rows) {
+        if (auto* edit = find_named_as<TEdit>(form, QString::fromLatin1(name)))
+            for (int n : rows)
+                if (shows_store_text(edit->text(), n)) {
+                    edit->setText(lookup_text(n));
+                    break;
+                }
+    };
+    renew_edit("Edit27", {175, 101, 130});
+    renew_edit("Edit23", {539, 540, 541, 190});
     // The clamp's description: its words follow, the figures and the screw stay.
     if (auto* clamp = find_named_as<TControl>(form, QStringLiteral("Label20"))) {
         QStringList lines = clamp->caption().split(QLatin1Char('\n'));

@@ -500,3 +500,9 @@ private:
 };
 
 extern FormRef<TStatik1> Statik1;
+
+// The pipe clamp page's insulation and jacket: the store's word for the
+// item chosen in the clamp's pipe dialog, in the language in use; `shown`
+// for an item the store does not name.
+QString pipe_clamp_insulation_text(int item, const QString& shown);
+QString pipe_clamp_jacket_text(int item, const QString& shown);

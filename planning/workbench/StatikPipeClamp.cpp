@@ -121,6 +121,18 @@ void TStatik1::Edit22Change(TObject*)
         Graph01->PaintBox1->Invalidate();
 }
 
+QString pipe_clamp_insulation_text(int item, const QString& shown)
+{
+    static const int rows[] = {175, 101, 130};
+    return item >= 0 && item < 3 ? lookup_text(rows[item]) : shown;
+}
+
+QString pipe_clamp_jacket_text(int item, const QString& shown)
+{
+    static const int rows[] = {539, 540, 541, 190};
+    return item >= 0 && item < 4 ? lookup_text(rows[item]) : shown;
+}
+
 void TStatik1::Edit22KeyDown(TObject* Sender, int& Key, TShiftState)
 {
     if (Key == VK_RETURN)
@@ -140,8 +152,10 @@ void TStatik1::Button8Click(TObject* Sender)
     Panel421->setCaption(FormatFloat(QStringLiteral("0.0"), D));
     Panel423->setCaption(FormatFloat(QStringLiteral("0.00"), parse_number(line->StringGrid1->cells(5, row))));
     Edit28->setText(line->ComboBox2->text());
-    Edit27->setText(line->ComboBox4->text());
-    Edit23->setText(line->ComboBox5->text());
+    // The insulation and the jacket by the store's words for the chosen
+    // items, in the language in use.
+    Edit27->setText(pipe_clamp_insulation_text(line->ComboBox4->itemIndex(), line->ComboBox4->text()));
+    Edit23->setText(pipe_clamp_jacket_text(line->ComboBox5->itemIndex(), line->ComboBox5->text()));
     Panel438->setCaption(FormatFloat(QStringLiteral("0.00"), parse_number(line->Panel9->caption())) + QStringLiteral(" kg/m"));
     switch (line->SpeedButton1->tag()) {
     case 0: Panel429->setCaption(QStringLiteral("(") + lookup_text(623) + QStringLiteral(")")); break;

@@ -74,6 +74,46 @@ std::map<QString, int> texts_differing(int from, int other)
     return texts;
 }
 
+// Every word of three letters or more that the store writes in `language`.
+std::set<QString> words_written(int language)
+{
+    LookupContext context;
+    context.store = &program_text_store();
+    context.ui_language = language;
+    std::set<QString> words;
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    const auto add = [&](int n) {
+        for (const auto& m : word.globalMatch(lookup_text(context, n, 0)))
+            words.insert(m.captured());
+    };
+    for (int n = 1; n <= TextStore::last_text; ++n)
+        add(n);
+    for (int n = 1200; n <= 1599; ++n)
+        add(n);
+    return words;
+}
+
+// Texts shown under `language` exactly as the same control shows them in
+// German (`german`), holding a word that `language` never writes: a caption
+// the switch left as it was, whether or not the store has it.
+QStringList kept_german(const QStringList& shown, const QStringList& german, int language, const std::set<QString>& fixed)
+{
+    const std::set<QString> before(german.begin(), german.end());
+    const std::set<QString> written = words_written(language);
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QStringList found;
+    for (const QString& entry : shown) {
+        if (!before.count(entry) || fixed.count(entry))
+            continue;
+        for (const auto& m : word.globalMatch(entry.section(QLatin1Char('\t'), 1)))
+            if (!written.count(m.captured()) && m.captured() != m.captured().toUpper()) {
+                found << entry + QStringLiteral("  (\"%1\")").arg(m.captured());
+                break;
+            }
+    }
+    return found;
+}
+
 // Windows that never show: picture stores and the hidden forms that hold
 // state or calculate.
 bool never_shown(const QString& name)
@@ -577,6 +617,67 @@ private slots:
         Statik1->PageControl1->setActivePage(before);
         QVERIFY2(german.isEmpty(), qPrintable(german.join(QLatin1Char('\n'))));
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    void workbench_keeps_no_german_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("Polish") << 2 << QStringLiteral("PL");
+        QTest::newRow("French") << 6 << QStringLiteral("FR");
+    }
+
+    // Every page of the workbench, read in German and then under English,
+    // Polish and French: a control showing the very text it shows in
+    // German, with a word the other language does not write, was left
+    // behind by the switch, whether or not the store holds that text. The
+    // pipe run's page said "Füllungen" and "Raum [°C]" in every language,
+    // and its buttons "Laden", "Speichern als" and "Zurück".
+    void workbench_keeps_no_german()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        // Designations that stay in every language, by their reason.
+        const std::set<QString> fixed{"Statik1.SpeedButton22\tDIN 1025 T3 (IPBl=HEA)"};
+        switch_to(0);
+        const QStringList german = pontix_test::visible_texts(Statik1, {}, true);
+        QVERIFY(german.contains(QStringLiteral("Statik1.Button3\tRohrleitung übernehmen")));
+        switch_to(language);
+        // The page that holds the program's state is never chosen: its
+        // controls, and the unnamed buttons of its list, are left out.
+        QSet<QString> state;
+        for (QWidget* w : Statik1->TabSheet6->findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty())
+                state << w->objectName();
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->objectName().isEmpty())
+                state << QStringLiteral("\t") + plain_text(b->text());
+        }
+        QStringList shown;
+        for (const QString& line : pontix_test::visible_texts(Statik1, {}, true)) {
+            const QString name = line.section(QLatin1Char('\t'), 0, 0).section(QLatin1Char('.'), 1);
+            if (!state.contains(name.isEmpty() ? QStringLiteral("\t") + line.section(QLatin1Char('\t'), 1) : name))
+                shown << line;
+        }
+        const QStringList kept = kept_german(shown, german, language, fixed);
+        report(kept);
+        // The clamp page's insulation and jacket, fields the check does not
+        // read: the store's words, not the pipe dialog's German design.
+        QCOMPARE(Statik1->Edit27->text(), lookup_text(130));
+        QCOMPARE(Statik1->Edit23->text(), lookup_text(539));
+        TTabSheet* before = Statik1->PageControl1->activePage();
+        for (const auto& [page, label] : {std::pair{Statik1->TabSheet8, "pipe_run"}, std::pair{Statik1->RS_DE, "pipe_clamp"}}) {
+            Statik1->PageControl1->setActivePage(page);
+            pontix_test::save_screenshot(Statik1, QStringLiteral("languages_%1_page_%2").arg(code, QLatin1String(label)));
+            if (language == 1) {
+                switch_to(0);
+                pontix_test::save_screenshot(Statik1, QStringLiteral("languages_DE_page_%1").arg(QLatin1String(label)));
+                switch_to(language);
+            }
+        }
+        Statik1->PageControl1->setActivePage(before);
+        switch_to(0);
+        QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n'))));
     }
 
     void windows_for_the_eye_data()
