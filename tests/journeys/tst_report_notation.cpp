@@ -281,6 +281,97 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void stored_names_in_the_language_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << QStringLiteral("Image_EN") << QStringLiteral("GB");
+        QTest::newRow("Polish") << QStringLiteral("Image_PL") << QStringLiteral("PL");
+    }
+
+    /// Constructions built in German and then shown and printed in another
+    /// language: the names the program stored in German (a force "Kraft",
+    /// the clamp's "Rohrschelle" and "UG-Rohrschelle") read in that language
+    /// in the element list and in the PDF, and the rail's own weight is one
+    /// phrase ("Channel Dead weight" before).
+    void stored_names_in_the_language()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, code);
+        const QString part = QStringLiteral("names_") + code;
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("report_notation"), part, QStringLiteral("de_DE.UTF-8")));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("names_") + code);
+        QStringList faults;
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString work = journey::work_folder();
+            const auto choose_language = [&j, main](const QString& image) {
+                j.answer_window(QStringLiteral("auswahl_Land"), [&j, image](QWidget* w) { j.click(image, w); });
+                j.click(QStringLiteral("SpeedButton54"), main);
+                j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the language list"));
+                j.settle(300);
+                j.check_answered();
+            };
+            // A new construction's element list comes up with the tool button.
+            const auto element_rows = [&j, main] {
+                if (QWidget* list = j.find(QStringLiteral("DBTeile")); !list || !list->isVisible()) {
+                    j.click(QStringLiteral("SpeedButton23"), main);
+                    j.wait_for([&j] {
+                        QWidget* shown = j.find(QStringLiteral("DBTeile"));
+                        return shown && shown->isVisible();
+                    }, QStringLiteral("the element list"));
+                }
+                return journey::element_rows(j);
+            };
+            static const QRegularExpression german(QStringLiteral("\\b(Kraft|Streckenlast|Rohrschelle|Eigengewicht)\\b"));
+            const auto read_in = [&](const QString& name) {
+                j.step(QStringLiteral("the %1 in %2").arg(name, code));
+                choose_language(flag);
+                for (const QString& row : element_rows())
+                    if (row.contains(german))
+                        faults << name + QStringLiteral(": the element list shows \"%1\"").arg(row);
+                j.shot(name + QStringLiteral("_element_list"), j.find(QStringLiteral("DBTeile")));
+                const QString pdf = work + QStringLiteral("/names_%1_%2.pdf").arg(name, code);
+                notation_save_pdf(j, pdf, work + QStringLiteral("/names_%1_%2.st2").arg(name, code));
+                for (const QString& line : report_pages::read(pdf).all().split(QLatin1Char('\n')))
+                    if (line.contains(german) || line.contains(QStringLiteral("Channel Dead weight")))
+                        faults << name + QStringLiteral(": the PDF prints \"%1\"").arg(line.simplified());
+                report_pages::keep_png(pdf, 2, QStringLiteral("names_%1_%2_loads").arg(name, code));
+                choose_language(QStringLiteral("Image_DE"));
+            };
+
+            // A sample first, as a user starts: it puts the element list up.
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle(500);
+            j.step(QStringLiteral("a ceiling rail on anchors with 1 kN, built in German"));
+            notation_new_of_kind(j, QStringLiteral("SpeedButton4"));
+            journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
+            journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
+            journey::results_and_auto(j);
+            j.check(element_rows().join(QLatin1Char('\n')).contains(QStringLiteral("Kraft")),
+                    QStringLiteral("the German element list names no force"));
+            read_in(QStringLiteral("ceiling"));
+
+            j.step(QStringLiteral("a pipe clamp at the ceiling, built in German"));
+            auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
+            j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
+            rs->setDown(true);
+            notation_new_of_kind(j, QStringLiteral("SpeedButton8"));
+            journey::results_and_auto(j);
+            read_in(QStringLiteral("clamp"));
+            rs->setDown(false);
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     /// A report draws the construction into its own picture: the editor the
     /// user returns to shows what it showed before, its height scale's
     /// labels each once, not the report's scale drawn over them.
