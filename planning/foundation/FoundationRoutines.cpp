@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 #include "ReportTexts.h"
+#include "StoredNames.h"
+#include "TextStore.h"
 #include "WholeFile.h"
 
 #include "DatenAK.h"
@@ -32,6 +34,7 @@
 #include "StdCtrls.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
 int text_width_in(const TFont& font, const QString& text)
 {
@@ -258,4 +261,35 @@ void close_element_dialogs()
         Graph01->PaintBox1->setTag(-1);
         Graph01->PaintBox1->setCursorId(crCross);
     }
+}
+
+QString stored_part_name_shown(const QString& stored)
+{
+    // The part names a placement writes into the name columns: pipe,
+    // support element, universal joint, rail, brackets, holder, struts,
+    // threaded rods, mounting angle, bearings, duct, pipe run, beams,
+    // anchor, profile holder, force, distributed load, pipe clamp.
+    static const int parts[] = {214, 248, 267, 185, 19,  290, 288, 249, 250, 109, 110, 63,  162,
+                                88,  455, 749, 1030, 702, 235, 11,  1092, 147, 245, 222};
+    static QHash<QString, int> index;
+    static int indexed = -1;
+    const TextStore& store = program_text_store();
+    // Indexed again once another list was read: a name stored in that
+    // language can have come only from a session that read it.
+    int read = 0;
+    for (int list = 0; list < TextStore::list_count; ++list)
+        if (store.has_read(list))
+            read |= 1 << list;
+    if (read != indexed) {
+        index.clear();
+        for (int list = 0; list < TextStore::list_count; ++list)
+            if (read & (1 << list))
+                for (int n : parts)
+                    if (const QString text = store.text(list, n).trimmed(); !text.isEmpty() && !index.contains(text))
+                        index.insert(text, n);
+        indexed = read;
+    }
+    const auto it = index.constFind(stored.trimmed());
+    return it == index.constEnd() ? stored_name_shown(stored, [](int n) { return lookup_text(n); })
+                                  : lookup_text(it.value());
 }

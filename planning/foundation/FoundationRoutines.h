@@ -62,3 +62,9 @@ void add_statics_warning(const QString& text, int flag);
 // Closes every placement dialog (their close handlers run even when hidden)
 // and clears the editor's placement mode.
 void close_element_dialogs();
+
+// A part's name as a placement stored it, in the interface language of
+// that moment ("Stützelement", "Montageschiene", "Loslager"): in the
+// language in use when it is one of the store's part names in a language
+// read so far, else as stored (a catalogue designation, the user's label).
+QString stored_part_name_shown(const QString& stored);

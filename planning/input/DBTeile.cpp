@@ -217,7 +217,10 @@ void TDBTeile::FormActivate(TObject*)
         const TextById text = input::text;
         const OhneRowReader reader(q);
         for (int i = 0; i < n; ++i) {
-            const OhneRow row = reader.read_listed();
+            OhneRow row = reader.read_listed();
+            // Names placed under another language show in the one in use.
+            row.Kurzzeichen = stored_part_name_shown(row.Kurzzeichen);
+            row.Bauteil = stored_part_name_shown(row.Bauteil);
             ElementListCells cells = element_list_cells(row, portal, text);
             // The label direction of other kinds is not written: the cell
             // keeps what it held.

@@ -330,7 +330,7 @@ private slots:
                 }
                 return journey::element_rows(j);
             };
-            static const QRegularExpression german(QStringLiteral("\\b(Kraft|Streckenlast|Rohrschelle|Eigengewicht)\\b"));
+            static const QRegularExpression german(QStringLiteral("\\b(Kraft|Streckenlast|Rohrschelle|Eigengewicht|Stützelement|Universalgelenk|Montageschiene|Rohr)\\b"));
             const auto read_in = [&](const QString& name) {
                 j.step(QStringLiteral("the %1 in %2").arg(name, code));
                 choose_language(flag);
