@@ -230,6 +230,7 @@ Tpu_anpassen::Tpu_anpassen()
 
 void Tpu_anpassen::FormActivate(TObject*)
 {
+    setCaption(input::text(1320));
     Timer1->setEnabled(true);
     TADOQuery& ohne = input::ohne();
     for (ohne.First(); !ohne.Eof(); ohne.Next()) {
