@@ -265,31 +265,43 @@ void close_element_dialogs()
 
 QString stored_part_name_shown(const QString& stored)
 {
+    if (stored.isEmpty())
+        return stored;
     // The part names a placement writes into the name columns: pipe,
     // support element, universal joint, rail, brackets, holder, struts,
     // threaded rods, mounting angle, bearings, duct, pipe run, beams,
     // anchor, profile holder, force, distributed load, pipe clamp.
     static const int parts[] = {214, 248, 267, 185, 19,  290, 288, 249, 250, 109, 110, 63,  162,
                                 88,  455, 749, 1030, 702, 235, 11,  1092, 147, 245, 222};
-    static QHash<QString, int> index;
+    // Each name known in a language read so far, with its text in the
+    // language in use: made again once another list was read (a name
+    // stored in that language can have come only from a session that read
+    // it) or the language changed.
+    static QHash<QString, QString> shown;
     static int indexed = -1;
+    static int indexedLanguage = -2;
     const TextStore& store = program_text_store();
-    // Indexed again once another list was read: a name stored in that
-    // language can have come only from a session that read it.
     int read = 0;
     for (int list = 0; list < TextStore::list_count; ++list)
         if (store.has_read(list))
             read |= 1 << list;
-    if (read != indexed) {
-        index.clear();
-        for (int list = 0; list < TextStore::list_count; ++list)
-            if (read & (1 << list))
-                for (int n : parts)
-                    if (const QString text = store.text(list, n).trimmed(); !text.isEmpty() && !index.contains(text))
-                        index.insert(text, n);
+    const LanguageSources& sources = language_sources();
+    const int language = sources.ui_language ? sources.ui_language() : -1;
+    if (read != indexed || language != indexedLanguage) {
+        shown.clear();
+        for (int n : parts) {
+            const QString now = lookup_text(n);
+            for (int list = 0; list < TextStore::list_count; ++list)
+                if (read & (1 << list))
+                    if (const QString text = store.text(list, n).trimmed(); !text.isEmpty() && !shown.contains(text))
+                        shown.insert(text, now);
+        }
+        // The clamp's joints carry the clamp's name after their own.
+        shown.insert(QStringLiteral("UG-Rohrschelle"), stored_name_shown(QStringLiteral("UG-Rohrschelle"), [](int n) { return lookup_text(n); }));
         indexed = read;
+        indexedLanguage = language;
     }
-    const auto it = index.constFind(stored.trimmed());
-    return it == index.constEnd() ? stored_name_shown(stored, [](int n) { return lookup_text(n); })
-                                  : lookup_text(it.value());
+    const bool padded = stored.front().isSpace() || stored.back().isSpace();
+    const auto it = shown.constFind(padded ? stored.trimmed() : stored);
+    return it == shown.constEnd() ? stored : it.value();
 }
