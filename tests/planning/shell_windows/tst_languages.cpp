@@ -437,7 +437,8 @@ private slots:
         const std::tuple<int, const char*> languages[] = {{1, "GB"}, {2, "PL"}, {6, "FR"}};
         for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs"})
             for (const auto& [language, code] : languages)
-                QTest::addRow("%s %s", state, code) << QString::fromLatin1(state) << language << QString::fromLatin1(code);
+                QTest::newRow(qPrintable(QString::fromLatin1(state) + QLatin1Char(' ') + QLatin1String(code)))
+                    << QString::fromLatin1(state) << language << QString::fromLatin1(code);
     }
 
     // Under English, Polish and French, in each state a user reaches, and
