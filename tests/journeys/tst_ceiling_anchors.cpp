@@ -117,7 +117,7 @@ private slots:
                                          journey::pdf_number_after(text, QStringLiteral("d max"))};
             j.check(printed == page, QStringLiteral("page %1, PDF %2").arg(page.join(QStringLiteral(" / ")), printed.join(QStringLiteral(" / "))));
             // The rail's own weight as the load table lists it: per metre and whole.
-            const QRegularExpression weightRow(QStringLiteral("Montageschiene\\s+Eigengewicht\\s+0\\s+2000\\s+([0-9,]+)\\s+([0-9,]+)"));
+            const QRegularExpression weightRow(QStringLiteral("Eigengewicht der Montageschiene\\s+0\\s+2000\\s+([0-9,]+)\\s+([0-9,]+)"));
             const auto weight = weightRow.match(text);
             const double perMetre = anchors_rail_weight_N_per_mm;   // N/mm = kN/m
             j.check(weight.hasMatch() && std::abs(journey::shown_number(weight.captured(1)) - perMetre) < 0.0006
