@@ -23,6 +23,7 @@
 #include "Zfl01.h"
 #include "datenmodul1.h"
 
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -271,9 +272,102 @@ void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
     });
 }
 
+namespace {
+bool handoverOpen = false;
+bool kraftHeld = false;
+std::vector<KraftRow> heldKraft;
+
+// Rows whose numbers come back from the table as they went in (a NaN, an
+// infinity or a negative zero may not) and that stand in the order the
+// table's sort gives them: a reader of the held rows sees what a reader of
+// the table would.
+bool kraft_rows_can_be_held(const std::vector<KraftRow>& rows)
+{
+    for (const KraftRow& r : rows)
+        for (const KraftColumn& c : kKraftNumbers)
+            if (const Num& v = r.*c.member; v && (!std::isfinite(*v) || (*v == 0 && std::signbit(*v))))
+                return false;
+    return kraft_in_order(rows);
+}
+
+void write_kraft_rows(TADOQuery& k, const std::vector<KraftRow>& kraft)
+{
+    const std::vector<TField*> kf = statics_fields(k, kKraftNumbers);
+    TField* kName = k.FindField(QLatin1String("Bezeichnung"));
+    TRowWriter w(k, TRowWriter::AppendRowsInBulk);
+    for (const KraftRow& row : kraft) {
+        w.begin();
+        for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
+            write_num(w, kf[i], row.*kKraftNumbers[i].member);
+        write_text(w, kName, row.Bezeichnung);
+        w.post();
+    }
+    w.finish();
+}
+}  // namespace
+
+KraftHandover::KraftHandover()
+{
+    handoverOpen = true;
+    kraftHeld = false;
+    heldKraft.clear();
+}
+
+KraftHandover::~KraftHandover()
+{
+    // Reached by an error too: the rows are written as far as the table
+    // allows; the error that ended the run is the one reported.
+    try {
+        close();
+    } catch (...) {
+        kraftHeld = false;
+        heldKraft.clear();
+    }
+}
+
+void KraftHandover::close()
+{
+    handoverOpen = false;
+    if (!kraftHeld)
+        return;
+    kraftHeld = false;
+    const std::vector<KraftRow> rows = std::move(heldKraft);
+    heldKraft.clear();
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
+    const QString kraftSort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
+    db->BeginTrans();
+    try {
+        k->Close();
+        k->Open();
+        write_kraft_rows(*k, rows);
+        db->CommitTrans();
+    } catch (...) {
+        db->RollbackTrans();
+        reopen(k, kraftSort);
+        throw;
+    }
+    reopen(k, kraftSort);
+}
+
+const std::vector<KraftRow>* held_kraft_rows()
+{
+    return kraftHeld ? &heldKraft : nullptr;
+}
+
+void release_held_kraft_rows()
+{
+    kraftHeld = false;
+    heldKraft.clear();
+}
+
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                               const std::vector<QKRow>& qk)
 {
+    // Rows held from an earlier load model are replaced by these.
+    kraftHeld = false;
+    heldKraft.clear();
+    const bool hold = handoverOpen && kraft_rows_can_be_held(kraft);
     TADOConnection* db = DataModule1->ADOConnection_BE;
     TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
     TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
@@ -301,19 +395,9 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
             }
             w.finish();
         }
-        k->Open();
-        {
-            const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
-            TField* kName = k->FindField(QLatin1String("Bezeichnung"));
-            TRowWriter w(*k, TRowWriter::AppendRowsInBulk);
-            for (const KraftRow& row : kraft) {
-                w.begin();
-                for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
-                    write_num(w, kf[i], row.*kKraftNumbers[i].member);
-                write_text(w, kName, row.Bezeichnung);
-                w.post();
-            }
-            w.finish();
+        if (!hold) {
+            k->Open();
+            write_kraft_rows(*k, kraft);
         }
         q.Open();
         {
@@ -345,6 +429,10 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
     }
     reopen(a, abschnSort);
     reopen(k, kraftSort);
+    if (hold) {
+        heldKraft = kraft;
+        kraftHeld = true;
+    }
 }
 
 void show_statics_warnings_page(bool status_text)
