@@ -24,6 +24,7 @@
 #include "datenmodul1.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -170,6 +171,48 @@ void put_abschn(TRowWriter& w, const AbschnFields& f, const AbschnRow& row)
         write_text(w, f.texts[i], row.*kAbschnTexts[i].member);
 }
 
+// Whether put_abschn would give a stored record any value other than the
+// one it stores (another kind or other bits): a stage that changes nothing
+// of a section leaves its record alone. One that changes it writes every
+// column, as always, through the one statement for them all.
+bool abschn_changes(const AbschnFields& f, const AbschnRow& row, const QVariant* stored)
+{
+    for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i) {
+        const TField* field = f.numbers[i];
+        if (!field)
+            continue;
+        if (field->DataType() != ftFloat)
+            return true;
+        const Num& v = row.*kAbschnNumbers[i].member;
+        const QVariant& now = stored[field->Index()];
+        if (!v) {
+            if (now.isValid())
+                return true;
+            continue;
+        }
+        if (now.metaType().id() != QMetaType::Double)
+            return true;
+        const double was = *static_cast<const double*>(now.constData());
+        if (std::memcmp(&was, &*v, sizeof was) != 0)
+            return true;
+    }
+    for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i) {
+        const TField* field = f.texts[i];
+        if (!field)
+            continue;
+        if (field->DataType() != ftString)
+            return true;
+        const QString& text = row.*kAbschnTexts[i].member;
+        const QVariant& now = stored[field->Index()];
+        if (now.metaType().id() != QMetaType::QString)
+            return true;
+        const QString& was = *static_cast<const QString*>(now.constData());
+        if (was.isNull() != text.isNull() || was != text)
+            return true;
+    }
+    return false;
+}
+
 void reopen(TADOQuery* q, const QString& sort)
 {
     q->Close();
@@ -263,9 +306,12 @@ void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
         for (const AbschnRow& row : rows) {
             if (q.Eof())
                 break;
-            w.begin();
-            put_abschn(w, f, row);
-            w.post();
+            const QVariant* stored = q.current_values();
+            if (!stored || abschn_changes(f, row, stored)) {
+                w.begin();
+                put_abschn(w, f, row);
+                w.post();
+            }
             q.Next();
         }
         q.First();
