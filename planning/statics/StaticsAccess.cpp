@@ -322,6 +322,21 @@ namespace {
 bool handoverOpen = false;
 bool kraftHeld = false;
 std::vector<KraftRow> heldKraft;
+bool qkHeld = false;
+std::vector<QKRow> heldQk;
+
+bool number_kept(const Num& v)
+{
+    return !v || (std::isfinite(*v) && !(*v == 0 && std::signbit(*v)));
+}
+
+void drop_held_rows()
+{
+    kraftHeld = false;
+    heldKraft.clear();
+    qkHeld = false;
+    heldQk.clear();
+}
 
 // Rows whose numbers come back from the table as they went in (a NaN, an
 // infinity or a negative zero may not) and that stand in the order the
@@ -331,9 +346,19 @@ bool kraft_rows_can_be_held(const std::vector<KraftRow>& rows)
 {
     for (const KraftRow& r : rows)
         for (const KraftColumn& c : kKraftNumbers)
-            if (const Num& v = r.*c.member; v && (!std::isfinite(*v) || (*v == 0 && std::signbit(*v))))
+            if (!number_kept(r.*c.member))
                 return false;
     return kraft_in_order(rows);
+}
+
+// The distributed loads are read back sorted by their numbers; rows whose
+// numbers come back as they went in are merged alike in either order.
+bool qk_rows_can_be_held(const std::vector<QKRow>& rows)
+{
+    for (const QKRow& r : rows)
+        if (!number_kept(r.X1) || !number_kept(r.BE) || !number_kept(r.Querkraft) || !number_kept(r.Richtung))
+            return false;
+    return true;
 }
 
 void write_kraft_rows(TADOQuery& k, const std::vector<KraftRow>& kraft)
@@ -355,8 +380,7 @@ void write_kraft_rows(TADOQuery& k, const std::vector<KraftRow>& kraft)
 KraftHandover::KraftHandover()
 {
     handoverOpen = true;
-    kraftHeld = false;
-    heldKraft.clear();
+    drop_held_rows();
 }
 
 KraftHandover::~KraftHandover()
@@ -366,14 +390,15 @@ KraftHandover::~KraftHandover()
     try {
         close();
     } catch (...) {
-        kraftHeld = false;
-        heldKraft.clear();
+        drop_held_rows();
     }
 }
 
 void KraftHandover::close()
 {
     handoverOpen = false;
+    qkHeld = false;
+    heldQk.clear();
     if (!kraftHeld)
         return;
     kraftHeld = false;
@@ -401,6 +426,11 @@ const std::vector<KraftRow>* held_kraft_rows()
     return kraftHeld ? &heldKraft : nullptr;
 }
 
+const std::vector<QKRow>* held_qk_rows()
+{
+    return qkHeld ? &heldQk : nullptr;
+}
+
 void release_held_kraft_rows()
 {
     kraftHeld = false;
@@ -411,8 +441,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
                               const std::vector<QKRow>& qk)
 {
     // Rows held from an earlier load model are replaced by these.
-    kraftHeld = false;
-    heldKraft.clear();
+    drop_held_rows();
     const bool hold = handoverOpen && kraft_rows_can_be_held(kraft);
     TADOConnection* db = DataModule1->ADOConnection_BE;
     TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
@@ -478,6 +507,10 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
     if (hold) {
         heldKraft = kraft;
         kraftHeld = true;
+    }
+    if (handoverOpen && qk_rows_can_be_held(qk)) {
+        heldQk = qk;
+        qkHeld = true;
     }
 }
 

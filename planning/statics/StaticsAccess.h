@@ -23,7 +23,7 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
                               const std::vector<QKRow>& qk);
 
 // The force rows of the load model handed to the beam analysis of the same
-// run in memory: while a handover is open, write_calculation_tables leaves
+// run in memory (and its distributed loads, which are written as well): while a handover is open, write_calculation_tables leaves
 // the kraft table empty and holds its rows (those whose values the table
 // gives back unchanged, in the table's order), the beam analysis takes them
 // instead of reading them back and writes the table once, merged. Rows not
@@ -40,6 +40,10 @@ public:
 };
 // The rows held for the beam analysis, or nullptr.
 const std::vector<KraftRow>* held_kraft_rows();
+// The distributed loads the load model wrote (they stay in their table),
+// for the beam analysis of the same run instead of reading them back; or
+// nullptr.
+const std::vector<QKRow>* held_qk_rows();
 // The beam analysis has written the kraft table itself.
 void release_held_kraft_rows();
 

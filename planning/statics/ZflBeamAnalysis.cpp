@@ -384,7 +384,13 @@ void run_beam_analysis_stage()
     TADOQuery& kraft = *DataModule1->ADOQuery_BE_KRAFT;
     speicher->ListB_XYV->items().Clear();
 
-    const std::vector<QKRow> qk = read_distributed_loads();
+    const std::vector<QKRow>* heldQk = held_qk_rows();
+    const std::vector<QKRow> qk = heldQk ? *heldQk : read_distributed_loads();
+    if (heldQk) {
+        // Left as reading them leaves them.
+        DataModule1->ADOQuery_BE_QK->Close();
+        DataModule1->ADOConnection_KR->setConnected(false);
+    }
     const TBeamSolverState& st = beam_solver_state();
     BeamStageInput in;
     in.supports = read_supports(abschn);
