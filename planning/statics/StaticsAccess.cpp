@@ -377,10 +377,46 @@ void write_kraft_rows(TADOQuery& k, const std::vector<KraftRow>& kraft)
 }
 }  // namespace
 
+namespace {
+// The held force rows into their table, as the load model would have
+// written them; nothing held, nothing written.
+void write_held_kraft_rows()
+{
+    qkHeld = false;
+    heldQk.clear();
+    if (!kraftHeld)
+        return;
+    kraftHeld = false;
+    const std::vector<KraftRow> rows = std::move(heldKraft);
+    heldKraft.clear();
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
+    const QString kraftSort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
+    const bool own = !db->InTransaction();
+    if (own)
+        db->BeginTrans();
+    try {
+        k->Close();
+        k->Open();
+        write_kraft_rows(*k, rows);
+        if (own)
+            db->CommitTrans();
+    } catch (...) {
+        if (own)
+            db->RollbackTrans();
+        reopen(k, kraftSort);
+        throw;
+    }
+    reopen(k, kraftSort);
+}
+}  // namespace
+
 KraftHandover::KraftHandover()
 {
+    // Rows an enclosing run still holds go to their table first: this run
+    // starts from the tables as they would stand.
+    write_held_kraft_rows();
     handoverOpen = true;
-    drop_held_rows();
 }
 
 KraftHandover::~KraftHandover()
@@ -397,28 +433,7 @@ KraftHandover::~KraftHandover()
 void KraftHandover::close()
 {
     handoverOpen = false;
-    qkHeld = false;
-    heldQk.clear();
-    if (!kraftHeld)
-        return;
-    kraftHeld = false;
-    const std::vector<KraftRow> rows = std::move(heldKraft);
-    heldKraft.clear();
-    TADOConnection* db = DataModule1->ADOConnection_BE;
-    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
-    const QString kraftSort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
-    db->BeginTrans();
-    try {
-        k->Close();
-        k->Open();
-        write_kraft_rows(*k, rows);
-        db->CommitTrans();
-    } catch (...) {
-        db->RollbackTrans();
-        reopen(k, kraftSort);
-        throw;
-    }
-    reopen(k, kraftSort);
+    write_held_kraft_rows();
 }
 
 const std::vector<KraftRow>* held_kraft_rows()
