@@ -140,6 +140,18 @@ void apply_catalogue_texts()
     m->Panel68->setCaption(T(723));
     m->Panel69->setCaption(T(218));
 
+    // The names the dialogs propose for a new pipe or beam: in the language
+    // in use, unless the user wrote his own.
+    static QString pipeName = QStringLiteral("Rohr"), beamName = QStringLiteral("Sondertr\u00e4ger");
+    if (rohrben->Edit3->text() == pipeName && !T(214).isEmpty())
+        rohrben->Edit3->setText(T(214));
+    if (Sondertraeger->Edit1->text() == beamName && !T(235).isEmpty())
+        Sondertraeger->Edit1->setText(T(235));
+    if (!T(214).isEmpty())
+        pipeName = T(214);
+    if (!T(235).isEmpty())
+        beamName = T(235);
+
     rohrben->setCaption(T(726));
     rohrben->Label1->setCaption(T(217) + QStringLiteral(" [mm]"));
     rohrben->Label2->setCaption(T(283) + QStringLiteral(" [mm]"));

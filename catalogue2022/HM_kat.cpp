@@ -736,4 +736,21 @@ void THM_kat::apply_language()
     items(RadioGroup[9], {t(505), steelFinish, t(71), t(506)});
     CategoryPanel[10]->setCaption(t(63));
     items(RadioGroup[11], {t(504)});
+    // The frame system's kinds: the product and its model code.
+    const QString frameNames[7] = {t(703) + QStringLiteral(" TP T"), t(19) + QStringLiteral(" AK T"),
+                                   t(702) + QStringLiteral(" TKO T"), t(1) + QStringLiteral(" STA T"),
+                                   t(288) + QStringLiteral(" WBD T"), t(66) + QStringLiteral(" SA T"),
+                                   t(702) + QStringLiteral(" TKO")};
+    for (int k = 0; k < 7; ++k) {
+        CategoryPanel[size_t(11 + k)]->setCaption(frameNames[k]);
+        if (SpeedButton[size_t(frameButton[k])])
+            SpeedButton[size_t(frameButton[k])]->setHint(frameNames[k]);
+        // Renaming the item chooses no frame kind.
+        if (TRadioGroup* g = k < 6 ? RadioGroup[size_t(12 + k)] : nullptr) {
+            const auto onClick = g->OnClick;
+            g->OnClick = nullptr;
+            items(g, {t(506)});
+            g->OnClick = onClick;
+        }
+    }
 }
