@@ -16,6 +16,10 @@
 #include "rohrben.h"
 #include "speicherkat.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 QString lookup_catalogue_text(int n, int)
 {
     if (!speicherkat)
@@ -46,6 +50,18 @@ void apply_catalogue_texts()
     for (const auto& [button, n] : information) {
         button->setCaption(T(n));
         button->setHint(T(n));
+    }
+    // The two views' buttons as wide as their captions in the language in
+    // use ("Informacje podstawowe" is wider than the German word).
+    const std::pair<TSpeedButton*, TSpeedButton*> views[] = {{m->SpeedButton1, m->SpeedButton2},
+                                                             {m->SpeedButton29, m->SpeedButton28}};
+    for (const auto& [basic, extra] : views) {
+        const auto fit = [](TSpeedButton* b) {
+            return std::max(110, QFontMetrics(b->font()).horizontalAdvance(b->caption()) + 16);
+        };
+        basic->setWidth(fit(basic));
+        extra->setLeft(basic->left() + basic->width() + 1);
+        extra->setWidth(fit(extra));
     }
     m->TabSheet6->setCaption(T(723));
     m->TabSheet7->setCaption(T(218));

@@ -7,6 +7,7 @@
 #include "Journey.h"
 
 #include "Folders.h"
+#include "cut_texts.h"
 #include "visible_texts.h"
 
 #include <QFile>

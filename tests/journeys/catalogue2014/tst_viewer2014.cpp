@@ -182,6 +182,9 @@ private slots:
                                           "HMkatalog.Panel13\tTrastel"};
             auto read = [&](QWidget* window) {
                 found << journey::language_strays(journey::read_on_screen(window, 4), foreign, fixed, germanForeign);
+                // ... and each of them whole.
+                for (const QString& cut : pontix_test::describe_cut_texts(pontix_test::cut_texts(window)))
+                    found << QStringLiteral("cut: ") + cut;
             };
             auto* pages = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
             j.check(pages != nullptr, QStringLiteral("the top bar has no tabs"));
@@ -265,7 +268,9 @@ private slots:
                 j.check(word == cancel || !dialogTexts.contains(word), QStringLiteral("the file dialog shows \"%1\"").arg(word));
         });
         found.removeDuplicates();
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        for (const QString& f : found)
+            qInfo("left over: %s", qPrintable(f));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts of another language or cut").arg(found.size())));
     }
 
     /// Without its catalogue folder the viewer showed its message, then an
