@@ -28,6 +28,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 THM_kat* HM_kat = nullptr;
 
 namespace {
@@ -539,6 +541,9 @@ void THM_kat::fill_grid(Category c)
             StringGrid1->setColWidths(col, w);
     StringGrid1->setRowHeights(0, 35);
     StringGrid1->setCells(1, 0, l.heading);
+    // The category's name heads the designations whole in every language.
+    StringGrid1->setColWidths(1, std::max(StringGrid1->colWidths(1),
+                                          QFontMetrics(StringGrid1->font()).horizontalAdvance(l.heading) + 8));
     const QFontMetrics metrics(Font().qfont());
     const TextWidth measure = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
     // A cell this listing does not write would keep the value of the category
