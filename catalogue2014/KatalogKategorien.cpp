@@ -111,7 +111,7 @@ CategoryDef pipe_category(int panel, const char* button, const char* caption, in
     d.basis.minWidth = minWidth;
     d.basis.columns = {C(2, 0, "{482}", "", P("Durchmesser", "0.00")), C(3, 0, "{283}", "mm", P("WS", "0.00")),
                        C(4, 70, "Ix", "cm^4", P("Ix", "0.00")),         C(5, 70, "Wx", "cm^3", P("Wx", "0.00")),
-                       C(6, 0, "{443}({190} {287}", "kg/m", K(CellValue::PipeDry)),
+                       C(6, 0, "{443}({622}", "kg/m", K(CellValue::PipeDry)),
                        C(7, 0, "{443}({623}", "kg/m", K(CellValue::PipeWet)),
                        C(8, -1, "", "", L("")), C(9, -1, "", "", L("")), C(10, -1, "", "", L("")),
                        C(11, 100, normName, "", K(CellValue::NormOrEmpty, "DIN"))};

@@ -173,7 +173,9 @@ void apply_catalogue_texts()
     rohrben->Label2->setCaption(T(283) + QStringLiteral(" [mm]"));
     rohrben->Label3->setCaption(T(542));
     rohrben->Label8->setCaption(T(443) + QStringLiteral(" [kg]"));
-    rohrben->Label9->setCaption(T(190) + QLatin1Char(' ') + T(287));
+    // One text, not "ohne" and "Wasser" put together: other languages
+    // decline the noun ("bez wody", not "bez Woda").
+    rohrben->Label9->setCaption(T(622));
     rohrben->Label10->setCaption(T(623));
     rohrben->RadioGroup1->setCaption(T(370));
     // New items leave no material chosen until the user picks one.
