@@ -13,6 +13,7 @@
 #include "DesignNumbers.h"
 #include "WorkbenchCursors.h"
 
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -726,10 +727,10 @@ void TStatik1::fit_pipe_clamp_page()
         auto* w = qobject_cast<QWidget*>(o);
         if (!w)
             continue;
-        const QVariant placed = w->property("widthBesideBar");
+        const QVariant placed = w->property("placeBesideBar");
         if (placed.isValid()) {
-            w->resize(placed.toInt(), w->height());
-            w->setProperty("widthBesideBar", QVariant());
+            w->setGeometry(placed.toRect());
+            w->setProperty("placeBesideBar", QVariant());
         }
         controls << w;
         if (!w->isHidden())
@@ -737,14 +738,24 @@ void TStatik1::fit_pipe_clamp_page()
     }
     // While the page scrolls, its bar takes room at the right: the controls
     // that reach into it give that much of their width, so that all of
-    // each stays in view without scrolling sideways.
+    // each stays in view without scrolling sideways. A field beside its
+    // label first moves left into what the label's text leaves free, so
+    // that a value such as "1,00 kg/dm^3" keeps the room it needs.
     const QSize view = area->maximumViewportSize();
     if (bottom > view.height()) {
         const int room = view.width() - area->verticalScrollBar()->sizeHint().width();
         for (QWidget* w : controls)
             if (w->x() + w->width() > room) {
-                w->setProperty("widthBesideBar", w->width());
-                w->resize(std::max(16, room - w->x()), w->height());
+                w->setProperty("placeBesideBar", w->geometry());
+                const int over = w->x() + w->width() - room;
+                int shift = 0;
+                if (auto* label = dynamic_cast<TLabel*>(page->findChild<QWidget*>(QStringLiteral("L") + w->objectName(),
+                                                                                   Qt::FindDirectChildrenOnly))) {
+                    const int labelEnd =
+                        label->x() + QFontMetrics(label->font()).horizontalAdvance(label->caption()) + 6;
+                    shift = std::clamp(w->x() - labelEnd, 0, over);
+                }
+                w->setGeometry(w->x() - shift, w->y(), std::max(16, w->width() - (over - shift)), w->height());
             }
     }
     ScrollBox_RS->Realign();
