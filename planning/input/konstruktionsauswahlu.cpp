@@ -113,7 +113,7 @@ void Tkonstruktionsauswahl::upright_layout(int panel5_width, bool side_view)
     int bars = 0;
     for (TControl* bar : std::initializer_list<TControl*>{Graph01->Panel10, Graph01->Panel6, Graph01->Panel3,
                                                           Graph01->Panel20, Graph01->StatusBar1})
-        if (bar && bar->visible())
+        if (bar)
             bars += bar->height();
     const int h = Graph01->clientHeight() - std::max(100, bars);
     Graph01->Panel4a->setHeight(h);

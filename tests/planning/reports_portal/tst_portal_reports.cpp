@@ -923,7 +923,9 @@ private slots:
         QString both;
         for (const auto& [click, document] : buttons) {
             const QString name = QStringLiteral("information_%1_%2").arg(QLatin1String(document), tag);
-            const QString pdf = QDir(dir_.path()).filePath(name + QStringLiteral(".pdf"));
+            // Kept beside the pictures when they are kept, for a reader.
+            const QString kept = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+            const QString pdf = QDir(kept.isEmpty() ? dir_.path() : kept).filePath(name + QStringLiteral(".pdf"));
             ScriptedDialogHost host;
             int shownButtons = -1;
             bool exported = false;
