@@ -13,6 +13,7 @@
 #include "DesignNumbers.h"
 #include "WorkbenchCursors.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -731,6 +732,15 @@ void TStatik1::fit_pipe_clamp_page()
         if (placed.isValid()) {
             w->setGeometry(placed.toRect());
             w->setProperty("placeBesideBar", QVariant());
+            // A check box shortened for the bar shows its whole text again,
+            // unless a language switch has written it anew since.
+            auto* box = dynamic_cast<TCheckBox*>(w);
+            const QVariant shortened = w->property("shortenedBesideBar");
+            if (box && shortened.isValid() && box->caption() == shortened.toString()) {
+                box->setCaption(w->property("wholeBesideBar").toString());
+                box->setHint(w->property("hintBesideBar").toString());
+            }
+            w->setProperty("shortenedBesideBar", QVariant());
         }
         controls << w;
         if (!w->isHidden())
@@ -756,6 +766,30 @@ void TStatik1::fit_pipe_clamp_page()
                     shift = std::clamp(w->x() - labelEnd, 0, over);
                 }
                 w->setGeometry(w->x() - shift, w->y(), std::max(16, w->width() - (over - shift)), w->height());
+                // A check box's text beside its box: shortened to the room
+                // left, with the whole text as its hint.
+                if (auto* box = dynamic_cast<TCheckBox*>(w)) {
+                    const QString shown = box->caption();
+                    const QString whole =
+                        shown.endsWith(QChar(0x2026)) && !box->hint().isEmpty() ? box->hint() : shown;
+                    // What the style adds to the text: the box and the gap.
+                    auto* inner = w->findChild<QCheckBox*>();
+                    const QFontMetrics metrics(inner ? inner->font() : box->Font().qfont());
+                    const int beside = inner ? inner->sizeHint().width() - metrics.horizontalAdvance(inner->text()) : 20;
+                    const int textRoom = w->width() - beside;
+                    if (metrics.horizontalAdvance(whole) > textRoom) {
+                        const QString ellipsis(QChar(0x2026));
+                        QString part = whole;
+                        while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > textRoom)
+                            part.chop(1);
+                        w->setProperty("wholeBesideBar", shown);
+                        w->setProperty("hintBesideBar", box->hint());
+                        box->setCaption(part.trimmed() + ellipsis);
+                        box->setHint(whole);
+                        box->setShowHint(true);
+                        w->setProperty("shortenedBesideBar", box->caption());
+                    }
+                }
             }
     }
     ScrollBox_RS->Realign();
