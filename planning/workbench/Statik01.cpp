@@ -732,11 +732,12 @@ void TStatik1::fit_pipe_clamp_page()
         if (placed.isValid()) {
             w->setGeometry(placed.toRect());
             w->setProperty("placeBesideBar", QVariant());
-            // A check box shortened for the bar shows its whole text again,
-            // unless a language switch has written it anew since.
-            auto* box = dynamic_cast<TCheckBox*>(w);
-            const QVariant shortened = w->property("shortenedBesideBar");
-            if (box && shortened.isValid() && box->caption() == shortened.toString()) {
+        }
+        // A check box shortened here shows its whole text again, unless a
+        // language switch has written it anew since.
+        const QVariant shortened = w->property("shortenedBesideBar");
+        if (auto* box = dynamic_cast<TCheckBox*>(w); box && shortened.isValid()) {
+            if (box->caption() == shortened.toString()) {
                 box->setCaption(w->property("wholeBesideBar").toString());
                 box->setHint(w->property("hintBesideBar").toString());
             }
@@ -766,31 +767,32 @@ void TStatik1::fit_pipe_clamp_page()
                     shift = std::clamp(w->x() - labelEnd, 0, over);
                 }
                 w->setGeometry(w->x() - shift, w->y(), std::max(16, w->width() - (over - shift)), w->height());
-                // A check box's text beside its box: shortened to the room
-                // left, with the whole text as its hint.
-                if (auto* box = dynamic_cast<TCheckBox*>(w)) {
-                    const QString shown = box->caption();
-                    const QString whole =
-                        shown.endsWith(QChar(0x2026)) && !box->hint().isEmpty() ? box->hint() : shown;
-                    // What the style adds to the text: the box and the gap.
-                    auto* inner = w->findChild<QCheckBox*>();
-                    const QFontMetrics metrics(inner ? inner->font() : box->Font().qfont());
-                    const int beside = inner ? inner->sizeHint().width() - metrics.horizontalAdvance(inner->text()) : 20;
-                    const int textRoom = w->width() - beside;
-                    if (metrics.horizontalAdvance(whole) > textRoom) {
-                        const QString ellipsis(QChar(0x2026));
-                        QString part = whole;
-                        while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > textRoom)
-                            part.chop(1);
-                        w->setProperty("wholeBesideBar", shown);
-                        w->setProperty("hintBesideBar", box->hint());
-                        box->setCaption(part.trimmed() + ellipsis);
-                        box->setHint(whole);
-                        box->setShowHint(true);
-                        w->setProperty("shortenedBesideBar", box->caption());
-                    }
-                }
             }
+    }
+    // A check box's text beside its box, in the room its width leaves:
+    // shortened where it does not fit, with the whole text as its hint.
+    for (QWidget* w : controls) {
+        auto* box = dynamic_cast<TCheckBox*>(w);
+        auto* inner = box ? w->findChild<QCheckBox*>() : nullptr;
+        if (!inner)
+            continue;
+        const QString shown = box->caption();
+        const QString whole = shown.endsWith(QChar(0x2026)) && !box->hint().isEmpty() ? box->hint() : shown;
+        // What the style adds to the text: the box and the gap.
+        const QFontMetrics metrics(inner->font());
+        const int textRoom = w->width() - (inner->sizeHint().width() - metrics.horizontalAdvance(inner->text()));
+        if (metrics.horizontalAdvance(whole) <= textRoom)
+            continue;
+        const QString ellipsis(QChar(0x2026));
+        QString part = whole;
+        while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > textRoom)
+            part.chop(1);
+        w->setProperty("wholeBesideBar", shown);
+        w->setProperty("hintBesideBar", box->hint());
+        box->setCaption(part.trimmed() + ellipsis);
+        box->setHint(whole);
+        box->setShowHint(true);
+        w->setProperty("shortenedBesideBar", box->caption());
     }
     ScrollBox_RS->Realign();
 }
