@@ -213,28 +213,52 @@ RatingResult rate_deflections(const RatingInput& in)
         double startDefl = 0, endDefl = 0, neg = 0, pos = 0, absMax = 0;
     };
     const std::vector<DeflectionPoint>* given = in.deflectionPoints;
+    const double DeflectionPoint::*const deflection = field == 2 ? &DeflectionPoint::total : &DeflectionPoint::own;
     const auto point_value = [&](const DeflectionPoint& p) {
-        return std::pair<double, double>(p.x, scaled(field == 2 ? p.total : p.own));
+        return std::pair<double, double>(p.x, scaled(p.*deflection));
     };
     const auto read_value = [](const std::pair<double, double>& p) { return p; };
-    const bool inOrder = given ? std::is_sorted(given->begin(), given->end(),
-                                                [](const DeflectionPoint& l, const DeflectionPoint& r) { return l.x < r.x; })
-                               : std::is_sorted(read.begin(), read.end(),
-                                                [](const auto& l, const auto& r) { return l.first < r.first; });
+    // In order of x, every x a number (a position that is no number lies
+    // in no section, so the whole line is looked at).
+    const auto in_order = [](const auto& points) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!(i == 0 ? x_of(points[i]) == x_of(points[i]) : x_of(points[i]) >= x_of(points[i - 1])))
+                return false;
+        return true;
+    };
+    const bool inOrder = given ? in_order(*given) : in_order(read);
     const auto extremes = [&](const auto& points, int s, int e, auto value) {
         SectionExtremes r;
-        // Only the points from s to e count (the ends among them); along a
-        // line in order of x they are found by halving instead of visiting
-        // the whole line.
-        auto from = points.begin(), to = points.end();
         if (inOrder && s <= e) {
-            from = std::lower_bound(points.begin(), points.end(), double(s),
-                                    [](const auto& p, double v) { return x_of(p) < v; });
-            to = std::upper_bound(from, points.end(), double(e),
-                                  [](double v, const auto& p) { return v < x_of(p); });
+            // Only the points from s to e count (the ends among them);
+            // along a line in order of x they are found by halving instead
+            // of visiting the whole line. The points at s come first and
+            // the last of them gives the start's deflection; the last point
+            // gives the end's when it stands at e.
+            const auto from = std::lower_bound(points.begin(), points.end(), double(s),
+                                               [](const auto& p, double v) { return x_of(p) < v; });
+            const auto to = std::upper_bound(from, points.end(), double(e),
+                                             [](double v, const auto& p) { return v < x_of(p); });
+            auto it = from;
+            for (; it != to && x_of(*it) == s; ++it)
+                r.startDefl = s1 == 0 ? 0.0 : double(trunc_int(value(*it).second));
+            if (from != to && x_of(*(to - 1)) == e)
+                r.endDefl = s2 == -1 ? double(trunc_int(value(*(to - 1)).second)) : 0.0;
+            // A deflection that is no number moves none of the extremes.
+            double neg = 0, pos = 0, absMax = 0;
+            for (it = from; it != to; ++it) {
+                const double v = value(*it).second;
+                neg = std::min(neg, v);
+                pos = std::max(pos, v);
+                absMax = std::max(absMax, std::fabs(v));
+            }
+            r.neg = neg;
+            r.pos = pos;
+            r.absMax = absMax;
+            return r;
         }
-        for (auto it = from; it != to; ++it) {
-            const auto [x, v] = value(*it);
+        for (const auto& point : points) {
+            const auto [x, v] = value(point);
             if (x == s)
                 r.startDefl = s1 == 0 ? 0.0 : double(trunc_int(v));
             if (x == e)
