@@ -45,6 +45,16 @@ QString f5(double v)
     return FormatFloat(QStringLiteral("0.00000"), v);
 }
 
+// Where a point of the deflection line stands, mm.
+double x_of(const DeflectionPoint& p)
+{
+    return p.x;
+}
+double x_of(const std::pair<double, double>& p)
+{
+    return p.first;
+}
+
 struct Rater {
     const RatingInput& in;
     RatingResult& out;
@@ -182,56 +192,95 @@ RatingResult rate_deflections(const RatingInput& in)
 
     // Rating of every section.
     const int field = in.withSupportDeflection ? 2 : 1;
-    // The deflection line is read once; every section looks at all of it.
-    std::vector<std::pair<double, double>> points;
+    // The deflection line is read once; every section looks at the part
+    // of it between its ends. A line already read is looked at where it
+    // stands, its values taken as the section needs them.
+    const bool scaling = in.fireScaling && in.fireP26 > 0 && in.fireP20 != 0;
     const auto scaled = [&](double v) {
-        if (in.fireScaling && in.fireP26 > 0 && in.fireP20 != 0)
+        if (scaling)
             v = v * in.fireP20 / in.fireP26;
         return v;
     };
-    if (in.deflectionPoints) {
-        points.reserve(in.deflectionPoints->size());
-        for (const DeflectionPoint& p : *in.deflectionPoints)
-            points.emplace_back(p.x, scaled(field == 2 ? p.total : p.own));
-    } else {
-        points.reserve(size_t(in.deflectionLines.size()));
+    std::vector<std::pair<double, double>> read;
+    if (!in.deflectionPoints) {
+        read.reserve(size_t(in.deflectionLines.size()));
         for (const QString& point : in.deflectionLines)
-            points.emplace_back(parse_number(extract_field(point, 0)), scaled(parse_number(extract_field(point, field))));
+            read.emplace_back(parse_number(extract_field(point, 0)), scaled(parse_number(extract_field(point, field))));
     }
-    const bool inOrder = std::is_sorted(points.begin(), points.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first;
-    });
+    // The extremes of one section over the points from..to: x and the
+    // (scaled) deflection as value(point) gives them.
+    struct SectionExtremes {
+        double startDefl = 0, endDefl = 0, neg = 0, pos = 0, absMax = 0;
+    };
+    const std::vector<DeflectionPoint>* given = in.deflectionPoints;
+    const double DeflectionPoint::*const deflection = field == 2 ? &DeflectionPoint::total : &DeflectionPoint::own;
+    const auto point_value = [&](const DeflectionPoint& p) {
+        return std::pair<double, double>(p.x, scaled(p.*deflection));
+    };
+    const auto read_value = [](const std::pair<double, double>& p) { return p; };
+    // In order of x, every x a number (a position that is no number lies
+    // in no section, so the whole line is looked at).
+    const auto in_order = [](const auto& points) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!(i == 0 ? x_of(points[i]) == x_of(points[i]) : x_of(points[i]) >= x_of(points[i - 1])))
+                return false;
+        return true;
+    };
+    const bool inOrder = given ? in_order(*given) : in_order(read);
+    const auto extremes = [&](const auto& points, int s, int e, auto value) {
+        SectionExtremes r;
+        if (inOrder && s <= e) {
+            // Only the points from s to e count (the ends among them);
+            // along a line in order of x they are found by halving instead
+            // of visiting the whole line. The points at s come first and
+            // the last of them gives the start's deflection; the last point
+            // gives the end's when it stands at e.
+            const auto from = std::lower_bound(points.begin(), points.end(), double(s),
+                                               [](const auto& p, double v) { return x_of(p) < v; });
+            const auto to = std::upper_bound(from, points.end(), double(e),
+                                             [](double v, const auto& p) { return v < x_of(p); });
+            auto it = from;
+            for (; it != to && x_of(*it) == s; ++it)
+                r.startDefl = s1 == 0 ? 0.0 : double(trunc_int(value(*it).second));
+            if (from != to && x_of(*(to - 1)) == e)
+                r.endDefl = s2 == -1 ? double(trunc_int(value(*(to - 1)).second)) : 0.0;
+            // A deflection that is no number moves none of the extremes.
+            double neg = 0, pos = 0, absMax = 0;
+            for (it = from; it != to; ++it) {
+                const double v = value(*it).second;
+                neg = std::min(neg, v);
+                pos = std::max(pos, v);
+                absMax = std::max(absMax, std::fabs(v));
+            }
+            r.neg = neg;
+            r.pos = pos;
+            r.absMax = absMax;
+            return r;
+        }
+        for (const auto& point : points) {
+            const auto [x, v] = value(point);
+            if (x == s)
+                r.startDefl = s1 == 0 ? 0.0 : double(trunc_int(v));
+            if (x == e)
+                r.endDefl = s2 == -1 ? double(trunc_int(v)) : 0.0;
+            if (s <= x && x <= e) {
+                if (v < 0 && v < r.neg)
+                    r.neg = v;
+                if (v > 0 && v > r.pos)
+                    r.pos = v;
+                r.absMax = std::max(r.absMax, std::fabs(v));
+            }
+        }
+        return r;
+    };
     bool bracketSpanSet = false;
     double bracketSpan = 0;
     for (QString& text : lines) {
         const int s = trunc_int(parse_number(extract_field(text, 0)));
         const int e = trunc_int(parse_number(extract_field(text, 1)));
         const QString kind = extract_field(text, 2);
-        double startDefl = 0, endDefl = 0, neg = 0, pos = 0, absMax = 0;
-        // Only the points from s to e count (the ends among them); along a
-        // line in order of x they are found by halving instead of visiting
-        // the whole line.
-        auto from = points.begin(), to = points.end();
-        if (inOrder && s <= e) {
-            from = std::lower_bound(points.begin(), points.end(), double(s),
-                                    [](const std::pair<double, double>& p, double v) { return p.first < v; });
-            to = std::upper_bound(from, points.end(), double(e),
-                                  [](double v, const std::pair<double, double>& p) { return v < p.first; });
-        }
-        for (auto it = from; it != to; ++it) {
-            const auto& [x, v] = *it;
-            if (x == s)
-                startDefl = s1 == 0 ? 0.0 : double(trunc_int(v));
-            if (x == e)
-                endDefl = s2 == -1 ? double(trunc_int(v)) : 0.0;
-            if (s <= x && x <= e) {
-                if (v < 0 && v < neg)
-                    neg = v;
-                if (v > 0 && v > pos)
-                    pos = v;
-                absMax = std::max(absMax, std::fabs(v));
-            }
-        }
+        const SectionExtremes x = given ? extremes(*given, s, e, point_value) : extremes(read, s, e, read_value);
+        const double startDefl = x.startDefl, endDefl = x.endDefl, neg = x.neg, pos = x.pos, absMax = x.absMax;
         double L = e - s;
         double T = n == 1 ? 95 : 350;
         const QString& designation =

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::vector<DeflectionPoint> parse_deflection_line(const QStringList& lines)
 {
@@ -38,16 +39,29 @@ std::vector<DeflectionPoint> parse_deflection_line(const DeflectionListView& lin
         if (list) {
             // A run of lines made from numbers: their fields after the
             // moment are empty.
+            // The modulus text last read and its value are kept beside the
+            // loop while it runs.
+            const QString* wText = lastWText;
+            double wValue = lastWValue;
+            DeflectionPoint* const out = points.data();
             i = list->readNumberLines(i, n, [&](int j, const TCarriedNumbers& carried) {
                 const DeflectionLineFields f = deflection_line_fields(carried);
-                DeflectionPoint& p = points[std::size_t(j)];
+                DeflectionPoint& p = out[j];
                 p.x = f.x;
                 p.own = f.y;
                 p.total = f.yTotal;
-                p.W = modulus(carried.field());
+                if (carried.fieldText != wText) {
+                    lastWText = wText;
+                    lastWValue = wValue;
+                    wValue = modulus(carried.field());
+                    wText = lastWText;
+                }
+                p.W = wValue;
                 p.M = f.moment;
                 p.marked = false;
             });
+            lastWText = wText;
+            lastWValue = wValue;
             if (i == n)
                 break;
         }
@@ -237,25 +251,46 @@ MomentReadouts moment_readouts(const MomentReadouts& shown, const std::vector<De
     out.unmarked = 0;
     out.stressAbove = false;
     const double shownStress = parse_number(shown.maxBS);
-    double largest = 0, smallest = 0, stress = 0;
-    bool stressSeen = false, firstRaisesStress = false;
-    for (const DeflectionPoint& pt : points) {
-        if (pt.marked)
-            continue;
-        const double sigma = std::fabs(pt.M / (useFireW ? fireW : pt.W));
-        const bool finite = std::isfinite(sigma);
-        if (out.unmarked++ == 0) {
-            largest = smallest = pt.M;
-            firstRaisesStress = finite && sigma > shownStress;
-        } else {
-            largest = std::max(largest, pt.M);
-            smallest = std::min(smallest, pt.M);
-        }
-        if (finite) {
-            stress = stressSeen ? std::max(stress, sigma) : sigma;
-            stressSeen = true;
-        }
+    double largest = 0, smallest = 0;
+    // The largest stress that is a number; below 0 while none was (a
+    // stress, an absolute value, is never below 0).
+    double stress = -1;
+    bool firstRaisesStress = false;
+    const DeflectionPoint* p = points.data();
+    const DeflectionPoint* const end = p + points.size();
+    while (p != end && p->marked)
+        ++p;
+    if (p != end) {
+        // The first point taken starts the extremes.
+        largest = smallest = p->M;
+        const double sigma = std::fabs(p->M / (useFireW ? fireW : p->W));
+        firstRaisesStress = std::isfinite(sigma) && sigma > shownStress;
+        // A finite absolute value: below infinity (NaN is not).
+        if (sigma < std::numeric_limits<double>::infinity())
+            stress = sigma;
+        out.unmarked = 1;
+        ++p;
     }
+    const auto rest = [&](auto modulus) {
+        int unmarked = 0;
+        for (; p != end; ++p) {
+            if (p->marked)
+                continue;
+            ++unmarked;
+            const double M = p->M;
+            largest = std::max(largest, M);
+            smallest = std::min(smallest, M);
+            const double sigma = std::fabs(M / modulus(*p));
+            if (sigma < std::numeric_limits<double>::infinity())
+                stress = std::max(stress, sigma);
+        }
+        out.unmarked += unmarked;
+    };
+    if (useFireW)
+        rest([fireW](const DeflectionPoint&) { return fireW; });
+    else
+        rest([](const DeflectionPoint& pt) { return pt.W; });
+    const bool stressSeen = stress >= 0;
     if (out.unmarked == 0)
         return out;
     if (largest > parse_number(shown.maxM))

@@ -9,6 +9,7 @@
 #include "ResultScales.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     void rating_first_overhang();
     void rating_warns_once();
     void rating_from_points_as_from_lines();
+    void rating_sorted_line_as_whole_line();
 };
 
 void TestChecks::bracket_member()
@@ -410,6 +412,72 @@ void TestChecks::rating_from_points_as_from_lines()
                 QCOMPARE(b.where, a.where);
                 QCOMPARE(b.warnings, a.warnings);
             }
+}
+
+// A line in order of x is rated by looking only at each section's points;
+// the same points out of order are all looked at. Both rate alike where
+// several points share a section's start or end (the last one of them
+// counts), deflections are negative, zero (also -0), no number, or lie
+// on points outside every section.
+void TestChecks::rating_sorted_line_as_whole_line()
+{
+    RatingInput in;
+    in.memberLength = 2000;
+    in.supports = {{500, 500, QStringLiteral("LL"), {}}, {1200, 1200, QStringLiteral("LL"), {}},
+                   {1800, 1800, QStringLiteral("FL"), {}}};
+    std::vector<DeflectionPoint> sorted;
+    const auto point = [](double x, double w) {
+        DeflectionPoint p;
+        p.x = x;
+        p.own = w / 2;
+        p.total = w;
+        return p;
+    };
+    for (int x = -200; x <= 2100; x += 50) {
+        const double w = x == 700 ? std::nan("") : x == 900 ? -0.0 : 2.5 * std::sin(x / 170.0) - 0.8;
+        sorted.push_back(point(x, w));
+        // Two more at a section's start and end, another deflection each.
+        if (x == 500 || x == 1200) {
+            sorted.push_back(point(x, -6.75));
+            sorted.push_back(point(x, 3.25));
+        }
+    }
+    // Moved apart, each run of equal x keeping its order.
+    std::vector<DeflectionPoint> shuffled = sorted;
+    std::rotate(shuffled.begin(), shuffled.begin() + 17, shuffled.end());
+    std::swap(shuffled[2], shuffled[40]);
+    QVERIFY(!std::is_sorted(shuffled.begin(), shuffled.end(),
+                            [](const DeflectionPoint& a, const DeflectionPoint& b) { return a.x < b.x; }));
+    for (bool withSupports : {true, false})
+        for (bool fire : {false, true}) {
+            in.withSupportDeflection = withSupports;
+            in.fireScaling = fire;
+            in.fireP20 = 7;
+            in.fireP26 = 3;
+            RatingInput a = in, b = in;
+            a.deflectionPoints = &sorted;
+            b.deflectionPoints = &shuffled;
+            const RatingResult ra = rate_deflections(a);
+            const RatingResult rb = rate_deflections(b);
+            QCOMPARE(ra.sections.size(), 4);
+            QCOMPARE(ra.sections, rb.sections);
+            QCOMPARE(ra.worst, rb.worst);
+            QCOMPARE(ra.where, rb.where);
+        }
+    // By hand for the span 500..1200 with the supports' deflection: its
+    // start counts 0 (a support), the extremes are the extra points'
+    // -6.75 and 3.25 (the sine lies within -3.3 .. 1.7).
+    RatingInput a = in;
+    a.withSupportDeflection = true;
+    a.fireScaling = false;
+    a.deflectionPoints = &sorted;
+    const QStringList span = rate_deflections(a).sections[1].split(QLatin1Char(';'));
+    QCOMPARE(span[0], QStringLiteral("500"));
+    QCOMPARE(span[1], QStringLiteral("1200"));
+    QCOMPARE(span[2], QStringLiteral("0,00000"));
+    QCOMPARE(span[4], QStringLiteral("-6,75000"));
+    QCOMPARE(span[5], QStringLiteral("3,25000"));
+    QCOMPARE(span[6], QStringLiteral("6,75000"));
 }
 
 PONTIX_TEST_MAIN(TestChecks)
