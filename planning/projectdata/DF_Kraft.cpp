@@ -24,9 +24,24 @@
 
 #include "Canvas.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 FormRef<TDF_Kraft> DF_Kraft;
 
 namespace {
+
+// The orientation button says what it switches in the language in use, its
+// glyph beside the text; it grows with the text up to the designation's head.
+void show_force_orientation(TSpeedButton* lage)
+{
+    const QString text = lookup_text(503);
+    lage->setCaption(QStringLiteral("&") + text);
+    lage->setHint(text);
+    const int needed = QFontMetrics(lage->font()).horizontalAdvance(text) + 36;
+    lage->setWidth(std::clamp(needed, 60, 92));
+}
 
 bool down(TSpeedButton* b)
 {
@@ -205,7 +220,7 @@ void TDF_Kraft::show_orientation()
     for (int i = 0; i < 4; ++i)
         if (o.glyph == QLatin1String(names[i]))
             Lage->setGlyph(drawable_image(glyphs[i]->Picture()->Graphic()));
-    Lage->setHint(lookup_text(503));
+    show_force_orientation(Lage);
 }
 
 void TDF_Kraft::write_row(const PointLoadDecision& d)
@@ -327,7 +342,7 @@ void TDF_Kraft::FormActivate(TObject*)
 {
     speak_field_labels();
     RadioGroup1->setVisible(down(konstruktionsauswahl->SP_UP_DE) || down(konstruktionsauswahl->SP_UP_FB));
-    Lage->setHint(lookup_text(503));
+    show_force_orientation(Lage);
     Panel24->setCaption(lookup_text(43));
     Panel42->setCaption(lookup_text(147) + QStringLiteral(" F"));
     Panel17->setCaption(lookup_text(145) + QStringLiteral(" x"));
