@@ -331,7 +331,48 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     QSet<QString> pressed;
     QSet<QString> windowsShot;
     const char* pages[] = {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"};
-    bool firstKind = true;
+    // Every palette page the construction offers, and every palette button
+    // on it not pressed before in this walk: the windows it opens are read.
+    const auto walk_pages = [&](const QString& what) {
+        for (const char* page : pages) {
+            const QString pageName = QString::fromLatin1(page);
+            QWidget* pageButton = j.find(pageName, main);
+            if (!pageButton || !pageButton->isVisible() || !pageButton->isEnabled())
+                continue;
+            j.step(QStringLiteral("%1, page %2").arg(what, pageName));
+            j.click(pageButton, pageName);
+            j.settle(300);
+            sweep.read_screen(QStringLiteral("%1 page %2").arg(what, pageName));
+            // The pictures of the palettes: the rail between two walls.
+            if (what == QLatin1String("SpeedButton34"))
+                j.shot(QStringLiteral("palette_") + pageName, main);
+            QStringList buttons;
+            for (auto* b : workbench->findChildren<TSpeedButton*>())
+                if (in_sight(b) && b->isEnabled() && !pressed.contains(pageName + b->objectName()))
+                    buttons << b->objectName();
+            for (const QString& name : buttons) {
+                QWidget* b = j.find(name, workbench);
+                if (!b || !in_sight(b) || !b->isEnabled())
+                    continue;
+                pressed << pageName + name;
+                j.step(QStringLiteral("%1, page %2, palette button %3").arg(what, pageName, name));
+                const QList<QWidget*> before = forms_shown();
+                j.click(b, name);
+                j.settle(300);
+                j.check_modals();
+                for (QWidget* f : forms_shown()) {
+                    if (before.contains(f))
+                        continue;
+                    sweep.read_screen(QStringLiteral("%1 from %2").arg(f->objectName(), name));
+                    if (!windowsShot.contains(f->objectName())) {
+                        windowsShot << f->objectName();
+                        j.shot(QStringLiteral("selection_") + f->objectName(), f);
+                    }
+                    close_form(j, f);
+                }
+            }
+        }
+    };
     for (const QString& kind : kindButtons) {
         j.step(QStringLiteral("the construction kind %1").arg(kind));
         // A new construction offers the choice of its kind.
@@ -357,44 +398,7 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
         if (kinds->isVisible())
             close_form(j, kinds);
         sweep.read_screen(QStringLiteral("kind ") + kind);
-        for (const char* page : pages) {
-            const QString pageName = QString::fromLatin1(page);
-            QWidget* pageButton = j.find(pageName, main);
-            if (!pageButton || !pageButton->isVisible() || !pageButton->isEnabled())
-                continue;
-            j.step(QStringLiteral("kind %1, page %2").arg(kind, pageName));
-            j.click(pageButton, pageName);
-            j.settle(300);
-            sweep.read_screen(QStringLiteral("kind %1 page %2").arg(kind, pageName));
-            if (firstKind)
-                j.shot(QStringLiteral("palette_") + pageName, main);
-            QStringList buttons;
-            for (auto* b : workbench->findChildren<TSpeedButton*>())
-                if (in_sight(b) && b->isEnabled() && !pressed.contains(pageName + b->objectName()))
-                    buttons << b->objectName();
-            for (const QString& name : buttons) {
-                QWidget* b = j.find(name, workbench);
-                if (!b || !in_sight(b) || !b->isEnabled())
-                    continue;
-                pressed << pageName + name;
-                j.step(QStringLiteral("kind %1, page %2, palette button %3").arg(kind, pageName, name));
-                const QList<QWidget*> before = forms_shown();
-                j.click(b, name);
-                j.settle(300);
-                j.check_modals();
-                for (QWidget* f : forms_shown()) {
-                    if (before.contains(f))
-                        continue;
-                    sweep.read_screen(QStringLiteral("%1 from %2").arg(f->objectName(), name));
-                    if (!windowsShot.contains(f->objectName())) {
-                        windowsShot << f->objectName();
-                        j.shot(QStringLiteral("selection_") + f->objectName(), f);
-                    }
-                    close_form(j, f);
-                }
-            }
-        }
-        firstKind = false;
+        walk_pages(kind);
     }
 
     j.step(QStringLiteral("the rail between two walls"));
@@ -402,6 +406,11 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     j.settle(500);
     j.check_modals();
     sweep.read_screen(QStringLiteral("sample opened"));
+    // With a rail in place the components that hang on it are offered too.
+    walk_pages(QStringLiteral("the sample"));
+    journey::open_sample(j, QStringLiteral("SpeedButton15"));
+    j.settle(500);
+    j.check_modals();
 
     j.step(QStringLiteral("the pipe dialog"));
     j.click(QStringLiteral("SpeedButton20"), main);

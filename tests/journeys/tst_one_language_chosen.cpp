@@ -1,30 +1,24 @@
 // English, Polish and French chosen with the flag button after a German
-// start: no text of German or of the language before on the planning
-// program's screens, in its message boxes, the toolkit's dialogs and its
-// two PDFs (see OneLanguage.h).
+// start: no German text left on the planning program's screens, in its
+// message boxes, the toolkit's dialogs and its two PDFs (see
+// OneLanguage.h). One function per language: each walk takes about a
+// minute.
 #include "OneLanguage.h"
 
 class TestOneLanguageChosen : public QObject {
     Q_OBJECT
 private slots:
-    void no_text_of_another_language_data()
+    void english_chosen()
     {
-        QTest::addColumn<QString>("flag");
-        QTest::addColumn<int>("language");
-        QTest::newRow("en_chosen") << QStringLiteral("Image_EN") << 1;
-        QTest::newRow("pl_chosen") << QStringLiteral("Image_PL") << 2;
-        QTest::newRow("fr_chosen") << QStringLiteral("Image_FR") << 6;
+        one_language::run_row({"en_chosen", "de_DE.UTF-8", "Image_EN", 1}, QStringLiteral("one_language_chosen"));
     }
-
-    /// After the switch by the flags, German texts left on the screens.
-    void no_text_of_another_language()
+    void polish_chosen()
     {
-        QFETCH(QString, flag);
-        QFETCH(int, language);
-        const QByteArray tag = QTest::currentDataTag();
-        const QByteArray f = flag.toLatin1();
-        one_language::run_row({tag.constData(), "de_DE.UTF-8", f.constData(), language},
-                              QStringLiteral("one_language_chosen"));
+        one_language::run_row({"pl_chosen", "de_DE.UTF-8", "Image_PL", 2}, QStringLiteral("one_language_chosen"));
+    }
+    void french_chosen()
+    {
+        one_language::run_row({"fr_chosen", "de_DE.UTF-8", "Image_FR", 6}, QStringLiteral("one_language_chosen"));
     }
 };
 
