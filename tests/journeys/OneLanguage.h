@@ -14,6 +14,7 @@
 // pictures beside the others'.
 #include "Journey.h"
 #include "JourneyBuild.h"
+#include "ControlSearch.h"
 #include "Menus.h"
 #include "TextLookup.h"
 #include "foreign_texts.h"
@@ -121,7 +122,20 @@ public:
             if (auto* bar = dynamic_cast<TToolBar*>(o); bar && bar->isVisible() && bar->menu())
                 menus.push_back(bar->menu());
         }
-        add(label, pontix_test::visible_texts(f, menus, true));
+        QStringList shown = pontix_test::visible_texts(f, menus, true);
+        // The column heads of its catalogue lists (their rows are the
+        // catalogue's designations, not read).
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            auto* grid = dynamic_cast<TDBGrid*>(w);
+            QTableView* view = grid ? grid->table_view() : nullptr;
+            if (!view || !grid->isVisible() || !view->model() || view->horizontalHeader()->isHidden())
+                continue;
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                if (!view->isColumnHidden(c))
+                    pontix_test::add_shown(shown, f->objectName() + QLatin1Char('.') + grid->objectName(),
+                                           view->model()->headerData(c, Qt::Horizontal).toString());
+        }
+        add(label, shown);
     }
 
     // A modal window as it shows: a message box, a dialog of the toolkit,
@@ -321,7 +335,7 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     sweep.read_screen(QStringLiteral("pre-selection"));
     j.shot(QStringLiteral("pre-selection"), kinds);
     QStringList kindButtons;
-    for (auto* b : kinds->findChildren<TSpeedButton*>())
+    for (auto* b : controls_below<TSpeedButton>(kinds))
         if (b->isVisible() && b->isEnabled() && b->objectName() != QLatin1String("SpeedButton_brand"))
             kindButtons << b->objectName();
     close_form(j, kinds);
@@ -347,7 +361,7 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
             if (what == QLatin1String("SpeedButton34"))
                 j.shot(QStringLiteral("palette_") + pageName, main);
             QStringList buttons;
-            for (auto* b : workbench->findChildren<TSpeedButton*>())
+            for (auto* b : controls_below<TSpeedButton>(workbench))
                 if (in_sight(b) && b->isEnabled() && !pressed.contains(pageName + b->objectName()))
                     buttons << b->objectName();
             for (const QString& name : buttons) {
