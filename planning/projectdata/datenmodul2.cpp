@@ -7,7 +7,7 @@ FormRef<TDataModule2> DataModule2;
 
 struct TDataModule2::Parts {
     TADOConnection zei;
-    TADOQuery zeiQuery{&zei}, zeiAl{&zei}, zeiFps{&zei};
+    TADOQuery zeiQuery{&zei}, zeiAl{&zei}, zeiFps{&zei}, zeiAbmind{&zei};
     TDataSource sources[3];
 };
 
@@ -23,6 +23,8 @@ TDataModule2::TDataModule2() : parts_(std::make_unique<Parts>())
     ADOQuery_ZEI_AL = &parts_->zeiAl;
     ADOQuery_ZEI_FPS = &parts_->zeiFps;
     ADOQuery_ZEI_FPS->setSQL(QStringLiteral("select * from FPS_10"));
+    ADOQuery_ZEI_ABMIND = &parts_->zeiAbmind;
+    ADOQuery_ZEI_ABMIND->setSQL(QStringLiteral("SELECT * from abmindfaktor"));
     ADODataSource_ZEI = &parts_->sources[0];
     ADODataSource_ZEI_AL = &parts_->sources[1];
     ADODataSource_ZEI_FPS = &parts_->sources[2];

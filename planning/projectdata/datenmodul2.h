@@ -18,6 +18,9 @@ public:
     TADOQuery* ADOQuery_ZEI;
     TADOQuery* ADOQuery_ZEI_AL;
     TADOQuery* ADOQuery_ZEI_FPS;
+    // The fire case's reduction factors, on a query of their own: its rows
+    // stay with it from run to run while the table is unchanged.
+    TADOQuery* ADOQuery_ZEI_ABMIND;
     TDataSource* ADODataSource_ZEI;
     TDataSource* ADODataSource_ZEI_AL;
     TDataSource* ADODataSource_ZEI_FPS;

@@ -23,6 +23,8 @@
 #include "Zfl01.h"
 #include "datenmodul1.h"
 
+#include <cmath>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -169,6 +171,48 @@ void put_abschn(TRowWriter& w, const AbschnFields& f, const AbschnRow& row)
         write_text(w, f.texts[i], row.*kAbschnTexts[i].member);
 }
 
+// Whether put_abschn would give a stored record any value other than the
+// one it stores (another kind or other bits): a stage that changes nothing
+// of a section leaves its record alone. One that changes it writes every
+// column, as always, through the one statement for them all.
+bool abschn_changes(const AbschnFields& f, const AbschnRow& row, const QVariant* stored)
+{
+    for (std::size_t i = 0; i < std::size(kAbschnNumbers); ++i) {
+        const TField* field = f.numbers[i];
+        if (!field)
+            continue;
+        if (field->DataType() != ftFloat)
+            return true;
+        const Num& v = row.*kAbschnNumbers[i].member;
+        const QVariant& now = stored[field->Index()];
+        if (!v) {
+            if (now.isValid())
+                return true;
+            continue;
+        }
+        if (now.metaType().id() != QMetaType::Double)
+            return true;
+        const double was = *static_cast<const double*>(now.constData());
+        if (std::memcmp(&was, &*v, sizeof was) != 0)
+            return true;
+    }
+    for (std::size_t i = 0; i < std::size(kAbschnTexts); ++i) {
+        const TField* field = f.texts[i];
+        if (!field)
+            continue;
+        if (field->DataType() != ftString)
+            return true;
+        const QString& text = row.*kAbschnTexts[i].member;
+        const QVariant& now = stored[field->Index()];
+        if (now.metaType().id() != QMetaType::QString)
+            return true;
+        const QString& was = *static_cast<const QString*>(now.constData());
+        if (was.isNull() != text.isNull() || was != text)
+            return true;
+    }
+    return false;
+}
+
 void reopen(TADOQuery* q, const QString& sort)
 {
     q->Close();
@@ -262,18 +306,158 @@ void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows)
         for (const AbschnRow& row : rows) {
             if (q.Eof())
                 break;
-            w.begin();
-            put_abschn(w, f, row);
-            w.post();
+            const QVariant* stored = q.current_values();
+            if (!stored || abschn_changes(f, row, stored)) {
+                w.begin();
+                put_abschn(w, f, row);
+                w.post();
+            }
             q.Next();
         }
         q.First();
     });
 }
 
+namespace {
+bool handoverOpen = false;
+bool kraftHeld = false;
+std::vector<KraftRow> heldKraft;
+bool qkHeld = false;
+std::vector<QKRow> heldQk;
+
+bool number_kept(const Num& v)
+{
+    return !v || (std::isfinite(*v) && !(*v == 0 && std::signbit(*v)));
+}
+
+void drop_held_rows()
+{
+    kraftHeld = false;
+    heldKraft.clear();
+    qkHeld = false;
+    heldQk.clear();
+}
+
+// Rows whose numbers come back from the table as they went in (a NaN, an
+// infinity or a negative zero may not) and that stand in the order the
+// table's sort gives them: a reader of the held rows sees what a reader of
+// the table would.
+bool kraft_rows_can_be_held(const std::vector<KraftRow>& rows)
+{
+    for (const KraftRow& r : rows)
+        for (const KraftColumn& c : kKraftNumbers)
+            if (!number_kept(r.*c.member))
+                return false;
+    return kraft_in_order(rows);
+}
+
+// The distributed loads are read back sorted by their numbers; rows whose
+// numbers come back as they went in are merged alike in either order.
+bool qk_rows_can_be_held(const std::vector<QKRow>& rows)
+{
+    for (const QKRow& r : rows)
+        if (!number_kept(r.X1) || !number_kept(r.BE) || !number_kept(r.Querkraft) || !number_kept(r.Richtung))
+            return false;
+    return true;
+}
+
+void write_kraft_rows(TADOQuery& k, const std::vector<KraftRow>& kraft)
+{
+    const std::vector<TField*> kf = statics_fields(k, kKraftNumbers);
+    TField* kName = k.FindField(QLatin1String("Bezeichnung"));
+    TRowWriter w(k, TRowWriter::AppendRowsInBulk);
+    for (const KraftRow& row : kraft) {
+        w.begin();
+        for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
+            write_num(w, kf[i], row.*kKraftNumbers[i].member);
+        write_text(w, kName, row.Bezeichnung);
+        w.post();
+    }
+    w.finish();
+}
+}  // namespace
+
+namespace {
+// The held force rows into their table, as the load model would have
+// written them; nothing held, nothing written.
+void write_held_kraft_rows()
+{
+    qkHeld = false;
+    heldQk.clear();
+    if (!kraftHeld)
+        return;
+    kraftHeld = false;
+    const std::vector<KraftRow> rows = std::move(heldKraft);
+    heldKraft.clear();
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
+    const QString kraftSort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
+    const bool own = !db->InTransaction();
+    if (own)
+        db->BeginTrans();
+    try {
+        k->Close();
+        k->Open();
+        write_kraft_rows(*k, rows);
+        if (own)
+            db->CommitTrans();
+    } catch (...) {
+        if (own)
+            db->RollbackTrans();
+        reopen(k, kraftSort);
+        throw;
+    }
+    reopen(k, kraftSort);
+}
+}  // namespace
+
+KraftHandover::KraftHandover()
+{
+    // Rows an enclosing run still holds go to their table first: this run
+    // starts from the tables as they would stand.
+    write_held_kraft_rows();
+    handoverOpen = true;
+}
+
+KraftHandover::~KraftHandover()
+{
+    // Reached by an error too: the rows are written as far as the table
+    // allows; the error that ended the run is the one reported.
+    try {
+        close();
+    } catch (...) {
+        drop_held_rows();
+    }
+}
+
+void KraftHandover::close()
+{
+    handoverOpen = false;
+    write_held_kraft_rows();
+}
+
+const std::vector<KraftRow>* held_kraft_rows()
+{
+    return kraftHeld ? &heldKraft : nullptr;
+}
+
+const std::vector<QKRow>* held_qk_rows()
+{
+    return qkHeld ? &heldQk : nullptr;
+}
+
+void release_held_kraft_rows()
+{
+    kraftHeld = false;
+    heldKraft.clear();
+}
+
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                               const std::vector<QKRow>& qk)
 {
+    // Rows held from an earlier load model are replaced by these.
+    drop_held_rows();
+    const bool hold = handoverOpen && kraft_rows_can_be_held(kraft);
     TADOConnection* db = DataModule1->ADOConnection_BE;
     TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
     TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
@@ -301,19 +485,9 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
             }
             w.finish();
         }
-        k->Open();
-        {
-            const std::vector<TField*> kf = statics_fields(*k, kKraftNumbers);
-            TField* kName = k->FindField(QLatin1String("Bezeichnung"));
-            TRowWriter w(*k, TRowWriter::AppendRowsInBulk);
-            for (const KraftRow& row : kraft) {
-                w.begin();
-                for (std::size_t i = 0; i < std::size(kKraftNumbers); ++i)
-                    write_num(w, kf[i], row.*kKraftNumbers[i].member);
-                write_text(w, kName, row.Bezeichnung);
-                w.post();
-            }
-            w.finish();
+        if (!hold) {
+            k->Open();
+            write_kraft_rows(*k, kraft);
         }
         q.Open();
         {
@@ -345,6 +519,14 @@ void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::v
     }
     reopen(a, abschnSort);
     reopen(k, kraftSort);
+    if (hold) {
+        heldKraft = kraft;
+        kraftHeld = true;
+    }
+    if (handoverOpen && qk_rows_can_be_held(qk)) {
+        heldQk = qk;
+        qkHeld = true;
+    }
 }
 
 void show_statics_warnings_page(bool status_text)

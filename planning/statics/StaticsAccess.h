@@ -22,6 +22,31 @@ std::vector<KraftRow> read_kraft_rows(TADOQuery& q);
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                               const std::vector<QKRow>& qk);
 
+// The force rows of the load model handed to the beam analysis of the same
+// run in memory (and its distributed loads, which are written as well): while a handover is open, write_calculation_tables leaves
+// the kraft table empty and holds its rows (those whose values the table
+// gives back unchanged, in the table's order), the beam analysis takes them
+// instead of reading them back and writes the table once, merged. Rows not
+// taken are written when the handover closes, so the table then holds what
+// it would have held all along.
+class KraftHandover {
+public:
+    KraftHandover();
+    ~KraftHandover();
+    KraftHandover(const KraftHandover&) = delete;
+    KraftHandover& operator=(const KraftHandover&) = delete;
+    // Writes the rows still held and holds no more.
+    void close();
+};
+// The rows held for the beam analysis, or nullptr.
+const std::vector<KraftRow>* held_kraft_rows();
+// The distributed loads the load model wrote (they stay in their table),
+// for the beam analysis of the same run instead of reading them back; or
+// nullptr.
+const std::vector<QKRow>* held_qk_rows();
+// The beam analysis has written the kraft table itself.
+void release_held_kraft_rows();
+
 // Writes changed abschn rows back row by row (same count and order as read),
 // in one commit.
 void write_abschn_rows(TADOQuery& q, const std::vector<AbschnRow>& rows);

@@ -135,6 +135,26 @@ std::vector<StageLoadRow> read_loads(TADOQuery& q)
     return rows;
 }
 
+// The load model's rows held for this stage, as read_loads reads them once
+// written: an empty value reads as none, a text as it is.
+std::vector<StageLoadRow> held_loads(const std::vector<KraftRow>& held)
+{
+    std::vector<StageLoadRow> rows;
+    rows.reserve(held.size());
+    for (const KraftRow& k : held) {
+        StageLoadRow& r = rows.emplace_back();
+        r.source = int(rows.size()) - 1;
+        r.X1 = k.X1;
+        r.Kraft = k.Kraft;
+        r.Moment = k.Moment;
+        r.Querkraft = k.Querkraft;
+        r.BE = k.BE;
+        r.Richtung = k.Richtung;
+        r.Bezeichnung = k.Bezeichnung;
+    }
+    return rows;
+}
+
 std::vector<QKRow> read_distributed_loads()
 {
     std::vector<QKRow> rows;
@@ -364,11 +384,18 @@ void run_beam_analysis_stage()
     TADOQuery& kraft = *DataModule1->ADOQuery_BE_KRAFT;
     speicher->ListB_XYV->items().Clear();
 
-    const std::vector<QKRow> qk = read_distributed_loads();
+    const std::vector<QKRow>* heldQk = held_qk_rows();
+    const std::vector<QKRow> qk = heldQk ? *heldQk : read_distributed_loads();
+    if (heldQk) {
+        // Left as reading them leaves them.
+        DataModule1->ADOQuery_BE_QK->Close();
+        DataModule1->ADOConnection_KR->setConnected(false);
+    }
     const TBeamSolverState& st = beam_solver_state();
     BeamStageInput in;
     in.supports = read_supports(abschn);
-    in.loads = read_loads(kraft);
+    const std::vector<KraftRow>* held = held_kraft_rows();
+    in.loads = held ? held_loads(*held) : read_loads(kraft);
     // Every row comes back as a new one (no source row).
     in.mergeDistributed = [&qk](std::vector<StageLoadRow>& loads, const std::vector<double>& supportX) {
         merge_shear_forces(loads, qk, supportX);
@@ -393,6 +420,7 @@ void run_beam_analysis_stage()
         write_supports(abschn, out.supports);
         write_loads(kraft, out.loads);
     });
+    release_held_kraft_rows();
     // The lines carry their numbers: the next stages read those, and the
     // texts are made only for a reader of the text. The writes above leave
     // the vector unit slowed down (see VectorUnit.h).

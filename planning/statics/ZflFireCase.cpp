@@ -62,9 +62,8 @@ std::vector<FireCatalogueRow> catalogue_rows(const QString& sql)
 std::vector<FireReductionRow> reduction_table()
 {
     std::vector<FireReductionRow> rows;
-    TADOQuery* q = DataModule2->ADOQuery_ZEI_AL;
+    TADOQuery* q = DataModule2->ADOQuery_ZEI_ABMIND;
     q->Close();
-    q->setSQL(QStringLiteral("SELECT * from abmindfaktor"));
     q->Open();
     if (!q->Eof()) {
         const TField& temperature = q->FieldByName(QStringLiteral("Temperatur"));

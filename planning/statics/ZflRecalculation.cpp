@@ -262,6 +262,9 @@ void run_stages(TObject* Sender, int c)
 {
     Statik1->Panel19->setCaption(QString());
     Graph01->Steuerung2->setTag(0);
+    // The load model's force rows go to the beam analysis in memory; they
+    // are written here when the beam analysis does not follow.
+    KraftHandover handover;
     if (auto_on())
         Graph01->C1Click(Sender);
     int h = DataModule1->ADOQuery_BE_ABSCHN->Active() ? DataModule1->ADOQuery_BE_ABSCHN->RecordCount() : 0;
@@ -269,12 +272,15 @@ void run_stages(TObject* Sender, int c)
     RunElements elements;
     check_stability(c, h, elements);
     check_fire_supports(elements);
+    if (!auto_on())
+        handover.close();
     set_progress(20);
     if (Graph01->Steuerung->tag() == 100)
         Graph01->C5Click(Sender);
     set_progress(30);
     if (auto_on())
         Graph01->BitBtn2Click(Sender);
+    handover.close();
     set_progress(35);
     if (auto_on())
         Graph01->BitBtn12Click(Sender);

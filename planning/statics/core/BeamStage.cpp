@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -209,19 +210,28 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
         BeamInput b0 = base_input(in, G, out.loads);
         b0.supports = span_supports(out.supports, k);
         b0.samples = false;   // pass 0 gives the bracket forces only
-        const BeamResult r0 = solve_beam(b0);
+        // Solved when a bracket first asks for it: without small angle
+        // brackets nothing reads it.
+        std::optional<BeamResult> pass0;
+        const auto r0 = [&]() -> const BeamResult& {
+            if (!pass0)
+                pass0 = solve_beam(b0);
+            return *pass0;
+        };
 
         // Pass 1: small angle brackets at the member ends become a force
         // couple from their pass-0 force; duplicates are cleaned up.
-        const BeamSpanData& d0 = r0.spans;
-        auto reaction = [&](const std::vector<double>& a, std::size_t i) { return r0.ok && i < a.size() ? a[i] : 0.0; };
+        auto reaction = [&](std::vector<double> BeamSpanData::*a, std::size_t i) {
+            const BeamResult& r = r0();
+            return r.ok && i < (r.spans.*a).size() ? (r.spans.*a)[i] : 0.0;
+        };
         if (!in.firePicture) {
             if (two) {
                 const double kf = bracket_couple_factor(in.memberEnd - in.memberStart);
                 StageSupportRow& first = out.supports.front();
                 if (const int size = small_angle_bracket_size(first.Bauteil); size > 0) {
                     const double W = StrToFloat(in.sectionModulus);
-                    const double Pc = bracket_couple_force(reaction(d0.reactionLeft, 1), W, kf);
+                    const double Pc = bracket_couple_force(reaction(&BeamSpanData::reactionLeft, 1), W, kf);
                     const double x0 = v(first.X1), d = bracket_support_shift(size);
                     first.X1 = x0 - d;
                     first.C3 = -Pc;
@@ -231,7 +241,7 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
                 StageSupportRow& last = out.supports.back();
                 if (const int size = small_angle_bracket_size(last.Bauteil); size > 0) {
                     const double W = StrToFloat(in.sectionModulus);
-                    const double Pc = bracket_couple_force(reaction(d0.reactionRight, 1), W, kf);
+                    const double Pc = bracket_couple_force(reaction(&BeamSpanData::reactionRight, 1), W, kf);
                     const double x0 = v(last.X1), d = bracket_support_shift(size);
                     last.X1 = x0 + d;
                     last.C3 = -Pc;
@@ -247,8 +257,10 @@ BeamStageOutput run_beam_stage(const BeamStageInput& in)
                         continue;
                     const bool leftEnd = r == 0 || r == 2;
                     const std::size_t span = leftEnd ? 1 : last;
-                    const double L = r0.ok ? d0.spanEnd[span] - d0.spanStart[span] : 0.0;
-                    const double R = leftEnd ? reaction(d0.reactionLeft, 1) : reaction(d0.reactionRight, last);
+                    const BeamSpanData& d0 = r0().spans;
+                    const double L = r0().ok ? d0.spanEnd[span] - d0.spanStart[span] : 0.0;
+                    const double R = leftEnd ? reaction(&BeamSpanData::reactionLeft, 1)
+                                             : reaction(&BeamSpanData::reactionRight, last);
                     const double W = StrToFloat(in.sectionModulus);
                     const double Pw = bracket_couple_force(R, W, bracket_couple_factor(L));
                     const double x0 = v(row.X1), d = bracket_support_shift(size);

@@ -197,6 +197,11 @@ bool sort_kraft(std::vector<KraftRow>& rows)
     return KraftOrder::sort(rows);
 }
 
+bool kraft_in_order(const std::vector<KraftRow>& rows)
+{
+    return KraftOrder::in_order(rows);
+}
+
 bool kraft_in_order_around(const std::vector<KraftRow>& rows, const std::vector<std::size_t>& changed)
 {
     for (std::size_t i : changed) {

@@ -57,6 +57,9 @@ void sort_qk(std::vector<QKRow>& rows);                  // "X1, Querkraft, BE, 
 // is when each changed row's keys are numbers and it stands in order with
 // its neighbours (sort_kraft would then leave every row where it is).
 bool kraft_in_order_around(const std::vector<KraftRow>& rows, const std::vector<std::size_t>& changed);
+// True when every key is a number or empty and the rows stand in
+// sort_kraft's order (each row not before the one ahead of it).
+bool kraft_in_order(const std::vector<KraftRow>& rows);
 
 // Turns the distributed loads of QK into a piecewise-constant intensity on
 // the kraft rows: afterwards every kraft row's Querkraft is the summed

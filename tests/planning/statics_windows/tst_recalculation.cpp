@@ -39,6 +39,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 const QString kRecalcRail = QStringLiteral("40/45/3,00");
 
@@ -74,6 +76,25 @@ bool a_run_started()
 {
     return knick->Panel3->caption() == QLatin1String("0");
 }
+
+// Every row of the force table, every column as stored.
+QStringList kraft_table()
+{
+    TADOQuery* q = DataModule1->ADOQuery_BE_KRAFT;
+    QStringList rows;
+    if (!q->Active())
+        return rows;
+    for (q->First(); !q->Eof(); q->Next()) {
+        QStringList cells;
+        for (int f = 0; f < q->FieldCount(); ++f) {
+            const QVariant& v = q->Fields(f).Value();
+            cells << QString::fromLatin1(v.typeName()) + QLatin1Char(':') + q->Fields(f).AsString();
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    q->First();
+    return rows;
+}
 }  // namespace
 
 class TestRecalculation : public QObject {
@@ -104,6 +125,8 @@ private slots:
     void pipeClampGrids();
     void filledGridsMarkTheirBreaches();
     void fixingMomentsFromTheDeflectionList();
+    void forceTableAsTheStagesOneByOne();
+    void refusedRunKeepsTheLoadModelsForces();
 
 private:
     QTemporaryDir dir_;
@@ -680,6 +703,80 @@ void TestRecalculation::fixingMomentsFromTheDeflectionList()
         for (q->First(); !q->Eof(); q->Next())
             got << q->FieldByName(QStringLiteral("MO1")).AsFloat();
         QVERIFY2(got == expected, c.name);
+    }
+}
+
+// A run hands the load model's force rows to the beam analysis without
+// writing them; the force table and the deflection lines it leaves are
+// those of the load model and the beam analysis run one by one, each
+// writing and reading the table.
+void TestRecalculation::forceTableAsTheStagesOneByOne()
+{
+    const struct {
+        const char* name;
+        std::function<void()> build;
+    } cases[] = {
+        {"two loads", [] { wall_construction(); }},
+        {"pipes, a distributed load, loads on a support",
+         [] {
+             add_row("MS", kRecalcRail, 0, {{"XL1", 3.0}});
+             add_row("LL", {}, 0);
+             add_row("LL", {}, 1500);
+             add_row("FL", {}, 3000);
+             add_row("KF", {}, 1500, {{"Kraft1", 0.8}, {"Richtung", 0}});
+             add_row("KF", {}, 700, {{"Kraft1", 0.3}, {"Richtung", 1}});
+             add_row("KF", {}, 700, {{"Kraft1", 0.3}, {"Richtung", 0}});
+             add_row("RR", QStringLiteral("DN 50"), 2200, {{"Kraft1", 0.04}, {"XL1", 60.3}, {"XL2", 2.9}});
+             add_row("QK", {}, 400, {{"XL1", 900}, {"Kraft1", 0.2}});
+         }},
+    };
+    for (const auto& c : cases) {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        ZelPlan->SpeedButton28->setDown(true);
+        c.build();
+        run();
+        QVERIFY2(ZelPlan->SpeedButton28->down(), c.name);
+        const QStringList afterRun = kraft_table();
+        const QStringList linesAfterRun = speicher->ListB_XYV->items().list();
+        QVERIFY2(afterRun.size() > 3, c.name);
+
+        Graph01->C1Click(nullptr);
+        Graph01->BitBtn2Click(nullptr);
+        QCOMPARE(kraft_table(), afterRun);
+        // The deflection stage rewrote the lines after the beam analysis:
+        // those of the analysis alone are compared through the next one.
+        Graph01->BitBtn12Click(nullptr);
+        QCOMPARE(speicher->ListB_XYV->items().list(), linesAfterRun);
+    }
+}
+
+// A run refused between the load model and the beam analysis leaves the
+// force table as the load model wrote it.
+void TestRecalculation::refusedRunKeepsTheLoadModelsForces()
+{
+    for (const bool fire : {false, true}) {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        host_->clear();
+        ZelPlan->SpeedButton28->setDown(true);
+        add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+        if (fire)
+            add_row("LL", {}, 300);
+        add_row("KF", {}, 500, {{"Kraft1", 1.5}, {"Richtung", 0}});
+        add_row("KF", {}, 900, {{"Kraft1", 0.5}, {"Richtung", 1}});
+        Statik1->Image_brand->setVisible(fire);
+        Statik1->RG_brand->setEnabled(fire);
+        run();
+        Statik1->Image_brand->setVisible(false);
+        QVERIFY(!host_->messages().empty());
+        QVERIFY(!ZelPlan->SpeedButton28->down());
+        const QStringList afterRun = kraft_table();
+        QVERIFY(afterRun.size() >= 2);
+        Graph01->C1Click(nullptr);
+        QCOMPARE(kraft_table(), afterRun);
     }
 }
 
