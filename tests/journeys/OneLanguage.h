@@ -39,7 +39,8 @@ inline QStringList german_words()
           << QStringLiteral("Übernehmen") << QStringLiteral("Ändern") << QStringLiteral("Achtung")
           << QStringLiteral("Einzelkraft") << QStringLiteral("Streckenlast") << QStringLiteral("Fußboden")
           << QStringLiteral("Decke") << QStringLiteral("Sockel") << QStringLiteral("Rohre") << QStringLiteral("Länge")
-          << QStringLiteral("Höhe") << QStringLiteral("Beenden") << QStringLiteral("Auswahl") << QStringLiteral("Einstellungen");
+          << QStringLiteral("Höhe") << QStringLiteral("Beenden") << QStringLiteral("Auswahl") << QStringLiteral("Einstellungen")
+          << QStringLiteral("Einwirkung");
     return words;
 }
 
