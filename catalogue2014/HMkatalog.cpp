@@ -94,11 +94,13 @@ TSpeedButton* THMkatalog::speed_button(QWidget* parent, const char* name, int le
 
 void THMkatalog::build_top_bar()
 {
-    ControlBar1 = make_control<TControlBar>(this, "ControlBar1", 0, 0, width(), 52);
+    // Tall enough for the tabs and a whole row of 22-pixel buttons below
+    // them (at 48 the buttons' lower edge was cut off).
+    ControlBar1 = make_control<TControlBar>(this, "ControlBar1", 0, 0, width(), 57);
     ControlBar1->setAlign(alTop);
-    ToolBar1 = make_control<TToolBar>(ControlBar1, "ToolBar1", 11, 14, 110, 24);
+    ToolBar1 = make_control<TToolBar>(ControlBar1, "ToolBar1", 11, 16, 110, 24);
     ToolBar1->setShowCaptions(true);
-    PageControl1 = make_control<TPageControl>(ControlBar1, "PageControl1", 134, 2, 900, 48);
+    PageControl1 = make_control<TPageControl>(ControlBar1, "PageControl1", 134, 2, 900, 53);
     auto tab = [this](const char* name, const QString& caption) {
         auto* t = new TTabSheet(PageControl1);
         t->setObjectName(QLatin1String(name));

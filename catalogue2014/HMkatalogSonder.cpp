@@ -22,6 +22,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 constexpr int pipe_list_code = 10;
@@ -39,18 +41,20 @@ QString shown(const QString& field)
     return try_read_list_number(field, v) ? FormatFloat(QStringLiteral("0.00"), v) : field;
 }
 
-QString pipe_material_name(const QString& index, QString& code)
+// The material of a special pipe, stored as its item's position, named in
+// the interface language as the pipe dialog names it.
+QString pipe_material_name(const QString& index, QString& code, const std::function<QString(int)>& text)
 {
-    static const char* names[] = {"Stahl", "Edelstahl", "Kupfer", "CuNiFe", "Kunststoff"};
+    const QString names[] = {text(725), text(71), text(498), QStringLiteral("CuNiFe"), text(541)};
     code = index;
     if (index.isEmpty() || index == QLatin1String("0")) {
         code = QStringLiteral("0");
-        return QStringLiteral("Stahl");
+        return names[0];
     }
     for (int i = 1; i < 5; ++i)
         if (index == QString::number(i))
-            return QLatin1String(names[i]);
-    return QStringLiteral("Stahl");
+            return names[i];
+    return names[0];
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ void THMkatalog::special_loader(bool pipes)
                 StringGrid2->setCells(7, row, shown(f(7)));
                 StringGrid2->setCells(8, row, f(8));
                 QString code;
-                StringGrid2->setCells(9, row, pipe_material_name(f(9), code));
+                StringGrid2->setCells(9, row, pipe_material_name(f(9), code, text));
                 StringGrid2->setCells(10, row, code);
                 StringGrid2->setCells(23, row, f(3));
             } else {
@@ -157,8 +161,8 @@ void THMkatalog::special_loader(bool pipes)
         column(3, 80, text(283), QString());
         column(4, 80, QStringLiteral(" Ix"), QStringLiteral("cm^4"));
         column(5, 80, QStringLiteral(" Wx"), QStringLiteral("cm^3"));
-        column(8, 80, QStringLiteral(" Norm"), QString());
-        column(9, 80, QStringLiteral(" Werkstoff"), QString());
+        column(8, 80, QLatin1Char(' ') + text(1102), QString());
+        column(9, 80, QLatin1Char(' ') + text(459), QString());
     } else {
         column(2, 100, text(370), QString());
         column(3, 60, QStringLiteral(" G"), QStringLiteral("kg/m"));

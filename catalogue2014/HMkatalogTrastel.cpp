@@ -19,6 +19,7 @@
 #include "speicherkat.h"
 
 #include <QDir>
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -53,6 +54,15 @@ const BracketColumn bracket_columns[] = {
     {"Fq [kN]", -1, 60, "Fq"},           {"Cn [kN/mm]", -1, 65, "Cn"},      {"Cx [kN/mm]", -1, 65, "Cx"},
     {"Cq [kN/mm]", -1, 65, "Cq"},        {"Cwn [kNm]", -1, 65, "Cwn"},
 };
+
+// A shown column at least as wide as its title in the language in use.
+void fit_titles(TStringGrid* grid)
+{
+    const QFontMetrics metrics(grid->font());
+    for (int c = 1; c < grid->colCount(); ++c)
+        if (grid->colWidths(c) > 0)
+            grid->setColWidths(c, std::max(grid->colWidths(c), metrics.horizontalAdvance(grid->cells(c, 0)) + 8));
+}
 
 }  // namespace
 
@@ -121,6 +131,7 @@ void THMkatalog::SpeedButton29Click(TObject*)
             if (cell.row < t.rowCount && cell.col < t.colCount)
                 StringGrid1->setCells(cell.col, cell.row,
                                       frame_cell_text(cell.text, FormatSettings().DecimalSeparator));
+        fit_titles(StringGrid1);
         StringGrid1->setCol(t.currentCol);
         StringGrid1->Invalidate();
         show_frame_pictures();
@@ -150,6 +161,7 @@ void THMkatalog::SpeedButton29Click(TObject*)
             }
         }
         StringGrid1->setColWidths(basic ? 12 : 24, -1);
+        fit_titles(StringGrid1);
         StringGrid1->setCol(11);
         ComboBox11Change(this);
     }

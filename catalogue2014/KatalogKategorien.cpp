@@ -111,7 +111,7 @@ CategoryDef pipe_category(int panel, const char* button, const char* caption, in
     d.basis.minWidth = minWidth;
     d.basis.columns = {C(2, 0, "{482}", "", P("Durchmesser", "0.00")), C(3, 0, "{283}", "mm", P("WS", "0.00")),
                        C(4, 70, "Ix", "cm^4", P("Ix", "0.00")),         C(5, 70, "Wx", "cm^3", P("Wx", "0.00")),
-                       C(6, 0, "{443}({190} {287}", "kg/m", K(CellValue::PipeDry)),
+                       C(6, 0, "{443}({622}", "kg/m", K(CellValue::PipeDry)),
                        C(7, 0, "{443}({623}", "kg/m", K(CellValue::PipeWet)),
                        C(8, -1, "", "", L("")), C(9, -1, "", "", L("")), C(10, -1, "", "", L("")),
                        C(11, 100, normName, "", K(CellValue::NormOrEmpty, "DIN"))};
@@ -206,7 +206,7 @@ std::vector<CategoryDef> build()
         d.designation = QStringLiteral("Gewindestab");
         d.basis.minWidth = 60;
         d.basis.columns = {C(2, -1, "{369}", "", T("Artikelnr")), C(3, -1, "L", "mm", P("L", "0")),
-                           C(4, 0, "Norm", "", K(CellValue::Norm, "DIN")), C(5, 200, "{370}", "", T("Material")),
+                           C(4, 0, "{1102}", "", K(CellValue::Norm, "DIN")), C(5, 200, "{370}", "", T("Material")),
                            C(8, -1, "", "", L("-1")), C(9, -1, "", "", P("Grafik", "0")), C(10, -1, "", "", L(""))};
         d.basis.left = {2, 4, 5};
         d.basis.right = {3};
@@ -562,20 +562,20 @@ std::vector<CategoryDef> build()
     all.push_back(pipe_category(25, "SpeedButton16", "Stahl", 25,
                                 {"DIN 2440 (EN 10255)", "DIN 2448 (EN 10220)", "DIN 2458 (EN 10220)", "DIN 24151",
                                  "VA DIN 17455", "DIN EN 10305"},
-                                {"R031_10", "R032_10", "R033_10", "R035_10", "R046_10", "R047_10"}, 60, "NORM",
+                                {"R031_10", "R032_10", "R033_10", "R035_10", "R046_10", "R047_10"}, 60, "{1102}",
                                 PipeWeightRule::WaterAdded));
-    all.push_back(pipe_category(24, "SpeedButton13", "Kupfer", 24, {"DIN EN 1057"}, {"R036_10"}, 50, "Norm",
+    all.push_back(pipe_category(24, "SpeedButton13", "Kupfer", 24, {"DIN EN 1057"}, {"R036_10"}, 50, "{1102}",
                                 PipeWeightRule::FromTable));
     all.push_back(pipe_category(23, "SpeedButton17", "Guss", 23, {"GA (Abfl.) DIN 19500", "SML (Abfl.) DIN 19522"},
-                                {"R041_10", "R040_10"}, 50, "Norm", PipeWeightRule::FromTable,
+                                {"R041_10", "R040_10"}, 50, "{1102}", PipeWeightRule::FromTable,
                                 {"GA ({545}) DIN 19500", "SML ({545}) DIN 19522"}));
     all.push_back(pipe_category(22, "SpeedButton14", "Sprinkler", 22, {"Gewinderohr", "Siederohr"},
-                                {"R045_10", "R044_10"}, 50, "Norm", PipeWeightRule::ComputedSteel, {"{396}", "{485}"}));
+                                {"R045_10", "R044_10"}, 50, "{1102}", PipeWeightRule::ComputedSteel, {"{396}", "{485}"}));
     all.push_back(pipe_category(21, "SpeedButton7", "PVC-hart", 21, {"R3 DIN 8062", "R5 DIN 8062 - PN 16"},
-                                {"R037_10", "R038_10"}, 50, "Norm", PipeWeightRule::FromTable));
+                                {"R037_10", "R038_10"}, 50, "{1102}", PipeWeightRule::FromTable));
     all.push_back(pipe_category(20, "SpeedButton6", "HDPE, PP, PE", 20,
                                 {"HDPE (Polyethylen)", "PE (Abflussrohr)", "PP (Polypropylen)"},
-                                {"R043_10", "R039_10", "R042_10"}, 50, "Norm", PipeWeightRule::WaterAdded,
+                                {"R043_10", "R039_10", "R042_10"}, 50, "{1102}", PipeWeightRule::WaterAdded,
                                 {"HDPE ({1335})", "PE ({545})", "PP ({549})"}));
     {
         CategoryDef d;

@@ -1,6 +1,7 @@
 #include "Katalogtexte.h"
 
 #include "Buttons.h"
+#include "Dialogs.h"
 #include "CatalogueText.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
@@ -14,6 +15,10 @@
 #include "StdCtrls.h"
 #include "rohrben.h"
 #include "speicherkat.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 QString lookup_catalogue_text(int n, int)
 {
@@ -45,6 +50,18 @@ void apply_catalogue_texts()
     for (const auto& [button, n] : information) {
         button->setCaption(T(n));
         button->setHint(T(n));
+    }
+    // The two views' buttons as wide as their captions in the language in
+    // use ("Informacje podstawowe" is wider than the German word).
+    const std::pair<TSpeedButton*, TSpeedButton*> views[] = {{m->SpeedButton1, m->SpeedButton2},
+                                                             {m->SpeedButton29, m->SpeedButton28}};
+    for (const auto& [basic, extra] : views) {
+        const auto fit = [](TSpeedButton* b) {
+            return std::max(110, QFontMetrics(b->font()).horizontalAdvance(b->caption()) + 16);
+        };
+        basic->setWidth(fit(basic));
+        extra->setLeft(basic->left() + basic->width() + 1);
+        extra->setWidth(fit(extra));
     }
     m->TabSheet6->setCaption(T(723));
     m->TabSheet7->setCaption(T(218));
@@ -113,24 +130,61 @@ void apply_catalogue_texts()
             box->items().Add(item);
         box->setItemIndex(chosen);
     }
+    // What the window definitions write in German; the frame-system kinds
+    // are named by their product and model code.
+    m->SpeedIP->setHint(QStringLiteral("I - ") + T(723));
+    m->SpeedUP->setHint(QStringLiteral("U - ") + T(723));
+    m->SpeedButton14->setCaption(T(543));
+    m->SpeedButton7->setCaption(T(728));
+    m->SpeedButton19->setCaption(T(370));
+    const std::pair<TSpeedButton*, QString> kinds[] = {
+        {m->SpeedButton26, T(703) + QStringLiteral(" TP T")}, {m->SpeedButton27, T(19) + QStringLiteral(" AK T")},
+        {m->SpeedButton30, T(702) + QStringLiteral(" TKO T")}, {m->SpeedButton31, T(1) + QStringLiteral(" STA T")},
+        {m->SpeedButton32, T(288) + QStringLiteral(" WBD T")}, {m->SpeedButton33, T(66) + QStringLiteral(" SA T")}};
+    for (const auto& [button, hint] : kinds)
+        button->setHint(hint);
+    m->sonder->setCaption(T(1370));
+    m->Panel3->setCaption(QStringLiteral("    ") + T(1371));
+    m->BitBtn3->setCaption(T(1372));
+    m->BitBtn4->setCaption(T(1373));
+    m->OpenDialogS1->Title = T(726);
+    m->OpenDialogS1->Filter = T(726) + QStringLiteral("|*.rdba");
+    m->OpenDialogT1->Title = T(235);
+    m->OpenDialogT1->Filter = T(235) + QStringLiteral("|*.sdba");
     m->Panel34->setCaption(T(459));
     m->Panel44->setCaption(T(230));
     m->Panel68->setCaption(T(723));
     m->Panel69->setCaption(T(218));
+
+    // The names the dialogs propose for a new pipe or beam: in the language
+    // in use, unless the user wrote his own.
+    static QString pipeName = QStringLiteral("Rohr"), beamName = QStringLiteral("Sondertr\u00e4ger");
+    if (rohrben->Edit3->text() == pipeName && !T(214).isEmpty())
+        rohrben->Edit3->setText(T(214));
+    if (Sondertraeger->Edit1->text() == beamName && !T(235).isEmpty())
+        Sondertraeger->Edit1->setText(T(235));
+    if (!T(214).isEmpty())
+        pipeName = T(214);
+    if (!T(235).isEmpty())
+        beamName = T(235);
 
     rohrben->setCaption(T(726));
     rohrben->Label1->setCaption(T(217) + QStringLiteral(" [mm]"));
     rohrben->Label2->setCaption(T(283) + QStringLiteral(" [mm]"));
     rohrben->Label3->setCaption(T(542));
     rohrben->Label8->setCaption(T(443) + QStringLiteral(" [kg]"));
-    rohrben->Label9->setCaption(T(190) + QLatin1Char(' ') + T(287));
+    // One text, not "ohne" and "Wasser" put together: other languages
+    // decline the noun ("bez wody", not "bez Woda").
+    rohrben->Label9->setCaption(T(622));
     rohrben->Label10->setCaption(T(623));
     rohrben->RadioGroup1->setCaption(T(370));
     // New items leave no material chosen until the user picks one.
     rohrben->RadioGroup1->items().Clear();
     rohrben->RadioGroup1->setItemIndex(-1);
-    for (const QString& item : {T(725), T(71), T(498), QStringLiteral("CuNiFe"), QStringLiteral("Kunststoff")})
+    for (const QString& item : {T(725), T(71), T(498), QStringLiteral("CuNiFe"), T(541)})
         rohrben->RadioGroup1->items().Add(item);
+    rohrben->SaveDialog1->Title = T(1376);
+    rohrben->SaveDialog1->Filter = T(726) + QStringLiteral("|*.rdba");
     rohrben->GroupBox1->setCaption(T(733));
     rohrben->Button1->setCaption(T(365));
     rohrben->Button2->setCaption(T(328) + QLatin1Char(' ') + T(483));
@@ -143,4 +197,5 @@ void apply_catalogue_texts()
     Sondertraeger->Button2->setCaption(T(328) + QLatin1Char(' ') + T(235));
     Sondertraeger->BitBtn1->setCaption(T(365));
     Sondertraeger->BitBtn2->setCaption(T(513));
+    Sondertraeger->SaveDialog1->Filter = T(235) + QStringLiteral("|*.sdba");
 }

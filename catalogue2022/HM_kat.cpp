@@ -28,6 +28,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 THM_kat* HM_kat = nullptr;
 
 namespace {
@@ -539,6 +541,9 @@ void THM_kat::fill_grid(Category c)
             StringGrid1->setColWidths(col, w);
     StringGrid1->setRowHeights(0, 35);
     StringGrid1->setCells(1, 0, l.heading);
+    // The category's name heads the designations whole in every language.
+    StringGrid1->setColWidths(1, std::max(StringGrid1->colWidths(1),
+                                          QFontMetrics(StringGrid1->font()).horizontalAdvance(l.heading) + 8));
     const QFontMetrics metrics(Font().qfont());
     const TextWidth measure = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
     // A cell this listing does not write would keep the value of the category
@@ -736,4 +741,21 @@ void THM_kat::apply_language()
     items(RadioGroup[9], {t(505), steelFinish, t(71), t(506)});
     CategoryPanel[10]->setCaption(t(63));
     items(RadioGroup[11], {t(504)});
+    // The frame system's kinds: the product and its model code.
+    const QString frameNames[7] = {t(703) + QStringLiteral(" TP T"), t(19) + QStringLiteral(" AK T"),
+                                   t(702) + QStringLiteral(" TKO T"), t(1) + QStringLiteral(" STA T"),
+                                   t(288) + QStringLiteral(" WBD T"), t(66) + QStringLiteral(" SA T"),
+                                   t(702) + QStringLiteral(" TKO")};
+    for (int k = 0; k < 7; ++k) {
+        CategoryPanel[size_t(11 + k)]->setCaption(frameNames[k]);
+        if (SpeedButton[size_t(frameButton[k])])
+            SpeedButton[size_t(frameButton[k])]->setHint(frameNames[k]);
+        // Renaming the item chooses no frame kind.
+        if (TRadioGroup* g = k < 6 ? RadioGroup[size_t(12 + k)] : nullptr) {
+            const auto onClick = g->OnClick;
+            g->OnClick = nullptr;
+            items(g, {t(506)});
+            g->OnClick = onClick;
+        }
+    }
 }

@@ -52,6 +52,27 @@ void widths(Builder& b, std::initializer_list<std::pair<int, int>> list)
 
 }  // namespace
 
+QString frame_catalogue_wording(const QString& field, const FrameText& text)
+{
+    static const std::pair<const char*, int> words[] = {
+        {"Profil", 199},   {"Artikelnummer", 369},          {"Grundplatte", 736},       {"Material", 370},
+        {"Oberfl\u00e4che", 510}, {"Bemerkung", 39},      {"feuerverzinkt", 1377},    {"Werte mit Lochung", 1374},
+    };
+    const QString f = field.trimmed();
+    for (const auto& [german, n] : words)
+        if (f == QString::fromUtf8(german)) {
+            const QString own = text(n);
+            return own.isEmpty() ? field : own;
+        }
+    // "Auskragl\u00e4nge 400 mm": the cantilever's length with its unit.
+    static const QString reach = QStringLiteral("Auskragl\u00e4nge ");
+    if (f.startsWith(reach) && f.size() > reach.size()) {
+        const QString own = text(1375);
+        return own.contains(QLatin1String("%1")) ? own.arg(f.mid(reach.size())) : field;
+    }
+    return field;
+}
+
 FrameLineCounts frame_line_counts(const QStringList& lines)
 {
     FrameLineCounts c;
@@ -69,7 +90,7 @@ FrameTable frame_table(FrameKind kind, bool extra, const QStringList& lines, con
     const QString translated = text(703) + QLatin1Char(' ') + smallest_profile_code();
     auto field_text = [&](const QString& line, int f, bool translate) {
         const QString v = extract_catalogue_field(line, f);
-        return translate && v == smallest_profile_german() ? translated : v;
+        return translate && v == smallest_profile_german() ? translated : frame_catalogue_wording(v, text);
     };
 
     b.width(0, 10);

@@ -51,6 +51,13 @@ FrameLineCounts frame_line_counts(const QStringList& lines);
 // Texts by number in the current language.
 using FrameText = std::function<QString(int)>;
 
+// The frame catalogues are written in German: a column title, finish or
+// remark of theirs that the texts hold ("Oberfläche", "feuerverzinkt",
+// "Werte mit Lochung", "Auskraglänge 400 mm") in the current language; any
+// other field (a part's name, a steel grade, a number) as it stands, and so
+// is a field whose text is empty.
+QString frame_catalogue_wording(const QString& field, const FrameText& text);
+
 // The table of a kind from the catalogue's lines; `extra` chooses the extra
 // table ("Zusatzinformation"). Cells the kind fixes (dimensions, loads,
 // remarks) overwrite the catalogue's fields; numbers written with a pattern

@@ -464,8 +464,14 @@ Listing list_category(TADOQuery& query, Category c, int radioIndex, View v, int 
     out.heading = heading_cell(c, text);
     const int n = query.RecordCount();
     query.First();
+    // The hole pattern the viewer writes beside the frame brackets is its
+    // own text: in the language in use, with the bolt as it stands.
+    static const QString holes = QString::fromUtf8(M10).chopped(3);
     for (int r = 1; r <= n; ++r) {
         out.rows.push_back(row_cells(c, v, query, r));
+        for (Cell& cell : out.rows.back())
+            if (cell.text.startsWith(holes))
+                cell.text = text(80) + cell.text.mid(holes.size() - 1);
         query.Next();
     }
     return out;

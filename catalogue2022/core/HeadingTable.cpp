@@ -146,7 +146,7 @@ const std::vector<HeadingEntry>& heading_entries()
         {"TPT", View::Dimension, 2, 369, "", "", true},
         {"TPT", View::Dimension, 3, 0, "B", "mm", false},
         {"TPT", View::Dimension, 4, 0, "H", "mm", false},
-        {"TPT", View::Dimension, 5, 0, "Querschnitt", "cm^2", false},
+        {"TPT", View::Dimension, 5, 739, "", "cm^2", false},
         {"TPT", View::Dimension, 6, 0, "e", "cm", false},
         {"TPT", View::Dimension, 7, 370, "", "", true},
         {"TPT", View::Dimension, 8, 0, "fy", "N/mm^2", false},

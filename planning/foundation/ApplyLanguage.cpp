@@ -651,6 +651,10 @@ void pipe_clamp_page(QWidget* form)
         }
         clamp->setCaption(lines.join(QLatin1Char('\n')));
     }
+    // The page fits its controls to the room beside its scroll bar anew,
+    // with the texts of this language.
+    if (auto* statik = dynamic_cast<TStatik1*>(form); statik && statik->ScrollBox_RS && statik->ScrollBox_RS->OnResize)
+        statik->ScrollBox_RS->OnResize(statik->ScrollBox_RS);
 }
 
 void workbench_lists(QWidget* form)

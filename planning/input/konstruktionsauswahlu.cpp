@@ -16,6 +16,9 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 FormRef<Tkonstruktionsauswahl> konstruktionsauswahl;
 
 namespace {
@@ -103,7 +106,16 @@ void Tkonstruktionsauswahl::upright_layout(int panel5_width, bool side_view)
     Graph01->Panel2a->setVisible(false);
     if (auto* p = input::control<TPanel>(Graph01, "Panel5"))
         p->setWidth(panel5_width);
-    const int h = Graph01->clientHeight() - 100;
+    // The canvas takes the height the editor's bars leave it: the two bars
+    // above it, the ruler below it and the status bars at the foot (126
+    // pixels together). A canvas taller than that pushed the ruler over the
+    // status bar, which then showed its texts cut.
+    int bars = 0;
+    for (TControl* bar : std::initializer_list<TControl*>{Graph01->Panel10, Graph01->Panel6, Graph01->Panel3,
+                                                          Graph01->Panel20, Graph01->StatusBar1})
+        if (bar)
+            bars += bar->height();
+    const int h = Graph01->clientHeight() - std::max(100, bars);
     Graph01->Panel4a->setHeight(h);
     if (Statik1)
         Statik1->Panel12->setCaption(QString::number(h));

@@ -73,6 +73,7 @@ const ReportBranchTable& report_branch_table()
         add_portal_parts_branches(t);
         add_manual_branches(t);
         add_material_branches(t);
+        add_information_branches(t);
         return t;
     }();
     return table;

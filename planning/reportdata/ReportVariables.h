@@ -67,6 +67,7 @@ void add_portal_branches(ReportBranchTable& table);          // portal drawings,
 void add_portal_parts_branches(ReportBranchTable& table);    // portal parts list and frame forces
 void add_manual_branches(ReportBranchTable& table);          // the user manual
 void add_material_branches(ReportBranchTable& table);        // materials, pipe clamp, L-bend picture
+void add_information_branches(ReportBranchTable& table);     // the catalogue page's information documents
 
 // The provider. Throws what a branch throws (a caption that does not
 // convert, a picture that cannot be written): the report run then stops

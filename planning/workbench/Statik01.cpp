@@ -13,6 +13,8 @@
 #include "DesignNumbers.h"
 #include "WorkbenchCursors.h"
 
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -726,10 +728,20 @@ void TStatik1::fit_pipe_clamp_page()
         auto* w = qobject_cast<QWidget*>(o);
         if (!w)
             continue;
-        const QVariant placed = w->property("widthBesideBar");
+        const QVariant placed = w->property("placeBesideBar");
         if (placed.isValid()) {
-            w->resize(placed.toInt(), w->height());
-            w->setProperty("widthBesideBar", QVariant());
+            w->setGeometry(placed.toRect());
+            w->setProperty("placeBesideBar", QVariant());
+        }
+        // A check box shortened here shows its whole text again, unless a
+        // language switch has written it anew since.
+        const QVariant shortened = w->property("shortenedBesideBar");
+        if (auto* box = dynamic_cast<TCheckBox*>(w); box && shortened.isValid()) {
+            if (box->caption() == shortened.toString()) {
+                box->setCaption(w->property("wholeBesideBar").toString());
+                box->setHint(w->property("hintBesideBar").toString());
+            }
+            w->setProperty("shortenedBesideBar", QVariant());
         }
         controls << w;
         if (!w->isHidden())
@@ -737,15 +749,50 @@ void TStatik1::fit_pipe_clamp_page()
     }
     // While the page scrolls, its bar takes room at the right: the controls
     // that reach into it give that much of their width, so that all of
-    // each stays in view without scrolling sideways.
+    // each stays in view without scrolling sideways. A field beside its
+    // label first moves left into what the label's text leaves free, so
+    // that a value such as "1,00 kg/dm^3" keeps the room it needs.
     const QSize view = area->maximumViewportSize();
     if (bottom > view.height()) {
         const int room = view.width() - area->verticalScrollBar()->sizeHint().width();
         for (QWidget* w : controls)
             if (w->x() + w->width() > room) {
-                w->setProperty("widthBesideBar", w->width());
-                w->resize(std::max(16, room - w->x()), w->height());
+                w->setProperty("placeBesideBar", w->geometry());
+                const int over = w->x() + w->width() - room;
+                int shift = 0;
+                if (auto* label = dynamic_cast<TLabel*>(page->findChild<QWidget*>(QStringLiteral("L") + w->objectName(),
+                                                                                   Qt::FindDirectChildrenOnly))) {
+                    const int labelEnd =
+                        label->x() + QFontMetrics(label->font()).horizontalAdvance(label->caption()) + 6;
+                    shift = std::clamp(w->x() - labelEnd, 0, over);
+                }
+                w->setGeometry(w->x() - shift, w->y(), std::max(16, w->width() - (over - shift)), w->height());
             }
+    }
+    // A check box's text beside its box, in the room its width leaves:
+    // shortened where it does not fit, with the whole text as its hint.
+    for (QWidget* w : controls) {
+        auto* box = dynamic_cast<TCheckBox*>(w);
+        auto* inner = box ? w->findChild<QCheckBox*>() : nullptr;
+        if (!inner)
+            continue;
+        const QString shown = box->caption();
+        const QString whole = shown.endsWith(QChar(0x2026)) && !box->hint().isEmpty() ? box->hint() : shown;
+        // What the style adds to the text: the box and the gap.
+        const QFontMetrics metrics(inner->font());
+        const int textRoom = w->width() - (inner->sizeHint().width() - metrics.horizontalAdvance(inner->text()));
+        if (metrics.horizontalAdvance(whole) <= textRoom)
+            continue;
+        const QString ellipsis(QChar(0x2026));
+        QString part = whole;
+        while (!part.isEmpty() && metrics.horizontalAdvance(part + ellipsis) > textRoom)
+            part.chop(1);
+        w->setProperty("wholeBesideBar", shown);
+        w->setProperty("hintBesideBar", box->hint());
+        box->setCaption(part.trimmed() + ellipsis);
+        box->setHint(whole);
+        box->setShowHint(true);
+        w->setProperty("shortenedBesideBar", box->caption());
     }
     ScrollBox_RS->Realign();
 }

@@ -70,6 +70,8 @@ private slots:
     void frame_catalogue_reading();
     void frame_fixed_numbers();
     void frame_profile_translation();
+    void frame_catalogue_wording_data();
+    void frame_catalogue_wording();
 };
 
 void TestCatalogue2014Core::parse_number_data()
@@ -591,6 +593,39 @@ void TestCatalogue2014Core::frame_profile_translation()
     }
     QCOMPARE(first, QStringLiteral("Beam profile TP T 80"));
     QCOMPARE(second, QStringLiteral("tr\u00E4gerprofil TP T 80"));
+}
+
+void TestCatalogue2014Core::frame_catalogue_wording_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("column title") << "Oberfl\u00e4che" << "Surface";
+    QTest::newRow("title with blanks") << " Artikelnummer " << "Part number";
+    QTest::newRow("finish") << "feuerverzinkt" << "hot-dip galvanised";
+    QTest::newRow("remark") << "Werte mit Lochung" << "Values with perforation";
+    QTest::newRow("cantilever length") << "Auskragl\u00e4nge 400 mm" << "Cantilever length 400 mm";
+    QTest::newRow("length word alone") << "Auskragl\u00e4nge" << "Auskragl\u00e4nge";
+    QTest::newRow("steel grade") << "S235JR" << "S235JR";
+    QTest::newRow("part name") << "AK T 80-400" << "AK T 80-400";
+    QTest::newRow("number") << "3,60" << "3,60";
+    QTest::newRow("title without a text") << "Bemerkung" << "Bemerkung";
+}
+
+// The frame catalogues are German files: what the texts hold is shown in the
+// language in use, everything else as the catalogue writes it.
+void TestCatalogue2014Core::frame_catalogue_wording()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    // English texts of the store, as the language file holds them; text 39
+    // is missing, as in a shortened file.
+    const std::map<int, QString> english{{369, "Part number"}, {510, "Surface"}, {1374, "Values with perforation"},
+                                         {1375, "Cantilever length %1"}, {1377, "hot-dip galvanised"}};
+    const auto text = [&english](int n) {
+        const auto it = english.find(n);
+        return it == english.end() ? QString() : it->second;
+    };
+    QCOMPARE(::frame_catalogue_wording(field, text), shown);
 }
 
 PONTIX_TEST_MAIN(TestCatalogue2014Core)

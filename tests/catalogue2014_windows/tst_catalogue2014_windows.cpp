@@ -33,6 +33,7 @@
 #include <QLockFile>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -290,7 +291,7 @@ void TestCatalogue2014Windows::pipes_show_their_weights()
     choose_family(3);
     QVERIFY(HMkatalog->SpeedButton16->down());
     QVERIFY(!HMkatalog->CategoryPanel(25)->collapsed());
-    QCOMPARE(cell(11, 2), QStringLiteral("NORM"));
+    QCOMPARE(cell(11, 2), QStringLiteral("Norm"));
     QCOMPARE(HMkatalog->StringGrid2->colWidths(4), 70);
     for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r) {
         const double D = StrToFloat(cell(2, r)), s = StrToFloat(cell(3, r)), g = StrToFloat(cell(6, r));
@@ -917,10 +918,12 @@ void TestCatalogue2014Windows::one_language_on_screen_data()
     QTest::newRow("German") << QByteArray("de_DE.UTF-8") << "SP001.qxr" << "SP002.qxr";
 }
 
-// Under English and Polish, on every family page and in every category: no
-// caption, hint, list item or heading that is a German text of the language
-// file while the language in use has another one; under German none that is
-// an English one.
+// Under English and Polish, on every page the viewer shows (the family
+// pages, every category with its list, the frame-system kinds and their
+// two information views, the special lists), in its dialogs, menus, file
+// dialogs and grid headings: no text of the language file's German where
+// the language in use has its own, no German letter and no German word;
+// under German no English text.
 void TestCatalogue2014Windows::one_language_on_screen()
 {
     QFETCH(QByteArray, locale);
@@ -932,45 +935,115 @@ void TestCatalogue2014Windows::one_language_on_screen()
     std::map<QString, int> foreign;
     for (int n = 1; n < german.Count() && n < used.Count(); ++n) {
         const QString g = pontix_test::plain_text(german[n]);
-        if (g.size() > 1 && g != pontix_test::plain_text(used[n]))
+        if (g.size() > 1 && g != pontix_test::plain_text(used[n]) && g != g.toUpper())
             foreign.emplace(g, n);
     }
     // A word the language in use writes too, under another number
     // ("Material"), is no stray.
-    for (int n = 1; n < used.Count(); ++n)
+    std::set<QString> ownWords;
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\w]+"));
+    for (int n = 1; n < used.Count(); ++n) {
         foreign.erase(pontix_test::plain_text(used[n]));
-    // The window definitions' own texts, which stay in every language: the
-    // captions of SpeedButton14, SpeedButton7 and SpeedButton19, the hint
-    // of SpeedIP, the frame-system page's part buttons, and the item
-    // "Kunststoff" that the special-pipe dialog writes as it stands.
+        for (const QString& w : used[n].split(wordBreak, Qt::SkipEmptyParts))
+            ownWords.insert(w);
+    }
+    const bool germanForeign = other == QLatin1String("SP001.qxr");
+    // German words of this window that the language in use does not write.
+    QStringList words;
+    if (germanForeign)
+        for (const QString& w : pontix_test::german_function_words()
+                                    + QStringList{"Alle", "Werte", "Daten", "werden", "Datei", "Hilfe", "Rohre",
+                                                  "Stahl", "verzinkt", "Werkstoff", "Bemerkungen", "Datenbank",
+                                                  "Sonderrohre", "Bezeichnung", "Gewicht", "Querschnitt",
+                                                  "Artikelnummer", "Lochung", "Profile", "Kunststoff"})
+            if (!ownWords.count(w))
+                words << w;
+    // What stays as the catalogue names it in every language: the brand
+    // families' tabs are the catalogues' names, and the frame-system kinds
+    // are the products' names with their model codes.
     const std::set<QString> fixed{
-        "HMkatalog.SpeedButton14\tSprinkler", "HMkatalog.SpeedButton7\tPVC-hart",
-        "HMkatalog.SpeedButton19\tMaterial", "HMkatalog.SpeedIP\tI - Profile",
-        "HMkatalog.SpeedButton26\tTr\u00e4gerprofil TP T", "HMkatalog.SpeedButton27\tAuslegerkonsole AK T",
-        "HMkatalog.SpeedButton30\tTr\u00e4gerkonsole TKO T", "HMkatalog.SpeedButton31\tStirnadapter STA T",
-        "HMkatalog.SpeedButton32\tWBD-Halter WBD T", "HMkatalog.SpeedButton33\tSchienenadapter SA T",
-        "rohrben.RadioGroup1\tKunststoff", "rohrben.\tKunststoff"};
+        "HMkatalog.TabSheet1\tKorvane", "HMkatalog.TabSheet9\tNolvat", "HMkatalog.Panel13\tTrastel",
+        "HMkatalog.Panel14\tTKO 100 / TKO 120"};
+    const QRegularExpression germanLetters(QStringLiteral("[\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df]"));
     use_locale(locale.constData());
     HMkatalog->FormActivate(HMkatalog);
-    QStringList found;
+    QStringList shown;
+    // The list pages on the right are filled when the program shows one:
+    // the page not shown is read when it is.
+    const auto listPageShown = [](QWidget* w) {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (auto* sheet = dynamic_cast<TTabSheet*>(p); sheet && sheet->pageControl() == HMkatalog->PageControl3)
+                return sheet == HMkatalog->PageControl3->activePage();
+        return true;
+    };
     const auto read = [&] {
-        for (QWidget* w : {static_cast<QWidget*>(HMkatalog), static_cast<QWidget*>(rohrben),
-                           static_cast<QWidget*>(Sondertraeger)})
-            found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed,
-                                            other == QLatin1String("SP001.qxr") ? pontix_test::german_function_words()
-                                                                               : QStringList());
+        QSet<QString> notShown;
+        for (QWidget* w : HMkatalog->PageControl3->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !listPageShown(w))
+                notShown.insert(QStringLiteral("HMkatalog.") + w->objectName());
+        for (const QString& entry : pontix_test::visible_texts(HMkatalog, {DataModule1->MainMenu1}, true))
+            if (!notShown.contains(entry.section(QLatin1Char('\t'), 0, 0)))
+                shown << entry;
+        for (QWidget* w : {static_cast<QWidget*>(rohrben), static_cast<QWidget*>(Sondertraeger),
+                           static_cast<QWidget*>(InfoBox)})
+            shown << pontix_test::visible_texts(w, {}, true);
+        // All four heading rows of the list (two of them scroll with it)
+        // and the frame table's.
+        if (listPageShown(HMkatalog->StringGrid2))
+            for (int r = 0; r < 4 && r < HMkatalog->StringGrid2->rowCount(); ++r)
+                for (int c = 0; c < HMkatalog->StringGrid2->colCount(); ++c)
+                    pontix_test::add_shown(shown, "HMkatalog.StringGrid2", HMkatalog->StringGrid2->cells(c, r));
+        if (listPageShown(HMkatalog->StringGrid1))
+            for (int c = 0; c < HMkatalog->StringGrid1->colCount(); ++c)
+                pontix_test::add_shown(shown, "HMkatalog.StringGrid1", HMkatalog->StringGrid1->cells(c, 0));
     };
     for (int family = 0; family < HMkatalog->PageControl1->PageCount(); ++family) {
         choose_family(family);
         read();
     }
     choose_family(0);
-    for (int panel = 1; panel <= 36; ++panel) {
-        if (!HMkatalog->CategoryPanel(panel))
+    for (int panel = 7; panel <= 36; ++panel) {
+        if (!HMkatalog->CategoryPanel(panel) || panel == 11 || panel == 12)
             continue;
-        HMkatalog->CategoryExpand(panel);
-        read();
+        for (TSpeedButton* view : {HMkatalog->SpeedButton1, HMkatalog->SpeedButton2}) {
+            view->setDown(true);
+            HMkatalog->CategoryButtonClick(panel);
+            read();
+        }
+        if (panel == 7 || panel == 10 || panel == 26 || panel == 31)
+            save_screenshot(HMkatalog, QStringLiteral("lumdo2014_%1_panel%2")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                           .arg(panel));
     }
+    HMkatalog->SpeedButton1->setDown(true);
+    choose_family(1);
+    for (int kind = 1; kind <= 6; ++kind)
+        for (TSpeedButton* view : {HMkatalog->SpeedButton29, HMkatalog->SpeedButton28}) {
+            view->setDown(true);
+            HMkatalog->FrameButtonClick(kind);
+            read();
+        }
+    HMkatalog->SpeedButton29->setDown(true);
+    HMkatalog->CategoryPanel(11)->Expand();
+    read();
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_%1_frame_system").arg(QString::fromLatin1(QTest::currentDataTag())));
+    // The file dialogs' titles and file types.
+    for (TOpenDialog* d : {static_cast<TOpenDialog*>(HMkatalog->OpenDialogS1),
+                           static_cast<TOpenDialog*>(HMkatalog->OpenDialogT1),
+                           static_cast<TOpenDialog*>(rohrben->SaveDialog1),
+                           static_cast<TOpenDialog*>(Sondertraeger->SaveDialog1)}) {
+        pontix_test::add_shown(shown, "dialogs.Title", d->Title);
+        for (const QString& part : d->Filter.split(QLatin1Char('|')))
+            if (!part.startsWith(QLatin1Char('*')))
+                pontix_test::add_shown(shown, "dialogs.Filter", part);
+    }
+    choose_family(0);
+    shown.removeDuplicates();
+    QStringList found = pontix_test::strays_in(shown, foreign, fixed, words);
+    if (germanForeign)
+        for (const QString& entry : shown)
+            if (!fixed.count(entry) && entry.section(QLatin1Char('\t'), 1).contains(germanLetters))
+                found << entry + QStringLiteral("  (German letters)");
     save_screenshot(HMkatalog, QStringLiteral("lumdo2014_") + QString::fromLatin1(QTest::currentDataTag()));
     // Message boxes name their buttons in the language file's words.
     const MessageButtonTexts buttons = message_button_texts_now();
@@ -982,7 +1055,7 @@ void TestCatalogue2014Windows::one_language_on_screen()
     found.removeDuplicates();
     for (const QString& f : found)
         qInfo("left over: %s", qPrintable(f));
-    QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " German texts"));
+    QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " texts of another language"));
     QVERIFY2(host_->messages().empty(), qPrintable(first_message(*host_)));
 }
 

@@ -230,9 +230,9 @@ private slots:
         QVERIFY(!h("TKOT", View::Statics, 9));
         QVERIFY(!h("Label_BT", View::Dimension, 2));
         QVERIFY(!h("AK", View::Dimension, 1));
-        // A literal "Querschnitt" does not follow the language.
+        // The profiles' cross-section follows the language as the rails' does.
         QCOMPARE(column_heading("TPT", View::Dimension, 5, [](int) { return QStringLiteral("X"); })->first,
-                 QStringLiteral("Querschnitt"));
+                 QStringLiteral("X"));
         QCOMPARE(column_heading("MS", View::Dimension, 6, [](int) { return QStringLiteral("X"); })->first,
                  QStringLiteral("X"));
     }

@@ -187,8 +187,8 @@ private slots:
         FormatSettings().DecimalSeparator = QLatin1Char('.');
         const Listing akt = list(Category::AKT, 0, View::Statics);
         QCOMPARE(int(akt.rows.size()), 2);   // ID 1 is never shown
-        const QStringList aktRow{"30", "10", "0.80", "70.00", "70.00", "125.00", "Plattenlochung f\u00fcr M10"};
-        const QStringList tkotRow{"30", "10", "2.00", "70.00", "70.00", "225.00", "Plattenlochung f\u00fcr M12"};
+        const QStringList aktRow{"30", "10", "0.80", "70.00", "70.00", "125.00", "#80 M10"};
+        const QStringList tkotRow{"30", "10", "2.00", "70.00", "70.00", "225.00", "#80 M12"};
         const Listing tkot = list(Category::TKOT, 0, View::Statics);
         QCOMPARE(int(tkot.rows.size()), 2);
         for (int c = 3; c <= 9; ++c) {
@@ -210,8 +210,8 @@ private slots:
         QVERIFY(!cell_of(stat, 5, 3).written);
         QVERIFY(cell_of(stat, 5, 6).written);
         const Listing statS = list(Category::STAT, 0, View::Statics);
-        QCOMPARE(cell_of(statS, 1, 3).text, QStringLiteral("Plattenlochung f\u00fcr M10"));
-        QCOMPARE(cell_of(statS, 3, 3).text, QStringLiteral("Plattenlochung f\u00fcr M12"));
+        QCOMPARE(cell_of(statS, 1, 3).text, QStringLiteral("#80 M10"));
+        QCOMPARE(cell_of(statS, 3, 3).text, QStringLiteral("#80 M12"));
         QVERIFY(!cell_of(statS, 5, 3).written);
 
         const Listing tpt = list(Category::TPT, 0, View::Statics);

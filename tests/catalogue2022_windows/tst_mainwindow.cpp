@@ -28,6 +28,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+#include <set>
+
 namespace {
 
 QString catalogue_copy()
@@ -444,92 +447,97 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::newRow("English") << 1;
         QTest::newRow("Polish") << 2;
+        QTest::newRow("French") << 6;
         QTest::newRow("back to German") << 0;
     }
 
-    // In each category of both tabs: no caption, hint, list item or heading
-    // that is the text of another language where the one in use has its own.
+    // In each category of both tabs, in both views, with the menu, the
+    // status line, the drawn headings and the language dialog: no text of
+    // another language where the one in use has its own; away from German
+    // no German letter and no German word either.
     void one_language_on_screen()
     {
         QFETCH(int, language);
         choose_language(language);
         std::map<QString, int> foreign;
-        for (int other : {0, 1, 2}) {
+        std::set<QString> ownWords;
+        static const QRegularExpression wordBreak(QStringLiteral("[^\\w]+"));
+        for (int n = 1; n <= 1599; ++n)
+            for (const QString& w : HM_kat->catalogue_text(n).split(wordBreak, Qt::SkipEmptyParts))
+                ownWords.insert(w);
+        for (int other : {0, 1, 2, 6}) {
             if (other == language)
                 continue;
             for (int n = 1; n <= 1599; ++n) {
                 HM_kat->BS_OF->setTag(other);
                 const QString o = pontix_test::plain_text(HM_kat->catalogue_text(n));
                 HM_kat->BS_OF->setTag(language);
-                if (o.size() > 1 && o != pontix_test::plain_text(HM_kat->catalogue_text(n)))
+                if (o.size() > 1 && o != o.toUpper() && o != pontix_test::plain_text(HM_kat->catalogue_text(n)))
                     foreign.emplace(o, n);
             }
         }
-        // What the language step leaves in the design texts in every
-        // language: the menu, the tab captions, the tool-button hints, the
-        // "Bemerkungen" bar, the frame-system panels and buttons with their
-        // radio items, and the language dialog itself.
-        const std::set<QString> fixed{
-            // The language dialog names each language in its own language.
-            "auswahl_Land.Panel1\tDeutsch", "auswahl_Land.Panel2\tEnglish",
-            "HM_kat.\tAlle",
-            "HM_kat.\tDatei",
-            "HM_kat.\tHilfe",
-            "HM_kat.Category_AK_T\tAuslegerkonsole AK T",
-            "HM_kat.Category_SA_T\tSchienenadapter SA T",
-            "HM_kat.Category_STA_T\tStirnadapter STA T",
-            "HM_kat.Category_TKO_T\tTr\u00e4gerkonsole TKO T",
-            "HM_kat.Category_TKO_XXX\tTr\u00e4gerkonsole TKO",
-            "HM_kat.Category_TP_T\tTr\u00e4gerprofil TP T",
-            "HM_kat.Category_WBD_T\tWBD-Halter WBD T",
-            "HM_kat.Panel8\tBemerkungen",
-            "HM_kat.RadioGroup12\tAlle",
-            "HM_kat.RadioGroup13\tAlle",
-            "HM_kat.RadioGroup14\tAlle",
-            "HM_kat.RadioGroup15\tAlle",
-            "HM_kat.SpeedButton2\tTr\u00e4gerkonsole TKO",
-            "HM_kat.SpeedButton3\tSchienenadapter SA T",
-            "HM_kat.SpeedButton4\tWBD-Halter WBD T",
-            "HM_kat.SpeedButton5\tStirnadapter STA T",
-            "HM_kat.SpeedButton6\tTr\u00e4gerkonsole TKO T",
-            "HM_kat.SpeedButton7\tAuslegerkonsole AK T",
-            "HM_kat.SpeedButton8\tTr\u00e4gerprofil TP T",
-            "HM_kat.TabSheet3\tProfile",
-            "HM_kat.TabSheet4\tRohre",
-            "HM_kat.TabSheet5\tWerkstoff",
-            "HM_kat.ToolButton1\tAuslegerkonsole",
-            "HM_kat.ToolButton11\tMontagewinkel",
-            "HM_kat.ToolButton3\tGewindestab / -rohr",
-            "HM_kat.ToolButton4\tMontageschiene",
-            "HM_kat.ToolButton5\tSMD - St\u00fctzelement",
-            "HM_kat.ToolButton6\tSt\u00fctzkonsole",
-            "HM_kat.ToolButton7\tSt\u00fctzstrebe",
-            "HM_kat.ToolButton8\tUG - Universalgelenk",
-            "auswahl_Land.\tAbbrechen",
-            "auswahl_Land.Button1\tAbbrechen"
-};
-        QStringList found;
+        // A text the language in use writes too, under another number, is
+        // no stray, nor is a word of its own ("Support" in French).
+        for (int n = 1; n <= 1599; ++n)
+            foreign.erase(pontix_test::plain_text(HM_kat->catalogue_text(n)));
+        for (auto it = foreign.begin(); it != foreign.end();)
+            it = ownWords.count(it->first) ? foreign.erase(it) : std::next(it);
+        QStringList words;
+        if (language != 0)
+            for (const QString& w : pontix_test::german_function_words()
+                                        + QStringList{"Alle", "Datei", "Hilfe", "Rohre", "Werkstoff", "Bemerkungen",
+                                                      "Stahl", "verzinkt", "Profil", "Artikelnummer", "Querschnitt",
+                                                      "Lochung", "Beenden"})
+                if (!ownWords.count(w))
+                    words << w;
+        // The language dialog names each language in its own language.
+        std::set<QString> fixed;
+        for (int i = 0; i < 12; ++i)
+            if (auswahl_Land->Row[size_t(i)])
+                fixed.insert(QStringLiteral("auswahl_Land.Panel%1\t").arg(i + 1)
+                             + pontix_test::plain_text(auswahl_Land->Row[size_t(i)]->caption()));
+        const QRegularExpression germanLetters(QStringLiteral("[\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df]"));
+        QStringList shown;
         const auto read = [&] {
-            for (QWidget* w : {static_cast<QWidget*>(HM_kat), static_cast<QWidget*>(auswahl_Land)})
-                found << pontix_test::strays_in(pontix_test::visible_texts(w), foreign, fixed,
-                                                language ? pontix_test::german_function_words() : QStringList());
+            shown << pontix_test::visible_texts(HM_kat, {DataModule1->MainMenu1}, true);
+            shown << pontix_test::visible_texts(auswahl_Land, {}, true);
+            for (const QString& h : drawn_headings())
+                pontix_test::add_shown(shown, QStringLiteral("HM_kat.StringGrid1"), h);
+            pontix_test::add_shown(shown, QStringLiteral("HM_kat.StringGrid1"), HM_kat->StringGrid1->cells(1, 0));
         };
-        for (int i = 1; i <= 11; ++i) {
-            HM_kat->ToolButton[i]->Click();
-            read();
-        }
-        HM_kat->PageControl1->SelectTabByUser(1);
-        for (TSpeedButton* b : HM_kat->SpeedButton)
-            if (b) {
-                b->Click();
+        for (TToolButton* view : {HM_kat->ToolButton27, HM_kat->ToolButton28}) {
+            HM_kat->PageControl1->SelectTabByUser(0);
+            for (int i = 1; i <= 11; ++i) {
+                HM_kat->ToolButton[size_t(i)]->Click();
+                view->Click();
                 read();
             }
+            HM_kat->PageControl1->SelectTabByUser(1);
+            for (TSpeedButton* b : HM_kat->SpeedButton)
+                if (b) {
+                    b->Click();
+                    view->Click();
+                    read();
+                }
+        }
+        HM_kat->ToolButton27->Click();
+        for (int tab = 2; tab < HM_kat->PageControl1->PageCount(); ++tab) {
+            HM_kat->PageControl1->SelectTabByUser(tab);
+            read();
+        }
         pontix_test::save_screenshot(HM_kat, QStringLiteral("lumdo2022_") + QTest::currentDataTag());
+        shown.removeDuplicates();
+        QStringList found = pontix_test::strays_in(shown, foreign, fixed, words);
+        if (language != 0)
+            for (const QString& entry : shown)
+                if (!fixed.count(entry) && entry.section(QLatin1Char('\t'), 1).contains(germanLetters))
+                    found << entry + QStringLiteral("  (German letters)");
         // Message boxes name their buttons in the same language.
         const MessageButtonTexts buttons = message_button_texts_now();
         QCOMPARE(QStringList({buttons.yes, buttons.no, buttons.cancel}),
-                 QStringList({QStringList{"Ja", "Yes", "Tak"}[language], QStringList{"Nein", "No", "Nie"}[language],
-                              QStringList{"Abbrechen", "Cancel", "Anuluj"}[language]}));
+                 (QStringList{QStringList{"Ja", "Yes", "Tak", "", "", "", "Oui"}[language],
+                              QStringList{"Nein", "No", "Nie", "", "", "", "Non"}[language],
+                              QStringList{"Abbrechen", "Cancel", "Anuluj", "", "", "", "Annuler"}[language]}));
         HM_kat->PageControl1->SelectTabByUser(0);
         found.removeDuplicates();
         for (const QString& f : found)

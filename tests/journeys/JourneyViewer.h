@@ -7,6 +7,8 @@
 #include "Journey.h"
 
 #include "Folders.h"
+#include "cut_texts.h"
+#include "visible_texts.h"
 
 #include <QFile>
 #include <QHash>
@@ -15,6 +17,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace journey {
@@ -194,6 +198,70 @@ inline QStringList disagreements(const CategoryRows& c, const std::vector<RowChe
             out << QStringLiteral("%1 row %2 (%3): %4").arg(c.category).arg(row.row).arg(designation, unexplained.join(QStringLiteral(", ")));
     }
     return out;
+}
+
+// What a user reads on a shown window, as "window.control<TAB>text" lines:
+// the shown controls' texts and hints, and of each shown grid its first
+// `headingRows` rows in the columns it shows (every grid: its fixed rows
+// when `headingRows` is 0).
+inline QStringList read_on_screen(QWidget* window, int headingRows = 0)
+{
+    QStringList out;
+    const QString name = window->objectName();
+    pontix_test::add_shown(out, name, window->windowTitle());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const QString where = name + QLatin1Char('.') + w->objectName();
+        pontix_test::add_shown(out, where, shown_text(w));
+        pontix_test::add_shown(out, where, w->toolTip());
+        if (auto* r = dynamic_cast<TRadioGroup*>(w))
+            pontix_test::add_shown(out, where, r->items());
+        if (auto* g = dynamic_cast<TStringGrid*>(w)) {
+            const int rows = std::min(g->rowCount(), headingRows > 0 ? headingRows : g->fixedRows());
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < g->colCount(); ++c)
+                    if (g->colWidths(c) > 0)
+                        pontix_test::add_shown(out, where, g->cells(c, r));
+        }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// Texts of a language list whose line differs in the list in use, by their
+// plain form; a text or a word the list in use writes itself is none.
+inline std::map<QString, int> foreign_texts(const QStringList& other, const QStringList& used)
+{
+    std::map<QString, int> foreign;
+    for (int n = 1; n < other.size() && n < used.size(); ++n) {
+        const QString o = pontix_test::plain_text(other[n]);
+        if (o.size() > 1 && o != o.toUpper() && o != pontix_test::plain_text(used[n]))
+            foreign.emplace(o, n);
+    }
+    static const QRegularExpression wordBreak(QStringLiteral("[^\\w]+"));
+    for (const QString& line : used) {
+        foreign.erase(pontix_test::plain_text(line));
+        for (const QString& word : line.split(wordBreak, Qt::SkipEmptyParts))
+            foreign.erase(word);
+    }
+    return foreign;
+}
+
+// Lines read on screen that belong to another language: a text of
+// `foreign`, and away from German (`germanForeign`) a German letter or
+// function word; `fixed` lines stay as they are in every language.
+inline QStringList language_strays(const QStringList& shown, const std::map<QString, int>& foreign,
+                                   const std::set<QString>& fixed, bool germanForeign)
+{
+    QStringList found = pontix_test::strays_in(shown, foreign, fixed,
+                                               germanForeign ? pontix_test::german_function_words() : QStringList());
+    static const QRegularExpression germanLetters(QStringLiteral("[\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df]"));
+    if (germanForeign)
+        for (const QString& line : shown)
+            if (!fixed.count(line) && line.section(QLatin1Char('\t'), 1).contains(germanLetters))
+                found << line + QStringLiteral("  (German letters)");
+    return found;
 }
 
 }  // namespace journey

@@ -1,5 +1,6 @@
 // Texts cut by their controls, in every interface language the program
-// offers, on the windows where users found them cut: the fire-case panel of
+// offers, on the windows where users found them cut: the pipe clamp's page,
+// the fire-case panel of
 // the building page, the editor's strip after a construction was opened, the
 // element list, the pipe dialog with its buttons at the foot, the holder and
 // force dialogs, the statics warnings and results pages after a run, and the
@@ -104,9 +105,35 @@ private slots:
             QStringList& cut = cuts.cut;
             auto collect = [&](QWidget* window, const QString& label) { cuts.collect(window, label); };
 
+            // The pipe clamp at the ceiling, first: once a fixed-point module
+            // has run, the design preselection offers no kind any more. Its
+            // kind comes with the edition page's "RS" option, kept out of
+            // sight: set as an installation that offers the clamp has it.
+            j.step(QStringLiteral("the pipe clamp's page"));
+            auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
+            j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
+            rs->setDown(true);
+            journey::choose_kind(j, QStringLiteral("SpeedButton8"));
+            QWidget* clampPage = j.find(QStringLiteral("RS_DE"), main);
+            j.check(clampPage && clampPage->isVisible(), QStringLiteral("the pipe clamp's page is not shown"));
+            collect(main, QStringLiteral("pipe_clamp"));
+            rs->setDown(false);
+
             j.step(QStringLiteral("a wall-to-wall construction with the fire case"));
-            j.click(QStringLiteral("SpeedButton26"), main);
+            if (!j.find(QStringLiteral("SpeedButton26"), main)->isEnabled()) {
+                // The clamp is not kept.
+                cuts.no_to_questions = true;
+                auto* renew = main->findChild<TMenuItem*>(QStringLiteral("Neu2"));
+                auto* file = renew ? dynamic_cast<TMenuItem*>(renew->parent()) : nullptr;
+                j.check(file != nullptr, QStringLiteral("there is no command for a new construction"));
+                j.choose_menu({journey::plain(file->caption()), journey::plain(renew->caption())});
+                j.settle(300);
+                cuts.no_to_questions = false;
+            }
             QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+            if (!kinds || !kinds->isVisible())
+                j.click(QStringLiteral("SpeedButton26"), main);
+            kinds = j.find(QStringLiteral("vorauswahl"));
             j.check(kinds && kinds->isVisible(), QStringLiteral("the design preselection did not open"));
             j.click(QStringLiteral("SpeedButton_brand"), kinds);
             j.click(QStringLiteral("SpeedButton34"), kinds);

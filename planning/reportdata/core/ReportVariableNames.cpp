@@ -125,6 +125,11 @@ const char* const kReportChainNames[] = {
     "text136", "text137", "text138", "text139", "text140", "text141", "text142", "text143",
     "text144", "text145", "text146", "u011", "text147", "text148", "text149", "text150", "text151",
     "text152", "text153", "text154", "text155", "text156", "text157", "u012",
+    // the information documents of the catalogue page: pipe clamps, fire protection
+    "IF_RE_titel", "IF_RE_u0", "IF_RE_text0", "IF_RE_u1", "IF_RE_text1", "IF_RE_u2", "IF_RE_text2", "IF_RE_u3",
+    "IF_RE_text3", "IF_RE_u4", "IF_RE_text4", "IF_RE_u5", "IF_RE_text5",
+    "IF_AB_titel", "IF_AB_u0", "IF_AB_text0", "IF_AB_u1", "IF_AB_text1", "IF_AB_u2", "IF_AB_text2", "IF_AB_u3",
+    "IF_AB_text3", "IF_AB_u4", "IF_AB_text4", "IF_AB_u5", "IF_AB_text5",
     // materials, pipe-clamp report, L-bend picture
     "stahl", "sml", "kupfer", "kunststoff", "rohrausw", "ms_RS", "RS_bezeichnung", "RS_x", "RS_y", "RS_Decke",
     "RS_Fehler", "IM_LBogen",

@@ -132,6 +132,147 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
+    void one_language_on_every_page_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");     // the language file in use
+        QTest::addColumn<QString>("other");    // the one whose texts would be strays
+        QTest::addColumn<QString>("cancel");   // the toolkit's own word
+        QTest::newRow("lang_de") << QStringLiteral("de_DE.UTF-8") << "SP001.qxr" << "SP002.qxr" << "Abbrechen";
+        QTest::newRow("lang_en") << QStringLiteral("en_GB.UTF-8") << "SP002.qxr" << "SP001.qxr" << "Cancel";
+        QTest::newRow("lang_pl") << QStringLiteral("pl_PL.UTF-8") << "SP003.qxr" << "SP001.qxr" << "Anuluj";
+    }
+
+    /// Started under English or Polish, the pages the viewer chooses itself
+    /// were German ("Sonderrohre/tr\u00e4ger", "Alle Werte ber\u00fccksichtigen die
+    /// Lochung", "Profil", "Artikelnummer"): every page the user can reach,
+    /// its list headings, the pipe dialog, a refusal and the toolkit's file
+    /// dialog are read as shown, in the locale's language.
+    void one_language_on_every_page()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, other);
+        QFETCH(QString, cancel);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("viewer2014"), name, language));
+            return;
+        }
+        if (journey::part() != name)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("viewer2014_") + name);
+        QStringList found;
+        JOURNEY_RUN(j, {
+            journey::start_viewer_as_main(j, "Lumdo2014", start_catalogue_program);
+            QWidget* main = j.find(QStringLiteral("HMkatalog"));
+            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+            auto lines = [](const QString& f) {
+                QFile in(program_folder() + QStringLiteral("/DBLumdo_3/") + f);
+                in.open(QIODevice::ReadOnly);
+                QString all = QString::fromUtf8(in.readAll());
+                all.remove(QChar(0xfeff));
+                return all.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+            };
+            const auto foreign = journey::foreign_texts(lines(other), lines(file));
+            const bool germanForeign = other == QLatin1String("SP001.qxr");
+            // The catalogues' own names: the brand families.
+            const std::set<QString> fixed{"HMkatalog.TabSheet1\tKorvane", "HMkatalog.TabSheet9\tNolvat",
+                                          "HMkatalog.Panel13\tTrastel"};
+            auto read = [&](QWidget* window) {
+                found << journey::language_strays(journey::read_on_screen(window, 4), foreign, fixed, germanForeign);
+                // ... and each of them whole.
+                for (const QString& cut : pontix_test::describe_cut_texts(pontix_test::cut_texts(window)))
+                    found << QStringLiteral("cut: ") + cut;
+            };
+            auto* pages = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
+            j.check(pages != nullptr, QStringLiteral("the top bar has no tabs"));
+            for (int page = 0; page < pages->PageCount(); ++page) {
+                j.step(QStringLiteral("the page %1").arg(page));
+                choose_page(j, main, page);
+                j.settle(200);
+                read(main);
+                j.shot(QStringLiteral("page_%1").arg(page), main);
+                for (const Visit& v : kVisits)
+                    if (v.page == page) {
+                        j.click(QString::fromLatin1(v.button), main);
+                        j.settle(100);
+                        read(main);
+                    }
+                if (page == 1)
+                    for (const char* button : kFrameButtons)
+                        for (const char* view : {"SpeedButton28", "SpeedButton29"}) {
+                            j.click(QString::fromLatin1(button), main);
+                            j.click(QString::fromLatin1(view), main);
+                            j.settle(100);
+                            read(main);
+                        }
+            }
+            j.step(QStringLiteral("the additional information"));
+            choose_page(j, main, 0);
+            j.click(QStringLiteral("SpeedButton2"), main);
+            j.settle(100);
+            read(main);
+            j.shot(QStringLiteral("additional_information"), main);
+            j.click(QStringLiteral("SpeedButton1"), main);
+
+            j.step(QStringLiteral("the special beams and pipes"));
+            choose_page(j, main, 2);
+            j.click(QStringLiteral("SpeedButton5"), main);
+            j.settle(100);
+            read(main);
+            choose_page(j, main, 3);
+            j.click(QStringLiteral("SpeedButton18"), main);
+            j.settle(100);
+            read(main);
+            j.shot(QStringLiteral("special_pipes"), main);
+
+            j.step(QStringLiteral("the pipe dialog refuses a name with a field break"));
+            QString said;
+            j.answer_window(QStringLiteral("rohrben"), [&](QWidget* w) {
+                read(w);
+                j.shot(QStringLiteral("pipe_dialog"), w);
+                j.type(QStringLiteral("Edit1"), QStringLiteral("100"), Qt::Key_Tab, w);
+                j.type(QStringLiteral("Edit2"), QStringLiteral("5"), Qt::Key_Tab, w);
+                j.type(QStringLiteral("Edit3"), QStringLiteral("A;B"), Qt::Key_Tab, w);
+                auto radios = j.find(QStringLiteral("RadioGroup1"), w)->findChildren<QAbstractButton*>();
+                j.check(!radios.isEmpty(), QStringLiteral("the dialog offers no material"));
+                j.click(radios.first(), QStringLiteral("the first material"));
+                j.wait_for([&] { return j.find(QStringLiteral("Button1"), w)->isEnabled(); },
+                           QStringLiteral("the dialog to take the values"));
+                j.answer_message(QMessageBox::Ok, &said);
+                j.click(QStringLiteral("Button1"), w);
+                j.wait_for([&] { return !said.isEmpty(); }, QStringLiteral("the refusal"));
+                j.click(QStringLiteral("BitBtn2"), w);
+            });
+            j.click(QStringLiteral("BitBtn2"), main);
+            j.wait_for([&] {
+                QWidget* dialog = j.find(QStringLiteral("rohrben"));
+                return dialog && !dialog->isVisible() && !j.answers_pending();
+            }, QStringLiteral("the pipe dialog to close"));
+            j.check_answered();
+            j.check(said == lookup_catalogue_text(1253, 0), QStringLiteral("the refusal reads \"%1\"").arg(said));
+            j.check(j.pressed_buttons() == QStringList{QStringLiteral("OK")},
+                    QStringLiteral("the refusal's button reads %1").arg(j.pressed_buttons().join(QLatin1Char(','))));
+
+            j.step(QStringLiteral("the toolkit's file dialog"));
+            QStringList dialogTexts;
+            j.answer_toolkit_dialog(QStringLiteral("file_dialog"), "QFileDialog", &dialogTexts);
+            j.click(QStringLiteral("BitBtn4"), main);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the file dialog"));
+            j.check_answered();
+            j.check(dialogTexts.contains(cancel),
+                    QStringLiteral("the file dialog shows no \"%1\": %2").arg(cancel, dialogTexts.join(QStringLiteral(" | "))));
+            for (const QString& word : {QStringLiteral("Cancel"), QStringLiteral("Abbrechen"), QStringLiteral("Anuluj")})
+                j.check(word == cancel || !dialogTexts.contains(word), QStringLiteral("the file dialog shows \"%1\"").arg(word));
+        });
+        found.removeDuplicates();
+        for (const QString& f : found)
+            qInfo("left over: %s", qPrintable(f));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts of another language or cut").arg(found.size())));
+    }
+
     /// Without its catalogue folder the viewer showed its message, then an
     /// empty black window that stayed until closed. (That a return from a
     /// dialog asks no second time is held by the viewer's window test.)

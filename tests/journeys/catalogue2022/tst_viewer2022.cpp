@@ -11,6 +11,9 @@
 
 #include <QDate>
 
+#include <map>
+#include <set>
+
 namespace {
 
 struct Visit {
@@ -160,6 +163,141 @@ private slots:
             visit(kComponents[9], QStringLiteral("english"));
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    void one_language_from_the_locale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("index");   // of the language in the viewer's list
+        QTest::newRow("lang_de") << QStringLiteral("de_DE.UTF-8") << 0;
+        QTest::newRow("lang_en") << QStringLiteral("en_GB.UTF-8") << 1;
+        QTest::newRow("lang_pl") << QStringLiteral("pl_PL.UTF-8") << 2;
+        QTest::newRow("lang_fr") << QStringLiteral("fr_FR.UTF-8") << 6;
+    }
+
+    /// Started under an English locale the viewer was German with point
+    /// decimals, and after its globe button "Datei", "Hilfe", the tabs and
+    /// "Stahl galv. verzinkt" stayed German: started under the locale, and
+    /// again after choosing the language (German: English) with the globe,
+    /// every category of both tabs in both views, the language list and
+    /// the missing-catalogue message read in one language, whole.
+    void one_language_from_the_locale()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, index);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("viewer2022"), name, language));
+            return;
+        }
+        if (journey::part() != name)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("viewer2022_") + name);
+        QStringList found;
+        JOURNEY_RUN(j, {
+            j.step(QStringLiteral("the missing catalogue, told in the locale's language"));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            journey::start_viewer_as_main(j, "Lumdo2022", start_catalogue_program);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message of the missing catalogue"));
+            j.check_answered();
+            j.check(said.startsWith(text_in(index, 1255)), QStringLiteral("the message reads \"%1\"").arg(said));
+            j.check(j.pressed_buttons() == QStringList{text_in(index, 1330)},
+                    QStringLiteral("the message's button reads %1").arg(j.pressed_buttons().join(QLatin1Char(','))));
+            QWidget* main = j.find(QStringLiteral("HM_kat"));
+            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+            j.shot(QStringLiteral("no_catalogue"), main);
+            // The catalogue in place (the planning program started meanwhile),
+            // the viewer finds it when its window is activated again: after
+            // the language list, left with its cancel button.
+            journey::place_user_catalogue();
+            j.answer_window(QStringLiteral("auswahl_Land"), [&](QWidget* w) { j.click(QStringLiteral("Button1"), w); });
+            j.click(QStringLiteral("SpeedButton54"), main);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the language window"));
+            j.check_answered();
+            j.settle(300);
+            j.click(QStringLiteral("ToolButton1"), main);
+            auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), main));
+            j.wait_for([&] { return grid && grid->rowCount() > 2 && !grid->cells(1, 1).isEmpty(); },
+                       QStringLiteral("the cantilever brackets listed"));
+
+            auto read_all = [&](int inUse, const QString& label) {
+                std::map<QString, int> foreign;
+                std::set<QString> ownWords;
+                static const QRegularExpression wordBreak(QStringLiteral("[^\\w]+"));
+                for (int n = 1; n <= 1599; ++n)
+                    for (const QString& w : text_in(inUse, n).split(wordBreak, Qt::SkipEmptyParts))
+                        ownWords.insert(w);
+                for (int other : {0, 1, 2, 6})
+                    if (other != inUse)
+                        for (int n = 1; n <= 1599; ++n) {
+                            const QString o = pontix_test::plain_text(text_in(other, n));
+                            if (o.size() > 1 && o != o.toUpper() && o != pontix_test::plain_text(text_in(inUse, n))
+                                && !ownWords.count(o))
+                                foreign.emplace(o, n);
+                        }
+                for (int n = 1; n <= 1599; ++n)
+                    foreign.erase(pontix_test::plain_text(text_in(inUse, n)));
+                // The catalogues' own names: the brand families.
+                const std::set<QString> fixed{"HM_kat.TabSheet1\tKorvane", "HM_kat.TabSheet2\tNolvat"};
+                auto read = [&] {
+                    found << journey::language_strays(journey::read_on_screen(main), foreign, fixed, inUse != 0);
+                    for (const QString& cut : pontix_test::describe_cut_texts(pontix_test::cut_texts(main)))
+                        found << QStringLiteral("cut: ") + cut;
+                };
+                for (const char* view : {"ToolButton13", "ToolButton14"}) {
+                    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Korvane"), main);
+                    j.click(QString::fromLatin1(view), main);
+                    for (const Visit& v : kComponents) {
+                        j.click(QString::fromLatin1(v.button), main);
+                        j.settle(100);
+                        read();
+                    }
+                }
+                j.shot(label + QStringLiteral("_components"), main);
+                for (const char* view : {"ToolButton27", "ToolButton28"}) {
+                    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Nolvat"), main);
+                    j.click(QString::fromLatin1(view), main);
+                    for (const Visit& v : kFrame) {
+                        j.click(QString::fromLatin1(v.button), main);
+                        j.settle(100);
+                        read();
+                    }
+                }
+                j.shot(label + QStringLiteral("_frame_system"), main);
+                auto* tabs = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
+                for (int tab = 2; tab < tabs->PageCount(); ++tab) {
+                    j.click_tab(QStringLiteral("PageControl1"), journey::plain(tabs->Pages(tab)->caption()).trimmed(), main);
+                    j.settle(100);
+                    read();
+                }
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Korvane"), main);
+                j.click(QStringLiteral("ToolButton13"), main);
+                j.click(QStringLiteral("ToolButton1"), main);
+                j.settle(100);
+                j.shot(label, main);
+            };
+
+            j.step(QStringLiteral("every category in the locale's language"));
+            read_all(index, QStringLiteral("started"));
+
+            const int chosen = index == 0 ? 1 : index;
+            j.step(QStringLiteral("the language chosen with the globe"));
+            j.answer_window(QStringLiteral("auswahl_Land"), [&](QWidget* w) {
+                j.shot(QStringLiteral("languages"), w);
+                j.click(QStringLiteral("Panel%1").arg(chosen + 1), w);
+            });
+            j.click(QStringLiteral("SpeedButton54"), main);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the language window"));
+            j.check_answered();
+            j.settle(300);
+            read_all(chosen, QStringLiteral("chosen"));
+        });
+        found.removeDuplicates();
+        for (const QString& f : found)
+            qInfo("left over: %s", qPrintable(f));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts of another language or cut").arg(found.size())));
     }
 };
 

@@ -153,7 +153,9 @@ void TestPaintPictures::initTestCase()
 {
     QVERIFY(start_program_windows(dir_.path()));
     ZelPlan->Timer2->setTag(1);
-    Graph01->resize(1300, 1000);
+    // The upright kinds give the canvas what the editor's bars (126 pixels)
+    // leave of this height: 900 pixels.
+    Graph01->resize(1300, 1026);
     // A drawing area of a large screen, so that a whole construction fits.
     Graph01->Panel4a->setHeight(760);
     Graph01->Show();

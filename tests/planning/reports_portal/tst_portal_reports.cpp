@@ -37,6 +37,7 @@
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -47,6 +48,7 @@
 #include "projektstatik.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QUrl>
 
 using pontix_test::ohne;
@@ -868,14 +870,62 @@ private slots:
         konstruktionsauswahl->SP_RS_DE->setDown(false);
     }
 
-    // The information documents: read only, as PDF for the checks.
+    // The information documents: read only, in the interface language, as
+    // PDF for the checks.
+    void information_reports_data()
+    {
+        QTest::addColumn<int>("ui");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("shown");
+        // The German documents read as they always did.
+        QTest::newRow("German") << 0 << QStringLiteral("de")
+                                << QStringList{"Rohrschellen-Empfehlung", "Brandschutz - Information"}
+                                << QStringList{"1. Schellentyp nach Medium und Temperatur",
+                                               "Lange Abhängungen sind gegen Ausknicken zu prüfen, wenn Druckkräfte "
+                                               "auftreten (Festpunkte, Längenänderung).",
+                                               "5. Montage", "2. Zugbelastete Gewindestangen",
+                                               "Diese Information ersetzt weder die geltenden Bauvorschriften noch "
+                                               "die Zulassungen der verwendeten Produkte."};
+        QTest::newRow("English") << 1 << QStringLiteral("en")
+                                 << QStringList{"Pipe clamp recommendation", "Fire protection - information"}
+                                 << QStringList{"1. Clamp type by medium and temperature", "2. Fixing distances",
+                                                "2. Threaded rods under tension", "4. Penetrations"};
+        QTest::newRow("Polish") << 2 << QStringLiteral("pl")
+                                << QStringList{"Zalecenie obejm rurowych", "Ochrona przeciwpożarowa - informacja"}
+                                << QStringList{"1. Typ obejmy według medium i temperatury", "5. Montaż",
+                                               "3. Szyny montażowe i trawersy"};
+        QTest::newRow("French") << 6 << QStringLiteral("fr")
+                                << QStringList{"Recommandation de colliers", "Protection incendie - information"}
+                                << QStringList{"4. Points fixes et points glissants", "5. Remarque"};
+    }
     void information_reports()
     {
+        QFETCH(int, ui);
+        QFETCH(QString, tag);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, shown);
+        ZelPlan->BS_OF->setTag(ui);
+        const auto restore = qScopeGuard([] { ZelPlan->BS_OF->setTag(0); });
+        // The text as read, one blank for any run of white space, and a
+        // word broken at its hyphen joined again.
+        const auto flat = [](QString text) {
+            text = text.simplified();
+            text.replace(QStringLiteral("- "), QStringLiteral("-"));
+            return text;
+        };
+        // German words of the documents that no other language uses.
+        const QStringList german = {"Empfehlung", "Brandschutz", "Rohrschelle", "Befestigung", "Abhängung",
+                                    "Festpunkt",  "Einlage",     "Hinweis",     "Brandfall",   "Durchführungen"};
         const std::pair<void (TZelPlan::*)(TObject*), const char*> buttons[] = {
-            {&TZelPlan::SpeedButton56Click, "Rohrschellen-Empfehlung"}, {&TZelPlan::SpeedButton57Click, "Brandschutz - Information"}};
+            {&TZelPlan::SpeedButton56Click, "pipe_clamps"}, {&TZelPlan::SpeedButton57Click, "fire_protection"}};
         int index = 0;
-        for (const auto& [click, title] : buttons) {
-            const QString pdf = QDir(dir_.path()).filePath(QStringLiteral("info%1.pdf").arg(index));
+        QString both;
+        for (const auto& [click, document] : buttons) {
+            const QString name = QStringLiteral("information_%1_%2").arg(QLatin1String(document), tag);
+            // Kept beside the pictures when they are kept, for a reader.
+            const QString kept = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+            const QString pdf = QDir(kept.isEmpty() ? dir_.path() : kept).filePath(name + QStringLiteral(".pdf"));
             ScriptedDialogHost host;
             int shownButtons = -1;
             bool exported = false;
@@ -883,7 +933,7 @@ private slots:
             host.onShowModal([&](QWidget* w) {
                 caption = w->windowTitle();
                 shownButtons = DataModule1->frxReport1->previewOptions().buttons;
-                pontix_test::save_screenshot(w, QStringLiteral("information_%1").arg(index));
+                pontix_test::save_screenshot(w, name);
                 exported = DataModule1->frxReport1->ExportPdf(pdf);
                 return mrOk;
             });
@@ -895,14 +945,31 @@ private slots:
             QVERIFY2(!caption.contains(QStringLiteral(".stk")) && !caption.contains(QStringLiteral(".pdf")),
                      qPrintable(caption));
             QCOMPARE(reports_pdf_pages(pdf), 1);
-            QVERIFY(reports_pdf_text(pdf).contains(QString::fromUtf8(title)));
+            const QString text = flat(reports_pdf_text(pdf));
+            QVERIFY2(text.contains(flat(titles[index])), qPrintable(text));
+            both += text;
             const QStringList faults = report_pages::faults(report_pages::read(pdf), ZelPlan->Panel3->caption());
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-            const std::vector<QImage> pages = reports_render(pdf, QStringLiteral("information_%1").arg(index), dir_.path());
+            // Every paragraph stands whole on the page, however long it
+            // runs in this language: its band grows with it.
+            const std::vector<QImage> pages = reports_render(pdf, name, dir_.path());
             QCOMPARE(int(pages.size()), 1);
             QVERIFY(reports_ink(pages[0], 15, 10, 180, 100) > 0.005);
             ++index;
         }
+        // Each title, heading and paragraph whole, in the language shown.
+        std::vector<int> rows = {1001};
+        for (int n = 1380; n <= 1399; ++n)
+            rows.push_back(n);
+        for (int n = 1451; n <= 1455; ++n)
+            rows.push_back(n);
+        for (int n : rows)
+            QVERIFY2(both.contains(flat(lookup_text(n))), qPrintable(QStringLiteral("%1: %2").arg(n).arg(lookup_text(n))));
+        for (const QString& expected : shown)
+            QVERIFY2(both.contains(flat(expected)), qPrintable(expected + QStringLiteral("\nnot in\n") + both));
+        if (ui != 0)
+            for (const QString& word : german)
+                QVERIFY2(!both.contains(word, Qt::CaseInsensitive), qPrintable(word + QStringLiteral(" in\n") + both));
     }
 
 private:
