@@ -757,9 +757,8 @@ void TGraph01::place_by_mode(int mode)
             qbelastung->Edit1->setText(QString::number(ruler_x_mm()));
             qbelastung->Edit2->setText(QStringLiteral("0"));
             qbelastung->Edit3->setText(QStringLiteral("0"));
-            qbelastung->setCaption(lookup_text(368, 0) + QLatin1Char(' ') + lookup_text(245, 0));
+            qbelastung->show_texts();
             qbelastung->beenden->setCaption(lookup_text(365, 0));
-            qbelastung->BitBtn1->setCaption(lookup_text(513, 0));
             qbelastung->setTag(-1);
             qbelastung->ShowModal();
         }

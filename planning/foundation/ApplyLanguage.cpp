@@ -371,11 +371,15 @@ void editor_conditional(QWidget*)
         if (modified->width() < needed)
             modified->setWidth(needed);
     }
-    // The sum of the loads keeps its figures under the new heading.
+    // The sum of the loads keeps its figures under the new heading; in its
+    // place before there is anything to sum, the next step's guide.
     if (TStatusPanel* sum = Graph01->StatusBar1->Panels(3)) {
         const int heading = store_text_prefix(sum->text(), 392);
         if (heading >= 0)
             sum->setText(lookup_text(392) + sum->text().mid(heading));
+        for (int guide : {1202, 1460})
+            if (shows_store_text(sum->text(), guide))
+                show_status_text_whole(Graph01->StatusBar1, 3, lookup_text(guide));
     }
 }
 
@@ -419,7 +423,10 @@ LanguageStep editor_step()
     s.entries = {caption("Panel1", t(" x-", 362)),         caption("Panel6a", t(" y-", 362)),
                  hint("SpeedButtonbrand", t(690)),         menu("MS_aendern", t(580)),
                  menu("Abbruch1", t(513)),                 menu("Datenbankaufrufen1", t(691)),
-                 menu("SttzweitefrRohrendern1", t(682)),   menu("AutoKorrektur1", t(767))};
+                 menu("SttzweitefrRohrendern1", t(682)),   menu("AutoKorrektur1", t(767)),
+                 menu("Belastungen1", t(712)),             hint("Panel19", t(993)),
+                 hint("Image2", t(993)),                   hint("PaintBox1", t(1463)),
+                 hint("PaintBox4", t(1464))};
     s.after = [](QWidget* form) {
         editor_conditional(form);
         fixed_point_windows();
@@ -453,6 +460,10 @@ void portal_result_entries(std::vector<LanguageEntry>& entries)
 std::vector<LanguageEntry> workbench_entries()
 {
     std::vector<LanguageEntry> entries{
+        // The building body's material (the structure tree's menu) and the
+        // ceiling kind's holder rows.
+        menu("BetonC20251", t(1462)), menu("IProfilStahl1", t(1461)),
+        caption("SpeedButton18", t("  ", 11)), caption("SpeedButton48", t("  ", 1092)),
         caption("", t(666)), caption("Panel474", t(" % ", 552)),
         caption("Label3", t(679)), caption("Label5", t("", 715, " [mm]")), caption("Label7", t("", 675, " Nm")),
         caption("Label10", t("", 676, " mm")),
@@ -762,6 +773,7 @@ LanguageStep pipe_dialog_step()
         pipes->rebuild_lists();
         renew_two_part_caption(pipes, 368, 214);
         renew_caption(pipes->Panel9, {35});
+        pipes->Edit1->setHint(lookup_text(1465));
         renew_caption(pipes->SpeedButton1, {287, 106, 171});
         renew_caption(pipes->SpeedButton2, {374, 375});
         if (shows_store_text(pipes->Button1->caption(), 365))

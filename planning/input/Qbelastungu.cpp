@@ -250,6 +250,14 @@ void Tqbelastung::beendenClick(TObject*)
         Graph01->PaintBox1->Invalidate();
 }
 
+void Tqbelastung::show_texts()
+{
+    using input::text;
+    setCaption(text(368) + QLatin1Char(' ') + text(245));
+    BitBtn1->setCaption(text(513));
+    RadioGroup1->setCaption(text(701));
+}
+
 void Tqbelastung::FormActivate(TObject*)
 {
     using input::text;
@@ -261,6 +269,9 @@ void Tqbelastung::FormActivate(TObject*)
     }
     Panel1->setCaption(QStringLiteral("  ") + text(43));
     GroupBox1->setCaption(text(769));
+    // The title stays as the command that showed the window set it (a
+    // change says so); the action group speaks the language in use.
+    RadioGroup1->setCaption(text(701));
     if (Edit2->text().isEmpty()) {
         Edit2->setText(QStringLiteral("200"));
         Edit3->setText(FormatFloat(QStringLiteral("0.00"), 1));

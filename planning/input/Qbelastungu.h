@@ -39,6 +39,9 @@ public:
     void BitBtn1Click(TObject* Sender);
     void beendenKeyUp(TObject* Sender, int& Key, TShiftState Shift);
     void FormActivate(TObject* Sender);
+    // Title, cancel button and the portal's action group in the language
+    // in use, whichever command shows the window.
+    void show_texts();
     void SpeedButton1Click(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3KeyUp(TObject* Sender, int& Key, TShiftState Shift);

@@ -563,8 +563,10 @@ void TStatik1::Belastung_qClick(TObject*)
         return;
     qbelastung->SpeedButton3->setDown(true);
     qbelastung->beenden->setCaption(lookup_text(365));
-    if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down()))
+    if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())) {
+        qbelastung->show_texts();
         qbelastung->Show();
+    }
 }
 
 void TStatik1::Moment_MClick(TObject*)

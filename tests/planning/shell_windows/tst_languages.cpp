@@ -26,7 +26,7 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
-#include "visible_texts.h"
+#include "foreign_texts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -44,35 +44,7 @@
 namespace {
 
 using pontix_test::plain_text;
-
-// Texts of the store in `from` whose text in `other` differs, by their plain
-// form: the texts of the numbering and the program's own messages. A text
-// that `other` writes too, as any of its texts ("Element", "Normal" in German
-// and Polish), is no sign of the wrong language and is left out.
-std::map<QString, int> texts_differing(int from, int other)
-{
-    LookupContext a_context, b_context;
-    a_context.store = b_context.store = &program_text_store();
-    a_context.ui_language = from;
-    b_context.ui_language = other;
-    std::vector<int> numbers;
-    for (int n = 1; n <= TextStore::last_text; ++n)
-        numbers.push_back(n);
-    for (int n = 1200; n <= 1599; ++n)
-        numbers.push_back(n);
-    std::set<QString> written;
-    for (int n : numbers)
-        written.insert(plain_text(lookup_text(b_context, n, 0)));
-    std::map<QString, int> texts;
-    for (int n : numbers) {
-        const QString a = plain_text(lookup_text(a_context, n, 0));
-        const QString b = plain_text(lookup_text(b_context, n, 0));
-        // Abbreviations in capitals ("HDPE", "PVC") are no words of a language.
-        if (a.size() > 1 && a != b && !written.count(a) && a != a.toUpper())
-            texts.emplace(a, n);
-    }
-    return texts;
-}
+using pontix_test::texts_differing;
 
 // Every word of three letters or more that the store writes in `language`.
 std::set<QString> words_written(int language)
