@@ -110,7 +110,13 @@ function(pontix_add_tests)
       # What the desktop showed is kept for a person to look at.
       list(APPEND _env "PONTIX_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots/${_rel}")
     endif()
-    set(_timeout 600)
+    # QTest ends a test function after five minutes of its own, counting every
+    # row of a data-driven function together; the journeys that run one row per
+    # interface language take longer than that on a small or busy machine
+    # without hanging. Only ctest's limit applies, so a test is ended for
+    # hanging, not for having many rows.
+    set(_timeout 1500)
+    list(APPEND _env "QTEST_FUNCTION_TIMEOUT=1500000")
     if(PONTIX_SANITIZE)
       # Any report of undefined behaviour fails the test, as a memory error does.
       list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
@@ -120,7 +126,8 @@ function(pontix_add_tests)
       # function after five minutes of its own. Both limits grow by the same
       # factor, so that only a test that hangs runs into them.
       set(_timeout 6000)
-      list(APPEND _env "QTEST_FUNCTION_TIMEOUT=3000000")
+      list(REMOVE_ITEM _env "QTEST_FUNCTION_TIMEOUT=1500000")
+      list(APPEND _env "QTEST_FUNCTION_TIMEOUT=6000000")
     endif()
     set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
   endforeach()
