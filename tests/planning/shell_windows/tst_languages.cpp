@@ -475,12 +475,6 @@ private slots:
             // Texts the window definitions give without a text number, which stay in every language.
             "Axial.SpeedButton2\tVA", "BSLF\tBrandschutzleitfaden Seitenauswahl",
             "BSLF.SpeedButton1\tAuswahl Löschen", "BSLF.SpeedButton6\tÜbernehmen",
-            "DF_RL_RSchelle.\tIsolierdicke", "DF_RL_RSchelle.\tIsolierung",
-            "DF_RL_RSchelle.ComboBox1\tSiederohr (Stahl) DIN 2448", "DF_RL_RSchelle.ComboBox4\tKautschuk",
-            "DF_RL_RSchelle.ComboBox4\tMineralwolle", "DF_RL_RSchelle.ComboBox4\tSchaumglas",
-            "DF_RL_RSchelle.ComboBox5\tAlublech", "DF_RL_RSchelle.ComboBox5\tBlechmantel",
-            "DF_RL_RSchelle.ComboBox5\tKunststoff", "DF_RL_RSchelle.ComboBox5\tohne",
-            "DF_RL_RSchelle.GroupBox1\tIsolierung", "DF_RL_RSchelle.RadioGroup1\tIsolierdicke",
             "Datenmodul_AK\tAuswahl Auslegerkonsole",
             "Datenmodul_AK.\tÜbernehmen", "Datenmodul_AK.BitBtn1\tÜbernehmen",
             "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
@@ -491,11 +485,6 @@ private slots:
             "UBogen.Panel47\tKoeffizient μₒ",
             "UBogen.SpeedButton2\tVA", "ZelPlan.PopupMenu1.Belastungen1\tBelastungen",
             "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", 
-            "brand\tBerechnung für den Brandfall", "brand.\tAbminderungsfaktor kE",
-            "brand.\tAbminderungsfaktor ky", "brand.\tEinstellungen",
-            "brand.\tFeuerwiderstandsdauer", "brand.\tStreckgrenze fy",
-            "brand.\tWerkstoff", "brand.\tzul. Biegespannung",
-            "brand.Panel4\tProfil", 
             "kunden_logo.\tUnterschrift",
             "kunden_logo.RadioGroup1\tUnterschrift", "sonderrohre.\tMaterial",
             "sonderrohre.RadioGroup2\tMaterial", "sonderrohre.ToolButton4\tAbbrechen",
@@ -513,9 +502,6 @@ private slots:
             "EingMS.Label1\tLänge der Montageschiene:", "FWD_80_600\tVariable Heißbemessung",
             "Graph01.PaintBox4\tDarstellung Momente und Durchbiegung", "DatenmodulR.Edit1\tX-Koordinate",
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
-            // The fire-case window's captions are the fixed German texts of its definition.
-            "brand.\t% Ausnutzung", "brand.\tNachrechnung für den Brandfall", "brand.\tSpannweiten L, Max. Durchbiegung",
-            "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung", "brand.\tVollplast. Biegemoment Mpl",
             // The workbench's "Info" page holds state for the program and is
             // never chosen: its list is no text a user reads.
             "Statik1.RadioGroup2\t3 - Rohr", "Statik1.RadioGroup2\t4 - Kraft", "Statik1.RadioGroup2\t5 - Wand",
