@@ -92,7 +92,7 @@ bool never_shown(const QString& name)
 {
     static const std::set<QString> names{"speicher", "matrix4C", "konstruktionsauswahl", "berechnung_DE",
                                          "PU_TX_DE_FB", "fastseiten", "datenformular", "sprachspeicher",
-                                         "zelmor_bauteile", "progress_bslf"};
+                                         "zelmor_bauteile", "progress_bslf", "kunden_logo", "speicher_Trastel"};
     return names.count(name) > 0;
 }
 
@@ -424,7 +424,7 @@ private slots:
         // Texts that stay as they are in every language, by their reason.
         const std::set<QString> fixed{
             // Fixed texts of the windows, the same in every language.
-            "Graph01.Panel15\tBauteil", "Graph01.Panel19\tPunkttragfähigkeit",
+            "Graph01.Panel15\tBauteil",
             "zelmorbild.\tDatei", "zelmoredit.\tDatei",
             // A sender branch: a name of the firm's data.
             "Anschrift.\tÖsterreich",
@@ -432,11 +432,9 @@ private slots:
             // dialog replaces them in the language in use.
             "Datenmodul_NC\tAuswahl Montageschiene", "EingMS\tMontageschiene", "auto_belastung\tBelastungen",
             "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", 
-            "DF_Kraft.Lage\tLage", "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
+            "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
             "Datenmodul_FDG.Button3\tAbbruch", "Datenmodul_FDG.\tAbbruch",
             "Datenmodul_FDG.Button4\tÜbernehmen", "Datenmodul_FDG.\tÜbernehmen",
-            "FWD_80_600.Button1\tAbbrechen", "FWD_80_600.\tAbbrechen",
-            "FWD_80_600.Button2\tÜbernehmen", "FWD_80_600.\tÜbernehmen",
             "moment.OK\tÜbernehmen", "moment.\tÜbernehmen",
             "qbelastung.BitBtn1\tAbbrechen", "qbelastung.\tAbbrechen",
             "qbelastung.beenden\tÜbernehmen", "qbelastung.\tÜbernehmen",
@@ -472,35 +470,18 @@ private slots:
             "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
             "wand\tWand", "wand.\tÄndern",
             "wand.Button1\tÄndern",
-            // Texts the window definitions give without a text number, which stay in every language.
-            "Axial.SpeedButton2\tVA", "BSLF\tBrandschutzleitfaden Seitenauswahl",
-            "BSLF.SpeedButton1\tAuswahl Löschen", "BSLF.SpeedButton6\tÜbernehmen",
-            "Datenmodul_AK\tAuswahl Auslegerkonsole",
-            "Datenmodul_AK.\tÜbernehmen", "Datenmodul_AK.BitBtn1\tÜbernehmen",
-            "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
-            "Graph01.PopupMenu1.Belastungen1\tBelastungen", "Kurzzeichen\tParameter für Bauteil",
-            "Kurzzeichen.\tAbbrechen", "Kurzzeichen.Button2\tAbbrechen",
-            "LBogen.SpeedButton2\tVA", 
-            "Statik1.PopupMenu1.IProfilStahl1\tI-Profil Stahl",
-            "UBogen.Panel47\tKoeffizient μₒ",
-            "UBogen.SpeedButton2\tVA", "ZelPlan.PopupMenu1.Belastungen1\tBelastungen",
-            "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", 
-            "kunden_logo.\tUnterschrift",
-            "kunden_logo.RadioGroup1\tUnterschrift", "sonderrohre.\tMaterial",
-            "sonderrohre.RadioGroup2\tMaterial", "sonderrohre.ToolButton4\tAbbrechen",
-            "speicher_Trastel.\tAuswahl Trastel", "speicher_Trastel.Button1\tAuswahl Trastel",
-            "system100120\tAuswahl Trägerkonsole", "system100120.StringGrid1\tMaterial",
-            "zelmorbild.PopupMenu1.Lschen1\tLöschen",
-            "Datenmodul_MS.\tÄndern", "Datenmodul_MS.\tÜbernehmen", "Datenmodul_MS.BitBtn1\tÜbernehmen", "Datenmodul_MS.BitBtn2\tÄndern",
-            // Window titles, hints and labels of the window definitions that
-            // hold a store word inside a longer German text, with no text number
-            // of their own: the placement dialogs' titles, the label the rail
-            // length dialog's caller replaces, the hot-design dialog, the result
-            // diagram's hint, the pipe dialog's position hint and status line.
+            // The titles of the bracket and support dialogs and of the beam
+            // bracket dialog, and the length dialog's label: the palette
+            // button or the change of a placed part writes them before the
+            // dialog shows.
             "Datenmodul_WK\tDatenmodul Winkelkonsole", "Datenmodul_SK\tDatenmodul Stützkonsole",
-            "Datenmodul_SMD\tDatenmodul Stützelement", "Datenmodul_MS\tDatenmodul_Montageschiene",
-            "EingMS.Label1\tLänge der Montageschiene:", "FWD_80_600\tVariable Heißbemessung",
-            "Graph01.PaintBox4\tDarstellung Momente und Durchbiegung", "DatenmodulR.Edit1\tX-Koordinate",
+            "Datenmodul_SMD\tDatenmodul Stützelement", "system100120\tAuswahl Trägerkonsole",
+            "EingMS.Label1\tLänge der Montageschiene:",
+            // The placement dialog of the cantilever bracket: the palette
+            // button writes its title and button before it shows.
+            "Datenmodul_AK\tAuswahl Auslegerkonsole", "Datenmodul_AK.\tÜbernehmen",
+            "Datenmodul_AK.BitBtn1\tÜbernehmen",
+            // The law's name on the pipe dialog's status line, as the law is named.
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
             // The workbench's "Info" page holds state for the program and is
             // never chosen: its list is no text a user reads.
