@@ -10,6 +10,8 @@
 #include "FoundationRoutines.h"
 #include "TextLookup.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 FormRef<Tbrand> brand;
@@ -62,6 +64,9 @@ std::function<QString()> row(int n, const char* after = "")
 {
     return [n, after] { return lookup_text(n) + QString::fromUtf8(after); };
 }
+
+// The grid's first five columns at their narrowest.
+constexpr int kColumnWidths[5] = {60, 70, 50, 100, 100};
 
 int fire_sections()
 {
@@ -126,6 +131,8 @@ Tbrand::Tbrand()
     StringGrid1->setColCount(8);
     StringGrid1->setRowCount(6);
     StringGrid1->setFixedRows(2);
+    for (int i = 0; i < 5; ++i)
+        StringGrid1->setColWidths(i, kColumnWidths[i]);
     StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, int st) { StringGrid1DrawCell(s, c, r, rect, st); };
     // The symbols stay in every language; the read-outs' labels are as
     // wide as the room right of the grid allows.
@@ -153,22 +160,25 @@ void Tbrand::apply_texts()
         else
             c.control->setCaption(c.text());
     }
+    // Each column at least as wide as its head in this language.
+    const int heads[5] = {355, 1352, 357, 1351, 1353};
+    const QFontMetrics metrics(StringGrid1->font());
+    for (int i = 0; i < 5; ++i)
+        StringGrid1->setColWidths(i, std::max(kColumnWidths[i], metrics.horizontalAdvance(lookup_text(heads[i])) + 12));
     StringGrid1->Invalidate();
 }
 
 void Tbrand::StringGrid1DrawCell(TObject*, int c, int r, TRect rect, int)
 {
-    // The heads in the language in use; a column is as wide as its head.
+    // The heads in the language in use, in columns as wide as apply_texts
+    // made them.
     const QString titles[5] = {lookup_text(355), lookup_text(1352), lookup_text(357), lookup_text(1351),
                                lookup_text(1353)};
     static const char* units[5] = {"", "[mm]", "[mm]", "[mm]", "[Nm]"};
-    static const int widths[5] = {60, 70, 50, 100, 100};
+    for (int i = 0; i < 5; ++i)
+        if (StringGrid1->colWidths(i) < kColumnWidths[i])
+            StringGrid1->setColWidths(i, kColumnWidths[i]);
     TCanvas* cv = StringGrid1->Canvas();
-    for (int i = 0; i < 5; ++i) {
-        const int w = std::max(widths[i], cv->TextWidth(titles[i]) + 8);
-        if (StringGrid1->colWidths(i) != w)
-            StringGrid1->setColWidths(i, w);
-    }
     const int n = fire_sections();
     if (StringGrid1->rowCount() != n + 4)
         StringGrid1->setRowCount(n + 4);

@@ -2,6 +2,7 @@
 
 #include "ExtCtrls.h"
 #include "FixedPointTexts.h"
+#include "FoundationRoutines.h"
 #include "TextLookup.h"
 #include "LanguageRegistry.h"
 #include "StdCtrls.h"
@@ -41,8 +42,9 @@ void TDF_RL_RSchelle::apply_texts()
     // The clamp's jackets are the workbench's words for them.
     rebuild_items(ComboBox5, {lookup_text(539), lookup_text(540), lookup_text(541), lookup_text(190)});
     rebuild_items(ComboBox4, {lookup_text(175), lookup_text(101), lookup_text(130)});
+    // The narrow unit group shows what fits of its title, the whole as its hint.
     GroupBox1->setCaption(lookup_text(126));
-    RadioGroup1->setCaption(lookup_text(125));
+    show_caption_in_width(RadioGroup1, lookup_text(125), RadioGroup1->width() - 12);
     const int keep = RadioGroup1->itemIndex();
     const auto handler = RadioGroup1->OnClick;
     RadioGroup1->OnClick = nullptr;   // the thickness list keeps its choice

@@ -20,6 +20,9 @@
 #include "TextLookup.h"
 #include "TextStore.h"
 #include "Abkuerzung.h"
+#include "Brandu.h"
+#include "DF_RL_RSchelleu.h"
+#include "FoundationRoutines.h"
 #include "GlossaryLayout.h"
 #include "Pu_de_stu.h"
 #include "Statik01.h"
@@ -514,6 +517,54 @@ private slots:
         }
         QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under " + code));
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " texts of " + code + " under German"));
+    }
+
+    void fire_case_window_and_clamp_pipe_dialog_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("Polish") << 2 << QStringLiteral("PL");
+        QTest::newRow("French") << 6 << QStringLiteral("FR");
+        QTest::newRow("German") << 0 << QStringLiteral("DE");
+    }
+
+    // The fire-case window and the pipe clamp's pipe dialog were German in
+    // every language: both read in the language in use, every label of the
+    // fire-case window whole, and the dialog's insulation and jacket keep
+    // their choice through the switch.
+    void fire_case_window_and_clamp_pipe_dialog()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        TDF_RL_RSchelle* pipes = DF_RL_RSchelle;
+        pipes->ComboBox4->setItemIndex(1);
+        pipes->ComboBox5->setItemIndex(2);
+        switch_to(language);
+        brand->Show();
+        pipes->Show();
+        const auto foreign = texts_differing(0, language);
+        const QStringList words = language == 0 ? QStringList() : pontix_test::german_function_words();
+        QStringList strays = pontix_test::strays_in(pontix_test::visible_texts(brand), foreign, {}, words);
+        strays << pontix_test::strays_in(pontix_test::visible_texts(pipes), foreign, {}, words);
+        report(strays);
+        QStringList cut;
+        for (QWidget* w : brand->findChildren<QWidget*>())
+            if (auto* label = dynamic_cast<TLabel*>(w); label && caption_in_full(label) != label->caption())
+                cut << caption_in_full(label);
+        pontix_test::save_screenshot(brand, QStringLiteral("languages_%1_fire_case_window").arg(code));
+        pontix_test::save_screenshot(pipes, QStringLiteral("languages_%1_clamp_pipe_dialog").arg(code));
+        brand->Hide();
+        pipes->Hide();
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1Char('\n'))));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(brand->caption(), lookup_text(1323));
+        QCOMPARE(pipes->ComboBox1->text(), lookup_text(485) + QStringLiteral(" (") + lookup_text(725) + QStringLiteral(") DIN 2448"));
+        QCOMPARE(pipes->ComboBox4->itemIndex(), 1);
+        QCOMPARE(pipes->ComboBox4->text(), lookup_text(101));
+        QCOMPARE(pipes->ComboBox5->itemIndex(), 2);
+        QCOMPARE(pipes->ComboBox5->text(), lookup_text(541));
+        QCOMPARE(caption_in_full(pipes->RadioGroup1), lookup_text(125));
     }
 
     void pipe_clamp_page_in_one_language_data()
