@@ -106,6 +106,9 @@ void full_run()
 {
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
+    // The warnings memo shows its lines by the time anyone looks at it:
+    // whatever the memo still has to do for that belongs to the run.
+    Statik1->Memo1->plainTextEdit();
 }
 
 void BM_Recalculation(benchmark::State& state)
@@ -153,6 +156,18 @@ void BM_StageBuckling(benchmark::State& s) { stage(s, [] { ZelPlan->knick_Belast
 void BM_StageC7(benchmark::State& s) { stage(s, [] { Graph01->C7Click(nullptr); }); }
 void BM_StageBearings(benchmark::State& s) { stage(s, [] { ZelPlan->K_BelastClick(nullptr); }); }
 void BM_StageLimits(benchmark::State& s) { stage(s, [] { check_support_force_limits(nullptr); }); }
+// The fire-case evaluation on its own, after a full run in the fire case.
+void BM_StageFire(benchmark::State& s)
+{
+    program();
+    ZelPlan->feuer->setTag(1);
+    Statik1->Image_brand->setVisible(true);
+    Statik1->RG_brand->setVisible(true);
+    stage(s, [] { evaluate_fire_case(nullptr); });
+    s.counters["fire_results"] = ZelPlan->feuer1->tag();
+    ZelPlan->feuer->setTag(0);
+    Statik1->Image_brand->setVisible(false);
+}
 BENCHMARK(BM_StageC1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageC2n1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageC3)->Unit(benchmark::kMicrosecond);
@@ -161,6 +176,7 @@ BENCHMARK(BM_StageBuckling)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageC7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageBearings)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageLimits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFire)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv)
