@@ -526,6 +526,9 @@ private slots:
         QTest::newRow("English") << 1 << QStringLiteral("GB");
         QTest::newRow("Polish") << 2 << QStringLiteral("PL");
         QTest::newRow("French") << 6 << QStringLiteral("FR");
+        // Two of the longest lists, for the labels' room.
+        QTest::newRow("Russian") << int(TextStore::RU) << QStringLiteral("RU");
+        QTest::newRow("Hungarian") << int(TextStore::HU) << QStringLiteral("HU");
         QTest::newRow("German") << 0 << QStringLiteral("DE");
     }
 
