@@ -6,6 +6,9 @@
 
 #include "Grids.h"
 
+#include <functional>
+#include <vector>
+
 class TEdit;
 class TPanel;
 class TStatusBar;
@@ -44,6 +47,19 @@ public:
     TStatusBar* StatusBar1;
 
     void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, int State);
+
+    // A caption and the store text it shows in the language in use; a label
+    // with room (pixels) shows what fits, the whole text as its hint.
+    struct Caption {
+        TControl* control;
+        std::function<QString()> text;
+        int room;
+    };
+    // The window's captions and labels in the language in use.
+    void apply_texts();
+
+private:
+    std::vector<Caption> texts_;
 };
 
 extern FormRef<Tbrand> brand;

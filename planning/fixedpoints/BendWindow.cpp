@@ -555,6 +555,8 @@ void TBendWindow::FormActivate(TObject*)
     const auto show_force = [](TLabel* label, const QString& mark) {
         show_caption_in_width(label, lookup_text(94), kResultLabelWidth - QFontMetrics(label->font()).horizontalAdvance(mark), mark);
     };
+    // The friction coefficient's label, in both bends.
+    Panel47->setCaption(lookup_text(138) + blank + lookup_text(1046));
     if (lBend_) {
         Label3->setCaption(delta + QStringLiteral("L ="));
         Label14->setCaption(delta + QStringLiteral("LA ="));
@@ -562,7 +564,6 @@ void TBendWindow::FormActivate(TObject*)
         Label5->setCaption(lookup_text(210) + QStringLiteral(" FP1"));
         show_force(Label6, QStringLiteral(" FP1x"));
         Label2->setCaption(lookup_text(176));
-        Panel47->setCaption(lookup_text(138) + blank + lookup_text(1046));
         Panel52->setCaption(lookup_text(1048) + blank + lookup_text(138) + blank + lookup_text(1046));
     } else {
         Label3->setCaption(lookup_text(489));

@@ -318,6 +318,8 @@ void Tsonderrohre::FormActivate(TObject*)
     setCaption(lookup_text(726));
     for (TToolButton* b : {ToolButton1, ToolButton2, ToolButton3})
         b->setCaption(lookup_text(365));
+    ToolButton4->setCaption(lookup_text(1331));
+    RadioGroup2->setCaption(lookup_text(370));
     Panel15->setCaption(lookup_text(43) + QStringLiteral("  "));
     Panel109->setCaption(lookup_text(215));
     Panel112->setCaption(lookup_text(283));

@@ -2,6 +2,8 @@
 #include "TextStore.h"
 
 #include "Axialu.h"
+#include "Brandu.h"
+#include "DF_RL_RSchelleu.h"
 #include "BendWindow.h"
 #include "DatenmodulR.h"
 #include "F_punkte.h"
@@ -434,13 +436,20 @@ LanguageStep editor_step()
     return s;
 }
 
-// The portal results: per member the labels of its deflection, its span
-// ratio and its utilisation.
+// The portal results: per member the labels of its moments, its
+// deflection, its span ratio and its utilisation.
 void portal_result_entries(std::vector<LanguageEntry>& entries)
 {
     const char* const rows[][3] = {{"Panel203", "Panel202", "Panel290"}, {"Panel243", "Panel188", "Panel295"},
                                    {"Panel278", "Panel262", "Panel301a"}, {"Panel280", "Panel381", "Panel385"},
                                    {"Panel248", "Panel281", "Panel390"}};
+    // Per member its smallest and largest moment.
+    const char* const moments[][2] = {{"Panel215", "Panel217"}, {"Panel185", "Panel184"}, {"Panel275", "Panel277"},
+                                      {"Panel361", "Panel237"}, {"Panel236", "Panel241"}};
+    for (const auto& member : moments) {
+        entries.push_back({QStringLiteral("Label_") + QLatin1String(member[0]), TextTarget::Caption, t("", 1357, " [kNm]")});
+        entries.push_back({QStringLiteral("Label_") + QLatin1String(member[1]), TextTarget::Caption, t("", 1353, " [kNm]")});
+    }
     for (const auto& member : rows) {
         entries.push_back({QStringLiteral("Label_") + QLatin1String(member[0]), TextTarget::Caption, t("", 440, " [mm]")});
         entries.push_back({QStringLiteral("Label_") + QLatin1String(member[1]), TextTarget::Caption, t("", 272, " l / f")});
@@ -784,6 +793,37 @@ LanguageStep pipe_dialog_step()
     return s;
 }
 
+// The fire-case window: its labels, and the profile's placeholder until the
+// check writes a designation there.
+LanguageStep fire_case_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("Tbrand");
+    s.form = [] { return static_cast<QWidget*>(brand.existing()); };
+    s.after = [](QWidget* form) {
+        auto* fire = dynamic_cast<Tbrand*>(form);
+        if (!fire)
+            return;
+        fire->apply_texts();
+        if (shows_store_text(fire->Panel4->caption(), 199))
+            fire->Panel4->setCaption(lookup_text(199));
+    };
+    return s;
+}
+
+// The pipe-clamp construction's pipe dialog, open beside the workbench.
+LanguageStep clamp_pipe_dialog_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TDF_RL_RSchelle");
+    s.form = [] { return static_cast<QWidget*>(DF_RL_RSchelle.existing()); };
+    s.after = [](QWidget* form) {
+        if (auto* dialog = dynamic_cast<TDF_RL_RSchelle*>(form))
+            dialog->apply_texts();
+    };
+    return s;
+}
+
 LanguageStep portal_step()
 {
     LanguageStep s;
@@ -835,7 +875,8 @@ void translate_fixed_point_menu(const std::array<const char*, 15>& names)
 
 std::vector<LanguageStep> standard_language_steps()
 {
-    return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step(), pipe_dialog_step()};
+    return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step(), pipe_dialog_step(),
+            fire_case_step(), clamp_pipe_dialog_step()};
 }
 
 void translate_statics_menu()

@@ -5,6 +5,7 @@
 #include "PointDialogs.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
 
 #include <cmath>
 
@@ -49,6 +50,16 @@ TFWD_80_600::TFWD_80_600()
     RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+// The texts in the language in use, each time the dialog shows.
+void TFWD_80_600::FormActivate(TObject*)
+{
+    setCaption(lookup_text(1358));
+    RadioGroup1->setCaption(lookup_text(1359));
+    Button2->setCaption(lookup_text(365));
+    Button1->setCaption(lookup_text(1331));
 }
 
 void TFWD_80_600::RadioGroup1Click(TObject*)

@@ -16,6 +16,7 @@ public:
     TButton* Button2;   // Übernehmen
     TButton* Button1;   // Abbrechen
 
+    void FormActivate(TObject* Sender);
     void RadioGroup1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void Button1Click(TObject* Sender);

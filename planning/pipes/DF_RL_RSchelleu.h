@@ -8,6 +8,9 @@ class TDF_RL_RSchelle : public TDF_RL_LBogen {
 public:
     TDF_RL_RSchelle();
     double wall_density(int) const override { return 7.85; }
+    // The series, insulation and jacket lists and the insulation captions
+    // in the language in use, every choice kept.
+    void apply_texts();
 
 protected:
     void series_changed() override {}

@@ -119,6 +119,8 @@ void TDatenmodul_MS::FormActivate(TObject*)
     Lage->setCaption(QStringLiteral("        "));
     Lage->setHint(placement::text(503));
     Label13->setCaption(placement::text(149) + QStringLiteral(" [mm]"));
+    BitBtn2->setCaption(placement::text(366));
+    BitBtn1->setCaption(placement::text(365));
     if (DBGrid1->Columns.Count() > 3) {
         DBGrid1->Columns[0].Title.Caption = placement::text(185);
         DBGrid1->Columns[2].Title.Caption = placement::text(523);

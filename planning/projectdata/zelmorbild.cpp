@@ -191,6 +191,9 @@ void Tzelmorbild::FormActivate(TObject*)
     }
     ToolBar1->arrange();
     Label1->setCaption(lookup_text(992));
+    // The picture's pop-up menu.
+    Lschen1->setCaption(lookup_text(784));
+    Einfgen1->setCaption(lookup_text(1456));
 }
 
 void Tzelmorbild::update_size_fields()

@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
+#include "FoundationRoutines.h"
 #include "TextLookup.h"
 
 #include <QStringList>
@@ -69,6 +70,9 @@ QStringList TBSLF::chapter_labels()
 // report), so the labels change in place and every tick stays.
 void TBSLF::FormActivate(TObject*)
 {
+    setCaption(lookup_text(1354));
+    for (const auto& [button, text] : {std::pair{SpeedButton2, 1356}, std::pair{SpeedButton1, 1355}, std::pair{SpeedButton6, 365}})
+        show_caption_in_width(button, lookup_text(text), button->width() - 8);
     const QStringList labels = chapter_labels();
     bool ticks[bslf_chapter_count] = {};
     const int present = std::min(CheckListBox1->items().Count(), bslf_chapter_count);

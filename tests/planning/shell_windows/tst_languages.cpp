@@ -20,6 +20,9 @@
 #include "TextLookup.h"
 #include "TextStore.h"
 #include "Abkuerzung.h"
+#include "Brandu.h"
+#include "DF_RL_RSchelleu.h"
+#include "FoundationRoutines.h"
 #include "GlossaryLayout.h"
 #include "Pu_de_stu.h"
 #include "Statik01.h"
@@ -92,7 +95,7 @@ bool never_shown(const QString& name)
 {
     static const std::set<QString> names{"speicher", "matrix4C", "konstruktionsauswahl", "berechnung_DE",
                                          "PU_TX_DE_FB", "fastseiten", "datenformular", "sprachspeicher",
-                                         "zelmor_bauteile", "progress_bslf"};
+                                         "zelmor_bauteile", "progress_bslf", "kunden_logo", "speicher_Trastel"};
     return names.count(name) > 0;
 }
 
@@ -424,7 +427,7 @@ private slots:
         // Texts that stay as they are in every language, by their reason.
         const std::set<QString> fixed{
             // Fixed texts of the windows, the same in every language.
-            "Graph01.Panel15\tBauteil", "Graph01.Panel19\tPunkttragfähigkeit",
+            "Graph01.Panel15\tBauteil",
             "zelmorbild.\tDatei", "zelmoredit.\tDatei",
             // A sender branch: a name of the firm's data.
             "Anschrift.\tÖsterreich",
@@ -432,11 +435,9 @@ private slots:
             // dialog replaces them in the language in use.
             "Datenmodul_NC\tAuswahl Montageschiene", "EingMS\tMontageschiene", "auto_belastung\tBelastungen",
             "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", 
-            "DF_Kraft.Lage\tLage", "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
+            "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
             "Datenmodul_FDG.Button3\tAbbruch", "Datenmodul_FDG.\tAbbruch",
             "Datenmodul_FDG.Button4\tÜbernehmen", "Datenmodul_FDG.\tÜbernehmen",
-            "FWD_80_600.Button1\tAbbrechen", "FWD_80_600.\tAbbrechen",
-            "FWD_80_600.Button2\tÜbernehmen", "FWD_80_600.\tÜbernehmen",
             "moment.OK\tÜbernehmen", "moment.\tÜbernehmen",
             "qbelastung.BitBtn1\tAbbrechen", "qbelastung.\tAbbrechen",
             "qbelastung.beenden\tÜbernehmen", "qbelastung.\tÜbernehmen",
@@ -472,50 +473,19 @@ private slots:
             "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
             "wand\tWand", "wand.\tÄndern",
             "wand.Button1\tÄndern",
-            // Texts the window definitions give without a text number, which stay in every language.
-            "Axial.SpeedButton2\tVA", "BSLF\tBrandschutzleitfaden Seitenauswahl",
-            "BSLF.SpeedButton1\tAuswahl Löschen", "BSLF.SpeedButton6\tÜbernehmen",
-            "DF_RL_RSchelle.\tIsolierdicke", "DF_RL_RSchelle.\tIsolierung",
-            "DF_RL_RSchelle.ComboBox1\tSiederohr (Stahl) DIN 2448", "DF_RL_RSchelle.ComboBox4\tKautschuk",
-            "DF_RL_RSchelle.ComboBox4\tMineralwolle", "DF_RL_RSchelle.ComboBox4\tSchaumglas",
-            "DF_RL_RSchelle.ComboBox5\tAlublech", "DF_RL_RSchelle.ComboBox5\tBlechmantel",
-            "DF_RL_RSchelle.ComboBox5\tKunststoff", "DF_RL_RSchelle.ComboBox5\tohne",
-            "DF_RL_RSchelle.GroupBox1\tIsolierung", "DF_RL_RSchelle.RadioGroup1\tIsolierdicke",
-            "Datenmodul_AK\tAuswahl Auslegerkonsole",
-            "Datenmodul_AK.\tÜbernehmen", "Datenmodul_AK.BitBtn1\tÜbernehmen",
-            "Graph01.PaintBox1\tZeichenfläche - Ablegen der Bauteile",
-            "Graph01.PopupMenu1.Belastungen1\tBelastungen", "Kurzzeichen\tParameter für Bauteil",
-            "Kurzzeichen.\tAbbrechen", "Kurzzeichen.Button2\tAbbrechen",
-            "LBogen.SpeedButton2\tVA", 
-            "Statik1.PopupMenu1.IProfilStahl1\tI-Profil Stahl",
-            "UBogen.Panel47\tKoeffizient μₒ",
-            "UBogen.SpeedButton2\tVA", "ZelPlan.PopupMenu1.Belastungen1\tBelastungen",
-            "ZelPlan.PopupMenu1.IProfilStahl1\tI-Profil Stahl", 
-            "brand\tBerechnung für den Brandfall", "brand.\tAbminderungsfaktor kE",
-            "brand.\tAbminderungsfaktor ky", "brand.\tEinstellungen",
-            "brand.\tFeuerwiderstandsdauer", "brand.\tStreckgrenze fy",
-            "brand.\tWerkstoff", "brand.\tzul. Biegespannung",
-            "brand.Panel4\tProfil", 
-            "kunden_logo.\tUnterschrift",
-            "kunden_logo.RadioGroup1\tUnterschrift", "sonderrohre.\tMaterial",
-            "sonderrohre.RadioGroup2\tMaterial", "sonderrohre.ToolButton4\tAbbrechen",
-            "speicher_Trastel.\tAuswahl Trastel", "speicher_Trastel.Button1\tAuswahl Trastel",
-            "system100120\tAuswahl Trägerkonsole", "system100120.StringGrid1\tMaterial",
-            "zelmorbild.PopupMenu1.Lschen1\tLöschen",
-            "Datenmodul_MS.\tÄndern", "Datenmodul_MS.\tÜbernehmen", "Datenmodul_MS.BitBtn1\tÜbernehmen", "Datenmodul_MS.BitBtn2\tÄndern",
-            // Window titles, hints and labels of the window definitions that
-            // hold a store word inside a longer German text, with no text number
-            // of their own: the placement dialogs' titles, the label the rail
-            // length dialog's caller replaces, the hot-design dialog, the result
-            // diagram's hint, the pipe dialog's position hint and status line.
+            // The titles of the bracket and support dialogs and of the beam
+            // bracket dialog, and the length dialog's label: the palette
+            // button or the change of a placed part writes them before the
+            // dialog shows.
             "Datenmodul_WK\tDatenmodul Winkelkonsole", "Datenmodul_SK\tDatenmodul Stützkonsole",
-            "Datenmodul_SMD\tDatenmodul Stützelement", "Datenmodul_MS\tDatenmodul_Montageschiene",
-            "EingMS.Label1\tLänge der Montageschiene:", "FWD_80_600\tVariable Heißbemessung",
-            "Graph01.PaintBox4\tDarstellung Momente und Durchbiegung", "DatenmodulR.Edit1\tX-Koordinate",
+            "Datenmodul_SMD\tDatenmodul Stützelement", "system100120\tAuswahl Trägerkonsole",
+            "EingMS.Label1\tLänge der Montageschiene:",
+            // The placement dialog of the cantilever bracket: the palette
+            // button writes its title and button before it shows.
+            "Datenmodul_AK\tAuswahl Auslegerkonsole", "Datenmodul_AK.\tÜbernehmen",
+            "Datenmodul_AK.BitBtn1\tÜbernehmen",
+            // The law's name on the pipe dialog's status line, as the law is named.
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
-            // The fire-case window's captions are the fixed German texts of its definition.
-            "brand.\t% Ausnutzung", "brand.\tNachrechnung für den Brandfall", "brand.\tSpannweiten L, Max. Durchbiegung",
-            "brand.\tWerte für Berechnung", "brand.\tmax. Durchbiegung", "brand.\tVollplast. Biegemoment Mpl",
             // The workbench's "Info" page holds state for the program and is
             // never chosen: its list is no text a user reads.
             "Statik1.RadioGroup2\t3 - Rohr", "Statik1.RadioGroup2\t4 - Kraft", "Statik1.RadioGroup2\t5 - Wand",
@@ -547,6 +517,57 @@ private slots:
         }
         QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under " + code));
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " texts of " + code + " under German"));
+    }
+
+    void fire_case_window_and_clamp_pipe_dialog_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("Polish") << 2 << QStringLiteral("PL");
+        QTest::newRow("French") << 6 << QStringLiteral("FR");
+        // Two of the longest lists, for the labels' room.
+        QTest::newRow("Russian") << int(TextStore::RU) << QStringLiteral("RU");
+        QTest::newRow("Hungarian") << int(TextStore::HU) << QStringLiteral("HU");
+        QTest::newRow("German") << 0 << QStringLiteral("DE");
+    }
+
+    // The fire-case window and the pipe clamp's pipe dialog were German in
+    // every language: both read in the language in use, every label of the
+    // fire-case window whole, and the dialog's insulation and jacket keep
+    // their choice through the switch.
+    void fire_case_window_and_clamp_pipe_dialog()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        TDF_RL_RSchelle* pipes = DF_RL_RSchelle;
+        pipes->ComboBox4->setItemIndex(1);
+        pipes->ComboBox5->setItemIndex(2);
+        switch_to(language);
+        brand->Show();
+        pipes->Show();
+        const auto foreign = texts_differing(0, language);
+        const QStringList words = language == 0 ? QStringList() : pontix_test::german_function_words();
+        QStringList strays = pontix_test::strays_in(pontix_test::visible_texts(brand), foreign, {}, words);
+        strays << pontix_test::strays_in(pontix_test::visible_texts(pipes), foreign, {}, words);
+        report(strays);
+        QStringList cut;
+        for (QWidget* w : brand->findChildren<QWidget*>())
+            if (auto* label = dynamic_cast<TLabel*>(w); label && caption_in_full(label) != label->caption())
+                cut << caption_in_full(label);
+        pontix_test::save_screenshot(brand, QStringLiteral("languages_%1_fire_case_window").arg(code));
+        pontix_test::save_screenshot(pipes, QStringLiteral("languages_%1_clamp_pipe_dialog").arg(code));
+        brand->Hide();
+        pipes->Hide();
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1Char('\n'))));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(brand->caption(), lookup_text(1323));
+        QCOMPARE(pipes->ComboBox1->text(), lookup_text(485) + QStringLiteral(" (") + lookup_text(725) + QStringLiteral(") DIN 2448"));
+        QCOMPARE(pipes->ComboBox4->itemIndex(), 1);
+        QCOMPARE(pipes->ComboBox4->text(), lookup_text(101));
+        QCOMPARE(pipes->ComboBox5->itemIndex(), 2);
+        QCOMPARE(pipes->ComboBox5->text(), lookup_text(541));
+        QCOMPARE(caption_in_full(pipes->RadioGroup1), lookup_text(125));
     }
 
     void pipe_clamp_page_in_one_language_data()
