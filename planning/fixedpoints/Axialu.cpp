@@ -497,7 +497,7 @@ void TAxial::FormActivate(TObject*)
     Timer1->setEnabled(true);
     const QString prompt = Panel5->caption(), dText = Edit2->text(), sText = Edit1->text();
     const QString b = QStringLiteral(" ");
-    CategoryPanel1->setCaption(lookup_text(368) + b + lookup_text(214));
+    CategoryPanel1->setCaption(lookup_text(1338));
     CategoryPanel2->setCaption(lookup_text(1045));
     Button1->setCaption(lookup_text(368));
     Button3->setCaption(lookup_text(368));

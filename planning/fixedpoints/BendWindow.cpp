@@ -521,7 +521,7 @@ void TBendWindow::FormActivate(TObject*)
     d->ComboBox1Change(d);
 
     const QString blank = QStringLiteral(" ");
-    CategoryPanel1->setCaption(lookup_text(368) + blank + lookup_text(214));
+    CategoryPanel1->setCaption(lookup_text(1338));
     CategoryPanel2->setCaption(lookup_text(1045));
     GroupBox2->setCaption(lookup_text(126));
     Button1->setCaption(lookup_text(368));

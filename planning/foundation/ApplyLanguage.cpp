@@ -520,7 +520,7 @@ std::vector<LanguageEntry> workbench_entries()
         hint("Moment_M", t(670)), hint("Rohre_R", t(218)),
         hint("wand_l", t(281)), hint("wand_r", t(282)), caption("RadioGroup1", t(713)),
         caption("CheckBox1", t("", 168, " - AUTO")), caption("CheckBox2", t(714)),
-        caption("CheckBox3", joined(43, " ", 146)), caption("CheckBox4a", joined(43, " ", 185)),
+        caption("CheckBox3", t(1339)), caption("CheckBox4a", joined(43, " ", 185)),
         caption("LabelFWD", t("FWD - ", 96, " [min]")),
         {QStringLiteral("Memo4"), TextTarget::MemoText, t("", 118, " [ - ]")},
         // The panel over the structure tree and the element list.

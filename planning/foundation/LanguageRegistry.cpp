@@ -196,8 +196,12 @@ void apply_language()
     a.key = current_key();
     // The toolkit's dialogs and buttons follow the chosen language; before a
     // choice they keep the locale's.
+    // Its translations leave the file list's kinds out in most languages
+    // ("Folder" under French): those come from the program's own texts.
     if (a.key->ui_language >= 0)
-        use_toolkit_language(ui_language_code(a.key->ui_language));
+        use_toolkit_language(ui_language_code(a.key->ui_language),
+                             {{"QAbstractFileIconProvider", "Folder", lookup_text(1378)},
+                              {"QAbstractFileIconProvider", "Drive", lookup_text(1379)}});
     a.undone.assign(steps().size(), Undone{});
     for (size_t i = 0; i < steps().size(); ++i)
         a.undone[i] = apply_step(steps()[i]);

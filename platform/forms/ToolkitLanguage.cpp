@@ -9,9 +9,26 @@
 
 namespace {
 
+// The toolkit's translation with the program's texts for its gaps.
+class ToolkitTranslator : public QTranslator {
+public:
+    std::vector<ToolkitText> missing;
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (!text.isEmpty() || !context || !source)
+            return text;
+        for (const ToolkitText& m : missing)
+            if (qstrcmp(m.context, context) == 0 && qstrcmp(m.source, source) == 0)
+                return m.text;
+        return text;
+    }
+};
+
 struct Installed {
     QString language;
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<ToolkitTranslator> translator;
 };
 
 Installed& installed()
@@ -32,12 +49,15 @@ QString toolkit_language()
     return installed().language;
 }
 
-bool use_toolkit_language(const QString& language)
+bool use_toolkit_language(const QString& language, const std::vector<ToolkitText>& missing)
 {
     Installed& i = installed();
     const QString wanted = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
-    if (wanted == i.language || !QCoreApplication::instance())
+    if (wanted == i.language || !QCoreApplication::instance()) {
+        if (i.translator)
+            i.translator->missing = missing;
         return !i.language.isEmpty();
+    }
     if (i.translator) {
         QCoreApplication::removeTranslator(i.translator.get());
         i.translator.reset();
@@ -46,9 +66,10 @@ bool use_toolkit_language(const QString& language)
     if (wanted.isEmpty() || wanted == QLatin1String("en"))
         return false;
     // qtbase_xx.qm holds the widgets' and dialogs' texts.
-    auto t = std::make_unique<QTranslator>();
+    auto t = std::make_unique<ToolkitTranslator>();
     if (!t->load(QStringLiteral("qtbase_") + wanted, toolkit_translations_folder()))
         return false;
+    t->missing = missing;
     QCoreApplication::installTranslator(t.get());
     i.translator = std::move(t);
     i.language = wanted;

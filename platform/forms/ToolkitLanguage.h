@@ -5,10 +5,24 @@
 // qt6-translations-l10n, in Qt's translations folder).
 #include <QString>
 
+#include <vector>
+
+// A text of the toolkit that its translation for a language leaves out (the
+// file dialog's "Folder" in its type column under most languages), written
+// by the program in that language: `context` and `source` as the toolkit
+// asks for it, `text` the words to show.
+struct ToolkitText {
+    const char* context;
+    const char* source;
+    QString text;
+};
+
 // Switches the toolkit's texts to a language ("de", "pl", "en" ...); English
-// and a language without a translation leave them English. Calling it again
-// with the same language does nothing. True when a translation is in use.
-bool use_toolkit_language(const QString& language);
+// and a language without a translation leave them English. `missing` fills
+// the gaps of that translation; where it has a text of its own, that one
+// shows. Calling it again with the same language only renews `missing`.
+// True when a translation is in use.
+bool use_toolkit_language(const QString& language, const std::vector<ToolkitText>& missing = {});
 // The language of the user's locale, for the texts shown before a program
 // has chosen its interface language.
 bool use_toolkit_language_of_locale();

@@ -20,7 +20,9 @@
 #include "foreign_texts.h"
 
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QPrintDialog>
+#include <QTreeView>
 
 #include <set>
 
@@ -190,6 +192,20 @@ public:
         for (QTabBar* bar : w->findChildren<QTabBar*>())
             for (int i = 0; i < bar->count(); ++i)
                 pontix_test::add_shown(shown, kind + QStringLiteral(".tab"), bar->tabText(i));
+        // The kind of each folder its list shows ("Folder" stayed English
+        // under French: the toolkit's translation leaves it out).
+        for (QTreeView* view : w->findChildren<QTreeView*>()) {
+            auto* files = qobject_cast<QFileSystemModel*>(view->model());
+            if (!files || !view->isVisible())
+                continue;
+            const QModelIndex root = view->rootIndex();
+            for (int r = 0; r < files->rowCount(root); ++r)
+                if (files->isDir(files->index(r, 0, root))) {
+                    const QString folderKind = files->index(r, 2, root).data().toString();
+                    pontix_test::add_shown(shown, kind + QStringLiteral(".folder kind"), folderKind);
+                    note(QStringLiteral("folder kind"), folderKind);
+                }
+        }
         add(label, shown);
         for (const QString& entry : shown) {
             const QString text = entry.section(QLatin1Char('\t'), 1);
@@ -212,9 +228,12 @@ public:
                 for (const QString& cell : line.split(columns, Qt::SkipEmptyParts))
                     pontix_test::add_shown(shown, QStringLiteral("%1.page%2").arg(label).arg(p + 1), cell);
         add(label, shown);
-        // The first pages, for the eye.
+        // The first pages, for the eye, and the document beside them.
         const QString dir = qEnvironmentVariable("PONTIX_SCREENSHOTS");
         if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QFile::remove(QDir(dir).filePath(picture + QStringLiteral(".pdf")));
+            QFile::copy(pdf, QDir(dir).filePath(picture + QStringLiteral(".pdf")));
             QProcess::execute(QStringLiteral("pdftoppm"),
                               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
@@ -223,6 +242,14 @@ public:
     }
 
     const QStringList& strays() const { return strays_; }
+
+    // A text the walk read at a named place, the first one kept.
+    void note(const QString& place, const QString& text)
+    {
+        if (!noted_.contains(place))
+            noted_.insert(place, text);
+    }
+    QString noted(const QString& place) const { return noted_.value(place); }
 
 private:
     void add(const QString& label, const QStringList& shown)
@@ -242,6 +269,7 @@ private:
     QSet<QString> seen_;
     QStringList strays_;
     QStringList shotDialogs_;
+    QHash<QString, QString> noted_;
     int boxes_ = 0;
 };
 
@@ -358,9 +386,17 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
             j.click(pageButton, pageName);
             j.settle(300);
             sweep.read_screen(QStringLiteral("%1 page %2").arg(what, pageName));
-            // The pictures of the palettes: the rail between two walls.
+            // The pictures of the palettes: the rail between two walls, and
+            // the beams of the first kind that offers them.
             if (what == QLatin1String("SpeedButton34"))
                 j.shot(QStringLiteral("palette_") + pageName, main);
+            if (QWidget* beams = j.find(QStringLiteral("CategoryPanelGroup5"), workbench);
+                beams && beams->isVisible() && !windowsShot.contains(QStringLiteral("beams"))) {
+                windowsShot << QStringLiteral("beams");
+                j.shot(QStringLiteral("palette_beams"), main);
+            }
+            if (QWidget* labels = j.find(QStringLiteral("CheckBox3"), workbench); labels && in_sight(labels))
+                sweep.note(QStringLiteral("force labels"), journey::shown_text(labels));
             QStringList buttons;
             for (auto* b : controls_below<TSpeedButton>(workbench))
                 if (in_sight(b) && b->isEnabled() && !pressed.contains(pageName + b->objectName()))
@@ -496,6 +532,8 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     j.check(bend && bend->isVisible(), QStringLiteral("the L-bend window did not open"));
     sweep.read_screen(QStringLiteral("L-bend"));
     j.shot(QStringLiteral("lbend"), main);
+    if (QWidget* group = j.find(QStringLiteral("CategoryPanel1"), bend))
+        sweep.note(QStringLiteral("pipe choice"), journey::shown_text(group));
 
     j.step(QStringLiteral("a refused temperature in the L-bend"));
     j.answer_message(QMessageBox::Ok);
@@ -530,6 +568,29 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     }, QStringLiteral("the print dialog and the glossary to close"));
     j.check_modals();
     j.answer_modals_by({});
+}
+
+// What a user reads, in each language of the walks, where the program once
+// joined two words in German order ("Wybór Rura", "Désignation Forces") and
+// where the toolkit's translation leaves a word English ("Folder").
+struct Shown {
+    int language;
+    const char* pipeChoice;    // the L-bend's group over the pipe
+    const char* forceLabels;   // the workbench's switch for the loads' labels
+    const char* folderKind;    // a folder's kind in the file dialog's list
+};
+inline const Shown* shown_in(int language)
+{
+    static const Shown shown[] = {
+        {0, "Auswahl Rohr", "Bezeichnung Kräfte", "Verzeichnis"},
+        {1, "Pipe selection", "Force labels", "Folder"},
+        {2, "Wybór rury", "Oznaczenia sił", "Katalog"},
+        {6, "Sélection du tube", "Désignation des forces", "Dossier"},
+    };
+    for (const Shown& s : shown)
+        if (s.language == language)
+            return &s;
+    return nullptr;
 }
 
 struct Row {
@@ -573,6 +634,16 @@ inline void run_row(const Row& r, const QString& test)
             QFile f(QDir(dir).filePath(QStringLiteral("one_%1_strays.txt").arg(tag)));
             if (f.open(QIODevice::WriteOnly))
                 f.write(sweep.strays().join(QLatin1Char('\n')).toUtf8());
+        }
+        if (const Shown* expected = shown_in(r.language)) {
+            j.step(QStringLiteral("the words read in the language in use"));
+            const std::pair<const char*, const char*> places[] = {{"pipe choice", expected->pipeChoice},
+                                                                  {"force labels", expected->forceLabels},
+                                                                  {"folder kind", expected->folderKind}};
+            for (const auto& [place, text] : places)
+                j.check(sweep.noted(QLatin1String(place)) == QString::fromUtf8(text),
+                        QStringLiteral("the %1 reads \"%2\", not \"%3\"")
+                            .arg(QLatin1String(place), sweep.noted(QLatin1String(place)), QString::fromUtf8(text)));
         }
         j.check(sweep.strays().isEmpty(), QStringLiteral("%1 texts of another language:\n%2")
                                               .arg(sweep.strays().size()).arg(sweep.strays().join(QLatin1Char('\n'))));

@@ -4,9 +4,18 @@
 #include "testmain.h"
 
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
+
+// The kind the file dialogs' list shows for a folder.
+QString folder_kind()
+{
+    static QTemporaryDir dir;
+    return QFileIconProvider().type(QFileInfo(dir.path()));
+}
 
 QString cancel_caption()
 {
@@ -67,6 +76,36 @@ private slots:
         use_toolkit_language(language);
         QCOMPARE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
                  question);
+    }
+
+    /// Under French the file dialogs' list called every folder "Folder": the
+    /// toolkit's translation leaves the list's kinds out, the program writes
+    /// them; where the translation has its own (German), that one shows.
+    void file_list_kinds_fill_the_gaps_data()
+    {
+        QTest::addColumn<QString>("first");      // a language in use before, or none
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("written");    // the program's word for a folder
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("French") << "" << "fr" << "Dossier" << "Dossier";
+        QTest::newRow("Polish after French") << "fr" << "pl" << "Katalog" << "Katalog";
+        QTest::newRow("French again, now with the program's texts") << "fr" << "fr" << "Dossier" << "Dossier";
+        QTest::newRow("German: the toolkit's own") << "" << "de" << "Ordner" << "Verzeichnis";
+        QTest::newRow("English") << "" << "en" << "Folder" << "Folder";
+    }
+    void file_list_kinds_fill_the_gaps()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, language);
+        QFETCH(QString, written);
+        QFETCH(QString, shown);
+        if (!first.isEmpty())
+            use_toolkit_language(first);
+        use_toolkit_language(language, {{"QAbstractFileIconProvider", "Folder", written},
+                                        {"QAbstractFileIconProvider", "Drive", QStringLiteral("-")}});
+        QCOMPARE(folder_kind(), shown);
+        // Any other text of the toolkit still comes from its translation.
+        QCOMPARE(cancel_caption() == QLatin1String("Cancel"), language == QLatin1String("en"));
     }
 };
 
