@@ -32,6 +32,7 @@
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -713,9 +714,47 @@ void pipe_clamp_page(QWidget* form)
         statik->ScrollBox_RS->OnResize(statik->ScrollBox_RS);
 }
 
+// The beams page's material switches, long in some languages ("Profilé en T Mur gauche"): a switch alone on its row takes
+// the row up to the size list's right edge, the one beside the list the
+// room left of it; a text that still does not fit shows shortened with the
+// whole of it as the hint.
+void beam_material_page(QWidget* form)
+{
+    auto* statik = dynamic_cast<TStatik1*>(form);
+    if (!statik || !statik->ComboBox8)
+        return;
+    const TComboBox* sizes = statik->ComboBox8;
+    const std::pair<TCheckBox*, int> switches[] = {{statik->CheckBox10, 281}, {statik->CheckBox11, 282},
+                                                   {statik->CheckBox12, 103}, {statik->CheckBox13, 59}};
+    const QString ellipsis(QChar(0x2026));
+    for (const auto& [box, side] : switches) {
+        if (!box)
+            continue;
+        const bool besideSizes = box->top() < sizes->top() + sizes->height() && sizes->top() < box->top() + box->height();
+        const int right = besideSizes ? sizes->left() - 4 : sizes->left() + sizes->width();
+        box->setWidth(right - box->left());
+        // What the switch needs, its mark and its text, as the style asks.
+        auto* shown = box->findChild<QCheckBox*>();
+        const auto needed = [shown] { return shown ? shown->sizeHint().width() : 0; };
+        const QString text = lookup_text(1419) + QLatin1Char(' ') + lookup_text(side);
+        box->setCaption(text);
+        box->setHint(QString());
+        if (needed() <= box->width())
+            continue;
+        QString part = text;
+        do {
+            part.chop(1);
+            box->setCaption(part.trimmed() + ellipsis);
+        } while (!part.isEmpty() && needed() > box->width());
+        box->setHint(text);
+        box->setShowHint(true);
+    }
+}
+
 void workbench_lists(QWidget* form)
 {
     pipe_clamp_page(form);
+    beam_material_page(form);
     pipe_run_page(form);
     refill(form, "ComboBox3", {287, 106, 171});
     refill(form, "ComboBox4", {175, 101, 130});

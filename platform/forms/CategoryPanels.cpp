@@ -1,6 +1,7 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -207,5 +208,19 @@ void TCategoryPanel::paintEvent(QPaintEvent*)
     const TFont& f = group_ ? group_->HeaderFont() : Font();
     p.setFont(f.qfont());
     p.setPen(to_qcolor(f.color()));
-    p.drawText(QRect(x, 0, width() - x - 20, hh), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption());
+    // A caption wider than its room shows shortened, the whole of it as the
+    // hint, unless the program gave the panel a hint of its own.
+    const QRect room(x, 0, width() - x - 20, hh);
+    const QString whole = caption();
+    const QString shown = QFontMetrics(f.qfont()).elidedText(whole, Qt::ElideRight, room.width(), Qt::TextShowMnemonic);
+    if (shown != whole) {
+        if (toolTip().isEmpty() || toolTip() == cutCaptionHint_) {
+            cutCaptionHint_ = QString(whole).remove(QLatin1Char('&'));
+            setToolTip(cutCaptionHint_);
+        }
+    } else if (!cutCaptionHint_.isEmpty() && toolTip() == cutCaptionHint_) {
+        setToolTip(QString());
+        cutCaptionHint_.clear();
+    }
+    p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown);
 }

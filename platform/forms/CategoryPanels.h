@@ -86,4 +86,5 @@ private:
     int expandedHeight_ = 200;
     int collapsedImageIndex_ = -1;
     int expandedImageIndex_ = -1;
+    QString cutCaptionHint_;  // the whole caption, as the hint, while it shows shortened
 };

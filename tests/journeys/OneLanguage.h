@@ -17,7 +17,10 @@
 #include "ControlSearch.h"
 #include "Menus.h"
 #include "TextLookup.h"
+#include "cut_texts.h"
 #include "foreign_texts.h"
+
+#include "CategoryPanels.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>
@@ -243,6 +246,28 @@ public:
 
     const QStringList& strays() const { return strays_; }
 
+    // Texts of a part of a screen shown cut: a caption wider than its
+    // control, a control under another, a palette heading cut under its
+    // chevron without its whole text as the hint.
+    void read_cut(QWidget* part, const QString& label)
+    {
+        QStringList cut = pontix_test::describe_cut_texts(pontix_test::cut_texts(part));
+        for (QWidget* w : part->findChildren<QWidget*>()) {
+            auto* heading = dynamic_cast<TCategoryPanel*>(w);
+            if (!heading || !heading->isVisible() || !heading->panelGroup())
+                continue;
+            const QFontMetrics metrics(heading->panelGroup()->HeaderFont().qfont());
+            const QString whole = journey::plain(heading->caption());
+            if (metrics.horizontalAdvance(whole) > heading->width() - 26 && heading->toolTip() != whole)
+                cut << heading->objectName() + QStringLiteral(": \"") + whole + QStringLiteral("\" cut, no hint");
+        }
+        for (const QString& c : cut)
+            if (!seen_.contains(QStringLiteral("cut ") + c)) {
+                seen_.insert(QStringLiteral("cut ") + c);
+                strays_ << label + QStringLiteral(": cut: ") + c;
+            }
+    }
+
     // A text the walk read at a named place, the first one kept.
     void note(const QString& place, const QString& text)
     {
@@ -373,7 +398,8 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     QWidget* workbench = j.find(QStringLiteral("Statik1"));
     QSet<QString> pressed;
     QSet<QString> windowsShot;
-    const char* pages[] = {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"};
+    const char* pages[] = {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22",
+                           "SpeedButton2"};
     // Every palette page the construction offers, and every palette button
     // on it not pressed before in this walk: the windows it opens are read.
     const auto walk_pages = [&](const QString& what) {
@@ -390,11 +416,9 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
             // the beams of the first kind that offers them.
             if (what == QLatin1String("SpeedButton34"))
                 j.shot(QStringLiteral("palette_") + pageName, main);
-            if (QWidget* beams = j.find(QStringLiteral("CategoryPanelGroup5"), workbench);
-                beams && beams->isVisible() && !windowsShot.contains(QStringLiteral("beams"))) {
-                windowsShot << QStringLiteral("beams");
-                j.shot(QStringLiteral("palette_beams"), main);
-            }
+            // The beams' material switches and heading ran past their room.
+            if (QWidget* beams = j.find(QStringLiteral("CategoryPanelGroup5"), workbench); beams && beams->isVisible())
+                sweep.read_cut(beams, QStringLiteral("%1 page %2").arg(what, pageName));
             if (QWidget* labels = j.find(QStringLiteral("CheckBox3"), workbench); labels && in_sight(labels))
                 sweep.note(QStringLiteral("force labels"), journey::shown_text(labels));
             QStringList buttons;

@@ -11,6 +11,7 @@ private slots:
     void expand_fires_at_once_also_from_code();
     void header_click_toggles();
     void collapse_and_expand_all();
+    void long_caption_shortened_with_whole_hint();
     void screenshot();
 };
 
@@ -107,6 +108,33 @@ void TestCategoryPanels::collapse_and_expand_all()
     QVERIFY(g.Panels(0)->collapsed() && g.Panels(1)->collapsed());
     g.ExpandAll();
     QVERIFY(!g.Panels(0)->collapsed() && !g.Panels(1)->collapsed());
+}
+
+/// A heading wider than its panel was cut off under the chevron
+/// ("Matériau des éléments du bâtin"): it shows shortened with "…", the
+/// whole of it as the hint; a heading that fits has none, and a hint the
+/// program gave stays.
+void TestCategoryPanels::long_caption_shortened_with_whole_hint()
+{
+    QWidget form;
+    form.resize(220, 320);
+    TCategoryPanelGroup g(&form);
+    g.setBounds(0, 0, 200, 300);
+    const QString whole = QStringLiteral("Matériau des éléments du bâtiment et des murs");
+    TCategoryPanel* cut = add(g, whole, 80, false);
+    TCategoryPanel* fits = add(g, QStringLiteral("Charges"), 80, false);
+    TCategoryPanel* hinted = add(g, whole, 80, false);
+    hinted->setHint(QStringLiteral("own hint"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.grab();
+    QCOMPARE(cut->toolTip(), whole);
+    QCOMPARE(fits->toolTip(), QString());
+    QCOMPARE(hinted->toolTip(), QStringLiteral("own hint"));
+    // Shortened in another language, whole again: the hint goes.
+    cut->setCaption(QStringLiteral("Material"));
+    form.grab();
+    QCOMPARE(cut->toolTip(), QString());
 }
 
 void TestCategoryPanels::screenshot()
