@@ -95,6 +95,8 @@ void translate_pipe_dialog_lists(TDF_RL_LBogen* dialog)
         dialog->RadioGroup1->setItemIndex(keep);
         dialog->RadioGroup1->OnClick = handler;
     }
+    // The grid's heads in this language, in the module's font size.
+    dialog->fit_grid_columns();
 }
 
 InsulationInput insulation_of_dialog(const TDF_RL_LBogen* dialog, bool insulated)

@@ -780,6 +780,7 @@ LanguageStep pipe_dialog_step()
         if (!pipes)
             return;
         pipes->rebuild_lists();
+        pipes->fit_grid_columns();
         renew_two_part_caption(pipes, 368, 214);
         renew_caption(pipes->Panel9, {35});
         pipes->Edit1->setHint(lookup_text(1465));

@@ -53,6 +53,7 @@ void TDF_RL_RSchelle::apply_texts()
     RadioGroup1->items().Add(lookup_text(180));
     RadioGroup1->setItemIndex(keep);
     RadioGroup1->OnClick = handler;
+    fit_grid_columns();
 }
 
 QString TDF_RL_RSchelle::module_medium_density() const
