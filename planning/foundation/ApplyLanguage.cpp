@@ -692,6 +692,7 @@ void pipe_clamp_page(QWidget* form)
                     break;
                 }
     };
+    renew_edit("Edit28", {375});
     renew_edit("Edit27", {175, 101, 130});
     renew_edit("Edit23", {539, 540, 541, 190});
     // The clamp's description: its words follow, the figures and the screw stay.

@@ -439,7 +439,6 @@ void TDF_RL_LBogen::SpeedButton2Click(TObject*)
 {
     SpeedButton2->setTag(SpeedButton2->tag() == 0 ? 1 : 0);
     show_insulation();
-    insulation_changed(SpeedButton2->tag() == 1);
     update_weight();
     StringGrid1->Invalidate();
 }

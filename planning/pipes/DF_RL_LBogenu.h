@@ -97,7 +97,6 @@ protected:
     virtual QString module_medium_density() const;
     // What the pipe clamp writes into the statics workbench.
     virtual void medium_density_changed(double) {}
-    virtual void insulation_changed(bool) {}
     virtual bool reloads_series_on_activation() const { return false; }
 
 private:

@@ -67,11 +67,3 @@ void TDF_RL_RSchelle::medium_density_changed(double density)
     if (TPanel* p = rschelle_workbench<TPanel>("Panel431"))
         p->setCaption(FormatFloat(QStringLiteral("0.00"), density) + QStringLiteral(" kg/dm^3"));
 }
-
-void TDF_RL_RSchelle::insulation_changed(bool insulated)
-{
-    if (TPanel* p = rschelle_workbench<TPanel>("Panel445"))
-        p->setCaption(insulated ? QStringLiteral("Isolierung") : QStringLiteral("keine Isolierung"));
-    if (TGroupBox* g = rschelle_workbench<TGroupBox>("GroupBox1"))
-        g->setVisible(insulated);
-}
