@@ -277,6 +277,8 @@ private slots:
                 placement->ComboBox1Change(placement);
             }
             activate(d.dialog);
+            // As the user first sees it, before the check pages through it.
+            pontix_test::save_screenshot(d.dialog, QStringLiteral("pipe_grid_%1_%2").arg(code, QLatin1String(d.name)));
             // The German layout stays as designed: a size column as wide as
             // its head needs, at least 64 pixels, the standard's 99.
             if (language == 0 && d.dialog != placement) {
@@ -295,7 +297,6 @@ private slots:
                 faults << QStringLiteral("%1 shows no \"%2\": %3").arg(QLatin1String(d.name), separator, numbers.join(QLatin1Char(' ')));
             for (const QString& n : pld_other_separator(numbers))
                 faults << QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(d.name), n);
-            pontix_test::save_screenshot(d.dialog, QStringLiteral("pipe_grid_%1_%2").arg(code, QLatin1String(d.name)));
             d.dialog->Hide();
             if (d.module)
                 d.module->Hide();
