@@ -38,7 +38,9 @@
 #include "progress.h"
 #include "speicher.h"
 
+#include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -127,6 +129,7 @@ private slots:
     void fireSectionOfSteelBeams_data();
     void fireSectionOfSteelBeams();
     void fireCaseReadsTheCatalogueAsItIsNow();
+    void warningsMemoShowsEachRunsWarnings();
     void pipeClampGrids();
     void filledGridsMarkTheirBreaches();
     void fixingMomentsFromTheDeflectionList();
@@ -619,6 +622,56 @@ void TestRecalculation::fireCaseReadsTheCatalogueAsItIsNow()
     QCOMPARE(brand->Panel12->caption(), QStringLiteral("600000"));
     QCOMPARE(brand->Panel9->caption(), ky(0.10, 0.04));
     QVERIFY(brand->Panel9->caption() != ky(0.06, 0.04));
+}
+
+// The warnings page shows what the last run found: the same warnings again
+// leave the memo as it is, others (another language, none) replace them.
+void TestRecalculation::warningsMemoShowsEachRunsWarnings()
+{
+    const auto construction = [](double kN) {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+        add_row("LL", {}, 0, {{"Text01", "A"}});
+        add_row("FL", {}, 2000, {{"Text01", "B"}});
+        add_row("KF", {}, 1000, {{"Kraft1", kN}, {"Richtung", 0}});
+    };
+    const auto runAgain = [] {
+        ZelPlan->SpeedButton28->setDown(true);
+        run();
+    };
+    const auto restoreLanguage = qScopeGuard([] { ZelPlan->BS_OF->setTag(0); });
+    TMemo* memo = Statik1->Memo1;
+    QPlainTextEdit* shown = memo->plainTextEdit();
+    const auto lines = [memo] { return memo->lines().list().join(QLatin1Char('\n')); };
+
+    construction(5.0);   // far above the allowable stress
+    runAgain();
+    const QString german = lines();
+    QVERIFY2(german.contains(lookup_text(410, 0)), qPrintable(german));
+    QCOMPARE(shown->toPlainText(), german);
+
+    QSignalSpy laidOut(shown, &QPlainTextEdit::textChanged);
+    runAgain();
+    QCOMPARE(lines(), german);
+    QCOMPARE(shown->toPlainText(), german);
+    QCOMPARE(laidOut.count(), 0);
+
+    ZelPlan->BS_OF->setTag(1);
+    runAgain();
+    const QString english = lines();
+    QVERIFY2(english.contains(lookup_text(410, 0)), qPrintable(english));
+    QVERIFY(english != german);
+    QCOMPARE(shown->toPlainText(), english);
+    ZelPlan->BS_OF->setTag(0);
+    runAgain();
+    QCOMPARE(shown->toPlainText(), german);
+
+    construction(0.1);
+    runAgain();
+    QCOMPARE(lines(), QString());
+    QCOMPARE(shown->toPlainText(), QString());
 }
 
 void TestRecalculation::pipeClampGrids()
