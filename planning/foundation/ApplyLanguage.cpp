@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -843,6 +844,104 @@ LanguageStep portal_step()
     return s;
 }
 
+// Text n of the store in one of the interface languages read so far, blanks
+// and the accelerator mark left aside ("Ü&bernehmen", "Abbrechen\t").
+bool is_store_text(QString shown, int n)
+{
+    shown = shown.remove(QLatin1Char('&')).trimmed();
+    LookupContext c;
+    c.store = &program_text_store();
+    for (int ui = 0; ui < 32; ++ui) {
+        if (!c.store->has_read(ui_language_list(ui)))
+            continue;
+        c.ui_language = ui;
+        if (!shown.isEmpty() && QString(lookup_text(c, n, 0)).remove(QLatin1Char('&')).trimmed() == shown)
+            return true;
+    }
+    return false;
+}
+
+// A placement dialog that stays open beside the drawing while the user
+// works on: a language chosen meanwhile reaches its title and buttons, and
+// one that opens again later shows no text of the language before.
+struct PlacementDialog {
+    const char* form;
+    std::vector<int> parts;     // the component names its titles hold, after "Auswahl" or "Änderung"
+    Text selection;             // the title its palette button writes, for the dialog while hidden
+    std::vector<int> headings;  // captions that start with a store text, before their own figures
+};
+
+void renew_placement_dialog(const PlacementDialog& d, TForm* form)
+{
+    const QString title = form->caption();
+    if (!form->isVisible() && d.selection) {
+        form->setCaption(d.selection());
+    } else {
+        for (int first : {368, 698}) {
+            const int at = store_text_prefix(title, first);
+            if (at < 0 || (at < title.size() && title[at] != QLatin1Char(' ')))
+                continue;
+            QString rest = title.mid(at);
+            if (!rest.isEmpty())
+                for (int part : d.parts)
+                    rest = QLatin1Char(' ') + renewed_heading(rest.mid(1), part);
+            form->setCaption(lookup_text(first) + rest);
+            break;
+        }
+    }
+    // Its buttons: accept, change, cancel and the orientation.
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<TControl*>(w);
+        if (!c)
+            continue;
+        const QString shown = c->caption();
+        for (int n : {365, 366, 513, 1008, 503})
+            if (is_store_text(shown, n)) {
+                const QString text = lookup_text(n).trimmed();
+                c->setCaption(shown.startsWith(QLatin1Char('&')) ? QLatin1Char('&') + text : text);
+                break;
+            }
+        for (int n : d.headings)
+            renew_caption(c, {n});
+    }
+}
+
+Text selection(int part, const char* after = "")
+{
+    return [=] { return lookup_text(368) + QLatin1Char(' ') + lookup_text(part) + QString::fromUtf8(after); };
+}
+
+LanguageStep placement_dialogs_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("placement dialogs");
+    s.form = [] { return static_cast<QWidget*>(ZelPlan.existing()); };
+    s.after = [](QWidget*) {
+        static const std::vector<PlacementDialog> dialogs{
+            {"Datenmodul_AK", {19}, selection(19), {386}},
+            {"Datenmodul_NC", {185}, t(349), {}},
+            {"Datenmodul_WK", {290}, selection(290), {}},
+            {"Datenmodul_SK", {249}, selection(249), {}},
+            {"Datenmodul_SMD", {248}, selection(248), {}},
+            {"Datenmodul_ST", {442, 250}, selection(442), {}},
+            {"Datenmodul_FDG", {367}, selection(367), {352}},
+            {"Datenmodul_TPTXX", {703}, selection(703, " Trastel"), {}},
+            {"DF_AK_TXX", {}, nullptr, {}},
+            {"DatenmodulR", {214}, selection(214), {}},
+            {"qbelastung", {245}, selection(245), {}},
+            {"wand", {59, 282}, t(280), {}},
+        };
+        std::map<QString, TForm*> forms;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = dynamic_cast<TForm*>(w))
+                forms.emplace(f->objectName(), f);
+        for (const PlacementDialog& d : dialogs)
+            if (const auto found = forms.find(QString::fromLatin1(d.form)); found != forms.end())
+                renew_placement_dialog(d, found->second);
+    };
+    return s;
+}
+
 void translate_items(const std::vector<std::pair<const char*, Text>>& items)
 {
     if (!ZelPlan)
@@ -876,7 +975,7 @@ void translate_fixed_point_menu(const std::array<const char*, 15>& names)
 std::vector<LanguageStep> standard_language_steps()
 {
     return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step(), pipe_dialog_step(),
-            fire_case_step(), clamp_pipe_dialog_step()};
+            fire_case_step(), clamp_pipe_dialog_step(), placement_dialogs_step()};
 }
 
 void translate_statics_menu()

@@ -162,6 +162,7 @@ void Tauto_belastung::Button4Click(TObject*)
 void Tauto_belastung::FormActivate(TObject*)
 {
     Font().setSize(Screen && Screen->pixelsPerInch() * 100 / 96 == 125 ? 7 : 8);
+    setCaption(input::text(712));
     Button2->setCaption(input::text(1056).trimmed());
     Button3->setCaption(input::text(1057).trimmed());
     Button4->setCaption(input::text(1058).trimmed());

@@ -22,6 +22,7 @@
 #include "Abkuerzung.h"
 #include "Brandu.h"
 #include "DF_RL_RSchelleu.h"
+#include "Druck1.h"
 #include "FoundationRoutines.h"
 #include "GlossaryLayout.h"
 #include "Pu_de_stu.h"
@@ -95,7 +96,10 @@ bool never_shown(const QString& name)
 {
     static const std::set<QString> names{"speicher", "matrix4C", "konstruktionsauswahl", "berechnung_DE",
                                          "PU_TX_DE_FB", "fastseiten", "datenformular", "sprachspeicher",
-                                         "zelmor_bauteile", "progress_bslf", "kunden_logo", "speicher_Trastel"};
+                                         "zelmor_bauteile", "progress_bslf", "kunden_logo", "speicher_Trastel",
+                                         // The base of the point-element dialogs and its second frame
+                                         // bracket dialog: nothing shows either.
+                                         "auswahlfenster", "DF_AK_STXX"};
     return names.count(name) > 0;
 }
 
@@ -106,6 +110,8 @@ class TestLanguages : public QObject {
 
     QTemporaryDir home_;
     QStringList opened_;   // strays of the dialogs opened by the state
+    QStringList shownBy_;  // the windows the last command showed
+    int previous_ = 0;     // the language in use before the switch back to German
 
     // Switches the program to a language as the language dialog does and
     // lets every window fetch its texts as it does when it is activated.
@@ -195,6 +201,83 @@ class TestLanguages : public QObject {
         }
     }
 
+    // Runs a command as the user gives it; every window it shows is read
+    // while it shows (a modal one from inside its modal call) and closed
+    // again. The names of the windows it showed are kept in shownBy_.
+    void read_what_opens(const std::function<void()>& command, const std::map<QString, int>& foreign,
+                         const std::set<QString>& fixed, const QStringList& words)
+    {
+        std::set<QWidget*> before;
+        for (TForm* f : pontix_test::program_forms())
+            if (f->isVisible())
+                before.insert(f);
+        ScriptedDialogHost host;
+        for (int i = 0; i < 4; ++i)
+            host.onShowModal([&](QWidget* window) {
+                opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
+                shownBy_ << window->objectName();
+                return int(mrCancel);
+            });
+        command();
+        for (TForm* f : pontix_test::program_forms())
+            if (f->isVisible() && !before.count(f)) {
+                opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed, words);
+                shownBy_ << f->objectName();
+                f->Hide();
+            }
+    }
+
+    // A click on the middle of the drawing in the placement mode `mode`.
+    static void click_canvas(int mode)
+    {
+        Graph01->PaintBox1->setTag(mode);
+        const int X = Graph01->PaintBox1->width() / 2;
+        const int Y = Graph01->PaintBox1->height() / 2;
+        Graph01->PaintBox1MouseMove(Graph01->PaintBox1, TShiftState(), X, Y);
+        Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, X, Y);
+    }
+
+    // The dialogs that no palette button of the open construction shows at
+    // once, each opened by the command that opens it for a user (a canvas
+    // click after the palette button, the tool bar, the pop-up menu, the
+    // print command in each of its kinds), with the language in use
+    // (`language`, German when 0). Each must show.
+    void open_by_their_commands(int language, const std::set<QString>& fixed)
+    {
+        const auto foreign = language == 0 ? texts_differing(previous_, 0) : texts_differing(0, language);
+        const QStringList words = language == 0 ? QStringList() : pontix_test::german_function_words();
+        const std::vector<std::pair<QString, std::function<void()>>> commands{
+            {"auto_belastung", [] { Graph01->Belastungen1Click(nullptr); }},
+            {"system100120", [] { Statik1->SpeedButton49Click(nullptr); }},
+            {"system100120", [] { Statik1->SpeedButton50Click(nullptr); }},
+            {"Datenmodul_TPTXX", [] { Statik1->SpeedButton20Click(nullptr); }},
+            {"DF_AK_TXX", [] { Statik1->SpeedButton12Click(nullptr); }},
+            {"DF_AK_TXX", [] { ZelPlan->Button8Click(nullptr); }},
+            {"pu_anpassen", [] { ZelPlan->ToolButton5Click(nullptr); }},
+            {"Datenmodul_FDG", [] { Statik1->SpeedButton4Click(nullptr); click_canvas(1600); }},
+            {"moment", [] { Statik1->Moment_MClick(nullptr); click_canvas(1500); }},
+            {"qbelastung", [] { Statik1->Belastung_qClick(nullptr); click_canvas(1100); }},
+            {"rechteckkanal", [] { Statik1->SpeedButton7Click(nullptr); click_canvas(1300); }},
+        };
+        for (const auto& [name, command] : commands) {
+            shownBy_.clear();
+            read_what_opens(command, foreign, fixed, words);
+            QVERIFY2(shownBy_.contains(name), qPrintable(name + QStringLiteral(" did not show: ") + shownBy_.join(' ')));
+            Graph01->PaintBox1->setTag(-1);
+        }
+        // The print dialog in each kind of printout.
+        using D = TDrucken;
+        for (D::Target target : {D::Target::Preview, D::Target::Print, D::Target::Pdf})
+            for (D::Family family : {D::Family::Statics, D::Family::FixedPoint, D::Family::Portal, D::Family::Utilisation}) {
+                shownBy_.clear();
+                read_what_opens([&] {
+                    Drucken->prepare_for(target, family, family == D::Family::FixedPoint ? 3 : 0);
+                    Drucken->ShowModal();
+                }, foreign, fixed, words);
+                QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
+            }
+    }
+
     void enter(const QString& state, const std::set<QString>& fixed, int inUse)
     {
         const QStringList modules{"L-bend", "U-bend", "axial", "trestle"};
@@ -203,6 +286,10 @@ class TestLanguages : public QObject {
             open_calculated_sample(state);
         else if (state == QLatin1String("placement dialogs"))
             open_each_placement_dialog(fixed, inUse);
+        else if (state == QLatin1String("dialogs by their commands")) {
+            open_calculated_sample(QStringLiteral("KH03"));
+            open_by_their_commands(inUse, fixed);
+        }
         else if (modules.contains(state)) {
             ScriptedDialogHost host;
             ZelPlan->start_fixed_point(int(modules.indexOf(state)));
@@ -410,7 +497,8 @@ private slots:
         // English, Polish and French: three lists, of which one shares its
         // fixed-point report texts with no other.
         const std::tuple<int, const char*> languages[] = {{1, "GB"}, {2, "PL"}, {6, "FR"}};
-        for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs"})
+        for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs",
+                                  "dialogs by their commands"})
             for (const auto& [language, code] : languages)
                 QTest::newRow(qPrintable(QString::fromLatin1(state) + QLatin1Char(' ') + QLatin1String(code)))
                     << QString::fromLatin1(state) << language << QString::fromLatin1(code);
@@ -431,16 +519,6 @@ private slots:
             "zelmorbild.\tDatei", "zelmoredit.\tDatei",
             // A sender branch: a name of the firm's data.
             "Anschrift.\tÖsterreich",
-            // Design texts of placement dialogs: the command that opens the
-            // dialog replaces them in the language in use.
-            "Datenmodul_NC\tAuswahl Montageschiene", "EingMS\tMontageschiene", "auto_belastung\tBelastungen",
-            "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", 
-            "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
-            "Datenmodul_FDG.Button3\tAbbruch", "Datenmodul_FDG.\tAbbruch",
-            "Datenmodul_FDG.Button4\tÜbernehmen", "Datenmodul_FDG.\tÜbernehmen",
-            "moment.OK\tÜbernehmen", "moment.\tÜbernehmen",
-            "qbelastung.BitBtn1\tAbbrechen", "qbelastung.\tAbbrechen",
-            "qbelastung.beenden\tÜbernehmen", "qbelastung.\tÜbernehmen",
             // The firm's and the user's own data: a sender branch and the sender template's lines.
             "Anschrift.RadioGroup1\tÖsterreich", "projektFP1.Memo1a\tTelefax: +49 30 000000-60",
             "projektFP1.Memo1a\tTelefon: +49 30 000000-10", "projektLBogen1.Memo1a\tTelefax: +49 30 000000-60",
@@ -453,37 +531,27 @@ private slots:
             "ZelPlan.TabSheet1\tStatik",
             "ZelPlan.TabSheet2\tFestpunkte", "ZelPlan.TabSheet5\tHilfe",
             "ZelPlan.TabSheet6\tBeispiele",
-            // Design texts that the command opening the dialog replaces in the language in use (print dialog by its mode, frame adjustment, placement and pipe dialogs).
-            "DF_AK_STXX\tAuswahl Auslegerkonsole", "DF_AK_STXX.Lage\tLage",
-            "DF_AK_TXX.Lage\tLage", 
-            "DatenmodulR\tDatenmodul - Rohre",
-            "DatenmodulR.Panel9\tBelastung", "DatenmodulR.SpeedButton1\tWasser",
-            "DatenmodulR.SpeedButton2\tNicht isoliert", "Datenmodul_FDG\tAuswahl Frei definierte Stütze",
-            "Datenmodul_FDG.\tBaukörper x / y",
-            "Datenmodul_ST\tAuswahl Stützstrebe",
-            "Datenmodul_ST.\tÜbernehmen", "Datenmodul_ST.BitBtn1\tÜbernehmen",
-            "Datenmodul_TPTXX\tAuswahl Trägerprofil Trastel", "Drucken\tDrucken",
-            "Drucken.\tDrucker", "Drucken.\tExemplare der Statik",
+            // Modal dialogs (no language can be chosen while one shows): the
+            // command that opens each writes these in the language in use, as
+            // the row "dialogs by their commands" reads them: the print
+            // command in each kind of printout, the frame adjustment of the
+            // tool bar, the moment's and the line load's canvas click, the
+            // duct's canvas click, the beam bracket buttons, the element
+            // list's "Belastungen". The catalogue rail's length dialog is
+            // asked by a placement no control arms; its click writes the title
+            // and the label.
+            "Drucken\tDrucken", "Drucken.\tDrucker", "Drucken.\tExemplare der Statik",
             "Drucken.GroupBox1\tDrucker", "Drucken.GroupBox3\tExemplare der Statik",
-            "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.ToolButton1\tAbbrechen",
-            "pu_anpassen.ToolButton2\tEbene", "pu_anpassen.ToolButton3\tAbschnitt",
-            "pu_anpassen.ToolButton5\tÜbernehmen", "pu_anpassen.ToolButton6\tVorschau",
-            "pu_anpassen.ToolButton7\tZurücksetzen", "pu_anpassen.CategoryPanel3\tBauteile",
-            "pu_anpassen.CheckBox6\tBauteile anpassen", "pu_anpassen.\tBauteile anpassen", "qbelastung\tAuswahl Streckenlast",
+            "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.CategoryPanel3\tBauteile",
+            "pu_anpassen.CheckBox6\tBauteile anpassen", "pu_anpassen.\tBauteile anpassen",
+            "pu_anpassen.ToolButton1\tAbbrechen", "pu_anpassen.ToolButton2\tEbene",
+            "pu_anpassen.ToolButton3\tAbschnitt", "pu_anpassen.ToolButton5\tÜbernehmen",
+            "pu_anpassen.ToolButton6\tVorschau", "pu_anpassen.ToolButton7\tZurücksetzen",
+            "moment.OK\tÜbernehmen", "moment.\tÜbernehmen",
             "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
-            "wand\tWand", "wand.\tÄndern",
-            "wand.Button1\tÄndern",
-            // The titles of the bracket and support dialogs and of the beam
-            // bracket dialog, and the length dialog's label: the palette
-            // button or the change of a placed part writes them before the
-            // dialog shows.
-            "Datenmodul_WK\tDatenmodul Winkelkonsole", "Datenmodul_SK\tDatenmodul Stützkonsole",
-            "Datenmodul_SMD\tDatenmodul Stützelement", "system100120\tAuswahl Trägerkonsole",
-            "EingMS.Label1\tLänge der Montageschiene:",
-            // The placement dialog of the cantilever bracket: the palette
-            // button writes its title and button before it shows.
-            "Datenmodul_AK\tAuswahl Auslegerkonsole", "Datenmodul_AK.\tÜbernehmen",
-            "Datenmodul_AK.BitBtn1\tÜbernehmen",
+            "rechteckkanal.Label24\tTraverse",
+            "system100120\tAuswahl Trägerkonsole", "auto_belastung\tBelastungen",
+            "EingMS\tMontageschiene", "EingMS.Label1\tLänge der Montageschiene:",
             // The law's name on the pipe dialog's status line, as the law is named.
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
             // The workbench's "Info" page holds state for the program and is
@@ -508,7 +576,14 @@ private slots:
         // that shows: each is compared with the rows of that language's list
         // that differ from the German ones. (A hidden dialog gets its title
         // and buttons from the command that opens it.)
-        const QStringList german = leftovers(language, 0, fixed, true);
+        QStringList german = leftovers(language, 0, fixed, true);
+        if (state == QLatin1String("dialogs by their commands")) {
+            // The same dialogs opened again in German.
+            opened_.clear();
+            previous_ = language;
+            open_by_their_commands(0, fixed);
+            german << opened_;
+        }
         report(german);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_DE_") + state);
         if (state == QLatin1String("KH03")) {
