@@ -22,6 +22,11 @@
 #include "Abkuerzung.h"
 #include "Brandu.h"
 #include "DF_RL_RSchelleu.h"
+#include "ADODB.h"
+#include "ChangeMark.h"
+#include "DBTeile.h"
+#include "DatenAK.h"
+#include "DatenFDG.h"
 #include "Druck1.h"
 #include "FoundationRoutines.h"
 #include "GlossaryLayout.h"
@@ -30,7 +35,10 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "construction_rows.h"
+#include "datenmodul1.h"
 #include "foreign_texts.h"
+#include "wand.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -237,6 +245,22 @@ class TestLanguages : public QObject {
         Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, X, Y);
     }
 
+    // The right wall marked in the element list and changed, as its "Ändern" does.
+    static void change_right_wall()
+    {
+        TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+        if (!ohne->Locate(QStringLiteral("Bauteil"), QStringLiteral("Wand rechts")))
+            pontix_test::append_element(ohne, QStringLiteral("WD"), QStringLiteral("Wand rechts"), 3000);
+        ohne->Locate(QStringLiteral("Bauteil"), QStringLiteral("Wand rechts"));
+        const int record = ohne->RecNo();
+        DBTeile->FormActivate(nullptr);
+        // The element list shows the construction's rows in their order.
+        TStringGrid* grid = DBTeile->StringGrid1;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            grid->setCells(0, r, r == record ? QStringLiteral("*") : QString());
+        Graph01->BTndern1Click(nullptr);
+    }
+
     // The dialogs that no palette button of the open construction shows at
     // once, each opened by the command that opens it for a user (a canvas
     // click after the palette button, the tool bar, the pop-up menu, the
@@ -258,6 +282,7 @@ class TestLanguages : public QObject {
             {"moment", [] { Statik1->Moment_MClick(nullptr); click_canvas(1500); }},
             {"qbelastung", [] { Statik1->Belastung_qClick(nullptr); click_canvas(1100); }},
             {"rechteckkanal", [] { Statik1->SpeedButton7Click(nullptr); click_canvas(1300); }},
+            {"wand", [] { change_right_wall(); }},
         };
         for (const auto& [name, command] : commands) {
             shownBy_.clear();
@@ -540,8 +565,8 @@ private slots:
             // list's "Belastungen". The catalogue rail's length dialog is
             // asked by a placement no control arms; its click writes the title
             // and the label.
-            "Drucken\tDrucken", "Drucken.\tDrucker", "Drucken.\tExemplare der Statik",
-            "Drucken.GroupBox1\tDrucker", "Drucken.GroupBox3\tExemplare der Statik",
+            "Drucken\tDrucken", "Drucken\tVorschau", "Drucken.*\tDrucker", "Drucken.*\tExemplare der Statik",
+            "Drucken.*\tAbbruch", "Drucken.*\tWeiter",
             "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.CategoryPanel3\tBauteile",
             "pu_anpassen.CheckBox6\tBauteile anpassen", "pu_anpassen.\tBauteile anpassen",
             "pu_anpassen.ToolButton1\tAbbrechen", "pu_anpassen.ToolButton2\tEbene",
@@ -592,6 +617,75 @@ private slots:
         }
         QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under " + code));
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " texts of " + code + " under German"));
+    }
+
+    void open_dialog_follows_a_switch_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Polish") << 2;
+        QTest::newRow("Russian") << int(TextStore::RU);
+    }
+
+    // Placement dialogs left open beside the drawing while the user chooses
+    // another language (no window is activated by the choice): their titles,
+    // a change keeping its kind, their buttons and labels follow at once,
+    // and again back in German; once the user is back in the dialog, no
+    // text of the other language shows in it.
+    void open_dialog_follows_a_switch()
+    {
+        QFETCH(int, language);
+        switch_to(0);
+        open_calculated_sample(QStringLiteral("KH03"));
+        const auto choose = [](int l) {
+            ScriptedDialogHost host;
+            ZelPlan->BS_OF->setTag(l);
+            ZelPlan->ComboBox2xClick(nullptr);
+        };
+        const auto pair = [](int a, int b) { return lookup_text(a) + QLatin1Char(' ') + lookup_text(b); };
+        struct Case {
+            TForm* dialog;
+            std::function<void()> open;
+            std::function<QStringList()> shown;    // title, buttons and labels as they show
+            std::function<QStringList()> expected;  // the same from the store
+        };
+        const Case cases[] = {
+            {Datenmodul_AK, [] { Statik1->SpeedButton10Click(nullptr); },
+             [] { return QStringList{Datenmodul_AK->caption(), plain_text(Datenmodul_AK->BitBtn1->caption())}; },
+             [&] { return QStringList{pair(368, 19), lookup_text(365)}; }},
+            {Datenmodul_FDG, [] { Statik1->SpeedButton4Click(nullptr); click_canvas(1600); },
+             [] {
+                 return QStringList{Datenmodul_FDG->caption(), plain_text(Datenmodul_FDG->Button3->caption()),
+                                    plain_text(Datenmodul_FDG->Button4->caption()), Datenmodul_FDG->LabelBody->caption()};
+             },
+             [&] { return QStringList{pair(368, 367), lookup_text(513), lookup_text(365), lookup_text(352) + " x / y"}; }},
+            {wand, [] { change_right_wall(); },
+             [] { return QStringList{wand->caption(), wand->Button1->caption()}; },
+             [&] { return QStringList{pair(698, 282), lookup_text(366)}; }},
+        };
+        for (const Case& c : cases) {
+            {
+                ScriptedDialogHost host;
+                c.open();
+            }
+            QVERIFY2(c.dialog->isVisible(), qPrintable(c.dialog->objectName()));
+            for (int l : {language, 0}) {
+                choose(l);
+                QCOMPARE(c.shown(), c.expected());
+                // The user back in the dialog: its activation writes the rest.
+                if (c.dialog->OnActivate)
+                    c.dialog->OnActivate(c.dialog);
+                const auto foreign = l == 0 ? texts_differing(language, 0) : texts_differing(0, language);
+                const QStringList strays =
+                    pontix_test::strays_in(pontix_test::visible_texts(c.dialog), foreign, {},
+                                           l == 0 ? QStringList() : pontix_test::german_function_words());
+                report(strays);
+                QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("; "))));
+            }
+            c.dialog->Hide();
+        }
+        // The wall the test may have added is no change of the user's.
+        change_mark::construction_started();
     }
 
     void fire_case_window_and_clamp_pipe_dialog_data()
