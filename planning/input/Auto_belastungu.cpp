@@ -172,7 +172,9 @@ void Tauto_belastung::FormActivate(TObject*)
 void Tauto_belastung::lay_out_table()
 {
     TStringGrid* g = StringGrid1;
-    if (g->tag() != 0)
+    // Laid out once, and again when the language changed since: the heads
+    // then read otherwise.
+    if (g->tag() != 0 && g->cells(1, 2) == input::text(35))
         return;
     g->setTag(1);
     for (int r = 2; r <= 4; ++r)

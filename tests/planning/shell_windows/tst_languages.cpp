@@ -23,7 +23,9 @@
 #include "Brandu.h"
 #include "DF_RL_RSchelleu.h"
 #include "ADODB.h"
+#include "Auto_belastungu.h"
 #include "ChangeMark.h"
+#include "DF_AK_TXXu.h"
 #include "DBTeile.h"
 #include "DatenAK.h"
 #include "DatenFDG.h"
@@ -42,6 +44,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QApplication>
 #include <QGroupBox>
@@ -120,6 +123,8 @@ class TestLanguages : public QObject {
     QStringList opened_;   // strays of the dialogs opened by the state
     QStringList shownBy_;  // the windows the last command showed
     int previous_ = 0;     // the language in use before the switch back to German
+    QString code_;         // the language's code in the pictures' names
+    QStringList pictured_;  // the pictures taken so far
 
     // Switches the program to a language as the language dialog does and
     // lets every window fetch its texts as it does when it is activated.
@@ -213,8 +218,16 @@ class TestLanguages : public QObject {
     // while it shows (a modal one from inside its modal call) and closed
     // again. The names of the windows it showed are kept in shownBy_.
     void read_what_opens(const std::function<void()>& command, const std::map<QString, int>& foreign,
-                         const std::set<QString>& fixed, const QStringList& words)
+                         const std::set<QString>& fixed, const QStringList& words, const QString& code = {})
     {
+        // A picture of each window as it shows, once per language.
+        const auto picture = [this, &code](QWidget* window) {
+            const QString name = QStringLiteral("languages_%1_dialog_%2").arg(code, window->objectName());
+            if (!code.isEmpty() && !pictured_.contains(name)) {
+                pictured_ << name;
+                pontix_test::save_screenshot(window, name);
+            }
+        };
         std::set<QWidget*> before;
         for (TForm* f : pontix_test::program_forms())
             if (f->isVisible())
@@ -224,6 +237,7 @@ class TestLanguages : public QObject {
             host.onShowModal([&](QWidget* window) {
                 opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
                 shownBy_ << window->objectName();
+                picture(window);
                 return int(mrCancel);
             });
         command();
@@ -231,6 +245,7 @@ class TestLanguages : public QObject {
             if (f->isVisible() && !before.count(f)) {
                 opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed, words);
                 shownBy_ << f->objectName();
+                picture(f);
                 f->Hide();
             }
     }
@@ -266,7 +281,7 @@ class TestLanguages : public QObject {
     // click after the palette button, the tool bar, the pop-up menu, the
     // print command in each of its kinds), with the language in use
     // (`language`, German when 0). Each must show.
-    void open_by_their_commands(int language, const std::set<QString>& fixed)
+    void open_by_their_commands(int language, const std::set<QString>& fixed, const QString& code)
     {
         const auto foreign = language == 0 ? texts_differing(previous_, 0) : texts_differing(0, language);
         const QStringList words = language == 0 ? QStringList() : pontix_test::german_function_words();
@@ -286,10 +301,14 @@ class TestLanguages : public QObject {
         };
         for (const auto& [name, command] : commands) {
             shownBy_.clear();
-            read_what_opens(command, foreign, fixed, words);
+            read_what_opens(command, foreign, fixed, words, code);
             QVERIFY2(shownBy_.contains(name), qPrintable(name + QStringLiteral(" did not show: ") + shownBy_.join(' ')));
             Graph01->PaintBox1->setTag(-1);
         }
+        // The load list's heads, drawn from rows of the grid that stay hidden.
+        QCOMPARE(auto_belastung->StringGrid1->cells(1, 2), lookup_text(35));
+        // The frame bracket's orientation button holds its text whole.
+        QVERIFY(DF_AK_TXX->Lage->width() >= QFontMetrics(DF_AK_TXX->Lage->font()).horizontalAdvance(lookup_text(503)) + 36);
         // The print dialog in each kind of printout.
         using D = TDrucken;
         for (D::Target target : {D::Target::Preview, D::Target::Print, D::Target::Pdf})
@@ -298,7 +317,7 @@ class TestLanguages : public QObject {
                 read_what_opens([&] {
                     Drucken->prepare_for(target, family, family == D::Family::FixedPoint ? 3 : 0);
                     Drucken->ShowModal();
-                }, foreign, fixed, words);
+                }, foreign, fixed, words, code);
                 QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
             }
     }
@@ -313,7 +332,7 @@ class TestLanguages : public QObject {
             open_each_placement_dialog(fixed, inUse);
         else if (state == QLatin1String("dialogs by their commands")) {
             open_calculated_sample(QStringLiteral("KH03"));
-            open_by_their_commands(inUse, fixed);
+            open_by_their_commands(inUse, fixed, code_);
         }
         else if (modules.contains(state)) {
             ScriptedDialogHost host;
@@ -587,6 +606,7 @@ private slots:
             "auswahl_Land.Panel_DE\tDeutsch", "Einstellungen.Panel_DE\tDeutsch",
             "auswahl_Land.Panel_EN\tEnglish", "Einstellungen.Panel_EN\tEnglish"};
         switch_to(language);
+        code_ = code;
         enter(state, fixed, language);
         QStringList english = leftovers(0, language, fixed) + opened_;
         english.removeDuplicates();
@@ -606,7 +626,8 @@ private slots:
             // The same dialogs opened again in German.
             opened_.clear();
             previous_ = language;
-            open_by_their_commands(0, fixed);
+            code_ = QStringLiteral("DE");
+            open_by_their_commands(0, fixed, code_);
             german << opened_;
         }
         report(german);
