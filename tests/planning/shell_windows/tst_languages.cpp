@@ -575,15 +575,26 @@ private slots:
             "ZelPlan.TabSheet1\tStatik",
             "ZelPlan.TabSheet2\tFestpunkte", "ZelPlan.TabSheet5\tHilfe",
             "ZelPlan.TabSheet6\tBeispiele",
-            // Modal dialogs (no language can be chosen while one shows): the
-            // command that opens each writes these in the language in use, as
-            // the row "dialogs by their commands" reads them: the print
-            // command in each kind of printout, the frame adjustment of the
-            // tool bar, the moment's and the line load's canvas click, the
-            // duct's canvas click, the beam bracket buttons, the element
-            // list's "Belastungen". The catalogue rail's length dialog is
-            // asked by a placement no control arms; its click writes the title
-            // and the label.
+            // The law's name on the pipe dialog's status line, as the law is named.
+            "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
+            // The workbench's "Info" page holds state for the program and is
+            // never chosen: its list is no text a user reads.
+            "Statik1.RadioGroup2\t3 - Rohr", "Statik1.RadioGroup2\t4 - Kraft", "Statik1.RadioGroup2\t5 - Wand",
+            "Statik1.\t3 - Rohr", "Statik1.\t4 - Kraft", "Statik1.\t5 - Wand",
+            // The language choices name each language in its own language.
+            "auswahl_Land.Panel_DE\tDeutsch", "Einstellungen.Panel_DE\tDeutsch",
+            "auswahl_Land.Panel_EN\tEnglish", "Einstellungen.Panel_EN\tEnglish"};
+        // Design texts of modal dialogs (no language can be chosen while one
+        // shows), read where they wait hidden: the command that opens each
+        // writes them in the language in use, as the row "dialogs by their
+        // commands" reads them while they show, without this list: the print
+        // command in each kind of printout, the frame adjustment of the tool
+        // bar, the moment's, the line load's and the duct's canvas click, the
+        // beam bracket buttons, the element list's "Belastungen". The
+        // catalogue rail's length dialog is asked by a placement no control
+        // arms; its click writes the title and the label.
+        std::set<QString> hidden = fixed;
+        hidden.insert({
             "Drucken\tDrucken", "Drucken\tVorschau", "Drucken.*\tDrucker", "Drucken.*\tExemplare der Statik",
             "Drucken.*\tAbbruch", "Drucken.*\tWeiter",
             "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.CategoryPanel3\tBauteile",
@@ -595,20 +606,11 @@ private slots:
             "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
             "rechteckkanal.Label24\tTraverse",
             "system100120\tAuswahl Trägerkonsole", "auto_belastung\tBelastungen",
-            "EingMS\tMontageschiene", "EingMS.Label1\tLänge der Montageschiene:",
-            // The law's name on the pipe dialog's status line, as the law is named.
-            "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
-            // The workbench's "Info" page holds state for the program and is
-            // never chosen: its list is no text a user reads.
-            "Statik1.RadioGroup2\t3 - Rohr", "Statik1.RadioGroup2\t4 - Kraft", "Statik1.RadioGroup2\t5 - Wand",
-            "Statik1.\t3 - Rohr", "Statik1.\t4 - Kraft", "Statik1.\t5 - Wand",
-            // The language choices name each language in its own language.
-            "auswahl_Land.Panel_DE\tDeutsch", "Einstellungen.Panel_DE\tDeutsch",
-            "auswahl_Land.Panel_EN\tEnglish", "Einstellungen.Panel_EN\tEnglish"};
+            "EingMS\tMontageschiene", "EingMS.Label1\tLänge der Montageschiene:"});
         switch_to(language);
         code_ = code;
         enter(state, fixed, language);
-        QStringList english = leftovers(0, language, fixed) + opened_;
+        QStringList english = leftovers(0, language, hidden) + opened_;
         english.removeDuplicates();
         report(english);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_%1_").arg(code) + state);
@@ -621,7 +623,7 @@ private slots:
         // that shows: each is compared with the rows of that language's list
         // that differ from the German ones. (A hidden dialog gets its title
         // and buttons from the command that opens it.)
-        QStringList german = leftovers(language, 0, fixed, true);
+        QStringList german = leftovers(language, 0, hidden, true);
         if (state == QLatin1String("dialogs by their commands")) {
             // The same dialogs opened again in German.
             opened_.clear();
@@ -643,9 +645,12 @@ private slots:
     void open_dialog_follows_a_switch_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << 1;
-        QTest::newRow("Polish") << 2;
-        QTest::newRow("Russian") << int(TextStore::RU);
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("Polish") << 2 << QStringLiteral("PL");
+        // Two of the longest lists, for the labels' room.
+        QTest::newRow("Russian") << int(TextStore::RU) << QStringLiteral("RU");
+        QTest::newRow("Hungarian") << int(TextStore::HU) << QStringLiteral("HU");
     }
 
     // Placement dialogs left open beside the drawing while the user chooses
@@ -656,6 +661,7 @@ private slots:
     void open_dialog_follows_a_switch()
     {
         QFETCH(int, language);
+        QFETCH(QString, code);
         switch_to(0);
         open_calculated_sample(QStringLiteral("KH03"));
         const auto choose = [](int l) {
@@ -702,6 +708,21 @@ private slots:
                                            l == 0 ? QStringList() : pontix_test::german_function_words());
                 report(strays);
                 QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("; "))));
+                // Every label and button of the dialog holds its text whole.
+                QStringList cut;
+                for (QWidget* w : c.dialog->findChildren<QWidget*>()) {
+                    auto* label = dynamic_cast<TLabel*>(w);
+                    auto* button = dynamic_cast<TButton*>(w);
+                    const QString text = label ? plain_text(label->caption()) : button ? plain_text(button->caption()) : QString();
+                    if (!w->isVisibleTo(c.dialog) || text.isEmpty())
+                        continue;
+                    const int room = w->width() - (button ? 8 : 0);
+                    if (QFontMetrics(w->font()).horizontalAdvance(text) > room)
+                        cut << w->objectName() + QLatin1Char(' ') + text;
+                }
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+                pontix_test::save_screenshot(c.dialog, QStringLiteral("languages_%1_open_%2")
+                                                           .arg(l == 0 ? QStringLiteral("DE") : code, c.dialog->objectName()));
             }
             c.dialog->Hide();
         }
