@@ -2,6 +2,7 @@
 
 #include "DF_RL_LBogenu.h"
 #include "ExtCtrls.h"
+#include "FoundationRoutines.h"
 #include "NumberRoutines.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -84,7 +85,8 @@ void translate_pipe_dialog_lists(TDF_RL_LBogen* dialog)
     rebuild_items(dialog->ComboBox5, {lookup_text(166), lookup_text(165), lookup_text(167), lookup_text(190)});
     rebuild_items(dialog->ComboBox4, {lookup_text(175), lookup_text(101), lookup_text(130)});
     dialog->GroupBox1->setCaption(lookup_text(126));
-    dialog->RadioGroup1->setCaption(lookup_text(125));
+    // The narrow unit group shows what fits of its title, the whole as its hint.
+    show_caption_in_width(dialog->RadioGroup1, lookup_text(125), dialog->RadioGroup1->width() - 12);
     const int keep = dialog->RadioGroup1->itemIndex();
     dialog->RadioGroup1->items().Clear();
     dialog->RadioGroup1->items().Add(QStringLiteral("%"));
@@ -95,6 +97,8 @@ void translate_pipe_dialog_lists(TDF_RL_LBogen* dialog)
         dialog->RadioGroup1->setItemIndex(keep);
         dialog->RadioGroup1->OnClick = handler;
     }
+    // The grid's heads in this language, in the module's font size.
+    dialog->fit_grid_columns();
 }
 
 InsulationInput insulation_of_dialog(const TDF_RL_LBogen* dialog, bool insulated)

@@ -703,6 +703,7 @@ void pipe_clamp_page(QWidget* form)
                     break;
                 }
     };
+    renew_edit("Edit28", {375});
     renew_edit("Edit27", {175, 101, 130});
     renew_edit("Edit23", {539, 540, 541, 190});
     // The clamp's description: its words follow, the figures and the screw stay.
@@ -791,6 +792,7 @@ LanguageStep pipe_dialog_step()
         if (!pipes)
             return;
         pipes->rebuild_lists();
+        pipes->fit_grid_columns();
         renew_two_part_caption(pipes, 368, 214);
         renew_caption(pipes->Panel9, {35});
         pipes->Edit1->setHint(lookup_text(1465));

@@ -531,11 +531,21 @@ void TDBTeile::Timer1Timer(TObject*)
     // the walk below.
     if (q.State() != dsBrowse)
         return;
-    const int k = input::konstruk();
     if (q.RecordCount() != lastCount_ && ZelPlan->SpeedButton28->down()) {
         ZelPlan->SpeedButton28Click(nullptr);
         lastCount_ = q.RecordCount();
     }
+    show_next_step();
+}
+
+void TDBTeile::show_next_step()
+{
+    if (!ZelPlan || ZelPlan->Timer2->tag() < 1 || !DataModule1_ready())
+        return;
+    TADOQuery& q = input::ohne();
+    if (q.State() != dsBrowse)
+        return;
+    const int k = input::konstruk();
     // An empty drawing has no forces to sum: the status line tells the
     // first step instead, and the next one while a construction between two
     // walls has only its left wall.

@@ -73,6 +73,9 @@ public:
     // right part of the main window's client area, so that it stays where
     // the user looks for it whatever the size of the desktop.
     void show_in_main_window();
+    // The editor's status line: the next step (a kind, the right wall) or
+    // the sum of the loads, from the rows of ohne and the kind chosen.
+    void show_next_step();
     // Whether grid row r (= RecNo r) is marked.
     bool row_marked(int r) const;
     int markCounter() const { return markCounter_; }

@@ -45,6 +45,11 @@ const QStringList& plrl_bend_items()
     return t;
 }
 
+// The narrowest the size columns are (pixels of text): room for the German
+// heads as the window was designed.
+constexpr int plrl_head_room = 60;
+constexpr int plrl_din_room = 95;
+
 QString plrl_format(const char* pattern, double v)
 {
     return FormatFloat(QString::fromLatin1(pattern), v);
@@ -289,6 +294,7 @@ void TDF_RL_LBogen::FormActivate(TObject*)
     ComboBox2->setItemIndex(ComboBox2->tag());
     if (reloads_series_on_activation())
         ComboBox1Change(this);
+    fit_grid_columns();
     update_weight();
     StringGrid1->Invalidate();
 }
@@ -317,12 +323,39 @@ void TDF_RL_LBogen::ComboBox1Change(TObject*)
         StringGrid1->setCells(2, row, StringGrid1->cells(5, row));
     }
     q->Close();
+    fit_grid_columns();
     update_weight();
     StringGrid1->Invalidate();
 }
 
+void TDF_RL_LBogen::fit_grid_columns()
+{
+    TStringGrid* g = StringGrid1;
+    // Measured as the cells are drawn: with the grid's canvas in its font.
+    TCanvas* cv = g->Canvas();
+    cv->Font().Assign(g->Font());
+    const auto widest = [g, cv](int col) {
+        int w = 0;
+        for (int r = 1; r < g->rowCount(); ++r)
+            w = std::max(w, cv->TextWidth(g->cells(col, r)));
+        return w;
+    };
+    // A head stands 2 pixels from the right edge, a value 4: w + 4 holds
+    // either whole. The sizes shown are those of the hidden columns 4 and 5.
+    const int mm = cv->TextWidth(QStringLiteral("mm"));
+    for (const auto& [col, head] : {std::pair{1, 482}, std::pair{2, 283}}) {
+        const int w = std::max({plrl_head_room, cv->TextWidth(lookup_text(head)), mm, widest(col + 3) + 2});
+        g->setColWidths(col, w + 4);
+    }
+    // The standard's number stands 2 pixels in from the left.
+    g->setColWidths(3, std::max({plrl_din_room, cv->TextWidth(QStringLiteral("DIN")), widest(3) + 2}) + 4);
+}
+
 void TDF_RL_LBogen::StringGrid1DrawCell(TObject*, int c, int r, TRect rect, int)
 {
+    // The columns were sized for these texts before (fit_grid_columns):
+    // a width changed while the grid paints would move the columns right
+    // of it only at the next paint, the head over its neighbour till then.
     TCanvas* cv = StringGrid1->Canvas();
     const int R = StringGrid1->row();
     if (c == 0 && r == R) {
@@ -333,15 +366,12 @@ void TDF_RL_LBogen::StringGrid1DrawCell(TObject*, int c, int r, TRect rect, int)
     }
     if (r == 0 && (c == 1 || c == 2)) {
         const QString head = lookup_text(c == 1 ? 482 : 283);
-        const int w = std::max(cv->TextWidth(head), 60);
-        StringGrid1->setColWidths(c, w + 4);
+        const int w = std::max(cv->TextWidth(head), plrl_head_room);
         cv->Brush().setStyle(bsClear);
         cv->TextOut(rect.Right - w - 2, rect.Top + 2, head);
         cv->TextOut(rect.Right - cv->TextWidth(QStringLiteral("mm")) - 2, rect.Top + 15, QStringLiteral("mm"));
     }
     if (r == 0 && c == 3) {
-        const int w = std::max(cv->TextWidth(QStringLiteral("DIN")), 95);
-        StringGrid1->setColWidths(3, w + 4);
         cv->Brush().setStyle(bsClear);
         cv->TextOut(rect.Left + 2, rect.Top + 2, QStringLiteral("DIN"));
     }
@@ -409,7 +439,6 @@ void TDF_RL_LBogen::SpeedButton2Click(TObject*)
 {
     SpeedButton2->setTag(SpeedButton2->tag() == 0 ? 1 : 0);
     show_insulation();
-    insulation_changed(SpeedButton2->tag() == 1);
     update_weight();
     StringGrid1->Invalidate();
 }
@@ -517,6 +546,7 @@ void TDF_RL_LBogen::restore(const SavedState& s)
         StringGrid1->setRows(r, s.rows[size_t(r)]);
     if (s.row >= 1 && s.row < StringGrid1->rowCount())
         StringGrid1->setRow(s.row);
+    fit_grid_columns();
     SpeedButton1->setTag(s.medium);
     SpeedButton2->setTag(s.insulated);
     show_insulation();

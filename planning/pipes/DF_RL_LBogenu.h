@@ -63,6 +63,11 @@ public:
     // Closes the dialog with the choice.
     void Button1Click(TObject* Sender);
 
+    // Sizes the grid's visible columns so that each head (in the language in
+    // use) and every value of the series shown stand whole in the grid's
+    // font; the design widths stay where they suffice. Run whenever the
+    // heads, the rows or the font change.
+    void fit_grid_columns();
     // Weight per metre and the read-outs of the chosen row (Panel9,
     // Panel10, Edit2, Edit5); the module's medium density follows Edit41.
     void update_weight();
@@ -92,7 +97,6 @@ protected:
     virtual QString module_medium_density() const;
     // What the pipe clamp writes into the statics workbench.
     virtual void medium_density_changed(double) {}
-    virtual void insulation_changed(bool) {}
     virtual bool reloads_series_on_activation() const { return false; }
 
 private:

@@ -53,6 +53,7 @@ void TDF_RL_RSchelle::apply_texts()
     RadioGroup1->items().Add(lookup_text(180));
     RadioGroup1->setItemIndex(keep);
     RadioGroup1->OnClick = handler;
+    fit_grid_columns();
 }
 
 QString TDF_RL_RSchelle::module_medium_density() const
@@ -65,12 +66,4 @@ void TDF_RL_RSchelle::medium_density_changed(double density)
 {
     if (TPanel* p = rschelle_workbench<TPanel>("Panel431"))
         p->setCaption(FormatFloat(QStringLiteral("0.00"), density) + QStringLiteral(" kg/dm^3"));
-}
-
-void TDF_RL_RSchelle::insulation_changed(bool insulated)
-{
-    if (TPanel* p = rschelle_workbench<TPanel>("Panel445"))
-        p->setCaption(insulated ? QStringLiteral("Isolierung") : QStringLiteral("keine Isolierung"));
-    if (TGroupBox* g = rschelle_workbench<TGroupBox>("GroupBox1"))
-        g->setVisible(insulated);
 }

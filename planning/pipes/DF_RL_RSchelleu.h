@@ -19,7 +19,6 @@ protected:
     TEdit* module_medium() const override { return nullptr; }
     QString module_medium_density() const override;
     void medium_density_changed(double density) override;
-    void insulation_changed(bool insulated) override;
     bool reloads_series_on_activation() const override { return true; }
 };
 

@@ -394,6 +394,7 @@ void TDatenmodulR::ComboBox1Change(TObject*)
     if (StringGrid1->row() < 4 && StringGrid1->rowCount() > 4)
         StringGrid1->setRow(4);
     StringGrid1->setCol(2);
+    fit_grid_columns();
     StringGrid1->Invalidate();
     Timer1Timer(this);
     Edit3Change(this);
@@ -410,30 +411,46 @@ void TDatenmodulR::StringGrid1SelectCell(TObject*, int, int ARow, bool&)
     arm();
 }
 
+void TDatenmodulR::fit_grid_columns()
+{
+    TStringGrid* g = StringGrid1;
+    // Measured as the cells are drawn: with the grid's canvas in its font.
+    TCanvas* cv = g->Canvas();
+    cv->Font().Assign(g->Font());
+    const auto widest = [g, cv](int col) {
+        int w = 0;
+        for (int r = 4; r < g->rowCount(); ++r)
+            w = std::max(w, cv->TextWidth(g->cells(col, r)));
+        return w;
+    };
+    const int mm = cv->TextWidth(QStringLiteral("mm"));
+    g->setColWidths(0, 10);
+    // The designation stands 2 pixels in from the left, the sizes and their
+    // heads 4 pixels in from the right.
+    g->setColWidths(1, std::max({100, cv->TextWidth(lookup_text(542)), widest(1)}) + 5);
+    g->setCells(1, 2, lookup_text(542));
+    g->setCells(1, 3, QString());
+    for (const auto& [col, head] : {std::pair{3, 482}, std::pair{4, 283}}) {
+        g->setColWidths(col, std::max({50, cv->TextWidth(lookup_text(head)), mm, widest(col)}) + 5);
+        g->setCells(col, 2, lookup_text(head));
+        g->setCells(col, 3, QStringLiteral("mm"));
+    }
+    g->setRowHeights(2, -1);
+    g->setRowHeights(3, -1);
+    g->setColWidths(2, -1);
+    for (int col = 5; col <= 12; ++col)
+        g->setColWidths(col, -1);
+}
+
 void TDatenmodulR::StringGrid1DrawCell(TObject*, int c, int r, TRect rect, int)
 {
+    // The heads and widths were set before (fit_grid_columns): a width
+    // changed while the grid paints would move the columns right of it
+    // only at the next paint.
     TStringGrid* g = StringGrid1;
     TCanvas* cv = g->Canvas();
     if (g->row() < 4 && g->rowCount() > 4)
         g->setRow(4);
-    if (g->tag() == 0) {
-        g->setTag(1);
-        g->setColWidths(0, 10);
-        g->setColWidths(1, std::max(100, cv->TextWidth(lookup_text(542))) + 5);
-        g->setCells(1, 2, lookup_text(542));
-        g->setCells(1, 3, QString());
-        g->setColWidths(3, std::max(50, cv->TextWidth(lookup_text(482))) + 5);
-        g->setCells(3, 2, lookup_text(482));
-        g->setCells(3, 3, QStringLiteral("mm"));
-        g->setColWidths(4, std::max(50, cv->TextWidth(lookup_text(283))) + 5);
-        g->setCells(4, 2, lookup_text(283));
-        g->setCells(4, 3, QStringLiteral("mm"));
-        g->setRowHeights(2, -1);
-        g->setRowHeights(3, -1);
-        g->setColWidths(2, -1);
-        for (int col = 5; col <= 12; ++col)
-            g->setColWidths(col, -1);
-    }
     const int R = g->row();
     if (r == R && c >= 2)
         cv->Brush().setColor(clYellow);
@@ -1134,7 +1151,7 @@ void TDatenmodulR::FormActivate(TObject*)
         }
         ComboBox1->setTag(0);
     }
-    StringGrid1->setTag(0);
+    fit_grid_columns();
     arm();
 }
 

@@ -30,7 +30,7 @@ public:
     TComboBox* ComboBox1;       // pipe series; Tag 1: the next activation rebuilds the lists
     TComboBox* ComboBox2;       // hidden: pipe material
     TPanel* Panel8;             // the material shown
-    TStringGrid* StringGrid1;   // sizes from row 4; Tag 0: the header is set up at the next paint
+    TStringGrid* StringGrid1;   // sizes from row 4; the heads in rows 2 and 3 show in rows 0 and 1
     TEdit* Edit2;               // hidden: outer diameter D, mm
     TEdit* Edit5;               // wall thickness s, mm
     TPanel* Panel7a;            // hidden: designation of the size
@@ -96,6 +96,10 @@ public:
     // The series, insulation and jacket lists in the language in use, each
     // keeping its choice by position.
     void rebuild_lists();
+    // The grid's heads in the language in use and its visible columns as
+    // wide as a head or the widest value of the series needs (the design
+    // widths at least); run when the heads, the rows or the font change.
+    void fit_grid_columns();
 
 private:
     bool sprinkler_option() const;

@@ -151,11 +151,14 @@ void TStatik1::Button8Click(TObject* Sender)
     const double D = parse_number(line->StringGrid1->cells(4, row));
     Panel421->setCaption(FormatFloat(QStringLiteral("0.0"), D));
     Panel423->setCaption(FormatFloat(QStringLiteral("0.00"), parse_number(line->StringGrid1->cells(5, row))));
-    Edit28->setText(line->ComboBox2->text());
     // The insulation and the jacket by the store's words for the chosen
-    // items, in the language in use.
-    Edit27->setText(pipe_clamp_insulation_text(line->ComboBox4->itemIndex(), line->ComboBox4->text()));
-    Edit23->setText(pipe_clamp_jacket_text(line->ComboBox5->itemIndex(), line->ComboBox5->text()));
+    // items, in the language in use. A bare pipe says so where the
+    // thickness stands, with no material or jacket beside it: the weight
+    // holds none either.
+    const bool insulated = line->SpeedButton2->tag() == 1;
+    Edit28->setText(insulated ? line->ComboBox2->text() : lookup_text(375));
+    Edit27->setText(insulated ? pipe_clamp_insulation_text(line->ComboBox4->itemIndex(), line->ComboBox4->text()) : QString());
+    Edit23->setText(insulated ? pipe_clamp_jacket_text(line->ComboBox5->itemIndex(), line->ComboBox5->text()) : QString());
     Panel438->setCaption(FormatFloat(QStringLiteral("0.00"), parse_number(line->Panel9->caption())) + QStringLiteral(" kg/m"));
     switch (line->SpeedButton1->tag()) {
     case 0: Panel429->setCaption(QStringLiteral("(") + lookup_text(623) + QStringLiteral(")")); break;

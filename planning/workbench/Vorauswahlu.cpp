@@ -198,8 +198,14 @@ Tvorauswahl::Tvorauswahl()
         {SpeedButton7, &Tvorauswahl::SpeedButton7Click}, {SpeedButton4C_PDE, &Tvorauswahl::SpeedButton7Click},
         {SpeedButton_brand, &Tvorauswahl::SpeedButton_brandClick},
     };
+    // A kind chosen, the status line names the next step at once, not the
+    // first one until the element list's next tick.
     for (const auto& [button, handler] : clicks)
-        button->OnClick = [this, h = handler](TObject* s) { (this->*h)(s); };
+        button->OnClick = [this, b = button, h = handler](TObject* s) {
+            (this->*h)(s);
+            if (TDBTeile* list = DBTeile.existing(); list && b != SpeedButton_brand)
+                list->show_next_step();
+        };
     OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 

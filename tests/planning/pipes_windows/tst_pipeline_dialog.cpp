@@ -1,11 +1,15 @@
 #include "testmain.h"
 #include "program_windows.h"
 
+#include "Axialu.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "DF_RL_Axialu.h"
 #include "DF_RL_FPunktu.h"
 #include "DF_RL_LBogenu.h"
 #include "DF_RL_RSchelleu.h"
+#include "DF_RL_UBogenu.h"
+#include "DatenmodulR.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "F_punkte.h"
@@ -15,9 +19,13 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "U_bogenu.h"
 #include "Zelpl01.h"
+#include "screenshot.h"
 
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +35,61 @@ int pld_row_of(TDF_RL_LBogen* d, const QString& D, const QString& s)
         if (d->StringGrid1->cells(4, r) == D && d->StringGrid1->cells(5, r) == s)
             return r;
     return -1;
+}
+
+// The texts the grid draws that do not stand whole in their cell, page by
+// page through all its rows: each text belongs to the cell its start
+// point lies in, and must end before that cell's right edge.
+QStringList pld_cut_texts(TStringGrid* g)
+{
+    TCanvas* cv = g->Canvas();
+    const int top = g->topRow();
+    QStringList cut;
+    int drawn = 0;
+    for (int first = g->fixedRows(); first < g->rowCount(); first += std::max(1, g->visibleRowCount())) {
+        g->setTopRow(first);
+        cv->clearRecording();
+        cv->startRecording();
+        g->Repaint();
+        cv->stopRecording();
+        cv->Font().Assign(g->Font());
+        for (const CanvasOp& op : cv->recording()) {
+            int x = 0, y = 0;
+            if (op.name == QLatin1String("TextOut"))
+                x = op.args[0], y = op.args[1];
+            else if (op.name == QLatin1String("TextRect"))
+                x = op.args[4], y = op.args[5];
+            else
+                continue;
+            if (op.text.isEmpty())
+                continue;
+            ++drawn;
+            int col = -1, row = -1;
+            g->MouseToCell(x, y, col, row);
+            const TRect cell = g->CellRect(col, row);
+            const int end = x + cv->TextWidth(op.text);
+            if (col < 0 || x < cell.Left || end > cell.Right)
+                cut << QStringLiteral("\"%1\" from %2 to %3 in cell (%4, %5) from %6 to %7")
+                           .arg(op.text).arg(x).arg(end).arg(col).arg(row).arg(cell.Left).arg(cell.Right);
+        }
+    }
+    g->setTopRow(top);
+    if (drawn == 0)
+        cut << QStringLiteral("the grid drew no text");
+    return cut;
+}
+
+// Texts that hold a number written with the other decimal separator than
+// the one in use.
+QStringList pld_other_separator(const QStringList& texts)
+{
+    const QChar other = FormatSettings().DecimalSeparator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QStringList wrong;
+    for (const QString& t : texts)
+        for (int i = 1; i + 1 < t.size(); ++i)
+            if (t[i] == other && t[i - 1].isDigit() && t[i + 1].isDigit())
+                wrong << t;
+    return wrong;
 }
 
 }  // namespace
@@ -146,6 +209,102 @@ private slots:
         DF_RL_RSchelle->ComboBox1->setItemIndex(1);
         DF_RL_RSchelle->ComboBox1Change(DF_RL_RSchelle);
         QVERIFY(DF_RL_RSchelle->StringGrid1->rowCount() > 5);
+    }
+
+    void size_grids_show_whole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QChar>("separator");
+        // The interface languages, the decimal separator of their locale.
+        const char* codes[] = {"DE", "GB", "PL", "IT", "RU", "CZ", "FR", "LV", "HU", "SP", "SK", "SI"};
+        for (int n = 0; n < 12; ++n)
+            QTest::newRow(codes[n]) << n << QString::fromLatin1(codes[n]) << QChar(n == 1 ? '.' : ',');
+    }
+
+    /// In English the head "Wall thickness" ran into the "DIN" column and the
+    /// values were cut ("2,0|2448"): the columns were widened while the grid
+    /// painted, the columns right of them moved only at the next paint.
+    /// Every pipe dialog with a size grid, opened as its module opens it,
+    /// shows each head and each size whole, in the locale's notation.
+    void size_grids_show_whole()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        QFETCH(QChar, separator);
+        ScriptedDialogHost host;
+        FormatSettings().DecimalSeparator = separator;
+        ZelPlan->BS_OF->setTag(language);
+        ZelPlan->ComboBox2xClick(nullptr);
+        const auto activate = [](TForm* f) {
+            f->Show();
+            if (f->OnActivate)
+                f->OnActivate(f);
+        };
+        struct Dialog {
+            const char* name;
+            TForm* module;   // the window that opens it, activated first
+            TForm* dialog;
+            TStringGrid* grid;
+            std::function<QStringList()> numbers;   // what it shows as numbers
+        };
+        const auto family = [](TDF_RL_LBogen* d) {
+            return [d] {
+                QStringList shown = d->StringGrid1->Cols(4).mid(1) + d->StringGrid1->Cols(5).mid(1);
+                return shown << d->Edit2->text() << d->Edit5->text() << d->Edit41->text() << d->Panel9->caption()
+                             << d->Panel10->caption();
+            };
+        };
+        TDatenmodulR* placement = DatenmodulR;
+        const Dialog dialogs[] = {
+            {"L-bend", LBogen, DF_RL_LBogen, DF_RL_LBogen->StringGrid1, family(DF_RL_LBogen)},
+            {"U-bend", UBogen, DF_RL_UBogen, DF_RL_UBogen->StringGrid1, family(DF_RL_UBogen)},
+            {"axial", Axial, DF_RL_Axial, DF_RL_Axial->StringGrid1, family(DF_RL_Axial)},
+            {"trestle", Festp_01, DF_RL_FPunkt, DF_RL_FPunkt->StringGrid1, family(DF_RL_FPunkt)},
+            {"clamp", nullptr, DF_RL_RSchelle, DF_RL_RSchelle->StringGrid1, family(DF_RL_RSchelle)},
+            {"placement", nullptr, placement, placement->StringGrid1, [placement] {
+                 return placement->StringGrid1->Cols(3).mid(4) + placement->StringGrid1->Cols(4).mid(4);
+             }},
+        };
+        QStringList faults;
+        for (const Dialog& d : dialogs) {
+            if (d.module)
+                activate(d.module);
+            if (d.dialog == DF_RL_RSchelle)
+                DF_RL_RSchelle->ComboBox1->setItemIndex(0);   // its one series
+            if (d.dialog == placement) {
+                placement->ComboBox1->setItemIndex(0);
+                placement->ComboBox1Change(placement);
+            }
+            activate(d.dialog);
+            // As the user first sees it, before the check pages through it.
+            pontix_test::save_screenshot(d.dialog, QStringLiteral("pipe_grid_%1_%2").arg(code, QLatin1String(d.name)));
+            // The German layout stays as designed: a size column as wide as
+            // its head needs, at least 64 pixels, the standard's 99.
+            if (language == 0 && d.dialog != placement) {
+                d.grid->Canvas()->Font().Assign(d.grid->Font());
+                const int designed[] = {0, std::max(60, d.grid->Canvas()->TextWidth(QStringLiteral("Durchmesser"))) + 4,
+                                        std::max(60, d.grid->Canvas()->TextWidth(QStringLiteral("Wanddicke"))) + 4, 99};
+                for (int col = 1; col <= 3; ++col)
+                    if (d.grid->colWidths(col) != designed[col])
+                        faults << QStringLiteral("%1: column %2 is %3 wide, not %4")
+                                      .arg(QLatin1String(d.name)).arg(col).arg(d.grid->colWidths(col)).arg(designed[col]);
+            }
+            for (const QString& c : pld_cut_texts(d.grid))
+                faults << QLatin1String(d.name) + QStringLiteral(": ") + c;
+            const QStringList numbers = d.numbers();
+            if (!numbers.join(QString()).contains(separator))
+                faults << QStringLiteral("%1 shows no \"%2\": %3").arg(QLatin1String(d.name), separator, numbers.join(QLatin1Char(' ')));
+            for (const QString& n : pld_other_separator(numbers))
+                faults << QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(d.name), n);
+            d.dialog->Hide();
+            if (d.module)
+                d.module->Hide();
+        }
+        ZelPlan->BS_OF->setTag(0);
+        ZelPlan->ComboBox2xClick(nullptr);
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
 private:

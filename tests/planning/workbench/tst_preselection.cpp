@@ -12,6 +12,7 @@
 #include "Grids.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
+#include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
@@ -30,6 +31,8 @@
 #include "projektstatik.h"
 
 #include <QTemporaryDir>
+
+#include <array>
 
 class TestPreselection : public QObject {
     Q_OBJECT
@@ -50,6 +53,7 @@ private slots:
     void ceiling_with_anchors();
     void pipe_clamp_builds_its_construction();
     void pipe_clamp_refuses_a_pipe_without_clamp();
+    void pipe_clamp_shows_a_bare_pipe_bare();
     void customer_kinds();
     void portal_presets_data();
     void portal_presets();
@@ -401,6 +405,40 @@ void TestPreselection::pipe_clamp_refuses_a_pipe_without_clamp()
     Statik1->Panel421->setCaption("114,3");
     Statik1->Panel460->setCaption("3;171;M10 x 30;");
     Statik1->Panel443->setCaption("149 mm");
+}
+
+/// A pipe taken over without insulation left the page showing the
+/// insulation, its material and its jacket of the dialog's lists, as if the
+/// pipe wore them, beside a weight that holds none.
+void TestPreselection::pipe_clamp_shows_a_bare_pipe_bare()
+{
+    ScriptedDialogHost host;
+    konstruktionsauswahl->SP_RS_DE->setDown(true);
+    TDF_RL_RSchelle* line = DF_RL_RSchelle;
+    const auto take_over = [&](bool insulated) {
+        host.clear();
+        host.onShowModal([insulated, line](QWidget*) {
+            line->StringGrid1->setRow(5);
+            if ((line->SpeedButton2->tag() == 1) != insulated)
+                line->SpeedButton2->Click();
+            return int(mrOk);
+        });
+        Statik1->Button8Click(Statik1);
+        QVERIFY(host.messages().empty());
+        QCOMPARE(Statik1->Panel438->caption(), FormatFloat("0.00", parse_number(line->Panel9->caption())) + " kg/m");
+    };
+    take_over(false);
+    QCOMPARE(line->SpeedButton2->tag(), 0);
+    QCOMPARE(Statik1->Edit28->text(), lookup_text(375));
+    QCOMPARE(Statik1->Edit27->text(), QString());
+    QCOMPARE(Statik1->Edit23->text(), QString());
+    const double bare = parse_number(Statik1->Panel438->caption());
+
+    take_over(true);
+    QCOMPARE(Statik1->Edit28->text(), line->ComboBox2->text());
+    QCOMPARE(Statik1->Edit27->text(), lookup_text(std::array{175, 101, 130}[size_t(line->ComboBox4->itemIndex())]));
+    QCOMPARE(Statik1->Edit23->text(), lookup_text(std::array{539, 540, 541, 190}[size_t(line->ComboBox5->itemIndex())]));
+    QVERIFY(parse_number(Statik1->Panel438->caption()) > bare);
 }
 
 void TestPreselection::customer_kinds()
