@@ -6,6 +6,17 @@
 #include "DF_RL_RSchelleu.h"
 #include "BendWindow.h"
 #include "DatenmodulR.h"
+#include "DF_AK_TXXu.h"
+#include "DatenAK.h"
+#include "DatenFDG.h"
+#include "DatenNCu.h"
+#include "DatenSS.h"
+#include "DatenTP_TXX.h"
+#include "DatenWK.h"
+#include "Datenmodul_SK.h"
+#include "Datenmodul_SMD.h"
+#include "Qbelastungu.h"
+#include "wand.h"
 #include "F_punkte.h"
 #include "FrameParts.h"
 
@@ -884,6 +895,105 @@ LanguageStep portal_step()
     return s;
 }
 
+// Text n of the store in one of the interface languages read so far, blanks
+// and the accelerator mark left aside ("Ü&bernehmen", "Abbrechen\t").
+bool is_store_text(QString shown, int n)
+{
+    shown = shown.remove(QLatin1Char('&')).trimmed();
+    LookupContext c;
+    c.store = &program_text_store();
+    for (int ui = 0; ui < 32; ++ui) {
+        if (!c.store->has_read(ui_language_list(ui)))
+            continue;
+        c.ui_language = ui;
+        if (!shown.isEmpty() && QString(lookup_text(c, n, 0)).remove(QLatin1Char('&')).trimmed() == shown)
+            return true;
+    }
+    return false;
+}
+
+// A placement dialog that stays open beside the drawing while the user
+// works on: a language chosen meanwhile reaches its title and buttons, and
+// one that opens again later shows no text of the language before.
+struct PlacementDialog {
+    std::vector<int> parts;     // the component names its titles hold, after "Auswahl" or "Änderung"
+    Text selection;             // the title its palette button writes, for the dialog while hidden
+    std::vector<int> headings;  // captions that start with a store text, before their own figures
+};
+
+void renew_placement_dialog(const PlacementDialog& d, TForm* form)
+{
+    const QString title = form->caption();
+    if (!form->isVisible() && d.selection) {
+        form->setCaption(d.selection());
+    } else {
+        for (int first : {368, 698}) {
+            const int at = store_text_prefix(title, first);
+            if (at < 0 || (at < title.size() && title[at] != QLatin1Char(' ')))
+                continue;
+            QString rest = title.mid(at);
+            if (!rest.isEmpty())
+                for (int part : d.parts)
+                    rest = QLatin1Char(' ') + renewed_heading(rest.mid(1), part);
+            form->setCaption(lookup_text(first) + rest);
+            break;
+        }
+    }
+    // Its buttons (accept, change, cancel, the orientation) where they show
+    // a text of another language; one of the language in use stays as it is.
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<TControl*>(w);
+        if (!c)
+            continue;
+        const QString shown = c->caption();
+        for (int n : {365, 366, 513, 1008, 503}) {
+            const QString text = lookup_text(n).trimmed();
+            if (QString(shown).remove(QLatin1Char('&')) == text)
+                break;
+            if (is_store_text(shown, n)) {
+                c->setCaption(shown.startsWith(QLatin1Char('&')) ? QLatin1Char('&') + text : text);
+                break;
+            }
+        }
+        for (int n : d.headings)
+            renew_caption(c, {n});
+    }
+}
+
+Text selection(int part, const char* after = "")
+{
+    return [=] { return lookup_text(368) + QLatin1Char(' ') + lookup_text(part) + QString::fromUtf8(after); };
+}
+
+template <class T>
+LanguageStep placement_dialog_step(const char* window, FormRef<T>& ref, PlacementDialog d)
+{
+    LanguageStep s;
+    s.window = QString::fromLatin1(window);
+    s.form = [&ref] { return static_cast<QWidget*>(ref.existing()); };
+    s.after = [d = std::move(d)](QWidget* form) {
+        if (auto* f = dynamic_cast<TForm*>(form))
+            renew_placement_dialog(d, f);
+    };
+    return s;
+}
+
+std::vector<LanguageStep> placement_dialog_steps()
+{
+    return {placement_dialog_step("TDatenmodul_AK", Datenmodul_AK, {{19}, selection(19), {386}}),
+            placement_dialog_step("TDatenmodul_NC", Datenmodul_NC, {{185}, t(349), {}}),
+            placement_dialog_step("TDatenmodul_WK", Datenmodul_WK, {{290}, selection(290), {}}),
+            placement_dialog_step("TDatenmodul_SK", Datenmodul_SK, {{249}, selection(249), {}}),
+            placement_dialog_step("TDatenmodul_SMD", Datenmodul_SMD, {{248}, selection(248), {}}),
+            placement_dialog_step("TDatenmodul_ST", Datenmodul_ST, {{442, 250}, selection(442), {}}),
+            placement_dialog_step("TDatenmodul_FDG", Datenmodul_FDG, {{367}, selection(367), {352}}),
+            placement_dialog_step("TDatenmodul_TPTXX", Datenmodul_TPTXX, {{703}, selection(703, " Trastel"), {}}),
+            placement_dialog_step("TDF_AK_TXX", DF_AK_TXX, {{}, nullptr, {}}),
+            placement_dialog_step("TDatenmodulR", DatenmodulR, {{214}, selection(214), {}}),
+            placement_dialog_step("Tqbelastung", qbelastung, {{245}, selection(245), {}}),
+            placement_dialog_step("Twand", wand, {{59, 282}, t(280), {}})};
+}
+
 void translate_items(const std::vector<std::pair<const char*, Text>>& items)
 {
     if (!ZelPlan)
@@ -916,8 +1026,11 @@ void translate_fixed_point_menu(const std::array<const char*, 15>& names)
 
 std::vector<LanguageStep> standard_language_steps()
 {
-    return {main_window_step(), environment_step(), editor_step(), workbench_step(), portal_step(), pipe_dialog_step(),
-            fire_case_step(), clamp_pipe_dialog_step()};
+    std::vector<LanguageStep> steps{main_window_step(), environment_step(), editor_step(), workbench_step(),
+                                    portal_step(), pipe_dialog_step(), fire_case_step(), clamp_pipe_dialog_step()};
+    for (LanguageStep& s : placement_dialog_steps())
+        steps.push_back(std::move(s));
+    return steps;
 }
 
 void translate_statics_menu()

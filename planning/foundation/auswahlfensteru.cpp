@@ -8,6 +8,10 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 FormRef<Tauswahlfenster> auswahlfenster;
 
 Tauswahlfenster::Tauswahlfenster()
@@ -125,6 +129,18 @@ Tauswahlfenster::Tauswahlfenster()
 
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     OnActivate = [this](TObject*) { speak_field_labels(); };
+}
+
+void Tauswahlfenster::show_orientation_caption()
+{
+    const QString text = lookup_text(503);
+    Lage->setCaption(QStringLiteral("&") + text);
+    Lage->setHint(text);
+    const int needed = QFontMetrics(Lage->font()).horizontalAdvance(text) + 36;
+    Lage->setWidth(std::max(needed, 60));
+    SpeedButton1->setLeft(Lage->left() + Lage->width() + 4);
+    Panel3->setLeft(SpeedButton1->left() + 32);
+    Edit_BZ->setLeft(Panel3->left() + 94);
 }
 
 void Tauswahlfenster::speak_field_labels()

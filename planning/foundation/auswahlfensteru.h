@@ -39,6 +39,10 @@ public:
     // "Koordinate x", "Kraft F"), in the language in force; the derived
     // dialogs run it first when they are activated.
     void speak_field_labels();
+    // The orientation button says what it switches in the language in use,
+    // its glyph beside the text; it grows with the text, and the controls
+    // right of it in the head row keep their distances.
+    void show_orientation_caption();
 };
 
 extern FormRef<Tauswahlfenster> auswahlfenster;

@@ -123,7 +123,7 @@ void TDF_AK_TXX::FormActivate(TObject*)
         BitBtn1->setCaption(input::text(366));
     }
     Panel10->setTag(0);
-    Lage->setHint(input::text(503));
+    show_orientation_caption();
     BitBtn2->setCaption(input::text(513));
     Lage->setTag(-1);
     LageClick(Lage);

@@ -162,6 +162,7 @@ void Tauto_belastung::Button4Click(TObject*)
 void Tauto_belastung::FormActivate(TObject*)
 {
     Font().setSize(Screen && Screen->pixelsPerInch() * 100 / 96 == 125 ? 7 : 8);
+    setCaption(input::text(712));
     Button2->setCaption(input::text(1056).trimmed());
     Button3->setCaption(input::text(1057).trimmed());
     Button4->setCaption(input::text(1058).trimmed());
@@ -171,7 +172,9 @@ void Tauto_belastung::FormActivate(TObject*)
 void Tauto_belastung::lay_out_table()
 {
     TStringGrid* g = StringGrid1;
-    if (g->tag() != 0)
+    // Laid out once, and again when the language changed since: the heads
+    // then read otherwise.
+    if (g->tag() != 0 && g->cells(1, 2) == input::text(35))
         return;
     g->setTag(1);
     for (int r = 2; r <= 4; ++r)

@@ -588,6 +588,10 @@ void Trechteckkanal::FormActivate(TObject*)
     ComboBox1->items().setText(input::text(190) + QLatin1Char('\n') + input::text(725) + QLatin1Char('\n')
                                + input::text(540));
     ComboBox1->setItemIndex(jacket);
+    // The load line keeps its figure and unit under the heading of the
+    // language in use (the design's line before the first calculation).
+    if (const QStringList parts = Label8->caption().split(QLatin1Char(' ')); parts.size() >= 3)
+        Label8->setCaption(input::text(35) + QLatin1Char(' ') + parts.mid(parts.size() - 2).join(QLatin1Char(' ')));
     EditKB->setHint(input::text(609));
     EditKH->setHint(input::text(610));
     EditKs->setHint(input::text(283));

@@ -32,21 +32,6 @@ FormRef<TDF_Kraft> DF_Kraft;
 
 namespace {
 
-// The orientation button says what it switches in the language in use, its
-// glyph beside the text; it grows with the text, and the controls right of
-// it in the head row keep their distances.
-void show_force_orientation(TDF_Kraft* form)
-{
-    const QString text = lookup_text(503);
-    form->Lage->setCaption(QStringLiteral("&") + text);
-    form->Lage->setHint(text);
-    const int needed = QFontMetrics(form->Lage->font()).horizontalAdvance(text) + 36;
-    form->Lage->setWidth(std::max(needed, 60));
-    form->SpeedButton1->setLeft(form->Lage->left() + form->Lage->width() + 4);
-    form->Panel3->setLeft(form->SpeedButton1->left() + 32);
-    form->Edit_BZ->setLeft(form->Panel3->left() + 94);
-}
-
 bool down(TSpeedButton* b)
 {
     return b && b->down();
@@ -224,7 +209,7 @@ void TDF_Kraft::show_orientation()
     for (int i = 0; i < 4; ++i)
         if (o.glyph == QLatin1String(names[i]))
             Lage->setGlyph(drawable_image(glyphs[i]->Picture()->Graphic()));
-    show_force_orientation(this);
+    show_orientation_caption();
 }
 
 void TDF_Kraft::write_row(const PointLoadDecision& d)
@@ -346,7 +331,7 @@ void TDF_Kraft::FormActivate(TObject*)
 {
     speak_field_labels();
     RadioGroup1->setVisible(down(konstruktionsauswahl->SP_UP_DE) || down(konstruktionsauswahl->SP_UP_FB));
-    show_force_orientation(this);
+    show_orientation_caption();
     Panel24->setCaption(lookup_text(43));
     Panel42->setCaption(lookup_text(147) + QStringLiteral(" F"));
     Panel17->setCaption(lookup_text(145) + QStringLiteral(" x"));

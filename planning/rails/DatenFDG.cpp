@@ -91,9 +91,10 @@ TDatenmodul_FDG::TDatenmodul_FDG()
     for (TSpeedButton* b : {SpeedButton7, SpeedButton1, SpeedButton3, SpeedButton10})
         b->setEnabled(false);
 
-    auto* l1 = new TLabel(this);
-    l1->setCaption(QStringLiteral("Baukörper x / y"));
-    l1->setBounds(5, 150, 100, 16);
+    LabelBody = new TLabel(this);
+    LabelBody->setObjectName(QStringLiteral("LabelBody"));
+    LabelBody->setCaption(QStringLiteral("Baukörper x / y"));
+    LabelBody->setBounds(5, 150, 180, 16);
     Edit3 = field(this, "Edit3", 5, 168, true);
     Edit5 = field(this, "Edit5", 70, 168, true);
     auto* l2 = new TLabel(this);
@@ -222,6 +223,8 @@ void TDatenmodul_FDG::FormActivate(TObject*)
     Edit2Change(nullptr);
     Label1->setCaption(text_of(619) + " L=");
     Label16->setCaption(text_of(43) + ":");
+    LabelBody->setCaption(text_of(352) + " x / y");
+    Button3->setCaption("&" + text_of(513));
     Panel7->setCaption(" " + text_of(512) + "[°]");
     GroupBox1->setCaption(text_of(508) + " " + text_of(352));
     GroupBox2->setCaption(text_of(508) + " MS/" + text_of(263));

@@ -41,6 +41,7 @@ public:
     TSpeedButton* SpeedButton9;
     TRadioGroup* RadioGroup1;
     TLabel* Label1;
+    TLabel* LabelBody;  // "Baukörper x / y" above the building joint's edits
     TEdit* Edit4;
     TLabel* Label16;
     TEdit* Edit6;

@@ -711,6 +711,7 @@ void TStatik1::SpeedButton49Click(TObject*)
     if (!system100120)
         return;
     system100120->setTag(12);
+    system100120->setCaption(selection_caption(702));
     system100120->ShowModal();
 }
 

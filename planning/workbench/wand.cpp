@@ -36,6 +36,7 @@ Twand::Twand()
 void Twand::FormActivate(TObject*)
 {
     row_id_ = -1;
+    Button1->setCaption(lookup_text(366));
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
     if (!ohne || !ohne->Active() || tag() < 1 || tag() > ohne->RecordCount())
         return;

@@ -28,6 +28,7 @@
 #include <QTreeView>
 
 #include <set>
+#include <utility>
 
 namespace one_language {
 
@@ -119,6 +120,8 @@ public:
 
     void read_form(QWidget* f, const QString& label)
     {
+        read_ << f->objectName();
+        recent_ << f->objectName();
         // Its pop-up menus, and the menu its menu row shows (the program
         // keeps one per module and puts the module's own into the row).
         std::vector<const TMenu*> menus;
@@ -165,8 +168,11 @@ public:
             read_toolkit_dialog(w, label);
             return;
         }
-        if (dynamic_cast<TForm*>(w))
+        if (dynamic_cast<TForm*>(w)) {
+            if (!read_.contains(w->objectName()))
+                j_.shot(QStringLiteral("modal_") + w->objectName(), w);
             read_form(w, label);
+        }
     }
 
     void read_toolkit_dialog(QWidget* w, const QString& label)
@@ -245,6 +251,8 @@ public:
     }
 
     const QStringList& strays() const { return strays_; }
+    // The names of the windows read since the last call.
+    QStringList take_recent() { return std::exchange(recent_, {}); }
 
     // Texts of a part of a screen shown cut: a caption wider than its
     // control, a control under another, a palette heading cut under its
@@ -295,6 +303,8 @@ private:
     QStringList strays_;
     QStringList shotDialogs_;
     QHash<QString, QString> noted_;
+    QSet<QString> read_;
+    QStringList recent_;
     int boxes_ = 0;
 };
 
@@ -483,6 +493,46 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
     sweep.read_screen(QStringLiteral("sample opened"));
     // With a rail in place the components that hang on it are offered too.
     walk_pages(QStringLiteral("the sample"));
+    // The dialogs a click on the drawing opens once their palette button
+    // armed it: the free support, the moment, the line load, the duct.
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    const std::pair<const char*, const char*> armed[] = {
+        {"SpeedButton4", "Datenmodul_FDG"}, {"Moment_M", "moment"}, {"Belastung_q", "qbelastung"},
+        {"SpeedButton7", "rechteckkanal"}};
+    for (const auto& [name, dialog] : armed) {
+        const QString button = QString::fromLatin1(name);
+        j.step(QStringLiteral("the page of the palette button %1").arg(button));
+        QWidget* b = nullptr;
+        for (const char* page : pages) {
+            QWidget* pageButton = j.find(QString::fromLatin1(page), main);
+            if (!pageButton || !pageButton->isVisible() || !pageButton->isEnabled())
+                continue;
+            j.click(pageButton, QString::fromLatin1(page));
+            j.settle(300);
+            b = j.find(button, workbench);
+            if (b && in_sight(b) && b->isEnabled())
+                break;
+            b = nullptr;
+        }
+        j.check(b != nullptr, QStringLiteral("no palette page shows %1").arg(button));
+        j.step(QStringLiteral("a click on the drawing after %1").arg(button));
+        const QList<QWidget*> before = forms_shown();
+        sweep.take_recent();
+        j.click(b, button);
+        j.settle(300);
+        j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+        j.settle(300);
+        j.check_modals();
+        for (QWidget* f : forms_shown()) {
+            if (before.contains(f))
+                continue;
+            sweep.read_screen(QStringLiteral("%1 after a click").arg(f->objectName()));
+            j.shot(QStringLiteral("selection_") + f->objectName(), f);
+            close_form(j, f);
+        }
+        j.check(sweep.take_recent().contains(QString::fromLatin1(dialog)),
+                QStringLiteral("the click after %1 showed no %2").arg(button, QLatin1String(dialog)));
+    }
     journey::open_sample(j, QStringLiteral("SpeedButton15"));
     j.settle(500);
     j.check_modals();

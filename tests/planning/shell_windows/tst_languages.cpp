@@ -22,6 +22,14 @@
 #include "Abkuerzung.h"
 #include "Brandu.h"
 #include "DF_RL_RSchelleu.h"
+#include "ADODB.h"
+#include "Auto_belastungu.h"
+#include "ChangeMark.h"
+#include "DF_AK_TXXu.h"
+#include "DBTeile.h"
+#include "DatenAK.h"
+#include "DatenFDG.h"
+#include "Druck1.h"
 #include "FoundationRoutines.h"
 #include "GlossaryLayout.h"
 #include "Pu_de_stu.h"
@@ -29,10 +37,14 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "construction_rows.h"
+#include "datenmodul1.h"
 #include "foreign_texts.h"
+#include "wand.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QApplication>
 #include <QGroupBox>
@@ -95,7 +107,10 @@ bool never_shown(const QString& name)
 {
     static const std::set<QString> names{"speicher", "matrix4C", "konstruktionsauswahl", "berechnung_DE",
                                          "PU_TX_DE_FB", "fastseiten", "datenformular", "sprachspeicher",
-                                         "zelmor_bauteile", "progress_bslf", "kunden_logo", "speicher_Trastel"};
+                                         "zelmor_bauteile", "progress_bslf", "kunden_logo", "speicher_Trastel",
+                                         // The base of the point-element dialogs and its second frame
+                                         // bracket dialog: nothing shows either.
+                                         "auswahlfenster", "DF_AK_STXX"};
     return names.count(name) > 0;
 }
 
@@ -106,6 +121,10 @@ class TestLanguages : public QObject {
 
     QTemporaryDir home_;
     QStringList opened_;   // strays of the dialogs opened by the state
+    QStringList shownBy_;  // the windows the last command showed
+    int previous_ = 0;     // the language in use before the switch back to German
+    QString code_;         // the language's code in the pictures' names
+    QStringList pictured_;  // the pictures taken so far
 
     // Switches the program to a language as the language dialog does and
     // lets every window fetch its texts as it does when it is activated.
@@ -195,6 +214,114 @@ class TestLanguages : public QObject {
         }
     }
 
+    // Runs a command as the user gives it; every window it shows is read
+    // while it shows (a modal one from inside its modal call) and closed
+    // again. The names of the windows it showed are kept in shownBy_.
+    void read_what_opens(const std::function<void()>& command, const std::map<QString, int>& foreign,
+                         const std::set<QString>& fixed, const QStringList& words, const QString& code = {})
+    {
+        // A picture of each window as it shows, once per language.
+        const auto picture = [this, &code](QWidget* window) {
+            const QString name = QStringLiteral("languages_%1_dialog_%2").arg(code, window->objectName());
+            if (!code.isEmpty() && !pictured_.contains(name)) {
+                pictured_ << name;
+                pontix_test::save_screenshot(window, name);
+            }
+        };
+        std::set<QWidget*> before;
+        for (TForm* f : pontix_test::program_forms())
+            if (f->isVisible())
+                before.insert(f);
+        ScriptedDialogHost host;
+        for (int i = 0; i < 4; ++i)
+            host.onShowModal([&](QWidget* window) {
+                opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
+                shownBy_ << window->objectName();
+                picture(window);
+                return int(mrCancel);
+            });
+        command();
+        for (TForm* f : pontix_test::program_forms())
+            if (f->isVisible() && !before.count(f)) {
+                opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed, words);
+                shownBy_ << f->objectName();
+                picture(f);
+                f->Hide();
+            }
+    }
+
+    // A click on the middle of the drawing in the placement mode `mode`.
+    static void click_canvas(int mode)
+    {
+        Graph01->PaintBox1->setTag(mode);
+        const int X = Graph01->PaintBox1->width() / 2;
+        const int Y = Graph01->PaintBox1->height() / 2;
+        Graph01->PaintBox1MouseMove(Graph01->PaintBox1, TShiftState(), X, Y);
+        Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, X, Y);
+    }
+
+    // The right wall marked in the element list and changed, as its "Ändern" does.
+    static void change_right_wall()
+    {
+        TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+        if (!ohne->Locate(QStringLiteral("Bauteil"), QStringLiteral("Wand rechts")))
+            pontix_test::append_element(ohne, QStringLiteral("WD"), QStringLiteral("Wand rechts"), 3000);
+        ohne->Locate(QStringLiteral("Bauteil"), QStringLiteral("Wand rechts"));
+        const int record = ohne->RecNo();
+        DBTeile->FormActivate(nullptr);
+        // The element list shows the construction's rows in their order.
+        TStringGrid* grid = DBTeile->StringGrid1;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            grid->setCells(0, r, r == record ? QStringLiteral("*") : QString());
+        Graph01->BTndern1Click(nullptr);
+    }
+
+    // The dialogs that no palette button of the open construction shows at
+    // once, each opened by the command that opens it for a user (a canvas
+    // click after the palette button, the tool bar, the pop-up menu, the
+    // print command in each of its kinds), with the language in use
+    // (`language`, German when 0). Each must show.
+    void open_by_their_commands(int language, const std::set<QString>& fixed, const QString& code)
+    {
+        const auto foreign = language == 0 ? texts_differing(previous_, 0) : texts_differing(0, language);
+        const QStringList words = language == 0 ? QStringList() : pontix_test::german_function_words();
+        const std::vector<std::pair<QString, std::function<void()>>> commands{
+            {"auto_belastung", [] { Graph01->Belastungen1Click(nullptr); }},
+            {"system100120", [] { Statik1->SpeedButton49Click(nullptr); }},
+            {"system100120", [] { Statik1->SpeedButton50Click(nullptr); }},
+            {"Datenmodul_TPTXX", [] { Statik1->SpeedButton20Click(nullptr); }},
+            {"DF_AK_TXX", [] { Statik1->SpeedButton12Click(nullptr); }},
+            {"DF_AK_TXX", [] { ZelPlan->Button8Click(nullptr); }},
+            {"pu_anpassen", [] { ZelPlan->ToolButton5Click(nullptr); }},
+            {"Datenmodul_FDG", [] { Statik1->SpeedButton4Click(nullptr); click_canvas(1600); }},
+            {"moment", [] { Statik1->Moment_MClick(nullptr); click_canvas(1500); }},
+            {"qbelastung", [] { Statik1->Belastung_qClick(nullptr); click_canvas(1100); }},
+            {"rechteckkanal", [] { Statik1->SpeedButton7Click(nullptr); click_canvas(1300); }},
+            {"wand", [] { change_right_wall(); }},
+        };
+        for (const auto& [name, command] : commands) {
+            shownBy_.clear();
+            read_what_opens(command, foreign, fixed, words, code);
+            QVERIFY2(shownBy_.contains(name), qPrintable(name + QStringLiteral(" did not show: ") + shownBy_.join(' ')));
+            Graph01->PaintBox1->setTag(-1);
+        }
+        // The load list's heads, drawn from rows of the grid that stay hidden.
+        QCOMPARE(auto_belastung->StringGrid1->cells(1, 2), lookup_text(35));
+        // The frame bracket's orientation button holds its text whole.
+        QVERIFY(DF_AK_TXX->Lage->width() >= QFontMetrics(DF_AK_TXX->Lage->font()).horizontalAdvance(lookup_text(503)) + 36);
+        // The print dialog in each kind of printout.
+        using D = TDrucken;
+        for (D::Target target : {D::Target::Preview, D::Target::Print, D::Target::Pdf})
+            for (D::Family family : {D::Family::Statics, D::Family::FixedPoint, D::Family::Portal, D::Family::Utilisation}) {
+                shownBy_.clear();
+                read_what_opens([&] {
+                    Drucken->prepare_for(target, family, family == D::Family::FixedPoint ? 3 : 0);
+                    Drucken->ShowModal();
+                }, foreign, fixed, words, code);
+                QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
+            }
+    }
+
     void enter(const QString& state, const std::set<QString>& fixed, int inUse)
     {
         const QStringList modules{"L-bend", "U-bend", "axial", "trestle"};
@@ -203,6 +330,10 @@ class TestLanguages : public QObject {
             open_calculated_sample(state);
         else if (state == QLatin1String("placement dialogs"))
             open_each_placement_dialog(fixed, inUse);
+        else if (state == QLatin1String("dialogs by their commands")) {
+            open_calculated_sample(QStringLiteral("KH03"));
+            open_by_their_commands(inUse, fixed, code_);
+        }
         else if (modules.contains(state)) {
             ScriptedDialogHost host;
             ZelPlan->start_fixed_point(int(modules.indexOf(state)));
@@ -410,7 +541,8 @@ private slots:
         // English, Polish and French: three lists, of which one shares its
         // fixed-point report texts with no other.
         const std::tuple<int, const char*> languages[] = {{1, "GB"}, {2, "PL"}, {6, "FR"}};
-        for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs"})
+        for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs",
+                                  "dialogs by their commands"})
             for (const auto& [language, code] : languages)
                 QTest::newRow(qPrintable(QString::fromLatin1(state) + QLatin1Char(' ') + QLatin1String(code)))
                     << QString::fromLatin1(state) << language << QString::fromLatin1(code);
@@ -431,16 +563,6 @@ private slots:
             "zelmorbild.\tDatei", "zelmoredit.\tDatei",
             // A sender branch: a name of the firm's data.
             "Anschrift.\tÖsterreich",
-            // Design texts of placement dialogs: the command that opens the
-            // dialog replaces them in the language in use.
-            "Datenmodul_NC\tAuswahl Montageschiene", "EingMS\tMontageschiene", "auto_belastung\tBelastungen",
-            "auswahlfenster\tAuswahl", "auswahlfenster.Lage\tLage", 
-            "rechteckkanal.Label24\tTraverse", "Datenmodul_AK.NQVLage\tNormal", 
-            "Datenmodul_FDG.Button3\tAbbruch", "Datenmodul_FDG.\tAbbruch",
-            "Datenmodul_FDG.Button4\tÜbernehmen", "Datenmodul_FDG.\tÜbernehmen",
-            "moment.OK\tÜbernehmen", "moment.\tÜbernehmen",
-            "qbelastung.BitBtn1\tAbbrechen", "qbelastung.\tAbbrechen",
-            "qbelastung.beenden\tÜbernehmen", "qbelastung.\tÜbernehmen",
             // The firm's and the user's own data: a sender branch and the sender template's lines.
             "Anschrift.RadioGroup1\tÖsterreich", "projektFP1.Memo1a\tTelefax: +49 30 000000-60",
             "projektFP1.Memo1a\tTelefon: +49 30 000000-10", "projektLBogen1.Memo1a\tTelefax: +49 30 000000-60",
@@ -453,37 +575,6 @@ private slots:
             "ZelPlan.TabSheet1\tStatik",
             "ZelPlan.TabSheet2\tFestpunkte", "ZelPlan.TabSheet5\tHilfe",
             "ZelPlan.TabSheet6\tBeispiele",
-            // Design texts that the command opening the dialog replaces in the language in use (print dialog by its mode, frame adjustment, placement and pipe dialogs).
-            "DF_AK_STXX\tAuswahl Auslegerkonsole", "DF_AK_STXX.Lage\tLage",
-            "DF_AK_TXX.Lage\tLage", 
-            "DatenmodulR\tDatenmodul - Rohre",
-            "DatenmodulR.Panel9\tBelastung", "DatenmodulR.SpeedButton1\tWasser",
-            "DatenmodulR.SpeedButton2\tNicht isoliert", "Datenmodul_FDG\tAuswahl Frei definierte Stütze",
-            "Datenmodul_FDG.\tBaukörper x / y",
-            "Datenmodul_ST\tAuswahl Stützstrebe",
-            "Datenmodul_ST.\tÜbernehmen", "Datenmodul_ST.BitBtn1\tÜbernehmen",
-            "Datenmodul_TPTXX\tAuswahl Trägerprofil Trastel", "Drucken\tDrucken",
-            "Drucken.\tDrucker", "Drucken.\tExemplare der Statik",
-            "Drucken.GroupBox1\tDrucker", "Drucken.GroupBox3\tExemplare der Statik",
-            "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.ToolButton1\tAbbrechen",
-            "pu_anpassen.ToolButton2\tEbene", "pu_anpassen.ToolButton3\tAbschnitt",
-            "pu_anpassen.ToolButton5\tÜbernehmen", "pu_anpassen.ToolButton6\tVorschau",
-            "pu_anpassen.ToolButton7\tZurücksetzen", "pu_anpassen.CategoryPanel3\tBauteile",
-            "pu_anpassen.CheckBox6\tBauteile anpassen", "pu_anpassen.\tBauteile anpassen", "qbelastung\tAuswahl Streckenlast",
-            "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
-            "wand\tWand", "wand.\tÄndern",
-            "wand.Button1\tÄndern",
-            // The titles of the bracket and support dialogs and of the beam
-            // bracket dialog, and the length dialog's label: the palette
-            // button or the change of a placed part writes them before the
-            // dialog shows.
-            "Datenmodul_WK\tDatenmodul Winkelkonsole", "Datenmodul_SK\tDatenmodul Stützkonsole",
-            "Datenmodul_SMD\tDatenmodul Stützelement", "system100120\tAuswahl Trägerkonsole",
-            "EingMS.Label1\tLänge der Montageschiene:",
-            // The placement dialog of the cantilever bracket: the palette
-            // button writes its title and button before it shows.
-            "Datenmodul_AK\tAuswahl Auslegerkonsole", "Datenmodul_AK.\tÜbernehmen",
-            "Datenmodul_AK.BitBtn1\tÜbernehmen",
             // The law's name on the pipe dialog's status line, as the law is named.
             "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
             // The workbench's "Info" page holds state for the program and is
@@ -493,9 +584,33 @@ private slots:
             // The language choices name each language in its own language.
             "auswahl_Land.Panel_DE\tDeutsch", "Einstellungen.Panel_DE\tDeutsch",
             "auswahl_Land.Panel_EN\tEnglish", "Einstellungen.Panel_EN\tEnglish"};
+        // Design texts of modal dialogs (no language can be chosen while one
+        // shows), read where they wait hidden: the command that opens each
+        // writes them in the language in use, as the row "dialogs by their
+        // commands" reads them while they show, without this list: the print
+        // command in each kind of printout, the frame adjustment of the tool
+        // bar, the moment's, the line load's and the duct's canvas click, the
+        // beam bracket buttons, the element list's "Belastungen". The
+        // catalogue rail's length dialog is asked by a placement no control
+        // arms; its click writes the title and the label.
+        std::set<QString> hidden = fixed;
+        hidden.insert({
+            "Drucken\tDrucken", "Drucken\tVorschau", "Drucken.*\tDrucker", "Drucken.*\tExemplare der Statik",
+            "Drucken.*\tAbbruch", "Drucken.*\tWeiter",
+            "pu_anpassen.CategoryPanel2\tAbschnitt 1 - 2", "pu_anpassen.CategoryPanel3\tBauteile",
+            "pu_anpassen.CheckBox6\tBauteile anpassen", "pu_anpassen.\tBauteile anpassen",
+            "pu_anpassen.ToolButton1\tAbbrechen", "pu_anpassen.ToolButton2\tEbene",
+            "pu_anpassen.ToolButton3\tAbschnitt", "pu_anpassen.ToolButton5\tÜbernehmen",
+            "pu_anpassen.ToolButton6\tVorschau", "pu_anpassen.ToolButton7\tZurücksetzen",
+            "moment.OK\tÜbernehmen", "moment.\tÜbernehmen",
+            "rechteckkanal\tAuswahl Rechteckkanal", "rechteckkanal.Label8\tBelastung 0,00 kN/m",
+            "rechteckkanal.Label24\tTraverse",
+            "system100120\tAuswahl Trägerkonsole", "auto_belastung\tBelastungen",
+            "EingMS\tMontageschiene", "EingMS.Label1\tLänge der Montageschiene:"});
         switch_to(language);
+        code_ = code;
         enter(state, fixed, language);
-        QStringList english = leftovers(0, language, fixed) + opened_;
+        QStringList english = leftovers(0, language, hidden) + opened_;
         english.removeDuplicates();
         report(english);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_%1_").arg(code) + state);
@@ -508,7 +623,15 @@ private slots:
         // that shows: each is compared with the rows of that language's list
         // that differ from the German ones. (A hidden dialog gets its title
         // and buttons from the command that opens it.)
-        const QStringList german = leftovers(language, 0, fixed, true);
+        QStringList german = leftovers(language, 0, hidden, true);
+        if (state == QLatin1String("dialogs by their commands")) {
+            // The same dialogs opened again in German.
+            opened_.clear();
+            previous_ = language;
+            code_ = QStringLiteral("DE");
+            open_by_their_commands(0, fixed, code_);
+            german << opened_;
+        }
         report(german);
         pontix_test::save_screenshot(ZelPlan, QStringLiteral("languages_DE_") + state);
         if (state == QLatin1String("KH03")) {
@@ -517,6 +640,94 @@ private slots:
         }
         QVERIFY2(english.isEmpty(), qPrintable(QString::number(english.size()) + " German texts under " + code));
         QVERIFY2(german.isEmpty(), qPrintable(QString::number(german.size()) + " texts of " + code + " under German"));
+    }
+
+    void open_dialog_follows_a_switch_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << 1 << QStringLiteral("GB");
+        QTest::newRow("Polish") << 2 << QStringLiteral("PL");
+        // Two of the longest lists, for the labels' room.
+        QTest::newRow("Russian") << int(TextStore::RU) << QStringLiteral("RU");
+        QTest::newRow("Hungarian") << int(TextStore::HU) << QStringLiteral("HU");
+    }
+
+    // Placement dialogs left open beside the drawing while the user chooses
+    // another language (no window is activated by the choice): their titles,
+    // a change keeping its kind, their buttons and labels follow at once,
+    // and again back in German; once the user is back in the dialog, no
+    // text of the other language shows in it.
+    void open_dialog_follows_a_switch()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, code);
+        switch_to(0);
+        open_calculated_sample(QStringLiteral("KH03"));
+        const auto choose = [](int l) {
+            ScriptedDialogHost host;
+            ZelPlan->BS_OF->setTag(l);
+            ZelPlan->ComboBox2xClick(nullptr);
+        };
+        const auto pair = [](int a, int b) { return lookup_text(a) + QLatin1Char(' ') + lookup_text(b); };
+        struct Case {
+            TForm* dialog;
+            std::function<void()> open;
+            std::function<QStringList()> shown;    // title, buttons and labels as they show
+            std::function<QStringList()> expected;  // the same from the store
+        };
+        const Case cases[] = {
+            {Datenmodul_AK, [] { Statik1->SpeedButton10Click(nullptr); },
+             [] { return QStringList{Datenmodul_AK->caption(), plain_text(Datenmodul_AK->BitBtn1->caption())}; },
+             [&] { return QStringList{pair(368, 19), lookup_text(365)}; }},
+            {Datenmodul_FDG, [] { Statik1->SpeedButton4Click(nullptr); click_canvas(1600); },
+             [] {
+                 return QStringList{Datenmodul_FDG->caption(), plain_text(Datenmodul_FDG->Button3->caption()),
+                                    plain_text(Datenmodul_FDG->Button4->caption()), Datenmodul_FDG->LabelBody->caption()};
+             },
+             [&] { return QStringList{pair(368, 367), lookup_text(513), lookup_text(365), lookup_text(352) + " x / y"}; }},
+            {wand, [] { change_right_wall(); },
+             [] { return QStringList{wand->caption(), wand->Button1->caption()}; },
+             [&] { return QStringList{pair(698, 282), lookup_text(366)}; }},
+        };
+        for (const Case& c : cases) {
+            {
+                ScriptedDialogHost host;
+                c.open();
+            }
+            QVERIFY2(c.dialog->isVisible(), qPrintable(c.dialog->objectName()));
+            for (int l : {language, 0}) {
+                choose(l);
+                QCOMPARE(c.shown(), c.expected());
+                // The user back in the dialog: its activation writes the rest.
+                if (c.dialog->OnActivate)
+                    c.dialog->OnActivate(c.dialog);
+                const auto foreign = l == 0 ? texts_differing(language, 0) : texts_differing(0, language);
+                const QStringList strays =
+                    pontix_test::strays_in(pontix_test::visible_texts(c.dialog), foreign, {},
+                                           l == 0 ? QStringList() : pontix_test::german_function_words());
+                report(strays);
+                QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("; "))));
+                // Every label and button of the dialog holds its text whole.
+                QStringList cut;
+                for (QWidget* w : c.dialog->findChildren<QWidget*>()) {
+                    auto* label = dynamic_cast<TLabel*>(w);
+                    auto* button = dynamic_cast<TButton*>(w);
+                    const QString text = label ? plain_text(label->caption()) : button ? plain_text(button->caption()) : QString();
+                    if (!w->isVisibleTo(c.dialog) || text.isEmpty())
+                        continue;
+                    const int room = w->width() - (button ? 8 : 0);
+                    if (QFontMetrics(w->font()).horizontalAdvance(text) > room)
+                        cut << w->objectName() + QLatin1Char(' ') + text;
+                }
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+                pontix_test::save_screenshot(c.dialog, QStringLiteral("languages_%1_open_%2")
+                                                           .arg(l == 0 ? QStringLiteral("DE") : code, c.dialog->objectName()));
+            }
+            c.dialog->Hide();
+        }
+        // The wall the test may have added is no change of the user's.
+        change_mark::construction_started();
     }
 
     void fire_case_window_and_clamp_pipe_dialog_data()
