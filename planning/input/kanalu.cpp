@@ -1,5 +1,7 @@
 #include "kanalu.h"
 
+#include <QFontMetrics>
+
 #include "ADODB.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -8,6 +10,7 @@
 #include "DBTeile.h"
 #include "DuctCalc.h"
 #include "ExtCtrls.h"
+#include "FoundationRoutines.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -115,8 +118,11 @@ Trechteckkanal::Trechteckkanal()
     EditTx = make_control<TEdit>(Panel17, "EditTx", 60, 0, 70, 21);
     EditTx->setText(QStringLiteral("0"));
     EditTx->setNumbersOnly(true);
-    make_control<TLabel>(this, "Label39", 150, 90, 60, 16, QStringLiteral(" Blechmantel"));
-    ComboBox1 = make_control<TComboBox>(this, "ComboBox1", 210, 88, 70, 21);
+    // The jacket's label has the column's whole width, its list stands beside
+    // the column: "Sheet jacket" and its translations are longer than the
+    // German word the row was drawn for.
+    make_control<TLabel>(this, "Label39", 150, 90, 138, 16, QStringLiteral(" Blechmantel"));
+    ComboBox1 = make_control<TComboBox>(this, "ComboBox1", 290, 88, 70, 21);
     ComboBox1->items().setText(QStringLiteral("ohne\nStahl\nAlublech"));
     ComboBox1->setItemIndex(0);
     Panel35 = make_control<TPanel>(this, "Panel35", 150, 113, 130, 21);
@@ -597,8 +603,13 @@ void Trechteckkanal::FormActivate(TObject*)
     EditKs->setHint(input::text(283));
     EditKD->setHint(input::text(125));
     EditDichteKD->setHint(input::text(747) + QStringLiteral("KD"));
-    if (auto* p = input::control<TPanel>(this, "PanelDichte"))
-        p->setCaption(QLatin1Char(' ') + input::text(747) + QStringLiteral("KD"));
+    // The density's name before "KD" is longer in some languages than its
+    // panel: shortened there, whole in the hint.
+    if (auto* p = input::control<TPanel>(this, "PanelDichte")) {
+        const QString kd = QStringLiteral("KD");
+        show_caption_in_width(p, QLatin1Char(' ') + input::text(747),
+                              p->width() - 6 - QFontMetrics(p->font()).horizontalAdvance(kd), kd);
+    }
     EditSm->setHint(QLatin1Char(' ') + input::text(611));
     EditKx->setHint(input::text(296));
     EditKy->setHint(input::text(301));

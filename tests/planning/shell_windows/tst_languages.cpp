@@ -40,6 +40,7 @@
 #include "construction_rows.h"
 #include "datenmodul1.h"
 #include "foreign_texts.h"
+#include "kanalu.h"
 #include "wand.h"
 
 #include <QAbstractButton>
@@ -307,6 +308,22 @@ class TestLanguages : public QObject {
         }
         // The load list's heads, drawn from rows of the grid that stay hidden.
         QCOMPARE(auto_belastung->StringGrid1->cells(1, 2), lookup_text(35));
+        // The duct dialog's jacket label shows whole beside its list, and the
+        // density's panel shows its text whole or shortened with the whole
+        // text as its hint.
+        Trechteckkanal* duct = rechteckkanal.existing();
+        QVERIFY(duct);
+        auto* jacket = duct->findChild<TLabel*>(QStringLiteral("Label39"));
+        auto* jacketList = duct->findChild<TComboBox*>(QStringLiteral("ComboBox1"));
+        QVERIFY(jacket && jacketList);
+        QVERIFY2(QFontMetrics(jacket->font()).horizontalAdvance(jacket->caption()) <= jacket->width(),
+                 qPrintable(jacket->caption()));
+        QVERIFY(jacket->left() + jacket->width() <= jacketList->left());
+        auto* density = duct->findChild<TPanel*>(QStringLiteral("PanelDichte"));
+        QVERIFY(density);
+        QVERIFY2(QFontMetrics(density->font()).horizontalAdvance(density->caption()) <= density->width() - 4,
+                 qPrintable(density->caption()));
+        QVERIFY2(caption_in_full(density).trimmed().startsWith(lookup_text(747).trimmed()), qPrintable(density->caption()));
         // The frame bracket's orientation button holds its text whole.
         QVERIFY(DF_AK_TXX->Lage->width() >= QFontMetrics(DF_AK_TXX->Lage->font()).horizontalAdvance(lookup_text(503)) + 36);
         // The print dialog in each kind of printout.
