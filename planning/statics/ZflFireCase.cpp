@@ -30,13 +30,46 @@
 #include "verformung.h"
 
 namespace {
-std::vector<FireCatalogueRow> catalogue_rows(const QString& sql)
+// Rows read from the catalogue, kept with the query's text and the
+// catalogue's stamp taken before the reading: while both are the same, a
+// query would read these rows again. Every recalculation of the fire case
+// asks for the same rows, and reading them costs more than all the rest
+// of the fire check.
+template <class Row>
+struct KeptCatalogueRows {
+    QString sql;
+    TADOConnection::ContentStamp stamp;
+    std::vector<Row> rows;
+
+    // The kept rows when they are still the catalogue's (now: the stamp of
+    // q's connection at this moment), else the rows read(q) gives, then
+    // kept. q is closed after either, with `text` its statement.
+    template <class Read>
+    const std::vector<Row>& rows_of(TADOQuery* q, const QString& text, const TADOConnection::ContentStamp& now,
+                                    Read read)
+    {
+        if (now.known() && now == stamp && text == sql) {
+            q->Close();
+            q->setSQL(text);
+            return rows;
+        }
+        stamp = TADOConnection::ContentStamp();
+        rows.clear();
+        q->Close();
+        q->setSQL(text);
+        q->Open();
+        std::vector<Row> read_rows = read(q);
+        q->Close();
+        rows = std::move(read_rows);
+        sql = text;
+        stamp = now;
+        return rows;
+    }
+};
+
+std::vector<FireCatalogueRow> read_catalogue_rows(TADOQuery* q)
 {
     std::vector<FireCatalogueRow> rows;
-    TADOQuery* q = DataModule2->ADOQuery_ZEI_AL;
-    q->Close();
-    q->setSQL(sql);
-    q->Open();
     // The fields are looked up once; they follow the current row. A table
     // without one of them reads it as empty.
     const auto field = [q](const char* name) { return q->FindField(QLatin1String(name)); };
@@ -59,12 +92,23 @@ std::vector<FireCatalogueRow> catalogue_rows(const QString& sql)
     return rows;
 }
 
-std::vector<FireReductionRow> reduction_table()
+// The stamp of the catalogue the fire check reads, taken once a run: the
+// check itself writes nothing there.
+TADOConnection::ContentStamp catalogue_stamp()
+{
+    TADOConnection* c = DataModule2->ADOQuery_ZEI_AL->Connection();
+    return c ? c->content_stamp() : TADOConnection::ContentStamp();
+}
+
+std::vector<FireCatalogueRow> catalogue_rows(const QString& sql, const TADOConnection::ContentStamp& stamp)
+{
+    static KeptCatalogueRows<FireCatalogueRow> kept;
+    return kept.rows_of(DataModule2->ADOQuery_ZEI_AL, sql, stamp, read_catalogue_rows);
+}
+
+std::vector<FireReductionRow> read_reduction_rows(TADOQuery* q)
 {
     std::vector<FireReductionRow> rows;
-    TADOQuery* q = DataModule2->ADOQuery_ZEI_ABMIND;
-    q->Close();
-    q->Open();
     if (!q->Eof()) {
         const TField& temperature = q->FieldByName(QStringLiteral("Temperatur"));
         const TField& ky = q->FieldByName(QStringLiteral("Ky"));
@@ -72,8 +116,16 @@ std::vector<FireReductionRow> reduction_table()
         for (q->First(); !q->Eof(); q->Next())
             rows.push_back({temperature.AsFloat(), ky.AsFloat(), ke.AsFloat()});
     }
-    q->Close();
     return rows;
+}
+
+std::vector<FireReductionRow> reduction_table(const TADOConnection::ContentStamp& stamp)
+{
+    static KeptCatalogueRows<FireReductionRow> kept;
+    TADOQuery* q = DataModule2->ADOQuery_ZEI_ABMIND;
+    const bool sameCatalogue = q->Connection() == DataModule2->ADOQuery_ZEI_AL->Connection();
+    const TADOConnection::ContentStamp now = sameCatalogue || !q->Connection() ? stamp : q->Connection()->content_stamp();
+    return kept.rows_of(q, q->SQLText(), now, read_reduction_rows);
 }
 
 std::vector<RailFinish> rail_finishes()
@@ -99,8 +151,9 @@ std::vector<RailFinish> rail_finishes()
 // rail rows of the construction, the reduction table and the supports.
 // Nothing the first pass shows changes them, so they are read once a run.
 struct FireTables {
+    TADOConnection::ContentStamp catalogue;
     QString member;
-    std::vector<FireCatalogueRow> catalogue;
+    std::vector<FireCatalogueRow> rows;
     std::vector<RailFinish> finishes;
     std::vector<FireReductionRow> reduction;
     std::vector<double> supports;
@@ -110,8 +163,9 @@ struct FireTables {
 FireTables read_fire_tables()
 {
     FireTables t;
+    t.catalogue = catalogue_stamp();
     t.member = ZelPlan->Montageschiene->caption();
-    t.catalogue = catalogue_rows(fire_section_sql(fire_family_key(t.member), Graph01->LKName->caption()));
+    t.rows = catalogue_rows(fire_section_sql(fire_family_key(t.member), Graph01->LKName->caption()), t.catalogue);
     t.finishes = rail_finishes();
     DataModule2->ADOQuery_ZEI_AL->Close();
     return t;
@@ -121,7 +175,7 @@ FireTables read_fire_tables()
 // known.
 void read_fire_check_tables(FireTables& t)
 {
-    t.reduction = reduction_table();
+    t.reduction = reduction_table(t.catalogue);
     for (const AbschnRow& row : read_abschn_rows(*DataModule1->ADOQuery_BE_ABSCHN))
         t.supports.push_back(val(row.X1));
 }
@@ -131,7 +185,7 @@ void read_fire_check_tables(FireTables& t)
 bool show_fire_section(const FireTables& t, FireSection& s)
 {
     const QString& d = t.member;
-    s = lookup_fire_section_values(d, t.catalogue, t.finishes, lookup_text(24, 0));
+    s = lookup_fire_section_values(d, t.rows, t.finishes, lookup_text(24, 0));
     brand->Panel4->setCaption(d);
     ZelPlan->Panel17->setCaption(s.trace);
     if (!s.found)

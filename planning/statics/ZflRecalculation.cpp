@@ -36,6 +36,8 @@
 #include "progress.h"
 #include "speicher.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 namespace {
@@ -456,6 +458,16 @@ void run_recalculation(TObject* Sender)
 
 void TZelPlan::SpeedButton28Click(TObject* Sender)
 {
+    // The run clears the warnings and gives them again one by one: the
+    // memo shows them once, at the end, and a run that ends with the
+    // warnings it shows leaves it alone.
+    TMemo* const warnings = Statik1.existing() ? Statik1->Memo1 : nullptr;
+    if (warnings)
+        warnings->BeginUpdate();
+    const auto showWarnings = qScopeGuard([warnings] {
+        if (warnings)
+            warnings->EndUpdate();
+    });
     try {
         run_recalculation(Sender);
     } catch (...) {

@@ -679,6 +679,19 @@ int TADOConnection::schema_version()
     return int(pragma_number(QStringLiteral("PRAGMA schema_version")));
 }
 
+TADOConnection::ContentStamp TADOConnection::content_stamp()
+{
+    ContentStamp s;
+    sqlite3* db = handle();
+    s.handle = handleId_;
+    s.schema = schema_version();
+    s.dataVersion = data_version();
+    // Every row inserted, changed or deleted through this handle, by any
+    // statement or trigger, since it was opened.
+    s.changes = sqlite3_total_changes64(db);
+    return s;
+}
+
 const TADOConnection::TableShape* TADOConnection::table_shape(const QString& table)
 {
     // The shapes are read again once the schema changed (on any connection).

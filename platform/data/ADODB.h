@@ -174,6 +174,19 @@ public:
     // own writes (rollbacks, statements run as given, rows a trigger wrote).
     qint64 data_version();
     static qint64 unseen_changes() { return unseenChanges(); }
+    // What tells that no row of the open file changed between two moments:
+    // equal known stamps mean the same open file at the same schema, no
+    // commit of another connection, and no row written through this one
+    // (a write rolled back counts too). Connects first.
+    struct ContentStamp {
+        qint64 handle = 0;
+        qint64 schema = -1;
+        qint64 dataVersion = -1;
+        qint64 changes = -1;
+        bool known() const { return handle != 0 && schema >= 0 && dataVersion >= 0 && changes >= 0; }
+        bool operator==(const ContentStamp&) const = default;
+    };
+    ContentStamp content_stamp();
 
 private:
     friend class TADOQuery;

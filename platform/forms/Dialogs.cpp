@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "Forms.h"
+#include "StdCtrls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,6 +71,9 @@ QString with_default_ext(const QString& path, const QString& ext)
 
 DialogHost& dialog_host()
 {
+    // A dialog waits for the user, who sees the windows behind it: memos
+    // still within an update show their lines as they are now.
+    TMemo::show_lines_of_updating_memos();
     return g_host ? *g_host : g_qtHost;
 }
 

@@ -419,19 +419,71 @@ TMemo::TMemo(QWidget* parent)
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { widget_changed(); });
 }
 
+namespace {
+// The memos whose lines changed within an update and wait to be shown.
+std::vector<TMemo*>& memos_to_show()
+{
+    static std::vector<TMemo*> memos;
+    return memos;
+}
+}  // namespace
+
+TMemo::~TMemo()
+{
+    std::erase(memos_to_show(), this);
+}
+
 void TMemo::lines_changed()
 {
-    syncing_ = true;
-    edit_->setPlainText(lines_.list().join(QLatin1Char('\n')));
-    syncing_ = false;
+    if (updating_ > 0) {
+        if (!pending_) {
+            pending_ = true;
+            memos_to_show().push_back(this);
+        }
+    } else {
+        show_lines();
+    }
     fire(OnChange);
+}
+
+void TMemo::show_lines()
+{
+    syncing_ = true;
+    shown_ = lines_.list().join(QLatin1Char('\n'));
+    edit_->setPlainText(shown_);
+    syncing_ = false;
+}
+
+void TMemo::show_pending_lines()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    std::erase(memos_to_show(), this);
+    // Laying the text out again costs far more than comparing it.
+    if (lines_.list().join(QLatin1Char('\n')) != shown_)
+        show_lines();
+}
+
+void TMemo::EndUpdate()
+{
+    if (updating_ > 0 && --updating_ == 0)
+        show_pending_lines();
+}
+
+void TMemo::show_lines_of_updating_memos()
+{
+    const std::vector<TMemo*> memos = memos_to_show();
+    for (TMemo* m : memos)
+        m->show_pending_lines();
 }
 
 void TMemo::widget_changed()
 {
     if (syncing_)
         return;
-    lines_.assign_quietly(split_widget_text(edit_->toPlainText()));
+    shown_ = edit_->toPlainText();
+    lines_.assign_quietly(split_widget_text(shown_));
     fire(OnChange);
 }
 

@@ -159,6 +159,18 @@ public:
 
     QPlainTextEdit* plainTextEdit() const { return edit_; }
 
+    // Between BeginUpdate and the matching EndUpdate the lines change
+    // without the widget: it is given them once, at the end, and not at all
+    // when it shows them already (a memo cleared and filled again with the
+    // same lines is not laid out again). OnChange follows every change as
+    // before. Updates nest.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
+    // Every memo within an update shows its lines now (before anything
+    // waits for the user).
+    static void show_lines_of_updating_memos();
+    ~TMemo() override;
+
     TNotifyEvent OnChange;
 
 protected:
@@ -167,8 +179,13 @@ protected:
 private:
     void lines_changed();
     void widget_changed();
+    void show_lines();
+    void show_pending_lines();
     QPlainTextEdit* edit_;
     TNotifyingStrings lines_;
+    QString shown_;   // the text the widget was last given, or holds since
+    int updating_ = 0;
+    bool pending_ = false;   // lines changed within an update, not shown yet
     bool wordWrap_ = true;
     bool syncing_ = false;
     TScrollStyle scrollBars_ = ssNone;

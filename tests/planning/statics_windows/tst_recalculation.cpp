@@ -32,12 +32,18 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "datenmodul2.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "progress.h"
 #include "speicher.h"
 
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <functional>
 
@@ -122,6 +128,8 @@ private slots:
     void fireSectionNotFound();
     void fireSectionOfSteelBeams_data();
     void fireSectionOfSteelBeams();
+    void fireCaseReadsTheCatalogueAsItIsNow();
+    void warningsMemoShowsEachRunsWarnings();
     void pipeClampGrids();
     void filledGridsMarkTheirBreaches();
     void fixingMomentsFromTheDeflectionList();
@@ -566,6 +574,104 @@ void TestRecalculation::fireSectionOfSteelBeams()
     QCOMPARE(brand->Panel5->caption(), Wpl);
     QCOMPARE(brand->Panel11->caption(), I);
     QVERIFY(ZelPlan->SpeedButton28->down());
+}
+
+// The fire check reads the same catalogue rows run after run; a row changed
+// since, through the program's own connection or by another program on the
+// same file, gives the next run its new figures.
+void TestRecalculation::fireCaseReadsTheCatalogueAsItIsNow()
+{
+    const QString beam = QStringLiteral("IPB 200 DIN 1025-2");
+    TADOConnection* catalogue = DataModule2->ADOConnection_ZEI;
+    TADOConnection other;
+    other.setConnectionString(TADOConnection::connection_string_for(catalogue->DatabaseFile()));
+    other.Open();
+    const auto restore = qScopeGuard([&] {
+        catalogue->Execute("update I10252_10 set Wy = 569.586 where Profil = 'IPB 200'");
+        other.Execute("update abmindfaktor set Ky = 0.06 where Temperatur = 900");
+    });
+    // 60 minutes of the standard fire: the member at 945 degC, between the
+    // table's rows at 900 and 1 000 degC.
+    const double theta = 20 + 345 * std::log10(8.0 * 60 + 1);
+    const auto ky = [theta](double at900, double at1000) {
+        return FormatFloat(QStringLiteral("0.0000"), at900 + (at1000 - at900) * (theta - 900) / 100);
+    };
+    const auto evaluate = [&] {
+        fire_construction(beam);
+        evaluate_fire_case(nullptr);
+        ZelPlan->feuer->setTag(0);
+        QVERIFY(host_->messages().empty());
+    };
+
+    evaluate();
+    QCOMPARE(brand->Panel12->caption(), QStringLiteral("569586"));
+    QCOMPARE(brand->Panel9->caption(), ky(0.06, 0.04));
+    const QString grid = brand->StringGrid1->cells(3, 3) + "/" + brand->StringGrid1->cells(4, 3);
+    evaluate();
+    QCOMPARE(brand->Panel12->caption(), QStringLiteral("569586"));
+    QCOMPARE(brand->Panel9->caption(), ky(0.06, 0.04));
+    QCOMPARE(brand->StringGrid1->cells(3, 3) + "/" + brand->StringGrid1->cells(4, 3), grid);
+
+    catalogue->Execute("update I10252_10 set Wy = 600 where Profil = 'IPB 200'");
+    evaluate();
+    QCOMPARE(brand->Panel12->caption(), QStringLiteral("600000"));
+    QCOMPARE(brand->Panel9->caption(), ky(0.06, 0.04));
+
+    other.Execute("update abmindfaktor set Ky = 0.10 where Temperatur = 900");
+    evaluate();
+    QCOMPARE(brand->Panel12->caption(), QStringLiteral("600000"));
+    QCOMPARE(brand->Panel9->caption(), ky(0.10, 0.04));
+    QVERIFY(brand->Panel9->caption() != ky(0.06, 0.04));
+}
+
+// The warnings page shows what the last run found: the same warnings again
+// leave the memo as it is, others (another language, none) replace them.
+void TestRecalculation::warningsMemoShowsEachRunsWarnings()
+{
+    const auto construction = [](double kN) {
+        ohne()->Close();
+        DataModule1->ADOConnection_BE->Execute("delete from ohne");
+        ohne()->Open();
+        add_row("MS", kRecalcRail, 0, {{"XL1", 2.0}});
+        add_row("LL", {}, 0, {{"Text01", "A"}});
+        add_row("FL", {}, 2000, {{"Text01", "B"}});
+        add_row("KF", {}, 1000, {{"Kraft1", kN}, {"Richtung", 0}});
+    };
+    const auto runAgain = [] {
+        ZelPlan->SpeedButton28->setDown(true);
+        run();
+    };
+    const auto restoreLanguage = qScopeGuard([] { ZelPlan->BS_OF->setTag(0); });
+    TMemo* memo = Statik1->Memo1;
+    QPlainTextEdit* shown = memo->plainTextEdit();
+    const auto lines = [memo] { return memo->lines().list().join(QLatin1Char('\n')); };
+
+    construction(5.0);   // far above the allowable stress
+    runAgain();
+    const QString german = lines();
+    QVERIFY2(german.contains(lookup_text(410, 0)), qPrintable(german));
+    QCOMPARE(shown->toPlainText(), german);
+
+    QSignalSpy laidOut(shown, &QPlainTextEdit::textChanged);
+    runAgain();
+    QCOMPARE(lines(), german);
+    QCOMPARE(shown->toPlainText(), german);
+    QCOMPARE(laidOut.count(), 0);
+
+    ZelPlan->BS_OF->setTag(1);
+    runAgain();
+    const QString english = lines();
+    QVERIFY2(english.contains(lookup_text(410, 0)), qPrintable(english));
+    QVERIFY(english != german);
+    QCOMPARE(shown->toPlainText(), english);
+    ZelPlan->BS_OF->setTag(0);
+    runAgain();
+    QCOMPARE(shown->toPlainText(), german);
+
+    construction(0.1);
+    runAgain();
+    QCOMPARE(lines(), QString());
+    QCOMPARE(shown->toPlainText(), QString());
 }
 
 void TestRecalculation::pipeClampGrids()

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QPushButton>
 
@@ -176,6 +177,77 @@ private slots:
         memo->Clear();
         QCOMPARE(memo->lines().Count(), 0);
         QCOMPARE(memo->plainTextEdit()->toPlainText(), QString());
+    }
+
+    // Within an update the lines change without the widget; at its end the
+    // widget shows them, unless it shows that text already. A message box
+    // within an update sees the lines as they are.
+    void memoUpdateShowsItsLinesOnceAtTheEnd()
+    {
+        ScriptedDialogHost host;
+        TForm form;
+        auto* memo = new TMemo(&form);
+        memo->setReadOnly(true);
+        memo->lines().Add("Warnung A");
+        memo->lines().Add("Warnung B");
+        QSignalSpy laidOut(memo->plainTextEdit(), &QPlainTextEdit::textChanged);
+        int changes = 0;
+        memo->OnChange = [&](TObject*) { ++changes; };
+        const QString before = memo->plainTextEdit()->toPlainText();
+
+        // Cleared and filled again with the same lines: the widget is left alone.
+        memo->BeginUpdate();
+        memo->Clear();
+        memo->lines().Add("Warnung A");
+        memo->BeginUpdate();   // nested
+        memo->lines().Add("Warnung B");
+        memo->EndUpdate();
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), before);
+        memo->EndUpdate();
+        QCOMPARE(changes, 3);
+        QCOMPARE(laidOut.count(), 0);
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString("Warnung A\nWarnung B"));
+
+        // Other lines: shown once, at the end.
+        memo->BeginUpdate();
+        memo->Clear();
+        memo->lines().Add("Warnung C");
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), before);
+        QCOMPARE(memo->text(), QString("Warnung C\r\n"));
+        memo->EndUpdate();
+        QCOMPARE(laidOut.count(), 1);
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString("Warnung C"));
+
+        // Emptied.
+        memo->BeginUpdate();
+        memo->Clear();
+        memo->EndUpdate();
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString());
+
+        // A message box shows the lines first; the end of the update then
+        // has nothing left to do.
+        memo->BeginUpdate();
+        memo->lines().Add("Warnung D");
+        Application->MessageBox("Hinweis", "Pontix", MB_OK);
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString("Warnung D"));
+        const int shown = laidOut.count();
+        memo->EndUpdate();
+        QCOMPARE(laidOut.count(), shown);
+
+        // The widget changed in between (the user typed): the memo's lines
+        // are what it shows, and the same lines given again are not laid out.
+        memo->plainTextEdit()->setPlainText("getippt");
+        QCOMPARE(memo->text(), QString("getippt\r\n"));
+        const int typed = laidOut.count();
+        memo->BeginUpdate();
+        memo->Clear();
+        memo->lines().Add("getippt");
+        memo->EndUpdate();
+        QCOMPARE(laidOut.count(), typed);
+
+        // Without an update every change shows at once, as before.
+        memo->lines().Add("Warnung E");
+        QCOMPARE(memo->plainTextEdit()->toPlainText(), QString("getippt\nWarnung E"));
     }
 
     // A list nobody sees is filled when it is shown or read, not when the
