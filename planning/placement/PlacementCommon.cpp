@@ -195,7 +195,8 @@ void set_column_title(TDBGrid* grid, int column, const QString& title, int least
 {
     if (column >= grid->Columns.Count())
         return;
-    // Measured as the header paints it: its font, its margin on either side.
+    // Its font, its margin on either side; the grid widens the column further
+    // where the header paints the title bold.
     const QHeaderView* header = grid->table_view()->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     TColumn& c = grid->Columns[column];

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment qt_alignment(TAlignment a)
@@ -247,13 +249,23 @@ void TDBGrid::reset()
 {
     syncing_ = true;
     model_->refresh();
-    const std::vector<TColumn> columns = shown_columns();
-    // A column's width is its cells' width; the grid line comes on top,
-    // as owner drawing code measures its text against the cell.
-    for (int i = 0; i < int(columns.size()); ++i)
-        view_->setColumnWidth(i, columns[i].Width + 1);
+    fit_columns();
     syncing_ = false;
     follow_cursor();
+}
+
+void TDBGrid::fit_columns()
+{
+    const std::vector<TColumn> columns = shown_columns();
+    // A column's width is its cells' width; the grid line comes on top,
+    // as owner drawing code measures its text against the cell. A head
+    // longer than that (a translated title) widens its column rather than
+    // being cut: the header paints the heads of the current row's columns
+    // in bold, and its size hint measures them so, margins included. A
+    // grid too narrow for all its columns then scrolls sideways.
+    const QHeaderView* header = view_->horizontalHeader();
+    for (int i = 0; i < int(columns.size()); ++i)
+        view_->setColumnWidth(i, std::max(columns[i].Width + 1, header->sectionSizeHint(i)));
 }
 
 void TDBGrid::follow_cursor()
@@ -299,6 +311,8 @@ void TDBGrid::fontChanged()
 {
     TControl::fontChanged();
     canvas_->Font().Assign(Font());
+    // The heads are measured in the font they are painted in.
+    fit_columns();
 }
 
 void TDBGrid::setDefaultDrawing(bool v)

@@ -59,7 +59,8 @@ public:
 
     // Without columns the grid shows every field under its name.
     TDBGridColumns Columns;
-    // Applies changed column titles, widths and visibility.
+    // Applies changed column titles, widths and visibility. A column is
+    // at least as wide as its title.
     void LayoutChanged();
 
     // The text shown in a cell (row 0-based in the dataset's order).
@@ -102,6 +103,7 @@ private:
     TDataSet* dataset() const;
     std::vector<TColumn> shown_columns() const;
     void reset();
+    void fit_columns();
     void follow_cursor();
     void row_chosen(int row, int column);
 

@@ -37,6 +37,8 @@
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 
 class TestPlacementWindows : public QObject {
@@ -74,6 +76,8 @@ private slots:
     void canvas_click_places_each_kind_data();
     void canvas_click_places_each_kind();
     void previews_from_the_editor();
+    void grid_heads_show_whole_data();
+    void grid_heads_show_whole();
     void screenshots();
 
 private:
@@ -1063,6 +1067,62 @@ void TestPlacementWindows::previews_from_the_editor()
     }
     Graph01->Hide();
     Graph01->PaintBox1->setTag(-1);
+}
+
+void TestPlacementWindows::grid_heads_show_whole_data()
+{
+    QTest::addColumn<int>("language");
+    static constexpr const char* codes[] = {"DE", "GB", "PL", "IT", "RU", "CZ", "FR", "LV", "HU", "ES", "SK", "SI"};
+    for (int language = 0; language < 12; ++language)
+        QTest::newRow(codes[language]) << language;
+}
+
+// Every column head of the selection grids shows whole in every interface
+// language: the header paints the current row's heads bold, and a column
+// narrower than its head would cut it ("Numer artyk…").
+void TestPlacementWindows::grid_heads_show_whole()
+{
+    QFETCH(int, language);
+    const auto switch_to = [](int l) {
+        ScriptedDialogHost host;
+        ZelPlan->BS_OF->setTag(l);
+        ZelPlan->ComboBox2xClick(nullptr);
+    };
+    switch_to(language);
+    for (TADOQuery* q : {DataModule1->ADOQuery_SK_WK, DataModule1->ADOQuery_SK_GW, DataModule1->ADOQuery_SK_SK,
+                         DataModule1->ADOQuery_SK_SU, DataModule1->ADOQuery_SK_SMD, DataModule1->ADOQuery_SK_MS05,
+                         DataModule1->ADOQuery_SK_AK, DataModule1->ADOQuery_SK_ST, DataModule1->ADOQuery_SK_WBD})
+        q->Open();
+    const std::pair<TForm*, TDBGrid*> grids[] = {
+        {Datenmodul_WK, Datenmodul_WK->DBGrid1},   {Datenmodul_GW, Datenmodul_GW->DBGrid1},
+        {Datenmodul_SK, Datenmodul_SK->DBGrid1},   {Datenmodul_UG, Datenmodul_UG->DBGrid1},
+        {Datenmodul_SMD, Datenmodul_SMD->DBGrid1}, {Datenmodul_MS, Datenmodul_MS->DBGrid1},
+        {Datenmodul_AK, Datenmodul_AK->DBGrid1},   {Datenmodul_ST, Datenmodul_ST->DBGrid1},
+        {Datenmodul_WBD, Datenmodul_WBD->DBGrid1}, {DF_UG_RS, DF_UG_RS->DBGrid1}};
+    QStringList cut;
+    for (const auto& [form, grid] : grids) {
+        form->Show();
+        if (form->OnActivate)
+            form->OnActivate(form);
+        QApplication::processEvents();
+        const QHeaderView* header = grid->table_view()->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < header->count(); ++c) {
+            const QString head = header->model()->headerData(c, Qt::Horizontal).toString();
+            const int need = fm.horizontalAdvance(head) + 2 * margin;
+            if (!header->isSectionHidden(c) && need > header->sectionSize(c))
+                cut << QStringLiteral("%1 \"%2\": %3 > %4").arg(form->objectName(), head).arg(need).arg(header->sectionSize(c));
+        }
+        const QString code = QString::fromLatin1(QTest::currentDataTag()).toLower();
+        if (code == QLatin1String("pl") || code == QLatin1String("de") || code == QLatin1String("fr"))
+            pontix_test::save_screenshot(form, QStringLiteral("grid_heads_%1_%2").arg(code, form->objectName()));
+        form->Hide();
+    }
+    switch_to(0);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TestPlacementWindows::screenshots()

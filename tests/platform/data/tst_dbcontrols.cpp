@@ -90,7 +90,10 @@ private slots:
         window.resize(420, 160);
         TDBGrid grid(&window);
         grid.setBounds(0, 0, 400, 140);
-        grid.Columns.Add().FieldName = QStringLiteral("Kundennummer");
+        // A head shorter than the column: the width stays the one given.
+        TColumn& number = grid.Columns.Add();
+        number.FieldName = QStringLiteral("Kundennummer");
+        number.Title.Caption = QStringLiteral("Nr.");
         TColumn& hidden = grid.Columns.Add();
         hidden.FieldName = QStringLiteral("Firma");
         hidden.Visible = false;
