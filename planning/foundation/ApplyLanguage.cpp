@@ -22,6 +22,7 @@
 
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
+#include "InfoBox.h"
 #include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
@@ -876,6 +877,17 @@ LanguageStep clamp_pipe_dialog_step()
     return s;
 }
 
+// The information box: its title and the two heads beside the product's
+// name and version, also while it waits hidden.
+LanguageStep info_box_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TInfoBox");
+    s.form = [] { return static_cast<QWidget*>(InfoBox.existing()); };
+    s.entries = {caption("", t(343)), caption("Panel8", t(602)), caption("Panel7", t(273))};
+    return s;
+}
+
 LanguageStep portal_step()
 {
     LanguageStep s;
@@ -1027,7 +1039,8 @@ void translate_fixed_point_menu(const std::array<const char*, 15>& names)
 std::vector<LanguageStep> standard_language_steps()
 {
     std::vector<LanguageStep> steps{main_window_step(), environment_step(), editor_step(), workbench_step(),
-                                    portal_step(), pipe_dialog_step(), fire_case_step(), clamp_pipe_dialog_step()};
+                                    portal_step(), pipe_dialog_step(), fire_case_step(), clamp_pipe_dialog_step(),
+                                    info_box_step()};
     for (LanguageStep& s : placement_dialog_steps())
         steps.push_back(std::move(s));
     return steps;

@@ -81,6 +81,7 @@ void TInfoBox::Button1Enter(TObject*)
 void TInfoBox::FormActivate(TObject*)
 {
     Font().setSize(Screen->pixelsPerInch() == 120 ? 7 : 8);
+    setCaption(lookup_text(343));
     Panel8->setCaption(lookup_text(602));
     Panel7->setCaption(lookup_text(273));
 }

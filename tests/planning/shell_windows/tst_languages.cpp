@@ -555,9 +555,9 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("code");
-        // English, Polish and French: three lists, of which one shares its
-        // fixed-point report texts with no other.
-        const std::tuple<int, const char*> languages[] = {{1, "GB"}, {2, "PL"}, {6, "FR"}};
+        // Every interface language the program offers.
+        const std::tuple<int, const char*> languages[] = {{1, "GB"}, {2, "PL"}, {3, "IT"}, {4, "RU"}, {5, "CZ"}, {6, "FR"},
+                                                          {7, "LV"}, {8, "HU"}, {9, "SP"}, {10, "SK"}, {11, "SI"}};
         for (const char* state : {"after the switch", "KH03", "L-bend", "U-bend", "axial", "trestle", "placement dialogs",
                                   "dialogs by their commands"})
             for (const auto& [language, code] : languages)
@@ -565,7 +565,7 @@ private slots:
                     << QString::fromLatin1(state) << language << QString::fromLatin1(code);
     }
 
-    // Under English, Polish and French, in each state a user reaches, and
+    // Under every other interface language, in each state a user reaches, and
     // again after the switch back to German: no text of the other language
     // on screen.
     void one_language_on_screen()
