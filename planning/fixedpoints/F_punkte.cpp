@@ -8,6 +8,7 @@
 #include "ADODB.h"
 #include "Axialu.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "ComCtrls.h"
 #include "DF_RL_Axialu.h"
 #include "DF_RL_FPunktu.h"
@@ -603,11 +604,17 @@ void TFestp_01::FormActivate(TObject*)
     StringGrid1->Font().setSize(size);
     Timer2->setEnabled(true);
     d->ComboBox1Change(d);
+    // Each column at least as wide as its head in the language in use
+    // (measured as the cells are drawn, with the grid's font); where the
+    // heads need more room than the list has, it scrolls sideways.
     const int widths[] = {60, 50, 190, 70};
     const int heads[] = {397, 398, 43, 369};
+    TCanvas* cv = StringGrid1->Canvas();
+    cv->Font().Assign(StringGrid1->Font());
     for (int c = 0; c < 4; ++c) {
-        StringGrid1->setColWidths(c, widths[c]);
-        StringGrid1->setCells(c, 0, lookup_text(heads[c]));
+        const QString head = lookup_text(heads[c]);
+        StringGrid1->setColWidths(c, std::max(widths[c], cv->TextWidth(head) + 8));
+        StringGrid1->setCells(c, 0, head);
     }
     const QString two = QStringLiteral("  ");
     Button1->setCaption(lookup_text(368));

@@ -41,6 +41,7 @@
 #include "datenmodul1.h"
 #include "foreign_texts.h"
 #include "kanalu.h"
+#include "F_punkte.h"
 #include "wand.h"
 
 #include <QAbstractButton>
@@ -354,6 +355,15 @@ class TestLanguages : public QObject {
         else if (modules.contains(state)) {
             ScriptedDialogHost host;
             ZelPlan->start_fixed_point(int(modules.indexOf(state)));
+            // The trestle's order list (shown once a clamp is found) holds
+            // each head whole in its column.
+            if (state == QLatin1String("trestle")) {
+                TStringGrid* order = Festp_01->StringGrid1;
+                const QFontMetrics metrics(order->font());
+                for (int c = 0; c < order->colCount(); ++c)
+                    QVERIFY2(metrics.horizontalAdvance(order->cells(c, 0)) + 4 <= order->colWidths(c),
+                             qPrintable(order->cells(c, 0)));
+            }
         }
     }
 
