@@ -333,6 +333,10 @@ void TWERBUNG::hand_over()
         break;
     }
     }
+    // The editor fades in once the start hands over; its last step closes
+    // the banners. A project of the second kind opens a tick later.
+    if (Graph01 && !(kind == CommandFileKind::Construction2 && n < 32))
+        Graph01->Timer2->setEnabled(true);
     Screen->setCursor(crDefault);
     ZelPlan->PageControl1Change(this);
 }
