@@ -38,6 +38,8 @@
 #include "projektstatik.h"
 #include "speicher.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -298,6 +300,11 @@ void TWERBUNG::hand_over()
         if (Graph01)
             Graph01->Show();
         Timer1->setEnabled(false);
+        // The desktop may hand over a file by its content, whatever its
+        // name: one the program cannot tell by its ending is named, not dropped.
+        if (const QString given = command_line_file_not_opened(QCoreApplication::arguments()); !given.isEmpty())
+            Application->MessageBox(lookup_text(1760).arg(QDir::toNativeSeparators(given)), lookup_text(284),
+                                    MB_OK | MB_ICONWARNING);
         break;
     case CommandFileKind::Construction2:
         pfad_dat->setTag(1);
