@@ -57,9 +57,7 @@ private slots:
             QWidget* main = j.main_window();
             QWidget* statics = j.find(QStringLiteral("Statik1"));
             j.step(QStringLiteral("choose the kind: frame portal hung from the ceiling"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton7"));
-            QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
-            j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton7"));
             j.shot(QStringLiteral("portal_window"), portal);
             const double post = journey::shown_number(j.read(QStringLiteral("Edit4"), portal));
             const double span = journey::shown_number(j.read(QStringLiteral("Edit5"), portal));
@@ -68,10 +66,7 @@ private slots:
                     QStringLiteral("the portal window offers posts %1, span %2, level 1 at %3").arg(post).arg(span).arg(eb1));
 
             j.step(QStringLiteral("take the portal over"));
-            j.click(QStringLiteral("Button3"), portal);
-            j.settle(500);
-            j.check_modals();
-            j.check(!portal->isVisible(), QStringLiteral("the portal window stayed open"));
+            journey::take_portal_over(j, portal);
 
             j.step(QStringLiteral("5 kN on level 1 at x = 1300"));
             j.wait_for([&] { QWidget* b = j.find(QStringLiteral("Einzelkraft_sekrecht"), main); return b && b->isEnabled(); },
@@ -81,9 +76,7 @@ private slots:
 
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);
-            j.wait_for([&] { return !j.find(QStringLiteral("ProgressBar2"), statics)->isVisible()
-                                    && !j.read(QStringLiteral("Panel217"), statics).isEmpty(); },
-                       QStringLiteral("the portal's results"), 20000);
+            journey::wait_for_portal_results(j, statics);
             j.shot(QStringLiteral("results"), main);
 
             j.step(QStringLiteral("scroll the results down to level 1"));
