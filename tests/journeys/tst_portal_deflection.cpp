@@ -15,29 +15,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace {
-
-// What the portal window offers and the model needs: TP T 100 as the
-// catalogue holds it.
-PortalModelCase portal_deflection_model_case(double span, double post, double eb1, double kN, double loadX)
-{
-    PortalModelCase c;
-    c.hung = true;
-    c.span = span;
-    c.post = post;
-    c.eb1 = eb1;
-    c.depth = 100;
-    c.Iy = 212.634e4;
-    c.A = 13.6959e2;
-    // The statics count the level's weight and the load with the factor 1.35.
-    c.q = 10.7513 * 1.35 * 9.81 / 1000;
-    c.P = kN * 1000 * 1.35;
-    c.loadX = loadX;
-    return c;
-}
-
-}
-
 class TestPortalDeflection : public QObject {
     Q_OBJECT
 private slots:
@@ -106,7 +83,7 @@ private slots:
                   qPrintable(post2Shown), qPrintable(j.read(QStringLiteral("Panel277"), statics)),
                   qPrintable(j.read(QStringLiteral("Panel275"), statics)));
 
-            PortalModelCase mc = portal_deflection_model_case(span, post, eb1, 5, 300);
+            PortalModelCase mc = portal_model_tp100(true, span, post, eb1, 300, 5);
             // The statics keep the members' length.
             mc.stretch = false;
             const PortalModelResult m = portal_model(mc);

@@ -26,6 +26,23 @@ struct PortalModelCase {
     bool sway = true;                      // false: the joints held sideways (a frame without sway)
 };
 
+// A portal of TP T 100 throughout, as the catalogue holds the profile (depth
+// 100 mm, Iy 212.634 cm^4, A 13.6959 cm^2, 10.7513 kg/m), with the level's
+// weight and a force typed in kN, both times the permanent load factor 1.35
+// as the program's statics count them.
+inline PortalModelCase portal_model_tp100(bool hung, double span, double post, double eb1, double loadX, double kN)
+{
+    PortalModelCase c;
+    c.hung = hung;
+    c.span = span;
+    c.post = post;
+    c.eb1 = eb1;
+    c.q = 10.7513 * 1.35 * 9.81 / 1000;
+    c.P = kN * 1000 * 1.35;
+    c.loadX = loadX;
+    return c;
+}
+
 struct PortalModelResult {
     double level_chord = 0;         // largest level deflection against the chord between its joints, down positive
     double level_total = 0;         // largest vertical displacement of the level, down positive

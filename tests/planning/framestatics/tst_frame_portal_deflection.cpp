@@ -35,9 +35,9 @@ using namespace framestatics;
 
 namespace {
 
-// TP T 100 as the catalogue holds it: depth mm, Iy cm^4, Wy cm^3, A cm^2,
+// TP T 100 as the catalogue holds it: depth mm, Iy cm^4, Wy cm^3,
 // weight kg/m; E N/mm^2.
-constexpr double kPdDepth = 100, kPdIy = 212.634, kPdWy = 42.5267, kPdA = 13.6959, kPdG = 10.7513, kPdE = 210000;
+constexpr double kPdDepth = 100, kPdIy = 212.634, kPdWy = 42.5267, kPdG = 10.7513, kPdE = 210000;
 // Where the portal window puts a portal: ceiling y and post V1's x.
 constexpr int kPdCeilingY = 5000, kPdLeftX = 500;
 // The deflection factor of the level check for posts of the 100 series,
@@ -165,19 +165,7 @@ PdProgram pd_program(const PdCase& c)
 
 PortalModelResult pd_model(const PdCase& c, bool stretch, bool sway = true)
 {
-    PortalModelCase m;
-    m.hung = c.hung;
-    m.span = c.span;
-    m.post = c.post;
-    m.eb1 = c.eb1;
-    m.depth = kPdDepth;
-    m.E = kPdE;
-    m.Iy = kPdIy * 1e4;
-    m.A = kPdA * 1e2;
-    // Self-weight and load with the permanent load factor, as the statics count them.
-    m.q = kPdG * 1.35 * 9.81 / 1000;
-    m.P = c.kN * 1000 * 1.35;
-    m.loadX = c.loadX;
+    PortalModelCase m = portal_model_tp100(c.hung, c.span, c.post, c.eb1, c.loadX, c.kN);
     m.stretch = stretch;
     m.sway = sway;
     return portal_model(m);
