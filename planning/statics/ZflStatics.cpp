@@ -174,7 +174,7 @@ LoadModelInput load_model_input(int k, std::vector<EditorRow> rows)
 void name_loads_off_member(const std::vector<LoadOffMember>& loads)
 {
     for (const LoadOffMember& off : loads) {
-        const LoadPlacement& l = off.load;
+        const LoadOffMember& l = off;
         QString name = stored_part_name_shown(l.designation);
         if (!l.label.trimmed().isEmpty() && l.label != l.designation)
             name += QStringLiteral(" \"") + l.label.trimmed() + QLatin1Char('"');

@@ -29,11 +29,11 @@ std::vector<LoadOffMember> loads_off_member(const std::vector<LoadPlacement>& lo
         return out;
     for (const LoadPlacement& load : loads) {
         int on = 0;
-        for (double p : load.places)
-            on += place_on_member(p, member) ? 1 : 0;
-        if (load.places.empty() || on == int(load.places.size()))
+        for (int i = 0; i < load.count; ++i)
+            on += place_on_member(load.places[i], member) ? 1 : 0;
+        if (load.count == 0 || on == load.count)
             continue;
-        out.push_back({load, on == 0 ? LoadReach::Nothing : LoadReach::Partly});
+        out.push_back({load, on == 0 ? LoadReach::Nothing : LoadReach::Partly, {}, {}, 0, 0});
     }
     return out;
 }

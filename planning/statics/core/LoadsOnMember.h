@@ -30,12 +30,13 @@
 // One load element as the load model placed it.
 struct LoadPlacement {
     int element = 0;            // index in the element rows given to the load model
-    QString kind;               // its kind code (LK): "KF", "RR", "LKA", "QK", "MO", "MOK"
-    QString designation;        // Bauteil
-    QString label;              // Text01
-    double x = 0, y = 0;        // mm, the element's position (X1, Y1) as its list shows it
-    std::vector<double> places; // mm on the member axis, as the load model put it
-                                // (a distributed piece: its start and its end)
+    double places[2] = {0, 0};  // mm on the member axis, as the load model put it
+    int count = 0;              // places used (a distributed piece: its start and its end)
+    void add(double place)
+    {
+        if (count < 2)
+            places[count++] = place;
+    }
 };
 
 // The member and what holds it, after the load model.
@@ -52,6 +53,11 @@ enum class LoadReach { Acts, Partly, Nothing };
 struct LoadOffMember {
     LoadPlacement load;
     LoadReach reach = LoadReach::Nothing;
+    // The element's names and position (X1, Y1, mm) as its list shows them;
+    // the load model fills them in.
+    QString designation;        // Bauteil
+    QString label;              // Text01
+    double x = 0, y = 0;
 };
 
 // Whether one place on the axis is carried by the member.

@@ -917,10 +917,10 @@ void TestLoadModel::loadsOnMember()
     QCOMPARE(int(off.reach), reach);
     // Named by the element it came from, at its place in the list.
     QCOMPARE(off.load.element, int(in.elements.size()) - 1);
-    QCOMPARE(off.load.designation, QStringLiteral("Last"));
-    QCOMPARE(off.load.label, QStringLiteral("A"));
-    QCOMPARE(off.load.x, x);
-    QCOMPARE(off.load.y, y);
+    QCOMPARE(off.designation, QStringLiteral("Last"));
+    QCOMPARE(off.label, QStringLiteral("A"));
+    QCOMPARE(off.x, x);
+    QCOMPARE(off.y, y);
 }
 
 PONTIX_TEST_MAIN(TestLoadModel)
