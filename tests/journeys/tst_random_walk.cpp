@@ -705,6 +705,15 @@ private:
             x = QString::number(r.section(QLatin1Char('|'), 0, 0).toInt() + 50 * int(rng_.bounded(3)));
             y = r.section(QLatin1Char('|'), 1, 1);
         }
+        // Now and then where a user leaves the fields (x = 0, y = 0), or a
+        // little past the end of the member the list shows.
+        const int where = int(rng_.bounded(8));
+        if (where == 0) {
+            x = QStringLiteral("0");
+            y = QStringLiteral("0");
+        } else if (where == 1 && member_view().known) {
+            x = QString::number(qRound(member_view().end) + 100);
+        }
         const QString kN = decimal(0.1 * (1 + rng_.bounded(4)));
         j_.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
         j_.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
