@@ -17,7 +17,12 @@
 //   changed nothing;
 // - whenever the statics module shows, its tool row and pages show with it;
 // - the results page after a calculation shows what it shows after the
-//   saved file is opened again and calculated.
+//   saved file is opened again and calculated;
+// - after a calculation every load, pipe and duct of the element list acts
+//   on the member or is named on the warnings page by its place: the walk's
+//   own view of the member (a rail from its wall to the right wall, a
+//   cantilever bracket "AK 41-n" n mm from its wall) says which lie off it,
+//   and one on a member held at both ends or by its bracket is not named.
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
 // PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
@@ -31,11 +36,13 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 // Named, not anonymous: the journeys build as one unit.
 namespace random_walk {
@@ -194,8 +201,10 @@ public:
         QStringList replies;
         for (const auto& [reply, n] : replies_)
             replies << QStringLiteral("%1 %2x").arg(reply).arg(n);
-        qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; %s",
-              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, qPrintable(summary.join(QStringLiteral("; "))));
+        qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; "
+              "loads held against the warnings page %d times, %d of them off the member; %s",
+              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, judged_, offSeen_,
+              qPrintable(summary.join(QStringLiteral("; "))));
         QFile::remove(progress_file());
     }
 
@@ -696,6 +705,15 @@ private:
             x = QString::number(r.section(QLatin1Char('|'), 0, 0).toInt() + 50 * int(rng_.bounded(3)));
             y = r.section(QLatin1Char('|'), 1, 1);
         }
+        // Now and then where a user leaves the fields (x = 0, y = 0), or a
+        // little past the end of the member the list shows.
+        const int where = int(rng_.bounded(8));
+        if (where == 0) {
+            x = QStringLiteral("0");
+            y = QStringLiteral("0");
+        } else if (where == 1 && member_view().known) {
+            x = QString::number(qRound(member_view().end) + 100);
+        }
         const QString kN = decimal(0.1 * (1 + rng_.bounded(4)));
         j_.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
         j_.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
@@ -872,6 +890,7 @@ private:
         j_.click(QStringLiteral("SpeedButton25"), main_);
         Journey::settle_after_calculation();
         wait_quiet();
+        check_loads_named();
         j_.click(QStringLiteral("SpeedButton7"), main_);
         QWidget* statics = j_.find(QStringLiteral("Statik1"));
         j_.wait_for([&] { QWidget* w = j_.find(QStringLiteral("maxBS"), statics); return w && w->isVisible(); },
@@ -882,6 +901,90 @@ private:
         if (mark_ == Mark::Clean && !contentFile_.isEmpty())
             remember_results(digest_of(contentFile_), values, QStringLiteral("calculated after opening %1").arg(contentFile_));
     }
+    // The member as the list shows it: a rail from its own x to the right
+    // wall, or a single cantilever bracket over the arm its designation
+    // names; and whether it is held where every load on it acts (a rail
+    // with a holder at either end, a bracket fixed at its wall).
+    struct MemberView {
+        bool known = false;
+        double start = 0, end = 0;
+        bool heldAlong = false;
+    };
+    MemberView member_view() const
+    {
+        MemberView m;
+        std::optional<double> rail, rightWall;
+        QList<double> holders;
+        QList<QStringList> brackets;
+        for (const QString& r : rows_) {
+            const QStringList c = r.split(QLatin1Char('|'));
+            if (c.size() < 8)
+                continue;
+            const double x = journey::shown_number(c[0]);
+            const QString& lk = c[7];
+            if (lk == QLatin1String("NC7") || lk == QLatin1String("MS") || lk == QLatin1String("NC"))
+                rail = x;
+            else if (lk == QLatin1String("WD") && x > 0)
+                rightWall = std::max(x, rightWall.value_or(x));
+            else if (lk == QLatin1String("WBD"))
+                holders << x;
+            else if (lk == QLatin1String("AK"))
+                brackets << c;
+        }
+        if (rail && rightWall) {
+            m = {true, *rail, *rightWall, holders.contains(*rail) && holders.contains(*rightWall)};
+        } else if (!rail && brackets.size() == 1) {
+            static const QRegularExpression arm(QStringLiteral("^AK \\d+-(\\d+)$"));
+            const auto a = arm.match(brackets.first()[4]);
+            if (a.hasMatch()) {
+                const double x = journey::shown_number(brackets.first()[0]);
+                m = {true, x, x + a.captured(1).toDouble(), true};
+            }
+        }
+        return m;
+    }
+
+    // Loads, pipes and ducts off the member named on the warnings page, and
+    // none on a member that carries it wherever it stands.
+    void check_loads_named()
+    {
+        const MemberView m = member_view();
+        if (!m.known)
+            return;
+        j_.click(QStringLiteral("SpeedButton32"), main_);
+        QWidget* statics = j_.find(QStringLiteral("Statik1"));
+        QWidget* memo = nullptr;
+        j_.wait_for([&] {
+            memo = j_.find(QStringLiteral("Memo1"), statics);
+            return memo && memo->isVisible();
+        }, QStringLiteral("the warnings page"), 5000);
+        const QString page = journey::shown_text(memo);
+        std::set<std::pair<qint64, qint64>> named;
+        static const QRegularExpression place(QStringLiteral("x = (-?\\d+) mm, y = (-?\\d+) mm:"));
+        for (auto it = place.globalMatch(page); it.hasNext();) {
+            const auto p = it.next();
+            named.insert({p.captured(1).toLongLong(), p.captured(2).toLongLong()});
+        }
+        for (const QString& r : rows_) {
+            const QStringList c = r.split(QLatin1Char('|'));
+            if (c.size() < 8)
+                continue;
+            static const QStringList loads{QStringLiteral("KF"), QStringLiteral("RR"), QStringLiteral("LKA"),
+                                           QStringLiteral("QK"), QStringLiteral("MO"), QStringLiteral("MOK")};
+            if (!loads.contains(c[7]))
+                continue;
+            const double x = journey::shown_number(c[0]), y = journey::shown_number(c[1]);
+            const bool isNamed = named.count({qRound64(x), qRound64(y)}) > 0;
+            const bool off = x < m.start - 0.5 || x > m.end + 0.5;
+            j_.check(!off || isNamed, QStringLiteral("%1 at x = %2, y = %3 lies off the member (%4 to %5 mm), but the warnings page reads \"%6\"")
+                                          .arg(c[4], c[0], c[1]).arg(m.start).arg(m.end).arg(page.trimmed()));
+            j_.check(off || !m.heldAlong || !isNamed, QStringLiteral("%1 at x = %2, y = %3 lies on the member (%4 to %5 mm), yet the warnings page names it: \"%6\"")
+                                                         .arg(c[4], c[0], c[1]).arg(m.start).arg(m.end).arg(page.trimmed()));
+            ++judged_;
+            offSeen_ += off ? 1 : 0;
+        }
+    }
+
     // The results of one content of a construction file: the same wherever
     // they were calculated.
     void remember_results(const QByteArray& digest, const QStringList& values, const QString& how)
@@ -1233,6 +1336,8 @@ private:
     int names_ = 0;
     int placed_ = 0;
     int compared_ = 0;
+    int judged_ = 0;    // loads held against the warnings page
+    int offSeen_ = 0;   // ... of them off the member
     std::map<QString, int> replies_;
     int pdfs_ = 0;
     Disk disk_;
