@@ -69,6 +69,15 @@ void TStatik1::Edit4KeyUp(TObject* Sender, int& Key, TShiftState)
     }
 }
 
+void TStatik1::show_no_results()
+{
+    for (TPanel* p : {maxBS, minM, maxM, minD, maxD})
+        p->setCaption(QString());
+    maxBS->setColor(clBtnFace);
+    Panel16nn->setCaption(QString());
+    Panel16nn->setColor(clBtnFace);
+}
+
 void TStatik1::PageControl1Change(TObject*)
 {
     if (ZelPlan) {
@@ -95,10 +104,7 @@ void TStatik1::PageControl1Change(TObject*)
         speicher->ListB_XYV->items().Clear();
     }
     PageControl1->setVisible(true);
-    for (TPanel* p : {maxBS, minM, maxM, minD, maxD})
-        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
-    Panel16nn->setCaption(QString());
-    Panel16nn->setColor(clBtnFace);
+    show_no_results();
     if (ZelPlan)
         ZelPlan->SpeedButton25->setDown(false);
     if (!(konstruktionsauswahl && wb_down(konstruktionsauswahl->SP_RS_DE))) {
