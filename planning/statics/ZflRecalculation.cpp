@@ -318,6 +318,13 @@ void run_stages(TObject* Sender, int c)
 
 void show_result_positions(int c)
 {
+    // Without a deflection line no calculation stands behind the page:
+    // its places stay empty like its values, not "0 mm".
+    if (speicher->ListB_XYV->items().Count() == 0) {
+        for (TLabel* l : {Statik1->BL1, Statik1->BL2, Statik1->DL1, Statik1->DL2})
+            l->setCaption(QString());
+        return;
+    }
     const QString prefix = lookup_text(c == 0 ? 33 : 34, 0);
     const QString ceiling = datenformular->Edit3->text().trimmed();
     const double ceilingY = c == 1 && !ceiling.isEmpty() ? StrToFloat(ceiling) : 0.0;

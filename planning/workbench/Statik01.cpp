@@ -356,14 +356,14 @@ void TStatik1::create_result_pages()
     Panel11 = value_panel(p, "Panel11", 142, 20, 56, QStringLiteral("160"));
     Label7 = make_control<TLabel>(p, "Label7", 4, 46, 190, 16, QStringLiteral("Biegemomente in Nm:"));
     maxM = value_panel(p, "maxM", 4, 64, 60, QString());
-    BL1 = make_control<TLabel>(p, "BL1", 68, 66, 130, 16, QStringLiteral("bei x= mm"));
+    BL1 = make_control<TLabel>(p, "BL1", 68, 66, 130, 16, QString());
     minM = value_panel(p, "minM", 4, 86, 60, QString());
-    BL2 = make_control<TLabel>(p, "BL2", 68, 88, 130, 16, QStringLiteral("bei x= mm"));
+    BL2 = make_control<TLabel>(p, "BL2", 68, 88, 130, 16, QString());
     Label10 = make_control<TLabel>(p, "Label10", 4, 112, 190, 16, QStringLiteral("Durchbiegungen in mm:"));
     maxD = value_panel(p, "maxD", 4, 130, 60, QString());
-    DL1 = make_control<TLabel>(p, "DL1", 68, 132, 130, 16, QStringLiteral("bei x= mm"));
+    DL1 = make_control<TLabel>(p, "DL1", 68, 132, 130, 16, QString());
     minD = value_panel(p, "minD", 4, 152, 60, QString());
-    DL2 = make_control<TLabel>(p, "DL2", 68, 154, 130, 16, QStringLiteral("bei x= mm"));
+    DL2 = make_control<TLabel>(p, "DL2", 68, 154, 130, 16, QString());
     Panel16 = value_panel(p, "Panel16", 4, 180, page_width - 8, QStringLiteral("  max. Durchbiegung"));
     Panel16->setHeight(26);
     Panel16->setAlignment(taLeftJustify);

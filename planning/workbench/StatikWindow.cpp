@@ -73,6 +73,8 @@ void TStatik1::show_no_results()
 {
     for (TPanel* p : {maxBS, minM, maxM, minD, maxD})
         p->setCaption(QString());
+    for (TLabel* l : {BL1, BL2, DL1, DL2})
+        l->setCaption(QString());
     maxBS->setColor(clBtnFace);
     Panel16nn->setCaption(QString());
     Panel16nn->setColor(clBtnFace);
