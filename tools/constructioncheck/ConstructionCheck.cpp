@@ -9,6 +9,7 @@
 #include "Grids.h"
 #include "Kbelastungu.h"
 #include "Menus.h"
+#include "Pu_tx_de_fbu.h"
 #include "PaintControls.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -133,7 +134,8 @@ QJsonArray anchor_rows()
 }
 
 // The portal's member rows as the frame page shows them: per member the
-// seven read-outs of its group, for the groups shown.
+// seven read-outs of its group, for the members the portal has (the group
+// of a level it lacks is disabled).
 QJsonArray portal_rows()
 {
     struct Member {
@@ -152,7 +154,7 @@ QJsonArray portal_rows()
     QJsonArray out;
     for (const Member& m : members) {
         auto* category = Statik1->findChild<TCategoryPanel*>(QLatin1String(m.category));
-        if (!category || category->isHidden())
+        if (!category || category->isHidden() || !category->isEnabled())
             continue;
         QJsonObject o;
         o.insert("member", category->caption());
@@ -176,6 +178,11 @@ Outcome check_file(const QString& path)
     Outcome out;
     const QString file = QFileInfo(path).absoluteFilePath();
     ScriptedDialogHost host;
+    // The main window with the workbench and the editor in it, as in the
+    // program: their canvases paint what the run left to be painted.
+    ZelPlan->Show();
+    Graph01->Show();
+    Statik1->Show();
 
     // File > Open, the file chosen in the dialog.
     Graph01->Panel34->setCaption(QString());
@@ -201,6 +208,13 @@ Outcome check_file(const QString& path)
     try {
         ZelPlan->SpeedButton25->Click();
         let_windows_paint();
+        // A portal's results page fills itself tick by tick, the canvas
+        // painted between the ticks (its member checks come with that paint).
+        if (PU_TX_DE_FB.existing())
+            for (int tick = 0; tick < 100 && PU_TX_DE_FB->Timer2->enabled(); ++tick) {
+                PU_TX_DE_FB->Timer2->fire();
+                let_windows_paint();
+            }
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -210,14 +224,26 @@ Outcome check_file(const QString& path)
     for (const QString& u : host.unexpected())
         messages.append(u);
 
-    out.json.insert("results", results_page());
+    // A portal's results stand on the frame page; the rail's read-outs are
+    // not its results.
+    if (portal_kind())
+        out.json.insert("portal", portal_rows());
+    else
+        out.json.insert("results", results_page());
     out.json.insert("bearings", bearing_rows());
+    // A portal's anchor overview is written when the user opens it.
+    if (portal_kind() && failure.isEmpty() && ZelPlan->SpeedButton28->down()) {
+        host.onShowModal([](QWidget*) { return int(mrOk); });
+        try {
+            ZelPlan->SpeedButton31->Click();
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    }
     if (Duebel.existing())
         out.json.insert("anchors", anchor_rows());
     else
         out.json.insert("anchors", QJsonArray());
-    if (portal_kind())
-        out.json.insert("portal", portal_rows());
     QJsonArray warnings;
     for (int i = 0; i < Statik1->Memo1->lines().Count(); ++i)
         warnings.append(Statik1->Memo1->lines().Strings(i));

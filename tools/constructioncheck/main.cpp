@@ -10,6 +10,7 @@
 // offscreen. Exit 0 when every file was opened and calculated, 1 when one
 // was refused (its "refused" says why), 2 on wrong use.
 #include "ConstructionCheck.h"
+#include "LanguageRegistry.h"
 #include "OffscreenSession.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ int check_one(const QString& install, const QString& file)
     tool_session::OffscreenSession session(install);
     if (!session.ok())
         return 2;
+    // The windows in the interface language, as the start-up leaves them.
+    apply_language();
     const construction_check::Outcome r = construction_check::check_file(file);
     QJsonObject all;
     all.insert(file, r.json);
