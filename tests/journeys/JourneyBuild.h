@@ -3,6 +3,7 @@
 // chosen from its picture, a catalogue row picked in a placement form's
 // list, a form's values typed in and taken over.
 #include "Journey.h"
+#include "shown_number.h"
 
 #include "DBGrids.h"
 
@@ -104,19 +105,7 @@ inline void results_and_auto(Journey& j)
     j.check_modals();
 }
 
-// A number as the program shows it ("1.011,4", "-0,20"; "." as decimal
-// point in an English locale when no comma is there).
-inline double shown_number(const QString& shown)
-{
-    QString t = shown.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : std::nan("");
-}
+using pontix_test::shown_number;
 
 }
 

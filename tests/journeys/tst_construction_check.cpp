@@ -6,6 +6,7 @@
 // page before a calculation: empty read-outs, never 0,00 that reads as a
 // construction without load.
 #include "Journey.h"
+#include "shown_number.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,16 +72,6 @@ QStringList memo_lines(const QString& text)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-double number(const QString& shown)
-{
-    QString t = shown.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : std::nan("");
 }
 
 // The values of the results page a calculation fills, their places and
@@ -217,7 +208,7 @@ private slots:
             show_results_page(j);
             j.shot(QStringLiteral("KH01_calculated"), main);
             const QStringList calculated = calculated_values(j, statics);
-            j.check(number(calculated[0]) > 0 && number(calculated[1]) > 0 && number(calculated[3]) > 0,
+            j.check(pontix_test::shown_number(calculated[0]) > 0 && pontix_test::shown_number(calculated[1]) > 0 && pontix_test::shown_number(calculated[3]) > 0,
                     QStringLiteral("calculated, the results page shows \"%1\"").arg(calculated.join(QStringLiteral("\", \""))));
 
             j.step(QStringLiteral("automatic recalculation off"));
@@ -235,7 +226,7 @@ private slots:
             j.step(QStringLiteral("calculated again, then File > New"));
             journey::press_results_and_auto(j);
             show_results_page(j);
-            j.check(number(j.read(QStringLiteral("maxBS"), statics)) > 0, QStringLiteral("the second calculation shows no stress"));
+            j.check(pontix_test::shown_number(j.read(QStringLiteral("maxBS"), statics)) > 0, QStringLiteral("the second calculation shows no stress"));
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Neu")});
             j.settle(500);
             show_results_page(j);

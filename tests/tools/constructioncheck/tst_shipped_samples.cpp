@@ -7,6 +7,7 @@
 // and the other files of the same call are still checked.
 #include "testmain.h"
 #include "screenshot.h"
+#include "shown_number.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,16 +43,6 @@ ToolRun run_tool(const QStringList& files)
     return r;
 }
 
-double number(const QString& shown)
-{
-    QString t = shown.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : std::nan("");
-}
-
 }  // namespace
 
 class TestShippedSamples : public QObject {
@@ -82,9 +73,9 @@ void TestShippedSamples::every_sample_opens_and_calculates()
         if (o.contains(QLatin1String("refused")) || !o.value(QLatin1String("messages")).toArray().isEmpty())
             faults << name + QStringLiteral(": said ") + QString::fromUtf8(QJsonDocument(o.value(QLatin1String("messages")).toArray()).toJson(QJsonDocument::Compact));
         const QJsonObject page = o.value(QLatin1String("results")).toObject();
-        const double stress = number(page.value(QLatin1String("stress")).toString());
-        const double allowed = number(page.value(QLatin1String("allowedStress")).toString());
-        const double deflection = number(page.value(QLatin1String("deflectionMax")).toString());
+        const double stress = pontix_test::shown_number(page.value(QLatin1String("stress")).toString());
+        const double allowed = pontix_test::shown_number(page.value(QLatin1String("allowedStress")).toString());
+        const double deflection = pontix_test::shown_number(page.value(QLatin1String("deflectionMax")).toString());
         if (!(stress > 0) || !(allowed > 0) || !(deflection != 0) || std::isnan(deflection))
             faults << QStringLiteral("%1: stress %2 of %3, deflection %4").arg(name, page.value(QLatin1String("stress")).toString(),
                                                                             page.value(QLatin1String("allowedStress")).toString(),
@@ -96,7 +87,7 @@ void TestShippedSamples::every_sample_opens_and_calculates()
         if (bearings.isEmpty())
             faults << name + QStringLiteral(": no bearing reactions");
         for (const QJsonValue& b : bearings)
-            if (b.toObject().value(QLatin1String("part")).toString().isEmpty() || std::isnan(number(b.toObject().value(QLatin1String("main")).toString())))
+            if (b.toObject().value(QLatin1String("part")).toString().isEmpty() || std::isnan(pontix_test::shown_number(b.toObject().value(QLatin1String("main")).toString())))
                 faults << name + QStringLiteral(": bearing row ") + QString::fromUtf8(QJsonDocument(b.toObject()).toJson(QJsonDocument::Compact));
         // Warned exactly where a sample is meant to warn.
         const bool meantToWarn = name.startsWith(QLatin1String("KH_02")) || name.startsWith(QLatin1String("KF_"));
@@ -136,7 +127,7 @@ void TestShippedSamples::a_refused_file_is_named_and_the_others_still_run()
              "the refusal of the cut file names no line");
     const QJsonObject good = r.out.value(sample).toObject();
     QVERIFY(!good.contains(QLatin1String("refused")));
-    QVERIFY(number(good.value(QLatin1String("results")).toObject().value(QLatin1String("stress")).toString()) > 0);
+    QVERIFY(pontix_test::shown_number(good.value(QLatin1String("results")).toObject().value(QLatin1String("stress")).toString()) > 0);
 
     // Without a file it says how it is used.
     QCOMPARE(run_tool({}).exit, 2);
