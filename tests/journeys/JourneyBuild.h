@@ -5,6 +5,9 @@
 #include "Journey.h"
 #include "shown_number.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "DBGrids.h"
 
 #include <QHeaderView>
@@ -282,6 +285,22 @@ inline void hang_rail_on_anchors(Journey& j, const QString& length, const QStrin
         j.check_modals();
         j.check(anchor->isVisible(), QStringLiteral("the anchor form closed after the anchor at %1").arg(x));
     }
+}
+
+
+// What tools/constructioncheck prints for a saved construction (the tool of
+// the build beside the installation the journey was copied from): the
+// JSON object of that file; the step fails when the tool refuses it.
+inline QJsonObject construction_check(Journey& j, const QString& file)
+{
+    QProcess tool;
+    tool.start(pontix_test::install_dir() + QStringLiteral("/../tools/constructioncheck"),
+               {QStringLiteral("--install"), pontix_test::install_dir(), file});
+    j.check(tool.waitForFinished(120000), QStringLiteral("constructioncheck did not end"));
+    const QJsonObject printed = QJsonDocument::fromJson(tool.readAllStandardOutput()).object().value(file).toObject();
+    j.check(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+            QStringLiteral("constructioncheck refused %1: %2").arg(file, printed.value(QStringLiteral("refused")).toString()));
+    return printed;
 }
 
 }

@@ -208,14 +208,8 @@ private slots:
                 // The checking tool opens the file just saved and calculates it
                 // as "Ergebnisse + AUTO" does: its member rows are the screen's.
                 const QString saved = journey::work_folder() + QStringLiteral("/portal.st2");
-                QProcess tool;
-                tool.start(pontix_test::install_dir() + QStringLiteral("/../tools/constructioncheck"),
-                           {QStringLiteral("--install"), pontix_test::install_dir(), saved});
-                j.check(tool.waitForFinished(120000), QStringLiteral("constructioncheck did not end"));
-                checked = QJsonDocument::fromJson(tool.readAllStandardOutput()).object().value(saved).toObject();
-                const QJsonObject& printed = checked;
-                j.check(tool.exitCode() == 0, QStringLiteral("constructioncheck refused the portal: %1").arg(printed.value(QStringLiteral("refused")).toString()));
-                const QJsonArray printedRows = printed.value(QStringLiteral("portal")).toArray();
+                checked = journey::construction_check(j, saved);
+                const QJsonArray printedRows = checked.value(QStringLiteral("portal")).toArray();
                 j.check(printedRows.size() >= 4 && printedRows == shownRows,
                         QStringLiteral("screen %1, constructioncheck %2")
                             .arg(QString::fromUtf8(QJsonDocument(shownRows).toJson(QJsonDocument::Compact)),
