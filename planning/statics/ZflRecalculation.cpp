@@ -468,6 +468,13 @@ void TZelPlan::SpeedButton28Click(TObject* Sender)
         // standing over the editor: the next run shows it again.
         progress->Hide();
         progress->setTag(0);
+        // Nor the zeros its first stage wrote, nor figures of an earlier
+        // run: the results page shows that nothing was calculated.
+        if (Statik1.existing()) {
+            speicher->ListB_XYV->items().Clear();
+            Graph01->PaintBox4->setVisible(false);
+            Statik1->show_no_results();
+        }
         throw;
     }
 }

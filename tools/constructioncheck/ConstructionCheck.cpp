@@ -249,8 +249,12 @@ Outcome check_file(const QString& path)
         warnings.append(Statik1->Memo1->lines().Strings(i));
     out.json.insert("warnings", warnings);
     out.json.insert("messages", messages);
-    // A run that stopped at a check releases automatic recalculation.
-    if (!failure.isEmpty() || !ZelPlan->SpeedButton28->down()) {
+    // A run that stopped at a check releases automatic recalculation; one
+    // that an error ended shows the error box.
+    bool errorShown = false;
+    for (size_t i = before; i < host.messages().size(); ++i)
+        errorShown = errorShown || (host.messages()[i].flags & 0xF0) == MB_ICONERROR;   // the icon's bits
+    if (!failure.isEmpty() || errorShown || !ZelPlan->SpeedButton28->down()) {
         out.refused = true;
         const QJsonArray after = message_list(host, before);
         out.json.insert("refused", !failure.isEmpty() ? failure

@@ -4,7 +4,8 @@
 // grid has its supports, and warnings stand exactly where the samples are
 // meant to show one (the pipe rack KH_02 and the fire samples). A file the
 // reader refuses is named with the reader's reason and a non-zero exit,
-// and the other files of the same call are still checked.
+// and the other files of the same call are still checked; a calculation
+// that an error ended is refused too.
 #include "testmain.h"
 #include "screenshot.h"
 #include "shown_number.h"
@@ -50,6 +51,7 @@ class TestShippedSamples : public QObject {
 private slots:
     void every_sample_opens_and_calculates();
     void a_refused_file_is_named_and_the_others_still_run();
+    void a_force_beyond_any_range_is_refused_not_printed_as_results();
 };
 
 void TestShippedSamples::every_sample_opens_and_calculates()
@@ -131,6 +133,35 @@ void TestShippedSamples::a_refused_file_is_named_and_the_others_still_run()
 
     // Without a file it says how it is used.
     QCOMPARE(run_tool({}).exit, 2);
+}
+
+void TestShippedSamples::a_force_beyond_any_range_is_refused_not_printed_as_results()
+{
+    // The cable's 0,8 kN of KH_01 as 1E308 kN: refused by the reader or
+    // by the calculation, never read out as a result (the calculation
+    // used to stop at "'NAN' is not a valid floating point value" and
+    // leave 0,00 on the results page).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile whole(pontix_test::source_dir() + QStringLiteral("/data/install/Samples/KH_01_Traverse_im_Gang.st2"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = whole.readAll().split('\n');
+    const qsizetype cable = lines.indexOf(QByteArray("0,8\r"));
+    QVERIFY(cable > 0);
+    lines[cable] = "1E308\r";
+    const QString huge = dir.filePath(QStringLiteral("huge.st2"));
+    QFile f(huge);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(lines.join('\n'));
+    f.close();
+
+    const ToolRun r = run_tool({huge});
+    QCOMPARE(r.exit, 1);
+    const QJsonObject o = r.out.value(huge).toObject();
+    QVERIFY2(!o.value(QLatin1String("refused")).toString().isEmpty(), qPrintable(QJsonDocument(o).toJson()));
+    const QJsonObject page = o.value(QLatin1String("results")).toObject();
+    for (const char* key : {"stress", "momentMax", "momentMin", "deflectionMax", "deflectionMin"})
+        QVERIFY2(page.value(QLatin1String(key)).toString().isEmpty(), qPrintable(QJsonDocument(o).toJson()));
 }
 
 PONTIX_TEST_MAIN(TestShippedSamples)
