@@ -778,13 +778,9 @@ bool TZelPlan::new_construction()
     // reset writes.
     if (auto* force = DF_Kraft.existing())
         force->Edit5->setText(QStringLiteral("0"));
-    for (TPanel* p : {Statik1->maxBS, Statik1->minM, Statik1->maxM, Statik1->minD, Statik1->maxD})
-        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
-    Statik1->maxBS->setColor(clBtnFace);
+    Statik1->show_no_results();
     if (auto* input = Eingabe01.existing())
         input->Edit_Kraft->setText(QStringLiteral("0"));
-    Statik1->Panel16nn->setCaption(QString());
-    Statik1->Panel16nn->setColor(clBtnFace);
 
     // The project header from the template; without one the header stays
     // empty and the reset goes on.

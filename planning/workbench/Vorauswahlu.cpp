@@ -779,22 +779,7 @@ void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
     if (konstruktionsauswahl)
         press_kind(ceiling ? konstruktionsauswahl->SP_UP_DE : konstruktionsauswahl->SP_UP_FB, false);
     if (s) {
-        s->Panel171->setColor(clLime);
-        const QString zero2 = FormatFloat(QStringLiteral("0.00"), 0);
-        const QString zero1 = FormatFloat(QStringLiteral("0.0"), 0);
-        // Posts and level 1: moments, stress, design value, deflection, relation, utilisation.
-        TPanel* const results[3][7] = {
-            {s->Panel215, s->Panel217, s->Panel210, s->Panel208, s->Panel203, s->Panel202, s->Panel290},
-            {s->Panel185, s->Panel184, s->Panel196, s->Panel194, s->Panel243, s->Panel188, s->Panel295},
-            {s->Panel275, s->Panel277, s->Panel270, s->Panel268, s->Panel278, s->Panel262, s->Panel301a}};
-        for (const auto& member : results) {
-            const QString values[7] = {zero2, zero2, zero1, zero1, zero1, QString(), QString()};
-            for (int k = 0; k < 7; ++k)
-                member[k]->setCaption(values[k]);
-        }
-        for (TPanel* p : {s->Panel286, s->Panel298, s->Panel305, s->Panel309, s->Panel411, s->Panel406, s->Panel401,
-                          s->Panel395})
-            p->setCaption(QString());
+        s->show_no_portal_results();
         // A portal is built from its own window, not from the free palette.
         set_enabled_all({s->SpeedButton10, s->SpeedButton4, s->SpeedButton5, s->SpeedButton52, s->SpeedButton16,
                          s->SpeedButton55, s->SpeedButton3, s->SpeedButton9, s->SpeedButton56, s->SpeedButton14,

@@ -3,6 +3,10 @@
 // chosen from its picture, a catalogue row picked in a placement form's
 // list, a form's values typed in and taken over.
 #include "Journey.h"
+#include "shown_number.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "DBGrids.h"
 
@@ -130,19 +134,7 @@ inline void results_and_auto(Journey& j)
     j.check_modals();
 }
 
-// A number as the program shows it ("1.011,4", "-0,20"; "." as decimal
-// point in an English locale when no comma is there).
-inline double shown_number(const QString& shown)
-{
-    QString t = shown.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : std::nan("");
-}
+using pontix_test::shown_number;
 
 }
 
@@ -319,6 +311,22 @@ inline void hang_rail_on_anchors(Journey& j, const QString& length, const QStrin
         j.check_modals();
         j.check(anchor->isVisible(), QStringLiteral("the anchor form closed after the anchor at %1").arg(x));
     }
+}
+
+
+// What tools/constructioncheck prints for a saved construction (the tool of
+// the build beside the installation the journey was copied from): the
+// JSON object of that file; the step fails when the tool refuses it.
+inline QJsonObject construction_check(Journey& j, const QString& file)
+{
+    QProcess tool;
+    tool.start(pontix_test::install_dir() + QStringLiteral("/../tools/constructioncheck"),
+               {QStringLiteral("--install"), pontix_test::install_dir(), file});
+    j.check(tool.waitForFinished(120000), QStringLiteral("constructioncheck did not end"));
+    const QJsonObject printed = QJsonDocument::fromJson(tool.readAllStandardOutput()).object().value(file).toObject();
+    j.check(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+            QStringLiteral("constructioncheck refused %1: %2").arg(file, printed.value(QStringLiteral("refused")).toString()));
+    return printed;
 }
 
 }

@@ -2,6 +2,8 @@
 // builds it, and saved through the editor's save command.
 #include "SampleBuilder.h"
 
+#include "OffscreenSession.h"
+
 #include "ADODB.h"
 #include "Bslfu.h"
 #include "Buttons.h"
@@ -934,19 +936,6 @@ void show_editor(const QString& name)
     Graph01->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
 }
 
-bool copy_databases(const QString& install, const QString& folder)
-{
-    for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                          "DBLumdo_3/pontix_SM1.db"}) {
-        const QString from = QDir(install).filePath(QLatin1String(f));
-        if (!QFile::copy(from, QDir(folder).filePath(QFileInfo(from).fileName()))) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(from));
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int run(const QString& install, const QString& output, const QString& filter)
@@ -975,26 +964,9 @@ int run(const QString& install, const QString& output, const QString& filter)
     }
     const Sample& sample = *wanted.front();
 
-    QTemporaryDir work;
-    // Per-user files of the program (recent list, usage) go to the scratch folder.
-    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        qputenv(v, work.filePath(QLatin1String(v)).toLocal8Bit());
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    FormatSettings().ThousandSeparator = QLatin1Char('.');
-    load_program_text_store(QDir(install).filePath(QStringLiteral("Data/texts")));
-    create_all_forms();
-    install_language_sources();
-    if (!copy_databases(install, work.path()))
+    tool_session::OffscreenSession session(install);
+    if (!session.ok())
         return 1;
-    DataModule1->setConnectionStrings(work.path());
-    QDir(work.path()).mkpath(QStringLiteral("prog/Data"));
-    QDir(work.path()).mkpath(QStringLiteral("prog/Individuelle Daten"));
-    WERBUNG->Edit1->setText(work.filePath(QStringLiteral("prog")));
-    ZelPlan->Timer2->setTag(1);
-    ZelPlan->BS_OF->setTag(0);   // German texts
-    Graph01->resize(1100, 650);
-    Graph01->Show();
-    DataModule1->ADOQuery_BE_ohne->Open();
 
     const QString name = QString::fromUtf8(sample.file);
     const QString path = QDir(output).filePath(name);
@@ -1016,7 +988,6 @@ int run(const QString& install, const QString& output, const QString& filter)
         }
         g_host = nullptr;
     }
-    destroy_all_forms();
     return built ? 0 : 1;
 }
 

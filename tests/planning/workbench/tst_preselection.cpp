@@ -548,10 +548,10 @@ void TestPreselection::portal_presets()
     QVERIFY(matrix4C->P_U_Pontix->down());
     QVERIFY(!matrix4C->LW_Pontix->down());
     QVERIFY(matrix4C->Timer1->enabled());
-    // Results: posts and level 1 start at zero, the connections empty.
+    // Results: posts, levels and connections empty until a calculation.
     QCOMPARE(s->Panel171->color(), clLime);
-    QCOMPARE(s->Panel215->caption(), QString("0,00"));
-    QCOMPARE(s->Panel210->caption(), QString("0,0"));
+    QCOMPARE(s->Panel215->caption(), QString());
+    QCOMPARE(s->Panel210->caption(), QString());
     QCOMPARE(s->Panel262->caption(), QString());
     QCOMPARE(s->Panel290->caption(), QString());
     QCOMPARE(s->Panel286->caption(), QString());
