@@ -572,7 +572,10 @@ void TestFixedpointsWindows::trestle_take_over_and_banner()
     Festp_01->Timer2->fire();
     QVERIFY(!Festp_01->construction_faulty());
     QCOMPARE(Festp_01->Panel39->caption(), QString());
-    QCOMPARE(Festp_01->Panel39->height(), 81);
+    // The panel holds the order list whole (taller than its design 81 px
+    // where the heads bring the sideways scroll bar).
+    QVERIFY(Festp_01->StringGrid1->height() >= 81);
+    QCOMPARE(Festp_01->Panel39->height(), Festp_01->StringGrid1->height());
     QVERIFY(preview->enabled());
 
     LBogen->setTag(0);
