@@ -184,6 +184,8 @@ void restore_kind(const QString& tag)
         ZelPlan->SpeedButton64->setVisible(true);
         ZelPlan->ToolButton5->setVisible(true);
     } else if (tag == QLatin1String(";09;")) {
+        // A file of the standard edition like the other four.
+        press_edition(ZelPlan->SB_4S);
         if (vorauswahl) {
             vorauswahl->SpeedButton8->setDown(true);
             vorauswahl->SpeedButton8Click(vorauswahl);
@@ -516,7 +518,8 @@ void TZelPlan::SpeedButton14Click(TObject*)
         warn(refusal_text(read, path));
         return;
     }
-    if (!ask_to_save_construction(404))
+    // The module stays: the question is the opening's own.
+    if (!ask_to_save_construction(327))
         return;
     const ConstructionFile& f = read.file;
 
@@ -712,8 +715,16 @@ void TZelPlan::Neu2Click(TObject*)
         return;
     // A save the user asked for that was cancelled or failed stops New:
     // the construction is not thrown away.
-    if (!ask_to_save_construction(404))
+    if (!ask_to_save_construction(400))
         return;
+    // A fresh start is in the standard edition: a customer-edition file
+    // opened before leaves its edition behind only until New. The switch
+    // ends with the new construction itself.
+    if (SB_4C->down()) {
+        SB_4S->setDown(true);
+        SB_4SClick(this);
+        return;
+    }
     new_construction();
     show_statics_tool_row();
 }
