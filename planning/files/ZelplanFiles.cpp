@@ -723,6 +723,9 @@ void TZelPlan::Neu2Click(TObject*)
     if (SB_4C->down()) {
         SB_4S->setDown(true);
         SB_4SClick(this);
+        // As the program starts: the bearing-check option shows only once
+        // the user chose the standard edition on the edition page.
+        SpeedButton58->setVisible(false);
         return;
     }
     new_construction();
@@ -871,6 +874,17 @@ bool TZelPlan::new_construction()
     Edit1->setText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("0"));
     Statik1->Panel22a->setVisible(false);
+    // What the last construction's kind and member showed goes with it: the
+    // kind's structure panel, the fire panel as the workbench starts, the
+    // portal's tools, the member's capacity and the canvas height its kind
+    // gave.
+    Statik1->Panel23->setVisible(false);
+    Statik1->Panelbrad->setVisible(true);
+    Statik1->LabelFWD->setEnabled(false);
+    for (TControl* c : std::initializer_list<TControl*>{ToolButton7, SpeedButton64, ToolButton5})
+        c->setVisible(false);
+    Graph01->clear_member_capacity();
+    Graph01->restore_canvas_height();
     Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
     feuer->setTag(0);
     if (auto* fire = brand.existing())
