@@ -584,8 +584,9 @@ void TZelPlan::SpeedButton14Click(TObject*)
         }
         Graph01->Panel34->setCaption(lookup_text(311) + QLatin1Char(' ') + path);
         // A shipped sample is opened as a new, unnamed construction: saving
-        // asks for a name instead of overwriting it.
-        projektstatik->Panel1->setCaption(is_sample(source) ? QString() : path);
+        // asks for a name instead of overwriting it, also when it was
+        // chosen in the open dialog.
+        projektstatik->Panel1->setCaption(is_sample(source) || is_shipped_sample(path) ? QString() : path);
         record_last_opened(path);
     }
     if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down() && DataModule1)
@@ -722,7 +723,7 @@ void TZelPlan::Neu2Click(TObject*)
     // ends with the new construction itself.
     if (SB_4C->down()) {
         SB_4S->setDown(true);
-        SB_4SClick(this);
+        switch_edition();
         // As the program starts: the bearing-check option shows only once
         // the user chose the standard edition on the edition page.
         SpeedButton58->setVisible(false);

@@ -604,6 +604,11 @@ void TZelPlan::SB_4SClick(TObject*)
         (toCustomer ? SB_4S : SB_4C)->setDown(true);
         return;
     }
+    switch_edition();
+}
+
+void TZelPlan::switch_edition()
+{
     const Edition edition = SB_4S->down() ? Edition::Standard : Edition::Customer;
     const bool standard = edition == Edition::Standard;
     const int K = Statik1 && Statik1->konstruk ? Statik1->konstruk->caption().trimmed().toInt() : 0;
@@ -615,7 +620,7 @@ void TZelPlan::SB_4SClick(TObject*)
         b->setVisible(true);
     apply_language();
     SpeedButton26->setTag(2);
-    // The question was asked above; New here must not switch back.
+    // The question was asked before; New here must not switch back.
     new_construction();
     show_statics_tool_row();
 }

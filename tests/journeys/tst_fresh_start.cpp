@@ -7,6 +7,7 @@
 // nor printed. Also: the question before opening another file is titled as
 // what it is, and in the fire case the status line says where the rail is.
 #include "JourneyBuild.h"
+#include "JourneyFace.h"
 
 #include "Buttons.h"
 #include "TextLookup.h"
@@ -24,67 +25,6 @@ QString menu_word(int n)
 QStringList file_menu(int item)
 {
     return {menu_word(55), menu_word(item)};
-}
-
-// The form a control belongs to, by name.
-QString form_of(QWidget* w)
-{
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (dynamic_cast<TForm*>(p))
-            return p->objectName();
-    return QString();
-}
-
-// Everything a user sees of a window and the windows shown inside it: each
-// shown control's text, tick, pressed state, items, whether it can be used,
-// and where it stands, by form and designer name. The drawing itself and
-// what follows the clock stay out.
-QMap<QString, QString> face(QWidget* window)
-{
-    QMap<QString, QString> out;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || !dynamic_cast<TControl*>(w) || !w->isVisibleTo(window) || !w->isVisible())
-            continue;
-        const QString form = form_of(w);
-        // The main window's date and the workbench's autosave read-out
-        // follow the clock, not the construction.
-        if (name.startsWith(QLatin1String("PaintBox")) || (name == QLatin1String("Panel3") && form == QLatin1String("ZelPlan"))
-            || ((name == QLatin1String("Panel61") || name == QLatin1String("ProgressBar1")) && form == QLatin1String("Statik1")))
-            continue;
-        QString seen = journey::shown_text(w).trimmed();
-        if (auto* c = dynamic_cast<TCheckBox*>(w))
-            seen += c->checked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
-        if (auto* b = dynamic_cast<TSpeedButton*>(w))
-            seen += b->down() ? QStringLiteral(" (down)") : QString();
-        if (auto* b = dynamic_cast<TToolButton*>(w))
-            seen += b->down() ? QStringLiteral(" (down)") : QString();
-        if (auto* r = dynamic_cast<TRadioGroup*>(w))
-            seen += QStringLiteral(" {%1} #%2").arg(r->items().list().join(QLatin1Char('|'))).arg(r->itemIndex());
-        if (auto* c = dynamic_cast<TComboBox*>(w))
-            seen += QStringLiteral(" {%1}").arg(c->items().list().join(QLatin1Char('|')));
-        if (!w->isEnabled())
-            seen += QStringLiteral(" (disabled)");
-        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-        seen += QStringLiteral(" @%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        QString key = form_of(w) + QLatin1Char('.') + name;
-        while (out.contains(key))
-            key += QLatin1Char('\'');
-        out.insert(key, seen);
-    }
-    return out;
-}
-
-QStringList differences(const QMap<QString, QString>& want, const QMap<QString, QString>& got)
-{
-    QStringList out;
-    for (auto it = want.begin(); it != want.end(); ++it)
-        if (got.value(it.key(), QStringLiteral("<not shown>")) != it.value())
-            out << QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(it.key(), got.value(it.key(), QStringLiteral("<not shown>")), it.value());
-    for (auto it = got.begin(); it != got.end(); ++it)
-        if (!want.contains(it.key()))
-            out << QStringLiteral("%1: \"%2\" shown, not shown on a fresh start").arg(it.key(), it.value());
-    return out;
 }
 
 // The design pre-selection, opened by its button on the tool row.
@@ -187,12 +127,13 @@ private slots:
             j.step(QStringLiteral("a fresh start, File > New"));
             file_new(j);
             close_if_shown(j, QStringLiteral("vorauswahl"));
+            journey::wait_start_strip_gone(j);
             j.shot(QStringLiteral("fresh"), main);
-            const QMap<QString, QString> fresh = face(main);
+            const QMap<QString, QString> fresh = journey::window_face(main);
             QWidget* kinds = open_preselection(j);
             j.shot(QStringLiteral("kinds_fresh"), kinds);
             check_whole(j, kinds, QStringLiteral("on a fresh start"));
-            const QMap<QString, QString> freshKinds = face(kinds);
+            const QMap<QString, QString> freshKinds = journey::window_face(kinds);
             close_if_shown(j, QStringLiteral("vorauswahl"));
 
             if (part.startsWith(QLatin1String("customer"))) {
@@ -216,7 +157,7 @@ private slots:
             file_new(j);
             close_if_shown(j, QStringLiteral("vorauswahl"));
             j.shot(QStringLiteral("after_new"), main);
-            const QStringList left = differences(fresh, face(main));
+            const QStringList left = journey::face_differences(fresh, journey::window_face(main));
             j.check(left.isEmpty(), QStringLiteral("after File > New the statics module shows what a fresh start does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
 
@@ -224,7 +165,7 @@ private slots:
             kinds = open_preselection(j);
             j.shot(QStringLiteral("kinds_after_new"), kinds);
             check_whole(j, kinds, QStringLiteral("after File > New"));
-            const QStringList kindsLeft = differences(freshKinds, face(kinds));
+            const QStringList kindsLeft = journey::face_differences(freshKinds, journey::window_face(kinds));
             j.check(kindsLeft.isEmpty(), QStringLiteral("after File > New the pre-selection shows what a fresh start does not:\n%1")
                                              .arg(kindsLeft.join(QLatin1Char('\n'))));
             // With the fire case too, as on a fresh start.
