@@ -137,6 +137,10 @@ void press_edition(TSpeedButton* edition)
         return;
     edition->setDown(true);
     ZelPlan->SB_4SClick(ZelPlan);
+    // A file brings the standard edition back as the program starts in it:
+    // the bearing-check option shows only for a switch on the edition page.
+    if (edition == ZelPlan->SB_4S)
+        ZelPlan->SpeedButton58->setVisible(false);
 }
 
 void choose_tool(TToolButton* chosen, void (Tmatrix4C::*click)(TObject*))
@@ -724,13 +728,13 @@ void TZelPlan::Neu2Click(TObject*)
     if (SB_4C->down()) {
         SB_4S->setDown(true);
         switch_edition();
-        // As the program starts: the bearing-check option shows only once
-        // the user chose the standard edition on the edition page.
-        SpeedButton58->setVisible(false);
-        return;
+    } else {
+        new_construction();
+        show_statics_tool_row();
     }
-    new_construction();
-    show_statics_tool_row();
+    // As the program starts: the bearing-check option shows again with the
+    // next calculation (or a switch on the edition page).
+    SpeedButton58->setVisible(false);
 }
 
 bool TZelPlan::new_construction()

@@ -34,6 +34,11 @@ inline QMap<QString, QString> window_face(QWidget* window, const QStringList& fo
         if (name.isEmpty() || !dynamic_cast<TControl*>(w) || !w->isVisibleTo(window) || !w->isVisible())
             continue;
         const QString form = form_of(w);
+        // The editor's pointer read-outs and the ruler's marker follow the
+        // mouse, not the construction.
+        if (form == QLatin1String("Graph01")
+            && (name == QLatin1String("Edit1") || name == QLatin1String("Edit7") || name == QLatin1String("Image1")))
+            continue;
         if (!forms.isEmpty() && (!forms.contains(form) || (dynamic_cast<TForm*>(w) && !forms.contains(name))))
             continue;
         // The main window's date and the workbench's autosave read-out
