@@ -242,7 +242,7 @@ private:
             {QStringLiteral("save as"), 3, &Walk::in_statics, &Walk::save_as},
             {QStringLiteral("open from the recent list"), 5, &Walk::has_recent, &Walk::open_recent},
             {QStringLiteral("open by the open dialog"), 3, &Walk::has_saved, &Walk::open_dialog},
-            {QStringLiteral("new construction"), 2, &Walk::in_statics, &Walk::new_construction},
+            {QStringLiteral("new construction"), 4, &Walk::in_statics, &Walk::new_construction},
             {QStringLiteral("open a sample"), 4, &Walk::in_statics, &Walk::open_sample},
             {QStringLiteral("open a customer-edition sample"), 3, &Walk::in_statics, &Walk::open_customer_sample},
             {QStringLiteral("leave statics and come back"), 3, &Walk::in_statics, &Walk::leave_and_return},
