@@ -339,3 +339,23 @@ inline void pick_grid_row(journey::Journey& j, const QString& grid, QWidget* for
 }
 
 }
+
+namespace journey {
+
+// The right wall of a construction between two walls, placed through the
+// building body's "Wand rechts" at x mm.
+inline void place_right_wall(Journey& j, const QString& x)
+{
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(QStringLiteral("SpeedButton18"), j.main_window());
+    // The workbench shows its building body once it has taken the kind.
+    j.wait_for([&] { QWidget* b = j.find(QStringLiteral("wand_r"), statics); return b && b->isVisible(); },
+               QStringLiteral("the button of the right wall"), 8000);
+    j.click(QStringLiteral("wand_r"), statics);
+    QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
+    j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
+    j.type(QStringLiteral("Edit1"), x, Qt::Key_Tab, wall);
+    j.click(QStringLiteral("BitBtn1"), wall);
+}
+
+}

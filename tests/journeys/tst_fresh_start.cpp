@@ -329,14 +329,7 @@ private slots:
             j.click(QStringLiteral("SpeedButton34"), kinds);
             j.wait_for([&] { return journey::editor_status(j) == lookup_text(1460); },
                        QStringLiteral("the next step in the status line"), 8000);
-            j.click(QStringLiteral("SpeedButton18"), main);
-            j.wait_for([&] { QWidget* b = j.find(QStringLiteral("wand_r"), statics); return b && b->isVisible(); },
-                       QStringLiteral("the button of the right wall"), 8000);
-            j.click(QStringLiteral("wand_r"), statics);
-            QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
-            j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
-            j.type(QStringLiteral("Edit1"), QStringLiteral("3000"), Qt::Key_Tab, wall);
-            j.click(QStringLiteral("BitBtn1"), wall);
+            journey::place_right_wall(j, QStringLiteral("3000"));
 
             j.step(QStringLiteral("the status line names the rail's place"));
             const QString components = lookup_text(230), rail = lookup_text(185);

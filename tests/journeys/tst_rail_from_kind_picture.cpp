@@ -111,15 +111,7 @@ private:
 
             j.step(QStringLiteral("place the right wall at 3000 mm"));
             QWidget* statics = j.find(QStringLiteral("Statik1"));
-            j.click(QStringLiteral("SpeedButton18"), main);
-            // The workbench shows its building body once it has taken the kind.
-            j.wait_for([&] { QWidget* b = j.find(QStringLiteral("wand_r"), statics); return b && b->isVisible(); },
-                       QStringLiteral("the button of the right wall"), 8000);
-            j.click(QStringLiteral("wand_r"), statics);
-            QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
-            j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
-            j.type(QStringLiteral("Edit1"), QStringLiteral("3000"), Qt::Key_Tab, wall);
-            j.click(QStringLiteral("BitBtn1"), wall);
+            journey::place_right_wall(j, QStringLiteral("3000"));
             j.wait_for([&] { return kind_rail::editor_status(j) != lookup_text(1460); },
                        QStringLiteral("the status line to leave the next step"), 8000);
             j.shot(QStringLiteral("right_wall"), main);
