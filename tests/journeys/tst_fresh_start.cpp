@@ -177,6 +177,38 @@ private slots:
         });
     }
 
+    void preselection_whole_in_every_language_data() { journey::every_language_rows(); }
+    /// The pre-selection is whole in every interface language, with and
+    /// without the fire case: the fire switch stands behind its label
+    /// however long the label is.
+    void preselection_whole_in_every_language()
+    {
+        QFETCH(QString, language);
+        const QString tag = QStringLiteral("kinds_") + language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), tag, language));
+            return;
+        }
+        if (journey::part() != tag)
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_") + tag);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* kinds = open_preselection(j);
+            j.shot(QStringLiteral("kinds"), kinds);
+            check_whole(j, kinds, QStringLiteral("without the fire case"));
+            j.click(QStringLiteral("SpeedButton_brand"), kinds);
+            j.shot(QStringLiteral("kinds_fire"), kinds);
+            check_whole(j, kinds, QStringLiteral("with the fire case"));
+            QWidget* label = j.find(QStringLiteral("Label2"), kinds);
+            QWidget* fire = j.find(QStringLiteral("SpeedButton_brand"), kinds);
+            j.check(label->x() + label->width() <= fire->x(),
+                    QStringLiteral("the label \"%1\" runs under the fire switch").arg(journey::shown_text(label)));
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+        });
+    }
+
     /// A two-level portal built after the customer sample and File > New
     /// could not be saved ("Konstruktionsart: Der Vorgang wird abgebrochen"),
     /// nor by the close box's "Ja", and its PDF ended without a word.
