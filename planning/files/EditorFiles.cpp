@@ -153,9 +153,12 @@ void TGraph01::Sp2Click(TObject*)
         DataModule1->ADOQuery_BE_ohne->First();
     const construction_file::ConstructionFile file = gather_construction();
     if (file.tag.isEmpty()) {
-        // No reader accepts a file without its kind: nothing is written.
-        Application->MessageBox(lookup_text(143) + QStringLiteral(": ") + lookup_text(1062), lookup_text(284),
-                                MB_OK | MB_ICONWARNING);
+        // No reader accepts a file without its kind: nothing is written. Only
+        // a kind of the standard edition built in the customer edition has
+        // none; the message says so and how to get a construction that saves.
+        const auto menu = [](int n) { return lookup_text(n, 1).remove(QLatin1Char('&')); };
+        Application->MessageBox(lookup_text(1720).arg(menu(55) + QStringLiteral(" > ") + menu(326)),
+                                lookup_text(143), MB_OK | MB_ICONWARNING);
         update_recent_list();
         return;
     }

@@ -1,5 +1,7 @@
 #include "FileState.h"
 
+#include <QFileInfo>
+
 #include "ADODB.h"
 #include "Anschrift.h"
 #include "Bslfu.h"
@@ -16,6 +18,8 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+
+#include <QFileInfo>
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
@@ -189,6 +193,14 @@ QString sample_path(int number, bool customer)
         return name ? join_path(program_folder_text(), QStringLiteral("Samples/") + QString::fromUtf8(name)) : QString();
     }
     return QString();
+}
+
+bool is_shipped_sample(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString samples = QFileInfo(join_path(program_folder_text(), QStringLiteral("Samples"))).absoluteFilePath();
+    return QFileInfo(QFileInfo(path).absolutePath()).absoluteFilePath() == samples;
 }
 
 void select_rail_article(const QString& article, int orientation)

@@ -23,6 +23,8 @@ QStringList read_recent_list();
 // The sample of a source number for the edition in force; empty when the
 // edition has no such sample.
 QString sample_path(int number, bool customerEdition);
+// Whether a path names a file of the program's own sample folder.
+bool is_shipped_sample(const QString& path);
 
 // Looks the rail article up in NC_21: the yield strength goes into the main
 // window and, when found, the current row of ohne gets the section values.

@@ -137,6 +137,10 @@ void press_edition(TSpeedButton* edition)
         return;
     edition->setDown(true);
     ZelPlan->SB_4SClick(ZelPlan);
+    // A file brings the standard edition back as the program starts in it:
+    // the bearing-check option shows only for a switch on the edition page.
+    if (edition == ZelPlan->SB_4S)
+        ZelPlan->SpeedButton58->setVisible(false);
 }
 
 void choose_tool(TToolButton* chosen, void (Tmatrix4C::*click)(TObject*))
@@ -184,6 +188,8 @@ void restore_kind(const QString& tag)
         ZelPlan->SpeedButton64->setVisible(true);
         ZelPlan->ToolButton5->setVisible(true);
     } else if (tag == QLatin1String(";09;")) {
+        // A file of the standard edition like the other four.
+        press_edition(ZelPlan->SB_4S);
         if (vorauswahl) {
             vorauswahl->SpeedButton8->setDown(true);
             vorauswahl->SpeedButton8Click(vorauswahl);
@@ -516,7 +522,8 @@ void TZelPlan::SpeedButton14Click(TObject*)
         warn(refusal_text(read, path));
         return;
     }
-    if (!ask_to_save_construction(404))
+    // The module stays: the question is the opening's own.
+    if (!ask_to_save_construction(327))
         return;
     const ConstructionFile& f = read.file;
 
@@ -581,8 +588,9 @@ void TZelPlan::SpeedButton14Click(TObject*)
         }
         Graph01->Panel34->setCaption(lookup_text(311) + QLatin1Char(' ') + path);
         // A shipped sample is opened as a new, unnamed construction: saving
-        // asks for a name instead of overwriting it.
-        projektstatik->Panel1->setCaption(is_sample(source) ? QString() : path);
+        // asks for a name instead of overwriting it, also when it was
+        // chosen in the open dialog.
+        projektstatik->Panel1->setCaption(is_sample(source) || is_shipped_sample(path) ? QString() : path);
         record_last_opened(path);
     }
     if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down() && DataModule1)
@@ -712,10 +720,21 @@ void TZelPlan::Neu2Click(TObject*)
         return;
     // A save the user asked for that was cancelled or failed stops New:
     // the construction is not thrown away.
-    if (!ask_to_save_construction(404))
+    if (!ask_to_save_construction(400))
         return;
-    new_construction();
-    show_statics_tool_row();
+    // A fresh start is in the standard edition: a customer-edition file
+    // opened before leaves its edition behind only until New. The switch
+    // ends with the new construction itself.
+    if (SB_4C->down()) {
+        SB_4S->setDown(true);
+        switch_edition();
+    } else {
+        new_construction();
+        show_statics_tool_row();
+    }
+    // As the program starts: the bearing-check option shows again with the
+    // next calculation (or a switch on the edition page).
+    SpeedButton58->setVisible(false);
 }
 
 bool TZelPlan::new_construction()
@@ -856,6 +875,17 @@ bool TZelPlan::new_construction()
     Edit1->setText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("0"));
     Statik1->Panel22a->setVisible(false);
+    // What the last construction's kind and member showed goes with it: the
+    // kind's structure panel, the fire panel as the workbench starts, the
+    // portal's tools, the member's capacity and the canvas height its kind
+    // gave.
+    Statik1->Panel23->setVisible(false);
+    Statik1->Panelbrad->setVisible(true);
+    Statik1->LabelFWD->setEnabled(false);
+    for (TControl* c : std::initializer_list<TControl*>{ToolButton7, SpeedButton64, ToolButton5})
+        c->setVisible(false);
+    Graph01->clear_member_capacity();
+    Graph01->restore_canvas_height();
     Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
     feuer->setTag(0);
     if (auto* fire = brand.existing())

@@ -610,11 +610,16 @@ void TZelPlan::SpeedButton54Click(TObject*)
 void TZelPlan::SB_4SClick(TObject*)
 {
     // Switching ends with a new, empty construction: an unsaved one is offered for saving first.
-    if (!ask_to_save_construction(404)) {
+    if (!ask_to_save_construction(400)) {
         const bool toCustomer = SB_4C->down();
         (toCustomer ? SB_4S : SB_4C)->setDown(true);
         return;
     }
+    switch_edition();
+}
+
+void TZelPlan::switch_edition()
+{
     const Edition edition = SB_4S->down() ? Edition::Standard : Edition::Customer;
     const bool standard = edition == Edition::Standard;
     const int K = Statik1 && Statik1->konstruk ? Statik1->konstruk->caption().trimmed().toInt() : 0;
@@ -626,7 +631,9 @@ void TZelPlan::SB_4SClick(TObject*)
         b->setVisible(true);
     apply_language();
     SpeedButton26->setTag(2);
-    Neu2Click(this);
+    // The question was asked before; New here must not switch back.
+    new_construction();
+    show_statics_tool_row();
 }
 
 void TZelPlan::load_factor(TMenuItem*, double factor, int kindText)

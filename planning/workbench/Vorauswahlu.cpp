@@ -28,6 +28,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 FormRef<Tvorauswahl> vorauswahl;
 
 namespace {
@@ -268,9 +270,8 @@ void Tvorauswahl::FormActivate(TObject*)
             show_in_row(b);
         SpeedButton8->setVisible(ZelPlan && ZelPlan->BG_RS && ZelPlan->BG_RS->down());
         show_in_row(SpeedButton7);
-        setClientWidth(400);
-        setClientHeight(400);
         Panel3->setVisible(true);
+        fit_to_shown(400, 400);
     } else {
         Panel4->setHeight(5);
         for (TSpeedButton* b : {SpeedButton35, SpeedButton34, SpeedButton4C_DE, SpeedButton4C_DEV, SpeedButton5,
@@ -281,11 +282,29 @@ void Tvorauswahl::FormActivate(TObject*)
         SpeedButton4C_PFB->setVisible(true);
         SpeedButton4C_PDE->setVisible(true);
         set_visible_all({SpeedButton6, SpeedButton7, SpeedButton8, Panel3}, false);
-        setClientWidth(435);
-        setClientHeight(220);
+        fit_to_shown(435, 220);
     }
     if (Statik1)
         Statik1->Memo1->Clear();
+}
+
+// The window in its edition's size, widened where a shown button or the
+// fire-case switch behind its label in the language in use would stand
+// beyond its edge: the customer edition's portal buttons stand at the
+// rows' right end.
+void Tvorauswahl::fit_to_shown(int width, int height)
+{
+    const int gap = 12;
+    SpeedButton_brand->setLeft(std::max(220, Label2->left() + Label2->width() + gap));
+    int right = width;
+    for (TPanel* row : {Panel4, Panel5, Panel6, Panel8, Panel7})
+        for (auto* b : controls_below<TSpeedButton>(row, Qt::FindDirectChildrenOnly))
+            if (b->isVisibleTo(row) && b->left() < 440)
+                right = std::max(right, b->left() + b->width());
+    if (Panel3->isVisibleTo(this))
+        right = std::max(right, SpeedButton_brand->left() + SpeedButton_brand->width() + gap);
+    setClientWidth(right);
+    setClientHeight(height);
 }
 
 // The pictures carry no caption: each names its kind as a hint, in the

@@ -23,11 +23,15 @@
 //   own view of the member (a rail from its wall to the right wall, a
 //   cantilever bracket "AK 41-n" n mm from its wall) says which lie off it,
 //   and one on a member held at both ends or by its bracket is not named.
+// - after File > New the statics module shows, control by control, what it
+//   shows after File > New on a fresh start, whatever came before (the
+//   customer-edition samples, opened through File > Open, included).
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
 // PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
 // actions out, to walk on past a fault already known.
 #include "JourneyBuild.h"
+#include "JourneyFace.h"
 
 #include "ComCtrls.h"
 #include "TextLookup.h"
@@ -136,6 +140,14 @@ struct Sample {
 // Rails of the samples tab the loads and pipes can go on.
 const Sample kSamples[] = {{"SpeedButton14", "KH_01"}, {"SpeedButton15", "KH_02"}, {"SpeedButton29", "KH_03"},
                            {"SpeedButton30", "KH_04"}};
+// The customer edition's samples, opened through File > Open (the samples
+// tab offers them only while that edition is on).
+const char* const kCustomerSamples[] = {"G2BSP_Ovrik_01", "G2BSP_Ovrik_03", "G2BSP_Ovrik_04", "G2BSP_Ovrik_06",
+                                        "G2BSP_Ovrik_07", "G2BSP_Ovrik_09"};
+
+// The windows of the statics module (a fixed-point module visited may stand
+// behind them).
+const QStringList kStaticsForms{QStringLiteral("ZelPlan"), QStringLiteral("Graph01"), QStringLiteral("Statik1")};
 
 const char* const kFixedPointButtons[] = {"SpeedButton33", "SpeedButton1", "SpeedButton3", "SpeedButton8"};
 const char* const kFixedPointWindows[] = {"LBogen", "UBogen", "Axial", "Festp_01"};
@@ -167,6 +179,13 @@ public:
         main_ = j_.main_window();
         w_ = words();
         j_.settle(1500);
+        // What File > New shows after a fresh start: every later New shows it.
+        j_.step(QStringLiteral("seed %1: File > New after the start").arg(seed_));
+        menu({w_.file, w_.newC});
+        wait_quiet();
+        close_preselection();
+        journey::wait_start_strip_gone(j_);
+        fresh_ = journey::window_face(main_, kStaticsForms);
         rows_ = shown_rows();
         base_ = comparable(rows_);
         disk_ = read_disk();
@@ -232,8 +251,9 @@ private:
             {QStringLiteral("save as"), 3, &Walk::in_statics, &Walk::save_as},
             {QStringLiteral("open from the recent list"), 5, &Walk::has_recent, &Walk::open_recent},
             {QStringLiteral("open by the open dialog"), 3, &Walk::has_saved, &Walk::open_dialog},
-            {QStringLiteral("new construction"), 2, &Walk::in_statics, &Walk::new_construction},
+            {QStringLiteral("new construction"), 4, &Walk::in_statics, &Walk::new_construction},
             {QStringLiteral("open a sample"), 4, &Walk::in_statics, &Walk::open_sample},
+            {QStringLiteral("open a customer-edition sample"), 3, &Walk::in_statics, &Walk::open_customer_sample},
             {QStringLiteral("leave statics and come back"), 3, &Walk::in_statics, &Walk::leave_and_return},
             {QStringLiteral("visit a fixed-point module"), 2, &Walk::in_statics, &Walk::visit_fixed_points},
             {QStringLiteral("start quitting and cancel"), 3, &Walk::marked, &Walk::quit_and_cancel},
@@ -1066,9 +1086,44 @@ private:
         if (discarding(QStringLiteral("Neu"), [this] {
                 return menu({w_.file, w_.newC});
             })) {
+            // New is a fresh start: the pre-selection New may open is
+            // closed by its close box, and the module shows what it showed
+            // after New on the fresh start.
+            close_preselection();
+            const QStringList left = journey::face_differences(fresh_, journey::window_face(main_, kStaticsForms));
+            j_.check(left.isEmpty(), QStringLiteral("after File > New the statics module shows what a fresh start does not:\n%1")
+                                         .arg(left.join(QLatin1Char('\n'))));
             expectedRows_ = shown_rows();
             rebase(QStringLiteral("made new"), QString(), QString());
         }
+    }
+    void close_preselection()
+    {
+        QWidget* kinds = j_.find(QStringLiteral("vorauswahl"));
+        if (kinds && kinds->isVisible()) {
+            kinds->close();
+            j_.settle(300);
+        }
+    }
+
+    // A customer-edition sample through File > Open: the program takes its
+    // edition until File > New or a file of the standard edition.
+    void open_customer_sample()
+    {
+        const QString name = QLatin1String(kCustomerSamples[rng_.bounded(int(std::size(kCustomerSamples)))]);
+        const QString file = sample_file(name);
+        j_.check(!file.isEmpty(), QStringLiteral("the program has no sample %1").arg(name));
+        openName_ = file;
+        const bool replaced = discarding(QStringLiteral("File > Open %1").arg(name), [this] {
+            return menu({w_.file, w_.open});
+        });
+        if (!replaced)
+            return;
+        j_.check(seen_of(QStringLiteral("open dialog")).size() == 1, QStringLiteral("File > Open showed %1").arg(seen_text()));
+        expectedRows_ = shown_rows();
+        j_.check(!expectedRows_->isEmpty(), QStringLiteral("the sample %1 shows no elements").arg(name));
+        // A shipped sample opens as a new construction: it has no file of its own.
+        rebase(QStringLiteral("opened"), QString(), file);
     }
 
     void open_sample()
@@ -1088,7 +1143,11 @@ private:
         if (replaced) {
             expectedRows_ = shown_rows();
             j_.check(!expectedRows_->isEmpty(), QStringLiteral("the sample %1 shows no elements").arg(QLatin1String(s.file)));
-            rebase(QStringLiteral("opened"), QString(), sample_file(QLatin1String(s.file)));
+            // In the customer edition the button opens that edition's
+            // sample: the editor's title names the file opened.
+            const QString title = j_.read(QStringLiteral("Panel34"), j_.find(QStringLiteral("Graph01")));
+            const QString opened = title.mid(lookup_text(311).size() + 1);
+            rebase(QStringLiteral("opened"), QString(), QFileInfo::exists(opened) ? opened : sample_file(QLatin1String(s.file)));
         }
     }
     // The sample's file in the program folder.
@@ -1319,6 +1378,7 @@ private:
     QString name_;
 
     // The walk's record of the construction.
+    QMap<QString, QString> fresh_;   // the module after New on the fresh start
     bool inStatics_ = true;
     QString file_;          // its own file; empty: none yet
     QString contentFile_;   // the file whose content it had when last opened or saved

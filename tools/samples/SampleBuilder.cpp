@@ -132,14 +132,16 @@ enum class Edition { Standard, Customer };
 void start(Edition edition, bool fire, TSpeedButton* Tvorauswahl::*kind)
 {
     Graph01->StatusBar1->Panels(0)->setText(QString());
-    TSpeedButton* wanted = edition == Edition::Standard ? ZelPlan->SB_4S : ZelPlan->SB_4C;
-    if (!wanted->down()) {
-        wanted->setDown(true);
-        (edition == Edition::Standard ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(false);
+    ZelPlan->Panel28->setTag(1);
+    if (edition == Edition::Standard) {
+        // "Neu" returns to the standard edition by itself.
+        ZelPlan->Neu2Click(ZelPlan);
+    } else {
+        // The customer edition's new construction is its edition switch.
+        ZelPlan->SB_4C->setDown(true);
+        ZelPlan->SB_4S->setDown(false);
         ZelPlan->SB_4SClick(ZelPlan);
     }
-    ZelPlan->Panel28->setTag(1);
-    ZelPlan->Neu2Click(ZelPlan);
     ZelPlan->Panel28->setTag(0);
     ZelPlan->SpeedButton26Click(ZelPlan);
     vorauswahl->FormActivate(vorauswahl);

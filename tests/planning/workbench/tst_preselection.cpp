@@ -171,7 +171,12 @@ void TestPreselection::customer_layout()
              QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton4C_DE", "SpeedButton4C_DEV", "SpeedButton4C_PDE"}));
     QCOMPARE(visible_in(vorauswahl->Panel6), QStringList({"SpeedButton5", "SpeedButton4C_LA", "SpeedButton4C_PFB"}));
     QVERIFY(!vorauswahl->Panel3->isVisibleTo(vorauswahl));
-    QCOMPARE(vorauswahl->clientWidth(), 435);
+    // 435 x 220 as the edition's window, widened to hold the portal
+    // buttons at the rows' right end (they were cut by 5 px).
+    QCOMPARE(vorauswahl->clientHeight(), 220);
+    QCOMPARE(vorauswahl->clientWidth(), 440);
+    for (TSpeedButton* b : {vorauswahl->SpeedButton4C_PDE, vorauswahl->SpeedButton4C_PFB})
+        QVERIFY2(b->left() + b->width() <= vorauswahl->clientWidth(), qPrintable(b->objectName()));
     QCOMPARE(vorauswahl->SpeedButton4C_DEV->toolTip(), QStringLiteral("Gewindestab + Montageschiene"));
     QCOMPARE(vorauswahl->SpeedButton4C_LA->toolTip(), QStringLiteral("Berechnung mehrfach gelagertes Profil"));
 }
