@@ -2,9 +2,77 @@
 // sample opened from its button, "abc" typed as the operating temperature
 // and -12 as the pipe length; each is refused with a message, the field
 // shows its last good value again and the expansion stays as it was.
-#include "Journey.h"
+#include "JourneyBuild.h"
 
 #include "TextLookup.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A bad input and the store's row of the message that refuses it.
+struct BadInput {
+    const char* typed;
+    int message;
+};
+// Letters, nothing, a sign where none belongs, an overflow and a value far
+// outside the range: what every position and dimension field refuses.
+const QList<BadInput> kBadMillimetres = {
+    {"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}};
+
+// One number field of a dialog: its edit, the control that names it and the
+// inputs it refuses.
+struct FieldRows {
+    const char* edit;
+    const char* label;
+    QList<BadInput> bad;
+};
+
+// Every fixed part of the store's message row stands in the message.
+bool says(const QString& said, int row)
+{
+    for (const QString& part : lookup_text(row).split(QRegularExpression(QStringLiteral("%\\d")), Qt::SkipEmptyParts))
+        if (!said.contains(part.trimmed()))
+            return false;
+    return true;
+}
+
+// Types each bad input into its field of the shown dialog and presses the
+// dialog's accept button: each is refused with the field's message, once,
+// the field shows its value from before, the dialog stays open and the
+// element list is unchanged.
+void refuse_each(journey::Journey& j, const QString& form, const char* accept, const QList<FieldRows>& fields)
+{
+    for (const FieldRows& f : fields) {
+        for (const BadInput& b : f.bad) {
+            QWidget* dialog = j.find(form);
+            j.check(dialog && dialog->isVisible(), QStringLiteral("%1 is not open").arg(form));
+            const QString edit = QString::fromLatin1(f.edit);
+            const QString typed = QString::fromLatin1(b.typed);
+            j.step(QStringLiteral("%1: type \"%2\" into %3 and accept").arg(form, typed, edit));
+            const QStringList before = journey::element_rows(j);
+            const QString kept = j.read(edit, dialog);
+            const QString name = j.read(QString::fromLatin1(f.label), dialog).trimmed();
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(edit, typed, Qt::Key_Tab, dialog);
+            j.click(QString::fromLatin1(accept), dialog);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(200);
+            j.check_answered();
+            j.shot(QStringLiteral("refused_%1_%2_%3").arg(form, edit, typed.isEmpty() ? QStringLiteral("empty") : typed), dialog);
+            j.check(says(said, b.message) && said.contains(name) && said.contains(typed.trimmed()),
+                    QStringLiteral("the message was \"%1\"").arg(said));
+            j.check(dialog->isVisible(), QStringLiteral("the dialog closed"));
+            j.check(j.read(edit, dialog) == kept,
+                    QStringLiteral("the field shows \"%1\", not \"%2\"").arg(j.read(edit, dialog), kept));
+            j.check(journey::element_rows(j) == before,
+                    QStringLiteral("the list shows\n%1\nafter refusing, was\n%2").arg(journey::element_rows(j).join(QLatin1Char('\n')), before.join(QLatin1Char('\n'))));
+        }
+    }
+}
+
+}  // namespace
 
 
 class TestBadInput : public QObject {
@@ -62,6 +130,71 @@ private slots:
                 j.check(j.read(QStringLiteral("Panel16"), bend) == expansion,
                         QStringLiteral("the expansion reads %1, was %2").arg(j.read(QStringLiteral("Panel16"), bend), expansion));
             }
+        });
+    }
+
+    /// Letters in the force dialog's x were taken as 0 and placed the force
+    /// on the floor, acting on nothing; after a refused force the kept 0 was
+    /// itself refused, a second warning on the first.
+    void placement_dialogs_refuse_bad_numbers()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("bad_input"), QStringLiteral("dialogs")));
+            return;
+        }
+        if (journey::part() != QLatin1String("dialogs"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("bad_fields"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+
+            j.step(QStringLiteral("the force dialog"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+            j.type(QStringLiteral("Edit5"), QStringLiteral("2"), Qt::Key_Tab, force);
+            // The force is a magnitude: its key filter holds a minus sign back.
+            refuse_each(j, QStringLiteral("DF_Kraft"), "BitBtn1",
+                        {{"Edit5", "Panel16", {{"abc", 1580}, {"", 1581}, {"1e400", 1580}, {"5000", 1582}}},
+                         {"Edit_x", "Panel14", kBadMillimetres},
+                         {"Edit_y", "Panel12", kBadMillimetres}});
+
+            j.step(QStringLiteral("a fresh force dialog, letters as the force"));
+            j.click(QStringLiteral("BitBtn2"), force);
+            j.settle(200);
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            j.check(force->isVisible(), QStringLiteral("the force dialog did not open again"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
+            j.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
+            const QStringList before = journey::element_rows(j);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(QStringLiteral("Edit5"), QStringLiteral("abc"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(200);
+            j.check_answered();
+            j.check(j.messages().size() == 15, QStringLiteral("%1 messages: %2").arg(j.messages().size()).arg(j.messages().join(QStringLiteral("; "))));
+            // The dialog starts at 0 kN, which it does not take: the value it
+            // keeps is one it takes, so the next accept places the force
+            // without a second warning.
+            const QString kept = j.read(QStringLiteral("Edit5"), force);
+            j.shot(QStringLiteral("force_kept"), force);
+            j.check(journey::shown_number(kept) > 0, QStringLiteral("the force field keeps \"%1\"").arg(kept));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle(500);
+            j.check_modals();
+            j.check(j.messages().size() == 15, QStringLiteral("a second warning: %1").arg(j.messages().last()));
+            j.check(journey::element_rows(j).size() == before.size() + 1,
+                    QStringLiteral("the list shows %1 elements, was %2").arg(journey::element_rows(j).size()).arg(before.size()));
         });
     }
 
