@@ -296,6 +296,8 @@ bool accept_numbers(const std::vector<DialogNumber>& fields)
         // was not typed into and is not taken.
         if (!f.edit->isVisibleTo(f.edit->window()))
             continue;
+        if (f.empty == EmptyField::Kept && f.edit->text().trimmed().isEmpty())
+            continue;
         if (!accept_number(f.edit, f.name(), f.limits))
             return false;
     }

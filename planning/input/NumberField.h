@@ -47,6 +47,7 @@ struct DialogNumber {
     TEdit* edit;
     std::function<QString()> name;
     NumberLimits limits;
+    EmptyField empty = EmptyField::Refused;   // Kept: empty means "the default" to the dialog
 };
 
 // Every field keeps its text as its last good value when the user enters

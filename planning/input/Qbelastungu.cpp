@@ -7,6 +7,7 @@
 #include "DBTeile.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PointDialogs.h"
@@ -26,6 +27,24 @@ namespace {
 double typed_or_zero(const QString& t)
 {
     return t.isEmpty() || t == QLatin1String("-") ? 0 : StrToFloat(t);
+}
+
+QString named(TControl* label)
+{
+    return label->caption().remove(QLatin1Char('=')).trimmed();
+}
+
+// Position and length in whole millimetres, the load as a magnitude (its
+// sense is the arrow buttons'); an empty y stands for the rail's height.
+std::vector<DialogNumber> line_load_numbers(Tqbelastung* f)
+{
+    const NumberLimits position{0, 100000, true, true, QStringLiteral("mm")};
+    auto label = [f](const char* name) { return named(dynamic_cast<TControl*>(f->findChild<QWidget*>(QLatin1String(name)))); };
+    return {{f->Edit1, [label] { return label("Label5"); }, position},
+            {f->Edit6, [f] { return named(f->Panel3); }, position, EmptyField::Kept},
+            {f->Edit2, [label] { return label("Label6"); }, position},
+            {f->Edit3, [label] { return label("Label1"); }, {0, 1000, false, false, QStringLiteral("kN/m")}},
+            {f->Edit4, [label] { return label("Label3"); }, {0, 100000, false, false, QStringLiteral("kN")}}};
 }
 }  // namespace
 
@@ -87,6 +106,7 @@ Tqbelastung::Tqbelastung()
     Edit4->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit4KeyUp(s, k, sh); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(line_load_numbers(this));
 }
 
 void Tqbelastung::Edit2Change(TObject*)
@@ -223,13 +243,10 @@ void Tqbelastung::write_row(int level)
 
 void Tqbelastung::beendenClick(TObject*)
 {
-    // Every number is converted before anything is written: a text that is
+    // Every number is checked before anything is written: a text that is
     // no number ends here with the row untouched and the dialog open.
-    for (TEdit* e : {Edit1, Edit2, Edit6})
-        if (!e->text().trimmed().isEmpty())
-            StrToInt(e->text().trimmed());
-    typed_or_zero(Edit3->text().trimmed());
-    typed_or_zero(Edit4->text().trimmed());
+    if (!accept_numbers(line_load_numbers(this)))
+        return;
     DistributedLoadCheck check;
     if (!checks_pass(check))
         return;  // the input stays in the dialog for a correction
