@@ -145,10 +145,10 @@ void TLager::Button1Click(TObject*)
 {
     const int k = input::konstruk();
     int x = 0, y = 0;
-    if (!accept_numbers(support_numbers(this)))
-        return;
     // Every input is checked before the row is touched, so a refused
     // change leaves the row as it was and the input in the dialog.
+    if (!accept_numbers(support_numbers(this)))
+        return;
     if (!read_coordinate(Edit2, k == 0, x) || !read_coordinate(Edit3, k > 0, y)) {
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;

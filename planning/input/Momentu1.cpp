@@ -26,14 +26,16 @@ void set_locked(TEdit* e, bool locked)
 }
 
 // Force and moment carry their sense in their sign; the lever arm and the
-// position are lengths.
+// position are lengths. The user gives the moment or a force with its arm:
+// a field left empty is one not given (0), a text that is no number is
+// refused.
 std::vector<DialogNumber> moment_numbers(Tmoment* f)
 {
     const NumberLimits length{0, 100000, true, false, QStringLiteral("mm")};
-    return {{f->Edit1, [] { return input::text(147); }, {-1000, 1000, true, false, QStringLiteral("kN")}},
-            {f->Edit2, [] { return input::text(6); }, length},
+    return {{f->Edit1, [] { return input::text(147); }, {-1000, 1000, true, false, QStringLiteral("kN")}, EmptyField::Kept},
+            {f->Edit2, [] { return input::text(6); }, length, EmptyField::Kept},
             {f->Edit3, [f] { return f->Label3->caption().remove(QLatin1Char(':')).trimmed(); },
-             {-1000, 1000, true, false, QStringLiteral("kNm")}},
+             {-1000, 1000, true, false, QStringLiteral("kNm")}, EmptyField::Kept},
             {f->Edit4, [] { return input::text(362) + QStringLiteral(" x"); }, length}};
 }
 }  // namespace
