@@ -114,8 +114,14 @@ void Tmoment::OKKeyPress(TObject*, QChar& Key)
 void Tmoment::OKClick(TObject*)
 {
     // A refused value keeps the dialog open: nothing is placed or changed.
-    if (!accept_numbers(moment_numbers(this)))
+    // The field that follows the others is locked again as the values put
+    // back ask (an arm given: the moment follows; a moment given: no arm).
+    if (!accept_numbers(moment_numbers(this))) {
+        const bool arm = typed_value(Edit2->text()) != 0;
+        set_locked(Edit3, arm);
+        set_locked(Edit2, !arm && typed_value(Edit3->text()) != 0);
         return;
+    }
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->setText(FloatToStr(parse_number(e->text())));
     if (tag() != -1) {

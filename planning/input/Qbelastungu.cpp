@@ -24,9 +24,11 @@
 FormRef<Tqbelastung> qbelastung;
 
 namespace {
+// The live mirror of q and F while the user types: a text that is no
+// number yet counts as 0 here; "Übernehmen" refuses it with its message.
 double typed_or_zero(const QString& t)
 {
-    return t.isEmpty() || t == QLatin1String("-") ? 0 : StrToFloat(t);
+    return StrToFloatDef(t.trimmed(), 0);
 }
 
 QString named(TControl* label)
@@ -43,8 +45,8 @@ std::vector<DialogNumber> line_load_numbers(Tqbelastung* f)
     return {{f->Edit1, [label] { return label("Label5"); }, position},
             {f->Edit6, [f] { return named(f->Panel3); }, position, EmptyField::Kept},
             {f->Edit2, [label] { return label("Label6"); }, position},
-            {f->Edit3, [label] { return label("Label1"); }, {0, 1000, false, false, QStringLiteral("kN/m")}},
-            {f->Edit4, [label] { return label("Label3"); }, {0, 100000, false, false, QStringLiteral("kN")}}};
+            {f->Edit3, [label] { return label("Label1"); }, {0, 1000, true, false, QStringLiteral("kN/m")}},
+            {f->Edit4, [label] { return label("Label3"); }, {0, 100000, true, false, QStringLiteral("kN")}}};
 }
 }  // namespace
 
@@ -119,13 +121,13 @@ void Tqbelastung::Edit2Change(TObject*)
 void Tqbelastung::Edit3KeyUp(TObject*, int&, TShiftState)
 {
     const double q = typed_or_zero(Edit3->text());
-    const double b = Edit2->text().isEmpty() ? 0 : StrToFloat(Edit2->text());
+    const double b = typed_or_zero(Edit2->text());
     Edit4->setText(FormatFloat(QStringLiteral("0.00"), q * b / 1000));
 }
 
 void Tqbelastung::Edit4KeyUp(TObject*, int&, TShiftState)
 {
-    const double b = Edit2->text().isEmpty() ? 0 : StrToFloat(Edit2->text()) / 1000;
+    const double b = typed_or_zero(Edit2->text()) / 1000;
     const double F = typed_or_zero(Edit4->text());
     Edit3->setText(b > 0 ? FormatFloat(QStringLiteral("0.000"), F / b) : FormatFloat(QStringLiteral("0.00"), 0));
 }

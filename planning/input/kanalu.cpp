@@ -47,6 +47,13 @@ double strict_or_zero(const TEdit* e)
     return t.isEmpty() ? 0.0 : StrToFloat(t);
 }
 
+// The same while the user types: a text that is no number yet counts as 0
+// in the loads shown; OK and Änderung refuse it with the field's message.
+double typed_or_zero(const TEdit* e)
+{
+    return StrToFloatDef(e->text().trimmed(), 0);
+}
+
 QString caption_of(const Trechteckkanal* f, const char* label)
 {
     auto* c = dynamic_cast<TControl*>(f->findChild<QWidget*>(QLatin1String(label)));
@@ -448,10 +455,10 @@ void Trechteckkanal::show_loads()
     in.KD = number(EditKD);
     in.density = EditDichteKD->text().trimmed().isEmpty() ? 0 : number(EditDichteKD);
     in.jacket = ComboBox1->itemIndex();
-    in.Sm = strict_or_zero(EditSm);
+    in.Sm = typed_or_zero(EditSm);
     in.span_empty = EditKSW->text().trimmed().isEmpty();
     in.KSW = number(EditKSW);
-    in.Sk = strict_or_zero(EditSk);
+    in.Sk = typed_or_zero(EditSk);
     in.fittings = CheckBox1->checked();
     const DuctLoads l = duct_loads(in);
     Label8->setCaption(input::text(35) + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN/m"), l.per_metre));

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 // A bad input and the store's row of the message that refuses it.
@@ -20,8 +22,15 @@ struct BadInput {
 const QList<BadInput> kBadMillimetres = {
     {"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}};
 
-// One number field of a dialog: its edit, the control that names it and the
-// inputs it refuses.
+// A field that takes digits only holds the letters, signs and exponents back
+// as they are typed: what reaches it is nothing or too many digits.
+const QList<BadInput> kBadDigits = {{"", 1581}, {"999999999", 1582}};
+// A signed value (a moment, a force of the moment dialog) left empty is one
+// not given.
+const QList<BadInput> kBadSigned = {{"abc", 1580}, {"1e400", 1580}, {"5000", 1582}, {"-5000", 1582}};
+
+// One number field of a dialog: its edit, the control that names it (none
+// where the dialog shows only the unit beside it) and the inputs it refuses.
 struct FieldRows {
     const char* edit;
     const char* label;
@@ -52,7 +61,8 @@ void refuse_each(journey::Journey& j, const QString& form, const char* accept, c
             j.step(QStringLiteral("%1: type \"%2\" into %3 and accept").arg(form, typed, edit));
             const QStringList before = journey::element_rows(j);
             const QString kept = j.read(edit, dialog);
-            const QString name = j.read(QString::fromLatin1(f.label), dialog).trimmed();
+            const QString name = f.label ? j.read(QString::fromLatin1(f.label), dialog).remove(QLatin1Char('=')).remove(QLatin1Char(':')).trimmed()
+                                         : QString();
             QString said;
             j.answer_message(QMessageBox::Ok, &said);
             j.type(edit, typed, Qt::Key_Tab, dialog);
@@ -70,6 +80,49 @@ void refuse_each(journey::Journey& j, const QString& form, const char* accept, c
                     QStringLiteral("the list shows\n%1\nafter refusing, was\n%2").arg(journey::element_rows(j).join(QLatin1Char('\n')), before.join(QLatin1Char('\n'))));
         }
     }
+}
+
+// A dialog that a palette button arms and a click on the drawing opens as a
+// modal window: `act` runs in it as the user's hands.
+void in_armed_dialog(journey::Journey& j, const char* button, const QString& form, std::function<void(QWidget*)> act)
+{
+    QWidget* main = j.main_window();
+    QWidget* workbench = j.find(QStringLiteral("Statik1"));
+    const QString name = QString::fromLatin1(button);
+    QWidget* b = nullptr;
+    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"}) {
+        j.click(QString::fromLatin1(page), main);
+        j.settle(200);
+        b = j.find(name, workbench);
+        if (b && b->isVisible() && b->isEnabled())
+            break;
+        b = nullptr;
+    }
+    j.check(b != nullptr, QStringLiteral("no palette page shows %1").arg(name));
+    j.click(b, name);
+    j.settle(200);
+    j.answer_window(form, std::move(act));
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the dialog %1").arg(form));
+    j.settle(300);
+    j.check_answered();
+    QWidget* dialog = j.find(form);
+    j.check(!dialog || !dialog->isVisible(), QStringLiteral("%1 stayed open").arg(form));
+}
+
+// Leaves a modal dialog as a user who wants nothing of it: its cancel
+// button where it has one, else Escape, else its close box.
+void leave(journey::Journey& j, QWidget* dialog, const char* cancel)
+{
+    if (cancel) {
+        j.click(QString::fromLatin1(cancel), dialog);
+    } else {
+        j.press_key(dialog, Qt::Key_Escape, dialog->objectName());
+        if (dialog->isVisible())
+            dialog->close();
+    }
+    journey::Journey::settle();
 }
 
 }  // namespace
@@ -195,6 +248,57 @@ private slots:
             j.check(j.messages().size() == 15, QStringLiteral("a second warning: %1").arg(j.messages().last()));
             j.check(journey::element_rows(j).size() == before.size() + 1,
                     QStringLiteral("the list shows %1 elements, was %2").arg(journey::element_rows(j).size()).arg(before.size()));
+
+            j.step(QStringLiteral("the pipe dialog"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+            j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1500"), Qt::Key_Tab, pipes);
+            refuse_each(j, QStringLiteral("DatenmodulR"), "Button1",
+                        // A span longer than the pipe bridges turns "Übernehmen" off as it is
+                        // typed: the span check refuses it before this one.
+                        {{"Edit1", "Label1", kBadDigits}, {"Edit3", "Label2", {{"", 1581}}}});
+            leave(j, pipes, nullptr);
+
+            j.step(QStringLiteral("the line load dialog"));
+            in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
+                j.type(QStringLiteral("Edit2"), QStringLiteral("500"), Qt::Key_Tab, d);
+                j.type(QStringLiteral("Edit3"), QStringLiteral("2"), Qt::Key_Tab, d);
+                refuse_each(j, QStringLiteral("qbelastung"), "beenden",
+                            {{"Edit1", "Label5", kBadMillimetres},
+                             {"Edit2", "Label6", kBadMillimetres},
+                             {"Edit3", "Label1", {{"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"5000", 1582}}},
+                             // An empty y stands for the rail's height.
+                             {"Edit6", "Panel3", {{"abc", 1580}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}}}});
+                leave(j, d, "BitBtn1");
+            });
+
+            j.step(QStringLiteral("the moment dialog"));
+            in_armed_dialog(j, "Moment_M", QStringLiteral("moment"), [&](QWidget* d) {
+                refuse_each(j, QStringLiteral("moment"), "OK",
+                            {{"Edit2", nullptr, {{"999999999", 1582}}}, {"Edit4", nullptr, kBadDigits},
+                             {"Edit3", "Label3", kBadSigned}, {"Edit1", nullptr, kBadSigned}});
+                leave(j, d, nullptr);
+            });
+
+            j.step(QStringLiteral("the duct dialog"));
+            in_armed_dialog(j, "SpeedButton7", QStringLiteral("rechteckkanal"), [&](QWidget* d) {
+                refuse_each(j, QStringLiteral("rechteckkanal"), "Button2",
+                            // Dimensions that make no duct (a negative width)
+                            // turn OK off as they are typed.
+                            {{"EditKB", "PanelKB", {{"abc", 1580}, {"", 1581}}},
+                             {"EditKs", "PanelKs", {{"abc", 1580}, {"", 1581}}},
+                             {"EditSk", "PanelSk", kBadMillimetres},
+                             {"EditKx", "PanelKx", kBadDigits}, {"EditKSW", "PanelKSW", kBadDigits}});
+                leave(j, d, "Button1");
+            });
+
+            j.step(QStringLiteral("the support dialog"));
+            in_armed_dialog(j, "SpeedButton1", QStringLiteral("Lager"), [&](QWidget* d) {
+                refuse_each(j, QStringLiteral("Lager"), "Button2", {{"Edit2", "Panel3", kBadDigits}});
+                leave(j, d, nullptr);
+            });
         });
     }
 
