@@ -82,9 +82,8 @@ void refuse_each(journey::Journey& j, const QString& form, const char* accept, c
     }
 }
 
-// A dialog that a palette button arms and a click on the drawing opens as a
-// modal window: `act` runs in it as the user's hands.
-void in_armed_dialog(journey::Journey& j, const char* button, const QString& form, std::function<void(QWidget*)> act)
+// Clicks a button of the workbench's palette, on the page that shows it.
+void click_palette(journey::Journey& j, const char* button)
 {
     QWidget* main = j.main_window();
     QWidget* workbench = j.find(QStringLiteral("Statik1"));
@@ -101,6 +100,13 @@ void in_armed_dialog(journey::Journey& j, const char* button, const QString& for
     j.check(b != nullptr, QStringLiteral("no palette page shows %1").arg(name));
     j.click(b, name);
     j.settle(200);
+}
+
+// A dialog that a palette button arms and a click on the drawing opens as a
+// modal window: `act` runs in it as the user's hands.
+void in_armed_dialog(journey::Journey& j, const char* button, const QString& form, std::function<void(QWidget*)> act)
+{
+    click_palette(j, button);
     j.answer_window(form, std::move(act));
     QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
     j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
@@ -260,6 +266,15 @@ private slots:
                         // typed: the span check refuses it before this one.
                         {{"Edit1", "Label1", kBadDigits}, {"Edit3", "Label2", {{"", 1581}}}});
             leave(j, pipes, nullptr);
+
+            // The rail holder's position comes from the click (its field is
+            // read-only); the angle bracket's x is typed.
+            j.step(QStringLiteral("the angle bracket dialog"));
+            click_palette(j, "SpeedButton15");
+            QWidget* brackets = j.find(QStringLiteral("Datenmodul_WK"));
+            j.check(brackets && brackets->isVisible(), QStringLiteral("the angle bracket dialog did not open"));
+            refuse_each(j, QStringLiteral("Datenmodul_WK"), "BitBtn1", {{"Edit1", "Label6", kBadDigits}});
+            leave(j, brackets, nullptr);
 
             j.step(QStringLiteral("the line load dialog"));
             in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
