@@ -1,4 +1,5 @@
 #include "DatenTP_TXX.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -93,6 +94,7 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    remember_on_entry(position_numbers(Edit1, Edit6));
 }
 
 void TDatenmodul_TPTXX::FormActivate(TObject*)
@@ -154,8 +156,21 @@ void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
     SpeedButton1->setEnabled(p == fp::kProfile8030 || p == fp::kProfile100160);
 }
 
+namespace {
+// The profile's position and length as typed.
+std::vector<DialogNumber> profile_numbers(TDatenmodul_TPTXX* f)
+{
+    std::vector<DialogNumber> fields = position_numbers(f->Edit1, nullptr);
+    fields.push_back({f->Edit6, [] { return input::text(149) + QStringLiteral(" L"); },
+                      {0, 100000, false, false, QStringLiteral("mm")}});
+    return fields;
+}
+}  // namespace
+
 void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(profile_numbers(this)))
+        return;
     TADOQuery& ohne = input::ohne();
     FrameProfileInput in;
     in.x = Edit1->text();

@@ -303,3 +303,14 @@ bool accept_numbers(const std::vector<DialogNumber>& fields)
     }
     return true;
 }
+
+std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y)
+{
+    const NumberLimits position{0, 100000, true, false, QStringLiteral("mm")};
+    std::vector<DialogNumber> fields;
+    if (x)
+        fields.push_back({x, [] { return lookup_text(362) + QStringLiteral(" x"); }, position});
+    if (y)
+        fields.push_back({y, [] { return lookup_text(362) + QStringLiteral(" y"); }, position});
+    return fields;
+}

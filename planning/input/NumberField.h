@@ -60,6 +60,11 @@ void remember_on_entry(const std::vector<DialogNumber>& fields);
 // changes nothing. Every dialog checks its fields through this one routine.
 bool accept_numbers(const std::vector<DialogNumber>& fields);
 
+// The x and y of a placement form ("Koordinate x", "Koordinate y"):
+// millimetres inside the drawing (a clicked position need not be whole).
+// A null edit is one the construction kind does not read.
+std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y);
+
 // The message that refuses `typed` in the field, in the program's language.
 QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,
                        const NumberLimits& limits);

@@ -78,7 +78,7 @@ TDatenmodul_ST::TDatenmodul_ST()
         DBEdit1a->setDataField(QStringLiteral("Strebe"));
     }
     OnActivate = [this](TObject* s) { FormActivate(s); };
-    remember_on_entry(placement::position_numbers(Edit1, Edit2));
+    remember_on_entry(position_numbers(Edit1, Edit2));
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
@@ -117,7 +117,7 @@ void TDatenmodul_ST::DBEdit1aChange(TObject*)
 
 void TDatenmodul_ST::BitBtn1Click(TObject*)
 {
-    if (!accept_numbers(placement::position_numbers(Edit1, Edit2)))
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
         return;
     TADOQuery* q = DataModule1->ADOQuery_SK_ST;
     if (!q->Active())

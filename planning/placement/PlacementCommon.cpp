@@ -10,7 +10,6 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "InputCommon.h"
-#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "RailsData.h"
@@ -255,17 +254,6 @@ double env(const char* editName)
                         : name == QLatin1String("Edit4")  ? d->Edit4
                                                           : nullptr;
     return edit ? parse_number(edit->text()) : 0.0;
-}
-
-std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y)
-{
-    const NumberLimits position{0, 100000, true, false, QStringLiteral("mm")};
-    std::vector<DialogNumber> fields;
-    if (x)
-        fields.push_back({x, [] { return text(362) + QStringLiteral(" x"); }, position});
-    if (y)
-        fields.push_back({y, [] { return text(362) + QStringLiteral(" y"); }, position});
-    return fields;
 }
 
 }  // namespace placement

@@ -9,10 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
-
-struct DialogNumber;
-class TEdit;
 
 class TADOQuery;
 class TDBGrid;
@@ -63,11 +59,6 @@ void set_column_title(TDBGrid* grid, int column, const QString& title, int least
 // Glyph of a picture of the hidden picture store.
 void set_glyph(TSpeedButton* b, const char* storeName);
 bool follow_pointer();  // "Mauskontakt x - , y - Koordinate (Zeichenfläche)"
-
-// The x and y of a placement form ("Koordinate: x =, y =") as its accept
-// checks them: millimetres inside the drawing (a clicked position need not
-// be whole). A null edit is one the construction kind does not read.
-std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y);
 
 // The building environment's plinths and beams.
 PreviewPlinths plinths();
