@@ -1,4 +1,5 @@
 #include "DatenGW.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -198,6 +199,8 @@ void TDatenmodul_GW::SpeedButton1Click(TObject*)
 
 void TDatenmodul_GW::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();
