@@ -304,9 +304,14 @@ bool accept_numbers(const std::vector<DialogNumber>& fields)
     return true;
 }
 
+NumberLimits drawing_millimetres(bool whole)
+{
+    return {0, 100000, true, whole, QStringLiteral("mm")};
+}
+
 std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y)
 {
-    const NumberLimits position{0, 100000, true, false, QStringLiteral("mm")};
+    const NumberLimits position = drawing_millimetres();
     std::vector<DialogNumber> fields;
     if (x)
         fields.push_back({x, [] { return lookup_text(362) + QStringLiteral(" x"); }, position});

@@ -32,7 +32,7 @@ bool read_coordinate(TEdit* e, bool empty_is_zero, int& value)
 // empty.
 std::vector<DialogNumber> support_numbers(TLager* f)
 {
-    const NumberLimits position{0, 100000, true, true, QStringLiteral("mm")};
+    const NumberLimits position = drawing_millimetres(true);
     const bool walls = input::konstruk() == 0;
     return {{f->Edit2, [f] { return f->Panel3->caption().trimmed(); }, position,
              walls ? EmptyField::Refused : EmptyField::Kept},

@@ -31,7 +31,7 @@ void set_locked(TEdit* e, bool locked)
 // refused.
 std::vector<DialogNumber> moment_numbers(Tmoment* f)
 {
-    const NumberLimits length{0, 100000, true, false, QStringLiteral("mm")};
+    const NumberLimits length = drawing_millimetres();
     return {{f->Edit1, [] { return input::text(147); }, {-1000, 1000, true, false, QStringLiteral("kN")}, EmptyField::Kept},
             {f->Edit2, [] { return input::text(6); }, length, EmptyField::Kept},
             {f->Edit3, [f] { return f->Label3->caption().remove(QLatin1Char(':')).trimmed(); },

@@ -60,6 +60,10 @@ void remember_on_entry(const std::vector<DialogNumber>& fields);
 // changes nothing. Every dialog checks its fields through this one routine.
 bool accept_numbers(const std::vector<DialogNumber>& fields);
 
+// A position or length in the drawing: from 0 to 100 000 mm (whole
+// millimetres where the dialog stores them so).
+NumberLimits drawing_millimetres(bool whole = false);
+
 // The x and y of a placement form ("Koordinate x", "Koordinate y"):
 // millimetres inside the drawing (a clicked position need not be whole).
 // A null edit is one the construction kind does not read.

@@ -40,7 +40,7 @@ QString named(TControl* label)
 // sense is the arrow buttons'); an empty y stands for the rail's height.
 std::vector<DialogNumber> line_load_numbers(Tqbelastung* f)
 {
-    const NumberLimits position{0, 100000, true, true, QStringLiteral("mm")};
+    const NumberLimits position = drawing_millimetres(true);
     auto label = [f](const char* name) { return named(dynamic_cast<TControl*>(f->findChild<QWidget*>(QLatin1String(name)))); };
     return {{f->Edit1, [label] { return label("Label5"); }, position},
             {f->Edit6, [f] { return named(f->Panel3); }, position, EmptyField::Kept},

@@ -65,7 +65,7 @@ QString caption_of(const Trechteckkanal* f, const char* label)
 // with its sign (below the rail a standing duct).
 std::vector<DialogNumber> duct_numbers(Trechteckkanal* f)
 {
-    const NumberLimits length{0, 100000, true, false, QStringLiteral("mm")};
+    const NumberLimits length = drawing_millimetres();
     const NumberLimits amount{0, 100000, true, false, QString()};
     const std::tuple<TEdit*, const char*, NumberLimits> fields[] = {
         {f->EditKB, "PanelKB", length},    {f->EditKH, "PanelKH", length},

@@ -110,7 +110,7 @@ namespace {
 std::vector<DialogNumber> pipe_numbers(TDatenmodulR* f)
 {
     return {{f->Edit1, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" x"); },
-             {0, 100000, true, false, QStringLiteral("mm")}},
+             drawing_millimetres()},
             {f->Edit3, [f] { return f->Label2->caption().trimmed(); }, {0, 100000, false, true, QStringLiteral("mm")}}};
 }
 }  // namespace

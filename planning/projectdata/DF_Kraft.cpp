@@ -151,7 +151,7 @@ std::vector<DialogNumber> TDF_Kraft::number_fields() const
     // Positions lie inside the drawing (a clicked one need not be whole
     // millimetres); the force is a magnitude, its direction is the
     // orientation button's.
-    const NumberLimits position{0, 100000, true, false, QStringLiteral("mm")};
+    const NumberLimits position = drawing_millimetres();
     return {{Edit_x, [this] { return Panel17->caption().trimmed(); }, position},
             {Edit_y, [this] { return Panel17->caption().trimmed().section(QLatin1Char(' '), 0, -2) + QLatin1Char(' ') + Panel12->caption().trimmed(); }, position},
             {Edit5, [this] { return Panel42->caption().trimmed(); }, {0, 1000, false, false, QStringLiteral("kN")}}};

@@ -356,7 +356,7 @@ void TDatenmodul_FDG::Timer1Timer(TObject*)
 void TDatenmodul_FDG::Button4Click(TObject*)
 {
     // The rail end's x is the one value typed here; the others follow it.
-    if (!accept_numbers({{Edit2, [] { return QStringLiteral("MS x"); }, {0, 100000, true, false, QStringLiteral("mm")}}}))
+    if (!accept_numbers({{Edit2, [] { return QStringLiteral("MS x"); }, drawing_millimetres()}}))
         return;
     TADOQuery* rails = DataModule1->ADOQuery_SK_FDS;
     SupportInput in;
