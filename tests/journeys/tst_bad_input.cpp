@@ -276,6 +276,14 @@ private slots:
             refuse_each(j, QStringLiteral("Datenmodul_WK"), "BitBtn1", {{"Edit1", "Label6", kBadDigits}});
             leave(j, brackets, nullptr);
 
+            j.step(QStringLiteral("the rail dialog"));
+            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                         QStringLiteral("Datenmodul_NC"));
+            // Its length takes five digits at most: a rail of no length is what a
+            // user can type wrong beside nothing.
+            refuse_each(j, QStringLiteral("Datenmodul_NC"), "BitBtn1", {{"Edit6", nullptr, {{"", 1581}, {"0", 1582}}}});
+            leave(j, rail, nullptr);
+
             j.step(QStringLiteral("the line load dialog"));
             in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
                 j.type(QStringLiteral("Edit2"), QStringLiteral("500"), Qt::Key_Tab, d);
