@@ -327,6 +327,21 @@ double file_number(const QString& text)
     return file_number_value(text).value_or(0.0);
 }
 
+double field_range(int f)
+{
+    if (is_text_field(f) || f < 0 || f >= FieldCount)
+        return std::numeric_limits<double>::infinity();
+    switch (f) {
+    case X: case Y: case X1: case Y1:
+    case XL1: case XL2: case XL3:
+        return 1e6;
+    case Kraft1: case Kraft2: case Kraft3:
+        return 1e6;
+    default:
+        return 1e12;
+    }
+}
+
 namespace {
 
 // The kind tag from the first bytes alone: a file of another kind is
@@ -734,6 +749,13 @@ ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
                     ReadResult bad = refuse(Refusal::BadNumber, file_line(i + f));
                     bad.field = field_names().at(f);
                     bad.text = line.toString();
+                    return bad;
+                }
+                if (std::fabs(*v) > field_range(f)) {
+                    ReadResult bad = refuse(Refusal::OutOfRange, file_line(i + f));
+                    bad.field = field_names().at(f);
+                    bad.text = line.toString();
+                    bad.limit = field_range(f);
                     return bad;
                 }
                 numbers[std::size_t(f)] = *v;
