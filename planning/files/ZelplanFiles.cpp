@@ -105,7 +105,8 @@ QString refusal_text(const ReadResult& r, const QString& path)
         if (r.refusal == Refusal::BadNumber)
             reason = lookup_text(1368).arg(field, shown);
         else
-            reason = lookup_text(1660).arg(field, shown, FormatFloat(QStringLiteral("#,##0"), r.limit));
+            reason = lookup_text(1660).arg(field, shown, FormatFloat(QStringLiteral("#,##0.###"), r.low),
+                                           FormatFloat(QStringLiteral("#,##0.###"), r.high));
         break;
     }
     default: break;

@@ -348,9 +348,14 @@ void TFestp_01::compute_trestle_fixed_point()
     for (int row = 1; row <= 3; ++row)
         for (int col = 0; col <= 3; ++col)
             StringGrid1->setCells(col, row, QString());
+    // The pipe's weight is shown whatever else is missing.
+    Panel16->setCaption(trestle_format("0.00  ", in.G));
     if (inputs.missing()) {
-        show_trestle_clamp(Panel11, QString());
-        Panel11->setColor(clBtnFace);
+        // The clamp follows the diameter alone: without one there is none,
+        // as a fresh start shows; with one, it waits for the other inputs.
+        const bool noDiameter = inputs(Edit2) <= 0;
+        show_trestle_clamp(Panel11, noDiameter ? lookup_text(394) : QString());
+        Panel11->setColor(noDiameter ? clRed : clBtnFace);
         Panel11->setTag(1);
         for (TPanel* p : {Panel17, Panel21, Panel22, Panel30, Panel32, Panel18, Panel20, Panel24, Panel25, Panel26,
                           Panel27, Panel28}) {

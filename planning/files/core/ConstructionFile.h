@@ -29,6 +29,12 @@
 //   W01..W35 (catalogue and section values: moduli N/mm², section values,
 //             weights, spans, counts)           |v| <= 1E12
 // The shipped samples hold at most 3 000 mm, 9 kN and 210 013 in these.
+// A rail row (LK "NC7") brings its own section into the statics, so its
+// values there are 0 (none: the catalogue's or the default stands) or
+// within what a section can be, as a modulus of 1E-300 once showed a
+// deflection of 300 digits:
+//   W21 modulus E, N/mm²      1 000 .. 1 000 000
+//   W11 Iy, cm⁴; W10 Wy, cm³  0,001 .. 1 000 000
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -150,7 +156,7 @@ struct ReadResult {
     int line = 0;          // 1-based line of the fault, 0 when none applies
     QString field;         // BadNumber, OutOfRange: the column; its text in `text`
     QString text;          // BadNumber, OutOfRange: the line; Unreadable: the system's reason
-    double limit = 0;      // OutOfRange: the largest size the field takes
+    double low = 0, high = 0;   // OutOfRange: the range the field takes (besides 0 for a rail's section)
     ConstructionFile file;
     // The number fields of each element as the reader took them
     // (file_number_value of the text), and Richtung as file_number reads
@@ -187,6 +193,11 @@ double file_number(const QString& text);
 // The largest size (|v|) a number field of an element record takes (the
 // table in the head of this file); infinity for a text field.
 double field_range(int field);
+// The range of a rail row's section value (W10, W11, W21), none for others.
+struct SectionRange {
+    double low, high;
+};
+std::optional<SectionRange> rail_section_range(int field);
 
 // ---- the header line as the opening applies it
 

@@ -635,6 +635,11 @@ void TestFiles::damaged_number_refused_with_line_and_field_data()
     QTest::newRow("rail length -1E308") << "NC7" << int(construction_file::XL1) << "-1E308" << "Zeile 91" << "1.000.000";
     QTest::newRow("catalogue value 1E308") << "NC7" << int(construction_file::W10) + 11 << "1,0E308" << "Zeile 118" << "1.000.000.000.000";
     QTest::newRow("last value -1E13") << "AK" << int(construction_file::W35) << "-1E13" << "Zeile 132" << "1.000.000.000.000";
+    // A rail's own section: a modulus of 1E-300 once showed a deflection of
+    // 300 digits on the results page.
+    QTest::newRow("rail modulus 1E-300") << "NC7" << int(construction_file::W10) + 11 << "1E-300" << "Zeile 118" << "1.000 bis 1.000.000";
+    QTest::newRow("rail Iy 1E-300") << "NC7" << int(construction_file::W10) + 1 << "1E-300" << "Zeile 108" << "0,001 bis 1.000.000";
+    QTest::newRow("rail Wy 1E7") << "NC7" << int(construction_file::W10) << "1E7" << "Zeile 107" << "0,001 bis 1.000.000";
 }
 
 void TestFiles::damaged_number_refused_with_line_and_field()
@@ -649,6 +654,7 @@ void TestFiles::damaged_number_refused_with_line_and_field()
     construction_file::ConstructionFile file;
     file.elements.resize(2);
     file.elements[1][construction_file::LK] = kind;
+    file.elements[1][construction_file::Richtung] = QStringLiteral("0");
     file.elements[1][field] = text;
     const QString path = write_file("kaputt.stk", construction_file::write_lines(file));
     open_file(path);
