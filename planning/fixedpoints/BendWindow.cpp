@@ -284,6 +284,18 @@ bool TBendWindow::inputs_given(std::initializer_list<TPanel*> results)
 {
     if (!inputs.missing())
         return true;
+    // The material values are shown for the temperatures once both are
+    // given; the label of the stress row follows the material alone.
+    if (inputs.value(Edit15) && inputs.value(Edit16)) {
+        update_material_data(*inputs.value(Edit15), *inputs.value(Edit16));
+    } else {
+        const BendInput in = bend_input();
+        const MaterialData m = material_data(in.metal, in.series, 20, 20);
+        Label37->setCaption(lookup_text(m.isStress ? 310 : 82));
+        Label50->setVisible(m.isStress);
+        for (TPanel* p : {Panel23, Panel24, Panel27})
+            p->setCaption(QString());
+    }
     for (TPanel* p : results) {
         p->setCaption(QString());
         p->setColor(clWhite);
