@@ -92,7 +92,8 @@ QString refusal_text(const ReadResult& r, const QString& path)
     case Refusal::BadCount: reason = lookup_text(1365); break;
     case Refusal::Truncated: reason = lookup_text(1366); break;
     case Refusal::BadOrientation: reason = lookup_text(1367); break;
-    case Refusal::BadNumber: {
+    case Refusal::BadNumber:
+    case Refusal::OutOfRange: {
         // A damaged line may be long or hold control characters.
         QString shown = r.text.left(40);
         for (QChar& c : shown)
@@ -100,7 +101,12 @@ QString refusal_text(const ReadResult& r, const QString& path)
                 c = QLatin1Char(' ');
         if (r.text.size() > 40)
             shown += QStringLiteral("…");
-        reason = lookup_text(1368).arg(r.field.isEmpty() ? QString::number(r.line) : r.field, shown);
+        const QString field = r.field.isEmpty() ? QString::number(r.line) : r.field;
+        if (r.refusal == Refusal::BadNumber)
+            reason = lookup_text(1368).arg(field, shown);
+        else
+            reason = lookup_text(1660).arg(field, shown, FormatFloat(QStringLiteral("#,##0.###"), r.low),
+                                           FormatFloat(QStringLiteral("#,##0.###"), r.high));
         break;
     }
     default: break;

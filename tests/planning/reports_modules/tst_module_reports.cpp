@@ -181,6 +181,9 @@ private slots:
         Axial->Edit3->setText("10");
         Axial->Edit12->setText("20");
         Axial->Edit13->setText("10");
+        // Without temperatures the compensator shows no results.
+        Axial->Edit15->setText("10");
+        Axial->Edit16->setText("80");
         Festp_01->FormActivate(Festp_01);
         Festp_01->Edit5->setText("300");
         Festp_01->Edit1->setText("13,6");
