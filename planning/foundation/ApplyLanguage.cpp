@@ -227,6 +227,8 @@ void main_window_conditional(QWidget* form)
     if (form == ZelPlan && ZelPlan->TabSheet4 && ZelPlan->BG_RS) {
         ZelPlan->TabSheet4->setCaption(lookup_text(637));
         ZelPlan->BG_RS->setHint(lookup_text(222));
+        if (ZelPlan->ToolButton4)
+            ZelPlan->ToolButton4->setCaption(lookup_text(129) + QStringLiteral(" 5.4"));
     }
 }
 
