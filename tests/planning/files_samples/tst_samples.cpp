@@ -179,6 +179,14 @@ private slots:
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
     void open(const ShippedSample& s);
+    // The reports' templates and pictures, as the installation ships them.
+    void copy_report_data()
+    {
+        const QDir shippedData(install_dir() + QStringLiteral("/Data"));
+        for (const QString& name : shippedData.entryList(QDir::Files))
+            if (!QFileInfo::exists(program_.filePath("Data/" + name)))
+                QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    }
     QString refused_pdf(const QString& construction);
     QTemporaryDir dir_;
     QTemporaryDir program_;
@@ -384,6 +392,16 @@ void TestSamples::sample_statics_report_as_pdf_data()
     QTest::newRow("fire KF22") << 22 << QStringLiteral("Brandfall");
 }
 
+// The print dialog of a report, answered with its button that goes on.
+int print_dialog_goes_on(QWidget* w)
+{
+    auto* d = dynamic_cast<TDrucken*>(w);
+    if (!d)
+        return 0;
+    (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
+    return 1;
+}
+
 // A shipped sample as a user takes it from opening to the statics report:
 // the report asks to save the construction first, then writes its PDF with
 // every variable answered.
@@ -391,11 +409,7 @@ void TestSamples::sample_statics_report_as_pdf()
 {
     QFETCH(int, number);
     QFETCH(QString, expected);
-    // The report's template and pictures, as the installation ships them.
-    const QDir shippedData(install_dir() + QStringLiteral("/Data"));
-    for (const QString& name : shippedData.entryList(QDir::Files))
-        if (!QFileInfo::exists(program_.filePath("Data/" + name)))
-            QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    copy_report_data();
     ScriptedDialogHost host;
     open({number, false, ""});
     QVERIFY(host.messages().empty());
@@ -407,13 +421,7 @@ void TestSamples::sample_statics_report_as_pdf()
     for (int i = 0; i < 4; ++i)
         host.answerMessage(IDYES);
     host.answerFile(saved);
-    host.onShowModal([](QWidget* w) {
-        auto* d = dynamic_cast<TDrucken*>(w);
-        if (!d)
-            return 0;
-        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-        return 1;
-    });
+    host.onShowModal(print_dialog_goes_on);
     host.answerFile(pdf);
     ZelPlan->SpeichernalsPDFneu1Click(nullptr);
     QStringList said;
@@ -451,10 +459,7 @@ QStringList folder_listing(const QString& folder)
 /// (his working path), and the installation stays as it was shipped.
 void TestSamples::sample_saved_in_the_users_folder()
 {
-    const QDir shippedData(install_dir() + QStringLiteral("/Data"));
-    for (const QString& name : shippedData.entryList(QDir::Files))
-        if (!QFileInfo::exists(program_.filePath("Data/" + name)))
-            QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    copy_report_data();
     QTemporaryDir work;
     const QString workingBefore = pfadang->Label3->caption();
     pfadang->Label3->setCaption(work.path());
@@ -500,13 +505,7 @@ void TestSamples::sample_saved_in_the_users_folder()
         for (int i = 0; i < 4; ++i)
             host.answerMessage(IDYES);
         host.answerFile(offered);
-        host.onShowModal([](QWidget* w) {
-            auto* d = dynamic_cast<TDrucken*>(w);
-            if (!d)
-                return 0;
-            (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-            return 1;
-        });
+        host.onShowModal(print_dialog_goes_on);
         host.answerFileAsOffered();
         ZelPlan->SpeichernalsPDFneu1Click(nullptr);
         QVERIFY2(QFileInfo::exists(pdf), qPrintable(said(host)));

@@ -20,6 +20,27 @@
 
 using pontix_test::FileSizeLimit;
 
+namespace {
+
+// A save of `path` killed halfway, in a process of its own: it leaves its
+// temporary beside the file, as a crash or a power cut does.
+bool kill_a_save_halfway(const QString& path)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        WholeFileWriter w(path);
+        w.write("halb");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+}  // namespace
+
 class TestWholeFile : public QObject {
     Q_OBJECT
 private slots:
@@ -125,20 +146,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.st2"));
         QCOMPARE(write_file_whole(path, "alt"), QString());
-        // Two saves killed halfway, each in a process of its own.
-        for (int i = 0; i < 2; ++i) {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                WholeFileWriter w(path);
-                w.write("halb");
-                ::kill(::getpid(), SIGKILL);
-                ::_exit(1);
-            }
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFSIGNALED(status));
-        }
+        QVERIFY(kill_a_save_halfway(path));
+        QVERIFY(kill_a_save_halfway(path));
         QStringList killed = QDir(dir.path()).entryList({QStringLiteral("big.st2.*.tmp")}, QDir::Files | QDir::Hidden);
         QCOMPARE(killed.size(), 2);
         const auto leave = [&](const QString& name) {
@@ -184,16 +193,7 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("wand.stk"));
         QCOMPARE(write_file_whole(real, "alt"), QString());
         QVERIFY(QFile::link(real, link));
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            WholeFileWriter w(link);
-            w.write("halb");
-            ::kill(::getpid(), SIGKILL);
-            ::_exit(1);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(kill_a_save_halfway(link));
         QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
         remove_stale_temporaries(link);
         QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
