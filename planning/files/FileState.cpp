@@ -23,8 +23,11 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
+#include "pfadang.h"
 #include "projektstatik.h"
 #include "zelmorbild.h"
+
+#include <QFileInfo>
 
 namespace construction_files {
 
@@ -255,6 +258,32 @@ void select_rail_article(const QString& article, int orientation)
     put("W21", EM);
     put("W19", G * ohne->FieldByName(QStringLiteral("XL1")).AsFloat());
     ohne->Post();
+}
+
+}  // namespace construction_files
+
+namespace construction_files {
+
+bool in_program_folder(const QString& path)
+{
+    return lies_in_folder(path, program_folder()) || lies_in_folder(path, program_folder_text());
+}
+
+QString user_save_folder()
+{
+    if (pfadang) {
+        const QString working = pfadang->Label3->caption();
+        if (!working.isEmpty() && QFileInfo(working).isDir() && !in_program_folder(working))
+            return working;
+    }
+    return default_working_path();
+}
+
+QString offered_save_path(const QString& proposal)
+{
+    if (proposal.isEmpty() || !in_program_folder(proposal))
+        return proposal;
+    return join_path(user_save_folder(), QFileInfo(proposal).fileName());
 }
 
 }  // namespace construction_files

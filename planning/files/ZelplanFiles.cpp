@@ -3,6 +3,8 @@
 // construction on screen and is applied, its rows in one transaction.
 #include "Zelpl01.h"
 
+#include "WholeFile.h"
+
 #include "ADODB.h"
 #include "Anschrift.h"
 #include "Berechnung_deu.h"
@@ -522,6 +524,10 @@ void TZelPlan::SpeedButton14Click(TObject*)
     else if (source == 104)
         path = pfad_dat->text();
 
+    // What killed saves of the user's file left beside it goes now, not at
+    // its next save (a shipped sample has none, and its folder is not ours).
+    if (!is_sample(source))
+        remove_stale_temporaries(path);
     // The whole file is read and checked before anything on screen changes.
     const ReadResult read = read_file(path);
     if (!read.ok()) {

@@ -191,8 +191,10 @@ void TZelPlan::build_frame()
     TabSheet6 = page("TabSheet6", QStringLiteral("Beispiele"));
     TabSheet3 = page("TabSheet3", QStringLiteral("Kataloge"));
     TabSheet5 = page("TabSheet5", QStringLiteral("Hilfe"));
-    TabSheet4 = page("TabSheet4", QStringLiteral("Edition"));
-    TabSheet4->setTabVisible(false);
+    // The edition page's tab is shown: its "RS" option is the only way to
+    // the pipe clamp, and its buttons switch the edition and start the
+    // newer catalogue program.
+    TabSheet4 = page("TabSheet4", QStringLiteral("Optionen"));
 
     // "Statik": the statics tool row, hidden until the start-up ends.
     Panel4 = new TPanel(TabSheet1);
@@ -228,7 +230,7 @@ void TZelPlan::build_frame()
     SpeedButton10 = new_button("SpeedButton10", TabSheet5, 166, QStringLiteral("HB"), 40);
     SpeedButton10->setVisible(false);
 
-    // Edition page (its tab stays hidden).
+    // Edition page.
     place(SB_4S, TabSheet4, 2, QStringLiteral("Pontix"), QStringLiteral("Pontix"), 70);
     place(SB_4C, TabSheet4, 74, QStringLiteral("Ovrik"), QStringLiteral("Ovrik"), 70);
     auto* editionBar = new TToolBar(TabSheet4);
@@ -242,6 +244,8 @@ void TZelPlan::build_frame()
     BG_RS->setObjectName(QStringLiteral("BG_RS"));
     BG_RS->setStyle(tbsCheck);
     BG_RS->setCaption(QStringLiteral("RS"));
+    BG_RS->setHint(QStringLiteral("Rohrschelle"));
+    BG_RS->setShowHint(true);
 
     build_developer_page();
     build_menus();

@@ -83,6 +83,22 @@ inline void choose_kind(Journey& j, const QString& picture)
     j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
 }
 
+// The pipe-clamp option "RS" on the main window's options tab, set or
+// cleared as a user does: the tab, the button, and back to the statics tab.
+inline void set_pipe_clamp_option(Journey& j, bool down)
+{
+    QWidget* main = j.main_window();
+    j.step(down ? QStringLiteral("the option RS on") : QStringLiteral("the option RS off"));
+    j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("BG_RS")), main);
+    auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
+    j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
+    if (rs->down() != down)
+        j.click(QStringLiteral("BG_RS"), main);
+    j.check(rs->down() == down, QStringLiteral("the option RS did not follow the click"));
+    j.shot(down ? QStringLiteral("option_rs_on") : QStringLiteral("option_rs_off"), main);
+    j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("Panel4")), main);
+}
+
 // The portal window, opened from the picture of a portal kind.
 inline QWidget* open_portal_window(Journey& j, const QString& kindPicture)
 {

@@ -7,6 +7,7 @@
 // construction is saved, the program left through File > Exit, started
 // again and the construction opened from the recent list: the same numbers.
 #include "JourneyBuild.h"
+#include "StartupRules.h"
 
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -251,7 +252,7 @@ private:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open from the recent list"));
-            j.choose_menu({lookup_text(55), lookup_text(331), kind_rail::construction_file()});
+            j.choose_menu({lookup_text(55), lookup_text(331), recent_menu_caption(kind_rail::construction_file())});
             j.settle(500);
             j.shot(QStringLiteral("opened"), main);
             journey::press_results_and_auto(j);

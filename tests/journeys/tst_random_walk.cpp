@@ -32,6 +32,7 @@
 // actions out, to walk on past a fault already known.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "StartupRules.h"
 
 #include "ComCtrls.h"
 #include "TextLookup.h"
@@ -1168,12 +1169,13 @@ private:
         QString chosen;
         const bool replaced = discarding(QStringLiteral("opening from the recent list"), [&] {
             choose_last_item({w_.file, w_.recent}, [&](const QStringList& shown) {
+                // The menu shows a long path by its end.
                 QStringList ours;
-                for (const QString& s : shown)
-                    if (saved_.contains(s) && QFileInfo::exists(s))
-                        ours << s;
+                for (const QString& path : saved_)
+                    if (shown.contains(recent_menu_caption(path)) && QFileInfo::exists(path) && !ours.contains(path))
+                        ours << path;
                 chosen = ours.isEmpty() ? QString() : ours.at(int(rng_.bounded(int(ours.size()))));
-                return chosen;
+                return chosen.isEmpty() ? QString() : recent_menu_caption(chosen);
             });
             return !chosen.isEmpty();
         });
@@ -1473,7 +1475,7 @@ private slots:
             }
             auto opened = [&j] { return j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))); };
             j.step(QStringLiteral("the first file opened from the recent list"));
-            j.choose_menu({m(55), m(331), a});
+            j.choose_menu({m(55), m(331), recent_menu_caption(a)});
             j.settle(500);
             j.check(opened().endsWith(a), QStringLiteral("the entry %1 opened \"%2\"").arg(a, opened()));
             j.step(QStringLiteral("the statics module left and entered again"));
@@ -1484,7 +1486,7 @@ private slots:
             j.settle(300);
             for (const QString& name : {b, a}) {
                 j.step(QStringLiteral("open %1 from the recent list").arg(name));
-                j.choose_menu({m(55), m(331), name});
+                j.choose_menu({m(55), m(331), recent_menu_caption(name)});
                 j.settle(500);
                 j.check(opened().endsWith(name), QStringLiteral("the entry %1 opened \"%2\"").arg(name, opened()));
             }

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "StartupRules.h"
 #include "program_windows.h"
 #include "construction_rows.h"
 
@@ -305,7 +306,8 @@ void TestFiles::save_as_counts_and_lists()
     host_->answerFile(path);
     ZelPlan->Speichernunter2Click(ZelPlan);
     QCOMPARE(construction_files::read_recent_list(), (QStringList{path, a, b}));
-    QCOMPARE(ZelPlan->p11->caption(), path);
+    // The menu shows a long path by its end.
+    QCOMPARE(ZelPlan->p11->caption(), recent_menu_caption(path));
     QCOMPARE(WERBUNG->Memo2->lines().Strings(0), path);
     QVERIFY(host_->messages().empty());
 }
