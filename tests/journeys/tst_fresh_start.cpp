@@ -87,6 +87,19 @@ QString program_folder()
     return qEnvironmentVariable("PONTIX_JOURNEY_FOLDER");
 }
 
+// The standard sample KH09 by its button; returns its load sum as the
+// status line shows it.
+QString sample_by_button(Journey& j)
+{
+    page(j, "SpeedButton38");
+    j.click(QStringLiteral("SpeedButton38"), j.main_window());
+    j.settle(1500);
+    page(j, "Panel4");
+    j.wait_for([&] { return journey::editor_status(j).startsWith(lookup_text(392)) && !journey::editor_status(j).endsWith(QStringLiteral("Fy=0,00 kN")); },
+               QStringLiteral("the sample's load sum in the status line"), 8000);
+    return journey::editor_status(j);
+}
+
 }  // namespace fresh_start
 
 using namespace fresh_start;
@@ -312,15 +325,8 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            const QString sum = lookup_text(392);
             j.step(QStringLiteral("the sample KH09 sums its loads"));
-            page(j, "SpeedButton38");
-            j.click(QStringLiteral("SpeedButton38"), main);
-            j.settle(1500);
-            page(j, "Panel4");
-            j.wait_for([&] { return journey::editor_status(j).startsWith(sum) && !journey::editor_status(j).endsWith(QStringLiteral("Fy=0,00 kN")); },
-                       QStringLiteral("the sample's load sum in the status line"), 8000);
-            const QString sampleSum = journey::editor_status(j);
+            const QString sampleSum = sample_by_button(j);
             j.shot(QStringLiteral("sample"), main);
 
             j.step(QStringLiteral("File > New: the first step, at once"));
@@ -364,16 +370,10 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            const QString sum = lookup_text(392);
             const QStringList toStore = {menu_word(334), lookup_text(1023, 1) + QStringLiteral(" >> ") + lookup_text(1086, 1)};
             const QStringList fromStore = {menu_word(334), lookup_text(1023, 1) + QStringLiteral(" << ") + lookup_text(1086, 1)};
             j.step(QStringLiteral("the sample KH09 into the store, File > New, back from the store"));
-            page(j, "SpeedButton38");
-            j.click(QStringLiteral("SpeedButton38"), main);
-            j.settle(1500);
-            page(j, "Panel4");
-            j.wait_for([&] { return journey::editor_status(j).startsWith(sum); }, QStringLiteral("the sample's load sum"), 8000);
-            const QString sampleSum = journey::editor_status(j);
+            const QString sampleSum = sample_by_button(j);
             j.choose_menu(toStore);
             j.settle(300);
             file_new(j);
