@@ -667,6 +667,9 @@ void TZelPlan::SpeedButton14Click(TObject*)
     // What was opened is the construction as saved.
     change_mark::construction_started();
     show_statics_tool_row();
+    // The status line sums the opened rows now, not the emptied drawing's.
+    if (TDBTeile* list = DBTeile.existing())
+        list->show_next_step();
 }
 
 void TZelPlan::open_sample(int number)
@@ -933,12 +936,24 @@ bool TZelPlan::new_construction()
         picture->Hide();
     speicher->Memo_AKWK->Clear();
     change_mark::construction_started();
+    // The status line's load sum was the last construction's: it tells the
+    // first step at once, not only at the element list's next tick.
+    if (TDBTeile* list = DBTeile.existing())
+        list->show_next_step();
     return true;
 }
 
 // "Designvorauswahl": the user starts by choosing the construction kind.
 void TZelPlan::SpeedButton26Click(TObject*)
 {
+    // A kind is chosen for an empty drawing: on elements already drawn (a
+    // construction fetched from the store after New) its presets would set
+    // their building body over them. The user is told how to start anew.
+    if (DataModule1 && DataModule1->ADOQuery_BE_ohne->Active() && DataModule1->ADOQuery_BE_ohne->RecordCount() > 0) {
+        Application->MessageBox(lookup_text(1820).arg(lookup_text(62), lookup_text(55) + QStringLiteral(" > ") + lookup_text(326)),
+                                lookup_text(62), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     Statik1->PageControl1->setActivePageIndex(0);
     projektstatik->Memo1a->setReadOnly(false);
     projektstatik->Memo1a->setText(druckoption->Memo2->text());

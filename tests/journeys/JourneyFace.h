@@ -57,6 +57,13 @@ inline QMap<QString, QString> window_face(QWidget* window, const QStringList& fo
             seen += QStringLiteral(" {%1} #%2").arg(r->items().list().join(QLatin1Char('|'))).arg(r->itemIndex());
         if (auto* c = dynamic_cast<TComboBox*>(w))
             seen += QStringLiteral(" {%1}").arg(c->items().list().join(QLatin1Char('|')));
+        // A status line shows its panels' texts (the load sum, the next step).
+        if (auto* bar = dynamic_cast<TStatusBar*>(w)) {
+            QStringList panels;
+            for (int i = 0; i < bar->panelCount(); ++i)
+                panels << bar->Panels(i)->text();
+            seen += QStringLiteral(" [%1] %2").arg(panels.join(QLatin1Char('|')), bar->simpleText());
+        }
         if (!w->isEnabled())
             seen += QStringLiteral(" (disabled)");
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());

@@ -87,6 +87,19 @@ QString program_folder()
     return qEnvironmentVariable("PONTIX_JOURNEY_FOLDER");
 }
 
+// The standard sample KH09 by its button; returns its load sum as the
+// status line shows it.
+QString sample_by_button(Journey& j)
+{
+    page(j, "SpeedButton38");
+    j.click(QStringLiteral("SpeedButton38"), j.main_window());
+    j.settle(1500);
+    page(j, "Panel4");
+    j.wait_for([&] { return journey::editor_status(j).startsWith(lookup_text(392)) && !journey::editor_status(j).endsWith(QStringLiteral("Fy=0,00 kN")); },
+               QStringLiteral("the sample's load sum in the status line"), 8000);
+    return journey::editor_status(j);
+}
+
 }  // namespace fresh_start
 
 using namespace fresh_start;
@@ -292,6 +305,107 @@ private slots:
             QFile now(file);
             j.check(now.open(QIODevice::ReadOnly) && now.readAll() != old, QStringLiteral("\"Ja\" did not save the change"));
             Q_UNUSED(main);
+        });
+    }
+
+    /// After File > New the status line still summed the loads of the
+    /// construction before ("Summe aller Kräfte: ... Fy=1,32 kN") until the
+    /// element list's next tick, and after File > Open the emptied drawing's
+    /// text until then: each shows its own at once.
+    void new_and_open_show_their_own_status()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), QStringLiteral("status")));
+            return;
+        }
+        if (journey::part() != QLatin1String("status"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_status"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("the sample KH09 sums its loads"));
+            const QString sampleSum = sample_by_button(j);
+            j.shot(QStringLiteral("sample"), main);
+
+            j.step(QStringLiteral("File > New: the first step, at once"));
+            // Read as soon as the command is done: the element list's tick
+            // would mend the line two seconds later.
+            j.answer_every_message(QMessageBox::No);
+            j.choose_menu(file_menu(326));
+            const QString afterNew = journey::editor_status(j);
+            j.answer_every_message(QMessageBox::NoButton);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+            j.shot(QStringLiteral("after_new"), main);
+            j.check(afterNew == lookup_text(1202),
+                    QStringLiteral("after File > New the status line reads \"%1\" (the sample's was \"%2\")").arg(afterNew, sampleSum));
+
+            j.step(QStringLiteral("File > Open KH09: its own sum, at once"));
+            j.answer_file(program_folder() + QStringLiteral("/Samples/KH_09_Baukoerper.st2"));
+            j.choose_menu(file_menu(327));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            const QString afterOpen = journey::editor_status(j);
+            j.shot(QStringLiteral("after_open"), main);
+            j.check(afterOpen == sampleSum,
+                    QStringLiteral("after File > Open the status line reads \"%1\", not the file's \"%2\"").arg(afterOpen, sampleSum));
+        });
+    }
+
+    /// "Designvorauswahl" on a drawing that holds elements (a construction
+    /// fetched from the store after File > New) opened the kinds, whose
+    /// choice set a wall over the wall drawn ("Wand auf Koordinate bereits
+    /// vorhanden") and said nothing of why: the button says it is for a new
+    /// construction and how to start one, and leaves the drawing as it is.
+    void preselection_on_a_drawing_says_why()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), QStringLiteral("drawn")));
+            return;
+        }
+        if (journey::part() != QLatin1String("drawn"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_drawn"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QStringList toStore = {menu_word(334), lookup_text(1023, 1) + QStringLiteral(" >> ") + lookup_text(1086, 1)};
+            const QStringList fromStore = {menu_word(334), lookup_text(1023, 1) + QStringLiteral(" << ") + lookup_text(1086, 1)};
+            j.step(QStringLiteral("the sample KH09 into the store, File > New, back from the store"));
+            const QString sampleSum = sample_by_button(j);
+            j.choose_menu(toStore);
+            j.settle(300);
+            file_new(j);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+            j.choose_menu(fromStore);
+            j.settle(500);
+            j.check_modals();
+            j.wait_for([&] { return journey::editor_status(j) == sampleSum; },
+                       QStringLiteral("the stored construction back (the status line reads \"%1\")").arg(journey::editor_status(j)), 8000);
+            j.shot(QStringLiteral("from_store"), main);
+
+            j.step(QStringLiteral("\"Designvorauswahl\" on it says why it does not open"));
+            QWidget* button = j.find(QStringLiteral("SpeedButton26"), main);
+            j.check(button && button->isVisible() && button->isEnabled(), QStringLiteral("the button is not offered"));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("SpeedButton26"), main);
+            j.settle(500);
+            j.check_answered();
+            const QString want = lookup_text(1820).arg(lookup_text(62), lookup_text(55) + QStringLiteral(" > ") + lookup_text(326));
+            j.check(said == want, QStringLiteral("the message reads \"%1\"").arg(said));
+            QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+            j.check(!kinds || !kinds->isVisible(), QStringLiteral("the kinds opened over the drawing"));
+            j.check(journey::editor_status(j) == sampleSum, QStringLiteral("the drawing changed: \"%1\"").arg(journey::editor_status(j)));
+            j.shot(QStringLiteral("said"), main);
+
+            j.step(QStringLiteral("File > New, as the message says: the kinds open"));
+            file_new(j);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+            kinds = open_preselection(j);
+            j.shot(QStringLiteral("kinds"), kinds);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
         });
     }
 
