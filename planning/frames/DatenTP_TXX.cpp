@@ -1,6 +1,7 @@
 #include "DatenTP_TXX.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -156,6 +157,9 @@ void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
 
 void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
 {
+    // The profile it was opened to change is gone: said, nothing written.
+    if (element_change::gone(this))
+        return;
     TADOQuery& ohne = input::ohne();
     FrameProfileInput in;
     in.x = Edit1->text();
@@ -165,7 +169,7 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
     in.orientation = Lage->tag() == 1 ? 1 : 0;
     in.fire = input::fire_case();
     in.anchorCeiling = konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down();
-    in.change = BitBtn1->tag() == 1;
+    in.change = BitBtn1->tag() == 1 || element_change::bound(this);
     FramePlacementEnv env;
     env.c = input::konstruk();
     env.lage0 = input::lage0_text();
@@ -187,7 +191,9 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
             datenformular->lage0->setText(d.level);
             Edit2->setText(d.level);
         }
-        post_row(&ohne, d.row, in.change ? frame_change_record(changeId, BitBtn2->tag()) : 0);
+        if (const int record = in.change ? frame_change_record(this, changeId, BitBtn2->tag()) : 0;
+            !in.change || record > 0)
+            post_row(&ohne, d.row, record);
         if (d.setsLevel && datenformular)
             datenformular->lage0->setText(d.level);
         if (in.change) {

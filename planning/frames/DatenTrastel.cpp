@@ -1,6 +1,7 @@
 #include "DatenTrastel.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -277,6 +278,9 @@ void TdatenmodulTrastel::Edit3Change(TObject*)
 
 void TdatenmodulTrastel::BitBtn1Click(TObject*)
 {
+    // The part it was opened to change is gone: said, nothing written.
+    if (element_change::gone(this))
+        return;
     TADOQuery& ohne = input::ohne();
     const int c = input::konstruk();
     FramePartInput in;
@@ -289,7 +293,7 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
     in.doubleRail = ComboBox2->itemIndex() == 1;
     in.orientation = Lage->tag();
     in.kurzzeichen = in.kind == fpkHolder ? input::text(288) + fp::kHolderSuffix : framepart_designation(in.kind);
-    in.change = Panel1->tag() > 0;
+    in.change = Panel1->tag() > 0 || element_change::bound(this);
     FramePlacementEnv env;
     env.c = c;
     env.lage0 = input::lage0_text();
@@ -325,7 +329,9 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
         input::message(input::text(362) + QStringLiteral(" x, y ?"), 360);
         return;
     case FramePartRefusal::None:
-        post_row(&ohne, d.row, in.change ? frame_change_record(changeId, Panel1->tag()) : 0);
+        if (const int record = in.change ? frame_change_record(this, changeId, Panel1->tag()) : 0;
+            !in.change || record > 0)
+            post_row(&ohne, d.row, record);
         if (ZelPlan)
             ZelPlan->NeuzeichnenClick(nullptr);
         break;
