@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 namespace element_change {
 
@@ -52,8 +53,13 @@ private:
 
 void watch(TForm* dialog)
 {
-    if (!dialog->findChild<CloseWatch*>(QString(), Qt::FindDirectChildrenOnly))
-        new CloseWatch(dialog);
+    // One watch a dialog, for the dialog's life (the dialogs live as long
+    // as the program).
+    static QSet<const TForm*> watched;
+    if (watched.contains(dialog))
+        return;
+    watched.insert(dialog);
+    new CloseWatch(dialog);
 }
 
 bool locate(qint64 id)

@@ -766,6 +766,10 @@ private:
             return;
         QWidget* pipes = j_.find(QStringLiteral("DatenmodulR"));
         j_.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+        // The form keeps the span of a pipe last changed through it; one
+        // under 100 mm shows red and places nothing: the user types one.
+        if (journey::shown_number(j_.read(QStringLiteral("Edit3"), pipes)) < 100)
+            j_.type(QStringLiteral("Edit3"), QStringLiteral("1000"), Qt::Key_Tab, pipes);
         j_.click(QStringLiteral("Button1"), pipes);
         j_.settle(300);
         const QStringList rows = seen_.isEmpty() ? rows_after_change(rows_) : shown_rows();
