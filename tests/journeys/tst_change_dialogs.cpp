@@ -286,12 +286,7 @@ private slots:
             const QStringList before = journey::element_rows(j);
 
             j.step(QStringLiteral("place the right wall at x = 0"));
-            j.click(QStringLiteral("SpeedButton18"), main);
-            QWidget* statics = j.find(QStringLiteral("Statik1"));
-            j.wait_for([&] {
-                QWidget* w = j.find(QStringLiteral("wand_r"), statics);
-                return w && w->isVisible();
-            }, QStringLiteral("the building page"), 10000);
+            QWidget* statics = journey::building_page(j);
             j.click(QStringLiteral("wand_r"), statics);
             QWidget* form = j.find(QStringLiteral("Datenmodul_Wand"));
             j.check(form && form->isVisible(), QStringLiteral("the wall form did not open"));

@@ -866,16 +866,25 @@ private:
         close_if_open(wall);
     }
 
-    void delete_element()
+    // The grid rows of the element list shown whole (the user clicks only
+    // those) whose element passes `take`.
+    std::vector<int> rows_shown(const std::function<bool(const QString& row)>& take = {}) const
     {
         TStringGrid* grid = journey::element_grid(j_);
-        const int shownHeight = grid->clientHeight();
         std::vector<int> shown;
         for (int r = grid->fixedRows(); r < grid->fixedRows() + rows_.size(); ++r) {
             const TRect c = grid->CellRect(4, r);
-            if (c.Right > c.Left && c.Bottom <= shownHeight && c.Top >= 0)
+            if (c.Right > c.Left && c.Bottom <= grid->clientHeight() && c.Top >= 0
+                && (!take || take(rows_.value(r - grid->fixedRows()))))
                 shown.push_back(r);
         }
+        return shown;
+    }
+
+    void delete_element()
+    {
+        TStringGrid* grid = journey::element_grid(j_);
+        const std::vector<int> shown = rows_shown();
         if (shown.empty())
             return;
         const int row = any(shown);
@@ -946,14 +955,7 @@ private:
     void change_element()
     {
         TStringGrid* grid = journey::element_grid(j_);
-        const int shownHeight = grid->clientHeight();
-        std::vector<int> shown;
-        for (int r = grid->fixedRows(); r < grid->fixedRows() + rows_.size(); ++r) {
-            const TRect c = grid->CellRect(4, r);
-            if (c.Right > c.Left && c.Bottom <= shownHeight && c.Top >= 0
-                && change_window_of(kind_of_row(rows_.value(r - grid->fixedRows()))))
-                shown.push_back(r);
-        }
+        const std::vector<int> shown = rows_shown([](const QString& row) { return change_window_of(kind_of_row(row)) != nullptr; });
         if (shown.empty())
             return;
         const int row = any(shown);
@@ -994,12 +996,7 @@ private:
         if (rng_.bounded(3) == 0 && window->isVisible() && rows_.size() > 1) {
             // Another element, or the changed one itself, deleted in the list.
             TStringGrid* g = journey::element_grid(j_);
-            std::vector<int> rowsShown;
-            for (int r = g->fixedRows(); r < g->fixedRows() + rows_.size(); ++r) {
-                const TRect c = g->CellRect(4, r);
-                if (c.Right > c.Left && c.Bottom <= g->clientHeight() && c.Top >= 0)
-                    rowsShown.push_back(r);
-            }
+            const std::vector<int> rowsShown = rows_shown();
             if (!rowsShown.empty()) {
                 const int gone = any(rowsShown);
                 const QString deleted = rows_.at(gone - g->fixedRows());
