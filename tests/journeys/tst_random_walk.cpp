@@ -902,12 +902,16 @@ private:
     }
 
     // An action changed the elements from rows_ to rows: undo can take it
-    // back.
-    void edited(const QStringList& rows)
+    // back. A change window that wrote may have changed only values the
+    // list does not show (written: a step the list cannot tell).
+    void edited(const QStringList& rows, bool written = false)
     {
-        if (comparable(rows) != comparable(rows_))
+        if (comparable(rows) != comparable(rows_) || written)
             undoable_.push_back({comparable(rows_), comparable(rows)});
     }
+    // A step the list cannot tell from no step: a change of unshown values,
+    // or one that wrote what was there (which undo passes over).
+    bool unseen_step() const { return !undoable_.empty() && undoable_.back().first == undoable_.back().second; }
 
     // The change windows the walk knows: non-modal, opened from the list
     // for an element of a kind; the field for its x (none: not typed) and
@@ -966,21 +970,29 @@ private:
         j_.settle(300);
         QWidget* window = form_named(cw.window);
         if (!window) {
-            // Nothing opened for it: nothing may have changed.
+            // Nothing opened for it: nothing may have changed. The user
+            // shows the list again ("Datenbank").
+            list_now();
             expectedRows_ = rows_;
             return;
         }
+        bool wrote = false;
         const auto take_over = [&](const QStringList& before, const QString& what) {
             auto* field = cw.x ? dynamic_cast<TEdit*>(j_.find(QString::fromLatin1(cw.x), window)) : nullptr;
             if (field && field->isVisible() && field->isEnabled() && !field->readOnly()) {
                 const QString x = QString::number(200 + 100 * rng_.bounded(19));
                 j_.type(QString::fromLatin1(cw.x), x, Qt::Key_Tab, window);
             }
+            wrote = false;
             if (!offered(QString::fromLatin1(cw.button), window))
                 return before;
+            const qsizetype messages = seen_.size();
             j_.click(QString::fromLatin1(cw.button), window);
             j_.settle(300);
             wait_quiet();
+            // Without a message the window wrote its element, perhaps only
+            // values the list does not show.
+            wrote = seen_.size() == messages;
             const QStringList rows = list_now();
             j_.check(rows.size() == before.size(),
                      QStringLiteral("the change window %1 (%2) made %3 elements of %4:\n  %5\nfrom\n  %6 (%7)")
@@ -991,7 +1003,7 @@ private:
         QStringList rows = take_over(rows_, QStringLiteral("first"));
         ++changes_;
         expectedRows_ = rows;
-        edited(rows);
+        edited(rows, wrote);
         rows_ = rows;
         if (rng_.bounded(3) == 0 && window->isVisible() && rows_.size() > 1) {
             // Another element, or the changed one itself, deleted in the list.
@@ -1023,12 +1035,13 @@ private:
                                  QStringLiteral("the window of the deleted %1 wrote (%2)").arg(element, seen_text()));
                     }
                     expectedRows_ = rows;
-                    edited(rows);
+                    edited(rows, wrote);
                     rows_ = rows;
                 }
             }
         }
         close_if_open(window);
+        list_now();
         if (comparable(*expectedRows_) != base_)
             changed();
     }
@@ -1041,6 +1054,8 @@ private:
         if (!button || !button->isVisible())
             return;
         if (!button->isEnabled()) {
+            while (unseen_step())
+                undoable_.pop_back();
             j_.check(undoable_.empty(), QStringLiteral("undo is disabled with %1 steps to take back").arg(undoable_.size()));
             return;
         }
@@ -1048,6 +1063,15 @@ private:
         j_.settle(300);
         wait_quiet();
         const QStringList rows = list_now();
+        // Steps the list cannot tell: one taken back leaves the list as it
+        // was; one passed over lets undo take back the step before.
+        while (unseen_step()) {
+            undoable_.pop_back();
+            if (comparable(rows) == comparable(rows_)) {
+                expectedRows_ = rows;
+                return;
+            }
+        }
         if (undoable_.empty()) {
             j_.check(comparable(rows) == comparable(rows_),
                      QStringLiteral("undo with nothing to take back changed the elements (%1)").arg(seen_text()));
