@@ -770,6 +770,12 @@ private:
         // under 100 mm shows red and places nothing: the user types one.
         if (journey::shown_number(j_.read(QStringLiteral("Edit3"), pipes)) < 100)
             j_.type(QStringLiteral("Edit3"), QStringLiteral("1000"), Qt::Key_Tab, pipes);
+        // A pipe kept from a change that cannot bridge its span leaves
+        // "Übernehmen" disabled: the user closes the form.
+        if (!offered(QStringLiteral("Button1"), pipes)) {
+            close_if_open(pipes);
+            return;
+        }
         j_.click(QStringLiteral("Button1"), pipes);
         j_.settle(300);
         const QStringList rows = seen_.isEmpty() ? rows_after_change(rows_) : shown_rows();
