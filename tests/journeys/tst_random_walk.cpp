@@ -964,6 +964,8 @@ private:
     // pressed again. The element count never changes but by the deletion.
     void change_element()
     {
+        // The list may have gone behind a report's windows: the user shows it.
+        list_now();
         TStringGrid* grid = journey::element_grid(j_);
         const std::vector<int> shown = rows_shown([](const QString& row) { return change_window_of(kind_of_row(row)) != nullptr; });
         if (shown.empty())
