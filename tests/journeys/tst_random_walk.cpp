@@ -951,9 +951,15 @@ private:
     // The rows the list shows now, with the window of a change in front.
     QStringList list_now()
     {
-        if (!j_.find(QStringLiteral("DBTeile")) || !j_.find(QStringLiteral("DBTeile"))->isVisible()) {
+        const auto shown = [this] {
+            QWidget* list = j_.find(QStringLiteral("DBTeile"));
+            return list && list->isVisible();
+        };
+        // A recalculation the list's watch started may hold it closed a moment.
+        Journey::comes_within(1500, shown);
+        if (!shown()) {
             j_.click(QStringLiteral("SpeedButton23"), main_);
-            j_.settle(300);
+            Journey::comes_within(3000, shown);
         }
         return shown_rows();
     }
