@@ -5,6 +5,7 @@
 #include "ZflChangeKinds.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ChangeRules.h"
 #include "ComCtrls.h"
@@ -195,6 +196,7 @@ void change_pipe(const ChangeTarget& t)
     d->Button2->setLeft(222);
     d->setCaption(change_caption(lookup_text(214, 0)));
     d->setTag(1);
+    element_change::bind(d, t.row->id);
     d->Show();
     d->setTag(0);
     TStringGrid* sizes = d->StringGrid1;
@@ -230,6 +232,7 @@ void change_single_force(const ChangeTarget& t)
         Statik1->Kraft_x->setTag(dir.horizontal);
         d->Lage->setTag(dir.lage);
     }
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -260,6 +263,7 @@ void change_distributed_load(const ChangeTarget& t)
     d->BitBtn1->setCaption(lookup_text(513, 0));
     d->setCaption(change_caption(lookup_text(245, 0)));
     d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
+    element_change::bind(d, t.row->id);
     d->ShowModal();
 }
 
@@ -280,6 +284,7 @@ void change_bearing(const ChangeTarget& t)
     d->Button2->Hide();
     d->Button1->Show();
     d->ComboBox1->setEnabled(true);
+    element_change::bind(d, t.row->id);
     d->ShowModal();
 }
 
@@ -309,6 +314,7 @@ void change_fixing(FormRef<Dialog>& d, const ChangeTarget& t)
     d->Panel19->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
     if (d->isVisible())
         d->Close();
+    element_change::bind(d.get(), t.row->id);
     d->ShowModal();
     d->Panel19->setTag(-1);
     if (current_texts(t.row->id) != t.texts) {
@@ -329,6 +335,7 @@ void change_moment(const ChangeTarget& t)
         d->Edit1->setText(t.text("X"));
         d->Edit2->setText(datenformular->lage0->text());
         d->setTag(record);
+        element_change::bind(d, row.id);
         d->ShowModal();
     } else if (row.Kurzzeichen == QLatin1String("Moment")) {
         const double m = parse_number(t.text("Kraft1"));
@@ -339,6 +346,7 @@ void change_moment(const ChangeTarget& t)
         moment->Edit5->setText(row.Text01);
         moment->setTag(record);
         moment->OK->setCaption(lookup_text(366, 0));
+        element_change::bind(moment.get(), row.id);
         moment->ShowModal();
     }
 }
@@ -361,8 +369,10 @@ void change_building(const ChangeTarget& t)
         d->Label1->setCaption(QStringLiteral("x ="));
     }
     d->setTag(DataModule1->ADOQuery_BE_ohne->RecNo());
-    if (ceiling || right_wall)
+    if (ceiling || right_wall) {
+        element_change::bind(d, t.row->id);
         d->Show();
+    }
 }
 
 // --- frame system, beams, portal ---------------------------------------
@@ -380,6 +390,7 @@ void change_frame_part(const ChangeTarget& t)
     if (kind == 40)
         d->ComboBox2->setItemIndex(row.trunc(F::W01));
     d->Panel10->setTag(1);
+    element_change::bind(d, t.row->id);
     d->Show();
     show_orientation(d->Lage, R);
     Graph01->PaintBox1->setCursorId(crCross);
@@ -413,6 +424,8 @@ void change_frame_profile(const ChangeTarget& t, TObject* Sender)
     const int P = row.trunc(F::W02);
     d->Panel1->setTag(L);
     Statik1->SpeedButton20Click(Sender);
+    // Bound once shown: the button closes the dialog of an earlier showing.
+    element_change::bind(d, row.id);
     if (!d->isVisible())
         d->Show();
     TADOQuery* profiles = DataModule1->ADOQuery_TPT;
@@ -437,6 +450,7 @@ void change_firm_beam(const ChangeTarget& t)
     const EditorRow& row = *t.row;
     const QString length = format0(length_in_mm(row.num(F::XL1)));
     d->prepare_change(t.D, row.Bauteil, length, row.trunc(F::Richtung));
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -446,6 +460,7 @@ void change_frame_cantilever(const ChangeTarget& t)
     const EditorRow& row = *t.row;
     const QString& B = row.Bauteil;
     d->Panel10->setTag(1);
+    element_change::bind(d, t.row->id);
     d->Show();
     show_orientation(d->Lage, row.trunc(F::Richtung));
     Graph01->PaintBox1->setCursorId(crCross);
@@ -476,6 +491,7 @@ void change_beam_bracket(const ChangeTarget& t)
     d->Panel4->setCaption(B);
     d->BitBtn1->setCaption(lookup_text(366, 0));
     d->Panel4->setTag(1);
+    element_change::bind(d, t.row->id);
     d->ShowModal();
 }
 
@@ -600,6 +616,7 @@ void TGraph01::change_row(int D, const EditorRow& row, int C, bool& walk_ends)
     } else if (lk == "NC7") {
         change_mounting_rail(t);
     } else if (lk == "LKA") {
+        element_change::bind(rechteckkanal.get(), row.id);
         rechteckkanal->change_row(t.D);
         walk_ends = false;
     } else if (is_portal_member(lk)) {

@@ -4,6 +4,7 @@
 #include "ZflChangeKinds.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ChangeRules.h"
 #include "ComCtrls.h"
@@ -86,6 +87,7 @@ void change_support_bracket(const ChangeTarget& t)
     d->BitBtn2->setVisible(true);
     d->BitBtn1->setEnabled(false);
     d->setCaption(change_caption(lookup_text(249, 0)));
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -97,6 +99,7 @@ void change_free_support(const ChangeTarget& t)
     const EditorRow& row = *t.row;
     TADOQuery* rails = DataModule1->ADOQuery_SK_FDS;
     open_if_closed(rails);
+    element_change::bind(d, t.row->id);
     d->Show();
     d->Button4->setCaption(lookup_text(366, 0));
     d->setCaption(change_caption(lookup_text(367, 0)));
@@ -149,6 +152,7 @@ void change_universal_joint(const ChangeTarget& t)
     d->BitBtn2->setVisible(true);
     d->BitBtn1->setVisible(false);
     d->setCaption(lookup_text(698, 0) + QStringLiteral(" UG"));
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -168,6 +172,7 @@ void change_support_element(const ChangeTarget& t)
     d->BitBtn2->setVisible(true);
     d->BitBtn1->setEnabled(false);
     d->setCaption(lookup_text(698, 0) + QStringLiteral(" SMD"));
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -185,6 +190,7 @@ void change_angle_bracket(const ChangeTarget& t)
     d->BitBtn2->setVisible(true);
     d->BitBtn1->setEnabled(false);
     d->setCaption(change_caption(lookup_text(290, 0)));
+    element_change::bind(d, t.row->id);
     d->ShowModal();
 }
 
@@ -207,6 +213,7 @@ void change_strut(const ChangeTarget& t)
     scan_catalogue(q, QStringLiteral("Strebe"), row.Bauteil);
     d->Lage->setTag(row.trunc(F::Richtung) - 1);
     d->Lage->Click();
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -241,6 +248,7 @@ void change_threaded_rod(const ChangeTarget& t)
     count_then_first(q);
     scan_catalogue(q, QStringLiteral("Gewindestab"), row.Bauteil);
     d->Lage->Click();
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -273,6 +281,7 @@ void change_cantilever_bracket(const ChangeTarget& t)
     count_then_first(q);
     scan_catalogue(q, QStringLiteral("Akonsole"), row.Bauteil);
     d->Lage->Click();
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -291,6 +300,7 @@ void change_mounting_angle(const ChangeTarget& t)
     d->Edit2->setText(QString::number(h));
     d->Panel6->setCaption(row.Bauteil);
     d->setTag(int(row.id));
+    element_change::bind(d, t.row->id);
     d->ShowModal();
 }
 
@@ -313,6 +323,7 @@ void change_rail_cantilever(const ChangeTarget& t)
     d->setCaption(change_caption(lookup_text(185, 0)));
     d->Edit3T->setText(row.Text01);
     d->setTag(1);
+    element_change::bind(d, t.row->id);
     d->Show();
 }
 
@@ -345,5 +356,6 @@ void change_mounting_rail(const ChangeTarget& t)
     d->setCaption(change_caption(lookup_text(185, 0)));
     d->Edit3T->setText(row.Text01);
     d->setTag(1);
+    element_change::bind(d, t.row->id);
     d->Show();
 }

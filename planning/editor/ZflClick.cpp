@@ -1,6 +1,7 @@
 // Mouse input of the editor canvas: pointer tracking, placement by click,
 // the elements the canvas writes itself and range marking.
 #include "Zfl01.h"
+#include "ChangeBinding.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -124,6 +125,8 @@ void place_with_x(FormRef<Form>& form, const QString& x)
 {
     if (!form)
         return;
+    // A click in placement mode places: it ends a change the form was open for.
+    element_change::unbind(form.get());
     form->Edit1->setText(x);
     form->BitBtn1Click(form);
     form->Show();
@@ -134,6 +137,7 @@ void place_from_own_edits(FormRef<Form>& form)
 {
     if (!form)
         return;
+    element_change::unbind(form.get());
     form->BitBtn1Click(form);
     form->Show();
 }
@@ -145,6 +149,7 @@ void take_over_and_close(FormRef<Form>& form)
 {
     if (!form)
         return;
+    element_change::unbind(form.get());
     if (form->BitBtn1->enabled())
         form->BitBtn1Click(form);
     form->Close();
@@ -699,6 +704,7 @@ void place_anchor_or_holder(TGraph01* g, int mode)
     TForm* form = mode == 210 ? static_cast<TForm*>(bolzenanker) : static_cast<TForm*>(profilhalter);
     TCheckBox* again = mode == 210 ? (bolzenanker ? bolzenanker->CheckBox1 : nullptr)
                                    : (profilhalter ? profilhalter->CheckBox1 : nullptr);
+    element_change::unbind(form);
     if (form && kind_now() == 0) {
         const QString x0 = pos0_text(g->Edit1);
         const int member = DBTeile ? StrToIntDef(DBTeile->Panel2->caption(), 0) : 0;
@@ -783,12 +789,14 @@ void TGraph01::place_by_form(int mode)
     case 451: take_over_and_close(DF_AK_TXX); break;
     case 510:
         if (Datenmodul_MS) {
+            element_change::unbind(Datenmodul_MS.get());
             Datenmodul_MS->Edit1->setText(pos_text(Edit1));
             Datenmodul_MS->BitBtn1Click(this);
         }
         break;
     case 512:
         if (Datenmodul_NC) {
+            element_change::unbind(Datenmodul_NC.get());
             Datenmodul_NC->Edit1->setText(pos_text(Edit1));
             Datenmodul_NC->BitBtn1Click(this);
         }
@@ -820,6 +828,7 @@ void TGraph01::place_by_form(int mode)
     case 800: place_from_own_edits(Datenmodul_SK); break;
     case 900:
         if (Datenmodul_UG) {
+            element_change::unbind(Datenmodul_UG.get());
             Datenmodul_UG->BitBtn1Click(this);
             if (Datenmodul_UG->tag() < 1)
                 Datenmodul_UG->Show();
@@ -833,8 +842,10 @@ void TGraph01::place_by_form(int mode)
             rechteckkanal->place_at(ruler_x_mm());
         break;
     case 2000:
-        if (Datenmodul_TPTXX)
+        if (Datenmodul_TPTXX) {
+            element_change::unbind(Datenmodul_TPTXX.get());
             Datenmodul_TPTXX->BitBtn1Click(this);
+        }
         finish_canvas_placement();
         break;
     default:
@@ -974,6 +985,7 @@ void TGraph01::place_pipe()
     TDatenmodulR* form = DatenmodulR;
     if (!form)
         return;
+    element_change::unbind(form);
     form->Edit1->setText(pos_text(Edit1));
     // Only the span check disables "Übernehmen": a pipe that cannot bridge
     // its support span is not placed, and the click says why instead of
@@ -1000,6 +1012,8 @@ void TGraph01::place_free_support()
     TDatenmodul_FDG* form = Datenmodul_FDG;
     if (!form)
         return;
+    // A placement ends any change the dialog was open for.
+    element_change::unbind(form);
     form->SpeedButton2Click(this);
     form->Edit3->setText(QStringLiteral("0"));
     form->Edit5->setText(pos0_text(Edit7));
@@ -1043,6 +1057,7 @@ void TGraph01::place_building_body(int mode)
 
 void TGraph01::place_point_load()
 {
+    element_change::unbind(DF_Kraft.get());
     const QString typed = DF_Kraft->Edit5->text();
     const int k = kind_now();
     DF_Kraft->Edit_x->setText(pos_text(Edit1));

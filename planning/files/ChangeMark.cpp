@@ -1,6 +1,10 @@
 #include "ChangeMark.h"
 
 #include "ADODB.h"
+#include "Buttons.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "Zelpl01.h"
 #include "Axialu.h"
 #include "ComCtrls.h"
 #include "ConstructionFile.h"
@@ -266,6 +270,13 @@ void show()
         for (int module = 0; module < 4; ++module)
             if (fixed_point_states()[std::size_t(module)].known())
                 show_in(fixed_point_status(module), fixed_point_changed(module));
+        // Undo is offered exactly while there is a step to take back,
+        // whichever writer made it.
+        if (ZelPlan && ZelPlan->Timer2->tag() >= 1 && DataModule1 && DataModule1->ADOQuery_BE_ohne->Active()) {
+            const bool can = DataModule1->undoJournal.can_undo(*DataModule1->ADOQuery_BE_ohne);
+            ZelPlan->N5->setEnabled(can);
+            ZelPlan->SpeedButton13->setEnabled(can);
+        }
     } catch (const std::exception&) {
         // The marks wait for the next action; the work itself is untouched.
     }

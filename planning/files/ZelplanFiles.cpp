@@ -666,6 +666,8 @@ void TZelPlan::SpeedButton14Click(TObject*)
     Tag_x->setTag(700);
     // What was opened is the construction as saved.
     change_mark::construction_started();
+    // Undo takes back what the user did to it, not the opening.
+    DataModule1->undoJournal.reset(*DataModule1->ADOQuery_BE_ohne);
     show_statics_tool_row();
     // The status line sums the opened rows now, not the emptied drawing's.
     if (TDBTeile* list = DBTeile.existing())
@@ -936,6 +938,7 @@ bool TZelPlan::new_construction()
         picture->Hide();
     speicher->Memo_AKWK->Clear();
     change_mark::construction_started();
+    DataModule1->undoJournal.reset(*ohne);
     // The status line's load sum was the last construction's: it tells the
     // first step at once, not only at the element list's next tick.
     if (TDBTeile* list = DBTeile.existing())
@@ -1069,5 +1072,8 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
         F1352Click(this);
     if (skipped)
         Application->MessageBox(lookup_text(986), lookup_text(8), MB_OK | MB_ICONWARNING);
+    // The construction taken from the store is a start of its own: undo
+    // does not take it apart row by row.
+    DataModule1->undoJournal.reset(*ohne);
     NeuzeichnenClick(this);
 }

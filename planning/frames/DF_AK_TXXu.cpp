@@ -3,6 +3,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
@@ -165,10 +166,13 @@ void TDF_AK_TXX::StringGrid1Click(TObject*)
 
 void TDF_AK_TXX::BitBtn1Click(TObject*)
 {
+    // The cantilever it was opened to change is gone: said, nothing written.
+    if (element_change::gone(this))
+        return;
     if (!accept_numbers(position_numbers(Edit_x, Edit_y)))
         return;
     TADOQuery& ohne = input::ohne();
-    const bool change = Panel1->tag() > 0;
+    const bool change = Panel1->tag() > 0 || element_change::bound(this);
     CantileverInput in;
     in.x = Edit_x->text();
     in.y = Edit_y->text();
@@ -201,7 +205,8 @@ void TDF_AK_TXX::BitBtn1Click(TObject*)
     if (d.refusal == FramePartRefusal::Occupied) {
         input::message(input::text(927), 360);
     } else {
-        post_row(&ohne, d.row, change ? frame_change_record(changeId, Panel1->tag()) : 0);
+        if (const int record = change ? frame_change_record(this, changeId, Panel1->tag()) : 0; !change || record > 0)
+            post_row(&ohne, d.row, record);
         if (ZelPlan)
             ZelPlan->NeuzeichnenClick(nullptr);
     }

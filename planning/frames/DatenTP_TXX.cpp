@@ -3,6 +3,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -171,6 +172,9 @@ std::vector<DialogNumber> profile_numbers(TDatenmodul_TPTXX* f)
 
 void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
 {
+    // The profile it was opened to change is gone: said, nothing written.
+    if (element_change::gone(this))
+        return;
     if (!accept_numbers(profile_numbers(this)))
         return;
     TADOQuery& ohne = input::ohne();
@@ -182,7 +186,7 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
     in.orientation = Lage->tag() == 1 ? 1 : 0;
     in.fire = input::fire_case();
     in.anchorCeiling = konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down();
-    in.change = BitBtn1->tag() == 1;
+    in.change = BitBtn1->tag() == 1 || element_change::bound(this);
     FramePlacementEnv env;
     env.c = input::konstruk();
     env.lage0 = input::lage0_text();
@@ -204,7 +208,9 @@ void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
             datenformular->lage0->setText(d.level);
             Edit2->setText(d.level);
         }
-        post_row(&ohne, d.row, in.change ? frame_change_record(changeId, BitBtn2->tag()) : 0);
+        if (const int record = in.change ? frame_change_record(this, changeId, BitBtn2->tag()) : 0;
+            !in.change || record > 0)
+            post_row(&ohne, d.row, record);
         if (d.setsLevel && datenformular)
             datenformular->lage0->setText(d.level);
         if (in.change) {

@@ -2,6 +2,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -279,6 +280,9 @@ void TdatenmodulTrastel::Edit3Change(TObject*)
 
 void TdatenmodulTrastel::BitBtn1Click(TObject*)
 {
+    // The part it was opened to change is gone: said, nothing written.
+    if (element_change::gone(this))
+        return;
     // The position as the shared check refuses it; the lengths keep the
     // frame part's own ranges below.
     if (!accept_numbers(position_numbers(Edit1, Edit2)))
@@ -295,7 +299,7 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
     in.doubleRail = ComboBox2->itemIndex() == 1;
     in.orientation = Lage->tag();
     in.kurzzeichen = in.kind == fpkHolder ? input::text(288) + fp::kHolderSuffix : framepart_designation(in.kind);
-    in.change = Panel1->tag() > 0;
+    in.change = Panel1->tag() > 0 || element_change::bound(this);
     FramePlacementEnv env;
     env.c = c;
     env.lage0 = input::lage0_text();
@@ -331,7 +335,9 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
         input::message(input::text(362) + QStringLiteral(" x, y ?"), 360);
         return;
     case FramePartRefusal::None:
-        post_row(&ohne, d.row, in.change ? frame_change_record(changeId, Panel1->tag()) : 0);
+        if (const int record = in.change ? frame_change_record(this, changeId, Panel1->tag()) : 0;
+            !in.change || record > 0)
+            post_row(&ohne, d.row, record);
         if (ZelPlan)
             ZelPlan->NeuzeichnenClick(nullptr);
         break;

@@ -2,17 +2,19 @@
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "ChangeBinding.h"
 #include "InputCommon.h"
 #include "PaintControls.h"
 #include "speicher.h"
 
 #include <QString>
 
-int frame_change_record(qint64 id, int recNo)
+int frame_change_record(const TForm* dialog, qint64 id, int recNo)
 {
-    TADOQuery& ohne = input::ohne();
-    if (id > 0 && ohne.Locate(QStringLiteral("ID"), id))
-        return ohne.RecNo();
+    if (element_change::bound(dialog))
+        return element_change::seek(dialog);
+    if (id > 0)
+        return element_change::seek_id(id);
     return recNo;
 }
 

@@ -2,9 +2,13 @@
 // The row a frame placement form overwrites in change mode.
 #include <QtGlobal>
 
-// The record number of the row with this ID (the row the change was opened
-// for, wherever a sort has moved it since); recNo when no such ID is known.
-int frame_change_record(qint64 id, int recNo);
+class TForm;
+
+// The record number of the row a change writes: the element the dialog was
+// opened for (wherever a sort has moved it since), else the row with this
+// ID, else recNo when no ID is known. 0 when the element is gone (the user
+// is told): nothing may be written then.
+int frame_change_record(const TForm* dialog, qint64 id, int recNo);
 
 class TSpeedButton;
 class TImage;

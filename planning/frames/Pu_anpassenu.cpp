@@ -1,6 +1,7 @@
 #include "Pu_anpassenu.h"
 
 #include "ADODB.h"
+#include "Buttons.h"
 #include "Berechnung_deu.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"

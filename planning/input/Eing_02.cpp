@@ -1,6 +1,7 @@
 #include "Eing_02.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
@@ -55,9 +56,10 @@ void TEingabe02::BitBtn1Click(TObject*)
     const double x = StrToFloat(Edit1->text().trimmed());
     const double y = StrToFloat(Edit2->text().trimmed());
     TADOQuery& q = input::ohne();
-    if (tag() < 1 || tag() > q.RecordCount())
+    const int record = element_change::seek(this, tag());
+    if (record < 1 || record > q.RecordCount())
         return;
-    q.setRecNo(tag());
+    q.setRecNo(record);
     q.Edit();
     q.FieldByName(QStringLiteral("Kraft2")).setAsFloat(force);
     q.FieldByName(QStringLiteral("Text01")).setAsString(Edit3->text());

@@ -2,6 +2,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "Menus.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -101,6 +102,11 @@ void mark_changed()
 {
     if (Graph01)
         Graph01->StatusBar1->Panels(0)->setText(text(347));
+    // What was written can be undone.
+    if (ZelPlan && DataModule1 && DataModule1->undoJournal.can_undo(*DataModule1->ADOQuery_BE_ohne)) {
+        ZelPlan->N5->setEnabled(true);
+        ZelPlan->SpeedButton13->setEnabled(true);
+    }
 }
 
 void sort_ohne()

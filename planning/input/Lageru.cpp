@@ -1,6 +1,7 @@
 #include "Lageru.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Canvas.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
@@ -154,7 +155,7 @@ void TLager::Button1Click(TObject*)
         return;
     }
     TADOQuery& q = input::ohne();
-    const int target = tag();
+    const int target = element_change::seek(this, tag());
     if (target < 1 || target > q.RecordCount())
         return;
     q.setRecNo(target);

@@ -1,6 +1,7 @@
 #include "Momentu1.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Canvas.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
@@ -124,12 +125,13 @@ void Tmoment::OKClick(TObject*)
     }
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->setText(FloatToStr(parse_number(e->text())));
-    if (tag() != -1) {
+    if (tag() != -1 || element_change::bound(this)) {
         TADOQuery& q = input::ohne();
         const double M = parse_number(Edit3->text());
         const double a = parse_number(Edit2->text());
-        if (tag() >= 1 && tag() <= q.RecordCount()) {
-            q.setRecNo(tag());
+        const int record = element_change::seek(this, tag());
+        if (record >= 1 && record <= q.RecordCount()) {
+            q.setRecNo(record);
             q.Edit();
             q.FieldByName(QStringLiteral("Kraft1")).setAsFloat(M * 1000);
             q.FieldByName(QStringLiteral("Kraft2")).setAsFloat(parse_number(Edit1->text()));

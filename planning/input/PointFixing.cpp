@@ -2,6 +2,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "ElementKind.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
@@ -16,10 +17,13 @@ namespace {
 void write_row(const PointFixingControls& c, int x, int y)
 {
     TADOQuery& q = input::ohne();
-    const int target = c.target->tag();
-    if (target < 0) {
+    const bool change = element_change::bound(c.form) || c.target->tag() >= 0;
+    if (!change) {
         q.Append();
     } else {
+        const int target = element_change::seek(c.form, c.target->tag());
+        if (target < 1)
+            return;
         q.setRecNo(target);
         q.Edit();
     }
@@ -61,7 +65,9 @@ void take_over_point_fixing(const PointFixingControls& c)
     const int y = c.y->text().trimmed().isEmpty() ? 0 : StrToInt(c.y->text().trimmed());
     const std::vector<OhneRow> rows = read_ohne_rows(q);
     int changed_id = 0;
-    if (target >= 0) {
+    if (element_change::bound(c.form)) {
+        changed_id = int(element_change::bound_id(c.form));
+    } else if (target >= 0) {
         if (target < 1 || target > int(rows.size()))
             return;
         changed_id = rows[size_t(target - 1)].ID;

@@ -1,6 +1,7 @@
 #include "Qbelastungu.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -218,10 +219,13 @@ void Tqbelastung::write_row(int level)
     const double q = typed_or_zero(Edit3->text().trimmed());
     const double b = typed_or_zero(Edit2->text().trimmed());
     TADOQuery& t = input::ohne();
-    if (tag() == -1) {
+    if (tag() == -1 && !element_change::bound(this)) {
         t.Append();
     } else {
-        t.setRecNo(tag());
+        const int record = element_change::seek(this, tag());
+        if (record < 1)
+            return;
+        t.setRecNo(record);
         t.Edit();
     }
     t.FieldByName(QStringLiteral("LK")).setAsString(QStringLiteral("QK"));

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "Canvas.h"
 #include "ComCtrls.h"
@@ -751,10 +752,10 @@ void Trechteckkanal::Button5Click(TObject*)
         return;
     }
     TADOQuery& q = input::ohne();
-    const int target = tag();
+    const DuctRowValues v = read_values(*this);
+    const int target = element_change::seek(this, tag());
     if (target < 1 || target > q.RecordCount())
         return;
-    const DuctRowValues v = read_values(*this);
     q.setRecNo(target);
     q.Edit();
     write_values(q, v, true);

@@ -34,6 +34,7 @@
 #include "speicher_paint01.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Folders.h"
 
 #include <QFileInfo>
@@ -844,7 +845,10 @@ void TDatenmodulR::Button1Click(TObject*)
     const int kind = Statik1 ? dmr_int(Statik1->konstruk->caption()) : 0;
     const int portal = dmr_portal();
     const QString member = dmr_member();
-    const bool changing = Button2->tag() == 1;
+    // Opened for a change, the dialog never adds a pipe.
+    const bool changing = Button2->tag() == 1 || element_change::bound(this);
+    if (element_change::bound(this))
+        changeId = int(element_change::bound_id(this));
     if (Edit2->text().isEmpty())
         Edit2->setText(QStringLiteral("108"));
     if (Edit5->text().isEmpty())
@@ -941,7 +945,7 @@ void TDatenmodulR::Button1Click(TObject*)
             if (!changing) {
                 q->Append();
                 ready = true;
-            } else if (changeId != 0 && locate_ohne_id(*q, changeId)) {
+            } else if (changeId != 0 && element_change::seek_id(changeId) > 0) {
                 q->Edit();
                 ready = true;
             }
@@ -1075,9 +1079,19 @@ void TDatenmodulR::Button2Click(TObject*)
     if (DBTeile && DataModule1) {
         TStringGrid* list = DBTeile->StringGrid1;
         TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
-        // The element list keeps each row's ID beside it: the marked pipe is
-        // found by it, whatever order the list and the query have.
-        for (int r = 1; r < list->rowCount(); ++r) {
+        // Opened for a change, the dialog changes its own pipe, whatever the
+        // list marks now; a pipe deleted meanwhile is said to be gone.
+        if (element_change::bound(this)) {
+            if (!element_change::gone(this) && locate_ohne_id(*q, int(element_change::bound_id(this)))) {
+                Button1->setTag(q->RecNo());
+                changeId = int(element_change::bound_id(this));
+                Button1Click(this);
+            }
+        }
+        // Otherwise the element list keeps each row's ID beside it: the
+        // marked pipe is found by it, whatever order the list and the query
+        // have.
+        for (int r = 1; !element_change::bound(this) && r < list->rowCount(); ++r) {
             if (list->cells(0, r) != QLatin1String("*"))
                 continue;
             const int id = list->cells(12, r).toInt();

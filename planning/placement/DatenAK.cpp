@@ -1,6 +1,7 @@
 #include "DatenAK.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -186,7 +187,7 @@ void TDatenmodul_AK::BitBtn1Click(TObject*)
     in.x = k > 0 ? in.lagex0 : parse_number(Edit1->text());
     in.y = k == 0 ? in.lage0 : parse_number(Edit2->text());
     const int r = k == 0 ? 0 : cantilever_direction(in.tag);
-    const qint64 changing = tag() > 0 ? tag() : 0;
+    const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     const bool conflict = !changing && cantilever_conflict(placement::element_rows(), in.x, in.y, r);
     bool written = false;
     if (!conflict && !q->IsEmpty()) {

@@ -3,6 +3,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "Canvas.h"
 #include "ComCtrls.h"
@@ -217,7 +218,7 @@ void TDatenmodul_GW::BitBtn1Click(TObject*)
     const int o = Lage->tag();
     if (o == 1)
         Edit1->setText(QStringLiteral("0"));
-    const qint64 changing = tag() > 0 ? tag() : 0;
+    const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     const int kindInTheWay = changing ? 0 : threaded_rod_conflict(placement::element_rows(), parse_number(Edit1->text()), o);
     bool written = false;
     if (kindInTheWay == 0 && have) {

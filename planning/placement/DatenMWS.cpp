@@ -2,6 +2,7 @@
 #include "PlacementClose.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "Canvas.h"
 #include "Classes.h"
@@ -268,7 +269,7 @@ void TDatenmodul_MWS::BitBtn1Click(TObject*)
     const double weight = parse_number(StringGrid1->cells(7, R));
     const int x = mounting_angle_mm(Edit1->text());
     const int y = mounting_angle_mm(Edit2->text());
-    const qint64 changing = tag() > 0 ? tag() : 0;
+    const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     const bool conflict = mounting_angle_conflict(placement::element_rows(), x, y, changing);
     bool written = false;
     if (!conflict) {

@@ -1,6 +1,7 @@
 #include "DatenSS.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBCtrls.h"
@@ -127,7 +128,7 @@ void TDatenmodul_ST::BitBtn1Click(TObject*)
     const double s = (t == 0 || t == 2) ? 1 : (t == 1 || t == 3) ? -1 : 0;
     const double x = parse_number(Edit1->text());
     const double y = parse_number(Edit2->text());
-    const qint64 changing = tag() > 0 ? tag() : 0;
+    const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     bool conflict = false;
     for (const auto& r : placement::element_rows())
         if (r.lk == QLatin1String("ST") && r.X1 == x && r.Y1 == y)

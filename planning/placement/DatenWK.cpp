@@ -294,7 +294,7 @@ void TDatenmodul_WK::BitBtn1Click(TObject*)
 void TDatenmodul_WK::BitBtn2Click(TObject*)
 {
     BitBtn2->setTag(1);
-    placement::change_marked(QStringLiteral("WK"), [this](qint64 id) {
+    placement::change_marked(this, QStringLiteral("WK"), [this](qint64 id) {
         BitBtn1->setTag(int(id));
         BitBtn1Click(BitBtn2);
     });

@@ -235,7 +235,7 @@ void TDatenmodul_MS::BitBtn2Click(TObject*)
 {
     BitBtn2->setTag(1);
     QString rail;
-    placement::change_marked(QStringLiteral("NC"), [this, &rail](qint64 id) {
+    placement::change_marked(this, QStringLiteral("NC"), [this, &rail](qint64 id) {
         BitBtn2->setTag(int(id));
         // The rail now chosen; taking it over closes the form and its query.
         TADOQuery* q = catalogue();

@@ -186,7 +186,7 @@ void TDatenmodul_SK::BitBtn1Click(TObject*)
 void TDatenmodul_SK::BitBtn2Click(TObject*)
 {
     BitBtn2->setTag(1);
-    placement::change_marked(QStringLiteral("SK"), [this](qint64 id) {
+    placement::change_marked(this, QStringLiteral("SK"), [this](qint64 id) {
         BitBtn2->setTag(int(id));
         BitBtn1Click(BitBtn2);
     });

@@ -251,7 +251,7 @@ void TDatenmodul_SMD::BitBtn1Click(TObject*)
 void TDatenmodul_SMD::BitBtn2Click(TObject*)
 {
     BitBtn2->setTag(1);
-    placement::change_marked(QStringLiteral("SMD"), [this](qint64 id) {
+    placement::change_marked(this, QStringLiteral("SMD"), [this](qint64 id) {
         BitBtn2->setTag(int(id));
         BitBtn1Click(BitBtn2);
     });

@@ -2,6 +2,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBCtrls.h"
@@ -200,7 +201,7 @@ void TDatenmodul_UG::BitBtn1Click(TObject*)
         in.Cl = parse_number(q->FieldByName(QStringLiteral("CL")).AsString());
     }
     const bool precondition = in.length > 0 && in.tag >= 0 && in.tag <= 7;
-    const qint64 changing = tag() > 0 ? tag() : 0;
+    const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     const double value = k == 0 ? parse_number(in.xText) : std::sqrt(std::max(0.0, in.length * in.length - in.leg * in.leg));
     const bool conflict =
         !changing && universal_joint_conflict(placement::element_rows(), k, value, universal_joint_code(in.tag));

@@ -3,6 +3,7 @@
 #include "ADODB.h"
 #include "Buttons.h"
 #include "Canvas.h"
+#include "ChangeBinding.h"
 #include "DBGrids.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -92,8 +93,9 @@ bool write_row(const ElementRow& row, qint64 changeId)
 {
     int recNo = 0;
     if (changeId > 0) {
-        recNo = record_of(changeId);
-        // The row was deleted meanwhile: the pending change has nothing to write.
+        // The row was deleted meanwhile: the pending change has nothing to
+        // write, and the user is told so.
+        recNo = element_change::seek_id(changeId);
         if (recNo == 0)
             return false;
     }
@@ -111,8 +113,14 @@ void refuse_kind(int kindText)
     refuse(text(kindText) + QLatin1Char(' ') + text(372));
 }
 
-bool change_marked(const QString& kind, const std::function<void(qint64)>& take_over)
+bool change_marked(const TForm* dialog, const QString& kind, const std::function<void(qint64)>& take_over)
 {
+    // A dialog opened for a change changes its own element, whatever the
+    // list marks now.
+    if (element_change::bound(dialog)) {
+        take_over(element_change::bound_id(dialog));
+        return true;
+    }
     TStringGrid* list = DBTeile->StringGrid1;
     TADOQuery& q = ohne();
     for (int r = 1; r < list->rowCount(); ++r) {

@@ -26,17 +26,18 @@ std::vector<PlacedElement> element_rows();
 qint64 current_id();
 // Record number of the row with that ID; 0 when it is gone.
 int record_of(qint64 id);
-// Appends a row, or edits the row with that ID; false (nothing written)
-// when a change names a row that no longer exists.
+// Appends a row, or edits the row with that ID; false (nothing written,
+// the user told) when a change names a row that no longer exists.
 bool write_row(const ElementRow& row, qint64 changeId);
 // An OK box: the text under title text 360 "Aktion abgebrochen".
 void refuse(const QString& message);
 void refuse_kind(int kindText);  // kind, a blank and text 372
 
-// The "Ändern" walk of the element list: the first marked row of the kind
-// runs take_over with that row's ID; marks of other kinds are passed over.
-// Returns whether a row of the kind was marked.
-bool change_marked(const QString& kind, const std::function<void(qint64 id)>& take_over);
+// The "Ändern" of a dialog: for a dialog opened for a change, take_over
+// runs with its element's ID; otherwise the first marked row of the kind in
+// the element list runs it (marks of other kinds are passed over). Returns
+// whether take_over ran.
+bool change_marked(const TForm* dialog, const QString& kind, const std::function<void(qint64 id)>& take_over);
 
 // Status "Verändert" and the element order every writer leaves behind.
 void mark_changed_and_sort();

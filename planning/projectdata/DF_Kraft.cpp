@@ -1,6 +1,7 @@
 #include "DF_Kraft.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -226,10 +227,16 @@ void TDF_Kraft::show_orientation()
 void TDF_Kraft::write_row(const PointLoadDecision& d)
 {
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
-    const bool change = BitBtn2->tag() == 1;
+    // Opened for a change, the dialog changes its force on every
+    // "Übernehmen" until it is closed; it never adds one.
+    const bool change = BitBtn2->tag() == 1 || element_change::bound(this);
     if (change) {
-        if (changeId <= 0 || !ohne->Locate(QStringLiteral("ID"), changeId))
-            ohne->setRecNo(tag());
+        const int record = element_change::bound(this) ? element_change::seek(this)
+                           : changeId > 0                ? element_change::seek_id(changeId)
+                                                         : tag();
+        if (record < 1)
+            return;
+        ohne->setRecNo(record);
         ohne->Edit();
     } else {
         ohne->Append();
@@ -272,9 +279,12 @@ void TDF_Kraft::write_row(const PointLoadDecision& d)
 
 void TDF_Kraft::finish()
 {
-    Edit_BZ->setText(QString());
+    // A dialog open for a change keeps showing its force as written.
+    const bool changing = element_change::bound(this);
+    if (!changing)
+        Edit_BZ->setText(QString());
     const bool portal = down(konstruktionsauswahl->SP_UP_DE) || down(konstruktionsauswahl->SP_UP_FB);
-    if (BitBtn2->tag() == 1) {
+    if (BitBtn2->tag() == 1 || changing) {
         DBTeile->Button2Click(nullptr);
         DBTeile->Close();
         ZelPlan->SpeedButton23Click(nullptr);
@@ -308,6 +318,9 @@ void TDF_Kraft::BitBtn1Click(TObject*)
     // A position or force that is no number, or none, is no load: nothing
     // is placed and the dialog stays open with the last good values.
     if (!accept_numbers(number_fields()))
+        return;
+    // The force it was opened to change is gone: said, nothing written.
+    if (element_change::gone(this))
         return;
     try {
         const PointLoadDecision d = decide_point_load(read_input());

@@ -196,4 +196,5 @@ void TDataModule1::ADOQuery_BE_ohneBeforeDelete(TDataSet*)
     ZelPlan->N5->setEnabled(true);
     ZelPlan->SpeedButton13->setEnabled(true);
     element_undo::copy_current(*ADOQuery_BE_ohne, *ADOQuery_BE_ohne1);
+    undoJournal.note_deletion(*ADOQuery_BE_ohne);
 }

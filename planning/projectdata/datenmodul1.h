@@ -3,6 +3,7 @@
 // connection and query of the program, the report object with its user
 // data sets, and the file dialogs of the fixed-point project files.
 #include "Forms.h"
+#include "UndoJournal.h"
 
 #include <QString>
 
@@ -101,6 +102,9 @@ public:
 
     // Copies the record about to be deleted into the undo table.
     void ADOQuery_BE_ohneBeforeDelete(TDataSet* DataSet);
+
+    // The user's steps on the element table, for the undo command.
+    element_undo::Journal undoJournal;
 
 private:
     struct Parts;

@@ -3,6 +3,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "FirmBeams.h"
@@ -162,7 +163,12 @@ void TDF_Zelmor_Traeger::BitBtn1Click(TObject*)
     TADOQuery* q = DataModule1->ADOQuery_SK_DM;
     if (!q->Active())
         q->Open();
-    const bool change = Panel1->tag() > 0;
+    // Opened for a change, the dialog changes its beam on every
+    // "Übernehmen" and never adds one; a beam deleted meanwhile is said to
+    // be gone.
+    if (element_change::gone(this))
+        return;
+    const bool change = Panel1->tag() > 0 || element_change::bound(this);
     if (!change && blocking_member(existing_elements(&input::ohne()), firm_beam_blocking_kinds(), 0)) {
         show_member_refusal();
         end_dialog();
@@ -183,7 +189,12 @@ void TDF_Zelmor_Traeger::BitBtn1Click(TObject*)
     in.lage0 = datenformular->lage0->text();
     in.lagex0 = datenformular->lagex0->text();
     in.ceilingY = datenformular->Edit3->text();
-    post_row(&input::ohne(), firm_beam_row(b, in), change ? Panel1->tag() : 0);
+    const int record = change ? element_change::seek(this, Panel1->tag()) : 0;
+    if (change && record < 1) {
+        end_dialog();
+        return;
+    }
+    post_row(&input::ohne(), firm_beam_row(b, in), record);
     if (ZelPlan)
         ZelPlan->NeuzeichnenClick(nullptr);
     if (change)

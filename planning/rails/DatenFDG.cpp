@@ -3,6 +3,7 @@
 #include "NumberField.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "DBGrids.h"
 #include "DBTeile.h"
@@ -388,8 +389,13 @@ void TDatenmodul_FDG::Button4Click(TObject*)
     }
     // Every number is checked before the row is appended or edited.
     const ElementRow row = support_row(in, rail);
-    const bool change = Button4->tag() == 1;
-    post_row(&input::ohne(), row, change ? tag() : 0);
+    // Opened for a change, the dialog changes its support on every click
+    // and never adds one; a support deleted meanwhile is said to be gone.
+    const bool change = Button4->tag() == 1 || element_change::bound(this);
+    const int record = change ? element_change::seek(this, tag()) : 0;
+    if (change && record < 1)
+        return;
+    post_row(&input::ohne(), row, record);
     DBTeile->Button2Click(nullptr);
     if (Graph01)
         Graph01->PaintBox1->Invalidate();

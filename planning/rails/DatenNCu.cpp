@@ -1,6 +1,7 @@
 #include "DatenNCu.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBCtrls.h"
@@ -538,8 +539,18 @@ void TDatenmodul_NC::BitBtn2Click(TObject*)
     rail_change_running_ = true;
     int rewritten = 0;
     try {
+        // Opened for a change, the dialog changes its own rail, whatever
+        // the list marks now; a rail deleted meanwhile is said to be gone.
+        if (element_change::bound(this)) {
+            if (const int r = element_change::seek(this); r > 0) {
+                ohne.setRecNo(r);
+                BitBtn2->setTag(r);
+                take_over();
+                ++rewritten;
+            }
+        }
         TStringGrid* list = DBTeile->StringGrid1;
-        for (int r = 1; r < list->rowCount(); ++r) {
+        for (int r = 1; !element_change::bound(this) && r < list->rowCount(); ++r) {
             if (list->cells(0, r) != QLatin1String("*") || r > ohne.RecordCount())
                 continue;
             ohne.setRecNo(r);

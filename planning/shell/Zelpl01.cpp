@@ -455,9 +455,12 @@ void TZelPlan::SpeedButton8Click(TObject*)
 
 void TZelPlan::N5Click(TObject*)
 {
-    // Undo puts the last deleted element back, one per command.
+    // Undo takes back the user's last step on the construction, whatever it
+    // was: a placement, a change or a deletion (one deleted element per
+    // command). Where it cannot, it says so.
     if (Timer2->tag() < 1 || !DataModule1)
         return;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     TADOQuery* ohne1 = DataModule1->ADOQuery_BE_ohne1;
     ohne1->Open();
     // The restored row must not start a recalculation.
@@ -466,12 +469,21 @@ void TZelPlan::N5Click(TObject*)
     close_element_dialogs();
     if (DBTeile)
         DBTeile->Close();
-    const int held = restore_last_deleted(*ohne1, *DataModule1->ADOQuery_BE_ohne);
-    N5->setEnabled(held >= 2);
-    SpeedButton13->setEnabled(held >= 2);
-    if (Graph01)
+    const element_undo::UndoOutcome outcome = DataModule1->undoJournal.undo(*ohne, *ohne1);
+    const bool more = DataModule1->undoJournal.can_undo(*ohne);
+    N5->setEnabled(more);
+    SpeedButton13->setEnabled(more);
+    ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    if (Graph01) {
+        if (outcome == element_undo::UndoOutcome::Undone)
+            Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
         Graph01->PaintBox1->Invalidate();
+    }
     ohne1->Close();
+    if (outcome == element_undo::UndoOutcome::Nothing)
+        Application->MessageBox(lookup_text(1641), lookup_text(335), MB_OK);
+    else if (outcome == element_undo::UndoOutcome::ElementGone)
+        Application->MessageBox(lookup_text(1642), lookup_text(335), MB_OK | MB_ICONWARNING);
 }
 
 

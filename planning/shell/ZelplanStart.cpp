@@ -154,6 +154,7 @@ void TZelPlan::open_databases()
         while (!dm.ADOQuery_BE_ohne1->IsEmpty())
             dm.ADOQuery_BE_ohne1->Delete();
         dm.ADOQuery_BE_ohne1->Close();
+        dm.undoJournal.reset(*dm.ADOQuery_BE_ohne);
         databasesReady_ = true;
     } catch (const std::exception& e) {
         // Said once; the start-up cannot go on without its databases.

@@ -2,6 +2,7 @@
 // kind (placement mode, previewed group, cursor) and prepares that kind's
 // placement form with its catalogue query.
 #include "Statik01.h"
+#include "ChangeBinding.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -459,6 +460,8 @@ void TStatik1::SpeedButton9Click(TObject*)
     TDatenmodul_ST* form = Datenmodul_ST;
     if (!form)
         return;
+    // A placement ends any change the dialog was open for.
+    element_change::unbind(form);
     form->BitBtn1->setCaption(lookup_text(365));
     form->setCaption(lookup_text(383));
     form->Show();
@@ -627,6 +630,9 @@ void TStatik1::SpeedButton7Click(TObject*)
 void TStatik1::SpeedButton20Click(TObject*)
 {
     TDatenmodul_TPTXX* d = Datenmodul_TPTXX;
+    // A placement ends any change the dialog was open for (a change binds
+    // it again once this has shown it).
+    element_change::unbind(d);
     if (Graph01)
         Graph01->PaintBox1->setCursorId(crCross);
     if (d && datenformular) {
@@ -675,6 +681,7 @@ void TStatik1::SpeedButton12Click(TObject*)
             d->setLeft(Graph01->left() + Graph01->width() - d->width() - 25);
         d->ansicht->setTag(1);
     }
+    element_change::unbind(d);
     d->Panel1->setTag(-1);
     d->Lage->setTag(-1);
     d->LageClick(d->Lage);
@@ -689,6 +696,7 @@ void TStatik1::arm_frame_part(int kind)
     TdatenmodulTrastel* d = datenmodulTrastel;
     if (!d)
         return;
+    element_change::unbind(d);
     d->Panel1->setTag(-1);
     d->Lage->setTag(-1);
     d->LageClick(d->Lage);

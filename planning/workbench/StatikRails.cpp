@@ -2,6 +2,7 @@
 // beams and the standard steel beams, and the material of the building
 // elements chosen on the structure tree.
 #include "Statik01.h"
+#include "ChangeBinding.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -104,6 +105,7 @@ void TStatik1::SpeedButton46Click(TObject*)
         form->setLeft(Graph01->left() + Graph01->width() - form->width() - 25);
         form->ansicht->setTag(1);
     }
+    element_change::unbind(form);
     form->Panel1->setTag(-1);
     form->Lage->setTag(-1);
     form->LageClick(this);

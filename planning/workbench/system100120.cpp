@@ -1,6 +1,7 @@
 #include "system100120.h"
 
 #include "ADODB.h"
+#include "ChangeBinding.h"
 #include "BeamBracket.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -233,10 +234,11 @@ void Tsystem100120::BitBtn1Click(TObject* Sender)
         occupied = ohne->FieldByName(QStringLiteral("LK")).AsString() == QLatin1String("AK")
             && ohne->FieldByName(QStringLiteral("X1")).AsFloat() == x
             && ohne->FieldByName(QStringLiteral("Y1")).AsFloat() == y;
-    const bool change = Panel1->tag() > 0;
-    if (change || !occupied) {
+    const bool change = Panel1->tag() > 0 || element_change::bound(this);
+    const int record = change ? element_change::seek(this, Panel1->tag()) : 0;
+    if ((change && record > 0) || (!change && !occupied)) {
         if (change) {
-            ohne->setRecNo(Panel1->tag());
+            ohne->setRecNo(record);
             ohne->Edit();
         } else {
             ohne->Append();

@@ -1,6 +1,8 @@
 #include "wand.h"
 
 #include "ADODB.h"
+#include "BuildingBody.h"
+#include "ChangeBinding.h"
 #include "Buttons.h"
 #include "DBTeile.h"
 #include "Dialogs.h"
@@ -15,6 +17,24 @@
 #include "konstruktionsauswahlu.h"
 
 FormRef<Twand> wand;
+
+namespace {
+
+// The right wall stays right of the left wall.
+bool right_wall_may_stand_at(TADOQuery& ohne, double x)
+{
+    std::vector<building_body::ExistingElement> rows;
+    const int keep = ohne.RecNo();
+    for (ohne.First(); !ohne.Eof(); ohne.Next())
+        rows.push_back({ohne.FieldByName(QStringLiteral("LK")).AsString(),
+                        ohne.FieldByName(QStringLiteral("Bauteil")).AsString(),
+                        ohne.FieldByName(QStringLiteral("X")).AsFloat(), 0.0});
+    if (keep > 0)
+        ohne.setRecNo(keep);
+    return building_body::right_of_left_wall(x, rows);
+}
+
+}  // namespace
 
 Twand::Twand()
 {
@@ -54,10 +74,21 @@ void Twand::Button1Click(TObject*)
                                 lookup_text(8), MB_OK | MB_ICONWARNING);
         return;
     }
-    if (row_id_ < 0)
+    // Opened for a change, the window moves its own wall or ceiling; one
+    // deleted meanwhile is said to be gone.
+    if (element_change::bound(this)) {
+        if (element_change::gone(this))
+            return;
+        row_id_ = element_change::bound_id(this);
+    } else if (row_id_ < 0) {
         FormActivate(this);
-    if (ohne && row_id_ >= 0 && ohne->Locate(QStringLiteral("ID"), row_id_)) {
-        const double v = value.toDouble();
+    }
+    const double v = value.toDouble();
+    if (ohne && Button1->tag() == 1 && !right_wall_may_stand_at(*ohne, v)) {
+        Application->MessageBox(lookup_text(1643), lookup_text(360), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (ohne && row_id_ >= 0 && element_change::seek_id(row_id_) > 0) {
         ohne->Edit();
         if (Button1->tag() == 0) {
             ohne->FieldByName(QStringLiteral("Y1")).setAsFloat(v);

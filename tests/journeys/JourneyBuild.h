@@ -142,6 +142,19 @@ inline void place_point_force(Journey& j, const QString& x, const QString& y, co
     j.check_modals();
 }
 
+// The statics workbench's building page ("Baukörper"), once its right-wall
+// button shows (on a busy machine the page shows a moment after the click).
+inline QWidget* building_page(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton18"), j.main_window());
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.wait_for([&] {
+        QWidget* w = j.find(QStringLiteral("wand_r"), statics);
+        return w && w->isVisible();
+    }, QStringLiteral("the building page"), 10000);
+    return statics;
+}
+
 // "Ergebnisse + AUTO" and the recalculation that follows the last change.
 inline void results_and_auto(Journey& j)
 {

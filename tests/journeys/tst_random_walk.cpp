@@ -26,6 +26,12 @@
 // - after File > New the statics module shows, control by control, what it
 //   shows after File > New on a fresh start, whatever came before (the
 //   customer-edition samples, opened through File > Open, included).
+// - no change window adds an element: the element count changes only by
+//   placing, deleting, undo and opening; a change window pressed again
+//   after an element was deleted in the list changes its own element or
+//   says it is gone;
+// - undo takes back the last placement, change or deletion (one element a
+//   command), and says so where there is nothing to undo.
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
 // PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
@@ -222,8 +228,10 @@ public:
         for (const auto& [reply, n] : replies_)
             replies << QStringLiteral("%1 %2x").arg(reply).arg(n);
         qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; "
-              "loads held against the warnings page %d times, %d of them off the member; %s",
-              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, judged_, offSeen_,
+              "loads held against the warnings page %d times, %d of them off the member; "
+              "%d changes written, %d of them pressed again after a deletion in the list; %d undos that took a step back; %s",
+              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, judged_, offSeen_, changes_, changesAgain_,
+              undone_,
               qPrintable(summary.join(QStringLiteral("; "))));
         QFile::remove(progress_file());
     }
@@ -247,6 +255,8 @@ private:
             {QStringLiteral("place a holder"), 4, &Walk::editing, &Walk::place_holder},
             {QStringLiteral("type a bad wall position"), 3, &Walk::editing, &Walk::bad_wall},
             {QStringLiteral("delete an element"), 7, &Walk::has_rows, &Walk::delete_element},
+            {QStringLiteral("change an element"), 8, &Walk::has_rows, &Walk::change_element},
+            {QStringLiteral("undo"), 5, &Walk::in_statics, &Walk::undo},
             {QStringLiteral("calculate"), 4, &Walk::has_rows, &Walk::calculate},
             {QStringLiteral("save"), 5, &Walk::in_statics, &Walk::save},
             {QStringLiteral("save as"), 3, &Walk::in_statics, &Walk::save_as},
@@ -263,7 +273,7 @@ private:
         };
         // An empty drawing first gets a construction to work on.
         if (rows_.isEmpty() && rng_.bounded(3) != 0)
-            return actions[12];
+            return actions[14];
         static const QStringList skipped = qEnvironmentVariable("PONTIX_WALK_SKIP").split(QLatin1Char(','), Qt::SkipEmptyParts);
         auto possible = [this](const Action& a) { return !skipped.contains(a.name) && (this->*a.possible)(); };
         int total = 0;
@@ -277,7 +287,7 @@ private:
                 return a;
             pick -= a.weight;
         }
-        return actions[12];
+        return actions[14];
     }
 
     bool in_statics() const { return true; }
@@ -618,8 +628,11 @@ private:
         base_ = comparable(shown_rows());
         mark_ = Mark::Clean;
         baseWhat_ = what;
-        if (!sameContent)
+        if (!sameContent) {
             ++generation_;
+            // Undo takes back what the user did to this construction only.
+            undoable_.clear();
+        }
     }
     void changed()
     {
@@ -750,6 +763,7 @@ private:
                  QStringLiteral("%1 kN at %2 mm: the list went from %3 to %4 rows (%5)").arg(kN, x).arg(rows_.size()).arg(rows.size()).arg(seen_text()));
         ++placed_;
         expectedRows_ = rows;
+        edited(rows);
         changed();
     }
 
@@ -791,12 +805,27 @@ private:
             return;
         QWidget* pipes = j_.find(QStringLiteral("DatenmodulR"));
         j_.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+        // The form keeps the span of a pipe last changed through it; one
+        // under 100 mm shows red and places nothing: the user types one.
+        if (journey::shown_number(j_.read(QStringLiteral("Edit3"), pipes)) < 100)
+            j_.type(QStringLiteral("Edit3"), QStringLiteral("1000"), Qt::Key_Tab, pipes);
+        // A pipe kept from a change that cannot bridge its span leaves
+        // "Übernehmen" disabled: the user closes the form.
+        if (!offered(QStringLiteral("Button1"), pipes)) {
+            close_if_open(pipes);
+            return;
+        }
         j_.click(QStringLiteral("Button1"), pipes);
         j_.settle(300);
         const QStringList rows = seen_.isEmpty() ? rows_after_change(rows_) : shown_rows();
         close_if_open(pipes);
+        // The form keeps the x last typed into it (a change typed one too):
+        // where no rail carries the pipe there, it is refused with a message.
+        if (rows.size() == rows_.size() && !seen_of(QStringLiteral("message")).isEmpty())
+            return;
         j_.check(rows.size() > rows_.size(), QStringLiteral("the pipe placed nothing (%1)").arg(seen_text()));
         expectedRows_ = rows;
+        edited(rows);
         changed();
     }
 
@@ -839,6 +868,7 @@ private:
         close_if_open(holders);
         if (rows.size() != rows_.size()) {
             expectedRows_ = rows;
+            edited(rows);
             changed();
         }
     }
@@ -881,16 +911,25 @@ private:
         close_if_open(wall);
     }
 
-    void delete_element()
+    // The grid rows of the element list shown whole (the user clicks only
+    // those) whose element passes `take`.
+    std::vector<int> rows_shown(const std::function<bool(const QString& row)>& take = {}) const
     {
         TStringGrid* grid = journey::element_grid(j_);
-        const int shownHeight = grid->clientHeight();
         std::vector<int> shown;
         for (int r = grid->fixedRows(); r < grid->fixedRows() + rows_.size(); ++r) {
             const TRect c = grid->CellRect(4, r);
-            if (c.Right > c.Left && c.Bottom <= shownHeight && c.Top >= 0)
+            if (c.Right > c.Left && c.Bottom <= grid->clientHeight() && c.Top >= 0
+                && (!take || take(rows_.value(r - grid->fixedRows()))))
                 shown.push_back(r);
         }
+        return shown;
+    }
+
+    void delete_element()
+    {
+        TStringGrid* grid = journey::element_grid(j_);
+        const std::vector<int> shown = rows_shown();
         if (shown.empty())
             return;
         const int row = any(shown);
@@ -903,7 +942,218 @@ private:
         j_.check(comparable(rows) == comparable(expected),
                  QStringLiteral("deleting row %1 left\n  %2\nfrom\n  %3").arg(row).arg(rows.join(QStringLiteral("\n  ")), rows_.join(QStringLiteral("\n  "))));
         expectedRows_ = rows;
+        edited(rows);
         changed();
+    }
+
+    // An action changed the elements from rows_ to rows: undo can take it
+    // back. A change window that wrote may have changed only values the
+    // list does not show (written: a step the list cannot tell).
+    void edited(const QStringList& rows, bool written = false)
+    {
+        if (comparable(rows) != comparable(rows_) || written)
+            undoable_.push_back({comparable(rows_), comparable(rows)});
+    }
+    // A step the list cannot tell from no step: a change of unshown values,
+    // or one that wrote what was there (which undo passes over).
+    bool unseen_step() const { return !undoable_.empty() && undoable_.back().first == undoable_.back().second; }
+
+    // The change windows the walk knows: non-modal, opened from the list
+    // for an element of a kind; the field for its x (none: not typed) and
+    // the button that writes the change.
+    struct ChangeWindow {
+        const char* kind;
+        const char* window;
+        const char* x;
+        const char* button;
+    };
+    static const ChangeWindow* change_window_of(const QString& kind)
+    {
+        static const ChangeWindow windows[] = {
+            {"KF", "DF_Kraft", "Edit_x", "BitBtn1"},       {"RR", "DatenmodulR", "Edit1", "Button2"},
+            {"NC7", "Datenmodul_NC", nullptr, "BitBtn2"}, {"SK", "Datenmodul_SK", "Edit1", "BitBtn2"},
+            {"AK", "Datenmodul_AK", "Edit1", "BitBtn1"},
+        };
+        for (const ChangeWindow& w : windows)
+            if (kind == QLatin1String(w.kind))
+                return &w;
+        return nullptr;
+    }
+    static QString kind_of_row(const QString& row) { return row.section(QLatin1Char('|'), 7, 7); }
+    QWidget* form_named(const char* name) const
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(name) && dynamic_cast<TForm*>(w) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    // The rows the list shows now, with the window of a change in front.
+    QStringList list_now()
+    {
+        const auto shown = [this] {
+            QWidget* list = j_.find(QStringLiteral("DBTeile"));
+            return list && list->isVisible();
+        };
+        // A recalculation the list's watch started may hold it closed a moment.
+        Journey::comes_within(1500, shown);
+        if (!shown()) {
+            j_.click(QStringLiteral("SpeedButton23"), main_);
+            Journey::comes_within(3000, shown);
+        }
+        return shown_rows();
+    }
+
+    // "Markiertes Element ändern" on an element of a kind with a known
+    // window; a new x, its change button; at times another element deleted
+    // in the list while the window stays open, and the change button
+    // pressed again. The element count never changes but by the deletion.
+    void change_element()
+    {
+        // The list may have gone behind a report's windows: the user shows it.
+        list_now();
+        TStringGrid* grid = journey::element_grid(j_);
+        const std::vector<int> shown = rows_shown([](const QString& row) { return change_window_of(kind_of_row(row)) != nullptr; });
+        if (shown.empty())
+            return;
+        const int row = any(shown);
+        const QString element = rows_.at(row - grid->fixedRows());
+        const ChangeWindow& cw = *change_window_of(kind_of_row(element));
+        journey::mark_element_row(j_, row);
+        j_.click(QStringLiteral("Button3"), j_.find(QStringLiteral("DBTeile")));
+        j_.settle(300);
+        QWidget* window = form_named(cw.window);
+        if (!window) {
+            // Nothing opened for it: nothing may have changed. The user
+            // shows the list again ("Datenbank").
+            list_now();
+            expectedRows_ = rows_;
+            return;
+        }
+        bool wrote = false;
+        const auto take_over = [&](const QStringList& before, const QString& what) {
+            auto* field = cw.x ? dynamic_cast<TEdit*>(j_.find(QString::fromLatin1(cw.x), window)) : nullptr;
+            if (field && field->isVisible() && field->isEnabled() && !field->readOnly()) {
+                const QString x = QString::number(200 + 100 * rng_.bounded(19));
+                j_.type(QString::fromLatin1(cw.x), x, Qt::Key_Tab, window);
+            }
+            wrote = false;
+            if (!offered(QString::fromLatin1(cw.button), window))
+                return before;
+            const qsizetype messages = seen_.size();
+            j_.click(QString::fromLatin1(cw.button), window);
+            j_.settle(300);
+            wait_quiet();
+            // Without a message the window wrote its element, perhaps only
+            // values the list does not show.
+            wrote = seen_.size() == messages;
+            const QStringList rows = list_now();
+            j_.check(rows.size() == before.size(),
+                     QStringLiteral("the change window %1 (%2) made %3 elements of %4:\n  %5\nfrom\n  %6 (%7)")
+                         .arg(QLatin1String(cw.window), what).arg(rows.size()).arg(before.size())
+                         .arg(rows.join(QStringLiteral("\n  ")), before.join(QStringLiteral("\n  ")), seen_text()));
+            return rows;
+        };
+        QStringList rows = take_over(rows_, QStringLiteral("first"));
+        ++changes_;
+        expectedRows_ = rows;
+        edited(rows, wrote);
+        rows_ = rows;
+        if (rng_.bounded(3) == 0 && window->isVisible() && rows_.size() > 1) {
+            // Another element, or the changed one itself, deleted in the list.
+            TStringGrid* g = journey::element_grid(j_);
+            const std::vector<int> rowsShown = rows_shown();
+            if (!rowsShown.empty()) {
+                const int gone = any(rowsShown);
+                const QString deleted = rows_.at(gone - g->fixedRows());
+                journey::mark_element_row(j_, gone);
+                j_.click(QStringLiteral("Button1"), j_.find(QStringLiteral("DBTeile")));
+                j_.settle(300);
+                const QStringList afterDelete = rows_after_change(rows_);
+                j_.check(afterDelete.size() < rows_.size(), QStringLiteral("deleting %1 deleted nothing").arg(deleted));
+                expectedRows_ = afterDelete;
+                edited(afterDelete);
+                rows_ = afterDelete;
+                changed();
+                if (window->isVisible()) {
+                    const int messages = int(seen_of(QStringLiteral("message")).size());
+                    rows = take_over(rows_, QStringLiteral("again, after ") + deleted + QStringLiteral(" was deleted"));
+                    ++changesAgain_;
+                    // Its own element gone: the window says so and writes nothing.
+                    const bool ownGone = deleted.section(QLatin1Char('|'), -1) == element.section(QLatin1Char('|'), -1);
+                    if (ownGone) {
+                        j_.check(seen_of(QStringLiteral("message")).size() > messages
+                                     && seen_of(QStringLiteral("message")).last().text == lookup_text(1640),
+                                 QStringLiteral("the window of the deleted %1 said nothing (%2)").arg(element, seen_text()));
+                        j_.check(comparable(rows) == comparable(rows_),
+                                 QStringLiteral("the window of the deleted %1 wrote (%2)").arg(element, seen_text()));
+                    }
+                    expectedRows_ = rows;
+                    edited(rows, wrote);
+                    rows_ = rows;
+                }
+            }
+        }
+        close_if_open(window);
+        list_now();
+        if (comparable(*expectedRows_) != base_)
+            changed();
+    }
+
+    // "Rückgängig": takes back the last placement, change or deletion, one
+    // element a command; with nothing to take back it says so.
+    void undo()
+    {
+        QWidget* button = j_.find(QStringLiteral("SpeedButton13"), main_);
+        if (!button || !button->isVisible())
+            return;
+        if (!button->isEnabled()) {
+            while (unseen_step())
+                undoable_.pop_back();
+            j_.check(undoable_.empty(), QStringLiteral("undo is disabled with %1 steps to take back").arg(undoable_.size()));
+            return;
+        }
+        j_.click(button, QStringLiteral("SpeedButton13"));
+        j_.settle(300);
+        wait_quiet();
+        const QStringList rows = list_now();
+        // Steps the list cannot tell: one taken back leaves the list as it
+        // was; one passed over lets undo take back the step before.
+        while (unseen_step()) {
+            undoable_.pop_back();
+            if (comparable(rows) == comparable(rows_)) {
+                expectedRows_ = rows;
+                return;
+            }
+        }
+        if (undoable_.empty()) {
+            j_.check(comparable(rows) == comparable(rows_),
+                     QStringLiteral("undo with nothing to take back changed the elements (%1)").arg(seen_text()));
+            j_.check(!seen_of(QStringLiteral("message")).isEmpty(),
+                     QStringLiteral("undo with nothing to take back said nothing"));
+            expectedRows_ = rows;
+            return;
+        }
+        ++undone_;
+        auto& [before, after] = undoable_.back();
+        const qsizetype step = qAbs(before.size() - after.size());
+        j_.check(comparable(rows_) == after,
+                 QStringLiteral("the walk lost track of its last step (%1)").arg(seen_text()));
+        if (step <= 1) {
+            j_.check(comparable(rows) == before,
+                     QStringLiteral("undo left\n  %1\nnot the elements before the last step\n  %2 (%3)")
+                         .arg(rows.join(QStringLiteral("\n  ")), before.join(QStringLiteral("\n  ")), seen_text()));
+            undoable_.pop_back();
+        } else {
+            // A step of several elements comes back one element a command.
+            j_.check(qAbs(rows.size() - before.size()) == step - 1,
+                     QStringLiteral("undo of a step of %1 elements went from %2 to %3 elements").arg(step).arg(rows_.size()).arg(rows.size()));
+            after = comparable(rows);
+            if (after == before)
+                undoable_.pop_back();
+        }
+        expectedRows_ = rows;
+        if (comparable(rows) != base_)
+            changed();
     }
 
     void calculate()
@@ -1389,6 +1639,9 @@ private:
     QStringList base_;      // comparable rows when last saved or opened
     QStringList rows_;      // rows shown after the last action
     std::optional<QStringList> expectedRows_;
+    // What undo can take back, the last last: the elements (comparable)
+    // before and after each placement, change and deletion.
+    std::vector<std::pair<QStringList, QStringList>> undoable_;
     int generation_ = 0;
     QStringList lastResults_;
     int calcGeneration_ = -1;
@@ -1400,6 +1653,9 @@ private:
     int compared_ = 0;
     int judged_ = 0;    // loads held against the warnings page
     int offSeen_ = 0;   // ... of them off the member
+    int changes_ = 0;
+    int changesAgain_ = 0;
+    int undone_ = 0;
     std::map<QString, int> replies_;
     int pdfs_ = 0;
     Disk disk_;

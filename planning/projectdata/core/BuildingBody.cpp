@@ -64,7 +64,19 @@ Refusal check(const NewElement& e, const std::vector<ExistingElement>& existing)
     }
     if (is_plinth(kind) && e.plinthCount == 3)
         refusal = Refusal::ThreePlinths;
+    // A room has no width with its right wall on or left of its left wall.
+    if (kind.code == 51 && !right_of_left_wall(x, existing))
+        refusal = Refusal::RightWallNotRight;
     return refusal;
+}
+
+bool right_of_left_wall(double x, const std::vector<ExistingElement>& existing)
+{
+    double left = 0.0;
+    for (const ExistingElement& row : existing)
+        if (row.LK == QLatin1String("WD") && row.Bauteil == QLatin1String("Wand links"))
+            left = row.X;
+    return x > left;
 }
 
 std::vector<int> refusal_texts(Refusal refusal)
@@ -75,6 +87,7 @@ std::vector<int> refusal_texts(Refusal refusal)
     case Refusal::ThreePlinths: return {389};
     case Refusal::FloorExists: return {390};
     case Refusal::CeilingExists: return {391};
+    case Refusal::RightWallNotRight: return {1643};
     case Refusal::None: break;
     }
     return {};

@@ -30,7 +30,15 @@ struct ExistingElement {
     double W03 = 0.0;
 };
 
-enum class Refusal { None = 0, WallExists = 1, PlinthOverlaps = 2, ThreePlinths = 3, FloorExists = 4, CeilingExists = 5 };
+enum class Refusal {
+    None = 0,
+    WallExists = 1,
+    PlinthOverlaps = 2,
+    ThreePlinths = 3,
+    FloorExists = 4,
+    CeilingExists = 5,
+    RightWallNotRight = 6,   // a right wall at or left of the left wall
+};
 
 struct NewElement {
     int code = 50;
@@ -42,6 +50,9 @@ struct NewElement {
 };
 
 Refusal check(const NewElement& element, const std::vector<ExistingElement>& existing);
+// Whether a right wall at x (mm) stands right of the left wall: the left
+// wall's x where there is one, else 0, where a left wall always stands.
+bool right_of_left_wall(double x, const std::vector<ExistingElement>& existing);
 // Text numbers of a refusal's message: the message is the texts joined by a blank.
 std::vector<int> refusal_texts(Refusal refusal);
 

@@ -3,6 +3,7 @@
 #include "construction_rows.h"
 
 #include "ADODB.h"
+#include "TextLookup.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "DBTeile.h"
@@ -583,6 +584,7 @@ bool own_enabled(const QWidget* w)
 void TestEditor::place_delete_undo()
 {
     DataModule1->ADOConnection_BE->Execute("delete from ohne1");
+    DataModule1->undoJournal.reset(*ohne());
     ZelPlan->N5->setEnabled(false);
     ZelPlan->SpeedButton13->setEnabled(false);
     // Two walls placed by clicks.
@@ -625,16 +627,29 @@ void TestEditor::place_delete_undo()
     QCOMPARE(ohne()->RecordCount(), 2);
     QVERIFY(ohne()->Locate("Bauteil", "Wand links"));
     QCOMPARE(row_values(ohne()), left);
-    QVERIFY(!ZelPlan->N5->enabled());
-    QVERIFY(!own_enabled(ZelPlan->SpeedButton13));
-    // Nothing left to undo: a further command changes nothing.
-    ZelPlan->N5Click(nullptr);
-    QCOMPARE(ohne()->RecordCount(), 2);
+    // The two placements before the deletions can still be taken back.
+    QVERIFY(ZelPlan->N5->enabled());
+    QVERIFY(own_enabled(ZelPlan->SpeedButton13));
 
     // The restored construction paints as before.
     Graph01->PaintBox1->Repaint();
     QCOMPARE(env_left_wall_x, 0.0);
     QCOMPARE(env_right_wall_x, 3000.0);
+
+    // Then the placements go, the last placed first.
+    ZelPlan->N5Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 1);
+    QVERIFY(!ohne()->Locate("Bauteil", "Wand rechts"));
+    ZelPlan->N5Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 0);
+    QVERIFY(!ZelPlan->N5->enabled());
+    QVERIFY(!own_enabled(ZelPlan->SpeedButton13));
+    QVERIFY(host_->messages().empty());
+    // Nothing left to undo: a further command changes nothing and says so.
+    ZelPlan->N5Click(nullptr);
+    QCOMPARE(ohne()->RecordCount(), 0);
+    QCOMPARE(int(host_->messages().size()), 1);
+    QCOMPARE(host_->messages()[0].text, lookup_text(1641));
 }
 
 void TestEditor::label_drag_and_release_data()

@@ -200,6 +200,8 @@ void TestPopupRows::undo_brings_back_every_column_last_deleted_first()
         kept.push_back(row_values(ohne()));
     }
     append_element("KF", 5000, 160, 5000, 160);
+    // The rows stand as an opened construction's: only what follows is undone.
+    DataModule1->undoJournal.reset(*ohne());
     // Deleted one after another: the second, the third, the first.
     for (int i : {1, 2, 0}) {
         QVERIFY(ohne()->Locate("ID", ids[size_t(i)]));

@@ -820,6 +820,8 @@ void TestFiles::new_without_template_finishes()
 void TestFiles::undo_of_three_deletions()
 {
     small_wall();
+    // The rows stand as an opened construction's: only what follows is undone.
+    DataModule1->undoJournal.reset(*ohne());
     QStringList keys;
     QList<qint64> ids;
     QStringList full;

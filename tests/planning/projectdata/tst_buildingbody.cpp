@@ -54,6 +54,14 @@ void TestBuildingBody::refusals_data()
     QTest::newRow("plinth touching the far end") << 54 << 1400.0 << 200.0 << 1 << plinthF << Refusal::PlinthOverlaps;
     QTest::newRow("other kind may overlap") << 55 << 1000.0 << 200.0 << 1 << plinthF << Refusal::None;
     QTest::newRow("three plinths of any kind") << 56 << 9000.0 << 200.0 << 3 << plinthF << Refusal::ThreePlinths;
+    // A right wall on or left of the left wall leaves no room between them.
+    QTest::newRow("right wall on the left wall") << 51 << 0.0 << 0.0 << 0 << std::vector{wd("Wand links")}
+                                                 << Refusal::RightWallNotRight;
+    QTest::newRow("right wall 1 mm right of it") << 51 << 1.0 << 0.0 << 0 << std::vector{wd("Wand links")}
+                                                 << Refusal::None;
+    QTest::newRow("right wall at 0 without a left wall") << 51 << 0.0 << 0.0 << 0 << std::vector<ExistingElement>{}
+                                                         << Refusal::RightWallNotRight;
+    QTest::newRow("right wall at 3000") << 51 << 3000.0 << 0.0 << 0 << std::vector{wd("Wand links")} << Refusal::None;
     QTest::newRow("walls of other rows do not count")
         << 50 << 0.0 << 0.0 << 0 << std::vector<ExistingElement>{{"KF", "Wand links", 0, 0}} << Refusal::None;
 }

@@ -1,0 +1,153 @@
+#include "UndoJournal.h"
+
+#include "DB.h"
+#include "ElementUndo.h"
+#include "UndoRestore.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace element_undo {
+
+namespace {
+
+const QString kId = QStringLiteral("ID");
+
+// The IDs of the rows, without moving the cursor.
+std::vector<qint64> ids_of(const TDataSet& ohne)
+{
+    std::vector<qint64> ids;
+    if (!ohne.Active())
+        return ids;
+    const int field = int(ohne.FieldNames().indexOf(kId));
+    if (field < 0)
+        return ids;
+    for (int r = 0; r < ohne.RecordCount(); ++r)
+        ids.push_back(ohne.value_at(r, field).toLongLong());
+    return ids;
+}
+
+qint64 max_id(const TDataSet& ohne)
+{
+    const std::vector<qint64> ids = ids_of(ohne);
+    return ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+}
+
+std::vector<QVariant> values_of(const TDataSet& ohne)
+{
+    std::vector<QVariant> v;
+    for (const QString& name : columns())
+        v.push_back(ohne.FieldByName(name).Value());
+    return v;
+}
+
+}  // namespace
+
+void Journal::reset(const TDataSet& ohne)
+{
+    steps_.clear();
+    knownMaxId_ = max_id(ohne);
+}
+
+void Journal::note_placements(const TDataSet& ohne)
+{
+    std::vector<qint64> ids = ids_of(ohne);
+    std::sort(ids.begin(), ids.end());
+    for (qint64 id : ids)
+        if (id > knownMaxId_)
+            steps_.push_back({Step::Placed, id, {}});
+    if (!ids.empty())
+        knownMaxId_ = std::max(knownMaxId_, ids.back());
+}
+
+void Journal::note_change(const TDataSet& ohne)
+{
+    note_placements(ohne);
+    if (!ohne.Active() || ohne.IsEmpty())
+        return;
+    steps_.push_back({Step::Changed, ohne.FieldByName(kId).AsInteger(), values_of(ohne)});
+}
+
+void Journal::note_deletion(const TDataSet& ohne)
+{
+    note_placements(ohne);
+    const qint64 id = ohne.Active() && !ohne.IsEmpty() ? ohne.FieldByName(kId).AsInteger() : 0;
+    steps_.push_back({Step::Deleted, id, {}});
+}
+
+void Journal::drop_unchanged(TDataSet& ohne)
+{
+    while (!steps_.empty() && steps_.back().kind == Step::Changed) {
+        const Step& s = steps_.back();
+        if (!ohne.Locate(kId, s.id) || values_of(ohne) != s.before)
+            return;
+        steps_.pop_back();
+    }
+}
+
+bool Journal::can_undo(const TDataSet& ohne)
+{
+    note_placements(ohne);
+    return !steps_.empty();
+}
+
+UndoOutcome Journal::undo(TDataSet& ohne, TDataSet& ohne1)
+{
+    note_placements(ohne);
+    drop_unchanged(ohne);
+    if (steps_.empty())
+        return UndoOutcome::Nothing;
+    const Step s = std::move(steps_.back());
+    steps_.pop_back();
+    UndoOutcome outcome = UndoOutcome::Undone;
+    switch (s.kind) {
+    case Step::Deleted: {
+        const qint64 before = max_id(ohne);
+        if (restore_last_deleted(ohne1, ohne) == 0) {
+            outcome = UndoOutcome::ElementGone;
+            break;
+        }
+        // The element comes back under a new ID: the earlier steps that
+        // name it name the new one.
+        const qint64 now = max_id(ohne);
+        if (s.id > 0 && now > before)
+            for (Step& earlier : steps_)
+                if (earlier.id == s.id)
+                    earlier.id = now;
+        break;
+    }
+    case Step::Placed:
+        if (!ohne.Locate(kId, s.id)) {
+            outcome = UndoOutcome::ElementGone;
+            break;
+        } else {
+            // Taking a placement back is no deletion the user could undo.
+            const auto copy = std::exchange(ohne.BeforeDelete, nullptr);
+            try {
+                ohne.Delete();
+            } catch (...) {
+                ohne.BeforeDelete = copy;
+                throw;
+            }
+            ohne.BeforeDelete = copy;
+        }
+        break;
+    case Step::Changed: {
+        if (!ohne.Locate(kId, s.id)) {
+            outcome = UndoOutcome::ElementGone;
+            break;
+        }
+        ohne.Edit();
+        const QStringList& names = columns();
+        for (int i = 0; i < names.size(); ++i)
+            ohne.FieldByName(names.at(i)).setValue(s.before[std::size_t(i)]);
+        ohne.Post();
+        break;
+    }
+    }
+    // What the undo itself appended (a restored row) is no placement.
+    knownMaxId_ = std::max(knownMaxId_, max_id(ohne));
+    return outcome;
+}
+
+}  // namespace element_undo

@@ -1,0 +1,344 @@
+// A change window changes the element it was opened for, and nothing else:
+// a force is changed through the element list, a pipe deleted in the list
+// while the force's window stays open behind it, and the window's
+// "Übernehmen" pressed again changes the same force instead of adding a
+// second one under it; a window whose element was deleted says so. Undo
+// takes back the user's last step, whatever it was: a change, a deletion,
+// a placement. And a right wall on the left wall is refused when placed.
+#include "JourneyBuild.h"
+
+#include "ComCtrls.h"
+#include "TextLookup.h"
+
+namespace change_dialogs {
+
+using journey::Journey;
+
+// Fields of a row of the element list (journey::element_rows).
+QString field(const QString& row, int n)
+{
+    return row.section(QLatin1Char('|'), n, n);
+}
+QString x_of(const QString& row) { return field(row, 0); }
+QString y_of(const QString& row) { return field(row, 1); }
+QString kind_of(const QString& row) { return field(row, 7); }
+
+QStringList rows_of_kind(const QStringList& rows, const QString& kind)
+{
+    QStringList out;
+    for (const QString& r : rows)
+        if (kind_of(r) == kind)
+            out << r;
+    return out;
+}
+
+// The list row (grid row) of the first element of a kind at x.
+int list_row(Journey& j, const QString& kind, const QString& x)
+{
+    const QStringList rows = journey::element_rows(j);
+    for (int i = 0; i < rows.size(); ++i)
+        if (kind_of(rows.at(i)) == kind && (x.isEmpty() || x_of(rows.at(i)) == x))
+            return i + journey::element_grid(j)->fixedRows();
+    j.fail(QStringLiteral("the list shows no %1 at x %2:\n  %3").arg(kind, x, rows.join(QStringLiteral("\n  "))));
+}
+
+// Marks a row of the element list as the user does: scrolled to, clicked.
+void mark(Journey& j, int row)
+{
+    TStringGrid* grid = journey::element_grid(j);
+    grid->setRow(row);   // scrolled into view as the user scrolls
+    j.settle();
+    journey::mark_element_row(j, row);
+}
+
+// "Summe aller Kräfte" in the editor's status bar: the vertical sum in kN.
+double force_sum(Journey& j)
+{
+    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+    j.check(bar != nullptr, QStringLiteral("the editor shows no status bar"));
+    const QString sum = lookup_text(392);
+    for (int i = 0; i < bar->panelCount(); ++i) {
+        const QString t = bar->Panels(i)->text();
+        if (t.contains(sum)) {
+            const QString fy = t.section(QStringLiteral("Fy="), 1).section(QLatin1Char(' '), 0, 0);
+            return journey::shown_number(fy);
+        }
+    }
+    j.fail(QStringLiteral("the status bar shows no \"%1\"").arg(sum));
+}
+
+// The sum once the list's two-second watch has shown the list's elements.
+double settled_sum(Journey& j)
+{
+    Journey::settle(2300);
+    return force_sum(j);
+}
+
+// The window of a change opened from the list: "Markiertes Element ändern".
+void open_change(Journey& j, int row)
+{
+    mark(j, row);
+    j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+    j.settle(300);
+}
+
+void undo(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton13"), j.main_window());
+    j.settle(500);
+    // Undo closes the list; the user shows it again ("Datenbank").
+    j.click(QStringLiteral("SpeedButton23"), j.main_window());
+    j.settle(300);
+}
+
+// The rail sample with a force of 0,5 kN at x = 1200 beside its first pipe.
+QStringList rail_with_a_force(Journey& j)
+{
+    j.step(QStringLiteral("open the rail sample"));
+    journey::open_sample(j, QStringLiteral("SpeedButton14"));
+    j.settle_after_calculation();
+    const QStringList pipes = rows_of_kind(journey::element_rows(j), QStringLiteral("RR"));
+    j.check(pipes.size() >= 2, QStringLiteral("the sample lists %1 pipes").arg(pipes.size()));
+    j.step(QStringLiteral("place 0,5 kN at x = 1200"));
+    const int before = int(journey::element_rows(j).size());
+    journey::place_point_force(j, QStringLiteral("1200"), y_of(pipes.first()), QStringLiteral("0,5"));
+    QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+    force->close();
+    j.settle(300);
+    j.click(QStringLiteral("SpeedButton23"), j.main_window());
+    j.settle(300);
+    const QStringList rows = journey::element_rows(j);
+    j.check(rows.size() == before + 1 && list_row(j, QStringLiteral("KF"), QStringLiteral("1200")) > 0,
+            QStringLiteral("the force was not placed:\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+    return rows;
+}
+
+}  // namespace change_dialogs
+
+using namespace change_dialogs;
+
+class TestChangeDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    /// A second "Übernehmen" in the force's change window, after a pipe was
+    /// deleted in the list, added a second 0,5 kN force under the first
+    /// (1,34 -> 1,84 kN); undo then brought the pipe back and left it.
+    void change_window_changes_its_own_force()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("force")));
+            return;
+        }
+        if (journey::part() != QLatin1String("force"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_force"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            const QStringList placed = rail_with_a_force(j);
+            const double withForce = settled_sum(j);
+
+            j.step(QStringLiteral("change the force to x = 1000 from the element list"));
+            open_change(j, list_row(j, QStringLiteral("KF"), QStringLiteral("1200")));
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the change window did not open"));
+            j.check(journey::plain(force->windowTitle()).contains(lookup_text(698)),
+                    QStringLiteral("the window is captioned \"%1\"").arg(force->windowTitle()));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1000"), Qt::Key_Tab, force);
+            j.shot(QStringLiteral("change"), force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle(500);
+            j.check_modals();
+            QStringList rows = journey::element_rows(j);
+            j.check(rows.size() == placed.size(), QStringLiteral("the change made %1 elements of %2").arg(rows.size()).arg(placed.size()));
+            j.check(list_row(j, QStringLiteral("KF"), QStringLiteral("1000")) > 0, QStringLiteral("the force did not move"));
+            j.check(force->isVisible(), QStringLiteral("the change window closed"));
+
+            j.step(QStringLiteral("delete a pipe in the list; the change window stays behind it"));
+            const QString pipe = rows_of_kind(rows, QStringLiteral("RR")).last();
+            mark(j, list_row(j, QStringLiteral("RR"), x_of(pipe)));
+            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            j.settle(500);
+            const QStringList withoutPipe = journey::element_rows(j);
+            j.check(withoutPipe.size() == rows.size() - 1, QStringLiteral("the pipe was not deleted"));
+            const double afterDelete = settled_sum(j);
+
+            j.step(QStringLiteral("\"Übernehmen\" again in the change window, now x = 1100"));
+            j.check(force->isVisible(), QStringLiteral("the change window is gone"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1100"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle(500);
+            j.check_modals();
+            j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            j.settle(300);
+            rows = journey::element_rows(j);
+            j.shot(QStringLiteral("second_take_over"), j.find(QStringLiteral("DBTeile")));
+            j.check(rows.size() == withoutPipe.size(),
+                    QStringLiteral("the second \"Übernehmen\" made %1 elements of %2:\n  %3")
+                        .arg(rows.size()).arg(withoutPipe.size()).arg(rows.join(QStringLiteral("\n  "))));
+            j.check(rows_of_kind(rows, QStringLiteral("KF")).size() == rows_of_kind(placed, QStringLiteral("KF")).size(),
+                    QStringLiteral("the list shows the forces\n  %1").arg(rows_of_kind(rows, QStringLiteral("KF")).join(QStringLiteral("\n  "))));
+            j.check(list_row(j, QStringLiteral("KF"), QStringLiteral("1100")) > 0, QStringLiteral("the force did not move to 1100"));
+            const double afterSecond = settled_sum(j);
+            j.check(qAbs(afterSecond - afterDelete) < 0.005,
+                    QStringLiteral("the sum of forces went from %1 to %2 kN").arg(afterDelete).arg(afterSecond));
+            force->close();
+            j.settle(300);
+
+            j.step(QStringLiteral("undo: the second change"));
+            undo(j);
+            j.check_modals();
+            rows = journey::element_rows(j);
+            j.check(rows.size() == withoutPipe.size() && list_row(j, QStringLiteral("KF"), QStringLiteral("1000")) > 0,
+                    QStringLiteral("undo after the change left\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+            j.step(QStringLiteral("undo: the deleted pipe"));
+            undo(j);
+            rows = journey::element_rows(j);
+            j.check(rows.size() == withoutPipe.size() + 1 && rows_of_kind(rows, QStringLiteral("RR")).size() == rows_of_kind(placed, QStringLiteral("RR")).size(),
+                    QStringLiteral("undo after the deletion left\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+            j.step(QStringLiteral("undo: the first change"));
+            undo(j);
+            j.check(list_row(j, QStringLiteral("KF"), QStringLiteral("1200")) > 0, QStringLiteral("the force is not back at 1200"));
+            j.check(qAbs(settled_sum(j) - withForce) < 0.005, QStringLiteral("the sum is not back at %1 kN").arg(withForce));
+            j.step(QStringLiteral("undo: the placed force"));
+            undo(j);
+            rows = journey::element_rows(j);
+            j.check(rows.size() == placed.size() - 1 && rows_of_kind(rows, QStringLiteral("KF")).size() == rows_of_kind(placed, QStringLiteral("KF")).size() - 1,
+                    QStringLiteral("undo after the placement left\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+            j.shot(QStringLiteral("undone"), j.main_window());
+        });
+    }
+
+    /// The change window of an element deleted meanwhile wrote elsewhere or
+    /// added one; it says the element is gone and writes nothing.
+    void change_window_of_a_deleted_element_says_so()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("gone")));
+            return;
+        }
+        if (journey::part() != QLatin1String("gone"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_gone"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            rail_with_a_force(j);
+
+            j.step(QStringLiteral("open the force's change window, then delete the force in the list"));
+            open_change(j, list_row(j, QStringLiteral("KF"), QStringLiteral("1200")));
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the change window did not open"));
+            j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            j.settle(300);
+            mark(j, list_row(j, QStringLiteral("KF"), QStringLiteral("1200")));
+            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            j.settle(500);
+            const QStringList rows = journey::element_rows(j);
+
+            j.step(QStringLiteral("\"Übernehmen\" in the change window"));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1000"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message"));
+            j.check_answered();
+            j.check(said == lookup_text(1640), QStringLiteral("the message was \"%1\"").arg(said));
+            j.settle(300);
+            j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            j.settle(300);
+            j.check(journey::element_rows(j) == rows,
+                    QStringLiteral("the window of the deleted force wrote:\n  %1").arg(journey::element_rows(j).join(QStringLiteral("\n  "))));
+        });
+    }
+
+    /// A right wall at x = 0, on the left wall, was accepted; moving it
+    /// later was refused with "Wand auf Koordinate bereits vorhanden".
+    void right_wall_on_the_left_wall_is_refused()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("wall")));
+            return;
+        }
+        if (journey::part() != QLatin1String("wall"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_wall"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the rail between two walls and delete its right wall"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            const QString right = lookup_text(282);
+            auto right_wall_row = [&]() -> QString {
+                for (const QString& r : journey::element_rows(j))
+                    if (kind_of(r) == QLatin1String("WD") && field(r, 4) == right)
+                        return r;
+                return {};
+            };
+            const QString wall = right_wall_row();
+            j.check(!wall.isEmpty(), QStringLiteral("the sample lists no right wall"));
+            mark(j, list_row(j, QStringLiteral("WD"), x_of(wall)));
+            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            j.settle(500);
+            j.check(right_wall_row().isEmpty(), QStringLiteral("the right wall is still listed"));
+            const QStringList before = journey::element_rows(j);
+
+            j.step(QStringLiteral("place the right wall at x = 0"));
+            QWidget* statics = journey::building_page(j);
+            j.click(QStringLiteral("wand_r"), statics);
+            QWidget* form = j.find(QStringLiteral("Datenmodul_Wand"));
+            j.check(form && form->isVisible(), QStringLiteral("the wall form did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("0"), Qt::Key_Tab, form);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("BitBtn1"), form);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.check_answered();
+            j.check(said == lookup_text(1643), QStringLiteral("the message was \"%1\"").arg(said));
+            j.settle(300);
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            j.check(right_wall_row().isEmpty() && journey::element_rows(j) == before,
+                    QStringLiteral("the refused wall changed the elements:\n  %1").arg(journey::element_rows(j).join(QStringLiteral("\n  "))));
+
+            j.step(QStringLiteral("place it at x = 3000"));
+            j.click(QStringLiteral("wand_r"), statics);
+            form = j.find(QStringLiteral("Datenmodul_Wand"));
+            j.check(form && form->isVisible(), QStringLiteral("the wall form did not open again"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("3000"), Qt::Key_Tab, form);
+            j.click(QStringLiteral("BitBtn1"), form);
+            j.settle(500);
+            j.check_modals();
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            j.check(x_of(right_wall_row()) == QLatin1String("3000"), QStringLiteral("the right wall stands at \"%1\"").arg(x_of(right_wall_row())));
+
+            j.step(QStringLiteral("move it to x = 0 through its change window"));
+            open_change(j, list_row(j, QStringLiteral("WD"), QStringLiteral("3000")));
+            // The wall's change window (other controls share its name).
+            QWidget* change = nullptr;
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String("wand") && dynamic_cast<TForm*>(w) && w->isVisible())
+                    change = w;
+            j.check(change && change->isVisible(), QStringLiteral("the wall's change window did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("0"), Qt::Key_Tab, change);
+            said.clear();
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("Button1"), change);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.check_answered();
+            j.shot(QStringLiteral("moved_refused"), change);
+            j.check(said == lookup_text(1643), QStringLiteral("the message was \"%1\"").arg(said));
+            change->close();
+            j.settle(300);
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            j.check(x_of(right_wall_row()) == QLatin1String("3000"), QStringLiteral("the right wall moved to \"%1\"").arg(x_of(right_wall_row())));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestChangeDialogs)
+#include "tst_change_dialogs.moc"
