@@ -105,6 +105,7 @@ public:
     QString construction;  // where a construction is saved, without its extension
     QString open;          // the construction file to open
     bool yes = false;      // "yes" to questions: the statics reports save the construction first
+    int country = 0;       // the print dialog's country: 0 German, 1 English
     QStringList said;      // every message, "caption: text"
 
     int messageBox(const QString& text, const QString& caption, int flags) override
@@ -118,6 +119,7 @@ public:
     int showModal(QWidget* window) override
     {
         if (auto* d = dynamic_cast<TDrucken*>(window)) {
+            d->Land1->setTag(country);
             (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
             return mrOk;
         }
@@ -237,7 +239,8 @@ QString after_masked(QString text, const QStringList& folders)
     for (const QString& f : folders)
         if (!f.isEmpty())
             text.replace(f, QStringLiteral("<folder>"));
-    static const QRegularExpression date(QStringLiteral("\\b\\d{1,2}\\.\\d{1,2}\\.\\d{4}\\b"));
+    static const QRegularExpression date(
+        QStringLiteral("\\b(\\d{1,2}\\.\\d{1,2}\\.\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}/\\d{1,2}/\\d{4})\\b"));
     return text.replace(date, QStringLiteral("<date>"));
 }
 
@@ -260,7 +263,8 @@ class TestReportAfterAnything : public QObject {
 
     QTemporaryDir dir_;
     pontix_test::PrintSystem print_;
-    std::map<Kind, QString> fresh_;  // the report of the fresh start, kept beside the others
+    std::map<std::pair<Kind, int>, QString> fresh_;  // the report of the fresh start, kept beside the others
+    int country_ = 0;                // the reports' language, as the print dialog's country
 
     QString folder() const
     {
@@ -277,6 +281,7 @@ class TestReportAfterAnything : public QObject {
         QFile::remove(pdf);
         UserHost host;
         host.pdf = pdf;
+        host.country = country_;
         // One name for every construction saved: the footer names it.
         host.construction = dir_.filePath(QStringLiteral("Bau"));
         switch (r) {
@@ -422,27 +427,29 @@ class TestReportAfterAnything : public QObject {
         QTest::newRow("after the customer-edition sample 09") << int(StepKind::CustomerSample) << 0 << 0;
     }
 
-    void steps(Kind self)
+    void steps(Kind self, int country = 0)
     {
+        country_ = country;
         QFETCH(int, kind);
         QFETCH(int, report);
         QFETCH(int, sample);
-        const QString name = report_name(self).replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString name = report_name(self).replace(QLatin1Char(' '), QLatin1Char('_'))
+                             + (country == 1 ? QStringLiteral("-en") : QString());
         QString why;
         if (StepKind(kind) == StepKind::Fresh) {
             const QString pdf = make(self, name + QStringLiteral("-fresh"), why);
             QVERIFY2(!pdf.isEmpty(), qPrintable(why));
-            fresh_[self] = pdf;
+            fresh_[{self, country}] = pdf;
             return;
         }
-        if (!fresh_.count(self))
+        if (!fresh_.count({self, country}))
             QSKIP("the fresh report was not made");
         take(Step{StepKind(kind), Kind(report), sample}, name, why);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         const QString pdf = make(self, name + QLatin1Char('-') + tag, why);
         QVERIFY2(!pdf.isEmpty(), qPrintable(why));
-        const QString differs = differences(fresh_[self], pdf, name + QLatin1Char('-') + tag);
+        const QString differs = differences(fresh_[{self, country}], pdf, name + QLatin1Char('-') + tag);
         // The customer edition's sample switches the edition, and neither
         // New nor a standard sample switches it back yet: its title stays in
         // every later report. Expected until they do; then this passes and
@@ -506,6 +513,29 @@ private slots:
     void trestle() { steps(Kind::Trestle); }
     void parts_list_data() { steps_data(Kind::PartsList); }
     void parts_list() { steps(Kind::PartsList); }
+    // The same in English, the report language of the print dialog's country.
+    void rail_english_data() { steps_data(Kind::Rail); }
+    void rail_english() { steps(Kind::Rail, 1); }
+    void wall_cantilever_english_data() { steps_data(Kind::WallCantilever); }
+    void wall_cantilever_english() { steps(Kind::WallCantilever, 1); }
+    void ceiling_rail_english_data() { steps_data(Kind::CeilingRail); }
+    void ceiling_rail_english() { steps(Kind::CeilingRail, 1); }
+    void fire_case_english_data() { steps_data(Kind::FireCase); }
+    void fire_case_english() { steps(Kind::FireCase, 1); }
+    void portal_english_data() { steps_data(Kind::Portal); }
+    void portal_english() { steps(Kind::Portal, 1); }
+    void pipe_clamp_english_data() { steps_data(Kind::PipeClamp); }
+    void pipe_clamp_english() { steps(Kind::PipeClamp, 1); }
+    void l_bend_english_data() { steps_data(Kind::LBend); }
+    void l_bend_english() { steps(Kind::LBend, 1); }
+    void u_bend_english_data() { steps_data(Kind::UBend); }
+    void u_bend_english() { steps(Kind::UBend, 1); }
+    void axial_english_data() { steps_data(Kind::Axial); }
+    void axial_english() { steps(Kind::Axial, 1); }
+    void trestle_english_data() { steps_data(Kind::Trestle); }
+    void trestle_english() { steps(Kind::Trestle, 1); }
+    void parts_list_english_data() { steps_data(Kind::PartsList); }
+    void parts_list_english() { steps(Kind::PartsList, 1); }
 };
 
 PONTIX_TEST_MAIN(TestReportAfterAnything)
