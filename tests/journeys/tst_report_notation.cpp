@@ -46,22 +46,6 @@ QString notation_figure(const QString& shown)
     return m.hasMatch() ? m.captured(0) : QString();
 }
 
-// Saves the report of what is open as a PDF from the menu; the sample is
-// first saved as the user's own where the program asks.
-void notation_save_pdf(journey::Journey& j, const QString& pdf, const QString& ownCopy)
-{
-    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-    if (!ownCopy.isEmpty()) {
-        j.answer_message(QMessageBox::Yes);
-        j.answer_file(ownCopy);
-    }
-    j.answer_file(pdf);
-    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(236, 0))});
-    j.wait_for([&] { return !j.answers_pending() && journey::opened_on_desktop().contains(pdf); },
-               QStringLiteral("the PDF %1").arg(pdf));
-    j.check_answered();
-}
-
 // What a PDF holds in the other notation, or a figure of the window the
 // PDF does not print as shown.
 QStringList notation_faults(const QString& pdf, const QStringList& shownFigures)
@@ -175,7 +159,7 @@ private slots:
                     shown << j.read(QString::fromLatin1(panel)).trimmed();
                 j.step(QStringLiteral("save the PDF of %1").arg(name));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
@@ -200,7 +184,7 @@ private slots:
                 shown << anchors;
                 j.step(QStringLiteral("save the PDF of the ceiling rail"));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
@@ -234,7 +218,7 @@ private slots:
                 j.check(!shown.isEmpty(), QStringLiteral("the clamp's windows show no figures"));
                 j.step(QStringLiteral("save the PDF of the clamp"));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 // The report's own words in the locale's language: the
@@ -271,7 +255,7 @@ private slots:
                 const QString shown = notation_figure(j.read(QString::fromLatin1(m.result), w));
                 j.step(QStringLiteral("save the PDF of the %1").arg(name));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, QString());
+                journey::save_report_pdf(j, pdf, QString());
                 for (const QString& f : notation_faults(pdf, {shown}))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
@@ -339,7 +323,7 @@ private slots:
                         faults << name + QStringLiteral(": the element list shows \"%1\"").arg(row);
                 j.shot(name + QStringLiteral("_element_list"), j.find(QStringLiteral("DBTeile")));
                 const QString pdf = work + QStringLiteral("/names_%1_%2.pdf").arg(name, code);
-                notation_save_pdf(j, pdf, work + QStringLiteral("/names_%1_%2.st2").arg(name, code));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/names_%1_%2.st2").arg(name, code));
                 for (const QString& line : report_pages::read(pdf).all().split(QLatin1Char('\n')))
                     if (line.contains(german) || line.contains(QStringLiteral("Channel Dead weight")))
                         faults << name + QStringLiteral(": the PDF prints \"%1\"").arg(line.simplified());
@@ -418,7 +402,7 @@ private slots:
                 j.check(editor && editor->isVisible(), QStringLiteral("the editor is not shown"));
                 const QImage before = editor->grab().toImage();
                 j.step(QStringLiteral("save the PDF of %1").arg(name));
-                notation_save_pdf(j, work + QStringLiteral("/%1_editor.pdf").arg(name),
+                journey::save_report_pdf(j, work + QStringLiteral("/%1_editor.pdf").arg(name),
                                   work + QStringLiteral("/%1_editor.st2").arg(name));
                 j.settle(300);
                 const QImage after = editor->grab().toImage();
