@@ -79,6 +79,25 @@ inline void choose_kind(Journey& j, const QString& picture)
     j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
 }
 
+// "Neu" from the menu, then the kind's picture in the choice of kinds; from
+// the third "Neu" on the program opens that choice by itself.
+inline void new_of_kind(Journey& j, const QString& picture)
+{
+    j.choose_menu({plain(lookup_text(55, 0)), plain(lookup_text(326, 0))});
+    j.settle(500);
+    j.check_modals();
+    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+    if (!kinds || !kinds->isVisible()) {
+        j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("SpeedButton26")), j.main_window());
+        choose_kind(j, picture);
+        return;
+    }
+    j.shot(QStringLiteral("kinds"), kinds);
+    j.click(picture, kinds);
+    j.settle(1500);   // the kind's tool state follows a second later
+    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
+}
+
 // A vertical point load typed into the force dialog of the load palette.
 inline void place_point_force(Journey& j, const QString& x, const QString& y, const QString& kN)
 {

@@ -134,9 +134,10 @@ private slots:
             j.check(fp31.isEmpty(), QStringLiteral("FP31's report after KF21: %1").arg(fp31));
 
             j.step(QStringLiteral("a standing portal with 1 kN at 1500, 1500 and its report"));
-            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton26")), main);
+            // Back on the statics page: its menu is the construction's.
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
             j.answer_every_message(QMessageBox::No);   // KF21 is not kept
-            journey::choose_kind(j, QStringLiteral("SpeedButton6"));
+            journey::new_of_kind(j, QStringLiteral("SpeedButton6"));
             j.answer_every_message(QMessageBox::NoButton);
             QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
             j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));

@@ -98,25 +98,6 @@ QStringList notation_anchor_overview(journey::Journey& j, const QString& name)
     return figures;
 }
 
-// "Neu" from the menu, then the kind's picture in the choice of kinds; from
-// the third "Neu" on the program opens that choice by itself.
-void notation_new_of_kind(journey::Journey& j, const QString& picture)
-{
-    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(326, 0))});
-    j.settle(500);
-    j.check_modals();
-    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
-    if (!kinds || !kinds->isVisible()) {
-        j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton26")), j.main_window());
-        journey::choose_kind(j, picture);
-        return;
-    }
-    j.shot(QStringLiteral("kinds"), kinds);
-    j.click(picture, kinds);
-    j.settle(1500);   // the kind's tool state follows a second later
-    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
-}
-
 }  // namespace
 
 class TestReportNotation : public QObject {
@@ -169,7 +150,7 @@ private slots:
                 // editor, with a load between them.
                 const QString name = QStringLiteral("ceiling");
                 j.step(QStringLiteral("draw a ceiling rail on anchors"));
-                notation_new_of_kind(j, QStringLiteral("SpeedButton4"));
+                journey::new_of_kind(j, QStringLiteral("SpeedButton4"));
                 journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
                 j.step(QStringLiteral("1 kN at 700 mm on the ceiling rail"));
                 journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
@@ -199,7 +180,7 @@ private slots:
                 auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
                 j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
                 rs->setDown(true);
-                notation_new_of_kind(j, QStringLiteral("SpeedButton8"));
+                journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
                 // Its page holds more than a screen of 768 pixels shows: the
                 // figures are read from the bearing reactions and the anchor
                 // overview.
@@ -336,7 +317,7 @@ private slots:
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
             j.settle(500);
             j.step(QStringLiteral("a ceiling rail on anchors with 1 kN, built in German"));
-            notation_new_of_kind(j, QStringLiteral("SpeedButton4"));
+            journey::new_of_kind(j, QStringLiteral("SpeedButton4"));
             journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
             journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
             journey::results_and_auto(j);
@@ -348,7 +329,7 @@ private slots:
             auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
             j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
             rs->setDown(true);
-            notation_new_of_kind(j, QStringLiteral("SpeedButton8"));
+            journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
             journey::results_and_auto(j);
             read_in(QStringLiteral("clamp"));
             rs->setDown(false);
