@@ -9,6 +9,7 @@
 // page leaves a diff picture with its pixels in red.
 #include "testmain.h"
 #include "construction_rows.h"
+#include "report_constructions.h"
 #include "print_system.h"
 #include "program_windows.h"
 #include "report_pages.h"
@@ -150,14 +151,6 @@ public:
     bool printerDialog(PrintChoice&) override { return false; }
 };
 
-// A member of the portal with the profile values of a TP T 100.
-void after_portal_member(const char* lk, double x, double y, double xl1)
-{
-    pontix_test::append_element(ohne(), QLatin1String(lk), QStringLiteral("TP T 100"), x,
-                                {{"Y", y}, {"Y1", y}, {"XL1", xl1}, {"W01", 100}, {"W10", 42.5267}, {"W11", 212.634},
-                                 {"W12", 10.7513}, {"W21", 210000}, {"W13", 500}, {"W14", 1000}, {"W15", 1500}});
-}
-
 void after_empty_construction()
 {
     ohne()->Close();
@@ -172,23 +165,11 @@ void after_standing_portal()
 {
     after_empty_construction();
     konstruktionsauswahl->SP_UP_FB->setDown(true);
-    datenformular->Edit3->setText("5000");
-    datenformular->lage0->setText("5000");
-    PU_TX_DE_FB->Edit4->setText("1800");
-    PU_TX_DE_FB->Edit5->setText("1000");
-    PU_TX_DE_FB->Edit_EB1->setText("1500");
-    PU_TX_DE_FB->Edit_EB2->setText("1000");
-    PU_TX_DE_FB->Edit_EB3->setText("500");
-    Statik1->RadioGroup6->setItemIndex(1);
-    for (TPanel* p : {Statik1->Panel300, Statik1->Panel386, Statik1->Panel391, Statik1->Panel289, Statik1->Panel292})
-        p->setCaption(portal_profile_label(frame_parts::kProfile100));
-    Statik1->Panel302->setCaption(portal_part_label(frame_parts::kConnector100));
-    Statik1->Panel308->setCaption(portal_part_label(frame_parts::kConnector100));
-    ZelPlan->Edit1->setText("355");
+    pontix_test::portal_report_fields();
     pontix_test::append_kind_row(ohne(), pontix_test::kind_portal_floor, 0);
-    after_portal_member("TP_V1", 500, 0, 1800);
-    after_portal_member("TP_V2", 1500, 0, 1800);
-    after_portal_member("TP_E1", 500, 1500, 1000);
+    pontix_test::portal_member("TP_V1", 500, 0, 1800);
+    pontix_test::portal_member("TP_V2", 1500, 0, 1800);
+    pontix_test::portal_member("TP_E1", 500, 1500, 1000);
     pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
                                 {{"Y", 1500}, {"Kraft1", 1.0}, {"Text01", "F1"}});
     pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
@@ -200,22 +181,10 @@ void after_standing_portal()
         check_frame_member(QLatin1String(key), 300, 100, 50, 1000);
 }
 
-// A pipe clamp at the ceiling as the pre-selection builds it: a pipe of
-// 114.3 mm hung 2000 mm below the ceiling on a threaded rod.
+// A pipe clamp from the pre-selection, calculated.
 void after_pipe_clamp()
 {
-    after_empty_construction();
-    Statik1->Edit29->setText("0,00");
-    Statik1->Edit30->setText("0,00");
-    Statik1->Edit22->setText("2400");
-    Statik1->Edit24->setText("2000");
-    Statik1->Edit25->setText("1000");
-    Statik1->Panel421->setCaption("114,3");
-    Statik1->Panel460->setCaption("3;171;M10 x 30;");
-    Statik1->Panel443->setCaption("149 mm");
-    vorauswahl->SpeedButton8->setDown(true);
-    vorauswahl->SpeedButton8Click(vorauswahl);
-    Graph01->PaintBox1->Repaint();
+    pontix_test::pipe_clamp_from_preselection(QStringLiteral("0,00"), QStringLiteral("0,00"));
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
 }
