@@ -26,7 +26,6 @@
 #include "ProgramEntry.h"
 #include "SingleInstance.h"
 #include "SysUtils.h"
-#include "TextLookup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -1228,23 +1227,6 @@ inline QString save_statics_pdf(Journey& j, const QStringList& menu, const QStri
     // ... and handed to the desktop to show.
     j.wait_for([&] { return opened_on_desktop().contains(pdf); }, QStringLiteral("the PDF to be opened"), 5000);
     return pdf_text(pdf);
-}
-
-// Saves the report of what is open as a PDF from the menu (Datei > Speichern
-// als PDF in the language shown); the sample is first saved as the user's
-// own where the program asks, under `ownCopy`.
-inline void save_report_pdf(Journey& j, const QString& pdf, const QString& ownCopy)
-{
-    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-    if (!ownCopy.isEmpty()) {
-        j.answer_message(QMessageBox::Yes);
-        j.answer_file(ownCopy);
-    }
-    j.answer_file(pdf);
-    j.choose_menu({plain(lookup_text(55, 0)), plain(lookup_text(236, 0))});
-    j.wait_for([&] { return !j.answers_pending() && opened_on_desktop().contains(pdf); },
-               QStringLiteral("the PDF %1").arg(pdf));
-    j.check_answered();
 }
 
 // The stress, moment and deflection the statics PDF prints, in the order
