@@ -579,8 +579,24 @@ void TFestp_01::Timer2Timer(TObject*)
         Panel39->setCaption(QString());
         Panel39->setHint(QString());
         Panel39->setColor(clBtnFace);
-        Panel39->setHeight(81);
+        Panel39->setHeight(StringGrid1->height());
     }
+}
+
+void TFestp_01::fit_order_list_height()
+{
+    // Every row in sight: where the columns need the sideways scroll bar,
+    // the list grows by its height instead of hiding its last row under it.
+    const int kScrollBar = 16;
+    int rows = 0, columns = 0;
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        rows += StringGrid1->rowHeights(r) + 1;
+    for (int c = 0; c < StringGrid1->colCount(); ++c)
+        columns += StringGrid1->colWidths(c) + 1;
+    StringGrid1->setHeight(std::max(81, rows + 1) + (columns > StringGrid1->width() ? kScrollBar : 0));
+    // The panel around it shows the list whole, or the warning in its place.
+    if (StringGrid1->visible())
+        Panel39->setHeight(StringGrid1->height());
 }
 
 void TFestp_01::translate_pipe_lists()
@@ -616,6 +632,7 @@ void TFestp_01::FormActivate(TObject*)
         StringGrid1->setColWidths(c, std::max(widths[c], cv->TextWidth(head) + 8));
         StringGrid1->setCells(c, 0, head);
     }
+    fit_order_list_height();
     const QString two = QStringLiteral("  ");
     Button1->setCaption(lookup_text(368));
     Panel1->setCaption(lookup_text(581));

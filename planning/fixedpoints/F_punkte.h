@@ -91,6 +91,9 @@ public:
     void Timer1Timer(TObject* Sender);
     void Timer2Timer(TObject* Sender);
     void FormActivate(TObject* Sender);
+    // The order list's height: its rows, and the sideways scroll bar when
+    // its columns need one.
+    void fit_order_list_height();
     // The pipe dialog's lists in the language in use, each keeping its
     // choice by position; a language switch renews them once the window
     // has filled them (its first activation).

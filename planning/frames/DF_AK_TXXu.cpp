@@ -1,4 +1,5 @@
 #include "DF_AK_TXXu.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -75,6 +76,7 @@ TDF_AK_TXX::TDF_AK_TXX()
     Edit_y->OnChange = [this](TObject* s) { Edit_yChange(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    close_on_escape(this);
 }
 
 void TDF_AK_TXX::FormActivate(TObject*)

@@ -1,4 +1,5 @@
 #include "DatenTP_TXX.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -93,6 +94,7 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    close_on_escape(this);
 }
 
 void TDatenmodul_TPTXX::FormActivate(TObject*)

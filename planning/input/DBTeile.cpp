@@ -191,6 +191,10 @@ void TDBTeile::FormActivate(TObject*)
     Font().setSize(size);
     StatusBar1->Font().setSize(size);
     StringGrid1->Font().setSize(size);
+    // The grid's context menu belongs to the editor window, which the list
+    // may outlive at the start: taken when the list shows.
+    if (Graph01)
+        StringGrid1->setPopupMenu(Graph01->PopupMenu2);
     if (ZelPlan && ZelPlan->Timer2->tag() > 0 && DataModule1_ready()) {
         // Marks belong to elements: a rebuild that reorders the rows takes
         // each mark along with the ID it was set on.

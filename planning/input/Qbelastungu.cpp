@@ -87,6 +87,14 @@ Tqbelastung::Tqbelastung()
     Edit4->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit4KeyUp(s, k, sh); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    // Escape cancels wherever the focus stands, as in the other selection windows.
+    setKeyPreview(true);
+    OnKeyDown = [this](TObject* s, int& k, TShiftState) {
+        if (k == VK_ESCAPE) {
+            k = 0;
+            BitBtn1Click(s);
+        }
+    };
 }
 
 void Tqbelastung::Edit2Change(TObject*)

@@ -1,4 +1,5 @@
 #include "bolzenankeru.h"
+#include "PlacementClose.h"
 
 #include "Buttons.h"
 #include "Grids.h"
@@ -53,6 +54,7 @@ Tbolzenanker::Tbolzenanker()
     BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    close_on_escape(this);
 }
 
 void Tbolzenanker::FormActivate(TObject*)

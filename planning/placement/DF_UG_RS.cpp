@@ -1,4 +1,5 @@
 #include "DF_UG_RS.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -120,6 +121,7 @@ TDF_UG_RS::TDF_UG_RS()
     RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     DBGrid1->OnCellClick = [this](TColumn*) { DBGrid1CellClick(DBGrid1); };
+    close_on_escape(this);
 }
 
 void TDF_UG_RS::FormActivate(TObject*)

@@ -108,6 +108,7 @@ TDatenmodul_AK::TDatenmodul_AK()
         c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
     placement::set_glyph(Lage, bracket_glyphs[0]);
     setTop(5000);
+    close_on_escape(this);
 }
 
 void apply_bracket_orientation()

@@ -1,4 +1,5 @@
 #include "DatenGW.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -106,6 +107,7 @@ TDatenmodul_GW::TDatenmodul_GW()
     bind_key_up(Edit8);
     setTag(-1);
     FormCreate(this);
+    close_on_escape(this);
 }
 
 TADOQuery* TDatenmodul_GW::catalogue() const

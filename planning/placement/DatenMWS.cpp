@@ -1,4 +1,5 @@
 #include "DatenMWS.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -106,6 +107,7 @@ TDatenmodul_MWS::TDatenmodul_MWS()
     placement::set_glyph(Lage, mounting_glyphs[0]);
     setTag(-1);
     setTop(5000);
+    close_on_escape(this);
 }
 
 void TDatenmodul_MWS::FormActivate(TObject*)

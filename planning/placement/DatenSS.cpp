@@ -87,6 +87,7 @@ TDatenmodul_ST::TDatenmodul_ST()
     placement::set_glyph(Lage, strut_pictures[0]);
     setTag(-1);
     setTop(5000);
+    close_on_escape(this);
 }
 
 void TDatenmodul_ST::LageClick(TObject*)

@@ -135,6 +135,7 @@ TDatenmodul_WK::TDatenmodul_WK()
     setLeft(5000);
     setTop(5000);
     TDatenmodul_WK::FormCreate(this);
+    close_on_escape(this);
 }
 
 void TDatenmodul_WK::bind_key_up(QWidget* control)

@@ -1,4 +1,5 @@
 #include "Datenmodul_MS.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -103,6 +104,7 @@ TDatenmodul_MS::TDatenmodul_MS()
         DBEditBild->setDataField(QStringLiteral("Montageschiene"));
     }
     placement::set_glyph(Lage, rail_glyphs[0]);
+    close_on_escape(this);
 }
 
 TADOQuery* TDatenmodul_MS::catalogue() const

@@ -86,6 +86,7 @@ TDatenmodul_SK::TDatenmodul_SK()
         DBEditBild->setDataSource(DataModule1->ADODataSource_SK_SK);
     }
     FormCreate(this);
+    close_on_escape(this);
 }
 
 TADOQuery* TDatenmodul_SK::catalogue() const

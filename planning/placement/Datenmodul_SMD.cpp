@@ -84,6 +84,7 @@ TDatenmodul_SMD::TDatenmodul_SMD()
         DBEditBild->setDataSource(DataModule1->ADODataSource_SK_SMD);
     }
     FormCreate(this);
+    close_on_escape(this);
 }
 
 TADOQuery* TDatenmodul_SMD::catalogue() const

@@ -108,6 +108,7 @@ TDatenmodul_UG::TDatenmodul_UG()
         DBEditBild->setDataSource(DataModule1->ADODataSource_SK_SU);
     }
     setTag(-1);
+    close_on_escape(this);
 }
 
 TADOQuery* TDatenmodul_UG::catalogue() const

@@ -27,6 +27,8 @@ void close_on_escape(TForm* form)
         if (key == VK_ESCAPE) {
             key = 0;
             form->Close();
+            // Leaving the window leaves the placement: no element waits for a click.
+            end_placement_mode();
             return;
         }
         if (before)

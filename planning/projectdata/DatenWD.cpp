@@ -1,4 +1,5 @@
 #include "DatenWD.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "BuildingBody.h"
@@ -152,6 +153,7 @@ TDatenmodul_Wand::TDatenmodul_Wand()
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    close_on_escape(this);
 }
 
 void TDatenmodul_Wand::LageClick(TObject*)

@@ -1,4 +1,5 @@
 #include "archiv.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -73,6 +74,7 @@ Tarchiv::Tarchiv()
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    close_on_escape(this);
 }
 
 void Tarchiv::FormActivate(TObject*)

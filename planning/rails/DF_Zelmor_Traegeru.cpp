@@ -1,4 +1,5 @@
 #include "DF_Zelmor_Traegeru.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -58,6 +59,7 @@ TDF_Zelmor_Traeger::TDF_Zelmor_Traeger()
         Panel1->setTag(-1);
         input::sort_ohne();
     };
+    close_on_escape(this);
 }
 
 void TDF_Zelmor_Traeger::prepare_change(int recNo, const QString& profile, const QString& length, int orientation)

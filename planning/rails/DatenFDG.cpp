@@ -1,4 +1,5 @@
 #include "DatenFDG.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -186,6 +187,7 @@ TDatenmodul_FDG::TDatenmodul_FDG()
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    close_on_escape(this);
 }
 
 SupportGeometry TDatenmodul_FDG::geometry() const

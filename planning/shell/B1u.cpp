@@ -24,6 +24,8 @@ TB1::TB1()
     Timer1->setEnabled(false);
 
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    // A closed banner has nothing left to fade.
+    OnClose = [this](TObject*, TCloseAction&) { Timer1->setEnabled(false); };
 
     setBorderStyle(bsNone);
     setBorderIcons(0);
@@ -44,4 +46,7 @@ void TB1::Timer1Timer(TObject*)
         return;
     setAlphaBlendValue(alpha);
     Timer1->setTag(alpha + 1);
+    // Opaque: the 5 ms ticks would go on for the whole session for nothing.
+    if (alpha == 255)
+        Timer1->setEnabled(false);
 }

@@ -38,6 +38,8 @@
 #include "projektstatik.h"
 #include "speicher.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -298,6 +300,11 @@ void TWERBUNG::hand_over()
         if (Graph01)
             Graph01->Show();
         Timer1->setEnabled(false);
+        // The desktop may hand over a file by its content, whatever its
+        // name: one the program cannot tell by its ending is named, not dropped.
+        if (const QString given = command_line_file_not_opened(QCoreApplication::arguments()); !given.isEmpty())
+            Application->MessageBox(lookup_text(1760).arg(QDir::toNativeSeparators(given)), lookup_text(284),
+                                    MB_OK | MB_ICONWARNING);
         break;
     case CommandFileKind::Construction2:
         pfad_dat->setTag(1);
@@ -333,6 +340,10 @@ void TWERBUNG::hand_over()
         break;
     }
     }
+    // The editor fades in once the start hands over; its last step closes
+    // the banners. A project of the second kind opens a tick later.
+    if (Graph01 && !(kind == CommandFileKind::Construction2 && n < 32))
+        Graph01->Timer2->setEnabled(true);
     Screen->setCursor(crDefault);
     ZelPlan->PageControl1Change(this);
 }

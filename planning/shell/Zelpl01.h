@@ -304,6 +304,8 @@ public:
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormResize(TObject* Sender);
+    // The frame's font follows the screen's scaling as every dialog's does.
+    void FormActivate(TObject* Sender);
     void Beenden1Click(TObject* Sender);
     void Beenden3Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);

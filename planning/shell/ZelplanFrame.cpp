@@ -254,6 +254,7 @@ void TZelPlan::build_frame()
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnResize = [this](TObject* s) { FormResize(s); };
+    OnActivate = [this](TObject* s) { FormActivate(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
     // The "Statik" tab chosen while it is the active one (after "Beenden"
     // left the page standing without its module) enters the module again.
@@ -438,6 +439,16 @@ void TZelPlan::build_menus()
     F1351 = new TMenuItem(this);
     F1351->setObjectName(QStringLiteral("F1351"));
     F1351->setCaption(F1352->caption());
+}
+
+void TZelPlan::FormActivate(TObject*)
+{
+    // At 125 % the old platform scaled the text but not the fixed layout, so
+    // the frame took a smaller font there, as every dialog does.
+    const int size = Screen->pixelsPerInch() / 96.0 == 1.25 ? 7 : 8;
+    Font().setSize(size);
+    SpeedButton8->Font().setSize(size);
+    ToolBar5->Font().setSize(size);
 }
 
 void TZelPlan::dock_module_windows(bool startWindowApart)

@@ -1,5 +1,8 @@
 #include "Grids.h"
 
+#include "Menus.h"
+
+#include <QContextMenuEvent>
 #include <QImage>
 #include <cmath>
 #include <QKeyEvent>
@@ -98,6 +101,15 @@ protected:
         }
         pressedFixedCol = pressedFixedRow = -1;
         grid_->TControl::mouseReleaseEvent(e);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        if (TPopupMenu* menu = grid_->popupMenu()) {
+            menu->Popup(e->globalPos().x(), e->globalPos().y());
+            e->accept();
+            return;
+        }
+        QWidget::contextMenuEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {

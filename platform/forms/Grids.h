@@ -15,6 +15,7 @@
 #include <vector>
 
 class GridView;
+class TPopupMenu;
 
 enum TGridOption {
     goFixedVertLine = 1 << 0,
@@ -121,6 +122,10 @@ public:
     TColor fixedColor() const { return fixedColor_; }
     void setFixedColor(TColor c) { fixedColor_ = c; Invalidate(); }
 
+    // Shown where the grid is clicked with the right mouse button.
+    TPopupMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
     // The canvas owner drawing paints on; valid inside OnDrawCell.
     TCanvas* Canvas() { return canvas_.get(); }
     // Client rectangle of a cell (empty when it is scrolled out or hidden).
@@ -171,6 +176,7 @@ private:
 
     GridView* view_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
+    TPopupMenu* popupMenu_ = nullptr;
     // Texts by column and row; an empty cell holds the null text. Cells
     // beyond the grid's shape keep their text for when it grows back.
     std::vector<std::vector<QString>> cells_;

@@ -116,6 +116,32 @@ inline void save_report_pdf(Journey& j, const QString& pdf, const QString& ownCo
     j.check_answered();
 }
 
+// The portal window, opened from the picture of a portal kind.
+inline QWidget* open_portal_window(Journey& j, const QString& kindPicture)
+{
+    choose_kind(j, kindPicture);
+    QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+    j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+    return portal;
+}
+
+// The portal window's "Übernehmen": the portal stands in the drawing and the window closes.
+inline void take_portal_over(Journey& j, QWidget* portal)
+{
+    j.click(QStringLiteral("Button3"), portal);
+    j.settle(500);
+    j.check_modals();
+    j.check(!portal->isVisible(), QStringLiteral("the portal window stayed open"));
+}
+
+// A portal's results page fills itself in a visible sequence of some seconds.
+inline void wait_for_portal_results(Journey& j, QWidget* statics)
+{
+    j.wait_for([&] { return !j.find(QStringLiteral("ProgressBar2"), statics)->isVisible()
+                            && !j.read(QStringLiteral("Panel217"), statics).isEmpty(); },
+               QStringLiteral("the portal's results"), 20000);
+}
+
 // A vertical point load typed into the force dialog of the load palette.
 inline void place_point_force(Journey& j, const QString& x, const QString& y, const QString& kN)
 {

@@ -342,11 +342,15 @@ inline bool in_sight(QWidget* w)
 }
 
 // Closes a window the walk opened, as a user does: Escape, else its close box.
-inline void close_form(journey::Journey& j, QWidget* f)
+inline void close_form(journey::Journey& j, QWidget* f, bool selection = false)
 {
     if (!f->isVisible())
         return;
     j.press_key(f, Qt::Key_Escape, f->objectName());
+    journey::Journey::settle();
+    // Every selection window beside the drawing leaves on Escape, as the
+    // toolkit's dialogs do.
+    j.check(!selection || !f->isVisible(), QStringLiteral("Escape left %1 open").arg(f->objectName()));
     if (f->isVisible())
         f->close();
     journey::Journey::settle();
@@ -453,7 +457,10 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
                         windowsShot << f->objectName();
                         j.shot(QStringLiteral("selection_") + f->objectName(), f);
                     }
-                    close_form(j, f);
+                    close_form(j, f, true);
+                    // ... and ends its placement: no element waits for a click on the drawing.
+                    if (auto* canvas = dynamic_cast<TControl*>(j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")))))
+                        j.check(canvas->tag() == -1, QStringLiteral("closing %1 left the placement %2 armed").arg(f->objectName()).arg(canvas->tag()));
                 }
             }
         }

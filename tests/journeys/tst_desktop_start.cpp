@@ -180,6 +180,34 @@ private slots:
         });
     }
 
+    /// A fixed-point project without its ending, handed over by the desktop
+    /// by its content: the program opened nothing and said nothing.
+    void file_without_its_ending_is_named()
+    {
+        const QString name = QStringLiteral("FP_31_L-Bogen");
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            const QString file = inst.work() + QLatin1Char('/') + name;
+            QVERIFY(QFile::copy(inst.program() + QStringLiteral("/Samples/FP_31_L-Bogen.fpl"), file));
+            QVERIFY(inst.run(QStringLiteral("desktop_start"), QStringLiteral("no ending"), QStringLiteral("de_DE.UTF-8"), file));
+            return;
+        }
+        if (journey::part() != QLatin1String("no ending"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("desktop_start_no_ending"));
+        JOURNEY_RUN(j, {
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            journey::start_program_as_main(j);
+            j.wait_for_ticks([&] { return !j.answers_pending(); }, QStringLiteral("the message on the file"), 60000);
+            j.check_answered();
+            for (const QString& part : {name, QStringLiteral(".fpl"), QStringLiteral(".stk")})
+                j.check(said.contains(part), QStringLiteral("the message \"%1\" does not say \"%2\"").arg(said, part));
+            QWidget* bend = j.find(QStringLiteral("LBogen"));
+            j.check(!bend || !bend->isVisible(), QStringLiteral("the L-bend module opened the file"));
+        });
+    }
+
     /// The progress window of a calculation or a file load shows over the
     /// window the user works in; it took the keyboard focus, which went to
     /// no window when it hid again (this desktop, like one without a window

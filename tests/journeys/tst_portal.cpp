@@ -73,9 +73,7 @@ private slots:
             QWidget* main = j.main_window();
             QWidget* statics = j.find(QStringLiteral("Statik1"));
             j.step(QStringLiteral("choose the kind: frame portal on the floor"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton6"));
-            QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
-            j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
             // The frame check applies the permanent load factor: the button
             // names it, even where it cannot be changed.
             const QString factor = j.read(QStringLiteral("ToolButton3"), main);
@@ -92,10 +90,7 @@ private slots:
                     QStringLiteral("level 2 stands at %1").arg(j.read(QStringLiteral("Edit_EB2"), portal)));
 
             j.step(QStringLiteral("take the portal over"));
-            j.click(QStringLiteral("Button3"), portal);
-            j.settle(500);
-            j.check_modals();
-            j.check(!portal->isVisible(), QStringLiteral("the portal window stayed open"));
+            journey::take_portal_over(j, portal);
 
             j.step(QStringLiteral("1 kN on level 1, 2 kN on level 2"));
             journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
@@ -104,10 +99,7 @@ private slots:
 
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);
-            // The results page fills itself in a visible sequence of some seconds.
-            j.wait_for([&] { return !j.find(QStringLiteral("ProgressBar2"), statics)->isVisible()
-                                    && !j.read(QStringLiteral("Panel217"), statics).isEmpty(); },
-                       QStringLiteral("the portal's results"), 20000);
+            journey::wait_for_portal_results(j, statics);
             j.shot(QStringLiteral("results"), main);
 
             j.step(QStringLiteral("every section: smallest moment at or below the largest"));

@@ -23,15 +23,10 @@ private slots:
             QWidget* main = j.main_window();
             QWidget* statics = j.find(QStringLiteral("Statik1"));
             j.step(QStringLiteral("choose the kind: frame portal on the floor"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton6"));
-            QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
-            j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
 
             j.step(QStringLiteral("take the portal over"));
-            j.click(QStringLiteral("Button3"), portal);
-            j.settle(500);
-            j.check_modals();
-            j.check(!portal->isVisible(), QStringLiteral("the portal window stayed open"));
+            journey::take_portal_over(j, portal);
 
             j.step(QStringLiteral("80 kN on the level"));
             journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("80"));

@@ -141,15 +141,10 @@ private slots:
             j.answer_every_message(QMessageBox::NoButton);
             QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
             j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
-            j.click(QStringLiteral("Button3"), portal);
-            j.settle(500);
-            j.check_modals();
+            journey::take_portal_over(j, portal);
             journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
             journey::results_and_auto(j);
-            QWidget* statics = j.find(QStringLiteral("Statik1"));
-            j.wait_for([&] { QWidget* bar = j.find(QStringLiteral("ProgressBar2"), statics);
-                             return !bar || !bar->isVisible(); },
-                       QStringLiteral("the portal's results"), 20000);
+            journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
             const QString portalPdf = work + QStringLiteral("/portal_%1.pdf").arg(lang);
             j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) {
                 j.wait_for([&] { QWidget* b = j.find(QStringLiteral("Button4"), w); return b && b->isVisible(); },

@@ -44,6 +44,14 @@ QString command_line_file(const QStringList& arguments)
     return arguments[1];
 }
 
+QString command_line_file_not_opened(const QStringList& arguments)
+{
+    if (arguments.size() < 2 || arguments[1].isEmpty() || arguments[1].startsWith(QLatin1Char('-'))
+        || command_file_kind(arguments[1]) != CommandFileKind::None)
+        return {};
+    return arguments[1];
+}
+
 QString no_command_file_text()
 {
     return QStringLiteral("pfad_dat");

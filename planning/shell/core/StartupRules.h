@@ -18,6 +18,9 @@ CommandFileKind command_file_kind(const QString& path);
 // The first argument when it names a file the program opens (arguments[0]
 // is the program itself); empty otherwise. The file need not exist.
 QString command_line_file(const QStringList& arguments);
+// The first argument when it names a file the program does not open by its
+// ending (an option, starting with "-", is none); empty otherwise.
+QString command_line_file_not_opened(const QStringList& arguments);
 // What the main window's pfad_dat shows: the file, or "pfad_dat" for none.
 QString pfad_dat_text(const QString& command_file);
 QString no_command_file_text();

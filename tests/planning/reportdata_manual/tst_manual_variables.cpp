@@ -161,6 +161,31 @@ private slots:
         ZelPlan->BS_OF->setTag(0);
     }
 
+    /// The element list's "Delete" section told the reader to "Change element"
+    /// in every language; it names the delete button the list shows.
+    void deleting_names_the_delete_button_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 12; ++language)
+            QTest::addRow("%d", language) << language;
+    }
+    void deleting_names_the_delete_button()
+    {
+        QFETCH(int, language);
+        ZelPlan->BS_OF->setTag(language);
+        const QStringList lines = v("text059").split('\n');
+        const int heading = lines.indexOf(lookup_text(784, 9));
+        QVERIFY2(heading >= 0, qPrintable(v("text059")));
+        const QString step = lines.value(heading + 1);
+        // German (also where the manual falls back to it) keeps the wording
+        // of the first manual, whose button read in the singular.
+        const bool german = lookup_text(578, 9) == QStringLiteral("Markierte Elemente löschen");
+        const QString button = german ? QStringLiteral("Markiertes Element löschen") : lookup_text(578, 9);
+        QVERIFY2(step.startsWith("- ") && step.contains(button), qPrintable(step));
+        QVERIFY2(!step.contains(lookup_text(580, 9)), qPrintable(step));
+        ZelPlan->BS_OF->setTag(0);
+    }
+
     void pictures_are_copied_once_and_then_kept()
     {
         const QString copy = data_ + "/S1_13_01.png";

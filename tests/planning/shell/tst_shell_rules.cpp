@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("dat file") << "/p/messwerte.dat" << int(CommandFileKind::None);
         QTest::newRow("other") << "/p/a.txt" << int(CommandFileKind::None);
         QTest::newRow("short") << "st" << int(CommandFileKind::None);
+        QTest::newRow("no ending") << "/p/FP_31_L-Bogen" << int(CommandFileKind::None);
     }
     void command_file_by_extension()
     {
@@ -40,6 +41,15 @@ private slots:
         const QString file = command_line_file({"Pontix", argument});
         QCOMPARE(file.isEmpty(), kind == int(CommandFileKind::None));
         QCOMPARE(pfad_dat_text(file), file.isEmpty() ? QString("pfad_dat") : argument);
+        // What is not opened is named to the user, never dropped unsaid.
+        QCOMPARE(command_line_file_not_opened({"Pontix", argument}), file.isEmpty() ? argument : QString());
+    }
+
+    void options_and_no_argument_name_no_file()
+    {
+        QCOMPARE(command_line_file_not_opened({"Pontix"}), QString());
+        QCOMPARE(command_line_file_not_opened({"Pontix", "-platform"}), QString());
+        QCOMPARE(command_line_file_not_opened({"Pontix", ""}), QString());
     }
 
     void single_instance_message_by_language_data()

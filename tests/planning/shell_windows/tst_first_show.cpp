@@ -13,10 +13,16 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
+#include "B1u.h"
+#include "B2u.h"
+#include "B3u.h"
+#include "B4u.h"
+#include "B5u.h"
 #include "FormCreation.h"
 #include "ProgramEntry.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
+#include "Zfl01.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +133,33 @@ private slots:
         QVERIFY(seen.pages >= 2);
         QVERIFY(seen.pageControl.width() > 0 && seen.pageControl.height() > 0);
         QVERIFY(seen.startWindowInside);
+        destroy_all_forms();
+    }
+
+    /// The editor's fade-in was never started, so the banners stayed and
+    /// their 5 ms timers ticked for the whole session.
+    void start_leaves_no_fade_timer_running()
+    {
+        start_program();
+        ZelPlan->Edit2->setText(pontix_test::install_dir());
+        WERBUNG->Edit1->setText(pontix_test::install_dir());
+        ZelPlan->commandFile.clear();
+        ScriptedDialogHost host;
+        run_start_up_now();
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join("; ")));
+        QVERIFY(Graph01->Timer2->enabled());
+        const auto fading = [] {
+            QStringList on;
+            if (Graph01->Timer2->enabled())
+                on << QStringLiteral("Graph01");
+            for (TB1* banner : std::initializer_list<TB1*>{B1, B2, B3, B4, B5})
+                if (banner->Timer1->enabled() || banner->isVisible())
+                    on << banner->objectName();
+            return on;
+        };
+        // The fade runs on the real 5 ms ticks: about 1.3 s.
+        QTRY_VERIFY2_WITH_TIMEOUT(fading().isEmpty(), qPrintable(fading().join(", ")), 20000);
+        QCOMPARE(Graph01->Timer2->tag(), 256);
         destroy_all_forms();
     }
 };

@@ -45,6 +45,7 @@
 #include "wand.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFileDialog>
@@ -363,6 +364,16 @@ class TestLanguages : public QObject {
                 for (int c = 0; c < order->colCount(); ++c)
                     QVERIFY2(metrics.horizontalAdvance(order->cells(c, 0)) + 4 <= order->colWidths(c),
                              qPrintable(order->cells(c, 0)));
+                // ... and every row in sight, above the sideways scroll bar
+                // the wider heads may bring.
+                int rows = 0, columns = 0;
+                for (int r = 0; r < order->rowCount(); ++r)
+                    rows += order->rowHeights(r) + 1;
+                for (int c = 0; c < order->colCount(); ++c)
+                    columns += order->colWidths(c) + 1;
+                const int scrollBar = columns > order->width() ? 16 : 0;
+                QVERIFY2(rows + scrollBar <= order->height(),
+                         qPrintable(QStringLiteral("rows %1 + scroll bar %2 in a list %3 high").arg(rows).arg(scrollBar).arg(order->height())));
             }
         }
     }

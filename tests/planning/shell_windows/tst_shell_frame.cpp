@@ -546,6 +546,33 @@ private slots:
         ZelPlan->ComboBox2xClick(nullptr);
     }
 
+    /// The frame kept size 8 on a screen scaled to 125 %, where every dialog takes 7.
+    void frame_font_follows_the_screen_scaling_data()
+    {
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<int>("size");
+        QTest::newRow("96 dpi") << 96 << 8;
+        QTest::newRow("120 dpi") << 120 << 7;
+        QTest::newRow("144 dpi") << 144 << 8;
+    }
+    void frame_font_follows_the_screen_scaling()
+    {
+        QFETCH(int, ppi);
+        QFETCH(int, size);
+        const int kept = Screen->pixelsPerInch();
+        auto restore = qScopeGuard([kept] {
+            Screen->setPixelsPerInch(kept);
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(ZelPlan, &activate);
+        });
+        Screen->setPixelsPerInch(ppi);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(ZelPlan, &activate);
+        QCOMPARE(ZelPlan->Font().size(), size);
+        QCOMPARE(ZelPlan->SpeedButton8->Font().size(), size);
+        QCOMPARE(ZelPlan->ToolBar5->Font().size(), size);
+    }
+
     void warning_box_takes_its_caption_from_the_store()
     {
         ZelPlan->BS_OF->setTag(1);
