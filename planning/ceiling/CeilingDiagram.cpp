@@ -63,9 +63,11 @@ bool ceiling_kind_down()
 }
 
 // A panel's caption as the number it shows.
+// An empty read-out is one no calculation has filled yet.
 double shown(TPanel* p)
 {
-    return StrToFloat(p->caption());
+    const QString text = p->caption().trimmed();
+    return text.isEmpty() ? 0.0 : StrToFloat(text);
 }
 
 // The section ratings of the rail from the deflection line and the span

@@ -52,6 +52,10 @@ extern double ruler_marker_x;
 
 class TGraph01 : public TForm {
 public:
+    // The strip's read-outs as the editor starts: no member, no capacity;
+    // and the canvas in its first height.
+    void clear_member_capacity();
+    void restore_canvas_height();
     TGraph01();
 
     // Title strip
@@ -251,6 +255,8 @@ private:
                            QString zn, int xf, int yf);
     void paint_beam(PaintFrame& f, const EditorRow& row, int nx, double y);
     void show_member_capacity(const EditorRow& row);
+    // The header strip's parts side by side, the strip spanning them.
+    void lay_out_strip();
     double catalogue_capacity(const QString& name, double fallback);
     void paint_brackets(PaintFrame& f, const EditorRow& row);
     void paint_supports(PaintFrame& f, const EditorRow& row);

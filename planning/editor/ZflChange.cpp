@@ -97,24 +97,6 @@ ChangeTarget change_target(int D, int C, const EditorRow& row, const QString& gr
     return t;
 }
 
-// The portal constructions show their frame results on the workbench; a
-// change makes them stale.
-void reset_frame_results()
-{
-    TStatik1* s = Statik1;
-    s->Panel171->setColor(clLime);
-    const QString two = FormatFloat(QStringLiteral("0.00"), 0);
-    for (TPanel* p : {s->Panel215, s->Panel217, s->Panel185, s->Panel184, s->Panel275, s->Panel277})
-        p->setCaption(two);
-    const QString one = FormatFloat(QStringLiteral("0.0"), 0);
-    for (TPanel* p : {s->Panel210, s->Panel208, s->Panel203, s->Panel196, s->Panel194, s->Panel243, s->Panel270,
-                      s->Panel268, s->Panel278})
-        p->setCaption(one);
-    for (TPanel* p : {s->Panel202, s->Panel290, s->Panel188, s->Panel295, s->Panel262, s->Panel301a, s->Panel286,
-                      s->Panel298, s->Panel305, s->Panel309, s->Panel395, s->Panel401, s->Panel406, s->Panel411})
-        p->setCaption(QString());
-}
-
 // --- loads, pipes, bearings, fixings, building -------------------------
 
 void show_pipe_medium(TDatenmodulR* d, const ChangeTarget& t)
@@ -541,8 +523,9 @@ void TGraph01::BTndern1Click(TObject* Sender)
             const EditorRow row = read_editor_row(*ohne);
             change_row(D, row, C, walk_ends);
         }
+        // A change makes the portal's results stale.
         if (portal_kind())
-            reset_frame_results();
+            Statik1->show_no_portal_results();
         if (walk_ends)
             D = R;
     }

@@ -114,7 +114,7 @@ void TGraph01::FormCreate(TObject*)
     Panel2a->setAlign(alClient);
 }
 
-void TGraph01::Timer1Timer(TObject*)
+void TGraph01::lay_out_strip()
 {
     // The strip's parts stand side by side and the strip spans them all,
     // the profile's panel at least as wide as its caption: sized from the
@@ -127,6 +127,28 @@ void TGraph01::Timer1Timer(TObject*)
     Panel12->setLeft(Panel15->left() + Panel15->width() + gap);
     Panel14->setLeft(Panel12->left() + Panel12->width() + gap);
     Panel9->setWidth(Panel14->left() + Panel14->width() + gap);
+}
+
+void TGraph01::clear_member_capacity()
+{
+    Panel19->setCaption(QStringLiteral("kN"));
+    Panel19->setBounds(20, 0, 98, Panel19->height());
+    Image2->setVisible(false);
+    Panel12->setWidth(1);
+    lay_out_strip();
+}
+
+void TGraph01::restore_canvas_height()
+{
+    const int h = compute_panel_height();
+    if (Statik1)
+        Statik1->Panel12->setCaption(QString::number(h));
+    Panel4a->setHeight(h - 10);
+}
+
+void TGraph01::Timer1Timer(TObject*)
+{
+    lay_out_strip();
     if (Statik1 && datenformular) {
         const int k = StrToInt(Statik1->konstruk->caption());
         const double c = parse_number(datenformular->Edit3->text());

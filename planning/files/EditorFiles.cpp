@@ -136,7 +136,10 @@ void TGraph01::Sp2Click(TObject*)
             ZelPlan->SpeedButton28->setDown(false);
         ZelPlan->Panelvorschau->setTag(0);
     }
-    const bool silent = SaveDialog1->Tag == 1;
+    // A shipped sample is saved as a file of the user's: the dialog offers
+    // it in his own folder, never the installation's.
+    const bool sample = construction_files::in_program_folder(current_file());
+    const bool silent = SaveDialog1->Tag == 1 && !sample;
     SaveDialog1->Tag = 0;
     if (!silent && projektstatik && ZelPlan) {
         const QString proposed = file_rules::proposed_file_name(projektstatik->Edit1->text(), ZelPlan->Panel3->caption(),
@@ -144,8 +147,9 @@ void TGraph01::Sp2Click(TObject*)
         SaveDialog1->FileName = Einstellungen && Einstellungen->CheckBox15->checked() ? proposed : QString();
         SaveDialog1->Title = lookup_text(457);
     }
-    if (pfadang)
-        SaveDialog1->InitialDir = pfadang->Label3->caption();
+    SaveDialog1->InitialDir = construction_files::user_save_folder();
+    if (sample)
+        SaveDialog1->FileName = construction_files::offered_save_path(current_file());
 
     // A row still being edited goes in as it stands, as the file is written.
     if (DataModule1 && DataModule1->ADOQuery_BE_ohne->Active()
@@ -153,9 +157,12 @@ void TGraph01::Sp2Click(TObject*)
         DataModule1->ADOQuery_BE_ohne->First();
     const construction_file::ConstructionFile file = gather_construction();
     if (file.tag.isEmpty()) {
-        // No reader accepts a file without its kind: nothing is written.
-        Application->MessageBox(lookup_text(143) + QStringLiteral(": ") + lookup_text(1062), lookup_text(284),
-                                MB_OK | MB_ICONWARNING);
+        // No reader accepts a file without its kind: nothing is written. Only
+        // a kind of the standard edition built in the customer edition has
+        // none; the message says so and how to get a construction that saves.
+        const auto menu = [](int n) { return lookup_text(n, 1).remove(QLatin1Char('&')); };
+        Application->MessageBox(lookup_text(1720).arg(menu(55) + QStringLiteral(" > ") + menu(326)),
+                                lookup_text(143), MB_OK | MB_ICONWARNING);
         update_recent_list();
         return;
     }

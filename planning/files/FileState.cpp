@@ -1,5 +1,7 @@
 #include "FileState.h"
 
+#include <QFileInfo>
+
 #include "ADODB.h"
 #include "Anschrift.h"
 #include "Bslfu.h"
@@ -16,11 +18,16 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+
+#include <QFileInfo>
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
+#include "pfadang.h"
 #include "projektstatik.h"
 #include "zelmorbild.h"
+
+#include <QFileInfo>
 
 namespace construction_files {
 
@@ -191,6 +198,14 @@ QString sample_path(int number, bool customer)
     return QString();
 }
 
+bool is_shipped_sample(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString samples = QFileInfo(join_path(program_folder_text(), QStringLiteral("Samples"))).absoluteFilePath();
+    return QFileInfo(QFileInfo(path).absolutePath()).absoluteFilePath() == samples;
+}
+
 void select_rail_article(const QString& article, int orientation)
 {
     if (!DataModule1 || !ZelPlan)
@@ -243,6 +258,32 @@ void select_rail_article(const QString& article, int orientation)
     put("W21", EM);
     put("W19", G * ohne->FieldByName(QStringLiteral("XL1")).AsFloat());
     ohne->Post();
+}
+
+}  // namespace construction_files
+
+namespace construction_files {
+
+bool in_program_folder(const QString& path)
+{
+    return lies_in_folder(path, program_folder()) || lies_in_folder(path, program_folder_text());
+}
+
+QString user_save_folder()
+{
+    if (pfadang) {
+        const QString working = pfadang->Label3->caption();
+        if (!working.isEmpty() && QFileInfo(working).isDir() && !in_program_folder(working))
+            return working;
+    }
+    return default_working_path();
+}
+
+QString offered_save_path(const QString& proposal)
+{
+    if (proposal.isEmpty() || !in_program_folder(proposal))
+        return proposal;
+    return join_path(user_save_folder(), QFileInfo(proposal).fileName());
 }
 
 }  // namespace construction_files

@@ -20,9 +20,20 @@ QString usage_list_path();         // .../pontixx1.qxr
 // The recent list as saved, or the copy shipped in the program folder.
 QStringList read_recent_list();
 
+// True when the path lies in the installation (the samples' folder too).
+bool in_program_folder(const QString& path);
+// The user's folder for what he saves: the working path, unless that lies in
+// the installation, else the home folder.
+QString user_save_folder();
+// A save or export proposal moved out of the installation: a file opened
+// from the shipped samples is offered in the user's own folder.
+QString offered_save_path(const QString& proposal);
+
 // The sample of a source number for the edition in force; empty when the
 // edition has no such sample.
 QString sample_path(int number, bool customerEdition);
+// Whether a path names a file of the program's own sample folder.
+bool is_shipped_sample(const QString& path);
 
 // Looks the rail article up in NC_21: the yield strength goes into the main
 // window and, when found, the current row of ohne gets the section values.

@@ -3,6 +3,8 @@
 // construction on screen and is applied, its rows in one transaction.
 #include "Zelpl01.h"
 
+#include "WholeFile.h"
+
 #include "ADODB.h"
 #include "Anschrift.h"
 #include "Berechnung_deu.h"
@@ -92,7 +94,8 @@ QString refusal_text(const ReadResult& r, const QString& path)
     case Refusal::BadCount: reason = lookup_text(1365); break;
     case Refusal::Truncated: reason = lookup_text(1366); break;
     case Refusal::BadOrientation: reason = lookup_text(1367); break;
-    case Refusal::BadNumber: {
+    case Refusal::BadNumber:
+    case Refusal::OutOfRange: {
         // A damaged line may be long or hold control characters.
         QString shown = r.text.left(40);
         for (QChar& c : shown)
@@ -100,7 +103,12 @@ QString refusal_text(const ReadResult& r, const QString& path)
                 c = QLatin1Char(' ');
         if (r.text.size() > 40)
             shown += QStringLiteral("…");
-        reason = lookup_text(1368).arg(r.field.isEmpty() ? QString::number(r.line) : r.field, shown);
+        const QString field = r.field.isEmpty() ? QString::number(r.line) : r.field;
+        if (r.refusal == Refusal::BadNumber)
+            reason = lookup_text(1368).arg(field, shown);
+        else
+            reason = lookup_text(1660).arg(field, shown, FormatFloat(QStringLiteral("#,##0.###"), r.low),
+                                           FormatFloat(QStringLiteral("#,##0.###"), r.high));
         break;
     }
     default: break;
@@ -137,6 +145,10 @@ void press_edition(TSpeedButton* edition)
         return;
     edition->setDown(true);
     ZelPlan->SB_4SClick(ZelPlan);
+    // A file brings the standard edition back as the program starts in it:
+    // the bearing-check option shows only for a switch on the edition page.
+    if (edition == ZelPlan->SB_4S)
+        ZelPlan->SpeedButton58->setVisible(false);
 }
 
 void choose_tool(TToolButton* chosen, void (Tmatrix4C::*click)(TObject*))
@@ -184,6 +196,8 @@ void restore_kind(const QString& tag)
         ZelPlan->SpeedButton64->setVisible(true);
         ZelPlan->ToolButton5->setVisible(true);
     } else if (tag == QLatin1String(";09;")) {
+        // A file of the standard edition like the other four.
+        press_edition(ZelPlan->SB_4S);
         if (vorauswahl) {
             vorauswahl->SpeedButton8->setDown(true);
             vorauswahl->SpeedButton8Click(vorauswahl);
@@ -510,13 +524,18 @@ void TZelPlan::SpeedButton14Click(TObject*)
     else if (source == 104)
         path = pfad_dat->text();
 
+    // What killed saves of the user's file left beside it goes now, not at
+    // its next save (a shipped sample has none, and its folder is not ours).
+    if (!is_sample(source))
+        remove_stale_temporaries(path);
     // The whole file is read and checked before anything on screen changes.
     const ReadResult read = read_file(path);
     if (!read.ok()) {
         warn(refusal_text(read, path));
         return;
     }
-    if (!ask_to_save_construction(404))
+    // The module stays: the question is the opening's own.
+    if (!ask_to_save_construction(327))
         return;
     const ConstructionFile& f = read.file;
 
@@ -581,8 +600,9 @@ void TZelPlan::SpeedButton14Click(TObject*)
         }
         Graph01->Panel34->setCaption(lookup_text(311) + QLatin1Char(' ') + path);
         // A shipped sample is opened as a new, unnamed construction: saving
-        // asks for a name instead of overwriting it.
-        projektstatik->Panel1->setCaption(is_sample(source) ? QString() : path);
+        // asks for a name instead of overwriting it, also when it was
+        // chosen in the open dialog.
+        projektstatik->Panel1->setCaption(is_sample(source) || is_shipped_sample(path) ? QString() : path);
         record_last_opened(path);
     }
     if (konstruktionsauswahl && konstruktionsauswahl->SP_RS_DE->down() && DataModule1)
@@ -712,10 +732,21 @@ void TZelPlan::Neu2Click(TObject*)
         return;
     // A save the user asked for that was cancelled or failed stops New:
     // the construction is not thrown away.
-    if (!ask_to_save_construction(404))
+    if (!ask_to_save_construction(400))
         return;
-    new_construction();
-    show_statics_tool_row();
+    // A fresh start is in the standard edition: a customer-edition file
+    // opened before leaves its edition behind only until New. The switch
+    // ends with the new construction itself.
+    if (SB_4C->down()) {
+        SB_4S->setDown(true);
+        switch_edition();
+    } else {
+        new_construction();
+        show_statics_tool_row();
+    }
+    // As the program starts: the bearing-check option shows again with the
+    // next calculation (or a switch on the edition page).
+    SpeedButton58->setVisible(false);
 }
 
 bool TZelPlan::new_construction()
@@ -778,13 +809,9 @@ bool TZelPlan::new_construction()
     // reset writes.
     if (auto* force = DF_Kraft.existing())
         force->Edit5->setText(QStringLiteral("0"));
-    for (TPanel* p : {Statik1->maxBS, Statik1->minM, Statik1->maxM, Statik1->minD, Statik1->maxD})
-        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
-    Statik1->maxBS->setColor(clBtnFace);
+    Statik1->show_no_results();
     if (auto* input = Eingabe01.existing())
         input->Edit_Kraft->setText(QStringLiteral("0"));
-    Statik1->Panel16nn->setCaption(QString());
-    Statik1->Panel16nn->setColor(clBtnFace);
 
     // The project header from the template; without one the header stays
     // empty and the reset goes on.
@@ -860,6 +887,17 @@ bool TZelPlan::new_construction()
     Edit1->setText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("0"));
     Statik1->Panel22a->setVisible(false);
+    // What the last construction's kind and member showed goes with it: the
+    // kind's structure panel, the fire panel as the workbench starts, the
+    // portal's tools, the member's capacity and the canvas height its kind
+    // gave.
+    Statik1->Panel23->setVisible(false);
+    Statik1->Panelbrad->setVisible(true);
+    Statik1->LabelFWD->setEnabled(false);
+    for (TControl* c : std::initializer_list<TControl*>{ToolButton7, SpeedButton64, ToolButton5})
+        c->setVisible(false);
+    Graph01->clear_member_capacity();
+    Graph01->restore_canvas_height();
     Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
     feuer->setTag(0);
     if (auto* fire = brand.existing())

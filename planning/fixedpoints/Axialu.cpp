@@ -239,12 +239,21 @@ TAxial::TAxial()
     const auto limits = [](const fixedpoint_files::ValueRange& r, bool minIncluded) {
         return NumberLimits{r.min, r.max, minIncluded, false, QString::fromUtf8(r.unit)};
     };
-    guard_number_field(Edit12, caption(Panel118), limits(fixedpoint_files::kPipeLengthRange, false), EmptyField::Kept);
-    guard_number_field(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
-    guard_number_field(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
-    guard_number_field(Edit3, caption(Label18), limits(fixedpoint_files::kPressureRange, true), EmptyField::Kept);
-    for (TEdit* e : {Edit2, Edit1, Edit12})
+    inputs.add(Edit12, caption(Panel118), limits(fixedpoint_files::kPipeLengthRange, false));
+    inputs.add(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true));
+    inputs.add(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true));
+    // The manufacturer's spring rate and bellows area, in the unit chosen
+    // beside them: not negative, and below what any unit of them reaches.
+    // Left empty they are not given: no spring force, the thrust on the
+    // bore; an empty pressure is none.
+    const auto none = ModuleInputs::Empty::IsNone;
+    inputs.add(Edit13, caption(Label33), NumberLimits{0, 1e7, true, false, QString()}, none);
+    inputs.add(Edit4, caption(Label22), NumberLimits{0, 1e7, true, false, QString()}, none);
+    inputs.add(Edit3, caption(Label18), limits(fixedpoint_files::kPressureRange, true), none);
+    for (TEdit* e : {Edit2, Edit1, Edit12}) {
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit2KeyPress(s, k); };
+        explain_dropped_keys(e);
+    }
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
@@ -265,14 +274,14 @@ AxialInput TAxial::axial_input() const
     AxialInput in;
     in.D = parse_number(Edit2->text());
     in.s = parse_number(Edit1->text());
-    in.L = parse_number(Edit12->text());
-    in.T_op = parse_number(Edit16->text());
-    in.T_in = parse_number(Edit15->text());
-    in.c = parse_number(Edit13->text());
+    in.L = inputs(Edit12);
+    in.T_op = inputs(Edit16);
+    in.T_in = inputs(Edit15);
+    in.c = inputs(Edit13);
     in.cUnit = ComboBox2->itemIndex();
-    in.Ab = parse_number(Edit4->text());
+    in.Ab = inputs(Edit4);
     in.AbUnit = ComboBox3->itemIndex();
-    in.p = parse_number(Edit3->text());
+    in.p = inputs(Edit3);
     in.austenite = SpeedButton2->down();
     in.specialSupport = CheckBox3->checked();
     in.mu = parse_number(Panel53->caption());
@@ -286,6 +295,11 @@ AxialInput TAxial::axial_input() const
 
 void TAxial::compute_axial_compensator()
 {
+    if (inputs.missing()) {
+        for (TPanel* p : {Panel15, Panel16, Panel17, Panel18, Panel19, Panel12, Panel21})
+            p->setCaption(QString());
+        return;
+    }
     const AxialResult r = ::compute_axial_compensator(axial_input());
     const QString two = QStringLiteral("0.00  ");
     Panel15->setCaption(FormatFloat(two, r.FH));
@@ -317,9 +331,10 @@ void TAxial::Edit2Click(TObject*)
 }
 
 namespace {
-void axial_reformat(TEdit* e, const char* pattern)
+void axial_reformat(TEdit* e, const char* pattern, std::optional<double> accepted = std::nullopt)
 {
-    e->setText(FormatFloat(QString::fromLatin1(pattern), parse_number(e->text())));
+    // The value the guard accepted, not a tolerant reading of the text.
+    e->setText(FormatFloat(QString::fromLatin1(pattern), accepted.value_or(parse_number(e->text()))));
 }
 }
 
@@ -331,12 +346,12 @@ void TAxial::show_no_pipe()
     Panel13->setCaption(FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral("  "));
 }
 
-void TAxial::Edit12Exit(TObject*) { axial_reformat(Edit12, "0.00"); }
-void TAxial::Edit16Exit(TObject*) { axial_reformat(Edit16, "0"); }
-void TAxial::Edit15Exit(TObject*) { axial_reformat(Edit15, "0"); }
-void TAxial::Edit13Exit(TObject*) { axial_reformat(Edit13, ComboBox2->itemIndex() == 1 ? "0.00" : "0"); }
-void TAxial::Edit4Exit(TObject*) { axial_reformat(Edit4, "0"); }
-void TAxial::Edit3Exit(TObject*) { axial_reformat(Edit3, "0.0"); }
+void TAxial::Edit12Exit(TObject*) { axial_reformat(Edit12, "0.00", inputs.value(Edit12)); }
+void TAxial::Edit16Exit(TObject*) { axial_reformat(Edit16, "0", inputs.value(Edit16)); }
+void TAxial::Edit15Exit(TObject*) { axial_reformat(Edit15, "0", inputs.value(Edit15)); }
+void TAxial::Edit13Exit(TObject*) { axial_reformat(Edit13, ComboBox2->itemIndex() == 1 ? "0.00" : "0", inputs.value(Edit13)); }
+void TAxial::Edit4Exit(TObject*) { axial_reformat(Edit4, "0", inputs.value(Edit4)); }
+void TAxial::Edit3Exit(TObject*) { axial_reformat(Edit3, "0.0", inputs.value(Edit3)); }
 
 void TAxial::Edit2KeyPress(TObject*, QChar& Key)
 {

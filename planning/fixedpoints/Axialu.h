@@ -2,6 +2,7 @@
 // The axial-compensator module: the fixed-point force of a straight pipe run
 // with a bellows compensator between two fixed points.
 #include "Forms.h"
+#include "ModuleInputs.h"
 
 class TButton;
 class TCheckBox;
@@ -116,6 +117,8 @@ public:
     // Reads the controls, runs the calculation and writes the results.
     void compute_axial_compensator();
     AxialInput axial_input() const;
+    // The typed inputs: length, temperatures, spring rate, bellows area, pressure.
+    ModuleInputs inputs;
 };
 
 extern FormRef<TAxial> Axial;

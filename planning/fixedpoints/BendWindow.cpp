@@ -223,10 +223,10 @@ void TBendWindow::build()
     const auto limits = [](const fixedpoint_files::ValueRange& r, bool minIncluded) {
         return NumberLimits{r.min, r.max, minIncluded, false, QString::fromUtf8(r.unit)};
     };
-    guard_number_field(Edit12, caption(Panel118), limits(fixedpoint_files::kPipeLengthRange, false), EmptyField::Kept);
-    guard_number_field(Edit13, caption(Panel115), limits(fixedpoint_files::kPipeLengthRange, true), EmptyField::Kept);
-    guard_number_field(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
-    guard_number_field(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true), EmptyField::Kept);
+    inputs.add(Edit12, caption(Panel118), limits(fixedpoint_files::kPipeLengthRange, false));
+    inputs.add(Edit13, caption(Panel115), limits(fixedpoint_files::kPipeLengthRange, true));
+    inputs.add(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true));
+    inputs.add(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true));
     for (TEdit* e : {Edit2, Edit1, Edit12, Edit13, Edit15, Edit16})
         e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
             if (key == VK_RETURN && e->OnExit)
@@ -234,6 +234,8 @@ void TBendWindow::build()
         };
     Edit12->OnKeyPress = [this](TObject* s, QChar& k) { Edit12KeyPress(s, k); };
     Edit13->OnKeyPress = [this](TObject* s, QChar& k) { Edit12KeyPress(s, k); };
+    explain_dropped_keys(Edit12);
+    explain_dropped_keys(Edit13);
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
@@ -261,10 +263,10 @@ void TBendWindow::mark_changed()
 BendInput TBendWindow::bend_input() const
 {
     BendInput in;
-    in.T_op = parse_number(Edit16->text());
-    in.T_inst = parse_number(Edit15->text());
-    in.L = parse_number(Edit12->text());
-    in.LA = parse_number(Edit13->text());
+    in.T_op = inputs(Edit16);
+    in.T_inst = inputs(Edit15);
+    in.L = inputs(Edit12);
+    in.LA = inputs(Edit13);
     in.D = parse_number(Edit2->text());
     in.s = parse_number(Edit1->text());
     in.w = parse_number(Panel22->caption());
@@ -276,6 +278,31 @@ BendInput TBendWindow::bend_input() const
     in.series = pipe_dialog() ? pipe_dialog()->ComboBox1->itemIndex() : 0;
     in.vertical = CheckBox2->checked();
     return in;
+}
+
+bool TBendWindow::inputs_given(std::initializer_list<TPanel*> results)
+{
+    if (!inputs.missing())
+        return true;
+    // The material values are shown for the temperatures once both are
+    // given; the label of the stress row follows the material alone.
+    if (inputs.value(Edit15) && inputs.value(Edit16)) {
+        update_material_data(*inputs.value(Edit15), *inputs.value(Edit16));
+    } else {
+        const BendInput in = bend_input();
+        const MaterialData m = material_data(in.metal, in.series, 20, 20);
+        Label37->setCaption(lookup_text(m.isStress ? 310 : 82));
+        Label50->setVisible(m.isStress);
+        for (TPanel* p : {Panel23, Panel24, Panel27})
+            p->setCaption(QString());
+    }
+    for (TPanel* p : results) {
+        p->setCaption(QString());
+        p->setColor(clWhite);
+    }
+    Panel28->setCaption(QString());
+    Panel12->setColor(clWhite);
+    return false;
 }
 
 MaterialData TBendWindow::update_material_data(double T_inst, double T_op)
@@ -318,7 +345,8 @@ void TBendWindow::Edit2Change(TObject*)
 
 void TBendWindow::exit_edit(TEdit* edit, const char* pattern)
 {
-    edit->setText(FormatFloat(QString::fromLatin1(pattern), parse_number(edit->text())));
+    // The value the guard accepted, not a tolerant reading of the text.
+    edit->setText(FormatFloat(QString::fromLatin1(pattern), inputs.value(edit).value_or(parse_number(edit->text()))));
 }
 
 void TBendWindow::Edit2Exit(TObject*)

@@ -4,6 +4,9 @@
 // all held as control texts, recalculated on every change.
 #include "BendCalc.h"
 #include "Forms.h"
+#include "ModuleInputs.h"
+
+#include <initializer_list>
 
 class TButton;
 class TCheckBox;
@@ -139,6 +142,11 @@ public:
 
     // The inputs of the calculation as the controls hold them.
     BendInput bend_input() const;
+    // The typed lengths and temperatures (Edit12, Edit13, Edit15, Edit16).
+    ModuleInputs inputs;
+    // True when every typed input holds a value; otherwise `results` are
+    // emptied (the modules' compute starts with it).
+    bool inputs_given(std::initializer_list<TPanel*> results);
     // The module's calculation (L-bend or U-bend).
     virtual void compute() = 0;
     virtual TDF_RL_LBogen* pipe_dialog() const = 0;

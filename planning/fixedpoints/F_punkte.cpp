@@ -263,16 +263,20 @@ TFestp_01::TFestp_01()
     const auto limits = [](const fixedpoint_files::ValueRange& r) {
         return NumberLimits{r.min, r.max, true, false, QString::fromUtf8(r.unit)};
     };
-    guard_number_field(Edit2, caption(Panel69), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
-    guard_number_field(Edit3, caption(Panel67), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
-    guard_number_field(Edit4, caption(Panel65), limits(fixedpoint_files::kPipeLengthRange), EmptyField::Kept);
-    guard_number_field(Edit5, caption(Panel63), limits(fixedpoint_files::kDiameterRange), EmptyField::Kept);
+    // The force acts in either direction (its size counts).
+    inputs.add(Edit1, caption(Panel71), NumberLimits{-100000, 100000, true, false, QStringLiteral("kN")});
+    inputs.add(Edit2, caption(Panel69), limits(fixedpoint_files::kDiameterRange));
+    inputs.add(Edit3, caption(Panel67), limits(fixedpoint_files::kDiameterRange));
+    inputs.add(Edit4, caption(Panel65), limits(fixedpoint_files::kPipeLengthRange));
+    inputs.add(Edit5, caption(Panel63), limits(fixedpoint_files::kDiameterRange));
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit5KeyPress(s, k); };
     Edit5->OnKeyPress = [](TObject*, QChar& k) {
         if (k.unicode() >= 32 && !k.isDigit())
             k = QChar(0);
     };
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        explain_dropped_keys(e);
     CheckBox3->OnClick = [this](TObject* s) { CheckBox3Click(s); };
     RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
@@ -300,10 +304,12 @@ void TFestp_01::Edit1Change(TObject*)
 
 void TFestp_01::Edit1Exit(TObject*)
 {
-    Edit1->setText(trestle_format("0.00", parse_number(Edit1->text())));
-    Edit2->setText(trestle_format("0.0", parse_number(Edit2->text())));
-    Edit3->setText(trestle_format("0.00", parse_number(Edit3->text())));
-    Edit4->setText(trestle_format("0.0", parse_number(Edit4->text())));
+    // The values the guards accepted, not a tolerant reading of the text.
+    const auto shown = [this](TEdit* e) { return inputs.value(e).value_or(parse_number(e->text())); };
+    Edit1->setText(trestle_format("0.00", shown(Edit1)));
+    Edit2->setText(trestle_format("0.0", shown(Edit2)));
+    Edit3->setText(trestle_format("0.00", shown(Edit3)));
+    Edit4->setText(trestle_format("0.0", shown(Edit4)));
     Edit1Change(this);
 }
 
@@ -329,11 +335,11 @@ void TFestp_01::RadioGroup1Click(TObject*)
 void TFestp_01::compute_trestle_fixed_point()
 {
     TrestleInput in;
-    in.Da = parse_number(Edit2->text());
-    in.s = parse_number(Edit3->text());
-    in.FP = parse_number(Edit1->text());
-    in.LST = parse_number(Edit4->text());
-    in.H = parse_number(Edit5->text());
+    in.Da = inputs(Edit2);
+    in.s = inputs(Edit3);
+    in.FP = inputs(Edit1);
+    in.LST = inputs(Edit4);
+    in.H = inputs(Edit5);
     in.type = RadioGroup1->itemIndex();
     in.sigmaZul = parse_number(Panel19->caption());
     in.G = pipe_weight();
@@ -342,6 +348,24 @@ void TFestp_01::compute_trestle_fixed_point()
     for (int row = 1; row <= 3; ++row)
         for (int col = 0; col <= 3; ++col)
             StringGrid1->setCells(col, row, QString());
+    // The pipe's weight is shown whatever else is missing.
+    Panel16->setCaption(trestle_format("0.00  ", in.G));
+    if (inputs.missing()) {
+        // The clamp follows the diameter alone: without one there is none,
+        // as a fresh start shows; with one, it waits for the other inputs.
+        const bool noDiameter = inputs(Edit2) <= 0;
+        show_trestle_clamp(Panel11, noDiameter ? lookup_text(394) : QString());
+        Panel11->setColor(noDiameter ? clRed : clBtnFace);
+        Panel11->setTag(1);
+        for (TPanel* p : {Panel17, Panel21, Panel22, Panel30, Panel32, Panel18, Panel20, Panel24, Panel25, Panel26,
+                          Panel27, Panel28}) {
+            p->setCaption(QString());
+            p->setColor(clBtnFace);
+        }
+        Panel50->setCaption(lookup_text(107));
+        sawLength_.reset();
+        return;
+    }
 
     if (DataModule2) {
         // The catalogue statement is constant; nothing typed enters it.

@@ -3,6 +3,7 @@
 // pipeline's fixed point, with its pipe choice, the take-over of the force
 // from the other modules, pictures, order list and error banner.
 #include "Forms.h"
+#include "ModuleInputs.h"
 
 #include <optional>
 
@@ -104,6 +105,8 @@ public:
     // Reads the controls and the clamp catalogue, sizes the trestle and
     // writes every result.
     void compute_trestle_fixed_point();
+    // The typed inputs: force, diameter, wall, span, height.
+    ModuleInputs inputs;
     // True while a field shows a fault (red): no report then.
     bool construction_faulty() const;
     // The saw length per support (mm) as calculated, while Panel20 shows

@@ -99,6 +99,9 @@ void TLBogen::translate_captions()
 
 void TLBogen::compute_l_bend()
 {
+    if (!inputs_given({Panel16, Panel21, Panel15, Panel17, Panel80, Panel18, Panel19, Panel101, Panel84, Panel89,
+                       Panel97, Panel93, Panel25}))
+        return;
     BendInput in = bend_input();
     in.active = ZelPlan && ZelPlan->SpeedButton33 && ZelPlan->SpeedButton33->down();
     const LBendResult r = ::compute_l_bend(in);

@@ -62,6 +62,8 @@ void TUBogen::translate_captions()
 
 void TUBogen::compute_u_bend()
 {
+    if (!inputs_given({Panel16, Panel21, Panel15, Panel17, Panel18, Panel19, Panel26}))
+        return;
     const BendInput in = bend_input();
     const UBendResult r = ::compute_u_bend(in);
     Panel28->setCaption(QString());

@@ -996,6 +996,9 @@ void TZelPlan::read_fixed_point_file(int module)
         path = m.open->FileName;
     }
 
+    // What killed saves of the user's file left beside it goes now.
+    if (flag != m.sampleTag)
+        remove_stale_temporaries(path);
     QFile file(path);
     const bool folder = QFileInfo(path).isDir();
     if (folder || !file.open(QIODevice::ReadOnly)) {

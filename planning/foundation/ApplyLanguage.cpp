@@ -221,6 +221,15 @@ void main_window_conditional(QWidget* form)
     // The module pages' captions follow the language and the buttons their captions.
     if (form == ZelPlan)
         ZelPlan->fit_page_buttons();
+    // The edition page: its tab shows a picture; its caption and the hint
+    // over the tab name it. (By the main window's own members: the
+    // workbench docked inside it has pages of the same names.)
+    if (form == ZelPlan && ZelPlan->TabSheet4 && ZelPlan->BG_RS) {
+        ZelPlan->TabSheet4->setCaption(lookup_text(637));
+        ZelPlan->BG_RS->setHint(lookup_text(222));
+        if (ZelPlan->ToolButton4)
+            ZelPlan->ToolButton4->setCaption(lookup_text(129) + QStringLiteral(" 5.4"));
+    }
 }
 
 LanguageStep main_window_step()

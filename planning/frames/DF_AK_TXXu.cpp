@@ -1,5 +1,6 @@
 #include "DF_AK_TXXu.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -164,6 +165,8 @@ void TDF_AK_TXX::StringGrid1Click(TObject*)
 
 void TDF_AK_TXX::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit_x, Edit_y)))
+        return;
     TADOQuery& ohne = input::ohne();
     const bool change = Panel1->tag() > 0;
     CantileverInput in;

@@ -1,5 +1,6 @@
 #include "DatenTP_TXX.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -95,6 +96,7 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
     close_on_escape(this);
+    remember_on_entry(position_numbers(Edit1, Edit6));
 }
 
 void TDatenmodul_TPTXX::FormActivate(TObject*)
@@ -156,8 +158,21 @@ void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
     SpeedButton1->setEnabled(p == fp::kProfile8030 || p == fp::kProfile100160);
 }
 
+namespace {
+// The profile's position and length as typed.
+std::vector<DialogNumber> profile_numbers(TDatenmodul_TPTXX* f)
+{
+    std::vector<DialogNumber> fields = position_numbers(f->Edit1, nullptr);
+    fields.push_back({f->Edit6, [] { return input::text(149) + QStringLiteral(" L"); },
+                      {0, 100000, false, false, QStringLiteral("mm")}});
+    return fields;
+}
+}  // namespace
+
 void TDatenmodul_TPTXX::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(profile_numbers(this)))
+        return;
     TADOQuery& ohne = input::ohne();
     FrameProfileInput in;
     in.x = Edit1->text();

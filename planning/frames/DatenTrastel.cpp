@@ -1,4 +1,5 @@
 #include "DatenTrastel.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -153,6 +154,7 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     Edit4->OnChange = [this](TObject* s) { Edit3Change(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    remember_on_entry(position_numbers(Edit1, Edit2));
 }
 
 void TdatenmodulTrastel::FormActivate(TObject*)
@@ -277,6 +279,10 @@ void TdatenmodulTrastel::Edit3Change(TObject*)
 
 void TdatenmodulTrastel::BitBtn1Click(TObject*)
 {
+    // The position as the shared check refuses it; the lengths keep the
+    // frame part's own ranges below.
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery& ohne = input::ohne();
     const int c = input::konstruk();
     FramePartInput in;

@@ -562,8 +562,9 @@ void TDBTeile::show_next_step()
     const Tvorauswahl* preselection = vorauswahl.existing();
     const bool kind_chosen = preselection && preselection->tag() == 1;
     const bool right_wall_to_come = preselection && preselection->right_wall_to_come();
+    const bool fire_case = ZelPlan->feuer->tag() == 1;
     const QString status = element_list_status(k, kind_chosen, right_wall_to_come, q.RecordCount() == 0 ? std::vector<OhneRow>{} : read_ohne_rows(q),
-                                               input::text);
+                                               input::text, fire_case);
     if (k < 0 || !Graph01)
         return;
     TStatusBar* bar = Graph01->StatusBar1;

@@ -142,6 +142,8 @@ void refresh_after_change()
 
 namespace {
 const char* const kLastGood = "pontixLastGoodNumber";
+// The last value the field's own check took (its range known only there).
+const char* const kLastTaken = "pontixLastTakenNumber";
 
 bool in_range(double v, NumberRange range)
 {
@@ -234,7 +236,16 @@ bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits
     const NumberJudgement j = judge_number(edit->text(), limits);
     if (j.verdict == NumberVerdict::Good) {
         remember_number(edit);
+        edit->setProperty(kLastTaken, edit->text());
         return true;
+    }
+    // The value put back must pass the field itself: a start value outside
+    // the range (the force dialog's 0) would be refused at the next accept,
+    // a second warning on the first. The field's last taken value serves,
+    // or else the first value of its range.
+    if (judge_number(edit->property(kLastGood).toString(), limits).verdict != NumberVerdict::Good) {
+        const QVariant taken = edit->property(kLastTaken);
+        edit->setProperty(kLastGood, taken.isValid() ? taken.toString() : FloatToStr(passing_value(limits)));
     }
     refuse_number(edit, number_refusal(field, edit->text(), j, limits));
     return false;
@@ -270,4 +281,41 @@ void explain_refused_keys(TEdit* edit, int text_no)
     QObject::connect(line, &QLineEdit::inputRejected, line, [line, text_no] {
         QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), lookup_text(text_no), line);
     });
+}
+
+void remember_on_entry(const std::vector<DialogNumber>& fields)
+{
+    for (const DialogNumber& f : fields)
+        remember_on_entry(f.edit);
+}
+
+bool accept_numbers(const std::vector<DialogNumber>& fields)
+{
+    for (const DialogNumber& f : fields) {
+        // A field its window does not show (a row the dialog's kind hides)
+        // was not typed into and is not taken.
+        if (!f.edit->isVisibleTo(f.edit->window()))
+            continue;
+        if (f.empty == EmptyField::Kept && f.edit->text().trimmed().isEmpty())
+            continue;
+        if (!accept_number(f.edit, f.name(), f.limits))
+            return false;
+    }
+    return true;
+}
+
+NumberLimits drawing_millimetres(bool whole)
+{
+    return {0, 100000, true, whole, QStringLiteral("mm")};
+}
+
+std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y)
+{
+    const NumberLimits position = drawing_millimetres();
+    std::vector<DialogNumber> fields;
+    if (x)
+        fields.push_back({x, [] { return lookup_text(362) + QStringLiteral(" x"); }, position});
+    if (y)
+        fields.push_back({y, [] { return lookup_text(362) + QStringLiteral(" y"); }, position});
+    return fields;
 }

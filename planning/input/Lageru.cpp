@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "PointDialogs.h"
 #include "StdCtrls.h"
@@ -24,6 +25,19 @@ bool read_coordinate(TEdit* e, bool empty_is_zero, int& value)
     }
     value = StrToInt(t);
     return true;
+}
+
+// The support's position: the coordinate the construction kind lets the
+// user type must hold one; the other one, filled by the click, may stay
+// empty.
+std::vector<DialogNumber> support_numbers(TLager* f)
+{
+    const NumberLimits position = drawing_millimetres(true);
+    const bool walls = input::konstruk() == 0;
+    return {{f->Edit2, [f] { return f->Panel3->caption().trimmed(); }, position,
+             walls ? EmptyField::Refused : EmptyField::Kept},
+            {f->Edit3, [f] { return f->Panel6->caption().trimmed(); }, position,
+             walls ? EmptyField::Kept : EmptyField::Refused}};
 }
 }  // namespace
 
@@ -60,6 +74,7 @@ TLager::TLager()
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(support_numbers(this));
 }
 
 void TLager::FormActivate(TObject*)
@@ -90,6 +105,8 @@ void TLager::FormActivate(TObject*)
 
 void TLager::Button2Click(TObject*)
 {
+    if (!accept_numbers(support_numbers(this)))
+        return;
     const int k = input::konstruk();
     const QString xs = Edit2->text().trimmed(), ys = Edit3->text().trimmed();
     const int x = xs.isEmpty() ? 0 : StrToInt(xs);
@@ -130,6 +147,8 @@ void TLager::Button1Click(TObject*)
     int x = 0, y = 0;
     // Every input is checked before the row is touched, so a refused
     // change leaves the row as it was and the input in the dialog.
+    if (!accept_numbers(support_numbers(this)))
+        return;
     if (!read_coordinate(Edit2, k == 0, x) || !read_coordinate(Edit3, k > 0, y)) {
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;

@@ -5,6 +5,7 @@
 #include "DBTeile.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "Kurzzeichen.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -22,6 +23,20 @@ void set_locked(TEdit* e, bool locked)
 {
     e->setEnabled(!locked);
     e->setColor(locked ? clBtnFace : clWindow);
+}
+
+// Force and moment carry their sense in their sign; the lever arm and the
+// position are lengths. The user gives the moment or a force with its arm:
+// a field left empty is one not given (0), a text that is no number is
+// refused.
+std::vector<DialogNumber> moment_numbers(Tmoment* f)
+{
+    const NumberLimits length = drawing_millimetres();
+    return {{f->Edit1, [] { return input::text(147); }, {-1000, 1000, true, false, QStringLiteral("kN")}, EmptyField::Kept},
+            {f->Edit2, [] { return input::text(6); }, length, EmptyField::Kept},
+            {f->Edit3, [f] { return f->Label3->caption().remove(QLatin1Char(':')).trimmed(); },
+             {-1000, 1000, true, false, QStringLiteral("kNm")}, EmptyField::Kept},
+            {f->Edit4, [] { return input::text(362) + QStringLiteral(" x"); }, length}};
 }
 }  // namespace
 
@@ -67,6 +82,7 @@ Tmoment::Tmoment()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnShow = [this](TObject*) { Panel1->setTag(0); };
+    remember_on_entry(moment_numbers(this));
 }
 
 void Tmoment::Edit1KeyUp(TObject*, int&, TShiftState)
@@ -97,6 +113,15 @@ void Tmoment::OKKeyPress(TObject*, QChar& Key)
 
 void Tmoment::OKClick(TObject*)
 {
+    // A refused value keeps the dialog open: nothing is placed or changed.
+    // The field that follows the others is locked again as the values put
+    // back ask (an arm given: the moment follows; a moment given: no arm).
+    if (!accept_numbers(moment_numbers(this))) {
+        const bool arm = typed_value(Edit2->text()) != 0;
+        set_locked(Edit3, arm);
+        set_locked(Edit2, !arm && typed_value(Edit3->text()) != 0);
+        return;
+    }
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->setText(FloatToStr(parse_number(e->text())));
     if (tag() != -1) {

@@ -6,6 +6,7 @@
 #include "NumberRule.h"
 
 #include <functional>
+#include <vector>
 
 class TEdit;
 
@@ -38,6 +39,36 @@ void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty = Empty
 bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits);
 void guard_number_field(TEdit* edit, std::function<QString()> field, const NumberLimits& limits,
                         EmptyField empty = EmptyField::Refused);
+
+// One number field of a placement or change dialog: the edit, its name as
+// the user reads it beside the edit (asked when a message shows, so that it
+// is in the language shown) and the range it takes.
+struct DialogNumber {
+    TEdit* edit;
+    std::function<QString()> name;
+    NumberLimits limits;
+    EmptyField empty = EmptyField::Refused;   // Kept: empty means "the default" to the dialog
+};
+
+// Every field keeps its text as its last good value when the user enters
+// it; bound once, when the dialog is made.
+void remember_on_entry(const std::vector<DialogNumber>& fields);
+
+// The dialog's accept: true when every field its window shows holds a number
+// in its range. Otherwise the first one that does not is refused (its
+// message, its last good value back) and false: the dialog places and
+// changes nothing. Every dialog checks its fields through this one routine.
+bool accept_numbers(const std::vector<DialogNumber>& fields);
+
+// A position or length in the drawing: from 0 to 100 000 mm (whole
+// millimetres where the dialog stores them so).
+NumberLimits drawing_millimetres(bool whole = false);
+
+// The x and y of a placement form ("Koordinate x", "Koordinate y"):
+// millimetres inside the drawing (a clicked position need not be whole).
+// A null edit is one the construction kind does not read.
+std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y);
+
 // The message that refuses `typed` in the field, in the program's language.
 QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,
                        const NumberLimits& limits);

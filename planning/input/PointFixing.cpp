@@ -1,4 +1,5 @@
 #include "PointFixing.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "ElementKind.h"
@@ -49,6 +50,13 @@ void take_over_point_fixing(const PointFixingControls& c)
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;
     }
+    // An empty y stands for 0; what is typed must be a position.
+    std::vector<DialogNumber> fields = position_numbers(c.x, c.y);
+    fields.back().empty = EmptyField::Kept;
+    for (DialogNumber& f : fields)
+        f.limits.whole = true;   // taken as whole millimetres below
+    if (!accept_numbers(fields))
+        return;
     const int x = StrToInt(c.x->text().trimmed());
     const int y = c.y->text().trimmed().isEmpty() ? 0 : StrToInt(c.y->text().trimmed());
     const std::vector<OhneRow> rows = read_ohne_rows(q);

@@ -7,6 +7,7 @@
 #include "DBTeile.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PointDialogs.h"
@@ -23,9 +24,29 @@
 FormRef<Tqbelastung> qbelastung;
 
 namespace {
+// The live mirror of q and F while the user types: a text that is no
+// number yet counts as 0 here; "Übernehmen" refuses it with its message.
 double typed_or_zero(const QString& t)
 {
-    return t.isEmpty() || t == QLatin1String("-") ? 0 : StrToFloat(t);
+    return StrToFloatDef(t.trimmed(), 0);
+}
+
+QString named(TControl* label)
+{
+    return label->caption().remove(QLatin1Char('=')).trimmed();
+}
+
+// Position and length in whole millimetres, the load as a magnitude (its
+// sense is the arrow buttons'); an empty y stands for the rail's height.
+std::vector<DialogNumber> line_load_numbers(Tqbelastung* f)
+{
+    const NumberLimits position = drawing_millimetres(true);
+    auto label = [f](const char* name) { return named(dynamic_cast<TControl*>(f->findChild<QWidget*>(QLatin1String(name)))); };
+    return {{f->Edit1, [label] { return label("Label5"); }, position},
+            {f->Edit6, [f] { return named(f->Panel3); }, position, EmptyField::Kept},
+            {f->Edit2, [label] { return label("Label6"); }, position},
+            {f->Edit3, [label] { return label("Label1"); }, {0, 1000, true, false, QStringLiteral("kN/m")}},
+            {f->Edit4, [label] { return label("Label3"); }, {0, 100000, true, false, QStringLiteral("kN")}}};
 }
 }  // namespace
 
@@ -95,6 +116,7 @@ Tqbelastung::Tqbelastung()
             BitBtn1Click(s);
         }
     };
+    remember_on_entry(line_load_numbers(this));
 }
 
 void Tqbelastung::Edit2Change(TObject*)
@@ -107,13 +129,13 @@ void Tqbelastung::Edit2Change(TObject*)
 void Tqbelastung::Edit3KeyUp(TObject*, int&, TShiftState)
 {
     const double q = typed_or_zero(Edit3->text());
-    const double b = Edit2->text().isEmpty() ? 0 : StrToFloat(Edit2->text());
+    const double b = typed_or_zero(Edit2->text());
     Edit4->setText(FormatFloat(QStringLiteral("0.00"), q * b / 1000));
 }
 
 void Tqbelastung::Edit4KeyUp(TObject*, int&, TShiftState)
 {
-    const double b = Edit2->text().isEmpty() ? 0 : StrToFloat(Edit2->text()) / 1000;
+    const double b = typed_or_zero(Edit2->text()) / 1000;
     const double F = typed_or_zero(Edit4->text());
     Edit3->setText(b > 0 ? FormatFloat(QStringLiteral("0.000"), F / b) : FormatFloat(QStringLiteral("0.00"), 0));
 }
@@ -231,13 +253,10 @@ void Tqbelastung::write_row(int level)
 
 void Tqbelastung::beendenClick(TObject*)
 {
-    // Every number is converted before anything is written: a text that is
+    // Every number is checked before anything is written: a text that is
     // no number ends here with the row untouched and the dialog open.
-    for (TEdit* e : {Edit1, Edit2, Edit6})
-        if (!e->text().trimmed().isEmpty())
-            StrToInt(e->text().trimmed());
-    typed_or_zero(Edit3->text().trimmed());
-    typed_or_zero(Edit4->text().trimmed());
+    if (!accept_numbers(line_load_numbers(this)))
+        return;
     DistributedLoadCheck check;
     if (!checks_pass(check))
         return;  // the input stays in the dialog for a correction

@@ -1,5 +1,6 @@
 #include "bolzenankeru.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "Buttons.h"
 #include "Grids.h"
@@ -55,6 +56,7 @@ Tbolzenanker::Tbolzenanker()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     close_on_escape(this);
+    remember_on_entry(position_numbers(Edit_x, Edit_y));
 }
 
 void Tbolzenanker::FormActivate(TObject*)

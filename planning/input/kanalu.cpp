@@ -1,4 +1,5 @@
 #include "kanalu.h"
+#include "NumberField.h"
 
 #include <QFontMetrics>
 
@@ -24,6 +25,7 @@
 #include "matrix4Cu.h"
 
 #include <cmath>
+#include <tuple>
 
 FormRef<Trechteckkanal> rechteckkanal;
 
@@ -43,6 +45,39 @@ double strict_or_zero(const TEdit* e)
 {
     const QString t = e->text().trimmed();
     return t.isEmpty() ? 0.0 : StrToFloat(t);
+}
+
+// The same while the user types: a text that is no number yet counts as 0
+// in the loads shown; OK and Änderung refuse it with the field's message.
+double typed_or_zero(const TEdit* e)
+{
+    return StrToFloatDef(e->text().trimmed(), 0);
+}
+
+QString caption_of(const Trechteckkanal* f, const char* label)
+{
+    auto* c = dynamic_cast<TControl*>(f->findChild<QWidget*>(QLatin1String(label)));
+    return c ? c->caption().trimmed() : QString::fromLatin1(label);
+}
+
+// The duct's dimensions, position and loads as typed: lengths and loads
+// from 0 (the dialog starts at 0 until a duct is chosen), the offset Ay
+// with its sign (below the rail a standing duct).
+std::vector<DialogNumber> duct_numbers(Trechteckkanal* f)
+{
+    const NumberLimits length = drawing_millimetres();
+    const NumberLimits amount{0, 100000, true, false, QString()};
+    const std::tuple<TEdit*, const char*, NumberLimits> fields[] = {
+        {f->EditKB, "PanelKB", length},    {f->EditKH, "PanelKH", length},
+        {f->EditKs, "PanelKs", length},    {f->EditKD, "PanelKD", length},
+        {f->EditDichteKD, "PanelDichte", amount}, {f->EditKx, "PanelKx", length},
+        {f->EditKSW, "PanelKSW", length},  {f->EditSk, "PanelSk", amount},
+        {f->EditAy, "Label19", {-100000, 100000, true, false, QStringLiteral("mm")}},
+        {f->EditTx, "Label17", length},    {f->EditSm, "Label35", amount}};
+    std::vector<DialogNumber> out;
+    for (const auto& [edit, label, limits] : fields)
+        out.push_back({edit, [f, label = label] { return caption_of(f, label); }, limits});
+    return out;
 }
 
 QString rail_sql()
@@ -216,6 +251,7 @@ Trechteckkanal::Trechteckkanal()
             rails()->Next();
     };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+    remember_on_entry(duct_numbers(this));
     Button5->OnClick = [this](TObject* s) { Button5Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
@@ -419,10 +455,10 @@ void Trechteckkanal::show_loads()
     in.KD = number(EditKD);
     in.density = EditDichteKD->text().trimmed().isEmpty() ? 0 : number(EditDichteKD);
     in.jacket = ComboBox1->itemIndex();
-    in.Sm = strict_or_zero(EditSm);
+    in.Sm = typed_or_zero(EditSm);
     in.span_empty = EditKSW->text().trimmed().isEmpty();
     in.KSW = number(EditKSW);
-    in.Sk = strict_or_zero(EditSk);
+    in.Sk = typed_or_zero(EditSk);
     in.fittings = CheckBox1->checked();
     const DuctLoads l = duct_loads(in);
     Label8->setCaption(input::text(35) + QLatin1Char(' ') + FormatFloat(QStringLiteral("0.00 kN/m"), l.per_metre));
@@ -537,6 +573,9 @@ void Trechteckkanal::paint_hangers(TCanvas* c, const Dims& d, int x0, int y0, do
 
 void Trechteckkanal::Button2Click(TObject*)
 {
+    // A refused value keeps the dialog open with its last good values.
+    if (!accept_numbers(duct_numbers(this)))
+        return;
     if (rails() && rails()->Active() && !rails()->IsEmpty())
         Panel9->setCaption(rails()->FieldByName(QStringLiteral("Montageschiene")).AsString());
     if (Label24->tag() == 1) {
@@ -705,6 +744,8 @@ void write_values(TADOQuery& q, const DuctRowValues& v, bool with_position)
 
 void Trechteckkanal::Button5Click(TObject*)
 {
+    if (!accept_numbers(duct_numbers(this)))
+        return;
     if (PaintBox1->tag() == 0) {
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;

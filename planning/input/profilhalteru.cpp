@@ -1,4 +1,5 @@
 #include "profilhalteru.h"
+#include "NumberField.h"
 
 #include "Buttons.h"
 #include "ExtCtrls.h"
@@ -27,6 +28,7 @@ Tprofilhalter::Tprofilhalter()
     Panel12 = make_control<TPanel>(this, "Panel12", 8, 60, 80, 22, QStringLiteral("y"));
     Edit_y = make_control<TEdit>(this, "Edit_y", 90, 60, 60, 22);
     Panel100 = make_control<TPanel>(this, "Panel100", 152, 60, 40, 22, QStringLiteral("mm"));
+    remember_on_entry(position_numbers(Edit_x, Edit_y));
     for (TEdit* e : {Edit_x, Edit_y}) {
         e->setMaxLength(6);
         e->setNumbersOnly(true);

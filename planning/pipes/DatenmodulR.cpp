@@ -1,4 +1,5 @@
 #include "DatenmodulR.h"
+#include "NumberField.h"
 
 #include "Berechnung_deu.h"
 #include "Buttons.h"
@@ -102,6 +103,16 @@ void dmr_set_number(TADOQuery* q, const char* field, double value)
     q->FieldByName(QLatin1String(field)).setAsFloat(value);
 }
 
+}  // namespace
+
+namespace {
+// The pipe's position and the support span it must bridge, as typed.
+std::vector<DialogNumber> pipe_numbers(TDatenmodulR* f)
+{
+    return {{f->Edit1, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" x"); },
+             drawing_millimetres()},
+            {f->Edit3, [f] { return f->Label2->caption().trimmed(); }, {0, 100000, false, true, QStringLiteral("mm")}}};
+}
 }  // namespace
 
 TDatenmodulR::TDatenmodulR()
@@ -288,6 +299,7 @@ TDatenmodulR::TDatenmodulR()
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(pipe_numbers(this));
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
@@ -820,9 +832,12 @@ void TDatenmodulR::Panel6Click(TObject*)
 
 // ---------------------------------------------------------- placement
 
+
 void TDatenmodulR::Button1Click(TObject*)
 {
     if (!DataModule1)
+        return;
+    if (!accept_numbers(pipe_numbers(this)))
         return;
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     const bool option = sprinkler_option();

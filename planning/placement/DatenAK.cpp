@@ -13,6 +13,7 @@
 #include "PaintControls.h"
 #include "PlacementClose.h"
 #include "PlacementCommon.h"
+#include "NumberField.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -99,6 +100,7 @@ TDatenmodul_AK::TDatenmodul_AK()
         DBGrid1->setDataSource(DataModule1->ADODataSource_SK_AK);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(position_numbers(Edit1, Edit2));
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
@@ -167,6 +169,10 @@ void TDatenmodul_AK::LageClick(TObject*)
 
 void TDatenmodul_AK::BitBtn1Click(TObject*)
 {
+    // Only the coordinate the construction kind reads is taken.
+    const bool walls = placement::konstruk() == 0;
+    if (!accept_numbers(position_numbers(walls ? Edit1 : nullptr, walls ? nullptr : Edit2)))
+        return;
     TADOQuery* q = DataModule1->ADOQuery_SK_AK;
     if (!q->Active())
         q->Open();

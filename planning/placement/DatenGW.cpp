@@ -1,5 +1,6 @@
 #include "DatenGW.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -200,6 +201,8 @@ void TDatenmodul_GW::SpeedButton1Click(TObject*)
 
 void TDatenmodul_GW::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();

@@ -13,6 +13,7 @@
 #include "PaintControls.h"
 #include "PlacementClose.h"
 #include "PlacementCommon.h"
+#include "NumberField.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
@@ -77,6 +78,7 @@ TDatenmodul_ST::TDatenmodul_ST()
         DBEdit1a->setDataField(QStringLiteral("Strebe"));
     }
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(position_numbers(Edit1, Edit2));
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
@@ -116,6 +118,8 @@ void TDatenmodul_ST::DBEdit1aChange(TObject*)
 
 void TDatenmodul_ST::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = DataModule1->ADOQuery_SK_ST;
     if (!q->Active())
         q->Open();

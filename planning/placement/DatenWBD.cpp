@@ -11,6 +11,7 @@
 #include "PaintControls.h"
 #include "PlacementClose.h"
 #include "PlacementCommon.h"
+#include "NumberField.h"
 #include "RailsData.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -101,6 +102,7 @@ TDatenmodul_WBD::TDatenmodul_WBD()
     Edit1->OnChange = [this](TObject* s) { Edit1Change(s); };
     Edit2->OnChange = [this](TObject* s) { Edit2Change(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(position_numbers(Edit1, Edit2));
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     close_on_escape(this);
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
@@ -192,6 +194,8 @@ void TDatenmodul_WBD::NQVLageClick(TObject*)
 
 void TDatenmodul_WBD::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     const int k = placement::konstruk();
     const int r = holder_direction(Lage->tag());
     const int d = NQVLage->tag();

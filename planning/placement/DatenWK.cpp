@@ -15,6 +15,7 @@
 #include "PartCanvas.h"
 #include "PlacementClose.h"
 #include "PlacementCommon.h"
+#include "NumberField.h"
 #include "Statik01.h"
 #include "StorePictures.h"
 #include "StdCtrls.h"
@@ -119,6 +120,7 @@ TDatenmodul_WK::TDatenmodul_WK()
 
     // The handlers dispatch to the most derived form's override.
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    remember_on_entry(position_numbers(Edit1, Edit2));
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
@@ -210,6 +212,9 @@ void TDatenmodul_WK::SpeedButton1Click(TObject* s)
 
 void TDatenmodul_WK::BitBtn1Click(TObject*)
 {
+    // A position that is no number places nothing; the form stays open.
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();

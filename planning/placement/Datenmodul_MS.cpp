@@ -1,5 +1,6 @@
 #include "Datenmodul_MS.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -69,6 +70,7 @@ TDatenmodul_MS::TDatenmodul_MS()
     Edit6->setText(QStringLiteral("1000"));
     Edit6->setAlignment(taRightJustify);
     Edit6->setNumbersOnly(true);
+    remember_on_entry(Edit6);
     // The higher top strip leaves the client area 171 pixels above the
     // status bar: grid and buttons fit into them.
     Panel2->setBounds(0, 40, 509, 171);
@@ -161,6 +163,12 @@ void TDatenmodul_MS::SpeedButton1Click(TObject* s)
 
 bool TDatenmodul_MS::take_over()
 {
+    // The rail's position and length as typed: a refused one takes nothing over.
+    std::vector<DialogNumber> fields = position_numbers(Edit1, Edit2);
+    fields.push_back({Edit6, [this] { return Label13->caption().remove(QLatin1Char(':')).trimmed(); },
+                      {0, 100000, false, false, QStringLiteral("mm")}});
+    if (!accept_numbers(fields))
+        return false;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();

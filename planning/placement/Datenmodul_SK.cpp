@@ -1,4 +1,5 @@
 #include "Datenmodul_SK.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -148,6 +149,8 @@ void TDatenmodul_SK::SpeedButton1Click(TObject* s)
 
 void TDatenmodul_SK::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();

@@ -1,4 +1,5 @@
 #include "Datenmodul_SMD.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -191,6 +192,8 @@ void TDatenmodul_SMD::SpeedButton1Click(TObject* s)
 
 void TDatenmodul_SMD::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();

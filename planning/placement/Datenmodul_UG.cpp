@@ -1,4 +1,5 @@
 #include "Datenmodul_UG.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -172,6 +173,8 @@ void TDatenmodul_UG::LageClick(TObject*)
 
 void TDatenmodul_UG::BitBtn1Click(TObject*)
 {
+    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+        return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
         q->Open();

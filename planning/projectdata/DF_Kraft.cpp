@@ -142,8 +142,19 @@ TDF_Kraft::TDF_Kraft()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     close_on_escape(this);
-    remember_on_entry(Edit5);
+    remember_on_entry(number_fields());
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
+}
+
+std::vector<DialogNumber> TDF_Kraft::number_fields() const
+{
+    // Positions lie inside the drawing (a clicked one need not be whole
+    // millimetres); the force is a magnitude, its direction is the
+    // orientation button's.
+    const NumberLimits position = drawing_millimetres();
+    return {{Edit_x, [this] { return Panel17->caption().trimmed(); }, position},
+            {Edit_y, [this] { return Panel17->caption().trimmed().section(QLatin1Char(' '), 0, -2) + QLatin1Char(' ') + Panel12->caption().trimmed(); }, position},
+            {Edit5, [this] { return Panel42->caption().trimmed(); }, {0, 1000, false, false, QStringLiteral("kN")}}};
 }
 
 PointLoadInput TDF_Kraft::read_input() const
@@ -294,9 +305,9 @@ void TDF_Kraft::finish()
 
 void TDF_Kraft::BitBtn1Click(TObject*)
 {
-    // A force that is no number, or none, is no load: nothing is placed
-    // and the dialog stays open with the last good force.
-    if (!accept_number(Edit5, Panel42->caption().trimmed(), {0, 1000, false, false, QStringLiteral("kN")}))
+    // A position or force that is no number, or none, is no load: nothing
+    // is placed and the dialog stays open with the last good values.
+    if (!accept_numbers(number_fields()))
         return;
     try {
         const PointLoadDecision d = decide_point_load(read_input());

@@ -3,6 +3,7 @@
 // changes one that is already there.
 #include "auswahlfensteru.h"
 
+#include "NumberField.h"
 #include "PointLoad.h"
 
 class TButton;
@@ -34,6 +35,7 @@ public:
     void Edit5KeyPress(TObject* Sender, QChar& Key);
 
 private:
+    std::vector<DialogNumber> number_fields() const;
     PointLoadInput read_input() const;
     void show_orientation();
     void write_row(const PointLoadDecision& d);

@@ -1,5 +1,6 @@
 #include "DF_Zelmor_Traegeru.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -152,6 +153,11 @@ void TDF_Zelmor_Traeger::FormActivate(TObject*)
 
 void TDF_Zelmor_Traeger::BitBtn1Click(TObject*)
 {
+    std::vector<DialogNumber> fields = position_numbers(Edit_x, nullptr);
+    fields.push_back({Edit2, [] { return input::text(149) + QStringLiteral(" L"); },
+                      {0, 100000, false, false, QStringLiteral("mm")}});
+    if (!accept_numbers(fields))
+        return;
     const int k = input::konstruk();
     TADOQuery* q = DataModule1->ADOQuery_SK_DM;
     if (!q->Active())

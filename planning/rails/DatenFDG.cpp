@@ -1,5 +1,6 @@
 #include "DatenFDG.h"
 #include "PlacementClose.h"
+#include "NumberField.h"
 
 #include "ADODB.h"
 #include "Buttons.h"
@@ -102,6 +103,7 @@ TDatenmodul_FDG::TDatenmodul_FDG()
     l2->setCaption(QStringLiteral("MS x / y"));
     l2->setBounds(5, 194, 100, 16);
     Edit2 = field(this, "Edit2", 5, 212, false);
+    remember_on_entry(Edit2);
     Edit7 = field(this, "Edit7", 70, 212, true);
     Panel7 = new TPanel(this);
     Panel7->setObjectName(QStringLiteral("Panel7"));
@@ -355,6 +357,9 @@ void TDatenmodul_FDG::Timer1Timer(TObject*)
 
 void TDatenmodul_FDG::Button4Click(TObject*)
 {
+    // The rail end's x is the one value typed here; the others follow it.
+    if (!accept_numbers({{Edit2, [] { return QStringLiteral("MS x"); }, drawing_millimetres()}}))
+        return;
     TADOQuery* rails = DataModule1->ADOQuery_SK_FDS;
     SupportInput in;
     in.side = geometry().side;

@@ -452,7 +452,7 @@ void TDatenmodul_NC::take_over()
 {
     // A rail of no length, or of a length that is no number, is not placed;
     // the field keeps its last good length.
-    if (!accept_number(Edit6, text_of(185) + QStringLiteral(" L"), {0, 99999, false, true, QStringLiteral("mm")}))
+    if (!accept_numbers({{Edit6, [] { return text_of(185) + QStringLiteral(" L"); }, {0, 99999, false, true, QStringLiteral("mm")}}}))
         return;
     TADOQuery& ohne = input::ohne();
     const int k = input::konstruk();

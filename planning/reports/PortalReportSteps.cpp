@@ -1,4 +1,5 @@
 #include "PortalReportSteps.h"
+#include "FileState.h"
 #include "FoundationRoutines.h"
 
 #include "Berechnung_deu.h"
@@ -234,7 +235,7 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
         request.filter = pdf_file_type() + QStringLiteral("  |*.pdf");
         request.defaultExt = QStringLiteral("PDF");
         request.overwritePrompt = true;
-        request.fileName = portal_pdf_proposal(steps_construction_path());
+        request.fileName = construction_files::offered_save_path(portal_pdf_proposal(steps_construction_path()));
         if (!dialog_host().fileDialog(request))
             return;
         report->pdfExport().fileName = request.fileName;

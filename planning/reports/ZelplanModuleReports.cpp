@@ -2,6 +2,7 @@
 // previews, exports or prints the module's template, and the PDF and print
 // entries of the module menus that run it in their mode.
 #include "Zelpl01.h"
+#include "FileState.h"
 #include "FoundationRoutines.h"
 
 #include "Axialu.h"
@@ -285,7 +286,7 @@ void TZelPlan::run_module_report(int module)
         save.Filter = pdf_file_type() + QStringLiteral("  |*.pdf");
         save.DefaultExt = QStringLiteral("pdf");
         save.Options |= ofOverwritePrompt;
-        save.FileName = module_report_pdf_proposal(m.status->Panels(2)->text());
+        save.FileName = construction_files::offered_save_path(module_report_pdf_proposal(m.status->Panels(2)->text()));
         if (!save.Execute())
             return;
         export_.fileName = save.FileName;

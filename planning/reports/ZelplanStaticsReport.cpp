@@ -2,6 +2,7 @@
 // a calculated construction, and the statics menu's entries that choose the
 // report by construction kind.
 #include "Zelpl01.h"
+#include "FileState.h"
 
 #include "PortalReportSteps.h"
 #include "TextLookup.h"
@@ -391,7 +392,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
             statics_alert(lookup_text(964, 10), 10);
             return;
         }
-        SaveDialog2->FileName = statics_pdf_proposal(file);
+        SaveDialog2->FileName = construction_files::offered_save_path(statics_pdf_proposal(file));
         if (!SaveDialog2->Execute())
             return;
         pdf.fileName = SaveDialog2->FileName;

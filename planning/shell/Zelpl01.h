@@ -425,6 +425,9 @@ public:
     // Asks whether to save an unsaved construction; false when the user
     // cancelled or the save did not happen, so the caller must not go on.
     bool ask_to_save_construction(int titleText);
+    // The edition switch without its question: the windows for the edition
+    // whose button is down, ending with a new construction.
+    void switch_edition();
     // The update download that runs in the background, if any.
     // Captions of the buttons of the module pages in the current language,
     // each button as wide as its caption needs; run with the language.

@@ -191,8 +191,10 @@ void TZelPlan::build_frame()
     TabSheet6 = page("TabSheet6", QStringLiteral("Beispiele"));
     TabSheet3 = page("TabSheet3", QStringLiteral("Kataloge"));
     TabSheet5 = page("TabSheet5", QStringLiteral("Hilfe"));
-    TabSheet4 = page("TabSheet4", QStringLiteral("Edition"));
-    TabSheet4->setTabVisible(false);
+    // The edition page's tab is shown: its "RS" option is the only way to
+    // the pipe clamp, and its buttons switch the edition and start the
+    // newer catalogue program.
+    TabSheet4 = page("TabSheet4", QStringLiteral("Optionen"));
 
     // "Statik": the statics tool row, hidden until the start-up ends.
     Panel4 = new TPanel(TabSheet1);
@@ -228,7 +230,7 @@ void TZelPlan::build_frame()
     SpeedButton10 = new_button("SpeedButton10", TabSheet5, 166, QStringLiteral("HB"), 40);
     SpeedButton10->setVisible(false);
 
-    // Edition page (its tab stays hidden).
+    // Edition page.
     place(SB_4S, TabSheet4, 2, QStringLiteral("Pontix"), QStringLiteral("Pontix"), 70);
     place(SB_4C, TabSheet4, 74, QStringLiteral("Ovrik"), QStringLiteral("Ovrik"), 70);
     auto* editionBar = new TToolBar(TabSheet4);
@@ -242,6 +244,8 @@ void TZelPlan::build_frame()
     BG_RS->setObjectName(QStringLiteral("BG_RS"));
     BG_RS->setStyle(tbsCheck);
     BG_RS->setCaption(QStringLiteral("RS"));
+    BG_RS->setHint(QStringLiteral("Rohrschelle"));
+    BG_RS->setShowHint(true);
 
     build_developer_page();
     build_menus();
@@ -610,11 +614,16 @@ void TZelPlan::SpeedButton54Click(TObject*)
 void TZelPlan::SB_4SClick(TObject*)
 {
     // Switching ends with a new, empty construction: an unsaved one is offered for saving first.
-    if (!ask_to_save_construction(404)) {
+    if (!ask_to_save_construction(400)) {
         const bool toCustomer = SB_4C->down();
         (toCustomer ? SB_4S : SB_4C)->setDown(true);
         return;
     }
+    switch_edition();
+}
+
+void TZelPlan::switch_edition()
+{
     const Edition edition = SB_4S->down() ? Edition::Standard : Edition::Customer;
     const bool standard = edition == Edition::Standard;
     const int K = Statik1 && Statik1->konstruk ? Statik1->konstruk->caption().trimmed().toInt() : 0;
@@ -626,7 +635,9 @@ void TZelPlan::SB_4SClick(TObject*)
         b->setVisible(true);
     apply_language();
     SpeedButton26->setTag(2);
-    Neu2Click(this);
+    // The question was asked before; New here must not switch back.
+    new_construction();
+    show_statics_tool_row();
 }
 
 void TZelPlan::load_factor(TMenuItem*, double factor, int kindText)

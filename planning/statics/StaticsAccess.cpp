@@ -564,6 +564,10 @@ void painted_checks_done(PaintedChecks which)
 
 void rate_member_deflections(int a, const std::vector<DeflectionPoint>* points)
 {
+    // Without a deflection line nothing was calculated for the member on
+    // screen: no rating ("< L/1000" of an empty line read as a result).
+    if (points ? points->empty() : speicher->ListB_XYV->items().Count() == 0)
+        return;
     RatingInput in;
     in.mode = RatingMode::Rail;
     if (matrix4C && matrix4C->P_U_Pontix->down())

@@ -275,7 +275,10 @@ void evaluate_fire_case(TObject* Sender)
         // The rail height is known once the rail was painted; before that the
         // deflection limit by height is left out, not the whole check.
         in.sectionDepth = parse_number(DBTeile->Panel2->caption());
-        in.maxBS = StrToFloat(Statik1->maxBS->caption());
+        // Empty while no run has filled it (a nested run without automatic
+        // recalculation empties the read-outs).
+        const QString stress = Statik1->maxBS->caption().trimmed();
+        in.maxBS = stress.isEmpty() ? 0.0 : StrToFloat(stress);
         // Both passes look at the same supports and deflection lines: the
         // spans' largest values are found once.
         if (pass == 0)

@@ -93,20 +93,6 @@ void empty_grid_headings()
 }
 
 // ---------------------------------------------------------------- branches
-void reset_portal_results()
-{
-    TStatik1* s = Statik1;
-    s->Panel171->setColor(clLime);
-    for (TPanel* p : {s->Panel215, s->Panel217, s->Panel185, s->Panel184, s->Panel275, s->Panel277})
-        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
-    for (TPanel* p : {s->Panel210, s->Panel208, s->Panel203, s->Panel196, s->Panel194, s->Panel243, s->Panel270,
-                      s->Panel268, s->Panel278})
-        p->setCaption(FormatFloat(QStringLiteral("0.0"), 0));
-    for (TPanel* p : {s->Panel202, s->Panel290, s->Panel188, s->Panel295, s->Panel262, s->Panel301a, s->Panel286,
-                      s->Panel298, s->Panel305, s->Panel309, s->Panel395, s->Panel401, s->Panel406, s->Panel411})
-        p->setCaption(QString());
-}
-
 void copy_moment(TEdit* from, int column)
 {
     berechnung_DE->StringGrid1->setCells(column, 3,
@@ -162,7 +148,7 @@ bool portal_branch(TObject* Sender)
         Statik1->PaintBoxDEFB->Repaint();
     }
     if (!auto_on())
-        reset_portal_results();
+        Statik1->show_no_portal_results();
     return endRun;
 }
 
@@ -318,6 +304,13 @@ void run_stages(TObject* Sender, int c)
 
 void show_result_positions(int c)
 {
+    // Without a deflection line no calculation stands behind the page:
+    // its places stay empty like its values, not "0 mm".
+    if (speicher->ListB_XYV->items().Count() == 0) {
+        for (TLabel* l : {Statik1->BL1, Statik1->BL2, Statik1->DL1, Statik1->DL2})
+            l->setCaption(QString());
+        return;
+    }
     const QString prefix = lookup_text(c == 0 ? 33 : 34, 0);
     const QString ceiling = datenformular->Edit3->text().trimmed();
     const double ceilingY = c == 1 && !ceiling.isEmpty() ? StrToFloat(ceiling) : 0.0;
@@ -475,6 +468,13 @@ void TZelPlan::SpeedButton28Click(TObject* Sender)
         // standing over the editor: the next run shows it again.
         progress->Hide();
         progress->setTag(0);
+        // Nor the zeros its first stage wrote, nor figures of an earlier
+        // run: the results page shows that nothing was calculated.
+        if (Statik1.existing()) {
+            speicher->ListB_XYV->items().Clear();
+            Graph01->PaintBox4->setVisible(false);
+            Statik1->show_no_results();
+        }
         throw;
     }
 }

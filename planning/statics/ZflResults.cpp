@@ -290,6 +290,21 @@ void TGraph01::PaintBox4Paint(TObject*)
     const int p = ScrollBar2->position();
     auto X = [&](double mm) { return int(mm / 100 * s) + 20 * k - (offscreen ? 0 : p); };
 
+    // A diagram with no deflection line behind it (nothing calculated for
+    // the construction on screen) leaves the read-outs as they stand, empty:
+    // the extremes of an empty line would show 0,00 and 0,01 as results.
+    struct KeptReadouts {
+        std::vector<std::pair<TPanel*, QString>> shown;
+        ~KeptReadouts()
+        {
+            for (auto& [panel, caption] : shown)
+                panel->setCaption(caption);
+        }
+    } kept;
+    if (speicher->ListB_XYV->items().Count() == 0)
+        for (TPanel* r : {Statik1->maxBS, Statik1->maxM, Statik1->minM, Statik1->maxD, Statik1->minD})
+            kept.shown.emplace_back(r, r->caption());
+
     // Frame
     Statik1->maxD->setCaption(QStringLiteral("0"));
     c.Brush().setStyle(bsClear);

@@ -168,6 +168,26 @@ LoadModelInput load_model_input(int k, std::vector<EditorRow> rows)
     return in;
 }
 
+// Each load the member does not carry, by its place and name: the results
+// leave it out, so the proof must not pass for one that holds. The place
+// leads the line, since the warnings list tells lines apart by their start.
+void name_loads_off_member(const std::vector<LoadOffMember>& loads)
+{
+    for (const LoadOffMember& off : loads) {
+        const LoadOffMember& l = off;
+        QString name = stored_part_name_shown(l.designation);
+        if (!l.label.trimmed().isEmpty() && l.label != l.designation)
+            name += QStringLiteral(" \"") + l.label.trimmed() + QLatin1Char('"');
+        const int reach = off.reach == LoadReach::Nothing ? 1600 : 1601;
+        add_statics_warning(QStringLiteral("x = ") + FormatFloat(QStringLiteral("0"), l.x) + QStringLiteral(" mm, y = ")
+                                + FormatFloat(QStringLiteral("0"), l.y) + QStringLiteral(" mm: ") + name + QLatin1Char(' ')
+                                + lookup_text(reach, 0),
+                            0);
+    }
+    if (!loads.empty())
+        show_statics_warnings_page(true);
+}
+
 void show_load_model(const LoadModelResult& r)
 {
     TBeamSolverState& st = beam_solver_state();
@@ -197,6 +217,7 @@ void show_load_model(const LoadModelResult& r)
         add_statics_warning(w, 0);
     if (r.showWarningsPage)
         show_statics_warnings_page(false);
+    name_loads_off_member(r.loadsOffMember);
 }
 }  // namespace
 

@@ -346,7 +346,7 @@ void TStatik1::create_result_pages()
     QWidget* p = Ergebnisse;
     Label12 = make_control<TLabel>(p, "Label12", 4, 4, 190, 16, utf8("Biegespannungen in N/mm ²:"));
     make_control<TLabel>(p, "Label13", 4, 22, 40, 16, QStringLiteral("max:"));
-    maxBS = value_panel(p, "maxBS", 48, 20, 46, QStringLiteral("0"));
+    maxBS = value_panel(p, "maxBS", 48, 20, 46, QString());
     // "allowable" ends at its value in every language, however long its
     // abbreviation is.
     auto* allowable = make_control<TLabel>(p, "Label14", 96, 22, 44, 16, QStringLiteral("zul.:"));
@@ -355,15 +355,15 @@ void TStatik1::create_result_pages()
     allowable->setBounds(96, 22, 44, 16);
     Panel11 = value_panel(p, "Panel11", 142, 20, 56, QStringLiteral("160"));
     Label7 = make_control<TLabel>(p, "Label7", 4, 46, 190, 16, QStringLiteral("Biegemomente in Nm:"));
-    maxM = value_panel(p, "maxM", 4, 64, 60, QStringLiteral("0"));
-    BL1 = make_control<TLabel>(p, "BL1", 68, 66, 130, 16, QStringLiteral("bei x= mm"));
-    minM = value_panel(p, "minM", 4, 86, 60, QStringLiteral("0"));
-    BL2 = make_control<TLabel>(p, "BL2", 68, 88, 130, 16, QStringLiteral("bei x= mm"));
+    maxM = value_panel(p, "maxM", 4, 64, 60, QString());
+    BL1 = make_control<TLabel>(p, "BL1", 68, 66, 130, 16, QString());
+    minM = value_panel(p, "minM", 4, 86, 60, QString());
+    BL2 = make_control<TLabel>(p, "BL2", 68, 88, 130, 16, QString());
     Label10 = make_control<TLabel>(p, "Label10", 4, 112, 190, 16, QStringLiteral("Durchbiegungen in mm:"));
-    maxD = value_panel(p, "maxD", 4, 130, 60, QStringLiteral("0"));
-    DL1 = make_control<TLabel>(p, "DL1", 68, 132, 130, 16, QStringLiteral("bei x= mm"));
-    minD = value_panel(p, "minD", 4, 152, 60, QStringLiteral("0"));
-    DL2 = make_control<TLabel>(p, "DL2", 68, 154, 130, 16, QStringLiteral("bei x= mm"));
+    maxD = value_panel(p, "maxD", 4, 130, 60, QString());
+    DL1 = make_control<TLabel>(p, "DL1", 68, 132, 130, 16, QString());
+    minD = value_panel(p, "minD", 4, 152, 60, QString());
+    DL2 = make_control<TLabel>(p, "DL2", 68, 154, 130, 16, QString());
     Panel16 = value_panel(p, "Panel16", 4, 180, page_width - 8, QStringLiteral("  max. Durchbiegung"));
     Panel16->setHeight(26);
     Panel16->setAlignment(taLeftJustify);

@@ -327,6 +327,12 @@ public:
     void FormKeyUp(TObject* Sender, int& Key, TShiftState Shift);
     void Edit4KeyUp(TObject* Sender, int& Key, TShiftState Shift);
     void PageControl1Change(TObject* Sender);
+    // The results page's read-outs as they stand before any calculation of
+    // what is on screen: empty, not zeros, which read as a construction
+    // that carries no load.
+    void show_no_results();
+    // The same for a portal's member rows and connection utilisations.
+    void show_no_portal_results();
     void PageControl1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Timer1Timer(TObject* Sender);
     void SDuebelClick(TObject* Sender);

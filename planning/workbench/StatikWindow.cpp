@@ -69,6 +69,32 @@ void TStatik1::Edit4KeyUp(TObject* Sender, int& Key, TShiftState)
     }
 }
 
+void TStatik1::show_no_results()
+{
+    for (TPanel* p : {maxBS, minM, maxM, minD, maxD})
+        p->setCaption(QString());
+    for (TLabel* l : {BL1, BL2, DL1, DL2})
+        l->setCaption(QString());
+    maxBS->setColor(clBtnFace);
+    Panel16nn->setCaption(QString());
+    Panel16nn->setColor(clBtnFace);
+}
+
+void TStatik1::show_no_portal_results()
+{
+    Panel171->setColor(clLime);
+    for (TPanel* p : {Panel215, Panel217, Panel210, Panel208, Panel203, Panel202, Panel290,   // post V1
+                      Panel185, Panel184, Panel196, Panel194, Panel243, Panel188, Panel295,   // post V2
+                      Panel275, Panel277, Panel270, Panel268, Panel278, Panel262, Panel301a,  // level 1
+                      Panel286, Panel298, Panel305, Panel309, Panel395, Panel401, Panel406, Panel411})
+        p->setCaption(QString());
+    // Levels 2 and 3 by name: their panels have no members of their own.
+    for (const char* name : {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385",
+                             "Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"})
+        if (auto* p = findChild<TPanel*>(QLatin1String(name)))
+            p->setCaption(QString());
+}
+
 void TStatik1::PageControl1Change(TObject*)
 {
     if (ZelPlan) {
@@ -95,10 +121,7 @@ void TStatik1::PageControl1Change(TObject*)
         speicher->ListB_XYV->items().Clear();
     }
     PageControl1->setVisible(true);
-    for (TPanel* p : {maxBS, minM, maxM, minD, maxD})
-        p->setCaption(FormatFloat(QStringLiteral("0.00"), 0));
-    Panel16nn->setCaption(QString());
-    Panel16nn->setColor(clBtnFace);
+    show_no_results();
     if (ZelPlan)
         ZelPlan->SpeedButton25->setDown(false);
     if (!(konstruktionsauswahl && wb_down(konstruktionsauswahl->SP_RS_DE))) {

@@ -28,6 +28,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 FormRef<Tvorauswahl> vorauswahl;
 
 namespace {
@@ -268,9 +270,8 @@ void Tvorauswahl::FormActivate(TObject*)
             show_in_row(b);
         SpeedButton8->setVisible(ZelPlan && ZelPlan->BG_RS && ZelPlan->BG_RS->down());
         show_in_row(SpeedButton7);
-        setClientWidth(400);
-        setClientHeight(400);
         Panel3->setVisible(true);
+        fit_to_shown(400, 400);
     } else {
         Panel4->setHeight(5);
         for (TSpeedButton* b : {SpeedButton35, SpeedButton34, SpeedButton4C_DE, SpeedButton4C_DEV, SpeedButton5,
@@ -281,11 +282,29 @@ void Tvorauswahl::FormActivate(TObject*)
         SpeedButton4C_PFB->setVisible(true);
         SpeedButton4C_PDE->setVisible(true);
         set_visible_all({SpeedButton6, SpeedButton7, SpeedButton8, Panel3}, false);
-        setClientWidth(435);
-        setClientHeight(220);
+        fit_to_shown(435, 220);
     }
     if (Statik1)
         Statik1->Memo1->Clear();
+}
+
+// The window in its edition's size, widened where a shown button or the
+// fire-case switch behind its label in the language in use would stand
+// beyond its edge: the customer edition's portal buttons stand at the
+// rows' right end.
+void Tvorauswahl::fit_to_shown(int width, int height)
+{
+    const int gap = 12;
+    SpeedButton_brand->setLeft(std::max(220, Label2->left() + Label2->width() + gap));
+    int right = width;
+    for (TPanel* row : {Panel4, Panel5, Panel6, Panel8, Panel7})
+        for (auto* b : controls_below<TSpeedButton>(row, Qt::FindDirectChildrenOnly))
+            if (b->isVisibleTo(row) && b->left() < 440)
+                right = std::max(right, b->left() + b->width());
+    if (Panel3->isVisibleTo(this))
+        right = std::max(right, SpeedButton_brand->left() + SpeedButton_brand->width() + gap);
+    setClientWidth(right);
+    setClientHeight(height);
 }
 
 // The pictures carry no caption: each names its kind as a hint, in the
@@ -779,22 +798,7 @@ void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
     if (konstruktionsauswahl)
         press_kind(ceiling ? konstruktionsauswahl->SP_UP_DE : konstruktionsauswahl->SP_UP_FB, false);
     if (s) {
-        s->Panel171->setColor(clLime);
-        const QString zero2 = FormatFloat(QStringLiteral("0.00"), 0);
-        const QString zero1 = FormatFloat(QStringLiteral("0.0"), 0);
-        // Posts and level 1: moments, stress, design value, deflection, relation, utilisation.
-        TPanel* const results[3][7] = {
-            {s->Panel215, s->Panel217, s->Panel210, s->Panel208, s->Panel203, s->Panel202, s->Panel290},
-            {s->Panel185, s->Panel184, s->Panel196, s->Panel194, s->Panel243, s->Panel188, s->Panel295},
-            {s->Panel275, s->Panel277, s->Panel270, s->Panel268, s->Panel278, s->Panel262, s->Panel301a}};
-        for (const auto& member : results) {
-            const QString values[7] = {zero2, zero2, zero1, zero1, zero1, QString(), QString()};
-            for (int k = 0; k < 7; ++k)
-                member[k]->setCaption(values[k]);
-        }
-        for (TPanel* p : {s->Panel286, s->Panel298, s->Panel305, s->Panel309, s->Panel411, s->Panel406, s->Panel401,
-                          s->Panel395})
-            p->setCaption(QString());
+        s->show_no_portal_results();
         // A portal is built from its own window, not from the free palette.
         set_enabled_all({s->SpeedButton10, s->SpeedButton4, s->SpeedButton5, s->SpeedButton52, s->SpeedButton16,
                          s->SpeedButton55, s->SpeedButton3, s->SpeedButton9, s->SpeedButton56, s->SpeedButton14,

@@ -84,6 +84,7 @@ private:
     void ceiling_kind(TSpeedButton* kind, const char* orientation, bool floor);
     void disable_palette_for_ceiling(bool pipe_clamp);
     void show_in_row(TSpeedButton* b);
+    void fit_to_shown(int width, int height);
     bool standard_edition() const;
     bool right_wall_to_come_ = false;
 };

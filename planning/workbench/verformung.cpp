@@ -91,8 +91,12 @@ void Tverformung::lay_out()
 void Tverformung::FormActivate(TObject*)
 {
     speak();
-    if (Statik1)
-        Panel15->setCaption(FormatFloat(QStringLiteral("0"), StrToFloat(Statik1->maxD->caption())) + QStringLiteral(" mm"));
+    if (!Statik1)
+        return;
+    // Empty while nothing was calculated for the construction on screen.
+    const QString largest = Statik1->maxD->caption().trimmed();
+    Panel15->setCaption(largest.isEmpty() ? QString()
+                                          : FormatFloat(QStringLiteral("0"), StrToFloat(largest)) + QStringLiteral(" mm"));
 }
 
 void Tverformung::FormClose(TObject*, TCloseAction&)

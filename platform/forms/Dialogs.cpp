@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <QDir>
+
 #include <QGuiApplication>
 
 #include "Forms.h"
@@ -351,6 +353,17 @@ bool ScriptedDialogHost::fileDialog(FileDialogRequest& request)
     files_.pop_front();
     if (chosen.isEmpty())
         return false;
+    if (chosen.first() == offered_marker()) {
+        // A relative name stands in the folder the dialog opens.
+        const QString offered = request.fileName.isEmpty() || QDir::isAbsolutePath(request.fileName)
+                                    ? request.fileName
+                                    : QDir(request.initialDir).filePath(request.fileName);
+        if (offered.isEmpty())
+            return false;
+        request.fileNames = {offered};
+        request.fileName = offered;
+        return true;
+    }
     request.fileNames = chosen;
     request.fileName = chosen.first();
     return true;

@@ -58,6 +58,8 @@ public:
     void answerFile(const QString& path) { files_.push_back({path}); }
     void answerFiles(const QStringList& paths) { files_.push_back(paths); }
     void answerFileCancel() { files_.push_back({}); }
+    // Next file dialog: the user accepts the name and folder it offers.
+    void answerFileAsOffered() { files_.push_back({offered_marker()}); }
     // Next printer dialog: a printer and copies, or cancel.
     void answerPrinter(const QString& name, int copies);
     // Next printer dialog: everything the user chose (file, range, order);
@@ -87,6 +89,7 @@ private:
         bool chosen = false;
     };
     void report_unexpected(const QString& what);
+    static QString offered_marker() { return QStringLiteral("\x01offered"); }
 
     std::deque<int> answers_;
     std::deque<ModalScript> scripts_;

@@ -73,3 +73,27 @@ QString user_folder_for_writing(const QString& relative)
     QDir().mkpath(folder);
     return folder;
 }
+
+namespace {
+
+QString comparable_path(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A file not made yet: its folder's real place and its name.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + QLatin1Char('/') + info.fileName();
+}
+
+}  // namespace
+
+bool lies_in_folder(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString f = comparable_path(folder);
+    const QString p = comparable_path(path);
+    return p == f || p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+}

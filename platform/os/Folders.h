@@ -32,3 +32,7 @@ enum class UserFileAccess { Read, Write };
 QString user_file(const QString& program_folder, const QString& relative, UserFileAccess access);
 // The folder counterpart for exports: user_data_folder()/relative, made when missing.
 QString user_folder_for_writing(const QString& relative);
+
+// True when `path` is `folder` or lies below it (links followed where the
+// files exist, so a link into the folder counts as inside).
+bool lies_in_folder(const QString& path, const QString& folder);

@@ -1,6 +1,5 @@
 #include "WholeFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +9,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,22 +20,24 @@ QString system_reason(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-// A link is followed, so the file it names is replaced and the link stays.
+// A link is followed to the file it finally names, through a chain of links
+// too, so that file is replaced and every link stays a link. A link to
+// nothing yet names the file a save creates.
 QString resolved_target(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
+    QString current = path;
+    // As many hops as the system itself follows before it gives up (ELOOP).
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
         const QString target = info.symLinkTarget();
-        if (!target.isEmpty())
-            return target;
+        if (target.isEmpty())
+            return current;
+        current = target;
     }
-    return path;
+    return current;
 }
-
-// When this program began: a temporary of an earlier save that is older
-// than that was left by a writer that died (killed, power cut) and will
-// never be renamed.
-const QDateTime program_start = QDateTime::currentDateTimeUtc();
 
 bool is_temporary_of(const QString& name, const QString& base)
 {
@@ -51,20 +53,62 @@ bool is_temporary_of(const QString& name, const QString& base)
     return true;
 }
 
-// Removes what dead writers of this target left beside it.
-void remove_stale_temporaries(const QString& target)
+// Removes one temporary when no writer holds it: a writer keeps its
+// temporary locked from its creation to its rename, and the lock dies with
+// the writer's process, so a temporary that can be locked was left by a
+// save that was killed and will never be renamed.
+void remove_if_abandoned(const QString& path)
 {
-    const QFileInfo info(target);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        (void)::unlink(name.constData());
+    ::close(fd);   // also ends the lock
+}
+
+}  // namespace
+
+void remove_stale_temporaries(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(resolved_target(path));
     const QString base = info.fileName();
     QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList({base + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!is_temporary_of(name, base))
-            continue;
-        const QFileInfo stale(folder.filePath(name));
-        if (!stale.isSymLink() && stale.lastModified().toUTC() < program_start)
-            (void)::unlink(QFile::encodeName(stale.filePath()).constData());
+    for (const QString& name : names)
+        if (is_temporary_of(name, base))
+            remove_if_abandoned(folder.filePath(name));
+}
+
+namespace {
+
+// Creates the locked temporary beside `target`: -1 and errno on failure.
+// A cleaner that locked a new temporary before its writer did may have
+// removed it; the writer then makes another.
+int open_locked_temporary(const QString& target, QString& temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                           QLatin1Char('0'));
+        const QByteArray name = QFile::encodeName(temporary);
+        // Opened with 0666: the user's umask decides, as for any new file.
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -76,14 +120,7 @@ WholeFileWriter::WholeFileWriter(const QString& path)
         fail(ENOENT);
         return;
     }
-    // Opened with 0666: the user's umask decides, as for any new file.
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        temporary_ = target_ + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                             QLatin1Char('0'));
-        fd_ = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST)
-            break;
-    }
+    fd_ = open_locked_temporary(target_, temporary_);
     if (fd_ < 0) {
         const int why = errno;
         temporary_.clear();
@@ -150,8 +187,11 @@ bool WholeFileWriter::commit(FileSync sync)
         fail(errno);
         return false;
     }
+    // The lock lives on in a second descriptor until the rename: a cleaner
+    // must not take the closed temporary for an abandoned one.
+    const int held = ::dup(fd_);
     const int fd = fd_;
-    fd_ = -1;
+    fd_ = held;
     if (::close(fd) != 0) {
         fail(errno);
         return false;
@@ -161,6 +201,10 @@ bool WholeFileWriter::commit(FileSync sync)
         return false;
     }
     temporary_.clear();
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     remove_stale_temporaries(target_);
     if (sync == FileSync::Scratch)
         return true;

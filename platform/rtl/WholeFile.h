@@ -1,7 +1,8 @@
 #pragma once
 // Writing a file whole. The bytes go to a new file beside the target; only
 // when every byte is written, flushed and synced does that file replace the
-// target in one rename. Any failure leaves the old file as it was, removes
+// target in one rename (through a chain of links, the file the last link
+// names). Any failure leaves the old file as it was, removes
 // the new one and gives the reason in the system's words ("File too large",
 // "No space left on device"), so a full disk never cuts a saved file.
 #include <QByteArray>
@@ -39,6 +40,11 @@ private:
     int fd_ = -1;
     QString error_;
 };
+
+// Removes the temporaries that killed saves of `path` left beside the file
+// it names (through links); a temporary that a running save holds stays.
+// Every save does it once its file is whole; an open of a file should too.
+void remove_stale_temporaries(const QString& path);
 
 // The whole bytes to path: the empty text on success, else the reason.
 QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable);

@@ -3,6 +3,10 @@
 // chosen from its picture, a catalogue row picked in a placement form's
 // list, a form's values typed in and taken over.
 #include "Journey.h"
+#include "shown_number.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "DBGrids.h"
 #include "TextLookup.h"
@@ -116,6 +120,22 @@ inline void save_report_pdf(Journey& j, const QString& pdf, const QString& ownCo
     j.check_answered();
 }
 
+// The pipe-clamp option "RS" on the main window's options tab, set or
+// cleared as a user does: the tab, the button, and back to the statics tab.
+inline void set_pipe_clamp_option(Journey& j, bool down)
+{
+    QWidget* main = j.main_window();
+    j.step(down ? QStringLiteral("the option RS on") : QStringLiteral("the option RS off"));
+    j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("BG_RS")), main);
+    auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
+    j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
+    if (rs->down() != down)
+        j.click(QStringLiteral("BG_RS"), main);
+    j.check(rs->down() == down, QStringLiteral("the option RS did not follow the click"));
+    j.shot(down ? QStringLiteral("option_rs_on") : QStringLiteral("option_rs_off"), main);
+    j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("Panel4")), main);
+}
+
 // The portal window, opened from the picture of a portal kind.
 inline QWidget* open_portal_window(Journey& j, const QString& kindPicture)
 {
@@ -167,19 +187,7 @@ inline void results_and_auto(Journey& j)
     j.check_modals();
 }
 
-// A number as the program shows it ("1.011,4", "-0,20"; "." as decimal
-// point in an English locale when no comma is there).
-inline double shown_number(const QString& shown)
-{
-    QString t = shown.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : std::nan("");
-}
+using pontix_test::shown_number;
 
 }
 
@@ -356,6 +364,85 @@ inline void hang_rail_on_anchors(Journey& j, const QString& length, const QStrin
         j.check_modals();
         j.check(anchor->isVisible(), QStringLiteral("the anchor form closed after the anchor at %1").arg(x));
     }
+}
+
+
+// What tools/constructioncheck prints for a saved construction (the tool of
+// the build beside the installation the journey was copied from): the
+// JSON object of that file; the step fails when the tool refuses it.
+inline QJsonObject construction_check(Journey& j, const QString& file)
+{
+    QProcess tool;
+    tool.start(pontix_test::install_dir() + QStringLiteral("/../tools/constructioncheck"),
+               {QStringLiteral("--install"), pontix_test::install_dir(), file});
+    j.check(tool.waitForFinished(120000), QStringLiteral("constructioncheck did not end"));
+    const QJsonObject printed = QJsonDocument::fromJson(tool.readAllStandardOutput()).object().value(file).toObject();
+    j.check(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+            QStringLiteral("constructioncheck refused %1: %2").arg(file, printed.value(QStringLiteral("refused")).toString()));
+    return printed;
+}
+
+}
+
+#include "ComCtrls.h"
+
+namespace journey {
+
+// The editor's status line where it names the next step.
+inline QString editor_status(journey::Journey& j)
+{
+    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+    j.check(bar && bar->isVisible(), QStringLiteral("the editor shows no status line"));
+    TStatusPanel* panel = bar->Panels(3);
+    return panel ? panel->text() : QString();
+}
+
+// A click into the drawing at a fraction of its width, where the
+// placement forms take their element.
+inline void click_drawing(journey::Journey& j, double fraction)
+{
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    j.click_point(canvas, QPoint(int(canvas->width() * fraction), canvas->height() / 2));
+    j.settle(500);
+    j.check_modals();
+}
+
+// Picks the first row of a catalogue grid whose first column reads `text`.
+inline void pick_grid_row(journey::Journey& j, const QString& grid, QWidget* form, const QString& text)
+{
+    auto* g = dynamic_cast<TDBGrid*>(j.usable(grid, form));
+    j.check(g != nullptr, QStringLiteral("%1 is no grid").arg(grid));
+    QTableView* view = g->table_view();
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QModelIndex cell = view->model()->index(r, 0);
+        if (cell.data().toString() != text)
+            continue;
+        view->scrollTo(cell);   // the user scrolls to it
+        j.settle();
+        j.click_point(view->viewport(), view->visualRect(cell).center());
+        return;
+    }
+    j.fail(QStringLiteral("%1 lists no %2").arg(grid, text));
+}
+
+}
+
+namespace journey {
+
+// The right wall of a construction between two walls, placed through the
+// building body's "Wand rechts" at x mm.
+inline void place_right_wall(Journey& j, const QString& x)
+{
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(QStringLiteral("SpeedButton18"), j.main_window());
+    // The workbench shows its building body once it has taken the kind.
+    j.wait_for([&] { QWidget* b = j.find(QStringLiteral("wand_r"), statics); return b && b->isVisible(); },
+               QStringLiteral("the button of the right wall"), 8000);
+    j.click(QStringLiteral("wand_r"), statics);
+    QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
+    j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
+    j.type(QStringLiteral("Edit1"), x, Qt::Key_Tab, wall);
+    j.click(QStringLiteral("BitBtn1"), wall);
 }
 
 }

@@ -2,9 +2,136 @@
 // sample opened from its button, "abc" typed as the operating temperature
 // and -12 as the pipe length; each is refused with a message, the field
 // shows its last good value again and the expansion stays as it was.
-#include "Journey.h"
+#include "JourneyBuild.h"
 
 #include "TextLookup.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// A bad input and the store's row of the message that refuses it.
+struct BadInput {
+    const char* typed;
+    int message;
+};
+// Letters, nothing, a sign where none belongs, an overflow and a value far
+// outside the range: what every position and dimension field refuses.
+const QList<BadInput> kBadMillimetres = {
+    {"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}};
+
+// A field that takes digits only holds the letters, signs and exponents back
+// as they are typed: what reaches it is nothing or too many digits.
+const QList<BadInput> kBadDigits = {{"", 1581}, {"999999999", 1582}};
+// A signed value (a moment, a force of the moment dialog) left empty is one
+// not given.
+const QList<BadInput> kBadSigned = {{"abc", 1580}, {"1e400", 1580}, {"5000", 1582}, {"-5000", 1582}};
+
+// One number field of a dialog: its edit, the control that names it (none
+// where the dialog shows only the unit beside it) and the inputs it refuses.
+struct FieldRows {
+    const char* edit;
+    const char* label;
+    QList<BadInput> bad;
+};
+
+// Every fixed part of the store's message row stands in the message.
+bool says(const QString& said, int row)
+{
+    for (const QString& part : lookup_text(row).split(QRegularExpression(QStringLiteral("%\\d")), Qt::SkipEmptyParts))
+        if (!said.contains(part.trimmed()))
+            return false;
+    return true;
+}
+
+// Types each bad input into its field of the shown dialog and presses the
+// dialog's accept button: each is refused with the field's message, once,
+// the field shows its value from before, the dialog stays open and the
+// element list is unchanged.
+void refuse_each(journey::Journey& j, const QString& form, const char* accept, const QList<FieldRows>& fields)
+{
+    for (const FieldRows& f : fields) {
+        for (const BadInput& b : f.bad) {
+            QWidget* dialog = j.find(form);
+            j.check(dialog && dialog->isVisible(), QStringLiteral("%1 is not open").arg(form));
+            const QString edit = QString::fromLatin1(f.edit);
+            const QString typed = QString::fromLatin1(b.typed);
+            j.step(QStringLiteral("%1: type \"%2\" into %3 and accept").arg(form, typed, edit));
+            const QStringList before = journey::element_rows(j);
+            const QString kept = j.read(edit, dialog);
+            const QString name = f.label ? j.read(QString::fromLatin1(f.label), dialog).remove(QLatin1Char('=')).remove(QLatin1Char(':')).trimmed()
+                                         : QString();
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(edit, typed, Qt::Key_Tab, dialog);
+            j.click(QString::fromLatin1(accept), dialog);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(200);
+            j.check_answered();
+            j.shot(QStringLiteral("refused_%1_%2_%3").arg(form, edit, typed.isEmpty() ? QStringLiteral("empty") : typed), dialog);
+            j.check(says(said, b.message) && said.contains(name) && said.contains(typed.trimmed()),
+                    QStringLiteral("the message was \"%1\"").arg(said));
+            j.check(dialog->isVisible(), QStringLiteral("the dialog closed"));
+            j.check(j.read(edit, dialog) == kept,
+                    QStringLiteral("the field shows \"%1\", not \"%2\"").arg(j.read(edit, dialog), kept));
+            j.check(journey::element_rows(j) == before,
+                    QStringLiteral("the list shows\n%1\nafter refusing, was\n%2").arg(journey::element_rows(j).join(QLatin1Char('\n')), before.join(QLatin1Char('\n'))));
+        }
+    }
+}
+
+// Clicks a button of the workbench's palette, on the page that shows it.
+void click_palette(journey::Journey& j, const char* button)
+{
+    QWidget* main = j.main_window();
+    QWidget* workbench = j.find(QStringLiteral("Statik1"));
+    const QString name = QString::fromLatin1(button);
+    QWidget* b = nullptr;
+    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"}) {
+        j.click(QString::fromLatin1(page), main);
+        j.settle(200);
+        b = j.find(name, workbench);
+        if (b && b->isVisible() && b->isEnabled())
+            break;
+        b = nullptr;
+    }
+    j.check(b != nullptr, QStringLiteral("no palette page shows %1").arg(name));
+    j.click(b, name);
+    j.settle(200);
+}
+
+// A dialog that a palette button arms and a click on the drawing opens as a
+// modal window: `act` runs in it as the user's hands.
+void in_armed_dialog(journey::Journey& j, const char* button, const QString& form, std::function<void(QWidget*)> act)
+{
+    click_palette(j, button);
+    j.answer_window(form, std::move(act));
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the dialog %1").arg(form));
+    j.settle(300);
+    j.check_answered();
+    QWidget* dialog = j.find(form);
+    j.check(!dialog || !dialog->isVisible(), QStringLiteral("%1 stayed open").arg(form));
+}
+
+// Leaves a modal dialog as a user who wants nothing of it: its cancel
+// button where it has one, else Escape, else its close box.
+void leave(journey::Journey& j, QWidget* dialog, const char* cancel)
+{
+    if (cancel) {
+        j.click(QString::fromLatin1(cancel), dialog);
+    } else {
+        j.press_key(dialog, Qt::Key_Escape, dialog->objectName());
+        if (dialog->isVisible())
+            dialog->close();
+    }
+    journey::Journey::settle();
+}
+
+}  // namespace
 
 
 class TestBadInput : public QObject {
@@ -62,6 +189,139 @@ private slots:
                 j.check(j.read(QStringLiteral("Panel16"), bend) == expansion,
                         QStringLiteral("the expansion reads %1, was %2").arg(j.read(QStringLiteral("Panel16"), bend), expansion));
             }
+        });
+    }
+
+    /// Letters in the force dialog's x were taken as 0 and placed the force
+    /// on the floor, acting on nothing; after a refused force the kept 0 was
+    /// itself refused, a second warning on the first.
+    void placement_dialogs_refuse_bad_numbers()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("bad_input"), QStringLiteral("dialogs")));
+            return;
+        }
+        if (journey::part() != QLatin1String("dialogs"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("bad_fields"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+
+            j.step(QStringLiteral("the force dialog"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+            j.type(QStringLiteral("Edit5"), QStringLiteral("2"), Qt::Key_Tab, force);
+            // The force is a magnitude: its key filter holds a minus sign back.
+            refuse_each(j, QStringLiteral("DF_Kraft"), "BitBtn1",
+                        {{"Edit5", "Panel16", {{"abc", 1580}, {"", 1581}, {"1e400", 1580}, {"5000", 1582}}},
+                         {"Edit_x", "Panel14", kBadMillimetres},
+                         {"Edit_y", "Panel12", kBadMillimetres}});
+
+            j.step(QStringLiteral("a fresh force dialog, letters as the force"));
+            j.click(QStringLiteral("BitBtn2"), force);
+            j.settle(200);
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            j.check(force->isVisible(), QStringLiteral("the force dialog did not open again"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
+            j.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
+            const QStringList before = journey::element_rows(j);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(QStringLiteral("Edit5"), QStringLiteral("abc"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(200);
+            j.check_answered();
+            j.check(j.messages().size() == 15, QStringLiteral("%1 messages: %2").arg(j.messages().size()).arg(j.messages().join(QStringLiteral("; "))));
+            // The dialog starts at 0 kN, which it does not take: the value it
+            // keeps is one it takes, so the next accept places the force
+            // without a second warning.
+            const QString kept = j.read(QStringLiteral("Edit5"), force);
+            j.shot(QStringLiteral("force_kept"), force);
+            j.check(journey::shown_number(kept) > 0, QStringLiteral("the force field keeps \"%1\"").arg(kept));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle(500);
+            j.check_modals();
+            j.check(j.messages().size() == 15, QStringLiteral("a second warning: %1").arg(j.messages().last()));
+            j.check(journey::element_rows(j).size() == before.size() + 1,
+                    QStringLiteral("the list shows %1 elements, was %2").arg(journey::element_rows(j).size()).arg(before.size()));
+
+            j.step(QStringLiteral("the pipe dialog"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+            j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1500"), Qt::Key_Tab, pipes);
+            refuse_each(j, QStringLiteral("DatenmodulR"), "Button1",
+                        // A span longer than the pipe bridges turns "Übernehmen" off as it is
+                        // typed: the span check refuses it before this one.
+                        {{"Edit1", "Label1", kBadDigits}, {"Edit3", "Label2", {{"", 1581}}}});
+            leave(j, pipes, nullptr);
+
+            // The rail holder's position comes from the click (its field is
+            // read-only); the angle bracket's x is typed.
+            j.step(QStringLiteral("the angle bracket dialog"));
+            click_palette(j, "SpeedButton15");
+            QWidget* brackets = j.find(QStringLiteral("Datenmodul_WK"));
+            j.check(brackets && brackets->isVisible(), QStringLiteral("the angle bracket dialog did not open"));
+            refuse_each(j, QStringLiteral("Datenmodul_WK"), "BitBtn1", {{"Edit1", "Label6", kBadDigits}});
+            leave(j, brackets, nullptr);
+
+            j.step(QStringLiteral("the rail dialog"));
+            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                         QStringLiteral("Datenmodul_NC"));
+            // Its length takes five digits at most: a rail of no length is what a
+            // user can type wrong beside nothing.
+            refuse_each(j, QStringLiteral("Datenmodul_NC"), "BitBtn1", {{"Edit6", nullptr, {{"", 1581}, {"0", 1582}}}});
+            leave(j, rail, nullptr);
+
+            j.step(QStringLiteral("the line load dialog"));
+            in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
+                j.type(QStringLiteral("Edit2"), QStringLiteral("500"), Qt::Key_Tab, d);
+                j.type(QStringLiteral("Edit3"), QStringLiteral("2"), Qt::Key_Tab, d);
+                refuse_each(j, QStringLiteral("qbelastung"), "beenden",
+                            {{"Edit1", "Label5", kBadMillimetres},
+                             {"Edit2", "Label6", kBadMillimetres},
+                             {"Edit3", "Label1", {{"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"5000", 1582}}},
+                             // An empty y stands for the rail's height.
+                             {"Edit6", "Panel3", {{"abc", 1580}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}}}});
+                leave(j, d, "BitBtn1");
+            });
+
+            j.step(QStringLiteral("the moment dialog"));
+            in_armed_dialog(j, "Moment_M", QStringLiteral("moment"), [&](QWidget* d) {
+                refuse_each(j, QStringLiteral("moment"), "OK",
+                            {{"Edit2", nullptr, {{"999999999", 1582}}}, {"Edit4", nullptr, kBadDigits},
+                             {"Edit3", "Label3", kBadSigned}, {"Edit1", nullptr, kBadSigned}});
+                leave(j, d, nullptr);
+            });
+
+            j.step(QStringLiteral("the duct dialog"));
+            in_armed_dialog(j, "SpeedButton7", QStringLiteral("rechteckkanal"), [&](QWidget* d) {
+                refuse_each(j, QStringLiteral("rechteckkanal"), "Button2",
+                            // Dimensions that make no duct (a negative width)
+                            // turn OK off as they are typed.
+                            {{"EditKB", "PanelKB", {{"abc", 1580}, {"", 1581}}},
+                             {"EditKs", "PanelKs", {{"abc", 1580}, {"", 1581}}},
+                             {"EditSk", "PanelSk", kBadMillimetres},
+                             {"EditKx", "PanelKx", kBadDigits}, {"EditKSW", "PanelKSW", kBadDigits}});
+                leave(j, d, "Button1");
+            });
+
+            j.step(QStringLiteral("the support dialog"));
+            in_armed_dialog(j, "SpeedButton1", QStringLiteral("Lager"), [&](QWidget* d) {
+                refuse_each(j, QStringLiteral("Lager"), "Button2", {{"Edit2", "Panel3", kBadDigits}});
+                leave(j, d, nullptr);
+            });
         });
     }
 

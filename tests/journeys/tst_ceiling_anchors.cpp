@@ -8,6 +8,8 @@
 
 #include "TextLookup.h"
 
+#include <QJsonArray>
+
 namespace {
 
 // The rail as its catalogue row gives it (41/41/2,0, article 210007).
@@ -130,6 +132,21 @@ private slots:
             j.check(text.simplified().contains(rating) && !text.contains(QStringLiteral("[ - ]")),
                     QStringLiteral("the PDF rates the deflection: %1")
                         .arg(text.mid(text.indexOf(QStringLiteral("Durchbiegung ist")), 90).simplified()));
+
+            j.step(QStringLiteral("the saved construction through constructioncheck"));
+            // Opened and calculated by the checking tool, it reads as the screen.
+            const QJsonObject checked = journey::construction_check(j, journey::work_folder() + QStringLiteral("/anchors.st2"));
+            const QJsonObject checkedPage = checked.value(QStringLiteral("results")).toObject();
+            const QStringList checkedValues = {checkedPage.value(QStringLiteral("momentMax")).toString(), checkedPage.value(QStringLiteral("stress")).toString(),
+                                               checkedPage.value(QStringLiteral("deflectionMax")).toString(), checkedPage.value(QStringLiteral("momentMaxAt")).toString()};
+            j.check(checkedValues == page + QStringList{at}, QStringLiteral("page %1, constructioncheck %2").arg((page + QStringList{at}).join(QStringLiteral(" / ")), checkedValues.join(QStringLiteral(" / "))));
+            QStringList shownForces, checkedForces;
+            for (const QStringList& r : reactionRows)
+                shownForces << r[0] + QLatin1Char(':') + r[3];
+            for (const QJsonValue& b : checked.value(QStringLiteral("bearings")).toArray())
+                checkedForces << b.toObject().value(QStringLiteral("x")).toString() + QLatin1Char(':') + b.toObject().value(QStringLiteral("main")).toString();
+            j.check(checkedForces == shownForces, QStringLiteral("anchor forces: screen %1, constructioncheck %2").arg(shownForces.join(QStringLiteral(" / ")), checkedForces.join(QStringLiteral(" / "))));
+
             for (const QStringList& r : overviewRows) {
                 const QRegularExpression line(anchorName + QStringLiteral("\\s+") + r[0] + QStringLiteral("\\s+2500\\s+\\S+\\s+") + QRegularExpression::escape(r[4]));
                 j.check(text.contains(line), QStringLiteral("the PDF prints no anchor at %1 with %2 kN").arg(r[0], r[4]));

@@ -5,9 +5,12 @@
 // opened again with the typed value and the same result. And the L-bend
 // window read in full in the smallest main window.
 #include "Journey.h"
+#include "StdCtrls.h"
 #include "TextLookup.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -179,6 +182,76 @@ private slots:
                     QStringLiteral("the opened file shows \"%1\" in %2, saved was \"%3\"").arg(j.read(field, w), field, typedShown));
             j.check(j.read(result, w) == resultShown,
                     QStringLiteral("the opened file gives \"%1\", saved was \"%2\"").arg(j.read(result, w), resultShown));
+        });
+    }
+
+    /// An emptied installation temperature was computed as 0 °C while the
+    /// field showed nothing (ΔL 12,6 mm), and "1e3" typed into the pipe
+    /// length became 13 m without a word. The result now comes only from
+    /// what the fields show: none while the temperature is empty, and the
+    /// filter that drops the "e" says so at the field.
+    void lbend_result_only_from_what_the_fields_show()
+    {
+        const QString part = QStringLiteral("shown_inputs");
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fixed_points"), part));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("fixed_points_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the L-bend sample"));
+            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+            j.click(QStringLiteral("SpeedButton47"), main);
+            j.settle(500);
+            QWidget* w = j.find(QStringLiteral("LBogen"));
+            j.check(w && w->isVisible(), QStringLiteral("the L-bend window did not open"));
+            const QString result = QStringLiteral("Panel16");
+            j.check(std::isfinite(shown_number(j.read(result, w))), QStringLiteral("the sample shows ΔL \"%1\"").arg(j.read(result, w)));
+
+            j.step(QStringLiteral("empty the installation temperature"));
+            j.type(QStringLiteral("Edit15"), QString(), Qt::Key_Tab, w);
+            j.settle(300);
+            j.shot(QStringLiteral("temperature_empty"), w);
+            j.check(j.read(QStringLiteral("Edit15"), w).trimmed().isEmpty(),
+                    QStringLiteral("the temperature field shows \"%1\"").arg(j.read(QStringLiteral("Edit15"), w)));
+            for (const char* panel : {"Panel16", "Panel21", "Panel17", "Panel19"})
+                j.check(j.read(QString::fromLatin1(panel), w).trimmed().isEmpty(),
+                        QStringLiteral("%1 shows \"%2\" with no installation temperature")
+                            .arg(QLatin1String(panel), j.read(QString::fromLatin1(panel), w)));
+
+            j.step(QStringLiteral("type 20 into the installation temperature"));
+            j.type(QStringLiteral("Edit15"), QStringLiteral("20"), Qt::Key_Tab, w);
+            j.settle(300);
+            double hand = l_bend_expansion(j, w);
+            j.check(std::abs(shown_number(j.read(result, w)) - hand) <= 0.05,
+                    QStringLiteral("ΔL shows \"%1\", by hand %2").arg(j.read(result, w)).arg(hand, 0, 'f', 3));
+
+            j.step(QStringLiteral("type 1e3 into the pipe length"));
+            auto* length = dynamic_cast<TEdit*>(j.find(QStringLiteral("Edit12"), w));
+            j.check(length && length->isVisible() && length->isEnabled(), QStringLiteral("the pipe length is not usable"));
+            QLineEdit* line = length->lineEdit();
+            QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClicks(line, QStringLiteral("1e"));
+            j.wait_for([] { return QToolTip::isVisible(); }, QStringLiteral("a tip at the refused key"));
+            j.shot(QStringLiteral("key_refused"), w);
+            j.check(QToolTip::text() == lookup_text(1661), QStringLiteral("the tip reads \"%1\"").arg(QToolTip::text()));
+            QTest::keyClicks(line, QStringLiteral("3"));
+            QTest::keyClick(line, Qt::Key_Tab);
+            j.settle(300);
+            j.shot(QStringLiteral("length_typed"), w);
+            const QString shownLength = j.read(QStringLiteral("Edit12"), w);
+            j.check(shown_number(shownLength) == 13, QStringLiteral("the length field shows \"%1\"").arg(shownLength));
+            // The result is the one of the length the field shows.
+            hand = l_bend_expansion(j, w);
+            j.check(std::abs(shown_number(j.read(result, w)) - hand) <= 0.05,
+                    QStringLiteral("ΔL shows \"%1\", by hand from %2 m %3").arg(j.read(result, w), shownLength).arg(hand, 0, 'f', 3));
         });
     }
 

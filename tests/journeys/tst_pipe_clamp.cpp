@@ -21,14 +21,12 @@ QRect clamp_global_rect(QWidget* w)
     return {w->mapToGlobal(QPoint(0, 0)), w->size()};
 }
 
-// File > New and the clamp's picture in the design pre-selection, with the
-// edition's "RS" option set as an installation that offers the clamp has it.
+// The option "RS" on the options tab, then File > New and the clamp's
+// picture in the design pre-selection.
 void clamp_new_construction(journey::Journey& j)
 {
     QWidget* main = j.main_window();
-    auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
-    j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
-    rs->setDown(true);
+    journey::set_pipe_clamp_option(j, true);
     j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(326, 0))});
     j.settle(500);
     j.check_modals();

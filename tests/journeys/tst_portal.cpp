@@ -5,11 +5,16 @@
 // below its largest, the results page is laid out for two levels (level 2
 // open, level 3 closed, the connection rows of two levels), the plate
 // forces are those of a hand calculation, and the statics PDF prints the
-// connection utilisations and plate forces shown on screen.
+// connection utilisations and plate forces shown on screen; the saved
+// portal gives constructioncheck the member rows of the screen.
 #include "JourneyBuild.h"
 
 #include "CategoryPanels.h"
 #include "TextLookup.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -52,6 +57,38 @@ const Connection kPortalConnections[] = {
     {"Ebene 1", "Panel305", "Panel309"},
     {"Ebene 2", "Panel411", "Panel406"},
 };
+
+
+// The portal's member rows as the frame page shows them, in the form
+// tools/constructioncheck prints them: per member the portal has (the group
+// of a level it lacks is disabled), its seven read-outs.
+QJsonArray shown_portal_rows(journey::Journey& j, QWidget* statics)
+{
+    struct Member {
+        const char* category;
+        const char* panels[7];
+    };
+    static const Member members[] = {
+        {"CategoryPanel23", {"Panel215", "Panel217", "Panel210", "Panel208", "Panel203", "Panel202", "Panel290"}},
+        {"CategoryPanel28", {"Panel185", "Panel184", "Panel196", "Panel194", "Panel243", "Panel188", "Panel295"}},
+        {"CategoryPanel26", {"Panel275", "Panel277", "Panel270", "Panel268", "Panel278", "Panel262", "Panel301a"}},
+        {"CategoryPanel24", {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385"}},
+        {"CategoryPanel25", {"Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"}},
+    };
+    const char* const keys[] = {"momentMin", "momentMax", "stress", "allowedStress", "deflection", "ratio", "utilisation"};
+    QJsonArray rows;
+    for (const Member& m : members) {
+        auto* category = dynamic_cast<TCategoryPanel*>(j.find(QLatin1String(m.category), statics));
+        if (!category || category->isHidden() || !category->isEnabled())
+            continue;
+        QJsonObject o;
+        o.insert(QStringLiteral("member"), category->caption());
+        for (int q = 0; q < 7; ++q)
+            o.insert(QLatin1String(keys[q]), j.read(QLatin1String(m.panels[q]), statics).trimmed());
+        rows.append(o);
+    }
+    return rows;
+}
 
 }
 
@@ -126,6 +163,7 @@ private slots:
             for (const char* row : {"Panel397", "Panel392"})
                 j.check(!j.find(QString::fromLatin1(row), statics)->isVisible(), QStringLiteral("%1 is shown").arg(QLatin1String(row)));
 
+            const QJsonArray shownRows = shown_portal_rows(j, statics);
             QStringList shownUse;
             for (const Connection& c : kPortalConnections)
                 shownUse << j.read(QString::fromLatin1(c.post1), statics) << j.read(QString::fromLatin1(c.post2), statics);
@@ -156,6 +194,20 @@ private slots:
             }
             j.check(printedUse == shownUse, QStringLiteral("screen %1, PDF %2").arg(shownUse.join(QStringLiteral(" / ")), printedUse.join(QStringLiteral(" / "))));
 
+            j.step(QStringLiteral("the saved portal through constructioncheck"));
+            QJsonObject checked;
+            {
+                // The checking tool opens the file just saved and calculates it
+                // as "Ergebnisse + AUTO" does: its member rows are the screen's.
+                const QString saved = journey::work_folder() + QStringLiteral("/portal.st2");
+                checked = journey::construction_check(j, saved);
+                const QJsonArray printedRows = checked.value(QStringLiteral("portal")).toArray();
+                j.check(printedRows.size() >= 4 && printedRows == shownRows,
+                        QStringLiteral("screen %1, constructioncheck %2")
+                            .arg(QString::fromUtf8(QJsonDocument(shownRows).toJson(QJsonDocument::Compact)),
+                                 QString::fromUtf8(QJsonDocument(printedRows).toJson(QJsonDocument::Compact))));
+            }
+
             j.step(QStringLiteral("the anchor overview"));
             QStringList shownAnchorForces;
             // The overview opens as a modal window without a button of its
@@ -173,6 +225,12 @@ private slots:
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the anchor overview"));
             j.check_answered();
             j.check(shownAnchorForces.size() == 4, QStringLiteral("the overview lists the anchors %1").arg(shownAnchorForces.join(QStringLiteral(", "))));
+            QStringList checkedAnchorForces;
+            for (const QJsonValue& row : checked.value(QStringLiteral("anchors")).toArray())
+                if (!row.toArray().at(1).toString().isEmpty())
+                    checkedAnchorForces << row.toArray().at(5).toString();
+            j.check(checkedAnchorForces == shownAnchorForces, QStringLiteral("anchor forces: screen %1, constructioncheck %2")
+                                                                  .arg(shownAnchorForces.join(QStringLiteral(" / ")), checkedAnchorForces.join(QStringLiteral(" / "))));
 
             j.step(QStringLiteral("the anchor forces: screen and PDF"));
             // The anchors' table ends where the per-support table's heading

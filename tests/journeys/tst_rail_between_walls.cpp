@@ -8,6 +8,7 @@
 // calculated: the same numbers, the same warnings, the same refusal. After
 // each open the editor shows its result diagram and its status line.
 #include "JourneyBuild.h"
+#include "StartupRules.h"
 #include "cut_texts.h"
 
 #include "ComCtrls.h"
@@ -193,7 +194,8 @@ private:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open from the recent list"));
-            j.choose_menu({QStringLiteral("File"), QStringLiteral("Recently saved projects"), rail_walls::construction()});
+            j.choose_menu({QStringLiteral("File"), QStringLiteral("Recently saved projects"),
+                           recent_menu_caption(rail_walls::construction())});
             j.settle(500);
             j.shot(QStringLiteral("opened"), main);
             rail_walls::check_diagram_and_status(j, QStringLiteral("opened_diagram_and_status"), false);

@@ -6,7 +6,8 @@
 // deflection agree with the statics PDF and with a hand calculation; the
 // construction is saved, the program left through File > Exit, started
 // again and the construction opened from the recent list: the same numbers.
-#include "Journey.h"
+#include "JourneyBuild.h"
+#include "StartupRules.h"
 
 #include "ComCtrls.h"
 #include "DBGrids.h"
@@ -19,41 +20,9 @@
 // Named, not anonymous: the journeys build as one unit.
 namespace kind_rail {
 
-QString editor_status(journey::Journey& j)
-{
-    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
-    j.check(bar && bar->isVisible(), QStringLiteral("the editor shows no status line"));
-    TStatusPanel* panel = bar->Panels(3);
-    return panel ? panel->text() : QString();
-}
-
-// A click into the drawing at a fraction of its width, where the
-// placement forms take their element.
-void click_drawing(journey::Journey& j, double fraction)
-{
-    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-    j.click_point(canvas, QPoint(int(canvas->width() * fraction), canvas->height() / 2));
-    j.settle(500);
-    j.check_modals();
-}
-
-// Picks the first row of a catalogue grid whose first column reads `text`.
-void pick_grid_row(journey::Journey& j, const QString& grid, QWidget* form, const QString& text)
-{
-    auto* g = dynamic_cast<TDBGrid*>(j.usable(grid, form));
-    j.check(g != nullptr, QStringLiteral("%1 is no grid").arg(grid));
-    QTableView* view = g->table_view();
-    for (int r = 0; r < view->model()->rowCount(); ++r) {
-        const QModelIndex cell = view->model()->index(r, 0);
-        if (cell.data().toString() != text)
-            continue;
-        view->scrollTo(cell);   // the user scrolls to it
-        j.settle();
-        j.click_point(view->viewport(), view->visualRect(cell).center());
-        return;
-    }
-    j.fail(QStringLiteral("%1 lists no %2").arg(grid, text));
-}
+using journey::click_drawing;
+using journey::editor_status;
+using journey::pick_grid_row;
 
 // The number a read-out shows, whatever the decimal separator.
 double shown_number(const QString& s)
@@ -143,15 +112,7 @@ private:
 
             j.step(QStringLiteral("place the right wall at 3000 mm"));
             QWidget* statics = j.find(QStringLiteral("Statik1"));
-            j.click(QStringLiteral("SpeedButton18"), main);
-            // The workbench shows its building body once it has taken the kind.
-            j.wait_for([&] { QWidget* b = j.find(QStringLiteral("wand_r"), statics); return b && b->isVisible(); },
-                       QStringLiteral("the button of the right wall"), 8000);
-            j.click(QStringLiteral("wand_r"), statics);
-            QWidget* wall = j.find(QStringLiteral("Datenmodul_Wand"));
-            j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
-            j.type(QStringLiteral("Edit1"), QStringLiteral("3000"), Qt::Key_Tab, wall);
-            j.click(QStringLiteral("BitBtn1"), wall);
+            journey::place_right_wall(j, QStringLiteral("3000"));
             j.wait_for([&] { return kind_rail::editor_status(j) != lookup_text(1460); },
                        QStringLiteral("the status line to leave the next step"), 8000);
             j.shot(QStringLiteral("right_wall"), main);
@@ -291,7 +252,7 @@ private:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("open from the recent list"));
-            j.choose_menu({lookup_text(55), lookup_text(331), kind_rail::construction_file()});
+            j.choose_menu({lookup_text(55), lookup_text(331), recent_menu_caption(kind_rail::construction_file())});
             j.settle(500);
             j.shot(QStringLiteral("opened"), main);
             journey::press_results_and_auto(j);

@@ -17,12 +17,22 @@
 //   changed nothing;
 // - whenever the statics module shows, its tool row and pages show with it;
 // - the results page after a calculation shows what it shows after the
-//   saved file is opened again and calculated.
+//   saved file is opened again and calculated;
+// - after a calculation every load, pipe and duct of the element list acts
+//   on the member or is named on the warnings page by its place: the walk's
+//   own view of the member (a rail from its wall to the right wall, a
+//   cantilever bracket "AK 41-n" n mm from its wall) says which lie off it,
+//   and one on a member held at both ends or by its bracket is not named.
+// - after File > New the statics module shows, control by control, what it
+//   shows after File > New on a fresh start, whatever came before (the
+//   customer-edition samples, opened through File > Open, included).
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
 // PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
 // actions out, to walk on past a fault already known.
 #include "JourneyBuild.h"
+#include "JourneyFace.h"
+#include "StartupRules.h"
 
 #include "ComCtrls.h"
 #include "TextLookup.h"
@@ -31,11 +41,13 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 // Named, not anonymous: the journeys build as one unit.
 namespace random_walk {
@@ -129,6 +141,14 @@ struct Sample {
 // Rails of the samples tab the loads and pipes can go on.
 const Sample kSamples[] = {{"SpeedButton14", "KH_01"}, {"SpeedButton15", "KH_02"}, {"SpeedButton29", "KH_03"},
                            {"SpeedButton30", "KH_04"}};
+// The customer edition's samples, opened through File > Open (the samples
+// tab offers them only while that edition is on).
+const char* const kCustomerSamples[] = {"G2BSP_Ovrik_01", "G2BSP_Ovrik_03", "G2BSP_Ovrik_04", "G2BSP_Ovrik_06",
+                                        "G2BSP_Ovrik_07", "G2BSP_Ovrik_09"};
+
+// The windows of the statics module (a fixed-point module visited may stand
+// behind them).
+const QStringList kStaticsForms{QStringLiteral("ZelPlan"), QStringLiteral("Graph01"), QStringLiteral("Statik1")};
 
 const char* const kFixedPointButtons[] = {"SpeedButton33", "SpeedButton1", "SpeedButton3", "SpeedButton8"};
 const char* const kFixedPointWindows[] = {"LBogen", "UBogen", "Axial", "Festp_01"};
@@ -160,6 +180,13 @@ public:
         main_ = j_.main_window();
         w_ = words();
         j_.settle(1500);
+        // What File > New shows after a fresh start: every later New shows it.
+        j_.step(QStringLiteral("seed %1: File > New after the start").arg(seed_));
+        menu({w_.file, w_.newC});
+        wait_quiet();
+        close_preselection();
+        journey::wait_start_strip_gone(j_);
+        fresh_ = journey::window_face(main_, kStaticsForms);
         rows_ = shown_rows();
         base_ = comparable(rows_);
         disk_ = read_disk();
@@ -194,8 +221,10 @@ public:
         QStringList replies;
         for (const auto& [reply, n] : replies_)
             replies << QStringLiteral("%1 %2x").arg(reply).arg(n);
-        qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; %s",
-              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, qPrintable(summary.join(QStringLiteral("; "))));
+        qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; "
+              "loads held against the warnings page %d times, %d of them off the member; %s",
+              placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, judged_, offSeen_,
+              qPrintable(summary.join(QStringLiteral("; "))));
         QFile::remove(progress_file());
     }
 
@@ -223,8 +252,9 @@ private:
             {QStringLiteral("save as"), 3, &Walk::in_statics, &Walk::save_as},
             {QStringLiteral("open from the recent list"), 5, &Walk::has_recent, &Walk::open_recent},
             {QStringLiteral("open by the open dialog"), 3, &Walk::has_saved, &Walk::open_dialog},
-            {QStringLiteral("new construction"), 2, &Walk::in_statics, &Walk::new_construction},
+            {QStringLiteral("new construction"), 4, &Walk::in_statics, &Walk::new_construction},
             {QStringLiteral("open a sample"), 4, &Walk::in_statics, &Walk::open_sample},
+            {QStringLiteral("open a customer-edition sample"), 3, &Walk::in_statics, &Walk::open_customer_sample},
             {QStringLiteral("leave statics and come back"), 3, &Walk::in_statics, &Walk::leave_and_return},
             {QStringLiteral("visit a fixed-point module"), 2, &Walk::in_statics, &Walk::visit_fixed_points},
             {QStringLiteral("start quitting and cancel"), 3, &Walk::marked, &Walk::quit_and_cancel},
@@ -696,6 +726,15 @@ private:
             x = QString::number(r.section(QLatin1Char('|'), 0, 0).toInt() + 50 * int(rng_.bounded(3)));
             y = r.section(QLatin1Char('|'), 1, 1);
         }
+        // Now and then where a user leaves the fields (x = 0, y = 0), or a
+        // little past the end of the member the list shows.
+        const int where = int(rng_.bounded(8));
+        if (where == 0) {
+            x = QStringLiteral("0");
+            y = QStringLiteral("0");
+        } else if (where == 1 && member_view().known) {
+            x = QString::number(qRound(member_view().end) + 100);
+        }
         const QString kN = decimal(0.1 * (1 + rng_.bounded(4)));
         j_.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
         j_.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
@@ -872,6 +911,7 @@ private:
         j_.click(QStringLiteral("SpeedButton25"), main_);
         Journey::settle_after_calculation();
         wait_quiet();
+        check_loads_named();
         j_.click(QStringLiteral("SpeedButton7"), main_);
         QWidget* statics = j_.find(QStringLiteral("Statik1"));
         j_.wait_for([&] { QWidget* w = j_.find(QStringLiteral("maxBS"), statics); return w && w->isVisible(); },
@@ -882,6 +922,90 @@ private:
         if (mark_ == Mark::Clean && !contentFile_.isEmpty())
             remember_results(digest_of(contentFile_), values, QStringLiteral("calculated after opening %1").arg(contentFile_));
     }
+    // The member as the list shows it: a rail from its own x to the right
+    // wall, or a single cantilever bracket over the arm its designation
+    // names; and whether it is held where every load on it acts (a rail
+    // with a holder at either end, a bracket fixed at its wall).
+    struct MemberView {
+        bool known = false;
+        double start = 0, end = 0;
+        bool heldAlong = false;
+    };
+    MemberView member_view() const
+    {
+        MemberView m;
+        std::optional<double> rail, rightWall;
+        QList<double> holders;
+        QList<QStringList> brackets;
+        for (const QString& r : rows_) {
+            const QStringList c = r.split(QLatin1Char('|'));
+            if (c.size() < 8)
+                continue;
+            const double x = journey::shown_number(c[0]);
+            const QString& lk = c[7];
+            if (lk == QLatin1String("NC7") || lk == QLatin1String("MS") || lk == QLatin1String("NC"))
+                rail = x;
+            else if (lk == QLatin1String("WD") && x > 0)
+                rightWall = std::max(x, rightWall.value_or(x));
+            else if (lk == QLatin1String("WBD"))
+                holders << x;
+            else if (lk == QLatin1String("AK"))
+                brackets << c;
+        }
+        if (rail && rightWall) {
+            m = {true, *rail, *rightWall, holders.contains(*rail) && holders.contains(*rightWall)};
+        } else if (!rail && brackets.size() == 1) {
+            static const QRegularExpression arm(QStringLiteral("^AK \\d+-(\\d+)$"));
+            const auto a = arm.match(brackets.first()[4]);
+            if (a.hasMatch()) {
+                const double x = journey::shown_number(brackets.first()[0]);
+                m = {true, x, x + a.captured(1).toDouble(), true};
+            }
+        }
+        return m;
+    }
+
+    // Loads, pipes and ducts off the member named on the warnings page, and
+    // none on a member that carries it wherever it stands.
+    void check_loads_named()
+    {
+        const MemberView m = member_view();
+        if (!m.known)
+            return;
+        j_.click(QStringLiteral("SpeedButton32"), main_);
+        QWidget* statics = j_.find(QStringLiteral("Statik1"));
+        QWidget* memo = nullptr;
+        j_.wait_for([&] {
+            memo = j_.find(QStringLiteral("Memo1"), statics);
+            return memo && memo->isVisible();
+        }, QStringLiteral("the warnings page"), 5000);
+        const QString page = journey::shown_text(memo);
+        std::set<std::pair<qint64, qint64>> named;
+        static const QRegularExpression place(QStringLiteral("x = (-?\\d+) mm, y = (-?\\d+) mm:"));
+        for (auto it = place.globalMatch(page); it.hasNext();) {
+            const auto p = it.next();
+            named.insert({p.captured(1).toLongLong(), p.captured(2).toLongLong()});
+        }
+        for (const QString& r : rows_) {
+            const QStringList c = r.split(QLatin1Char('|'));
+            if (c.size() < 8)
+                continue;
+            static const QStringList loads{QStringLiteral("KF"), QStringLiteral("RR"), QStringLiteral("LKA"),
+                                           QStringLiteral("QK"), QStringLiteral("MO"), QStringLiteral("MOK")};
+            if (!loads.contains(c[7]))
+                continue;
+            const double x = journey::shown_number(c[0]), y = journey::shown_number(c[1]);
+            const bool isNamed = named.count({qRound64(x), qRound64(y)}) > 0;
+            const bool off = x < m.start - 0.5 || x > m.end + 0.5;
+            j_.check(!off || isNamed, QStringLiteral("%1 at x = %2, y = %3 lies off the member (%4 to %5 mm), but the warnings page reads \"%6\"")
+                                          .arg(c[4], c[0], c[1]).arg(m.start).arg(m.end).arg(page.trimmed()));
+            j_.check(off || !m.heldAlong || !isNamed, QStringLiteral("%1 at x = %2, y = %3 lies on the member (%4 to %5 mm), yet the warnings page names it: \"%6\"")
+                                                         .arg(c[4], c[0], c[1]).arg(m.start).arg(m.end).arg(page.trimmed()));
+            ++judged_;
+            offSeen_ += off ? 1 : 0;
+        }
+    }
+
     // The results of one content of a construction file: the same wherever
     // they were calculated.
     void remember_results(const QByteArray& digest, const QStringList& values, const QString& how)
@@ -963,9 +1087,44 @@ private:
         if (discarding(QStringLiteral("Neu"), [this] {
                 return menu({w_.file, w_.newC});
             })) {
+            // New is a fresh start: the pre-selection New may open is
+            // closed by its close box, and the module shows what it showed
+            // after New on the fresh start.
+            close_preselection();
+            const QStringList left = journey::face_differences(fresh_, journey::window_face(main_, kStaticsForms));
+            j_.check(left.isEmpty(), QStringLiteral("after File > New the statics module shows what a fresh start does not:\n%1")
+                                         .arg(left.join(QLatin1Char('\n'))));
             expectedRows_ = shown_rows();
             rebase(QStringLiteral("made new"), QString(), QString());
         }
+    }
+    void close_preselection()
+    {
+        QWidget* kinds = j_.find(QStringLiteral("vorauswahl"));
+        if (kinds && kinds->isVisible()) {
+            kinds->close();
+            j_.settle(300);
+        }
+    }
+
+    // A customer-edition sample through File > Open: the program takes its
+    // edition until File > New or a file of the standard edition.
+    void open_customer_sample()
+    {
+        const QString name = QLatin1String(kCustomerSamples[rng_.bounded(int(std::size(kCustomerSamples)))]);
+        const QString file = sample_file(name);
+        j_.check(!file.isEmpty(), QStringLiteral("the program has no sample %1").arg(name));
+        openName_ = file;
+        const bool replaced = discarding(QStringLiteral("File > Open %1").arg(name), [this] {
+            return menu({w_.file, w_.open});
+        });
+        if (!replaced)
+            return;
+        j_.check(seen_of(QStringLiteral("open dialog")).size() == 1, QStringLiteral("File > Open showed %1").arg(seen_text()));
+        expectedRows_ = shown_rows();
+        j_.check(!expectedRows_->isEmpty(), QStringLiteral("the sample %1 shows no elements").arg(name));
+        // A shipped sample opens as a new construction: it has no file of its own.
+        rebase(QStringLiteral("opened"), QString(), file);
     }
 
     void open_sample()
@@ -985,7 +1144,11 @@ private:
         if (replaced) {
             expectedRows_ = shown_rows();
             j_.check(!expectedRows_->isEmpty(), QStringLiteral("the sample %1 shows no elements").arg(QLatin1String(s.file)));
-            rebase(QStringLiteral("opened"), QString(), sample_file(QLatin1String(s.file)));
+            // In the customer edition the button opens that edition's
+            // sample: the editor's title names the file opened.
+            const QString title = j_.read(QStringLiteral("Panel34"), j_.find(QStringLiteral("Graph01")));
+            const QString opened = title.mid(lookup_text(311).size() + 1);
+            rebase(QStringLiteral("opened"), QString(), QFileInfo::exists(opened) ? opened : sample_file(QLatin1String(s.file)));
         }
     }
     // The sample's file in the program folder.
@@ -1006,12 +1169,13 @@ private:
         QString chosen;
         const bool replaced = discarding(QStringLiteral("opening from the recent list"), [&] {
             choose_last_item({w_.file, w_.recent}, [&](const QStringList& shown) {
+                // The menu shows a long path by its end.
                 QStringList ours;
-                for (const QString& s : shown)
-                    if (saved_.contains(s) && QFileInfo::exists(s))
-                        ours << s;
+                for (const QString& path : saved_)
+                    if (shown.contains(recent_menu_caption(path)) && QFileInfo::exists(path) && !ours.contains(path))
+                        ours << path;
                 chosen = ours.isEmpty() ? QString() : ours.at(int(rng_.bounded(int(ours.size()))));
-                return chosen;
+                return chosen.isEmpty() ? QString() : recent_menu_caption(chosen);
             });
             return !chosen.isEmpty();
         });
@@ -1216,6 +1380,7 @@ private:
     QString name_;
 
     // The walk's record of the construction.
+    QMap<QString, QString> fresh_;   // the module after New on the fresh start
     bool inStatics_ = true;
     QString file_;          // its own file; empty: none yet
     QString contentFile_;   // the file whose content it had when last opened or saved
@@ -1233,6 +1398,8 @@ private:
     int names_ = 0;
     int placed_ = 0;
     int compared_ = 0;
+    int judged_ = 0;    // loads held against the warnings page
+    int offSeen_ = 0;   // ... of them off the member
     std::map<QString, int> replies_;
     int pdfs_ = 0;
     Disk disk_;
@@ -1308,7 +1475,7 @@ private slots:
             }
             auto opened = [&j] { return j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))); };
             j.step(QStringLiteral("the first file opened from the recent list"));
-            j.choose_menu({m(55), m(331), a});
+            j.choose_menu({m(55), m(331), recent_menu_caption(a)});
             j.settle(500);
             j.check(opened().endsWith(a), QStringLiteral("the entry %1 opened \"%2\"").arg(a, opened()));
             j.step(QStringLiteral("the statics module left and entered again"));
@@ -1319,7 +1486,7 @@ private slots:
             j.settle(300);
             for (const QString& name : {b, a}) {
                 j.step(QStringLiteral("open %1 from the recent list").arg(name));
-                j.choose_menu({m(55), m(331), name});
+                j.choose_menu({m(55), m(331), recent_menu_caption(name)});
                 j.settle(500);
                 j.check(opened().endsWith(name), QStringLiteral("the entry %1 opened \"%2\"").arg(name, opened()));
             }

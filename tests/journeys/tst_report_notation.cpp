@@ -173,13 +173,10 @@ private slots:
             }
             {
                 // The pipe clamp at the ceiling. Its kind is offered with the
-                // edition page's "RS" option, a page the program keeps out of
-                // sight: set as an installation would have it.
+                // options tab's "RS".
                 const QString name = QStringLiteral("clamp");
+                journey::set_pipe_clamp_option(j, true);
                 j.step(QStringLiteral("a pipe clamp at the ceiling"));
-                auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
-                j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
-                rs->setDown(true);
                 journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
                 // Its page holds more than a screen of 768 pixels shows: the
                 // figures are read from the bearing reactions and the anchor
@@ -213,7 +210,7 @@ private slots:
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
                 report_pages::keep_png(pdf, 2, QStringLiteral("notation_%1_%2_system").arg(name, language.left(2)));
                 report_pages::keep_png(pdf, 4, QStringLiteral("notation_%1_%2_anchors").arg(name, language.left(2)));
-                rs->setDown(false);
+                journey::set_pipe_clamp_option(j, false);
             }
             for (const ModuleSample& m : kModuleSamples) {
                 const QString name = QString::fromLatin1(m.name);
@@ -325,14 +322,12 @@ private slots:
                     QStringLiteral("the German element list names no force"));
             read_in(QStringLiteral("ceiling"));
 
+            journey::set_pipe_clamp_option(j, true);
             j.step(QStringLiteral("a pipe clamp at the ceiling, built in German"));
-            auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
-            j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
-            rs->setDown(true);
             journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
             journey::results_and_auto(j);
             read_in(QStringLiteral("clamp"));
-            rs->setDown(false);
+            journey::set_pipe_clamp_option(j, false);
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

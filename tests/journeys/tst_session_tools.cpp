@@ -5,6 +5,7 @@
 // own button; a building beam placed by mistake and taken away again; and
 // a fixed-point module's pipe panel after "Neu".
 #include "JourneyBuild.h"
+#include "JourneyFace.h"
 
 #include "TextLookup.h"
 
@@ -119,17 +120,7 @@ QMap<QString, QString> module_face(QWidget* window)
     return face;
 }
 
-QStringList face_differences(const QMap<QString, QString>& want, const QMap<QString, QString>& got)
-{
-    QStringList out;
-    for (auto it = want.begin(); it != want.end(); ++it)
-        if (got.value(it.key(), QStringLiteral("<not shown>")) != it.value())
-            out << QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(it.key(), got.value(it.key(), QStringLiteral("<not shown>")), it.value());
-    for (auto it = got.begin(); it != got.end(); ++it)
-        if (!want.contains(it.key()))
-            out << QStringLiteral("%1: \"%2\" shown, not shown on a fresh start").arg(it.key(), it.value());
-    return out;
-}
+using journey::face_differences;
 
 }  // namespace session_tools
 

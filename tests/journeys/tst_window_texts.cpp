@@ -107,17 +107,14 @@ private slots:
 
             // The pipe clamp at the ceiling, first: once a fixed-point module
             // has run, the design preselection offers no kind any more. Its
-            // kind comes with the edition page's "RS" option, kept out of
-            // sight: set as an installation that offers the clamp has it.
+            // kind comes with the options tab's "RS".
+            journey::set_pipe_clamp_option(j, true);
             j.step(QStringLiteral("the pipe clamp's page"));
-            auto* rs = dynamic_cast<TToolButton*>(j.find(QStringLiteral("BG_RS"), main));
-            j.check(rs != nullptr, QStringLiteral("the program has no pipe-clamp option"));
-            rs->setDown(true);
             journey::choose_kind(j, QStringLiteral("SpeedButton8"));
             QWidget* clampPage = j.find(QStringLiteral("RS_DE"), main);
             j.check(clampPage && clampPage->isVisible(), QStringLiteral("the pipe clamp's page is not shown"));
             collect(main, QStringLiteral("pipe_clamp"));
-            rs->setDown(false);
+            journey::set_pipe_clamp_option(j, false);
 
             j.step(QStringLiteral("a wall-to-wall construction with the fire case"));
             if (!j.find(QStringLiteral("SpeedButton26"), main)->isEnabled()) {

@@ -12,7 +12,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRegularExpression>
 #include <QString>
+
+#include <algorithm>
 
 namespace report_pictures {
 
@@ -69,13 +74,52 @@ inline int unmatched(const QImage& a, const QImage& b, int reach, QImage* marks,
     return n;
 }
 
+// The places on page `page` where the PDF prints a piece (at least four
+// characters) of one of `texts`, at 40 dpi: from the word's left edge to
+// the page's right edge, so a longer or shorter text is covered whole.
+inline QList<QRect> printed_places(const QString& pdf, int page, const QStringList& texts, int width)
+{
+    QList<QRect> places;
+    if (texts.isEmpty())
+        return places;
+    const QString boxes = report_pages::tool(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const double scale = 40.0 / 72.0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        if (text.size() < 4 || std::none_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(text); }))
+            continue;
+        const int left = int(m.captured(1).toDouble() * scale) - 3;
+        const int top = int(m.captured(2).toDouble() * scale) - 3;
+        const int bottom = int(m.captured(4).toDouble() * scale) + 3;
+        places << QRect(QPoint(std::max(left, 0), std::max(top, 0)), QPoint(width - 1, bottom));
+    }
+    return places;
+}
+
+inline void blank(QImage& image, const QList<QRect>& places)
+{
+    for (const QRect& r : places)
+        for (int y = std::max(r.top(), 0); y <= r.bottom() && y < image.height(); ++y)
+            for (int x = std::max(r.left(), 0); x <= r.right() && x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(255, 255, 255));
+}
+
 // Empty when the page matches its kept picture `name`.png; else what
 // differs, and the diff picture `name`-diff.png is in the scratch folder.
 // The footer (the last 9 % of the page) is left out: it names the file,
-// which lies in a scratch folder of another name on every run.
-inline QString compare(const QString& pdf, int page, const QString& name, int reach = 2, int allowed = 12)
+// which lies in a scratch folder of another name on every run. Where the
+// page prints one of `variable` (a path of the run's own folders, as long
+// as that folder's name), those places are left out too.
+inline QString compare(const QString& pdf, int page, const QString& name, int reach = 2, int allowed = 12,
+                       const QStringList& variable = {})
 {
-    const QImage shown = render(pdf, page, name);
+    QImage shown = render(pdf, page, name);
     if (shown.isNull())
         return QStringLiteral("page %1 of %2 was not rendered").arg(page).arg(pdf);
     const QString keptPath = QDir(kept_folder()).filePath(name + QStringLiteral(".png"));
@@ -84,7 +128,7 @@ inline QString compare(const QString& pdf, int page, const QString& name, int re
         shown.save(keptPath);
         return {};
     }
-    const QImage kept = QImage(keptPath).convertToFormat(QImage::Format_RGB32);
+    QImage kept = QImage(keptPath).convertToFormat(QImage::Format_RGB32);
     if (kept.isNull())
         return QStringLiteral("no kept picture %1").arg(keptPath);
     if (kept.size() != shown.size())
@@ -94,6 +138,9 @@ inline QString compare(const QString& pdf, int page, const QString& name, int re
             .arg(shown.height())
             .arg(kept.width())
             .arg(kept.height());
+    const QList<QRect> places = printed_places(pdf, page, variable, shown.width());
+    blank(shown, places);
+    blank(kept, places);
     QImage marks(kept.size(), QImage::Format_RGB32);
     for (int y = 0; y < kept.height(); ++y)
         for (int x = 0; x < kept.width(); ++x) {

@@ -1,8 +1,16 @@
 #pragma once
-// The frame of the checking tools (beamcheck, framecheck): read a JSON file
-// of named cases (an object, or an array of cases with a "name"), run every
-// case and print the results as one JSON object. A case the tool refuses
-// gets {"error": why} in place of its results; the other cases still run.
+// The frame of the checking tools (beamcheck, framecheck, ceilingcheck):
+// read a JSON file of named cases (an object, or an array of cases with a
+// "name"), run every case and print the results as one JSON object. A case
+// the tool refuses gets {"error": why} in place of its results; the other
+// cases still run, and the tool exits with 1 so that a script sees it.
+//
+// Every input number must be finite and at most kLargestInput in size (no
+// length, force, modulus or section value of a building comes near it), and
+// every result finite and at most kLargestResult: a case whose calculation
+// runs out of the range of a double (a modulus of 1E-300, say) is refused
+// rather than printed as null, 0 or a number of no meaning. A file without
+// a case says so and exits with 1.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -21,11 +29,33 @@ struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+inline constexpr double kLargestInput = 1e12;
+inline constexpr double kLargestResult = 1e15;
+
 inline double number(const QJsonValue& v, const char* what)
 {
     if (!v.isDouble() || !std::isfinite(v.toDouble()))
         throw Refusal(std::string(what) + " is not a number");
+    if (std::abs(v.toDouble()) > kLargestInput)
+        throw Refusal(std::string(what) + " is larger than 1E12 in size");
     return v.toDouble();
+}
+
+// True when every number in v is finite and within kLargestResult.
+inline bool results_in_range(const QJsonValue& v)
+{
+    if (v.isDouble())
+        return std::isfinite(v.toDouble()) && std::abs(v.toDouble()) <= kLargestResult;
+    if (v.isArray()) {
+        for (const QJsonValue& e : v.toArray())
+            if (!results_in_range(e))
+                return false;
+    } else if (v.isObject()) {
+        for (const QJsonValue& e : v.toObject())
+            if (!results_in_range(e))
+                return false;
+    }
+    return true;
 }
 
 inline QJsonArray array(const QJsonObject& o, const char* key, bool required)
@@ -45,7 +75,12 @@ inline QJsonObject guarded(const CaseRunner& run, const QJsonValue& v)
     try {
         if (!v.isObject())
             throw Refusal("a case must be an object");
-        return run(v.toObject());
+        // QJsonValue keeps an infinite or NaN result, which the text then
+        // shows as null.
+        QJsonObject out = run(v.toObject());
+        if (!results_in_range(out))
+            throw Refusal("the calculation overflows: a result is not finite or larger than 1E15 in size");
+        return out;
     } catch (const std::exception& ex) {
         QJsonObject o;
         o.insert("error", QString::fromStdString(ex.what()));
@@ -75,6 +110,10 @@ inline int run_case_file(int argc, char** argv, const char* tool, const CaseRunn
         return 1;
     }
     QJsonObject result;
+    if ((doc.isObject() && doc.object().isEmpty()) || (doc.isArray() && doc.array().isEmpty()) || doc.isNull()) {
+        err << tool << ": " << args[1] << ": no case in the file\n";
+        return 1;
+    }
     if (doc.isObject()) {
         const QJsonObject cases = doc.object();
         for (auto it = cases.begin(); it != cases.end(); ++it)
@@ -87,6 +126,13 @@ inline int run_case_file(int argc, char** argv, const char* tool, const CaseRunn
         }
     }
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    int refused = 0;
+    for (const QJsonValue& v : result)
+        refused += v.toObject().contains(QLatin1String("error")) ? 1 : 0;
+    if (refused > 0) {
+        err << tool << ": " << refused << " of " << result.size() << " cases refused\n";
+        return 1;
+    }
     return 0;
 }
 

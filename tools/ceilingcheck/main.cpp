@@ -133,8 +133,10 @@ QJsonObject run_case(const QJsonObject& c)
     for (size_t k = 0; k < in.anchors.size(); ++k)
         moment(anchorMoment[k], in.anchors[k]);
     for (const CorrectedPoint& p : m.points) {
-        // A span's line at x holds the moment at x + 1.
-        moment(p.m * 1000, p.inSpan ? p.x + 1 : p.x);
+        // The left overhang's line at x holds the moment at x; every line
+        // right of the first anchor (spans and the right overhang, both
+        // integrated rightwards) the moment at x + 1, the rail's end at most.
+        moment(p.m * 1000, p.x > in.anchors.front() ? std::min(p.x + 1, in.railLength) : p.x);
         if (!defl.set || std::abs(p.w) > std::abs(defl.value))
             defl = {p.w, p.x, true};
     }

@@ -2,6 +2,8 @@
 // builds it, and saved through the editor's save command.
 #include "SampleBuilder.h"
 
+#include "OffscreenSession.h"
+
 #include "ADODB.h"
 #include "Bslfu.h"
 #include "Buttons.h"
@@ -130,14 +132,16 @@ enum class Edition { Standard, Customer };
 void start(Edition edition, bool fire, TSpeedButton* Tvorauswahl::*kind)
 {
     Graph01->StatusBar1->Panels(0)->setText(QString());
-    TSpeedButton* wanted = edition == Edition::Standard ? ZelPlan->SB_4S : ZelPlan->SB_4C;
-    if (!wanted->down()) {
-        wanted->setDown(true);
-        (edition == Edition::Standard ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(false);
+    ZelPlan->Panel28->setTag(1);
+    if (edition == Edition::Standard) {
+        // "Neu" returns to the standard edition by itself.
+        ZelPlan->Neu2Click(ZelPlan);
+    } else {
+        // The customer edition's new construction is its edition switch.
+        ZelPlan->SB_4C->setDown(true);
+        ZelPlan->SB_4S->setDown(false);
         ZelPlan->SB_4SClick(ZelPlan);
     }
-    ZelPlan->Panel28->setTag(1);
-    ZelPlan->Neu2Click(ZelPlan);
     ZelPlan->Panel28->setTag(0);
     ZelPlan->SpeedButton26Click(ZelPlan);
     vorauswahl->FormActivate(vorauswahl);
@@ -934,19 +938,6 @@ void show_editor(const QString& name)
     Graph01->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
 }
 
-bool copy_databases(const QString& install, const QString& folder)
-{
-    for (const char* f : {"DBPontix_3/pontix_BE.db", "DBPontix_3/pontix_PRO.db", "DBLumdo_3/pontix_SK1.db",
-                          "DBLumdo_3/pontix_SM1.db"}) {
-        const QString from = QDir(install).filePath(QLatin1String(f));
-        if (!QFile::copy(from, QDir(folder).filePath(QFileInfo(from).fileName()))) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(from));
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int run(const QString& install, const QString& output, const QString& filter)
@@ -975,26 +966,9 @@ int run(const QString& install, const QString& output, const QString& filter)
     }
     const Sample& sample = *wanted.front();
 
-    QTemporaryDir work;
-    // Per-user files of the program (recent list, usage) go to the scratch folder.
-    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        qputenv(v, work.filePath(QLatin1String(v)).toLocal8Bit());
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    FormatSettings().ThousandSeparator = QLatin1Char('.');
-    load_program_text_store(QDir(install).filePath(QStringLiteral("Data/texts")));
-    create_all_forms();
-    install_language_sources();
-    if (!copy_databases(install, work.path()))
+    tool_session::OffscreenSession session(install);
+    if (!session.ok())
         return 1;
-    DataModule1->setConnectionStrings(work.path());
-    QDir(work.path()).mkpath(QStringLiteral("prog/Data"));
-    QDir(work.path()).mkpath(QStringLiteral("prog/Individuelle Daten"));
-    WERBUNG->Edit1->setText(work.filePath(QStringLiteral("prog")));
-    ZelPlan->Timer2->setTag(1);
-    ZelPlan->BS_OF->setTag(0);   // German texts
-    Graph01->resize(1100, 650);
-    Graph01->Show();
-    DataModule1->ADOQuery_BE_ohne->Open();
 
     const QString name = QString::fromUtf8(sample.file);
     const QString path = QDir(output).filePath(name);
@@ -1016,7 +990,6 @@ int run(const QString& install, const QString& output, const QString& filter)
         }
         g_host = nullptr;
     }
-    destroy_all_forms();
     return built ? 0 : 1;
 }
 

@@ -375,13 +375,20 @@ BendingLine integrate_bending(const SpanGrid& grid, const Section& section, cons
             s.V0 = -p.Fr;
             s.t = 0;
             const int x1 = p.xRight;
+            // Walking away from the anchor, the line at x is the moment at
+            // x itself; a load standing there changes the shear for the
+            // millimetres beyond it only. (Restarting before the point, as
+            // the spans do, put every load one millimetre early on this walk:
+            // the overhang's moments past a load were off by load × 1 mm and
+            // a peak under a load was never sampled.)
             for (int x = x1; x >= 0; --x) {
+                s.compute(q, EI);
+                add_point(x, s);
                 const double S = x < x1 ? load_at(x) : 0.0;
                 if (S != 0)
                     s.restart(S);
-                s.compute(q, EI);
-                add_point(x, s);
-                s.t += 1;
+                else
+                    s.t += 1;
             }
         } else {
             s.M0 = p.Ml;

@@ -327,6 +327,30 @@ double file_number(const QString& text)
     return file_number_value(text).value_or(0.0);
 }
 
+std::optional<SectionRange> rail_section_range(int f)
+{
+    if (f == W10 || f == W10 + 1)   // Wy, Iy
+        return SectionRange{1e-3, 1e6};
+    if (f == W10 + 11)              // E
+        return SectionRange{1e3, 1e6};
+    return std::nullopt;
+}
+
+double field_range(int f)
+{
+    if (is_text_field(f) || f < 0 || f >= FieldCount)
+        return std::numeric_limits<double>::infinity();
+    switch (f) {
+    case X: case Y: case X1: case Y1:
+    case XL1: case XL2: case XL3:
+        return 1e6;
+    case Kraft1: case Kraft2: case Kraft3:
+        return 1e6;
+    default:
+        return 1e12;
+    }
+}
+
 namespace {
 
 // The kind tag from the first bytes alone: a file of another kind is
@@ -736,6 +760,14 @@ ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
                     bad.text = line.toString();
                     return bad;
                 }
+                if (std::fabs(*v) > field_range(f)) {
+                    ReadResult bad = refuse(Refusal::OutOfRange, file_line(i + f));
+                    bad.field = field_names().at(f);
+                    bad.text = line.toString();
+                    bad.low = -field_range(f);
+                    bad.high = field_range(f);
+                    return bad;
+                }
                 numbers[std::size_t(f)] = *v;
                 keep(f, line);
             }
@@ -748,6 +780,19 @@ ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
         qint64 orientation = 0;
         if (r[LK] == QLatin1String("NC7") && !strict_int(r[Richtung], orientation))
             return refuse(Refusal::BadOrientation, file_line(i + Richtung));
+        if (r[LK] == QLatin1String("NC7"))
+            for (const int f : {int(W10), W10 + 1, W10 + 11}) {
+                const double v = numbers[std::size_t(f)];
+                const SectionRange range = *rail_section_range(f);
+                if (v != 0 && (v < range.low || v > range.high)) {
+                    ReadResult bad = refuse(Refusal::OutOfRange, file_line(i + f));
+                    bad.field = field_names().at(f);
+                    bad.text = r[f];
+                    bad.low = range.low;
+                    bad.high = range.high;
+                    return bad;
+                }
+            }
     }
     return result;
 }

@@ -18,6 +18,23 @@
 //   27     A, then A lines of project remarks; B and its lines; C and its lines
 //   E      element records (52 or 50 lines each), E = 30 + A + B + C
 //   last   "STWA;l;r;f;c;" edge profiles, then "QXR_GRF__A;w;h;path;" picture
+//
+// Number fields are refused outside a range by kind of field (field_range),
+// far beyond anything a construction holds yet small enough that the
+// statics cannot overflow with them (a 1E308 in a force once reached the
+// calculation as NaN):
+//   X, Y, X1, Y1 (coordinates, mm)            |v| <= 1 000 000 (1 km)
+//   XL1, XL2, XL3 (positions along a part, mm)  |v| <= 1 000 000
+//   Kraft1..Kraft3 (forces, kN; loads per m)    |v| <= 1 000 000 (1 GN)
+//   W01..W35 (catalogue and section values: moduli N/mm², section values,
+//             weights, spans, counts)           |v| <= 1E12
+// The shipped samples hold at most 3 000 mm, 9 kN and 210 013 in these.
+// A rail row (LK "NC7") brings its own section into the statics, so its
+// values there are 0 (none: the catalogue's or the default stands) or
+// within what a section can be, as a modulus of 1E-300 once showed a
+// deflection of 300 digits:
+//   W21 modulus E, N/mm²      1 000 .. 1 000 000
+//   W11 Iy, cm⁴; W10 Wy, cm³  0,001 .. 1 000 000
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -129,6 +146,7 @@ enum class Refusal {
     Truncated,             // the element block is not made of whole records
     BadOrientation,        // a rail row whose orientation is not a whole number
     BadNumber,             // a number field that holds no number
+    OutOfRange,            // a number field beyond field_range (field, text and range given)
     TooLarge,              // larger than any construction file can be
     Unreadable,            // the file cannot be opened or read
 };
@@ -136,8 +154,9 @@ enum class Refusal {
 struct ReadResult {
     Refusal refusal = Refusal::None;
     int line = 0;          // 1-based line of the fault, 0 when none applies
-    QString field;         // BadNumber: the column; its text in `text`
-    QString text;          // BadNumber: the line; Unreadable: the system's reason
+    QString field;         // BadNumber, OutOfRange: the column; its text in `text`
+    QString text;          // BadNumber, OutOfRange: the line; Unreadable: the system's reason
+    double low = 0, high = 0;   // OutOfRange: the range the field takes (besides 0 for a rail's section)
     ConstructionFile file;
     // The number fields of each element as the reader took them
     // (file_number_value of the text), and Richtung as file_number reads
@@ -171,6 +190,14 @@ ReadResult read_file(const QString& path);
 std::optional<double> file_number_value(const QString& text);
 // The same, 0 for a text that holds no number (the reader refuses those).
 double file_number(const QString& text);
+// The largest size (|v|) a number field of an element record takes (the
+// table in the head of this file); infinity for a text field.
+double field_range(int field);
+// The range of a rail row's section value (W10, W11, W21), none for others.
+struct SectionRange {
+    double low, high;
+};
+std::optional<SectionRange> rail_section_range(int field);
 
 // ---- the header line as the opening applies it
 

@@ -166,7 +166,7 @@ QString load_sum_text(int konstruk, const LoadSums& s, const TextById& text)
 }
 
 QString element_list_status(int konstruk, bool kind_chosen, bool right_wall_to_come,
-                            const std::vector<OhneRow>& rows, const TextById& text)
+                            const std::vector<OhneRow>& rows, const TextById& text, bool fire_case)
 {
     if (rows.empty() && !kind_chosen)
         return text(1202);
@@ -176,6 +176,10 @@ QString element_list_status(int konstruk, bool kind_chosen, bool right_wall_to_c
     };
     if (right_wall_to_come && konstruk == 0 && has("Wand links") && !has("Wand rechts"))
         return text(1460);
+    const bool member = std::any_of(rows.begin(), rows.end(),
+                                    [](const OhneRow& r) { return ek::is_spanning_member(r.LK); });
+    if (fire_case && kind_chosen && konstruk == 0 && !member)
+        return text(1721).arg(text(230), text(185));
     return load_sum_text(konstruk, sum_loads(rows), text);
 }
 

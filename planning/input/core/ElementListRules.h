@@ -32,9 +32,11 @@ QString load_sum_text(int konstruk, const LoadSums& sums, const TextById& text);
 // its left wall only, the next step (the choice places the left wall alone);
 // else the sum of loads. kind_chosen: a construction kind was chosen since
 // the drawing was started. right_wall_to_come: such a construction was
-// chosen and its left wall placed with the choice.
+// chosen and its left wall placed with the choice. fire_case: in the fire
+// case the beam page offers no rail, so a construction chosen without its
+// member yet is told where the rail is (the components' rail button).
 QString element_list_status(int konstruk, bool kind_chosen, bool right_wall_to_come,
-                            const std::vector<OhneRow>& rows, const TextById& text);
+                            const std::vector<OhneRow>& rows, const TextById& text, bool fire_case = false);
 
 // Indices (into rows) of every row that is marked or hangs on a marked
 // bracket, rows marked by the rule being examined in turn.

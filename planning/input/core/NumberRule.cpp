@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 NumberJudgement judge_number(const QString& text, const NumberLimits& limits)
@@ -25,4 +26,11 @@ NumberJudgement judge_number(const QString& text, const NumberLimits& limits)
 QString limit_text(double bound)
 {
     return FormatFloat(QStringLiteral("#,##0.###"), bound);
+}
+
+double passing_value(const NumberLimits& limits)
+{
+    if (limits.minIncluded)
+        return limits.min;
+    return std::min(std::floor(limits.min) + 1, limits.max);
 }

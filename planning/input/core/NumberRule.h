@@ -26,3 +26,9 @@ NumberJudgement judge_number(const QString& text, const NumberLimits& limits);
 // A bound as the range shows it: thousands grouped, at most three decimals
 // ("99.999", "0,01", "-273").
 QString limit_text(double bound);
+
+// A value the field takes, for a field whose last value it does not take
+// itself (a force field that starts at 0): the lower bound when the range
+// includes it, otherwise the next whole number above it, at most the upper
+// bound.
+double passing_value(const NumberLimits& limits);

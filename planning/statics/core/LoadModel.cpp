@@ -1,6 +1,7 @@
 #include "LoadModel.h"
 #include "StaticsNumbers.h"
 #include "ElementKindIs.h"
+#include "BeamSupportKinds.h"
 
 #include "PointLoad.h"
 #include "SysUtils.h"
@@ -164,6 +165,19 @@ private:
         return row;
     }
     void kraft_changed(const KraftRow* row) { kraftChanged_.push_back(size_t(row - out_.kraft.data())); }
+    // Where the current element's load went on the member axis.
+    void placed_at(double place)
+    {
+        const int index = int(row_ - in_.elements.data());
+        if (placements_.empty() || placements_.back().element != index) {
+            placements_.emplace_back();
+            placements_.back().element = index;
+        }
+        placements_.back().add(place);
+    }
+    void duct_end_at(double x);
+    void judge_loads_on_member();
+    std::vector<LoadPlacement> placements_;
     // sort_kraft, skipped when the changed rows already stand in order.
     void order_kraft()
     {
@@ -743,6 +757,7 @@ void Builder::add_point_load_rows()
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
         kraft_changed(row);
+        placed_at(num(F::X));
     }
     if (k() >= 1 && kf && (kind_is(dir, "2") || kind_is(dir, "3"))) {
         const double p = position();
@@ -757,6 +772,7 @@ void Builder::add_point_load_rows()
         row->Kraft = num(F::Kraft1) + old;
         row->Bezeichnung = in_.texts.force;
         kraft_changed(row);
+        placed_at(p);
     }
     const double R = num(F::Richtung);
     if (k() >= 1 && rr && (R == 2 || R == 3)) {
@@ -773,6 +789,7 @@ void Builder::add_point_load_rows()
         row->Moment = M + val(row->Moment);
         row->Bezeichnung = in_.texts.force;
         kraft_changed(row);
+        placed_at(p);
     }
     if (k() >= 1 && (rr || (kf && (R == 0 || R == 1))))
         weigh(num(F::Kraft1));
@@ -1023,6 +1040,7 @@ void Builder::append_load_element_rows()
             row->Kraft = Gh + old;
             row->Bezeichnung = in_.texts.force;
             kraft_changed(row);
+            placed_at(x);
         } else if (R == 1) {
             const double b = num(F::XL1) / 5.0;
             for (double x : {num(F::X), num(F::X) + num(F::XL1) - b}) {
@@ -1034,6 +1052,8 @@ void Builder::append_load_element_rows()
                 q.Bezeichnung = QStringLiteral("QK");
                 out_.qk.push_back(q);
             }
+            placed_at(num(F::X));
+            placed_at(num(F::X) + num(F::XL1));
         }
     }
     if (is("MO") || is("MOK")) {
@@ -1053,6 +1073,7 @@ void Builder::append_load_element_rows()
             row->Moment = num(F::Kraft1) + old;
             row->Bezeichnung = in_.texts.force;
             kraft_changed(row);
+            placed_at(num(F::X));
         }
         out_.weightSum = FloatToStr(StrToFloat(out_.weightSum) + num(F::Kraft2));
     }
@@ -1064,6 +1085,8 @@ void Builder::append_load_element_rows()
         q.Querkraft = num(F::Kraft1);
         q.Bezeichnung = QStringLiteral("QK");
         out_.qk.push_back(q);
+        placed_at(num(F::X));
+        placed_at(num(F::X) + num(F::XL1));
     }
     order_kraft();
 }
@@ -1100,6 +1123,7 @@ void Builder::append_duct_end_loads()
         row->Bezeichnung = in_.texts.force;
         kraft_changed(row);
         order_kraft();
+        duct_end_at(x);
     }
 }
 
@@ -1225,6 +1249,7 @@ void Builder::run()
         return;
     // Most elements add a load; room for them at once.
     out_.kraft.reserve(std::size_t(n) + 4);
+    placements_.reserve(std::size_t(n));
     for (const EditorRow& element : in_.elements) {
         row_ = &element;
         detect_beam_member();
@@ -1260,6 +1285,38 @@ void Builder::run()
     append_duct_end_loads();
     place_auxiliary_rows();
     merge_coincident_rows();
+    judge_loads_on_member();
+}
+
+void Builder::duct_end_at(double x)
+{
+    const int index = int(row_ - in_.elements.data());
+    for (LoadPlacement& p : placements_)
+        if (p.element == index)
+            p.add(x);
+}
+
+void Builder::judge_loads_on_member()
+{
+    MemberExtent member;
+    member.present = out_.memberFlag == 1;
+    member.start = out_.memberStart;
+    member.end = out_.memberEnd;
+    member.supports = int(out_.abschn.size());
+    if (member.supports == 1) {
+        const AbschnRow& s = out_.abschn.front();
+        const BeamSupportRow support{val(s.X1), s.LK, s.Bauteil, trunc_int(val(s.Richtung))};
+        member.oneSupport = one_support_setup(support, k(), member.start, member.end).rule;
+        member.supportX = val(s.X1);
+    }
+    out_.loadsOffMember = loads_off_member(placements_, member);
+    for (LoadOffMember& off : out_.loadsOffMember) {
+        const EditorRow& e = in_.elements[size_t(off.load.element)];
+        off.designation = e.Bauteil;
+        off.label = e.Text01;
+        off.x = e.num(F::X1);
+        off.y = e.num(F::Y1);
+    }
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "CalcTables.h"
 #include "EditorRow.h"
 #include "FireReduction.h"
+#include "LoadsOnMember.h"
 
 #include <QStringList>
 
@@ -120,6 +121,9 @@ struct LoadModelResult {
     // and label): they get no support row, and the window stops the
     // recalculation and names them.
     QStringList misorientedHolders;
+    // Loads, pipes and ducts the member carries only in part or not at all
+    // (LoadsOnMember.h), in the order of the elements.
+    std::vector<LoadOffMember> loadsOffMember;
 };
 
 LoadModelResult build_load_model(const LoadModelInput& in);

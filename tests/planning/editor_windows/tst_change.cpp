@@ -589,7 +589,7 @@ void TestChange::kind_opens_its_dialog_data()
     QTest::newRow("frame portal post")
         << "TP_V1" << "TP T 80" << "" << QStringList{"@portal on the floor", "X1=1000"} << 0 << "pu_anpassen"
         << int(Modal)
-        << QStringList{"Statik1.Panel215=0,00", "Statik1.Panel278=0,0", "Statik1.Panel301a="} << "";
+        << QStringList{"Statik1.Panel215=", "Statik1.Panel278=", "Statik1.Panel301a="} << "";
 }
 
 void TestChange::kind_opens_its_dialog()
@@ -784,7 +784,7 @@ void TestChange::portal_kind_resets_the_frame_results()
     DBTeile->StringGrid1->setRowCount(1);
     fill();
     Graph01->BTndern1Click(nullptr);
-    QCOMPARE(Statik1->Panel215->caption(), QStringLiteral("0,00"));
+    QCOMPARE(Statik1->Panel215->caption(), QString());
 
     // A row that is not even marked resets the results.
     append("KF", "Kraft", "", {"X=1000", "X1=1000", "Kraft1=1"});
@@ -792,8 +792,8 @@ void TestChange::portal_kind_resets_the_frame_results()
     fill();
     Graph01->BTndern1Click(nullptr);
     QCOMPARE(Statik1->Panel171->color(), clLime);
-    QCOMPARE(Statik1->Panel215->caption(), QStringLiteral("0,00"));
-    QCOMPARE(Statik1->Panel210->caption(), QStringLiteral("0,0"));
+    QCOMPARE(Statik1->Panel215->caption(), QString());
+    QCOMPARE(Statik1->Panel210->caption(), QString());
     QCOMPARE(Statik1->Panel202->caption(), QString());
     QCOMPARE(Statik1->Panel411->caption(), QString());
 }

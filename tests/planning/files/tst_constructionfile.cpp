@@ -866,6 +866,8 @@ void TestConstructionFile::damaged_numbers_refused_data()
     QTest::newRow("sign alone") << "-" << false << 0.0;
     QTest::newRow("exponent alone") << "E5" << false << 0.0;
     QTest::newRow("twenty digits") << "-99999999999999999999" << true << -1e20;
+    QTest::newRow("largest double") << "1E308" << true << 1e308;
+    QTest::newRow("largest double below") << "-1,0E308" << true << -1e308;
     QTest::newRow("empty") << "" << true << 0.0;
     QTest::newRow("comma") << "12,5" << true << 12.5;
     QTest::newRow("point") << "12.5" << true << 12.5;
@@ -890,9 +892,11 @@ void TestConstructionFile::damaged_numbers_refused()
     ConstructionFile f = sample(2);
     f.elements[1][W10 + 3] = text;   // W13
     const ReadResult r = read_bytes(encode(write_lines(f)));
-    QCOMPARE(r.ok(), accepted);
-    if (!accepted) {
-        QCOMPARE(int(r.refusal), int(Refusal::BadNumber));
+    // A number beyond the field's range is refused too, as such.
+    const bool inRange = accepted && std::fabs(value) <= field_range(W10 + 3);
+    QCOMPARE(r.ok(), inRange);
+    if (!inRange) {
+        QCOMPARE(int(r.refusal), int(accepted ? Refusal::OutOfRange : Refusal::BadNumber));
         const int E = 30 + 2 + 0 + 1;
         QCOMPARE(r.line, E + 52 + W10 + 3 + 1);
         QCOMPARE(r.field, QStringLiteral("W13"));

@@ -22,6 +22,7 @@
 #include "datenmodul1.h"
 #include "Brandu.h"
 #include "progress.h"
+#include "pfadang.h"
 #include "projektstatik.h"
 #include "Druck1.h"
 #include "Menus.h"
@@ -30,6 +31,7 @@
 #include "StaticsAccess.h"
 #include "speicher.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 #include <QTemporaryDir>
@@ -169,6 +171,7 @@ private slots:
     void screenshots_after_opening();
     void sample_statics_report_as_pdf_data();
     void sample_statics_report_as_pdf();
+    void sample_saved_in_the_users_folder();
     void sample_calculates_data();
     void sample_calculates();
     void tolerable_span_warns_alike_built_and_opened();
@@ -176,6 +179,14 @@ private slots:
 private:
     TADOQuery* ohne() { return DataModule1->ADOQuery_BE_ohne; }
     void open(const ShippedSample& s);
+    // The reports' templates and pictures, as the installation ships them.
+    void copy_report_data()
+    {
+        const QDir shippedData(install_dir() + QStringLiteral("/Data"));
+        for (const QString& name : shippedData.entryList(QDir::Files))
+            if (!QFileInfo::exists(program_.filePath("Data/" + name)))
+                QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    }
     QString refused_pdf(const QString& construction);
     QTemporaryDir dir_;
     QTemporaryDir program_;
@@ -381,6 +392,16 @@ void TestSamples::sample_statics_report_as_pdf_data()
     QTest::newRow("fire KF22") << 22 << QStringLiteral("Brandfall");
 }
 
+// The print dialog of a report, answered with its button that goes on.
+int print_dialog_goes_on(QWidget* w)
+{
+    auto* d = dynamic_cast<TDrucken*>(w);
+    if (!d)
+        return 0;
+    (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
+    return 1;
+}
+
 // A shipped sample as a user takes it from opening to the statics report:
 // the report asks to save the construction first, then writes its PDF with
 // every variable answered.
@@ -388,11 +409,7 @@ void TestSamples::sample_statics_report_as_pdf()
 {
     QFETCH(int, number);
     QFETCH(QString, expected);
-    // The report's template and pictures, as the installation ships them.
-    const QDir shippedData(install_dir() + QStringLiteral("/Data"));
-    for (const QString& name : shippedData.entryList(QDir::Files))
-        if (!QFileInfo::exists(program_.filePath("Data/" + name)))
-            QVERIFY(QFile::copy(shippedData.filePath(name), program_.filePath("Data/" + name)));
+    copy_report_data();
     ScriptedDialogHost host;
     open({number, false, ""});
     QVERIFY(host.messages().empty());
@@ -404,13 +421,7 @@ void TestSamples::sample_statics_report_as_pdf()
     for (int i = 0; i < 4; ++i)
         host.answerMessage(IDYES);
     host.answerFile(saved);
-    host.onShowModal([](QWidget* w) {
-        auto* d = dynamic_cast<TDrucken*>(w);
-        if (!d)
-            return 0;
-        (d->Button1->visible() ? d->Button1 : d->Button4)->Click();
-        return 1;
-    });
+    host.onShowModal(print_dialog_goes_on);
     host.answerFile(pdf);
     ZelPlan->SpeichernalsPDFneu1Click(nullptr);
     QStringList said;
@@ -423,6 +434,86 @@ void TestSamples::sample_statics_report_as_pdf()
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(content.contains(expected), qPrintable(content.left(400)));
     QVERIFY2(!content.contains(QStringLiteral("[?")), "a variable went unanswered");
+}
+
+namespace {
+
+// Path, size and time of everything below a folder.
+QStringList folder_listing(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        out << QStringLiteral("%1 %2 %3").arg(f.filePath()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+/// A shipped sample opened from "Beispiele": "Speichern", "Speichern unter"
+/// and "Speichern als PDF" offered the installation's Samples folder, and
+/// accepting the offer wrote there. Each now offers the user's own folder
+/// (his working path), and the installation stays as it was shipped.
+void TestSamples::sample_saved_in_the_users_folder()
+{
+    copy_report_data();
+    QTemporaryDir work;
+    const QString workingBefore = pfadang->Label3->caption();
+    pfadang->Label3->setCaption(work.path());
+    const QStringList shipped = folder_listing(program_.path());
+    const QString sample = QFileInfo(construction_files::sample_path(3, false)).fileName();
+    const QString offered = QDir(work.path()).filePath(sample);
+    const QString pdf = QDir(work.path()).filePath(QString(sample).replace('.', '_') + QStringLiteral(".pdf"));
+    const auto said = [](const ScriptedDialogHost& h) {
+        QStringList out;
+        for (const auto& m : h.messages())
+            out << m.text;
+        return out.join('\n');
+    };
+    struct Save {
+        const char* name;
+        void (TZelPlan::*command)(TObject*);
+    } const saves[] = {{"Speichern", &TZelPlan::Speichern2Click}, {"Speichern unter", &TZelPlan::Speichernunter2Click}};
+    for (const Save& save : saves) {
+        ScriptedDialogHost host;
+        open({3, false, ""});
+        QFile::remove(offered);
+        host.answerFile(offered);
+        (ZelPlan.get()->*save.command)(nullptr);
+        // The dialog opens in the user's folder and names no file of the
+        // installation.
+        QCOMPARE(host.fileRequests().size(), size_t(1));
+        const FileDialogRequest& asked = host.fileRequests().front();
+        QCOMPARE(asked.initialDir, work.path());
+        QVERIFY2(!construction_files::in_program_folder(QDir(asked.initialDir).filePath(asked.fileName)),
+                 qPrintable(asked.fileName));
+        QVERIFY2(host.allAnswersUsed(), save.name);
+        QVERIFY2(QFileInfo::exists(offered), qPrintable(QStringLiteral("%1: %2").arg(save.name, said(host))));
+        QCOMPARE(projektstatik->Panel1->caption(), offered);
+        QVERIFY2(folder_listing(program_.path()) == shipped, save.name);
+    }
+    {
+        // The PDF of the sample: saved first where offered, then the PDF
+        // where offered.
+        ScriptedDialogHost host;
+        open({3, false, ""});
+        QFile::remove(pdf);
+        QFile::remove(offered);
+        for (int i = 0; i < 4; ++i)
+            host.answerMessage(IDYES);
+        host.answerFile(offered);
+        host.onShowModal(print_dialog_goes_on);
+        host.answerFileAsOffered();
+        ZelPlan->SpeichernalsPDFneu1Click(nullptr);
+        QVERIFY2(QFileInfo::exists(pdf), qPrintable(said(host)));
+        QCOMPARE(host.fileRequests().size(), size_t(2));
+        QCOMPARE(host.fileRequests().front().initialDir, work.path());
+        QVERIFY(folder_listing(program_.path()) == shipped);
+    }
+    pfadang->Label3->setCaption(workingBefore);
 }
 
 void TestSamples::sample_calculates_data()

@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "StartupRules.h"
 #include "program_windows.h"
 #include "construction_rows.h"
 
@@ -305,7 +306,8 @@ void TestFiles::save_as_counts_and_lists()
     host_->answerFile(path);
     ZelPlan->Speichernunter2Click(ZelPlan);
     QCOMPARE(construction_files::read_recent_list(), (QStringList{path, a, b}));
-    QCOMPARE(ZelPlan->p11->caption(), path);
+    // The menu shows a long path by its end.
+    QCOMPARE(ZelPlan->p11->caption(), recent_menu_caption(path));
     QCOMPARE(WERBUNG->Memo2->lines().Strings(0), path);
     QVERIFY(host_->messages().empty());
 }
@@ -621,10 +623,25 @@ void TestFiles::damaged_number_refused_with_line_and_field_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
-    QTest::newRow("force past the range") << "KF" << int(construction_file::Kraft1) << "1E400" << "Zeile 90";
+    QTest::addColumn<QString>("range");   // the range the message names, empty for no number
+    QTest::newRow("force past the range") << "KF" << int(construction_file::Kraft1) << "1E400" << "Zeile 90" << "";
     // A rail of infinite length once opened into an empty screen.
-    QTest::newRow("rail length infinite") << "NC7" << int(construction_file::XL1) << "INF" << "Zeile 91";
-    QTest::newRow("wall at minus infinity") << "WD" << int(construction_file::X) << "-INF" << "Zeile 84";
+    QTest::newRow("rail length infinite") << "NC7" << int(construction_file::XL1) << "INF" << "Zeile 91" << "";
+    QTest::newRow("wall at minus infinity") << "WD" << int(construction_file::X) << "-INF" << "Zeile 84" << "";
+    // Finite but far beyond any construction: such a value once opened and
+    // stopped the calculation with "'NAN' is not a valid floating point value".
+    QTest::newRow("force 1E308") << "KF" << int(construction_file::Kraft1) << "1E308" << "Zeile 90" << "1.000.000";
+    QTest::newRow("force -1E308") << "KF" << int(construction_file::Kraft2) << "-1E308" << "Zeile 92" << "1.000.000";
+    QTest::newRow("coordinate 1E308") << "NC7" << int(construction_file::X) << "1E308" << "Zeile 84" << "1.000.000";
+    QTest::newRow("coordinate past 1 km") << "RR" << int(construction_file::Y1) << "1000001" << "Zeile 87" << "1.000.000";
+    QTest::newRow("rail length -1E308") << "NC7" << int(construction_file::XL1) << "-1E308" << "Zeile 91" << "1.000.000";
+    QTest::newRow("catalogue value 1E308") << "NC7" << int(construction_file::W10) + 11 << "1,0E308" << "Zeile 118" << "1.000.000.000.000";
+    QTest::newRow("last value -1E13") << "AK" << int(construction_file::W35) << "-1E13" << "Zeile 132" << "1.000.000.000.000";
+    // A rail's own section: a modulus of 1E-300 once showed a deflection of
+    // 300 digits on the results page.
+    QTest::newRow("rail modulus 1E-300") << "NC7" << int(construction_file::W10) + 11 << "1E-300" << "Zeile 118" << "1.000 bis 1.000.000";
+    QTest::newRow("rail Iy 1E-300") << "NC7" << int(construction_file::W10) + 1 << "1E-300" << "Zeile 108" << "0,001 bis 1.000.000";
+    QTest::newRow("rail Wy 1E7") << "NC7" << int(construction_file::W10) << "1E7" << "Zeile 107" << "0,001 bis 1.000.000";
 }
 
 void TestFiles::damaged_number_refused_with_line_and_field()
@@ -633,18 +650,21 @@ void TestFiles::damaged_number_refused_with_line_and_field()
     QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(QString, line);
+    QFETCH(QString, range);
     small_wall();
     projektstatik->Panel1->setCaption("/keep/this.stk");
     construction_file::ConstructionFile file;
     file.elements.resize(2);
     file.elements[1][construction_file::LK] = kind;
+    file.elements[1][construction_file::Richtung] = QStringLiteral("0");
     file.elements[1][field] = text;
     const QString path = write_file("kaputt.stk", construction_file::write_lines(file));
     open_file(path);
     QCOMPARE(host_->messages().size(), std::size_t(1));
     const QString message = host_->messages().front().text;
     QVERIFY2(message.contains(path) && message.contains(line)
-                 && message.contains(construction_file::field_names().at(field)) && message.contains(text),
+                 && message.contains(construction_file::field_names().at(field)) && message.contains(text)
+                 && (range.isEmpty() || message.contains(range)),
              qPrintable(message));
     QCOMPARE(rows(), 3);
     QCOMPARE(projektstatik->Panel1->caption(), QStringLiteral("/keep/this.stk"));

@@ -203,14 +203,14 @@ void TestFixedpointsWindows::lbend_no_stale_results()
     LBogen->Button1->Click();
     set_bend_job(LBogen);
     QCOMPARE(LBogen->Panel17->caption(), QStringLiteral("0,33    "));
-    // "Neu" empties the pipe and the lengths: nothing of the last job stays.
+    // "Neu" empties the pipe and the lengths: nothing of the last job stays,
+    // and nothing is computed from the empty lengths.
     for (TEdit* e : {LBogen->Edit1, LBogen->Edit2, LBogen->Edit12, LBogen->Edit13})
         e->setText("");
-    for (TPanel* p : {LBogen->Panel17, LBogen->Panel80, LBogen->Panel18, LBogen->Panel19, LBogen->Panel84,
-                      LBogen->Panel89, LBogen->Panel97, LBogen->Panel101, LBogen->Panel93, LBogen->Panel25})
-        QCOMPARE(p->caption(), QStringLiteral("0,00    "));
-    QCOMPARE(LBogen->Panel15->caption(), QString());
-    QCOMPARE(LBogen->Panel15->color(), clRed);
+    for (TPanel* p : {LBogen->Panel16, LBogen->Panel21, LBogen->Panel15, LBogen->Panel17, LBogen->Panel80,
+                      LBogen->Panel18, LBogen->Panel19, LBogen->Panel84, LBogen->Panel89, LBogen->Panel97,
+                      LBogen->Panel101, LBogen->Panel93, LBogen->Panel25})
+        QCOMPARE(p->caption(), QString());
 }
 
 /// After "Neu" the inputs stand empty as values not given yet: leaving one
@@ -322,7 +322,8 @@ void TestFixedpointsWindows::ubend_worked_example()
     UBogen->Edit12->setText("1");   // no length condition in the U-bend
     QCOMPARE(UBogen->Panel28->caption(), QString());
     UBogen->Edit13->setText("");
-    QCOMPARE(UBogen->Panel19->caption(), QStringLiteral("0,00    "));
+    QCOMPARE(UBogen->Panel19->caption(), QString());
+    QCOMPARE(UBogen->Panel26->caption(), QString());
 }
 
 void TestFixedpointsWindows::axial_module()
@@ -330,7 +331,9 @@ void TestFixedpointsWindows::axial_module()
     ScriptedDialogHost host;
     Axial->FormActivate(Axial);
     QCOMPARE(Axial->StatusBar1->Panels(1)->text(), QStringLiteral("Dateiname:"));
-    QCOMPARE(Axial->Panel21->caption(), QStringLiteral("160"));
+    // Nothing given yet: nothing computed.
+    QCOMPARE(Axial->Panel21->caption(), QString());
+    QCOMPARE(Axial->Panel19->caption(), QString());
     host.onShowModal([](QWidget* w) {
         auto* d = dynamic_cast<TDF_RL_LBogen*>(w);
         d->ComboBox1->setItemIndex(0);
@@ -351,8 +354,9 @@ void TestFixedpointsWindows::axial_module()
     Axial->Edit3->setText("10");
     Axial->ComboBox3->setItemIndex(1);
     Axial->Edit4->setText("7854");
-    QCOMPARE(Axial->Panel15->caption(), QStringLiteral("7,85  "));
+    QCOMPARE(Axial->Panel15->caption(), QString());   // no length yet
     Axial->Edit12->setText("20");
+    QCOMPARE(Axial->Panel15->caption(), QStringLiteral("7,85  "));
     Axial->Edit13->setText("10");
     const QString ff = Axial->Panel17->caption();
     Axial->ComboBox2->setItemIndex(2);
@@ -572,7 +576,10 @@ void TestFixedpointsWindows::trestle_take_over_and_banner()
     Festp_01->Timer2->fire();
     QVERIFY(!Festp_01->construction_faulty());
     QCOMPARE(Festp_01->Panel39->caption(), QString());
-    QCOMPARE(Festp_01->Panel39->height(), 81);
+    // The panel holds the order list whole (taller than its design 81 px
+    // where the heads bring the sideways scroll bar).
+    QVERIFY(Festp_01->StringGrid1->height() >= 81);
+    QCOMPARE(Festp_01->Panel39->height(), Festp_01->StringGrid1->height());
     QVERIFY(preview->enabled());
 
     LBogen->setTag(0);

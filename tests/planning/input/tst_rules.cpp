@@ -22,6 +22,7 @@ QString texts(int n)
     case 392: return QStringLiteral("Summe aller Kräfte");
     case 281: return QStringLiteral("Wand links");
     case 234: return QStringLiteral("Sockel");
+    case 1721: return QStringLiteral("Schiene: %1 > %2");
     default: return QStringLiteral("#%1").arg(n);
     }
 }
@@ -201,6 +202,15 @@ private slots:
         QTest::newRow("both walls") << 0 << true << true << QStringList{"Wand links", "Wand rechts"} << sums;
         QTest::newRow("a wall fixing opened") << 0 << true << false << QStringList{"Wand links"} << sums;
         QTest::newRow("no wall, bearings") << 0 << true << true << QStringList{"NC7"} << sums;
+        // In the fire case the beam page offers no rail: a construction
+        // without its member yet names where the rail is; once the rail
+        // stands, the sums again.
+        QTest::newRow("fire case, both walls, no rail") << 0 << true << true << QStringList{"Wand links", "Wand rechts"}
+                                                        << QStringLiteral("Schiene: #230 > #185");
+        QTest::newRow("fire case, bearings, no rail") << 0 << true << false << QStringList{"FL"} << QStringLiteral("Schiene: #230 > #185");
+        QTest::newRow("fire case, left wall only") << 0 << true << true << QStringList{"Wand links"} << QStringLiteral("#1460");
+        QTest::newRow("fire case, rail placed") << 0 << true << true << QStringList{"Wand links", "Wand rechts", "NC7"} << sums;
+        QTest::newRow("fire case, no kind chosen") << 0 << false << false << QStringList{} << QStringLiteral("#1202");
     }
     void status_names_the_next_step()
     {
@@ -215,7 +225,8 @@ private slots:
             r.Bauteil = p;
             rows.push_back(r);
         }
-        QCOMPARE(element_list_status(konstruk, kind_chosen, right_wall_to_come, rows, texts), status);
+        const bool fire = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("fire case"));
+        QCOMPARE(element_list_status(konstruk, kind_chosen, right_wall_to_come, rows, texts, fire), status);
     }
 
     void hung_loads_data()

@@ -540,9 +540,14 @@ void TestInputDialogs::bearing_change_checks_first()
     ScriptedDialogHost host;
     Lager->setTag(recno_of(id));
     Lager->Edit1->setText("neu");
-    Lager->Edit2->setText("");    // x is the editable field of a wall kind: empty is allowed and gives 0
-    Lager->Edit3->setText("");    // y: empty is only a problem above konstruk 0
+    Lager->Edit2->setText("");    // x: filled by the click, not typed above konstruk 0
+    Lager->Edit3->setText("");    // y: the field the user types above konstruk 0
     Statik1->konstruk->setCaption("1");
+    // The field the user types refuses to be empty (it would put the
+    // support at 0); the other one, empty, is refused as before.
+    Lager->Button1->Click();
+    QVERIFY2(host.messages().back().text.contains(QStringLiteral("Das Feld ist leer")), qPrintable(host.messages().back().text));
+    Lager->Edit3->setText("2041");
     Lager->Button1->Click();
     QCOMPARE(host.messages().back().text, QStringLiteral("Werte eingeben oder verändern!"));
     ohne().First();

@@ -803,13 +803,10 @@ void TestPlacementWindows::holder_bad_coordinate_leaves_no_row()
     f->Lage->setTag(0);
     f->Edit1->setText("");
     const int before = ohne().RecordCount();
-    bool raised = false;
-    try {
-        f->BitBtn1Click(nullptr);
-    } catch (const std::exception&) {
-        raised = true;
-    }
-    QVERIFY(raised);
+    // Refused with the field's message, not a conversion error.
+    f->BitBtn1Click(nullptr);
+    QVERIFY(!host.messages().empty());
+    QVERIFY2(host.messages().back().text.contains(QStringLiteral("Das Feld ist leer")), qPrintable(host.messages().back().text));
     QCOMPARE(ohne().RecordCount(), before);
     QCOMPARE(int(ohne().State()), int(dsBrowse));
 }

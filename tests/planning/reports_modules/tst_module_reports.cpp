@@ -1,6 +1,7 @@
 // The reports of the four fixed-point modules, written as real PDFs from the
 // module menus, with the L-bend's sketch, and every way a run is refused.
 #include "testmain.h"
+#include "pfadang.h"
 #include "print_system.h"
 #include "program_windows.h"
 #include "modules_pdf.h"
@@ -181,6 +182,9 @@ private slots:
         Axial->Edit3->setText("10");
         Axial->Edit12->setText("20");
         Axial->Edit13->setText("10");
+        // Without temperatures the compensator shows no results.
+        Axial->Edit15->setText("10");
+        Axial->Edit16->setText("80");
         Festp_01->FormActivate(Festp_01);
         Festp_01->Edit5->setText("300");
         Festp_01->Edit1->setText("13,6");
@@ -254,6 +258,29 @@ private slots:
             for (const QString& w : r.warnings())
                 QVERIFY2(!w.contains(QStringLiteral("Variable")), qPrintable(QLatin1String(name) + QStringLiteral(": ") + w));
         }
+    }
+
+    /// The PDF of a fixed-point sample opened from "Beispiele" was offered in
+    /// the installation's Samples folder. It is offered under the same name
+    /// in the user's working path.
+    void sample_pdf_offered_in_the_users_folder()
+    {
+        ZelPlan->SpeedButton33->setDown(true);
+        QTemporaryDir work;
+        const QString workingBefore = pfadang->Label3->caption();
+        pfadang->Label3->setCaption(work.path());
+        const QString sample = join_path(pontix_test::install_dir(), QStringLiteral("Samples/FP_31_L-Bogen.fpl"));
+        LBogen->StatusBar1->Panels(2)->setText(sample);
+        ScriptedDialogHost host;
+        set_dialog_host(&host);
+        module_answer_print(host, PrintAnswer::Go);
+        host.answerFileCancel();
+        module_item(ZelPlan->LBogenMenu, "SpeichernalsPDFneu2")->Click();
+        set_dialog_host(nullptr);
+        pfadang->Label3->setCaption(workingBefore);
+        set_saved(LBogen->StatusBar1, QString());
+        QCOMPARE(host.fileRequests().size(), std::size_t(1));
+        QCOMPARE(host.fileRequests().front().fileName, QDir(work.path()).filePath(QStringLiteral("FP_31_L-Bogen_fpl.pdf")));
     }
 
     // The L-bend with its sketch: cover, calculation and notes; the edition

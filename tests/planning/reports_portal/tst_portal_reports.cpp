@@ -695,7 +695,9 @@ private slots:
         const int picturePages = partsList ? 1 : 2 + levels;
         for (int i = 0; i < picturePages; ++i) {
             const int page = partsList ? 2 : i == 0 ? 2 : 4 + i;
-            const QString differs = report_pictures::compare(pdf, page, QStringLiteral("portal_%1_page%2").arg(name).arg(page));
+            // The page names the construction's file, in this run's folder.
+            const QString differs = report_pictures::compare(pdf, page, QStringLiteral("portal_%1_page%2").arg(name).arg(page),
+                                                             2, 12, {projektstatik->Panel1->caption(), pdf});
             QVERIFY2(differs.isEmpty(), qPrintable(differs));
         }
         if (partsList)

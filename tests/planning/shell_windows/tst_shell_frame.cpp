@@ -450,6 +450,45 @@ private slots:
         Statik1->Image_brand->setVisible(false);
     }
 
+    /// The edition page's tab was hidden: its "RS" option, the only way to
+    /// the pipe clamp, the edition switch and "Katalog 5.4" could not be
+    /// reached. It is the sixth tab, with its picture, captioned in the
+    /// interface language, and its page shows those buttons.
+    void edition_page_is_the_sixth_tab()
+    {
+        TPageControl* pc = ZelPlan->PageControl1;
+        QVERIFY(ZelPlan->TabSheet4->tabVisible());
+        QCOMPARE(ZelPlan->TabSheet4->tabIndex(), 5);
+        QCOMPARE(pc->tabCount(), 6);
+        for (int language : {0, 1}) {
+            ZelPlan->BS_OF->setTag(language);
+            ZelPlan->ComboBox2xClick(nullptr);
+            QCOMPARE(ZelPlan->TabSheet4->caption(), language ? QString("Options") : QString("Optionen"));
+            QCOMPARE(ZelPlan->BG_RS->hint(), language ? QString("Pipe clamp") : QString("Rohrschelle"));
+        }
+        ZelPlan->BS_OF->setTag(0);
+        ZelPlan->ComboBox2xClick(nullptr);
+        TCanvas* canvas = pc->Canvas();
+        canvas->startRecording();
+        const TRect r = pc->TabRect(5);
+        ZelPlan->PageControl1DrawTab(pc, 5, r, false);
+        canvas->stopRecording();
+        const auto& ops = canvas->recording();
+        auto draw = std::find_if(ops.begin(), ops.end(), [](const CanvasOp& o) { return o.name == "Draw"; });
+        QVERIFY(draw != ops.end());
+        QCOMPARE(draw->args[0], r.Left + 5);
+        QCOMPARE(draw->args[1], r.Top + 1);
+        canvas->clearRecording();
+        pc->setTabIndex(5);
+        ZelPlan->PageControl1Change(nullptr);
+        QApplication::processEvents();
+        for (QWidget* w : std::initializer_list<QWidget*>{ZelPlan->SB_4S, ZelPlan->SB_4C, ZelPlan->ToolButton4, ZelPlan->BG_RS})
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(!ZelPlan->ToolBar2->visible());
+        pc->setTabIndex(0);
+        ZelPlan->PageControl1Change(nullptr);
+    }
+
     void tab_hints_name_the_tab_data()
     {
         QTest::addColumn<int>("x");
@@ -460,6 +499,10 @@ private slots:
         QTest::newRow("Festpunkte") << 63 << 14 << "Festpunkte";
         QTest::newRow("second row") << 30 << 15 << "";
         QTest::newRow("Hilfe") << 301 << 5 << "Hilfe";
+        QTest::newRow("border 302") << 302 << 5 << "";
+        QTest::newRow("edition page") << 303 << 5 << "Optionen";
+        QTest::newRow("edition page end") << 361 << 5 << "Optionen";
+        QTest::newRow("beyond the last tab") << 363 << 5 << "";
     }
     void tab_hints_name_the_tab()
     {
@@ -479,11 +522,11 @@ private slots:
     {
         ZelPlan->resize(1600, 900);
         ZelPlan->Zurcksetzen2Click(nullptr);
-        const QStringList pages{"statik", "festpunkte", "beispiele", "kataloge", "hilfe"};
+        const QStringList pages{"statik", "festpunkte", "beispiele", "kataloge", "hilfe", "optionen"};
         for (int language : {0, 1}) {
             ZelPlan->BS_OF->setTag(language);
             ZelPlan->ComboBox2xClick(nullptr);
-            for (int tab : {0, 1, 2, 3, 4, 0, 2}) {
+            for (int tab : {0, 1, 2, 3, 4, 5, 0, 2}) {
                 ZelPlan->PageControl1->setTabIndex(tab);
                 ZelPlan->PageControl1Change(nullptr);
                 QApplication::processEvents();

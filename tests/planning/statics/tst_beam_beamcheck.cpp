@@ -149,7 +149,8 @@ void TestBeamCheck::casesItCannotModel()
     })";
     int code = -1;
     const QJsonObject out = run(json, &code);
-    QCOMPARE(code, 0);
+    // Every case is printed; the refused ones make the run fail.
+    QCOMPARE(code, 1);
     QCOMPARE(out.size(), qsizetype(12));
     for (auto it = out.begin(); it != out.end(); ++it) {
         if (it.key() == "good")

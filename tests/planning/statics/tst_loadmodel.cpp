@@ -115,6 +115,8 @@ private slots:
     void coincident_rows();
     void shear_merge();
     void frame_profile_fixed_end();
+    void loadsOnMember_data();
+    void loadsOnMember();
 };
 
 void TestLoadModel::steel_factor_data()
@@ -835,6 +837,90 @@ void TestLoadModel::frame_profile_fixed_end()
     QVERIFY(r.abschn.empty());
     QCOMPARE(*r.yieldStrength, QStringLiteral("355"));
     QCOMPARE(r.railText, QStringLiteral(" "));
+}
+
+// Which loads the member carries. A rail of 2 m from x = 0 on bearings at
+// 100 and 1900 mm: the model places a force, a pipe and a moment at their
+// x (their height does not enter a horizontal member), a distributed load
+// from its x over its length, a duct across the rail at its two load
+// points and one along it over its length. A support element at 1000 mm
+// holding a member of 500 mm carries it right of its fixing (1080 mm)
+// only. A ceiling rail takes the loads across it at their depth below the
+// ceiling (3000 mm), those along it in its weight sum.
+void TestLoadModel::loadsOnMember_data()
+{
+    QTest::addColumn<int>("setup");   // 0 rail on bearings, 1 support element, 2 ceiling rail
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("length");   // XL1: mm, or the duct's width
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<int>("reach");   // LoadReach
+    const int acts = int(LoadReach::Acts), partly = int(LoadReach::Partly), nothing = int(LoadReach::Nothing);
+    QTest::newRow("force on the rail") << 0 << "KF" << 1000.0 << 2000.0 << 0.0 << 0.0 << acts;
+    QTest::newRow("force at the rail's end") << 0 << "KF" << 2000.0 << 2000.0 << 0.0 << 0.0 << acts;
+    QTest::newRow("force at the rail's start") << 0 << "KF" << 0.0 << 2000.0 << 0.0 << 0.0 << acts;
+    QTest::newRow("force just past the end") << 0 << "KF" << 2001.0 << 2000.0 << 0.0 << 0.0 << nothing;
+    QTest::newRow("force on the floor under the rail") << 0 << "KF" << 1000.0 << 0.0 << 0.0 << 0.0 << acts;
+    QTest::newRow("force on the floor beside the rail") << 0 << "KF" << 2500.0 << 0.0 << 0.0 << 0.0 << nothing;
+    QTest::newRow("pipe on the rail") << 0 << "RR" << 400.0 << 2000.0 << 88.9 << 0.0 << acts;
+    QTest::newRow("pipe off every member") << 0 << "RR" << 2600.0 << 2000.0 << 88.9 << 0.0 << nothing;
+    QTest::newRow("moment past the start") << 0 << "MO" << -50.0 << 2000.0 << 0.0 << 0.0 << nothing;
+    QTest::newRow("duct across the rail") << 0 << "LKA" << 800.0 << 2000.0 << 300.0 << 0.0 << acts;
+    QTest::newRow("duct off every member") << 0 << "LKA" << 2300.0 << 2000.0 << 300.0 << 0.0 << nothing;
+    QTest::newRow("duct along the rail, partly off") << 0 << "LKA" << 1900.0 << 2000.0 << 300.0 << 1.0 << partly;
+    QTest::newRow("line load on the rail") << 0 << "QK" << 200.0 << 2000.0 << 1800.0 << 0.0 << acts;
+    QTest::newRow("line load partly off") << 0 << "QK" << 1800.0 << 2000.0 << 500.0 << 0.0 << partly;
+    QTest::newRow("line load off the rail") << 0 << "QK" << 2100.0 << 2000.0 << 500.0 << 0.0 << nothing;
+    QTest::newRow("right of the fixing") << 1 << "KF" << 1200.0 << 2000.0 << 0.0 << 0.0 << acts;
+    QTest::newRow("on the fixing") << 1 << "KF" << 1080.0 << 2000.0 << 0.0 << 0.0 << acts;
+    QTest::newRow("left of the fixing, on the member") << 1 << "KF" << 1050.0 << 2000.0 << 0.0 << 0.0 << nothing;
+    QTest::newRow("across the ceiling rail") << 2 << "KF" << 500.0 << 1500.0 << 0.0 << 2.0 << acts;
+    QTest::newRow("across, below the rail's end") << 2 << "KF" << 500.0 << 500.0 << 0.0 << 2.0 << nothing;
+    QTest::newRow("along the ceiling rail, below its end") << 2 << "KF" << 500.0 << 500.0 << 0.0 << 0.0 << acts;
+}
+
+void TestLoadModel::loadsOnMember()
+{
+    QFETCH(int, setup);
+    QFETCH(QString, kind);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, length);
+    QFETCH(double, direction);
+    QFETCH(int, reach);
+    EditorRow load = element(qPrintable(kind), {{F::X, x}, {F::X1, x}, {F::Y, y}, {F::Y1, y}, {F::Kraft1, 0.4},
+                                                {F::XL1, length}, {F::Richtung, direction}, {F::W01, 20},
+                                                {F::W08, 1500}, {F::W11, length}},
+                             QStringLiteral("Last"));
+    load.Text01 = QStringLiteral("A");
+    LoadModelInput in;
+    if (setup == 1) {
+        in = wall({element("SMD", {{F::X, 1000}, {F::Richtung, 3}, {F::XL1, 500}, {F::W04, 80}, {F::W01, 1},
+                                   {F::W02, 2}, {F::W03, 2}, {F::Kraft1, 4}},
+                           carriers().supportElements[0]),
+                   load});
+    } else {
+        const EditorRow rail = element("MS", {{F::XL1, 2.0}}, QStringLiteral("41/41/2,5"));
+        in = setup == 0 ? wall({rail, bearing("FL", 100), bearing("LL", 1900), load})
+                        : wall({rail, element("FF", {{F::X, 0}, {F::Y, 3000}}), load}, 1);
+        in.ceilingText = QStringLiteral("3000");
+    }
+    const LoadModelResult r = build_load_model(in);
+    QCOMPARE(r.memberFlag, 1);
+    if (reach == int(LoadReach::Acts)) {
+        QVERIFY2(r.loadsOffMember.empty(), qPrintable(QString::number(r.loadsOffMember.size())));
+        return;
+    }
+    QCOMPARE(int(r.loadsOffMember.size()), 1);
+    const LoadOffMember& off = r.loadsOffMember.front();
+    QCOMPARE(int(off.reach), reach);
+    // Named by the element it came from, at its place in the list.
+    QCOMPARE(off.load.element, int(in.elements.size()) - 1);
+    QCOMPARE(off.designation, QStringLiteral("Last"));
+    QCOMPARE(off.label, QStringLiteral("A"));
+    QCOMPARE(off.x, x);
+    QCOMPARE(off.y, y);
 }
 
 PONTIX_TEST_MAIN(TestLoadModel)

@@ -381,8 +381,8 @@ void TestRecalculationCallers::pointForceInFrameKindsResets()
     QVERIFY(callers_any_run());
     QVERIFY(!ZelPlan->SpeedButton28->down());
     // The reset run clears the frame's results.
-    QCOMPARE(Statik1->Panel215->caption(), QStringLiteral("0,00"));
-    QCOMPARE(Statik1->Panel210->caption(), QStringLiteral("0,0"));
+    QCOMPARE(Statik1->Panel215->caption(), QString());
+    QCOMPARE(Statik1->Panel210->caption(), QString());
 }
 
 PONTIX_TEST_MAIN(TestRecalculationCallers)

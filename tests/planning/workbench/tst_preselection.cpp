@@ -171,7 +171,12 @@ void TestPreselection::customer_layout()
              QStringList({"SpeedButton35", "SpeedButton34", "SpeedButton4C_DE", "SpeedButton4C_DEV", "SpeedButton4C_PDE"}));
     QCOMPARE(visible_in(vorauswahl->Panel6), QStringList({"SpeedButton5", "SpeedButton4C_LA", "SpeedButton4C_PFB"}));
     QVERIFY(!vorauswahl->Panel3->isVisibleTo(vorauswahl));
-    QCOMPARE(vorauswahl->clientWidth(), 435);
+    // 435 x 220 as the edition's window, widened to hold the portal
+    // buttons at the rows' right end (they were cut by 5 px).
+    QCOMPARE(vorauswahl->clientHeight(), 220);
+    QCOMPARE(vorauswahl->clientWidth(), 440);
+    for (TSpeedButton* b : {vorauswahl->SpeedButton4C_PDE, vorauswahl->SpeedButton4C_PFB})
+        QVERIFY2(b->left() + b->width() <= vorauswahl->clientWidth(), qPrintable(b->objectName()));
     QCOMPARE(vorauswahl->SpeedButton4C_DEV->toolTip(), QStringLiteral("Gewindestab + Montageschiene"));
     QCOMPARE(vorauswahl->SpeedButton4C_LA->toolTip(), QStringLiteral("Berechnung mehrfach gelagertes Profil"));
 }
@@ -548,10 +553,10 @@ void TestPreselection::portal_presets()
     QVERIFY(matrix4C->P_U_Pontix->down());
     QVERIFY(!matrix4C->LW_Pontix->down());
     QVERIFY(matrix4C->Timer1->enabled());
-    // Results: posts and level 1 start at zero, the connections empty.
+    // Results: posts, levels and connections empty until a calculation.
     QCOMPARE(s->Panel171->color(), clLime);
-    QCOMPARE(s->Panel215->caption(), QString("0,00"));
-    QCOMPARE(s->Panel210->caption(), QString("0,0"));
+    QCOMPARE(s->Panel215->caption(), QString());
+    QCOMPARE(s->Panel210->caption(), QString());
     QCOMPARE(s->Panel262->caption(), QString());
     QCOMPARE(s->Panel290->caption(), QString());
     QCOMPARE(s->Panel286->caption(), QString());

@@ -187,10 +187,11 @@ void TestWorkbench::page_change_discards_results_while_auto_is_off()
     Statik1->PageControl1Change(Statik1->PageControl1);
     QCOMPARE(Statik1->maxD->caption(), QStringLiteral("3,14"));
 
+    // Emptied, not zeroed: 0,00 reads as a construction that carries no load.
     ZelPlan->SpeedButton28->setDown(false);
     Statik1->PageControl1Change(Statik1->PageControl1);
     for (TPanel* p : {Statik1->maxBS, Statik1->minM, Statik1->maxM, Statik1->minD, Statik1->maxD})
-        QCOMPARE(p->caption(), QStringLiteral("0,00"));
+        QCOMPARE(p->caption(), QString());
     QCOMPARE(KBelastungen->Panel1->caption(), QStringLiteral("   ") + lookup_text(441));
     QCOMPARE(knick->Panel1->caption(), QStringLiteral("   ") + lookup_text(441));
 

@@ -12,9 +12,34 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using pontix_test::FileSizeLimit;
+
+namespace {
+
+// A save of `path` killed halfway, in a process of its own: it leaves its
+// temporary beside the file, as a crash or a power cut does.
+bool kill_a_save_halfway(const QString& path)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        WholeFileWriter w(path);
+        w.write("halb");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+}  // namespace
 
 class TestWholeFile : public QObject {
     Q_OBJECT
@@ -34,16 +59,47 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.qxr")});
     }
 
+    void a_link_is_followed_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<bool>("relative");
+        for (int links : {1, 2, 3})
+            for (bool relative : {false, true})
+                QTest::addRow("%d link(s), %s", links, relative ? "relative" : "absolute") << links << relative;
+    }
+    /// Saving through a chain of two links made the middle link a regular
+    /// file and left the real file old.
     void a_link_is_followed()
     {
+        QFETCH(int, links);
+        QFETCH(bool, relative);
         QTemporaryDir dir;
-        const QString real = dir.filePath(QStringLiteral("real.stk"));
-        const QString link = dir.filePath(QStringLiteral("link.stk"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+        const QString real = dir.filePath(QStringLiteral("real/real.stk"));
         QCOMPARE(write_file_whole(real, "alt"), QString());
-        QVERIFY(QFile::link(real, link));
-        QCOMPARE(write_file_whole(link, "neu"), QString());
-        QVERIFY(QFileInfo(link).isSymLink());
+        // link0 -> link1 -> ... -> real/real.stk
+        QStringList chain;
+        for (int i = 0; i < links; ++i)
+            chain << dir.filePath(QStringLiteral("link%1.stk").arg(i));
+        for (int i = 0; i < links; ++i) {
+            const QString to = i + 1 < links ? chain[i + 1] : real;
+            const QString written = relative ? QDir(dir.path()).relativeFilePath(to) : to;
+            QVERIFY(QFile::link(written, chain[i]));
+        }
+        QCOMPARE(write_file_whole(chain.front(), "neu"), QString());
+        for (const QString& link : chain)
+            QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(link));
         QCOMPARE(test_files::read_file(real), QByteArray("neu"));
+        QCOMPARE(test_files::read_file(chain.front()), QByteArray("neu"));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("real.stk")});
+        // A string list saved through the chain takes the same way.
+        TStringList list;
+        list.Add(QStringLiteral("Zeile"));
+        list.SaveToFile(chain.front());
+        for (const QString& link : chain)
+            QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(test_files::read_file(real).contains("Zeile"));
     }
 
     void full_disk_keeps_the_old_file_data()
@@ -75,36 +131,73 @@ private slots:
     }
 
     // A save killed between writing and renaming leaves its temporary file;
-    // the next save of that file removes such leftovers, and only them:
-    // another file's temporaries, look-alike names and a temporary younger
-    // than this program (a writer still at work) stay.
-    void stale_temporaries_removed_by_the_next_save()
+    // the next save or open of that file removes such leftovers, and only
+    // them: another file's temporaries, look-alike names and the temporary
+    // of a save still at work stay.
+    void stale_temporaries_data()
     {
+        QTest::addColumn<bool>("byOpen");
+        QTest::addRow("next save") << false;
+        QTest::addRow("next open") << true;
+    }
+    void stale_temporaries()
+    {
+        QFETCH(bool, byOpen);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.st2"));
         QCOMPARE(write_file_whole(path, "alt"), QString());
-        const QDateTime long_ago = QDateTime::currentDateTimeUtc().addSecs(-3600);
-        const auto leave = [&](const QString& name, bool old) {
+        QVERIFY(kill_a_save_halfway(path));
+        QVERIFY(kill_a_save_halfway(path));
+        QStringList killed = QDir(dir.path()).entryList({QStringLiteral("big.st2.*.tmp")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(killed.size(), 2);
+        const auto leave = [&](const QString& name) {
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("halb");
-            f.flush();
-            if (old)
-                QVERIFY(f.setFileTime(long_ago, QFileDevice::FileModificationTime));
+            f.write("fremd");
         };
-        leave(QStringLiteral("big.st2.0a1b2c3d.tmp"), true);
-        leave(QStringLiteral("big.st2.ffffffff.tmp"), true);
-        leave(QStringLiteral("big.st2.12345678.tmp"), false);
-        leave(QStringLiteral("other.st2.0a1b2c3d.tmp"), true);
-        leave(QStringLiteral("big.st2.notmine.tmp"), true);
-        leave(QStringLiteral("big.st2.0A1B2C3D.tmp"), true);
-        QCOMPARE(write_file_whole(path, "neu"), QString());
-        QCOMPARE(test_files::read_file(path), QByteArray("neu"));
+        leave(QStringLiteral("other.st2.0a1b2c3d.tmp"));
+        leave(QStringLiteral("big.st2.notmine.tmp"));
+        leave(QStringLiteral("big.st2.0A1B2C3D.tmp"));
+        // A save of the same file at work in the meantime.
+        WholeFileWriter running(path);
+        QVERIFY(running.write("laufend"));
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (byOpen) {
+            remove_stale_temporaries(path);
+            QCOMPARE(test_files::read_file(path), QByteArray("alt"));
+        } else {
+            QCOMPARE(write_file_whole(path, "neu"), QString());
+            QCOMPARE(test_files::read_file(path), QByteArray("neu"));
+        }
         QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList expected = before;
+        for (const QString& k : killed)
+            expected.removeAll(k);
+        QCOMPARE(left, expected);
+        // The running save ends as if nothing happened.
+        QVERIFY(running.commit());
+        QCOMPARE(test_files::read_file(path), QByteArray("laufend"));
+        left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         left.sort();
         QCOMPARE(left, (QStringList{QStringLiteral("big.st2"), QStringLiteral("big.st2.0A1B2C3D.tmp"),
-                                    QStringLiteral("big.st2.12345678.tmp"), QStringLiteral("big.st2.notmine.tmp"),
-                                    QStringLiteral("other.st2.0a1b2c3d.tmp")}));
+                                    QStringLiteral("big.st2.notmine.tmp"), QStringLiteral("other.st2.0a1b2c3d.tmp")}));
+    }
+
+    // The leftovers of a file opened through a link lie beside the file the
+    // link names.
+    void stale_temporaries_through_a_link()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+        const QString real = dir.filePath(QStringLiteral("real/wand.stk"));
+        const QString link = dir.filePath(QStringLiteral("wand.stk"));
+        QCOMPARE(write_file_whole(real, "alt"), QString());
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(kill_a_save_halfway(link));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        remove_stale_temporaries(link);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("wand.stk")});
     }
 
     void string_list_save_says_why()

@@ -1,0 +1,57 @@
+#include "ModuleInputs.h"
+
+#include "NumberField.h"
+#include "StdCtrls.h"
+#include "TextLookup.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+
+void ModuleInputs::add(TEdit* edit, std::function<QString()> name, const NumberLimits& limits, Empty empty)
+{
+    guard_number_field(edit, name, limits, EmptyField::Kept);
+    fields_.push_back({edit, std::move(name), limits, empty});
+}
+
+const ModuleInputs::Field* ModuleInputs::field(const TEdit* edit) const
+{
+    for (const Field& f : fields_)
+        if (f.edit == edit)
+            return &f;
+    return nullptr;
+}
+
+std::optional<double> ModuleInputs::value(const TEdit* edit) const
+{
+    const Field* f = field(edit);
+    if (!f)
+        return std::nullopt;
+    const NumberJudgement j = judge_number(edit->text(), f->limits);
+    if (j.verdict == NumberVerdict::Empty && f->empty == Empty::IsNone)
+        return 0.0;
+    if (j.verdict != NumberVerdict::Good)
+        return std::nullopt;
+    return j.value;
+}
+
+TEdit* ModuleInputs::missing(const TEdit* skip) const
+{
+    for (const Field& f : fields_)
+        if (f.edit != skip && !value(f.edit))
+            return f.edit;
+    return nullptr;
+}
+
+void explain_dropped_keys(TEdit* edit)
+{
+    auto filter = edit->OnKeyPress;
+    edit->OnKeyPress = [edit, filter](TObject* s, QChar& key) {
+        const QChar typed = key;
+        if (filter)
+            filter(s, key);
+        if (key.isNull() && typed.unicode() >= 32) {
+            QLineEdit* line = edit->lineEdit();
+            QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), lookup_text(1661), line);
+        }
+    };
+}

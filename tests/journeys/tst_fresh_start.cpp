@@ -1,0 +1,408 @@
+// File > New after a sample, as a user meets it: what the statics module
+// shows then is what it shows when started fresh, read control by control
+// from the screen, after a customer-edition sample (opened through File >
+// Open) and after a standard sample (its button). The customer sample left
+// the program in its edition: the design pre-selection came up clipped
+// without its fire-case row, and a portal built then could neither be saved
+// nor printed. Also: the question before opening another file is titled as
+// what it is, and in the fire case the status line says where the rail is.
+#include "JourneyBuild.h"
+#include "JourneyFace.h"
+
+#include "Buttons.h"
+#include "TextLookup.h"
+#include "cut_texts.h"
+
+// Named, not anonymous: the journeys build as one unit.
+namespace fresh_start {
+
+using journey::Journey;
+
+QString menu_word(int n)
+{
+    return journey::plain(lookup_text(n, 1));
+}
+QStringList file_menu(int item)
+{
+    return {menu_word(55), menu_word(item)};
+}
+
+// The design pre-selection, opened by its button on the tool row.
+QWidget* open_preselection(Journey& j)
+{
+    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+    if (!kinds || !kinds->isVisible()) {
+        j.click(QStringLiteral("SpeedButton26"), j.main_window());
+        j.settle(300);
+        kinds = j.find(QStringLiteral("vorauswahl"));
+    }
+    j.check(kinds && kinds->isVisible(), QStringLiteral("the design pre-selection did not open"));
+    return kinds;
+}
+
+// Whole: every shown control of the window lies inside it, and no text is cut.
+void check_whole(Journey& j, QWidget* window, const QString& when)
+{
+    QStringList outside;
+    const QRect inside(QPoint(0, 0), window->size());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->objectName().isEmpty() || !dynamic_cast<TControl*>(w))
+            continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!inside.contains(r))
+            outside << QStringLiteral("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    j.check(outside.isEmpty(), QStringLiteral("%1 the pre-selection (%2x%3) cuts off %4")
+                                   .arg(when).arg(window->width()).arg(window->height()).arg(outside.join(QStringLiteral(", "))));
+    const QStringList cut = pontix_test::describe_cut_texts(pontix_test::cut_texts(window));
+    j.check(cut.isEmpty(), QStringLiteral("%1 the pre-selection cuts %2").arg(when, cut.join(QStringLiteral("; "))));
+}
+
+void close_if_shown(Journey& j, const QString& name)
+{
+    QWidget* w = j.find(name);
+    if (w && w->isVisible()) {
+        w->close();   // its close box
+        j.settle(300);
+    }
+}
+
+void page(Journey& j, const char* control)
+{
+    j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QString::fromLatin1(control)), j.main_window());
+    j.settle(200);
+}
+
+// File > New, a construction that is not kept.
+void file_new(Journey& j)
+{
+    j.answer_every_message(QMessageBox::No);
+    j.choose_menu(file_menu(326));
+    j.settle(800);
+    j.answer_every_message(QMessageBox::NoButton);
+}
+
+QString program_folder()
+{
+    return qEnvironmentVariable("PONTIX_JOURNEY_FOLDER");
+}
+
+}  // namespace fresh_start
+
+using namespace fresh_start;
+
+class TestFreshStart : public QObject {
+    Q_OBJECT
+private slots:
+    void new_is_a_fresh_start_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("customer sample, German") << QStringLiteral("customer_de") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("customer sample, English") << QStringLiteral("customer_en") << QStringLiteral("en_GB.UTF-8");
+        QTest::newRow("standard sample, German") << QStringLiteral("standard_de") << QStringLiteral("de_DE.UTF-8");
+    }
+    /// After the customer-edition sample, File > New brought a clipped
+    /// pre-selection (435 x 220, no fire-case row) until a restart. After
+    /// File > New every window of the statics module and the pre-selection
+    /// show what they show on a fresh start, control by control.
+    void new_is_a_fresh_start()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, language);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), part, language));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.settle(1000);
+            // What New shows after a fresh start is the measure: what New
+            // must not show is what an earlier construction left behind.
+            j.step(QStringLiteral("a fresh start, File > New"));
+            file_new(j);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+            journey::wait_start_strip_gone(j);
+            j.shot(QStringLiteral("fresh"), main);
+            const QMap<QString, QString> fresh = journey::window_face(main);
+            QWidget* kinds = open_preselection(j);
+            j.shot(QStringLiteral("kinds_fresh"), kinds);
+            check_whole(j, kinds, QStringLiteral("on a fresh start"));
+            const QMap<QString, QString> freshKinds = journey::window_face(kinds);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+
+            if (part.startsWith(QLatin1String("customer"))) {
+                j.step(QStringLiteral("File > Open the customer-edition sample"));
+                j.answer_file(program_folder() + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"));
+                j.choose_menu(file_menu(327));
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+                j.settle(1500);
+            } else {
+                j.step(QStringLiteral("the standard sample KH09"));
+                page(j, "SpeedButton38");
+                j.click(QStringLiteral("SpeedButton38"), main);
+                j.settle(1500);
+                page(j, "Panel4");
+            }
+            j.check_modals();
+            j.check(journey::element_rows(j).size() > 2, QStringLiteral("the sample shows no elements"));
+            j.shot(QStringLiteral("sample"), main);
+
+            j.step(QStringLiteral("File > New"));
+            file_new(j);
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+            j.shot(QStringLiteral("after_new"), main);
+            const QStringList left = journey::face_differences(fresh, journey::window_face(main));
+            j.check(left.isEmpty(), QStringLiteral("after File > New the statics module shows what a fresh start does not:\n%1")
+                                        .arg(left.join(QLatin1Char('\n'))));
+
+            j.step(QStringLiteral("the pre-selection after File > New"));
+            kinds = open_preselection(j);
+            j.shot(QStringLiteral("kinds_after_new"), kinds);
+            check_whole(j, kinds, QStringLiteral("after File > New"));
+            const QStringList kindsLeft = journey::face_differences(freshKinds, journey::window_face(kinds));
+            j.check(kindsLeft.isEmpty(), QStringLiteral("after File > New the pre-selection shows what a fresh start does not:\n%1")
+                                             .arg(kindsLeft.join(QLatin1Char('\n'))));
+            // With the fire case too, as on a fresh start.
+            j.click(QStringLiteral("SpeedButton_brand"), kinds);
+            j.shot(QStringLiteral("kinds_fire_after_new"), kinds);
+            check_whole(j, kinds, QStringLiteral("with the fire case"));
+            j.check(j.find(QStringLiteral("Label2"), kinds)->isVisible(), QStringLiteral("the fire-case row is not shown"));
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+        });
+    }
+
+    void preselection_whole_in_every_language_data() { journey::every_language_rows(); }
+    /// The pre-selection is whole in every interface language, with and
+    /// without the fire case: the fire switch stands behind its label
+    /// however long the label is.
+    void preselection_whole_in_every_language()
+    {
+        QFETCH(QString, language);
+        const QString tag = QStringLiteral("kinds_") + language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), tag, language));
+            return;
+        }
+        if (journey::part() != tag)
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_") + tag);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* kinds = open_preselection(j);
+            j.shot(QStringLiteral("kinds"), kinds);
+            check_whole(j, kinds, QStringLiteral("without the fire case"));
+            j.click(QStringLiteral("SpeedButton_brand"), kinds);
+            j.shot(QStringLiteral("kinds_fire"), kinds);
+            check_whole(j, kinds, QStringLiteral("with the fire case"));
+            QWidget* label = j.find(QStringLiteral("Label2"), kinds);
+            QWidget* fire = j.find(QStringLiteral("SpeedButton_brand"), kinds);
+            j.check(label->x() + label->width() <= fire->x(),
+                    QStringLiteral("the label \"%1\" runs under the fire switch").arg(journey::shown_text(label)));
+            close_if_shown(j, QStringLiteral("vorauswahl"));
+        });
+    }
+
+    /// A two-level portal built after the customer sample and File > New
+    /// could not be saved ("Konstruktionsart: Der Vorgang wird abgebrochen"),
+    /// nor by the close box's "Ja", and its PDF ended without a word.
+    void portal_after_customer_sample_saves_and_prints()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), QStringLiteral("portal")));
+            return;
+        }
+        if (journey::part() != QLatin1String("portal"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_portal"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.step(QStringLiteral("File > Open the customer-edition sample, then File > New"));
+            j.answer_file(program_folder() + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"));
+            j.choose_menu(file_menu(327));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.settle(1500);
+            file_new(j);
+
+            j.step(QStringLiteral("a standing portal with two levels"));
+            QWidget* kinds = open_preselection(j);
+            j.click(QStringLiteral("SpeedButton6"), kinds);
+            j.settle(1500);
+            QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+            j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            journey::wait_offered(j, QStringLiteral("CategoryPanel20"), statics);
+            QWidget* level2 = j.usable(QStringLiteral("CategoryPanel20"), statics);
+            j.click_point(level2, QPoint(level2->width() / 2, 12));
+            j.click(QStringLiteral("CheckBoxEB2"), statics);
+            j.click(QStringLiteral("Button3"), portal);
+            j.settle(500);
+            j.check_modals();
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+            journey::results_and_auto(j);
+            j.wait_for([&] { return !j.find(QStringLiteral("ProgressBar2"), statics)->isVisible(); },
+                       QStringLiteral("the portal's results"), 20000);
+
+            j.step(QStringLiteral("File > Save"));
+            const qsizetype said = j.messages().size();
+            const QString file = journey::work_folder() + QStringLiteral("/portal.stk");
+            j.answer_file(file);
+            j.choose_menu(file_menu(328));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
+            j.settle(500);
+            j.check_answered();
+            j.check(j.messages().size() == said, QStringLiteral("saving said: %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+            QFile saved(file);
+            j.check(saved.open(QIODevice::ReadOnly), QStringLiteral("no file was written"));
+            const QByteArray head = saved.readLine();
+            j.check(head.contains(";08;"), QStringLiteral("the file starts \"%1\"").arg(QString::fromUtf8(head.left(30))));
+
+            j.step(QStringLiteral("Save as PDF"));
+            const QString pdf = journey::work_folder() + QStringLiteral("/portal.pdf");
+            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) {
+                j.wait_for([&] { QWidget* b = j.find(QStringLiteral("Button4"), w); return b && b->isVisible(); },
+                           QStringLiteral("\"weiter\" in the print dialog"), 20000);
+                j.click(QStringLiteral("Button4"), w);
+            });
+            j.answer_file(pdf);
+            j.choose_menu(file_menu(236));
+            j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"), 40000);
+            j.check_answered();
+            j.check(journey::pdf_text(pdf).contains(QStringLiteral("WBD T 100")), QStringLiteral("the PDF shows no portal"));
+
+            j.step(QStringLiteral("a change, then the close box: \"Ja\" saves"));
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1000"), QStringLiteral("2"));
+            QFile was(file);
+            j.check(was.open(QIODevice::ReadOnly), QStringLiteral("the file is gone"));
+            const QByteArray old = was.readAll();
+            was.close();
+            j.answer_message(QMessageBox::Yes);
+            j.choose_menu(file_menu(333));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the question to save"));
+            j.settle(500);
+            j.check_answered();
+            QFile now(file);
+            j.check(now.open(QIODevice::ReadOnly) && now.readAll() != old, QStringLiteral("\"Ja\" did not save the change"));
+            Q_UNUSED(main);
+        });
+    }
+
+    /// The question before another file replaced a changed construction was
+    /// titled "Statikmodul wird beendet", though the module stays.
+    void opening_over_a_change_asks_under_its_own_title()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), QStringLiteral("title")));
+            return;
+        }
+        if (journey::part() != QLatin1String("title"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_title"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("a sample, changed"));
+            page(j, "SpeedButton14");
+            j.click(QStringLiteral("SpeedButton14"), main);
+            j.settle(1500);
+            page(j, "Panel4");
+            journey::place_point_force(j, QStringLiteral("500"), QStringLiteral("2000"), QStringLiteral("0,2"));
+            j.step(QStringLiteral("another sample over it"));
+            QString title, text;
+            j.answer_modals_by([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->button(QMessageBox::Cancel))
+                    return false;
+                title = box->windowTitle();
+                text = box->text();
+                j.shot(QStringLiteral("question"), box);
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+                return true;
+            });
+            page(j, "SpeedButton15");
+            j.click(QStringLiteral("SpeedButton15"), main);
+            j.wait_for([&] { return !title.isEmpty(); }, QStringLiteral("the question to save"));
+            j.answer_modals_by({});
+            j.check(text == lookup_text(295), QStringLiteral("the question reads \"%1\"").arg(text));
+            j.check(title == lookup_text(327), QStringLiteral("the question is titled \"%1\"").arg(title));
+            j.check(title != lookup_text(404), QStringLiteral("the question says the module ends"));
+        });
+    }
+
+    /// In the fire case the beam page's rails are greyed and no word said
+    /// where a rail comes from, though the fire samples are rails. Following
+    /// the status line places the rail 41/41/2,5 of KF21.
+    void fire_case_rail_by_the_status_line()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fresh_start"), QStringLiteral("fire")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fire"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_fire"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.step(QStringLiteral("the fire case, between two walls"));
+            QWidget* kinds = open_preselection(j);
+            j.click(QStringLiteral("SpeedButton_brand"), kinds);
+            j.click(QStringLiteral("SpeedButton34"), kinds);
+            j.wait_for([&] { return journey::editor_status(j) == lookup_text(1460); },
+                       QStringLiteral("the next step in the status line"), 8000);
+            journey::place_right_wall(j, QStringLiteral("3000"));
+
+            j.step(QStringLiteral("the status line names the rail's place"));
+            const QString components = lookup_text(230), rail = lookup_text(185);
+            j.wait_for([&] { return journey::editor_status(j).contains(components + QStringLiteral(" > ") + rail); },
+                       QStringLiteral("the rail's place in the status line (it reads \"%1\")").arg(journey::editor_status(j)), 8000);
+            j.shot(QStringLiteral("status"), main);
+            // The beam page's rails are greyed in the fire case.
+            j.click(QStringLiteral("SpeedButton2"), main);
+            j.settle(300);
+            QWidget* beams = j.find(QStringLiteral("SpeedButton46"), statics);
+            j.check(beams && beams->isVisible() && !beams->isEnabled(), QStringLiteral("the beam page offers its rails"));
+
+            j.step(QStringLiteral("the rail 41/41/2,5 where the status line says"));
+            QWidget* componentsButton = nullptr;
+            for (const char* name : {"SpeedButton19"}) {
+                QWidget* b = j.find(QString::fromLatin1(name), main);
+                if (b && b->toolTip() == components)
+                    componentsButton = b;
+            }
+            j.check(componentsButton != nullptr, QStringLiteral("no button of the tool row is \"%1\"").arg(components));
+            j.click(componentsButton, components);
+            journey::wait_offered(j, QStringLiteral("SpeedButton52"), statics);
+            j.check(j.read(QStringLiteral("SpeedButton52"), statics).trimmed() == rail,
+                    QStringLiteral("the components' button reads \"%1\"").arg(j.read(QStringLiteral("SpeedButton52"), statics)));
+            j.click(QStringLiteral("SpeedButton52"), statics);
+            QWidget* form = j.find(QStringLiteral("Datenmodul_NC"));
+            j.check(form && form->isVisible(), QStringLiteral("the rail form did not open"));
+            journey::pick_grid_row(j, QStringLiteral("DBGrid1"), form, QStringLiteral("41/41/2,5"));
+            journey::click_drawing(j, 0.5);
+            j.shot(QStringLiteral("rail"), main);
+            bool placed = false;
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            for (const QString& r : journey::element_rows(j))
+                placed = placed || r.section(QLatin1Char('|'), 7, 7) == QLatin1String("NC7");
+            j.check(placed, QStringLiteral("no rail was placed: %1").arg(journey::element_rows(j).join(QStringLiteral("; "))));
+            j.wait_for([&] { return !journey::editor_status(j).contains(rail); },
+                       QStringLiteral("the status line to leave the rail's step"), 8000);
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestFreshStart)
+#include "tst_fresh_start.moc"
