@@ -52,8 +52,11 @@ endfunction()
 # that focus, window geometry and modal dialogs behave as a user meets them.
 # With SCREENSHOTS (implied by DISPLAY) the windows the tests save are kept
 # under screenshots/<folder> of the build tree for a person to look at.
+# With FUNCTIONS, each test class is run once per function named, as a test
+# of its own ("folder/name/function"), so that CTest runs long functions of
+# one class side by side, each in a fresh program.
 function(pontix_add_tests)
-  cmake_parse_arguments(ARG "DISPLAY;SCREENSHOTS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;SCREENSHOTS" "" "LIBS;FUNCTIONS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   if(NOT _tests)
     return()
@@ -104,7 +107,16 @@ function(pontix_add_tests)
   foreach(_t ${_tests})
     get_filename_component(_n ${_t} NAME_WE)
     string(REGEX REPLACE "^tst_" "" _n ${_n})
-    add_test(NAME ${_prefix}/${_n} COMMAND ${_launcher} $<TARGET_FILE:${_target}> ${_n})
+    set(_names)
+    if(ARG_FUNCTIONS)
+      foreach(_f ${ARG_FUNCTIONS})
+        add_test(NAME ${_prefix}/${_n}/${_f} COMMAND ${_launcher} $<TARGET_FILE:${_target}> ${_n} ${_f})
+        list(APPEND _names ${_prefix}/${_n}/${_f})
+      endforeach()
+    else()
+      add_test(NAME ${_prefix}/${_n} COMMAND ${_launcher} $<TARGET_FILE:${_target}> ${_n})
+      set(_names ${_prefix}/${_n})
+    endif()
     set(_env "QT_QPA_PLATFORM=${_platform};PONTIX_INSTALL_DIR=${PONTIX_INSTALL_DIR};PONTIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(ARG_DISPLAY OR ARG_SCREENSHOTS)
       # What the desktop showed is kept for a person to look at.
@@ -129,7 +141,7 @@ function(pontix_add_tests)
       list(REMOVE_ITEM _env "QTEST_FUNCTION_TIMEOUT=1500000")
       list(APPEND _env "QTEST_FUNCTION_TIMEOUT=6000000")
     endif()
-    set_tests_properties(${_prefix}/${_n} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
+    set_tests_properties(${_names} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT ${_timeout})
   endforeach()
 endfunction()
 

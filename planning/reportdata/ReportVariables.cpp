@@ -1,5 +1,6 @@
 #include "ReportVariables.h"
 
+#include "Brandu.h"
 #include "ExtCtrls.h"
 #include "Folders.h"
 #include "Menus.h"
@@ -134,6 +135,16 @@ bool report_module_is(int m)
     TMenuItem* items[] = {ZelPlan->Vorschauneu1, ZelPlan->Vorschauneu2, ZelPlan->Vorschauneu3,
                           ZelPlan->Vorschauneu4, ZelPlan->Vorschauneu5};
     return m >= 1 && m <= 5 && items[m - 1] && items[m - 1]->tag() == 1;
+}
+
+bool report_fire_case()
+{
+    if (!brand || brand->tag() != 1)
+        return false;
+    for (int m = 2; m <= 5; ++m)
+        if (report_module_is(m))
+            return false;
+    return true;
 }
 
 int report_rec_no(const QString& dataSet)

@@ -82,6 +82,11 @@ void install_report_variable_provider();
 // the current report module: the run's module while a report command runs,
 // else the Tag of TZelPlan.Vorschauneu<m> is 1.
 bool report_module_is(int m);
+// True when the report being prepared is a fire-case design: the statics
+// construction is calculated for the fire case (Tbrand.Tag = 1) and the
+// report is one of the statics family. A fixed-point module's report is
+// never one, whatever construction the statics module holds beside it.
+bool report_fire_case();
 // Record number of a user data set of DataModule1 (0 when it has none).
 int report_rec_no(const QString& dataSet);
 // Line n of a list, empty when there is no such line.

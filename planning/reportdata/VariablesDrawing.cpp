@@ -30,7 +30,7 @@ QString drawvars_text(int n)
 
 bool drawvars_fire_case()
 {
-    return brand && brand->tag() == 1;
+    return report_fire_case();
 }
 
 int drawvars_print_country()

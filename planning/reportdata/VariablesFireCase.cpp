@@ -22,7 +22,7 @@ QString firecase_text(int n)
 
 bool firecase_on()
 {
-    return brand && brand->tag() == 1;
+    return report_fire_case();
 }
 
 QString firecase_choice()

@@ -57,7 +57,7 @@ bool sys_ceiling_with_anchors()
 
 bool sys_fire_case()
 {
-    return brand && brand->tag() == 1;
+    return report_fire_case();
 }
 
 QString sys_rail_line()

@@ -80,7 +80,7 @@ bool tb_customer_edition()
 
 bool tb_fire_case()
 {
-    return brand && brand->tag() == 1;
+    return report_fire_case();
 }
 
 int tb_title_text(int m)

@@ -38,9 +38,38 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum class PortalReportKind { Hung, Standing };
+
+// The portal's pictures are drawn on the canvases of the shared picture
+// stores, which the statics and pipe-clamp reports draw on too: the fonts
+// the drawing sets there (scaled by the print factor) are put back when it
+// ends, or the next report would scale them once more.
+class CanvasFontsKept {
+public:
+    explicit CanvasFontsKept(std::initializer_list<TImage*> images)
+    {
+        for (TImage* image : images)
+            if (image) {
+                kept_.emplace_back(image, TFont());
+                kept_.back().second.Assign(image->Canvas()->Font());
+            }
+    }
+    ~CanvasFontsKept()
+    {
+        for (auto& [image, font] : kept_)
+            image->Canvas()->Font().Assign(font);
+    }
+    CanvasFontsKept(const CanvasFontsKept&) = delete;
+    CanvasFontsKept& operator=(const CanvasFontsKept&) = delete;
+
+private:
+    std::vector<std::pair<TImage*, TFont>> kept_;
+};
 
 // The six pictures of one report, drawn into the data folder.
 bool portal_draw_pictures(PortalReportKind variant, const PortalReportFrame& fr, const QString& folder)
@@ -53,6 +82,7 @@ bool portal_draw_pictures(PortalReportKind variant, const PortalReportFrame& fr,
         QFile::remove(QDir(folder).filePath(QLatin1String(name)));
 
     const int f = StrToInt(ZelPlan->Edit3->text());
+    const CanvasFontsKept fonts{zwspeicher->Image1, PU_Image->Image1, PU_Image->Image2, PU_Image->Image3};
     PartContext& pc = part_context();
     struct TargetReset {
         PartContext& pc;

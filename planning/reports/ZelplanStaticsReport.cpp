@@ -339,8 +339,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
     const StaticsFireCounts fire = statics_fire_counts(fireCase, u, Panel11->caption() == QLatin1String("1"),
                                                        fastseiten->LB_FW->Count(), warningLines);
     statics_count("UserPage2_4", fire.warnings);
-    if (fire.holds)
-        statics_count("UserPage4_8", *fire.holds);
+    statics_count("UserPage4_8", fire.holds);
     statics_count("UserPage4_9", fire.exceeded);
     statics_count("UserPage4_7", fireCase ? 1 : 0);
 

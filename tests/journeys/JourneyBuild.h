@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "DBGrids.h"
+#include "TextLookup.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -81,6 +82,42 @@ inline void choose_kind(Journey& j, const QString& picture)
     j.click(picture, kinds);
     j.settle(1500);   // the kind's tool state follows a second later
     j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
+}
+
+// "Neu" from the menu, then the kind's picture in the choice of kinds; from
+// the third "Neu" on the program opens that choice by itself.
+inline void new_of_kind(Journey& j, const QString& picture)
+{
+    j.choose_menu({plain(lookup_text(55, 0)), plain(lookup_text(326, 0))});
+    j.settle(500);
+    j.check_modals();
+    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+    if (!kinds || !kinds->isVisible()) {
+        j.click_tab(QStringLiteral("PageControl1"), tab_of(j, QStringLiteral("SpeedButton26")), j.main_window());
+        choose_kind(j, picture);
+        return;
+    }
+    j.shot(QStringLiteral("kinds"), kinds);
+    j.click(picture, kinds);
+    j.settle(1500);   // the kind's tool state follows a second later
+    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
+}
+
+// Saves the report of what is open as a PDF from the menu (Datei > Speichern
+// als PDF in the language shown); the sample is first saved as the user's
+// own where the program asks, under `ownCopy`.
+inline void save_report_pdf(Journey& j, const QString& pdf, const QString& ownCopy)
+{
+    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+    if (!ownCopy.isEmpty()) {
+        j.answer_message(QMessageBox::Yes);
+        j.answer_file(ownCopy);
+    }
+    j.answer_file(pdf);
+    j.choose_menu({plain(lookup_text(55, 0)), plain(lookup_text(236, 0))});
+    j.wait_for([&] { return !j.answers_pending() && opened_on_desktop().contains(pdf); },
+               QStringLiteral("the PDF %1").arg(pdf));
+    j.check_answered();
 }
 
 // The pipe-clamp option "RS" on the main window's options tab, set or

@@ -46,22 +46,6 @@ QString notation_figure(const QString& shown)
     return m.hasMatch() ? m.captured(0) : QString();
 }
 
-// Saves the report of what is open as a PDF from the menu; the sample is
-// first saved as the user's own where the program asks.
-void notation_save_pdf(journey::Journey& j, const QString& pdf, const QString& ownCopy)
-{
-    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-    if (!ownCopy.isEmpty()) {
-        j.answer_message(QMessageBox::Yes);
-        j.answer_file(ownCopy);
-    }
-    j.answer_file(pdf);
-    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(236, 0))});
-    j.wait_for([&] { return !j.answers_pending() && journey::opened_on_desktop().contains(pdf); },
-               QStringLiteral("the PDF %1").arg(pdf));
-    j.check_answered();
-}
-
 // What a PDF holds in the other notation, or a figure of the window the
 // PDF does not print as shown.
 QStringList notation_faults(const QString& pdf, const QStringList& shownFigures)
@@ -114,25 +98,6 @@ QStringList notation_anchor_overview(journey::Journey& j, const QString& name)
     return figures;
 }
 
-// "Neu" from the menu, then the kind's picture in the choice of kinds; from
-// the third "Neu" on the program opens that choice by itself.
-void notation_new_of_kind(journey::Journey& j, const QString& picture)
-{
-    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(326, 0))});
-    j.settle(500);
-    j.check_modals();
-    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
-    if (!kinds || !kinds->isVisible()) {
-        j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton26")), j.main_window());
-        journey::choose_kind(j, picture);
-        return;
-    }
-    j.shot(QStringLiteral("kinds"), kinds);
-    j.click(picture, kinds);
-    j.settle(1500);   // the kind's tool state follows a second later
-    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
-}
-
 }  // namespace
 
 class TestReportNotation : public QObject {
@@ -175,7 +140,7 @@ private slots:
                     shown << j.read(QString::fromLatin1(panel)).trimmed();
                 j.step(QStringLiteral("save the PDF of %1").arg(name));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
@@ -185,7 +150,7 @@ private slots:
                 // editor, with a load between them.
                 const QString name = QStringLiteral("ceiling");
                 j.step(QStringLiteral("draw a ceiling rail on anchors"));
-                notation_new_of_kind(j, QStringLiteral("SpeedButton4"));
+                journey::new_of_kind(j, QStringLiteral("SpeedButton4"));
                 journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
                 j.step(QStringLiteral("1 kN at 700 mm on the ceiling rail"));
                 journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
@@ -200,7 +165,7 @@ private slots:
                 shown << anchors;
                 j.step(QStringLiteral("save the PDF of the ceiling rail"));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
@@ -212,7 +177,7 @@ private slots:
                 const QString name = QStringLiteral("clamp");
                 journey::set_pipe_clamp_option(j, true);
                 j.step(QStringLiteral("a pipe clamp at the ceiling"));
-                notation_new_of_kind(j, QStringLiteral("SpeedButton8"));
+                journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
                 // Its page holds more than a screen of 768 pixels shows: the
                 // figures are read from the bearing reactions and the anchor
                 // overview.
@@ -231,7 +196,7 @@ private slots:
                 j.check(!shown.isEmpty(), QStringLiteral("the clamp's windows show no figures"));
                 j.step(QStringLiteral("save the PDF of the clamp"));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
                 // The report's own words in the locale's language: the
@@ -268,7 +233,7 @@ private slots:
                 const QString shown = notation_figure(j.read(QString::fromLatin1(m.result), w));
                 j.step(QStringLiteral("save the PDF of the %1").arg(name));
                 const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
-                notation_save_pdf(j, pdf, QString());
+                journey::save_report_pdf(j, pdf, QString());
                 for (const QString& f : notation_faults(pdf, {shown}))
                     faults << name + QStringLiteral(": ") + f;
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
@@ -336,7 +301,7 @@ private slots:
                         faults << name + QStringLiteral(": the element list shows \"%1\"").arg(row);
                 j.shot(name + QStringLiteral("_element_list"), j.find(QStringLiteral("DBTeile")));
                 const QString pdf = work + QStringLiteral("/names_%1_%2.pdf").arg(name, code);
-                notation_save_pdf(j, pdf, work + QStringLiteral("/names_%1_%2.st2").arg(name, code));
+                journey::save_report_pdf(j, pdf, work + QStringLiteral("/names_%1_%2.st2").arg(name, code));
                 for (const QString& line : report_pages::read(pdf).all().split(QLatin1Char('\n')))
                     if (line.contains(german) || line.contains(QStringLiteral("Channel Dead weight")))
                         faults << name + QStringLiteral(": the PDF prints \"%1\"").arg(line.simplified());
@@ -349,7 +314,7 @@ private slots:
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
             j.settle(500);
             j.step(QStringLiteral("a ceiling rail on anchors with 1 kN, built in German"));
-            notation_new_of_kind(j, QStringLiteral("SpeedButton4"));
+            journey::new_of_kind(j, QStringLiteral("SpeedButton4"));
             journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
             journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1"));
             journey::results_and_auto(j);
@@ -359,7 +324,7 @@ private slots:
 
             journey::set_pipe_clamp_option(j, true);
             j.step(QStringLiteral("a pipe clamp at the ceiling, built in German"));
-            notation_new_of_kind(j, QStringLiteral("SpeedButton8"));
+            journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
             journey::results_and_auto(j);
             read_in(QStringLiteral("clamp"));
             journey::set_pipe_clamp_option(j, false);
@@ -413,7 +378,7 @@ private slots:
                 j.check(editor && editor->isVisible(), QStringLiteral("the editor is not shown"));
                 const QImage before = editor->grab().toImage();
                 j.step(QStringLiteral("save the PDF of %1").arg(name));
-                notation_save_pdf(j, work + QStringLiteral("/%1_editor.pdf").arg(name),
+                journey::save_report_pdf(j, work + QStringLiteral("/%1_editor.pdf").arg(name),
                                   work + QStringLiteral("/%1_editor.st2").arg(name));
                 j.settle(300);
                 const QImage after = editor->grab().toImage();

@@ -42,7 +42,9 @@ StaticsPageSelection statics_page_selection(const StaticsPageInput& in);
 // blocks (UserPage4_8: u holds, UserPage4_9: u exceeded).
 struct StaticsFireCounts {
     int warnings = 0;
-    std::optional<int> holds;  // nothing: the set keeps its count (outside the fire case)
+    // Outside the fire case none: a count left by an earlier fire-case
+    // report would print its deflection limit in this one.
+    int holds = 0;
     int exceeded = 0;
 };
 // warningRows: lines of the report's warnings list; warningLines: lines of

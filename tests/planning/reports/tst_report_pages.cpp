@@ -31,6 +31,7 @@
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "construction_rows.h"
+#include "report_constructions.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "Report.h"
@@ -81,23 +82,10 @@ void rp_rail_clamped_at_wall()
     DataModule1->ADOConnection_BE->CommitTrans();
 }
 
-// A pipe clamp at the ceiling as the preselection builds it: a pipe of
-// 114.3 mm hung 2000 mm below the ceiling on a threaded rod with two braces,
-// with the user's forces fx and fy (kN).
+// A pipe clamp at the ceiling as the preselection builds it.
 void rp_pipe_clamp(const QString& fx = QStringLiteral("0,00"), const QString& fy = QStringLiteral("0,00"))
 {
-    rp_empty_construction();
-    Statik1->Edit29->setText(fx);
-    Statik1->Edit30->setText(fy);
-    Statik1->Edit22->setText("2400");
-    Statik1->Edit24->setText("2000");
-    Statik1->Edit25->setText("1000");
-    Statik1->Panel421->setCaption("114,3");
-    Statik1->Panel460->setCaption("3;171;M10 x 30;");
-    Statik1->Panel443->setCaption("149 mm");
-    vorauswahl->SpeedButton8->setDown(true);
-    vorauswahl->SpeedButton8Click(vorauswahl);
-    Graph01->PaintBox1->Repaint();
+    pontix_test::pipe_clamp_from_preselection(fx, fy);
 }
 
 // The fire-case block agrees with itself and with the system data: the

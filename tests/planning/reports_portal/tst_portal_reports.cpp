@@ -7,6 +7,7 @@
 #include "print_system.h"
 #include "program_windows.h"
 #include "construction_rows.h"
+#include "report_constructions.h"
 #include "report_pages.h"
 #include "report_pictures.h"
 
@@ -55,13 +56,6 @@ using pontix_test::ohne;
 
 namespace {
 
-void reports_member(const char* lk, double x, double y, double xl1)
-{
-    pontix_test::append_element(ohne(), QLatin1String(lk), QStringLiteral("TP T 100"), x,
-                                {{"Y", y}, {"Y1", y}, {"XL1", xl1}, {"W01", 100}, {"W10", 42.5267}, {"W11", 212.634},
-                                 {"W12", 10.7513}, {"W21", 210000}, {"W13", 500}, {"W14", 1000}, {"W15", 1500}});
-}
-
 // A portal hung from a ceiling at y 5000: posts 1800 mm, span 1000 mm,
 // levels at 1500, 1000 and 500 mm below the ceiling, calculated. Standing,
 // the same portal stands on the floor at y 0 with its levels as high above it.
@@ -74,13 +68,13 @@ void reports_portal(int levels, bool standing = false)
     const auto level = [&](double below) { return standing ? below : base - below; };
     pontix_test::append_kind_row(ohne(), standing ? pontix_test::kind_portal_floor : pontix_test::kind_portal_ceiling,
                                  base);
-    reports_member("TP_V1", 500, base, 1800);
-    reports_member("TP_V2", 1500, base, 1800);
-    reports_member("TP_E1", 500, level(1500), 1000);
+    pontix_test::portal_member("TP_V1", 500, base, 1800);
+    pontix_test::portal_member("TP_V2", 1500, base, 1800);
+    pontix_test::portal_member("TP_E1", 500, level(1500), 1000);
     if (levels >= 2)
-        reports_member("TP_E2", 500, level(1000), 1000);
+        pontix_test::portal_member("TP_E2", 500, level(1000), 1000);
     if (levels >= 3)
-        reports_member("TP_E3", 500, level(500), 1000);
+        pontix_test::portal_member("TP_E3", 500, level(500), 1000);
     pontix_test::append_element(ohne(), QStringLiteral("KF"), QStringLiteral("Kraft"), 1000,
                                 {{"Y", level(1500)}, {"Kraft1", 1.0}, {"Text01", "F1"}});
     pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
@@ -259,22 +253,9 @@ private slots:
         WERBUNG->Edit1->setText(pontix_test::install_dir());
         ZelPlan->BS_OF->setTag(0);
         FormatSettings().DecimalSeparator = QLatin1Char(',');
-        datenformular->Edit3->setText("5000");
-        datenformular->lage0->setText("5000");
         konstruktionsauswahl->SP_UP_DE->setDown(true);
-        PU_TX_DE_FB->Edit4->setText("1800");
-        PU_TX_DE_FB->Edit5->setText("1000");
-        PU_TX_DE_FB->Edit_EB1->setText("1500");
-        PU_TX_DE_FB->Edit_EB2->setText("1000");
-        PU_TX_DE_FB->Edit_EB3->setText("500");
-        Statik1->RadioGroup6->setItemIndex(1);
-        // The labels the workbench shows for a portal of the 100 series.
-        for (TPanel* p : {Statik1->Panel300, Statik1->Panel386, Statik1->Panel391, Statik1->Panel289, Statik1->Panel292})
-            p->setCaption(portal_profile_label(frame_parts::kProfile100));
-        Statik1->Panel302->setCaption(portal_part_label(frame_parts::kConnector100));
-        Statik1->Panel308->setCaption(portal_part_label(frame_parts::kConnector100));
+        pontix_test::portal_report_fields();
         ZelPlan->Edit3->setText("3");
-        ZelPlan->Edit1->setText("355");  // yield strength of the frame profiles
         Graph01->Panel34->setCaption(QStringLiteral("Portal"));
         projektstatik->Panel1->setCaption(QDir(dir_.path()).filePath(QStringLiteral("Bau.alt.stk")));
         install_report_variable_provider();

@@ -121,10 +121,10 @@ void TestStaticsReportRules::fire_counts_data()
     QTest::addColumn<bool>("flag");
     QTest::addColumn<int>("warningLines");
     QTest::addColumn<int>("warnings");
-    QTest::addColumn<int>("holds");  // -1: untouched
+    QTest::addColumn<int>("holds");
     QTest::addColumn<int>("exceeded");
     // The report's warnings list has 7 lines in every case.
-    QTest::newRow("no fire") << false << 0.0 << false << 3 << 7 << -1 << 0;
+    QTest::newRow("no fire") << false << 0.0 << false << 3 << 7 << 0 << 0;
     QTest::newRow("holds, quiet") << true << 0.8 << false << 0 << 0 << 1 << 0;
     QTest::newRow("holds at 1") << true << 1.0 << false << 2 << 0 << 1 << 0;
     QTest::newRow("holds, three warnings") << true << 0.8 << false << 3 << 1 << 1 << 0;
@@ -143,7 +143,7 @@ void TestStaticsReportRules::fire_counts()
     QFETCH(int, exceeded);
     const StaticsFireCounts c = statics_fire_counts(fire, u, flag, 7, warningLines);
     QCOMPARE(c.warnings, warnings);
-    QCOMPARE(c.holds.value_or(-1), holds);
+    QCOMPARE(c.holds, holds);
     QCOMPARE(c.exceeded, exceeded);
 }
 
