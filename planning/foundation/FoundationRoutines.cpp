@@ -1,4 +1,8 @@
 #include "FoundationRoutines.h"
+#include "FailureMessages.h"
+#include "DB.h"
+
+
 
 #include "Dialogs.h"
 #include "ReportTexts.h"
@@ -35,6 +39,8 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <cerrno>
+#include <cstring>
 
 int text_width_in(const TFont& font, const QString& text)
 {
@@ -65,6 +71,14 @@ void install_language_sources()
     // says so in the interface language.
     set_not_saved_message(
         [](const QString& path, const QString& reason) { return lookup_text(1360).arg(path, reason); });
+    // A failed write of the working data names its cause, not the statement.
+    set_exception_wording([](const std::exception& e) {
+        const QString cause = storage_failure_cause(e);
+        if (cause.isEmpty())
+            return QString();
+        const auto* io = dynamic_cast<const EInOutError*>(&e);
+        return (io ? io->message() : lookup_text(1803)) + QLatin1Char('\n') + cause;
+    });
 }
 
 int report_text_number(ReportText t)
@@ -304,4 +318,56 @@ QString stored_part_name_shown(const QString& stored)
     const bool padded = stored.front().isSpace() || stored.back().isSpace();
     const auto it = shown.constFind(padded ? stored.trimmed() : stored);
     return it == shown.constEnd() ? stored : it.value();
+}
+
+// ------------------------------------------------- failures in the user's words
+
+namespace {
+
+bool failure_system_says(const QString& reason, int errorNumber)
+{
+    return !reason.isEmpty() && reason == QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+}  // namespace
+
+QString os_failure_message(const OsResult& result)
+{
+    switch (result.cause) {
+    case OsFailure::NoApplication:
+        return lookup_text(1800).arg(result.subject);
+    case OsFailure::DiskFull:
+        return result.error + QLatin1Char('\n') + lookup_text(1802);
+    case OsFailure::ReadOnly:
+        return result.error + QLatin1Char('\n') + lookup_text(1804);
+    default:
+        return result.error;
+    }
+}
+
+QString storage_failure_cause(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const EDatabaseError*>(&e)) {
+        if (db->cause() == DatabaseFailure::DiskFull)
+            return lookup_text(1802);
+        if (db->cause() == DatabaseFailure::ReadOnly)
+            return lookup_text(1804);
+    }
+    if (const auto* io = dynamic_cast<const EInOutError*>(&e)) {
+        const QString& why = io->reason();
+        if (failure_system_says(why, ENOSPC) || failure_system_says(why, EFBIG) || failure_system_says(why, EDQUOT))
+            return lookup_text(1802);
+        if (failure_system_says(why, EROFS))
+            return lookup_text(1804);
+    }
+    return {};
+}
+
+QString pdf_not_made_message(const std::exception& e)
+{
+    const QString detail = QString::fromUtf8(e.what());
+    QString text = dynamic_cast<const EDatabaseError*>(&e) ? lookup_text(1803) + QLatin1Char('\n') : QString();
+    const QString cause = storage_failure_cause(e);
+    text += cause.isEmpty() ? detail : cause;
+    return text + QLatin1Char('\n') + lookup_text(1801);
 }

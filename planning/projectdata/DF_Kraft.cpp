@@ -356,6 +356,8 @@ void TDF_Kraft::FormActivate(TObject*)
     speak_field_labels();
     RadioGroup1->setVisible(down(konstruktionsauswahl->SP_UP_DE) || down(konstruktionsauswahl->SP_UP_FB));
     show_orientation_caption();
+    // The action group speaks the language in use, as the line load's does.
+    RadioGroup1->setCaption(lookup_text(701));
     Panel24->setCaption(lookup_text(43));
     Panel42->setCaption(lookup_text(147) + QStringLiteral(" F"));
     Panel17->setCaption(lookup_text(145) + QStringLiteral(" x"));

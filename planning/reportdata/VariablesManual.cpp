@@ -7,8 +7,10 @@
 #include "Buttons.h"
 #include "FrameParts.h"
 #include "InfoBox.h"
+#include "PaintControls.h"
 #include "StdCtrls.h"
 #include "TextLookup.h"
+#include "TextStore.h"
 #include "Zelpl01.h"
 #include "handbuch.h"
 
@@ -23,6 +25,10 @@ const QChar kManualTab = QLatin1Char('\t');
 
 QString mt(int n)
 {
+    // A language without a manual of its own reads the English one; the
+    // reduced set would give Russian users the German manual.
+    if (ZelPlan && ZelPlan->BS_OF && ZelPlan->BS_OF->tag() == 4)
+        return program_text_store().text(TextStore::GB, n);
     return lookup_text(n, 9);
 }
 

@@ -1,5 +1,6 @@
 #include "PortalReportSteps.h"
 #include "FileState.h"
+#include "FailureMessages.h"
 #include "FoundationRoutines.h"
 
 #include "Berechnung_deu.h"
@@ -243,7 +244,8 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
             steps_message(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
             return;
         }
-        open_document(request.fileName);
+        if (const OsResult opened = open_document(request.fileName); !opened)
+            steps_message(os_failure_message(opened), lookup_text(8), MB_OK | MB_ICONWARNING);
         return;
     }
     // Nothing to print when the dialog asked for no copy.
@@ -259,6 +261,11 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
 
 void report_step_show_error(const std::exception& e)
 {
+    // On the way to a PDF the user learns the cause and that none was made.
+    if (ZelPlan && ZelPlan->SpeichernalsPDFneu1->tag() == 1) {
+        steps_message(pdf_not_made_message(e), lookup_text(8), MB_OK | MB_ICONERROR);
+        return;
+    }
     if (Application)
         Application->ShowException(&e);
 }

@@ -3,6 +3,7 @@
 // entries of the module menus that run it in their mode.
 #include "Zelpl01.h"
 #include "FileState.h"
+#include "FailureMessages.h"
 #include "FoundationRoutines.h"
 
 #include "Axialu.h"
@@ -298,7 +299,7 @@ void TZelPlan::run_module_report(int module)
         // Shown as the statics and portal reports show theirs.
         const OsResult opened = open_document(save.FileName);
         if (!opened)
-            module_report_warn(opened.error);
+            module_report_warn(os_failure_message(opened));
         return;
     }
     PrintOptions options;

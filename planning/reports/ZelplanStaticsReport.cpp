@@ -3,6 +3,7 @@
 // report by construction kind.
 #include "Zelpl01.h"
 #include "FileState.h"
+#include "FailureMessages.h"
 
 #include "PortalReportSteps.h"
 #include "TextLookup.h"
@@ -218,7 +219,13 @@ void TZelPlan::Vorschau1Click(TObject*)
 void TZelPlan::SpeichernalsPDFneu1Click(TObject*)
 {
     StaticsModeTag pdf(SpeichernalsPDFneu1);
-    run_report_of_construction_kind();
+    try {
+        run_report_of_construction_kind();
+    } catch (const Exception& e) {
+        // A write that failed on the way (the calculation's data, a picture,
+        // the file): the user learns the cause and that no PDF was made.
+        statics_alert(pdf_not_made_message(e));
+    }
 }
 
 void TZelPlan::Druckenneu1Click(TObject*)
@@ -402,7 +409,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
         }
         const OsResult opened = open_document(pdf.fileName);
         if (!opened)
-            statics_alert(opened.error);
+            statics_alert(os_failure_message(opened));
         return;
     }
     // Warnings do not stop a printout.

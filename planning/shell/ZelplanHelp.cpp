@@ -3,6 +3,7 @@
 // opened in the PDF viewer; and the fire-protection guide in the language
 // the user picks.
 #include "Zelpl01.h"
+#include "FailureMessages.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -119,7 +120,7 @@ void TZelPlan::export_manual()
     }
     const OsResult opened = open_document(file);
     if (!opened)
-        warn(opened.error);
+        warn(os_failure_message(opened));
 }
 
 void TZelPlan::SpeedButton66Click(TObject*)
@@ -138,5 +139,5 @@ void TZelPlan::SpeedButton66Click(TObject*)
     }
     const OsResult r = open_document(path);
     if (!r)
-        warn(r.error);
+        warn(os_failure_message(r));
 }

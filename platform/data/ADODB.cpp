@@ -3,12 +3,18 @@
 #include "SqlText.h"
 #include "VariantKind.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -579,10 +585,53 @@ sqlite3* TADOConnection::handle()
     return db_;
 }
 
+namespace {
+
+// Whether the folder of the database file has no room left: next to no free
+// space on its disk, or a size limit of this process (a quota, a limit set
+// for the session) that the file has reached. The library reports a write
+// that failed for want of room as a plain I/O error unless the system said
+// ENOSPC, and keeps no reliable errno for it.
+bool no_room_for(sqlite3* db)
+{
+    const char* name = sqlite3_db_filename(db, "main");
+    if (!name || !*name)
+        return false;
+    struct stat file {};
+    if (::stat(name, &file) != 0)
+        return false;
+    struct statvfs disk {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(QString::fromUtf8(name)).absolutePath());
+    if (::statvfs(folder.constData(), &disk) == 0 && std::uint64_t(disk.f_bavail) * disk.f_frsize < 1024 * 1024)
+        return true;
+    rlimit size {};
+    return ::getrlimit(RLIMIT_FSIZE, &size) == 0 && size.rlim_cur != RLIM_INFINITY
+        && rlim_t(file.st_size) + 1024 * 1024 > size.rlim_cur;
+}
+
+// A full disk, a file-size limit or a quota all leave the user without room.
+DatabaseFailure failure_of(sqlite3* db)
+{
+    if (!db)
+        return DatabaseFailure::Other;
+    const int extended = sqlite3_extended_errcode(db);
+    const int code = extended & 0xff;
+    const int sys = sqlite3_system_errno(db);
+    if (code == SQLITE_FULL || sys == ENOSPC || sys == EFBIG || sys == EDQUOT)
+        return DatabaseFailure::DiskFull;
+    if (code == SQLITE_READONLY || sys == EROFS)
+        return DatabaseFailure::ReadOnly;
+    if (code == SQLITE_IOERR && no_room_for(db))
+        return DatabaseFailure::DiskFull;
+    return DatabaseFailure::Other;
+}
+
+}  // namespace
+
 void TADOConnection::raise_error(const QString& what) const
 {
     const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("not connected");
-    throw EDatabaseError(QStringLiteral("%1: %2").arg(what, reason));
+    throw EDatabaseError(QStringLiteral("%1: %2").arg(what, reason), failure_of(db_));
 }
 
 sqlite3_stmt* TADOConnection::statement(const QString& sql)
@@ -659,7 +708,8 @@ int TADOConnection::Execute(const QString& sql)
             }
             if (rc != SQLITE_DONE)
                 throw EDatabaseError(QStringLiteral("SQL error in \"%1\": %2")
-                                         .arg(sql.simplified(), QString::fromUtf8(sqlite3_errmsg(db))));
+                                         .arg(sql.simplified(), QString::fromUtf8(sqlite3_errmsg(db))),
+                                     failure_of(db));
         }
         return sqlite3_changes(db);
     }
@@ -669,7 +719,8 @@ int TADOConnection::Execute(const QString& sql)
     if (sqlite3_exec(handle(), text.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(err ? err : "error");
         sqlite3_free(err);
-        throw EDatabaseError(QStringLiteral("SQL error in \"%1\": %2").arg(sql.simplified(), reason));
+        throw EDatabaseError(QStringLiteral("SQL error in \"%1\": %2").arg(sql.simplified(), reason),
+                             failure_of(db_));
     }
     return sqlite3_changes(db_);
 }
@@ -825,6 +876,7 @@ void TADOConnection::BeginTrans()
 {
     if (transaction_)
         throw EDatabaseError(QStringLiteral("A transaction is already running"));
+    commitRolledBack_ = false;
     Execute(QStringLiteral("BEGIN"));
     transaction_ = true;
 }
@@ -833,15 +885,37 @@ void TADOConnection::CommitTrans()
 {
     if (!transaction_)
         throw EDatabaseError(QStringLiteral("No transaction is running"));
-    Execute(QStringLiteral("COMMIT"));
+    try {
+        Execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A commit that failed on a full disk or an I/O error has been
+        // rolled back by the library itself: the transaction is over, and
+        // a ROLLBACK now would only replace the real cause with "no
+        // transaction is active".
+        if (db_ && sqlite3_get_autocommit(db_)) {
+            transaction_ = false;
+            commitRolledBack_ = true;
+        }
+        throw;
+    }
     transaction_ = false;
 }
 
 void TADOConnection::RollbackTrans()
 {
+    // The rollback that a caller sends after a failed commit finds the
+    // transaction already undone; its error would hide the commit's.
+    if (!transaction_ && commitRolledBack_) {
+        commitRolledBack_ = false;
+        return;
+    }
     if (!transaction_)
         throw EDatabaseError(QStringLiteral("No transaction is running"));
     transaction_ = false;
+    // The library may have ended the transaction already (a failed write
+    // rolls it back): then there is nothing left to undo.
+    if (db_ && sqlite3_get_autocommit(db_))
+        return;
     Execute(QStringLiteral("ROLLBACK"));
 }
 

@@ -216,6 +216,8 @@ private:
     bool readOnly_ = false;
     sqlite3* db_ = nullptr;
     bool transaction_ = false;
+    // The last commit failed and the library rolled the transaction back.
+    bool commitRolledBack_ = false;
     QHash<QString, sqlite3_stmt*> statements_;
     QHash<QString, std::shared_ptr<TBoundStatement>> boundStatements_;
     void finalize_statements(QHash<QString, sqlite3_stmt*>& statements,

@@ -23,9 +23,18 @@
 
 // Raised by datasets and connections: a missing file, an SQL error, an
 // operation in the wrong state, an unknown field name.
+// What the system gave as the cause of a failed statement, where a user can
+// do something about it.
+enum class DatabaseFailure { Other, DiskFull, ReadOnly };
+
 class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
+    EDatabaseError(const QString& message, DatabaseFailure cause) : Exception(message), cause_(cause) {}
+    DatabaseFailure cause() const { return cause_; }
+
+private:
+    DatabaseFailure cause_ = DatabaseFailure::Other;
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };

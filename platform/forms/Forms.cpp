@@ -107,9 +107,31 @@ QCursor screen_cursor(int id)
     return Screen->cursors(id);
 }
 
+namespace {
+
+ExceptionWording& exception_wording()
+{
+    static ExceptionWording wording;
+    return wording;
+}
+
+}  // namespace
+
+void set_exception_wording(ExceptionWording wording)
+{
+    exception_wording() = std::move(wording);
+}
+
 QString exception_message(const std::exception* e)
 {
-    return e ? QString::fromUtf8(e->what()) : QString();
+    if (!e)
+        return QString();
+    if (const ExceptionWording& wording = exception_wording()) {
+        const QString text = wording(*e);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(e->what());
 }
 
 TForm* parent_form(QWidget* w)

@@ -239,6 +239,10 @@ TForm* parent_form(QWidget* w);
 
 // Message of an exception as the standard exception box shows it.
 QString exception_message(const std::exception* e);
+// What the program says of an exception in the user's language; an empty
+// text leaves the exception's own words.
+using ExceptionWording = std::function<QString(const std::exception&)>;
+void set_exception_wording(ExceptionWording wording);
 
 // The program-wide window references.
 #include "FormRef.h"

@@ -108,7 +108,9 @@ void TMenuItem::setCaption(const QString& text)
 {
     caption_ = text;
     action_->setSeparator(isLine());
-    action_->setText(text);
+    // A separator with a text is a titled section to some styles, which
+    // then draw the "-" as an item of its own.
+    action_->setText(isLine() ? QString() : text);
     if (menu_)
         menu_->setTitle(text);
 }

@@ -52,9 +52,11 @@ OsResult open_document(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path))
-        return OsResult::failure(QStringLiteral("Cannot open \"%1\": the file does not exist").arg(shown));
+        return OsResult::failure(QStringLiteral("Cannot open \"%1\": the file does not exist").arg(shown),
+                                 OsFailure::Missing, shown);
     if (!hand_to_desktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
-        return OsResult::failure(QStringLiteral("No application could open \"%1\"").arg(shown));
+        return OsResult::failure(QStringLiteral("No application could open \"%1\"").arg(shown),
+                                 OsFailure::NoApplication, shown);
     return OsResult::success();
 }
 
@@ -63,7 +65,8 @@ OsResult open_url(const QUrl& url)
     if (!url.isValid() || url.isEmpty())
         return OsResult::failure(QStringLiteral("Cannot open \"%1\": not a valid address").arg(url.toString()));
     if (!hand_to_desktop(url))
-        return OsResult::failure(QStringLiteral("No application could open \"%1\"").arg(url.toString()));
+        return OsResult::failure(QStringLiteral("No application could open \"%1\"").arg(url.toString()),
+                                 OsFailure::NoApplication, url.toString());
     return OsResult::success();
 }
 

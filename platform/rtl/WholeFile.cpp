@@ -111,6 +111,26 @@ int open_locked_temporary(const QString& target, QString& temporary)
     return -1;
 }
 
+// Why no file can be made beside `file` when its folder is missing: the
+// folder could not be made before (a read-only disk, no permission, a file
+// standing where a folder should be). "No such file" would name the
+// symptom, not the cause.
+int missing_folder_error(const QString& file)
+{
+    QString folder = QFileInfo(file).absolutePath();
+    for (int depth = 0; depth < 4096 && !QFileInfo::exists(folder); ++depth) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return ENOENT;
+        folder = parent;
+    }
+    if (!QFileInfo(folder).isDir())
+        return ENOTDIR;
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return errno;
+    return ENOENT;
+}
+
 }  // namespace
 
 WholeFileWriter::WholeFileWriter(const QString& path)
@@ -122,7 +142,9 @@ WholeFileWriter::WholeFileWriter(const QString& path)
     }
     fd_ = open_locked_temporary(target_, temporary_);
     if (fd_ < 0) {
-        const int why = errno;
+        int why = errno;
+        if (why == ENOENT || why == ENOTDIR)
+            why = missing_folder_error(target_);
         temporary_.clear();
         fail(why);
         return;

@@ -56,9 +56,11 @@ QString drawing_designation(QString designation, const QString& profileWord, con
 {
     static const QString profile = QStringLiteral("Profil");
     static const QString special = QStringLiteral("Sonderträger");
-    if (designation.left(profile.size()) == profile)
+    // A designation already in the report's language ("Profilo 41/62" in
+    // Italian) begins with the German letters too and stays as it is.
+    if (designation.left(profile.size()) == profile && !designation.startsWith(profileWord))
         designation = profileWord + designation.mid(profile.size());
-    if (designation.left(special.size()) == special)
+    if (designation.left(special.size()) == special && !designation.startsWith(specialWord))
         designation = specialWord + designation.mid(special.size());
     return designation;
 }

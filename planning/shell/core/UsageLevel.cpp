@@ -21,6 +21,10 @@ bool parse_line(const QString& line, UsageDay& d)
     d.year = QStringLiteral("2").append(m.captured(1)).toInt();
     d.month = m.captured(2).toInt();
     d.day = m.captured(3).toInt();
+    // A day that is no date (month 52) would make the span negative and the
+    // level as high as a day's count: the line is damaged.
+    if (!QDate(d.year, d.month, d.day).isValid())
+        return false;
     // The list is a file the user can edit: a day's count is bounded, so that
     // raising it and summing a year of days stay far from overflowing.
     bool ok = false;

@@ -172,8 +172,14 @@ void TestProjectDataDialogs::point_load_is_stored_on_a_wall()
     DBTeile->Panel2->setCaption("1000");
     datenformular->lage0->setText("2000");
     ScriptedDialogHost host;
+    // The action group speaks the language in use (English once kept "Einwirkung").
+    ZelPlan->BS_OF->setTag(1);
     DF_Kraft->Show();
     DF_Kraft->FormActivate(nullptr);
+    QCOMPARE(DF_Kraft->RadioGroup1->caption(), QString::fromUtf8("Action \u03b3F"));
+    ZelPlan->BS_OF->setTag(0);
+    DF_Kraft->FormActivate(nullptr);
+    QCOMPARE(DF_Kraft->RadioGroup1->caption(), lookup_text(701));
     DF_Kraft->Lage->setTag(1);
     DF_Kraft->Edit_x->setText("1234,6");   // a click between millimetres
     DF_Kraft->Edit_y->setText("1500");

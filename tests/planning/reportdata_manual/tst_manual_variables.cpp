@@ -10,6 +10,7 @@
 
 #include "ReportVariables.h"
 #include "TextLookup.h"
+#include "TextStore.h"
 #include "Werbungu.h"
 #include "StdCtrls.h"
 #include "Zelpl01.h"
@@ -148,6 +149,29 @@ private slots:
         ZelPlan->BS_OF->setTag(0);
     }
 
+    // Russian has no manual of its own: it reads the English one, as French
+    // and Italian do, never the German.
+    void a_language_without_a_manual_reads_english_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Italian") << 3;
+        QTest::newRow("Russian") << 4;
+        QTest::newRow("French") << 6;
+    }
+    void a_language_without_a_manual_reads_english()
+    {
+        QFETCH(int, language);
+        ZelPlan->BS_OF->setTag(1);
+        const QString english = v("text002");
+        ZelPlan->BS_OF->setTag(0);
+        const QString german = v("text002");
+        ZelPlan->BS_OF->setTag(language);
+        const QString shown = v("text002");
+        ZelPlan->BS_OF->setTag(0);
+        QVERIFY(english != german);
+        QCOMPARE(shown, english);
+    }
+
     void the_later_koordinaten_answers_in_the_interface_language()
     {
         // English interface: the manual branch (mode 0) stands last in the
@@ -173,16 +197,20 @@ private slots:
     {
         QFETCH(int, language);
         ZelPlan->BS_OF->setTag(language);
+        // The manual's language: the reduced set, but English for Russian.
+        const auto m = [language](int n) {
+            return language == 4 ? program_text_store().text(TextStore::GB, n) : lookup_text(n, 9);
+        };
         const QStringList lines = v("text059").split('\n');
-        const int heading = lines.indexOf(lookup_text(784, 9));
+        const int heading = lines.indexOf(m(784));
         QVERIFY2(heading >= 0, qPrintable(v("text059")));
         const QString step = lines.value(heading + 1);
         // German (also where the manual falls back to it) keeps the wording
         // of the first manual, whose button read in the singular.
-        const bool german = lookup_text(578, 9) == QStringLiteral("Markierte Elemente löschen");
-        const QString button = german ? QStringLiteral("Markiertes Element löschen") : lookup_text(578, 9);
+        const bool german = m(578) == QStringLiteral("Markierte Elemente löschen");
+        const QString button = german ? QStringLiteral("Markiertes Element löschen") : m(578);
         QVERIFY2(step.startsWith("- ") && step.contains(button), qPrintable(step));
-        QVERIFY2(!step.contains(lookup_text(580, 9)), qPrintable(step));
+        QVERIFY2(!step.contains(m(580)), qPrintable(step));
         ZelPlan->BS_OF->setTag(0);
     }
 

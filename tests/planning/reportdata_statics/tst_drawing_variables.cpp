@@ -206,6 +206,14 @@ void TestDrawingVariables::drawing_heading()
              text10(697) + QStringLiteral(" -  ") + text10(235) + QStringLiteral(" HEA 100"));
     Graph01->Panel15->setCaption(QStringLiteral("Rail 41/41"));
     QCOMPARE(ask("konstruktion_mit_momentenverlauf"), text10(697) + QStringLiteral(" -  Rail 41/41"));
+    // A designation already in the print language is not translated again
+    // (Italian "Profilo" once became "Profiloo").
+    Drucken->Land1->setTag(3);
+    QVERIFY(text10(199).startsWith(QStringLiteral("Profil")));
+    Graph01->Panel15->setCaption(text10(199) + QStringLiteral(" 41/62/2,5"));
+    QCOMPARE(ask("konstruktion_mit_momentenverlauf"),
+             text10(697) + QStringLiteral(" -  ") + text10(199) + QStringLiteral(" 41/62/2,5"));
+    Graph01->Panel15->setCaption(QStringLiteral("Rail 41/41"));
     Drucken->Land1->setTag(0);
     brand->setTag(1);
     brand->Panel6->setCaption(QStringLiteral("S235JR"));

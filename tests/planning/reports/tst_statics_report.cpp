@@ -6,6 +6,7 @@
 #include "ChangeMark.h"
 #include "print_system.h"
 #include "test_files.h"
+#include "file_size_limit.h"
 
 #include "statics_report_fixture.h"
 #include "report_pages.h"
@@ -171,6 +172,8 @@ private slots:
     void fire_case_with_warnings_shows_the_fire_pages();
     void hung_construction_picture();
     void data_folder_unavailable();
+    void full_disk_names_its_cause();
+    void no_pdf_viewer_said_in_the_language();
     void with_the_report_variables();
 
 private:
@@ -717,6 +720,47 @@ void TestStaticsReport::data_folder_unavailable()
     QVERIFY(host_->messages()[0].text.contains(QStringLiteral("Qxr_Pontix_DATA_E")));
     QVERIFY(host_->fileRequests().empty());
     QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::full_disk_names_its_cause()
+{
+    // No write may grow a file: the calculation's data cannot be stored.
+    druckoption->CheckBoxBerechnen->setChecked(true);
+    {
+        pontix_test::FileSizeLimit full(1);
+        QVERIFY(full.active());
+        run_pdf();
+    }
+    druckoption->CheckBoxBerechnen->setChecked(false);
+    // Every message names the cause in German; the last says no PDF was made.
+    QVERIFY(!host_->messages().empty());
+    for (const auto& m : host_->messages()) {
+        QVERIFY2(m.text.contains(lookup_text(1802)), qPrintable(m.text));
+        QVERIFY2(!m.text.contains(QStringLiteral("SQL")) && !m.text.contains(QStringLiteral("transaction")),
+                 qPrintable(m.text));
+    }
+    QVERIFY2(host_->messages().back().text.contains(lookup_text(1801)), qPrintable(fx::messages_said(*host_)));
+    QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::no_pdf_viewer_said_in_the_language()
+{
+    // A machine where no program opens PDFs: the PDF stands, and the user
+    // reads why it is not shown in the interface language (here Polish).
+    set_url_opener([](const QUrl&) { return false; });
+    ZelPlan->BS_OF->setTag(2);
+    run_pdf();
+    ZelPlan->BS_OF->setTag(0);
+    set_url_opener([this](const QUrl& url) {
+        opened_ << url.toLocalFile();
+        return true;
+    });
+    QVERIFY(QFileInfo::exists(pdf_file()));
+    QCOMPARE(host_->messages().size(), size_t(1));
+    const QString text = host_->messages()[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Żadna aplikacja nie może otworzyć „%1”")
+                                 .arg(QDir::toNativeSeparators(pdf_file()))),
+             qPrintable(text));
 }
 
 void TestStaticsReport::with_the_report_variables()

@@ -229,6 +229,14 @@ private slots:
         // December to February counts (12 - 12 + 2) * 30 + (DT - D0)
         lines = QStringList{"0238;12;10;0001;"};
         QCOMPARE(compute_usage_level(lines, QDate(2024, 2, 15), false).days, 65);
+        // A line whose day is no date is damaged and dropped: month 52 once
+        // made the span negative and the level the day's count over two.
+        lines = QStringList{"0248;12;14;0002;", "0248;52;15;0009;", "0248;02;30;0009;"};
+        r = compute_usage_level(lines, QDate(2024, 12, 15), false);
+        QCOMPARE(lines, QStringList{"0248;12;14;0002;"});
+        QCOMPARE(r.days, 1);
+        QCOMPARE(r.sum, 2);
+        QCOMPARE(r.level, 0);
     }
 
     void usage_counting_counts_each_save_once()

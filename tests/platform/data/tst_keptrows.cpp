@@ -3,6 +3,7 @@
 // may have changed the table otherwise, it reads. Every case compares the
 // rows opened again with those a new query reads.
 #include "dbfixture.h"
+#include "file_size_limit.h"
 #include "testmain.h"
 
 #include <QStringList>
@@ -237,6 +238,39 @@ private slots:
         q->setSQL(QStringLiteral("select * from kraft where X1 < 100"));
         q->Open();
         QCOMPARE(q->RecordCount(), 10);
+    }
+
+    // A commit that fails for want of room is rolled back by the library:
+    // its error names the cause, the caller's rollback adds nothing of its
+    // own, and the next transaction begins as ever.
+    void a_failed_commit_keeps_its_cause()
+    {
+        dbfixture::WorkingDb db;
+        db.conn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        db.conn.BeginTrans();
+        for (int i = 0; i < 2000; ++i)
+            db.conn.Execute(QStringLiteral("INSERT INTO kraft (X1, Kraft, Bezeichnung) VALUES (%1, 1, '%2')")
+                                .arg(i)
+                                .arg(QString(200, QLatin1Char('x'))));
+        {
+            pontix_test::FileSizeLimit full(1);
+            QVERIFY(full.active());
+            try {
+                db.conn.CommitTrans();
+                QFAIL("the commit went through");
+            } catch (const EDatabaseError& e) {
+                QCOMPARE(e.cause(), DatabaseFailure::DiskFull);
+                QVERIFY2(e.message().contains(QStringLiteral("COMMIT")), qPrintable(e.message()));
+            }
+            db.conn.RollbackTrans();   // no "no transaction is active"
+        }
+        QVERIFY(!db.conn.InTransaction());
+        db.conn.BeginTrans();
+        db.conn.Execute(QStringLiteral("INSERT INTO kraft (X1, Kraft) VALUES (1, 1)"));
+        db.conn.CommitTrans();
+        QCOMPARE(dbfixture::scalar(db.path, QStringLiteral("select count(*) from kraft")), QStringLiteral("1"));
+        // With no transaction at all a rollback is still refused.
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.conn.RollbackTrans());
     }
 };
 

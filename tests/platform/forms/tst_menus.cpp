@@ -1,9 +1,14 @@
 #include "Forms.h"
 #include "Menus.h"
+#include "screenshot.h"
 #include "testmain.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 class TestMenus : public QObject {
     Q_OBJECT
@@ -141,6 +146,37 @@ private slots:
         QCOMPARE(popups, 1);
         QCOMPARE(popup.popupCount(), 1);
         popup.Items()->menu()->close();
+    }
+
+    // A "-" item of a context menu is drawn as the line the toolkit draws
+    // for a separator, in a style that shows the texts of titled sections too.
+    void popupLinesAreSeparators()
+    {
+        TForm form;
+        TPopupMenu popup(&form);
+        for (const char* caption : {"Löschen", "-", "Einfügen"}) {
+            auto* item = new TMenuItem;
+            item->setCaption(QString::fromUtf8(caption));
+            popup.Items()->Add(item);
+        }
+        QVERIFY(popup.Items()->items(1)->isLine());
+        QCOMPARE(popup.Items()->items(1)->caption(), QStringLiteral("-"));
+        QMenu expected;
+        expected.addAction(QString::fromUtf8("Löschen"));
+        expected.addSeparator();
+        expected.addAction(QString::fromUtf8("Einfügen"));
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        QMenu* shown = popup.Items()->menu();
+        for (QMenu* m : {shown, &expected}) {
+            m->setStyle(fusion.get());
+            m->setFont(form.font());
+            m->adjustSize();
+        }
+        QCOMPARE(shown->sizeHint(), expected.sizeHint());
+        QCOMPARE(shown->grab().toImage(), expected.grab().toImage());
+        pontix_test::save_screenshot(shown, QStringLiteral("menus_popup_separator"));
+        shown->setStyle(nullptr);
     }
 };
 

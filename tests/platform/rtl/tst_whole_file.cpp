@@ -7,6 +7,8 @@
 #include "test_files.h"
 #include "testmain.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
@@ -233,6 +235,48 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("belegt.stk"))).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(!write_file_whole(QString(), "x").isEmpty());
+    }
+
+    // A file in a folder that could not be made names why the folder is
+    // missing, not "No such file or directory".
+    void a_missing_folder_names_its_cause_data()
+    {
+        QTest::addColumn<QString>("blocker");   // what stands in the way
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a file where the folder should be") << QStringLiteral("file") << int(ENOTDIR);
+        QTest::newRow("a folder without write access") << QStringLiteral("read-only") << int(EACCES);
+        QTest::newRow("only the folder missing") << QStringLiteral("none") << int(ENOENT);
+    }
+
+    void a_missing_folder_names_its_cause()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        if (blocker == QLatin1String("file")) {
+            QFile f(home);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(home));
+        }
+        if (blocker == QLatin1String("read-only")) {
+            // Permissions do not bind root; the file in the way does.
+            if (::geteuid() == 0)
+                QSKIP("root writes into any folder");
+            QVERIFY(QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const QString path = home + QStringLiteral("/.local/share/Qxr/Data/pontix11.qxr");
+        TStringList list;
+        list.Add(QStringLiteral("Sprache=1"));
+        try {
+            list.SaveToFile(path);
+            QFAIL("no EInOutError");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.reason(), QString::fromLocal8Bit(std::strerror(expected)));
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        }
+        QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 
