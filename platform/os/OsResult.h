@@ -16,7 +16,7 @@ struct OsResult {
 
     explicit operator bool() const { return ok; }
     static OsResult success() { return {}; }
-    static OsResult failure(const QString& why) { return {false, why}; }
+    static OsResult failure(const QString& why) { return {false, why, OsFailure::Other, {}}; }
     static OsResult failure(const QString& why, OsFailure cause, const QString& subject)
     {
         return {false, why, cause, subject};
