@@ -772,6 +772,9 @@ bool TZelPlan::new_construction()
     SpeedButton18Click(this);
 
     Graph01->StatusBar1->Panels(0)->setText(QString());
+    // The last construction's "warnings present" is not the new one's.
+    if (TStatusPanel* warnings = Graph01->StatusBar1->Panels(2))
+        warnings->setText(QString());
     Graph01->Panel34->setCaption(lookup_text(405));
     projektstatik->Panel1->setCaption(QString());
     if (Timer2->tag() >= 1) {
