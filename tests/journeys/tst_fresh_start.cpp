@@ -114,6 +114,7 @@ private slots:
         QTest::newRow("customer sample, German") << QStringLiteral("customer_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("customer sample, English") << QStringLiteral("customer_en") << QStringLiteral("en_GB.UTF-8");
         QTest::newRow("standard sample, German") << QStringLiteral("standard_de") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("sample with warnings, German") << QStringLiteral("warned_de") << QStringLiteral("de_DE.UTF-8");
     }
     /// After the customer-edition sample, File > New brought a clipped
     /// pre-selection (435 x 220, no fire-case row) until a restart. After
@@ -155,6 +156,13 @@ private slots:
                 j.choose_menu(file_menu(327));
                 j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
                 j.settle(1500);
+            } else if (part.startsWith(QLatin1String("warned"))) {
+                // The pipe rack sags past L/200: its calculation ends on the
+                // warnings page with "Warnungen oder Fehler sind vorhanden.".
+                j.step(QStringLiteral("the pipe rack KH02, calculated"));
+                journey::open_sample(j, QStringLiteral("SpeedButton15"));
+                journey::results_and_auto(j);
+                j.settle(1000);
             } else {
                 j.step(QStringLiteral("the standard sample KH09"));
                 page(j, "SpeedButton38");
