@@ -40,6 +40,7 @@
 #include "construction_rows.h"
 #include "datenmodul1.h"
 #include "foreign_texts.h"
+#include "cut_texts.h"
 #include "kanalu.h"
 #include "F_punkte.h"
 #include "wand.h"
@@ -102,6 +103,22 @@ QStringList kept_german(const QStringList& shown, const QStringList& german, int
             }
     }
     return found;
+}
+
+// Controls whose text is cut on purpose: none so far; a field that
+// scrolls its text is no label.
+bool cut_by_design(QWidget*)
+{
+    return false;
+}
+
+// Windows whose cut texts are known and not yet mended (the duct dialog's
+// drawing and check box, the frame editor's picture, the support's
+// connection box, the bracket list's heads): their strays are still read.
+bool cut_not_yet_mended(const QString& window)
+{
+    static const std::set<QString> names{"rechteckkanal", "pu_anpassen", "Datenmodul_FDG", "system100120"};
+    return names.count(window) > 0;
 }
 
 // Windows that never show: picture stores and the hidden forms that hold
@@ -235,20 +252,29 @@ class TestLanguages : public QObject {
         for (TForm* f : pontix_test::program_forms())
             if (f->isVisible())
                 before.insert(f);
+        // ... and each text of it whole in its control, measured with the
+        // font it is painted in.
+        const auto read = [&](QWidget* window) {
+            opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
+            // (Where a modal window stands on the screen the journeys see;
+            // here no window manager places it.)
+            for (const pontix_test::CutText& c : pontix_test::cut_texts(window, cut_by_design))
+                if (c.where != window->objectName() + QLatin1Char('.') + window->objectName()
+                    && !cut_not_yet_mended(window->objectName()))
+                    opened_ << QStringLiteral("cut: ") + c.describe();
+            shownBy_ << window->objectName();
+            picture(window);
+        };
         ScriptedDialogHost host;
         for (int i = 0; i < 4; ++i)
             host.onShowModal([&](QWidget* window) {
-                opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
-                shownBy_ << window->objectName();
-                picture(window);
+                read(window);
                 return int(mrCancel);
             });
         command();
         for (TForm* f : pontix_test::program_forms())
             if (f->isVisible() && !before.count(f)) {
-                opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed, words);
-                shownBy_ << f->objectName();
-                picture(f);
+                read(f);
                 f->Hide();
             }
     }
@@ -332,12 +358,15 @@ class TestLanguages : public QObject {
         using D = TDrucken;
         for (D::Target target : {D::Target::Preview, D::Target::Print, D::Target::Pdf})
             for (D::Family family : {D::Family::Statics, D::Family::FixedPoint, D::Family::Portal, D::Family::Utilisation}) {
-                shownBy_.clear();
-                read_what_opens([&] {
-                    Drucken->prepare_for(target, family, family == D::Family::FixedPoint ? 3 : 0);
-                    Drucken->ShowModal();
-                }, foreign, fixed, words, code);
-                QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
+                // Each fixed-point module names itself in the copies box.
+                for (int module : family == D::Family::FixedPoint ? std::vector<int>{2, 3, 4, 5} : std::vector<int>{0}) {
+                    shownBy_.clear();
+                    read_what_opens([&] {
+                        Drucken->prepare_for(target, family, module);
+                        Drucken->ShowModal();
+                    }, foreign, fixed, words, code);
+                    QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
+                }
             }
     }
 
@@ -354,8 +383,28 @@ class TestLanguages : public QObject {
             open_by_their_commands(inUse, fixed, code_);
         }
         else if (modules.contains(state)) {
-            ScriptedDialogHost host;
-            ZelPlan->start_fixed_point(int(modules.indexOf(state)));
+            {
+                ScriptedDialogHost host;
+                ZelPlan->start_fixed_point(int(modules.indexOf(state)));
+            }
+            // The module's pipe choice and its special pipes, as their
+            // buttons open them.
+            const char* windows[] = {"LBogen", "UBogen", "Axial", "Festp_01"};
+            TForm* module = nullptr;
+            for (TForm* f : pontix_test::program_forms())
+                if (f->objectName() == QLatin1String(windows[modules.indexOf(state)]))
+                    module = f;
+            QVERIFY2(module && module->isVisible(), windows[modules.indexOf(state)]);
+            const auto foreign = texts_differing(0, inUse);
+            const QStringList words = pontix_test::german_function_words();
+            for (const char* name : {"Button1", "Button3"}) {
+                auto* button = module->findChild<TButton*>(QLatin1String(name));
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                shownBy_.clear();
+                read_what_opens([button] { button->Click(); }, foreign, fixed, words, code_);
+                QVERIFY2(!shownBy_.isEmpty(), qPrintable(QStringLiteral("%1 of %2 showed nothing").arg(QLatin1String(name), state)));
+            }
             // The trestle's order list (shown once a clamp is found) holds
             // each head whole in its column.
             if (state == QLatin1String("trestle")) {
