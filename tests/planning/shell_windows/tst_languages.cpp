@@ -145,6 +145,7 @@ class TestLanguages : public QObject {
     int previous_ = 0;     // the language in use before the switch back to German
     QString code_;         // the language's code in the pictures' names
     QStringList pictured_;  // the pictures taken so far
+    QString pictureSuffix_; // tells apart pictures of one window in several set-ups
 
     // Switches the program to a language as the language dialog does and
     // lets every window fetch its texts as it does when it is activated.
@@ -242,7 +243,7 @@ class TestLanguages : public QObject {
     {
         // A picture of each window as it shows, once per language.
         const auto picture = [this, &code](QWidget* window) {
-            const QString name = QStringLiteral("languages_%1_dialog_%2").arg(code, window->objectName());
+            const QString name = QStringLiteral("languages_%1_dialog_%2").arg(code, window->objectName()) + pictureSuffix_;
             if (!code.isEmpty() && !pictured_.contains(name)) {
                 pictured_ << name;
                 pontix_test::save_screenshot(window, name);
@@ -361,10 +362,15 @@ class TestLanguages : public QObject {
                 // Each fixed-point module names itself in the copies box.
                 for (int module : family == D::Family::FixedPoint ? std::vector<int>{2, 3, 4, 5} : std::vector<int>{0}) {
                     shownBy_.clear();
+                    const char* targets[] = {"preview", "print", "pdf"};
+                    pictureSuffix_ = family == D::Family::FixedPoint
+                                         ? QStringLiteral("_%1_module%2").arg(QLatin1String(targets[int(target)])).arg(module)
+                                         : QString();
                     read_what_opens([&] {
                         Drucken->prepare_for(target, family, module);
                         Drucken->ShowModal();
                     }, foreign, fixed, words, code);
+                    pictureSuffix_.clear();
                     QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
                 }
             }
