@@ -105,20 +105,22 @@ QStringList kept_german(const QStringList& shown, const QStringList& german, int
     return found;
 }
 
-// Controls whose text is cut on purpose: none so far; a field that
-// scrolls its text is no label.
-bool cut_by_design(QWidget*)
+// Controls out of sight on purpose: the duct dialog keeps its information
+// panel beyond its right edge until "Info" widens the window.
+bool cut_by_design(QWidget* w)
 {
+    for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+        if (p->objectName() == QLatin1String("Panel5") && p->parentWidget()->objectName() == QLatin1String("rechteckkanal"))
+            return p->x() >= p->parentWidget()->width();
     return false;
 }
 
-// Windows whose cut texts are known and not yet mended (the duct dialog's
-// drawing and check box, the frame editor's picture, the support's
-// connection box, the bracket list's heads): their strays are still read.
+// Windows whose cut texts are known and not yet mended (the frame editor's
+// picture of the parts, below the category group's edge at the size this
+// test gives the window): their strays are still read.
 bool cut_not_yet_mended(const QString& window)
 {
-    static const std::set<QString> names{"rechteckkanal", "pu_anpassen", "Datenmodul_FDG", "system100120"};
-    return names.count(window) > 0;
+    return window == QLatin1String("pu_anpassen");
 }
 
 // Windows that never show: picture stores and the hidden forms that hold
