@@ -3,7 +3,7 @@
 // statics PDF is saved through a dialog titled for the save and carries its
 // subject in English (it read "Pontix Statik PDF export"), and after the
 // switch to German no English text is left on the statics screen (it kept
-// "Project -untitled-" and "Save").
+// "Project -untitled-" and the automatic save's mark "Save").
 #include "Journey.h"
 #include "JourneyBuild.h"
 #include "TextLookup.h"
@@ -96,22 +96,14 @@ private slots:
             QWidget* main = j.main_window();
             const QString work = journey::work_folder();
             const std::set<QString> english = english_only_texts();
-            // The flag button opens the language list; a flag chooses.
-            const auto choose_language = [&j, main](const QString& image) {
-                j.answer_window(QStringLiteral("auswahl_Land"), [&j, image](QWidget* w) { j.click(image, w); });
-                j.click(QStringLiteral("SpeedButton54"), main);
-                j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the language list"));
-                j.settle(300);
-                j.check_answered();
-            };
 
             j.step(QStringLiteral("German chosen on the untitled statics screen, and back"));
             j.check(!shown_among(english).isEmpty(), QStringLiteral("no English text shows at the start"));
-            choose_language(QStringLiteral("Image_DE"));
+            journey::choose_language(j, QStringLiteral("Image_DE"));
             j.shot(QStringLiteral("untitled_after_switch"), main);
             const QStringList untitled = shown_among(english);
             j.check(untitled.isEmpty(), QStringLiteral("English after the switch: %1").arg(untitled.join(QStringLiteral("; "))));
-            choose_language(QStringLiteral("Image_EN"));
+            journey::choose_language(j, QStringLiteral("Image_EN"));
 
             j.step(QStringLiteral("the pipe-clamp recommendation"));
             j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton56")), main);
@@ -155,10 +147,20 @@ private slots:
             j.check(title == QStringLiteral("KH03.st2.pdf"), QStringLiteral("the PDF's title is \"%1\"").arg(title));
             j.check(pdf_info(pdf, QStringLiteral("Keywords")).isEmpty(), QStringLiteral("the PDF carries keywords"));
 
+            // Saved under a name, the construction is saved automatically: the
+            // statics screen shows the mark within a second.
+            j.step(QStringLiteral("the automatic save's mark"));
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.settle(1200);
+            const QString mark = j.read(QStringLiteral("Panel61"), statics);
+            j.check(mark == QStringLiteral("Save"), QStringLiteral("the automatic save's mark reads \"%1\"").arg(mark));
+
             j.step(QStringLiteral("the language switched to German"));
             j.check(!shown_among(english).isEmpty(), QStringLiteral("no English text shows before the switch"));
-            choose_language(QStringLiteral("Image_DE"));
+            journey::choose_language(j, QStringLiteral("Image_DE"));
             j.shot(QStringLiteral("statics_after_switch"), main);
+            j.check(j.read(QStringLiteral("Panel61"), statics) == QStringLiteral("Speichern"),
+                    QStringLiteral("the automatic save's mark reads \"%1\"").arg(j.read(QStringLiteral("Panel61"), statics)));
             const QStringList left = shown_among(english);
             j.check(left.isEmpty(), QStringLiteral("English after the switch: %1").arg(left.join(QStringLiteral("; "))));
         });
