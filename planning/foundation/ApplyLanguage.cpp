@@ -372,7 +372,13 @@ void editor_conditional(QWidget*)
         Graph01->OpenDialog1->Filter = statics + QStringLiteral(" [ *.stk ]|*.stk|") + statics + QStringLiteral(" [ *.st2]|*.st2");
     if (Graph01->SaveDialog1)
         Graph01->SaveDialog1->Filter = statics + QStringLiteral("  (*.stk)|*.stk");
-    renew_caption(Graph01->Panel34, {311});
+    // The untitled name is one text: renewed whole, before the heading of
+    // an opened file's name would renew its first word alone and leave
+    // "Projekt -untitled-".
+    if (shows_store_text(Graph01->Panel34->caption(), 405))
+        Graph01->Panel34->setCaption(lookup_text(405));
+    else
+        renew_caption(Graph01->Panel34, {311});
     renew_caption(Graph01->Panel15, {199, 253});
     // The permitted yield strength's symbol before its value.
     if (const QString shown = Graph01->Panel14->caption(); shown.contains(QLatin1String(" = "))) {
@@ -384,8 +390,6 @@ void editor_conditional(QWidget*)
         zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
     if (KBelastungen.existing())
         KBelastungen->StringGrid1->setCells(0, 0, renewed_heading(KBelastungen->StringGrid1->cells(0, 0), 27));
-    if (shows_store_text(Graph01->Panel34->caption(), 405))
-        Graph01->Panel34->setCaption(lookup_text(405));
     if (shows_store_text(Graph01->caption(), 405))
         Graph01->setCaption(lookup_text(405));
     if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))

@@ -97,12 +97,20 @@ private slots:
             const QString work = journey::work_folder();
             const std::set<QString> english = english_only_texts();
 
+            j.step(QStringLiteral("File > New: the untitled project"));
+            j.choose_menu({QStringLiteral("File"), QStringLiteral("New")});
+            j.settle(300);
+            const QString name = j.read(QStringLiteral("Panel34"), main);
+            j.check(name == QStringLiteral("Project -untitled-"), QStringLiteral("the project is named \"%1\"").arg(name));
+
             j.step(QStringLiteral("German chosen on the untitled statics screen, and back"));
             j.check(!shown_among(english).isEmpty(), QStringLiteral("no English text shows at the start"));
             journey::choose_language(j, QStringLiteral("Image_DE"));
             j.shot(QStringLiteral("untitled_after_switch"), main);
             const QStringList untitled = shown_among(english);
             j.check(untitled.isEmpty(), QStringLiteral("English after the switch: %1").arg(untitled.join(QStringLiteral("; "))));
+            const QString renamed = j.read(QStringLiteral("Panel34"), main);
+            j.check(renamed == QStringLiteral("Projekt -unbenannt-"), QStringLiteral("the project is named \"%1\"").arg(renamed));
             journey::choose_language(j, QStringLiteral("Image_EN"));
 
             j.step(QStringLiteral("the pipe-clamp recommendation"));
