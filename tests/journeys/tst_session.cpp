@@ -504,6 +504,41 @@ private slots:
         });
     }
 
+    /// The statics module left, then a fixed-point module: "Beenden" on the
+    /// start page ends the program.
+    void exit_after_leaving_both_modules()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("both_left")));
+            return;
+        }
+        if (journey::part() != QLatin1String("both_left"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("session_item10"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("leave the statics module"));
+            j.choose_menu(menu_path(j, QStringLiteral("Beenden3")));
+            j.check(!statics_shown(j), QStringLiteral("the statics module is still shown"));
+
+            j.step(QStringLiteral("the L-bend, left again"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
+            j.click(QStringLiteral("SpeedButton33"), main);
+            j.settle(500);
+            j.check(window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend did not open"));
+            j.choose_menu(menu_path(j, QStringLiteral("Beenden6")));
+            j.check(!window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend is still shown"));
+            j.shot(QStringLiteral("item10_start_page"), main);
+            check_start_page(j);
+
+            j.step(QStringLiteral("Beenden on the start page"));
+            j.choose_menu(start_page_exit(j));
+            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
+        });
+    }
+
     /// Marking a force in the element list shows its label direction in the
     /// text panel; showing it wrote a 0 into a force that had none yet, so a
     /// saved construction read as changed after a mere look at the list and
@@ -593,41 +628,6 @@ private slots:
             j.check(direction->itemIndex() == 0, QStringLiteral("the reopened force's direction is not 0°"));
             j.click(direction->button(1), QStringLiteral("90°"));
             expect_mark(j, QStringLiteral("Graph01"), true);
-        });
-    }
-
-    /// The statics module left, then a fixed-point module: "Beenden" on the
-    /// start page ends the program.
-    void exit_after_leaving_both_modules()
-    {
-        if (!journey::in_program_folder()) {
-            journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("both_left")));
-            return;
-        }
-        if (journey::part() != QLatin1String("both_left"))
-            QSKIP("runs in its own program");
-        Journey j(QStringLiteral("session_item10"));
-        JOURNEY_RUN(j, {
-            journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
-            j.step(QStringLiteral("leave the statics module"));
-            j.choose_menu(menu_path(j, QStringLiteral("Beenden3")));
-            j.check(!statics_shown(j), QStringLiteral("the statics module is still shown"));
-
-            j.step(QStringLiteral("the L-bend, left again"));
-            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton33")), main);
-            j.click(QStringLiteral("SpeedButton33"), main);
-            j.settle(500);
-            j.check(window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend did not open"));
-            j.choose_menu(menu_path(j, QStringLiteral("Beenden6")));
-            j.check(!window_shown(j, QStringLiteral("LBogen")), QStringLiteral("the L-bend is still shown"));
-            j.shot(QStringLiteral("item10_start_page"), main);
-            check_start_page(j);
-
-            j.step(QStringLiteral("Beenden on the start page"));
-            j.choose_menu(start_page_exit(j));
-            j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
         });
     }
 };
