@@ -848,9 +848,13 @@ void TDatenmodulR::Button1Click(TObject*)
     // its tick is taken in now: what the form shows counts.
     if (Timer1->enabled() && DataModule1->ADOQuery_SK_Rohr->Active()) {
         Timer1Timer(this);
+        // The span check the tick ran refuses the chosen size: said, as the
+        // red mark beside the span shows it.
         const TButton* pressed = Button2->isVisibleTo(this) ? Button2 : Button1;
-        if (!pressed->enabled())
-            return;   // the span shown is too long for the chosen size
+        if (!pressed->enabled()) {
+            Application->MessageBox(lookup_text(890), lookup_text(378), MB_OK);
+            return;
+        }
     }
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     const bool option = sprinkler_option();
