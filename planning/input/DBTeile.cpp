@@ -22,6 +22,8 @@
 #include "konstruktionsauswahlu.h"
 #include "Vorauswahlu.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -442,6 +444,10 @@ void TDBTeile::Timer2Timer(TObject*)
     if ((lk == element_kind::Force || lk == element_kind::Pipe) && marks == 1) {
         Panel7->setVisible(true);
         const QString d = StringGrid1->cells(13, r);
+        // Only the user's own choice of a direction writes it: shown here,
+        // a force that never had one would get a 0 written into it and its
+        // construction would read as changed by a mere look at the list.
+        const QScopedValueRollback<bool> showing(showingDirection_, true);
         RadioGroup1->setItemIndex(d == QLatin1String("0") || d.isEmpty() ? 0 : 1);
     } else {
         Panel7->setVisible(false);
@@ -461,7 +467,7 @@ void TDBTeile::set_label_reset_state()
 
 void TDBTeile::RadioGroup1Click(TObject*)
 {
-    if (!DataModule1_ready() || StringGrid1->cells(12, StringGrid1->row()).isEmpty())
+    if (showingDirection_ || !DataModule1_ready() || StringGrid1->cells(12, StringGrid1->row()).isEmpty())
         return;
     if (auto* p = input::control<TControl>(Graph01, "textPos_x"))
         p->setTag(1);
