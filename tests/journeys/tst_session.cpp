@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QWindow>
 
 namespace {
