@@ -230,6 +230,15 @@ void main_window_conditional(QWidget* form)
         ZelPlan->BG_RS->setHint(lookup_text(222));
         if (ZelPlan->ToolButton4)
             ZelPlan->ToolButton4->setCaption(lookup_text(129) + QStringLiteral(" 5.4"));
+        // The bar holds its buttons whole: "Catalogue 5.4" pushed "RS" past
+        // the width that "Katalog 5.4" leaves it.
+        if (auto* bar = dynamic_cast<TToolBar*>(ZelPlan->BG_RS->parentWidget())) {
+            int right = 0;
+            for (int i = 0; i < bar->ButtonCount(); ++i)
+                if (TToolButton* b = bar->Buttons(i); b && !b->isHidden())
+                    right = std::max(right, b->geometry().right() + 1);
+            bar->setWidth(std::max(bar->width(), right));
+        }
     }
 }
 
