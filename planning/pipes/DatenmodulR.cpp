@@ -840,6 +840,11 @@ void TDatenmodulR::Button1Click(TObject*)
         return;
     if (!accept_numbers(pipe_numbers(this)))
         return;
+    // The size chosen in the list reaches the diameter, wall and load on
+    // the form's next tick: one pressed before it must not write the size
+    // chosen before (the designation of the one, the weight of the other).
+    if (Timer1->enabled())
+        Timer1Timer(this);
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     const bool option = sprinkler_option();
     const int kind = Statik1 ? dmr_int(Statik1->konstruk->caption()) : 0;

@@ -951,8 +951,12 @@ private:
     // list does not show (written: a step the list cannot tell).
     void edited(const QStringList& rows, bool written = false)
     {
-        if (comparable(rows) != comparable(rows_) || written)
+        if (comparable(rows) != comparable(rows_) || written) {
             undoable_.push_back({comparable(rows_), comparable(rows)});
+            // A write the list cannot show may still change what is
+            // calculated: earlier results no longer belong to it.
+            ++generation_;
+        }
     }
     // A step the list cannot tell from no step: a change of unshown values,
     // or one that wrote what was there (which undo passes over).
@@ -1113,6 +1117,9 @@ private:
             return;
         }
         j_.click(button, QStringLiteral("SpeedButton13"));
+        // What was calculated before belongs to the construction before the
+        // undo, even where the undo brought back what was last saved.
+        ++generation_;
         j_.settle(300);
         wait_quiet();
         const QStringList rows = list_now();
