@@ -432,6 +432,37 @@ private slots:
             const QStringList undone = calculated(j);
             j.check(undone == fresh, QStringLiteral("after undo the results page shows %1, on a fresh start %2")
                                          .arg(undone.join(QStringLiteral(" / ")), fresh.join(QStringLiteral(" / "))));
+
+            j.step(QStringLiteral("place a pipe: a size clicked in the list, \"Übernehmen\" at once"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+            j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            auto* sizes = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), pipes));
+            j.check(sizes != nullptr, QStringLiteral("the pipe dialog shows no sizes"));
+            const QString size = QStringLiteral("114,3 x 3,6");
+            int sizeRow = -1;
+            for (int r = sizes->fixedRows(); r < sizes->rowCount(); ++r)
+                if (sizes->cells(1, r) == size)
+                    sizeRow = r;
+            j.check(sizeRow > 0, QStringLiteral("the pipe dialog lists no %1").arg(size));
+            sizes->setTopRow(std::max(sizes->fixedRows(), sizeRow - 2));   // scrolled to, as the user scrolls
+            j.settle();
+            const TRect cell = sizes->CellRect(1, sizeRow);
+            j.click_point(sizes, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1700"), Qt::Key_Tab, pipes);
+            j.click(QStringLiteral("Button1"), pipes);
+            j.settle(500);
+            j.check_modals();
+            if (pipes->isVisible()) {
+                pipes->close();
+                j.settle(300);
+            }
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QString placed = journey::element_rows(j).at(list_row(j, QStringLiteral("RR"), QStringLiteral("1700"))
+                                                                - journey::element_grid(j)->fixedRows());
+            j.check(field(placed, 4) == size, QStringLiteral("the pipe chosen as %1 was placed as %2").arg(size, field(placed, 4)));
         });
     }
 };
