@@ -465,6 +465,51 @@ private slots:
             j.check(field(placed, 4) == size, QStringLiteral("the pipe chosen as %1 was placed as %2").arg(size, field(placed, 4)));
         });
     }
+
+    /// A force or pipe marked in the element list shows its label direction
+    /// and changes nothing: the direction shown was written into the row
+    /// (an empty field as 0), so the construction just opened or saved was
+    /// marked changed, and a pipe refused next ("Keine Anschlussbasis
+    /// vorhanden!") seemed to have changed it.
+    void marking_an_element_changes_nothing()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("marked")));
+            return;
+        }
+        if (journey::part() != QLatin1String("marked"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_marked"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("the rail sample with a force placed"));
+            rail_with_a_force(j);
+            j.step(QStringLiteral("save it under a name"));
+            const QString saved = journey::work_folder() + QStringLiteral("/marked.stk");
+            j.answer_file(saved);
+            j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(329, 1))});
+            j.wait_for([&] { return QFileInfo(saved).size() > 0 && !j.answers_pending(); }, QStringLiteral("the saved file"));
+            j.settle(500);
+            auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+            j.check(bar != nullptr, QStringLiteral("the editor shows no status line"));
+            const auto mark = [bar] { return bar->Panels(0)->text().trimmed(); };
+            j.check(mark().isEmpty(), QStringLiteral("the saved construction is marked \"%1\"").arg(mark()));
+            // The force placed, then a pipe of the sample.
+            for (const auto& [kind, x] : {std::pair{"KF", "1200"}, std::pair{"RR", ""}}) {
+                j.step(QStringLiteral("mark the %1 in the element list").arg(QLatin1String(kind)));
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                change_dialogs::mark(j, list_row(j, QLatin1String(kind), QLatin1String(x)));
+                QWidget* direction = j.find(QStringLiteral("RadioGroup1"), j.find(QStringLiteral("DBTeile")));
+                j.wait_for([&] { return direction && direction->isVisible(); }, QStringLiteral("the label direction"), 5000);
+                j.settle(300);
+                j.shot(QStringLiteral("marked_") + QLatin1String(kind), main);
+                j.check(mark().isEmpty(), QStringLiteral("marking a %1 in the list marked the construction \"%2\"").arg(QLatin1String(kind), mark()));
+            }
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestChangeDialogs)
