@@ -1063,7 +1063,10 @@ private:
         edited(rows, wrote);
         rows_ = rows;
         if (rng_.bounded(3) == 0 && window->isVisible() && rows_.size() > 1) {
-            // Another element, or the changed one itself, deleted in the list.
+            // Another element, or the changed one itself, deleted in the list
+            // (shown again through "Datenbank" where the window that wrote
+            // nothing left it closed).
+            list_now();
             TStringGrid* g = journey::element_grid(j_);
             const std::vector<int> rowsShown = rows_shown();
             if (!rowsShown.empty()) {
