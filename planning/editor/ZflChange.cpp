@@ -200,11 +200,27 @@ void change_pipe(const ChangeTarget& t)
     d->Show();
     d->setTag(0);
     TStringGrid* sizes = d->StringGrid1;
+    bool listed = false;
     for (int r = 4; r < sizes->rowCount(); ++r)
         if (sizes->cells(1, r) == t.gridBauteil) {
             sizes->setRow(r);
+            listed = !t.gridBauteil.isEmpty();
             break;
         }
+    // The diameter and wall the change writes are the pipe's own: the series
+    // change above read them from the list's first size, and a row chosen
+    // from code does not read them again.
+    if (listed)
+        d->Timer1Timer(d);
+    if (!listed || !(parse_number(d->Edit2->text()) > 0)) {
+        d->Edit2->setText(t.text("XL1"));
+        d->Edit5->setText(t.text("XL2"));
+        // A diameter set clears the designation (a pipe typed by hand has
+        // none): the pipe keeps its own.
+        d->Panel7a->setCaption(row.Bauteil);
+        // The list's row is not this pipe's: its next tick must not read it.
+        d->Timer1->setEnabled(false);
+    }
     d->PaintBox1->Repaint();
 }
 

@@ -474,15 +474,27 @@ void TDBTeile::RadioGroup1Click(TObject*)
     TADOQuery& q = input::ohne();
     q.setRecNo(StringGrid1->row());
     const QString lk = q.FieldByName(QStringLiteral("LK")).AsString();
+    // Showing a marked row's label direction sets the group as well: a
+    // direction the row already has is not written again (an empty field
+    // rewritten as 0 would change the construction without a user's act).
+    const int wanted = RadioGroup1->itemIndex();
     if (lk == element_kind::Force) {
-        q.Edit();
-        q.FieldByName(QStringLiteral("W04")).setAsInteger(RadioGroup1->itemIndex());
-        q.Post();
+        const QString w04 = q.FieldByName(QStringLiteral("W04")).AsString().trimmed();
+        const int held = w04.isEmpty() || parse_number(w04) == 0 ? 0 : 1;
+        if (held != wanted) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("W04")).setAsInteger(wanted);
+            q.Post();
+        }
     } else if (lk == element_kind::Pipe) {
         const QString pos = q.FieldByName(QStringLiteral("XYPos")).AsString();
-        q.Edit();
-        q.FieldByName(QStringLiteral("XYPos")).setAsString(pipe_label_with_direction(pos, RadioGroup1->itemIndex()));
-        q.Post();
+        const QString first = pos.isEmpty() ? QStringLiteral("1") : pos.section(QLatin1Char(';'), 0, 0).trimmed();
+        const int held = first == QLatin1String("0") || first.isEmpty() ? 0 : 1;
+        if (held != wanted) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("XYPos")).setAsString(pipe_label_with_direction(pos, wanted));
+            q.Post();
+        }
     }
     set_label_reset_state();
 }

@@ -7,6 +7,7 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "Statik01.h"
 #include "ADODB.h"
 #include "DBTeile.h"
 #include "FoundationRoutines.h"
@@ -480,6 +481,11 @@ void TZelPlan::N5Click(TObject*)
         Graph01->PaintBox1->Invalidate();
     }
     ohne1->Close();
+    // Undo recalculates nothing: figures of the construction before it are
+    // not shown as this one's.
+    if (outcome == element_undo::UndoOutcome::Undone)
+        if (auto* statics = Statik1.existing())
+            statics->clear_stale_results();
     if (outcome == element_undo::UndoOutcome::Nothing)
         Application->MessageBox(lookup_text(1641), lookup_text(335), MB_OK);
     else if (outcome == element_undo::UndoOutcome::ElementGone)

@@ -333,6 +333,10 @@ public:
     void show_no_results();
     // The same for a portal's member rows and connection utilisations.
     void show_no_portal_results();
+    // Results kept from a calculation of a construction that has changed
+    // since, with no recalculation to follow: cleared, as the results page
+    // shows before any calculation.
+    void clear_stale_results();
     void PageControl1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Timer1Timer(TObject* Sender);
     void SDuebelClick(TObject* Sender);

@@ -116,6 +116,14 @@ void TStatik1::PageControl1Change(TObject*)
         return;
     // Results shown while automatic recalculation is off belong to a
     // construction that may have changed since: they are cleared.
+    clear_stale_results();
+}
+
+void TStatik1::clear_stale_results()
+{
+    TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
+    if (!ohne || !ohne->Active())
+        return;
     if (speicher && speicher->ListB_XYV->items().Count() > 0) {
         ohne->First();
         speicher->ListB_XYV->items().Clear();

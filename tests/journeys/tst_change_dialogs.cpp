@@ -5,6 +5,9 @@
 // second one under it; a window whose element was deleted says so. Undo
 // takes back the user's last step, whatever it was: a change, a deletion,
 // a placement. And a right wall on the left wall is refused when placed.
+// A pipe's change window taken over at once writes the pipe's own size, and
+// after undo the results page shows no figures of the construction before
+// it: the rail sample calculates as on a fresh start.
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
@@ -111,6 +114,24 @@ QStringList rail_with_a_force(Journey& j)
     j.check(rows.size() == before + 1 && list_row(j, QStringLiteral("KF"), QStringLiteral("1200")) > 0,
             QStringLiteral("the force was not placed:\n  %1").arg(rows.join(QStringLiteral("\n  "))));
     return rows;
+}
+
+// The results page as it shows now, without a calculation.
+QStringList results_shown(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton7"), j.main_window());
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.wait_for([&] { QWidget* w = j.find(QStringLiteral("maxBS"), statics); return w && w->isVisible(); },
+               QStringLiteral("the results page"), 10000);
+    return journey::results_page_values(j);
+}
+
+// "Ergebnisse + AUTO", then the results page: its stress, moment and
+// deflection as shown.
+QStringList calculated(Journey& j)
+{
+    journey::press_results_and_auto(j);
+    return results_shown(j);
 }
 
 }  // namespace change_dialogs
@@ -406,6 +427,157 @@ private slots:
             j.click(QStringLiteral("SpeedButton23"), main);
             j.settle(300);
             j.check(x_of(right_wall_row()) == QLatin1String("3000"), QStringLiteral("the right wall moved to \"%1\"").arg(x_of(right_wall_row())));
+        });
+    }
+
+    /// The rail sample, calculated after a pipe's change window was taken
+    /// over unchanged and after a move of the pipe was undone, shows the
+    /// figures it shows on a fresh start. The window wrote the diameter and
+    /// wall of the first size of its list (21,3 x 2: 0,30 -> 0,03 kN under
+    /// the pipe's own designation) when taken over within a second of
+    /// opening; undo left the moved pipe's figures on the results page.
+    void pipe_change_and_undo_keep_the_figures()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("undone")));
+            return;
+        }
+        if (journey::part() != QLatin1String("undone"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_undone"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the rail sample and calculate it"));
+            journey::open_sample(j, QStringLiteral("SpeedButton14"));
+            j.settle_after_calculation();
+            const QStringList fresh = calculated(j);
+            j.check(!fresh.contains(QString()), QStringLiteral("the results page shows %1").arg(fresh.join(QStringLiteral(" / "))));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QString pipe = rows_of_kind(journey::element_rows(j), QStringLiteral("RR")).first();
+            const QString load = field(pipe, 5);
+
+            j.step(QStringLiteral("\"Übernehmen\" at once in the pipe's change window"));
+            auto change_pipe = [&](const QString& x, const QString& newX) {
+                open_change(j, list_row(j, QStringLiteral("RR"), x));
+                QWidget* window = j.find(QStringLiteral("DatenmodulR"));
+                j.check(window && window->isVisible(), QStringLiteral("the pipe's change window did not open"));
+                if (!newX.isEmpty())
+                    j.type(QStringLiteral("Edit1"), newX, Qt::Key_Tab, window);
+                j.shot(QStringLiteral("pipe_change"), window);
+                j.click(QStringLiteral("Button2"), window);
+                j.settle(500);
+                j.check_modals();
+                if (window->isVisible()) {
+                    window->close();
+                    j.settle(300);
+                }
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                const QString row = journey::element_rows(j).at(list_row(j, QStringLiteral("RR"), newX.isEmpty() ? x : newX)
+                                                                - journey::element_grid(j)->fixedRows());
+                j.check(field(row, 4) == field(pipe, 4) && field(row, 5) == load,
+                        QStringLiteral("the pipe %1, %2 now reads %3, %4").arg(field(pipe, 4), load, field(row, 4), field(row, 5)));
+            };
+            change_pipe(x_of(pipe), QString());
+            const QStringList unchanged = calculated(j);
+            j.check(unchanged == fresh, QStringLiteral("after the unchanged pipe was taken over the results page shows %1, on a fresh start %2")
+                                            .arg(unchanged.join(QStringLiteral(" / ")), fresh.join(QStringLiteral(" / "))));
+
+            j.step(QStringLiteral("move the pipe to x = 1300, calculate, undo"));
+            change_pipe(x_of(pipe), QStringLiteral("1300"));
+            const QStringList moved = calculated(j);
+            j.check(moved != fresh, QStringLiteral("the moved pipe changed nothing (%1)").arg(moved.join(QStringLiteral(" / "))));
+            j.step(QStringLiteral("undo: the pipe back at its place"));
+            undo(j);
+            j.check_modals();
+            j.check(list_row(j, QStringLiteral("RR"), x_of(pipe)) > 0, QStringLiteral("undo did not bring the pipe back"));
+            const QStringList afterUndo = results_shown(j);
+            j.shot(QStringLiteral("results_after_undo"), main);
+            j.check(afterUndo == QStringList({QString(), QString(), QString()}),
+                    QStringLiteral("after undo, before a calculation, the results page shows %1 (the moved pipe's %2)")
+                        .arg(afterUndo.join(QStringLiteral(" / ")), moved.join(QStringLiteral(" / "))));
+            const QStringList undone = calculated(j);
+            j.check(undone == fresh, QStringLiteral("after undo the results page shows %1, on a fresh start %2")
+                                         .arg(undone.join(QStringLiteral(" / ")), fresh.join(QStringLiteral(" / "))));
+
+            j.step(QStringLiteral("place a pipe: a size clicked in the list, \"Übernehmen\" at once"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+            j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            auto* sizes = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), pipes));
+            j.check(sizes != nullptr, QStringLiteral("the pipe dialog shows no sizes"));
+            const QString size = QStringLiteral("114,3 x 3,6");
+            int sizeRow = -1;
+            for (int r = sizes->fixedRows(); r < sizes->rowCount(); ++r)
+                if (sizes->cells(1, r) == size)
+                    sizeRow = r;
+            j.check(sizeRow > 0, QStringLiteral("the pipe dialog lists no %1").arg(size));
+            sizes->setTopRow(std::max(sizes->fixedRows(), sizeRow - 2));   // scrolled to, as the user scrolls
+            j.settle();
+            const TRect cell = sizes->CellRect(1, sizeRow);
+            j.click_point(sizes, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1700"), Qt::Key_Tab, pipes);
+            j.click(QStringLiteral("Button1"), pipes);
+            j.settle(500);
+            j.check_modals();
+            if (pipes->isVisible()) {
+                pipes->close();
+                j.settle(300);
+            }
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QString placed = journey::element_rows(j).at(list_row(j, QStringLiteral("RR"), QStringLiteral("1700"))
+                                                                - journey::element_grid(j)->fixedRows());
+            j.check(field(placed, 4) == size, QStringLiteral("the pipe chosen as %1 was placed as %2").arg(size, field(placed, 4)));
+        });
+    }
+
+    /// A force or pipe marked in the element list shows its label direction
+    /// and changes nothing: the direction shown was written into the row
+    /// (an empty field as 0), so the construction just opened or saved was
+    /// marked changed, and a pipe refused next ("Keine Anschlussbasis
+    /// vorhanden!") seemed to have changed it.
+    void marking_an_element_changes_nothing()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("marked")));
+            return;
+        }
+        if (journey::part() != QLatin1String("marked"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_marked"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("the rail sample with a force placed"));
+            rail_with_a_force(j);
+            j.step(QStringLiteral("save it under a name"));
+            const QString saved = journey::work_folder() + QStringLiteral("/marked.stk");
+            j.answer_file(saved);
+            j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(329, 1))});
+            j.wait_for([&] { return QFileInfo(saved).size() > 0 && !j.answers_pending(); }, QStringLiteral("the saved file"));
+            j.settle(500);
+            auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+            j.check(bar != nullptr, QStringLiteral("the editor shows no status line"));
+            const auto mark = [bar] { return bar->Panels(0)->text().trimmed(); };
+            j.check(mark().isEmpty(), QStringLiteral("the saved construction is marked \"%1\"").arg(mark()));
+            // The force placed, then a pipe of the sample.
+            for (const auto& [kind, x] : {std::pair{"KF", "1200"}, std::pair{"RR", ""}}) {
+                j.step(QStringLiteral("mark the %1 in the element list").arg(QLatin1String(kind)));
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                change_dialogs::mark(j, list_row(j, QLatin1String(kind), QLatin1String(x)));
+                QWidget* direction = j.find(QStringLiteral("RadioGroup1"), j.find(QStringLiteral("DBTeile")));
+                j.wait_for([&] { return direction && direction->isVisible(); }, QStringLiteral("the label direction"), 5000);
+                j.settle(300);
+                j.shot(QStringLiteral("marked_") + QLatin1String(kind), main);
+                j.check(mark().isEmpty(), QStringLiteral("marking a %1 in the list marked the construction \"%2\"").arg(QLatin1String(kind), mark()));
+            }
         });
     }
 };

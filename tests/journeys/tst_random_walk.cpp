@@ -952,8 +952,12 @@ private:
     // list does not show (written: a step the list cannot tell).
     void edited(const QStringList& rows, bool written = false)
     {
-        if (comparable(rows) != comparable(rows_) || written)
+        if (comparable(rows) != comparable(rows_) || written) {
             undoable_.push_back({comparable(rows_), comparable(rows)});
+            // A write the list cannot show may still change what is
+            // calculated: earlier results no longer belong to it.
+            ++generation_;
+        }
     }
     // A step the list cannot tell from no step: a change of unshown values,
     // or one that wrote what was there (which undo passes over).
@@ -1076,7 +1080,10 @@ private:
         edited(rows, wrote);
         rows_ = rows;
         if (rng_.bounded(3) == 0 && window->isVisible() && rows_.size() > 1) {
-            // Another element, or the changed one itself, deleted in the list.
+            // Another element, or the changed one itself, deleted in the list
+            // (shown again through "Datenbank" where the window that wrote
+            // nothing left it closed).
+            list_now();
             TStringGrid* g = journey::element_grid(j_);
             const std::vector<int> rowsShown = rows_shown();
             if (!rowsShown.empty()) {
@@ -1130,6 +1137,9 @@ private:
             return;
         }
         j_.click(button, QStringLiteral("SpeedButton13"));
+        // What was calculated before belongs to the construction before the
+        // undo, even where the undo brought back what was last saved.
+        ++generation_;
         j_.settle(300);
         wait_quiet();
         const QStringList rows = list_now();
