@@ -468,15 +468,27 @@ void TDBTeile::RadioGroup1Click(TObject*)
     TADOQuery& q = input::ohne();
     q.setRecNo(StringGrid1->row());
     const QString lk = q.FieldByName(QStringLiteral("LK")).AsString();
+    // Showing a marked element's label direction sets these buttons too:
+    // only a direction other than the element's own is written, so that
+    // marking an element in the list changes nothing (a force without a
+    // direction has its label at 0°).
+    const int direction = RadioGroup1->itemIndex();
     if (lk == element_kind::Force) {
-        q.Edit();
-        q.FieldByName(QStringLiteral("W04")).setAsInteger(RadioGroup1->itemIndex());
-        q.Post();
+        TField& w04 = q.FieldByName(QStringLiteral("W04"));
+        if ((w04.AsFloat() != 0 ? 1 : 0) != direction) {
+            q.Edit();
+            w04.setAsInteger(direction);
+            q.Post();
+        }
     } else if (lk == element_kind::Pipe) {
         const QString pos = q.FieldByName(QStringLiteral("XYPos")).AsString();
-        q.Edit();
-        q.FieldByName(QStringLiteral("XYPos")).setAsString(pipe_label_with_direction(pos, RadioGroup1->itemIndex()));
-        q.Post();
+        const QString labelled = pipe_label_with_direction(pos, direction);
+        // A pipe without a label position has its label at 0°.
+        if (labelled != pos && !(pos.isEmpty() && direction == 0)) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("XYPos")).setAsString(labelled);
+            q.Post();
+        }
     }
     set_label_reset_state();
 }

@@ -9,6 +9,7 @@
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "ConstructionFile.h"
 #include "Menus.h"
 #include "TextLookup.h"
@@ -623,6 +624,71 @@ private slots:
             expect_mark(j, QStringLiteral("Graph01"), true);
             j.check(bytes_of(sample) == sampleBytes, QStringLiteral("the sample file changed"));
             j.check(bytes_of(file) == saved, QStringLiteral("the saved construction changed"));
+        });
+    }
+
+    /// Marking a force in the element list shows its label direction and
+    /// changes nothing: after a save the construction stays unmarked and the
+    /// preview asks no question. Choosing the other direction is a change.
+    void marking_in_the_list_changes_nothing()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("list_mark")));
+            return;
+        }
+        if (journey::part() != QLatin1String("list_mark"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("session_list_mark"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString file = saved_rail(j, QStringLiteral("marked.stk"));
+
+            j.step(QStringLiteral("a load of 0,3 kN, saved"));
+            add_point_load(j, QStringLiteral("0,3"));
+            expect_mark(j, QStringLiteral("Graph01"), true);
+            j.choose_menu(menu_path(j, QStringLiteral("Speichern2")));
+            j.settle(500);
+            j.check_modals();
+            expect_mark(j, QStringLiteral("Graph01"), false);
+            const QByteArray saved = bytes_of(file);
+
+            j.step(QStringLiteral("mark the load in the element list"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            int force = -1;
+            for (int i = 0; i < rows.size() && force < 0; ++i)
+                if (rows.at(i).section(QLatin1Char('|'), 7, 7) == QLatin1String("KF"))
+                    force = i;
+            j.check(force >= 0, QStringLiteral("the list shows no load:\n%1").arg(rows.join(QLatin1Char('\n'))));
+            journey::mark_element_row(j, force + journey::element_grid(j)->fixedRows());
+            QWidget* list = j.find(QStringLiteral("DBTeile"));
+            auto* directions = dynamic_cast<TRadioGroup*>(j.find(QStringLiteral("RadioGroup1"), list));
+            j.check(directions != nullptr, QStringLiteral("the list has no label directions"));
+            j.wait_for([&] { return directions->isVisible(); }, QStringLiteral("the load's label direction"));
+            j.shot(QStringLiteral("list_marked"), list);
+            j.check(directions->itemIndex() == 0, QStringLiteral("the load's label direction shows %1").arg(directions->itemIndex()));
+            expect_mark(j, QStringLiteral("Graph01"), false);
+
+            j.step(QStringLiteral("Vorschau without a question to save"));
+            confirm_print_dialog(j, QStringLiteral("list_mark_preview_dialog"));
+            close_preview(j, QStringLiteral("list_mark_preview"));
+            j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));
+            wait_answered(j);
+            j.check(bytes_of(file) == saved, QStringLiteral("the preview wrote the unchanged construction"));
+
+            j.step(QStringLiteral("the load's label at 90° is a change"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            list = j.find(QStringLiteral("DBTeile"));
+            journey::mark_element_row(j, force + journey::element_grid(j)->fixedRows());
+            directions = dynamic_cast<TRadioGroup*>(j.find(QStringLiteral("RadioGroup1"), list));
+            j.wait_for([&] { return directions->isVisible(); }, QStringLiteral("the load's label direction"));
+            j.click(directions->button(1), QStringLiteral("90°"));
+            j.settle(300);
+            expect_mark(j, QStringLiteral("Graph01"), true);
         });
     }
 

@@ -165,8 +165,10 @@ void TestFiles::open_file(const QString& path)
 void TestFiles::small_wall()
 {
     append_kind_row(ohne(), kind_left_wall);
+    // The rail with its catalogue capacity (article 210041: 1,5 kN), as the
+    // rail window writes it.
     append_element(ohne(), "NC7", "MS 41/41", 0,
-                   {{"Richtung", 0.0}, {"XL1", 2000.0}, {"W01", 0.0}, {"W27", 210041.0}, {"Y1", 2000.0}});
+                   {{"Richtung", 0.0}, {"XL1", 2000.0}, {"W01", 0.0}, {"W27", 210041.0}, {"Y1", 2000.0}, {"Kraft1", 1.5}});
     append_element(ohne(), "KF", "F", 800, {{"Kraft1", 1.5}, {"Y1", 2000.0}, {"Text01", "F1"}, {"LN", "01"}});
 }
 
