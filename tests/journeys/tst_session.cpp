@@ -197,21 +197,24 @@ bool window_shown(Journey& j, const QString& name)
     return w && w->isVisible();
 }
 
+// The first row of the element list of this kind (list index, -1 for none).
+int first_row_of_kind(const QStringList& rows, const QString& kind)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).section(QLatin1Char('|'), 7, 7) == kind)
+            return i;
+    return -1;
+}
+
 // "Markiertes Element ändern" on the rail and "Übernehmen" unchanged: the
 // construction stays what it was. The customer sample's file lacks two of
-// the rail's catalogue values, which the window writes. Only in German: the
-// window writes the rail's short name in the language shown, and the
-// sample's is German.
-void take_rail_over_unchanged(Journey& j, const QString& language)
+// the rail's catalogue values, which the window writes, and names the rail
+// in German, whatever language the window shows.
+void take_rail_over_unchanged(Journey& j)
 {
-    if (!language.startsWith(QLatin1String("de")))
-        return;
     j.step(QStringLiteral("the rail's change window, Übernehmen unchanged"));
     const QStringList rows = journey::element_rows(j);
-    int rail = -1;
-    for (int i = 0; i < rows.size() && rail < 0; ++i)
-        if (rows.at(i).section(QLatin1Char('|'), 7, 7) == QLatin1String("NC7"))
-            rail = i;
+    const int rail = first_row_of_kind(rows, QStringLiteral("NC7"));
     j.check(rail >= 0, QStringLiteral("the sample lists no rail:\n%1").arg(rows.join(QLatin1Char('\n'))));
     journey::mark_element_row(j, rail + journey::element_grid(j)->fixedRows());
     j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
@@ -576,7 +579,7 @@ private slots:
             };
             open_sample();
             j.shot(QStringLiteral("customer_opened"), main);
-            take_rail_over_unchanged(j, language);
+            take_rail_over_unchanged(j);
 
             j.step(QStringLiteral("File > New without a question"));
             j.choose_menu(menu_path(j, QStringLiteral("Neu2")));
@@ -597,7 +600,7 @@ private slots:
             j.check(QFileInfo(file).size() > 0, QStringLiteral("nothing was saved to %1").arg(file));
             expect_mark(j, QStringLiteral("Graph01"), false);
             const QByteArray saved = bytes_of(file);
-            take_rail_over_unchanged(j, language);
+            take_rail_over_unchanged(j);
 
             j.step(QStringLiteral("Speichern als PDF without a question to save"));
             const QString pdf = journey::work_folder() + QStringLiteral("/customer.pdf");
@@ -658,10 +661,7 @@ private slots:
             j.click(QStringLiteral("SpeedButton23"), main);
             j.settle(300);
             const QStringList rows = journey::element_rows(j);
-            int force = -1;
-            for (int i = 0; i < rows.size() && force < 0; ++i)
-                if (rows.at(i).section(QLatin1Char('|'), 7, 7) == QLatin1String("KF"))
-                    force = i;
+            const int force = first_row_of_kind(rows, QStringLiteral("KF"));
             j.check(force >= 0, QStringLiteral("the list shows no load:\n%1").arg(rows.join(QLatin1Char('\n'))));
             journey::mark_element_row(j, force + journey::element_grid(j)->fixedRows());
             QWidget* list = j.find(QStringLiteral("DBTeile"));
