@@ -964,7 +964,10 @@ void TDatenmodulR::Button1Click(TObject*)
                 const int xi = int(std::trunc(x));
 
                 dmr_set_number(q, "W24", carrier.carrier_y);
-                dmr_set_text(q, "Kurzzeichen", lookup_text(214));
+                // A pipe changed in place keeps its short name: written in
+                // the language of its placing, it names the same kind in any.
+                if (!changing || q->FieldByName(QStringLiteral("Kurzzeichen")).AsString().isEmpty())
+                    dmr_set_text(q, "Kurzzeichen", lookup_text(214));
                 dmr_set_text(q, "Text01", Edit9->text());
                 if (portal)
                     dmr_set_number(q, "Kraft3", carrier.level);

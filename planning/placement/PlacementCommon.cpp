@@ -98,6 +98,19 @@ bool write_row(const ElementRow& row, qint64 changeId)
         recNo = element_change::seek_id(changeId);
         if (recNo == 0)
             return false;
+        // An element changed in place keeps its short name: written in the
+        // language of its placing, it names the same kind in any, and an
+        // element taken over unchanged in another language stays unchanged.
+        ohne().setRecNo(recNo);
+        const QString own = ohne().FieldByName(QStringLiteral("Kurzzeichen")).AsString();
+        if (!own.isEmpty()) {
+            ElementRow kept = row;
+            for (ColumnValue& c : kept)
+                if (c.column == QLatin1String("Kurzzeichen"))
+                    c.value = own;
+            post_row(&ohne(), kept, recNo);
+            return true;
+        }
     }
     post_row(&ohne(), row, recNo);
     return true;

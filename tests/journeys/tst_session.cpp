@@ -206,30 +206,42 @@ int first_row_of_kind(const QStringList& rows, const QString& kind)
     return -1;
 }
 
-// "Markiertes Element ändern" on the rail and "Übernehmen" unchanged: the
-// construction stays what it was. The customer sample's file lacks two of
-// the rail's catalogue values, which the window writes, and names the rail
-// in German, whatever language the window shows.
-void take_rail_over_unchanged(Journey& j)
+// "Markiertes Element ändern" on the first element of a kind and its
+// window's take-over button unchanged: the construction stays what it was.
+void take_over_unchanged(Journey& j, const QString& kind, const QString& window, const QString& button)
 {
-    j.step(QStringLiteral("the rail's change window, Übernehmen unchanged"));
+    j.step(QStringLiteral("the change window of %1, taken over unchanged").arg(kind));
     const QStringList rows = journey::element_rows(j);
-    const int rail = first_row_of_kind(rows, QStringLiteral("NC7"));
-    j.check(rail >= 0, QStringLiteral("the sample lists no rail:\n%1").arg(rows.join(QLatin1Char('\n'))));
-    journey::mark_element_row(j, rail + journey::element_grid(j)->fixedRows());
+    const int row = first_row_of_kind(rows, kind);
+    j.check(row >= 0, QStringLiteral("the list shows no %1:\n%2").arg(kind, rows.join(QLatin1Char('\n'))));
+    journey::mark_element_row(j, row + journey::element_grid(j)->fixedRows());
     j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
     j.settle(300);
-    QWidget* change = j.find(QStringLiteral("Datenmodul_NC"));
-    j.check(change && change->isVisible(), QStringLiteral("the rail's change window did not open"));
-    j.shot(QStringLiteral("customer_rail_change"), change);
-    j.click(QStringLiteral("BitBtn2"), change);
+    QWidget* change = j.find(window);
+    j.check(change && change->isVisible(), QStringLiteral("the change window %1 did not open").arg(window));
+    j.shot(QStringLiteral("customer_change_") + kind, change);
+    j.click(button, change);
     j.settle(800);
     j.check_modals();
     expect_mark(j, QStringLiteral("Graph01"), false);
     j.click(QStringLiteral("SpeedButton23"), j.main_window());
     j.settle(300);
     j.check(journey::element_rows(j) == rows,
-            QStringLiteral("the rail's window changed the list:\n%1").arg(journey::element_rows(j).join(QLatin1Char('\n'))));
+            QStringLiteral("the window %1 changed the list:\n%2").arg(window, journey::element_rows(j).join(QLatin1Char('\n'))));
+}
+
+// The customer sample's rail and a pipe taken over unchanged. The sample
+// was written in German: the windows keep their elements' short names in
+// any language.
+void take_over_unchanged(Journey& j)
+{
+    take_over_unchanged(j, QStringLiteral("NC7"), QStringLiteral("Datenmodul_NC"), QStringLiteral("BitBtn2"));
+    take_over_unchanged(j, QStringLiteral("RR"), QStringLiteral("DatenmodulR"), QStringLiteral("Button2"));
+    // The pipe window stays open after its take-over.
+    if (QWidget* pipes = j.find(QStringLiteral("DatenmodulR")); pipes && pipes->isVisible()) {
+        pipes->close();
+        j.settle(300);
+    }
 }
 
 }  // namespace
@@ -544,8 +556,8 @@ private slots:
     void customer_sample_unchanged_data() { journey::language_rows(); }
 
     /// A customer-edition sample opened through File > Open is what was
-    /// opened: no change mark, also after its rail is taken over unchanged
-    /// in the rail's window; File > New and, once saved, "Speichern als PDF"
+    /// opened: no change mark, also after its rail and a pipe are taken
+    /// over unchanged in their change windows; File > New and, once saved, "Speichern als PDF"
     /// ask no question to save it. A load placed on it is marked, and File >
     /// New asks then.
     void customer_sample_unchanged()
@@ -579,7 +591,7 @@ private slots:
             };
             open_sample();
             j.shot(QStringLiteral("customer_opened"), main);
-            take_rail_over_unchanged(j);
+            take_over_unchanged(j);
 
             j.step(QStringLiteral("File > New without a question"));
             j.choose_menu(menu_path(j, QStringLiteral("Neu2")));
@@ -600,7 +612,7 @@ private slots:
             j.check(QFileInfo(file).size() > 0, QStringLiteral("nothing was saved to %1").arg(file));
             expect_mark(j, QStringLiteral("Graph01"), false);
             const QByteArray saved = bytes_of(file);
-            take_rail_over_unchanged(j);
+            take_over_unchanged(j);
 
             j.step(QStringLiteral("Speichern als PDF without a question to save"));
             const QString pdf = journey::work_folder() + QStringLiteral("/customer.pdf");
