@@ -205,13 +205,6 @@ void change_pipe(const ChangeTarget& t)
             sizes->setRow(r);
             break;
         }
-    // The diameter and wall the take-over writes are the pipe's own: the
-    // row chosen above does not fill them, and the list's first size stood
-    // there, written under this pipe's name by an unchanged "Ändern".
-    d->Edit2->setText(t.text("XL1"));
-    d->Edit5->setText(t.text("XL2"));
-    // A diameter typed names no catalogue size; this one is the pipe's own.
-    d->Panel7a->setCaption(row.Bauteil);
     d->PaintBox1->Repaint();
 }
 

@@ -86,7 +86,8 @@ void translate_pipe_dialog_lists(TDF_RL_LBogen* dialog)
     rebuild_items(dialog->ComboBox4, {lookup_text(175), lookup_text(101), lookup_text(130)});
     dialog->GroupBox1->setCaption(lookup_text(126));
     // The narrow unit group shows what fits of its title, the whole as its hint.
-    show_caption_in_width(dialog->RadioGroup1, lookup_text(125), dialog->RadioGroup1->width() - 12);
+    // Within the frame's corners on both sides of the title.
+    show_caption_in_width(dialog->RadioGroup1, lookup_text(125), dialog->RadioGroup1->width() - 16);
     const int keep = dialog->RadioGroup1->itemIndex();
     dialog->RadioGroup1->items().Clear();
     dialog->RadioGroup1->items().Add(QStringLiteral("%"));

@@ -5,6 +5,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "FixedPointTexts.h"
+#include "FoundationRoutines.h"
 #include "L_bogen.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -14,6 +15,10 @@
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "U_bogenu.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 FormRef<Tsonderrohre> sonderrohre;
 
@@ -159,6 +164,23 @@ void Tsonderrohre::fill_materials()
         RadioGroup2->setItemIndex(0);
     }
     RadioGroup2->OnClick = handler;
+    fit_materials();
+}
+
+void Tsonderrohre::fit_materials()
+{
+    // Two columns, each as wide as the longest material of this language
+    // with its button: the group, and the window with it, grow to the right.
+    int widest = 0;
+    const QFontMetrics metrics(RadioGroup2->font());
+    for (int i = 0; i < RadioGroup2->items().Count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(RadioGroup2->items().Strings(i)));
+    constexpr int button_room = 28;   // the round button and its gap
+    const int width = std::max(298, 2 * (widest + button_room) + 18);
+    RadioGroup2->setWidth(width);
+    const int client = std::max(624, RadioGroup2->left() + width + 8);
+    setClientWidth(client);
+    ToolBar1->setWidth(client);
 }
 
 void Tsonderrohre::Edit1Change(TObject*)
@@ -326,7 +348,9 @@ void Tsonderrohre::FormActivate(TObject*)
     set_medium_state();
     SpeedButton2->setCaption(lookup_text(SpeedButton2->tag() == 1 ? 374 : 375));
     GroupBox1->setCaption(lookup_text(126));
-    RadioGroup1->setCaption(lookup_text(125));
+    // The thickness title within the frame's corners, else shortened with
+    // the whole title as its hint.
+    show_caption_in_width(RadioGroup1, lookup_text(125), RadioGroup1->width() - 16);
     const int unit = RadioGroup1->itemIndex();
     const auto handler = RadioGroup1->OnClick;
     RadioGroup1->OnClick = nullptr;

@@ -66,6 +66,7 @@ public:
 private:
     void set_medium_state();
     void fill_materials();
+    void fit_materials();
 };
 
 extern FormRef<Tsonderrohre> sonderrohre;

@@ -22,6 +22,7 @@
 
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
+#include "DBTeile.h"
 #include "InfoBox.h"
 #include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
@@ -229,6 +230,15 @@ void main_window_conditional(QWidget* form)
         ZelPlan->BG_RS->setHint(lookup_text(222));
         if (ZelPlan->ToolButton4)
             ZelPlan->ToolButton4->setCaption(lookup_text(129) + QStringLiteral(" 5.4"));
+        // The bar holds its buttons whole: "Catalogue 5.4" pushed "RS" past
+        // the width that "Katalog 5.4" leaves it.
+        if (auto* bar = dynamic_cast<TToolBar*>(ZelPlan->BG_RS->parentWidget())) {
+            int right = 0;
+            for (int i = 0; i < bar->ButtonCount(); ++i)
+                if (TToolButton* b = bar->Buttons(i); b && !b->isHidden())
+                    right = std::max(right, b->geometry().right() + 1);
+            bar->setWidth(std::max(bar->width(), right));
+        }
     }
 }
 
@@ -371,7 +381,13 @@ void editor_conditional(QWidget*)
         Graph01->OpenDialog1->Filter = statics + QStringLiteral(" [ *.stk ]|*.stk|") + statics + QStringLiteral(" [ *.st2]|*.st2");
     if (Graph01->SaveDialog1)
         Graph01->SaveDialog1->Filter = statics + QStringLiteral("  (*.stk)|*.stk");
-    renew_caption(Graph01->Panel34, {311});
+    // The untitled name is one text: renewed whole, before the heading of
+    // an opened file's name would renew its first word alone and leave
+    // "Projekt -untitled-".
+    if (shows_store_text(Graph01->Panel34->caption(), 405))
+        Graph01->Panel34->setCaption(lookup_text(405));
+    else
+        renew_caption(Graph01->Panel34, {311});
     renew_caption(Graph01->Panel15, {199, 253});
     // The permitted yield strength's symbol before its value.
     if (const QString shown = Graph01->Panel14->caption(); shown.contains(QLatin1String(" = "))) {
@@ -383,8 +399,6 @@ void editor_conditional(QWidget*)
         zelmorbild->StatusBar1->setSimpleText(renewed_heading(zelmorbild->StatusBar1->simpleText(), 419));
     if (KBelastungen.existing())
         KBelastungen->StringGrid1->setCells(0, 0, renewed_heading(KBelastungen->StringGrid1->cells(0, 0), 27));
-    if (shows_store_text(Graph01->Panel34->caption(), 405))
-        Graph01->Panel34->setCaption(lookup_text(405));
     if (shows_store_text(Graph01->caption(), 405))
         Graph01->setCaption(lookup_text(405));
     if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))
@@ -816,6 +830,11 @@ void workbench_lists(QWidget* form)
     // again from the building body, it shows the new one.
     if (auto* statik = dynamic_cast<TStatik1*>(form); statik && statik->TreeView2->Items()->Count() > 0)
         statik->CategoryPanel8Click(nullptr);
+    // The automatic save's mark ("Speichern") was written by its timer in
+    // the language of that moment.
+    if (auto* statik = dynamic_cast<TStatik1*>(form); statik && statik->Panel61
+        && shows_store_text(statik->Panel61->caption(), 328))
+        statik->Panel61->setCaption(lookup_text(328));
 }
 
 LanguageStep workbench_step()
@@ -894,6 +913,22 @@ LanguageStep info_box_step()
     s.window = QStringLiteral("TInfoBox");
     s.form = [] { return static_cast<QWidget*>(InfoBox.existing()); };
     s.entries = {caption("", t(343)), caption("Panel8", t(602)), caption("Panel7", t(273))};
+    return s;
+}
+
+// The element list stays open beside the drawing: its title, buttons and
+// guide follow a switch at once.
+LanguageStep element_list_step()
+{
+    LanguageStep s;
+    s.window = QStringLiteral("TDBTeile");
+    s.form = [] { return static_cast<QWidget*>(DBTeile.existing()); };
+    s.entries = {caption("", [] { return lookup_text(56) + QLatin1Char(' ') + lookup_text(576); }), caption("Button3", t(580)), caption("Button2", t(579)),
+                 caption("Button1", t(578))};
+    s.after = [](QWidget* form) {
+        if (auto* list = dynamic_cast<TDBTeile*>(form); list && list->StatusBar1->Panels(1))
+            list->StatusBar1->Panels(1)->setText(lookup_text(577));
+    };
     return s;
 }
 
@@ -1049,7 +1084,7 @@ std::vector<LanguageStep> standard_language_steps()
 {
     std::vector<LanguageStep> steps{main_window_step(), environment_step(), editor_step(), workbench_step(),
                                     portal_step(), pipe_dialog_step(), fire_case_step(), clamp_pipe_dialog_step(),
-                                    info_box_step()};
+                                    info_box_step(), element_list_step()};
     for (LanguageStep& s : placement_dialog_steps())
         steps.push_back(std::move(s));
     return steps;

@@ -22,6 +22,8 @@
 #include "konstruktionsauswahlu.h"
 #include "Vorauswahlu.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -442,6 +444,10 @@ void TDBTeile::Timer2Timer(TObject*)
     if ((lk == element_kind::Force || lk == element_kind::Pipe) && marks == 1) {
         Panel7->setVisible(true);
         const QString d = StringGrid1->cells(13, r);
+        // Only the user's own choice of a direction writes it: shown here,
+        // a force that never had one would get a 0 written into it and its
+        // construction would read as changed by a mere look at the list.
+        const QScopedValueRollback<bool> showing(showingDirection_, true);
         RadioGroup1->setItemIndex(d == QLatin1String("0") || d.isEmpty() ? 0 : 1);
     } else {
         Panel7->setVisible(false);
@@ -461,34 +467,22 @@ void TDBTeile::set_label_reset_state()
 
 void TDBTeile::RadioGroup1Click(TObject*)
 {
-    if (!DataModule1_ready() || StringGrid1->cells(12, StringGrid1->row()).isEmpty())
+    if (showingDirection_ || !DataModule1_ready() || StringGrid1->cells(12, StringGrid1->row()).isEmpty())
         return;
     if (auto* p = input::control<TControl>(Graph01, "textPos_x"))
         p->setTag(1);
     TADOQuery& q = input::ohne();
     q.setRecNo(StringGrid1->row());
     const QString lk = q.FieldByName(QStringLiteral("LK")).AsString();
-    // Showing a marked element's label direction sets these buttons too:
-    // only a direction other than the element's own is written, so that
-    // marking an element in the list changes nothing (a force without a
-    // direction has its label at 0°).
-    const int direction = RadioGroup1->itemIndex();
     if (lk == element_kind::Force) {
-        TField& w04 = q.FieldByName(QStringLiteral("W04"));
-        if ((w04.AsFloat() != 0 ? 1 : 0) != direction) {
-            q.Edit();
-            w04.setAsInteger(direction);
-            q.Post();
-        }
+        q.Edit();
+        q.FieldByName(QStringLiteral("W04")).setAsInteger(RadioGroup1->itemIndex());
+        q.Post();
     } else if (lk == element_kind::Pipe) {
         const QString pos = q.FieldByName(QStringLiteral("XYPos")).AsString();
-        const QString labelled = pipe_label_with_direction(pos, direction);
-        // A pipe without a label position has its label at 0°.
-        if (labelled != pos && !(pos.isEmpty() && direction == 0)) {
-            q.Edit();
-            q.FieldByName(QStringLiteral("XYPos")).setAsString(labelled);
-            q.Post();
-        }
+        q.Edit();
+        q.FieldByName(QStringLiteral("XYPos")).setAsString(pipe_label_with_direction(pos, RadioGroup1->itemIndex()));
+        q.Post();
     }
     set_label_reset_state();
 }

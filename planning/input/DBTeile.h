@@ -88,6 +88,9 @@ private:
     void set_label_reset_state();
     int markCounter_ = 0;
     int lastCount_ = 0;
+    // The text panel is showing the marked element's label direction: the
+    // radio group follows the element, and nothing is written back.
+    bool showingDirection_ = false;
 };
 
 extern FormRef<TDBTeile> DBTeile;

@@ -15,6 +15,7 @@
 #include "SysUtils.h"
 #include "Zfl01.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 FormRef<Tmoment> moment;
@@ -163,6 +164,10 @@ void Tmoment::FormActivate(TObject*)
     Label3->setCaption(input::text(182));
     Label6->setCaption(input::text(625));
     Label7->setCaption(input::text(43));
+    // The label stands before its field, ending there however long the
+    // word is in this language.
+    const int word = QFontMetrics(Label7->font()).horizontalAdvance(Label7->caption());
+    Label7->setBounds(Edit5->left() - 4 - word, Label7->top(), word, Label7->height());
 }
 
 void Tmoment::FormClose(TObject*, TCloseAction&)

@@ -657,7 +657,9 @@ void Trechteckkanal::FormActivate(TObject*)
     EditTx->setHint(input::text(606));
     EditKSW->setHint(input::text(251));
     EditSk->setHint(input::text(112));
-    CheckBox1->setCaption(input::text(178));
+    // The rail list may stand beside the switch: a long text ("avec
+    // équipements de gaine") shows shortened, whole as its hint.
+    show_caption_in_width(CheckBox1, input::text(178), CheckBox1->width() - 24);
     if (auto* l = input::control<TLabel>(this, "Label1"))
         l->setCaption(input::text(43));
     if (auto* l = input::control<TLabel>(this, "Label39"))

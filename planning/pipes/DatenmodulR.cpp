@@ -840,6 +840,22 @@ void TDatenmodulR::Button1Click(TObject*)
         return;
     if (!accept_numbers(pipe_numbers(this)))
         return;
+    // The sizes of the chosen row (hidden diameter, wall) and the load
+    // read-out follow the grid a tick after a choice: taken over before it,
+    // the pipe was written with the sizes of the row chosen earlier (a pipe
+    // taken over at once in its change window got the first row's, its load
+    // 0,22 -> 0,03 kN under its own designation). A choice still waiting for
+    // its tick is taken in now: what the form shows counts.
+    if (Timer1->enabled() && DataModule1->ADOQuery_SK_Rohr->Active()) {
+        Timer1Timer(this);
+        // The span check the tick ran refuses the chosen size: said, as the
+        // red mark beside the span shows it.
+        const TButton* pressed = Button2->isVisibleTo(this) ? Button2 : Button1;
+        if (!pressed->enabled()) {
+            Application->MessageBox(lookup_text(890), lookup_text(378), MB_OK);
+            return;
+        }
+    }
     TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
     const bool option = sprinkler_option();
     const int kind = Statik1 ? dmr_int(Statik1->konstruk->caption()) : 0;
@@ -964,8 +980,9 @@ void TDatenmodulR::Button1Click(TObject*)
                 const int xi = int(std::trunc(x));
 
                 dmr_set_number(q, "W24", carrier.carrier_y);
-                // A pipe changed in place keeps its short name: written in
-                // the language of its placing, it names the same kind in any.
+                // A pipe changed in place keeps its short name (see
+                // placement::write_row): taken over unchanged in another
+                // language than its file's, it stays unchanged.
                 if (!changing || q->FieldByName(QStringLiteral("Kurzzeichen")).AsString().isEmpty())
                     dmr_set_text(q, "Kurzzeichen", lookup_text(214));
                 dmr_set_text(q, "Text01", Edit9->text());

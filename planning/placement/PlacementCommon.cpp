@@ -98,9 +98,12 @@ bool write_row(const ElementRow& row, qint64 changeId)
         recNo = element_change::seek_id(changeId);
         if (recNo == 0)
             return false;
+    }
+    if (recNo > 0 && row_value(row, QStringLiteral("Kurzzeichen")).isValid()) {
         // An element changed in place keeps its short name: written in the
         // language of its placing, it names the same kind in any, and an
-        // element taken over unchanged in another language stays unchanged.
+        // element taken over unchanged in another language than its file's
+        // stays unchanged.
         ohne().setRecNo(recNo);
         const QString own = ohne().FieldByName(QStringLiteral("Kurzzeichen")).AsString();
         if (!own.isEmpty()) {

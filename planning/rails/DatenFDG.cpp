@@ -9,6 +9,7 @@
 #include "DBTeile.h"
 #include "ExtCtrls.h"
 #include "ComCtrls.h"
+#include "FoundationRoutines.h"
 #include "FreeSupport.h"
 #include "NumberRoutines.h"
 #include "FreeSupportSketch.h"
@@ -231,8 +232,10 @@ void TDatenmodul_FDG::FormActivate(TObject*)
     LabelBody->setCaption(text_of(352) + " x / y");
     Button3->setCaption("&" + text_of(513));
     Panel7->setCaption(" " + text_of(512) + "[°]");
-    GroupBox1->setCaption(text_of(508) + " " + text_of(352));
-    GroupBox2->setCaption(text_of(508) + " MS/" + text_of(263));
+    // The sketch stands beside the two boxes: a title longer than its box
+    // ("Присоединение Строительное тело") shows shortened, whole as its hint.
+    show_caption_in_width(GroupBox1, text_of(508) + " " + text_of(352), GroupBox1->width() - 16);
+    show_caption_in_width(GroupBox2, text_of(508) + " MS/" + text_of(263), GroupBox2->width() - 16);
     DBGrid1->Columns[0].Title.Caption = text_of(185);
     DBGrid1->Columns[2].Title.Caption = text_of(369);
     DBGrid1->Columns[3].Title.Caption = text_of(510);

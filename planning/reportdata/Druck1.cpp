@@ -20,6 +20,8 @@
 #include "konstruktionsauswahlu.h"
 #include "projektstatik.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -54,6 +56,7 @@ TDrucken::TDrucken()
     setCaption(QStringLiteral("Drucken"));
     setClientWidth(455);
     setClientHeight(242);
+    designWidth_ = width();
     setBorderStyle(bsDialog);
     setPosition(poScreenCenter);
 
@@ -175,21 +178,33 @@ void TDrucken::arrange()
 {
     // Top: the printer; bottom: the flag and the buttons above the status
     // bar; between them the range and copies part, when it shows.
-    const int w = width();
     const int barTop = height() - StatusBar1->height() - druck_bar_height;
+
+    // The copies box holds its title ("Exemplare Bockkonstruktion") and the
+    // count's label before its field in every language: it grows, and the
+    // range box keeps its room by a wider window.
+    const QFontMetrics metrics(GroupBox3->font());
+    const int label = QFontMetrics(Label2->font()).horizontalAdvance(Label2->caption());
+    Edit1->setLeft(std::max(64, Label2->left() + label + 6));
+    Label2->setWidth(std::max(50, label));
+    const int copiesWidth = std::max({druck_copies_box_width, metrics.horizontalAdvance(GroupBox3->caption()) + 24,
+                                      Edit1->left() + Edit1->width() + 10});
+    const int extra = copiesWidth - druck_copies_box_width;
+    if (width() != designWidth_ + extra)
+        setWidth(designWidth_ + extra);
+    const int w = width();
     GroupBox1->setBounds(druck_margin, druck_margin, w - 2 * druck_margin,
                          std::clamp(barTop - 2 * druck_margin, 0, druck_printer_box_height));
     ComboBox1->setBounds(10, 18, GroupBox1->width() - 20, 22);
     Panel1->setBounds(0, barTop, w, druck_bar_height);
-
     const int panelTop = GroupBox1->top() + GroupBox1->height() + 4;
     Panel8->setBounds(druck_margin, panelTop, w - 2 * druck_margin, std::max(0, barTop - panelTop - 2));
-    const int rangeWidth = Panel8->width() - druck_copies_box_width - druck_margin;
+    const int rangeWidth = Panel8->width() - copiesWidth - druck_margin;
     GroupBox2->setBounds(0, 0, rangeWidth, Panel8->height());
     CheckListBox1->setBounds(8, 18, rangeWidth - 16, std::max(0, Panel8->height() - 26));
     Panel2->setBounds(CheckListBox1->left(), CheckListBox1->top(), CheckListBox1->width(),
                       CheckListBox1->height());
-    GroupBox3->setBounds(rangeWidth + druck_margin, 0, druck_copies_box_width, druck_copies_box_height);
+    GroupBox3->setBounds(rangeWidth + druck_margin, 0, copiesWidth, druck_copies_box_height);
 
     // The visible buttons stand right-aligned, from the right "Abbruch",
     // "OK", "weiter"; the flag at the left end.
@@ -369,10 +384,12 @@ void TDrucken::Button4Click(TObject*)
 void TDrucken::prepare_for(Target target, Family family, int fixedPointModule)
 {
     const int captions[] = {330, 68, 236};
-    // The portal and utilisation reports offer the preview only.
+    // The window is titled for what the user chose ("Speichern als PDF"
+    // says where the run goes), while the portal and utilisation reports
+    // ask for no printer and no copies: their controls are the preview's.
+    setCaption(lookup_text(captions[int(target)]));
     if (family == Family::Portal || family == Family::Utilisation)
         target = Target::Preview;
-    setCaption(lookup_text(captions[int(target)]));
     target_ = target;
     const bool print = target == Target::Print;
     Button1->setVisible(false);

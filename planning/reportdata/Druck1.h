@@ -76,6 +76,7 @@ public:
     void arrange();
 
 private:
+    int designWidth_ = 0;  // the width as designed, before a long copies title widens it
     void fill_printers();
     void fill_print_range();
     void preset_print_country(int uiLanguage);

@@ -141,7 +141,8 @@ void report_step_pdf_settings(const QString& constructionPath)
     pdf.author = QStringLiteral("Zelmor");
     pdf.title = portal_pdf_title(constructionPath);
     pdf.creator = QStringLiteral("Zelmor Befestigungstechnik GmbH");
-    pdf.subject = QStringLiteral("Pontix Statik PDF export");
+    // The document's properties speak the report's language.
+    pdf.subject = lookup_text(1850, 10);
     pdf.fileName = constructionPath + QStringLiteral(".pdf");
 }
 

@@ -44,7 +44,7 @@ struct ModuleReport {
     const char* pdfItem = "";
     const char* printItem = "";
     const char* templateName = "";
-    const char* subject = "";
+    int subjectText = 0;  // the document subject, a row of the text store
 };
 
 ModuleReport module_report_of(TZelPlan* z, int module)
@@ -53,19 +53,19 @@ ModuleReport module_report_of(TZelPlan* z, int module)
     switch (module) {
     case 2:
         m = {LBogen, LBogen ? LBogen->StatusBar1 : nullptr, projektLBogen1, z->LBogenMenu,
-             "SpeichernalsPDFneu2", "Druckenneu2", "pontix_Lf_2022", "Pontix L-Bogen PDF export"};
+             "SpeichernalsPDFneu2", "Druckenneu2", "pontix_Lf_2022", 1851};
         break;
     case 3:
         m = {UBogen, UBogen ? UBogen->StatusBar1 : nullptr, projektUBogen, z->UBogenMenu,
-             "SpeichernalsPDFneu3", "Druckenneu3", "pontix_Uf", "Pontix U-Bogen PDF export"};
+             "SpeichernalsPDFneu3", "Druckenneu3", "pontix_Uf", 1852};
         break;
     case 4:
         m = {Axial, Axial ? Axial->StatusBar1 : nullptr, projektaxial1, z->AxialMenu,
-             "SpeichernalsPDFneu4", "Druckenneu4", "pontix_Af", "Pontix Axial PDF export"};
+             "SpeichernalsPDFneu4", "Druckenneu4", "pontix_Af", 1853};
         break;
     case 5:
         m = {Festp_01, Festp_01 ? Festp_01->StatusBar1 : nullptr, projektFP1, z->FestpMenu,
-             "SpeichernalsPDFneu5", "Druckenneu5", "pontix_Bf", "Pontix Festpunkt PDF export"};
+             "SpeichernalsPDFneu5", "Druckenneu5", "pontix_Bf", 1854};
         break;
     default:
         break;
@@ -259,7 +259,8 @@ void TZelPlan::run_module_report(int module)
     PdfExportOptions& export_ = report->pdfExport();
     export_.author = kModuleReportAuthor;
     export_.creator = kModuleReportCreator;
-    export_.subject = QLatin1String(m.subject);
+    // The document's properties speak the report's language.
+    export_.subject = lookup_text(m.subjectText, 10);
     export_.fileName = m.project->Panel1->caption() + QStringLiteral(".pdf");
     // A PDF saved from the preview carries this module's name, not the title
     // of an earlier export.

@@ -36,7 +36,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <utility>
 #include <vector>
@@ -236,14 +235,16 @@ void portal_fill_grid_row(TStringGrid* grid, int row, const PortalPartsRow& cell
         grid->setCells(col, row, cells[size_t(col)]);
 }
 
-void information_report(const QString& file)
+// The document's title (its heading on the page) names the preview.
+void information_report(const QString& file, int titleText)
 {
     if (!report_step_load_template(file))
         return;
     Report* report = DataModule1->frxReport1;
     report->previewOptions().buttons = 0;
-    // The preview's title names the document, not the report written before.
-    report->pdfExport().title = QFileInfo(file).completeBaseName();
+    // The preview's title names the document, in the user's language, not
+    // the template's file or the report written before.
+    report->pdfExport().title = lookup_text(titleText);
     if (!report->ShowReport())
         Application->MessageBox(report->lastError(), lookup_text(8), MB_OK | MB_ICONERROR);
 }
@@ -302,10 +303,10 @@ void TZelPlan::SpeedButton62Click(TObject*)
 
 void TZelPlan::SpeedButton56Click(TObject*)
 {
-    information_report(QStringLiteral("pontix_IF_RE.xml"));
+    information_report(QStringLiteral("pontix_IF_RE.xml"), 1001);
 }
 
 void TZelPlan::SpeedButton57Click(TObject*)
 {
-    information_report(QStringLiteral("pontix_IF_AB.xml"));
+    information_report(QStringLiteral("pontix_IF_AB.xml"), 1392);
 }

@@ -315,7 +315,8 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
     pdf.author = QString::fromLatin1(statics_pdf_author);
     pdf.creator = QString::fromLatin1(statics_pdf_creator);
     pdf.title = statics_pdf_title(file);
-    pdf.subject = QStringLiteral("Pontix Statik PDF export");
+    // The document's properties speak the report's language.
+    pdf.subject = lookup_text(1850, 10);
     pdf.fileName = file + QStringLiteral(".pdf");
 
     const QString dataFolder = user_data_folder();

@@ -50,6 +50,26 @@ QString start_text(int n)
     }
 }
 
+// Why a database could not be opened, in the start's language where the
+// cause is known (the file missing or unreadable, a full disk, a read-only
+// place), else the library's own words.
+QString database_failure_cause(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const EDatabaseError*>(&e)) {
+        QString text;
+        switch (db->cause()) {
+        case DatabaseFailure::Missing: text = start_text(1536); break;     // „%1“ wurde nicht gefunden.
+        case DatabaseFailure::Unreadable: text = start_text(1361); break;  // Die Datei %1 kann nicht gelesen werden.
+        case DatabaseFailure::DiskFull: text = start_text(1802); break;
+        case DatabaseFailure::ReadOnly: text = start_text(1804); break;
+        case DatabaseFailure::Other: break;
+        }
+        if (!text.isEmpty())
+            return text.contains(QLatin1String("%1")) ? text.arg(QDir::toNativeSeparators(db->file())) : text;
+    }
+    return QString::fromUtf8(e.what());
+}
+
 // "Die Datenbanken im Ordner „…“ können nicht geöffnet werden:" + the cause +
 // "Pontix wird beendet."
 QString database_failure_text(const QString& folder, const QString& cause)
@@ -160,7 +180,7 @@ void TZelPlan::open_databases()
         // Said once; the start-up cannot go on without its databases.
         if (!databaseErrorShown_) {
             databaseErrorShown_ = true;
-            Application->FailStart(database_failure_text(data, QString::fromUtf8(e.what())), QStringLiteral("Pontix"));
+            Application->FailStart(database_failure_text(data, database_failure_cause(e)), QStringLiteral("Pontix"));
         }
         Application->Terminate();
     }

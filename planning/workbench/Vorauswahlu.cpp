@@ -234,7 +234,8 @@ void Tvorauswahl::FormActivate(TObject*)
         projektstatik->ToolButton3->setVisible(true);
     SpeedButton7->setTag(0);
     setCaption(lookup_text(62));
-    SpeedButton_sprinkler->setHint(lookup_text(37) + QStringLiteral(" in gesprinklerten Räumen"));
+    // The place belongs to the hint in the user's language too.
+    SpeedButton_sprinkler->setHint(lookup_text(37) + QLatin1Char(' ') + lookup_text(1890));
     Label2->setCaption(lookup_text(686));
     name_kind_pictures();
 

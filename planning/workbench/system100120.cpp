@@ -22,6 +22,10 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 FormRef<Tsystem100120> system100120;
 
 namespace {
@@ -117,7 +121,8 @@ void Tsystem100120::fill_grid()
         g->setCells(c, 0, QString());
     }
     g->setColWidths(0, 10);
-    g->setColWidths(1, w ? 80 : 50);
+    // The designation's column holds its head whole ("Профиль").
+    g->setColWidths(1, std::max(w ? 80 : 50, QFontMetrics(g->font()).horizontalAdvance(lookup_text(199)) + 6));
     if (w) {
         g->setColWidths(8, 60);
         g->setColWidths(15, 140);

@@ -459,9 +459,10 @@ void TADOConnection::Open()
                                  .arg(connectionString_));
     const QFileInfo info(path);
     if (!info.exists())
-        throw EDatabaseError(QStringLiteral("Database file \"%1\" not found").arg(path));
+        throw EDatabaseError(QStringLiteral("Database file \"%1\" not found").arg(path), DatabaseFailure::Missing, path);
     if (!info.isFile() || !info.isReadable())
-        throw EDatabaseError(QStringLiteral("Database file \"%1\" cannot be read").arg(path));
+        throw EDatabaseError(QStringLiteral("Database file \"%1\" cannot be read").arg(path),
+                             DatabaseFailure::Unreadable, path);
     const QString file = info.absoluteFilePath();
     // The handle another connection to this file left while the file stayed
     // open here anyway, with its prepared statements.

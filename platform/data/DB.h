@@ -23,18 +23,22 @@
 
 // Raised by datasets and connections: a missing file, an SQL error, an
 // operation in the wrong state, an unknown field name.
-// What the system gave as the cause of a failed statement, where a user can
-// do something about it.
-enum class DatabaseFailure { Other, DiskFull, ReadOnly };
+// What the system gave as the cause of a failed statement or connection,
+// where a user can do something about it; a missing or unreadable database
+// file names the file.
+enum class DatabaseFailure { Other, DiskFull, ReadOnly, Missing, Unreadable };
 
 class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
-    EDatabaseError(const QString& message, DatabaseFailure cause) : Exception(message), cause_(cause) {}
+    EDatabaseError(const QString& message, DatabaseFailure cause, const QString& file = QString())
+        : Exception(message), cause_(cause), file_(file) {}
     DatabaseFailure cause() const { return cause_; }
+    const QString& file() const { return file_; }
 
 private:
     DatabaseFailure cause_ = DatabaseFailure::Other;
+    QString file_;
 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };

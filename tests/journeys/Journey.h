@@ -1268,6 +1268,17 @@ inline void close_saved_program(Journey& j, const std::function<void()>& close)
             QStringLiteral("closing asked %1 times: %2").arg(j.every_message_count()).arg(j.messages().join(QStringLiteral("; "))));
 }
 
+// Another interface language, chosen as a user chooses it: the flag button
+// opens the language list, a flag (`image`, "Image_DE") chooses.
+inline void choose_language(Journey& j, const QString& image)
+{
+    j.answer_window(QStringLiteral("auswahl_Land"), [&j, image](QWidget* w) { j.click(image, w); });
+    j.click(QStringLiteral("SpeedButton54"), j.main_window());
+    j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the language list"));
+    j.settle(300);
+    j.check_answered();
+}
+
 // Every interface language the program offers, each by a locale that
 // chooses it at start.
 inline void every_language_rows()

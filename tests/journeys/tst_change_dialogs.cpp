@@ -252,6 +252,76 @@ private slots:
         });
     }
 
+    /// In English, a bracket or a pipe of a German sample taken over in its
+    /// change window without a change had its short name rewritten in
+    /// English ("Auslegerkonsole" became "Cantilever Bracket"): the
+    /// construction counted as changed and New asked to save it.
+    void taken_over_unchanged_in_another_language_is_no_change()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("language"), QStringLiteral("en_GB.UTF-8")));
+            return;
+        }
+        if (journey::part() != QLatin1String("language"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_language"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const auto mark_shown = [&j] {
+                Journey::settle(300);
+                auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+                j.check(bar && bar->Panels(0), QStringLiteral("the editor shows no status bar"));
+                return bar->Panels(0)->text();
+            };
+
+            j.step(QStringLiteral("open the sample KH03 (a wall with a cantilever bracket)"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton29")), main);
+            j.click(QStringLiteral("SpeedButton29"), main);
+            j.settle(500);
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            j.check(mark_shown().isEmpty(), QStringLiteral("the opened sample is marked changed"));
+
+            const struct {
+                const char* kind;
+                const char* window;
+                const char* button;
+            } windows[] = {{"AK", "Datenmodul_AK", "BitBtn1"}, {"RR", "DatenmodulR", "Button2"}};
+            for (const auto& w : windows) {
+                const QString kind = QLatin1String(w.kind);
+                j.step(QStringLiteral("change the %1 and take it over as it stands").arg(kind));
+                open_change(j, list_row(j, kind, QString()));
+                QWidget* window = nullptr;
+                j.wait_for([&] {
+                    window = j.find(QLatin1String(w.window));
+                    return window && window->isVisible();
+                }, QStringLiteral("the change window of the %1").arg(kind));
+                j.shot(QStringLiteral("change_") + kind, window);
+                j.click(QLatin1String(w.button), window);
+                j.settle(300);
+                j.check_modals();
+                if (window->isVisible())
+                    window->close();
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                j.check(journey::element_rows(j) == rows, QStringLiteral("taking the %1 over changed the list:\n  %2\nfrom\n  %3")
+                                                              .arg(kind, journey::element_rows(j).join(QStringLiteral("\n  ")),
+                                                                   rows.join(QStringLiteral("\n  "))));
+                const QString shown = mark_shown();
+                j.check(shown.isEmpty(), QStringLiteral("after taking the %1 over unchanged the status line reads \"%2\"").arg(kind, shown));
+            }
+
+            j.step(QStringLiteral("New asks nothing"));
+            j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(326, 1))});
+            j.settle(500);
+            j.check_modals();
+        });
+    }
+
     /// A right wall at x = 0, on the left wall, was accepted; moving it
     /// later was refused with "Wand auf Koordinate bereits vorhanden".
     void right_wall_on_the_left_wall_is_refused()

@@ -316,6 +316,11 @@ private slots:
             j.check(seen.contains(QStringLiteral("Die Datenbanken im Ordner")) && seen.contains(QStringLiteral("Qxr_Pontix_DATA_E"))
                         && seen.contains(QStringLiteral("Pontix wird beendet.")),
                     QStringLiteral("the message does not say what failed: %1").arg(seen));
+            // The cause in the user's language: the working database's place
+            // holds a folder.
+            j.check(seen.contains(QStringLiteral("pontix_BE.db kann nicht gelesen werden."))
+                        && !seen.contains(QStringLiteral("cannot be read")),
+                    QStringLiteral("the message does not give the cause in German: %1").arg(seen));
             for (QWidget* w : QApplication::topLevelWidgets())
                 j.check(!w->isVisible() || qobject_cast<QMessageBox*>(w),
                         QStringLiteral("%1 still shows after the failed start").arg(w->objectName()));

@@ -32,14 +32,6 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            // The flag button opens the language list; a flag chooses.
-            const auto choose_language = [&j, main](const QString& image) {
-                j.answer_window(QStringLiteral("auswahl_Land"), [&j, image](QWidget* w) { j.click(image, w); });
-                j.click(QStringLiteral("SpeedButton54"), main);
-                j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the language list"));
-                j.settle(300);
-                j.check_answered();
-            };
             const auto series_items = [](TComboBox* box) {
                 QStringList items;
                 for (int i = 0; i < box->items().Count(); ++i)
@@ -52,7 +44,7 @@ private slots:
             j.settle(500);
 
             j.step(QStringLiteral("choose the language ") + code);
-            choose_language(flag);
+            journey::choose_language(j, flag);
 
             j.step(QStringLiteral("the pipe dialog: choose HDPE"));
             j.click(QStringLiteral("SpeedButton20"), main);
@@ -88,7 +80,7 @@ private slots:
             j.shot(QStringLiteral("pipe_dialog"), pipes);
 
             j.step(QStringLiteral("back to German, the pipe dialog still open"));
-            choose_language(QStringLiteral("Image_DE"));
+            journey::choose_language(j, QStringLiteral("Image_DE"));
             j.check(pipes->isVisible(), QStringLiteral("the switch closed the pipe dialog"));
             const QString hdpe = QStringLiteral("HDPE (Polyethylen hart)");
             j.check(lookup_text(548) == QLatin1String("Polyethylen hart"), QStringLiteral("the program is not back in German"));

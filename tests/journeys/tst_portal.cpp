@@ -172,6 +172,10 @@ private slots:
             const QString pdf = journey::work_folder() + QStringLiteral("/portal.pdf");
             // "weiter" shows once the results sequence has ended.
             j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) {
+                // Titled for what the user chose, not "Vorschau".
+                j.check(w->windowTitle() == QLatin1String("Speichern als PDF"),
+                        QStringLiteral("the PDF's print dialog is titled \"%1\"").arg(w->windowTitle()));
+                j.shot(QStringLiteral("portal_pdf_dialog"), w);
                 j.wait_for([&] { QWidget* b = j.find(QStringLiteral("Button4"), w); return b && b->isVisible(); },
                            QStringLiteral("\"weiter\" in the print dialog"), 20000);
                 j.click(QStringLiteral("Button4"), w);

@@ -27,9 +27,10 @@
 //   shows after File > New on a fresh start, whatever came before (the
 //   customer-edition samples, opened through File > Open, included).
 // - no change window adds an element: the element count changes only by
-//   placing, deleting, undo and opening; a change window pressed again
-//   after an element was deleted in the list changes its own element or
-//   says it is gone;
+//   placing, deleting, undo and opening; given only a new x, it leaves the
+//   element's designation, load and kind as they were; a change window
+//   pressed again after an element was deleted in the list changes its own
+//   element or says it is gone;
 // - undo takes back the last placement, change or deletion (one element a
 //   command), and says so where there is nothing to undo.
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
@@ -1051,6 +1052,22 @@ private:
                      QStringLiteral("the change window %1 (%2) made %3 elements of %4:\n  %5\nfrom\n  %6 (%7)")
                          .arg(QLatin1String(cw.window), what).arg(rows.size()).arg(before.size())
                          .arg(rows.join(QStringLiteral("\n  ")), before.join(QStringLiteral("\n  ")), seen_text()));
+            // Only a new x was typed: the element stays what it is and
+            // carries what it carried (a pipe taken over at once was written
+            // with another row's size, its load 0,22 -> 0,03 kN).
+            QStringList gone = comparable(before);
+            QStringList came = comparable(rows);
+            for (const QString& r : comparable(rows))
+                gone.removeOne(r);
+            for (const QString& r : comparable(before))
+                came.removeOne(r);
+            if (gone.size() == 1 && came.size() == 1) {
+                const auto cell = [](const QString& r, int n) { return r.section(QLatin1Char('|'), n, n); };
+                for (const int n : {4, 5, 7})
+                    j_.check(cell(gone.first(), n) == cell(came.first(), n),
+                             QStringLiteral("the change window %1 (%2), given only a new x, made\n  %3\nof\n  %4 (%5)")
+                                 .arg(QLatin1String(cw.window), what, came.first(), gone.first(), seen_text()));
+            }
             return rows;
         };
         QStringList rows = take_over(rows_, QStringLiteral("first"));

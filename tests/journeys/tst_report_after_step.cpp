@@ -11,28 +11,35 @@
 
 namespace {
 
-// A page's text with the session's files and the date masked.
-QString after_step_masked(QString text)
+// A page's text with the saved construction's file and the date masked.
+QString after_step_masked(QString text, const QString& construction)
 {
-    // The saved construction's file (the footer names it) lies in the
-    // session's folder, under another name the second time.
-    text.replace(QRegularExpression(QRegularExpression::escape(journey::work_folder()) + QStringLiteral("/\\S*")),
-                 QStringLiteral("<file>"));
+    // The title block names the saved construction's file, another one the
+    // second time (of the same width, so that the page breaks its lines
+    // alike): the lines that name it are masked whole, since a long path is
+    // shortened in its middle or broken over lines wherever the width ends.
+    QString name;
+    for (const QChar c : QFileInfo(construction).fileName())
+        name += (name.isEmpty() ? QString() : QStringLiteral("\\s*")) + QRegularExpression::escape(QString(c));
+    if (!name.isEmpty())
+        text.replace(QRegularExpression(QStringLiteral("[^\\n]*") + name + QStringLiteral("[^\\n]*")),
+                     QStringLiteral("<file>"));
     static const QRegularExpression date(
         QStringLiteral("\\b(\\d{1,2}\\.\\d{1,2}\\.\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}/\\d{1,2}/\\d{4})\\b"));
     return text.replace(date, QStringLiteral("<date>"));
 }
 
 // Empty when the two PDFs read alike page by page, else the first page and
-// line where they part.
-QString after_step_text_differs(const QString& first, const QString& later)
+// line where they part; each names its own construction file (empty: none).
+QString after_step_text_differs(const QString& first, const QString& later, const QString& firstFile = QString(),
+                                const QString& laterFile = QString())
 {
     const report_pages::PdfText a = report_pages::read(first), b = report_pages::read(later);
     if (a.count() != b.count() || a.count() == 0)
         return QStringLiteral("%1 pages against %2 first").arg(b.count()).arg(a.count());
     for (int i = 0; i < a.count(); ++i) {
-        const QStringList la = after_step_masked(a.pages[i]).split(QLatin1Char('\n'));
-        const QStringList lb = after_step_masked(b.pages[i]).split(QLatin1Char('\n'));
+        const QStringList la = after_step_masked(a.pages[i], firstFile).split(QLatin1Char('\n'));
+        const QStringList lb = after_step_masked(b.pages[i], laterFile).split(QLatin1Char('\n'));
         for (int n = 0; n < std::max(la.size(), lb.size()); ++n)
             if (la.value(n) != lb.value(n))
                 return QStringLiteral("page %1 line %2 reads \"%3\", first \"%4\"")
@@ -119,7 +126,8 @@ private slots:
 
             j.step(QStringLiteral("the reports of KH01 and FP31 first"));
             const QString kh01First = work + QStringLiteral("/KH01_first_%1.pdf").arg(lang);
-            after_step_kh01_pdf(j, kh01First, work + QStringLiteral("/KH01.st2"));
+            const QString kh01FirstFile = work + QStringLiteral("/KH01_1.st2");
+            after_step_kh01_pdf(j, kh01First, kh01FirstFile);
             const QString fp31First = work + QStringLiteral("/FP31_first_%1.pdf").arg(lang);
             after_step_fp31_pdf(j, fp31First);
 
@@ -161,9 +169,10 @@ private slots:
 
             j.step(QStringLiteral("KH01's report again"));
             const QString kh01Later = work + QStringLiteral("/KH01_after_portal_%1.pdf").arg(lang);
-            after_step_kh01_pdf(j, kh01Later, work + QStringLiteral("/KH01_again.st2"));
+            const QString kh01LaterFile = work + QStringLiteral("/KH01_2.st2");
+            after_step_kh01_pdf(j, kh01Later, kh01LaterFile);
             report_pages::keep_png(kh01Later, 4, QStringLiteral("after_step_%1_kh01_diagrams").arg(lang));
-            const QString kh01 = after_step_text_differs(kh01First, kh01Later);
+            const QString kh01 = after_step_text_differs(kh01First, kh01Later, kh01FirstFile, kh01LaterFile);
             j.check(kh01.isEmpty(), QStringLiteral("KH01's report after the portal: %1").arg(kh01));
             const QString looks = after_step_page_differs(kh01First, kh01Later, 4, QStringLiteral("after_step_%1_kh01_p4").arg(lang));
             j.check(looks.isEmpty(), QStringLiteral("KH01's diagrams after the portal: %1").arg(looks));

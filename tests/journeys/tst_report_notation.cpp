@@ -274,13 +274,6 @@ private slots:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             const QString work = journey::work_folder();
-            const auto choose_language = [&j, main](const QString& image) {
-                j.answer_window(QStringLiteral("auswahl_Land"), [&j, image](QWidget* w) { j.click(image, w); });
-                j.click(QStringLiteral("SpeedButton54"), main);
-                j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the language list"));
-                j.settle(300);
-                j.check_answered();
-            };
             // A new construction's element list comes up with the tool button.
             const auto element_rows = [&j, main] {
                 if (QWidget* list = j.find(QStringLiteral("DBTeile")); !list || !list->isVisible()) {
@@ -295,7 +288,7 @@ private slots:
             static const QRegularExpression german(QStringLiteral("\\b(Kraft|Streckenlast|Rohrschelle|Eigengewicht|Stützelement|Universalgelenk|Montageschiene|Rohr)\\b"));
             const auto read_in = [&](const QString& name) {
                 j.step(QStringLiteral("the %1 in %2").arg(name, code));
-                choose_language(flag);
+                journey::choose_language(j, flag);
                 for (const QString& row : element_rows())
                     if (row.contains(german))
                         faults << name + QStringLiteral(": the element list shows \"%1\"").arg(row);
@@ -306,7 +299,7 @@ private slots:
                     if (line.contains(german) || line.contains(QStringLiteral("Channel Dead weight")))
                         faults << name + QStringLiteral(": the PDF prints \"%1\"").arg(line.simplified());
                 report_pages::keep_png(pdf, 2, QStringLiteral("names_%1_%2_loads").arg(name, code));
-                choose_language(QStringLiteral("Image_DE"));
+                journey::choose_language(j, QStringLiteral("Image_DE"));
             };
 
             // A sample first, as a user starts: it puts the element list up.

@@ -9,7 +9,6 @@
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
-#include "ExtCtrls.h"
 #include "ConstructionFile.h"
 #include "Menus.h"
 #include "TextLookup.h"
@@ -18,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QWindow>
 
 namespace {
@@ -642,68 +642,6 @@ private slots:
         });
     }
 
-    /// Marking a force in the element list shows its label direction and
-    /// changes nothing: after a save the construction stays unmarked and the
-    /// preview asks no question. Choosing the other direction is a change.
-    void marking_in_the_list_changes_nothing()
-    {
-        if (!journey::in_program_folder()) {
-            journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("list_mark")));
-            return;
-        }
-        if (journey::part() != QLatin1String("list_mark"))
-            QSKIP("runs in its own program");
-        Journey j(QStringLiteral("session_list_mark"));
-        JOURNEY_RUN(j, {
-            journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
-            const QString file = saved_rail(j, QStringLiteral("marked.stk"));
-
-            j.step(QStringLiteral("a load of 0,3 kN, saved"));
-            add_point_load(j, QStringLiteral("0,3"));
-            expect_mark(j, QStringLiteral("Graph01"), true);
-            j.choose_menu(menu_path(j, QStringLiteral("Speichern2")));
-            j.settle(500);
-            j.check_modals();
-            expect_mark(j, QStringLiteral("Graph01"), false);
-            const QByteArray saved = bytes_of(file);
-
-            j.step(QStringLiteral("mark the load in the element list"));
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.settle(300);
-            const QStringList rows = journey::element_rows(j);
-            const int force = first_row_of_kind(rows, QStringLiteral("KF"));
-            j.check(force >= 0, QStringLiteral("the list shows no load:\n%1").arg(rows.join(QLatin1Char('\n'))));
-            journey::mark_element_row(j, force + journey::element_grid(j)->fixedRows());
-            QWidget* list = j.find(QStringLiteral("DBTeile"));
-            auto* directions = dynamic_cast<TRadioGroup*>(j.find(QStringLiteral("RadioGroup1"), list));
-            j.check(directions != nullptr, QStringLiteral("the list has no label directions"));
-            j.wait_for([&] { return directions->isVisible(); }, QStringLiteral("the load's label direction"));
-            j.shot(QStringLiteral("list_marked"), list);
-            j.check(directions->itemIndex() == 0, QStringLiteral("the load's label direction shows %1").arg(directions->itemIndex()));
-            expect_mark(j, QStringLiteral("Graph01"), false);
-
-            j.step(QStringLiteral("Vorschau without a question to save"));
-            confirm_print_dialog(j, QStringLiteral("list_mark_preview_dialog"));
-            close_preview(j, QStringLiteral("list_mark_preview"));
-            j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));
-            wait_answered(j);
-            j.check(bytes_of(file) == saved, QStringLiteral("the preview wrote the unchanged construction"));
-
-            j.step(QStringLiteral("the load's label at 90° is a change"));
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.settle(300);
-            list = j.find(QStringLiteral("DBTeile"));
-            journey::mark_element_row(j, force + journey::element_grid(j)->fixedRows());
-            directions = dynamic_cast<TRadioGroup*>(j.find(QStringLiteral("RadioGroup1"), list));
-            j.wait_for([&] { return directions->isVisible(); }, QStringLiteral("the load's label direction"));
-            j.click(directions->button(1), QStringLiteral("90°"));
-            j.settle(300);
-            expect_mark(j, QStringLiteral("Graph01"), true);
-        });
-    }
-
     /// The statics module left, then a fixed-point module: "Beenden" on the
     /// start page ends the program.
     void exit_after_leaving_both_modules()
@@ -736,6 +674,98 @@ private slots:
             j.step(QStringLiteral("Beenden on the start page"));
             j.choose_menu(start_page_exit(j));
             j.wait_for([main] { return !main->isVisible(); }, QStringLiteral("the program to end"));
+        });
+    }
+
+    /// Marking a force in the element list shows its label direction in the
+    /// text panel; showing it wrote a 0 into a force that had none yet, so a
+    /// saved construction read as changed after a mere look at the list and
+    /// "Neu" asked to save it. The user's own choice of 90° is a change.
+    void looking_at_a_force_changes_nothing()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), QStringLiteral("look")));
+            return;
+        }
+        if (journey::part() != QLatin1String("look"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("session_look"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            // The element list as the user brings it up ("Datenbank").
+            const auto element_list = [&j, main] {
+                if (!window_shown(j, QStringLiteral("DBTeile")))
+                    j.click(QStringLiteral("SpeedButton23"), main);
+                j.wait_for([&j] { return window_shown(j, QStringLiteral("DBTeile")); }, QStringLiteral("the element list"));
+                return journey::element_rows(j);
+            };
+            // Marks a row and returns the label direction its text panel shows.
+            const auto mark_and_read_direction = [&j](int index) {
+                journey::mark_element_row(j, index + journey::element_grid(j)->fixedRows());
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                j.wait_for([&j, list] {
+                    QWidget* panel = j.find(QStringLiteral("Panel7"), list);
+                    return panel && panel->isVisible();
+                }, QStringLiteral("the text panel of the marked force"));
+                auto* direction = dynamic_cast<TRadioGroup*>(j.find(QStringLiteral("RadioGroup1"), list));
+                j.check(direction != nullptr, QStringLiteral("the text panel shows no direction"));
+                return direction;
+            };
+
+            j.step(QStringLiteral("open the rail sample, add a point load"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            const QStringList before = journey::element_rows(j);
+            add_point_load(j, QStringLiteral("0,3"));
+
+            j.step(QStringLiteral("save it as look.stk"));
+            const QString file = journey::work_folder() + QStringLiteral("/look.stk");
+            j.answer_file(file);
+            j.choose_menu(menu_path(j, QStringLiteral("Speichernunter2")));
+            wait_answered(j);
+            const QByteArray saved = bytes_of(file);
+            j.check(!saved.isEmpty(), QStringLiteral("nothing was saved to %1").arg(file));
+            expect_mark(j, QStringLiteral("Graph01"), false);
+
+            j.step(QStringLiteral("mark the new force in the element list"));
+            const QStringList rows = element_list();
+            int force = -1;
+            for (int i = 0; i < rows.size(); ++i)
+                if (!before.contains(rows[i]) && rows[i].contains(QStringLiteral("|KF|")))
+                    force = i;
+            j.check(force >= 0, QStringLiteral("the list shows no new force:\n%1").arg(rows.join(QLatin1Char('\n'))));
+            TRadioGroup* direction = mark_and_read_direction(force);
+            j.check(direction->itemIndex() == 0,
+                    QStringLiteral("the force's label direction shows item %1, not 0°").arg(direction->itemIndex()));
+            j.shot(QStringLiteral("look_marked"), j.find(QStringLiteral("DBTeile")));
+
+            j.step(QStringLiteral("a click on the status line: nothing changed"));
+            j.click(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01")));
+            expect_mark(j, QStringLiteral("Graph01"), false);
+            j.check(bytes_of(file) == saved, QStringLiteral("the file changed"));
+
+            j.step(QStringLiteral("Neu asks nothing"));
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Neu")});
+            j.settle(500);
+            j.check_modals();
+            j.check(!window_shown(j, QStringLiteral("DBTeile")) || journey::element_rows(j).isEmpty(),
+                    QStringLiteral("Neu kept the elements"));
+
+            j.step(QStringLiteral("open look.stk again, choose 90° for the force: that is a change"));
+            j.answer_file(file);
+            j.choose_menu(menu_path(j, QStringLiteral("ffnen2")));
+            wait_answered(j);
+            expect_mark(j, QStringLiteral("Graph01"), false);
+            const QStringList reopened = element_list();
+            // The running number (the last cell) is given anew on opening.
+            const auto element = [](const QString& row) { return row.section(QLatin1Char('|'), 0, -2); };
+            j.check(element(reopened.value(force)) == element(rows.value(force)),
+                    QStringLiteral("the reopened list shows\n%1").arg(reopened.join(QLatin1Char('\n'))));
+            direction = mark_and_read_direction(force);
+            j.check(direction->itemIndex() == 0, QStringLiteral("the reopened force's direction is not 0°"));
+            j.click(direction->button(1), QStringLiteral("90°"));
+            expect_mark(j, QStringLiteral("Graph01"), true);
         });
     }
 };

@@ -5,7 +5,8 @@
 // element list, the pipe dialog with its buttons at the foot, the holder and
 // force dialogs, the statics warnings and results pages after a run, and the
 // four fixed-point module windows (the L-bend with its note and its
-// drawing), each opened from its sample, and the trestle after File > New
+// drawing), each opened from its sample, the trestle's PDF dialog, and the
+// trestle after File > New
 // with no clamp found; the selection windows the component palette opens,
 // the holders of the wall cantilever and the ceiling, and the program's
 // message boxes. Every text of these windows is measured with the font it
@@ -245,6 +246,21 @@ private slots:
                 j.check(module && module->isVisible(), QStringLiteral("the %1 window did not open").arg(QLatin1String(m.window)));
                 collect(main, QString::fromLatin1(m.label));
             }
+
+            // The trestle's report saved as PDF: its dialog names the module
+            // in the copies box ("Exemplare Bockkonstruktion"); cancelled.
+            j.step(QStringLiteral("the trestle's PDF dialog"));
+            bool pdfDialog = false;
+            j.answer_window(QStringLiteral("Drucken"), [&](QWidget* w) {
+                pdfDialog = true;
+                j.check(w->windowTitle() == lookup_text(236), QStringLiteral("the PDF dialog is titled \"%1\"").arg(w->windowTitle()));
+                collect(w, QStringLiteral("trestle_pdf_dialog"));
+                j.click(QStringLiteral("Button3"), w);
+            });
+            j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(236, 1))});
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the PDF dialog"));
+            j.check_answered();
+            j.check(pdfDialog, QStringLiteral("no PDF dialog showed"));
 
             // A new trestle project finds no clamp: the narrow red panel
             // says so whole, or shortened with the whole text as its hint.

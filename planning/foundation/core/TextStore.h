@@ -41,7 +41,7 @@ public:
     // Rows 1200 to 1599 hold the program's own texts (messages it added to
     // the catalogue's numbering); rows in between stay empty.
     static constexpr int first_own_text = 1200;
-    static constexpr int last_own_text = 1821;
+    static constexpr int last_own_text = 1891;
 
     // File stem of each list ("DE", "GB" ... "SK", "SI" ... "PO").
     static QString list_stem(int list);

@@ -106,6 +106,24 @@ private slots:
         QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
     }
 
+    /// A row chosen and taken over before the form's tick: the pipe was
+    /// written with the sizes and the load of the row chosen before.
+    void taken_over_at_once_has_the_row_chosen()
+    {
+        wall_with_rail();
+        choose_pipe(QStringLiteral("26,9"), QStringLiteral("2,30"));
+        set_span(1000);
+        const int bigger = ppl_row_of(QStringLiteral("60,3"), QStringLiteral("2,90"));
+        QVERIFY(bigger >= 4);
+        DatenmodulR->StringGrid1->setRow(bigger);
+        QVERIFY(DatenmodulR->Timer1->enabled());
+        DatenmodulR->Edit1->setText("1500");
+        DatenmodulR->Button1Click(DatenmodulR);
+        const QStringList rows = pipe_rows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows[0].contains(" XL1=60,3 XL2=2,9 W04=1000 "), qPrintable(rows[0]));
+    }
+
     void duplicate_asks_and_no_places_nothing()
     {
         wall_with_rail();

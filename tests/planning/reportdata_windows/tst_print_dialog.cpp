@@ -426,8 +426,11 @@ void TestPrintDialog::set_up_per_command()
     QVERIFY(!Drucken->Panel8->visible());
     QCOMPARE(Drucken->height(), 100);
     QVERIFY(Drucken->Button4->geometry().bottom() < Drucken->StatusBar1->geometry().top());
+    // A portal report saved as PDF: titled for the save, no printer or
+    // copies asked for.
     Drucken->prepare_for(T::Pdf, F::Portal);
-    QCOMPARE(Drucken->caption(), QStringLiteral("Vorschau"));
+    QCOMPARE(Drucken->caption(), QStringLiteral("Speichern als PDF"));
+    QVERIFY(!Drucken->ComboBox1->visible() && !Drucken->Edit1->visible());
     QVERIFY(Drucken->Panel8->visible());
     QCOMPARE(Drucken->height(), 271);
     QVERIFY(Drucken->CheckListBox1->visible());

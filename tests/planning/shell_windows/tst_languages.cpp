@@ -40,6 +40,7 @@
 #include "construction_rows.h"
 #include "datenmodul1.h"
 #include "foreign_texts.h"
+#include "cut_texts.h"
 #include "kanalu.h"
 #include "F_punkte.h"
 #include "wand.h"
@@ -104,6 +105,24 @@ QStringList kept_german(const QStringList& shown, const QStringList& german, int
     return found;
 }
 
+// Controls out of sight on purpose: the duct dialog keeps its information
+// panel beyond its right edge until "Info" widens the window.
+bool cut_by_design(QWidget* w)
+{
+    for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+        if (p->objectName() == QLatin1String("Panel5") && p->parentWidget()->objectName() == QLatin1String("rechteckkanal"))
+            return p->x() >= p->parentWidget()->width();
+    return false;
+}
+
+// Windows whose cut texts are known and not yet mended (the frame editor's
+// picture of the parts, below the category group's edge at the size this
+// test gives the window): their strays are still read.
+bool cut_not_yet_mended(const QString& window)
+{
+    return window == QLatin1String("pu_anpassen");
+}
+
 // Windows that never show: picture stores and the hidden forms that hold
 // state or calculate.
 bool never_shown(const QString& name)
@@ -128,6 +147,7 @@ class TestLanguages : public QObject {
     int previous_ = 0;     // the language in use before the switch back to German
     QString code_;         // the language's code in the pictures' names
     QStringList pictured_;  // the pictures taken so far
+    QString pictureSuffix_; // tells apart pictures of one window in several set-ups
 
     // Switches the program to a language as the language dialog does and
     // lets every window fetch its texts as it does when it is activated.
@@ -225,7 +245,7 @@ class TestLanguages : public QObject {
     {
         // A picture of each window as it shows, once per language.
         const auto picture = [this, &code](QWidget* window) {
-            const QString name = QStringLiteral("languages_%1_dialog_%2").arg(code, window->objectName());
+            const QString name = QStringLiteral("languages_%1_dialog_%2").arg(code, window->objectName()) + pictureSuffix_;
             if (!code.isEmpty() && !pictured_.contains(name)) {
                 pictured_ << name;
                 pontix_test::save_screenshot(window, name);
@@ -235,20 +255,29 @@ class TestLanguages : public QObject {
         for (TForm* f : pontix_test::program_forms())
             if (f->isVisible())
                 before.insert(f);
+        // ... and each text of it whole in its control, measured with the
+        // font it is painted in.
+        const auto read = [&](QWidget* window) {
+            opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
+            // (Where a modal window stands on the screen the journeys see;
+            // here no window manager places it.)
+            for (const pontix_test::CutText& c : pontix_test::cut_texts(window, cut_by_design))
+                if (c.where != window->objectName() + QLatin1Char('.') + window->objectName()
+                    && !cut_not_yet_mended(window->objectName()))
+                    opened_ << QStringLiteral("cut: ") + c.describe();
+            shownBy_ << window->objectName();
+            picture(window);
+        };
         ScriptedDialogHost host;
         for (int i = 0; i < 4; ++i)
             host.onShowModal([&](QWidget* window) {
-                opened_ << pontix_test::strays_in(pontix_test::visible_texts(window), foreign, fixed, words);
-                shownBy_ << window->objectName();
-                picture(window);
+                read(window);
                 return int(mrCancel);
             });
         command();
         for (TForm* f : pontix_test::program_forms())
             if (f->isVisible() && !before.count(f)) {
-                opened_ << pontix_test::strays_in(pontix_test::visible_texts(f), foreign, fixed, words);
-                shownBy_ << f->objectName();
-                picture(f);
+                read(f);
                 f->Hide();
             }
     }
@@ -332,12 +361,20 @@ class TestLanguages : public QObject {
         using D = TDrucken;
         for (D::Target target : {D::Target::Preview, D::Target::Print, D::Target::Pdf})
             for (D::Family family : {D::Family::Statics, D::Family::FixedPoint, D::Family::Portal, D::Family::Utilisation}) {
-                shownBy_.clear();
-                read_what_opens([&] {
-                    Drucken->prepare_for(target, family, family == D::Family::FixedPoint ? 3 : 0);
-                    Drucken->ShowModal();
-                }, foreign, fixed, words, code);
-                QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
+                // Each fixed-point module names itself in the copies box.
+                for (int module : family == D::Family::FixedPoint ? std::vector<int>{2, 3, 4, 5} : std::vector<int>{0}) {
+                    shownBy_.clear();
+                    const char* targets[] = {"preview", "print", "pdf"};
+                    pictureSuffix_ = family == D::Family::FixedPoint
+                                         ? QStringLiteral("_%1_module%2").arg(QLatin1String(targets[int(target)])).arg(module)
+                                         : QString();
+                    read_what_opens([&] {
+                        Drucken->prepare_for(target, family, module);
+                        Drucken->ShowModal();
+                    }, foreign, fixed, words, code);
+                    pictureSuffix_.clear();
+                    QVERIFY2(shownBy_.contains("Drucken"), qPrintable(shownBy_.join(' ')));
+                }
             }
     }
 
@@ -354,8 +391,28 @@ class TestLanguages : public QObject {
             open_by_their_commands(inUse, fixed, code_);
         }
         else if (modules.contains(state)) {
-            ScriptedDialogHost host;
-            ZelPlan->start_fixed_point(int(modules.indexOf(state)));
+            {
+                ScriptedDialogHost host;
+                ZelPlan->start_fixed_point(int(modules.indexOf(state)));
+            }
+            // The module's pipe choice and its special pipes, as their
+            // buttons open them.
+            const char* windows[] = {"LBogen", "UBogen", "Axial", "Festp_01"};
+            TForm* module = nullptr;
+            for (TForm* f : pontix_test::program_forms())
+                if (f->objectName() == QLatin1String(windows[modules.indexOf(state)]))
+                    module = f;
+            QVERIFY2(module && module->isVisible(), windows[modules.indexOf(state)]);
+            const auto foreign = texts_differing(0, inUse);
+            const QStringList words = pontix_test::german_function_words();
+            for (const char* name : {"Button1", "Button3"}) {
+                auto* button = module->findChild<TButton*>(QLatin1String(name));
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                shownBy_.clear();
+                read_what_opens([button] { button->Click(); }, foreign, fixed, words, code_);
+                QVERIFY2(!shownBy_.isEmpty(), qPrintable(QStringLiteral("%1 of %2 showed nothing").arg(QLatin1String(name), state)));
+            }
             // The trestle's order list (shown once a clamp is found) holds
             // each head whole in its column.
             if (state == QLatin1String("trestle")) {

@@ -465,6 +465,11 @@ private slots:
             ZelPlan->ComboBox2xClick(nullptr);
             QCOMPARE(ZelPlan->TabSheet4->caption(), language ? QString("Options") : QString("Optionen"));
             QCOMPARE(ZelPlan->BG_RS->hint(), language ? QString("Pipe clamp") : QString("Rohrschelle"));
+            // "Catalogue 5.4" is longer than "Katalog 5.4": the bar still
+            // holds both buttons whole.
+            QCOMPARE(ZelPlan->ToolButton4->caption(), language ? QString("Catalogue 5.4") : QString("Katalog 5.4"));
+            for (TToolButton* b : {ZelPlan->ToolButton4, ZelPlan->BG_RS})
+                QVERIFY2(b->geometry().right() < b->parentWidget()->width(), qPrintable(b->caption()));
         }
         ZelPlan->BS_OF->setTag(0);
         ZelPlan->ComboBox2xClick(nullptr);

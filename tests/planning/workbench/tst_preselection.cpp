@@ -46,6 +46,7 @@ private slots:
     void left_wall_kind();
     void wall_to_wall_with_fire_case();
     void sprinkler_kind();
+    void sprinkler_hint_in_the_users_language();
     void wall_to_wall_without_wall();
     void pipe_run_starts_with_the_first_series();
     void ceiling_kinds_keep_the_factors_data();
@@ -264,6 +265,21 @@ void TestPreselection::sprinkler_kind()
     QVERIFY(!Statik1->RG_brand->enabled());
     QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("136,3"));
     QCOMPARE(ZelPlan->ToolButton3->tag(), 100);
+}
+
+// The sprinkler kind's hint was German in every language.
+void TestPreselection::sprinkler_hint_in_the_users_language()
+{
+    const int language = ZelPlan->BS_OF->tag();
+    const std::pair<int, QString> cases[] = {{0, QStringLiteral("Bemessung Brandfall in gesprinklerten Räumen")},
+                                             {1, QStringLiteral("Design for fire in sprinklered rooms")},
+                                             {2, QStringLiteral("Wymiarowanie na pożar w pomieszczeniach z tryskaczami")}};
+    for (const auto& [ui, hint] : cases) {
+        ZelPlan->BS_OF->setTag(ui);
+        vorauswahl->FormActivate(vorauswahl);
+        QCOMPARE(vorauswahl->SpeedButton_sprinkler->toolTip(), hint);
+    }
+    ZelPlan->BS_OF->setTag(language);
 }
 
 void TestPreselection::wall_to_wall_without_wall()

@@ -31,6 +31,34 @@ private slots:
         QCOMPARE(dbfixture::scalar(file, "select count(*) from t"), QStringLiteral("2"));
     }
 
+    /// A database that cannot be opened says why, as a cause the program
+    /// words in the user's language, with the file it concerns.
+    void unopenable_file_names_its_cause_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("missing") << false << int(DatabaseFailure::Missing);
+        QTest::newRow("a folder in its place") << true << int(DatabaseFailure::Unreadable);
+    }
+    void unopenable_file_names_its_cause()
+    {
+        QFETCH(bool, folder);
+        QFETCH(int, cause);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("cat.db");
+        if (folder)
+            QVERIFY(QDir().mkpath(file));
+        TADOConnection db;
+        db.setConnectionString(TADOConnection::connection_string_for(file, false));
+        try {
+            db.Open();
+            QFAIL("opened");
+        } catch (const EDatabaseError& e) {
+            QCOMPARE(int(e.cause()), cause);
+            QCOMPARE(e.file(), file);
+        }
+    }
+
     /// A ";" in a folder name stopped the programs from opening their
     /// databases: the path was split at it and the rest read as further keys.
     void paths_with_separators_open_data()
