@@ -27,6 +27,8 @@
 #include "projektstatik.h"
 #include "zelmorbild.h"
 
+#include <utility>
+
 #include <QFileInfo>
 
 namespace construction_files {
@@ -220,7 +222,7 @@ void select_rail_article(const QString& article, int orientation)
     nc->Open();
     const bool found = nc->RecordCount() > 0;
     QString fy;
-    double G = 0, Iy = 0, Iz = 0, Wy = 0, Wz = 0, A = 0, EM = 0;
+    double G = 0, Iy = 0, Iz = 0, Wy = 0, Wz = 0, A = 0, EM = 0, Fmax = 0, Yi = 0;
     if (found) {
         fy = nc->FieldByName(QStringLiteral("Fy")).AsString();
         const qsizetype star = fy.indexOf(QLatin1Char('*'));
@@ -234,6 +236,8 @@ void select_rail_article(const QString& article, int orientation)
         Wz = num("Wz");
         A = num("A");
         EM = num("EM");
+        Fmax = num("Fmax");
+        Yi = num("Yi");
         ZelPlan->Edit1->setText(fy);
     }
     nc->Close();
@@ -257,6 +261,13 @@ void select_rail_article(const QString& article, int orientation)
     put("W08", A);
     put("W21", EM);
     put("W19", G * ohne->FieldByName(QStringLiteral("XL1")).AsFloat());
+    // The rail's capacity and centroid distance, which the rail window
+    // writes beside the section values: a file that lacks them (0) opens as
+    // the rail it names, so that taking the rail over unchanged in its
+    // window changes nothing. A value the file holds is kept.
+    for (const auto& [field, value] : {std::pair{"Kraft1", Fmax}, std::pair{"W07", Yi}})
+        if (ohne->FieldByName(QLatin1String(field)).AsFloat() == 0)
+            put(field, value);
     ohne->Post();
 }
 

@@ -36,7 +36,9 @@ QString sample_path(int number, bool customerEdition);
 bool is_shipped_sample(const QString& path);
 
 // Looks the rail article up in NC_21: the yield strength goes into the main
-// window and, when found, the current row of ohne gets the section values.
+// window and, when found, the current row of ohne gets the section values,
+// and the capacity and centroid distance the rail window writes where the
+// row lacks them.
 void select_rail_article(const QString& article, int orientation);
 
 }  // namespace construction_files

@@ -492,6 +492,15 @@ void TDatenmodul_NC::take_over()
     in.lagex0 = datenformular->lagex0->text();
     in.ceilingY = datenformular->Edit3->text();
     in.shortName = text_of(185);
+    // A rail changed in place keeps its short name: written in the language
+    // of its placing, it names the same kind in any, and a rail taken over
+    // unchanged in another language than the file's stays unchanged.
+    if (exempt > 0) {
+        ohne.setRecNo(exempt);
+        const QString own = ohne.FieldByName(QStringLiteral("Kurzzeichen")).AsString();
+        if (!own.isEmpty())
+            in.shortName = own;
+    }
     const RailPlacement p = place_rail(rail_of_current(DataModule1->ADOQuery_SK_NC), in);
 
     post_row(&ohne, p.row, exempt);

@@ -4,7 +4,8 @@
 // keeps everything as it was (Escape and the close box cancel too), a
 // report writes the construction file only when the user said yes, and the
 // start page's "Beenden" ends the program. Where no save was confirmed the
-// file on disk keeps its bytes.
+// file on disk keeps its bytes. A customer-edition sample opened through
+// File > Open is unchanged until the user changes it.
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
@@ -194,6 +195,53 @@ bool window_shown(Journey& j, const QString& name)
 {
     QWidget* w = j.find(name);
     return w && w->isVisible();
+}
+
+// The first row of the element list of this kind (list index, -1 for none).
+int first_row_of_kind(const QStringList& rows, const QString& kind)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).section(QLatin1Char('|'), 7, 7) == kind)
+            return i;
+    return -1;
+}
+
+// "Markiertes Element ändern" on the first element of a kind and its
+// window's take-over button unchanged: the construction stays what it was.
+void take_over_unchanged(Journey& j, const QString& kind, const QString& window, const QString& button)
+{
+    j.step(QStringLiteral("the change window of %1, taken over unchanged").arg(kind));
+    const QStringList rows = journey::element_rows(j);
+    const int row = first_row_of_kind(rows, kind);
+    j.check(row >= 0, QStringLiteral("the list shows no %1:\n%2").arg(kind, rows.join(QLatin1Char('\n'))));
+    journey::mark_element_row(j, row + journey::element_grid(j)->fixedRows());
+    j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+    j.settle(300);
+    QWidget* change = j.find(window);
+    j.check(change && change->isVisible(), QStringLiteral("the change window %1 did not open").arg(window));
+    j.shot(QStringLiteral("customer_change_") + kind, change);
+    j.click(button, change);
+    j.settle(800);
+    j.check_modals();
+    expect_mark(j, QStringLiteral("Graph01"), false);
+    j.click(QStringLiteral("SpeedButton23"), j.main_window());
+    j.settle(300);
+    j.check(journey::element_rows(j) == rows,
+            QStringLiteral("the window %1 changed the list:\n%2").arg(window, journey::element_rows(j).join(QLatin1Char('\n'))));
+}
+
+// The customer sample's rail and a pipe taken over unchanged. The sample
+// was written in German: the windows keep their elements' short names in
+// any language.
+void take_over_unchanged(Journey& j)
+{
+    take_over_unchanged(j, QStringLiteral("NC7"), QStringLiteral("Datenmodul_NC"), QStringLiteral("BitBtn2"));
+    take_over_unchanged(j, QStringLiteral("RR"), QStringLiteral("DatenmodulR"), QStringLiteral("Button2"));
+    // The pipe window stays open after its take-over.
+    if (QWidget* pipes = j.find(QStringLiteral("DatenmodulR")); pipes && pipes->isVisible()) {
+        pipes->close();
+        j.settle(300);
+    }
 }
 
 }  // namespace
@@ -502,6 +550,95 @@ private slots:
             j.check_answered();
             j.check(seen.size() == 2, QStringLiteral("asked %1").arg(seen.join(QStringLiteral(" | "))));
             j.check(bytes_of(sample) == sampleBytes, QStringLiteral("the trestle sample changed"));
+        });
+    }
+
+    void customer_sample_unchanged_data() { journey::language_rows(); }
+
+    /// A customer-edition sample opened through File > Open is what was
+    /// opened: no change mark, also after its rail and a pipe are taken
+    /// over unchanged in their change windows; File > New and, once saved, "Speichern als PDF"
+    /// ask no question to save it. A load placed on it is marked, and File >
+    /// New asks then.
+    void customer_sample_unchanged()
+    {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("customer_") + language.left(2);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session"), part, language));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        const QString kN = language.startsWith(QLatin1String("de")) ? QStringLiteral("0,3") : QStringLiteral("0.3");
+        Journey j(QStringLiteral("session_customer_") + language.left(2));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString sample = qEnvironmentVariable("PONTIX_JOURNEY_FOLDER")
+                                   + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk");
+            const QByteArray sampleBytes = bytes_of(sample);
+            j.check(!sampleBytes.isEmpty(), QStringLiteral("there is no customer-edition sample"));
+            const auto open_sample = [&] {
+                j.step(QStringLiteral("File > Open the customer-edition sample"));
+                j.answer_file(sample);
+                j.choose_menu(menu_path(j, QStringLiteral("ffnen2")));
+                wait_answered(j);
+                j.settle(1500);
+                j.check(journey::element_rows(j).size() > 2, QStringLiteral("the sample shows no elements"));
+                expect_mark(j, QStringLiteral("Graph01"), false);
+            };
+            open_sample();
+            j.shot(QStringLiteral("customer_opened"), main);
+            take_over_unchanged(j);
+
+            j.step(QStringLiteral("File > New without a question"));
+            j.choose_menu(menu_path(j, QStringLiteral("Neu2")));
+            j.settle(800);
+            j.check_modals();
+            QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+            if (kinds && kinds->isVisible()) {
+                kinds->close();
+                j.settle(300);
+            }
+
+            open_sample();
+            j.step(QStringLiteral("Speichern unter"));
+            const QString file = journey::work_folder() + QStringLiteral("/customer.stk");
+            j.answer_file(file);
+            j.choose_menu(menu_path(j, QStringLiteral("Speichernunter2")));
+            wait_answered(j);
+            j.check(QFileInfo(file).size() > 0, QStringLiteral("nothing was saved to %1").arg(file));
+            expect_mark(j, QStringLiteral("Graph01"), false);
+            const QByteArray saved = bytes_of(file);
+            take_over_unchanged(j);
+
+            j.step(QStringLiteral("Speichern als PDF without a question to save"));
+            const QString pdf = journey::work_folder() + QStringLiteral("/customer.pdf");
+            confirm_print_dialog(j, QStringLiteral("customer_pdf_dialog"));
+            j.answer_file(pdf);
+            j.choose_menu(menu_path(j, QStringLiteral("SpeichernalsPDFneu1")));
+            j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"));
+            j.settle(500);
+            j.check_answered();
+            expect_mark(j, QStringLiteral("Graph01"), false);
+            j.check(bytes_of(file) == saved, QStringLiteral("the PDF wrote the unchanged construction"));
+
+            j.step(QStringLiteral("a load on the sample is marked, File > New asks"));
+            // On the rail, which hangs at 2000 mm and is 1200 mm long.
+            journey::place_point_force(j, QStringLiteral("600"), QStringLiteral("2000"), kN);
+            Journey::settle(300);
+            expect_mark(j, QStringLiteral("Graph01"), true);
+            j.shot(QStringLiteral("customer_marked"), main);
+            QStringList seen;
+            answer_question(j, Answer::Cancel, QStringLiteral("customer_new_question"), &seen);
+            j.choose_menu(menu_path(j, QStringLiteral("Neu2")));
+            wait_answered(j);
+            j.check(seen.size() == 1, QStringLiteral("File > New asked %1").arg(seen.join(QStringLiteral(" | "))));
+            expect_mark(j, QStringLiteral("Graph01"), true);
+            j.check(bytes_of(sample) == sampleBytes, QStringLiteral("the sample file changed"));
+            j.check(bytes_of(file) == saved, QStringLiteral("the saved construction changed"));
         });
     }
 

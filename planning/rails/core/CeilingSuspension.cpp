@@ -89,6 +89,11 @@ std::vector<ElementRow> suspension_rows(const SuspensionCheck& c, const Suspensi
         {QStringLiteral("W27"), rail.articleNo},
         {QStringLiteral("W19"), c.L * rail.G / 1000},
         {QStringLiteral("W02"), rail.fy.left(3)},
+        // The rail's capacity, centroid distance and area as the rail window
+        // writes them: the rail taken over unchanged there changes nothing.
+        {QStringLiteral("Kraft1"), rail.Fmax},
+        {QStringLiteral("W07"), rail.Yi},
+        {QStringLiteral("W08"), rail.A},
     });
     return rows;
 }

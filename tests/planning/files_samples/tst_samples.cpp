@@ -304,8 +304,10 @@ void TestSamples::sample_opens_paints_and_writes_back()
     cf::ConstructionFile again = construction_files::gather_construction();
     const cf::ConstructionFile& expected = stored.file;
     // What the opening renews from the rail catalogue (yield strength,
-    // weight, section values, modulus, rail weight) is left out.
-    const int renewed[] = {cf::W02, cf::W08, cf::W10, cf::W10 + 1, cf::W10 + 2, cf::W10 + 9, cf::W10 + 11};
+    // weight, section values, modulus, rail weight; capacity and centroid
+    // distance where the file lacks them) is left out.
+    const int renewed[] = {cf::W02, cf::W08, cf::W10, cf::W10 + 1, cf::W10 + 2, cf::W10 + 9, cf::W10 + 11,
+                           cf::Kraft1, cf::W07};
     QCOMPARE(again.elements.size(), expected.elements.size());
     for (std::size_t i = 0; i < expected.elements.size(); ++i)
         if (expected.elements[i][cf::LK] == QLatin1String("NC7"))

@@ -207,6 +207,13 @@ void TestFiles::saved_and_opened_again()
     for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
         after << ohne()->FieldByName("LK").AsString() + "|" + FloatToStr(ohne()->FieldByName("Kraft1").AsFloat()) + "|"
                      + ohne()->FieldByName("Text01").AsString();
+    // The rail lacked its capacity and centroid distance: the opening takes
+    // them from the catalogue as the rail window writes them (article
+    // 210041: 1,5 kN, 0,570374 cm).
+    QVERIFY(ohne()->Locate("LK", "NC7"));
+    QCOMPARE(ohne()->FieldByName("Kraft1").AsFloat(), 1.5);
+    QCOMPARE(ohne()->FieldByName("W07").AsFloat(), 0.570374);
+    before.replaceInStrings(QStringLiteral("NC7|0|"), QStringLiteral("NC7|1,5|"));
     QCOMPARE(after, before);
     QCOMPARE(projektstatik->Edit1a->text(), QStringLiteral("Halle 3"));
     QCOMPARE(projektstatik->Memo7->lines().Count(), 2);
@@ -255,6 +262,9 @@ void TestFiles::saved_and_opened_again()
     QCOMPARE(b.file.elements.size(), a.file.elements.size());
     for (std::size_t r = 0; r < a.file.elements.size(); ++r)
         for (int k : placed) {
+            // The rail's capacity is the catalogue's, filled in on opening.
+            if (k == construction_file::Kraft1 && a.file.elements[r][construction_file::LK] == QLatin1String("NC7"))
+                continue;
             // An empty number comes back as 0.
             if (construction_file::is_text_field(k))
                 QCOMPARE(b.file.elements[r][k], a.file.elements[r][k]);

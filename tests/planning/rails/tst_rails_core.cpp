@@ -588,6 +588,15 @@ void TestRailsCore::suspension_rows()
     QCOMPARE(row_value(rows[3], "W19").toDouble(), rail.G);
     QCOMPARE(row_value(rows[3], "W21").toInt(), 210000);
     QCOMPARE(row_value(rows[3], "W02").toString(), QStringLiteral("275"));
+    // The rail's catalogue columns are the ones the rail window writes for
+    // the same rail, so that taking it over there unchanged changes nothing.
+    RailPlacementInput placed;
+    placed.length = "1000";
+    placed.lage0 = "2000";
+    placed.shortName = "Montageschiene";
+    const auto p = place_rail(rail, placed);
+    for (const char* column : {"Bauteil", "XL1", "XL2", "Kraft1", "W02", "W07", "W08", "W10", "W11", "W12", "W19", "W27"})
+        QVERIFY2(row_value(rows[3], column) == row_value(p.row, column), column);
 }
 
 void TestRailsCore::special_beam_lines()
