@@ -1035,6 +1035,7 @@ private:
             return;
         }
         bool wrote = false;
+        bool pressed = false;
         const auto take_over = [&](const QStringList& before, const QString& what) {
             auto* field = cw.x ? dynamic_cast<TEdit*>(j_.find(QString::fromLatin1(cw.x), window)) : nullptr;
             if (field && field->isVisible() && field->isEnabled() && !field->readOnly()) {
@@ -1042,7 +1043,8 @@ private:
                 j_.type(QString::fromLatin1(cw.x), x, Qt::Key_Tab, window);
             }
             wrote = false;
-            if (!offered(QString::fromLatin1(cw.button), window))
+            pressed = offered(QString::fromLatin1(cw.button), window);
+            if (!pressed)
                 return before;
             const qsizetype messages = seen_.size();
             j_.click(QString::fromLatin1(cw.button), window);
@@ -1104,7 +1106,9 @@ private:
                     ++changesAgain_;
                     // Its own element gone: the window says so and writes nothing.
                     const bool ownGone = deleted.section(QLatin1Char('|'), -1) == element.section(QLatin1Char('|'), -1);
-                    if (ownGone) {
+                    // A button the window does not offer (a pipe whose size
+                    // cannot bridge its span) is not pressed: nothing to say.
+                    if (ownGone && pressed) {
                         j_.check(seen_of(QStringLiteral("message")).size() > messages
                                      && seen_of(QStringLiteral("message")).last().text == lookup_text(1640),
                                  QStringLiteral("the window of the deleted %1 said nothing (%2)").arg(element, seen_text()));
