@@ -6,6 +6,7 @@
 #include "FormCreation.h"
 #include "FoundationRoutines.h"
 #include "HeapReuse.h"
+#include "SysUtils.h"
 #include "datenmodul1.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ inline int run(int argc, char** argv)
     keep_freed_memory_for_reuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

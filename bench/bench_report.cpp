@@ -2,6 +2,7 @@
 // logo in every page head and one large drawing, prepared and written to PDF.
 #include "PreparedReport.h"
 #include "Report.h"
+#include "SysUtils.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     if (answered >= 0)
         return answered;
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     QApplication::setApplicationName(QStringLiteral("Lumdo2014"));
     use_toolkit_language_of_locale();
     try {

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     if (answered >= 0)
         return answered;
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     QApplication::setApplicationName(QStringLiteral("Lumdo2022"));
     use_toolkit_language_of_locale();
     LoadFormatSettingsFromLocale();

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
         return answered;
     keep_freed_memory_for_reuse();
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     use_toolkit_language_of_locale();
     LoadFormatSettingsFromLocale();

@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +50,11 @@ QString strip_codeset(QString name)
     return name;
 }
 
+}
+
+void use_c_numeric_locale()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void LoadFormatSettingsFromLocale()
@@ -612,8 +619,11 @@ bool parse_float(const QString& text, double& value)
     if (end != c_text + length)
         return false;
     if (error == std::errc::result_out_of_range) {
-        // Too small underflows to zero as the old run-time did; too large is an error.
-        const double probe = std::strtod(c_text, nullptr);
+        // Too small underflows to zero (or the nearest subnormal) as the old
+        // run-time did; too large is an error. The C library's reading in
+        // its own "C" locale, whatever the process's LC_NUMERIC says.
+        static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+        const double probe = strtod_l(c_text, nullptr, c_numbers);
         if (std::isinf(probe))
             return false;
         result = probe;

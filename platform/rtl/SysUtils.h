@@ -49,6 +49,13 @@ struct TFormatSettings {
 TFormatSettings& FormatSettings();
 // Reads the separators of the user's locale (LC_NUMERIC / LANG) into FormatSettings().
 void LoadFormatSettingsFromLocale();
+// Puts the C library's number conversions (LC_NUMERIC) back to "C". Creating
+// the application object sets every category from the environment, so on a
+// German desktop strtod, printf and std::to_string would read and write ","
+// in any code that still reaches them. Called right after the application
+// object is made; what the user reads keeps following FormatSettings(), which
+// takes the user's locale from the environment, not from the C library.
+void use_c_numeric_locale();
 
 QString IntToStr(long long value);
 QString FloatToStr(double value);                             // general format, 15 significant digits

@@ -40,6 +40,7 @@
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 #include "StartupRules.h"
+#include "numeric_locale.h"
 
 #include "ComCtrls.h"
 #include "TextLookup.h"
@@ -1716,6 +1717,13 @@ private slots:
     void walk_at_random()
     {
         if (!journey::in_program_folder()) {
+            {
+                // The walk's program runs on the desktop's own locale: one
+                // the machine lacks would leave it in the C library's "C".
+                pontix_test::NumericLocale desktop(qPrintable(random_walk::language()));
+                QVERIFY2(desktop.comma() || random_walk::language().startsWith(QLatin1String("en")),
+                         qPrintable(desktop.missing()));
+            }
             journey::Installation inst;
             const bool ok = inst.run(QStringLiteral("random_walk"), QStringLiteral("walk"), random_walk::language());
             QFile progress(inst.work() + QStringLiteral("/walk-progress.txt"));

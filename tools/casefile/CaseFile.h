@@ -11,6 +11,8 @@
 // runs out of the range of a double (a modulus of 1E-300, say) is refused
 // rather than printed as null, 0 or a number of no meaning. A file without
 // a case says so and exits with 1.
+#include "SysUtils.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -92,6 +94,7 @@ inline QJsonObject guarded(const CaseRunner& run, const QJsonValue& v)
 inline int run_case_file(int argc, char** argv, const char* tool, const CaseRunner& run)
 {
     QCoreApplication app(argc, argv);
+    use_c_numeric_locale();
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() != 2) {

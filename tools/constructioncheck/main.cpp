@@ -12,6 +12,7 @@
 #include "ConstructionCheck.h"
 #include "LanguageRegistry.h"
 #include "OffscreenSession.h"
+#include "SysUtils.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
 {
     tool_session::prepare_offscreen();
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     QStringList args = app.arguments().mid(1);
     QString install = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../Pontix"));
     if (args.size() >= 2 && args.front() == QLatin1String("--install")) {

@@ -10,6 +10,7 @@
 // PONTIX_SCREENSHOTS set, a picture of the editor with each sample goes
 // into that folder.
 #include "OffscreenSession.h"
+#include "SysUtils.h"
 #include "SampleBuilder.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 {
     tool_session::prepare_offscreen();
     QApplication app(argc, argv);
+    use_c_numeric_locale();
     if (argc < 3) {
         std::fprintf(stderr, "usage: samples <installation folder> <output folder> [name filter]\n");
         return 2;

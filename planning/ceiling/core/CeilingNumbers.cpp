@@ -2,9 +2,9 @@
 
 #include "DecimalImage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace ceiling {
 
@@ -14,8 +14,18 @@ double image_value(const rtl::DecimalImage& image)
 {
     if (image.is_zero())
         return 0.0;
-    const std::string text = "0." + image.digits + "e" + std::to_string(image.exponent);
-    const double v = std::strtod(text.c_str(), nullptr);
+    // "0.<digits>e<exponent>" read back without the C library, whose
+    // decimal point follows the process's locale.
+    char text[64];
+    char* p = text;
+    *p++ = '0';
+    *p++ = '.';
+    const std::size_t n = std::min(image.digits.size(), sizeof text - 16);
+    p = std::copy_n(image.digits.data(), n, p);
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, image.exponent).ptr;
+    double v = 0;
+    std::from_chars(text, p, v);
     return image.negative ? -v : v;
 }
 

@@ -9,7 +9,9 @@
 
 #include <charconv>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -367,7 +369,8 @@ bool reference_parse_float(const QString& text, double& value)
     if (end != c_text.data() + c_text.size())
         return false;
     if (error == std::errc::result_out_of_range) {
-        const double probe = std::strtod(c_text.c_str(), nullptr);
+        static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+        const double probe = strtod_l(c_text.c_str(), nullptr, c_numbers);
         if (std::isinf(probe))
             return false;
         result = probe;

@@ -1,5 +1,6 @@
 #include "SysUtils.h"
 #include "testmain.h"
+#include "numeric_locale.h"
 
 #include <cstring>
 #include <random>
@@ -37,6 +38,8 @@ private slots:
     void strToFloatAccepts();
     void strToFloatRejects_data();
     void strToFloatRejects();
+    void strToFloatBeyondTheRangeOnACommaDesktop_data();
+    void strToFloatBeyondTheRangeOnACommaDesktop();
     void strToInt_data();
     void strToInt();
     void strToIntRejects_data();
@@ -253,6 +256,42 @@ void TestSysUtils::strToFloatRejects()
     double value = 7;
     QVERIFY(!TryStrToFloat(text, value));
     QCOMPARE(value, 7.0);
+}
+
+// Texts beyond the range of a double, read while the C library writes
+// numbers with a comma: the nearest subnormal or zero as in the C locale
+// (the compiler's own reading of the literal), and too large refused. The
+// C library's reading of "4.94e-324" stopped at the point under a comma
+// locale and gave 4.
+void TestSysUtils::strToFloatBeyondTheRangeOnACommaDesktop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("smallest subnormal") << "4,9406564584124654e-324" << true << 4.9406564584124654e-324;
+    QTest::newRow("rounds up to the smallest") << "2,4703282292062328e-324" << true << 2.4703282292062328e-324;
+    QTest::newRow("rounds down to zero") << "2,4703282292062327e-324" << true << 0.0;
+    QTest::newRow("negative subnormal") << "-1,5e-320" << true << -1.5e-320;
+    QTest::newRow("far below") << "1,5e-400" << true << 0.0;
+    QTest::newRow("largest") << "1,7976931348623157e308" << true << 1.7976931348623157e308;
+    QTest::newRow("above the largest") << "1,7976931348623159e308" << false << 0.0;
+    QTest::newRow("far above") << "2,5e400" << false << 0.0;
+}
+
+void TestSysUtils::strToFloatBeyondTheRangeOnACommaDesktop()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, expected);
+    pontix_test::NumericLocale comma("de_DE.UTF-8");
+    QVERIFY2(comma.comma(), qPrintable(comma.missing()));
+    double value = 7;
+    QCOMPARE(TryStrToFloat(text, value), accepted);
+    if (accepted)
+        QVERIFY2(std::memcmp(&value, &expected, sizeof value) == 0,
+                 qPrintable(QStringLiteral("%1 read as %2, not %3").arg(text).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    else
+        QCOMPARE(value, 7.0);
 }
 
 void TestSysUtils::strToInt_data()
