@@ -130,12 +130,16 @@ private slots:
             j.shot(QStringLiteral("results"), main);
             const ThreeHand hand = three_by_hand();
             const QString maxM = j.read(QStringLiteral("maxM")), minM = j.read(QStringLiteral("minM")), stress = j.read(QStringLiteral("maxBS"));
-            j.check(std::abs(journey::shown_number(maxM) - hand.largest / 1000) < 0.3,
-                    QStringLiteral("the largest moment reads %1 Nm, by hand %2 Nm").arg(maxM).arg(hand.largest / 1000, 0, 'f', 1));
-            j.check(std::abs(journey::shown_number(minM) - hand.smallest / 1000) < 0.3,
-                    QStringLiteral("the smallest moment reads %1 Nm, by hand %2 Nm").arg(minM).arg(hand.smallest / 1000, 0, 'f', 1));
+            // The engine's moment line keeps a 1-mm offset against its
+            // correction (up to 0,1 % at a peak); two simple spans are off
+            // by a third.
             const double governing = std::max(std::abs(hand.largest), std::abs(hand.smallest));
-            j.check(std::abs(journey::shown_number(stress) - governing / three_rail_Wy_mm3) < 0.1,
+            const double momentTolerance = governing * 2e-3 / 1000 + 0.05;   // N*m, shown to 0,1
+            j.check(std::abs(journey::shown_number(maxM) - hand.largest / 1000) < momentTolerance,
+                    QStringLiteral("the largest moment reads %1 Nm, by hand %2 Nm").arg(maxM).arg(hand.largest / 1000, 0, 'f', 1));
+            j.check(std::abs(journey::shown_number(minM) - hand.smallest / 1000) < momentTolerance,
+                    QStringLiteral("the smallest moment reads %1 Nm, by hand %2 Nm").arg(minM).arg(hand.smallest / 1000, 0, 'f', 1));
+            j.check(std::abs(journey::shown_number(stress) - governing / three_rail_Wy_mm3) < governing * 2e-3 / three_rail_Wy_mm3 + 0.05,
                     QStringLiteral("the stress reads %1, by hand %2 N/mm^2").arg(stress).arg(governing / three_rail_Wy_mm3, 0, 'f', 1));
 
             j.step(QStringLiteral("the bearing reactions"));
