@@ -667,6 +667,8 @@ ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
     const qint64 block = m - E;
     if (block % L != 0)
         return refuse(Refusal::Truncated, file_line(m - 1));
+    if (!file.picture)
+        return refuse(Refusal::Incomplete, n - 1);
     file.elements.reserve(std::size_t(block / L));
     result.numbers.reserve(std::size_t(block / L));
     // The lines left, one after the other from line E on.
