@@ -93,6 +93,7 @@ QString refusal_text(const ReadResult& r, const QString& path)
     case Refusal::BadHeader: reason = lookup_text(1364); break;
     case Refusal::BadCount: reason = lookup_text(1365); break;
     case Refusal::Truncated: reason = lookup_text(1366); break;
+    case Refusal::Incomplete: reason = lookup_text(1665); break;
     case Refusal::BadOrientation: reason = lookup_text(1367); break;
     case Refusal::BadNumber:
     case Refusal::OutOfRange: {

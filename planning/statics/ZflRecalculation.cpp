@@ -379,8 +379,16 @@ void run_recalculation(TObject* Sender)
     if (fireCase != 0 || brand.existing())
         brand->setTag(fireCase);
     speicher->Memo_AKWK->lines().Clear();
-    if (matrix4C->DE_AN_Pontix->down())
+    if (matrix4C->DE_AN_Pontix->down()) {
         ZelPlan->SpeedButton25->setDown(true);
+        // The profile-holder case of this run (the anchor rows' names and
+        // their shown resultant) is read from the palette's profile-holder
+        // button, whose state follows the construction only at the tool
+        // timer's next tick: right after an opening it still stood as the
+        // kind left it with no rows, and a rail on anchors was calculated as
+        // a beam on profile holders. The state is brought up to date first.
+        matrix4C->DE_AN_PontixClick(matrix4C);
+    }
 
     // Whatever this run's branch calculates writes the overview's rows anew.
     clear_anchor_overview();

@@ -10,7 +10,10 @@
 // every result finite and at most kLargestResult: a case whose calculation
 // runs out of the range of a double (a modulus of 1E-300, say) is refused
 // rather than printed as null, 0 or a number of no meaning. A file without
-// a case says so and exits with 1.
+// a case says so and exits with 1, and so does a file that names two cases
+// alike (two keys of the object, two "name"s of the array, or a "name" that
+// is the number an unnamed case is shown under): the results are keyed by
+// name, so one of the two would be lost without a word.
 #include "SysUtils.h"
 
 #include <QCoreApplication>
@@ -20,8 +23,11 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <QSet>
+
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -70,6 +76,63 @@ inline QJsonArray array(const QJsonObject& o, const char* key, bool required)
     return v.toArray();
 }
 
+// The keys of the top-level object of a JSON text that parses, in file
+// order and with repeats: a parsed object keeps only one value per key.
+inline QStringList top_level_keys(const QByteArray& json)
+{
+    QStringList keys;
+    int depth = 0;
+    qsizetype i = 0;
+    const qsizetype n = json.size();
+    while (i < n) {
+        const char c = json[i];
+        if (c == '"') {
+            const qsizetype start = i++;
+            while (i < n && json[i] != '"')
+                i += json[i] == '\\' ? 2 : 1;
+            ++i;   // past the closing quote
+            if (depth != 1)
+                continue;
+            qsizetype after = i;
+            while (after < n && (json[after] == ' ' || json[after] == '\t' || json[after] == '\n' || json[after] == '\r'))
+                ++after;
+            if (after < n && json[after] == ':')
+                keys << QJsonDocument::fromJson("[" + json.mid(start, i - start) + "]").array().at(0).toString();
+            continue;
+        }
+        if (c == '{' || c == '[')
+            ++depth;
+        else if (c == '}' || c == ']')
+            --depth;
+        ++i;
+    }
+    return keys;
+}
+
+// The first name that two cases share, if any.
+inline std::optional<QString> repeated_name(const QStringList& names)
+{
+    QSet<QString> seen;
+    for (const QString& name : names) {
+        if (seen.contains(name))
+            return name;
+        seen.insert(name);
+    }
+    return std::nullopt;
+}
+
+// The names the cases are shown under: an unnamed case of an array under
+// its place, counted from 1.
+inline QStringList case_names(const QJsonArray& cases)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const QString name = cases[i].toObject().value("name").toString();
+        names << (name.isEmpty() ? QString::number(i + 1) : name);
+    }
+    return names;
+}
+
 using CaseRunner = std::function<QJsonObject(const QJsonObject&)>;
 
 inline QJsonObject guarded(const CaseRunner& run, const QJsonValue& v)
@@ -107,7 +170,8 @@ inline int run_case_file(int argc, char** argv, const char* tool, const CaseRunn
         return 1;
     }
     QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    const QByteArray text = f.readAll();
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &pe);
     if (pe.error != QJsonParseError::NoError) {
         err << tool << ": " << args[1] << ": " << pe.errorString() << " at offset " << pe.offset << "\n";
         return 1;
@@ -117,16 +181,21 @@ inline int run_case_file(int argc, char** argv, const char* tool, const CaseRunn
         err << tool << ": " << args[1] << ": no case in the file\n";
         return 1;
     }
+    const std::optional<QString> repeated =
+        repeated_name(doc.isObject() ? top_level_keys(text) : case_names(doc.array()));
+    if (repeated) {
+        err << tool << ": " << args[1] << ": two cases are named \"" << *repeated << "\"; give each case a name of its own\n";
+        return 1;
+    }
     if (doc.isObject()) {
         const QJsonObject cases = doc.object();
         for (auto it = cases.begin(); it != cases.end(); ++it)
             result.insert(it.key(), guarded(run, it.value()));
     } else {
         const QJsonArray cases = doc.array();
-        for (qsizetype i = 0; i < cases.size(); ++i) {
-            const QString name = cases[i].toObject().value("name").toString();
-            result.insert(name.isEmpty() ? QString::number(i + 1) : name, guarded(run, cases[i]));
-        }
+        const QStringList names = case_names(cases);
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            result.insert(names[i], guarded(run, cases[i]));
     }
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Indented);
     int refused = 0;

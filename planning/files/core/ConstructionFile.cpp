@@ -534,6 +534,16 @@ private:
     char16_t* const end_;
 };
 
+// The refusal of a file that ends after its last line, n, without the
+// closing lines; kept out of the reading loop's way.
+[[gnu::cold, gnu::noinline]] ReadResult incomplete(qint64 n)
+{
+    ReadResult r;
+    r.refusal = Refusal::Incomplete;
+    r.line = int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+    return r;
+}
+
 ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
 {
     ReadResult result;
@@ -667,6 +677,10 @@ ReadResult read_views(const std::vector<QStringView>& lines, Breaks breaks)
     const qint64 block = m - E;
     if (block % L != 0)
         return refuse(Refusal::Truncated, file_line(m - 1));
+    // Whole records, but not the closing lines the writer ends every file
+    // with: a cut at a record boundary.
+    if (!file.picture)
+        return incomplete(n);
     file.elements.reserve(std::size_t(block / L));
     result.numbers.reserve(std::size_t(block / L));
     // The lines left, one after the other from line E on.

@@ -18,6 +18,11 @@
 //   27     A, then A lines of project remarks; B and its lines; C and its lines
 //   E      element records (52 or 50 lines each), E = 30 + A + B + C
 //   last   "STWA;l;r;f;c;" edge profiles, then "QXR_GRF__A;w;h;path;" picture
+// Every file the program writes ends with these two closing lines, so a
+// file without a picture line was cut off (at a record boundary, say, when
+// the element records still come out whole: a load would be missing without
+// a word) and is refused as incomplete, naming its last line. A file cut
+// inside a record is refused as truncated, naming the record's last line.
 //
 // Number fields are refused outside a range by kind of field (field_range),
 // far beyond anything a construction holds yet small enough that the
@@ -144,6 +149,7 @@ enum class Refusal {
     BadHeader,             // the fire field is not a whole number nor a fire letter
     BadCount,              // a note count is not a whole number or runs past the end
     Truncated,             // the element block is not made of whole records
+    Incomplete,            // no picture line: the file ends before the closing lines
     BadOrientation,        // a rail row whose orientation is not a whole number
     BadNumber,             // a number field that holds no number
     OutOfRange,            // a number field beyond field_range (field, text and range given)

@@ -454,12 +454,22 @@ void TestConstructionFile::truncated_block_refused()
     QVERIFY(r.line > E);
     // Cut without the markers too.
     QCOMPARE(int(read_lines(lines.mid(0, E + 3 * 52 + 10)).refusal), int(Refusal::Truncated));
-    // Whole records without markers read: the boxes and the picture stay.
+    // Whole records without the closing lines: cut at a record boundary,
+    // the fourth record lost; refused as incomplete at the last line.
     const ReadResult whole = read_lines(lines.mid(0, E + 3 * 52));
-    QVERIFY(whole.ok());
-    QCOMPARE(whole.file.elements.size(), std::size_t(3));
-    QVERIFY(!whole.file.edgeProfiles);
-    QVERIFY(!whole.file.picture);
+    QCOMPARE(int(whole.refusal), int(Refusal::Incomplete));
+    QCOMPARE(whole.line, E + 3 * 52);
+    // The edge-profile line alone is a cut too: the picture line is last.
+    const ReadResult edgeOnly = read_lines(lines.mid(0, lines.size() - 1));
+    QCOMPARE(int(edgeOnly.refusal), int(Refusal::Incomplete));
+    QCOMPARE(edgeOnly.line, int(lines.size()) - 1);
+    // A picture line without an edge-profile line reads: the boxes stay.
+    QStringList noEdge = lines;
+    noEdge.removeAt(lines.size() - 2);
+    const ReadResult picture = read_lines(noEdge);
+    QVERIFY(picture.ok());
+    QCOMPARE(picture.file.elements.size(), std::size_t(4));
+    QVERIFY(!picture.file.edgeProfiles);
 }
 
 void TestConstructionFile::markers_inside_the_element_block()

@@ -66,6 +66,8 @@ private slots:
     void full_disk_keeps_the_old_file();
     void hostile_texts_saved_and_opened_data();
     void hostile_texts_saved_and_opened();
+    void cut_file_refused_with_its_line_data();
+    void cut_file_refused_with_its_line();
     void damaged_number_refused_with_line_and_field_data();
     void damaged_number_refused_with_line_and_field();
     void oversized_file_refused_unread();
@@ -625,6 +627,73 @@ void TestFiles::hostile_texts_saved_and_opened()
     for (TMemo* m : {projektstatik->Memo7, projektstatik->Memo12})
         m->Clear();
     projektstatik->Edit2->setText(QString());
+}
+
+void TestFiles::cut_file_refused_with_its_line_data()
+{
+    // A saved wall of three records (wall, rail, force) cut after `keep`
+    // lines of its element block; -1 and -2: the whole block, without the
+    // picture line or without both closing lines.
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<bool>("closingKept");   // the two closing lines put back after the cut
+    QTest::addColumn<int>("reason");         // text row of the refusal
+    QTest::newRow("after the first record") << 52 << false << 1665;
+    QTest::newRow("after the second record") << 2 * 52 << false << 1665;
+    QTest::newRow("without the closing lines") << 3 * 52 << false << 1665;
+    QTest::newRow("without the picture line") << -1 << false << 1665;
+    QTest::newRow("inside the last record") << 2 * 52 + 20 << false << 1366;
+    QTest::newRow("inside the last record, closing lines kept") << 2 * 52 + 20 << true << 1366;
+    QTest::newRow("after the header of the first record") << 1 << false << 1366;
+}
+
+void TestFiles::cut_file_refused_with_its_line()
+{
+    QFETCH(int, keep);
+    QFETCH(bool, closingKept);
+    QFETCH(int, reason);
+    small_wall();
+    const QString saved = dir_.filePath("ganz.stk");
+    host_->answerFile(saved);
+    ZelPlan->Speichern2Click(ZelPlan);
+    TStringList whole;
+    whole.LoadFromFile(saved);
+    QStringList lines;
+    for (int i = 0; i < whole.Count(); ++i)
+        lines << whole.Strings(i);
+    const qsizetype E = lines.size() - 2 - 3 * 52;
+    QVERIFY(lines.at(lines.size() - 2).startsWith(QLatin1String("STWA;")));
+    QVERIFY(lines.last().startsWith(QLatin1String("QXR_GRF__A;")));
+    const QStringList closing = lines.mid(lines.size() - 2);
+    QStringList cut = keep >= 0 ? lines.mid(0, E + keep) : lines.mid(0, lines.size() + keep);
+    if (closingKept)
+        cut << closing;
+    const QString path = write_file("abgeschnitten.stk", cut);
+
+    // Opened over a construction of its own, which stays as it was.
+    ZelPlan->Neu2Click(ZelPlan);
+    small_wall();
+    append_element(ohne(), "KF", "F2", 1200, {{"Kraft1", 0.7}, {"Y1", 2000.0}, {"LN", "02"}});
+    change_mark::construction_started();   // nothing to save before the opening
+    projektstatik->Panel1->setCaption("/keep/this.stk");
+    host_->answerFile(path);
+    ZelPlan->ffnen2->Click();
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    const QString message = host_->messages().front().text;
+    // The line named: the last line of a cut record, or the last line the
+    // file has when its closing lines are missing.
+    const qsizetype last = closingKept ? cut.size() - 2 : cut.size();
+    const QString line = lookup_text(1363).arg(last);
+    QVERIFY2(message.contains(path) && message.contains(line + QStringLiteral(": ") + lookup_text(reason)),
+             qPrintable(line + QStringLiteral(" | ") + message));
+    QCOMPARE(host_->messages().front().caption, lookup_text(284));
+    QCOMPARE(rows(), 4);
+    QCOMPARE(projektstatik->Panel1->caption(), QStringLiteral("/keep/this.stk"));
+
+    // The whole file still opens, without a word.
+    host_->answerFile(saved);
+    ZelPlan->ffnen2->Click();
+    QCOMPARE(host_->messages().size(), std::size_t(1));
+    QCOMPARE(rows(), 3);
 }
 
 void TestFiles::damaged_number_refused_with_line_and_field_data()

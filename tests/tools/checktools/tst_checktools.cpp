@@ -1,8 +1,8 @@
 // The checking tools beamcheck, framecheck and ceilingcheck as a script
 // uses them: a moment peak in a ceiling rail's overhang where a hand
 // calculation puts it, cases whose calculation leaves the range of a double
-// refused with a message and a failing exit, and a file without a case
-// refused the same way.
+// refused with a message and a failing exit, and a file without a case or
+// with two cases of one name refused the same way.
 #include "test_files.h"
 #include "testmain.h"
 
@@ -25,6 +25,8 @@ private slots:
     void overflow_is_an_error();
     void file_without_a_case_data();
     void file_without_a_case();
+    void two_cases_of_one_name_data();
+    void two_cases_of_one_name();
 
 private:
     QTemporaryDir dir_;
@@ -164,6 +166,57 @@ void TestCheckTools::file_without_a_case()
     QCOMPARE(code, 1);
     QVERIFY(out.isEmpty());
     QVERIFY2(err.contains("no case") && err.contains(qPrintable(tool)), err.constData());
+}
+
+void TestCheckTools::two_cases_of_one_name_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("name");   // the name the refusal gives
+    const QByteArray beam = R"({"L": 1000, "E": 210000, "I": 100000, "supports": [0, 1000], "points": [[500, %1]]})";
+    const QByteArray frame = R"({"variant": "hung", "span": 1000, "E": 210000, "post_I": 1e6,
+        "levels": [{"distance": 1400, "I": 1e6}], "points": [[0, 250, %1]], "udl": []})";
+    const QByteArray rail = R"({"L": 1000, "weight": 0, "E": 210000, "Iy": 10, "anchors": [100, 900],
+        "points": [[500, %1]]})";
+    // Two loads, so that the case kept shows which one was lost.
+    auto with = [](const QByteArray& c, int load, const char* name = nullptr) {
+        QByteArray out = QString::fromUtf8(c).arg(load).toUtf8();
+        if (name)
+            out.replace(0, 1, "{\"name\": \"" + QByteArray(name) + "\", ");
+        return out;
+    };
+    const std::pair<const char*, const QByteArray*> tools[] = {{"beamcheck", &beam}, {"framecheck", &frame},
+                                                               {"ceilingcheck", &rail}};
+    for (const auto& [tool, c] : tools) {
+        const QString t = QString::fromLatin1(tool);
+        QTest::newRow(qPrintable(t + " object keys")) << t << ("{\"Feld 1\": " + with(*c, 1000) + ",\n \"Feld 2\": "
+                                                               + with(*c, 500) + ",\n \"Feld 1\": " + with(*c, 2000) + "}")
+                                                      << "Feld 1";
+        // Keys written with escapes are the same name.
+        QTest::newRow(qPrintable(t + " escaped key")) << t << ("{\"Tr\\u00e4ger\": " + with(*c, 1000) + ", \"Träger\": "
+                                                               + with(*c, 2000) + "}")
+                                                      << QStringLiteral("Träger");
+        QTest::newRow(qPrintable(t + " array names")) << t << ("[" + with(*c, 1000, "a") + ", " + with(*c, 2000, "a") + "]")
+                                                      << "a";
+        // The second case has no name and is shown as "2".
+        QTest::newRow(qPrintable(t + " name of an unnamed case")) << t
+            << ("[" + with(*c, 1000, "2") + ", " + with(*c, 2000) + "]") << "2";
+    }
+}
+
+void TestCheckTools::two_cases_of_one_name()
+{
+    QFETCH(QString, tool);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, name);
+    QVERIFY2(!QJsonDocument::fromJson(json).isNull(), json.constData());
+    int code = -1;
+    QByteArray err;
+    const QJsonObject out = test_files::run_case_tool(qPrintable(tool), dir_.path(), json, &code, &err);
+    QCOMPARE(code, 1);
+    QVERIFY2(out.isEmpty(), qPrintable(QJsonDocument(out).toJson()));
+    const QString said = QString::fromUtf8(err);
+    QVERIFY2(said.contains(tool) && said.contains(QStringLiteral("two cases are named \"%1\"").arg(name)), qPrintable(said));
 }
 
 PONTIX_TEST_MAIN(TestCheckTools)
