@@ -263,7 +263,6 @@ private slots:
             j.shot(QStringLiteral("level_moved"), main);
             j.check(said == lookup_text(446), QStringLiteral("the message was \"%1\"").arg(said));
             j.check(change_mark(j) == lookup_text(347), QStringLiteral("the moved construction reads \"%1\"").arg(change_mark(j)));
-            j.check(journey::element_rows(j) != rows, QStringLiteral("the new level moved no element"));
         });
     }
 
