@@ -5,6 +5,8 @@
 // compensator.
 #include "Forms.h"
 
+#include <functional>
+
 class TComboBox;
 class TEdit;
 class TGroupBox;
@@ -49,6 +51,8 @@ public:
     void Edit1Exit(TObject* Sender);
     void Edit3Exit(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, QChar& Key);
+    void Edit1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
+    void Edit3KeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void SpeedButton2Click(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void RadioGroup1Click(TObject* Sender);
@@ -65,6 +69,7 @@ public:
 
 private:
     void set_medium_state();
+    void field_key(TEdit* edit, int& Key, const std::function<void()>& taken);
     void fill_materials();
     void fit_materials();
 };

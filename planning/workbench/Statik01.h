@@ -325,6 +325,8 @@ public:
     void FormActivate(TObject* Sender);
     void FormKeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void FormKeyUp(TObject* Sender, int& Key, TShiftState Shift);
+    // Whether Enter where the focus stands applies the construction level.
+    bool enter_applies_level() const;
     void Edit4KeyUp(TObject* Sender, int& Key, TShiftState Shift);
     void PageControl1Change(TObject* Sender);
     // The results page's read-outs as they stand before any calculation of

@@ -123,7 +123,12 @@ void TStatik1::SpeedButton23Click(TObject*)
     }
     datenformular->lage0->setText(FloatToStr(m.new_level));
 
+    // A row is written only where a value changes: applying the level the
+    // construction stands at already (Enter in the level field, the refresh
+    // timer) changes nothing, and so neither marks the construction changed
+    // nor says that parts were aligned.
     bool moved = false;
+    bool changed = false;
     if (ohne->Active()) {
         for (const QVariant& id : row_ids(*ohne)) {
             if (!ohne->Locate(QStringLiteral("ID"), id))
@@ -131,26 +136,28 @@ void TStatik1::SpeedButton23Click(TObject*)
             LevelRow r = read_row(*ohne);
             const LevelRow before = r;
             moved = shift_row_level(r, m) || moved;
-            ohne->Edit();
-            if (r.y1 != before.y1)
-                ohne->FieldByName(QStringLiteral("Y1")).setAsFloat(r.lk == QLatin1String("WD") ? r.y1 : whole_mm(r.y1));
-            if (r.w04 != before.w04)
-                ohne->FieldByName(QStringLiteral("W04")).setAsFloat(r.w04);
-            if (r.w01 != before.w01)
-                ohne->FieldByName(QStringLiteral("W01")).setAsFloat(r.w01);
-            if (r.w03 != before.w03)
-                ohne->FieldByName(QStringLiteral("W03")).setAsFloat(r.w03);
-            if (r.xl1 != before.xl1)
-                ohne->FieldByName(QStringLiteral("XL1")).setAsFloat(r.xl1);
-            if (r.xl2 != before.xl2)
-                ohne->FieldByName(QStringLiteral("XL2")).setAsFloat(r.xl2);
-            ohne->FieldByName(QStringLiteral("W24")).setAsFloat(r.w24);
-            ohne->Post();
+            const std::pair<const char*, double LevelRow::*> fields[] = {
+                {"Y1", &LevelRow::y1}, {"W04", &LevelRow::w04}, {"W01", &LevelRow::w01}, {"W03", &LevelRow::w03},
+                {"XL1", &LevelRow::xl1}, {"XL2", &LevelRow::xl2}, {"W24", &LevelRow::w24}};
+            bool editing = false;
+            for (const auto& [name, value] : fields) {
+                if (r.*value == before.*value)
+                    continue;
+                if (!editing)
+                    ohne->Edit();
+                editing = true;
+                const bool position = value == &LevelRow::y1 && r.lk != QLatin1String("WD");
+                ohne->FieldByName(QString::fromLatin1(name)).setAsFloat(position ? whole_mm(r.*value) : r.*value);
+            }
+            if (editing) {
+                ohne->Post();
+                changed = true;
+            }
         }
     }
     if (Graph01)
         Graph01->PaintBox1->Invalidate();
-    if (moved)
+    if (moved && changed)
         Application->MessageBox(lookup_text(446), lookup_text(447), MB_OK);
     ohne->setSort(element_order);
 }

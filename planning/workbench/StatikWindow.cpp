@@ -30,6 +30,8 @@
 #include "matrix4Cu.h"
 #include "speicher.h"
 
+#include <QApplication>
+
 namespace {
 
 bool wb_down(TSpeedButton* b) { return b && b->down(); }
@@ -56,8 +58,22 @@ void TStatik1::FormKeyUp(TObject* Sender, int& Key, TShiftState)
         ZelPlan->Hilfe6Click(Sender);
     else if (Key == VK_F2)
         ZelPlan->Info2Click(Sender);
-    else if (Key == VK_RETURN && !Edit4->Focused())
+    else if (Key == VK_RETURN && enter_applies_level())
         SpeedButton23Click(Sender);
+}
+
+// Enter applies the level from the window itself, its tree and key list and
+// the level's own field. In any other field (the scale, the section, a
+// pipe-clamp dimension) it ends that field's entry and moves nothing.
+bool TStatik1::enter_applies_level() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this || !isAncestorOf(focus))
+        return true;
+    for (QWidget* bound : std::initializer_list<QWidget*>{Edit3, TreeView2, ListBox1})
+        if (bound && (focus == bound || bound->isAncestorOf(focus)))
+            return true;
+    return false;
 }
 
 // Enter in the section edit applies the section, not the level.

@@ -2,6 +2,8 @@
 
 #include "ControlSearch.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <QApplication>
@@ -33,10 +35,13 @@ public:
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || !is_first_receiver(w))
             return false;
-        TForm* form = parent_form(w);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!pressed_in_this_window(w, k))
+            return true;
+        TForm* form = form_of_own_window(w);
         if (!form || form == w)
             return false;
-        return form->preview_key(static_cast<QKeyEvent*>(e));
+        return form->preview_key(k);
     }
 
 private:
@@ -47,6 +52,40 @@ private:
         QWidget* focus = QApplication::focusWidget();
         return !focus || focus == w || !w->isAncestorOf(focus);
     }
+
+    // The form whose keys these are: a message box or file dialog is a
+    // window of its own, and Enter that answers it is no key of the form
+    // it was opened over (whose default button it would press).
+    static TForm* form_of_own_window(QWidget* w)
+    {
+        for (; w; w = w->parentWidget()) {
+            if (auto* f = dynamic_cast<TForm*>(w))
+                return f;
+            if (w->isWindow())
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    // A key is released where it was pressed. Enter or Escape that closes a
+    // message box is let go over the window the box leaves behind: that
+    // release is no key of that window (its key-up handlers would run the
+    // command or close the dialog the message was about).
+    bool pressed_in_this_window(QWidget* w, QKeyEvent* k)
+    {
+        if (k->isAutoRepeat())
+            return true;
+        if (k->type() == QEvent::KeyPress) {
+            pressedIn_.insert(k->key(), w->window());
+            return true;
+        }
+        const auto at = pressedIn_.constFind(k->key());
+        const bool same = at != pressedIn_.cend() && at.value() == w->window();
+        pressedIn_.remove(k->key());
+        return same;
+    }
+
+    QHash<int, QPointer<QWidget>> pressedIn_;
 };
 
 void install_key_filter()
@@ -89,6 +128,21 @@ bool click_marked_button(TForm* form, const char* property)
         }
     }
     return false;
+}
+
+// Lets the control with the focus see a key the form would act on; true when
+// its key-down handler took it (set it to 0).
+bool focused_control_keeps_key(QKeyEvent* e)
+{
+    QWidget* focus = QApplication::focusWidget();
+    TControl* control = nullptr;
+    for (QWidget* w = focus; w && !control && !dynamic_cast<TForm*>(w); w = w->isWindow() ? nullptr : w->parentWidget())
+        control = dynamic_cast<TControl*>(w);
+    if (!control || !control->OnKeyDown)
+        return false;
+    int key = virtual_key(e->key());
+    dispatch_event([&] { control->OnKeyDown(control, key, shift_state(e->modifiers(), {})); });
+    return key == 0;
 }
 
 void notify(const TNotifyEvent& e, TObject* sender)
@@ -696,9 +750,12 @@ bool TForm::preview_key(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape) {
         if (click_marked_button(this, "pontix_cancel"))
             return true;
-        // A dialog without a cancel button is cancelled as by its close box.
+        // A dialog without a cancel button is cancelled as by its close box,
+        // unless the control with the focus takes Escape for itself (an
+        // edit that undoes its last change sets the key to 0).
         if (inModal_) {
-            Close();
+            if (!focused_control_keeps_key(e))
+                Close();
             return true;
         }
         return false;

@@ -459,3 +459,56 @@ inline void place_right_wall(Journey& j, const QString& x)
 }
 
 }
+
+namespace journey {
+
+// Clicks a button of the workbench's palette, on the page that shows it.
+inline void click_palette(Journey& j, const char* button)
+{
+    QWidget* main = j.main_window();
+    QWidget* workbench = j.find(QStringLiteral("Statik1"));
+    const QString name = QString::fromLatin1(button);
+    QWidget* b = nullptr;
+    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"}) {
+        j.click(QString::fromLatin1(page), main);
+        j.settle(200);
+        b = j.find(name, workbench);
+        if (b && b->isVisible() && b->isEnabled())
+            break;
+        b = nullptr;
+    }
+    j.check(b != nullptr, QStringLiteral("no palette page shows %1").arg(name));
+    j.click(b, name);
+    j.settle(200);
+}
+
+// A dialog that a palette button arms and a click on the drawing opens as a
+// modal window: `act` runs in it as the user's hands.
+inline void in_armed_dialog(Journey& j, const char* button, const QString& form, std::function<void(QWidget*)> act)
+{
+    click_palette(j, button);
+    j.answer_window(form, std::move(act));
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the dialog %1").arg(form));
+    j.settle(300);
+    j.check_answered();
+    QWidget* dialog = j.find(form);
+    j.check(!dialog || !dialog->isVisible(), QStringLiteral("%1 stayed open").arg(form));
+}
+
+// Leaves a modal dialog as a user who wants nothing of it: its cancel
+// button where it has one, else Escape, else its close box.
+inline void leave(Journey& j, QWidget* dialog, const char* cancel)
+{
+    if (cancel) {
+        j.click(QString::fromLatin1(cancel), dialog);
+    } else {
+        j.press_key(dialog, Qt::Key_Escape, dialog->objectName());
+        if (dialog->isVisible())
+            dialog->close();
+    }
+    Journey::settle();
+}
+
+}  // namespace journey

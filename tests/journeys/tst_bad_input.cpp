@@ -82,55 +82,6 @@ void refuse_each(journey::Journey& j, const QString& form, const char* accept, c
     }
 }
 
-// Clicks a button of the workbench's palette, on the page that shows it.
-void click_palette(journey::Journey& j, const char* button)
-{
-    QWidget* main = j.main_window();
-    QWidget* workbench = j.find(QStringLiteral("Statik1"));
-    const QString name = QString::fromLatin1(button);
-    QWidget* b = nullptr;
-    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22"}) {
-        j.click(QString::fromLatin1(page), main);
-        j.settle(200);
-        b = j.find(name, workbench);
-        if (b && b->isVisible() && b->isEnabled())
-            break;
-        b = nullptr;
-    }
-    j.check(b != nullptr, QStringLiteral("no palette page shows %1").arg(name));
-    j.click(b, name);
-    j.settle(200);
-}
-
-// A dialog that a palette button arms and a click on the drawing opens as a
-// modal window: `act` runs in it as the user's hands.
-void in_armed_dialog(journey::Journey& j, const char* button, const QString& form, std::function<void(QWidget*)> act)
-{
-    click_palette(j, button);
-    j.answer_window(form, std::move(act));
-    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-    j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the dialog %1").arg(form));
-    j.settle(300);
-    j.check_answered();
-    QWidget* dialog = j.find(form);
-    j.check(!dialog || !dialog->isVisible(), QStringLiteral("%1 stayed open").arg(form));
-}
-
-// Leaves a modal dialog as a user who wants nothing of it: its cancel
-// button where it has one, else Escape, else its close box.
-void leave(journey::Journey& j, QWidget* dialog, const char* cancel)
-{
-    if (cancel) {
-        j.click(QString::fromLatin1(cancel), dialog);
-    } else {
-        j.press_key(dialog, Qt::Key_Escape, dialog->objectName());
-        if (dialog->isVisible())
-            dialog->close();
-    }
-    journey::Journey::settle();
-}
-
 }  // namespace
 
 
@@ -265,16 +216,16 @@ private slots:
                         // A span longer than the pipe bridges turns "Übernehmen" off as it is
                         // typed: the span check refuses it before this one.
                         {{"Edit1", "Label1", kBadDigits}, {"Edit3", "Label2", {{"", 1581}}}});
-            leave(j, pipes, nullptr);
+            journey::leave(j, pipes, nullptr);
 
             // The rail holder's position comes from the click (its field is
             // read-only); the angle bracket's x is typed.
             j.step(QStringLiteral("the angle bracket dialog"));
-            click_palette(j, "SpeedButton15");
+            journey::click_palette(j, "SpeedButton15");
             QWidget* brackets = j.find(QStringLiteral("Datenmodul_WK"));
             j.check(brackets && brackets->isVisible(), QStringLiteral("the angle bracket dialog did not open"));
             refuse_each(j, QStringLiteral("Datenmodul_WK"), "BitBtn1", {{"Edit1", "Label6", kBadDigits}});
-            leave(j, brackets, nullptr);
+            journey::leave(j, brackets, nullptr);
 
             j.step(QStringLiteral("the rail dialog"));
             QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
@@ -282,10 +233,10 @@ private slots:
             // Its length takes five digits at most: a rail of no length is what a
             // user can type wrong beside nothing.
             refuse_each(j, QStringLiteral("Datenmodul_NC"), "BitBtn1", {{"Edit6", nullptr, {{"", 1581}, {"0", 1582}}}});
-            leave(j, rail, nullptr);
+            journey::leave(j, rail, nullptr);
 
             j.step(QStringLiteral("the line load dialog"));
-            in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
+            journey::in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
                 j.type(QStringLiteral("Edit2"), QStringLiteral("500"), Qt::Key_Tab, d);
                 j.type(QStringLiteral("Edit3"), QStringLiteral("2"), Qt::Key_Tab, d);
                 refuse_each(j, QStringLiteral("qbelastung"), "beenden",
@@ -294,19 +245,19 @@ private slots:
                              {"Edit3", "Label1", {{"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"5000", 1582}}},
                              // An empty y stands for the rail's height.
                              {"Edit6", "Panel3", {{"abc", 1580}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}}}});
-                leave(j, d, "BitBtn1");
+                journey::leave(j, d, "BitBtn1");
             });
 
             j.step(QStringLiteral("the moment dialog"));
-            in_armed_dialog(j, "Moment_M", QStringLiteral("moment"), [&](QWidget* d) {
+            journey::in_armed_dialog(j, "Moment_M", QStringLiteral("moment"), [&](QWidget* d) {
                 refuse_each(j, QStringLiteral("moment"), "OK",
                             {{"Edit2", nullptr, {{"999999999", 1582}}}, {"Edit4", nullptr, kBadDigits},
                              {"Edit3", "Label3", kBadSigned}, {"Edit1", nullptr, kBadSigned}});
-                leave(j, d, nullptr);
+                journey::leave(j, d, nullptr);
             });
 
             j.step(QStringLiteral("the duct dialog"));
-            in_armed_dialog(j, "SpeedButton7", QStringLiteral("rechteckkanal"), [&](QWidget* d) {
+            journey::in_armed_dialog(j, "SpeedButton7", QStringLiteral("rechteckkanal"), [&](QWidget* d) {
                 refuse_each(j, QStringLiteral("rechteckkanal"), "Button2",
                             // Dimensions that make no duct (a negative width)
                             // turn OK off as they are typed.
@@ -314,13 +265,13 @@ private slots:
                              {"EditKs", "PanelKs", {{"abc", 1580}, {"", 1581}}},
                              {"EditSk", "PanelSk", kBadMillimetres},
                              {"EditKx", "PanelKx", kBadDigits}, {"EditKSW", "PanelKSW", kBadDigits}});
-                leave(j, d, "Button1");
+                journey::leave(j, d, "Button1");
             });
 
             j.step(QStringLiteral("the support dialog"));
-            in_armed_dialog(j, "SpeedButton1", QStringLiteral("Lager"), [&](QWidget* d) {
+            journey::in_armed_dialog(j, "SpeedButton1", QStringLiteral("Lager"), [&](QWidget* d) {
                 refuse_each(j, QStringLiteral("Lager"), "Button2", {{"Edit2", "Panel3", kBadDigits}});
-                leave(j, d, nullptr);
+                journey::leave(j, d, nullptr);
             });
         });
     }

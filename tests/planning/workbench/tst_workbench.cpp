@@ -223,6 +223,19 @@ void TestWorkbench::level_move_of_a_wall_construction()
     QCOMPARE(int(host.messages().size()), 1);
     QCOMPARE(host.messages()[0].text, lookup_text(446));
     QCOMPARE(host.messages()[0].caption, lookup_text(447));
+
+    // The level it stands at already changes nothing and says nothing.
+    host.clear();
+    const auto stood = [&] {
+        QList<QVariantMap> rows;
+        for (qint64 id : {wall, rail, rod})
+            rows << row(id);
+        return rows;
+    };
+    const QList<QVariantMap> before = stood();
+    Statik1->SpeedButton23Click(Statik1);
+    QCOMPARE(stood(), before);
+    QVERIFY(host.messages().empty());
 }
 
 void TestWorkbench::refused_level_keeps_the_old_level()
