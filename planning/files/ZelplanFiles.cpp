@@ -324,6 +324,25 @@ void restore_project(const ConstructionFile& f)
     }
 }
 
+// The kind restored from the tag may have written rows of its own (the
+// pipe clamp's preset builds its default clamp): the construction opened
+// is the file's rows alone, else each of them would stand twice. They go
+// without undo copies: undo starts from the opened construction.
+void drop_preset_rows(TADOQuery* ohne)
+{
+    if (ohne->RecordCount() == 0)
+        return;
+    const auto undoCopy = std::exchange(ohne->BeforeDelete, nullptr);
+    try {
+        ohne->First();
+        ohne->delete_all_rows();
+    } catch (...) {
+        ohne->BeforeDelete = undoCopy;
+        throw;
+    }
+    ohne->BeforeDelete = undoCopy;
+}
+
 // One row of ohne per record; the rail rows look their article up. The
 // rows go in several at a time; the rail lookup and the ceiling preset
 // work on the table, so the rows held are written before either runs.
@@ -576,6 +595,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
         try {
             db->BeginTrans();
             ohne->DisableControls();
+            drop_preset_rows(ohne);
             append_rows(read);
             ohne->EnableControls();
             db->CommitTrans();
