@@ -164,6 +164,64 @@ using namespace reopen_journey;
 class TestReopen : public QObject {
     Q_OBJECT
 private slots:
+
+    /// With automatic recalculation on, deleting the only bracket ends the
+    /// run with "Konstruktion überprüfen -> nicht stabil" and clears the
+    /// figures, but the moment and deflection diagram of the deleted
+    /// bracket stayed: it goes with them.
+    void diagram_goes_with_the_figures()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("reopen"), QStringLiteral("diagram"), QStringLiteral("de_DE.UTF-8")));
+            return;
+        }
+        if (journey::part() != QLatin1String("diagram"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("reopen_diagram"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            QWidget* editor = j.find(QStringLiteral("Graph01"));
+            j.step(QStringLiteral("the wall bracket KH03, calculated"));
+            open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KH_03_Wandbefestigung_mit_AK.st2"));
+            calculate(j, false);
+            const auto diagram_shown = [&] {
+                QWidget* d = j.find(QStringLiteral("PaintBox4"), editor);
+                return d && d->isVisible();
+            };
+            j.check(diagram_shown(), QStringLiteral("the calculation shows no diagram"));
+            j.check(!j.read(QStringLiteral("maxM"), j.find(QStringLiteral("Statik1"))).isEmpty(), QStringLiteral("the calculation shows no moment"));
+            j.shot(QStringLiteral("calculated"), main);
+
+            j.step(QStringLiteral("the only bracket deleted in the element list"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            qsizetype bracket = -1, brackets = 0;
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                if (rows.at(i).section(QLatin1Char('|'), 7, 7) == QLatin1String("AK")) {
+                    bracket = bracket < 0 ? i : bracket;
+                    ++brackets;
+                }
+            j.check(brackets == 1, QStringLiteral("the sample holds %1 brackets:\n%2").arg(brackets).arg(rows.join(QLatin1Char('\n'))));
+            journey::mark_element_row(j, int(bracket) + journey::element_grid(j)->fixedRows());
+            j.answer_every_message(QMessageBox::Ok);
+            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            j.wait_for([&] { return j.messages().contains(lookup_text(142, 0)); },
+                       QStringLiteral("\"%1\" (said: %2)").arg(lookup_text(142, 0), j.messages().join(QStringLiteral("; "))), 10000);
+            Journey::settle_after_calculation();
+            j.answer_every_message(QMessageBox::NoButton);
+            j.shot(QStringLiteral("deleted"), main);
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            for (const char* name : {"maxBS", "maxM", "maxD"}) {
+                QWidget* w = j.find(QString::fromLatin1(name), statics);
+                j.check(w && journey::shown_text(w).isEmpty(),
+                        QStringLiteral("%1 still shows \"%2\"").arg(QLatin1String(name), w ? journey::shown_text(w) : QString()));
+            }
+            j.check(!diagram_shown(), QStringLiteral("the diagram of the deleted bracket stays"));
+        });
+    }
     void reopened_as_saved_data()
     {
         QTest::addColumn<QString>("part");
