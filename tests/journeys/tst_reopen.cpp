@@ -165,6 +165,64 @@ class TestReopen : public QObject {
     Q_OBJECT
 private slots:
 
+    void preselection_on_a_drawing_says_why_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("opened from disk") << QStringLiteral("drawn_opened");
+        QTest::newRow("new, the left-wall kind") << QStringLiteral("drawn_left_wall");
+    }
+    /// "Designvorauswahl" on a drawing that holds elements said nothing when
+    /// the drawing was opened from disk or begun by a kind (the left wall):
+    /// the button was greyed. It says why it does not open and leaves the
+    /// drawing as it is.
+    void preselection_on_a_drawing_says_why()
+    {
+        QFETCH(QString, part);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("reopen"), part, QStringLiteral("de_DE.UTF-8")));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("reopen_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("the drawing"));
+            if (part == QLatin1String("drawn_opened")) {
+                open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KH_09_Baukoerper.st2"));
+            } else {
+                file_new(j);
+                QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+                if (kinds && kinds->isVisible()) {
+                    kinds->close();
+                    j.settle(300);
+                }
+                journey::choose_kind(j, QStringLiteral("SpeedButton35"));
+            }
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            j.check(!rows.isEmpty(), QStringLiteral("the drawing holds no elements"));
+            j.shot(QStringLiteral("drawing"), main);
+
+            j.step(QStringLiteral("\"Designvorauswahl\" says why it does not open"));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("SpeedButton26"), main);
+            j.settle(500);
+            j.check_answered();
+            const QString want = lookup_text(1820).arg(lookup_text(62), lookup_text(55) + QStringLiteral(" > ") + lookup_text(326));
+            j.check(said == want, QStringLiteral("the message reads \"%1\"").arg(said));
+            QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+            j.check(!kinds || !kinds->isVisible(), QStringLiteral("the kinds opened over the drawing"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            j.check(journey::element_rows(j) == rows, QStringLiteral("the drawing changed"));
+        });
+    }
+
     /// With automatic recalculation on, deleting the only bracket ends the
     /// run with "Konstruktion überprüfen -> nicht stabil" and clears the
     /// figures, but the moment and deflection diagram of the deleted
