@@ -159,7 +159,7 @@ void build_portal(Journey& j)
 
 }  // namespace reopen_journey
 
-using namespace reopen_journey;
+namespace rj = reopen_journey;
 
 class TestReopen : public QObject {
     Q_OBJECT
@@ -185,15 +185,15 @@ private slots:
         }
         if (journey::part() != part)
             QSKIP("runs in its own program");
-        Journey j(QStringLiteral("reopen_") + part);
+        journey::Journey j(QStringLiteral("reopen_") + part);
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("the drawing"));
             if (part == QLatin1String("drawn_opened")) {
-                open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KH_09_Baukoerper.st2"));
+                rj::open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KH_09_Baukoerper.st2"));
             } else {
-                file_new(j);
+                rj::file_new(j);
                 QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
                 if (kinds && kinds->isVisible()) {
                     kinds->close();
@@ -236,14 +236,14 @@ private slots:
         }
         if (journey::part() != QLatin1String("diagram"))
             QSKIP("runs in its own program");
-        Journey j(QStringLiteral("reopen_diagram"));
+        journey::Journey j(QStringLiteral("reopen_diagram"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             QWidget* editor = j.find(QStringLiteral("Graph01"));
             j.step(QStringLiteral("the wall bracket KH03, calculated"));
-            open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KH_03_Wandbefestigung_mit_AK.st2"));
-            calculate(j, false);
+            rj::open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KH_03_Wandbefestigung_mit_AK.st2"));
+            rj::calculate(j, false);
             const auto diagram_shown = [&] {
                 QWidget* d = j.find(QStringLiteral("PaintBox4"), editor);
                 return d && d->isVisible();
@@ -268,7 +268,7 @@ private slots:
             j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
             j.wait_for([&] { return j.messages().contains(lookup_text(142, 0)); },
                        QStringLiteral("\"%1\" (said: %2)").arg(lookup_text(142, 0), j.messages().join(QStringLiteral("; "))), 10000);
-            Journey::settle_after_calculation();
+            journey::Journey::settle_after_calculation();
             j.answer_every_message(QMessageBox::NoButton);
             j.shot(QStringLiteral("deleted"), main);
             QWidget* statics = j.find(QStringLiteral("Statik1"));
@@ -321,44 +321,44 @@ private slots:
         }
         if (journey::part() != part)
             QSKIP("runs in its own program");
-        Journey j(QStringLiteral("reopen_") + part);
+        journey::Journey j(QStringLiteral("reopen_") + part);
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             const bool portal = source == QLatin1String("portal");
-            const QStringList& panels = source == QLatin1String("clamp") ? kClampPanels : portal ? kPortalPanels : kBeamPanels;
+            const QStringList& panels = source == QLatin1String("clamp") ? rj::kClampPanels : portal ? rj::kPortalPanels : rj::kBeamPanels;
 
             j.step(QStringLiteral("the construction ") + source);
             if (source == QLatin1String("clamp"))
-                build_clamp(j);
+                rj::build_clamp(j);
             else if (portal)
-                build_portal(j);
+                rj::build_portal(j);
             else
-                open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/") + source);
-            calculate(j, portal);
-            const QStringList before = figures(j, panels);
+                rj::open_file(j, qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/") + source);
+            rj::calculate(j, portal);
+            const QStringList before = rj::figures(j, panels);
             j.shot(QStringLiteral("before"), main);
 
             j.step(QStringLiteral("Speichern unter"));
             const QString file = journey::work_folder() + QStringLiteral("/") + part + QStringLiteral(".stk");
             j.answer_file(file);
-            j.choose_menu(file_menu(329));
+            j.choose_menu(rj::file_menu(329));
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
             j.settle(500);
             j.check_answered();
-            const QByteArray saved = bytes_of(file);
+            const QByteArray saved = rj::bytes_of(file);
             j.check(!saved.isEmpty(), QStringLiteral("nothing was saved to %1").arg(file));
             j.shot(QStringLiteral("saved"), main);
-            j.check(change_mark(j).isEmpty(), QStringLiteral("after the save the status line reads \"%1\"").arg(change_mark(j)));
+            j.check(rj::change_mark(j).isEmpty(), QStringLiteral("after the save the status line reads \"%1\"").arg(rj::change_mark(j)));
 
             j.step(QStringLiteral("Speichern: the same bytes"));
-            j.choose_menu(file_menu(328));
+            j.choose_menu(rj::file_menu(328));
             j.settle(500);
             j.check_modals();
-            const QByteArray again = bytes_of(file);
+            const QByteArray again = rj::bytes_of(file);
             j.check(again == saved, QStringLiteral("saved again, the file has %1 bytes instead of %2:\n%3")
-                                        .arg(again.size()).arg(saved.size()).arg(line_differences(saved, again)));
-            j.check(change_mark(j).isEmpty(), QStringLiteral("after the second save the status line reads \"%1\"").arg(change_mark(j)));
+                                        .arg(again.size()).arg(saved.size()).arg(rj::line_differences(saved, again)));
+            j.check(rj::change_mark(j).isEmpty(), QStringLiteral("after the second save the status line reads \"%1\"").arg(rj::change_mark(j)));
 
             j.step(QStringLiteral("Speichern als PDF: no question to save, the file kept"));
             const QString pdf = journey::work_folder() + QStringLiteral("/") + part + QStringLiteral(".pdf");
@@ -368,54 +368,54 @@ private slots:
                 j.click(QStringLiteral("Button4"), w);
             });
             j.answer_file(pdf);
-            j.choose_menu(file_menu(236));
+            j.choose_menu(rj::file_menu(236));
             j.wait_for([&] { return QFileInfo(pdf).size() > 0 && !j.answers_pending(); }, QStringLiteral("the PDF"), 40000);
             j.settle(300);
             j.check_answered();
-            j.check(bytes_of(file) == saved, QStringLiteral("the report rewrote the file: %1 bytes instead of %2:\n%3")
-                                                 .arg(bytes_of(file).size()).arg(saved.size())
-                                                 .arg(line_differences(saved, bytes_of(file))));
-            j.check(change_mark(j).isEmpty(), QStringLiteral("after the report the status line reads \"%1\"").arg(change_mark(j)));
+            j.check(rj::bytes_of(file) == saved, QStringLiteral("the report rewrote the file: %1 bytes instead of %2:\n%3")
+                                                 .arg(rj::bytes_of(file).size()).arg(saved.size())
+                                                 .arg(rj::line_differences(saved, rj::bytes_of(file))));
+            j.check(rj::change_mark(j).isEmpty(), QStringLiteral("after the report the status line reads \"%1\"").arg(rj::change_mark(j)));
 
             j.step(QStringLiteral("File > Öffnen of the saved file"));
-            open_file(j, file);
-            calculate(j, portal);
-            const QStringList after = figures(j, panels);
+            rj::open_file(j, file);
+            rj::calculate(j, portal);
+            const QStringList after = rj::figures(j, panels);
             j.shot(QStringLiteral("reopened"), main);
             QStringList differ;
             for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
                 if (before.value(i) != after.value(i))
                     differ << QStringLiteral("saved \"%1\", opened \"%2\"").arg(before.value(i), after.value(i));
             j.check(differ.isEmpty(), QStringLiteral("opened again, the construction differs:\n%1").arg(differ.join(QLatin1Char('\n'))));
-            j.check(change_mark(j).isEmpty(), QStringLiteral("opened and calculated, the status line reads \"%1\"").arg(change_mark(j)));
+            j.check(rj::change_mark(j).isEmpty(), QStringLiteral("opened and calculated, the status line reads \"%1\"").arg(rj::change_mark(j)));
 
             if (source == QLatin1String("clamp")) {
                 // The clamp's page builds its rows anew whenever a field is
                 // left: the same values are the same construction.
                 j.step(QStringLiteral("into the clamp's Fy field and out with Tab"));
                 QWidget* fy = j.find(QStringLiteral("Edit30"), j.find(QStringLiteral("Statik1")));
-                scroll_to(j, fy);
+                rj::scroll_to(j, fy);
                 QTest::mouseClick(fy, Qt::LeftButton);
                 QTest::keyClick(fy, Qt::Key_Tab);
                 j.settle(500);
-                j.check(change_mark(j).isEmpty(), QStringLiteral("a field entered and left marks the construction: \"%1\"").arg(change_mark(j)));
+                j.check(rj::change_mark(j).isEmpty(), QStringLiteral("a field entered and left marks the construction: \"%1\"").arg(rj::change_mark(j)));
             }
 
             j.step(QStringLiteral("the opened construction, Speichern unter another name"));
             const QString copy = journey::work_folder() + QStringLiteral("/") + part + QStringLiteral("_copy.stk");
             j.answer_file(copy);
-            j.choose_menu(file_menu(329));
+            j.choose_menu(rj::file_menu(329));
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
             j.settle(500);
             j.check_answered();
-            j.check(change_mark(j).isEmpty(), QStringLiteral("after the save the status line reads \"%1\"").arg(change_mark(j)));
-            const QByteArray copied = bytes_of(copy);
-            j.choose_menu(file_menu(328));
+            j.check(rj::change_mark(j).isEmpty(), QStringLiteral("after the save the status line reads \"%1\"").arg(rj::change_mark(j)));
+            const QByteArray copied = rj::bytes_of(copy);
+            j.choose_menu(rj::file_menu(328));
             j.settle(500);
             j.check_modals();
-            j.check(bytes_of(copy) == copied, QStringLiteral("saved again, the copy has %1 bytes instead of %2:\n%3")
-                                                  .arg(bytes_of(copy).size()).arg(copied.size())
-                                                  .arg(line_differences(copied, bytes_of(copy))));
+            j.check(rj::bytes_of(copy) == copied, QStringLiteral("saved again, the copy has %1 bytes instead of %2:\n%3")
+                                                  .arg(rj::bytes_of(copy).size()).arg(copied.size())
+                                                  .arg(rj::line_differences(copied, rj::bytes_of(copy))));
         });
     }
 };
