@@ -325,6 +325,25 @@ void restore_project(const ConstructionFile& f)
     }
 }
 
+// The kind restored from the tag may have written rows of its own (the
+// pipe clamp's preset builds its default clamp): the construction opened
+// is the file's rows alone, else each of them would stand twice. They go
+// without undo copies: undo starts from the opened construction.
+void drop_preset_rows(TADOQuery* ohne)
+{
+    if (ohne->RecordCount() == 0)
+        return;
+    const auto undoCopy = std::exchange(ohne->BeforeDelete, nullptr);
+    try {
+        ohne->First();
+        ohne->delete_all_rows();
+    } catch (...) {
+        ohne->BeforeDelete = undoCopy;
+        throw;
+    }
+    ohne->BeforeDelete = undoCopy;
+}
+
 // One row of ohne per record; the rail rows look their article up. The
 // rows go in several at a time; the rail lookup and the ceiling preset
 // work on the table, so the rows held are written before either runs.
@@ -577,6 +596,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
         try {
             db->BeginTrans();
             ohne->DisableControls();
+            drop_preset_rows(ohne);
             append_rows(read);
             ohne->EnableControls();
             db->CommitTrans();
@@ -619,7 +639,8 @@ void TZelPlan::SpeedButton14Click(TObject*)
     progress_at(20);
     NeuzeichnenClick(this);
     SpeedButton14->setTag(1);
-    SpeedButton26->setEnabled(false);
+    // "Designvorauswahl" stays clickable: on the opened drawing it says why
+    // it does not open.
     // Asked for, not painted here: the canvas on this page is painted in
     // full further down, once its rows, its kind and its size stand, and a
     // paint at this point would be thrown away.
@@ -896,6 +917,18 @@ bool TZelPlan::new_construction()
     Edit1->setText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("0"));
     Statik1->Panel22a->setVisible(false);
+    // A portal's kind kept its layout after New: its section in the editor's
+    // title, the diagram panel hidden, its tools and the load factor
+    // disabled. The new construction starts with the kind of a fresh start.
+    if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())) {
+        konstruktionsauswahl->SP_UP_DE->setDown(false);
+        konstruktionsauswahl->SP_UP_FB->setDown(false);
+        konstruktionsauswahl->SP_LRW->setDown(true);
+        konstruktionsauswahl->SP_LRWClick(konstruktionsauswahl);
+        matrix4C->P_U_Pontix->setDown(false);
+        for (TControl* c : std::initializer_list<TControl*>{ToolButton3, SpeedButton55, SpeedButton24, SpeedButton27})
+            c->setEnabled(true);
+    }
     // What the last construction's kind and member showed goes with it: the
     // kind's structure panel, the fire panel as the workbench starts, the
     // portal's tools, the member's capacity and the canvas height its kind
@@ -954,8 +987,9 @@ bool TZelPlan::new_construction()
 void TZelPlan::SpeedButton26Click(TObject*)
 {
     // A kind is chosen for an empty drawing: on elements already drawn (a
-    // construction fetched from the store after New) its presets would set
-    // their building body over them. The user is told how to start anew.
+    // construction opened, fetched from the store or begun by a kind's
+    // preset) its presets would set their building body over them. The user
+    // is told how to start anew.
     if (DataModule1 && DataModule1->ADOQuery_BE_ohne->Active() && DataModule1->ADOQuery_BE_ohne->RecordCount() > 0) {
         Application->MessageBox(lookup_text(1820).arg(lookup_text(62), lookup_text(55) + QStringLiteral(" > ") + lookup_text(326)),
                                 lookup_text(62), MB_OK | MB_ICONINFORMATION);

@@ -94,6 +94,10 @@ void TStatik1::show_no_results()
     maxBS->setColor(clBtnFace);
     Panel16nn->setCaption(QString());
     Panel16nn->setColor(clBtnFace);
+    // The moment and deflection diagram is drawn from the same run: figures
+    // gone, it would show a construction that no longer stands.
+    if (auto* editor = Graph01.existing())
+        editor->PaintBox4->setVisible(false);
 }
 
 void TStatik1::show_no_portal_results()

@@ -392,11 +392,13 @@ void Tvorauswahl::press_kind(TSpeedButton* kind, bool click_first)
     }
 }
 
+// The kind is chosen: "Designvorauswahl" is not offered again for this
+// drawing. The button stays clickable so that it can say why once the
+// drawing holds elements (a greyed button says nothing).
 void Tvorauswahl::lock_design_button()
 {
     if (!ZelPlan)
         return;
-    ZelPlan->SpeedButton26->setEnabled(false);
     ZelPlan->Panel16->setVisible(true);
 }
 

@@ -465,11 +465,13 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
             }
         }
     };
+    // Once a kind is chosen, the next one comes with a new construction.
+    bool chosen = false;
     for (const QString& kind : kindButtons) {
         j.step(QStringLiteral("the construction kind %1").arg(kind));
         // A new construction offers the choice of its kind.
         QWidget* preselect = j.find(QStringLiteral("SpeedButton26"), main);
-        if (!preselect || !preselect->isVisible() || !preselect->isEnabled()) {
+        if (chosen || !preselect || !preselect->isVisible() || !preselect->isEnabled()) {
             j.choose_menu(menu_path(j, "Neu2"));
             j.settle(300);
         }
@@ -486,6 +488,7 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
             continue;
         }
         j.click(picture, kind);
+        chosen = true;
         j.settle(1500);
         if (kinds->isVisible())
             close_form(j, kinds);

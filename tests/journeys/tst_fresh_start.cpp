@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("customer sample, English") << QStringLiteral("customer_en") << QStringLiteral("en_GB.UTF-8");
         QTest::newRow("standard sample, German") << QStringLiteral("standard_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("sample with warnings, German") << QStringLiteral("warned_de") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("portal, English") << QStringLiteral("portal_en") << QStringLiteral("en_GB.UTF-8");
     }
     /// After the customer-edition sample, File > New brought a clipped
     /// pre-selection (435 x 220, no fire-case row) until a restart. After
@@ -156,6 +157,15 @@ private slots:
                 j.choose_menu(file_menu(327));
                 j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
                 j.settle(1500);
+            } else if (part.startsWith(QLatin1String("portal"))) {
+                // A standing portal, calculated: its section, its tools and
+                // its fire class are the portal's own.
+                j.step(QStringLiteral("a standing portal, calculated"));
+                QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+                journey::take_portal_over(j, portal);
+                journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+                journey::results_and_auto(j);
+                journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
             } else if (part.startsWith(QLatin1String("warned"))) {
                 // The pipe rack sags past L/200: its calculation ends on the
                 // warnings page with "Warnungen oder Fehler sind vorhanden.".

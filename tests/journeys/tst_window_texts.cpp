@@ -118,8 +118,8 @@ private slots:
             journey::set_pipe_clamp_option(j, false);
 
             j.step(QStringLiteral("a wall-to-wall construction with the fire case"));
-            if (!j.find(QStringLiteral("SpeedButton26"), main)->isEnabled()) {
-                // The clamp is not kept.
+            {
+                // The clamp is not kept: a new construction for the next kind.
                 cuts.no_to_questions = true;
                 auto* renew = main->findChild<TMenuItem*>(QStringLiteral("Neu2"));
                 auto* file = renew ? dynamic_cast<TMenuItem*>(renew->parent()) : nullptr;
@@ -326,11 +326,13 @@ private slots:
                 {"SpeedButton19", {"SpeedButton52", "SpeedButton10", "SpeedButton15", "SpeedButton14", "SpeedButton55",
                                    "SpeedButton5", "SpeedButton3", "SpeedButton9", "SpeedButton56", "SpeedButton16"}},
                 {"SpeedButton21", {"SpeedButton18", "SpeedButton48"}}};
+            bool chosen = false;
             for (const char* kind : {"SpeedButton35", "SpeedButton4"}) {
                 j.step(QStringLiteral("the kind %1").arg(QLatin1String(kind)));
                 // A new construction, for the choice of its kind.
-                if (!j.find(QStringLiteral("SpeedButton26"), main)->isEnabled())
+                if (chosen)
                     j.choose_menu(menu_path("Neu2"));
+                chosen = true;
                 journey::choose_kind(j, QString::fromLatin1(kind));
                 // Under the ceiling the anchors come once a rail hangs there.
                 if (QLatin1String(kind) == QLatin1String("SpeedButton4")) {

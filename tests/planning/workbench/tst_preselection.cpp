@@ -219,7 +219,12 @@ void TestPreselection::left_wall_kind()
     QCOMPARE(ZelPlan->ToolButton3->tag(), 135);
     QCOMPARE(ZelPlan->ToolButton3->caption(), ZelPlan->F1352->caption());
     QCOMPARE(ZelPlan->ToolButton1->caption(), lookup_text(436) + " = 1,1");
-    QVERIFY(!ZelPlan->SpeedButton26->enabled());
+    // "Designvorauswahl" on the wall just placed says why it does not open.
+    QVERIFY(ZelPlan->SpeedButton26->isEnabledTo(ZelPlan->Panel4));
+    ZelPlan->SpeedButton26->Click();
+    QCOMPARE(host.messages().size(), std::size_t(1));
+    QVERIFY(host.messages().back().text.startsWith(lookup_text(1820).section(QLatin1Char('%'), 0, 0)));
+    QVERIFY(!vorauswahl->isVisible());
     QVERIFY(matrix4C->LW_Pontix->down());
     QVERIFY(!matrix4C->DE_AN_Pontix->down());
     QVERIFY(!Statik1->SpeedButton30->isVisibleTo(Statik1->Panel22a));
@@ -590,7 +595,7 @@ void TestPreselection::portal_presets()
     QCOMPARE(ZelPlan->Edit1->text(), QString("0"));
     QVERIFY(!ZelPlan->SpeedButton28->down());
     QVERIFY(ZelPlan->SpeedButton9->isEnabledTo(ZelPlan->Panel4));
-    QVERIFY(!ZelPlan->SpeedButton26->isEnabledTo(ZelPlan->Panel4));
+    QVERIFY(ZelPlan->Panel16->isVisibleTo(ZelPlan));
     QCOMPARE(s->konstruk->caption(), QString("0"));
     QCOMPARE(vorauswahl->tag(), 1);
     QVERIFY(!vorauswahl->isVisible());
