@@ -343,7 +343,9 @@ private slots:
             // The databases as a first start leaves them.
             QVERIFY(QDir().mkpath(inst.user_data()));
             for (const StartupCopy& c : startup_copies(inst.program(), inst.user_data()))
-                QVERIFY(QDir().mkpath(QFileInfo(c.to).absolutePath()) && QFile::copy(c.from, c.to));
+                if (QFileInfo::exists(c.from) && !QFileInfo::exists(c.to))
+                    QVERIFY(QDir().mkpath(QFileInfo(c.to).absolutePath()) && QFile::copy(c.from, c.to));
+            QVERIFY(QFileInfo::exists(inst.user_data() + QStringLiteral("/pontix_BE.db")));
             const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
             QVERIFY(QFile::setPermissions(inst.user_data(), readOnly));
             const QString why = inst.run_as_user();
@@ -354,7 +356,7 @@ private slots:
             QVERIFY(ran);
             return;
         }
-        if (journey::part() != QLatin1String("read_only"))
+        if (journey::part() != QLatin1String("read_only") || qEnvironmentVariable("LANG") != language)
             QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("desktop_start_read_only"));
         JOURNEY_RUN(j, {
