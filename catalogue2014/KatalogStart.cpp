@@ -2,6 +2,7 @@
 
 #include "DataModule1.h"
 #include "Dialogs.h"
+#include "FailureReason.h"
 #include "HMkatalog.h"
 #include "Katalogtexte.h"
 #include "InfoBox.h"
@@ -33,6 +34,13 @@ void create_catalogue_forms()
     // A user list that cannot be written says so in the catalogue's language.
     set_not_saved_message(
         [](const QString& path, const QString& reason) { return lookup_catalogue_text(1360, 0).arg(path, reason); });
+    // ... with the reason in the same language ...
+    set_failure_reason_texts([](FailureReason reason) {
+        // The viewer's language files carry the planning program's rows.
+        return lookup_catalogue_text(reason == FailureReason::NoPicture ? 1885 : 1870 + int(reason), 0);
+    });
+    set_not_read_message(
+        [](const QString& path, const QString& reason) { return lookup_catalogue_text(1883, 0).arg(path, reason); });
     // ... and so does the reason when the list's lock is not had.
     set_list_lock_reasons([](ListLockFailure failure) {
         return lookup_catalogue_text(failure == ListLockFailure::HeldElsewhere ? 1342 : 1343, 0);

@@ -2,6 +2,8 @@
 #include "CatalogueVersion.h"
 #include "ToolkitLanguage.h"
 #include "TextLookup.h"
+#include "FailureTexts.h"
+#include "WholeFile.h"
 
 #include "CardPanel.h"
 #include "CataloguePictures.h"
@@ -17,6 +19,8 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "FailureTexts.h"
+#include "WholeFile.h"
 #include "auswahl_Land.h"
 #include "Buttons.h"
 #include "Folders.h"
@@ -110,6 +114,16 @@ THM_kat::THM_kat()
             return MessageButtonTexts{};
         return MessageButtonTexts{HM_kat->catalogue_text(1330), HM_kat->catalogue_text(1331),
                                   HM_kat->catalogue_text(1332), HM_kat->catalogue_text(1333)};
+    });
+    // A file that cannot be read or written says why in the same language.
+    set_failure_reason_texts([](FailureReason reason) {
+        return HM_kat ? HM_kat->catalogue_text(failure_reason_text_number(reason)) : QString();
+    });
+    set_not_read_message([](const QString& path, const QString& reason) {
+        return HM_kat ? HM_kat->catalogue_text(not_read_text_number).arg(path, reason) : QString();
+    });
+    set_not_saved_message([](const QString& path, const QString& reason) {
+        return HM_kat ? HM_kat->catalogue_text(1360).arg(path, reason) : QString();
     });
     setPosition(poScreenCenter);
     setClientWidth(1184);

@@ -2,6 +2,7 @@
 // "Beenden", the project data, the samples and the project files.
 #include "Zelpl01.h"
 #include "WholeFile.h"
+#include "FailureReason.h"
 
 #include "ApplyLanguage.h"
 #include "Axialu.h"
@@ -1002,9 +1003,9 @@ void TZelPlan::read_fixed_point_file(int module)
     QFile file(path);
     const bool folder = QFileInfo(path).isDir();
     if (folder || !file.open(QIODevice::ReadOnly)) {
-        // Said whole, as a failed save is: the file, the system's reason,
-        // and that the window keeps what it shows.
-        const QString reason = folder ? QString::fromLocal8Bit(std::strerror(EISDIR)) : file.errorString();
+        // Said whole, as a failed save is: the file, the reason in the
+        // interface language, and that the window keeps what it shows.
+        const QString reason = folder ? system_failure_text(EISDIR) : file_failure_text(file, errno, false);
         Application->MessageBox(lookup_text(1341).arg(QDir::toNativeSeparators(path), reason), lookup_text(284),
                                 MB_OK | MB_ICONWARNING);
         return;

@@ -1,5 +1,6 @@
 #include "FoundationRoutines.h"
 #include "FailureMessages.h"
+#include "FailureTexts.h"
 #include "DB.h"
 
 
@@ -71,6 +72,9 @@ void install_language_sources()
     // says so in the interface language.
     set_not_saved_message(
         [](const QString& path, const QString& reason) { return lookup_text(1360).arg(path, reason); });
+    set_not_read_message(
+        [](const QString& path, const QString& reason) { return lookup_text(not_read_text_number).arg(path, reason); });
+    set_failure_reason_texts([](FailureReason reason) { return lookup_text(failure_reason_text_number(reason)); });
     // A failed write of the working data names its cause, not the statement.
     set_exception_wording([](const std::exception& e) {
         const QString cause = storage_failure_cause(e);
@@ -324,9 +328,11 @@ QString stored_part_name_shown(const QString& stored)
 
 namespace {
 
-bool failure_system_says(const QString& reason, int errorNumber)
+// The reason of a failed write is worded by the one mapping of system
+// errors, so its words name the reason.
+bool failure_is(const EInOutError& e, FailureReason reason)
 {
-    return !reason.isEmpty() && reason == QString::fromLocal8Bit(std::strerror(errorNumber));
+    return !e.reason().isEmpty() && e.reason() == failure_reason_text(reason);
 }
 
 }  // namespace
@@ -340,6 +346,8 @@ QString os_failure_message(const OsResult& result)
         return result.error + QLatin1Char('\n') + lookup_text(1802);
     case OsFailure::ReadOnly:
         return result.error + QLatin1Char('\n') + lookup_text(1804);
+    case OsFailure::NotStarted:
+        return lookup_text(1886).arg(result.subject, system_failure_text(result.errorNumber));
     default:
         return result.error;
     }
@@ -354,10 +362,9 @@ QString storage_failure_cause(const std::exception& e)
             return lookup_text(1804);
     }
     if (const auto* io = dynamic_cast<const EInOutError*>(&e)) {
-        const QString& why = io->reason();
-        if (failure_system_says(why, ENOSPC) || failure_system_says(why, EFBIG) || failure_system_says(why, EDQUOT))
+        if (failure_is(*io, FailureReason::DiskFull) || failure_is(*io, FailureReason::FileTooLarge))
             return lookup_text(1802);
-        if (failure_system_says(why, EROFS))
+        if (failure_is(*io, FailureReason::ReadOnly))
             return lookup_text(1804);
     }
     return {};

@@ -17,7 +17,12 @@ bool claim_single_instance(SingleInstance& instance, int language_id)
 {
     if (instance.acquire())
         return true;
-    Application->MessageBox(single_instance_message(language_id), single_instance_title(), MB_OK);
+    // "Already running" only when another copy does; else the folder the
+    // lock cannot be written in.
+    const QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy
+                             ? single_instance_message(language_id)
+                             : single_instance_folder_message(language_id, instance.folder());
+    Application->MessageBox(text, single_instance_title(), MB_OK);
     return false;
 }
 

@@ -12,6 +12,7 @@
 
 #include "Clock.h"
 #include "Editions.h"
+#include "FailureMessages.h"
 #include "Files.h"
 #include "Folders.h"
 #include "ApplyLanguage.h"
@@ -718,7 +719,7 @@ void start_catalogue(const QString& program)
     }
     const OsResult r = start_program(program, {});
     if (!r)
-        Application->MessageBox(r.error, QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
+        Application->MessageBox(os_failure_message(r), QStringLiteral("Pontix"), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace

@@ -30,6 +30,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +71,13 @@ QString database_failure_cause(const std::exception& e)
             return text.contains(QLatin1String("%1")) ? text.arg(QDir::toNativeSeparators(db->file())) : text;
     }
     return QString::fromUtf8(e.what());
+}
+
+// Whether files can be made and changed in `folder` (a read-only disk,
+// a folder without write permission cannot).
+bool folder_writable(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }
 
 // "Die Datenbanken im Ordner „…“ können nicht geöffnet werden:" + the cause +
@@ -180,7 +190,10 @@ void TZelPlan::open_databases()
         // Said once; the start-up cannot go on without its databases.
         if (!databaseErrorShown_) {
             databaseErrorShown_ = true;
-            Application->FailStart(database_failure_text(data, database_failure_cause(e)), QStringLiteral("Pontix"));
+            // A per-user folder the program cannot write in fails every
+            // database at once, whatever the library calls it.
+            const QString cause = folder_writable(data) ? database_failure_cause(e) : start_text(1884);
+            Application->FailStart(database_failure_text(data, cause), QStringLiteral("Pontix"));
         }
         Application->Terminate();
     }

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "WholeFile.h"
+#include "FailureReason.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -1230,14 +1232,21 @@ void TGraphic::setImage(const QImage& image)
 
 void TGraphic::LoadFromFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        throw EInOutError(QStringLiteral("Cannot open file \"%1\".").arg(path));
+    if (!QFileInfo(path).isFile()) {
+        const int why = open_failure_number(path, false);
+        const QString reason = system_failure_text(why ? why : ENOENT);
+        throw EInOutError(not_read_message(path, reason), reason);
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
-    if (img.isNull())
-        throw EInvalidGraphic(QStringLiteral("\"%1\" holds no picture that can be read (%2).")
-                                  .arg(path, reader.errorString()));
+    if (img.isNull()) {
+        // A file that cannot be opened says why; any other failure is
+        // the decoder's, whose words are not the user's.
+        const int why = reader.error() == QImageReader::DeviceError ? open_failure_number(path, false) : 0;
+        const QString reason = why ? system_failure_text(why) : failure_reason_text(FailureReason::NoPicture);
+        throw EInvalidGraphic(not_read_message(path, reason));
+    }
     setImage(img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32)
                                    : img.convertToFormat(QImage::Format_RGB32));
 }
@@ -1424,8 +1433,12 @@ static void save_image_whole(const QString& path, const QImage& img, const QByte
         QImageWriter writer(&buffer, fmt);
         if (fmt == "JPEG")
             writer.setQuality(90);
-        if (img.isNull() || !writer.write(img))
-            throw EInOutError(not_saved_message(path, writer.errorString()), writer.errorString());
+        if (img.isNull() || !writer.write(img)) {
+            // With the formats built in, encoding into memory fails only for
+            // want of memory or of a picture.
+            const QString why = failure_reason_text(img.isNull() ? FailureReason::NoPicture : FailureReason::OutOfMemory);
+            throw EInOutError(not_saved_message(path, why), why);
+        }
         reason = write_file_whole(path, bytes, sync);
     }
     if (!reason.isEmpty())

@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "FailureReason.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -42,12 +42,12 @@ bool directory_exists(const QString& path)
 OsResult copy_file(const QString& from, const QString& to)
 {
     if (!file_exists(from))
-        return copy_failure(from, to, QStringLiteral("the file does not exist"));
+        return copy_failure(from, to, system_failure_text(ENOENT));
     if (same_file(from, to))
         return OsResult::success();
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return copy_failure(from, to, source.errorString());
+        return copy_failure(from, to, file_failure_text(source, errno, false));
     WholeFileWriter target(to);
     if (!target.ok())
         return copy_failure(from, to, target.error());
@@ -55,7 +55,7 @@ OsResult copy_file(const QString& from, const QString& to)
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
         if (n < 0)
-            return copy_failure(from, to, source.errorString());
+            return copy_failure(from, to, file_failure_text(source, errno, false));
         if (n == 0)
             break;
         if (!target.write(buffer, n))
@@ -91,9 +91,8 @@ OsResult move_file(const QString& from, const QString& to)
     // rename() replaces the target in one step when both lie on one file system.
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return OsResult::success();
-    if (errno != EXDEV)
-        return OsResult::failure(QStringLiteral("Cannot move %1 to %2: %3")
-                                     .arg(quoted(from), quoted(to), QString::fromLocal8Bit(std::strerror(errno))));
+    if (const int why = errno; why != EXDEV)
+        return OsResult::failure(QStringLiteral("Cannot move %1 to %2: %3").arg(quoted(from), quoted(to), system_failure_text(why)));
     const OsResult copied = copy_file(from, to);
     if (!copied)
         return copied;
@@ -105,8 +104,10 @@ OsResult delete_file(const QString& path)
     if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
         return OsResult::failure(QStringLiteral("Cannot delete %1: the file does not exist").arg(quoted(path)));
     QFile file(path);
-    if (!file.remove())
-        return OsResult::failure(QStringLiteral("Cannot delete %1: %2").arg(quoted(path), file.errorString()));
+    if (!file.remove()) {
+        const int why = errno;
+        return OsResult::failure(QStringLiteral("Cannot delete %1: %2").arg(quoted(path), system_failure_text(why ? why : EIO)));
+    }
     return OsResult::success();
 }
 

@@ -5,7 +5,7 @@
 
 // The causes a caller may tell the user in the user's own language; the
 // words in `error` are English and name every other cause.
-enum class OsFailure { Other, Missing, NoApplication, ReadOnly, DiskFull };
+enum class OsFailure { Other, Missing, NoApplication, ReadOnly, DiskFull, NotStarted };
 
 struct OsResult {
     bool ok = true;
@@ -13,6 +13,8 @@ struct OsResult {
     OsFailure cause = OsFailure::Other;
     // The file, folder or address the failure is about, as shown.
     QString subject;
+    // The system's error number behind the failure, where one is known.
+    int errorNumber = 0;
 
     explicit operator bool() const { return ok; }
     static OsResult success() { return {}; }

@@ -1,10 +1,17 @@
 #include "Processes.h"
+#include "FailureReason.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -26,14 +33,23 @@ OsResult start_program(const QString& program, const QStringList& arguments, con
                        qint64* pid)
 {
     const QString shown = QDir::toNativeSeparators(program);
+    // The words are the caller's (os_failure_message); these name the cause.
+    const auto not_started = [&shown](int errorNumber) {
+        OsResult r = OsResult::failure(QStringLiteral("Cannot start \"%1\": %2").arg(shown, system_failure_text(errorNumber)),
+                                       OsFailure::NotStarted, shown);
+        r.errorNumber = errorNumber;
+        return r;
+    };
     if (program.isEmpty())
         return OsResult::failure(QStringLiteral("No program given"));
     if (program.contains(QLatin1Char('/'))) {
         const QFileInfo info(program);
+        if (info.isDir())
+            return not_started(EISDIR);
         if (!info.isFile())
-            return OsResult::failure(QStringLiteral("Cannot start \"%1\": the program does not exist").arg(shown));
+            return not_started(ENOENT);
         if (!info.isExecutable())
-            return OsResult::failure(QStringLiteral("Cannot start \"%1\": the file is not executable").arg(shown));
+            return not_started(EACCES);
     }
     QProcess process;
     process.setProgram(program);
@@ -41,8 +57,17 @@ OsResult start_program(const QString& program, const QStringList& arguments, con
     if (!working_folder.isEmpty())
         process.setWorkingDirectory(working_folder);
     qint64 started = 0;
-    if (!process.startDetached(&started))
-        return OsResult::failure(QStringLiteral("Cannot start \"%1\": %2").arg(shown, process.errorString()));
+    if (!process.startDetached(&started)) {
+        // The toolkit keeps only its own English words: ask the system.
+        int why = ENOEXEC;
+        if (!program.contains(QLatin1Char('/'))) {
+            if (QStandardPaths::findExecutable(program).isEmpty())
+                why = ENOENT;
+        } else if (::access(QFile::encodeName(program).constData(), X_OK) != 0) {
+            why = errno;
+        }
+        return not_started(why);
+    }
     if (pid)
         *pid = started;
     return OsResult::success();

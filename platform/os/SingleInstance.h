@@ -1,7 +1,10 @@
 #pragma once
 // One running instance per user: a lock file in the user's runtime folder,
 // held for the whole run. A lock left behind by a crashed or killed process
-// is recognised by its dead process and taken over.
+// is recognised by its dead process and taken over. Another copy is taken
+// to run only while the process the lock names is alive; a lock that
+// cannot be made or taken over otherwise is the folder's fault (read-only,
+// full), which refusal() tells apart.
 #include <QString>
 
 #include <memory>
@@ -18,8 +21,13 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
+    enum class Refusal { None, AnotherCopy, FolderNotWritable };
+
     // True when this object holds the lock now (also when it held it already).
     bool acquire();
+    // Why the last acquire() failed; None after a success.
+    Refusal refusal() const { return refusal_; }
+    QString folder() const;
     void release();
     bool held() const;
     QString lock_path() const { return path_; }
@@ -27,4 +35,5 @@ public:
 private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+    Refusal refusal_ = Refusal::None;
 };

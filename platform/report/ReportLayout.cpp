@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
 #include "Canvas.h"
+#include "FailureReason.h"
 #include "ReportTexts.h"
 #include "UserDataSet.h"
 
@@ -272,8 +273,13 @@ private:
         QImageReader reader(file);
         reader.setDecideFormatFromContent(true);
         QImage image = reader.read();
-        if (image.isNull())
-            ctx_.warn(report_text(ReportText::PictureNotRead).arg(file, reader.errorString()));
+        if (image.isNull()) {
+            const int why = reader.error() == QImageReader::DeviceError || reader.error() == QImageReader::FileNotFoundError
+                                ? open_failure_number(file, false)
+                                : 0;
+            const QString reason = why ? system_failure_text(why) : failure_reason_text(FailureReason::NoPicture);
+            ctx_.warn(report_text(ReportText::PictureNotRead).arg(file, reason));
+        }
         ctx_.pictures.emplace(file, image);
         return image;
     }

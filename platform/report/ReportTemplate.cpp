@@ -1,5 +1,6 @@
 #include "ReportTemplate.h"
 
+#include "FailureReason.h"
 #include "ReportTexts.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -430,8 +432,7 @@ std::optional<ReportTemplate> load_report_template(const QString& path, QString&
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        error = report_text(ReportText::TemplateNotRead)
-                    .arg(path, file.errorString());
+        error = report_text(ReportText::TemplateNotRead).arg(path, file_failure_text(file, errno, false));
         return std::nullopt;
     }
     // A session prints the same few templates again and again: each is

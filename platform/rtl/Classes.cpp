@@ -1,4 +1,5 @@
 #include "Classes.h"
+#include "FailureReason.h"
 #include "WholeFile.h"
 
 #include <QCollator>
@@ -7,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -506,11 +508,15 @@ void TStrings::sort_lines_by(bool (*before)(const QString&, const QString&))
 void TStrings::LoadFromFile(const QString& path)
 {
     QFile file(path);
+    const auto refuse = [&file, &path](int errorNumber) {
+        const QString why = file_failure_text(file, errorNumber, false);
+        return EInOutError(not_read_message(path, why), why);
+    };
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw refuse(errno);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+        throw refuse(errno);
     lines_ = split_lines(decode_text_file(bytes));
     forget_numbers();
     changed();

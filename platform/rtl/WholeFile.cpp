@@ -1,4 +1,5 @@
 #include "WholeFile.h"
+#include "FailureReason.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,11 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString system_reason(int errorNumber)
-{
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
-}
 
 // A link is followed to the file it finally names, through a chain of links
 // too, so that file is replaced and every link stays a link. A link to
@@ -162,8 +157,10 @@ WholeFileWriter::~WholeFileWriter()
 
 void WholeFileWriter::fail(int errorNumber)
 {
-    if (error_.isEmpty())
-        error_ = system_reason(errorNumber);
+    if (error_.isEmpty()) {
+        error_ = system_failure_text(errorNumber);
+        errorNumber_ = errorNumber;
+    }
     discard();
 }
 
@@ -240,11 +237,13 @@ bool WholeFileWriter::commit(FileSync sync)
     return true;
 }
 
-QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync)
+QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync, int* errorNumber)
 {
     WholeFileWriter writer(path);
     writer.write(bytes);
     writer.commit(sync);
+    if (errorNumber)
+        *errorNumber = writer.error_number();
     return writer.error();
 }
 

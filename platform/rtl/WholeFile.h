@@ -3,8 +3,8 @@
 // when every byte is written, flushed and synced does that file replace the
 // target in one rename (through a chain of links, the file the last link
 // names). Any failure leaves the old file as it was, removes
-// the new one and gives the reason in the system's words ("File too large",
-// "No space left on device"), so a full disk never cuts a saved file.
+// the new one and gives the reason in the interface language (FailureReason.h:
+// "The disk is full"), so a full disk never cuts a saved file.
 #include <QByteArray>
 #include <QString>
 
@@ -30,6 +30,8 @@ public:
     bool commit(FileSync sync = FileSync::Durable);
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }
+    // The system's error number of the failure; 0 while ok().
+    int error_number() const { return errorNumber_; }
 
 private:
     void fail(int errorNumber);
@@ -39,6 +41,7 @@ private:
     QString temporary_;
     int fd_ = -1;
     QString error_;
+    int errorNumber_ = 0;
 };
 
 // Removes the temporaries that killed saves of `path` left beside the file
@@ -46,8 +49,10 @@ private:
 // Every save does it once its file is whole; an open of a file should too.
 void remove_stale_temporaries(const QString& path);
 
-// The whole bytes to path: the empty text on success, else the reason.
-QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable);
+// The whole bytes to path: the empty text on success, else the reason (and
+// its error number in *errorNumber, when asked).
+QString write_file_whole(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable,
+                         int* errorNumber = nullptr);
 
 // The message of a failed save: the file, the reason, and that the file as it
 // was stays. Each program sets it from its own texts, so the message reads in

@@ -822,7 +822,7 @@ void TestCatalogue2014Windows::failed_list_saves_follow_the_language()
     HMkatalog->BitBtn3->Click();
     QCOMPARE(host_->messages().size(), before + 1);
     QCOMPARE(host_->messages().back().text,
-             texts[1360].arg(QDir::toNativeSeparators(copy), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+             texts[1360].arg(QDir::toNativeSeparators(copy), texts[1877]));
     QVERIFY(!QFileInfo::exists(copy));
 
     // The list itself cannot be replaced: a folder stands under its name.
@@ -848,7 +848,7 @@ void TestCatalogue2014Windows::failed_list_saves_follow_the_language()
     QVERIFY(folder_kept);
     QCOMPARE(host_->messages().size(), before + 2);
     QCOMPARE(host_->messages().back().text,
-             texts[1360].arg(QDir::toNativeSeparators(pipe_list()), QString::fromLocal8Bit(std::strerror(EISDIR))));
+             texts[1360].arg(QDir::toNativeSeparators(pipe_list()), texts[1876]));
     QCOMPARE(file_lines(pipe_list()), kept);
     rohrben->Edit3->setText("Rohr");
 }

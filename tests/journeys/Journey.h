@@ -55,6 +55,7 @@
 #include <deque>
 #include <memory>
 #include <functional>
+#include <unistd.h>
 
 namespace journey {
 
@@ -181,7 +182,11 @@ public:
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.setWorkingDirectory(dir_.filePath(QStringLiteral("home")));
         const QStringList arguments{test, QStringLiteral("-maxwarnings"), QStringLiteral("0")};
-        if (screen_.isEmpty())
+        if (screen_.isEmpty() && asUser_)
+            // Root passes every permission; in a user namespace of its own
+            // the program meets the folders' permissions as a user does.
+            p.start(QStringLiteral("unshare"), QStringList{QStringLiteral("--user"), program() + QStringLiteral("/Pontix")} + arguments);
+        else if (screen_.isEmpty())
             p.start(program() + QStringLiteral("/Pontix"), arguments);
         else
             // A desktop of its own with a screen of that size.
@@ -202,9 +207,24 @@ public:
     // laptop's, say) instead of the test's own.
     void on_screen(QSize size) { screen_ = size; }
 
+    // The next runs meet the permissions of files and folders as a user
+    // does, also when the test runs as root. Empty when they can, else why not.
+    QString run_as_user()
+    {
+        if (::geteuid() != 0)
+            return {};
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("true")});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            return QStringLiteral("the test runs as root, whom permissions do not bind, and cannot make a user namespace (unshare --user)");
+        asUser_ = true;
+        return {};
+    }
+
 private:
     QTemporaryDir dir_;
     QSize screen_;
+    bool asUser_ = false;
 };
 
 // The rows of a journey run once in German and once in English: the

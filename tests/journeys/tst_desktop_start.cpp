@@ -7,6 +7,9 @@
 
 #include "ComCtrls.h"
 #include "progress.h"
+#include "ShellFiles.h"
+#include "TextLookup.h"
+#include "TextStore.h"
 
 #include <QFileInfo>
 
@@ -324,6 +327,66 @@ private slots:
             for (QWidget* w : QApplication::topLevelWidgets())
                 j.check(!w->isVisible() || qobject_cast<QMessageBox*>(w),
                         QStringLiteral("%1 still shows after the failed start").arg(w->objectName()));
+        });
+    }
+
+    /// A per-user data folder the user may not write in (a first start made
+    /// it, then it became read-only): the start said "kann nicht geöffnet
+    /// werden" with the database library's English words and never that the
+    /// folder is read-only.
+    void read_only_data_folder_said_data() { journey::language_rows(); }
+    void read_only_data_folder_said()
+    {
+        QFETCH(QString, language);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            // The databases as a first start leaves them.
+            QVERIFY(QDir().mkpath(inst.user_data()));
+            for (const StartupCopy& c : startup_copies(inst.program(), inst.user_data()))
+                if (QFileInfo::exists(c.from) && !QFileInfo::exists(c.to))
+                    QVERIFY(QDir().mkpath(QFileInfo(c.to).absolutePath()) && QFile::copy(c.from, c.to));
+            QVERIFY(QFileInfo::exists(inst.user_data() + QStringLiteral("/pontix_BE.db")));
+            const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+            QVERIFY(QFile::setPermissions(inst.user_data(), readOnly));
+            const QString why = inst.run_as_user();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            const bool ran = inst.run(QStringLiteral("desktop_start"), QStringLiteral("read_only"), language);
+            QFile::setPermissions(inst.user_data(), readOnly | QFile::WriteOwner);
+            QVERIFY(ran);
+            return;
+        }
+        if (journey::part() != QLatin1String("read_only") || qEnvironmentVariable("LANG") != language)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("desktop_start_read_only"));
+        JOURNEY_RUN(j, {
+            j.step(QStringLiteral("start the program"));
+            QString seen;
+            j.answer_message(QMessageBox::Ok, &seen);
+            journey::use_journey_home();
+            QApplication::setApplicationName(QStringLiteral("Pontix"));
+            LoadFormatSettingsFromLocale();
+            static SingleInstance instance;
+            j.check(claim_single_instance(instance, language_id(user_locale_id())),
+                    QStringLiteral("a second instance was refused"));
+            start_program();
+            if (Application->ShowMainForm)
+                Application->mainForm()->Show();
+            j.wait_for_ticks([] { return Application->terminated(); }, QStringLiteral("the program to end"), 30000);
+
+            j.step(QStringLiteral("read the message"));
+            j.check(j.messages().size() == 1,
+                    QStringLiteral("%1 messages instead of one: %2").arg(j.messages().size()).arg(j.messages().join(" | ")));
+            const bool german = QLocale().language() == QLocale::German;
+            const TextStore& store = program_text_store();
+            const int list = german ? TextStore::DE : TextStore::GB;
+            const QString readOnly = store.text(list, 1884);
+            j.check(!readOnly.isEmpty() && seen.contains(readOnly) && seen.contains(QStringLiteral("Qxr_Pontix_DATA_E"))
+                        && seen.contains(store.text(list, 1266)),
+                    QStringLiteral("the message does not say the folder is read-only: %1").arg(seen));
+            for (const char* library : {"unable to open", "readonly", "attempt to write", "SQL"})
+                j.check(!seen.contains(QLatin1String(library), Qt::CaseInsensitive),
+                        QStringLiteral("the message holds the library's words: %1").arg(seen));
         });
     }
 };

@@ -1,6 +1,7 @@
 #include "ConstructionFile.h"
 
 #include "Classes.h"
+#include "FailureReason.h"
 #include "NumberRoutines.h"
 #include "SysUtils.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -441,7 +443,7 @@ ReadResult read_file(const QString& path)
     QFile in(path);
     if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
         ReadResult r = refused(Refusal::Unreadable);
-        r.text = path.isEmpty() ? QString() : in.errorString();
+        r.text = path.isEmpty() ? QString() : file_failure_text(in, errno, false);
         return r;
     }
     const qint64 size = in.size();
@@ -458,7 +460,7 @@ ReadResult read_file(const QString& path)
         bytes += in.read(kMaxFileBytes + 1 - bytes.size());
     if (in.error() != QFileDevice::NoError) {
         ReadResult r = refused(Refusal::Unreadable);
-        r.text = in.errorString();
+        r.text = file_failure_text(in, errno, false);
         return r;
     }
     if (bytes.size() > kMaxFileBytes)

@@ -1,8 +1,11 @@
 #include "TextStore.h"
+#include "FailureReason.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace {
 
@@ -21,9 +24,11 @@ QString read_utf8(const QString& path)
     QFile file(path);
     if (!file.exists())
         throw TextStoreError(QStringLiteral("Text list %1 is missing.").arg(QDir::toNativeSeparators(path)));
+    // Without its texts the program has no words of its own: the reason
+    // is English, as the rest of this message, not the desktop's language.
     if (!file.open(QIODevice::ReadOnly))
         throw TextStoreError(QStringLiteral("Text list %1 cannot be read: %2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                 .arg(QDir::toNativeSeparators(path), file_failure_text(file, errno, false)));
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

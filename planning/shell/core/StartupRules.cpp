@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -73,6 +75,20 @@ QString single_instance_message(int id)
     if (in(id, french))
         return QStringLiteral("L'application ne peut pas \u00eatre ouverte plus d'une fois");
     return QStringLiteral("Application already started");
+}
+
+QString single_instance_folder_message(int id, const QString& folder)
+{
+    QString text;
+    if (in(id, german))
+        text = QStringLiteral("Pontix kann nicht gestartet werden: In den Ordner \u201E%1\u201C kann nicht geschrieben werden.");
+    else if (id == 1045)
+        text = QStringLiteral("Nie mo\u017Cna uruchomi\u0107 programu Pontix: nie mo\u017Cna zapisywa\u0107 w folderze \u201E%1\u201D.");
+    else if (in(id, french))
+        text = QStringLiteral("Impossible de d\u00E9marrer Pontix : le dossier \u00AB\u00A0%1\u00A0\u00BB n'est pas accessible en \u00E9criture.");
+    else
+        text = QStringLiteral("Pontix cannot be started: the folder \"%1\" cannot be written to.");
+    return text.arg(QDir::toNativeSeparators(folder));
 }
 
 QString single_instance_title()

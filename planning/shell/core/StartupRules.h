@@ -31,6 +31,10 @@ QString no_command_file_text();
 // locale (language identifier = low 16 bits of the locale identifier).
 QString single_instance_message(int language_id);
 QString single_instance_title();
+// Message when the lock of the single instance cannot be made or taken
+// over although no other copy runs: the folder that cannot be written, in
+// the same languages.
+QString single_instance_folder_message(int language_id, const QString& folder);
 
 // What the first start-up tick takes from the user's locale.
 struct LocaleLanguage {

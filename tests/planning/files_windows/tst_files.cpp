@@ -555,7 +555,8 @@ void TestFiles::full_disk_keeps_the_old_file()
     QCOMPARE(host_->messages().size(), std::size_t(1));
     const QString text = host_->messages().front().text;
     QVERIFY2(text.contains(path), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
+    // The reason from the program's texts, not the C library's words.
+    QVERIFY2(text.contains(lookup_text(1872)), qPrintable(text));
     QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
     QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), lookup_text(347));
     QCOMPARE(test_files::read_file(path), before);

@@ -162,15 +162,18 @@ private slots:
         QTest::addColumn<int>("ui");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("reason");   // whatever the desktop's language
         QTest::newRow("German") << 0 << "Die Datei %1 wurde nicht gespeichert: %2. Die bisherige Datei bleibt unverändert."
-                                << "Fehler";
-        QTest::newRow("English") << 1 << "The file %1 was not saved: %2. The previous file is unchanged." << "Error";
+                                << "Fehler" << "Das ist ein Ordner, keine Datei";
+        QTest::newRow("English") << 1 << "The file %1 was not saved: %2. The previous file is unchanged." << "Error"
+                                 << "This is a folder, not a file";
     }
     void failed_save_said_in_the_interface_language()
     {
         QFETCH(int, ui);
         QFETCH(QString, said);
         QFETCH(QString, caption);
+        QFETCH(QString, reason);
         QVERIFY(QDir().mkpath(settings_file + "/belegt"));
         ZelPlan->BS_OF->setTag(ui);
         Einstellungen->Panel9->setCaption(QString::number(ui));
@@ -192,7 +195,7 @@ private slots:
         QVERIFY(folder_kept);
         QCOMPARE(host.messages().size(), std::size_t(1));
         const ScriptedDialogHost::Message& m = host.messages().front();
-        QCOMPARE(m.text, said.arg(QDir::toNativeSeparators(settings_file), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        QCOMPARE(m.text, said.arg(QDir::toNativeSeparators(settings_file), reason));
         QCOMPARE(m.caption, caption);
     }
 

@@ -396,13 +396,15 @@ private slots:
         host_->answerFile(target);
         fpp_click(fpp_save_as_items[module]);
         const QString stored = lookup_text(1360);
+        // The reason in the interface language: part of the path is no folder.
+        const QString reason = lookup_text(1877);
         ZelPlan->BS_OF->setTag(0);
         QCOMPARE(host_->messages().size(), size_t(1));
         const QString text = host_->messages().front().text;
         QVERIFY2(stored.startsWith(start), qPrintable(stored));
-        QCOMPARE(text, stored.arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+        QCOMPARE(text, stored.arg(QDir::toNativeSeparators(target), reason));
         QVERIFY2(text.contains(QDir::toNativeSeparators(target)), qPrintable(text));
-        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))), qPrintable(text));
+        QVERIFY2(!reason.isEmpty() && text.contains(reason), qPrintable(text));
         QVERIFY(QFileInfo(blocker).isFile());
         QVERIFY(!QFileInfo::exists(target));
         fpp_unmark(module);
@@ -446,12 +448,15 @@ private slots:
         host_->answerFile(path);
         fpp_click(fpp_open_items[module]);
         const QString stored = lookup_text(1341);
+        // The reason in the interface language, whatever the desktop's is:
+        // a folder, not a file; the file or folder does not exist.
+        const QString reason = lookup_text(folder ? 1876 : 1875);
         ZelPlan->BS_OF->setTag(0);
         if (folder)
             QDir(path).removeRecursively();
         QCOMPARE(host_->messages().size(), size_t(1));
         QVERIFY2(stored.startsWith(start), qPrintable(stored));
-        const QString reason = QString::fromLocal8Bit(std::strerror(folder ? EISDIR : ENOENT));
+        QVERIFY(!reason.isEmpty());
         QCOMPARE(host_->messages().front().text, stored.arg(QDir::toNativeSeparators(path), reason));
         QCOMPARE(fpp_controls(module), before);
         QCOMPARE(fpp_title(module)->caption(), title);

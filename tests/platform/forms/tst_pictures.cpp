@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "FailureReason.h"
 #include "file_size_limit.h"
 #include "PaintControls.h"
 #include "screenshot.h"
@@ -173,7 +174,7 @@ void TestPictures::full_disk_keeps_the_old_picture()
             reason = e.reason();
         }
     }
-    QCOMPARE(reason, QStringLiteral("File too large"));
+    QCOMPARE(reason, failure_reason_text(FailureReason::FileTooLarge));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});

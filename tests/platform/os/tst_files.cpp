@@ -1,8 +1,10 @@
 #include "test_files.h"
 #include "Files.h"
 #include "Processes.h"
+#include "FailureReason.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -206,15 +208,17 @@ void TestFiles::startProgram()
 void TestFiles::startProgramFailures_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::newRow("missing path") << "/no/such/Lumdo2014";
-    QTest::newRow("missing on search path") << "no-such-program-pontix";
-    QTest::newRow("empty") << "";
-    QTest::newRow("not executable") << "PLAIN";
+    QTest::addColumn<int>("reason");   // FailureReason; -1: none to tell
+    QTest::newRow("missing path") << "/no/such/Lumdo2014" << int(FailureReason::NotFound);
+    QTest::newRow("missing on search path") << "no-such-program-pontix" << int(FailureReason::NotFound);
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("not executable") << "PLAIN" << int(FailureReason::NoPermission);
 }
 
 void TestFiles::startProgramFailures()
 {
     QFETCH(QString, program);
+    QFETCH(int, reason);
     if (program == QLatin1String("PLAIN")) {
         program = path("plain.qxr");
         write_file(program, "not a program");
@@ -224,6 +228,13 @@ void TestFiles::startProgramFailures()
     QVERIFY(!result.error.isEmpty());
     if (!program.isEmpty())
         QVERIFY2(result.error.contains(program), qPrintable(result.error));
+    // The cause for the caller to word in the user's language, not the
+    // toolkit's English.
+    if (reason >= 0) {
+        QCOMPARE(result.cause, OsFailure::NotStarted);
+        QCOMPARE(int(failure_reason_of(result.errorNumber)), reason);
+        QCOMPARE(result.subject, QDir::toNativeSeparators(program));
+    }
 }
 
 void TestFiles::argumentsAreNotShellText()

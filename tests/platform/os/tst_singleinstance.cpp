@@ -1,11 +1,15 @@
 #include "SingleInstance.h"
+#include "file_size_limit.h"
 #include "testmain.h"
+
+#include <unistd.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -21,6 +25,8 @@ private slots:
     void secondAcquireFails();
     void otherProcessHoldsTheLock();
     void lockOfKilledProcessIsTakenOver();
+    void refusal_names_its_cause_data();
+    void refusal_names_its_cause();
     void childHoldsLock();
 
 private:
@@ -84,7 +90,64 @@ void TestSingleInstance::lockOfKilledProcessIsTakenOver()
     QVERIFY(instance.acquire());
 }
 
-// Runs only as the child of the two tests above.
+void TestSingleInstance::refusal_names_its_cause_data()
+{
+    QTest::addColumn<bool>("holderRuns");
+    QTest::addColumn<bool>("leftover");
+    QTest::addColumn<QString>("folder");   // "full" or "read-only"; empty: writable
+    QTest::addColumn<int>("refusal");
+    using R = SingleInstance::Refusal;
+    QTest::newRow("another copy runs") << true << true << QString() << int(R::AnotherCopy);
+    QTest::newRow("leftover lock, full folder") << false << true << QStringLiteral("full") << int(R::FolderNotWritable);
+    QTest::newRow("no lock, full folder") << false << false << QStringLiteral("full") << int(R::FolderNotWritable);
+    QTest::newRow("leftover lock, read-only folder") << false << true << QStringLiteral("read-only") << int(R::FolderNotWritable);
+    QTest::newRow("no lock, read-only folder") << false << false << QStringLiteral("read-only") << int(R::FolderNotWritable);
+}
+
+/// A lock that cannot be made or taken over is "another copy runs" only
+/// while the copy it names runs; else the folder is at fault (a lock left
+/// by a crash in a read-only or full runtime folder).
+void TestSingleInstance::refusal_names_its_cause()
+{
+    QFETCH(bool, holderRuns);
+    QFETCH(bool, leftover);
+    QFETCH(QString, folder);
+    QFETCH(int, refusal);
+    if (folder == QLatin1String("read-only") && ::geteuid() == 0)
+        QSKIP("a read-only folder does not bind root; the full folder rows cover the same refusal");
+    QTemporaryDir dir;
+    QProcess child;
+    if (leftover) {
+        QVERIFY(start_holder(child, dir.path()));
+        if (!holderRuns) {
+            child.kill();   // its lock file stays
+            QVERIFY(child.waitForFinished());
+        }
+    }
+    if (folder == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    bool acquired = false;
+    SingleInstance instance(SingleInstance::default_name(), dir.path());
+    {
+        std::optional<pontix_test::FileSizeLimit> full;
+        if (folder == QLatin1String("full"))
+            QVERIFY(full.emplace(0).active());
+        acquired = instance.acquire();
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (holderRuns) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY(!acquired);
+    QCOMPARE(int(instance.refusal()), refusal);
+    QCOMPARE(instance.folder(), QFileInfo(dir.path()).absoluteFilePath());
+    // Once the folder can be written again, the leftover lock is taken over.
+    if (!holderRuns)
+        QVERIFY(instance.acquire());
+}
+
+// Runs only as the child of the tests above.
 void TestSingleInstance::childHoldsLock()
 {
     const QString folder = qEnvironmentVariable(child_variable);

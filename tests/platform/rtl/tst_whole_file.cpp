@@ -1,6 +1,7 @@
 // Writing a file whole: a write that fails at any point leaves the old file
 // and nothing else, and says why in the system's words.
 #include "Classes.h"
+#include "FailureReason.h"
 #include "SysUtils.h"
 #include "WholeFile.h"
 #include "file_size_limit.h"
@@ -127,7 +128,7 @@ private slots:
             QVERIFY(full.active());
             why = write_file_whole(path, next);
         }
-        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(why, failure_reason_text(FailureReason::FileTooLarge));
         QCOMPARE(test_files::read_file(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wand.stk")});
     }
@@ -219,7 +220,7 @@ private slots:
             QFAIL("no EInOutError");
         } catch (const EInOutError& e) {
             QVERIFY2(e.message().contains(path), qPrintable(e.message()));
-            QCOMPARE(e.reason(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+            QCOMPARE(e.reason(), failure_reason_text(FailureReason::FileTooLarge));
         }
         QCOMPARE(test_files::read_file(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pontix300.qxr")});
@@ -273,7 +274,7 @@ private slots:
             list.SaveToFile(path);
             QFAIL("no EInOutError");
         } catch (const EInOutError& e) {
-            QCOMPARE(e.reason(), QString::fromLocal8Bit(std::strerror(expected)));
+            QCOMPARE(e.reason(), failure_reason_text(failure_reason_of(expected)));
             QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
         }
         QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

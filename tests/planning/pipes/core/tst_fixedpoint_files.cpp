@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "Classes.h"
+#include "FailureReason.h"
 #include "FixedPointFiles.h"
 #include "SysUtils.h"
 #include "screenshot.h"
@@ -874,14 +875,14 @@ private slots:
         QVERIFY(save_project_file(path, old).isEmpty());
         QVERIFY(!save_project_file(tmp.filePath(QStringLiteral("missing/Bogen.fpl")), "x").isEmpty());
         // A full disk: the old file stays whole, nothing else is left, and
-        // the reason is the system's.
+        // the reason is worded by the program, not the C library.
         QString why;
         {
             pontix_test::FileSizeLimit full(200);
             QVERIFY(full.active());
             why = save_project_file(path, QByteArray(700, 'b'));
         }
-        QCOMPARE(why, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(why, failure_reason_text(FailureReason::FileTooLarge));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
