@@ -212,7 +212,14 @@ const std::map<QString, Painting>& paintings()
         {"ImageKRvL", force({0.05, 0.5}, {0.45, 0.5}, false)},
         {"ImageKRvR", force({0.95, 0.5}, {0.55, 0.5}, false)},
         {"IM_Zelmorh", [](QPainter& p, double w, double h) { i_section(p, QRectF(w * 0.1, h * 0.3, w * 0.8, h * 0.4)); }},
-        {"IM_Zelmorv", [](QPainter& p, double w, double h) { i_section(p, QRectF(w * 0.3, h * 0.1, w * 0.4, h * 0.8)); }},
+        // Turned a quarter, as the orientation button's glyph shows it.
+        {"IM_Zelmorv", [](QPainter& p, double w, double h) {
+             p.save();
+             p.translate(w / 2, h / 2);
+             p.rotate(90);
+             i_section(p, QRectF(-h * 0.4, -w * 0.2, h * 0.8, w * 0.4));
+             p.restore();
+         }},
         {"IM_27_4220_AL", rail(27, 42, true, false)},
         {"IM_41_3120_AL", rail(41, 31, true, false)},
         {"IM_41_4115", rail(41, 41, false, false)},

@@ -54,7 +54,9 @@ TLager::TLager()
     Edit1->setMaxLength(10);
     Panel4 = make_control<TPanel>(this, "Panel4", 4, 30, 150, 22, QStringLiteral("   Lage"));
     ComboBox1 = make_control<TComboBox>(this, "ComboBox1", 158, 30, 124, 22);
-    ComboBox1->setStyle(csDropDownList);
+    // The two orientations are shown as pictures; the item texts stay unseen.
+    ComboBox1->setStyle(csOwnerDrawFixed);
+    ComboBox1->OnDrawItem = [this](TObject* s, int i, TRect r, int st) { ComboBox1DrawItem(s, i, r, st); };
     ComboBox1->items().setText(QStringLiteral("Lager\nLL"));
     ComboBox1->setItemIndex(0);
     Panel3 = make_control<TPanel>(this, "Panel3", 4, 56, 150, 22, QStringLiteral("   x - Koordinate [mm]"));
@@ -188,8 +190,13 @@ void TLager::Button1Click(TObject*)
     input::recalculate_if_auto();
 }
 
-void TLager::ComboBox1DrawItem(TCanvas* c, int index, int L, int T, int R, int B)
+void TLager::ComboBox1DrawItem(TObject*, int index, TRect rect, int)
 {
+    TCanvas* c = ComboBox1->Canvas();
+    const int L = rect.Left;
+    const int T = rect.Top;
+    const int R = rect.Right;
+    const int B = rect.Bottom;
     const bool walls = input::konstruk() == 0;
     c->Pen().setColor(clBlack);
     c->Brush().setColor(clBlue);

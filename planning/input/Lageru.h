@@ -1,5 +1,6 @@
 #pragma once
 // The bearing dialog.
+#include "Canvas.h"
 #include "Forms.h"
 
 class TButton;
@@ -27,8 +28,9 @@ public:
     void Button2Click(TObject* Sender);
     void Button1Click(TObject* Sender);
     void FormActivate(TObject* Sender);
-    // The picture of item 0 or 1 on a canvas rectangle.
-    void ComboBox1DrawItem(class TCanvas* canvas, int index, int L, int T, int R, int B);
+    // The picture of orientation item 0 or 1 in its rectangle of the list
+    // or of the closed box, on the list's canvas.
+    void ComboBox1DrawItem(TObject* Control, int Index, TRect Rect, int State);
 };
 
 extern FormRef<TLager> Lager;

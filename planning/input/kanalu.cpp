@@ -25,6 +25,8 @@
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
 
+#include <QPainter>
+
 #include <cmath>
 #include <tuple>
 
@@ -101,6 +103,91 @@ struct DuctRowValues {
 };
 }  // namespace
 
+namespace {
+// One frame of the hanging/standing button: the member in blue, the duct
+// grey with its insulation, under the member on a traverse or on top of it.
+void draw_duct_frame(QPainter& p, const QRect& r, bool hanging, bool greyed)
+{
+    const QColor member = greyed ? QColor(160, 160, 160) : QColor(0, 0, 255);
+    const QColor duct = greyed ? QColor(215, 215, 215) : QColor(150, 150, 150);
+    const QColor line = greyed ? QColor(140, 140, 140) : QColor(0, 0, 0);
+    p.setPen(line);
+    const int x = r.left();
+    const int y = r.top();
+    const int w = r.width();
+    if (hanging) {
+        p.fillRect(x + 4, y + 3, w - 8, 5, member);
+        p.drawLine(x + 9, y + 8, x + 9, y + 30);
+        p.drawLine(x + w - 10, y + 8, x + w - 10, y + 30);
+        p.fillRect(x + 6, y + 30, w - 12, 3, line);
+        p.setBrush(duct);
+        p.drawRect(x + 12, y + 14, w - 25, 15);
+    } else {
+        p.setBrush(duct);
+        p.drawRect(x + 10, y + 10, w - 21, 17);
+        p.fillRect(x + 4, y + 28, w - 8, 5, member);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// The button's four frames side by side: up (standing), greyed, pressed and
+// down (hanging).
+QImage duct_glyphs()
+{
+    const int w = 44, h = 36;
+    QImage img(4 * w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    draw_duct_frame(p, QRect(0, 0, w, h), false, false);
+    draw_duct_frame(p, QRect(w, 0, w, h), false, true);
+    draw_duct_frame(p, QRect(2 * w, 0, w, h), true, false);
+    draw_duct_frame(p, QRect(3 * w, 0, w, h), true, false);
+    return img;
+}
+
+// The explanatory picture behind "Info": a duct hanging on a traverse under
+// the member with the measures the fields name.
+QImage duct_explanation(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(13);
+    p.setFont(f);
+    const int s = size;
+    // The member with its two rods and the traverse.
+    p.fillRect(s / 10, s / 10, s * 8 / 10, s / 20, QColor(0, 0, 255));
+    p.setPen(QPen(Qt::black, 2));
+    const int rodL = s * 2 / 10, rodR = s * 8 / 10, traverse = s * 3 / 4;
+    p.drawLine(rodL, s * 3 / 20, rodL, traverse);
+    p.drawLine(rodR, s * 3 / 20, rodR, traverse);
+    p.fillRect(s * 3 / 20, traverse, s * 7 / 10, s / 40, Qt::black);
+    // The duct with its insulation on the traverse.
+    const QRect insulation(s * 3 / 10 - 8, s * 7 / 20 - 8, s * 4 / 10 + 16, traverse - s * 7 / 20 + 8);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(255, 230, 150));
+    p.drawRect(insulation);
+    p.setBrush(QColor(170, 170, 170));
+    const QRect duct(s * 3 / 10, s * 7 / 20, s * 4 / 10, traverse - s * 7 / 20 - 8);
+    p.drawRect(duct);
+    p.setBrush(Qt::NoBrush);
+    // Measures.
+    p.setPen(QColor(200, 0, 0));
+    p.drawLine(duct.left(), duct.top() - 20, duct.right(), duct.top() - 20);
+    p.drawText(QRect(duct.left(), duct.top() - 38, duct.width(), 16), Qt::AlignCenter, QStringLiteral("KB"));
+    p.drawLine(duct.right() + 20, duct.top(), duct.right() + 20, duct.bottom());
+    p.drawText(QRect(duct.right() + 24, duct.center().y() - 8, 40, 16), Qt::AlignLeft, QStringLiteral("KH"));
+    p.drawText(QRect(insulation.left() - 30, insulation.top() + 4, 28, 16), Qt::AlignRight, QStringLiteral("Ks"));
+    p.drawLine(rodL, traverse + 24, rodR, traverse + 24);
+    p.drawText(QRect(rodL, traverse + 28, rodR - rodL, 16), Qt::AlignCenter, QStringLiteral("Tx"));
+    p.drawLine(s / 12, s * 3 / 20, s / 12, duct.top());
+    p.drawText(QRect(4, (s * 3 / 20 + duct.top()) / 2 - 8, s / 12 - 6, 16), Qt::AlignRight, QStringLiteral("Ay"));
+    return img;
+}
+}  // namespace
+
 Trechteckkanal::Trechteckkanal()
 {
     setObjectName(QStringLiteral("rechteckkanal"));
@@ -168,7 +255,9 @@ Trechteckkanal::Trechteckkanal()
     Panel35->setVisible(false);
     CheckBox1 = make_control<TCheckBox>(this, "CheckBox1", 150, 140, 140, 20, QStringLiteral("mit Kanaleinbauten"));
     CheckBox1->setChecked(true);
-    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 290, 36, 60, 46, QStringLiteral("⊓"));
+    SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 290, 36, 60, 46);
+    SpeedButton1->setNumGlyphs(4);
+    SpeedButton1->setGlyph(duct_glyphs());
     SpeedButton1->setGroupIndex(1);
     SpeedButton1->setAllowAllUp(true);
     SpeedButton1->setDown(true);
@@ -219,6 +308,11 @@ Trechteckkanal::Trechteckkanal()
     Button3 = make_control<TButton>(this, "Button3", 384, 512, 76, 25, QStringLiteral("Info"));
     Panel5 = make_control<TPanel>(this, "Panel5", 480, 8, 420, 560);
     Image1 = make_control<TImage>(Panel5, "Image1", 4, 30, 412, 412);
+    {
+        TBitmap info;
+        info.setImage(duct_explanation(412));
+        Image1->Picture()->setGraphic(&info);
+    }
     Button4 = make_control<TButton>(Panel5, "Button4", 392, 4, 24, 22, QStringLiteral("X"));
     Button4->setTag(908);
 

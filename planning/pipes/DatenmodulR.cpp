@@ -1169,10 +1169,11 @@ void TDatenmodulR::FormActivate(TObject*)
         Edit9->setText(QString());
     if (Graph01)
         Graph01->PaintBox3->setTag(1);
-    if (dmr_member().left(3) == QLatin1String("SMD")) {
+    if (dmr_member().left(3) == QLatin1String("SMD"))
         Lage->setTag(0);
-        show_orientation_glyph();
-    }
+    // The button shows the orientation the pipe will be placed in, also
+    // before its first click.
+    show_orientation_glyph();
     set_texts();
     if (ComboBox1->tag() == 1) {
         const bool kindWithDefault = Statik1 && dmr_int(Statik1->konstruk->caption()) == 0 && dmr_portal() == 0;

@@ -5,6 +5,7 @@
 #include "ADODB.h"
 #include "ChangeBinding.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "ExtCtrls.h"
 #include "FirmBeams.h"
 #include "Grids.h"
@@ -14,6 +15,9 @@
 #include "Zelpl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "PaintControls.h"
+#include "speicher.h"
+#include "speicher_Traeger.h"
 
 FormRef<TDF_Zelmor_Traeger> DF_Zelmor_Traeger;
 
@@ -76,6 +80,13 @@ void TDF_Zelmor_Traeger::prepare_change(int recNo, const QString& profile, const
 void TDF_Zelmor_Traeger::show_orientation()
 {
     const bool vertical = Lage->tag() == 1;
+    // The button and the picture show which way the section is turned.
+    Lage->setGlyph(drawable_image((vertical ? speicher->ImageTv : speicher->ImageTh)->Picture()->Graphic()));
+    TImage* beam = vertical ? speicher_Traeger->IM_Zelmorv : speicher_Traeger->IM_Zelmorh;
+    Image1->setStretch(beam->stretch());
+    Image1->setProportional(true);
+    Image1->setTransparent(beam->transparent());
+    Image1->Picture()->Assign(beam->Picture());
     StringGrid1->setColWidths(4, vertical ? -1 : 50);
     StringGrid1->setColWidths(5, vertical ? -1 : 50);
     StringGrid1->setColWidths(6, vertical ? 50 : -1);

@@ -3,6 +3,7 @@
 #include "ADODB.h"
 #include "ChangeBinding.h"
 #include "Buttons.h"
+#include "Canvas.h"
 #include "ComCtrls.h"
 #include "DBCtrls.h"
 #include "DBGrids.h"
@@ -22,6 +23,7 @@
 #include "Teile.h"
 #include "Vorauswahlu.h"
 #include "WallHolders.h"
+#include "speicher.h"
 #include "speicher_Traeger.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -252,6 +254,8 @@ void TDatenmodul_NC::build_controls()
 
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
+    // The button shows the orientation from the start.
+    show_orientation_glyph();
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
     Panel4->OnClick = [this](TObject* s) { Panel4Click(s); };
@@ -436,11 +440,21 @@ void TDatenmodul_NC::DBEdit3Change(TObject*)
     Label15->setCaption(rail_modulus_label(W));
 }
 
+void TDatenmodul_NC::show_orientation_glyph()
+{
+    TImage* pictures[] = {speicher->Image31, speicher->Image32, speicher->Image33, speicher->Image34};
+    const int o = Lage->tag();
+    if (o >= 0 && o <= 3)
+        Lage->setGlyph(drawable_image(pictures[o]->Picture()->Graphic()));
+}
+
 void TDatenmodul_NC::LageClick(TObject*)
 {
     if (Lage->tag() > 2)
         Lage->setTag(-1);
     Lage->setTag(Lage->tag() + 1);
+    if (input::konstruk() >= 0)
+        show_orientation_glyph();
     DBEdit3Change(nullptr);
 }
 

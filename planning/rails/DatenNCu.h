@@ -73,6 +73,8 @@ public:
     void DBEdit1Change(TObject* Sender);
     void DBEdit3Change(TObject* Sender);
     void LageClick(TObject* Sender);
+    // The glyph of the orientation in Lage.Tag.
+    void show_orientation_glyph();
     void BitBtn1Click(TObject* Sender);
     void BitBtn2Click(TObject* Sender);
     void Panel4Click(TObject* Sender);

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QValidator>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -607,9 +609,80 @@ void TRadioButton::setChecked(bool v)
 
 // ----------------------------------------------------------------- TComboBox
 
+namespace {
+// The closed box: an owner-drawn box shows its current item as the owner
+// draws it, inside the box's text field.
+class ComboWidget : public QComboBox {
+public:
+    ComboWidget(TComboBox* owner) : QComboBox(owner), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!owner_->owner_drawn()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText.clear();
+        opt.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        if (currentIndex() < 0)
+            return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        TOwnerDrawState state = odComboBoxEdit;
+        if (hasFocus())
+            state |= odFocused;
+        if (!isEnabled())
+            state |= odDisabled;
+        owner_->draw_item(&painter, currentIndex(), field, state);
+    }
+
+private:
+    TComboBox* owner_;
+};
+
+// The opened list of an owner-drawn box: each item drawn by its owner, one
+// item height tall.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    OwnerDrawDelegate(TComboBox* owner) : QStyledItemDelegate(owner), owner_(owner) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!owner_->owner_drawn()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TOwnerDrawState state = 0;
+        if (option.state & QStyle::State_Selected)
+            state |= odSelected;
+        if (option.state & QStyle::State_HasFocus)
+            state |= odFocused;
+        if (!(option.state & QStyle::State_Enabled))
+            state |= odDisabled;
+        owner_->draw_item(painter, index.row(), option.rect, state);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (owner_->owner_drawn())
+            s.setHeight(owner_->itemHeight());
+        return s;
+    }
+
+private:
+    TComboBox* owner_;
+};
+}  // namespace
+
 TComboBox::TComboBox(QWidget* parent)
     : TControl(parent)
-    , combo_(new QComboBox(this))
+    , combo_(new ComboWidget(this))
+    , canvas_(std::make_unique<TCanvas>())
 {
     setInner(combo_);
     combo_->setEditable(true);
@@ -650,7 +723,7 @@ void TComboBox::setText(const QString& text)
 {
     const QSignalBlocker block(combo_);
     const int i = items_.IndexOf(text);
-    if (style_ == csDropDownList) {
+    if (!combo_->isEditable()) {
         combo_->setCurrentIndex(i);
     } else {
         // A typed text that names an item selects it, as the old box did.
@@ -659,9 +732,51 @@ void TComboBox::setText(const QString& text)
     }
 }
 
+bool TComboBox::owner_drawn() const
+{
+    return (style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable) && OnDrawItem;
+}
+
+void TComboBox::setItemHeight(int h)
+{
+    itemHeight_ = qMax(1, h);
+    combo_->update();
+}
+
+void TComboBox::apply_owner_draw()
+{
+    const bool ownerDraw = style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable;
+    const bool installed = dynamic_cast<OwnerDrawDelegate*>(combo_->itemDelegate()) != nullptr;
+    if (ownerDraw && !installed)
+        combo_->setItemDelegate(new OwnerDrawDelegate(this));
+    combo_->update();
+}
+
+void TComboBox::draw_item(QPainter* painter, int index, const QRect& rect, TOwnerDrawState state)
+{
+    painter->save();
+    painter->setClipRect(rect);
+    TCanvas& cv = *canvas_;
+    cv.attach_painter(painter);
+    cv.Font().Assign(Font());
+    cv.Pen().setColor(clBlack);
+    cv.Pen().setStyle(psSolid);
+    cv.Pen().setWidth(1);
+    cv.Brush().setStyle(bsSolid);
+    cv.Brush().setColor((state & odSelected) ? clHighlight : clWindow);
+    if (state & odSelected)
+        cv.Font().setColor(clHighlightText);
+    const TRect r{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+    cv.FillRect(r);
+    dispatch_event([&] { OnDrawItem(this, index, r, state); });
+    cv.attach_painter(nullptr);
+    painter->restore();
+}
+
 void TComboBox::setStyle(TComboBoxStyle s)
 {
     style_ = s;
+    apply_owner_draw();
     const int index = combo_->currentIndex();
     const bool editable = s == csDropDown || s == csSimple;
     if (editable == combo_->isEditable())

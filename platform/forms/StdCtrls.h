@@ -3,8 +3,11 @@
 // what the old library fired: TEdit::setText -> OnChange, TCheckBox::setChecked
 // -> OnClick, TRadioButton::setChecked(true) -> OnClick, TComboBox and
 // TListBox::setItemIndex -> nothing.
+#include "Canvas.h"
 #include "Classes.h"
 #include "Controls.h"
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -231,6 +234,12 @@ private:
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
+// State of an owner-drawn item: odComboBoxEdit marks the item drawn in the
+// closed box rather than in the opened list.
+enum TOwnerDrawStateFlag { odSelected = 1, odDisabled = 4, odFocused = 16, odComboBoxEdit = 4096 };
+using TOwnerDrawState = int;
+using TDrawItemEvent = std::function<void(TObject* Control, int Index, TRect Rect, TOwnerDrawState State)>;
+
 class TComboBox : public TControl {
 public:
     explicit TComboBox(QWidget* parent = nullptr);
@@ -250,11 +259,27 @@ public:
 
     QComboBox* comboBox() const { return combo_; }
 
+    // Owner drawing (styles csOwnerDrawFixed and csOwnerDrawVariable with
+    // OnDrawItem set): every item, in the opened list and in the closed box,
+    // is drawn by OnDrawItem on Canvas() inside Rect, over the background
+    // (highlight when selected); the item texts are not shown.
+    TCanvas* Canvas() { return canvas_.get(); }
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int h);
+    bool owner_drawn() const;
+    // Draws item `index` with `painter` inside `rect` as the list or the
+    // closed box shows it.
+    void draw_item(QPainter* painter, int index, const QRect& rect, TOwnerDrawState state);
+
     TNotifyEvent OnChange;  // the user chose an item or typed
+    TDrawItemEvent OnDrawItem;
 
 private:
     void items_changed();
+    void apply_owner_draw();
     QComboBox* combo_;
+    std::unique_ptr<TCanvas> canvas_;
+    int itemHeight_ = 16;
     TNotifyingStrings items_;
     TComboBoxStyle style_ = csDropDown;
     bool sorted_ = false;

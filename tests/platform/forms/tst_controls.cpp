@@ -1,4 +1,5 @@
 #include "Buttons.h"
+#include "Canvas.h"
 #include "ComCtrls.h"
 #include "ControlSearch.h"
 #include "Dialogs.h"
@@ -505,6 +506,86 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(ticks, 3);
         QCOMPARE(timer.tag(), 3);
+    }
+
+    // An owner-drawn box shows its items as its OnDrawItem draws them, in
+    // the opened list and in the closed box; the other styles show the
+    // item texts and never call it.
+    void comboBoxItemsAreOwnerDrawn_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("owner drawn, fixed height") << int(csOwnerDrawFixed) << true;
+        QTest::newRow("owner drawn, variable height") << int(csOwnerDrawVariable) << true;
+        QTest::newRow("drop-down list") << int(csDropDownList) << false;
+        QTest::newRow("drop-down") << int(csDropDown) << false;
+    }
+    void comboBoxItemsAreOwnerDrawn()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, drawn);
+        TForm form;
+        form.setBounds(0, 0, 200, 120);
+        auto* combo = new TComboBox(&form);
+        combo->setBounds(10, 10, 120, 22);
+        combo->setStyle(TComboBoxStyle(style));
+        combo->items().setText(QStringLiteral("Lager\nLL"));
+        combo->setItemIndex(0);
+        const QColor colours[] = {QColor(255, 0, 0), QColor(0, 160, 0)};
+        struct Call {
+            int index;
+            TRect rect;
+            int state;
+        };
+        std::vector<Call> calls;
+        combo->OnDrawItem = [&](TObject* control, int index, TRect rect, int state) {
+            QCOMPARE(control, static_cast<TObject*>(combo));
+            calls.push_back({index, rect, state});
+            TCanvas* c = combo->Canvas();
+            c->Brush().setColor(index == 0 ? TColor(0x0000FF) : TColor(0x00A000));
+            c->FillRect(TRect{rect.Left + 2, rect.Top + 2, rect.Left + 30, rect.Bottom - 2});
+        };
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto shows = [](const QImage& img, const QColor& c) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == c)
+                        return true;
+            return false;
+        };
+
+        QImage closed = combo->grab().toImage();
+        QCOMPARE(shows(closed, colours[0]), drawn);
+        QCOMPARE(calls.empty(), !drawn);
+        if (drawn) {
+            QVERIFY(calls.back().state & odComboBoxEdit);
+            QCOMPARE(calls.back().index, 0);
+            combo->setItemIndex(1);
+            closed = combo->grab().toImage();
+            QVERIFY(shows(closed, colours[1]));
+            QVERIFY(!shows(closed, colours[0]));
+        }
+
+        calls.clear();
+        QComboBox* box = combo->comboBox();
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        const QImage list = box->view()->viewport()->grab().toImage();
+        QCOMPARE(shows(list, colours[0]) && shows(list, colours[1]), drawn);
+        if (drawn) {
+            bool both[2] = {false, false};
+            for (const Call& c : calls) {
+                QVERIFY(!(c.state & odComboBoxEdit));
+                QCOMPARE(c.rect.Height(), combo->itemHeight());
+                both[c.index] = true;
+            }
+            QVERIFY(both[0] && both[1]);
+            pontix_test::save_screenshot(box->view()->window(), QStringLiteral("owner_drawn_combo_list"));
+        } else {
+            QVERIFY(calls.empty());
+        }
+        box->hidePopup();
     }
 
     void panelPaintsItsColourAndCaption()

@@ -1,0 +1,406 @@
+// Pictures a choice needs, as the user sees them: the bearing's orientation
+// list shows the bearing under or above the member (not the item texts),
+// in the opened list and in the closed box; the firm beam's orientation
+// button and its picture show the orientation and follow each click; and
+// every window the workbench's palettes open carries the glyphs and
+// pictures its controls are given, none left blank.
+#include "Journey.h"
+#include "JourneyBuild.h"
+
+#include "Buttons.h"
+#include "ExtCtrls.h"
+#include "PaintControls.h"
+#include "StdCtrls.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPainter>
+
+namespace pictures {
+
+using journey::Journey;
+
+// Whether an image shows nothing: no pixels, or one colour throughout.
+bool blank(const QImage& img)
+{
+    if (img.isNull() || img.width() == 0 || img.height() == 0)
+        return true;
+    const QImage rgb = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            // Fully transparent pixels show the background, whatever their colour.
+            if (p != first && (qAlpha(p) != 0 || qAlpha(first) != 0))
+                return false;
+        }
+    return true;
+}
+
+// What a control that should carry a picture shows instead, or an empty
+// text when it shows its picture.
+QString blank_reason(QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("is missing");
+    if (auto* b = dynamic_cast<TSpeedButton*>(w))
+        return blank(b->glyph()) ? QStringLiteral("shows no glyph") : QString();
+    if (auto* b = dynamic_cast<TBitBtn*>(w))
+        return blank(b->glyph()) ? QStringLiteral("shows no glyph") : QString();
+    if (auto* i = dynamic_cast<TImage*>(w)) {
+        if (i->Picture()->empty())
+            return QStringLiteral("holds no picture");
+        return blank(w->grab().toImage()) ? QStringLiteral("shows a blank picture") : QString();
+    }
+    if (auto* c = dynamic_cast<TComboBox*>(w)) {
+        if (!c->owner_drawn())
+            return QStringLiteral("shows its item texts \"%1\"").arg(c->items().list().join(QStringLiteral("\", \"")));
+        for (int i = 0; i < c->items().Count(); ++i) {
+            QImage img(120, c->itemHeight(), QImage::Format_ARGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            c->draw_item(&p, i, img.rect(), 0);
+            p.end();
+            if (blank(img))
+                return QStringLiteral("draws item %1 blank").arg(i);
+        }
+        return QString();
+    }
+    return QStringLiteral("is no picture control (%1)").arg(QString::fromLatin1(w->metaObject()->className()));
+}
+
+// The picture-carrying controls of one window, named by the window.
+struct Carrier {
+    const char* window;
+    std::vector<const char*> controls;
+};
+
+// Every window the palettes open whose controls carry a picture of the
+// program's own: the orientation buttons' glyphs, the beam picture, the
+// bearing's drawn list and the palette's bearing buttons.
+const Carrier kCarriers[] = {
+    {"Statik1", {"SpeedButton1", "SpeedButton13", "SpeedButton2", "SpeedButton17"}},
+    {"Lager", {"ComboBox1"}},
+    {"DF_Zelmor_Traeger", {"Lage", "Image1"}},
+    {"DF_Kraft", {"Lage"}},
+    {"DatenmodulR", {"Lage"}},
+    {"rechteckkanal", {"SpeedButton1", "Image1"}},
+    {"Datenmodul_NC", {"Lage"}},
+    {"Datenmodul_WK", {"Lage"}},
+    {"Datenmodul_GW", {"Lage"}},
+    {"Datenmodul_SK", {"Lage"}},
+    {"Datenmodul_SMD", {"Lage"}},
+    {"Datenmodul_AK", {"Lage"}},
+    {"Datenmodul_ST", {"Lage"}},
+    {"Datenmodul_WBD", {"Lage"}},
+    {"Datenmodul_MWS", {"Lage"}},
+    {"traeger10251", {"Lage"}},
+    {"traeger1026", {"Lage"}},
+};
+
+const Carrier* carrier_of(const QString& window)
+{
+    for (const Carrier& c : kCarriers)
+        if (window == QLatin1String(c.window))
+            return &c;
+    return nullptr;
+}
+
+// The program's windows that show now.
+QList<QWidget*> shown_forms()
+{
+    QList<QWidget*> forms;
+    for (QWidget* w : QApplication::allWidgets())
+        if (dynamic_cast<TForm*>(w) && w->isVisible())
+            forms << w;
+    return forms;
+}
+
+// Checks a window against the table: each blank control is named with its
+// window; a picture of the window is kept.
+struct Sweep {
+    Journey& j;
+    QStringList blanks;
+    QStringList seen;
+
+    void look_at(QWidget* window)
+    {
+        const QString name = window->objectName();
+        const Carrier* c = carrier_of(name);
+        if (!c || seen.contains(name))
+            return;
+        seen << name;
+        j.shot(QStringLiteral("sweep_") + name, window);
+        for (const char* control : c->controls) {
+            const QString why = blank_reason(window->findChild<QWidget*>(QLatin1String(control)));
+            if (!why.isEmpty())
+                blanks << QStringLiteral("%1.%2 %3").arg(name, QLatin1String(control), why);
+        }
+    }
+};
+
+// Clicks a palette button on the page of the main window's tool row that
+// shows it; false when no page offers it.
+bool click_palette(Journey& j, const QString& name)
+{
+    QWidget* main = j.main_window();
+    QWidget* workbench = j.find(QStringLiteral("Statik1"));
+    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton2"}) {
+        QWidget* pb = j.find(QString::fromLatin1(page), main);
+        if (!pb || !pb->isVisible() || !pb->isEnabled())
+            continue;
+        j.click(pb, QString::fromLatin1(page));
+        QWidget* b = j.find(name, workbench);
+        if (b && b->isVisible() && b->isEnabled()) {
+            j.click(b, name);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The palette buttons of the workbench's pages.
+QStringList palette_buttons(Journey& j)
+{
+    QStringList names;
+    QWidget* workbench = j.find(QStringLiteral("Statik1"));
+    for (auto* b : workbench->findChildren<TSpeedButton*>())
+        if (!b->objectName().isEmpty() && !names.contains(b->objectName()))
+            names << b->objectName();
+    names.sort();
+    return names;
+}
+
+void close_window(Journey& j, QWidget* w)
+{
+    if (!w->isVisible())
+        return;
+    j.press_key(w, Qt::Key_Escape, w->objectName());
+    if (w->isVisible())
+        w->close();
+    journey::Journey::settle(100);
+}
+
+// The shown item pictures of the bearing's list: the closed box and the
+// opened list each show the member's blue and none of the item texts'
+// black on white in the member's place.
+bool shows_blue(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == QColor(0, 0, 255))
+                return true;
+    return false;
+}
+
+}  // namespace pictures
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    /// The bearing dialog of a sliding support in KF21 listed "Lager" and
+    /// "LL" as texts; the firm beam dialog showed an empty orientation
+    /// button and a blank picture, and a click on the blank button turned
+    /// the section unseen.
+    void orientation_choices_show_their_pictures()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("pictures"), QStringLiteral("choices")));
+            return;
+        }
+        if (journey::part() != QLatin1String("choices"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("pictures_choices"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+
+            j.step(QStringLiteral("open KF21 and change its sliding support"));
+            journey::open_sample(j, QStringLiteral("SpeedButton42"));
+            j.settle(500);
+            j.check_modals();
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            int row = -1;
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows.at(i).section(QLatin1Char('|'), 7, 7) == QLatin1String("LL"))
+                    row = i + journey::element_grid(j)->fixedRows();
+            j.check(row > 0, QStringLiteral("KF21 lists no sliding support:\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+            journey::element_grid(j)->setRow(row);
+            j.settle();
+            journey::mark_element_row(j, row);
+            bool answered = false;
+            j.answer_window(QStringLiteral("Lager"), [&](QWidget* d) {
+                answered = true;
+                auto* list = dynamic_cast<TComboBox*>(j.usable(QStringLiteral("ComboBox1"), d));
+                j.check(list != nullptr, QStringLiteral("the bearing dialog has no orientation list"));
+                j.shot(QStringLiteral("bearing_closed"), d);
+                const QString why = pictures::blank_reason(list);
+                j.check(why.isEmpty(), QStringLiteral("the orientation list %1").arg(why));
+                j.check(pictures::shows_blue(list->grab().toImage()),
+                        QStringLiteral("the closed list shows no member of the bearing's picture"));
+                // The user opens the list: both pictures, one under the other.
+                j.click(list->comboBox(), QStringLiteral("ComboBox1"));
+                QAbstractItemView* view = list->comboBox()->view();
+                j.wait_for([&] { return view->isVisible(); }, QStringLiteral("the opened orientation list"), 5000);
+                journey::Journey::settle(200);
+                j.shot(QStringLiteral("bearing_list"), view);
+                const QImage shown = view->viewport()->grab().toImage();
+                const int h = list->itemHeight();
+                for (int item = 0; item < 2; ++item) {
+                    const QRect r = view->visualRect(view->model()->index(item, 0));
+                    j.check(r.height() == h && pictures::shows_blue(shown.copy(r)),
+                            QStringLiteral("item %1 of the opened list shows no picture (%2 px high)").arg(item).arg(r.height()));
+                }
+                // Item 1 chosen: the closed box shows the bearing above the member.
+                QTest::keyClick(view, Qt::Key_Down);
+                QTest::keyClick(view, Qt::Key_Return);
+                j.wait_for([&] { return !view->isVisible(); }, QStringLiteral("the list to close"), 5000);
+                j.check(list->itemIndex() == 1, QStringLiteral("the click chose item %1").arg(list->itemIndex()));
+                j.shot(QStringLiteral("bearing_above"), d);
+                pictures::close_window(j, d);
+            });
+            j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the bearing dialog"));
+            j.settle(300);
+            j.check_answered();
+            j.check(answered, QStringLiteral("the bearing dialog did not open"));
+
+            j.step(QStringLiteral("the firm beam dialog, on a new construction between two walls"));
+            // KF21 is left unchanged.
+            j.answer_modals_by([](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->button(QMessageBox::No))
+                    return false;
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                return true;
+            });
+            journey::new_of_kind(j, QStringLiteral("SpeedButton34"));
+            j.answer_modals_by({});
+            j.click(QStringLiteral("SpeedButton2"), main);
+            QWidget* workbench = j.find(QStringLiteral("Statik1"));
+            journey::wait_offered(j, QStringLiteral("SpeedButton46"), workbench);
+            j.click(QStringLiteral("SpeedButton46"), workbench);
+            QWidget* beam = j.find(QStringLiteral("DF_Zelmor_Traeger"));
+            j.check(beam && beam->isVisible(), QStringLiteral("the firm beam dialog did not open"));
+            auto* turn = dynamic_cast<TSpeedButton*>(j.usable(QStringLiteral("Lage"), beam));
+            auto* picture = dynamic_cast<TImage*>(j.find(QStringLiteral("Image1"), beam));
+            j.check(turn && picture && picture->isVisible(), QStringLiteral("the orientation button or the picture is missing"));
+            j.shot(QStringLiteral("beam_horizontal"), beam);
+            QImage glyphs[2] = {turn->glyph(), {}};
+            QImage shown[2] = {picture->grab().toImage(), {}};
+            j.check(pictures::blank_reason(turn).isEmpty() && pictures::blank_reason(picture).isEmpty(),
+                    QStringLiteral("horizontal: the button %1, the picture %2").arg(pictures::blank_reason(turn), pictures::blank_reason(picture)));
+            j.click(turn, QStringLiteral("Lage"));
+            j.shot(QStringLiteral("beam_vertical"), beam);
+            glyphs[1] = turn->glyph();
+            shown[1] = picture->grab().toImage();
+            j.check(pictures::blank_reason(turn).isEmpty() && pictures::blank_reason(picture).isEmpty(),
+                    QStringLiteral("vertical: the button %1, the picture %2").arg(pictures::blank_reason(turn), pictures::blank_reason(picture)));
+            j.check(glyphs[0] != glyphs[1], QStringLiteral("the button shows the same glyph after the turn"));
+            j.check(shown[0] != shown[1], QStringLiteral("the picture stays the same after the turn"));
+            j.click(turn, QStringLiteral("Lage"));
+            j.check(turn->glyph() == glyphs[0] && picture->grab().toImage() == shown[0],
+                    QStringLiteral("turned back, the button or the picture does not show horizontal again"));
+            pictures::close_window(j, beam);
+        });
+    }
+
+    /// Every palette button opened once: each window of the table shows the
+    /// glyphs and pictures of its controls; a blank one is named.
+    void palette_windows_carry_their_pictures()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("pictures"), QStringLiteral("sweep")));
+            return;
+        }
+        if (journey::part() != QLatin1String("sweep"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("pictures_sweep"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            pictures::Sweep sweep{j, {}, {}};
+            // A dialog that a click on the drawing opens modally is looked
+            // at and left.
+            // A message is acknowledged; a question whether to keep the
+            // construction is answered No.
+            j.answer_modals_by([&](QWidget* w) {
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    QAbstractButton* b = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
+                    if (!b)
+                        return false;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return true;
+                }
+                if (!dynamic_cast<TForm*>(w))
+                    return false;
+                sweep.look_at(w);
+                pictures::close_window(j, w);
+                return true;
+            });
+
+            // The palettes offer by construction: a rail between two walls,
+            // a wall with a cantilever bracket, and an empty construction
+            // between two walls for the beams.
+            struct Construction {
+                const char* what;
+                std::function<void()> open;
+            };
+            const Construction constructions[] = {
+                {"the rail between two walls", [&] { journey::open_sample(j, QStringLiteral("SpeedButton15")); }},
+                {"KH03, a wall with a cantilever bracket", [&] { journey::open_sample(j, QStringLiteral("SpeedButton29")); }},
+                {"a new construction between two walls", [&] {
+                     journey::new_of_kind(j, QStringLiteral("SpeedButton34"));
+                 }},
+            };
+            for (const Construction& c : constructions) {
+                j.step(QString::fromLatin1(c.what));
+                c.open();
+                j.settle(500);
+                sweep.look_at(j.find(QStringLiteral("Statik1")));
+                for (const QString& button : pictures::palette_buttons(j)) {
+                    j.step(QStringLiteral("%1: the palette button %2").arg(QLatin1String(c.what), button));
+                    const QList<QWidget*> before = pictures::shown_forms();
+                    if (!pictures::click_palette(j, button))
+                        continue;
+                    j.settle(300);
+                    QList<QWidget*> opened;
+                    for (QWidget* f : pictures::shown_forms())
+                        if (!before.contains(f))
+                            opened << f;
+                    // Nothing opened: the button arms a placement that a
+                    // click on the drawing opens.
+                    if (opened.isEmpty()) {
+                        QWidget* canvas = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+                        if (canvas && canvas->isVisible())
+                            j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+                        j.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the placement's dialog to close"));
+                        j.settle(300);
+                        for (QWidget* f : pictures::shown_forms())
+                            if (!before.contains(f))
+                                opened << f;
+                    }
+                    for (QWidget* f : opened) {
+                        sweep.look_at(f);
+                        pictures::close_window(j, f);
+                    }
+                }
+            }
+            j.check_modals();
+
+            QStringList missed;
+            for (const pictures::Carrier& c : pictures::kCarriers)
+                if (!sweep.seen.contains(QLatin1String(c.window)))
+                    missed << QLatin1String(c.window);
+            j.check(sweep.blanks.isEmpty() && missed.isEmpty(),
+                    QStringLiteral("blank pictures:\n  %1\nnever opened: %2")
+                        .arg(sweep.blanks.join(QStringLiteral("\n  ")), missed.join(QStringLiteral(", "))));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
