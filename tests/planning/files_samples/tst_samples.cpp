@@ -37,6 +37,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 using namespace pontix_test;
 namespace cf = construction_file;
@@ -167,6 +169,7 @@ private slots:
     void sample_opens_paints_and_writes_back_data();
     void sample_opens_paints_and_writes_back();
     void every_sample_button_has_its_file();
+    void sample_hints_name_their_samples();
     void fire_sample_with_distributed_loads();
     void screenshots_after_opening();
     void sample_statics_report_as_pdf_data();
@@ -337,6 +340,60 @@ void TestSamples::every_sample_button_has_its_file()
 }
 
 // "MS mit verteilten Lasten" in the fire case of 60 minutes.
+/// The hint over a sample button names the sample the button opens (KV11
+/// read "Beispiel L-Bogen" and opened the cantilever under a ceiling), in
+/// every language of the interface.
+void TestSamples::sample_hints_name_their_samples()
+{
+    auto button_of = [](int number) -> TSpeedButton* {
+        const QString caption = (number < 10 ? QStringLiteral("KH0%1") : number < 20 ? QStringLiteral("KV%1") : QStringLiteral("KF%1"))
+                                    .arg(number);
+        for (QWidget* w : ZelPlan->findChildren<QWidget*>())
+            if (auto* b = dynamic_cast<TSpeedButton*>(w); b && b->caption() == caption)
+                return b;
+        return nullptr;
+    };
+    // The first line of a hint names the sample; a second one may say what
+    // its calculation shows.
+    auto named = [](TSpeedButton* b) { return b->hint().section(QLatin1Char('\n'), 0, 0); };
+    auto apply_language = [](int language) {
+        ScriptedDialogHost host;
+        ZelPlan->BS_OF->setTag(language);
+        ZelPlan->ComboBox2xClick(nullptr);
+    };
+    // The standard edition's samples.
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->SB_4C->setDown(false);
+    apply_language(0);
+    QStringList wrong;
+    std::map<TSpeedButton*, QString> german;
+    for (const ShippedSample& s : shipped_samples) {
+        if (s.customer)
+            continue;
+        TSpeedButton* b = button_of(s.number);
+        QVERIFY2(b, qPrintable(QString::number(s.number)));
+        ScriptedDialogHost host;
+        open(s);
+        // The title the sample carries, as the project data show it.
+        const QString title = projektstatik->Edit2->text();
+        german[b] = named(b);
+        if (title.isEmpty() || !named(b).startsWith(title))
+            wrong << QStringLiteral("%1 opens \"%2\", its hint reads \"%3\"").arg(b->caption(), title, b->hint());
+    }
+    // In each language every sample has a hint of its own, in that language.
+    for (int language = 1; language <= 11; ++language) {
+        apply_language(language);
+        std::set<QString> seen;
+        for (const auto& [b, inGerman] : german) {
+            const QString hint = named(b);
+            if (hint.isEmpty() || hint == inGerman || !seen.insert(hint).second)
+                wrong << QStringLiteral("language %1: %2 reads \"%3\"").arg(language).arg(b->caption(), hint);
+        }
+    }
+    apply_language(0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
 void TestSamples::fire_sample_with_distributed_loads()
 {
     ScriptedDialogHost host;
