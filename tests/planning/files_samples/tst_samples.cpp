@@ -448,6 +448,9 @@ void TestSamples::sample_buttons_follow_the_edition()
     QStringList captions;
     for (TSpeedButton* b : visible)
         captions << b->caption();
+    ZelPlan->PageControl1->setActivePage(ZelPlan->TabSheet6);
+    save_screenshot(ZelPlan, QStringLiteral("samples_page_")
+                                 + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     QCOMPARE(captions, shown);
     // Side by side, none over another.
     for (std::size_t i = 1; i < visible.size(); ++i)
