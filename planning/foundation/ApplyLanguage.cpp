@@ -262,8 +262,10 @@ LanguageStep main_window_step()
     for (const auto& [name, n] : tool_row2)
         s.entries.push_back(hint(name, [n = n] { return lookup_text(n, 1); }));
     s.entries.push_back(caption("ToolButton8", [] { return lookup_text(977, 1); }));
-    s.entries.push_back(hint("SpeedButton52", t(702)));
-    s.entries.push_back(hint("SpeedButton53", t(702)));
+    // The two beam-bracket systems: each hint names its own, as the
+    // workbench's bracket section does once it is chosen.
+    s.entries.push_back(hint("SpeedButton52", t("", 702, " TKO 100")));
+    s.entries.push_back(hint("SpeedButton53", t("", 702, " TKO 120")));
     s.entries.push_back(hint("SpeedButton56", t(1001)));
     s.entries.push_back(hint("SpeedButton57", t(1002)));
     s.entries.push_back(hint("SpeedButton58", t(994)));

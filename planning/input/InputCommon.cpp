@@ -325,3 +325,11 @@ std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y)
         fields.push_back({y, [] { return lookup_text(362) + QStringLiteral(" y"); }, position});
     return fields;
 }
+
+void show_action_factors(TRadioGroup* group)
+{
+    const int chosen = group->itemIndex();
+    group->items().setText(FormatFloat(QStringLiteral("0.00"), 1.35) + QLatin1Char('\n')
+                           + FormatFloat(QStringLiteral("0.00"), 1.50));
+    group->setItemIndex(chosen);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TEdit;
+class TRadioGroup;
 
 enum class NumberRange { Any, Positive, NotNegative };
 
@@ -76,3 +77,7 @@ QString number_refusal(const QString& field, const QString& typed, const NumberJ
 // A field that refuses keys (digits only, a length limit) says why at the
 // field when it refuses one: the text `text_no` of the store, as a tip.
 void explain_refused_keys(TEdit* edit, int text_no);
+
+// The partial safety factors a portal's load offers for its action (1.35
+// permanent, 1.50 variable), in the user's number format; the choice stays.
+void show_action_factors(TRadioGroup* group);

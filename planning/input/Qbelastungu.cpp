@@ -301,8 +301,10 @@ void Tqbelastung::FormActivate(TObject*)
     Panel1->setCaption(QStringLiteral("  ") + text(43));
     GroupBox1->setCaption(text(769));
     // The title stays as the command that showed the window set it (a
-    // change says so); the action group speaks the language in use.
+    // change says so); the action group speaks the language in use and
+    // offers its factors in the user's number format.
     RadioGroup1->setCaption(text(701));
+    show_action_factors(RadioGroup1);
     if (Edit2->text().isEmpty()) {
         Edit2->setText(QStringLiteral("200"));
         Edit3->setText(FormatFloat(QStringLiteral("0.00"), 1));

@@ -356,8 +356,10 @@ void TDF_Kraft::FormActivate(TObject*)
     speak_field_labels();
     RadioGroup1->setVisible(down(konstruktionsauswahl->SP_UP_DE) || down(konstruktionsauswahl->SP_UP_FB));
     show_orientation_caption();
-    // The action group speaks the language in use, as the line load's does.
+    // The action group speaks the language in use, as the line load's does,
+    // and offers its factors in the user's number format.
     RadioGroup1->setCaption(lookup_text(701));
+    show_action_factors(RadioGroup1);
     Panel24->setCaption(lookup_text(43));
     Panel42->setCaption(lookup_text(147) + QStringLiteral(" F"));
     Panel17->setCaption(lookup_text(145) + QStringLiteral(" x"));

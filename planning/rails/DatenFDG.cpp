@@ -173,6 +173,7 @@ TDatenmodul_FDG::TDatenmodul_FDG()
     ansicht->setObjectName(QStringLiteral("ansicht"));
     ansicht->Hide();
     Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
     for (TSpeedButton* b : {SpeedButton5, SpeedButton7, SpeedButton6, SpeedButton1, SpeedButton2, SpeedButton3,

@@ -249,6 +249,7 @@ void TDatenmodul_NC::build_controls()
     StatusBar1->setAlign(alBottom);
 
     Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
 

@@ -285,10 +285,18 @@ std::vector<ProgramWindow> all_windows()
 
 // Made at start, each for what the start relies on: the main window comes
 // first and becomes the main form; the start window and the five banner
-// windows show as they are made.
+// windows show as they are made. The others have timers that serve other
+// windows from the start, whether or not the user ever opens them: the print
+// options load the stored print switches that every report reads; the
+// element list's two-second watch tells the first step in the status line
+// and recalculates when the element count changes; the portal results'
+// sequence runs once after the start; the component load view shows or
+// hides the workbench button "Belastung - Bauteile" with its list. Every
+// other window's timers serve only their own window.
 bool made_at_start(const ProgramWindow& w)
 {
-    const FormRefBase* at_start[] = {&ZelPlan, &WERBUNG, &B1, &B2, &B3, &B4, &B5};
+    const FormRefBase* at_start[] = {&ZelPlan,     &WERBUNG, &B1,          &B2,           &B3, &B4, &B5,
+                                     &druckoption, &DBTeile, &PU_TX_DE_FB, &BT_berechnung};
     return std::find(std::begin(at_start), std::end(at_start), w.ref) != std::end(at_start);
 }
 

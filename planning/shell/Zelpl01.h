@@ -276,7 +276,7 @@ public:
     TToolBar* ToolBar3;
     TToolButton* ToolButton5;      // "Trastel" frame adjustment
     // "Beispiele": sample constructions and fixed-point samples.
-    std::vector<TSpeedButton*> sampleButtons;
+    std::vector<TSpeedButton*> sampleButtons;   // KH01 to KF24, in their order on the samples page
     TSpeedButton* SpeedButton47;
     TSpeedButton* SpeedButton48;
     TSpeedButton* SpeedButton49;
@@ -428,6 +428,8 @@ public:
     // The edition switch without its question: the windows for the edition
     // whose button is down, ending with a new construction.
     void switch_edition();
+    // The tools and samples of the edition: standard or customer.
+    void show_edition_tools(bool standard);
     // The update download that runs in the background, if any.
     // Captions of the buttons of the module pages in the current language,
     // each button as wide as its caption needs; run with the language.

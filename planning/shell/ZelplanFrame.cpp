@@ -632,6 +632,7 @@ void TZelPlan::switch_edition()
         InfoBox->Label8->setCaption(edition_title(edition));
     SpeedButton58->setVisible(standard && K == 0);
     SpeedButton11->setVisible(standard);
+    show_edition_tools(standard);
     for (TSpeedButton* b : {SpeedButton33, SpeedButton1, SpeedButton3, SpeedButton8})
         b->setVisible(true);
     apply_language();
@@ -639,6 +640,34 @@ void TZelPlan::switch_edition()
     // The question was asked before; New here must not switch back.
     new_construction();
     show_statics_tool_row();
+}
+
+void TZelPlan::show_edition_tools(bool standard)
+{
+    // The customer edition has no beams, beam systems or frame system.
+    for (TSpeedButton* b : {SpeedButton2, SpeedButton52, SpeedButton53, SpeedButton9})
+        b->setVisible(standard);
+    // Its samples are the nine of its own (its files for KH01 to KH09) and
+    // the two bends: it has no file for the others, whose buttons go.
+    int x = 2;
+    for (std::size_t i = 0; i < sampleButtons.size(); ++i) {
+        TSpeedButton* b = sampleButtons[i];
+        const bool shown = standard || i < 9;
+        b->setVisible(shown);
+        if (shown) {
+            b->setLeft(x);
+            x += b->width() + 1;
+        }
+    }
+    x += 12;
+    for (TSpeedButton* b : {SpeedButton47, SpeedButton48, SpeedButton49, SpeedButton50}) {
+        const bool shown = standard || b == SpeedButton47 || b == SpeedButton48;
+        b->setVisible(shown);
+        if (shown) {
+            b->setLeft(x);
+            x += b->width() + 1;
+        }
+    }
 }
 
 void TZelPlan::load_factor(TMenuItem*, double factor, int kindText)

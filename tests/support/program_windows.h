@@ -33,10 +33,13 @@ inline bool copy_built_databases(const QString& folder)
     return true;
 }
 
-inline bool start_program_windows(const QString& databaseFolder)
+// Every window is made at once unless `making` asks for the program's own
+// way: the windows its start needs now, every other one when first used (a
+// test of what a window does before the user ever opened it).
+inline bool start_program_windows(const QString& databaseFolder, FormMaking making = FormMaking::all_at_start)
 {
     load_program_text_store(QDir(install_dir()).filePath(QStringLiteral("Data/texts")));
-    create_all_forms(FormMaking::all_at_start);
+    create_all_forms(making);
     install_language_sources();
     if (!copy_built_databases(databaseFolder))
         return false;

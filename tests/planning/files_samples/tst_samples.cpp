@@ -36,7 +36,10 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 using namespace pontix_test;
 namespace cf = construction_file;
@@ -167,6 +170,9 @@ private slots:
     void sample_opens_paints_and_writes_back_data();
     void sample_opens_paints_and_writes_back();
     void every_sample_button_has_its_file();
+    void sample_hints_name_their_samples();
+    void sample_buttons_follow_the_edition_data();
+    void sample_buttons_follow_the_edition();
     void fire_sample_with_distributed_loads();
     void screenshots_after_opening();
     void sample_statics_report_as_pdf_data();
@@ -337,6 +343,132 @@ void TestSamples::every_sample_button_has_its_file()
 }
 
 // "MS mit verteilten Lasten" in the fire case of 60 minutes.
+/// The hint over a sample button names the sample the button opens (KV11
+/// read "Beispiel L-Bogen" and opened the cantilever under a ceiling), in
+/// every language of the interface.
+void TestSamples::sample_hints_name_their_samples()
+{
+    auto button_of = [](int number) -> TSpeedButton* {
+        const QString caption = (number < 10 ? QStringLiteral("KH0%1") : number < 20 ? QStringLiteral("KV%1") : QStringLiteral("KF%1"))
+                                    .arg(number);
+        for (QWidget* w : ZelPlan->findChildren<QWidget*>())
+            if (auto* b = dynamic_cast<TSpeedButton*>(w); b && b->caption() == caption)
+                return b;
+        return nullptr;
+    };
+    // The first line of a hint names the sample; a second one may say what
+    // its calculation shows.
+    auto named = [](TSpeedButton* b) { return b->hint().section(QLatin1Char('\n'), 0, 0); };
+    auto apply_language = [](int language) {
+        ScriptedDialogHost host;
+        ZelPlan->BS_OF->setTag(language);
+        ZelPlan->ComboBox2xClick(nullptr);
+    };
+    // The standard edition's samples.
+    ZelPlan->SB_4S->setDown(true);
+    ZelPlan->SB_4C->setDown(false);
+    apply_language(0);
+    QStringList wrong;
+    std::map<TSpeedButton*, QString> german;
+    for (const ShippedSample& s : shipped_samples) {
+        if (s.customer)
+            continue;
+        TSpeedButton* b = button_of(s.number);
+        QVERIFY2(b, qPrintable(QString::number(s.number)));
+        ScriptedDialogHost host;
+        open(s);
+        // The title the sample carries, as the project data show it.
+        const QString title = projektstatik->Edit2->text();
+        german[b] = named(b);
+        if (title.isEmpty() || !named(b).startsWith(title))
+            wrong << QStringLiteral("%1 opens \"%2\", its hint reads \"%3\"").arg(b->caption(), title, b->hint());
+    }
+    // In each language every sample has a hint of its own, in that language.
+    for (int language = 1; language <= 11; ++language) {
+        apply_language(language);
+        std::set<QString> seen;
+        for (const auto& [b, inGerman] : german) {
+            const QString hint = named(b);
+            if (hint.isEmpty() || hint == inGerman || !seen.insert(hint).second)
+                wrong << QStringLiteral("language %1: %2 reads \"%3\"").arg(language).arg(b->caption(), hint);
+        }
+    }
+    apply_language(0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+void TestSamples::sample_buttons_follow_the_edition_data()
+{
+    QTest::addColumn<QString>("how");       // how the edition is chosen
+    QTest::addColumn<QString>("opened");    // the file opened by File > Öffnen, if any
+    QTest::addColumn<QStringList>("shown"); // the sample buttons then shown, in their order
+    const QStringList standard{"KH01", "KH02", "KH03", "KH04", "KH05", "KH06", "KH07", "KH08", "KH09", "KV11", "KV12",
+                               "KV13", "KF21", "KF22", "KF23", "KF24", "FP31", "FP32", "FP33", "FP34"};
+    const QStringList customer{"KH01", "KH02", "KH03", "KH04", "KH05", "KH06", "KH07", "KH08", "KH09", "FP31", "FP32"};
+    QTest::newRow("customer edition chosen") << "SB_4C" << QString() << customer;
+    QTest::newRow("standard edition chosen") << "SB_4S" << QString() << standard;
+    QTest::newRow("customer sample opened") << QString() << "G2BSP_Ovrik_01_AK.stk" << customer;
+    QTest::newRow("standard sample opened") << QString() << "KV_11_Kragarm_unter_Decke.st2" << standard;
+}
+
+/// The edition shows its own samples, whether the user chose it or opened
+/// a file of it, and each sample button shown opens its sample (the customer
+/// edition showed KV11, which answered that a file of no name could not be
+/// read).
+void TestSamples::sample_buttons_follow_the_edition()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, shown);
+    // From the other edition each time.
+    const bool toCustomer = shown.size() < 20;
+    (toCustomer ? ZelPlan->SB_4S : ZelPlan->SB_4C)->setDown(true);
+    (toCustomer ? ZelPlan->SB_4C : ZelPlan->SB_4S)->setDown(false);
+    ZelPlan->switch_edition();
+    change_mark::construction_started();
+    {
+        ScriptedDialogHost host;
+        if (!how.isEmpty()) {
+            TSpeedButton* edition = how == QLatin1String("SB_4C") ? ZelPlan->SB_4C : ZelPlan->SB_4S;
+            edition->setDown(true);
+            edition->Click();
+        } else {
+            host.answerFile(program_.filePath(QStringLiteral("Samples/") + opened));
+            ZelPlan->ffnen2Click(nullptr);
+        }
+        QVERIFY2(host.unexpected().isEmpty(), qPrintable(host.unexpected().join("; ")));
+    }
+    QCOMPARE(ZelPlan->SB_4C->down(), toCustomer);
+    // The buttons of the samples page the user sees, from the left.
+    std::vector<TSpeedButton*> visible;
+    for (QWidget* w : ZelPlan->TabSheet6->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<TSpeedButton*>(w); b && !b->isHidden())
+            visible.push_back(b);
+    std::sort(visible.begin(), visible.end(), [](TSpeedButton* a, TSpeedButton* b) { return a->left() < b->left(); });
+    QStringList captions;
+    for (TSpeedButton* b : visible)
+        captions << b->caption();
+    ZelPlan->PageControl1->setActivePage(ZelPlan->TabSheet6);
+    save_screenshot(ZelPlan, QStringLiteral("samples_page_")
+                                 + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QCOMPARE(captions, shown);
+    // Side by side, none over another.
+    for (std::size_t i = 1; i < visible.size(); ++i)
+        QVERIFY2(visible[i]->left() >= visible[i - 1]->left() + visible[i - 1]->width(), qPrintable(visible[i]->caption()));
+    // Each construction sample shown opens its file without a word.
+    for (TSpeedButton* b : visible) {
+        if (b->caption().startsWith(QLatin1String("FP")))
+            continue;
+        ScriptedDialogHost host;
+        change_mark::construction_started();
+        b->Click();
+        QVERIFY2(host.messages().empty(),
+                 qPrintable(b->caption() + QStringLiteral(": ") + (host.messages().empty() ? QString() : host.messages().front().text)));
+        QVERIFY2(ohne()->RecordCount() > 0, qPrintable(b->caption()));
+        QCOMPARE(ZelPlan->SB_4C->down(), toCustomer);
+    }
+}
+
 void TestSamples::fire_sample_with_distributed_loads()
 {
     ScriptedDialogHost host;

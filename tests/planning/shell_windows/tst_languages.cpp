@@ -26,6 +26,9 @@
 #include "Auto_belastungu.h"
 #include "ChangeMark.h"
 #include "DF_AK_TXXu.h"
+#include "DF_Kraft.h"
+#include "Qbelastungu.h"
+#include "konstruktionsauswahlu.h"
 #include "DBTeile.h"
 #include "DatenAK.h"
 #include "DatenFDG.h"
@@ -487,6 +490,41 @@ private slots:
     }
 
     void cleanupTestCase() { destroy_all_forms(); }
+
+    /// Words a user read in the wrong language or format: the portal loads
+    /// offered "1,35" / "1,50" to an English user, and the two beam-bracket
+    /// buttons "100" and "120" both read "Trägerkonsole".
+    void words_follow_language_and_format_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("factors");
+        QTest::addColumn<QString>("bracket");
+        QTest::newRow("German") << 0 << "," << QStringList{"1,35", "1,50"} << QString::fromUtf8("Trägerkonsole");
+        QTest::newRow("English") << 1 << "." << QStringList{"1.35", "1.50"} << QStringLiteral("Beam bracket");
+    }
+    void words_follow_language_and_format()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, factors);
+        QFETCH(QString, bracket);
+        const QChar before = FormatSettings().DecimalSeparator;
+        FormatSettings().DecimalSeparator = separator.at(0);
+        switch_to(language);
+        konstruktionsauswahl->SP_UP_FB->setDown(true);
+        for (TRadioGroup* group : {DF_Kraft->RadioGroup1, qbelastung->RadioGroup1}) {
+            TForm* form = dynamic_cast<TForm*>(group->window());
+            QVERIFY(form && form->OnActivate);
+            form->OnActivate(form);
+            QCOMPARE(group->items().list(), factors);
+        }
+        konstruktionsauswahl->SP_UP_FB->setDown(false);
+        FormatSettings().DecimalSeparator = before;
+        QCOMPARE(ZelPlan->SpeedButton52->hint(), bracket + QStringLiteral(" TKO 100"));
+        QCOMPARE(ZelPlan->SpeedButton53->hint(), bracket + QStringLiteral(" TKO 120"));
+        switch_to(0);
+    }
 
     // Every name in the language tables names a control of its window.
     void every_translated_control_exists()

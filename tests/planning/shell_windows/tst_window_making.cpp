@@ -255,6 +255,48 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
+    // A window the start does not make serves only itself: each timer that
+    // runs from its window's creation keeps that window's own controls right
+    // and touches nothing that another window, a report or the start reads
+    // before the user opens it. A timer with a duty beyond its window (the
+    // component load view hiding a workbench button, the print options
+    // loading the stored switches every report reads) would silently not run
+    // until that window is first used: its window is made at start.
+    void windows_made_late_serve_only_themselves()
+    {
+        // Window and timer, and what each tick keeps right in its own window.
+        const QMap<QString, QString> ownOnly = {
+            {QStringLiteral("DatenmodulR.Timer1"), QStringLiteral("the pipe load shown while a pipe is chosen")},
+            {QStringLiteral("UBogen.Timer1"), QStringLiteral("the temperature hint of the U-bend's status line")},
+            {QStringLiteral("Datenmodul_SK.Timer1"), QStringLiteral("the slenderness display of the support bracket")},
+            {QStringLiteral("Datenmodul_UG.Timer1"), QStringLiteral("the angle display of the universal joint")},
+            {QStringLiteral("Datenmodul_FDG.Timer1"), QStringLiteral("the threaded rod's slenderness display")},
+            {QStringLiteral("Datenmodul_NC.Timer1"), QStringLiteral("the rail's length gate")},
+            // Re-runs the construction button that is down: none is until
+            // a construction kind was chosen, which makes the window.
+            {QStringLiteral("matrix4C.Timer1"), QStringLiteral("the palette's construction button")},
+        };
+        start("de_DE.UTF-8", FormMaking::on_first_use);
+        const std::vector<ProgramWindow>& windows = program_windows();
+        std::vector<const ProgramWindow*> late;
+        for (const ProgramWindow& w : windows)
+            if (!w.existing())
+                late.push_back(&w);
+        QStringList serving;
+        for (const ProgramWindow* w : late) {
+            TForm* f = w->get();
+            for (QObject* o : f->findChildren<QObject*>()) {
+                auto* t = dynamic_cast<TTimer*>(o);
+                const QString name = f->objectName() + QLatin1Char('.') + o->objectName();
+                if (t && t->enabled() && !ownOnly.contains(name))
+                    serving << name;
+            }
+        }
+        destroy_all_forms();
+        QVERIFY2(serving.isEmpty(), qPrintable(QStringLiteral("timers running from the creation of a window the start does not make: ")
+                                               + serving.join(QStringLiteral(", "))));
+    }
+
     // A window is made once: while its constructor runs, its reference
     // answers null as the global pointer did, and after it the same window.
     void reference_answers_as_the_pointer_did()
