@@ -47,7 +47,7 @@ int check_one(const QString& install, const QString& file)
     QJsonObject all;
     all.insert(file, r.json);
     print(all);
-    return r.refused ? 1 : 0;
+    return r.refused() ? 1 : 0;
 }
 
 }  // namespace
