@@ -440,34 +440,77 @@ public:
             if (b->isVisible() && plain(b->caption()) == path.front())
                 top = b;
         check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
+        drop_menu(top, path.front(), path.mid(1));
+        settle();
+        check_modals();
+    }
+
+    // How long a journey waits for what the desktop or the program owes it
+    // (a window to show or become active, a menu to drop down) before it
+    // fails naming it: far beyond what a busy machine needs.
+    static constexpr int kDesktopDeadlineMs = 60000;
+
+    // Drops down the menu of the menu-row button `top` and chooses through
+    // it as a user's hand does: each of `items` is clicked once its menu
+    // shows; then, when `pick` is given, one more level: `pick` gets the
+    // texts of that menu's shown, enabled items and returns the one to
+    // click, or nothing to close the menus with Escape. Each level waits
+    // for its menu to drop down (a minute at most); what went wrong fails
+    // the step through check_modals().
+    void drop_menu(QWidget* top, const QString& topName, const QStringList& items,
+                   const std::function<QString(const QStringList&)>& pick = {})
+    {
+        const int levels = int(items.size()) + (pick ? 1 : 0);
         // The menu's drop-down runs a message loop of its own, and the last
         // item may open a modal window: each item is clicked from a timer
         // once its menu shows, so that this journey goes on answering.
-        auto left = std::make_shared<int>(int(path.size()) - 1);
+        auto left = std::make_shared<int>(levels);
         auto waitFrom = std::make_shared<QElapsedTimer>();
         waitFrom->start();
         auto clickedIn = std::make_shared<QPointer<QMenu>>();
         auto next = std::make_shared<std::function<void(int)>>();
         std::weak_ptr<std::function<void(int)>> again = next;
+        // Looks again a hundredth of a second later: a poll, not a pause.
         auto later = [again](int i) {
             QTimer::singleShot(10, [again, i] {
                 if (auto f = again.lock())
                     (*f)(i);
             });
         };
-        *next = [this, path, left, waitFrom, clickedIn, later](int i) {
-            const QString item = path[i];
+        *next = [this, items, levels, pick, left, waitFrom, clickedIn, later](int i) {
+            const bool chosen = i >= items.size();
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             // A menu that drops down shows first (and is not the one the
             // previous item was clicked in).
             if (!menu || !menu->isVisible() || menu == clickedIn->data()) {
-                if (waitFrom->elapsed() < 10000) {
+                if (waitFrom->elapsed() < kDesktopDeadlineMs) {
                     later(i);
                     return;
                 }
-                unexpected_ << QStringLiteral("no menu dropped down for \"%1\"").arg(item);
+                unexpected_ << QStringLiteral("no menu dropped down within %1 s for %2")
+                                   .arg(kDesktopDeadlineMs / 1000)
+                                   .arg(chosen ? QStringLiteral("the choice") : QStringLiteral("\"%1\"").arg(items[i]));
                 *left = 0;
                 return;
+            }
+            QString item;
+            if (chosen) {
+                QStringList shown;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                        shown << plain(a->text());
+                item = pick(shown);
+                if (item.isEmpty()) {
+                    // Escape closes the submenus and the menu one by one.
+                    for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) {
+                        QTest::keyClick(p, Qt::Key_Escape);
+                        QApplication::processEvents();
+                    }
+                    *left = 0;
+                    return;
+                }
+            } else {
+                item = items[i];
             }
             for (QAction* a : menu->actions())
                 if (a->isVisible() && plain(a->text()) == item) {
@@ -477,9 +520,10 @@ public:
                         menu->close();
                         return;
                     }
-                    shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
+                    if (!pick)
+                        shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
                     *clickedIn = menu;
-                    const bool last = i + 1 == path.size();
+                    const bool last = i + 1 == levels;
                     if (!last) {
                         waitFrom->start();
                         later(i + 1);
@@ -497,22 +541,21 @@ public:
             *left = 0;
             menu->close();
         };
-        if (path.size() > 1)
-            later(1);
+        if (levels > 0)
+            later(0);
         // Clicked as click() clicks, but without its pause: the menu drops
         // down and its item is chosen as a user's quick hand chooses it.
-        check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(path.front()));
-        check_on_screen(top, path.front());
+        check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(topName));
+        check_on_screen(top, topName);
         top->window()->raise();
         top->window()->activateWindow();
         // A menu drops down in the active window only (a window closed just
         // before may leave none active for a moment).
-        check(QTest::qWaitForWindowActive(top->window(), 5000), QStringLiteral("the window of the menu does not become active"));
+        check(QTest::qWaitForWindowActive(top->window(), kDesktopDeadlineMs),
+              QStringLiteral("the window of the menu did not become active within %1 s").arg(kDesktopDeadlineMs / 1000));
         QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
         wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
-                 QStringLiteral("the menu \"%1\" to be done").arg(path.join(QStringLiteral(" > "))));
-        settle();
-        check_modals();
+                 QStringLiteral("the menu %1 > %2 to be done").arg(topName, items.join(QStringLiteral(" > "))), kDesktopDeadlineMs);
     }
 
     // Types into an edit as a user does: click into it, select what stands
