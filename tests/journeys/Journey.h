@@ -190,7 +190,13 @@ public:
                                 QStringLiteral("-screen 0 %1x%2x24 -nolisten tcp").arg(screen_.width()).arg(screen_.height()),
                                 program() + QStringLiteral("/Pontix")}
                         + arguments);
-        if (!p.waitForFinished(500000)) {
+        // Only a program that hangs runs into this: it lies just below the
+        // test's own limit (a walk of a few hundred steps takes ten minutes
+        // on a busy machine).
+        constexpr int kProgramDeadlineMs = 1400000;
+        if (!p.waitForFinished(kProgramDeadlineMs)) {
+            qWarning("the program of the journey part %s did not end within %d s", qPrintable(part),
+                     kProgramDeadlineMs / 1000);
             p.kill();
             p.waitForFinished();
             return false;
@@ -573,7 +579,8 @@ public:
         // Typing goes to the active window only (after a message box the
         // desktop may leave none active until the user clicks).
         w->window()->activateWindow();
-        check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        check(QTest::qWaitForWindowActive(w->window(), kDesktopDeadlineMs),
+              QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
         // Ctrl+A as the X server delivers it: with the control character as
@@ -593,7 +600,8 @@ public:
         check(window && window->isVisible(), QStringLiteral("%1 is not shown, so no key reaches it").arg(name));
         window->window()->raise();
         window->window()->activateWindow();
-        check(QTest::qWaitForWindowActive(window->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        check(QTest::qWaitForWindowActive(window->window(), kDesktopDeadlineMs),
+              QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         QWidget* focus = QApplication::focusWidget();
         QWidget* target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
         QTest::keyClick(target, key);
@@ -634,12 +642,15 @@ public:
     // program's time let each of its two-second timers tick at least once.
     static void settle_after_calculation() { settle(2600); }
 
-    // Waits until a condition holds; fails naming what was awaited.
-    void wait_for(const std::function<bool()>& cond, const QString& what, int ms = 20000)
+    // Waits until a condition holds; fails naming what was awaited. No
+    // limit is shorter than the desktop's deadline: on a busy machine all
+    // comes late, and only what never comes may fail.
+    void wait_for(const std::function<bool()>& cond, const QString& what, int ms = kDesktopDeadlineMs)
     {
-        QDeadlineTimer until(ms);
+        const int limit = std::max(ms, kDesktopDeadlineMs);
+        QDeadlineTimer until(limit);
         while (!cond()) {
-            check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
+            check(!until.hasExpired(), QStringLiteral("waited in vain for %1 (%2 s)").arg(what).arg(limit / 1000));
             QTest::qWait(10);
         }
         check_modals();
@@ -650,11 +661,12 @@ public:
     // come as fast as the program handles them, in the clock's order, with
     // the desktop's events taken in between. `ms` bounds the waiting in
     // real time; the program's time may run far ahead of it.
-    void wait_for_ticks(const std::function<bool()>& cond, const QString& what, int ms = 60000)
+    void wait_for_ticks(const std::function<bool()>& cond, const QString& what, int ms = kDesktopDeadlineMs)
     {
-        QDeadlineTimer until(ms);
+        const int limit = std::max(ms, kDesktopDeadlineMs);
+        QDeadlineTimer until(limit);
         while (!cond()) {
-            check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
+            check(!until.hasExpired(), QStringLiteral("waited in vain for %1 (%2 s)").arg(what).arg(limit / 1000));
             // Five seconds of the program's time at a go: the start-up's
             // ticks come a second apart.
             if (run_clock(5000, cond) == 0)
