@@ -554,6 +554,11 @@ void await_painted_checks(PaintedChecks which)
     awaited_checks = which;
 }
 
+PaintedChecks awaited_painted_checks()
+{
+    return awaited_checks;
+}
+
 void painted_checks_done(PaintedChecks which)
 {
     if (which == PaintedChecks::None || awaited_checks != which)

@@ -72,6 +72,9 @@ void show_warnings_that_refuse_the_pdf();
 enum class PaintedChecks { None, PortalMembers, CeilingDiagram };
 void await_painted_checks(PaintedChecks which);
 void painted_checks_done(PaintedChecks which);
+// The painting the last run still awaits (None once it came): a run is
+// over only when this is None.
+PaintedChecks awaited_painted_checks();
 
 // Rates the deflection of the member sections (member length a in mm) from
 // the deflection list and the support rows: writes the section lines, the

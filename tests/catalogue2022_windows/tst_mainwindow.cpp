@@ -586,9 +586,7 @@ private slots:
         // activation follows from the message box.
         HM_kat->Hide();
         HM_kat->Show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCOMPARE(int(host->messages().size()), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(host->messages().size()), 1, 60000);
         QVERIFY2(host->messages()[0].text.contains("pontix_SK1.db"), qPrintable(host->messages()[0].text));
         QCOMPARE(HM_kat->StringGrid1->cells(1, 1), before);
         // Today's date all the same.

@@ -195,7 +195,13 @@ public:
                                 QStringLiteral("-screen 0 %1x%2x24 -nolisten tcp").arg(screen_.width()).arg(screen_.height()),
                                 program() + QStringLiteral("/Pontix")}
                         + arguments);
-        if (!p.waitForFinished(500000)) {
+        // Only a program that hangs runs into this: it lies just below the
+        // test's own limit (a walk of a few hundred steps takes ten minutes
+        // on a busy machine).
+        constexpr int kProgramDeadlineMs = 1400000;
+        if (!p.waitForFinished(kProgramDeadlineMs)) {
+            qWarning("the program of the journey part %s did not end within %d s", qPrintable(part),
+                     kProgramDeadlineMs / 1000);
             p.kill();
             p.waitForFinished();
             return false;
@@ -460,34 +466,77 @@ public:
             if (b->isVisible() && plain(b->caption()) == path.front())
                 top = b;
         check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
+        drop_menu(top, path.front(), path.mid(1));
+        settle();
+        check_modals();
+    }
+
+    // How long a journey waits for what the desktop or the program owes it
+    // (a window to show or become active, a menu to drop down) before it
+    // fails naming it: far beyond what a busy machine needs.
+    static constexpr int kDesktopDeadlineMs = 60000;
+
+    // Drops down the menu of the menu-row button `top` and chooses through
+    // it as a user's hand does: each of `items` is clicked once its menu
+    // shows; then, when `pick` is given, one more level: `pick` gets the
+    // texts of that menu's shown, enabled items and returns the one to
+    // click, or nothing to close the menus with Escape. Each level waits
+    // for its menu to drop down (a minute at most); what went wrong fails
+    // the step through check_modals().
+    void drop_menu(QWidget* top, const QString& topName, const QStringList& items,
+                   const std::function<QString(const QStringList&)>& pick = {})
+    {
+        const int levels = int(items.size()) + (pick ? 1 : 0);
         // The menu's drop-down runs a message loop of its own, and the last
         // item may open a modal window: each item is clicked from a timer
         // once its menu shows, so that this journey goes on answering.
-        auto left = std::make_shared<int>(int(path.size()) - 1);
+        auto left = std::make_shared<int>(levels);
         auto waitFrom = std::make_shared<QElapsedTimer>();
         waitFrom->start();
         auto clickedIn = std::make_shared<QPointer<QMenu>>();
         auto next = std::make_shared<std::function<void(int)>>();
         std::weak_ptr<std::function<void(int)>> again = next;
+        // Looks again a hundredth of a second later: a poll, not a pause.
         auto later = [again](int i) {
             QTimer::singleShot(10, [again, i] {
                 if (auto f = again.lock())
                     (*f)(i);
             });
         };
-        *next = [this, path, left, waitFrom, clickedIn, later](int i) {
-            const QString item = path[i];
+        *next = [this, items, levels, pick, left, waitFrom, clickedIn, later](int i) {
+            const bool chosen = i >= items.size();
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             // A menu that drops down shows first (and is not the one the
             // previous item was clicked in).
             if (!menu || !menu->isVisible() || menu == clickedIn->data()) {
-                if (waitFrom->elapsed() < 10000) {
+                if (waitFrom->elapsed() < kDesktopDeadlineMs) {
                     later(i);
                     return;
                 }
-                unexpected_ << QStringLiteral("no menu dropped down for \"%1\"").arg(item);
+                unexpected_ << QStringLiteral("no menu dropped down within %1 s for %2")
+                                   .arg(kDesktopDeadlineMs / 1000)
+                                   .arg(chosen ? QStringLiteral("the choice") : QStringLiteral("\"%1\"").arg(items[i]));
                 *left = 0;
                 return;
+            }
+            QString item;
+            if (chosen) {
+                QStringList shown;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                        shown << plain(a->text());
+                item = pick(shown);
+                if (item.isEmpty()) {
+                    // Escape closes the submenus and the menu one by one.
+                    for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) {
+                        QTest::keyClick(p, Qt::Key_Escape);
+                        QApplication::processEvents();
+                    }
+                    *left = 0;
+                    return;
+                }
+            } else {
+                item = items[i];
             }
             for (QAction* a : menu->actions())
                 if (a->isVisible() && plain(a->text()) == item) {
@@ -497,9 +546,10 @@ public:
                         menu->close();
                         return;
                     }
-                    shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
+                    if (!pick)
+                        shot(QStringLiteral("menu_") + plain(item).simplified().replace(QLatin1Char(' '), QLatin1Char('_')), menu);
                     *clickedIn = menu;
-                    const bool last = i + 1 == path.size();
+                    const bool last = i + 1 == levels;
                     if (!last) {
                         waitFrom->start();
                         later(i + 1);
@@ -517,22 +567,21 @@ public:
             *left = 0;
             menu->close();
         };
-        if (path.size() > 1)
-            later(1);
+        if (levels > 0)
+            later(0);
         // Clicked as click() clicks, but without its pause: the menu drops
         // down and its item is chosen as a user's quick hand chooses it.
-        check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(path.front()));
-        check_on_screen(top, path.front());
+        check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(topName));
+        check_on_screen(top, topName);
         top->window()->raise();
         top->window()->activateWindow();
         // A menu drops down in the active window only (a window closed just
         // before may leave none active for a moment).
-        check(QTest::qWaitForWindowActive(top->window(), 5000), QStringLiteral("the window of the menu does not become active"));
+        check(QTest::qWaitForWindowActive(top->window(), kDesktopDeadlineMs),
+              QStringLiteral("the window of the menu did not become active within %1 s").arg(kDesktopDeadlineMs / 1000));
         QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
         wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
-                 QStringLiteral("the menu \"%1\" to be done").arg(path.join(QStringLiteral(" > "))));
-        settle();
-        check_modals();
+                 QStringLiteral("the menu %1 > %2 to be done").arg(topName, items.join(QStringLiteral(" > "))), kDesktopDeadlineMs);
     }
 
     // Types into an edit as a user does: click into it, select what stands
@@ -550,7 +599,8 @@ public:
         // Typing goes to the active window only (after a message box the
         // desktop may leave none active until the user clicks).
         w->window()->activateWindow();
-        check(QTest::qWaitForWindowActive(w->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        check(QTest::qWaitForWindowActive(w->window(), kDesktopDeadlineMs),
+              QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
         // Ctrl+A as the X server delivers it: with the control character as
@@ -570,7 +620,8 @@ public:
         check(window && window->isVisible(), QStringLiteral("%1 is not shown, so no key reaches it").arg(name));
         window->window()->raise();
         window->window()->activateWindow();
-        check(QTest::qWaitForWindowActive(window->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+        check(QTest::qWaitForWindowActive(window->window(), kDesktopDeadlineMs),
+              QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         QWidget* focus = QApplication::focusWidget();
         QWidget* target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
         QTest::keyClick(target, key);
@@ -611,12 +662,15 @@ public:
     // program's time let each of its two-second timers tick at least once.
     static void settle_after_calculation() { settle(2600); }
 
-    // Waits until a condition holds; fails naming what was awaited.
-    void wait_for(const std::function<bool()>& cond, const QString& what, int ms = 20000)
+    // Waits until a condition holds; fails naming what was awaited. No
+    // limit is shorter than the desktop's deadline: on a busy machine all
+    // comes late, and only what never comes may fail.
+    void wait_for(const std::function<bool()>& cond, const QString& what, int ms = kDesktopDeadlineMs)
     {
-        QDeadlineTimer until(ms);
+        const int limit = std::max(ms, kDesktopDeadlineMs);
+        QDeadlineTimer until(limit);
         while (!cond()) {
-            check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
+            check(!until.hasExpired(), QStringLiteral("waited in vain for %1 (%2 s)").arg(what).arg(limit / 1000));
             QTest::qWait(10);
         }
         check_modals();
@@ -627,11 +681,12 @@ public:
     // come as fast as the program handles them, in the clock's order, with
     // the desktop's events taken in between. `ms` bounds the waiting in
     // real time; the program's time may run far ahead of it.
-    void wait_for_ticks(const std::function<bool()>& cond, const QString& what, int ms = 60000)
+    void wait_for_ticks(const std::function<bool()>& cond, const QString& what, int ms = kDesktopDeadlineMs)
     {
-        QDeadlineTimer until(ms);
+        const int limit = std::max(ms, kDesktopDeadlineMs);
+        QDeadlineTimer until(limit);
         while (!cond()) {
-            check(!until.hasExpired(), QStringLiteral("waited in vain for %1").arg(what));
+            check(!until.hasExpired(), QStringLiteral("waited in vain for %1 (%2 s)").arg(what).arg(limit / 1000));
             // Five seconds of the program's time at a go: the start-up's
             // ticks come a second apart.
             if (run_clock(5000, cond) == 0)

@@ -388,7 +388,8 @@ inline QJsonObject construction_check(Journey& j, const QString& file)
     QProcess tool;
     tool.start(pontix_test::install_dir() + QStringLiteral("/../tools/constructioncheck"),
                {QStringLiteral("--install"), pontix_test::install_dir(), file});
-    j.check(tool.waitForFinished(120000), QStringLiteral("constructioncheck did not end"));
+    // The tool waits for each step itself, a minute at most.
+    j.check(tool.waitForFinished(300000), QStringLiteral("constructioncheck did not end within 300 s"));
     const QJsonObject printed = QJsonDocument::fromJson(tool.readAllStandardOutput()).object().value(file).toObject();
     j.check(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
             QStringLiteral("constructioncheck refused %1: %2").arg(file, printed.value(QStringLiteral("refused")).toString()));

@@ -35,7 +35,8 @@ inline void start_viewer_as_main(Journey& j, const char* program, void (*start)(
     TForm* main = Application->mainForm();
     j.check(main != nullptr, QStringLiteral("%1 made no main window").arg(QLatin1String(program)));
     main->Show();
-    j.check(QTest::qWaitForWindowExposed(main, 20000), QStringLiteral("%1 shows no main window").arg(QLatin1String(program)));
+    j.check(QTest::qWaitForWindowExposed(main, Journey::kDesktopDeadlineMs),
+            QStringLiteral("%1 showed no main window within %2 s").arg(QLatin1String(program)).arg(Journey::kDesktopDeadlineMs / 1000));
     Journey::settle(500);
 }
 

@@ -106,7 +106,8 @@ private slots:
             QProcess tool;
             tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/constructioncheck"),
                        QStringList{QStringLiteral("--install"), pontix_test::install_dir()} + files);
-            QVERIFY(tool.waitForFinished(400000));
+            // The tool waits for each step of a file itself, a minute at most.
+            QVERIFY2(tool.waitForFinished(1200000), "constructioncheck did not end within 1200 s");
             QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
             QFile out(inst.work() + QStringLiteral("/constructioncheck.json"));
             QVERIFY(out.open(QIODevice::WriteOnly));

@@ -171,7 +171,7 @@ private slots:
                 QWidget* a = QApplication::activeWindow();
                 return a && (a == main->window() || a->objectName() == QLatin1String("DBTeile"));
             };
-            if (!QTest::qWaitFor(ours, 5000)) {
+            if (!QTest::qWaitFor(ours, journey::Journey::kDesktopDeadlineMs)) {
                 QStringList shownWindows;
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (t->isVisible())
@@ -222,10 +222,10 @@ private slots:
         TForm work;
         work.setBounds(100, 100, 400, 300);
         work.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&work));
+        QVERIFY(QTest::qWaitForWindowActive(&work, journey::Journey::kDesktopDeadlineMs));
         Tprogress shown;
         shown.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown, journey::Journey::kDesktopDeadlineMs));
         // A request for the focus is answered by the desktop in its own time.
         QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != &work; }, 500));
         shown.Hide();

@@ -368,10 +368,11 @@ private:
             case Reply::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
             case Reply::CloseBox: box->close(); break;
             }
-            // A box that stays open after Escape or its close box is
-            // waiting for an answer: the user then clicks "Abbrechen", or
-            // "Nein" where it has none.
-            QTimer::singleShot(300, box, [box] {
+            // A box that stays open after Escape or its close box (both
+            // handled by the time the loop comes back) is waiting for an
+            // answer: the user then clicks "Abbrechen", or "Nein" where it
+            // has none.
+            QTimer::singleShot(0, box, [box] {
                 if (!box->isVisible())
                     return;
                 if (QAbstractButton* c = box->button(QMessageBox::Cancel))
@@ -496,8 +497,8 @@ private:
         if (QApplication::activeWindow() != list->window()) {
             list->window()->raise();
             list->window()->activateWindow();
-            const bool active = QTest::qWaitForWindowActive(list->window(), 3000);
-            Q_UNUSED(active);   // a list that stays behind is read as it stands
+            j_.check(QTest::qWaitForWindowActive(list->window(), Journey::kDesktopDeadlineMs),
+                     QStringLiteral("the element list did not come to the front within %1 s").arg(Journey::kDesktopDeadlineMs / 1000));
             Journey::settle(50);
         }
         return journey::element_rows(j_);
@@ -506,13 +507,12 @@ private:
     // they differ from `before`, or after the beat those that stand.
     QStringList rows_after_change(const QStringList& before) const
     {
-        // Bringing the list to the front may itself take a while; three
-        // seconds of either clock end the waiting.
-        QDeadlineTimer until(3000);
+        // Three seconds of the program's time (its list timer's beat and
+        // more), however long the machine takes to give them.
         QStringList rows = shown_rows();
         Journey::comes_within(3000, [&] {
             rows = shown_rows();
-            return rows != before || until.hasExpired();
+            return rows != before;
         });
         return rows;
     }
@@ -1507,49 +1507,11 @@ private:
             if (b->isVisible() && journey::plain(b->caption()) == path.front())
                 top = b;
         j_.check(top != nullptr, QStringLiteral("the menu row shows no \"%1\"").arg(path.front()));
-        // Shared with the timers: the last one may run a modal window of the
-        // command it chose for longer than this function.
-        struct State {
-            QString problem;
-            int fired = 0;
-        };
-        auto state = std::make_shared<State>();
-        for (int i = 1; i <= path.size(); ++i) {
-            const bool last = i == path.size();
-            const QString item = last ? QString() : path[i];
-            QTimer::singleShot(150 * i, [state, item, last, pick] {
-                ++state->fired;
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu) {
-                    state->problem = QStringLiteral("no menu dropped down");
-                    return;
-                }
-                QStringList shown;
-                for (QAction* a : menu->actions())
-                    if (a->isVisible() && a->isEnabled() && !a->isSeparator())
-                        shown << journey::plain(a->text());
-                const QString want = last ? pick(shown) : item;
-                if (want.isEmpty()) {
-                    // Escape closes the submenus and the menu one by one.
-                    for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) {
-                        QTest::keyClick(p, Qt::Key_Escape);
-                        QApplication::processEvents();
-                    }
-                    return;
-                }
-                for (QAction* a : menu->actions())
-                    if (a->isVisible() && a->isEnabled() && journey::plain(a->text()) == want) {
-                        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
-                        return;
-                    }
-                state->problem = QStringLiteral("the menu shows no \"%1\" (it shows %2)").arg(want, shown.join(QStringLiteral(", ")));
-                menu->close();
-            });
-        }
-        j_.click(top, path.front());
-        j_.wait_for([&] { return state->fired == int(path.size()); }, QStringLiteral("the menu"), 10000);
+        // Each menu is waited for as it drops down, however long a busy
+        // machine takes to show it.
+        j_.drop_menu(top, path.front(), path.mid(1), pick);
         j_.settle(150);
-        j_.check(state->problem.isEmpty(), state->problem);
+        j_.check_modals();
     }
 
     // "Beenden" of the statics menu, then back through the fixed-point page.

@@ -91,7 +91,7 @@ public:
         server_.start();
         if (!server_.waitForStarted(10000))
             return fail(QStringLiteral("the print server did not start: %1").arg(server_.errorString()));
-        QDeadlineTimer until(15000);
+        QDeadlineTimer until(60000);
         while (!answers()) {
             if (server_.state() != QProcess::Running || until.hasExpired())
                 return fail(QStringLiteral("the print server does not answer: %1 %2")

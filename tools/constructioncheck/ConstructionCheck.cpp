@@ -17,25 +17,61 @@
 #include "Zfl01.h"
 #include "konstruktionsauswahlu.h"
 
+#include "StaticsAccess.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QTimer>
 
 #include <exception>
+#include <functional>
 
 namespace construction_check {
 namespace {
 
-// Lets the windows paint what the run left to be painted: some checks of
-// the portal and of the ceiling rail on anchors run with that painting.
-void let_windows_paint()
+// How long each thing the check waits for may take before it counts as not
+// coming: far more than any machine needs, however busy (a run takes well
+// under a second alone); what did not come is named with it.
+constexpr int kDeadlineSeconds = 60;
+
+QString not_within(const char* what)
+{
+    return QStringLiteral("%1 within %2 s").arg(QLatin1String(what)).arg(kDeadlineSeconds);
+}
+
+// Asks the windows for the painting a screen gives them: the checks of a
+// portal and of a ceiling rail on anchors run with that painting.
+void paint_windows()
 {
     for (QWidget* w : {static_cast<QWidget*>(Statik1.get()), static_cast<QWidget*>(Graph01.get())})
         if (w && w->isVisible())
             w->repaint();
-    for (int i = 0; i < 5; ++i)
+}
+
+// Lets the program work (its events, its timers, its painting) until
+// `done` holds; false when the deadline passed first. It never waits for a
+// time or a number of turns: a busy machine only makes it take longer.
+bool comes_in_time(const std::function<bool()>& done)
+{
+    QDeadlineTimer until(kDeadlineSeconds * 1000);
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
         QApplication::processEvents(QEventLoop::AllEvents);
+        if (done())
+            return true;
+        if (until.hasExpired())
+            return false;
+        // Until the next event or a hundredth of a second, whichever first.
+        QEventLoop idle;
+        QTimer wake;
+        wake.setSingleShot(true);
+        QObject::connect(&wake, &QTimer::timeout, &idle, &QEventLoop::quit);
+        wake.start(10);
+        idle.processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 QJsonArray message_list(const ScriptedDialogHost& host, size_t from)
@@ -171,6 +207,20 @@ bool portal_kind()
     return konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down();
 }
 
+// Refuses the file with the first of `reasons` that says anything: every
+// refusal names its reason, the last of the list being one that always does.
+void refuse(Outcome& out, std::initializer_list<QString> reasons)
+{
+    for (const QString& r : reasons)
+        if (!r.trimmed().isEmpty()) {
+            out.refusal = r;
+            break;
+        }
+    if (out.refusal.trimmed().isEmpty())
+        out.refusal = QStringLiteral("refused for a reason the check could not read");
+    out.json.insert("refused", out.refusal);
+}
+
 }  // namespace
 
 Outcome check_file(const QString& path)
@@ -184,37 +234,65 @@ Outcome check_file(const QString& path)
     Graph01->Show();
     Statik1->Show();
 
-    // File > Open, the file chosen in the dialog.
+    // File > Open, the file chosen in the dialog: opened once the editor
+    // names it, refused once a message came instead.
     Graph01->Panel34->setCaption(QString());
     host.answerFile(file);
+    const QString openedCaption = lookup_text(311) + QLatin1Char(' ') + file;
+    const auto namedInEditor = [&] { return Graph01->Panel34->caption() == openedCaption; };
     QString failure;
+    bool openingEnded = true;
     try {
         ZelPlan->ffnen2->Click();
-        let_windows_paint();
+        openingEnded = comes_in_time([&] { return namedInEditor() || !host.messages().empty(); });
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
     const QJsonArray opening = message_list(host, 0);
-    const bool opened = failure.isEmpty() && Graph01->Panel34->caption() == lookup_text(311) + QLatin1Char(' ') + file;
-    if (!opened) {
-        out.refused = true;
-        out.json.insert("refused", failure.isEmpty() ? joined(opening) : failure);
+    if (!failure.isEmpty() || !namedInEditor()) {
         out.json.insert("messages", opening);
+        refuse(out, {failure, joined(opening),
+                     openingEnded ? QStringLiteral("the editor names \"%1\", not the file").arg(Graph01->Panel34->caption())
+                                  : not_within("the file did not open")});
         return out;
     }
 
-    // "Ergebnisse + AUTO".
+    // "Ergebnisse + AUTO". The run is over when a check stopped it (it
+    // releases automatic recalculation), when an error box came, or, with
+    // automatic recalculation still down, once the painting that completes
+    // some runs' checks (a portal's members, a ceiling rail's diagram) came.
     const size_t before = host.messages().size();
+    const auto errorShown = [&] {
+        for (size_t i = before; i < host.messages().size(); ++i)
+            if ((host.messages()[i].flags & 0xF0) == MB_ICONERROR)   // the icon's bits
+                return true;
+        return false;
+    };
+    const auto runOver = [&] {
+        return errorShown() || !ZelPlan->SpeedButton28->down() || awaited_painted_checks() == PaintedChecks::None;
+    };
+    bool runEnded = true;
     try {
         ZelPlan->SpeedButton25->Click();
-        let_windows_paint();
+        paint_windows();
+        runEnded = comes_in_time(runOver);
         // A portal's results page fills itself tick by tick, the canvas
-        // painted between the ticks (its member checks come with that paint).
-        if (PU_TX_DE_FB.existing())
-            for (int tick = 0; tick < 100 && PU_TX_DE_FB->Timer2->enabled(); ++tick) {
-                PU_TX_DE_FB->Timer2->fire();
-                let_windows_paint();
-            }
+        // painted between the ticks (its member checks come with that
+        // paint): the ticks come now, one after the other, until the page
+        // says it is complete.
+        if (runEnded && PU_TX_DE_FB.existing() && PU_TX_DE_FB->Timer2->enabled()) {
+            runEnded = comes_in_time([&] {
+                if (PU_TX_DE_FB->Timer2->enabled()) {
+                    PU_TX_DE_FB->Timer2->fire();
+                    paint_windows();
+                }
+                return !PU_TX_DE_FB->Timer2->enabled() && runOver();
+            });
+            if (!runEnded)
+                failure = not_within("the portal's results page was not complete");
+        } else if (!runEnded) {
+            failure = not_within("the calculation did not end");
+        }
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -251,16 +329,9 @@ Outcome check_file(const QString& path)
     out.json.insert("messages", messages);
     // A run that stopped at a check releases automatic recalculation; one
     // that an error ended shows the error box.
-    bool errorShown = false;
-    for (size_t i = before; i < host.messages().size(); ++i)
-        errorShown = errorShown || (host.messages()[i].flags & 0xF0) == MB_ICONERROR;   // the icon's bits
-    if (!failure.isEmpty() || errorShown || !ZelPlan->SpeedButton28->down()) {
-        out.refused = true;
-        const QJsonArray after = message_list(host, before);
-        out.json.insert("refused", !failure.isEmpty() ? failure
-                                   : !after.isEmpty() ? joined(after)
-                                                      : lookup_text(461));
-    }
+    if (!failure.isEmpty() || errorShown() || !ZelPlan->SpeedButton28->down())
+        refuse(out, {failure, joined(message_list(host, before)), lookup_text(461),
+                     QStringLiteral("the calculation stopped: automatic recalculation is off")});
     return out;
 }
 

@@ -10,9 +10,12 @@ namespace construction_check {
 
 struct Outcome {
     QJsonObject json;
-    // The file was not opened, or its calculation stopped at a check or an
-    // error: "refused" in the JSON says why.
-    bool refused = false;
+    // Why the file was not opened, or why its calculation stopped (at a
+    // check, an error, or a deadline that passed); also "refused" in the
+    // JSON. A refusal without a reason does not exist: refused() is true
+    // exactly when a reason is given.
+    QString refusal;
+    bool refused() const { return !refusal.isEmpty(); }
 };
 
 // In a session of the program's windows (see OffscreenSession).

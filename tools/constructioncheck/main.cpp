@@ -48,7 +48,7 @@ int check_one(const QString& install, const QString& file)
     QJsonObject all;
     all.insert(file, r.json);
     print(all);
-    return r.refused ? 1 : 0;
+    return r.refused() ? 1 : 0;
 }
 
 }  // namespace
@@ -82,7 +82,10 @@ int main(int argc, char** argv)
         QProcess one;
         one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         one.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--install"), install, file});
-        if (!one.waitForFinished(300000)) {
+        // Each step of the check has a deadline of its own, a minute at most;
+        // a check that outlives them all hangs.
+        const bool ended = one.waitForFinished(300000);
+        if (!ended) {
             one.kill();
             one.waitForFinished();
         }
@@ -92,7 +95,8 @@ int main(int argc, char** argv)
             all.insert(file, got.value(file));
         } else {
             QJsonObject failed;
-            failed.insert("refused", QStringLiteral("the check of this file ended without a result (exit %1)").arg(code));
+            failed.insert("refused", ended ? QStringLiteral("the check of this file ended without a result (exit %1)").arg(code)
+                                           : QStringLiteral("the check of this file did not end within 300 s"));
             all.insert(file, failed);
         }
         worst = std::max(worst, got.contains(file) ? code : 3);

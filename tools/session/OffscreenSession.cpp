@@ -83,6 +83,18 @@ OffscreenSession::OffscreenSession(const QString& install)
     Graph01->resize(1100, 650);
     Graph01->Show();
     DataModule1->ADOQuery_BE_ohne->Open();
+    // The session stands in for the program's start, whose timers would
+    // otherwise tick into what the tool does a second or five later, the
+    // later the busier the machine (the first new construction emptied a
+    // construction just opened; the settings read and the language applied
+    // then turned the texts English). Their work is done here, now: the
+    // databases are open, the tool applies the language itself, and the
+    // first new construction is made at once.
+    ZelPlan->Timer2->setEnabled(false);
+    WERBUNG->Timer5->setEnabled(false);
+    WERBUNG->Timer3->fire();
+    // A tool never writes the construction it works on: no autosave.
+    WERBUNG->Timer4->setEnabled(false);
     ok_ = true;
 }
 

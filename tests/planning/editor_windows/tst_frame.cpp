@@ -451,7 +451,7 @@ void TestFrame::update_notice_downloads_the_version_file()
     InfoBox->Label4->setCaption("5.5.8");
     speicher->Memo1u->lines().setText("005");
     run_notice_ticks(0, 1);
-    QTRY_VERIFY(QFile::exists(version_file()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(version_file()), 60000);
     QCOMPARE(server.paths, QStringList({"/install/versionN.txt"}));
     for (int t = 2; t <= 14; ++t)
         Graph01->Timer5->fire();

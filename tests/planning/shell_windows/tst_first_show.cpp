@@ -158,7 +158,7 @@ private slots:
             return on;
         };
         // The fade runs on the real 5 ms ticks: about 1.3 s.
-        QTRY_VERIFY2_WITH_TIMEOUT(fading().isEmpty(), qPrintable(fading().join(", ")), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(fading().isEmpty(), qPrintable(fading().join(", ")), 60000);
         QCOMPARE(Graph01->Timer2->tag(), 256);
         destroy_all_forms();
     }

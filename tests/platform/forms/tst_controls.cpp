@@ -502,7 +502,7 @@ private slots:
         };
         timer.fire();
         QCOMPARE(ticks, 1);
-        QTRY_COMPARE(ticks, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 60000);
         QTest::qWait(30);
         QCOMPARE(ticks, 3);
         QCOMPARE(timer.tag(), 3);

@@ -120,7 +120,8 @@ private slots:
         QVERIFY(!form.isVisible());
         QCOMPARE(host.modalWindows(), QStringList{"DialogForm"});
         // The deferred end of the modal showing must not close the form again.
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(form.closes, 1);
     }
 
@@ -138,9 +139,10 @@ private slots:
 
     void modalShowingEndsWithModalResultInTheRealHost()
     {
-        // The real host runs a local loop; a timer sets the result from inside.
+        // The real host runs a local loop; a timer sets the result from
+        // inside, as soon as the loop runs.
         TDialogForm form;
-        QTimer::singleShot(20, &form, [&] { form.Button2->Click(); });
+        QTimer::singleShot(0, &form, [&] { form.Button2->Click(); });
         QCOMPARE(form.ShowModal(), int(mrCancel));
         QVERIFY(!form.isVisible());
         QCOMPARE(form.closes, 1);
@@ -154,8 +156,11 @@ private slots:
             if (++attempts == 1)
                 action = caNone;
         };
-        QTimer::singleShot(20, &form, [&] { form.Button1->Click(); });
-        QTimer::singleShot(60, &form, [&] { form.Button1->Click(); });
+        // The second click comes once the loop has gone on after the first.
+        QTimer::singleShot(0, &form, [&] {
+            form.Button1->Click();
+            QTimer::singleShot(0, &form, [&] { form.Button1->Click(); });
+        });
         QCOMPARE(form.ShowModal(), int(mrOk));
         QCOMPARE(attempts, 2);
     }

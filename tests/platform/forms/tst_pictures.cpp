@@ -355,7 +355,7 @@ void TestPictures::paint_box_canvas_follows_resizes()
     QCOMPARE(paints, painted);
 
     // The resize still brings the full paint, at the new size.
-    QTRY_VERIFY(paints > painted);
+    QTRY_VERIFY_WITH_TIMEOUT(paints > painted, 60000);
     QCOMPARE(box.grab().size(), QSize(120, 90));
     QCOMPARE(box.Canvas()->Pixels(100, 85), clWhite);
     QCOMPARE(box.Canvas()->Pixels(75, 55), clYellow);

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The time-out given to a request the local server answers: far beyond
+// what a busy machine needs (an answer ends the waiting at once).
+constexpr int kAnswerMs = 60000;
+
 // A tiny HTTP server on 127.0.0.1 that answers from a table of paths.
 // "/silent" never answers; "/slow/<path>" sends the first part of <path> at
 // once and the rest half a second later; anything unknown is 404.
@@ -220,28 +224,28 @@ void TestDownload::downloadIntoMissingFolder()
 
 void TestDownload::fetchText()
 {
-    const TextResult text = fetch_text(server_.url(QStringLiteral("/install/versionsnummer5.txt")), 5000);
+    const TextResult text = fetch_text(server_.url(QStringLiteral("/install/versionsnummer5.txt")), kAnswerMs);
     QVERIFY2(text.ok, qPrintable(text.error));
     QCOMPARE(text.text, QStringLiteral("005-003-004\r\n"));
 
-    const TextResult missing = fetch_text(server_.url(QStringLiteral("/install/versionsnummer9.txt")), 5000);
+    const TextResult missing = fetch_text(server_.url(QStringLiteral("/install/versionsnummer9.txt")), kAnswerMs);
     QVERIFY(!missing.ok);
     QCOMPARE(missing.status, 404);
     QVERIFY(missing.text.isEmpty());
 
     TextResult later;
     bool called = false;
-    fetch_text_async(server_.url(QStringLiteral("/install/versionsnummer5.txt")), 5000, [&](const TextResult& r) {
+    fetch_text_async(server_.url(QStringLiteral("/install/versionsnummer5.txt")), kAnswerMs, [&](const TextResult& r) {
         later = r;
         called = true;
     });
-    QTRY_VERIFY(called);
+    QTRY_VERIFY_WITH_TIMEOUT(called, kAnswerMs);
     QCOMPARE(later.text, QStringLiteral("005-003-004\r\n"));
 }
 
 void TestDownload::reachableOnAnyAnswer()
 {
-    QVERIFY(reachable(server_.url(QStringLiteral("/")), 5000));   // a 404 is an answer
+    QVERIFY(reachable(server_.url(QStringLiteral("/")), kAnswerMs));   // a 404 is an answer
     QVERIFY(server_.requests.contains(QStringLiteral("HEAD /")));
     QVERIFY(!reachable(server_.url(QStringLiteral("/silent")), 300));
 
@@ -250,14 +254,14 @@ void TestDownload::reachableOnAnyAnswer()
     QVERIFY(closed.listen(QHostAddress(QHostAddress::LocalHost), 0));
     const quint16 port = closed.serverPort();
     closed.close();
-    QVERIFY(!reachable(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), 5000));
+    QVERIFY(!reachable(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)), kAnswerMs));
 
     bool answer = false, called = false;
-    check_reachable(server_.url(QStringLiteral("/install/versionsnummer5.txt")), 5000, [&](bool ok) {
+    check_reachable(server_.url(QStringLiteral("/install/versionsnummer5.txt")), kAnswerMs, [&](bool ok) {
         answer = ok;
         called = true;
     });
-    QTRY_VERIFY(called);
+    QTRY_VERIFY_WITH_TIMEOUT(called, kAnswerMs);
     QVERIFY(answer);
 }
 

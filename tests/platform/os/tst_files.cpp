@@ -243,7 +243,7 @@ void TestFiles::argumentsAreNotShellText()
     // splits it or runs a second command.
     const OsResult result = start_program(QStringLiteral("touch"), {QStringLiteral("a b;touch c")}, dir_->path());
     QVERIFY2(result.ok, qPrintable(result.error));
-    QTRY_VERIFY(QFile::exists(path("a b;touch c")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path("a b;touch c")), 60000);
     QVERIFY(!QFile::exists(path("c")));
     QVERIFY(!QFile::exists(path("a")));
 }

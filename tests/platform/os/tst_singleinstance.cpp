@@ -43,7 +43,7 @@ bool TestSingleInstance::start_holder(QProcess& child, const QString& folder)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("singleinstance"), QStringLiteral("childHoldsLock")});
     QByteArray output;
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(60000);
     while (!output.contains(child_token) && !deadline.hasExpired() && child.state() != QProcess::NotRunning) {
         child.waitForReadyRead(200);
         output += child.readAll();

@@ -19,6 +19,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+#include <sched.h>
+
 namespace {
 
 struct ToolRun {
@@ -27,15 +34,26 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun run_tool(const QStringList& files)
+// The tool's run, on one core (`core` >= 0) or wherever the system puts it.
+ToolRun run_tool(const QStringList& files, int core = -1)
 {
     QProcess p;
+    if (core >= 0)
+        p.setChildProcessModifier([core] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(core, &one);
+            sched_setaffinity(0, sizeof one, &one);
+        });
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/constructioncheck"),
             QStringList{QStringLiteral("--install"), pontix_test::install_dir()} + files);
     ToolRun r;
-    if (!p.waitForFinished(400000)) {
+    // Far beyond what the tool needs on a busy machine (it waits for each
+    // step itself, a minute at most), and below the test's own limit.
+    if (!p.waitForFinished(1200000)) {
         p.kill();
         p.waitForFinished();
+        r.err = QStringLiteral("the tool did not end within 1200 s");
         return r;
     }
     r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
@@ -43,6 +61,42 @@ ToolRun run_tool(const QStringList& files)
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
+
+// Three busy loops on one core, as long as it lives: a machine that other
+// work keeps busy, for a program put on that core.
+class BusyCore {
+public:
+    BusyCore()
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        for (int c = CPU_SETSIZE - 1; c >= 0 && core_ < 0; --c)
+            if (CPU_ISSET(c, &allowed))
+                core_ = c;
+        for (int i = 0; i < 3; ++i)
+            loops_.emplace_back([this] {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(core_, &one);
+                pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~BusyCore()
+    {
+        stop_ = true;
+        for (std::thread& t : loops_)
+            t.join();
+    }
+    int core() const { return core_; }
+
+private:
+    int core_ = -1;
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> loops_;
+};
 
 }  // namespace
 
@@ -52,6 +106,7 @@ private slots:
     void every_sample_opens_and_calculates();
     void a_refused_file_is_named_and_the_others_still_run();
     void a_force_beyond_any_range_is_refused_not_printed_as_results();
+    void a_busy_machine_changes_nothing_the_tool_prints();
 };
 
 void TestShippedSamples::every_sample_opens_and_calculates()
@@ -162,6 +217,35 @@ void TestShippedSamples::a_force_beyond_any_range_is_refused_not_printed_as_resu
     const QJsonObject page = o.value(QLatin1String("results")).toObject();
     for (const char* key : {"stress", "momentMax", "momentMin", "deflectionMax", "deflectionMin"})
         QVERIFY2(page.value(QLatin1String(key)).toString().isEmpty(), qPrintable(QJsonDocument(o).toJson()));
+}
+
+/// A tool whose answer depends on the load checks nothing: samples used to
+/// be "refused" with an empty reason, and others read out in English, when
+/// the program's start-up timers ticked into the check on a busy core.
+void TestShippedSamples::a_busy_machine_changes_nothing_the_tool_prints()
+{
+    QStringList files;
+    for (const char* name : {"KH_01_Traverse_im_Gang.st2", "KV_12_Bodenstuetze_mit_Auslegern.st2", "KH_09_Baukoerper.st2",
+                             "G2BSP_Ovrik_06_MS_auf_Lager.stk", "KH_03_Wandbefestigung_mit_AK.st2"})
+        files << pontix_test::source_dir() + QStringLiteral("/data/install/Samples/") + QLatin1String(name);
+    const ToolRun calm = run_tool(files);
+    QVERIFY2(calm.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(calm.exit).arg(calm.err)));
+    ToolRun busy;
+    {
+        BusyCore core;
+        QVERIFY(core.core() >= 0);
+        busy = run_tool(files, core.core());
+    }
+    for (const QString& file : files) {
+        const QJsonObject o = busy.out.value(file).toObject();
+        QVERIFY2(!o.contains(QLatin1String("refused")) || !o.value(QLatin1String("refused")).toString().trimmed().isEmpty(),
+                 qPrintable(file + QStringLiteral(": refused without a reason")));
+        QVERIFY2(o == calm.out.value(file).toObject(),
+                 qPrintable(QStringLiteral("%1 on a busy core:\n%2\nalone:\n%3")
+                                .arg(file, QString::fromUtf8(QJsonDocument(o).toJson()),
+                                     QString::fromUtf8(QJsonDocument(calm.out.value(file).toObject()).toJson()))));
+    }
+    QCOMPARE(busy.exit, 0);
 }
 
 PONTIX_TEST_MAIN(TestShippedSamples)
