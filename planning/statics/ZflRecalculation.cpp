@@ -338,8 +338,12 @@ void closing_steps(TObject* Sender, int c)
         Statik1->rotkbelast->setTag(0);
     } else {
         // Without automatic recalculation the workbench's results count as
-        // troubleshooting values: its page change says so.
+        // troubleshooting values: its page change says so. That change
+        // clears the figures, which the lines below write again from this
+        // run; the diagram this run drew stays with them.
+        const bool diagram = Graph01->PaintBox4->visible();
         Statik1->PageControl1Change(Sender);
+        Graph01->PaintBox4->setVisible(diagram);
     }
     show_result_positions(c);
     set_progress(90);
