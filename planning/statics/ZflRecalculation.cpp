@@ -246,7 +246,8 @@ void check_fire_supports(RunElements& elements)
     }
 }
 
-void run_stages(TObject* Sender, int c)
+// True when the run got as far as drawing its moment and deflection diagram.
+bool run_stages(TObject* Sender, int c)
 {
     Statik1->Panel19->setCaption(QString());
     Graph01->Steuerung2->setTag(0);
@@ -291,7 +292,8 @@ void run_stages(TObject* Sender, int c)
         ZelPlan->set_statics_stages_complete(true);
     }
     set_progress(80);
-    if (late())
+    const bool drawn = late();
+    if (drawn)
         Graph01->PaintBox4->setVisible(true);
     // Support force limits.
     if (c > 0)
@@ -300,6 +302,7 @@ void run_stages(TObject* Sender, int c)
         ZelPlan->SpeedButton58->setVisible(true);
     if (c == 0)
         check_support_force_limits(Sender);
+    return drawn;
 }
 
 void show_result_positions(int c)
@@ -326,7 +329,7 @@ void show_result_positions(int c)
         Statik1->minM->setCaption(*p.minM);
 }
 
-void closing_steps(TObject* Sender, int c)
+void closing_steps(TObject* Sender, int c, bool drawn)
 {
     ZelPlan->kontroll->setTag(0);
     ZelPlan->NeuzeichnenClick(Sender);
@@ -340,10 +343,11 @@ void closing_steps(TObject* Sender, int c)
         // Without automatic recalculation the workbench's results count as
         // troubleshooting values: its page change says so. That change
         // clears the figures, which the lines below write again from this
-        // run; the diagram this run drew stays with them.
-        const bool diagram = Graph01->PaintBox4->visible();
+        // run; a diagram this run drew stays with them, one of an earlier
+        // run does not.
         Statik1->PageControl1Change(Sender);
-        Graph01->PaintBox4->setVisible(diagram);
+        if (drawn)
+            Graph01->PaintBox4->setVisible(true);
     }
     show_result_positions(c);
     set_progress(90);
@@ -453,11 +457,12 @@ void run_recalculation(TObject* Sender)
     if (!auto_on())
         Statik1->Memo4->setText(lookup_text(118, 0) + QStringLiteral(" [ - ]"));
 
+    bool drawn = false;
     if (auto_on() && ZelPlan->SpeedButton28->tag() == 0)
-        run_stages(Sender, c);
+        drawn = run_stages(Sender, c);
     else
         Graph01->PaintBox4->setVisible(false);
-    closing_steps(Sender, c);
+    closing_steps(Sender, c, drawn);
 }
 }  // namespace
 
