@@ -1,6 +1,8 @@
 #include "DatenmodulR.h"
 #include "NumberField.h"
 
+#include <QFontMetrics>
+
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -356,6 +358,19 @@ void TDatenmodulR::set_texts()
 {
     Label1->setCaption(lookup_text(362));
     Panel18->setCaption(lookup_text(43) + QStringLiteral(" "));
+    // The label stands between the shift field and the designation's field,
+    // ending before the latter however long the word is in this language
+    // ("Denominazione" lost its D); a longer word takes its room from the
+    // field's left, whose right edge stays.
+    {
+        const int labelLeft = Edit6->left() + Edit6->width() + 2;
+        const int fieldRight = Edit9->left() + Edit9->width();
+        const int word = QFontMetrics(Panel18->font()).horizontalAdvance(Panel18->caption()) + 4;
+        const int fieldLeft = std::max(Edit9->left(), labelLeft + word + 2);
+        Panel18->setAlignment(taRightJustify);
+        Panel18->setBounds(labelLeft, Panel18->top(), fieldLeft - 2 - labelLeft, Panel18->height());
+        Edit9->setBounds(fieldLeft, Edit9->top(), fieldRight - fieldLeft, Edit9->height());
+    }
     Lage->setHint(lookup_text(503));
     Label2->setCaption(lookup_text(251));
     Label11->setCaption(lookup_text(126));

@@ -130,16 +130,18 @@ void add_manual_frame(ReportBranchTable& t)
     t.add(QStringLiteral("f_zeile"), [](ReportCall& c) { c.set(QString::fromLatin1(kManualMaker)); });
     t.add(QStringLiteral("seite"), [](ReportCall& c) { c.set(mt(49)); });
     t.add(QStringLiteral("inhalt"), [](ReportCall& c) { c.set(mt(789)); });
+    // The chapters are counted without a gap: the manual has no quick guide
+    // (text 795), and a reader looking for its chapter 6 found none.
     t.add(QStringLiteral("verzeichnis"), [](ReportCall& c) {
         const std::pair<const char*, int> entries[] = {
             {"  1 ", 790}, {"  2 ", 791}, {"  3 ", 792}, {"  4 ", 793}, {"  5 ", 794},
-            {"  7 ", 796}, {"  8 ", 797}, {"  9 ", 798}, {"10 ", 314},  {"11 ", 93},
+            {"  6 ", 796}, {"  7 ", 797}, {"  8 ", 798}, {"  9 ", 314}, {"10 ", 93},
         };
         QString s;
         for (const auto& [prefix, text] : entries)
             s += QString::fromLatin1(prefix) + kManualTab + QLatin1Char(' ') + mt(text) + mlf(2);
         if (manual_standard_edition())
-            s += QStringLiteral("12 ") + kManualTab + QStringLiteral(" Pontix ") + mt(129) + mlf(2);
+            s += QStringLiteral("11 ") + kManualTab + QStringLiteral(" Pontix ") + mt(129) + mlf(2);
         c.set(s);
     });
 }
@@ -148,7 +150,7 @@ void add_manual_chapters_1_to_7(ReportBranchTable& t)
 {
     const std::pair<const char*, std::pair<const char*, int>> headings[] = {
         {"u001", {"1.   ", 790}}, {"u002", {"2.   ", 791}}, {"u003", {"3.   ", 792}},
-        {"u004", {"4.   ", 793}}, {"u005", {"5.   ", 794}}, {"u007", {"7.   ", 796}},
+        {"u004", {"4.   ", 793}}, {"u005", {"5.   ", 794}}, {"u007", {"6.   ", 796}},
     };
     for (const auto& [name, heading] : headings) {
         const QString prefix = QString::fromLatin1(heading.first);
@@ -219,7 +221,7 @@ void add_manual_single_texts(ReportBranchTable& t, std::initializer_list<std::pa
 
 void add_manual_chapter_8(ReportBranchTable& t)
 {
-    t.add(QStringLiteral("u008"), [](ReportCall& c) { c.set(QStringLiteral("8.   ") + mt(797)); });
+    t.add(QStringLiteral("u008"), [](ReportCall& c) { c.set(QStringLiteral("7.   ") + mt(797)); });
     t.add(QStringLiteral("text027"), [](ReportCall& c) { c.set(mt(834) + mlf()); });
     // Also a statics row name; standing later in the chain, this answer wins,
     // in the user-interface language.
@@ -334,7 +336,7 @@ QString manual_dashed_items(std::initializer_list<QString> items)
 
 void add_manual_chapter_9(ReportBranchTable& t)
 {
-    t.add(QStringLiteral("u009"), [](ReportCall& c) { c.set(QStringLiteral("9.   ") + mt(798)); });
+    t.add(QStringLiteral("u009"), [](ReportCall& c) { c.set(QStringLiteral("8.   ") + mt(798)); });
     add_manual_single_texts(t, {{"text078", 55},  {"text069", 327}, {"text070", 869}, {"text071", 328},
                                 {"text072", 870}, {"text073", 329}, {"text075", 330}, {"text077", 876},
                                 {"text018_1", 877}, {"text081", 236}, {"text083", 68}, {"text085", 331},
@@ -359,17 +361,19 @@ void add_manual_chapter_9(ReportBranchTable& t)
                                             ManualLanguage::Hungarian}));
     });
     t.add(QStringLiteral("text082"), [](ReportCall& c) {
-        c.set(mt(878) + mlf(2) + mt(879) + mlf() + QStringLiteral("( ") + mt(1302) + QStringLiteral(" E:Test Pontix") + kManualTab
-              + QStringLiteral("ttt_st2.pdf )"));
+        c.set(mt(878) + mlf(2) + mt(879) + mlf() + QStringLiteral("( ") + mt(1302)
+              + QStringLiteral(" ~/Test Pontix/ttt_st2.pdf )"));
     });
     t.add(QStringLiteral("text084"), [](ReportCall& c) { c.set(mt(878) + mlf(2) + mt(880)); });
     t.add(QStringLiteral("text090"), [](ReportCall& c) { c.set(mt(333) + QStringLiteral(" (Pontix)")); });
     t.add(QStringLiteral("text095"), [](ReportCall& c) { c.set(mt(338) + QStringLiteral(" Pontix")); });
     t.add(QStringLiteral("text096"), [](ReportCall& c) {
-        c.set(manual_dashed_items({mt(572), mt(573) + QLatin1Char(' ') + mt(185), mt(800), mt(574), mt(682)}));
+        // The settings window offers no window design here (its panel stays
+        // hidden), so the manual names neither it nor the system it needed.
+        c.set(manual_dashed_items({mt(572), mt(573) + QLatin1Char(' ') + mt(185), mt(800), mt(682)}));
     });
     t.add(QStringLiteral("text097"), [](ReportCall& c) {
-        c.set(manual_column({mt(885), mt(885), mt(886), mt(887), mt(888)}));
+        c.set(manual_column({mt(885), mt(885), mt(886), mt(888)}));
     });
     t.add(QStringLiteral("text100"), [](ReportCall& c) {
         c.set(manual_dashed_items({mt(575), mt(765), mt(543), mt(781), mt(278)}));
@@ -388,7 +392,7 @@ void add_manual_chapter_9(ReportBranchTable& t)
 
 void add_manual_chapters_10_to_12(ReportBranchTable& t)
 {
-    t.add(QStringLiteral("u010"), [](ReportCall& c) { c.set(QStringLiteral("10.   ") + mt(314)); });
+    t.add(QStringLiteral("u010"), [](ReportCall& c) { c.set(QStringLiteral("9.   ") + mt(314)); });
     const std::pair<const char*, int> steps[] = {{"text130", 1}, {"text132", 2}, {"text134", 3},
                                                  {"text137", 4}, {"text140", 5}, {"text143", 6}};
     for (const auto& [name, step] : steps) {
@@ -400,7 +404,7 @@ void add_manual_chapters_10_to_12(ReportBranchTable& t)
                                 {"text144", 919}, {"text145", 920}, {"text146", 12},  {"text148", 148},
                                 {"text151", 266}, {"text152", 21},  {"text155", 50}});
 
-    t.add(QStringLiteral("u011"), [](ReportCall& c) { c.set(QStringLiteral("11.   ") + mt(93)); });
+    t.add(QStringLiteral("u011"), [](ReportCall& c) { c.set(QStringLiteral("10.   ") + mt(93)); });
     t.add(QStringLiteral("text147"), [](ReportCall& c) {
         c.set(mt(921) + QStringLiteral(". ") + mt(922) + QLatin1Char('.'));
     });
@@ -432,7 +436,7 @@ void add_manual_chapters_10_to_12(ReportBranchTable& t)
         c.set(mlf(2) + manual_column({QStringLiteral("DIN 2448 (EN 10220)"), QStringLiteral("DIN 2458 (EN 10220)"),
                                       QStringLiteral("DIN 2440 (EN 10255)"), QStringLiteral("DIN EN 10305")}));
     });
-    t.add(QStringLiteral("u012"), [](ReportCall& c) { c.set(QStringLiteral("12.   Pontix ") + mt(129)); });
+    t.add(QStringLiteral("u012"), [](ReportCall& c) { c.set(QStringLiteral("11.   Pontix ") + mt(129)); });
 }
 
 }  // namespace

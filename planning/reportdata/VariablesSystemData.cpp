@@ -233,11 +233,9 @@ QString sys_warnings_text()
         if (sys_fire_case()) {
             const double e = StrToFloat(brand->Edit2->text());
             if (e > 1.0)
-                w = QStringLiteral("\nDie maximal zul. Grenzdurchbiegung d zul = ") + brand->Edit1->text()
-                    + QStringLiteral(" mm wird entsprechend den geometrischen Grenzkriterien für "
-                                     "Feuerwiderstandsprüfungen lt. DIN EN 1363-1 : 2012-10 ")
-                    + QStringLiteral("um ") + FormatFloat(QStringLiteral("0.0 %"), e * 100.0 - 100.0)
-                    + QStringLiteral(" überschritten: \n");
+                w = QLatin1Char('\n')
+                    + sys_text(1891).arg(brand->Edit1->text(), FormatFloat(QStringLiteral("0.0 %"), e * 100.0 - 100.0))
+                    + QStringLiteral(" \n");
         }
         if (ZelPlan && ZelPlan->Panel11->caption() == QLatin1String("1"))
             w = lookup_text(7, 0) + QLatin1Char('\n') + (Statik1 ? Statik1->Memo1->text() : QString());

@@ -330,6 +330,10 @@ void Tvorauswahl::name_kind_pictures()
         button->setHint(hint);
         button->setShowHint(true);
     }
+    // The fire case shows the left wall but refuses it: a disabled button
+    // answers no click, so its hint says why and how to choose it.
+    if (!SpeedButton35->isEnabled())
+        SpeedButton35->setHint(text(839) + QLatin1Char('\n') + text(1892));
 }
 
 void Tvorauswahl::SpeedButton_brandClick(TObject*)
@@ -360,11 +364,14 @@ void Tvorauswahl::SpeedButton_brandClick(TObject*)
         set_visible_all({SpeedButton6, SpeedButton7}, true);
         for (TSpeedButton* b : {SpeedButton35, SpeedButton34, SpeedButton36})
             show_in_row(b);
-        set_enabled_all({SpeedButton35, SpeedButton37, SpeedButton38, SpeedButton2}, true);
+        // The fire case greyed SpeedButton36 too: off again, it is a kind to
+        // choose as before (else it stayed grey until the program ended).
+        set_enabled_all({SpeedButton35, SpeedButton36, SpeedButton37, SpeedButton38, SpeedButton2}, true);
         SpeedButton_sprinkler->setVisible(false);
         if (ZelPlan)
             ZelPlan->feuer->setTag(0);
     }
+    name_kind_pictures();
 }
 
 // --- the steps every preset is made of --------------------------------------

@@ -13,6 +13,8 @@
 #include "TextLookup.h"
 #include "cut_texts.h"
 
+#include <QToolTip>
+
 // Named, not anonymous: the journeys build as one unit.
 namespace fresh_start {
 
@@ -100,6 +102,42 @@ QString sample_by_button(Journey& j)
     return journey::editor_status(j);
 }
 
+// The tip the pointer brings up over `name` in `window`, as the user reads it.
+QString tip_over(Journey& j, QWidget* window, const QString& name)
+{
+    QWidget* w = j.find(name, window);
+    j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
+    window->activateWindow();
+    // From outside the button, as a pointer comes: a move to where it
+    // already stands brings no tip.
+    QTest::mouseMove(window, QPoint(2, 2));
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    j.wait_for([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); },
+               QStringLiteral("the tip over %1").arg(name));
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    return tip;
+}
+
+// Fire case on in the pre-selection, then the wall-to-wall kind: the
+// statics module's face as it is then. The left wall is refused in the
+// fire case, shown greyed, and its tip says why.
+QMap<QString, QString> fire_kind_face(Journey& j, QWidget* kinds, const QString& when)
+{
+    j.click(QStringLiteral("SpeedButton_brand"), kinds);
+    j.settle(300);
+    QWidget* wall = j.find(QStringLiteral("SpeedButton35"), kinds);
+    j.check(wall && wall->isVisible() && !wall->isEnabled(), QStringLiteral("%1 the left wall is not shown greyed").arg(when));
+    const QString tip = tip_over(j, kinds, QStringLiteral("SpeedButton35"));
+    j.check(tip == lookup_text(839) + QLatin1Char('\n') + lookup_text(1892),
+            QStringLiteral("%1 the greyed left wall's tip reads \"%2\"").arg(when, tip));
+    j.shot(QStringLiteral("kinds_fire_tip"), kinds);
+    j.click(QStringLiteral("SpeedButton2"), kinds);
+    j.settle(1500);
+    j.check_modals();
+    return journey::window_face(j.main_window());
+}
+
 }  // namespace fresh_start
 
 using namespace fresh_start;
@@ -150,6 +188,18 @@ private slots:
             check_whole(j, kinds, QStringLiteral("on a fresh start"));
             const QMap<QString, QString> freshKinds = journey::window_face(kinds);
             close_if_shown(j, QStringLiteral("vorauswahl"));
+            // The fire-case kind on a fresh start, the measure for the same
+            // choice after New (a portal left its section, its tools and
+            // "FWD_90").
+            const bool fireKind = part.startsWith(QLatin1String("portal"));
+            QMap<QString, QString> freshFire;
+            if (fireKind) {
+                j.step(QStringLiteral("a fresh start: the fire case, wall to wall"));
+                freshFire = fire_kind_face(j, open_preselection(j), QStringLiteral("on a fresh start"));
+                j.shot(QStringLiteral("fresh_fire"), main);
+                file_new(j);
+                close_if_shown(j, QStringLiteral("vorauswahl"));
+            }
 
             if (part.startsWith(QLatin1String("customer"))) {
                 j.step(QStringLiteral("File > Open the customer-edition sample"));
@@ -204,6 +254,16 @@ private slots:
             j.shot(QStringLiteral("kinds_fire_after_new"), kinds);
             check_whole(j, kinds, QStringLiteral("with the fire case"));
             j.check(j.find(QStringLiteral("Label2"), kinds)->isVisible(), QStringLiteral("the fire-case row is not shown"));
+            if (fireKind) {
+                j.click(QStringLiteral("SpeedButton_brand"), kinds);   // off again, as it came
+                j.settle(300);
+                j.step(QStringLiteral("after File > New: the fire case, wall to wall"));
+                const QMap<QString, QString> fire = fire_kind_face(j, kinds, QStringLiteral("after File > New"));
+                j.shot(QStringLiteral("after_new_fire"), main);
+                const QStringList fireLeft = journey::face_differences(freshFire, fire);
+                j.check(fireLeft.isEmpty(), QStringLiteral("the fire-case kind after File > New shows what it does not on a fresh start:\n%1")
+                                                .arg(fireLeft.join(QLatin1Char('\n'))));
+            }
             close_if_shown(j, QStringLiteral("vorauswahl"));
         });
     }

@@ -143,6 +143,15 @@ private slots:
                 journey::save_report_pdf(j, pdf, work + QStringLiteral("/%1_%2.st2").arg(name, language.left(2)));
                 for (const QString& f : notation_faults(pdf, shown))
                     faults << name + QStringLiteral(": ") + f;
+                // The fire case's material and deflection limit in the
+                // report's language: the English fire report named the
+                // rail's finish and the exceeded limit in German.
+                if (!language.startsWith(QLatin1String("de"))) {
+                    const QString all = report_pages::read(pdf).all();
+                    for (const char* german : {"bandverzinkt", "Grenzdurchbiegung", "berschritten"})
+                        if (all.contains(QLatin1String(german)))
+                            faults << name + QStringLiteral(": the German \"%1\" is printed").arg(QLatin1String(german));
+                }
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
             }
             {

@@ -266,7 +266,9 @@ FireSection lookup_fire_section_values(const QString& designation, const std::ve
         s.Wel = s.Wpl = s.I = -1;
         if (compared == v && (!mts || row.material == m)) {
             s.found = true;
-            s.material = row.material;
+            // A rail's finish is named in the user's language; the catalogue
+            // row keeps the German word it is matched by.
+            s.material = mts ? display : row.material;
             s.fy = row.fy.left(3);
             if (s.fy > QLatin1String("235"))
                 s.fy = QStringLiteral("235");

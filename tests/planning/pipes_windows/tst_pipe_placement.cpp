@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include "testmain.h"
 #include "construction_rows.h"
 #include "program_windows.h"
@@ -273,6 +274,37 @@ private slots:
         DatenmodulR->Button1Click(DatenmodulR);
         QCOMPARE(host_->messages().back().text, lookup_text(1107));
         konstruktionsauswahl->SP_UP_DE->setDown(false);
+    }
+
+    /// In Italian the designation's label lost its "D" at the field
+    /// before it: in every language the label's word stands whole between
+    /// the shift field and the designation's field.
+    void designation_label_whole_in_every_language_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Italian") << 3;
+        QTest::newRow("Russian") << 4;
+        QTest::newRow("French") << 6;
+        QTest::newRow("Spanish") << 9;
+    }
+    void designation_label_whole_in_every_language()
+    {
+        QFETCH(int, language);
+        ZelPlan->BS_OF->setTag(language);
+        wall_with_rail();
+        Statik1->Rohre_RClick(Statik1);
+        QVERIFY(DatenmodulR->isVisible());
+        TPanel* label = DatenmodulR->Panel18;
+        QCOMPARE(label->caption().trimmed(), lookup_text(43).trimmed());
+        // The word's ink and a pixel each side from the bevel-less panel.
+        const int word = QFontMetrics(label->font()).horizontalAdvance(label->caption().trimmed());
+        QVERIFY2(word + 4 <= label->width(), qPrintable(QStringLiteral("%1 px of word in %2 px").arg(word).arg(label->width())));
+        QVERIFY(label->x() >= DatenmodulR->Edit6->x() + DatenmodulR->Edit6->width());
+        QVERIFY(label->x() + label->width() <= DatenmodulR->Edit9->x());
+        QVERIFY(DatenmodulR->Edit9->width() >= 40);
+        QCOMPARE(DatenmodulR->Edit9->x() + DatenmodulR->Edit9->width(), 346);
     }
 
     void form_shows_series_and_load()

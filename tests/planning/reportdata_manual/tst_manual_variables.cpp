@@ -83,9 +83,10 @@ private slots:
         QVERIFY(v("text022").endsWith("=   1\n"));
         const QString contents = v("verzeichnis");
         QVERIFY(contents.startsWith("  1 \t " + lookup_text(790, 9) + "\n\n"));
-        QVERIFY(contents.contains("11 \t " + lookup_text(93, 9) + "\n\n"));
-        QCOMPARE(contents.contains("12 \t Pontix " + lookup_text(129, 9)), catalogueChapter);
-        QVERIFY(!contents.contains("  6 "));
+        QVERIFY(contents.contains("  6 \t " + lookup_text(796, 9) + "\n\n"));
+        QVERIFY(contents.contains("10 \t " + lookup_text(93, 9) + "\n\n"));
+        QCOMPARE(contents.contains("11 \t Pontix " + lookup_text(129, 9)), catalogueChapter);
+        QVERIFY(!contents.contains("12 "));
         QCOMPARE(v("k_zeile"), lookup_text(786, 9) + " Pontix");
         QCOMPARE(v("text033"), text033);
     }
@@ -108,8 +109,8 @@ private slots:
     void pieces_join_as_written()
     {
         QCOMPARE(v("text001"), lookup_text(1592, 9) + ".");
-        QCOMPARE(v("u007"), "7.   " + lookup_text(796, 9));
-        QCOMPARE(v("u012"), "12.   Pontix " + lookup_text(129, 9));
+        QCOMPARE(v("u007"), "6.   " + lookup_text(796, 9));
+        QCOMPARE(v("u012"), "11.   Pontix " + lookup_text(129, 9));
         QVERIFY(v("text079").endsWith("- Norwegisch"));
         QCOMPARE(v("text079").count('\n'), 5);
         QVERIFY(v("text080").endsWith("- Ungarisch"));
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(v("text051").split('\n').value(0),
                  lookup_text(703, 9) + " TP T 80 " + lookup_text(853, 9));
         QCOMPARE(v("text008").left(4), QString("8,0 "));
-        QVERIFY(v("text082").contains('\t'));
+        QVERIFY(v("text082").endsWith(" ~/Test Pontix/ttt_st2.pdf )"));
     }
 
     /// The manual said the program needs Windows 10/11 and is installed by

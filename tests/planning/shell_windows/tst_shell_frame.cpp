@@ -329,9 +329,27 @@ private slots:
             return text.contains(QRegularExpression(QRegularExpression::escape(number) + "\\s+"
                                                     + QRegularExpression::escape(title)));
         };
-        QVERIFY(heading("8.", lookup_text(797, 9)));
-        QVERIFY(heading("11.", lookup_text(93, 9)));
-        QCOMPARE(heading("12.", "Pontix " + lookup_text(129, 9)), !customer);
+        QVERIFY(heading("7.", lookup_text(797, 9)));
+        QVERIFY(heading("10.", lookup_text(93, 9)));
+        QCOMPARE(heading("11.", "Pontix " + lookup_text(129, 9)), !customer);
+        // The contents count the chapters 1, 2, 3 ... without a gap (they
+        // went from 5 to 7), and each entry heads its chapter under the
+        // same number.
+        const QString contents = text.section(QLatin1Char('\f'), 1, 1);
+        const QRegularExpression entry(QStringLiteral("(?m)^\\s*(\\d{1,2})\\s+(\\S[^\\n]*\\S)\\s*$"));
+        int chapter = 0;
+        for (auto m = entry.globalMatch(contents); m.hasNext();) {
+            const auto e = m.next();
+            ++chapter;
+            QCOMPARE(e.captured(1).toInt(), chapter);
+            QVERIFY2(heading(e.captured(1) + QLatin1Char('.'), e.captured(2)), qPrintable(e.captured(0)));
+        }
+        QCOMPARE(chapter, customer ? 10 : 11);
+        // Nothing of another system: no old Windows release, no drive letter.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("WIN ?7"), QRegularExpression::CaseInsensitiveOption)),
+                 "WIN 7");
+        const auto drive = QRegularExpression(QStringLiteral("(?<![\\w/])[A-Z]:[\\\\/]?[A-Za-z]")).match(text);
+        QVERIFY2(!drive.hasMatch(), qPrintable(drive.captured(0)));
         QVERIFY(text.contains("DIN 2448 (EN 10220)"));
         QVERIFY(text.contains(customer ? "Ovrik" : "Pontix"));
         // The screen pictures were copied for the manual.

@@ -625,6 +625,13 @@ void TestRecalcChecks::fireSectionLookup()
                                    QString());
     QCOMPARE(s.key, QStringLiteral("MTS"));
     QCOMPARE(s.Wel, 2.0);
+    // A pre-galvanised rail is matched by the catalogue's German word and
+    // named in the user's language (the English report printed
+    // "bandverzinkt").
+    s = lookup_fire_section_values(QStringLiteral("41/41/2,5"), {zinc, steel}, {{QStringLiteral("41/41/2,5"), 0}},
+                                   QStringLiteral("Pre-galvanised"));
+    QCOMPARE(s.Wel, 1.0);
+    QCOMPARE(s.material, QStringLiteral("S235JR, Pre-galvanised"));
     // Not found: -1 and not found; the angle bracket has fixed values.
     s = lookup_fire_section_values(QStringLiteral("IPE 300 DIN 1025-5"), {ipe}, {}, QString());
     QVERIFY(!s.found);
