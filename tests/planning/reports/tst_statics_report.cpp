@@ -732,8 +732,9 @@ void TestStaticsReport::full_disk_names_its_cause()
         run_pdf();
     }
     druckoption->CheckBoxBerechnen->setChecked(false);
-    // Every message names the cause in German; the last says no PDF was made.
-    QVERIFY(!host_->messages().empty());
+    // One message, naming the cause in German and saying that no PDF was
+    // made: the failure ends the command, no second box follows.
+    QVERIFY2(host_->messages().size() == 1, qPrintable(fx::messages_said(*host_)));
     for (const auto& m : host_->messages()) {
         QVERIFY2(m.text.contains(lookup_text(1802)), qPrintable(m.text));
         QVERIFY2(!m.text.contains(QStringLiteral("SQL")) && !m.text.contains(QStringLiteral("transaction")),
