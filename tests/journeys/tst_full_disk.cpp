@@ -161,6 +161,87 @@ private slots:
             j.shot(QStringLiteral("saved_again"), main);
         });
     }
+
+    void fixed_point_save_is_said_once_data()
+    {
+        QTest::addColumn<QString>("sampleButton");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("L-bend") << "SpeedButton47" << "LBogen" << "Edit12" << "15";
+        QTest::newRow("trestle") << "SpeedButton50" << "Festp_01" << "Edit1" << "30";
+    }
+    /// A fixed-point project saved on a full disk: one message, the project
+    /// as typed, and saved once space is there again.
+    void fixed_point_save_is_said_once()
+    {
+        QFETCH(QString, sampleButton);
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("full_disk"), QString::fromUtf8(QTest::currentDataTag())));
+            return;
+        }
+        if (journey::part() != QString::fromUtf8(QTest::currentDataTag()))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("full_disk_fixed_point"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("a sample, changed"));
+            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+            j.click(sampleButton, main);
+            j.settle(500);
+            QWidget* w = j.find(window);
+            j.check(w && w->isVisible(), QStringLiteral("the module window %1 did not open").arg(window));
+            j.type(field, typed, Qt::Key_Tab, w);
+            j.settle(300);
+            const QString shown = j.read(field, w);
+
+            j.step(QStringLiteral("Datei > Speichern unter with the disk full"));
+            const QString file = journey::work_folder() + QStringLiteral("/project.fp");
+            QStringList said;
+            j.answer_modals_by([&](QWidget* m) {
+                if (auto* dlg = qobject_cast<QFileDialog*>(m)) {
+                    auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (!edit)
+                        return false;
+                    edit->selectAll();
+                    QTest::keyClicks(edit, file);
+                    QTest::keyClick(edit, Qt::Key_Return);
+                    return true;
+                }
+                auto* box = qobject_cast<QMessageBox*>(m);
+                QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
+                if (!ok)
+                    return false;
+                said << box->text();
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return true;
+            });
+            {
+                pontix_test::FileSizeLimit full(1);
+                j.check(full.active(), QStringLiteral("the disk cannot be made full"));
+                j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern unter")});
+                j.wait_for([&] { return !said.isEmpty() && !QApplication::activeModalWidget(); },
+                           QStringLiteral("the failure to be said"));
+                j.check(!journey::Journey::comes_within(5000, [&] { return said.size() > 1 || QApplication::activeModalWidget(); }),
+                        QStringLiteral("after \"%1\" came more: %2").arg(said.value(0), said.mid(1).join(QStringLiteral(" | "))));
+            }
+            j.answer_modals_by({});
+            j.check_modals();
+            j.check(said.size() == 1, QStringLiteral("said %1 times: %2").arg(said.size()).arg(said.join(QStringLiteral(" | "))));
+            j.check(j.read(field, w) == shown, QStringLiteral("the field shows \"%1\", typed was \"%2\"").arg(j.read(field, w), shown));
+
+            j.step(QStringLiteral("with space again, Datei > Speichern unter"));
+            j.answer_file(file);
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern unter")});
+            j.wait_for([&] { return !j.answers_pending() && QFileInfo(file).size() > 0; }, QStringLiteral("the project's file"));
+            j.check_answered();
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestFullDisk)
