@@ -554,6 +554,9 @@ void TDBTeile::Timer1Timer(TObject*)
     if (q.State() != dsBrowse)
         return;
     if (q.RecordCount() != lastCount_ && ZelPlan->SpeedButton28->down()) {
+        // Counted before the run: a run that fails (a full disk) has said
+        // so once and is not started again at every tick.
+        lastCount_ = q.RecordCount();
         ZelPlan->SpeedButton28Click(nullptr);
         lastCount_ = q.RecordCount();
     }

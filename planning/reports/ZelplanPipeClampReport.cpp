@@ -92,7 +92,7 @@ void TZelPlan::Vorschau_RSClick(TObject*)
 {
     report_step_module_tags();
     if (DBTeile)
-        DBTeile->Button2->Click();
+        DBTeile->clear_marks_and_paint(false);  // a failure ends the command
     const bool pdf = SpeichernalsPDFneu1->tag() == 1;
     const bool print = Druckenneu1->tag() == 1;
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,

@@ -137,7 +137,9 @@ bool statics_write_drawing(const QString& file)
         // not waited for on the disk.
         image->Picture()->SaveToFile(file, FileSync::Scratch);
     } catch (const std::exception& e) {
-        statics_alert(QString::fromUtf8(e.what()));
+        // The PDF command says that no PDF came of it.
+        const bool pdf = ZelPlan->SpeichernalsPDFneu1->tag() == 1;
+        statics_alert(QString::fromUtf8(e.what()) + (pdf ? QLatin1Char('\n') + lookup_text(1801) : QString()));
         return false;
     }
     if (!QFileInfo::exists(file)) {
@@ -249,7 +251,9 @@ void TZelPlan::run_report_of_construction_kind()
 
 void TZelPlan::Vorschauneu1Click(TObject*)
 {
-    DBTeile->Button2->Click();
+    // Called, not clicked: a failure here (a full disk) ends the command
+    // and is said once by it, not by a box of its own before the run goes on.
+    DBTeile->clear_marks_and_paint(false);
     Vorschauneu1->setTag(1);
     for (TMenuItem* other : {Vorschauneu2, Vorschauneu3, Vorschauneu4, Vorschauneu5})
         other->setTag(0);

@@ -115,10 +115,13 @@ void TWERBUNG::Timer3Timer(TObject*)
 {
     // No window-design offset applies on this platform: the docking lays the
     // windows out. Only the first activation creates the new construction.
-    if (ZelPlan->Neu2->tag() == 0 && ZelPlan->commandFile.isEmpty())
-        ZelPlan->Neu2->Click();
-    ZelPlan->Neu2->setTag(1);
+    // The tick is spent before its work: a failure (a full disk) is said
+    // once, not again at every activation or tick.
     Timer3->setEnabled(false);
+    const bool first = ZelPlan->Neu2->tag() == 0;
+    ZelPlan->Neu2->setTag(1);
+    if (first && ZelPlan->commandFile.isEmpty())
+        ZelPlan->Neu2->Click();
 }
 
 void TWERBUNG::Timer2Timer(TObject*)

@@ -726,14 +726,24 @@ void TestStaticsReport::full_disk_names_its_cause()
 {
     // No write may grow a file: the calculation's data cannot be stored.
     druckoption->CheckBoxBerechnen->setChecked(true);
+    // Automatic recalculation off, as after opening a file: the command's
+    // own run switches it on.
+    const bool automatic = ZelPlan->SpeedButton28->down();
+    ZelPlan->SpeedButton28->setDown(false);
     {
         pontix_test::FileSizeLimit full(1);
         QVERIFY(full.active());
         run_pdf();
+        // The program stands as before the command: the element list's
+        // tick, with the disk still full, starts no run that fails again.
+        QVERIFY(!ZelPlan->SpeedButton28->down());
+        DBTeile->Timer1->fire();
     }
+    ZelPlan->SpeedButton28->setDown(automatic);
     druckoption->CheckBoxBerechnen->setChecked(false);
-    // Every message names the cause in German; the last says no PDF was made.
-    QVERIFY(!host_->messages().empty());
+    // One message, naming the cause in German and saying that no PDF was
+    // made: the failure ends the command, no second box follows.
+    QVERIFY2(host_->messages().size() == 1, qPrintable(fx::messages_said(*host_)));
     for (const auto& m : host_->messages()) {
         QVERIFY2(m.text.contains(lookup_text(1802)), qPrintable(m.text));
         QVERIFY2(!m.text.contains(QStringLiteral("SQL")) && !m.text.contains(QStringLiteral("transaction")),
