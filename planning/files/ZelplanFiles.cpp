@@ -325,11 +325,9 @@ void restore_project(const ConstructionFile& f)
     }
 }
 
-// The kind restored from the tag may have written rows of its own (the
-// pipe clamp's preset builds its default clamp): the construction opened
-// is the file's rows alone, else each of them would stand twice. They go
-// without undo copies: undo starts from the opened construction.
-void drop_preset_rows(TADOQuery* ohne)
+// Deletes every row of the element table without writing undo copies, for
+// callers whose undo starts afresh right after.
+void delete_rows_without_undo(TADOQuery* ohne)
 {
     if (ohne->RecordCount() == 0)
         return;
@@ -596,7 +594,11 @@ void TZelPlan::SpeedButton14Click(TObject*)
         try {
             db->BeginTrans();
             ohne->DisableControls();
-            drop_preset_rows(ohne);
+            // The kind restored from the tag may have written rows of its
+            // own (the pipe clamp's preset builds its default clamp): the
+            // construction opened is the file's rows alone, else each would
+            // stand twice. Undo starts from the opened construction.
+            delete_rows_without_undo(ohne);
             append_rows(read);
             ohne->EnableControls();
             db->CommitTrans();
@@ -807,18 +809,12 @@ bool TZelPlan::new_construction()
         if (own)
             db->BeginTrans();
         ohne->DisableControls();
-        const auto undoCopy = std::exchange(ohne->BeforeDelete, nullptr);
         try {
-            // From the first row every row goes in one statement; from
-            // anywhere else one by one, to the same end.
-            ohne->First();
-            ohne->delete_all_rows();
+            delete_rows_without_undo(ohne);
         } catch (...) {
-            ohne->BeforeDelete = undoCopy;
             ohne->EnableControls();
             throw;
         }
-        ohne->BeforeDelete = undoCopy;
         ohne->EnableControls();
         if (own)
             db->CommitTrans();
