@@ -9,6 +9,7 @@
 #include "ChangeMark.h"
 #include "ComCtrls.h"
 #include "ConstructionFile.h"
+#include "DBTeile.h"
 #include "Dialogs.h"
 #include "Druckop.h"
 #include "ElementUndo.h"
@@ -54,6 +55,7 @@ private slots:
     void init();
     void cleanup();
     void saved_and_opened_again();
+    void opened_and_saved_again_writes_the_same_bytes();
     void save_as_counts_and_lists();
     void proposed_name_follows_the_setting();
     void refused_files_leave_the_construction_data();
@@ -288,6 +290,79 @@ void TestFiles::saved_and_opened_again()
     TStringList third;
     third.LoadFromFile(path);
     QCOMPARE(third.list(), second.list());
+}
+
+/// A construction saved, opened and saved again was written with another
+/// size (1 029 → 1 177 bytes for the pipe clamp): a number the construction
+/// never had is written as an empty line, and the opening put a 0 in its
+/// place. The second save writes the bytes of the first, and the opened
+/// rows hold what the first ones held, empty fields as empty.
+void TestFiles::opened_and_saved_again_writes_the_same_bytes()
+{
+    // A new construction, as the program starts one.
+    ZelPlan->Neu2Click(ZelPlan);
+    vorauswahl->Hide();
+    append_kind_row(ohne(), kind_left_wall);
+    append_element(ohne(), "KF", "F", 800, {{"Kraft1", 1.5}, {"Y1", 2000.0}, {"Text01", "F1"}, {"LN", "01"}});
+    append_element(ohne(), "RR", "DN 50", 1200, {{"XL1", 60.3}, {"Y1", 2000.0}, {"W01", 0.0}});
+    const auto values = [this] {
+        QStringList rows;
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next()) {
+            QStringList row;
+            for (const QString& name : construction_file::field_names())
+                if (name != QLatin1String("LN") && name != QLatin1String("ZN"))
+                    row << name + QLatin1Char('=') + ohne()->FieldByName(name).AsString();
+            rows << row.join(QLatin1Char(' '));
+        }
+        rows.sort();
+        return rows;
+    };
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto save_as = [this](const QString& path) {
+        host_->answerFile(path);
+        ZelPlan->Speichernunter2Click(ZelPlan);
+        QVERIFY(host_->allAnswersUsed());
+    };
+    // Drawn as the user sees it placed: the drawing writes each element's
+    // extents into the row.
+    DBTeile->clear_marks_and_paint(true);
+    const QString first = dir_.filePath("round_1.stk");
+    save_as(first);
+    const QStringList built = values();
+    // The rows as built leave numbers empty: the file carries empty lines.
+    QVERIFY(bytes(first).contains("\r\n\r\n"));
+    QString previous = first;
+    for (const char* next : {"round_2.stk", "round_3.stk"}) {
+        // Saved, the construction is unmarked: New asks nothing.
+        ZelPlan->Neu2Click(ZelPlan);
+        vorauswahl->Hide();
+        open_file(previous);
+        const QStringList opened = values();
+        QStringList differ;
+        for (qsizetype r = 0; r < std::max(opened.size(), built.size()); ++r) {
+            const QStringList a = built.value(r).split(QLatin1Char(' ')), b = opened.value(r).split(QLatin1Char(' '));
+            for (qsizetype k = 0; k < std::max(a.size(), b.size()); ++k)
+                if (a.value(k) != b.value(k))
+                    differ << QStringLiteral("row %1: built %2, opened %3").arg(r).arg(a.value(k), b.value(k));
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.mid(0, 12).join(QLatin1Char('\n'))));
+        const QString path = dir_.filePath(QLatin1String(next));
+        save_as(path);
+        const QByteArray a = bytes(previous), b = bytes(path);
+        const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+        QStringList lines;
+        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i)
+            if (la.value(i) != lb.value(i))
+                lines << QStringLiteral("line %1: \"%2\" / \"%3\"").arg(i).arg(QString::fromUtf8(la.value(i).trimmed()),
+                                                                     QString::fromUtf8(lb.value(i).trimmed()));
+        QVERIFY2(a == b, qPrintable(QStringLiteral("%1 holds %2 bytes, %3 after opening it %4:\n%5")
+                                        .arg(QFileInfo(previous).fileName()).arg(a.size())
+                                        .arg(QFileInfo(path).fileName()).arg(b.size()).arg(lines.join(QLatin1Char('\n')))));
+        previous = path;
+    }
 }
 
 void TestFiles::save_as_counts_and_lists()
