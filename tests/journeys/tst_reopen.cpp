@@ -3,7 +3,7 @@
 // under a name of the user's, opened from that file and calculated again,
 // shows the same figures and the same element list. After the save the
 // status line carries no change mark, and saving the same construction
-// again writes the same bytes.
+// again, also after opening it, writes the same bytes.
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
@@ -309,7 +309,9 @@ private slots:
     /// forces 0,33 → 0,65 kN, the rod −0,33 → −0,65 kN, the report listed the
     /// pipe twice): the kind's preset built its clamp before the file's rows
     /// came in. Every kind opens as it was saved. After "Speichern unter" the
-    /// status line still read "Verändert".
+    /// status line still read "Verändert". Saved again after opening, the
+    /// clamp's file grew from 1 029 to 1 177 bytes: its empty number fields
+    /// came back as 0.
     void reopened_as_saved()
     {
         QFETCH(QString, part);
@@ -416,6 +418,9 @@ private slots:
             j.check(rj::bytes_of(copy) == copied, QStringLiteral("saved again, the copy has %1 bytes instead of %2:\n%3")
                                                   .arg(rj::bytes_of(copy).size()).arg(copied.size())
                                                   .arg(rj::line_differences(copied, rj::bytes_of(copy))));
+            // Opened and saved, the construction is written as it was read.
+            j.check(copied == saved, QStringLiteral("saved, opened and saved again, the file has %1 bytes instead of %2:\n%3")
+                                         .arg(copied.size()).arg(saved.size()).arg(rj::line_differences(saved, copied)));
         });
     }
 };
