@@ -269,7 +269,7 @@ void TestFiles::saved_and_opened_again()
             // The rail's capacity is the catalogue's, filled in on opening.
             if (k == construction_file::Kraft1 && a.file.elements[r][construction_file::LK] == QLatin1String("NC7"))
                 continue;
-            // An empty number comes back as 0.
+            // Numbers are compared by their value.
             if (construction_file::is_text_field(k))
                 QCOMPARE(b.file.elements[r][k], a.file.elements[r][k]);
             else
