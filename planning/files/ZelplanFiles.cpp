@@ -958,6 +958,13 @@ bool TZelPlan::new_construction()
     if (DBTeile)
         DBTeile->Close();
 
+    // The workbench offers the building elements of an empty construction
+    // at once, not two seconds later on its timer: a kind chosen sooner
+    // kept the palette of the last one (after a wall kind no "Decke" for
+    // the ceiling construction).
+    if (Panel28->tag() == 0)
+        Statik1->Timer1Timer(this);
+
     const int count = SpeedButton26->tag();
     if (Panel28->tag() == 0 && ((SB_4S->down() && count >= 3) || (SB_4C->down() && count >= 5)))
         SpeedButton26Click(this);

@@ -280,6 +280,65 @@ private slots:
             j.check(!diagram_shown(), QStringLiteral("the diagram of the deleted bracket stays"));
         });
     }
+    /// After a construction of a wall kind, File > New ("Nein" to saving)
+    /// and the ceiling construction chosen in "Designvorauswahl": the
+    /// workbench still showed the wall kind's building elements, without
+    /// "Decke", so the ceiling could not be placed (after a start it could:
+    /// the palette came back only on the workbench's timer, two seconds
+    /// after New). The ceiling is offered and placed, and nothing is said.
+    void ceiling_after_a_wall_construction()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("reopen"), QStringLiteral("ceiling"), QStringLiteral("de_DE.UTF-8")));
+            return;
+        }
+        if (journey::part() != QLatin1String("ceiling"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("reopen_ceiling"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("a construction on the left wall"));
+            rj::file_new(j);
+            QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+            if (kinds && kinds->isVisible()) {
+                kinds->close();
+                j.settle(300);
+            }
+            journey::choose_kind(j, QStringLiteral("SpeedButton35"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            j.check(!journey::element_rows(j).isEmpty(), QStringLiteral("the left wall was not placed"));
+
+            j.step(QStringLiteral("File > Neu, \"Nein\", the ceiling construction"));
+            j.answer_every_message(QMessageBox::No);
+            journey::new_of_kind(j, QStringLiteral("SpeedButton37"));
+            j.answer_every_message(QMessageBox::NoButton);
+            // At most the question to save, and nothing else.
+            const QStringList asked = j.messages();
+            for (const QString& m : asked)
+                j.check(m == lookup_text(295), QStringLiteral("New said: %1").arg(asked.join(QStringLiteral("; "))));
+
+            j.step(QStringLiteral("the ceiling at 2500 mm"));
+            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                                            QStringLiteral("Datenmodul_Wand"));
+            j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
+                       QStringLiteral("the ceiling form's layout"), 3000);
+            j.type(QStringLiteral("Edit2"), QStringLiteral("2500"), Qt::Key_Tab, ceiling);
+            j.click(QStringLiteral("BitBtn1"), ceiling);
+            j.settle(500);
+            j.check_modals();
+            j.check(j.messages().size() == asked.size(), QStringLiteral("placing the ceiling said: %1")
+                                                             .arg(j.messages().mid(asked.size()).join(QStringLiteral("; "))));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            j.check(rows.size() == 1 && rows.front().contains(QStringLiteral("|WaD|")),
+                    QStringLiteral("the drawing holds:\n%1").arg(rows.join(QLatin1Char('\n'))));
+            j.shot(QStringLiteral("placed"), main);
+        });
+    }
     void reopened_as_saved_data()
     {
         QTest::addColumn<QString>("part");
