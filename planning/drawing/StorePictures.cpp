@@ -263,7 +263,12 @@ QImage store_picture(const QString& name, int w, int h)
 
 void put_store_picture(TImage* image)
 {
+    put_store_picture(image, image->objectName());
+}
+
+void put_store_picture(TImage* image, const QString& name)
+{
     TBitmap bitmap;
-    bitmap.setImage(store_picture(image->objectName(), image->width(), image->height()));
+    bitmap.setImage(store_picture(name, image->width(), image->height()));
     image->Picture()->setGraphic(&bitmap);
 }

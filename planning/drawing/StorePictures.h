@@ -13,3 +13,5 @@ QImage store_picture(const QString& name, int w, int h);
 
 // Gives the image control a bitmap of its own size with that picture.
 void put_store_picture(TImage* image);
+// The same with the picture of another name (an edition's logo).
+void put_store_picture(TImage* image, const QString& name);

@@ -70,11 +70,19 @@ TInfoBox::TInfoBox()
 
 void TInfoBox::Button1Click(TObject*)
 {
-    Close();
+    close_box();
 }
 
 void TInfoBox::Button1Enter(TObject*)
 {
+    close_box();
+}
+
+void TInfoBox::close_box()
+{
+    // The window would give OK its focus back when it shows again, which
+    // closed the box the moment it opened a second time.
+    Button1->pushButton()->clearFocus();
     Close();
 }
 

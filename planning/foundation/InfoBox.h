@@ -21,6 +21,9 @@ public:
     void Button1Click(TObject* Sender);
     void Button1Enter(TObject* Sender);
     void FormActivate(TObject* Sender);
+
+private:
+    void close_box();
 };
 
 extern FormRef<TInfoBox> InfoBox;

@@ -430,6 +430,10 @@ public:
     void switch_edition();
     // The tools and samples of the edition: standard or customer.
     void show_edition_tools(bool standard);
+    // The tool row's enabled buttons and pictures of the edition.
+    void enable_edition_tools(bool standard);
+    // The edition's logo in the main window and the about box.
+    void show_edition_pictures();
     // The update download that runs in the background, if any.
     // Captions of the buttons of the module pages in the current language,
     // each button as wide as its caption needs; run with the language.

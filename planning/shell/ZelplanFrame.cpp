@@ -37,6 +37,9 @@
 #include "Werbungu.h"
 #include "Zfl01.h"
 #include "projektstatik.h"
+#include "StorePictures.h"
+#include "Vorauswahlu.h"
+#include "ZelplanGlyphs.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -174,6 +177,8 @@ void TZelPlan::build_frame()
     SpeedButton54->setHint(QStringLiteral("Sprache"));
     Image4->setParent(ConPan);
     Image4->setBounds(1024, 2, 48, 48);
+    // The program starts in the standard edition, with its logo.
+    put_store_picture(Image4, QStringLiteral("S4"));
 
     PageControl1->setParent(ConPan);
     PageControl1->setBounds(0, 56, 1200, 60);
@@ -633,6 +638,16 @@ void TZelPlan::switch_edition()
     SpeedButton58->setVisible(standard && K == 0);
     SpeedButton11->setVisible(standard);
     show_edition_tools(standard);
+    enable_edition_tools(standard);
+    show_edition_pictures();
+    // The pre-selection lays out its kinds by edition when it shows; its
+    // fire case and standard kinds follow at once where it is made.
+    if (Tvorauswahl* pre = vorauswahl.existing())
+        for (TControl* c : std::initializer_list<TControl*>{pre->Panel3, pre->SpeedButton3, pre->SpeedButton37,
+                                                            pre->SpeedButton36, pre->SpeedButton38})
+            c->setVisible(standard);
+    if (Statik1)
+        Statik1->show_edition_palette(standard);
     for (TSpeedButton* b : {SpeedButton33, SpeedButton1, SpeedButton3, SpeedButton8})
         b->setVisible(true);
     apply_language();
@@ -640,6 +655,29 @@ void TZelPlan::switch_edition()
     // The question was asked before; New here must not switch back.
     new_construction();
     show_statics_tool_row();
+}
+
+void TZelPlan::enable_edition_tools(bool standard)
+{
+    for (TSpeedButton* b : {SpeedButton20, SpeedButton12, SpeedButton25, SpeedButton28, SpeedButton7, SpeedButton24,
+                            SpeedButton27, SpeedButton22, SpeedButton23, ButtonPunkt, SpeedButton13, Neuzeichnen,
+                            anpassen, SpeedButton5})
+        b->setEnabled(true);
+    for (TSpeedButton* b : {SpeedButton52, SpeedButton53, SpeedButton2})
+        b->setEnabled(standard);
+    if (!standard)
+        SpeedButton9->setEnabled(false);
+    SpeedButton27->setGlyph(tool_row_glyph(QStringLiteral("SpeedButton27")));
+    SpeedButton31->setGlyph(tool_row_glyph(QStringLiteral("SpeedButton31")));
+    SpeedButton31->setVisible(true);
+}
+
+void TZelPlan::show_edition_pictures()
+{
+    const QString logo = SB_4C->down() ? QStringLiteral("Ovrik") : QStringLiteral("S4");
+    put_store_picture(Image4, logo);
+    if (InfoBox)
+        put_store_picture(InfoBox->Image2, logo);
 }
 
 void TZelPlan::show_edition_tools(bool standard)
@@ -727,8 +765,10 @@ void TZelPlan::Zurcksetzen2Click(TObject*)
 
 void TZelPlan::Info2Click(TObject*)
 {
-    if (InfoBox)
+    if (InfoBox) {
+        show_edition_pictures();
         InfoBox->ShowModal();
+    }
 }
 
 void TZelPlan::SpeedButton63Click(TObject*)

@@ -127,6 +127,7 @@ TStatik1::TStatik1()
     create_pages();
     register_cursors();
     bind_events();
+    show_edition_palette(true);
 
     // The window's definition keeps the page control hidden until it is built.
     PageControl1->setVisible(true);
@@ -286,6 +287,41 @@ void TStatik1::create_component_pages()
     for (const char* size : {"100", "150", "200", "250", "300", "400", "500"})
         ComboBox8->items().Add(QLatin1String(size));
     ComboBox8->setItemIndex(2);
+}
+
+void TStatik1::show_edition_palette(bool standard)
+{
+    struct Row {
+        TSpeedButton* button;
+        bool customer;  // offered in the customer edition too
+    };
+    const std::pair<TCategoryPanel*, std::vector<Row>> categories[] = {
+        {CategoryPanel14,
+         {{SpeedButton10, true}, {SpeedButton4, false}, {SpeedButton5, true}, {SpeedButton52, true},
+          {SpeedButton16, false}, {SpeedButton55, false}, {SpeedButton3, false}, {SpeedButton9, true},
+          {SpeedButton56, false}, {SpeedButton14, true}, {SpeedButton15, true}}},
+        {CategoryPanel15,
+         {{Einzelkraft_sekrecht, true}, {Kraft_x, false}, {Moment_M, false}, {SpeedButton7, true}, {Rohre_R, true},
+          {Belastung_q, true}}},
+        // The frame system's parts and the fixed ends are the standard edition's.
+        {CategoryPanel7,
+         {{SpeedButton12, false}, {SpeedButton41, false}, {SpeedButton42, false}, {SpeedButton45, false},
+          {SpeedButton44, false}, {SpeedButton40, false}, {SpeedButton20, false}, {SpeedButton43, false}}},
+        {CategoryPanel11, {{SpeedButton6, false}, {SpeedButton8, false}, {SpeedButton53, false}, {SpeedButton54, false}}},
+    };
+    for (const auto& [category, rows] : categories) {
+        int shown = 0;
+        for (const Row& r : rows) {
+            const bool visible = standard || r.customer;
+            r.button->setVisible(visible);
+            if (visible)
+                r.button->setTop(4 + 26 * shown++);
+        }
+        if (TCategoryPanelGroup* group = category->panelGroup())
+            category->setPanelHeight(group->headerHeight() + 8 + 26 * shown);
+        category->setVisible(shown > 0);
+    }
+    CategoryPanel30->setVisible(standard);
 }
 
 void TStatik1::create_scale_and_info_pages()

@@ -482,6 +482,10 @@ public:
     void Button3Click(TObject* Sender);
     void Button4Click(TObject* Sender);
 
+    // The palette rows the edition offers, each category's rows closed up
+    // in their order; a category left without a row goes too.
+    void show_edition_palette(bool standard);
+
 private:
     void create_pages();
     void create_building_page();

@@ -3,8 +3,11 @@
 // sample of each family, File > New) equals the same report made first in
 // a fresh program. Each report kind is a test function of its own, run by
 // CTest in a process of its own: its first row makes the fresh report, the
-// others make a step and then the report again. The reports are compared
-// where the user reads them: the text of every page (dates and folders
+// others make a step and then the report again. A report made in the
+// customer edition (a customer-edition file opened before it, and a
+// fixed-point module does not switch the edition) carries that edition's
+// logo and product name, so it is held to the same report made fresh in
+// that edition. The reports are compared where the user reads them: the text of every page (dates and folders
 // masked) and every page as a picture, within a few pixels; a differing
 // page leaves a diff picture with its pixels in red.
 #include "testmain.h"
@@ -47,6 +50,9 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <map>
+#include <tuple>
 
 using pontix_test::ohne;
 
@@ -232,7 +238,9 @@ class TestReportAfterAnything : public QObject {
 
     QTemporaryDir dir_;
     pontix_test::PrintSystem print_;
-    std::map<std::pair<Kind, int>, QString> fresh_;  // the report of the fresh start, kept beside the others
+    // The report of the fresh start in each edition, kept beside the others:
+    // by kind, language and edition (true: the customer edition).
+    std::map<std::tuple<Kind, int, bool>, QString> fresh_;
     int country_ = 0;                // the reports' language, as the print dialog's country
 
     QString folder() const
@@ -257,6 +265,10 @@ class TestReportAfterAnything : public QObject {
         case Kind::Rail:
         case Kind::WallCantilever:
         case Kind::FireCase:
+            // The customer edition's sample buttons open its own samples:
+            // the user chooses the standard edition for these.
+            if (ZelPlan->SB_4C->down())
+                choose_edition(ZelPlan->SB_4S);
             ZelPlan->open_sample(r == Kind::Rail ? 1 : r == Kind::WallCantilever ? 3 : 21);
             after_calculate();
             host.yes = true;
@@ -309,6 +321,13 @@ class TestReportAfterAnything : public QObject {
         why = QStringLiteral("no PDF of the %1 report was written; the program said: %2")
                   .arg(report_name(r), host.said.join(QStringLiteral("; ")));
         return {};
+    }
+
+    // Presses an edition button on the edition page, as the user does.
+    static void choose_edition(TSpeedButton* edition)
+    {
+        edition->setDown(true);
+        edition->Click();
     }
 
     // Takes a step before the report.
@@ -408,22 +427,31 @@ class TestReportAfterAnything : public QObject {
         if (StepKind(kind) == StepKind::Fresh) {
             const QString pdf = make(self, name + QStringLiteral("-fresh"), why);
             QVERIFY2(!pdf.isEmpty(), qPrintable(why));
-            fresh_[{self, country}] = pdf;
+            fresh_[{self, country, ZelPlan->SB_4C->down()}] = pdf;
+            // The same report made right after choosing the customer edition;
+            // a report that opens a standard file is in the standard edition
+            // again and has its reference already.
+            {
+                UserHost host;
+                choose_edition(ZelPlan->SB_4C);
+            }
+            const QString customer = make(self, name + QStringLiteral("-fresh-customer"), why);
+            QVERIFY2(!customer.isEmpty(), qPrintable(why));
+            fresh_.try_emplace({self, country, ZelPlan->SB_4C->down()}, customer);
+            UserHost host;
+            choose_edition(ZelPlan->SB_4S);
             return;
         }
-        if (!fresh_.count({self, country}))
+        if (!fresh_.count({self, country, false}))
             QSKIP("the fresh report was not made");
         take(Step{StepKind(kind), Kind(report), sample}, name, why);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         const QString pdf = make(self, name + QLatin1Char('-') + tag, why);
         QVERIFY2(!pdf.isEmpty(), qPrintable(why));
-        const QString differs = differences(fresh_[{self, country}], pdf, name + QLatin1Char('-') + tag);
-        // Where the customer edition's sample left its edition chosen for a
-        // standard construction, its titles stay in the report: expected
-        // until New and the opening of a standard file switch it back.
-        if (!differs.isEmpty() && self != Kind::CeilingRail && ZelPlan->SB_4C->down())
-            QEXPECT_FAIL("", "the customer edition stays after its sample", Abort);
+        const auto fresh = fresh_.find({self, country, ZelPlan->SB_4C->down()});
+        QVERIFY2(fresh != fresh_.end(), "the report was made in the customer edition, which no fresh report was");
+        const QString differs = differences(fresh->second, pdf, name + QLatin1Char('-') + tag);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
