@@ -146,11 +146,20 @@ private slots:
                 // The fire case's material and deflection limit in the
                 // report's language: the English fire report named the
                 // rail's finish and the exceeded limit in German.
+                const QString all = report_pages::read(pdf).all();
                 if (!language.startsWith(QLatin1String("de"))) {
-                    const QString all = report_pages::read(pdf).all();
-                    for (const char* german : {"bandverzinkt", "Grenzdurchbiegung", "berschritten"})
+                    for (const char* german : {"bandverzinkt", "Edelstahl", "Grenzdurchbiegung", "berschritten", "d zul"})
                         if (all.contains(QLatin1String(german)))
                             faults << name + QStringLiteral(": the German \"%1\" is printed").arg(QLatin1String(german));
+                }
+                // The fire case's deflection-limit formula carries the
+                // symbol of the report's language, in German as ever.
+                if (name == QLatin1String("KF21")) {
+                    const QString formula = lookup_text(1893, 10) + QString::fromUtf8(" = L² / (400 · h)");
+                    if (language.startsWith(QLatin1String("de")) && formula != QString::fromUtf8("d zul = L² / (400 · h)"))
+                        faults << QStringLiteral("the German formula reads \"%1\"").arg(formula);
+                    if (!all.contains(formula))
+                        faults << name + QStringLiteral(": the formula \"%1\" is not printed").arg(formula);
                 }
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
             }
