@@ -128,6 +128,19 @@ QMap<QString, QString> fire_kind_face(Journey& j, QWidget* kinds, const QString&
     j.settle(300);
     QWidget* wall = j.find(QStringLiteral("SpeedButton35"), kinds);
     j.check(wall && wall->isVisible() && !wall->isEnabled(), QStringLiteral("%1 the left wall is not shown greyed").arg(when));
+    // Greyed as the user sees it: its sketch without colour, beside the
+    // wall-to-wall kind that can be chosen (the refused kind looked alike).
+    const auto coloured = [&](const char* name) {
+        const QImage shown = j.find(QLatin1String(name), kinds)->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                n += shown.pixelColor(x, y).hsvSaturation() > 60;
+        return n;
+    };
+    j.check(coloured("SpeedButton35") == 0 && coloured("SpeedButton34") > 0,
+            QStringLiteral("%1 the refused left wall shows %2 coloured points, the wall-to-wall kind %3")
+                .arg(when).arg(coloured("SpeedButton35")).arg(coloured("SpeedButton34")));
     const QString tip = tip_over(j, kinds, QStringLiteral("SpeedButton35"));
     j.check(tip == lookup_text(839) + QLatin1Char('\n') + lookup_text(1892),
             QStringLiteral("%1 the greyed left wall's tip reads \"%2\"").arg(when, tip));

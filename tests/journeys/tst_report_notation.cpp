@@ -158,8 +158,14 @@ private slots:
                     const QString formula = lookup_text(1893, 10) + QString::fromUtf8(" = L² / (400 · h)");
                     if (language.startsWith(QLatin1String("de")) && formula != QString::fromUtf8("d zul = L² / (400 · h)"))
                         faults << QStringLiteral("the German formula reads \"%1\"").arg(formula);
-                    if (!all.contains(formula))
+                    const QStringList pages = report_pages::read(pdf).pages;
+                    int page = 0;
+                    while (page < pages.size() && !pages[page].contains(formula))
+                        ++page;
+                    if (page == pages.size())
                         faults << name + QStringLiteral(": the formula \"%1\" is not printed").arg(formula);
+                    else
+                        report_pages::keep_png(pdf, page + 1, QStringLiteral("notation_%1_%2_fire").arg(name, language.left(2)));
                 }
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
             }
