@@ -111,6 +111,9 @@ void add_fire_case_branches(ReportBranchTable& t)
     add_firecase_branch(t, "formelbrand", [] {
         return firecase_text(1064) + QStringLiteral(" \n") + firecase_text(1065) + QStringLiteral(" \n") + firecase_text(1066);
     });
+    // The symbol of that limit in the report's language ("d zul"), written
+    // by the template before its formula and atop the legend.
+    add_firecase_branch(t, "formelbrand_zeichen", [] { return firecase_text(1893); });
     add_firecase_branch(t, "zul_verformung", [] {
         if (!fire_deflection_limit_met(StrToFloat(brand->Edit2->text())))
             return QString();

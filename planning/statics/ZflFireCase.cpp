@@ -185,7 +185,7 @@ void read_fire_check_tables(FireTables& t)
 bool show_fire_section(const FireTables& t, FireSection& s)
 {
     const QString& d = t.member;
-    s = lookup_fire_section_values(d, t.rows, t.finishes, lookup_text(24, 0));
+    s = lookup_fire_section_values(d, t.rows, t.finishes, {lookup_text(24, 0), lookup_text(71, 0)});
     brand->Panel4->setCaption(d);
     ZelPlan->Panel17->setCaption(s.trace);
     if (!s.found)

@@ -108,10 +108,32 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* e)
     TControl::mouseReleaseEvent(e);
 }
 
+namespace {
+
+// A button with a single picture shows it faded to grey while disabled, as
+// its caption turns grey: a disabled choice must not look like one to click.
+QImage greyed_glyph(const QImage& glyph)
+{
+    QImage g = glyph.convertToFormat(QImage::Format_ARGB32);
+    const QColor face = to_qcolor(clBtnFace);
+    for (int y = 0; y < g.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(g.scanLine(y));
+        for (int x = 0; x < g.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba((grey + face.red()) / 2, (grey + face.green()) / 2, (grey + face.blue()) / 2, qAlpha(line[x]));
+        }
+    }
+    return g;
+}
+
+}  // namespace
+
 QImage TSpeedButton::glyph_frame() const
 {
-    if (glyph_.isNull() || numGlyphs_ <= 1)
+    if (glyph_.isNull())
         return glyph_;
+    if (numGlyphs_ <= 1)
+        return isEnabled() ? glyph_ : greyed_glyph(glyph_);
     const int w = glyph_.width() / numGlyphs_;
     int frame = 0;
     if (!isEnabled() && numGlyphs_ > 1)

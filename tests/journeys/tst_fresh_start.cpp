@@ -108,6 +108,10 @@ QString tip_over(Journey& j, QWidget* window, const QString& name)
     QWidget* w = j.find(name, window);
     j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
     window->activateWindow();
+    // The last tip fades out after a moment: until it has gone it still
+    // shows its own text.
+    QToolTip::hideText();
+    j.wait_for([] { return !QToolTip::isVisible(); }, QStringLiteral("the last tip to go"));
     // From outside the button, as a pointer comes: a move to where it
     // already stands brings no tip.
     QTest::mouseMove(window, QPoint(2, 2));
@@ -128,6 +132,19 @@ QMap<QString, QString> fire_kind_face(Journey& j, QWidget* kinds, const QString&
     j.settle(300);
     QWidget* wall = j.find(QStringLiteral("SpeedButton35"), kinds);
     j.check(wall && wall->isVisible() && !wall->isEnabled(), QStringLiteral("%1 the left wall is not shown greyed").arg(when));
+    // Greyed as the user sees it: its sketch without colour, beside the
+    // wall-to-wall kind that can be chosen (the refused kind looked alike).
+    const auto coloured = [&](const char* name) {
+        const QImage shown = j.find(QLatin1String(name), kinds)->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                n += shown.pixelColor(x, y).hsvSaturation() > 60;
+        return n;
+    };
+    j.check(coloured("SpeedButton35") == 0 && coloured("SpeedButton34") > 0,
+            QStringLiteral("%1 the refused left wall shows %2 coloured points, the wall-to-wall kind %3")
+                .arg(when).arg(coloured("SpeedButton35")).arg(coloured("SpeedButton34")));
     const QString tip = tip_over(j, kinds, QStringLiteral("SpeedButton35"));
     j.check(tip == lookup_text(839) + QLatin1Char('\n') + lookup_text(1892),
             QStringLiteral("%1 the greyed left wall's tip reads \"%2\"").arg(when, tip));
@@ -216,6 +233,18 @@ private slots:
                 journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
                 journey::results_and_auto(j);
                 journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+                // The beam-bracket buttons of the tool row name their own
+                // systems in the user's language (both read "Trägerkonsole").
+                for (const char* size : {"100", "120"}) {
+                    QString button;
+                    for (QWidget* w : main->findChildren<QWidget*>())
+                        if (auto* b = dynamic_cast<TSpeedButton*>(w); b && b->isVisible() && b->caption() == QLatin1String(size))
+                            button = w->objectName();
+                    j.check(!button.isEmpty(), QStringLiteral("no tool button reads \"%1\"").arg(QLatin1String(size)));
+                    const QString tip = tip_over(j, main, button);
+                    j.check(tip == lookup_text(702) + QStringLiteral(" TKO ") + QLatin1String(size),
+                            QStringLiteral("the tip over \"%1\" reads \"%2\"").arg(QLatin1String(size), tip));
+                }
             } else if (part.startsWith(QLatin1String("warned"))) {
                 // The pipe rack sags past L/200: its calculation ends on the
                 // warnings page with "Warnungen oder Fehler sind vorhanden.".

@@ -146,12 +146,67 @@ private slots:
                 // The fire case's material and deflection limit in the
                 // report's language: the English fire report named the
                 // rail's finish and the exceeded limit in German.
+                const QString all = report_pages::read(pdf).all();
                 if (!language.startsWith(QLatin1String("de"))) {
-                    const QString all = report_pages::read(pdf).all();
-                    for (const char* german : {"bandverzinkt", "Grenzdurchbiegung", "berschritten"})
+                    for (const char* german : {"bandverzinkt", "Edelstahl", "Grenzdurchbiegung", "berschritten", "d zul"})
                         if (all.contains(QLatin1String(german)))
                             faults << name + QStringLiteral(": the German \"%1\" is printed").arg(QLatin1String(german));
                 }
+                // The fire case's deflection-limit formula carries the
+                // symbol of the report's language, in German as ever.
+                if (name == QLatin1String("KF21")) {
+                    const QString formula = lookup_text(1893, 10) + QString::fromUtf8(" = L² / (400 · h)");
+                    if (language.startsWith(QLatin1String("de")) && formula != QString::fromUtf8("d zul = L² / (400 · h)"))
+                        faults << QStringLiteral("the German formula reads \"%1\"").arg(formula);
+                    const QStringList pages = report_pages::read(pdf).pages;
+                    int page = 0;
+                    while (page < pages.size() && !pages[page].contains(formula))
+                        ++page;
+                    if (page == pages.size())
+                        faults << name + QStringLiteral(": the formula \"%1\" is not printed").arg(formula);
+                    else
+                        report_pages::keep_png(pdf, page + 1, QStringLiteral("notation_%1_%2_fire").arg(name, language.left(2)));
+                }
+                report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
+            }
+            {
+                // KF21 on a stainless rail, opened from disk: the fire case
+                // names the rail's material in the report's language (the
+                // English report printed the catalogue's "Edelstahl V4A").
+                const QString name = QStringLiteral("KF21_stainless");
+                j.step(QStringLiteral("open KF21 on a stainless rail"));
+                QFile sample(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER")
+                             + QStringLiteral("/Samples/KF_21_F30_MS_auf_Fest-_und_Loslager.st2"));
+                j.check(sample.open(QIODevice::ReadOnly), QStringLiteral("the sample KF21 cannot be read"));
+                QByteArray bytes = sample.readAll();
+                // The rail's material code, the line after its "NC7": 2 is stainless.
+                const QByteArray eol = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+                const qsizetype at = bytes.indexOf(eol + "NC7" + eol + "0" + eol);
+                j.check(at >= 0, QStringLiteral("KF21 holds no rail of code 0"));
+                bytes[at + 2 * eol.size() + 3] = '2';
+                const QString file = work + QStringLiteral("/%1_%2_in.st2").arg(name, language.left(2));
+                QFile out(file);
+                j.check(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size(), QStringLiteral("cannot write %1").arg(file));
+                out.close();
+                j.answer_every_message(QMessageBox::No);   // the last sample is not kept
+                j.answer_file(file);
+                j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(327, 1))});
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+                j.answer_every_message(QMessageBox::NoButton);
+                j.settle(1000);
+                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton25")), main);
+                j.click(QStringLiteral("SpeedButton25"), main);
+                j.settle_after_calculation();
+                j.shot(QStringLiteral("stainless_calculated"), main);
+                const QString pdf = work + QStringLiteral("/%1_%2.pdf").arg(name, language.left(2));
+                // Opened from disk, it has its own file: no question first.
+                journey::save_report_pdf(j, pdf, QString());
+                const QString text = report_pages::read(pdf).all();
+                const QString material = QStringLiteral("41/41/2,5 V4A (") + lookup_text(71) + QStringLiteral(" V4A)");
+                if (!text.contains(material))
+                    faults << name + QStringLiteral(": \"%1\" is not printed").arg(material);
+                if (!language.startsWith(QLatin1String("de")) && text.contains(QLatin1String("Edelstahl")))
+                    faults << name + QStringLiteral(": the German \"Edelstahl\" is printed");
                 report_pages::keep_png(pdf, 1, QStringLiteral("notation_%1_%2_cover").arg(name, language.left(2)));
             }
             {

@@ -31,7 +31,8 @@ const char* const kReportChainNames[] = {
     "feu_abmind_ky", "feu_vollplast", "feu_elast", "feu_abmind_kE", "feu_verh",
     "feuerwiderstandsdauer", "ausnutzungsgrad", "kennwerte_FD", "kennwerte_SB", "kennwerte_FA",
     "kennwerte_Ay", "kennwerte_VB", "kennwerte_EG", "kennwerte_AE", "kennwerte_VH", "kennwerte_AB",
-    "formelbrand", "zul_verformung", "zul_verformung_2", "zul_verformung_3", "festpunkte",
+    "formelbrand", "formelbrand_zeichen", "zul_verformung", "zul_verformung_2", "zul_verformung_3",
+    "festpunkte",
     // fixed-point reports: pipe data
     "LB_L", "LB_LA", "LB_dx", "LB_rohrauswahl", "LB_rohrauswahl_text", "LB_rohr_AD",
     "LB_rohr_AD_text", "LB_rohr_WS", "LB_rohr_WS_text", "LB_rohr_L", "LB_rohr_L_text", "LB_rohr_LA",

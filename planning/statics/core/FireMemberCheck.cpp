@@ -216,7 +216,7 @@ QString fire_section_sql(const QString& key, const QString& lkName)
 }
 
 FireSection lookup_fire_section_values(const QString& designation, const std::vector<FireCatalogueRow>& rows,
-                                       const std::vector<RailFinish>& finishes, const QString& bandText)
+                                       const std::vector<RailFinish>& finishes, const RailFinishWords& words)
 {
     FireSection s;
     s.key = fire_family_key(designation);
@@ -253,11 +253,12 @@ FireSection lookup_fire_section_values(const QString& designation, const std::ve
                     continue;
                 if (f.code == 0) {
                     m = QStringLiteral("S235JR, bandverzinkt");
-                    display = QStringLiteral("S235JR, ") + bandText;
+                    display = QStringLiteral("S235JR, ") + words.band;
                 } else if (f.code == 1) {
                     m = display = QStringLiteral("S235JR, ZnMg");
                 } else if (f.code == 2) {
-                    m = display = QStringLiteral("Edelstahl V4A");
+                    m = QStringLiteral("Edelstahl V4A");
+                    display = words.stainless + QStringLiteral(" V4A");
                 }
                 break;
             }

@@ -44,10 +44,17 @@ struct FireSection {
     QString trace;                    // designation / row / material / row material of the last row examined
 };
 
+// The words a rail's finish is named by in the user's language: band is
+// text 24 ("bandverzinkt"), stainless text 71 ("Edelstahl").
+struct RailFinishWords {
+    QString band;
+    QString stainless;
+};
+
 // designation: the member's caption; rows: the query's rows in order;
-// finishes: the rail rows of the element table in order; bandText: text 24.
+// finishes: the rail rows of the element table in order.
 FireSection lookup_fire_section_values(const QString& designation, const std::vector<FireCatalogueRow>& rows,
-                                       const std::vector<RailFinish>& finishes, const QString& bandText);
+                                       const std::vector<RailFinish>& finishes, const RailFinishWords& words);
 
 // ---- the check
 struct FireReductionRow {

@@ -15,8 +15,8 @@ const char* const kFireBlock[] = {
     "belastung_brandfall", "kennwerte", "h_bemessung", "feu_sicherheit", "feu_faktor", "feu_abmind_ky",
     "feu_vollplast", "feu_elast", "feu_abmind_kE", "feu_verh", "feuerwiderstandsdauer", "ausnutzungsgrad",
     "kennwerte_FD", "kennwerte_SB", "kennwerte_FA", "kennwerte_Ay", "kennwerte_VB", "kennwerte_EG",
-    "kennwerte_AE", "kennwerte_VH", "kennwerte_AB", "formelbrand", "zul_verformung", "zul_verformung_2",
-    "zul_verformung_3"};
+    "kennwerte_AE", "kennwerte_VH", "kennwerte_AB", "formelbrand", "formelbrand_zeichen", "zul_verformung",
+    "zul_verformung_2", "zul_verformung_3"};
 
 // A fire case of 90 minutes on a rail with Wpl 12500 and Wel 10000 mm^3.
 void fire_case_results()
@@ -129,6 +129,7 @@ void TestFireCaseVariables::characteristic_values()
     QCOMPARE(ask("kennwerte_VH"), QStringLiteral("= 1,516"));
     QCOMPARE(ask("kennwerte_AB"), QStringLiteral("= 62,4 %\n \n"));
     QCOMPARE(ask("formelbrand"), text10(1064) + QStringLiteral(" \n") + text10(1065) + QStringLiteral(" \n") + text10(1066));
+    QCOMPARE(ask("formelbrand_zeichen"), QStringLiteral("d zul"));
 }
 
 void TestFireCaseVariables::characteristic_values_under_a_decimal_point()

@@ -586,12 +586,12 @@ void TestRecalcChecks::fireSectionLookup()
     ipe.Wz = 28.5;
     ipe.Wplz = 44.6;
     ipe.Iz = 142;
-    FireSection s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5"), {ipe}, {}, QString());
+    FireSection s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5"), {ipe}, {}, {});
     QVERIFY(s.found);
     QCOMPARE(s.key, QStringLiteral("IPE"));
     QCOMPARE(s.fy, QStringLiteral("235"));
     QCOMPARE(s.Wel, 194.0);
-    s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5 q"), {ipe}, {}, QString());
+    s = lookup_fire_section_values(QStringLiteral("IPE 200 DIN 1025-5 q"), {ipe}, {}, {});
     QCOMPARE(s.I, 142.0);
     QCOMPARE(fire_section_sql(QStringLiteral("IPE"), QStringLiteral("1025")), QStringLiteral("SELECT * from I10255_10"));
     // HEA and HEB beams under the catalogue's names, each in its own table,
@@ -605,13 +605,13 @@ void TestRecalcChecks::fireSectionLookup()
     QCOMPARE(fire_family_key(QStringLiteral("IPB 200 DIN 1025-2")), QStringLiteral("IPB"));
     QCOMPARE(fire_section_sql(QStringLiteral("HEA"), QStringLiteral("STF")), QStringLiteral("SELECT * from I10253_10"));
     QCOMPARE(fire_section_sql(QStringLiteral("IPB"), QStringLiteral("STF")), QStringLiteral("SELECT * from I10252_10"));
-    s = lookup_fire_section_values(QStringLiteral("IPBI 200 DIN 1025-3"), {hea}, {}, QString());
+    s = lookup_fire_section_values(QStringLiteral("IPBI 200 DIN 1025-3"), {hea}, {}, {});
     QVERIFY(s.found);
     QCOMPARE(s.Wel, 388.615);
-    s = lookup_fire_section_values(QStringLiteral("IPB 200 DIN 1025-2"), {heb}, {}, QString());
+    s = lookup_fire_section_values(QStringLiteral("IPB 200 DIN 1025-2"), {heb}, {}, {});
     QVERIFY(s.found);
     QCOMPARE(s.Wel, 569.586);
-    QVERIFY(!lookup_fire_section_values(QStringLiteral("IPB 200 DIN 1025-2"), {hea}, {}, QString()).found);
+    QVERIFY(!lookup_fire_section_values(QStringLiteral("IPB 200 DIN 1025-2"), {hea}, {}, {}).found);
     // A rail of the stainless finish takes only its stainless row.
     FireCatalogueRow zinc;
     zinc.montageschiene = QStringLiteral("41/41/2,5");
@@ -621,22 +621,26 @@ void TestRecalcChecks::fireSectionLookup()
     FireCatalogueRow steel = zinc;
     steel.material = QStringLiteral("Edelstahl V4A");
     steel.Wy = 2;
+    // It is matched by the catalogue's German word and named in the user's
+    // language (the English report printed "Edelstahl V4A").
+    const RailFinishWords english{QStringLiteral("Pre-galvanised"), QStringLiteral("Stainless steel")};
     s = lookup_fire_section_values(QStringLiteral("41/41/2,5"), {zinc, steel}, {{QStringLiteral("41/41/2,5"), 2}},
-                                   QString());
+                                   english);
     QCOMPARE(s.key, QStringLiteral("MTS"));
     QCOMPARE(s.Wel, 2.0);
+    QCOMPARE(s.material, QStringLiteral("Stainless steel V4A"));
     // A pre-galvanised rail is matched by the catalogue's German word and
     // named in the user's language (the English report printed
     // "bandverzinkt").
     s = lookup_fire_section_values(QStringLiteral("41/41/2,5"), {zinc, steel}, {{QStringLiteral("41/41/2,5"), 0}},
-                                   QStringLiteral("Pre-galvanised"));
+                                   english);
     QCOMPARE(s.Wel, 1.0);
     QCOMPARE(s.material, QStringLiteral("S235JR, Pre-galvanised"));
     // Not found: -1 and not found; the angle bracket has fixed values.
-    s = lookup_fire_section_values(QStringLiteral("IPE 300 DIN 1025-5"), {ipe}, {}, QString());
+    s = lookup_fire_section_values(QStringLiteral("IPE 300 DIN 1025-5"), {ipe}, {}, {});
     QVERIFY(!s.found);
     QCOMPARE(s.Wel, -1.0);
-    QVERIFY(lookup_fire_section_values(QStringLiteral("WK 300/200"), {ipe}, {}, QString()).found);
+    QVERIFY(lookup_fire_section_values(QStringLiteral("WK 300/200"), {ipe}, {}, {}).found);
 }
 
 void TestRecalcChecks::fireTemperaturesAndSpans()

@@ -435,6 +435,44 @@ private slots:
         QVERIFY(b[2]->down());
     }
 
+    /// A disabled kind in the design pre-selection looked like one to click:
+    /// a button with one picture painted it in full colour while disabled.
+    void disabledSpeedButtonShowsItsPictureGreyed()
+    {
+        TForm form;
+        form.setClientWidth(60);
+        form.setClientHeight(40);
+        auto* b = new TSpeedButton(&form);
+        b->setBounds(0, 0, 40, 30);
+        QImage glyph(20, 20, QImage::Format_ARGB32);
+        glyph.fill(Qt::transparent);
+        for (int y = 5; y < 15; ++y)
+            for (int x = 5; x < 15; ++x)
+                glyph.setPixelColor(x, y, QColor(0, 0, 255));
+        b->setGlyph(glyph);
+        form.Show();
+        const auto colours = [b] {
+            const QImage shown = b->grab().toImage();
+            int blue = 0;
+            int coloured = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QColor c = shown.pixelColor(x, y);
+                    blue += c == QColor(0, 0, 255);
+                    coloured += c.hsvSaturation() > 40;
+                }
+            return std::pair{blue, coloured};
+        };
+        QCOMPARE(colours().first, 100);
+        b->setEnabled(false);
+        QCOMPARE(colours(), (std::pair{0, 0}));
+        // The picture is still there, only faded: not a blank button.
+        const QImage disabled = b->grab().toImage();
+        QVERIFY(disabled.pixelColor(20, 15) != disabled.pixelColor(2, 2));
+        b->setEnabled(true);
+        QCOMPARE(colours().first, 100);
+    }
+
     void radioGroupItemsAndColumns()
     {
         TForm form;
