@@ -280,11 +280,14 @@ private slots:
     /// there is room the construction saves.
     void change_on_a_full_disk_is_said_once_data()
     {
-        QTest::addColumn<int>("unused");
-        QTest::newRow("force") << 0;
+        // Whether the construction is calculated again after each change.
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("force") << false;
+        QTest::newRow("force, recalculated automatically") << true;
     }
     void change_on_a_full_disk_is_said_once()
     {
+        QFETCH(bool, automatic);
         FULL_DISK_OWN_PROGRAM();
         journey::Journey j(QStringLiteral("full_disk_change"));
         JOURNEY_RUN(j, {
@@ -300,6 +303,8 @@ private slots:
             j.wait_for([&] { return QFileInfo(construction).size() > 0 && !j.answers_pending(); },
                        QStringLiteral("the construction's file"));
             j.check_answered();
+            if (automatic)
+                journey::press_results_and_auto(j);
             j.settle_after_calculation();
             const QByteArray onDisk = file_bytes(construction);
 
