@@ -137,6 +137,13 @@ QByteArray file_bytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The row's name as a part of a picture's name.
+QString row_label()
+{
+    QString label = QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("_"));
+    return label.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
 QString journey_home()
 {
     return qEnvironmentVariable("PONTIX_JOURNEY_HOME");
@@ -188,7 +195,7 @@ private slots:
         QFETCH(int, saveFirst);
         QFETCH(int, saying);
         FULL_DISK_OWN_PROGRAM();
-        journey::Journey j(QStringLiteral("full_disk"));
+        journey::Journey j(QStringLiteral("full_disk_") + row_label());
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -289,7 +296,7 @@ private slots:
     {
         QFETCH(bool, automatic);
         FULL_DISK_OWN_PROGRAM();
-        journey::Journey j(QStringLiteral("full_disk_change"));
+        journey::Journey j(QStringLiteral("full_disk_") + row_label());
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -464,8 +471,13 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("L-bend") << "SpeedButton47" << "LBogen" << "Edit12" << "15";
-        QTest::newRow("trestle") << "SpeedButton50" << "Festp_01" << "Edit1" << "30";
+        // Saved through the module's Datei > Speichern unter, or, where a
+        // project window is named, through Projekt > Bearbeiten >
+        // "Speichern und Beenden" in it.
+        QTest::addColumn<QString>("projectWindow");
+        QTest::newRow("L-bend") << "SpeedButton47" << "LBogen" << "Edit12" << "15" << "";
+        QTest::newRow("trestle") << "SpeedButton50" << "Festp_01" << "Edit1" << "30" << "";
+        QTest::newRow("L-bend, save and close") << "SpeedButton47" << "LBogen" << "Edit12" << "15" << "projektLBogen1";
     }
     /// A fixed-point project saved on a full disk: one message, the project
     /// as typed, and saved once space is there again.
@@ -475,8 +487,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, field);
         QFETCH(QString, typed);
+        QFETCH(QString, projectWindow);
         FULL_DISK_OWN_PROGRAM();
-        journey::Journey j(QStringLiteral("full_disk_fixed_point"));
+        journey::Journey j(QStringLiteral("full_disk_") + row_label());
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -490,10 +503,28 @@ private slots:
             j.settle(300);
             const QString shown = j.read(field, w);
 
-            j.step(QStringLiteral("Datei > Speichern unter with the disk full"));
+            const QStringList route = projectWindow.isEmpty()
+                ? QStringList{QStringLiteral("Datei"), QStringLiteral("Speichern unter")}
+                : QStringList{QStringLiteral("Projekt"), QStringLiteral("Bearbeiten")};
+            j.step(QStringLiteral("%1 with the disk full").arg(route.join(QStringLiteral(" > "))));
             const QString file = journey::work_folder() + QStringLiteral("/project.fp");
             Presses p;
+            std::unique_ptr<FilledDisk> disk;
+            bool keptOpen = false;
+            int saidAfterRoom = -1;
             j.answer_modals_by([&](QWidget* m) {
+                if (!projectWindow.isEmpty() && m->objectName() == projectWindow) {
+                    // "Speichern und Beenden" on the full disk, then again
+                    // once there is room.
+                    j.click(QStringLiteral("SpeedButton1"), m);
+                    p.wait_for_the_failure(j);
+                    keptOpen = m->isVisible();
+                    disk->free();
+                    if (m->isVisible())
+                        j.click(QStringLiteral("SpeedButton1"), m);
+                    saidAfterRoom = int(p.said.size());
+                    return true;
+                }
                 if (auto* dlg = qobject_cast<QFileDialog*>(m)) {
                     auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                     if (!edit)
@@ -505,22 +536,34 @@ private slots:
                 }
                 return p.answer(j, m);
             });
-            FilledDisk disk(journey_home());
-            j.check(disk.full(), QStringLiteral("the disk did not fill"));
-            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern unter")});
-            p.wait_for_the_failure(j);
-            j.check_modals();
-            p.check_said_once(j, 0);
-            j.check(j.read(field, w) == shown, QStringLiteral("the field shows \"%1\", typed was \"%2\"").arg(j.read(field, w), shown));
-            j.check(!QFileInfo::exists(file), QStringLiteral("a project file was left"));
+            disk = std::make_unique<FilledDisk>(journey_home());
+            j.check(disk->full(), QStringLiteral("the disk did not fill"));
+            j.choose_menu(route);
+            if (!projectWindow.isEmpty()) {
+                j.wait_for([&] { return saidAfterRoom >= 0 && !QApplication::activeModalWidget(); },
+                           QStringLiteral("the project window to be done"));
+                j.answer_modals_by({});
+                j.check_modals();
+                j.check(saidAfterRoom == 1, QStringLiteral("said %1 times: %2").arg(saidAfterRoom).arg(p.said.join(QStringLiteral(" | "))));
+                p.check_said_once(j, 0);
+                j.check(keptOpen, QStringLiteral("the project window closed after the failed save"));
+                j.check(QFileInfo(file).size() > 0, QStringLiteral("the project was not saved once there was room"));
+                j.check(j.read(field, w) == shown, QStringLiteral("the field shows \"%1\", typed was \"%2\"").arg(j.read(field, w), shown));
+            } else {
+                p.wait_for_the_failure(j);
+                j.check_modals();
+                p.check_said_once(j, 0);
+                j.check(j.read(field, w) == shown, QStringLiteral("the field shows \"%1\", typed was \"%2\"").arg(j.read(field, w), shown));
+                j.check(!QFileInfo::exists(file), QStringLiteral("a project file was left"));
 
-            j.step(QStringLiteral("with room again, Datei > Speichern unter"));
-            disk.free();
-            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern unter")});
-            j.wait_for([&] { return QFileInfo(file).size() > 0 && !QApplication::activeModalWidget(); }, QStringLiteral("the project's file"));
-            j.answer_modals_by({});
-            j.check_modals();
-            j.check(p.said.size() == 1, QStringLiteral("the save said more: %1").arg(p.said.join(QStringLiteral(" | "))));
+                j.step(QStringLiteral("with room again, Datei > Speichern unter"));
+                disk->free();
+                j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern unter")});
+                j.wait_for([&] { return QFileInfo(file).size() > 0 && !QApplication::activeModalWidget(); }, QStringLiteral("the project's file"));
+                j.answer_modals_by({});
+                j.check_modals();
+                j.check(p.said.size() == 1, QStringLiteral("the save said more: %1").arg(p.said.join(QStringLiteral(" | "))));
+            }
         });
     }
 };
