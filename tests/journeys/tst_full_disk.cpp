@@ -124,7 +124,7 @@ struct Presses {
                                       .arg(said.size())
                                       .arg(presses)
                                       .arg(said.join(QStringLiteral(" | "))));
-        j.check(said[0].contains(lookup_text(1802)), QStringLiteral("the message names no full disk: %1").arg(said[0]));
+        j.check(said[0].count(lookup_text(1802)) == 1, QStringLiteral("the message names no full disk, or twice: %1").arg(said[0]));
         if (saying)
             j.check(said[0].contains(lookup_text(saying)),
                     QStringLiteral("the message misses \"%1\": %2").arg(lookup_text(saying), said[0]));
