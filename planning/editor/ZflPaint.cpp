@@ -18,6 +18,7 @@
 #include "PortalMembers.h"
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
+#include "FailureMessages.h"
 #include "FoundationRoutines.h"
 #include "FrameParts.h"
 #include "HeightScale.h"
@@ -310,9 +311,19 @@ void TGraph01::PaintBox1Paint(TObject*)
             write_in_one_commit([this] { paint_construction(); });
         else
             paint_construction();
-    } catch (...) {
+    } catch (const std::exception& e) {
         // A conversion error ends the paint; the element list must not stay
         // frozen in the painting's order.
+        release_table(DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr, false);
+        painting_now = false;
+        // What a paint writes back it works out anew at every paint. On a
+        // full or read-only disk it stays unwritten, and the command that
+        // needs the disk says so: a box raised by a paint would come again
+        // with every paint after it, and say a failure twice.
+        if (!storage_failure_cause(e).isEmpty())
+            return;
+        throw;
+    } catch (...) {
         release_table(DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr, false);
         painting_now = false;
         throw;

@@ -81,6 +81,9 @@ void install_language_sources()
         if (cause.isEmpty())
             return QString();
         const auto* io = dynamic_cast<const EInOutError*>(&e);
+        // A file's message names its cause already.
+        if (io && io->message().contains(cause))
+            return io->message();
         return (io ? io->message() : lookup_text(1803)) + QLatin1Char('\n') + cause;
     });
 }

@@ -419,7 +419,8 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
     Close();
     if (DBTeile) {
         DBTeile->show_in_main_window();
-        DBTeile->Button2->Click();
+        // Called, not clicked: a failure here ends the command with one message.
+        DBTeile->clear_marks_and_paint(false);
     }
     if (ZelPlan) {
         ZelPlan->ToolButton7->setVisible(true);

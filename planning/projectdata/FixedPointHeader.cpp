@@ -22,7 +22,11 @@ bool TFixedPointHeader::save_project()
     const QString before = Panel1->caption();
     Panel1->setCaption(QString());
     try {
-        save->Click();
+        // Called, not clicked: a failed save (a full disk) comes back here
+        // and ends "save and close" with its one message, instead of a box
+        // of its own followed by "must be saved".
+        if (save->enabled())
+            save->OnClick(save);
     } catch (...) {
         Panel1->setCaption(before);
         throw;

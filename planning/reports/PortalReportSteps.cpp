@@ -167,12 +167,23 @@ bool report_step_save_image(TImage* image, const QString& path)
     }
 }
 
+void report_step_recalculate(TObject* sender)
+{
+    const bool automatic = ZelPlan->SpeedButton28->down();
+    ZelPlan->SpeedButton28->setDown(true);
+    try {
+        ZelPlan->SpeedButton28Click(sender);
+    } catch (...) {
+        ZelPlan->SpeedButton28->setDown(automatic);
+        throw;
+    }
+}
+
 void report_step_recalculate_if_asked()
 {
     if (!druckoption || !druckoption->CheckBoxBerechnen->checked())
         return;
-    ZelPlan->SpeedButton28->setDown(true);
-    ZelPlan->SpeedButton28Click(ZelPlan->SpeedButton28);
+    report_step_recalculate(ZelPlan->SpeedButton28);
 }
 
 QString report_step_statik_caption(const char* panel)

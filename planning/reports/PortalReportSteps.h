@@ -7,6 +7,7 @@
 #include <array>
 
 class TImage;
+class TObject;
 
 // The editor's view as the user left it: its drawing scale, the base and
 // height of the drawing, the drawing extents and the preview scale. Painting
@@ -46,6 +47,12 @@ bool report_step_save_question();
 // goes on without saving, Cancel (or a failed save) stops the report.
 // Nothing is asked, and nothing written, for an unchanged construction.
 bool report_step_save_changes(ReportTarget target);
+
+// Switches automatic recalculation on and calculates the construction, as
+// a report does before it shows figures. A run that fails (a full disk)
+// puts the switch back as the user left it and passes the failure on: the
+// command ends where it began.
+void report_step_recalculate(TObject* sender);
 
 // The per-user data folder, made when missing; empty after a message when
 // it cannot be made.

@@ -101,8 +101,7 @@ void TZelPlan::Vorschau_RSClick(TObject*)
     // automatic recalculation released and nothing tells whether the clamp's
     // figures are those of the construction as it stands: they are
     // calculated anew, as the print option would, before anything is shown.
-    SpeedButton28->setDown(true);
-    SpeedButton28Click(this);
+    report_step_recalculate(this);
     int copies = Drucken->confirm() ? Drucken->copies() : 0;
     if (copies > 0 && !report_step_saved_construction())
         copies = 0;

@@ -268,8 +268,7 @@ void TZelPlan::Vorschauneu1Click(TObject*)
     // Results that no run made for the construction as it stands are
     // calculated first, the same way the print option does it.
     if (druckoption->CheckBoxBerechnen->checked() || !statics_results_current(fireCase)) {
-        SpeedButton28->setDown(true);
-        SpeedButton28Click(this);
+        report_step_recalculate(this);
     }
     if (!statics_results_calculated(fireCase)) {
         // The calculation stopped at a check (in the fire case: before the

@@ -277,8 +277,10 @@ void Tsystem100120::BitBtn1Click(TObject* Sender)
             ZelPlan->SpeedButton28Click(Sender);
         }
     }
+    // Called, not clicked: a failure here (a full disk) ends the command
+    // with its one message instead of a box of its own before it goes on.
     if (DBTeile)
-        DBTeile->Button2->Click();
+        DBTeile->clear_marks_and_paint(false);
     ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
 }
 

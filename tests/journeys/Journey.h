@@ -182,7 +182,13 @@ public:
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.setWorkingDirectory(dir_.filePath(QStringLiteral("home")));
         const QStringList arguments{test, QStringLiteral("-maxwarnings"), QStringLiteral("0")};
-        if (screen_.isEmpty() && asUser_)
+        if (ownDisk_)
+            p.start(QStringLiteral("unshare"), QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                                           QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                           QString::fromLatin1(kOwnDiskScript), QStringLiteral("sh"), dir_.path(),
+                                                           program() + QStringLiteral("/Pontix")}
+                                                   + arguments);
+        else if (screen_.isEmpty() && asUser_)
             // Root passes every permission; in a user namespace of its own
             // the program meets the folders' permissions as a user does.
             p.start(QStringLiteral("unshare"), QStringList{QStringLiteral("--user"), program() + QStringLiteral("/Pontix")} + arguments);
@@ -227,10 +233,43 @@ public:
         return {};
     }
 
+    // The next runs keep the user's home (the data folder with the working
+    // database, the settings) and the work folder on one small disk of
+    // their own, as a user's folders lie on one disk: a tmpfs in a mount
+    // namespace of the program's, which the journey can fill to the last
+    // byte (a real file system says "no space left" as a full disk does).
+    // What lay in the two folders before is copied onto it; what the
+    // program writes there is gone when it ends. Empty when they can, else
+    // why not.
+    QString on_own_disk()
+    {
+        QDir().mkpath(dir_.filePath(QStringLiteral("disk")));
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                                                QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                QStringLiteral("pontix_disk"), dir_.filePath(QStringLiteral("disk"))});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            return QStringLiteral("no small disk of its own can be made for the program (unshare --user --mount, then mount -t tmpfs): %1")
+                .arg(QString::fromLocal8Bit(probe.readAllStandardError()).trimmed());
+        ownDisk_ = true;
+        return {};
+    }
+
 private:
+    // $1 the installation; then the program and its arguments. 32 MB hold
+    // the databases and everything a journey writes many times over.
+    static constexpr const char* kOwnDiskScript =
+        "d=\"$1\"; shift; "
+        "mount -t tmpfs -o size=32m pontix_disk \"$d/disk\" && "
+        "cp -a \"$d/home\" \"$d/work\" \"$d/disk/\" && "
+        "mount --bind \"$d/disk/home\" \"$d/home\" && "
+        "mount --bind \"$d/disk/work\" \"$d/work\" && "
+        "exec \"$@\"";
+
     QTemporaryDir dir_;
     QSize screen_;
     bool asUser_ = false;
+    bool ownDisk_ = false;
 };
 
 // The rows of a journey run once in German and once in English: the

@@ -173,6 +173,7 @@ private slots:
     void hung_construction_picture();
     void data_folder_unavailable();
     void full_disk_names_its_cause();
+    void failed_recalculation_is_not_retried_at_every_tick();
     void no_pdf_viewer_said_in_the_language();
     void with_the_report_variables();
 
@@ -751,6 +752,29 @@ void TestStaticsReport::full_disk_names_its_cause()
     }
     QVERIFY2(host_->messages().back().text.contains(lookup_text(1801)), qPrintable(fx::messages_said(*host_)));
     QVERIFY(!QFileInfo::exists(pdf_file()));
+}
+
+void TestStaticsReport::failed_recalculation_is_not_retried_at_every_tick()
+{
+    // Automatic recalculation on; the list's tick has seen the construction.
+    ZelPlan->SpeedButton28->setDown(true);
+    DBTeile->Timer1->fire();
+    QVERIFY2(host_->messages().empty(), qPrintable(fx::messages_said(*host_)));
+    // An element goes: the next tick recalculates, on a disk that is full.
+    pontix_test::ohne()->Last();
+    pontix_test::ohne()->Delete();
+    {
+        pontix_test::FileSizeLimit full(1);
+        QVERIFY(full.active());
+        DBTeile->Timer1->fire();
+        QVERIFY2(host_->messages().size() == 1, qPrintable(fx::messages_said(*host_)));
+        // Two seconds later, and later still: the failed run is said once,
+        // not started again at every tick.
+        DBTeile->Timer1->fire();
+        DBTeile->Timer1->fire();
+    }
+    QVERIFY2(host_->messages().size() == 1, qPrintable(fx::messages_said(*host_)));
+    QVERIFY2(host_->messages()[0].text.contains(lookup_text(1802)), qPrintable(host_->messages()[0].text));
 }
 
 void TestStaticsReport::no_pdf_viewer_said_in_the_language()

@@ -188,6 +188,43 @@ private slots:
         pontix_test::save_screenshot(ZelPlan, "shell_main_window");
     }
 
+    /// The start's first File > New failing (a full disk): said once. While
+    /// its box shows, the start window's timer ticks on (a box runs the
+    /// message loop); each tick must not start New again and raise a box
+    /// over the box.
+    void failing_first_new_is_said_once()
+    {
+        struct TickingHost : ScriptedDialogHost {
+            int boxes = 0;
+            int messageBox(const QString& text, const QString& caption, int flags) override
+            {
+                const int answer = ScriptedDialogHost::messageBox(text, caption, flags);
+                // The timer's next tick, a second into the box.
+                if (++boxes < 5)
+                    WERBUNG->Timer3->fire();
+                return answer;
+            }
+        } host;
+        const TNotifyEvent realNew = ZelPlan->Neu2->OnClick;
+        const int tag = ZelPlan->Neu2->tag();
+        const QString commandFile = ZelPlan->commandFile;
+        ZelPlan->commandFile.clear();
+        int runs = 0;
+        ZelPlan->Neu2->OnClick = [&runs](TObject*) {
+            ++runs;
+            throw Exception(QStringLiteral("Der Datenträger ist voll."));
+        };
+        ZelPlan->Neu2->setTag(0);
+        WERBUNG->Timer3->setEnabled(true);
+        WERBUNG->Timer3->fire();
+        ZelPlan->Neu2->OnClick = realNew;
+        ZelPlan->Neu2->setTag(tag);
+        ZelPlan->commandFile = commandFile;
+        QCOMPARE(runs, 1);
+        QCOMPARE(host.boxes, 1);
+        QVERIFY(!WERBUNG->Timer3->enabled());
+    }
+
     void fixed_point_page_shows_its_menu()
     {
         ZelPlan->PageControl1->setTabIndex(1);
