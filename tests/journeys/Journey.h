@@ -223,7 +223,7 @@ public:
             return {};
         QProcess probe;
         probe.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("true")});
-        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             return QStringLiteral("the test runs as root, whom permissions do not bind, and cannot make a user namespace (unshare --user)");
         asUser_ = true;
         return {};
@@ -285,7 +285,7 @@ inline QString pdf_text(const QString& file)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
