@@ -10,6 +10,7 @@
 // Nothing here calls a handler of the program or reads a hidden control;
 // only the program's clock is hurried: where a user would pause, its timers
 // tick at once as that pause would let them tick (see run_clock).
+#include "desktop_answers.h"
 #include "screenshot.h"
 #include "testmain.h"
 
@@ -37,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,7 +229,7 @@ public:
             return {};
         QProcess probe;
         probe.start(QStringLiteral("unshare"), {QStringLiteral("--user"), QStringLiteral("true")});
-        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             return QStringLiteral("the test runs as root, whom permissions do not bind, and cannot make a user namespace (unshare --user)");
         asUser_ = true;
         return {};
@@ -322,7 +324,7 @@ inline QString pdf_text(const QString& file)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -854,45 +856,10 @@ public:
         return ticks;
     }
 
-    // Takes in events until none has come for a short while (the X
-    // server's answers to what the last step showed come a moment later);
-    // timer events and repainting do not count, the program's timers are
-    // run_clock's.
-    static void wait_until_quiet(int quietMs = 15, int atMostMs = 3000)
-    {
-        static quint64 events = 0;
-        // Belongs to the application, which ends it at the program's close.
-        static QPointer<QObject> counter;
-        if (!counter) {
-            struct Counter : QObject {
-                using QObject::QObject;
-                bool eventFilter(QObject*, QEvent* e) override
-                {
-                    // What comes from the desktop, and work the program left
-                    // for the loop; its own repainting does not count.
-                    if (e->type() != QEvent::Timer && (e->spontaneous() || e->type() == QEvent::MetaCall))
-                        ++events;
-                    return false;
-                }
-            };
-            counter = new Counter(qApp);
-            qApp->installEventFilter(counter);
-        }
-        QElapsedTimer total;
-        total.start();
-        QElapsedTimer quiet;
-        quiet.start();
-        quint64 last = events;
-        while (quiet.elapsed() < quietMs && total.elapsed() < atMostMs) {
-            process_events();
-            if (events != last) {
-                last = events;
-                quiet.restart();
-            } else {
-                QThread::msleep(1);
-            }
-        }
-    }
+    // Takes in what the desktop answers to what the last step showed (a
+    // window mapped, exposed, activated): see take_desktop_answers. The
+    // program's timers are run_clock's.
+    static void wait_until_quiet() { pontix_test::take_desktop_answers(kDesktopDeadlineMs); }
 
     // ------------------------------------------------------------ modal answers
     // Each expected modal window gets one answer, used in order.
@@ -982,10 +949,7 @@ public:
         const QByteArray cls(className);
         answers_.push_back({QString::fromLatin1(cls), [cls](QWidget* w) { return w->inherits(cls.constData()); },
                             [this, label, texts](QWidget* w) {
-                                // The file dialog fills its list from a thread of
-                                // its own: the picture waits for it in real time.
-                                QTest::qWait(300);
-                                settle();
+                                wait_toolkit_dialog_ready(w);
                                 shot(label, w);
                                 if (texts) {
                                     for (QWidget* c : w->findChildren<QWidget*>())
@@ -998,6 +962,41 @@ public:
                                 QTest::keyClick(w, Qt::Key_Escape);
                             }});
     }
+    // A dialog of the toolkit as its user sees it: shown on the desktop,
+    // and a file dialog's list filled (the dialog reads the folder in a
+    // thread of its own): the folder is loaded, or every entry its filter
+    // lets through is listed. What does not come within the desktop's
+    // deadline is reported with the step; the dialog is answered anyway.
+    void wait_toolkit_dialog_ready(QWidget* w)
+    {
+        settle();
+        const QString kind = QString::fromLatin1(w->metaObject()->className());
+        if (!QTest::qWaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }, kDesktopDeadlineMs))
+            unexpected_ << QStringLiteral("the %1 did not show within %2 s").arg(kind).arg(kDesktopDeadlineMs / 1000);
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        auto* model = dlg ? dlg->findChild<QFileSystemModel*>() : nullptr;
+        if (!model)
+            return;
+        const QString folder = dlg->directory().absolutePath();
+        auto loaded = std::make_shared<bool>(false);
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, w, [folder, loaded](const QString& path) {
+            if (QDir(path) == QDir(folder))
+                *loaded = true;
+        });
+        const int expected = int(QDir(folder)
+                                     .entryList(model->nameFilterDisables() ? QStringList() : model->nameFilters(),
+                                                model->filter())
+                                     .size());
+        auto listed = [model, folder] { return model->rowCount(model->index(folder)); };
+        if (!QTest::qWaitFor([&] { return *loaded || listed() >= expected; }, kDesktopDeadlineMs))
+            unexpected_ << QStringLiteral("the file dialog listed %1 of the %2 entries of %3 within %4 s")
+                               .arg(listed())
+                               .arg(expected)
+                               .arg(folder)
+                               .arg(kDesktopDeadlineMs / 1000);
+        settle();
+    }
+
     // From now on every message box is answered with this button and
     // counted (for questions whose number is itself what is checked);
     // NoButton ends that.
@@ -1068,16 +1067,6 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || handled_.contains(w))
             return;
-        // A user answers what he sees: the window first shows on the
-        // desktop (half a second at most; what types into it waits for it
-        // to become the active window itself).
-        if (seenModal_ != w) {
-            seenModal_ = w;
-            seenSince_.start();
-        }
-        const bool shown = w->windowHandle() && w->windowHandle()->isExposed();
-        if (!shown && seenSince_.elapsed() < 500)
-            return;
         handled_ << w;
         QPointer<QWidget> guard = w;
         // The answer runs from a timer of its own: it may open a modal window
@@ -1085,7 +1074,10 @@ private:
         QTimer::singleShot(0, w, [this, guard] {
             if (!guard || !guard->isVisible())
                 return;
-            // What the window's own timers do in a user's first moment before it.
+            // What the window's own timers do in a user's first moment
+            // before it; and a user answers what he sees: the settling takes
+            // in the desktop's answers, the window's exposure among them
+            // (what types into it waits for it to become active itself).
             settle(150);
             if (!guard || !guard->isVisible())
                 return;
@@ -1122,8 +1114,6 @@ private:
     QString name_;
     QString step_ = QStringLiteral("start");
     QTimer poller_;
-    QPointer<QWidget> seenModal_;
-    QElapsedTimer seenSince_;
     std::deque<Answer> answers_;
     QList<QPointer<QWidget>> handled_;
     QStringList messages_;

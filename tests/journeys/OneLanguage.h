@@ -177,9 +177,7 @@ public:
 
     void read_toolkit_dialog(QWidget* w, const QString& label)
     {
-        // The file dialog fills its list from a thread of its own.
-        QTest::qWait(200);
-        journey::Journey::settle();
+        j_.wait_toolkit_dialog_ready(w);
         const QString kind = QString::fromLatin1(w->metaObject()->className());
         if (!shotDialogs_.contains(kind)) {
             shotDialogs_ << kind;

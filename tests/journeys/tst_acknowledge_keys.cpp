@@ -22,7 +22,7 @@ void answer_message_by_key(Journey& j, Qt::Key key, QString* said, bool* closed)
                         auto* box = static_cast<QMessageBox*>(w);
                         *said = box->text();
                         QPointer<QWidget> below = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-                        j.check(QTest::qWaitForWindowActive(box, 5000), QStringLiteral("the message does not come to the front"));
+                        j.check(QTest::qWaitForWindowActive(box, Journey::kDesktopDeadlineMs), QStringLiteral("the message does not come to the front"));
                         QPointer<QMessageBox> guard = box;
                         QTest::keyPress(box->windowHandle(), key);
                         Journey::settle();
@@ -30,7 +30,7 @@ void answer_message_by_key(Journey& j, Qt::Key key, QString* said, bool* closed)
                         QWindow* release = guard && guard->isVisible() ? guard->windowHandle() : nullptr;
                         if (!release && below) {
                             below->activateWindow();
-                            if (QTest::qWaitForWindowActive(below, 5000))
+                            if (QTest::qWaitForWindowActive(below, Journey::kDesktopDeadlineMs))
                                 release = below->windowHandle();
                         }
                         if (release)
@@ -49,7 +49,7 @@ void type_in(Journey& j, QWidget* dialog, const QString& name, const QString& te
     j.check(edit != nullptr, QStringLiteral("%1 is no edit").arg(name));
     QLineEdit* line = edit->lineEdit();
     dialog->window()->activateWindow();
-    j.check(QTest::qWaitForWindowActive(dialog->window(), 5000), QStringLiteral("the window of %1 does not become active").arg(name));
+    j.check(QTest::qWaitForWindowActive(dialog->window(), Journey::kDesktopDeadlineMs), QStringLiteral("the window of %1 does not become active").arg(name));
     QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
     j.check(line->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
     QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);

@@ -226,10 +226,13 @@ private slots:
         Tprogress shown;
         shown.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown, journey::Journey::kDesktopDeadlineMs));
-        // A request for the focus is answered by the desktop in its own time.
-        QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != &work; }, 500));
+        // A request for the focus is answered by the desktop in its own
+        // time: every answer to what was asked so far is taken in first.
+        QVERIFY(pontix_test::take_desktop_answers());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&work));
         shown.Hide();
-        QVERIFY(!QTest::qWaitFor([&] { return QApplication::activeWindow() != &work; }, 500));
+        QVERIFY(pontix_test::take_desktop_answers());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&work));
     }
 
     /// Under a German interface the toolkit's file and print dialogs (and

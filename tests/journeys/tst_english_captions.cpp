@@ -18,7 +18,7 @@ QString pdf_info(const QString& pdf, const QString& key)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     const auto m = QRegularExpression(QStringLiteral("(?:^|\\n)") + key + QStringLiteral(":\\s*([^\\n]*)")).match(out);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();

@@ -454,12 +454,16 @@ private slots:
             const QByteArray written = bytes_of(file);
             j.check(written != saved, QStringLiteral("Yes did not save the construction"));
             expect_mark(j, QStringLiteral("Graph01"), false);
-            const QDateTime writtenAt = QFileInfo(file).lastModified();
 
             j.step(QStringLiteral("Vorschau of the unchanged construction"));
-            // A new write would show in the file's time once the clock has moved on.
-            j.wait_for([&] { return QDateTime::currentDateTime() >= writtenAt.addMSecs(1100); },
-                       QStringLiteral("the clock to pass a second"));
+            // The file is given a time long past: a new write would show in it.
+            const QDateTime writtenAt(QDate(2020, 1, 2), QTime(3, 4, 5));
+            {
+                QFile f(file);
+                j.check(f.open(QIODevice::ReadOnly) && f.setFileTime(writtenAt, QFileDevice::FileModificationTime)
+                            && QFileInfo(file).lastModified() == writtenAt,
+                        QStringLiteral("cannot set the time of %1").arg(file));
+            }
             confirm_print_dialog(j, QStringLiteral("item2_preview_dialog"));
             close_preview(j, QStringLiteral("item2_unchanged_preview"));
             j.choose_menu(menu_path(j, QStringLiteral("Vorschau1")));

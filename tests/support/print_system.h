@@ -89,7 +89,7 @@ public:
         // The server ends with the test, even one that crashed or was killed.
         server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         server_.start();
-        if (!server_.waitForStarted(10000))
+        if (!server_.waitForStarted(60000))
             return fail(QStringLiteral("the print server did not start: %1").arg(server_.errorString()));
         QDeadlineTimer until(60000);
         while (!answers()) {
@@ -190,7 +190,7 @@ public:
     {
         if (server_.state() != QProcess::NotRunning) {
             server_.terminate();
-            if (!server_.waitForFinished(10000)) {
+            if (!server_.waitForFinished(60000)) {
                 server_.kill();
                 server_.waitForFinished(5000);
             }
@@ -249,7 +249,7 @@ private:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(tool, args);
-        p.waitForFinished(30000);
+        p.waitForFinished(60000);
         if (exitCode)
             *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         return QString::fromLocal8Bit(p.readAll());

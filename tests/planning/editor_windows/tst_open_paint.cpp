@@ -1,6 +1,7 @@
 // The canvas after opening a construction, with the windows shown: once the
 // events are processed the user sees the picture a full paint of the opened
 // construction draws, its write-backs (one commit for a paint) done before.
+#include "desktop_answers.h"
 #include "testmain.h"
 #include "ChangeMark.h"
 #include "program_windows.h"
@@ -53,12 +54,10 @@ cf::ConstructionFile forces_file(int rows)
     return f;
 }
 
+// Everything the open left for the event loop, and what that left in turn.
 void process_events()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(pontix_test::take_desktop_answers());
 }
 
 // The program's timers (the start-up's, which makes a new construction, and
@@ -103,7 +102,7 @@ void TestOpenPaint::initTestCase()
     ZelPlan->Show();
     Graph01->resize(1100, 650);
     Graph01->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Graph01.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(Graph01.get(), 60000));
     stop_timers();
     process_events();
 }

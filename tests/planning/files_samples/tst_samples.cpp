@@ -564,7 +564,7 @@ void TestSamples::sample_statics_report_as_pdf()
     QVERIFY2(QFileInfo::exists(pdf), qPrintable(said.join('\n')));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(text.waitForFinished(60000));
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(content.contains(expected), qPrintable(content.left(400)));
     QVERIFY2(!content.contains(QStringLiteral("[?")), "a variable went unanswered");

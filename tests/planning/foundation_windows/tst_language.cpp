@@ -442,12 +442,12 @@ private slots:
     void screenshots()
     {
         auswahl_Land->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(auswahl_Land));
+        QVERIFY(QTest::qWaitForWindowExposed(auswahl_Land, 60000));
         pontix_test::save_screenshot(auswahl_Land, "foundation_language_dialog");
         auswahl_Land->Hide();
         set_language(0);
         Fahnen->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Fahnen));
+        QVERIFY(QTest::qWaitForWindowExposed(Fahnen, 60000));
         pontix_test::save_screenshot(Fahnen, "foundation_country_dialog_de");
         Fahnen->Hide();
         set_language(1);

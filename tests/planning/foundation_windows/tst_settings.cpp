@@ -304,7 +304,7 @@ private slots:
             ZelPlan->BS_OF->setTag(ui);
             Einstellungen->Show();
             Einstellungen->FormActivate(Einstellungen);
-            QVERIFY(QTest::qWaitForWindowExposed(Einstellungen));
+            QVERIFY(QTest::qWaitForWindowExposed(Einstellungen, 60000));
             pontix_test::save_screenshot(Einstellungen, ui == 0 ? "foundation_settings_de" : "foundation_settings_en");
             Einstellungen->Hide();
             benutzerdefinierteES->Show();

@@ -1,4 +1,5 @@
 // The shared routines that act on windows, and the small shared windows.
+#include "desktop_answers.h"
 #include "testmain.h"
 #include "screenshot.h"
 
@@ -205,8 +206,9 @@ private slots:
     void about_box_closes_on_ok_focus_but_not_on_showing()
     {
         InfoBox->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(InfoBox));
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowExposed(InfoBox, 60000));
+        // Showing gives the window the focus, which goes to a control of it.
+        QVERIFY(pontix_test::take_desktop_answers());
         QVERIFY(InfoBox->isVisible());
         QCOMPARE(InfoBox->Panel8->caption(), QStringLiteral("Produktname"));
         QCOMPARE(InfoBox->Panel7->caption(), QStringLiteral("Version"));

@@ -61,7 +61,7 @@ QString blocks_pdf_text(const QString& file)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(20000);
+    p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -149,7 +149,7 @@ void TestStaticsBlocksReport::fire_case_fixing_and_guide_page()
     render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                                               QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                                               QStringLiteral("2"), pdf, prefix});
-    QVERIFY(render.waitForFinished(20000));
+    QVERIFY(render.waitForFinished(60000));
     QDir folder(dir_.path());
     const QStringList pages = folder.entryList({QStringLiteral("page*.png")});
     QCOMPARE(pages.size(), 1);

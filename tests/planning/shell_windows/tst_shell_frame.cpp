@@ -48,7 +48,7 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -80,7 +80,7 @@ QString pdf_text(const QString& file)
 {
     QProcess p;
     p.start("pdftotext", {file, "-"});
-    p.waitForFinished(20000);
+    p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -88,7 +88,7 @@ QString pdf_info(const QString& file)
 {
     QProcess p;
     p.start("pdfinfo", {file});
-    p.waitForFinished(20000);
+    p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -765,11 +765,15 @@ private slots:
         host.answerMessage(IDNO);
         ZelPlan->Beenden3Click(ZelPlan);
         QCOMPARE(int(host.messages().size()), 1);
-        QElapsedTimer clock;
-        clock.start();
+        // Without waiting: the close never lets the event loop sleep (a
+        // message, a window or a timer awaited), whatever the machine's load.
+        int waits = 0;
+        const QMetaObject::Connection watch = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                               &QAbstractEventDispatcher::aboutToBlock, [&waits] { ++waits; });
         TCloseAction action = caHide;
         ZelPlan->FormClose(nullptr, action);
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QObject::disconnect(watch);
+        QCOMPARE(waits, 0);
         QCOMPARE(int(host.messages().size()), 1);
         QVERIFY(action != caNone);
         QStringList left = QDir(data_).entryList({"*.bmp", "*.png", "*-wal", "*-shm", "*-journal"}, QDir::Files);

@@ -14,6 +14,7 @@
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "Dialogs.h"
+#include "Download.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -38,6 +39,8 @@
 #include <QTcpSocket>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -351,14 +354,21 @@ private slots:
         ScriptedDialogHost host;
         ZelPlan->UpdatePontix1Click(nullptr);
         ZelPlan->Button9Click(nullptr);
-        QTest::qWait(1500);
+        // What the clicks left for the event loop runs before this test's own
+        // request through the program's network calls, which comes back
+        // only after the server took it: a request the clicks had begun was
+        // begun before it.
+        bool later = false;
+        QTimer::singleShot(0, [&later] { later = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(later, 60000);
+        QVERIFY(fetch_text(QUrl(server.base() + "/after-the-clicks"), 60000).status == 404);
+        QCOMPARE(server.requests, QStringList{"/after-the-clicks"});
         QCOMPARE(int(host.messages().size()), 2);
         for (const auto& m : host.messages()) {
             QCOMPARE(m.text, lookup_text(1590));
             QCOMPARE(m.flags, MB_OK | MB_ICONINFORMATION);
         }
         QVERIFY(!lookup_text(1590).isEmpty());
-        QVERIFY2(server.requests.isEmpty(), qPrintable(server.requests.join(' ')));
         QVERIFY(QDir(data_ + "/pontixupdate").entryList({"*.exe", "*.sha256", "versionsnummer*"}, QDir::Files).isEmpty());
         QVERIFY(!Application->terminated());
         QVERIFY(!ZelPlan->TimerUP->enabled());

@@ -317,7 +317,7 @@ void TestWorkbenchDialogs::label_dialog_left_without_ok_cancels()
     Graph01->PaintBox1->setTag(500);
     Kurzzeichen->setTag(before);
     Kurzzeichen->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Kurzzeichen));
+    QVERIFY(QTest::qWaitForWindowExposed(Kurzzeichen, 60000));
     if (how == QLatin1String("close box"))
         static_cast<QWidget*>(Kurzzeichen)->close();
     else if (how == QLatin1String("Escape"))

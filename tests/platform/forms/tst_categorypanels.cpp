@@ -126,7 +126,7 @@ void TestCategoryPanels::long_caption_shortened_with_whole_hint()
     TCategoryPanel* hinted = add(g, whole, 80, false);
     hinted->setHint(QStringLiteral("own hint"));
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
     form.grab();
     QCOMPARE(cut->toolTip(), whole);
     QCOMPARE(fits->toolTip(), QString());
@@ -161,7 +161,7 @@ void TestCategoryPanels::screenshot()
         label->setCaption(QStringLiteral("Inhalt %1").arg(i));
     }
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
     pontix_test::save_screenshot(&form, QStringLiteral("categorypanels"));
 }
 

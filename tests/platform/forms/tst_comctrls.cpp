@@ -284,7 +284,7 @@ void TestComCtrls::status_bar_and_progress_bar()
     hidden.setPosition(90);
     QCOMPARE(hidden.position(), 90);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
     QCOMPARE(inner->maximum(), 200);
     QCOMPARE(inner->value(), 90);
     hidden.setPosition(120);
@@ -294,7 +294,7 @@ void TestComCtrls::status_bar_and_progress_bar()
     hidden.setMax(20);
     QCOMPARE(hidden.position(), 20);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
     QCOMPARE(inner->maximum(), 20);
     QCOMPARE(inner->value(), 20);
 }
@@ -452,7 +452,7 @@ void TestComCtrls::screenshot()
     sb.AddPanel(120)->setText(QStringLiteral("Verändert"));
     sb.AddPanel(100)->setText(QStringLiteral("Summe 12,5 kN"));
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
     pontix_test::save_screenshot(&form, QStringLiteral("comctrls_window"));
 }
 

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QTimer>
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -541,7 +542,12 @@ private slots:
         timer.fire();
         QCOMPARE(ticks, 1);
         QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 60000);
-        QTest::qWait(30);
+        // A timer started after the third tick, due later than the next
+        // tick would be: the clock gives overdue timers in the order they
+        // fall due, so had the timer run on, it would have ticked first.
+        bool later = false;
+        QTimer::singleShot(4 * timer.interval(), Qt::PreciseTimer, [&later] { later = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(later, 60000);
         QCOMPARE(ticks, 3);
         QCOMPARE(timer.tag(), 3);
     }
@@ -584,7 +590,7 @@ private slots:
             c->FillRect(TRect{rect.Left + 2, rect.Top + 2, rect.Left + 30, rect.Bottom - 2});
         };
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
         auto shows = [](const QImage& img, const QColor& c) {
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
@@ -608,7 +614,7 @@ private slots:
         calls.clear();
         QComboBox* box = combo->comboBox();
         box->showPopup();
-        QTRY_VERIFY(box->view()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), 60000);
         const QImage list = box->view()->viewport()->grab().toImage();
         QCOMPARE(shows(list, colours[0]) && shows(list, colours[1]), drawn);
         if (drawn) {

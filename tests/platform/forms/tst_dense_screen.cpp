@@ -61,7 +61,7 @@ private slots:
             c->TextOut(40, 40, QStringLiteral("Rohr 1"));
         };
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
         box.Repaint();
         const QImage shown = box.grab().toImage();
         QCOMPARE(shown.size(), QSize(160, 120));
@@ -124,7 +124,7 @@ private slots:
         grid.setCells(0, 1, QStringLiteral("Schiene 41/21"));
         grid.setCells(1, 1, QStringLiteral("1250,0"));
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
         const QImage shown = grid.grab().toImage();
         QCOMPARE(shown.size(), QSize(480, 240));
         QVERIFY2(mixed_blocks(shown) > 10, "the grid is the base size scaled up");

@@ -254,11 +254,11 @@ private slots:
         TForm start;
         start.setBounds(0, 0, 200, 100);
         start.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QVERIFY(QTest::qWaitForWindowActive(&start, 60000));
         start.setEmbeddedIn(&main);
         if (!receiverShown)
             main.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(QTest::qWaitForWindowActive(&main, 60000));
         QCOMPARE(QApplication::activeWindow(), &main);
         QVERIFY(start.isVisible());
         QCOMPARE(start.window(), &main);
@@ -285,7 +285,7 @@ private slots:
         form.Edit1->OnChange = [&](TObject*) { typed = form.Edit1->text(); };
         form.Show();
         form.Edit1->SetFocus();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, 60000));
         QWidget* target = form.Edit1->lineEdit();
         QTest::keyClick(target, Qt::Key_F1);
         QTest::keyClick(target, Qt::Key_A);

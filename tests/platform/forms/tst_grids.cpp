@@ -677,7 +677,7 @@ void TestGrids::screenshot()
     };
     form.show();
     g.setRow(3);
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
     pontix_test::save_screenshot(&form, QStringLiteral("grids_owner_drawn"));
 }
 

@@ -126,7 +126,7 @@ private slots:
         int undos = 0;
         undo->OnClick = [&](TObject*) { ++undos; };
         form.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, 60000));
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undos, 1);
         undo->setVisible(false);

@@ -330,7 +330,7 @@ void TestPictures::paint_box_canvas_follows_resizes()
         box.Canvas()->FillRect(Rect(70, 50, 80, 60));
     };
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 60000));
     box.Repaint();
     const int painted = paints;
 

@@ -9,7 +9,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -19,7 +23,8 @@ constexpr int kAnswerMs = 60000;
 
 // A tiny HTTP server on 127.0.0.1 that answers from a table of paths.
 // "/silent" never answers; "/slow/<path>" sends the first part of <path> at
-// once and the rest half a second later; anything unknown is 404.
+// once and holds back the rest until the test releases it; anything
+// unknown is 404.
 class LocalServer : public QObject {
 public:
     QMap<QString, QByteArray> files;
@@ -74,14 +79,31 @@ private:
             socket->disconnectFromHost();
             return;
         }
-        QTimer::singleShot(500, socket, [socket, rest] {
-            socket->write(rest);
-            socket->disconnectFromHost();
-        });
+        held_.append({socket, rest});
+        socket->flush();
+        if (on_held)
+            QTimer::singleShot(0, this, [this] { on_held(); });
     }
 
+public:
+    // Called once the first part of a "/slow/" answer is sent.
+    std::function<void()> on_held;
+
+    // Sends the rest of every answer held back so far.
+    void release_held()
+    {
+        for (const auto& [socket, rest] : std::as_const(held_))
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                socket->write(rest);
+                socket->disconnectFromHost();
+            }
+        held_.clear();
+    }
+
+private:
     QTcpServer server_;
     QHash<QTcpSocket*, QByteArray> pending_;
+    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
 };
 
 QByteArray payload(int size)
@@ -176,9 +198,12 @@ void TestDownload::downloadNotFoundKeepsTarget()
 void TestDownload::downloadTimesOut()
 {
     // The time-out counts silence, not the whole transfer.
+    // The rest of the answer comes once the first part is sent.
     Download slow(server_.url(QStringLiteral("/slow/install/Pontix_Installation_005-003-004.bin")), target());
     slow.set_timeout(2000);
+    server_.on_held = [this] { server_.release_held(); };
     QVERIFY(slow.wait().ok);
+    server_.on_held = nullptr;
     QVERIFY(delete_file(target()).ok);
 
     Download download(server_.url(QStringLiteral("/silent")), target());
@@ -197,15 +222,17 @@ void TestDownload::downloadTimesOut()
 
 void TestDownload::downloadCancelled()
 {
-    // The server holds back most of the file for half a second; the cancel
-    // comes while the transfer runs.
+    // The server holds back most of the file; the cancel comes once the
+    // first part is sent, while the transfer runs.
     Download download(server_.url(QStringLiteral("/slow/install/Pontix_Installation_005-003-004.bin")), target());
     int finished_calls = 0;
     download.set_finished([&](const HttpResult&) { ++finished_calls; });
+    server_.on_held = [&download] { download.cancel(); };
     download.start();
     QVERIFY(download.running());
-    QTimer::singleShot(200, [&download] { download.cancel(); });
     const HttpResult result = download.wait();
+    server_.on_held = nullptr;
+    server_.release_held();
     QVERIFY(!result.ok);
     QVERIFY(result.cancelled);
     QVERIFY(!result.error.isEmpty());

@@ -74,7 +74,7 @@ void TestSingleInstance::otherProcessHoldsTheLock()
     SingleInstance instance(SingleInstance::default_name(), dir.path());
     QVERIFY(!instance.acquire());
     child.kill();
-    child.waitForFinished();
+    child.waitForFinished(60000);
 }
 
 void TestSingleInstance::lockOfKilledProcessIsTakenOver()
@@ -83,7 +83,7 @@ void TestSingleInstance::lockOfKilledProcessIsTakenOver()
     QProcess child;
     QVERIFY(start_holder(child, dir.path()));
     child.kill();   // no chance to remove its lock file
-    QVERIFY(child.waitForFinished());
+    QVERIFY(child.waitForFinished(60000));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Qxr_Pontix_Qxr.lock"))));
 
     SingleInstance instance(SingleInstance::default_name(), dir.path());
@@ -121,7 +121,7 @@ void TestSingleInstance::refusal_names_its_cause()
         QVERIFY(start_holder(child, dir.path()));
         if (!holderRuns) {
             child.kill();   // its lock file stays
-            QVERIFY(child.waitForFinished());
+            QVERIFY(child.waitForFinished(60000));
         }
     }
     if (folder == QLatin1String("read-only"))
@@ -137,7 +137,7 @@ void TestSingleInstance::refusal_names_its_cause()
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (holderRuns) {
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(60000);
     }
     QVERIFY(!acquired);
     QCOMPARE(int(instance.refusal()), refusal);

@@ -46,7 +46,7 @@ inline QString run_tool(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         qWarning() << program << "failed:" << p.readAllStandardError();
         return {};
     }
