@@ -364,15 +364,20 @@ void append_rows(const ReadResult& read)
             if ((k == LN || k == ZN) && !withNumbers)
                 continue;
             TField* field = fields[std::size_t(k)];
-            if (is_text_field(k) && k != Richtung) {
+            if (k == Richtung) {
+                // Held as a number: an empty line stays empty.
+                if (r[k].isEmpty())
+                    w.setAsString(field, QString());
+                else
+                    w.setAsFloat(field, number(k));
+            } else if (is_text_field(k)) {
                 w.setAsString(field, r[k]);
-            } else if (r[k].isEmpty()) {
-                // A number the construction never had is written as an empty
-                // line and stays empty here (it reads as 0 all the same): a
-                // 0 put in its place would make the next save of the opened
-                // construction differ from the file it came from.
-                w.setAsString(field, QString());
             } else {
+                // Every other number reads an empty line as 0, never as an
+                // empty field: code that reads a field as text then finds a
+                // number. A construction built here and saved therefore gets
+                // its empty lines written as 0 once it has been opened; the
+                // values are the same, and later saves keep the bytes.
                 w.setAsFloat(field, number(k));
             }
         }

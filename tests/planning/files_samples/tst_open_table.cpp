@@ -238,8 +238,7 @@ void TestOpenTable::open(const Source& s)
 // Every sample and two files of several hundred varied rows, opened one
 // after the other: the element table, every column of every row, and the
 // rows the element query holds are the ones recorded before the opening
-// was made faster (recorded again when an empty number field came to be
-// held empty instead of 0: only those fields changed).
+// was made faster.
 void TestOpenTable::opens_to_the_recorded_table()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
