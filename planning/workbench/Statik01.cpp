@@ -1020,6 +1020,7 @@ void TStatik1::bind_events()
     // The text a refused length or count falls back to.
     remember_on_entry(Edit6);
     remember_on_entry(Edit10);
+    remember_on_entry(Edit2);
     for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
         e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };

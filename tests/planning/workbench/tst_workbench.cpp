@@ -514,6 +514,25 @@ void TestWorkbench::yield_strength_input()
     ZelPlan->SpeedButton28->setDown(false);
     Statik1->BitBtn1KeyUp(Statik1->BitBtn1, f10, ssAlt);
     QVERIFY(Statik1->Panel9->isVisibleTo(Statik1->Ergebnisse));
+    // An empty field or a strength the settings would refuse is refused in
+    // the program's words; the field shows its previous value, stays open,
+    // and the strength in force is kept.
+    {
+        ScriptedDialogHost host;
+        const QString inForce = ZelPlan->Edit1->text();
+        const QString previous = Statik1->Edit2->text();
+        for (const char* typed : {"", "50", "99999"}) {
+            host.clear();
+            Statik1->Edit2->setText(QString::fromLatin1(typed));
+            Statik1->Button1->Click();
+            QCOMPARE(host.messages().size(), size_t(1));
+            const QString said = host.messages().front().text;
+            QVERIFY2(said.startsWith(lookup_text(247)), qPrintable(said));
+            QCOMPARE(Statik1->Edit2->text(), previous);
+            QVERIFY(Statik1->Panel9->isVisibleTo(Statik1->Ergebnisse));
+            QCOMPARE(ZelPlan->Edit1->text(), inForce);
+        }
+    }
     Statik1->Edit2->setText("355");
     Statik1->Button1->Click();
     QVERIFY(!Statik1->Panel9->isVisibleTo(Statik1->Ergebnisse));
