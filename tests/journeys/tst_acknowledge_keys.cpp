@@ -229,6 +229,24 @@ private slots:
             acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit6", "", "Button5"});
             acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit6", "0", "Button3"});
             j.shot(QStringLiteral("pipe_run_refused"), workbench);
+
+            // The portal window checks each dimension as the user leaves it
+            // (the next click goes to another field, not to "Übernehmen").
+            j.step(QStringLiteral("the portal window"));
+            j.answer_every_message(QMessageBox::No);   // the pipe run is not kept
+            journey::new_of_kind(j, QStringLiteral("SpeedButton7"));
+            j.answer_every_message(QMessageBox::NoButton);
+            QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+            j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.wait_for([&] {
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                return list && list->isVisible();
+            }, QStringLiteral("the element list"));
+            acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit4", "", "Edit5"});
+            acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit_EB1", "", "Edit5"});
+            acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit5", "99999999999", "Edit4"});
+            j.shot(QStringLiteral("portal_refused"), portal);
         });
     }
 
