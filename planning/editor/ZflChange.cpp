@@ -24,6 +24,7 @@
 #include "Grids.h"
 #include "Lageru.h"
 #include "Momentu1.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Qbelastungu.h"
@@ -350,6 +351,9 @@ void change_moment(const ChangeTarget& t)
         d->Edit3->setText(row.Text01);
         d->Edit1->setText(t.text("X"));
         d->Edit2->setText(datenformular->lage0->text());
+        // What the row holds is what a refused entry falls back to.
+        remember_number(d->Edit_Kraft);
+        remember_number(d->Edit1);
         d->setTag(record);
         element_change::bind(d, row.id);
         d->ShowModal();

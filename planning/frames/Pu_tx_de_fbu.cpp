@@ -10,6 +10,7 @@
 #include "FrameParts.h"
 #include "FramePortal.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "PartCanvas.h"
 #include "PartTargets.h"
@@ -169,6 +170,16 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     Edit5->OnExit = [this](TObject* s) { Edit5Exit(s); };
     for (TEdit* e : {Edit_EB1, Edit_EB2, Edit_EB3})
         e->OnExit = [this](TObject* s) { Edit_EB3Exit(s); };
+    // The portal's dimensions are read as whole millimetres wherever the
+    // portal is drawn, calculated or reported: a field left empty or with
+    // more digits than a number holds is refused on leaving it and gets its
+    // previous value back; the range checks above then judge the number.
+    const NumberLimits mm = drawing_millimetres(true);
+    guard_number_field(Edit4, [] { return portal_text(363); }, mm);
+    guard_number_field(Edit5, [] { return portal_text(251); }, mm);
+    guard_number_field(Edit_EB1, [] { return portal_text(680) + QStringLiteral(" 1 H"); }, mm);
+    guard_number_field(Edit_EB2, [] { return portal_text(680) + QStringLiteral(" 2 H"); }, mm);
+    guard_number_field(Edit_EB3, [] { return portal_text(680) + QStringLiteral(" 3 H"); }, mm);
 
     Panel2 = make_control<TPanel>(this, "Panel2", 600, 0, 200, 500);
     Panel2->setCaption(QString());

@@ -6,12 +6,24 @@
 #include "DBTeile.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "Zfl01.h"
 
 FormRef<TEingabe02> Eingabe02;
+
+namespace {
+
+// The force keeps its sign (it gives the direction); x lies in the drawing.
+std::vector<DialogNumber> change_numbers(TEingabe02* f)
+{
+    return {{f->Edit_Kraft, [f] { return f->Label1->caption().trimmed(); }, {-1000, 1000, true, false, QStringLiteral("kN")}},
+            {f->Edit1, [f] { return f->Label3->caption().trimmed(); }, drawing_millimetres()}};
+}
+
+}  // namespace
 
 TEingabe02::TEingabe02()
 {
@@ -33,6 +45,7 @@ TEingabe02::TEingabe02()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     // The form's Tag is the record being changed; showing keeps it.
     OnShow = nullptr;
+    remember_on_entry(change_numbers(this));
 }
 
 void TEingabe02::FormActivate(TObject* s)
@@ -48,11 +61,13 @@ void TEingabe02::BitBtn1Click(TObject*)
         Edit_Kraft->setText(QStringLiteral("0"));
     // All inputs are read before the row is put into edit state: a text
     // that is no number ends here with the row untouched.
-    const double force = StrToFloat(Edit_Kraft->text());
     if (Edit1->text().trimmed().isEmpty() || Edit2->text().trimmed().isEmpty()) {
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;
     }
+    if (!accept_numbers(change_numbers(this)))
+        return;
+    const double force = StrToFloat(Edit_Kraft->text());
     const double x = StrToFloat(Edit1->text().trimmed());
     const double y = StrToFloat(Edit2->text().trimmed());
     TADOQuery& q = input::ohne();

@@ -616,8 +616,10 @@ void TDatenmodulR::Timer1Timer(TObject*)
     Panel9->setCaption(lookup_text(35) + QStringLiteral(" ") + dmr_format("#,##0.000 kN", load.G));
     Panel9->setTag(load.newtons);
     int n = 0;
+    // Shown while the user types: a length of more digits than a number
+    // holds is refused when the pipe is taken, not here on every tick.
     if (!Edit3->text().isEmpty())
-        n = std::max(1, StrToInt(Edit3->text()));
+        n = std::max(1, StrToIntDef(Edit3->text(), 1));
     Panel11->setCaption(FloatToStr(n > 0 ? load.G * 1000 / n : load.G * 1000));
     Panel8->setCaption(ComboBox2->text());
     Edit_si->setText(dmr_format("0.0", load.t));
@@ -656,7 +658,7 @@ void TDatenmodulR::Edit3Change(TObject*)
         if (!allowed)
             applies = false;
         else
-            tooLong = (Edit3->text().isEmpty() ? 0.0 : StrToInt(Edit3->text()) / 1000.0) > *allowed;
+            tooLong = (Edit3->text().isEmpty() ? 0.0 : parse_number(Edit3->text()) / 1000.0) > *allowed;
     }
     Panel13->setColor(applies && tooLong ? clRed : clBtnFace);
     Panel14->setVisible(!(applies && tooLong));

@@ -51,9 +51,11 @@ TEdit* field(QWidget* parent, const char* name, int l, int t, bool grey)
     return e;
 }
 
+// Read while the user types (digits only): more digits than a number holds
+// count as 0 here and are refused when the support is taken.
 int whole(const TEdit* e)
 {
-    return e->text().trimmed().isEmpty() ? 0 : StrToInt(e->text());
+    return e->text().trimmed().isEmpty() ? 0 : StrToIntDef(e->text(), 0);
 }
 
 int seat_offset()

@@ -11,6 +11,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "DesignNumbers.h"
+#include "NumberField.h"
 #include "WorkbenchCursors.h"
 
 #include <QCheckBox>
@@ -1052,6 +1053,10 @@ void TStatik1::bind_events()
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
     Button4->OnClick = [this](TObject* s) { Button4Click(s); };
     Button5->OnClick = [this](TObject* s) { Button5Click(s); };
+    // The text a refused length or count falls back to.
+    remember_on_entry(Edit6);
+    remember_on_entry(Edit10);
+    remember_on_entry(Edit2);
     for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
         e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };

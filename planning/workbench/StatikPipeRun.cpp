@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PipeRun.h"
@@ -38,6 +39,30 @@ PipeRunPipe pipe_run_selected_pipe(TStringGrid* g)
     p.Wx = parse_number(g->cells(6, r));
     p.empty_weight = parse_number(g->cells(7, r));
     return p;
+}
+
+// The run's length, and the count of sliding bearings where this write
+// places them, through the dialogs' shared number check: a refusal names the
+// field, puts back its previous value and writes nothing. Checked whether or
+// not their category is open, for the write reads them either way.
+bool pipe_run_numbers_accepted(TStatik1* s, PipeRunWrite mode)
+{
+    std::vector<DialogNumber> fields;
+    NumberLimits length = drawing_millimetres(true);
+    length.minIncluded = false;
+    fields.push_back({s->Edit6, [] { return lookup_text(221); }, length});
+    // No more bearings than the drawing holds at their closest spacing of
+    // 10 mm; an empty count places none.
+    if (mode != PipeRunWrite::pipe && s->CheckBox8->checked())
+        fields.push_back({s->Edit10, [] { return lookup_text(514) + QLatin1Char(' ') + lookup_text(162); },
+                          {0, 10000, true, true, QString()}, EmptyField::Kept});
+    for (const DialogNumber& f : fields) {
+        if (f.empty == EmptyField::Kept && f.edit->text().trimmed().isEmpty())
+            continue;
+        if (!accept_number(f.edit, f.name(), f.limits))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -164,6 +189,8 @@ void TStatik1::Button5Click(TObject* Sender)
                                 MB_OK | MB_ICONWARNING);
         return;
     }
+    if (!pipe_run_numbers_accepted(this, in.mode))
+        return;
     in.pipe = pipe_run_selected_pipe(StringGrid1);
     in.length = StrToInt(Edit6->text().trimmed());
     in.name = Edit13->text();

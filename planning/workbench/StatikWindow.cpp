@@ -16,11 +16,13 @@
 #include "Image_BT.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "UserDefinedSettings.h"
 #include "Vorauswahlu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -226,6 +228,11 @@ void TStatik1::BitBtn1KeyUp(TObject*, int& Key, TShiftState Shift)
 
 void TStatik1::Button1Click(TObject*)
 {
+    // The same range as the settings' yield strength; a refused value leaves
+    // the field open with its previous value and the strength in force.
+    if (!accept_number(Edit2, lookup_text(247) + QStringLiteral(" fy"),
+                       {min_yield_strength, max_yield_strength, true, false, QStringLiteral("N/mm²")}))
+        return;
     Panel9->setVisible(false);
     const double fy = StrToFloat(Edit2->text());
     if (!ZelPlan)

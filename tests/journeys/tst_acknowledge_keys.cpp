@@ -3,6 +3,7 @@
 // the construction level only where it means the level; Escape in a special
 // pipe's dimension takes back what was typed and leaves the window open.
 #include "JourneyBuild.h"
+#include "TextLookup.h"
 
 #include <QMessageBox>
 #include <QRadioButton>
@@ -75,7 +76,9 @@ struct RefusedField {
 // In the shown dialog: the refused text, the accept button, the refusal
 // acknowledged by each key in turn. The message closes, the dialog stays
 // open, and the element list is as before: the acknowledging key applied
-// neither the refused text nor the value put back in its place.
+// neither the refused text nor the value put back in its place. The
+// message is the shared check's, in the program's language: it ends saying
+// that the previous value stays, and the field shows that value again.
 void acknowledge_each_key(Journey& j, const QString& form, const RefusedField& f)
 {
     for (const AckKey& k : kAckKeys) {
@@ -85,6 +88,9 @@ void acknowledge_each_key(Journey& j, const QString& form, const RefusedField& f
         j.step(QStringLiteral("%1: \"%2\" in %3, accepted, the refusal acknowledged with %4")
                    .arg(form, QLatin1String(f.typed), edit, QLatin1String(k.name)));
         const QStringList before = journey::element_rows(j);
+        auto* field = dynamic_cast<TEdit*>(j.find(edit, dialog));
+        j.check(field != nullptr, QStringLiteral("%1 is no edit").arg(edit));
+        const QString previous = field->text();
         QString said;
         bool closed = false;
         answer_message_by_key(j, k.key, &said, &closed);
@@ -100,6 +106,10 @@ void acknowledge_each_key(Journey& j, const QString& form, const RefusedField& f
                                                                      before.join(QLatin1Char('\n'))));
         j.check(closed, QStringLiteral("%1 left the message \"%2\" open").arg(QLatin1String(k.name), said));
         j.check(dialog->isVisible(), QStringLiteral("%1 on the message closed %2").arg(QLatin1String(k.name), form));
+        const QString stays = lookup_text(1581).section(QStringLiteral(". "), -1);
+        j.check(said.endsWith(stays), QStringLiteral("the refusal \"%1\" is not the shared check's").arg(said));
+        j.check(field->text() == previous,
+                QStringLiteral("%1 shows \"%2\" after the refusal, not its previous \"%3\"").arg(edit, field->text(), previous));
     }
 }
 
@@ -131,6 +141,7 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
+
             j.step(QStringLiteral("open the rail between two walls"));
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
             j.settle_after_calculation();
@@ -197,6 +208,45 @@ private slots:
                     journey::leave(j, d, a.cancel);
                 });
             }
+
+            // The pipe run is the construction of its own pre-selection, on
+            // a new drawing: its page takes the length the write reads.
+            j.step(QStringLiteral("the pipe run page"));
+            j.answer_every_message(QMessageBox::No);   // the sample is not kept
+            journey::new_of_kind(j, QStringLiteral("SpeedButton3"));
+            j.answer_every_message(QMessageBox::NoButton);
+            j.click(QStringLiteral("SpeedButton19"), main);
+            QWidget* workbench = j.find(QStringLiteral("Statik1"));
+            j.wait_for([&] {
+                QWidget* length = j.find(QStringLiteral("Edit6"), workbench);
+                return length && length->isVisible();
+            }, QStringLiteral("the pipe run page"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.wait_for([&] {
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                return list && list->isVisible();
+            }, QStringLiteral("the element list"));
+            acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit6", "", "Button5"});
+            acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit6", "0", "Button3"});
+            j.shot(QStringLiteral("pipe_run_refused"), workbench);
+
+            // The portal window checks each dimension as the user leaves it
+            // (the next click goes to another field, not to "Übernehmen").
+            j.step(QStringLiteral("the portal window"));
+            j.answer_every_message(QMessageBox::No);   // the pipe run is not kept
+            journey::new_of_kind(j, QStringLiteral("SpeedButton7"));
+            j.answer_every_message(QMessageBox::NoButton);
+            QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+            j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.wait_for([&] {
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                return list && list->isVisible();
+            }, QStringLiteral("the element list"));
+            acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit4", "", "Edit5"});
+            acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit_EB1", "", "Edit5"});
+            acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit5", "99999999999", "Edit4"});
+            j.shot(QStringLiteral("portal_refused"), portal);
         });
     }
 

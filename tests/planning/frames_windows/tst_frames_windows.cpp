@@ -24,6 +24,7 @@
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "datenforu.h"
@@ -124,6 +125,41 @@ private slots:
         QCOMPARE(int(host.messages().size()), 2);
         QCOMPARE(host.messages()[1].text, QStringLiteral("Ebene 1 H = 300 ... 3000 mm"));
         QCOMPARE(PU_TX_DE_FB->Edit_EB1->text(), QStringLiteral("1500"));
+    }
+
+    // The portal's dimensions are read as whole numbers wherever the portal
+    // is drawn, calculated or reported: left empty, or with more digits than
+    // a number holds, each field refuses on leaving it, in the program's
+    // words naming the field, and shows its previous value again.
+    void portal_dimensions_refused_on_leaving()
+    {
+        ScriptedDialogHost host;
+        PU_TX_DE_FB->Show();
+        struct Field {
+            TEdit* edit;
+            QString name;
+        };
+        const Field fields[] = {{PU_TX_DE_FB->Edit4, lookup_text(363)},
+                                {PU_TX_DE_FB->Edit5, lookup_text(251)},
+                                {PU_TX_DE_FB->Edit_EB1, lookup_text(680) + QStringLiteral(" 1 H")},
+                                {PU_TX_DE_FB->Edit_EB2, lookup_text(680) + QStringLiteral(" 2 H")},
+                                {PU_TX_DE_FB->Edit_EB3, lookup_text(680) + QStringLiteral(" 3 H")}};
+        for (const Field& f : fields) {
+            for (const char* typed : {"", "99999999999"}) {
+                host.clear();
+                if (f.edit->OnEnter)
+                    f.edit->OnEnter(f.edit);
+                const QString previous = f.edit->text();
+                f.edit->setText(QString::fromLatin1(typed));
+                if (f.edit->OnExit)
+                    f.edit->OnExit(f.edit);
+                QCOMPARE(int(host.messages().size()), 1);
+                const QString said = host.messages()[0].text;
+                QVERIFY2(said.startsWith(f.name + QLatin1Char(':')), qPrintable(said));
+                QCOMPARE(f.edit->text(), previous);
+            }
+        }
+        PU_TX_DE_FB->Hide();
     }
 
     void spacing_refused_with_its_message()

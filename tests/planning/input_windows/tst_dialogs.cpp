@@ -23,6 +23,7 @@
 #include "FormCreation.h"
 #include "FoundationRoutines.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "Grids.h"
 #include "Lageru.h"
 #include "Momentu1.h"
@@ -572,14 +573,39 @@ void TestInputDialogs::force_change_keeps_row_on_bad_input()
     const int id = append("MOK", 1000, 2000);
     ScriptedDialogHost host;
     Eingabe02->setTag(recno_of(id));
-    Eingabe02->Edit_Kraft->setText("1.5");   // a point where the locale wants a comma
-    Eingabe02->Edit1->setText("1300");
+    Eingabe02->Edit_Kraft->setText("0,5");
+    Eingabe02->Edit1->setText("1000");
+    remember_number(Eingabe02->Edit_Kraft);
+    remember_number(Eingabe02->Edit1);
     Eingabe02->Edit2->setText("2000");
-    Eingabe02->BitBtn1->Click();             // the conversion error ends the handler
-    ohne().First();
-    QCOMPARE(ohne().State(), dsBrowse);
-    QCOMPARE(ohne().FieldByName("X").AsInteger(), 1000);
-    QCOMPARE(Eingabe02->Edit_Kraft->text(), QStringLiteral("1.5"));
+    // A force or x the dialog cannot take is refused in the program's
+    // words naming the field; the field shows the row's value again and the
+    // row stays as it was.
+    struct Refused {
+        TEdit* edit;
+        const char* typed;
+        const char* previous;
+    };
+    const Refused refused[] = {{Eingabe02->Edit_Kraft, "1.5", "0,5"},   // a point where the locale wants a comma
+                               {Eingabe02->Edit_Kraft, "abc", "0,5"},
+                               {Eingabe02->Edit_Kraft, "5000", "0,5"},
+                               {Eingabe02->Edit1, "999999", "1000"}};
+    for (const Refused& r : refused) {
+        host.clear();
+        r.edit->setText(QString::fromLatin1(r.typed));
+        Eingabe02->Edit1->setText(r.edit == Eingabe02->Edit1 ? QString::fromLatin1(r.typed) : QStringLiteral("1300"));
+        Eingabe02->BitBtn1->Click();
+        ohne().First();
+        QCOMPARE(ohne().State(), dsBrowse);
+        QCOMPARE(ohne().FieldByName("X").AsInteger(), 1000);
+        QCOMPARE(host.messages().size(), size_t(1));
+        const QString said = host.messages().front().text;
+        QVERIFY2(!said.contains(QLatin1String("valid floating")), qPrintable(said));
+        const QString field = (r.edit == Eingabe02->Edit1 ? Eingabe02->Label3 : Eingabe02->Label1)->caption().trimmed();
+        QVERIFY2(said.startsWith(field), qPrintable(said));
+        QCOMPARE(r.edit->text(), QString::fromLatin1(r.previous));
+    }
+    Eingabe02->Edit1->setText("1300");
     Eingabe02->Edit_Kraft->setText("-1,5");
     Eingabe02->BitBtn1->Click();
     ohne().First();

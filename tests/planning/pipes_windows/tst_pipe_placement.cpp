@@ -156,6 +156,18 @@ private slots:
         QCOMPARE(host_->messages().back().text, lookup_text(377));
         QCOMPARE(host_->messages().back().caption, lookup_text(378));
         QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
+        // More digits than a number holds: the live figures say nothing,
+        // the pipe is refused naming the field, the span typed last comes back.
+        const size_t said = host_->messages().size();
+        DatenmodulR->Edit3->setText("99999999999");
+        DatenmodulR->Timer1Timer(DatenmodulR);
+        QCOMPARE(host_->messages().size(), said);
+        DatenmodulR->Button1Click(DatenmodulR);
+        QCOMPARE(host_->messages().size(), said + 1);
+        QVERIFY2(host_->messages().back().text.startsWith(DatenmodulR->Label2->caption().trimmed()),
+                 qPrintable(host_->messages().back().text));
+        QCOMPARE(DatenmodulR->Edit3->text(), QStringLiteral("99"));
+        QVERIFY(pipe_rows().isEmpty());
         // A load above the beam's 30 kN: asked, No places nothing.
         DatenmodulR->Edit3->setText("1000");
         pontix_test::append_element(ohne(), "1025", "IPE 100", 0, {});

@@ -649,6 +649,13 @@ void TestRailsWindows::user_defined_support_bad_number_leaves_no_row()
 {
     ScriptedDialogHost host;
     auto* f = Datenmodul_FDG.get();
+    // The sketch follows the x while it is typed: more digits than a number
+    // holds say nothing there (the raw conversion message came up on the
+    // keystroke).
+    const QString x = f->Edit2->text();
+    f->Edit2->setText("99999999999");
+    QVERIFY(host.messages().empty());
+    f->Edit2->setText(x);
     f->Edit4->setText("14x0");
     bool raised = false;
     try {

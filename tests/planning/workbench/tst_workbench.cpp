@@ -514,6 +514,25 @@ void TestWorkbench::yield_strength_input()
     ZelPlan->SpeedButton28->setDown(false);
     Statik1->BitBtn1KeyUp(Statik1->BitBtn1, f10, ssAlt);
     QVERIFY(Statik1->Panel9->isVisibleTo(Statik1->Ergebnisse));
+    // An empty field or a strength the settings would refuse is refused in
+    // the program's words; the field shows its previous value, stays open,
+    // and the strength in force is kept.
+    {
+        ScriptedDialogHost host;
+        const QString inForce = ZelPlan->Edit1->text();
+        const QString previous = Statik1->Edit2->text();
+        for (const char* typed : {"", "50", "99999"}) {
+            host.clear();
+            Statik1->Edit2->setText(QString::fromLatin1(typed));
+            Statik1->Button1->Click();
+            QCOMPARE(host.messages().size(), size_t(1));
+            const QString said = host.messages().front().text;
+            QVERIFY2(said.startsWith(lookup_text(247)), qPrintable(said));
+            QCOMPARE(Statik1->Edit2->text(), previous);
+            QVERIFY(Statik1->Panel9->isVisibleTo(Statik1->Ergebnisse));
+            QCOMPARE(ZelPlan->Edit1->text(), inForce);
+        }
+    }
     Statik1->Edit2->setText("355");
     Statik1->Button1->Click();
     QVERIFY(!Statik1->Panel9->isVisibleTo(Statik1->Ergebnisse));
@@ -707,12 +726,34 @@ void TestWorkbench::pipe_run_without_series_is_refused()
     QCOMPARE(host.messages().size(), size_t(1));
     QCOMPARE(ohne().RecordCount(), 1);
     QCOMPARE(Statik1->Button5->tag(), 0);
-    // An empty length is refused before a row goes.
+    // A length or a bearing count the write cannot take is refused in the
+    // program's words, naming the field; its previous text comes back and
+    // no row goes.
     Statik1->ComboBox2->setItemIndex(1);
     Statik1->ComboBox2->OnChange(Statik1->ComboBox2);
-    Statik1->Edit6->setText(QString());
-    Statik1->Button5->Click();   // the dispatcher shows the conversion error
-    QCOMPARE(ohne().RecordCount(), 1);
+    Statik1->CheckBox8->setChecked(true);
+    struct Refused {
+        TEdit* edit;
+        const char* typed;
+        int field_text;
+    };
+    const Refused refused[] = {{Statik1->Edit6, "", 221},
+                               {Statik1->Edit6, "0", 221},
+                               {Statik1->Edit6, "99999999999", 221},
+                               {Statik1->Edit10, "99999999999", 162}};
+    for (const Refused& r : refused) {
+        host.clear();
+        const QString before = r.edit->text();
+        r.edit->setText(QString::fromLatin1(r.typed));
+        Statik1->Button5->Click();
+        QCOMPARE(host.messages().size(), size_t(1));
+        const QString said = host.messages().front().text;
+        QVERIFY2(said.startsWith(lookup_text(r.field_text)) || said.contains(lookup_text(r.field_text)), qPrintable(said));
+        QVERIFY2(!said.contains(QLatin1String("valid integer")), qPrintable(said));
+        QCOMPARE(r.edit->text(), before);
+        QCOMPARE(ohne().RecordCount(), 1);
+    }
+    Statik1->CheckBox8->setChecked(false);
     Statik1->Edit6->setText("5000");
 }
 
