@@ -1057,8 +1057,17 @@ void TStatik1::bind_events()
     remember_on_entry(Edit6);
     remember_on_entry(Edit10);
     remember_on_entry(Edit2);
+    // The clamp is built again from its fields when one is left or Enter is
+    // pressed in it: a field left empty or holding no number is refused and
+    // gets its last good text back, so that the pipe's y never becomes an
+    // empty member level that later commands read as a whole number.
     for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
-        e->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit22KeyDown(s, k, sh); };
+        guard_number_field(e, NumberRange::Any);
+        e->OnKeyDown = [this, e](TObject* s, int& k, TShiftState sh) {
+            if (k == VK_RETURN && !accept_number(e, NumberRange::Any))
+                return;
+            Edit22KeyDown(s, k, sh);
+        };
     }
 }

@@ -247,6 +247,23 @@ private slots:
             acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit_EB1", "", "Edit5"});
             acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit5", "99999999999", "Edit4"});
             j.shot(QStringLiteral("portal_refused"), portal);
+
+            // The pipe clamp is built again from its fields as each is left:
+            // an empty pipe y became the member level, which later commands
+            // read as a whole number (the raw conversion message).
+            j.step(QStringLiteral("the pipe clamp page"));
+            j.answer_every_message(QMessageBox::No);   // the portal is not kept
+            journey::set_pipe_clamp_option(j, true);
+            journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
+            j.answer_every_message(QMessageBox::NoButton);
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.wait_for([&] {
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                return list && list->isVisible();
+            }, QStringLiteral("the element list"));
+            acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit24", "", "Edit25"});
+            acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit22", "abc", "Edit25"});
+            j.shot(QStringLiteral("pipe_clamp_refused"), j.find(QStringLiteral("Statik1")));
         });
     }
 
