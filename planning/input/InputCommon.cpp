@@ -302,12 +302,17 @@ bool accept_numbers(const std::vector<DialogNumber>& fields)
         // was not typed into and is not taken.
         if (!f.edit->isVisibleTo(f.edit->window()))
             continue;
-        if (f.empty == EmptyField::Kept && f.edit->text().trimmed().isEmpty())
-            continue;
-        if (!accept_number(f.edit, f.name(), f.limits))
+        if (!accept_number(f))
             return false;
     }
     return true;
+}
+
+bool accept_number(const DialogNumber& f)
+{
+    if (f.empty == EmptyField::Kept && f.edit->text().trimmed().isEmpty())
+        return true;
+    return accept_number(f.edit, f.name(), f.limits);
 }
 
 NumberLimits drawing_millimetres(bool whole)

@@ -61,6 +61,10 @@ void remember_on_entry(const std::vector<DialogNumber>& fields);
 // changes nothing. Every dialog checks its fields through this one routine.
 bool accept_numbers(const std::vector<DialogNumber>& fields);
 
+// One such field, shown or not: true when it holds a number in its range or
+// is empty where empty is kept; otherwise refused as above.
+bool accept_number(const DialogNumber& field);
+
 // A position or length in the drawing: from 0 to 100 000 mm (whole
 // millimetres where the dialog stores them so).
 NumberLimits drawing_millimetres(bool whole = false);

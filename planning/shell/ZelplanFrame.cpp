@@ -640,12 +640,10 @@ void TZelPlan::switch_edition()
     show_edition_tools(standard);
     enable_edition_tools(standard);
     show_edition_pictures();
-    // The pre-selection lays out its kinds by edition when it shows; its
-    // fire case and standard kinds follow at once where it is made.
+    // The pre-selection lays out its kinds by edition when it shows; made
+    // already, it follows at once.
     if (Tvorauswahl* pre = vorauswahl.existing())
-        for (TControl* c : std::initializer_list<TControl*>{pre->Panel3, pre->SpeedButton3, pre->SpeedButton37,
-                                                            pre->SpeedButton36, pre->SpeedButton38})
-            c->setVisible(standard);
+        pre->show_edition_kinds(standard);
     if (Statik1)
         Statik1->show_edition_palette(standard);
     for (TSpeedButton* b : {SpeedButton33, SpeedButton1, SpeedButton3, SpeedButton8})

@@ -56,12 +56,9 @@ bool pipe_run_numbers_accepted(TStatik1* s, PipeRunWrite mode)
     if (mode != PipeRunWrite::pipe && s->CheckBox8->checked())
         fields.push_back({s->Edit10, [] { return lookup_text(514) + QLatin1Char(' ') + lookup_text(162); },
                           {0, 10000, true, true, QString()}, EmptyField::Kept});
-    for (const DialogNumber& f : fields) {
-        if (f.empty == EmptyField::Kept && f.edit->text().trimmed().isEmpty())
-            continue;
-        if (!accept_number(f.edit, f.name(), f.limits))
+    for (const DialogNumber& f : fields)
+        if (!accept_number(f))
             return false;
-    }
     return true;
 }
 

@@ -216,6 +216,11 @@ bool Tvorauswahl::standard_edition() const
     return ZelPlan && ZelPlan->SB_4S->down();
 }
 
+void Tvorauswahl::show_edition_kinds(bool standard)
+{
+    set_visible_all({Panel3, SpeedButton3, SpeedButton37, SpeedButton36, SpeedButton38}, standard);
+}
+
 // Shows the button after the visible kind buttons of its row.
 void Tvorauswahl::show_in_row(TSpeedButton* b)
 {

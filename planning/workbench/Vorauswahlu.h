@@ -66,6 +66,10 @@ public:
     // placed the left wall: the right one is the user's next step.
     bool right_wall_to_come() const { return right_wall_to_come_; }
 
+    // The edition switch: the fire case and the four kinds only the
+    // standard edition offers. Showing the window lays its kinds out anew.
+    void show_edition_kinds(bool standard);
+
 private:
     void portal_preset(bool ceiling, TSpeedButton* pressed);
     void name_kind_pictures();

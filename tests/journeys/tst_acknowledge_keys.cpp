@@ -113,6 +113,16 @@ void acknowledge_each_key(Journey& j, const QString& form, const RefusedField& f
     }
 }
 
+// The element list shown by its tool button, as the checks read it.
+void show_element_list(Journey& j)
+{
+    j.click(QStringLiteral("SpeedButton23"), j.main_window());
+    j.wait_for([&] {
+        QWidget* list = j.find(QStringLiteral("DBTeile"));
+        return list && list->isVisible();
+    }, QStringLiteral("the element list"));
+}
+
 // The text of the editor's change mark ("Verändert" or nothing).
 QString change_mark(Journey& j)
 {
@@ -221,11 +231,7 @@ private slots:
                 QWidget* length = j.find(QStringLiteral("Edit6"), workbench);
                 return length && length->isVisible();
             }, QStringLiteral("the pipe run page"));
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.wait_for([&] {
-                QWidget* list = j.find(QStringLiteral("DBTeile"));
-                return list && list->isVisible();
-            }, QStringLiteral("the element list"));
+            show_element_list(j);
             acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit6", "", "Button5"});
             acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit6", "0", "Button3"});
             j.shot(QStringLiteral("pipe_run_refused"), workbench);
@@ -238,11 +244,7 @@ private slots:
             j.answer_every_message(QMessageBox::NoButton);
             QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
             j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.wait_for([&] {
-                QWidget* list = j.find(QStringLiteral("DBTeile"));
-                return list && list->isVisible();
-            }, QStringLiteral("the element list"));
+            show_element_list(j);
             acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit4", "", "Edit5"});
             acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit_EB1", "", "Edit5"});
             acknowledge_each_key(j, QStringLiteral("PU_TX_DE_FB"), {"Edit5", "99999999999", "Edit4"});
@@ -256,11 +258,7 @@ private slots:
             journey::set_pipe_clamp_option(j, true);
             journey::new_of_kind(j, QStringLiteral("SpeedButton8"));
             j.answer_every_message(QMessageBox::NoButton);
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.wait_for([&] {
-                QWidget* list = j.find(QStringLiteral("DBTeile"));
-                return list && list->isVisible();
-            }, QStringLiteral("the element list"));
+            show_element_list(j);
             acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit24", "", "Edit25"});
             acknowledge_each_key(j, QStringLiteral("Statik1"), {"Edit22", "abc", "Edit25"});
             j.shot(QStringLiteral("pipe_clamp_refused"), j.find(QStringLiteral("Statik1")));

@@ -294,6 +294,7 @@ private slots:
             j.check(!diagram_shown(), QStringLiteral("the diagram of the deleted bracket stays"));
         });
     }
+
     /// After a construction of a wall kind, File > New ("Nein" to saving)
     /// and the ceiling construction chosen in "Designvorauswahl": the
     /// workbench still showed the wall kind's building elements, without
