@@ -570,7 +570,6 @@ void TZelPlan::SpeedButton14Click(TObject*)
         progress->Show();
         progress_at(10);
     }
-    Panel18->setCaption(QString());
     const bool emptied = new_construction();
     feuer->setTag(0);
     Panel28->setTag(0);
@@ -801,6 +800,9 @@ bool TZelPlan::new_construction()
     SpeedButton18Click(this);
 
     Graph01->StatusBar1->Panels(0)->setText(QString());
+    // The rail material a calculation named belongs to the last
+    // construction; the editor's section caption is built from it.
+    Panel18->setCaption(QString());
     // The last construction's "warnings present" is not the new one's.
     if (TStatusPanel* warnings = Graph01->StatusBar1->Panels(2))
         warnings->setText(QString());
