@@ -197,6 +197,19 @@ void Tberechnung_DE::darstellungClick(TObject*)
     TCanvas& c = *f.c;
 
     // 2. Frame.
+    // The report picture's font is enlarged by the print factor for this
+    // diagram only: the canvas gets its font back however the drawing ends,
+    // or the next report's diagrams would be enlarged once more.
+    struct FontHeightBack {
+        TCanvas& c;
+        int height;
+        bool enlarged;
+        ~FontHeightBack()
+        {
+            if (enlarged)
+                c.Font().setHeight(height);
+        }
+    } fontBack{c, c.Font().height(), f.print};
     if (f.print) {
         c.Pen().setWidth(k);
         c.Font().setHeight(c.Font().height() * k);

@@ -282,6 +282,32 @@ void report_step_show_error(const std::exception& e)
         Application->ShowException(&e);
 }
 
+ReportPictureTools::ReportPictureTools(TImage* image) : image_(image)
+{
+    TCanvas* c = image_->Canvas();
+    pen_.Assign(c->Pen());
+    brush_.Assign(c->Brush());
+    font_.Assign(c->Font());
+    fresh();
+}
+
+ReportPictureTools::~ReportPictureTools()
+{
+    // Asked again: the drawing may have given the image a new picture.
+    TCanvas* c = image_->Canvas();
+    c->Pen().Assign(pen_);
+    c->Brush().Assign(brush_);
+    c->Font().Assign(font_);
+}
+
+void ReportPictureTools::fresh()
+{
+    TCanvas* c = image_->Canvas();
+    c->Pen().Assign(TPen());
+    c->Brush().Assign(TBrush());
+    c->Font().Assign(TFont());
+}
+
 EditorViewKept::EditorViewKept()
 {
     if (Statik1) {

@@ -2,6 +2,8 @@
 // Steps the frame-portal, utilisation and pipe-clamp commands share: the
 // save question, the picture folder, the template, the frame inputs and the
 // output to preview, PDF or printer.
+#include "Canvas.h"
+
 #include <QString>
 
 #include <array>
@@ -24,6 +26,30 @@ public:
 
 private:
     QString scale_, base_, height_, extent4_, extent5_, extent6_, previewScale_;
+};
+
+// The drawing tools (pen, brush and font) of a report picture's canvas.
+// The report pictures are drawn on the canvases of shared picture stores,
+// which other reports and the editor draw on too and whose tools they may
+// leave changed (a diagram enlarges the font by the print factor): a report
+// draws with the tools of a fresh picture, so that its picture depends only
+// on the construction, and the canvas gets its own tools back when the
+// report's drawing ends.
+class ReportPictureTools {
+public:
+    explicit ReportPictureTools(TImage* image);
+    ~ReportPictureTools();
+    ReportPictureTools(const ReportPictureTools&) = delete;
+    ReportPictureTools& operator=(const ReportPictureTools&) = delete;
+
+    // The fresh picture's tools again, for the next part of the drawing.
+    void fresh();
+
+private:
+    TImage* image_;
+    TPen pen_;
+    TBrush brush_;
+    TFont font_;
 };
 
 // Sets the current-report-module flags: the statics item 1, the four

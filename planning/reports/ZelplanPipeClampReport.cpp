@@ -52,16 +52,17 @@ bool clamp_draw_picture(const QString& folder)
 {
     const int f = StrToInt(ZelPlan->Edit3->text());
     TImage* image = zwspeicher->Image1;
+    ReportPictureTools tools(image);
     report_step_clear_image(image, 660 * f, 780 * f);
     PartContext& pc = part_context();
     const EditorViewKept editorView;
     pc.set_draw_target(dtReport);
+    tools.fresh();
     TCanvas* c = image->Canvas();
-    // The diagrams scale the canvas font by the print factor themselves:
-    // they start from the fresh picture's font, not from the drawing's.
-    const int fontHeight = c->Font().height();
     Graph01->PaintBox1Paint(nullptr);
-    c->Font().setHeight(fontHeight);
+    // The diagrams scale the canvas font by the print factor themselves:
+    // they start from the fresh picture's tools, not from the drawing's.
+    tools.fresh();
     const int k = StrToInt(Statik1->konstruk->caption());
     c->Brush().setStyle(bsSolid);
     c->Brush().setColor(clWhite);

@@ -99,12 +99,12 @@ bool statics_write_drawing(const QString& file)
     DBTeile->setTag(dtReport);
     try {
         const EditorViewKept editorView;
+        ReportPictureTools tools(image);
         TCanvas* cv = image->Canvas();
-        // The diagrams scale the canvas font by the print factor themselves:
-        // they start from the fresh picture's font, not from the drawing's.
-        const int fontHeight = cv->Font().height();
         Graph01->PaintBox1Paint(Graph01);
-        cv->Font().setHeight(fontHeight);
+        // The diagrams scale the canvas font by the print factor themselves:
+        // they start from the fresh picture's tools, not from the drawing's.
+        tools.fresh();
         if (StrToInt(Statik1->konstruk->caption()) == 0) {
             // The moment and deflection diagram takes a white band along the foot.
             cv->Brush().setColor(clWhite);

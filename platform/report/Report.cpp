@@ -56,6 +56,11 @@ bool Report::LoadFromFile(const QString& path)
     warnings_.clear();
     setupWarnings_.clear();
     lastError_.clear();
+    // The preview's buttons and zoom and the document's properties are
+    // settings of the report being made: a report loaded anew starts from
+    // the template's, not from those of the report made before it.
+    previewOptions_ = PreviewOptions();
+    pdfExport_ = PdfExportOptions();
     return true;
 }
 

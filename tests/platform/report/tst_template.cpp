@@ -127,6 +127,33 @@ private slots:
         QVERIFY(r.page(1).visible());
     }
 
+    /// A preview of a portal report opened at page width, and every later
+    /// report's preview did too: the report kept the settings of the report
+    /// made before it.
+    void loadingStartsFromTheTemplatesSettings()
+    {
+        QTemporaryDir dir;
+        const QString first = write_template(dir, "first.xml", "<page/>");
+        const QString second = write_template(dir, "second.xml", "<page/>");
+        Report r;
+        QVERIFY(r.LoadFromFile(first));
+        r.previewOptions().zoomToPageWidth = true;
+        r.previewOptions().buttons = PreviewOptions::Print;
+        r.pdfExport() = PdfExportOptions{"a.pdf", "a.stk.pdf", "Betreff", "Autor", "Ersteller"};
+
+        QVERIFY(r.LoadFromFile(second));
+        QVERIFY(!r.previewOptions().zoomToPageWidth);
+        QCOMPARE(r.previewOptions().buttons, PreviewOptions().buttons);
+        for (const QString& property : {r.pdfExport().fileName, r.pdfExport().title, r.pdfExport().subject,
+                                        r.pdfExport().author, r.pdfExport().creator})
+            QVERIFY2(property.isEmpty(), qPrintable(property));
+
+        // A load that fails leaves the report, settings included, as it was.
+        r.previewOptions().zoomToPageWidth = true;
+        QVERIFY(!r.LoadFromFile(dir.filePath("missing.xml")));
+        QVERIFY(r.previewOptions().zoomToPageWidth);
+    }
+
     void nothingLoadedIsAnError()
     {
         Report r;
