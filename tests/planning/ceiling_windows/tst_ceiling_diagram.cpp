@@ -309,9 +309,13 @@ private slots:
         print->Canvas()->Brush().setColor(clWhite);
         print->Canvas()->FillRect(Rect(0, 0, 2000, 1700));
         print->Canvas()->startRecording();
+        const int fontHeight = print->Canvas()->Font().height();
         berechnung_DE->darstellung->Click();
         print->Canvas()->stopRecording();
         DBTeile->setTag(0);
+        // The labels are drawn enlarged by the print factor; the canvas gets
+        // its font back, or the next report's diagram is enlarged once more.
+        QCOMPARE(print->Canvas()->Font().height(), fontHeight);
         bool below = false;
         for (const CanvasOp& op : print->Canvas()->recording())
             below = below || (op.name == QLatin1String("LineTo") && op.args.size() == 4 && op.args[1] >= 1040);
