@@ -78,6 +78,13 @@ bool tb_customer_edition()
     return ZelPlan && ZelPlan->SB_4C->down();
 }
 
+// The product name of the edition the report is made in: the cover's title
+// and the footer name the same product as the cover's logo.
+QString tb_product_name()
+{
+    return tb_customer_edition() ? QStringLiteral("Ovrik") : QStringLiteral("Pontix");
+}
+
 bool tb_fire_case()
 {
     return report_fire_case();
@@ -139,9 +146,9 @@ QString tb_statik_title()
             w = tb_text(tb_title_text(m));
     if (tb_customer_edition()) {
         if (report_module_is(1))
-            w = QStringLiteral("Pontix ") + tb_text(240);
+            w = tb_product_name() + QLatin1Char(' ') + tb_text(240);
         if (report_module_is(2))
-            w = QStringLiteral("Pontix ") + tb_text(91);
+            w = tb_product_name() + QLatin1Char(' ') + tb_text(91);
     }
     return w;
 }
@@ -221,7 +228,7 @@ QString tb_footer()
     for (int m = 2; m <= 5; ++m)
         if (report_module_is(m) && tb_project_form(m))
             nine = report_line(tb_project_form(m)->Memo1a->lines().list(), 0).left(9);
-    const QString product = tb_customer_edition() ? QStringLiteral("Ovrik") : QStringLiteral("Pontix");
+    const QString product = tb_product_name();
     QStringList lines{title_block_footer_company(nine) + tb_text(197) + QLatin1Char(' ') + product + QLatin1Char(' ')
                       + (InfoBox ? InfoBox->Label4->caption() : QString())};
     if (report_module_is(1) && projektstatik)

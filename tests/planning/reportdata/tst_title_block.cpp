@@ -127,7 +127,9 @@ void TestTitleBlock::title_by_module_and_edition()
         QCOMPARE(value("statik"), titles[m - 1]);
     }
     ZelPlan->SB_4C->setDown(true);
-    const QStringList customer{"Pontix Statik + Festigkeitsnachweis", "Pontix Festpunktberechnung L-Bogen",
+    // The customer edition's title names its own product, as its logo and
+    // footer do.
+    const QStringList customer{"Ovrik Statik + Festigkeitsnachweis", "Ovrik Festpunktberechnung L-Bogen",
                                "Festpunktberechnung U-Bogen", "Festpunkt Axialkompensator",
                                "Festpunkt Bockkonstruktion"};
     for (int m = 1; m <= 5; ++m) {

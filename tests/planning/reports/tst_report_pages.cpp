@@ -349,6 +349,18 @@ void TestReportPages::pages()
                                + rp::empty_values(pdf);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(pdf.pages[0].contains(ZelPlan->Panel3->caption()));
+    // Every name on the cover is the edition's it was made in: title,
+    // footer and logo (the construction's file line left out).
+    const bool customer = Kind(kind) == Kind::CustomerEdition;
+    const QString product = customer ? QStringLiteral("Ovrik") : QStringLiteral("Pontix");
+    const QString other = customer ? QStringLiteral("Pontix") : QStringLiteral("Ovrik");
+    QStringList cover = pdf.pages[0].split(QLatin1Char('\n'));
+    cover.removeIf([](const QString& line) { return line.contains(QStringLiteral("Bericht")); });
+    const QString coverText = cover.join(QLatin1Char('\n'));
+    QVERIFY2(!coverText.contains(other), qPrintable(coverText));
+    QVERIFY2(coverText.contains(QStringLiteral("Planungssystem ") + product), qPrintable(coverText));
+    if (customer)
+        QVERIFY2(coverText.contains(QStringLiteral("Ovrik Statik + Festigkeitsnachweis")), qPrintable(coverText));
 
     if (Kind(kind) == Kind::Fire || Kind(kind) == Kind::FireSample)
         check_fire_figures(pdf.all());
