@@ -61,8 +61,13 @@ void build_anchor_list(const AnchorListInput& in, QStringList& out)
 {
     const RowListText& t = in.text;
     for (int r = 2; r < in.gridRows && !in.skipAll; ++r) {
-        // A row without a designation holds no anchor (the empty overview).
-        if (in.cell(0, r).trimmed().isEmpty())
+        // A bracket with two anchor rows names itself on the first only, so
+        // a row is an anchor's when any of its cells holds something; the
+        // blank row the overview ends with (or an empty overview) is none.
+        bool blank = true;
+        for (int c = 0; c <= 7 && blank; ++c)
+            blank = in.cell(c, r).trimmed().isEmpty();
+        if (blank)
             continue;
         QString position = in.cell(3, r);
         if (position == QLatin1String("oben"))

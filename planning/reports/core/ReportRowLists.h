@@ -113,7 +113,9 @@ struct AnchorListInput {
     RowListText text;
 };
 // Anchors: support; x; y; position and count text; normal, shear and
-// resultant force; three empty fields. Two spacer rows.
+// resultant force; three empty fields. Two spacer rows. Every grid row from
+// row 2 with any cell filled is an anchor's (a bracket's second anchor row
+// has no designation); wholly blank rows are left out.
 void build_anchor_list(const AnchorListInput& in, QStringList& out);
 
 struct NoteListInput {

@@ -559,6 +559,28 @@ void TestReportRowLists::buckling_anchor_and_note_lists()
     build_anchor_list(a, out);
     QVERIFY(out.isEmpty());
 
+    // A cantilever bracket with two anchor rows (sample KH03) names itself
+    // on its first row only: both rows carry loads and both are listed. The
+    // blank row the anchor run leaves at the grid's end lists nothing, nor
+    // does a grid of blank rows.
+    RlGrid bracket;
+    bracket.rows = {{"h"}, {"h"}, {"AK 41-450", "0", "2060", "", "1 Anker", "1,51", "0,23", "1,53"},
+                    {"", "0", "1979", "", "1 Anker", "-1,51", "0,23", "0,23"}, {" ", "", " "}};
+    AnchorListInput two;
+    two.gridRows = bracket.count();
+    two.cell = bracket.reader();
+    two.text = rl_text;
+    out.clear();
+    build_anchor_list(two, out);
+    QCOMPARE(out, QStringList({QStringLiteral("AK 41-450;0;2060; <3>;1,51;0,23;1,53;;;;"),
+                               QStringLiteral(";0;1979; <3>;-1,51;0,23;0,23;;;;"), row_list_spacer(),
+                               row_list_spacer()}));
+    bracket.rows = {{"h"}, {"h"}, {}, {}};
+    two.gridRows = bracket.count();
+    out.clear();
+    build_anchor_list(two, out);
+    QVERIFY(out.isEmpty());
+
     // Notes: both footnotes when any anchor carries "2)"; only the first with "1)".
     NoteListInput n;
     n.gridRows = anchors.count();
