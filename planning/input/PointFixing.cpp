@@ -79,6 +79,9 @@ void take_over_point_fixing(const PointFixingControls& c)
     case PointRefusal::Occupied:
         input::message(input::text(927), 360);
         break;
+    case PointRefusal::NearCarrierEnd:
+        input::message(input::text(1015) + QStringLiteral(" = %1 mm").arg(kFixingEndClearance), 360);
+        break;
     case PointRefusal::NoCarrier:
         input::message((c.holders ? QStringLiteral("Trastel TXX ") : input::text(185) + QLatin1Char(' '))
                            + input::text(607),

@@ -219,7 +219,9 @@ void TDatenmodul_GW::BitBtn1Click(TObject*)
     if (o == 1)
         Edit1->setText(QStringLiteral("0"));
     const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
-    const int kindInTheWay = changing ? 0 : threaded_rod_conflict(placement::element_rows(), parse_number(Edit1->text()), o);
+    // A rod moved onto another rod's place would be folded into it by the
+    // calculation and vanish from the anchor overview: refused as well.
+    const int kindInTheWay = threaded_rod_conflict(placement::element_rows(), parse_number(Edit1->text()), o, changing);
     bool written = false;
     if (kindInTheWay == 0 && have) {
         ThreadedRodInput in;

@@ -12,7 +12,9 @@
 //   "weight"   rail own weight, kg/m (as the rail list carries it, two
 //              decimals; g = 9.81)
 //   "E"        elastic modulus, N/mm^2; "Iy" moment of inertia, cm^4
-//   "anchors"  x of the anchors from the rail's left end
+//   "anchors"  x of the anchors from the rail's left end: two at least,
+//              none nearer than 45 mm to a rail end, no two at one x (the
+//              program refuses such a construction, and so does the tool)
 //   "points"   optional: [x, F], F downward positive
 //   "udl"      optional: [a, b, q], q in N/mm downward positive from a to b;
 //              the program lays it out as q * 1 mm at every whole millimetre
@@ -75,8 +77,12 @@ QJsonObject run_case(const QJsonObject& c)
             throw Refusal("an anchor lies outside the rail");
         given.push_back(x);
     }
+    // The program calculates a rail on two anchors at least; on one it
+    // refuses the construction, so the tool gives no figures for it either.
     if (given.empty())
         throw Refusal("no anchor");
+    if (given.size() < 2)
+        throw Refusal("one anchor only: a rail needs two anchors at least");
     std::vector<size_t> order(given.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return given[a] < given[b]; });

@@ -33,16 +33,18 @@ const AnchorDesignations& AnchorDesignations::standard()
         a.beamOnBracket = {QStringLiteral("STF 100"), QStringLiteral("STF 120")};
         a.jointV = QStringLiteral("GLV 41");
         a.jointT = QStringLiteral("GLT 41");
-        // Moment thresholds and force limits of the cantilever series; the
-        // 300 mm bracket is named by its series designation.
+        // Moment thresholds and force limits of the cantilever series. The
+        // eight-character prefix cuts the arm length short ("AK 41-45" for
+        // the 450 mm bracket), so a warning names the catalogue's bracket by
+        // its series designation, the arm length whole.
         a.cantileverTypes = {{
             {QStringLiteral("AK 41-30"), QStringLiteral("AK 41-300"), 126, 0.126, 6},
-            {QStringLiteral("AK 41-10"), QStringLiteral("AK 41-10"), 592, -1, 12},
-            {QStringLiteral("AK 41-90"), QStringLiteral("AK 41-90"), 500, -1, 12},
-            {QStringLiteral("AK 41-75"), QStringLiteral("AK 41-75"), 300, -1, 10},
-            {QStringLiteral("AK 41-25"), QStringLiteral("AK 41-25"), 126, -1, 6},
-            {QStringLiteral("AK 41-60"), QStringLiteral("AK 41-60"), 90, -1, -1},
-            {QStringLiteral("AK 41-45"), QStringLiteral("AK 41-45"), 90, -1, -1},
+            {QStringLiteral("AK 41-10"), QStringLiteral("AK 41-1000"), 592, -1, 12},
+            {QStringLiteral("AK 41-90"), QStringLiteral("AK 41-900"), 500, -1, 12},
+            {QStringLiteral("AK 41-75"), QStringLiteral("AK 41-750"), 300, -1, 10},
+            {QStringLiteral("AK 41-25"), QStringLiteral("AK 41-250"), 126, -1, 6},
+            {QStringLiteral("AK 41-60"), QStringLiteral("AK 41-600"), 90, -1, -1},
+            {QStringLiteral("AK 41-45"), QStringLiteral("AK 41-450"), 90, -1, -1},
             {QStringLiteral("KA 41-30"), QStringLiteral("KA 41-30"), 130, -1, -1},
         }};
         a.frameCantileverPrefix = cat.frameCantilever80;              // "AK T 80"

@@ -19,6 +19,10 @@ PointRefusal check_point_fixing(const std::vector<OhneRow>& rows, int x, bool ho
             length = r.XL1;
     if (x > 1000 * length)
         return PointRefusal::NoCarrier;
+    // Without a carrier (x 0 only) there is no end to keep clear of.
+    const int end = int(std::trunc(1000 * length));
+    if (length > 0 && (x < kFixingEndClearance || x > end - kFixingEndClearance))
+        return PointRefusal::NearCarrierEnd;
     for (const OhneRow& r : rows) {
         if (changed_id != 0 && r.ID == changed_id)
             continue;

@@ -11,12 +11,18 @@
 
 // ---------------------------------------------------------------- anchors
 
-enum class PointRefusal { None, Occupied, NoCarrier };
+enum class PointRefusal { None, Occupied, NoCarrier, NearCarrierEnd };
+
+// The least distance of an anchor or profile holder from either end of the
+// rail or beam it fixes, mm: the ceiling calculation refuses a construction
+// with one nearer, so the placement refuses it already.
+constexpr int kFixingEndClearance = 45;
 
 // Anchor (holders = false) or profile holder (holders = true) at x. The
 // carrier is the last rail row (anchor) or the last beam profile row
-// (holder); x beyond its length (m) refuses. A support or anchor at the
-// same x refuses; in change mode the row being moved does not count.
+// (holder); x beyond its length (m) refuses, and so does x nearer to one of
+// its ends than kFixingEndClearance. A support or anchor at the same x
+// refuses; in change mode the row being moved does not count.
 PointRefusal check_point_fixing(const std::vector<OhneRow>& rows, int x, bool holders, int changed_id = 0);
 
 // --------------------------------------------------------------- bearings

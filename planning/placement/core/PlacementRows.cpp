@@ -219,11 +219,11 @@ ElementRow threaded_rod_row(const ThreadedRodCatalogueRow& c, const ThreadedRodI
     };
 }
 
-int threaded_rod_conflict(const std::vector<PlacedElement>& rows, double x, int orientation)
+int threaded_rod_conflict(const std::vector<PlacedElement>& rows, double x, int orientation, qint64 moving)
 {
     int found = 0;
     for (const auto& r : rows) {
-        if (r.X != x)
+        if (r.X != x || (moving != 0 && r.id == moving))
             continue;
         if ((r.lk == QLatin1String("SMD") || r.lk == QLatin1String("GW")) && r.richtung == orientation)
             return 27;

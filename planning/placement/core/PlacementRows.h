@@ -97,7 +97,8 @@ struct ThreadedRodInput {
 };
 ElementRow threaded_rod_row(const ThreadedRodCatalogueRow& c, const ThreadedRodInput& in);
 // Why a rod is refused: 0 none, else the text number of the kind in the way.
-int threaded_rod_conflict(const std::vector<PlacedElement>& rows, double x, int orientation);
+// A rod being moved (its id in `moving`) is not in its own way.
+int threaded_rod_conflict(const std::vector<PlacedElement>& rows, double x, int orientation, qint64 moving = 0);
 
 // ---------------------------------------------------------------- support bracket
 

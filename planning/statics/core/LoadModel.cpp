@@ -186,6 +186,10 @@ private:
         kraftChanged_.clear();
     }
 
+    // The cantilever bracket's row in the catalogue of its edition (W26),
+    // by designation and, where the element names one, article number;
+    // the last row that fits, nullptr when none does.
+    const CantileverSection* catalogue_cantilever() const;
     void detect_beam_member();
     void set_member_values(double Iy, double Wy, double EI);
     void set_member_span();
@@ -213,6 +217,18 @@ void Builder::set_member_values(double Iy, double Wy, double EI)
     out_.WY = FloatToStr(Wy);
     out_.bendingStiffness = EI;
     out_.memberFlag = 1;
+}
+
+const CantileverSection* Builder::catalogue_cantilever() const
+{
+    const int s = has(F::W26) ? trunc_int(num(F::W26)) : 0;
+    const CantileverSection* found = nullptr;
+    for (const CantileverSection& c : s == 8 ? in_.cantilevers8 : in_.cantilevers) {
+        const QString a = r().AN.isEmpty() ? QString() : c.articleNumber;
+        if (c.designation == r().Bauteil && a == r().AN)
+            found = &c;
+    }
+    return found;
 }
 
 void Builder::detect_beam_member()
@@ -275,15 +291,11 @@ void Builder::detect_beam_member()
     } else if (is("AK") && ((k() == 0 && R == 0) || (k() == 1 && R == 2) || (k() == 2 && R == 3))) {
         double Iy = 0, Wy = 0;
         bool found = false;
-        const int s = has(F::W26) ? trunc_int(num(F::W26)) : 0;
-        for (const CantileverSection& c : s == 8 ? in_.cantilevers8 : in_.cantilevers) {
-            const QString a = r().AN.isEmpty() ? QString() : c.articleNumber;
-            if (c.designation == r().Bauteil && a == r().AN) {
-                Iy = c.Iy;
-                Wy = c.Wy;
-                w_ = c.length != 0 ? c.G * 1000.0 / c.length : 0.0;
-                found = true;
-            }
+        if (const CantileverSection* c = catalogue_cantilever()) {
+            Iy = c->Iy;
+            Wy = c->Wy;
+            w_ = c->length != 0 ? c->G * 1000.0 / c->length : 0.0;
+            found = true;
         }
         if (r().Text02 == QLatin1String("TXAK") || r().Text02 == QLatin1String("TXTKO")) {
             Wy = 15.87;
@@ -808,15 +820,32 @@ bool Builder::compute_force_couple(ForceCouple& c, int& m)
         return false;
     c = ForceCouple();
     m = int(out_.kraft.size());
+    // The member takes a bracket's couple as the moment about its own
+    // axis: the levers below run from the bracket's root at the member's
+    // face, so half the rail height is added for the couple's force. What
+    // the bracket itself must carry (the frame-system moment M) stays at
+    // the root.
+    const double toAxis = parse_number(out_.railHeightText) / 2;
     if (ak) {
         const double h = num(F::XL2) / 2;
+        bool weighed = false;
         for (const CantileverWeight& w : cantilever_weights()) {
             if (r().Bauteil == cat_.cantileverSeries[size_t(w.series - 1)] + QString::number(w.arm)) {
                 c.G = w.G;
                 c.e = w.e;
+                weighed = true;
             }
         }
-        c.P = c.G * c.e / 100;
+        // A bracket the weight table does not know weighs what its
+        // catalogue row says, as it does where it is the member itself,
+        // at the middle of its arm.
+        if (!weighed) {
+            if (const CantileverSection* cs = catalogue_cantilever()) {
+                c.G = cs->G * 9.81 / 1000;
+                c.e = cs->length / 2;
+            }
+        }
+        c.P = c.G * (c.e + toAxis) / 100;
         if (k() == 1) {
             c.a1 = 50 - h;
             c.a2 = -h - 50;
@@ -827,7 +856,7 @@ bool Builder::compute_force_couple(ForceCouple& c, int& m)
         if (r().Text02 == QLatin1String("TXAK")) {
             c.G = num(F::W19) / 100;
             c.e = num(F::XL1) / 2;
-            c.P = c.G * c.e / 160;
+            c.P = c.G * (c.e + toAxis) / 160;
             c.M = c.G * c.e / 1000;
             c.a1 = k() == 1 ? 40 : -40;
             c.a2 = k() == 1 ? -120 : 120;
@@ -841,7 +870,7 @@ bool Builder::compute_force_couple(ForceCouple& c, int& m)
             c.e = b.e;
             c.a1 = b.a1;
             c.a2 = b.a2;
-            c.P = b.G * b.e / b.a;
+            c.P = b.G * (b.e + toAxis) / b.a;
         }
         c.R2 = R;
     } else if (tx) {
@@ -876,6 +905,10 @@ bool Builder::compute_force_couple(ForceCouple& c, int& m)
         c.e = num(F::W17);
         c.hc = num(F::W20);
         c.G = num(F::W19);
+        // The load's x is measured from the member's left face; its lever
+        // on the bracket runs from the face it stands beside, its lever on
+        // the member from the member's axis.
+        const double fromAxis = std::fabs(c.e - toAxis);
         if (c.e > 0)
             c.e = c.e - parse_number(out_.railHeightText);
         c.e = std::fabs(c.e);
@@ -888,20 +921,20 @@ bool Builder::compute_force_couple(ForceCouple& c, int& m)
                                                {230, 210, 40, 250}, {320, 160, 40, 200}, {550, 270, 50, 320}};
         for (const LoadCarrier& lc : carriers) {
             if (lc.code == carrier) {
-                c.P = c.G * c.e / lc.a;
+                c.P = c.G * fromAxis / lc.a;
                 c.a1 = lc.a1;
                 c.a2 = lc.a2;
             }
         }
         if (carrier == 9999) {
-            c.P = c.G * c.e / 100;
+            c.P = c.G * fromAxis / 100;
             c.a1 = k() == 1 ? 50 : -50;
             c.a2 = k() == 1 ? -50 : 50;
             c.kind = QStringLiteral("AK");
         }
         const QString T7 = r().Text02.left(7);
         auto frame = [&](double a1, double a2) {
-            c.P = c.G * c.e / 160;
+            c.P = c.G * fromAxis / 160;
             c.a1 = a1;
             c.a2 = a2;
             c.kind = QStringLiteral("AK");

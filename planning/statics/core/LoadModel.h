@@ -11,6 +11,13 @@
 // distributed loads in kN/m, moments in kN*mm (numerically N*m), section
 // values Iy in cm^4 and Wy in cm^3, E*I in N*m^2 (I * E / 100).
 //
+// A bracket on a vertical member, and the load it carries, reach the member
+// as a couple of two opposite transverse forces whose moment is the weight
+// or load times its lever from the member's axis (the rail height's middle;
+// a load's x counts from the member's left face). A cantilever bracket
+// without a row in the fixed weight table weighs its catalogue row's G at
+// the middle of its arm. Bracket weights enter the running weight sum.
+//
 // Conversions follow the old run time: a value that the stage reads as
 // text and converts strictly (the member's section values, a length that
 // sets the span, the ceiling level, the running weight sum) raises

@@ -117,7 +117,8 @@ private slots:
                  load_on_cantilever(ak, 2100, 0, 8)});
         QCOMPARE(r.componentLines, QStringList({ak + ";x = 800;y = 2100;Mn = 0,30 kNm > 1,11 kNm;überlastet;"
                                                      ";Fn = 11,00 kN > 3,00 kN;überlastet;"}));
-        QCOMPARE(r.overloadWarnings, QStringList({"AK 41-75 überlastet"}));
+        // Named by the bracket, not by the prefix that cuts its arm length short.
+        QCOMPARE(r.overloadWarnings, QStringList({ak + " überlastet"}));
 
         // Orientation 2 is not gathered.
         ComponentElement turned = cantilever("AK", ak, 2000);

@@ -311,13 +311,34 @@ private slots:
         c = base;
         c.anchors = {};
         all.insert("no anchor", rail_json(c));
+        // One anchor: the program refuses the construction; the tool gave
+        // a clamped rail's figures.
+        RailCase c1 = base;
+        c1.anchors = {1000};
+        all.insert("one anchor", rail_json(c1));
+        c = base;
+        c.anchors = {300, 1956};
+        all.insert("anchor 44 mm from the end", rail_json(c));
+        c = base;
+        c.anchors = {45, 1955};
+        all.insert("anchors 45 mm from the ends", rail_json(c));
         c = base;
         c.points = {{2100, 100}};
         all.insert("load beyond the rail", rail_json(c));
         const QJsonObject r = test_files::run_case_tool("ceilingcheck", dir_.path(), QJsonDocument(all).toJson());
         QVERIFY(!r.value("fine").toObject().contains("error"));
-        for (const char* k : {"anchor too near the end", "two anchors at one place", "no anchor", "load beyond the rail"})
+        QVERIFY(!r.value("anchors 45 mm from the ends").toObject().contains("error"));
+        for (const char* k : {"anchor too near the end", "two anchors at one place", "no anchor", "load beyond the rail",
+                              "one anchor", "anchor 44 mm from the end"})
             QVERIFY2(!r.value(k).toObject().value("error").toString().isEmpty(), k);
+        QCOMPARE(r.value("one anchor").toObject().value("error").toString(),
+                 QStringLiteral("one anchor only: a rail needs two anchors at least"));
+        // A file of that case alone ends with the error exit.
+        int code = 0;
+        const QJsonObject alone = test_files::run_case_tool(
+            "ceilingcheck", dir_.path(), QJsonDocument(QJsonObject{{"one anchor", rail_json(c1)}}).toJson(), &code);
+        QCOMPARE(code, 1);
+        QVERIFY(!alone.value("one anchor").toObject().value("error").toString().isEmpty());
     }
 
 private:

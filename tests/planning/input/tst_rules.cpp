@@ -358,6 +358,12 @@ private slots:
         QTest::newRow("anchor on holder") << "PrHa" << 500.0 << false << 500 << int(PointRefusal::None);
         QTest::newRow("holder on holder") << "PrHa" << 500.0 << true << 500 << int(PointRefusal::Occupied);
         QTest::newRow("beyond the rail wins") << "FF" << 2500.0 << false << 2500 << int(PointRefusal::NoCarrier);
+        // The rail and the beam are 2 m long: 45 mm from either end at least.
+        QTest::newRow("anchor 44 mm from the start") << "" << 0.0 << false << 44 << int(PointRefusal::NearCarrierEnd);
+        QTest::newRow("anchor 45 mm from the start") << "" << 0.0 << false << 45 << int(PointRefusal::None);
+        QTest::newRow("anchor 45 mm from the end") << "" << 0.0 << false << 1955 << int(PointRefusal::None);
+        QTest::newRow("anchor 44 mm from the end") << "" << 0.0 << false << 1956 << int(PointRefusal::NearCarrierEnd);
+        QTest::newRow("holder at the beam's end") << "" << 0.0 << true << 2000 << int(PointRefusal::NearCarrierEnd);
     }
     void point_fixing()
     {
@@ -369,7 +375,8 @@ private slots:
         std::vector<OhneRow> rows;
         OhneRow carrier = row(holders ? "STF" : "NC7");
         carrier.XL1 = 2;
-        if (x != 100 && existing != QLatin1String("FF"))
+        // The two rows "without rail" have none.
+        if (x != 100 && x != 0 && existing != QLatin1String("FF"))
             rows.push_back(carrier);
         if (existing == QLatin1String("FF")) {
             rows.push_back(carrier);

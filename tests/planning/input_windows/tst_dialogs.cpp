@@ -453,6 +453,12 @@ void TestInputDialogs::anchor_refusals_data()
     QTest::newRow("occupied") << "1000" << true << "Bauteil auf Koordinate bereits vorhanden"
                               << "Aktion abgebrochen";
     QTest::newRow("empty x") << "" << true << "Werte eingeben oder verändern!" << "Fehler";
+    // The rail of 3 m: the ceiling calculation takes no anchor nearer than
+    // 45 mm to an end, so none is placed there.
+    QTest::newRow("10 mm from the rail's start") << "10" << true << "Mindestabstand des Ankers vom Schienenende = 45 mm"
+                                                << "Aktion abgebrochen";
+    QTest::newRow("44 mm from the rail's end") << "2956" << true << "Mindestabstand des Ankers vom Schienenende = 45 mm"
+                                              << "Aktion abgebrochen";
 }
 
 void TestInputDialogs::anchor_refusals()

@@ -37,6 +37,7 @@
 #include "datenmodul1.h"
 #include "matrix4Cu.h"
 
+#include <algorithm>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -57,6 +58,7 @@ private slots:
     void change_of_a_deleted_row_is_dropped();
     void threaded_rod_distance_and_preview();
     void threaded_rod_refusal_names_the_kind();
+    void threaded_rod_moved_onto_another_is_refused();
     void support_bracket_preview_and_slenderness();
     void universal_joint_preview_and_row();
     void universal_joint_without_section_stores_no_slenderness();
@@ -470,6 +472,41 @@ void TestPlacementWindows::threaded_rod_refusal_names_the_kind()
     f->BitBtn1Click(nullptr);
     QCOMPARE(host.messages().back().text, QStringLiteral("Winkelkonsole auf Koordinate bereits vorhanden"));
     QCOMPARE(rows("GW"), 1);
+}
+
+/// A rod moved onto the place of another was taken: the calculation folded
+/// the two into one support and the anchor overview lost one of them.
+void TestPlacementWindows::threaded_rod_moved_onto_another_is_refused()
+{
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_GW.get();
+    DataModule1->ADOQuery_SK_GW->Open();
+    pontix_test::append_element(&ohne(), "GW", "GW M10", 700, {{"Richtung", 0.0}});
+    const qint64 moved = pontix_test::append_element(&ohne(), "GW", "GW M10", 900, {{"Richtung", 0.0}});
+    auto places = [this] {
+        QList<double> xs;
+        for (ohne().First(); !ohne().Eof(); ohne().Next())
+            if (ohne().FieldByName("LK").AsString() == QLatin1String("GW"))
+                xs << ohne().FieldByName("X").AsFloat();
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    f->Lage->setTag(0);
+    f->setTag(int(moved));
+    f->Edit1->setText("700");
+    f->BitBtn1Click(nullptr);
+    QCOMPARE(int(host.messages().size()), 1);
+    QCOMPARE(host.messages().back().text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
+    QCOMPARE(places(), (QList<double>{700, 900}));
+    // Its own place does not stand in its way, nor does a free one.
+    for (const char* x : {"900", "1100"}) {
+        f->Lage->setTag(0);
+        f->setTag(int(moved));
+        f->Edit1->setText(QLatin1String(x));
+        f->BitBtn1Click(nullptr);
+        QCOMPARE(int(host.messages().size()), 1);
+    }
+    QCOMPARE(places(), (QList<double>{700, 1100}));
 }
 
 void TestPlacementWindows::support_bracket_preview_and_slenderness()

@@ -96,6 +96,8 @@ private slots:
     void coupleSigns();
     void coupleMomentWarning_data();
     void coupleMomentWarning();
+    void columnMomentAboutAxis_data();
+    void columnMomentAboutAxis();
     void ductLoadPoints_data();
     void ductLoadPoints();
     void traverseWarning_data();
@@ -444,6 +446,97 @@ void TestLoadModel::coupleMomentWarning()
     warnings.removeDuplicates();
     QCOMPARE(warnings, warned ? QStringList{LoadModelTexts().momentExceeded} : QStringList{});
     QCOMPARE(r.showWarningsPage, warned);
+}
+
+// A 41/62 column (x 1000 to 1062, axis at 1031) with cantilever brackets
+// AK 41-450 (1,84 kg, 450 mm arm) and loads hung on them, held against the
+// column as a cantilever from its fixing of the test's own: the moment at
+// a section is the sum, over everything beyond it, of each force times its
+// lever from the axis (a load at its x, a bracket's weight at the middle
+// of its arm), and the fixing carries every load and every own weight.
+namespace {
+struct ColumnBracket {
+    double y;      // height of the bracket (floor) or its depth below the ceiling, mm
+    bool right;    // arm to the right of the column
+    double x;      // the load's x, mm
+    double F;      // the load, kN (0: an unloaded bracket)
+};
+}
+Q_DECLARE_METATYPE(std::vector<ColumnBracket>)
+
+void TestLoadModel::columnMomentAboutAxis_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<std::vector<ColumnBracket>>("brackets");
+    QTest::addColumn<QList<double>>("sections");   // along the member, mm
+    QTest::newRow("floor, one bracket right, 0,4 kN at 1250")
+        << 2 << std::vector<ColumnBracket>{{1200, true, 1250, 0.4}} << QList<double>{0, 600, 1100};
+    QTest::newRow("floor, loads on both brackets (the shipped KV 12)")
+        << 2 << std::vector<ColumnBracket>{{1200, true, 1250, 0.3}, {1700, false, 750, 0.3}}
+        << QList<double>{0, 1100, 1450, 1600};
+    QTest::newRow("floor, both brackets right, one unloaded")
+        << 2 << std::vector<ColumnBracket>{{800, true, 1400, 0.25}, {1500, true, 0, 0}} << QList<double>{0, 1100};
+    QTest::newRow("ceiling, a load on the left")
+        << 1 << std::vector<ColumnBracket>{{1000, false, 700, 0.5}} << QList<double>{0, 500, 900};
+}
+
+void TestLoadModel::columnMomentAboutAxis()
+{
+    QFETCH(int, k);
+    QFETCH(std::vector<ColumnBracket>, brackets);
+    QFETCH(QList<double>, sections);
+    const double face = 1000, railHeight = 62, axis = face + railHeight / 2;
+    const double bracketG = 1.84 * 9.81 / 1000, arm = 450;   // kN, mm
+    const double railKgPerM = 3.6895, length = 1800;
+    const double ceiling = 3000;
+
+    std::vector<EditorRow> rows;
+    rows.push_back(element("NC7", {{F::XL1, length / 1000}, {F::W10, 7.07506}, {F::W11, 23.0786}, {F::W12, railKgPerM},
+                                   {F::XL2, railHeight}, {F::Richtung, 0}},
+                           QStringLiteral("41/62/2,5")));
+    for (const ColumnBracket& b : brackets) {
+        // The drawing's y: the height on a floor, the ceiling less the depth below it.
+        const double Y = k == 2 ? b.y : ceiling - b.y;
+        rows.push_back(element("AK", {{F::Y, Y}, {F::Richtung, b.right ? 0.0 : 1.0}, {F::XL1, arm}, {F::XL2, 41},
+                                      {F::W26, 8}},
+                               QStringLiteral("AK 41-450")));
+        if (b.F != 0)
+            rows.push_back(element("KF", {{F::Y, Y}, {F::Richtung, 0}, {F::Kraft1, b.F}, {F::W15, 9999},
+                                          {F::W16, b.right ? 0.0 : 1.0}, {F::W17, b.x - face}, {F::W19, b.F},
+                                          {F::W20, Y}}));
+    }
+    LoadModelInput in = wall(rows, k);
+    in.ceilingText = FloatToStr(ceiling);
+    in.railHeightText = FormatFloat(QStringLiteral("0"), railHeight);
+    in.cantilevers8 = {{QStringLiteral("310002"), QStringLiteral("AK 41-450"), 8.17716, 3.71516, 1.84, arm}};
+    const LoadModelResult r = build_load_model(in);
+
+    // Measured along the member from its fixing, the couples turn one way
+    // on a floor and the other way below a ceiling.
+    const double sense = k == 2 ? 1 : -1;
+    for (double s : sections) {
+        double model = 0;
+        for (const ColumnBracket& b : brackets) {
+            if (b.y <= s)
+                continue;
+            model += b.F * (b.x - axis);
+            const double centre = b.right ? face + railHeight + arm / 2 : face - arm / 2;
+            model += bracketG * (centre - axis);
+        }
+        double fromRows = 0;   // the rows' moment about the section, kN*mm
+        for (const KraftRow& row : r.kraft)
+            if (val(row.X1) > s)
+                fromRows += val(row.Kraft) * (val(row.X1) - s);
+        QVERIFY2(qAbs(fromRows - sense * model) < 1e-9,
+                 qPrintable(QStringLiteral("at %1 mm: %2 N*m, by hand %3 N*m").arg(s).arg(fromRows).arg(sense * model)));
+    }
+    double carried = railKgPerM * 9.81 * length / 1e6;
+    for (const ColumnBracket& b : brackets)
+        carried += b.F + bracketG;
+    // The sum is kept with three decimals after every step.
+    QVERIFY2(qAbs(qAbs(StrToFloat(r.weightSum)) - carried) < 0.0005 * (1 + 2 * brackets.size()),
+             qPrintable(QStringLiteral("weight sum %1, by hand %2 kN").arg(r.weightSum).arg(carried)));
+    QVERIFY(k == 2 ? StrToFloat(r.weightSum) > 0 : StrToFloat(r.weightSum) < 0);
 }
 
 // A duct of 20 kg/m on supports 1500 mm apart puts half its carried

@@ -312,11 +312,12 @@ void TestBrackets::angleBracketCarryingItsRail()
 // A rail 41/41/2,5 hung from the ceiling at 3000 mm on a floating bearing
 // 100 mm and a fixed bearing 1500 mm below it, with a WK 300/200 screwed
 // to it 800 mm below the ceiling and 1 kN on the bracket's rail 250 mm out
-// from the hung rail. The bracket hands its own weight (0.02217 kN at
-// 103 mm) and the load (at 250 mm less the hung rail's 41 mm) to the rail
-// as a couple over its screw points 160 mm apart, 40 and 200 mm above the
-// bracket: +P at 760 and -P at 600 mm below the ceiling. The bearings take
-// the couple's moment; the rail bends between them.
+// from the hung rail's face. The bracket hands its own weight (0.02217 kN
+// at 103 mm from the face) and the load to the rail as a couple over its
+// screw points 160 mm apart, 40 and 200 mm above the bracket: +P at 760 and
+// -P at 600 mm below the ceiling, P carrying the moment about the rail's
+// axis, half its 41 mm beyond the face. The bearings take the couple's
+// moment; the rail bends between them.
 void TestBrackets::bracketOnAHungRail()
 {
     const RailSection rail = nc_rail_section(dir_.path(), QStringLiteral("41/41/2,5"));
@@ -338,7 +339,7 @@ void TestBrackets::bracketOnAHungRail()
     QVERIFY(host_->messages().empty());
     QVERIFY(ZelPlan->SpeedButton28->down());
 
-    const double P = 0.02217 * 103 / 160 + F * (lever - railHeight) / 160;
+    const double P = 0.02217 * (103 + railHeight / 2) / 160 + F * (lever - railHeight / 2) / 160;
     const double upper = hb - 200, lower = hb - 40;   // below the ceiling
     QCOMPARE(ZelPlan->Panel17->caption(), QStringLiteral("209"));
     std::vector<std::pair<double, double>> couple;
