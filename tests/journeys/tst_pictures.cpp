@@ -92,7 +92,7 @@ const Carrier kCarriers[] = {
     {"Datenmodul_SMD", {"Lage"}},
     {"Datenmodul_AK", {"Lage"}},
     {"Datenmodul_ST", {"Lage"}},
-    {"Datenmodul_WBD", {"Lage"}},
+    {"Datenmodul_WBD", {"Lage", "NQVLage", "Image1"}},
     {"Datenmodul_MWS", {"Lage"}},
     {"traeger10251", {"Lage"}},
     {"traeger1026", {"Lage"}},
