@@ -243,6 +243,17 @@ Sketch loaded_holder(HolderLoad load)
     };
 }
 
+// A three-quarter circle with its head: the next orientation.
+void turn_arrow(QPainter& p)
+{
+    p.setPen(QPen(QColor(0, 0, 160), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 5, 15, 15), 90 * 16, 270 * 16);
+    p.setPen(QPen(QColor(0, 0, 160), 1));
+    p.setBrush(QColor(0, 0, 160));
+    p.drawPolygon(QPolygonF({QPointF(12.5, 1.5), QPointF(17.5, 5), QPointF(12.5, 8.5)}));
+}
+
 // The beam-bracket system's bracket: wall plate, arm and the I beam it
 // carries, with the beam's section at the arm's end.
 void beam_bracket(QPainter& p)
@@ -438,6 +449,10 @@ const std::map<QString, Painting>& glyphs()
         m["WBD_QV"] = glyph(loaded_holder(HolderLoad::CrossVertical));
         m["WBD_QV_DE"] = turned(glyph(loaded_holder(HolderLoad::CrossVertical)), false, false, 1);
         m["TKO_1X"] = in_box(64, 40, beam_bracket);
+        m["IM_Drehen"] = glyph(turn_arrow);
+        // The cantilever bracket dialog's picture label: on the wall, or hung.
+        m["AK_N"] = glyph(frame_cantilever);
+        m["AK_V"] = turned(glyph(frame_cantilever), false, false, 1);
         m["ImageTPT01"] = frame_profile(80, 80, false);
         m["ImageTPT02"] = frame_profile(100, 160, false);
         m["ImageTPT03"] = frame_profile(100, 160, true);
