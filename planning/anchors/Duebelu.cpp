@@ -73,6 +73,15 @@ TDuebel::TDuebel()
     StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, int st) { StringGrid1DrawCell(s, c, r, rect, st); };
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    // Escape closes the overview wherever the focus stands, as it closes the
+    // placement windows beside it.
+    setKeyPreview(true);
+    OnKeyDown = [this](TObject* s, int& key, TShiftState) {
+        if (key == VK_ESCAPE) {
+            key = 0;
+            Beenden1Click(s);
+        }
+    };
 }
 
 void TDuebel::FormActivate(TObject*)

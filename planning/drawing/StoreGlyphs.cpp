@@ -217,6 +217,56 @@ void frame_cantilever(QPainter& p)
     p.drawPolygon(QPolygonF({QPointF(6, 14.5), QPointF(14, 14.5), QPointF(6, 20)}));
 }
 
+// The frame-system holder with the direction of the load it is rated for:
+// down along the wall (normal), out along the arm (cross), or across the
+// arm, into the picture (cross-vertical, the circled cross).
+enum class HolderLoad { Normal, Cross, CrossVertical };
+Sketch loaded_holder(HolderLoad load)
+{
+    return [load](QPainter& p) {
+        frame_cantilever(p);
+        p.setPen(QPen(Qt::red, 1.2));
+        switch (load) {
+        case HolderLoad::Normal:
+            arrow(p, QPointF(19, 2), QPointF(19, 8), 2.5);
+            break;
+        case HolderLoad::Cross:
+            arrow(p, QPointF(16, 23), QPointF(24, 23), 2.5);
+            break;
+        case HolderLoad::CrossVertical:
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(19, 20.5), 3, 3);
+            p.drawLine(QPointF(17, 18.5), QPointF(21, 22.5));
+            p.drawLine(QPointF(21, 18.5), QPointF(17, 22.5));
+            break;
+        }
+    };
+}
+
+// A three-quarter circle with its head: the next orientation.
+void turn_arrow(QPainter& p)
+{
+    p.setPen(QPen(QColor(0, 0, 160), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 5, 15, 15), 90 * 16, 270 * 16);
+    p.setPen(QPen(QColor(0, 0, 160), 1));
+    p.setBrush(QColor(0, 0, 160));
+    p.drawPolygon(QPolygonF({QPointF(12.5, 1.5), QPointF(17.5, 5), QPointF(12.5, 8.5)}));
+}
+
+// The beam-bracket system's bracket: wall plate, arm and the I beam it
+// carries, with the beam's section at the arm's end.
+void beam_bracket(QPainter& p)
+{
+    concrete(p, QRectF(0, 0, 6, 40));
+    plate(p, QRectF(6, 10, 3, 18));
+    member(p, QRectF(9, 14, 40, 8));
+    p.setPen(QPen(Qt::black, 0.6));
+    p.setBrush(Qt::darkGray);
+    p.drawPolygon(QPolygonF({QPointF(9, 22), QPointF(26, 22), QPointF(9, 30)}));
+    i_section(p, QRectF(50, 6, 12, 16));
+}
+
 // --------------------------------------------------------------- pipes
 
 // A pipe above a horizontal member, held by its clamp.
@@ -391,6 +441,18 @@ const std::map<QString, Painting>& glyphs()
         m["ImageWBD2"] = turned(cantilever, true, false);
         m["ImageWBD3"] = turned(cantilever, false, false, 1);
         m["ImageWBD4"] = turned(cantilever, false, false, -1);
+        // The holder dialog's picture and its load-direction pictures; on
+        // ceilings and floors the holder hangs turned.
+        m["WBD_Halter"] = glyph(frame_cantilever);
+        m["WBD_N"] = glyph(loaded_holder(HolderLoad::Normal));
+        m["WBD_Q"] = glyph(loaded_holder(HolderLoad::Cross));
+        m["WBD_QV"] = glyph(loaded_holder(HolderLoad::CrossVertical));
+        m["WBD_QV_DE"] = turned(glyph(loaded_holder(HolderLoad::CrossVertical)), false, false, 1);
+        m["TKO_1X"] = in_box(64, 40, beam_bracket);
+        m["IM_Drehen"] = glyph(turn_arrow);
+        // The cantilever bracket dialog's picture label: on the wall, or hung.
+        m["AK_N"] = glyph(frame_cantilever);
+        m["AK_V"] = turned(glyph(frame_cantilever), false, false, 1);
         m["ImageTPT01"] = frame_profile(80, 80, false);
         m["ImageTPT02"] = frame_profile(100, 160, false);
         m["ImageTPT03"] = frame_profile(100, 160, true);

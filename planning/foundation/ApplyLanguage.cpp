@@ -262,6 +262,7 @@ LanguageStep main_window_step()
     for (const auto& [name, n] : tool_row2)
         s.entries.push_back(hint(name, [n = n] { return lookup_text(n, 1); }));
     s.entries.push_back(caption("ToolButton8", [] { return lookup_text(977, 1); }));
+    s.entries.push_back(caption("ToolButton6", [] { return lookup_text(423, 1); }));
     // The two beam-bracket systems: each hint names its own, as the
     // workbench's bracket section does once it is chosen.
     s.entries.push_back(hint("SpeedButton52", t("", 702, " TKO 100")));
@@ -595,7 +596,6 @@ std::vector<LanguageEntry> workbench_entries()
         caption("Button11", t(365)), caption("Button12", t(365)), caption("Button13", t(365)), caption("Button14", t(365)),
         caption("RadioGroup8", t("SMD - ", 76)), caption("CheckBox18", t("", 267, " Xug [mm]")),
         // The frame portal's results: the utilisation of each post.
-        caption("Panel201", joined(1013, " A1 ", 59)), caption("Panel341", joined(1013, " A2 ", 59)),
         caption("Panel355", t("", 1013, " A1 E1")), caption("Panel359", t("", 1013, " A2 E1")),
         caption("Panel409", t("", 1013, " A1 E2")), caption("Panel404", t("", 1013, " A2 E2")),
         caption("Panel398", t("", 1013, " A1 E3")), caption("Panel393", t("", 1013, " A2 E3")),
@@ -794,6 +794,15 @@ void workbench_lists(QWidget* form)
     pipe_clamp_page(form);
     beam_material_page(form);
     pipe_run_page(form);
+    // The connection rows name where the portal is fixed: the ceiling or
+    // the floor (the floor tested last, so it wins); with neither kind
+    // chosen they keep what they show.
+    QWidget* kind = konstruktionsauswahl;
+    for (const auto& [button, place] : {std::pair{"SP_UP_DE", 59}, std::pair{"SP_UP_FB", 103}})
+        if (is_down(kind, button)) {
+            set_caption(form, "Panel201", joined(1013, " A1 ", place)());
+            set_caption(form, "Panel341", joined(1013, " A2 ", place)());
+        }
     refill(form, "ComboBox3", {287, 106, 171});
     refill(form, "ComboBox4", {175, 101, 130});
     refill(form, "ComboBox5", {539, 540, 541});

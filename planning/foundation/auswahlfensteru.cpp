@@ -7,6 +7,7 @@
 #include "Grids.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 
 #include <QFontMetrics>
 
@@ -38,6 +39,8 @@ Tauswahlfenster::Tauswahlfenster()
     SpeedButton1 = new TSpeedButton(Panel2);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFlat(true);
+    // It turns the element as "Lage" does, and shows that it turns.
+    SpeedButton1->setGlyph(store_picture(QStringLiteral("IM_Drehen"), 20, 20));
     SpeedButton1->setBounds(68, 3, 24, 24);
 
     Panel3 = new TPanel(Panel2);

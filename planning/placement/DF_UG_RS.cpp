@@ -59,6 +59,7 @@ TDF_UG_RS::TDF_UG_RS()
     DBGrid1->LayoutChanged();
     Image1 = make_control<TImage>(this, "Image1", 262, 36, 90, 90);
     Image1->setStretch(true);
+    placement::set_picture(Image1, "ImageSTKU00");
     RadioGroup1 = make_control<TRadioGroup>(this, "RadioGroup1", 0, 138, 258, 62);
     RadioGroup1->setCaption(QStringLiteral("Verbindungselement"));
     RadioGroup1->setColumns(4);

@@ -1,4 +1,5 @@
 #include "DatenAK.h"
+#include "StorePictures.h"
 
 #include "ADODB.h"
 #include "ChangeBinding.h"
@@ -49,6 +50,7 @@ TDatenmodul_AK::TDatenmodul_AK()
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 511, 32);
     Panel1->setBevelOuter(bvNone);
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
+    placement::set_turn_glyph(SpeedButton1);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
     // "Designation:" runs longer in other languages: the field stands
@@ -81,8 +83,12 @@ TDatenmodul_AK::TDatenmodul_AK()
     Image1->setStretch(true);
     BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 262, 150, 96, 28);
     BitBtn1->setCaption(QStringLiteral("Ü&bernehmen"));
-    NQVLage = make_control<TPanel>(this, "NQVLage", 360, 36, 89, 89);
+    // A label with a picture: flat, and nothing happens on a click.
+    NQVLage = make_control<TSpeedButton>(this, "NQVLage", 360, 36, 89, 89);
+    NQVLage->setFlat(true);
+    NQVLage->setLayout(blGlyphTop);
     NQVLage->setCaption(QStringLiteral("Normal"));
+    NQVLage->setGlyph(store_picture(QStringLiteral("AK_N"), 56, 56));
     Label1 = make_control<TLabel>(this, "Label1", 362, 130, 80, 16);
     Label1->setCaption(QStringLiteral("Koordinate:"));
     Edit1 = make_control<TEdit>(this, "Edit1", 390, 150, 70, 22);
@@ -110,6 +116,7 @@ TDatenmodul_AK::TDatenmodul_AK()
     for (TControl* c : std::initializer_list<TControl*>{DBGrid1, archiv, Panel4, Panel8})
         c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
     placement::set_glyph(Lage, bracket_glyphs[0]);
+    placement::set_picture(Image1, bracket_glyphs[0]);
     setTop(5000);
     close_on_escape(this);
 }

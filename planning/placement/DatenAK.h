@@ -29,7 +29,7 @@ public:
     TPanel* archiv;             // Tag: 0 current catalogue, 1 archive
     TImage* Image1;
     TBitBtn* BitBtn1;           // Übernehmen
-    TPanel* NQVLage;
+    TSpeedButton* NQVLage;  // picture label: the bracket on the wall or hung; no action
     TLabel* Label1;
     TEdit* Edit1;               // x, mm
     TEdit* Edit2;               // y, mm

@@ -55,6 +55,7 @@ TDatenmodul_MWS::TDatenmodul_MWS()
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 512, 32);
     Panel1->setBevelOuter(bvNone);
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
+    placement::set_turn_glyph(SpeedButton1);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
     Label18 = make_control<TLabel>(Panel1, "Label18", 112, 9, 70, 16);
@@ -106,6 +107,7 @@ TDatenmodul_MWS::TDatenmodul_MWS()
         StringGrid1DrawCell(s, c, r, rect, st);
     };
     placement::set_glyph(Lage, mounting_glyphs[0]);
+    placement::set_picture(Image1, mounting_glyphs[0]);
     setTag(-1);
     setTop(5000);
     close_on_escape(this);

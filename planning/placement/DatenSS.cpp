@@ -39,6 +39,7 @@ TDatenmodul_ST::TDatenmodul_ST()
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 511, 32);
     Panel1->setBevelOuter(bvNone);
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
+    placement::set_turn_glyph(SpeedButton1);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
     Panel4 = make_control<TPanel>(Panel1, "Panel4", 112, 4, 90, 24);
@@ -88,6 +89,7 @@ TDatenmodul_ST::TDatenmodul_ST()
     for (TControl* c : std::initializer_list<TControl*>{Panel1, DBGrid1, StatusBar1})
         c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { StatusBar1MouseMove(s, sh, x, y); };
     placement::set_glyph(Lage, strut_pictures[0]);
+    placement::set_picture(Image1, strut_pictures[0]);
     setTag(-1);
     setTop(5000);
     close_on_escape(this);

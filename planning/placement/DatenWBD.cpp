@@ -15,6 +15,7 @@
 #include "RailsData.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "SysUtils.h"
 #include "WallHolders.h"
 #include "Zelpl01.h"
@@ -34,6 +35,18 @@ int direction_text(int d)
     return d == 1 ? 387 : d == 2 ? 388 : 386;
 }
 
+// The load-direction button names the direction and shows it on the holder:
+// on ceilings and floors the holder is turned, so normal and cross change
+// pictures and the cross-vertical one is drawn turned.
+void show_direction(TSpeedButton* button)
+{
+    const int d = button->tag();
+    const bool wall = placement::konstruk() == 0;
+    const char* picture = d == 2 ? (wall ? "WBD_QV" : "WBD_QV_DE") : (d == 0) == wall ? "WBD_N" : "WBD_Q";
+    button->setCaption(placement::text(direction_text(d)));
+    button->setGlyph(store_picture(QLatin1String(picture), 28, 28));
+}
+
 }  // namespace
 
 TDatenmodul_WBD::TDatenmodul_WBD()
@@ -45,6 +58,7 @@ TDatenmodul_WBD::TDatenmodul_WBD()
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 511, 32);
     Panel1->setBevelOuter(bvNone);
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
+    placement::set_turn_glyph(SpeedButton1);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
     // "Designation:" runs longer in other languages: the field stands
@@ -77,6 +91,7 @@ TDatenmodul_WBD::TDatenmodul_WBD()
     Panel7 = make_control<TPanel>(this, "Panel7", 0, 194, 258, 24);
     Panel7->setAlignment(taLeftJustify);
     Image1 = make_control<TImage>(this, "Image1", 262, 36, 90, 90);
+    put_store_picture(Image1, QStringLiteral("WBD_Halter"));
     BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 262, 180, 96, 28);
     BitBtn1->setCaption(QStringLiteral("Ü&bernehmen"));
     NQVLage = make_control<TSpeedButton>(this, "NQVLage", 262, 130, 96, 46);
@@ -189,7 +204,7 @@ void TDatenmodul_WBD::NQVLageClick(TObject*)
     int d = NQVLage->tag() > 1 ? -1 : NQVLage->tag();
     ++d;
     NQVLage->setTag(d);
-    NQVLage->setCaption(placement::text(direction_text(d)));
+    show_direction(NQVLage);
 }
 
 void TDatenmodul_WBD::BitBtn1Click(TObject*)
@@ -289,7 +304,7 @@ void TDatenmodul_WBD::FormActivate(TObject*)
     f.setPointSize(placement::form_font_size());
     setFont(f);
     // The button shows the load direction the next placement uses.
-    NQVLage->setCaption(placement::text(direction_text(NQVLage->tag())));
+    show_direction(NQVLage);
     if (!DataModule1->ADOQuery_SK_WBD->Active())
         DataModule1->ADOQuery_SK_WBD->Open();
     Label1->setCaption(placement::text(362));

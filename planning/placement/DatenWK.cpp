@@ -61,6 +61,7 @@ TDatenmodul_WK::TDatenmodul_WK()
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 511, 32);
     Panel1->setBevelOuter(bvNone);
     SpeedButton1 = make_control<TSpeedButton>(Panel1, "SpeedButton1", 2, 2, 28, 28);
+    placement::set_turn_glyph(SpeedButton1);
     Lage = make_control<TSpeedButton>(Panel1, "Lage", 32, 2, 75, 28);
     Lage->setCaption(QStringLiteral("&Lage"));
     Lage->setFlat(true);

@@ -98,6 +98,8 @@ TADOQuery* TDatenmodul_SK::catalogue() const
 void TDatenmodul_SK::FormCreate(TObject*)
 {
     placement::set_glyph(Lage, strut_glyphs[0]);
+    // A fixed picture of the component: the catalogue rows carry none.
+    placement::set_picture(Image1, strut_glyphs[0]);
 }
 
 void TDatenmodul_SK::FormActivate(TObject*)

@@ -96,6 +96,7 @@ TADOQuery* TDatenmodul_SMD::catalogue() const
 void TDatenmodul_SMD::FormCreate(TObject*)
 {
     placement::set_glyph(Lage, "ImageSMD1");
+    placement::set_picture(Image1, "ImageSMD1");
 }
 
 void TDatenmodul_SMD::FormActivate(TObject*)

@@ -1,5 +1,7 @@
 #include "PlacementCommon.h"
 
+#include "StorePictures.h"
+
 #include "ADODB.h"
 #include "Buttons.h"
 #include "Canvas.h"
@@ -235,6 +237,16 @@ void set_glyph(TSpeedButton* b, const char* storeName)
         return;
     if (auto* image = speicher->findChild<TImage*>(QLatin1String(storeName)))
         b->setGlyph(drawable_image(image->Picture()->Graphic()));
+}
+
+void set_turn_glyph(TSpeedButton* b)
+{
+    b->setGlyph(store_picture(QStringLiteral("IM_Drehen"), 22, 22));
+}
+
+void set_picture(TImage* image, const char* storeName)
+{
+    put_store_picture(image, QLatin1String(storeName));
 }
 
 bool follow_pointer()

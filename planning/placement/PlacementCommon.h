@@ -59,6 +59,10 @@ int form_font_size();
 void set_column_title(TDBGrid* grid, int column, const QString& title, int least);
 // Glyph of a picture of the hidden picture store.
 void set_glyph(TSpeedButton* b, const char* storeName);
+// The second orientation button beside "Lage" shows the turn it makes.
+void set_turn_glyph(TSpeedButton* b);
+// A component picture of the store, drawn to the image's size.
+void set_picture(TImage* image, const char* storeName);
 bool follow_pointer();  // "Mauskontakt x - , y - Koordinate (Zeichenfläche)"
 
 // The building environment's plinths and beams.

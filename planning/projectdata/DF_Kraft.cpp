@@ -1,4 +1,5 @@
 #include "DF_Kraft.h"
+#include "StorePictures.h"
 
 #include "ADODB.h"
 #include "ChangeBinding.h"
@@ -219,8 +220,11 @@ void TDF_Kraft::show_orientation()
     TImage* glyphs[] = {speicher->ImageKRU, speicher->ImageKRO, speicher->ImageKRvL, speicher->ImageKRvR};
     const char* names[] = {"ImageKRU", "ImageKRO", "ImageKRvL", "ImageKRvR"};
     for (int i = 0; i < 4; ++i)
-        if (o.glyph == QLatin1String(names[i]))
+        if (o.glyph == QLatin1String(names[i])) {
             Lage->setGlyph(drawable_image(glyphs[i]->Picture()->Graphic()));
+            // The dialog's picture shows the force's direction large.
+            put_store_picture(Image1, QLatin1String(names[i]));
+        }
     show_orientation_caption();
 }
 

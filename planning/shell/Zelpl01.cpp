@@ -45,6 +45,10 @@ TZelPlan::TZelPlan()
     ToolBar2->setHeight(30);
     ToolBar2->setAlign(alTop);
 
+    ToolButton6 = new TToolButton(ToolBar2);
+    ToolButton6->setObjectName(QStringLiteral("ToolButton6"));
+    ToolButton6->setCaption(QStringLiteral("Teilsicherheitsbeiwerte"));
+
     ToolButton1 = new TToolButton(ToolBar2);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton1->setCaption(QStringLiteral("γM"));

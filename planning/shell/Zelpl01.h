@@ -32,6 +32,7 @@ public:
 
     TToolBar* ToolBar1;
     TToolBar* ToolBar2;
+    TToolButton* ToolButton6;  // "Teilsicherheitsbeiwerte": heads the two factor buttons
     TToolButton* ToolButton1;
     TToolButton* ToolButton3;
     TToolButton* ToolButton7;

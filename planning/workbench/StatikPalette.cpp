@@ -2,6 +2,7 @@
 // kind (placement mode, previewed group, cursor) and prepares that kind's
 // placement form with its catalogue query.
 #include "Statik01.h"
+#include "StorePictures.h"
 #include "ChangeBinding.h"
 
 #include "ADODB.h"
@@ -339,8 +340,10 @@ void TStatik1::Panel22Click(TObject*)
     form->setCaption(change ? lookup_text(698) + QLatin1Char(' ') + lookup_text(19) : selection_caption(19));
     form->BitBtn1->setCaption(change ? lookup_text(698) : lookup_text(365));
     reset_orientation(form->Lage);
-    // The cantilever form's position field is a panel, not a button.
-    form->NQVLage->setCaption(k == 0 ? QStringLiteral("AK_N") : QStringLiteral("AK_V"));
+    // The picture label shows the bracket on the wall, or hung from the
+    // ceiling or floor beam; its caption stays "Normal".
+    form->NQVLage->setCaption(lookup_text(386));
+    form->NQVLage->setGlyph(store_picture(k == 0 ? QStringLiteral("AK_N") : QStringLiteral("AK_V"), 56, 56));
 }
 
 void TStatik1::SpeedButton10Click(TObject* Sender)

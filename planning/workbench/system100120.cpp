@@ -1,5 +1,7 @@
 #include "system100120.h"
 
+#include "StorePictures.h"
+
 #include "ADODB.h"
 #include "ChangeBinding.h"
 #include "BeamBracket.h"
@@ -85,10 +87,13 @@ Tsystem100120::Tsystem100120()
     Lage = make_control<TSpeedButton>(this, "Lage", 316, 214, 60, 40);
     Lage->setHint(QStringLiteral("Lage"));
     Lage->setShowHint(true);
+    // The orientation button's two glyphs: the beam turned and upright.
     Image5 = make_control<TImage>(this, "Image5", 0, 0, 32, 32);
     Image5->setVisible(false);
+    put_store_picture(Image5, QStringLiteral("IM_Zelmorv"));
     Image6 = make_control<TImage>(this, "Image6", 0, 0, 32, 32);
     Image6->setVisible(false);
+    put_store_picture(Image6, QStringLiteral("IM_Zelmorh"));
     Label17 = make_control<TLabel>(this, "Label17", 384, 212, 128, 16);
     Label15 = make_control<TLabel>(this, "Label15", 384, 228, 128, 16);
     Label5 = make_control<TLabel>(this, "Label5", 384, 244, 128, 16);
@@ -173,6 +178,8 @@ void Tsystem100120::FormActivate(TObject*)
     fill_grid();
     if (datenformular)
         Edit2->setText(datenformular->lage0->text());
+    if (wide())
+        put_store_picture(Image1, QStringLiteral("TKO_1X"));
     Lage->setTag(1);
     LageClick(this);
     StringGrid1->setCol(11);

@@ -108,7 +108,8 @@ void save_as(journey::Journey& j, const QString& file)
     j.check_answered();
 }
 
-// The non-modal overview of "Ankerübersicht", painted, then closed.
+// The non-modal overview of "Ankerübersicht", painted, then closed by
+// Escape as a user closes the placement windows beside it.
 QList<QStringList> open_overview(journey::Journey& j, const QString& shot)
 {
     j.click(QStringLiteral("SpeedButton31"), j.main_window());
@@ -118,7 +119,8 @@ QList<QStringList> open_overview(journey::Journey& j, const QString& shot)
     j.check(grid && grid->isVisible(), QStringLiteral("the anchor overview shows no grid"));
     const QList<QStringList> rows = painted_rows(j, grid);
     j.shot(shot, overview);
-    overview->close();
+    j.press_key(overview, Qt::Key_Escape, QStringLiteral("the anchor overview"));
+    j.wait_for([overview] { return !overview->isVisible(); }, QStringLiteral("the anchor overview to close on Escape"));
     return rows;
 }
 

@@ -92,7 +92,7 @@ const Carrier kCarriers[] = {
     {"Datenmodul_SMD", {"Lage"}},
     {"Datenmodul_AK", {"Lage"}},
     {"Datenmodul_ST", {"Lage"}},
-    {"Datenmodul_WBD", {"Lage"}},
+    {"Datenmodul_WBD", {"Lage", "NQVLage", "Image1"}},
     {"Datenmodul_MWS", {"Lage"}},
     {"traeger10251", {"Lage"}},
     {"traeger1026", {"Lage"}},
@@ -116,8 +116,28 @@ QList<QWidget*> shown_forms()
     return forms;
 }
 
-// Checks a window against the table: each blank control is named with its
-// window; a picture of the window is kept.
+// The controls of a shown window that must show a picture: its shown
+// image controls, and its shown speed buttons whose glyph stands above or
+// below the caption or that have no caption at all.
+QList<QWidget*> picture_places(QWidget* window)
+{
+    // By their real class: the controls declare no meta-object of their own,
+    // so a typed search would take every push button for a speed button.
+    QList<QWidget*> places;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* i = dynamic_cast<TImage*>(w); i && i->width() > 4 && i->height() > 4)
+            places << w;
+        else if (auto* b = dynamic_cast<TSpeedButton*>(w);
+                 b && (b->layout() == blGlyphTop || b->layout() == blGlyphBottom || b->caption().trimmed().isEmpty()))
+            places << w;
+    }
+    return places;
+}
+
+// Checks a window against the table and against what it shows: each blank
+// control is named with its window; a picture of the window is kept.
 struct Sweep {
     Journey& j;
     QStringList blanks;
@@ -126,16 +146,26 @@ struct Sweep {
     void look_at(QWidget* window)
     {
         const QString name = window->objectName();
-        const Carrier* c = carrier_of(name);
-        if (!c || seen.contains(name))
+        if (seen.contains(name))
             return;
         seen << name;
         j.shot(QStringLiteral("sweep_") + name, window);
-        for (const char* control : c->controls) {
-            const QString why = blank_reason(window->findChild<QWidget*>(QLatin1String(control)));
-            if (!why.isEmpty())
-                blanks << QStringLiteral("%1.%2 %3").arg(name, QLatin1String(control), why);
-        }
+        QStringList named;
+        if (const Carrier* c = carrier_of(name))
+            for (const char* control : c->controls) {
+                named << QLatin1String(control);
+                const QString why = blank_reason(window->findChild<QWidget*>(QLatin1String(control)));
+                if (!why.isEmpty())
+                    blanks << QStringLiteral("%1.%2 %3").arg(name, QLatin1String(control), why);
+            }
+        // Beyond the table: every picture the window shows, and every button
+        // laid out to carry one, however the window was reached.
+        for (QWidget* w : picture_places(window))
+            if (!named.contains(w->objectName())) {
+                const QString why = blank_reason(w);
+                if (!why.isEmpty())
+                    blanks << QStringLiteral("%1.%2 %3").arg(name, w->objectName(), why);
+            }
     }
 };
 
@@ -360,7 +390,9 @@ private slots:
                 j.step(QString::fromLatin1(c.what));
                 c.open();
                 j.settle(500);
-                sweep.look_at(j.find(QStringLiteral("Statik1")));
+                // The main window, the workbench and whatever else shows.
+                for (QWidget* f : pictures::shown_forms())
+                    sweep.look_at(f);
                 for (const QString& button : pictures::palette_buttons(j)) {
                     j.step(QStringLiteral("%1: the palette button %2").arg(QLatin1String(c.what), button));
                     const QList<QWidget*> before = pictures::shown_forms();
@@ -388,6 +420,19 @@ private slots:
                         pictures::close_window(j, f);
                     }
                 }
+            }
+
+            // The fixed-point modules, each opened from its sample.
+            for (const char* sample : {"SpeedButton47", "SpeedButton48", "SpeedButton49", "SpeedButton50"}) {
+                j.step(QStringLiteral("the fixed-point sample %1").arg(QLatin1String(sample)));
+                QWidget* main = j.main_window();
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+                const QList<QWidget*> before = pictures::shown_forms();
+                j.click(QString::fromLatin1(sample), main);
+                j.settle(500);
+                for (QWidget* f : pictures::shown_forms())
+                    if (!before.contains(f))
+                        sweep.look_at(f);
             }
             j.check_modals();
 

@@ -6,7 +6,8 @@
 // open, level 3 closed, the connection rows of two levels), the plate
 // forces are those of a hand calculation, and the statics PDF prints the
 // connection utilisations and plate forces shown on screen; the saved
-// portal gives constructioncheck the member rows of the screen.
+// portal gives constructioncheck the member rows of the screen. A language
+// switch and back leaves the connection rows named after the floor.
 #include "JourneyBuild.h"
 
 #include "CategoryPanels.h"
@@ -258,6 +259,25 @@ private slots:
                 j.check(m.hasMatch() && std::abs(journey::shown_number(m.captured(1)) - hand) < 0.006,
                         QStringLiteral("the plate at %1 carries %2 kN, by hand %3 kN").arg(QLatin1String(x), m.captured(1)).arg(hand, 0, 'f', 2));
             }
+
+            j.step(QStringLiteral("English and back: the connection rows still name the floor"));
+            // The rows follow the portal's kind in every language; a switch
+            // once renamed them after the ceiling whatever the portal stood on.
+            for (const char* flag : {"Image_EN", "Image_DE"}) {
+                journey::choose_language(j, QString::fromLatin1(flag));
+                for (const auto& [panel, post] : {std::pair{"Panel201", " A1 "}, std::pair{"Panel341", " A2 "}}) {
+                    const QString expected = lookup_text(1013) + QLatin1String(post) + lookup_text(103);
+                    const QString shown = j.read(QString::fromLatin1(panel), statics);
+                    j.check(shown == expected, QStringLiteral("after %1 %2 reads \"%3\", not \"%4\"")
+                                                   .arg(QLatin1String(flag), QLatin1String(panel), shown, expected));
+                }
+                // The factor buttons' heading leads the tool row in the
+                // language in force.
+                const QString heading = j.read(QStringLiteral("ToolButton6"), main);
+                j.check(heading == lookup_text(423) && j.find(QStringLiteral("ToolButton6"), main)->isVisible(),
+                        QStringLiteral("after %1 the factors' heading reads \"%2\"").arg(QLatin1String(flag), heading));
+            }
+            j.shot(QStringLiteral("connections_after_switch"), statics);
         });
     }
 };
