@@ -87,7 +87,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"bolzenanker", "Edit_y", kNotMended},
     {"profilhalter", "Edit_x", kNotMended},
     {"profilhalter", "Edit_y", kNotMended},
-    {"moment", "Edit1", kNotMended},
     {"Datenmodul_SK", "Edit1", kNotMended},
     {"Datenmodul_WBD", "Edit2", kNotMended},
     {"Datenmodul_TPTXX", "Edit1", kNotMended},
