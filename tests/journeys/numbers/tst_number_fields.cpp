@@ -66,8 +66,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"DF_Kraft", "Edit5", kNumbersOwns},
     {"DF_Kraft", "Edit_x", kNumbersOwns},
     {"DF_Kraft", "Edit_y", kNumbersOwns},
-    {"sonderrohre", "Edit1", kNotMended},
-    {"sonderrohre", "Edit3", kNotMended},
     {"Drucken", "Edit1", kNotMended},
     {"Datenmodul_MS", "Edit2", kNotMended},
     {"Datenmodul_UG", "Edit1", kNotMended},
