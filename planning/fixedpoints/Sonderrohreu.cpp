@@ -7,6 +7,8 @@
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
 #include "L_bogen.h"
+#include "ModuleInputs.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "CustomPipe.h"
@@ -133,6 +135,12 @@ Tsonderrohre::Tsonderrohre()
         e->OnEnter = [e](TObject*) { e->setProperty(kBeforeTyping, e->text()); };
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
     Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
+    // A dimension keeps its last good value for a refusal, and a key the
+    // filter drops says so at the field.
+    for (TEdit* e : {Edit1, Edit3}) {
+        remember_on_entry(e);
+        explain_dropped_keys(e);
+    }
     Edit1->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit1KeyDown(s, k, sh); };
     Edit3->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit3KeyDown(s, k, sh); };
     for (TComboBox* c : {ComboBox2, ComboBox4, ComboBox5})
@@ -193,14 +201,28 @@ void Tsonderrohre::Edit1Change(TObject*)
     update_weight();
 }
 
+namespace {
+
+// Diameter and wall are taken through the shared check: a text that is no
+// number in the user's format ("1,2,3", a comma in English) is refused and
+// the last good value comes back, instead of a tolerant reading of it.
+void take_dimension(TEdit* edit, TPanel* label)
+{
+    const NumberLimits limits{0, 10000, false, false, QStringLiteral("mm")};
+    if (accept_number(edit, label->caption().trimmed(), limits))
+        edit->setText(FormatFloat(QStringLiteral("0.0"), judge_number(edit->text(), limits).value));
+}
+
+}  // namespace
+
 void Tsonderrohre::Edit1Exit(TObject*)
 {
-    Edit1->setText(FormatFloat(QStringLiteral("0.0"), parse_number(Edit1->text())));
+    take_dimension(Edit1, Panel109);
 }
 
 void Tsonderrohre::Edit3Exit(TObject*)
 {
-    Edit3->setText(FormatFloat(QStringLiteral("0.0"), parse_number(Edit3->text())));
+    take_dimension(Edit3, Panel112);
 }
 
 // Enter takes the field's value as leaving it does; Escape takes back what

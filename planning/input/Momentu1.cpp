@@ -124,8 +124,10 @@ void Tmoment::OKClick(TObject*)
         set_locked(Edit2, !arm && typed_value(Edit3->text()) != 0);
         return;
     }
-    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
-        e->setText(FloatToStr(parse_number(e->text())));
+    // Each field shows and keeps the number the check accepted ("1e3" is
+    // 1000; a reader that drops the letter made it 13); empty is 0.
+    for (const DialogNumber& f : moment_numbers(this))
+        f.edit->setText(FloatToStr(judge_number(f.edit->text(), f.limits).value));
     if (tag() != -1 || element_change::bound(this)) {
         TADOQuery& q = input::ohne();
         const double M = parse_number(Edit3->text());

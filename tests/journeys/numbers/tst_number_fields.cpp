@@ -1,0 +1,651 @@
+// Every number field of every window, typed into as a user types: the
+// windows come from the program's own table of windows, their number fields
+// from what the window's code does with their text (see NumberFieldSources.h).
+// Into each field go the texts a slip of the hand or another desktop's habit
+// gives; the window takes them as it takes a value (leaving the field, then
+// its OK, "Übernehmen" or "Ändern"), and the journey reads the field, the
+// message, the element list and the drawing. A number used other than
+// typed, a text taken without a word, a refusal in other words than the
+// shared check's, or a refusal that still placed or changed something fails,
+// naming the window and the field.
+#include "JourneyBuild.h"
+#include "NumberFieldSources.h"
+
+#include "FormCreation.h"
+#include "TextLookup.h"
+
+#include <QMessageBox>
+#include <QToolTip>
+
+#include <cmath>
+#include <cxxabi.h>
+#include <optional>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using journey::Journey;
+
+// The texts typed into every number field.
+const char* const kTyped[] = {"2000,5", "1,2,3", "--5", "12a", "1e3", "", "0", "-1", "99999999999"};
+
+// Fields with a least value of their own above the drawing's 0: the journey
+// types a value below it too. Keyed by window and field.
+struct LeastValue {
+    const char* window;
+    const char* field;
+    const char* below;   // a value under the least, in German notation
+};
+const LeastValue kLeastValues[] = {
+    {"Datenmodul_Wand", "Edit2", "12"},
+};
+
+// Fields that fail on the present code, marked so that the walk stays
+// green while they wait for their mends: the readers and windows of the
+// other change, and those not mended yet (most drop a key silently in the
+// digits-only filter, or read a text the shared check never saw). A mark
+// names the window and the field; a marked field that passes is reported
+// so that its mark goes.
+enum KnownReason { kNumbersOwns, kNotMended };
+struct KnownFailure {
+    const char* window;
+    const char* field;
+    KnownReason reason;
+};
+const std::vector<KnownFailure> kKnownFailures = {
+    {"Eingabe01", "Edit1", kNotMended},
+    {"Datenmodul_WK", "Edit1", kNotMended},
+    {"traeger10251", "Edit1", kNotMended},
+    {"Datenmodul_SMD", "Edit1", kNotMended},
+    {"Datenmodul_SMD", "Edit6", kNotMended},
+    {"Datenmodul_AK", "Edit2", kNotMended},
+    {"datenmodulTrastel", "Edit1", kNotMended},
+    {"datenmodulTrastel", "Edit2", kNotMended},
+    {"DF_AK_TXX", "Edit_y", kNotMended},
+    {"DF_Kraft", "Edit5", kNumbersOwns},
+    {"DF_Kraft", "Edit_x", kNumbersOwns},
+    {"DF_Kraft", "Edit_y", kNumbersOwns},
+    {"Drucken", "Edit1", kNotMended},
+    {"Datenmodul_MS", "Edit2", kNotMended},
+    {"Datenmodul_UG", "Edit1", kNotMended},
+    {"Datenmodul_ST", "Edit1", kNotMended},
+    {"Datenmodul_ST", "Edit2", kNotMended},
+    {"Lager", "Edit2", kNotMended},
+    {"EingMS", "Edit1", kNotMended},
+    {"DF_Zelmor_Traeger", "Edit2", kNotMended},
+    {"DF_Zelmor_Traeger", "Edit_x", kNotMended},
+    {"DatenmodulR", "Edit1", kNumbersOwns},
+    {"DatenmodulR", "Edit3", kNumbersOwns},
+    {"Datenmodul_GW", "Edit1", kNotMended},
+    {"Datenmodul_GW", "Edit6", kNotMended},
+    {"Datenmodul_FDG", "Edit2", kNotMended},
+    {"traeger1026", "Edit1", kNotMended},
+    {"bolzenanker", "Edit_x", kNotMended},
+    {"bolzenanker", "Edit_y", kNotMended},
+    {"profilhalter", "Edit_x", kNotMended},
+    {"profilhalter", "Edit_y", kNotMended},
+    {"Datenmodul_SK", "Edit1", kNotMended},
+    {"Datenmodul_WBD", "Edit2", kNotMended},
+    {"Datenmodul_TPTXX", "Edit1", kNotMended},
+    {"Datenmodul_TPTXX", "Edit6", kNotMended},
+    {"Datenmodul_NC", "Edit6", kNotMended},
+    {"Eingabe02", "Edit1", kNumbersOwns},
+    {"PU_TX_DE_FB", "Edit4", kNotMended},
+    {"PU_TX_DE_FB", "Edit5", kNotMended},
+    {"PU_TX_DE_FB", "Edit_EB1", kNotMended},
+    {"Kurzzeichen", "Edit3", kNotMended},
+    {"Festp_01", "Edit2", kNotMended},
+    {"Datenmodul_SK", "Edit7", kNotMended},
+};
+
+// The journey's parts: the windows with number fields are dealt round
+// these groups in the order of the window table.
+constexpr int kGroups = 4;
+
+// What the typed text means in the user's number format, read here
+// independently of the program: an optional sign, digits (grouped by the
+// thousands separator in threes, or not at all), a decimal part, an
+// exponent. Anything else is no number.
+std::optional<double> meaning(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QString dec = QRegularExpression::escape(QString(FormatSettings().DecimalSeparator));
+    const QString th = QRegularExpression::escape(QString(FormatSettings().ThousandSeparator));
+    const QRegularExpression re(QStringLiteral("^([+-]?)(\\d+|\\d{1,3}(?:%1\\d{3})+)(?:%2(\\d+))?(?:[eE]([+-]?\\d+))?$").arg(th, dec));
+    const auto m = re.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString c = m.captured(1) + m.captured(2).remove(FormatSettings().ThousandSeparator);
+    if (!m.captured(3).isEmpty())
+        c += QLatin1Char('.') + m.captured(3);
+    if (!m.captured(4).isEmpty())
+        c += QLatin1Char('e') + m.captured(4);
+    bool ok = false;
+    const double v = c.toDouble(&ok);   // C locale: the text was made so above
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The number a reader that drops what it does not understand makes of the
+// text ("2000,5" → 20005, "1e3" → 13, "--5" → 5): a value the text does not mean.
+std::optional<double> dropped_reading(const QString& typed)
+{
+    QString digits;
+    for (QChar c : typed)
+        if (c.isDigit())
+            digits += c;
+    if (digits.isEmpty())
+        return std::nullopt;
+    return digits.toDouble();
+}
+
+QString number_text(double v)
+{
+    return FormatFloat(QStringLiteral("0.###"), v);
+}
+
+// The numbers of a row of the element list.
+QList<double> row_numbers(const QString& row)
+{
+    QList<double> out;
+    for (const QString& cell : row.split(QLatin1Char('|')))
+        if (auto v = meaning(cell))
+            out << *v;
+    return out;
+}
+
+QString class_name(const QObject* o)
+{
+    int status = 0;
+    char* d = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
+    const QString out = status == 0 && d ? QString::fromLatin1(d) : QString::fromLatin1(typeid(*o).name());
+    std::free(d);
+    return out;
+}
+
+// One row of the table: what was typed where, and what became of it.
+struct Row {
+    QString window;
+    QString field;
+    QString typed;
+    QString used;
+    QString message;
+    QString why;
+};
+
+class Walk {
+public:
+    explicit Walk(Journey& j) : j_(j) {}
+
+    // The windows of this part, the number fields they show, each typed into.
+    void run(int group)
+    {
+        const auto sources = number_journey::number_fields_in_sources(qEnvironmentVariable("PONTIX_SOURCE_DIR"),
+                                                                      {QStringLiteral("planning")});
+        j_.check(!sources.byClass.isEmpty(), QStringLiteral("no window source was found below PONTIX_SOURCE_DIR"));
+        // A window opened out of its flow may ask or warn: every modal
+        // window is answered, and what it said kept.
+        answer_everything();
+        // A window the walk showed and the program then shows modally is
+        // modal without the toolkit knowing (its modality came after it
+        // showed): it is answered all the same.
+        QTimer watchdog;
+        watchdog.setInterval(250);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] { close_hidden_modals(); });
+        watchdog.start();
+        int withFields = 0;
+        for (const ProgramWindow& pw : program_windows()) {
+            TForm* form = pw.get();
+            if (!form)
+                continue;
+            const QString cls = class_name(form);
+            if (sources.developerViews.contains(cls)) {
+                developerViews_ << form->objectName();
+                continue;
+            }
+            const QSet<QString> names = number_journey::number_fields_of(sources, cls);
+            QStringList fields;
+            for (const QString& n : names)
+                if (field_of(form, n))
+                    fields << n;
+            if (fields.isEmpty())
+                continue;
+            if (withFields++ % kGroups != group)
+                continue;
+            fields.sort();
+            walk_window(form, fields);
+        }
+        j_.answer_modals_by({});
+    }
+
+    const QList<Row>& rows() const { return rows_; }
+    const QStringList& walked() const { return walked_; }
+    const QStringList& unreached() const { return unreached_; }
+    const QStringList& developer_views() const { return developerViews_; }
+
+private:
+    static QWidget* own_form(QWidget* w)
+    {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (dynamic_cast<TForm*>(p))
+                return p;
+        return nullptr;
+    }
+
+    // The edit of this name that the window itself holds (a window may
+    // make its controls anew).
+    static TEdit* field_of(TForm* form, const QString& name)
+    {
+        for (QWidget* w : form->findChildren<QWidget*>(name))
+            if (auto* e = dynamic_cast<TEdit*>(w); e && own_form(e) == form)
+                return e;
+        return nullptr;
+    }
+
+    void walk_window(TForm* window, const QStringList& fields)
+    {
+        QPointer<TForm> form = window;
+        const QString name = window->objectName();
+        const bool shownBefore = window->isVisible();
+        for (const QString& field : fields) {
+            QStringList typed;
+            for (const char* t : kTyped)
+                typed << QString::fromLatin1(t);
+            for (const LeastValue& l : kLeastValues)
+                if (name == QLatin1String(l.window) && field == QLatin1String(l.field))
+                    typed << QString::fromLatin1(l.below);
+            bool reached = true;
+            for (const QString& t : typed) {
+                QString why;
+                TEdit* e = form ? field_of(form, field) : nullptr;
+                if (!e)
+                    why = QStringLiteral("the window or the field is gone");
+                if (!e || !bring_into_view(form, e, &why)) {
+                    unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
+                    reached = false;
+                    break;
+                }
+                try_value(form, e, t);
+            }
+            if (reached)
+                walked_ << name + QLatin1Char(' ') + field;
+        }
+        if (form && !shownBefore && form->isVisible())
+            form->Hide();
+        Journey::settle();
+    }
+
+    // The window shown and the field visible, enabled and writable: opened
+    // through the program's table of windows, and the tab of a page control
+    // that holds the field chosen as a user chooses it.
+    bool bring_into_view(TForm* form, TEdit* e, QString* why)
+    {
+        try {
+            if (!form->isVisible()) {
+                form->Show();
+                Journey::settle(200);
+            }
+            for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
+                if (auto* sheet = dynamic_cast<TTabSheet*>(p))
+                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible())
+                        j_.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
+        } catch (const journey::StepFailed& f) {
+            *why = f.what;
+            return false;
+        }
+        if (!form->isVisible())
+            *why = QStringLiteral("the window does not show");
+        else if (!e->isVisible())
+            *why = QStringLiteral("the field is not shown");
+        else if (!e->isEnabled())
+            *why = QStringLiteral("the field is disabled");
+        else if (!e->lineEdit())
+            *why = QStringLiteral("the field has no line to type into");
+        else if (e->readOnly())
+            *why = QStringLiteral("the field is read-only");
+        return why->isEmpty();
+    }
+
+    QStringList element_rows()
+    {
+        QWidget* list = j_.find(QStringLiteral("DBTeile"));
+        if (list && !list->isVisible()) {
+            j_.click(QStringLiteral("SpeedButton23"), j_.main_window());
+            Journey::settle(200);
+        }
+        return journey::element_rows(j_);
+    }
+
+    QImage drawing()
+    {
+        QWidget* canvas = j_.find(QStringLiteral("PaintBox1"), j_.find(QStringLiteral("Graph01")));
+        return canvas ? canvas->grab().toImage() : QImage();
+    }
+
+    // The window's own button that takes its values, as it shows it.
+    QWidget* accept_button(TForm* form)
+    {
+        const QStringList captions = {lookup_text(365), lookup_text(366), lookup_text(1330), QStringLiteral("OK"),
+                                      QStringLiteral("Übernehmen"), QStringLiteral("Ändern")};
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || own_form(w) != form)
+                continue;
+            if (!dynamic_cast<TButton*>(w) && !dynamic_cast<TSpeedButton*>(w))
+                continue;
+            if (captions.contains(journey::plain(journey::shown_text(w)).trimmed()))
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Every modal window that comes while a value is taken: a message is
+    // kept and acknowledged, anything else kept and closed.
+    void answer_everything()
+    {
+        j_.answer_modals_by([this](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                said_ << box->text();
+                QAbstractButton* b = nullptr;
+                for (auto k : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes})
+                    if (!b)
+                        b = box->button(k);
+                if (b)
+                    QTest::mouseClick(b, Qt::LeftButton);
+                else
+                    box->reject();
+                return true;
+            }
+            leave_window(w);
+            return true;
+        });
+    }
+
+    void close_hidden_modals()
+    {
+        if (leaving_)
+            return;
+        // A menu that drops down runs a loop of its own: closed as Escape closes it.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            said_ << QStringLiteral("[menu]");
+            popup->close();
+            return;
+        }
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (!w->isWindow() || !w->isVisible() || w->windowModality() == Qt::NonModal
+                || w == QApplication::activeModalWidget() || qobject_cast<QMessageBox*>(w))
+                continue;
+            leaving_ = true;
+            leave_window(w);
+            leaving_ = false;
+            return;
+        }
+    }
+
+    void leave_window(QWidget* w)
+    {
+        said_ << QStringLiteral("[window %1]").arg(w->objectName());
+        // Left as a user leaves a window he did not ask for: Escape,
+        // else its close box; one that refuses both is put away.
+        QPointer<QWidget> guard = w;
+        QTest::keyClick(w, Qt::Key_Escape);
+        Journey::settle();
+        if (guard && guard->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+            else
+                guard->close();
+            Journey::settle();
+        }
+        if (guard && guard->isVisible()) {
+            said_ << QStringLiteral("[window %1 does not close]").arg(guard->objectName());
+            guard->hide();
+        }
+    }
+
+    void try_value(TForm* window, TEdit* edit, const QString& typed)
+    {
+        QPointer<TForm> form = window;
+        QPointer<TEdit> e = edit;
+        const QString name = window->objectName();
+        const QString caption = window->caption();
+        const QString field = edit->objectName();
+        j_.step(QStringLiteral("%1, %2: \"%3\"").arg(name, field, typed));
+        if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_TRACE"))
+            qInfo().noquote() << j_.current_step();
+        const QStringList rowsBefore = element_rows();
+        const QImage drawnBefore = drawing();
+        const QString previous = e->text();
+        said_.clear();
+        QPointer<QLineEdit> line = e->lineEdit();
+        window->window()->raise();
+        window->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(window->window(), Journey::kDesktopDeadlineMs)) {
+            unreached_ << QStringLiteral("%1 %2: the window does not become active").arg(name, field);
+            return;
+        }
+        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+        Journey::settle();
+        if (!line || !line->hasFocus()) {
+            unreached_ << QStringLiteral("%1 %2: the field takes no focus").arg(name, field);
+            return;
+        }
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        // A field that filters keys may not take Ctrl+A: End, then
+        // Shift+Home selects the whole line as well.
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClick(line, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, typed);
+        const QString shown = e ? e->text() : QString();
+        const QString hint = QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (line)
+            QTest::keyClick(line, Qt::Key_Tab);
+        Journey::settle(200);
+        // A window whose button leads on to the next window of a flow (the
+        // project data to the address) is taken once that way; after that
+        // its fields are taken as they are left.
+        if (said_.isEmpty() && form && form->isVisible() && !leadsOn_.contains(name))
+            if (QWidget* ok = accept_button(form)) {
+                QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                Journey::settle(300);
+                for (const QString& m : std::as_const(said_))
+                    if (m.startsWith(QLatin1String("[window ")))
+                        leadsOn_.insert(name);
+            }
+        j_.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the messages to be answered"));
+        Journey::settle(100);
+
+        Row r;
+        r.window = QStringLiteral("%1 \"%2\"").arg(name, caption);
+        r.field = field;
+        r.typed = typed;
+        r.message = said_.join(QStringLiteral(" / "));
+        const QString after = e ? e->text() : previous;
+        const QStringList rowsAfter = element_rows();
+        const bool changed = rowsAfter != rowsBefore || drawing() != drawnBefore;
+        r.why = judge(typed, shown, hint, previous, after, changed, rowsBefore, rowsAfter, name, field, &r.used);
+        if (!r.why.isEmpty()) {
+            rows_ << r;
+            j_.shot(QStringLiteral("%1_%2_%3").arg(name, field).arg(rows_.size()), form && form->isVisible() ? form.data() : nullptr);
+        }
+    }
+
+    bool below_least(const QString& window, const QString& field, double v) const
+    {
+        for (const LeastValue& l : kLeastValues)
+            if (window == QLatin1String(l.window) && field == QLatin1String(l.field))
+                return v < QString::fromLatin1(l.below).toDouble() + 1;
+        return false;
+    }
+
+    // Empty when the window took the text as it should; else why not, and
+    // in `used` what it used.
+    QString judge(const QString& typed, const QString& shown, const QString& hint, const QString& previous,
+                  const QString& after, bool changed, const QStringList& rowsBefore, const QStringList& rowsAfter,
+                  const QString& window, const QString& field, QString* used) const
+    {
+        const QString stays = lookup_text(1581).section(QStringLiteral(". "), -1);
+        const bool shared = !said_.isEmpty() && said_.front().endsWith(stays);
+        *used = after;
+        if (shown != typed && hint.isEmpty())
+            return QStringLiteral("the field took \"%1\" of the typed \"%2\" without a sign").arg(shown, typed);
+        const std::optional<double> typedMeaning = meaning(shown != typed && !hint.isEmpty() ? shown : typed);
+        if (shared) {
+            // A refusal of another field of the window leaves this one as typed.
+            const bool otherField = after == typed && !said_.front().contains(typed.trimmed());
+            // A field that held no number gets a value of its range back.
+            const bool hadNumber = meaning(previous).has_value();
+            if (!otherField && hadNumber && after != previous)
+                return QStringLiteral("after the refusal the field shows \"%1\", not its previous \"%2\"").arg(after, previous);
+            if (changed)
+                return QStringLiteral("the refusal still placed or changed something");
+            if (shown != typed && !said_.front().contains(typed.trimmed()))
+                return QStringLiteral("the message names \"%1\", which was not typed").arg(shown);
+            return {};
+        }
+        // A message of the window's own about what the value does (a rail
+        // already there, a capacity passed) follows a number it took; after
+        // a text that is no number it tells of a value nobody typed.
+        if (!said_.isEmpty() && !typedMeaning && !typed.trimmed().isEmpty())
+            return QStringLiteral("\"%1\" is no number, and the window answered in its own words").arg(typed);
+        // Taken without a word: what the field kept is what the user meant.
+        const QString effective = shown != typed ? shown : typed;   // a refused key was shown with its hint
+        const std::optional<double> meant = meaning(effective);
+        if (!meant) {
+            if (effective.trimmed().isEmpty())
+                return changed ? QStringLiteral("an empty field placed or changed something without a message") : QString();
+            if (changed)
+                return QStringLiteral("\"%1\" is no number, yet something was placed or changed without a message").arg(effective);
+            return QStringLiteral("\"%1\" is no number, and the window kept it without a message").arg(effective);
+        }
+        if (below_least(window, field, *meant))
+            return QStringLiteral("a value below the field's least was taken without the range message");
+        if (const auto shownNow = meaning(after)) {
+            if (*shownNow != *meant && *shownNow != std::round(*meant))
+                return QStringLiteral("the field shows %1 for the typed %2").arg(number_text(*shownNow), number_text(*meant));
+        } else if (after != effective && !after.trimmed().isEmpty()) {
+            return QStringLiteral("the field shows \"%1\" for the typed %2").arg(after, number_text(*meant));
+        }
+        // A value the text does not mean, shown in the element list.
+        const auto dropped = dropped_reading(effective);
+        if (dropped && *dropped != std::fabs(*meant) && *dropped != std::round(std::fabs(*meant)))
+            for (const QString& row : rowsAfter)
+                if (!rowsBefore.contains(row) && row_numbers(row).contains(*dropped)) {
+                    *used = number_text(*dropped);
+                    return QStringLiteral("the element list shows %1 for the typed %2: %3").arg(number_text(*dropped), number_text(*meant), row);
+                }
+        return {};
+    }
+
+    Journey& j_;
+    QStringList said_;
+    QList<Row> rows_;
+    QStringList walked_;
+    QStringList unreached_;
+    QStringList developerViews_;
+    bool leaving_ = false;
+    QSet<QString> leadsOn_;
+};
+
+QString table(const QList<Row>& rows)
+{
+    QStringList out{QStringLiteral("| window | field | typed | used | message | why |"), QStringLiteral("|---|---|---|---|---|---|")};
+    for (const Row& r : rows)
+        out << QStringLiteral("| %1 | %2 | \"%3\" | %4 | %5 | %6 |")
+                   .arg(r.window, r.field, r.typed, r.used.isEmpty() ? QStringLiteral("(empty)") : QLatin1Char('"') + r.used + QLatin1Char('"'),
+                        r.message.isEmpty() ? QStringLiteral("none") : r.message, r.why);
+    return out.join(QLatin1Char('\n'));
+}
+
+const KnownFailure* known(const QString& window, const QString& field)
+{
+    for (const KnownFailure& k : kKnownFailures)
+        if (window == QLatin1String(k.window) && field == QLatin1String(k.field))
+            return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestNumberFields : public QObject {
+    Q_OBJECT
+
+    void walk(const char* partName, const char* locale, int group)
+    {
+        const QString part = QString::fromLatin1(partName);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("number_fields"), part, QString::fromLatin1(locale)));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        // A window may start a program of its own: here that is this
+        // journey's program once more, which has nothing to walk.
+        if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_WALKING"))
+            QSKIP("started by a window of the walk");
+        qputenv("PONTIX_NUMBERS_WALKING", "1");
+        Journey j(QStringLiteral("numbers_") + part);
+        Walk w(j);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            j.wait_for([&] {
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                return list && list->isVisible();
+            }, QStringLiteral("the element list"));
+            w.run(group);
+        });
+        qInfo().noquote() << "developer views, not walked:" << w.developer_views().join(QStringLiteral(", "));
+        qInfo().noquote() << "walked:" << w.walked().join(QStringLiteral(", "));
+        if (!w.unreached().isEmpty())
+            qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
+        qInfo().noquote() << "failures:\n" << table(w.rows());
+        // One verdict per field, so that a known failure is marked by its
+        // window and field and the rest fail together in one table.
+        QList<Row> unknown;
+        QSet<QString> failed;
+        for (const Row& r : w.rows()) {
+            const QString window = r.window.section(QLatin1Char(' '), 0, 0);
+            const KnownFailure* k = known(window, r.field);
+            if (!k) {
+                unknown << r;
+                continue;
+            }
+            const QString key = window + QLatin1Char(' ') + r.field;
+            if (failed.contains(key))
+                continue;
+            failed.insert(key);
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("%1, field %2: %3").arg(r.window, r.field,
+                                            k->reason == kNumbersOwns ? QStringLiteral("its reader is mended in the other change")
+                                                                      : QStringLiteral("not mended yet"))),
+                         Continue);
+            QVERIFY2(false, qPrintable(QStringLiteral("%1, field %2: \"%3\": %4").arg(r.window, r.field, r.typed, r.why)));
+        }
+        for (const KnownFailure& k : kKnownFailures) {
+            const QString key = QLatin1String(k.window) + QLatin1Char(' ') + QLatin1String(k.field);
+            if (w.walked().contains(key) && !failed.contains(key))
+                qInfo().noquote() << "marked as failing, passed here (its mark can go):" << key;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("\n") + table(unknown)));
+    }
+
+private slots:
+    void german_1() { walk("german_1", "de_DE.UTF-8", 0); }
+    void german_2() { walk("german_2", "de_DE.UTF-8", 1); }
+    void german_3() { walk("german_3", "de_DE.UTF-8", 2); }
+    void german_4() { walk("german_4", "de_DE.UTF-8", 3); }
+    void english_1() { walk("english_1", "en_GB.UTF-8", 0); }
+    void english_2() { walk("english_2", "en_GB.UTF-8", 1); }
+    void english_3() { walk("english_3", "en_GB.UTF-8", 2); }
+    void english_4() { walk("english_4", "en_GB.UTF-8", 3); }
+};
+
+PONTIX_TEST_MAIN(TestNumberFields)
+#include "tst_number_fields.moc"
