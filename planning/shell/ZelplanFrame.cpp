@@ -39,7 +39,6 @@
 #include "projektstatik.h"
 #include "StorePictures.h"
 #include "Vorauswahlu.h"
-#include "ChangeMark.h"
 #include "ZelplanGlyphs.h"
 
 #include <QCoreApplication>
@@ -607,9 +606,6 @@ void TZelPlan::ComboBox2xClick(TObject*)
     else if (shown == FestpMenu)
         translate_trestle_menu();
     ToolBar1->setMenu(shown ? shown : StatikMenu);
-    // A switch changes words only: the change marks say what the
-    // constructions say, not what a window wrote while it was translated.
-    change_mark::show();
 }
 
 void TZelPlan::SpeedButton54Click(TObject*)
