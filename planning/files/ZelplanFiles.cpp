@@ -535,6 +535,11 @@ void TZelPlan::create_file_controls()
 // source is chosen by the Tag of this button.
 void TZelPlan::SpeedButton14Click(TObject*)
 {
+    open_construction();
+}
+
+bool TZelPlan::open_construction()
+{
     const int source = SpeedButton14->tag();
     SpeedButton14->setTag(1);
     QString path;
@@ -555,11 +560,11 @@ void TZelPlan::SpeedButton14Click(TObject*)
     const ReadResult read = read_file(path);
     if (!read.ok()) {
         warn(refusal_text(read, path));
-        return;
+        return false;
     }
     // The module stays: the question is the opening's own.
     if (!ask_to_save_construction(327))
-        return;
+        return false;
     const ConstructionFile& f = read.file;
 
     Panel28->setTag(1);
@@ -577,7 +582,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
     if (!emptied) {
         if (progress)
             progress->Hide();
-        return;
+        return false;
     }
     const bool portal = f.tag == QLatin1String(";07;") || f.tag == QLatin1String(";08;");
     FireSetting fire;
@@ -616,7 +621,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
             if (progress)
                 progress->Hide();
             warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + QString::fromUtf8(e.what()));
-            return;
+            return false;
         }
         // Set once the rows stand: an empty construction has no edge profiles.
         if (f.edgeProfiles) {
@@ -700,6 +705,7 @@ void TZelPlan::SpeedButton14Click(TObject*)
     // The status line sums the opened rows now, not the emptied drawing's.
     if (TDBTeile* list = DBTeile.existing())
         list->show_next_step();
+    return true;
 }
 
 void TZelPlan::open_sample(int number)
@@ -803,6 +809,15 @@ bool TZelPlan::new_construction()
     // The rail material a calculation named belongs to the last
     // construction; the editor's section caption is built from it.
     Panel18->setCaption(QString());
+    // So do the member's designation, family and length the editor's paint
+    // keeps for the statics: a construction without a member of its own (a
+    // portal) kept the last rail's.
+    Montageschiene->setCaption(QString());
+    Montageschiene->setTag(0);
+    Graph01->LKName->setCaption(QString());
+    speicher->Lang->setText(QStringLiteral("0"));
+    if (auto* list = DBTeile.existing())
+        list->MS_Lang->setCaption(QString());
     // The last construction's "warnings present" is not the new one's.
     if (TStatusPanel* warnings = Graph01->StatusBar1->Panels(2))
         warnings->setText(QString());
@@ -825,6 +840,10 @@ bool TZelPlan::new_construction()
         ohne->EnableControls();
         if (own)
             db->CommitTrans();
+        // The support, force and load rows of the last run go with its
+        // construction: a ceiling rail on anchors, whose run writes none,
+        // was rated with another construction's supports.
+        clear_calculation_tables();
     }
     speicher->ListB_XYV->items().Clear();
     clear_anchor_overview();
@@ -843,6 +862,12 @@ bool TZelPlan::new_construction()
     if (auto* force = DF_Kraft.existing())
         force->Edit5->setText(QStringLiteral("0"));
     Statik1->show_no_results();
+    // The portal results page, hidden for other kinds, held the last
+    // portal's values.
+    Statik1->show_no_portal_results();
+    // A painting the last construction's run still awaited checks nothing
+    // of this one.
+    await_painted_checks(PaintedChecks::None);
     if (auto* input = Eingabe01.existing())
         input->Edit_Kraft->setText(QStringLiteral("0"));
 
@@ -920,18 +945,35 @@ bool TZelPlan::new_construction()
     Edit1->setText(QStringLiteral("1"));
     Edit1->setText(QStringLiteral("0"));
     Statik1->Panel22a->setVisible(false);
-    // A portal's kind kept its layout after New: its section in the editor's
-    // title, the diagram panel hidden, its tools and the load factor
-    // disabled. The new construction starts with the kind of a fresh start.
-    if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())) {
-        konstruktionsauswahl->SP_UP_DE->setDown(false);
-        konstruktionsauswahl->SP_UP_FB->setDown(false);
+    // The last construction's kind kept its layout after New (a portal's
+    // section in the editor's title, the diagram panel hidden; a wall
+    // kind's upright canvas) and its tool set kept its tools greyed at the
+    // tool timer's next tick (after a customer-edition wall "100" and
+    // "120"). The new construction starts with the kind of a fresh start,
+    // wall to wall, and no tool set; the pipe-clamp kind is the option the
+    // user set and stays.
+    if (konstruktionsauswahl && !konstruktionsauswahl->SP_LRW->down() && !konstruktionsauswahl->SP_RS_DE->down()) {
+        for (TSpeedButton* kind : {konstruktionsauswahl->SP_LW, konstruktionsauswahl->SP_DE, konstruktionsauswahl->SP_DEFB,
+                                   konstruktionsauswahl->SP_FB, konstruktionsauswahl->SP_DE_AN, konstruktionsauswahl->SP_UP_FB,
+                                   konstruktionsauswahl->SP_UP_DE})
+            kind->setDown(false);
         konstruktionsauswahl->SP_LRW->setDown(true);
         konstruktionsauswahl->SP_LRWClick(konstruktionsauswahl);
-        matrix4C->P_U_Pontix->setDown(false);
         for (TControl* c : std::initializer_list<TControl*>{ToolButton3, SpeedButton55, SpeedButton24, SpeedButton27})
             c->setEnabled(true);
     }
+    if (matrix4C)
+        for (TToolButton* tools : {matrix4C->LW_Pontix, matrix4C->LRW_Pontix, matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix,
+                                   matrix4C->LW_PontixC, matrix4C->LRW_PontixC, matrix4C->Decke_PontixC,
+                                   matrix4C->Lager_PontixC})
+            tools->setDown(false);
+    // The partial factors of a fresh start: a fire case set them to 1,0
+    // and 1,00 until a kind was chosen.
+    ToolButton1->setCaption(lookup_text(436) + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0"), 1.1));
+    ToolButton3->setEnabled(true);
+    SpeedButton55->setEnabled(true);
+    ToolButton3->setCaption(F1352->caption());
+    ToolButton3->setTag(135);
     // What the last construction's kind and member showed goes with it: the
     // kind's structure panel, the fire panel as the workbench starts, the
     // portal's tools, the member's capacity and the canvas height its kind

@@ -404,7 +404,9 @@ void editor_conditional(QWidget*)
         KBelastungen->StringGrid1->setCells(0, 0, renewed_heading(KBelastungen->StringGrid1->cells(0, 0), 27));
     if (shows_store_text(Graph01->caption(), 405))
         Graph01->setCaption(lookup_text(405));
-    if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0); modified && shows_store_text(modified->text(), 347))
+    // An empty panel is an unchanged construction in every language.
+    if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0);
+        modified && !modified->text().isEmpty() && shows_store_text(modified->text(), 347))
         modified->setText(lookup_text(347));
     // The panel of the modified mark holds the mark whole in every language.
     if (TStatusPanel* modified = Graph01->StatusBar1->Panels(0)) {
@@ -561,7 +563,6 @@ std::vector<LanguageEntry> workbench_entries()
         caption("CheckBox1", t("", 168, " - AUTO")), caption("CheckBox2", t(714)),
         caption("CheckBox3", t(1339)), caption("CheckBox4a", joined(43, " ", 185)),
         caption("LabelFWD", t("FWD - ", 96, " [min]")),
-        {QStringLiteral("Memo4"), TextTarget::MemoText, t("", 118, " [ - ]")},
         // The panel over the structure tree and the element list.
         caption("CategoryPanel8", t(1258)),
         caption("Panel301a", literal(" < 100 %")),
@@ -789,6 +790,26 @@ void beam_material_page(QWidget* form)
     }
 }
 
+// Where the deflection was rated: "im Abschnitt [0 - 1200]" keeps its
+// section, the whole length its words; before any rating the note reads
+// "im Abschnitt [ - ]". The report prints the note as it stands.
+void deflection_place(QWidget* form)
+{
+    auto* memo = find_named_as<TMemo>(form, QStringLiteral("Memo4"));
+    if (!memo)
+        return;
+    const QString shown = memo->lines().list().join(QLatin1Char('\n'));
+    QString renewed;
+    if (const int heading = store_text_prefix(shown, 118); heading >= 0 && shown.mid(heading).startsWith(QStringLiteral(" [")))
+        renewed = lookup_text(118) + shown.mid(heading);
+    else if (shows_store_text(shown, 44))
+        renewed = lookup_text(44);
+    else
+        renewed = lookup_text(118) + QStringLiteral(" [ - ]");
+    if (renewed != shown)
+        set_text_of(memo, TextTarget::MemoText, renewed);
+}
+
 void workbench_lists(QWidget* form)
 {
     pipe_clamp_page(form);
@@ -819,13 +840,18 @@ void workbench_lists(QWidget* form)
     for (auto* b : form->findChildren<TSpeedButton*>())
         if (b->property("hintIsCaption").toBool() && !ownHints.count(b->objectName()))
             b->setHint(b->caption().trimmed());
-    // The positions of the results' extremes keep their figures.
+    // The positions of the results' extremes keep their figures ("bei x="
+    // along a horizontal member, "bei y=" along an upright one).
     for (const char* name : {"BL1", "BL2", "DL1", "DL2"})
-        if (auto* label = find_named_as<TControl>(form, QString::fromLatin1(name))) {
-            const int heading = store_text_prefix(label->caption(), 33);
-            if (heading >= 0)
-                label->setCaption(lookup_text(33) + label->caption().mid(heading));
-        }
+        if (auto* label = find_named_as<TControl>(form, QString::fromLatin1(name)))
+            for (int n : {33, 34}) {
+                const int heading = store_text_prefix(label->caption(), n);
+                if (heading >= 0) {
+                    label->setCaption(lookup_text(n) + label->caption().mid(heading));
+                    break;
+                }
+            }
+    deflection_place(form);
     // The pipe run's series, its choice kept by position.
     if (auto* series = find_named_as<TComboBox>(form, QStringLiteral("ComboBox2"))) {
         const int keep = series->itemIndex();

@@ -1,5 +1,7 @@
 #include "Auswahl_landu.h"
 
+#include "ChangeMark.h"
+
 #include "Einstellungen.h"
 #include "FlagPictures.h"
 #include "TextLookup.h"
@@ -144,6 +146,12 @@ void Tauswahl_Land::FormClose(TObject*, TCloseAction&)
     // show the language in force.
     if (ZelPlan)
         ZelPlan->ComboBox2xClick(this);
+    // A switch the user made changes words only: the change marks say what
+    // the constructions say, not what a window wrote while it was
+    // translated. (The start's choice of the stored language comes before
+    // any construction.)
+    if (!selecting_)
+        change_mark::show();
 }
 
 TImage* Tauswahl_Land::flag_of_ui_language(int ui) const

@@ -318,7 +318,10 @@ void TWERBUNG::hand_over()
         pfad_dat->setTag(1);
         Timer1->setEnabled(false);
         ZelPlan->SpeedButton14->setTag(104);
-        ZelPlan->SpeedButton14Click(ZelPlan);
+        // A file refused leaves the start as one without a file: the new,
+        // empty construction the start made for none was never made.
+        if (!ZelPlan->open_construction())
+            ZelPlan->Neu2->Click();
         break;
     case CommandFileKind::LBend:
     case CommandFileKind::UBend:

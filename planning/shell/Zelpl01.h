@@ -216,6 +216,10 @@ public:
     // New without its save question (the caller asked already); false when
     // the construction could not be emptied.
     bool new_construction();
+    // Opens the construction file SpeedButton14's tag names (the reader of
+    // SpeedButton14Click); false when the file was refused or nothing was
+    // opened, the construction before standing as it stood.
+    bool open_construction();
 
     // ---- frame, start-up and shutdown of the application shell
     ~TZelPlan() override;

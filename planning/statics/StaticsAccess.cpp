@@ -452,6 +452,37 @@ void release_held_kraft_rows()
     heldKraft.clear();
 }
 
+void clear_calculation_tables()
+{
+    drop_held_rows();
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    TADOQuery* a = DataModule1->ADOQuery_BE_ABSCHN;
+    TADOQuery* k = DataModule1->ADOQuery_BE_KRAFT;
+    const QString abschnSort = QStringLiteral("X1, X2, X3");
+    const QString kraftSort = QStringLiteral("X1, Kraft, Moment, Querkraft, BE, Richtung");
+    // Inside the caller's transaction the deletes join it.
+    const bool own = !db->InTransaction();
+    a->Close();
+    k->Close();
+    if (own)
+        db->BeginTrans();
+    try {
+        db->Execute(QStringLiteral("DELETE FROM abschn"));
+        db->Execute(QStringLiteral("DELETE FROM kraft"));
+        db->Execute(QStringLiteral("DELETE FROM QK"));
+        if (own)
+            db->CommitTrans();
+    } catch (...) {
+        if (own && db->InTransaction())
+            db->RollbackTrans();
+        reopen(a, abschnSort);
+        reopen(k, kraftSort);
+        throw;
+    }
+    reopen(a, abschnSort);
+    reopen(k, kraftSort);
+}
+
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                               const std::vector<QKRow>& qk)
 {

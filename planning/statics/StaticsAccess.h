@@ -22,6 +22,11 @@ std::vector<KraftRow> read_kraft_rows(TADOQuery& q);
 void write_calculation_tables(const std::vector<AbschnRow>& abschn, const std::vector<KraftRow>& kraft,
                               const std::vector<QKRow>& qk);
 
+// Empties the three calculation tables: they belong to the construction
+// whose run wrote them, and a kind whose run does not write them (a ceiling
+// rail on anchors) must not read another construction's rows.
+void clear_calculation_tables();
+
 // The force rows of the load model handed to the beam analysis of the same
 // run in memory (and its distributed loads, which are written as well): while a handover is open, write_calculation_tables leaves
 // the kraft table empty and holds its rows (those whose values the table

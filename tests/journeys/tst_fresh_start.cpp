@@ -4,7 +4,10 @@
 // Open) and after a standard sample (its button). The customer sample left
 // the program in its edition: the design pre-selection came up clipped
 // without its fire-case row, and a portal built then could neither be saved
-// nor printed. Also: the question before opening another file is titled as
+// nor printed. After the fire sample KF21 New kept its partial factors
+// (1,0 and 1,00 in place of 1,1 and 1,35); after a customer-edition file
+// without elements it kept "100" and "120" greyed and the wall kind's
+// upright canvas. Also: the question before opening another file is titled as
 // what it is, and in the fire case the status line says where the rail is.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
@@ -171,6 +174,8 @@ private slots:
         QTest::newRow("standard sample, German") << QStringLiteral("standard_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("sample with warnings, German") << QStringLiteral("warned_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("portal, English") << QStringLiteral("portal_en") << QStringLiteral("en_GB.UTF-8");
+        QTest::newRow("fire sample, German") << QStringLiteral("fire_sample_de") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("empty customer file, German") << QStringLiteral("empty_c3_de") << QStringLiteral("de_DE.UTF-8");
     }
     /// After the customer-edition sample, File > New brought a clipped
     /// pre-selection (435 x 220, no fire-case row) until a restart. After
@@ -245,6 +250,36 @@ private slots:
                     j.check(tip == lookup_text(702) + QStringLiteral(" TKO ") + QLatin1String(size),
                             QStringLiteral("the tip over \"%1\" reads \"%2\"").arg(QLatin1String(size), tip));
                 }
+            } else if (part.startsWith(QLatin1String("fire_sample"))) {
+                // The fire sample KF21, calculated: its fire case sets the
+                // partial factors to 1,0 and 1,00.
+                j.step(QStringLiteral("the fire sample KF21, calculated"));
+                j.answer_file(program_folder() + QStringLiteral("/Samples/KF_21_F30_MS_auf_Fest-_und_Loslager.st2"));
+                j.choose_menu(file_menu(327));
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+                j.settle(1500);
+                journey::results_and_auto(j);
+                j.settle(1000);
+            } else if (part.startsWith(QLatin1String("empty_c3"))) {
+                // A construction of the customer edition saved without an
+                // element: its header, its name and the closing lines.
+                j.step(QStringLiteral("File > Open a customer-edition file without elements"));
+                const QString file = journey::work_folder() + QStringLiteral("/leer.stk");
+                QFile f(file);
+                j.check(f.open(QIODevice::WriteOnly), QStringLiteral("cannot write %1").arg(file));
+                QByteArray text("\xEF\xBB\xBF;C3;Beispiel 04:04;0;135;0000000000;\r\nWK mit MS\r\n");
+                for (int line = 2; line <= 19; ++line)
+                    text += "\r\n";
+                text += "0\r\n";
+                for (int line = 21; line <= 26; ++line)
+                    text += "\r\n";
+                text += "0\r\n0\r\n0\r\nSTWA;0;0;0;0;\r\nQXR_GRF__A;105;105;;\r\n";
+                f.write(text);
+                f.close();
+                j.answer_file(file);
+                j.choose_menu(file_menu(327));
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+                j.settle(1500);
             } else if (part.startsWith(QLatin1String("warned"))) {
                 // The pipe rack sags past L/200: its calculation ends on the
                 // warnings page with "Warnungen oder Fehler sind vorhanden.".
@@ -260,7 +295,8 @@ private slots:
                 page(j, "Panel4");
             }
             j.check_modals();
-            j.check(journey::element_rows(j).size() > 2, QStringLiteral("the sample shows no elements"));
+            j.check(part.startsWith(QLatin1String("empty")) || journey::element_rows(j).size() > 2,
+                    QStringLiteral("the sample shows no elements"));
             j.shot(QStringLiteral("sample"), main);
 
             j.step(QStringLiteral("File > New"));

@@ -78,6 +78,7 @@ private slots:
     void last_opened_file_written_when_it_changes();
     void new_asks_and_resets();
     void new_without_template_finishes();
+    void new_leaves_nothing_of_the_last_run();
     void undo_of_three_deletions();
     void open_over_a_construction_leaves_no_undo();
     void store_and_restore();
@@ -983,6 +984,44 @@ void TestFiles::new_without_template_finishes()
     QCOMPARE(projektstatik->Edit1a->text(), QString());
     QCOMPARE(Statik1->RG_brand->itemIndex(), 5);
     vorauswahl->Hide();
+}
+
+/// What a calculation and a paint of the last construction left in the
+/// tables and hidden fields that the next one reads: a ceiling rail on
+/// anchors, whose run writes no support rows, was rated with the last
+/// construction's; a portal kept the last rail's designation and the
+/// results page the last portal's values and the last rail's section.
+void TestFiles::new_leaves_nothing_of_the_last_run()
+{
+    small_wall();
+    TADOConnection* db = DataModule1->ADOConnection_BE;
+    db->Execute("insert into abschn (X1, X, LK) values (1000, 1000, 'FF')");
+    db->Execute("insert into kraft (X1, Kraft) values (1250, 0.3)");
+    db->Execute("insert into QK (X1, Querkraft) values (1250, 0.3)");
+    DataModule1->ADOQuery_BE_ABSCHN->Close();
+    DataModule1->ADOQuery_BE_ABSCHN->Open();
+    QCOMPARE(DataModule1->ADOQuery_BE_ABSCHN->RecordCount(), 1);
+    ZelPlan->Montageschiene->setCaption("MS 41/62/2,5");
+    ZelPlan->Montageschiene->setTag(210013);
+    Graph01->LKName->setCaption("Montageschiene");
+    speicher->Lang->setText("2400");
+    Statik1->Panel217->setCaption("12,3");
+    Statik1->Panel275->setCaption("0,45");
+    Statik1->Memo4->setText("im Abschnitt [0 - 1200]");
+
+    host_->answerMessage(IDNO);
+    ZelPlan->Neu2Click(ZelPlan);
+    vorauswahl->Hide();
+    QCOMPARE(DataModule1->ADOQuery_BE_ABSCHN->RecordCount(), 0);
+    QCOMPARE(DataModule1->ADOQuery_BE_KRAFT->RecordCount(), 0);
+    QCOMPARE(db->Execute("delete from QK"), 0);
+    QCOMPARE(ZelPlan->Montageschiene->caption(), QString());
+    QCOMPARE(ZelPlan->Montageschiene->tag(), 0);
+    QCOMPARE(Graph01->LKName->caption(), QString());
+    QCOMPARE(speicher->Lang->text(), QStringLiteral("0"));
+    QCOMPARE(Statik1->Panel217->caption(), QString());
+    QCOMPARE(Statik1->Panel275->caption(), QString());
+    QCOMPARE(Statik1->Memo4->lines().list(), QStringList{lookup_text(118) + " [ - ]"});
 }
 
 void TestFiles::undo_of_three_deletions()

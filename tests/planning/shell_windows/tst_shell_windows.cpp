@@ -169,7 +169,9 @@ private slots:
         QCOMPARE(ZelPlan->pontix_daten->text(), data_);
         QVERIFY(ZelPlan->Timer2->tag() > 0);
         QVERIFY(DataModule1->ADOQuery_BE_ohne->Active());
-        QVERIFY(DataModule1->ADOQuery_BE_ohne->RecordCount() >= 1);
+        // The file named on the command line does not exist: the start goes
+        // on as one without a file, with a new, empty construction.
+        QCOMPARE(DataModule1->ADOQuery_BE_ohne->RecordCount(), 0);
         QVERIFY(WERBUNG->Timer2->tag() == 4 && !WERBUNG->Timer2->enabled());
         QVERIFY(ZelPlan->Panel4->visible());
         QCOMPARE(ZelPlan->ToolBar1->menu(), ZelPlan->StatikMenu);

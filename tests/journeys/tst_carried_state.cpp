@@ -1,0 +1,470 @@
+// What one construction leaves behind must not reach the next: a saved
+// construction, opened and calculated after whatever the session did
+// before, shows what it shows in a fresh program; a language switch changes
+// only the words; a file the program refuses on its command line leaves
+// the program as a start without a file does.
+//
+// The ceiling rail on three anchors was rated with the support rows of the
+// construction calculated before it: after a sample with one support row
+// the rail's 300 mm overhang was rated as a section ("> L/70" in red, the
+// warning, and the statics PDF refused) where a fresh program rated it
+// "< L/..." and made the PDF.
+#include "JourneyBuild.h"
+#include "JourneyFace.h"
+
+#include "ComCtrls.h"
+#include "TextLookup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+// Named, not anonymous: the journeys build as one unit.
+namespace carried_state {
+
+using journey::Journey;
+
+QString menu_word(int n)
+{
+    return journey::plain(lookup_text(n, 1));
+}
+QStringList file_menu(int item)
+{
+    return {menu_word(55), menu_word(item)};
+}
+
+QString program_folder()
+{
+    return qEnvironmentVariable("PONTIX_JOURNEY_FOLDER");
+}
+QString sample(const char* name)
+{
+    return program_folder() + QStringLiteral("/Samples/") + QLatin1String(name);
+}
+
+// File > Open of a file; a question to keep the construction before is
+// answered No.
+void open_file(Journey& j, const QString& file)
+{
+    j.step(QStringLiteral("File > Open %1").arg(QFileInfo(file).fileName()));
+    j.answer_every_message(QMessageBox::No);
+    j.answer_file(file);
+    j.choose_menu(file_menu(327));
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+    j.answer_every_message(QMessageBox::NoButton);
+    j.settle(1500);
+    j.check_answered();
+}
+
+void calculate(Journey& j)
+{
+    j.step(QStringLiteral("Ergebnisse + AUTO"));
+    journey::results_and_auto(j);
+    j.settle(1000);
+}
+
+TStatusPanel* status_panel(Journey& j, int i)
+{
+    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+    j.check(bar && bar->isVisible(), QStringLiteral("the editor shows no status line"));
+    return bar->Panels(i);
+}
+
+// Everything the user reads of a calculated rail: where the run ended, the
+// status line's warning and change mark, the warnings page, the results
+// page's read-outs and the anchor overview.
+QStringList readouts(Journey& j)
+{
+    QWidget* main = j.main_window();
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    QStringList out;
+    QWidget* warnings = j.find(QStringLiteral("Memo1"), statics);
+    out << QStringLiteral("the run ends on the warnings page: %1")
+               .arg(warnings && warnings->isVisible() ? QStringLiteral("yes") : QStringLiteral("no"));
+    TStatusPanel* status = status_panel(j, 2);
+    out << QStringLiteral("status: ") + (status ? status->text() : QString());
+    TStatusPanel* mark = status_panel(j, 0);
+    out << QStringLiteral("change mark: ") + (mark ? mark->text() : QString());
+    j.click(QStringLiteral("SpeedButton32"), main);
+    j.settle(200);
+    out << QStringLiteral("warnings: ") + j.read(QStringLiteral("Memo1"), statics).trimmed().replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    j.click(QStringLiteral("SpeedButton7"), main);
+    j.settle(200);
+    for (const char* name : {"maxBS", "minM", "maxM", "minD", "maxD", "Panel16nn", "Memo4", "BL1", "BL2", "DL1", "DL2"}) {
+        QWidget* w = j.find(QLatin1String(name), statics);
+        const QString shown = w && w->isVisible() ? journey::shown_text(w).trimmed() : QStringLiteral("<not shown>");
+        out << QLatin1String(name) + QStringLiteral(": ") + QString(shown).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    }
+    QWidget* overviewButton = j.find(QStringLiteral("SpeedButton31"), main);
+    if (overviewButton && overviewButton->isVisible() && overviewButton->isEnabled()) {
+        j.click(overviewButton, QStringLiteral("SpeedButton31"));
+        QWidget* overview = j.find(QStringLiteral("Duebel"));
+        if (overview && overview->isVisible()) {
+            auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), overview));
+            for (int r = 0; grid && r < grid->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < grid->colCount(); ++c)
+                    cells << grid->cells(c, r).trimmed();
+                if (!cells.join(QString()).isEmpty())
+                    out << QStringLiteral("anchor overview: ") + cells.join(QLatin1Char('|'));
+            }
+            overview->close();
+            j.settle(200);
+        }
+    }
+    return out;
+}
+
+QStringList differences(const QStringList& want, const QStringList& got)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i)
+        if (want.value(i) != got.value(i))
+            out << QStringLiteral("\"%1\" instead of \"%2\"").arg(got.value(i, QStringLiteral("<nothing>")),
+                                                                 want.value(i, QStringLiteral("<nothing>")));
+    return out;
+}
+
+// "Speichern als PDF" of the construction opened from its file: made (with
+// the PDF's deflection figures and its rating line) or refused (with the
+// program's words).
+QString pdf_outcome(Journey& j, const QString& pdf)
+{
+    j.step(QStringLiteral("Speichern als PDF"));
+    QFile::remove(pdf);
+    QString refusal;
+    bool asked = false;
+    j.answer_modals_by([&](QWidget* w) {
+        if (w->objectName() == QLatin1String("Drucken")) {
+            j.wait_for([&] { QWidget* b = j.find(QStringLiteral("Button4"), w); return b && b->isVisible(); },
+                       QStringLiteral("\"weiter\" in the print dialog"));
+            j.click(QStringLiteral("Button4"), w);
+            return true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            refusal = box->text();
+            j.shot(QStringLiteral("pdf_message"), box);
+            QAbstractButton* b = box->button(QMessageBox::Ok);
+            QTest::mouseClick(b ? b : box->buttons().value(0), Qt::LeftButton);
+            return true;
+        }
+        if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
+            asked = true;
+            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClicks(edit, pdf);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return true;
+        }
+        return false;
+    });
+    j.choose_menu(file_menu(236));
+    j.wait_for([&] { return !refusal.isEmpty() || journey::opened_on_desktop().contains(pdf); },
+               QStringLiteral("the PDF or its refusal"));
+    j.answer_modals_by({});
+    if (!refusal.isEmpty())
+        return QStringLiteral("refused: ") + refusal;
+    j.check(asked, QStringLiteral("the PDF was made without asking for its name"));
+    const QString text = journey::pdf_text(pdf);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("L/")) || line.contains(lookup_text(118)))
+            lines << line.simplified();
+    return QStringLiteral("made: %1; %2").arg(journey::pdf_result_values(text).join(QStringLiteral(" / ")),
+                                             lines.join(QStringLiteral(" | ")));
+}
+
+// The two ceiling rails on three anchors the user saved: 2400 mm, 1,5 kN
+// at 700 mm and 0,8 kN at 1900 mm; the first with a 300 mm overhang.
+struct Rail {
+    const char* file;
+    QStringList anchors;
+};
+const Rail kRails[] = {{"overhang.stk", {QStringLiteral("100"), QStringLiteral("1200"), QStringLiteral("2100")}},
+                       {"three_anchors.stk", {QStringLiteral("100"), QStringLiteral("1300"), QStringLiteral("2300")}}};
+
+// The constructions calculated before: the samples that leave one support
+// row, and one that leaves none.
+const char* const kBefore[] = {"KH_03_Wandbefestigung_mit_AK.st2", "KV_11_Kragarm_unter_Decke.st2",
+                               "KH_07_Wandmontage_SMD.st2", "KV_12_Bodenstuetze_mit_Auslegern.st2",
+                               "G2BSP_Ovrik_01_AK.stk", "KH_01_Traverse_im_Gang.st2"};
+
+// The figures of read-outs: every number each line shows, in order.
+QStringList figures(const QStringList& readouts)
+{
+    QStringList out;
+    static const QRegularExpression number(QStringLiteral("-?[0-9]+(?:[.,][0-9]+)?"));
+    for (const QString& line : readouts) {
+        QStringList numbers;
+        for (auto it = number.globalMatch(line.section(QLatin1Char(':'), 1)); it.hasNext();)
+            numbers << it.next().captured(0).replace(QLatin1Char('.'), QLatin1Char(','));
+        out << line.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": ") + numbers.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// The results page's lines of read-outs and the change mark; with
+// `pointToComma`, a decimal point read as the German desktop writes it.
+QStringList results_page(const QStringList& readouts, bool pointToComma)
+{
+    QStringList out;
+    for (const QString& line : readouts) {
+        if (line.startsWith(QLatin1String("anchor overview")) || line.startsWith(QLatin1String("warnings")))
+            continue;
+        QString l = line;
+        if (pointToComma)
+            l.replace(QRegularExpression(QStringLiteral("([0-9])\\.([0-9])")), QStringLiteral("\\1,\\2"));
+        out << l;
+    }
+    return out;
+}
+
+// A face as lines, to keep it for the next run.
+QStringList face_lines(const QMap<QString, QString>& face)
+{
+    QStringList out;
+    for (auto it = face.begin(); it != face.end(); ++it)
+        out << it.key() + QLatin1Char('\t') + QString(it.value()).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return out;
+}
+QMap<QString, QString> face_of_lines(const QStringList& lines)
+{
+    QMap<QString, QString> out;
+    for (const QString& l : lines)
+        if (l.contains(QLatin1Char('\t')))
+            out.insert(l.section(QLatin1Char('\t'), 0, 0), l.section(QLatin1Char('\t'), 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    return out;
+}
+
+// What the start shows, page by page: the first page, then the building
+// page with the structure tree and the building's palette.
+QStringList start_faces(Journey& j)
+{
+    QWidget* main = j.main_window();
+    journey::wait_start_strip_gone(j);
+    j.settle(1000);
+    QStringList out = face_lines(journey::window_face(main));
+    j.shot(QStringLiteral("start"), main);
+    // The building page as the tool row's button shows it, whatever it offers.
+    j.click(QStringLiteral("SpeedButton18"), main);
+    j.settle(1000);
+    j.shot(QStringLiteral("building_page"), main);
+    for (const QString& l : face_lines(journey::window_face(main)))
+        out << QStringLiteral("building page: ") + l;
+    return out;
+}
+
+}  // namespace carried_state
+
+using namespace carried_state;
+
+class TestCarriedState : public QObject {
+    Q_OBJECT
+private slots:
+    /// A ceiling rail on three anchors, calculated after another
+    /// construction, was rated with that construction's support rows.
+    void ceiling_rail_rated_as_in_a_fresh_program()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            for (const char* part : {"build", "fresh", "after"})
+                QVERIFY2(inst.run(QStringLiteral("carried_state"), QLatin1String(part)), part);
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("build") && part != QLatin1String("fresh") && part != QLatin1String("after"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            if (part == QLatin1String("build")) {
+                bool first = true;
+                for (const Rail& rail : kRails) {
+                    j.step(QStringLiteral("a new ceiling construction with anchors"));
+                    if (first)
+                        journey::choose_kind(j, QStringLiteral("SpeedButton4"));
+                    else
+                        journey::new_of_kind(j, QStringLiteral("SpeedButton4"));
+                    first = false;
+                    journey::hang_rail_on_anchors(j, QStringLiteral("2400"), rail.anchors);
+                    journey::place_point_force(j, QStringLiteral("700"), QStringLiteral("2459"), QStringLiteral("1,5"));
+                    journey::place_point_force(j, QStringLiteral("1900"), QStringLiteral("2459"), QStringLiteral("0,8"));
+                    j.step(QStringLiteral("File > Save as %1").arg(QLatin1String(rail.file)));
+                    const QString file = journey::work_folder() + QLatin1Char('/') + QLatin1String(rail.file);
+                    j.answer_file(file);
+                    j.choose_menu(file_menu(328));
+                    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
+                    j.settle(500);
+                    j.check_answered();
+                    j.check(QFileInfo(file).size() > 0, QStringLiteral("%1 was not written").arg(file));
+                }
+                return;
+            }
+            const auto rail_file = [](const Rail& r) { return journey::work_folder() + QLatin1Char('/') + QLatin1String(r.file); };
+            if (part == QLatin1String("fresh")) {
+                // Each rail in a program of its own would be the measure;
+                // the second rail opened after the first is as fresh, since
+                // a rail on anchors leaves no support rows.
+                QStringList kept;
+                for (const Rail& rail : kRails) {
+                    open_file(j, rail_file(rail));
+                    calculate(j);
+                    j.shot(QStringLiteral("fresh_") + QLatin1String(rail.file), j.main_window());
+                    const QStringList shown = readouts(j);
+                    kept << QString::fromLatin1(rail.file) + QStringLiteral("\t") + shown.join(QLatin1Char('\t'));
+                    qInfo("%s in a fresh program:\n  %s", rail.file, qPrintable(shown.join(QStringLiteral("\n  "))));
+                }
+                // The first rail's PDF.
+                open_file(j, rail_file(kRails[0]));
+                calculate(j);
+                kept << QStringLiteral("pdf\t") + pdf_outcome(j, journey::work_folder() + QStringLiteral("/fresh.pdf"));
+                qInfo("the PDF in a fresh program: %s", qPrintable(kept.last()));
+                journey::keep_for_next_run(j, QStringLiteral("fresh_rails"), kept);
+                return;
+            }
+            const QStringList kept = journey::kept_from_last_run(j, QStringLiteral("fresh_rails"));
+            QStringList wrong;
+            for (const char* before : kBefore) {
+                open_file(j, sample(before));
+                calculate(j);
+                for (const Rail& rail : kRails) {
+                    open_file(j, rail_file(rail));
+                    calculate(j);
+                    const QStringList fresh = kept.value(&rail - kRails).split(QLatin1Char('\t')).mid(1);
+                    const QStringList diff = differences(fresh, readouts(j));
+                    if (!diff.isEmpty()) {
+                        j.shot(QStringLiteral("after_%1_%2").arg(QLatin1String(before), QLatin1String(rail.file)), j.main_window());
+                        wrong << QStringLiteral("%1 after %2: %3").arg(QLatin1String(rail.file), QLatin1String(before),
+                                                                       diff.join(QStringLiteral("; ")));
+                    }
+                }
+            }
+            // The PDF of the first rail after them all.
+            open_file(j, sample(kBefore[0]));
+            calculate(j);
+            open_file(j, rail_file(kRails[0]));
+            calculate(j);
+            const QString pdf = QStringLiteral("pdf\t") + pdf_outcome(j, journey::work_folder() + QStringLiteral("/after.pdf"));
+            if (pdf != kept.value(2))
+                wrong << QStringLiteral("the PDF after %1: \"%2\" instead of \"%3\"").arg(QLatin1String(kBefore[0]), pdf, kept.value(2));
+            j.check(wrong.isEmpty(), QStringLiteral("the rails read otherwise than in a fresh program:\n%1").arg(wrong.join(QLatin1Char('\n'))));
+        });
+    }
+
+    /// A language switch by the flag and back emptied the deflection's
+    /// section ("in section [ - ]"), left the places of the extremes in the
+    /// language before and marked the construction changed.
+    void language_switch_changes_only_words()
+    {
+        const QStringList samples = {QStringLiteral("KV_11_Kragarm_unter_Decke.st2"), QStringLiteral("KH_01_Traverse_im_Gang.st2")};
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("words_en"), QStringLiteral("en_GB.UTF-8")));
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("words_switch"), QStringLiteral("de_DE.UTF-8")));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("words_en") && part != QLatin1String("words_switch"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            if (part == QLatin1String("words_en")) {
+                QStringList kept;
+                for (const QString& s : samples) {
+                    open_file(j, sample(qPrintable(s)));
+                    calculate(j);
+                    const QStringList shown = readouts(j);
+                    kept << shown.join(QLatin1Char('\t'));
+                    qInfo("%s in English:\n  %s", qPrintable(s), qPrintable(shown.join(QStringLiteral("\n  "))));
+                }
+                journey::keep_for_next_run(j, QStringLiteral("english"), kept);
+                return;
+            }
+            const QStringList english = journey::kept_from_last_run(j, QStringLiteral("english"));
+            QStringList wrong;
+            for (qsizetype i = 0; i < samples.size(); ++i) {
+                open_file(j, sample(qPrintable(samples[i])));
+                calculate(j);
+                const QStringList german = readouts(j);
+                j.step(QStringLiteral("the flag: English"));
+                journey::choose_language(j, QStringLiteral("Image_EN"));
+                j.shot(QStringLiteral("english_") + QString::number(i), j.main_window());
+                const QStringList switched = readouts(j);
+                // Every figure stands as it stood ...
+                const QStringList figuresChanged = differences(figures(german), figures(switched));
+                if (!figuresChanged.isEmpty())
+                    wrong << QStringLiteral("%1 switched to English, its figures: %2").arg(samples[i], figuresChanged.join(QStringLiteral("; ")));
+                // ... and the results page, its change mark and its verdict
+                // read as an English program's, whose numbers are written
+                // as the locale writes them (the German desktop's comma).
+                const QStringList diffEn = differences(results_page(english.value(i).split(QLatin1Char('\t')), true),
+                                                       results_page(switched, false));
+                if (!diffEn.isEmpty())
+                    wrong << QStringLiteral("%1 switched to English: %2").arg(samples[i], diffEn.join(QStringLiteral("; ")));
+                j.step(QStringLiteral("the flag: German"));
+                journey::choose_language(j, QStringLiteral("Image_DE"));
+                j.shot(QStringLiteral("german_") + QString::number(i), j.main_window());
+                const QStringList diffDe = differences(german, readouts(j));
+                if (!diffDe.isEmpty())
+                    wrong << QStringLiteral("%1 back in German: %2").arg(samples[i], diffDe.join(QStringLiteral("; ")));
+            }
+            j.check(wrong.isEmpty(), QStringLiteral("the switch changed more than words:\n%1").arg(wrong.join(QLatin1Char('\n'))));
+        });
+    }
+
+    /// A construction file the program refuses on its command line (a
+    /// binary file named .st2) left a page that no start shows: "Beton
+    /// C20/25", the portal tool, "fy zul =" without a value, an empty
+    /// structure tree, the wall kinds without the right wall.
+    void refused_file_on_the_command_line_leaves_a_fresh_start()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            const QString file = inst.work() + QStringLiteral("/broken.st2");
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray binary;
+            for (int i = 0; i < 4096; ++i)
+                binary.append(char((i * 37 + 11) % 256));
+            f.write(binary);
+            f.close();
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_plain")));
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_refused"), QStringLiteral("de_DE.UTF-8"), file));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("start_plain") && part != QLatin1String("start_refused"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_") + part);
+        JOURNEY_RUN(j, {
+            if (part == QLatin1String("start_plain")) {
+                journey::start_program_as_main(j);
+                journey::keep_for_next_run(j, QStringLiteral("start_faces"), start_faces(j));
+                return;
+            }
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            journey::start_program_as_main(j);
+            j.wait_for_ticks([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the file"), 60000);
+            j.check_answered();
+            j.check(said.contains(QStringLiteral("broken.st2")), QStringLiteral("the message \"%1\" does not name the file").arg(said));
+            QMap<QString, QString> fresh = face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
+            QMap<QString, QString> refused = face_of_lines(start_faces(j));
+            // The editor's title names the new, untitled construction the
+            // refusal starts; a start without a file names it from the
+            // first New on.
+            for (auto* face : {&fresh, &refused})
+                for (const QString& key : face->keys())
+                    if (key.endsWith(QLatin1String("Graph01.Panel34")))
+                        face->remove(key);
+            const QStringList left = journey::face_differences(fresh, refused);
+            j.check(left.isEmpty(), QStringLiteral("after the refused file the program shows what a start without one does not:\n%1")
+                                        .arg(left.join(QLatin1Char('\n'))));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestCarriedState)
+#include "tst_carried_state.moc"
