@@ -31,8 +31,8 @@ Tspeicher::Tspeicher()
     Imagezelmor = picture("Imagezelmor", 284, 8, 40, 15);
     ImageKnick = picture("ImageKnick", 334, 8, 16, 16);
     ImageAnker = picture("ImageAnker", 356, 8, 16, 16);
-    Imagebslf_DE = picture("Imagebslf_DE", 382, 8, 44, 19);
-    Imagebslf_PL = picture("Imagebslf_PL", 432, 8, 44, 19);
+    Imagebslf_DE = picture("Imagebslf_DE", 382, 8, guide_picture_width, guide_picture_height);
+    Imagebslf_PL = picture("Imagebslf_PL", 432, 8, guide_picture_width, guide_picture_height);
     S4 = picture("S4", 486, 8, 48, 48);
     Ovrik = picture("Ovrik", 540, 8, 48, 48);
     ImageKRU = picture("ImageKRU", 8, 34, 25, 25);
@@ -119,7 +119,9 @@ void Tspeicher::create_shared_values()
     MemoGRF->setText(QStringLiteral("GRF"));
     Memodbib = shared_control<TMemo>(this, "Memodbib", 104, 280, 90, 60);
     Memodbib->setText(QStringLiteral("Memodbib"));
-    Memo1u->setText(QStringLiteral("Memo1"));
+    // Whether the manufacturer's server answered at start: "005" when it
+    // did, "000" until then.
+    Memo1u->setText(QStringLiteral("000"));
     Memo_kunde = shared_control<TMemo>(this, "Memo_kunde", 200, 280, 90, 60);
     // No installation fills the customer's address block: left empty, the
     // customer edition's reports print no address rather than this memo's name.

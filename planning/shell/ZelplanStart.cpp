@@ -190,8 +190,16 @@ void TZelPlan::open_databases()
     for (const QString& guide : guide_file_names())
         if (file_exists(program + QStringLiteral("/Data/") + guide))
             copy_file_quiet(program + QStringLiteral("/Data/") + guide, update + QLatin1Char('/') + guide);
-    for (const QString& old : old_installer_names())
-        delete_file_quiet(update + QLatin1Char('/') + old);
+    // Installers of old versions left in the update folder go; the folder
+    // is read once rather than asked for each name an installer ever had.
+    QStringList present = QDir(update).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    present.removeIf([](const QString& name) { return !name.startsWith(QLatin1String("Pontix_Install_")); });
+    if (!present.isEmpty()) {
+        const QStringList old = old_installer_names();
+        for (const QString& name : present)
+            if (old.contains(name))
+                delete_file_quiet(update + QLatin1Char('/') + name);
+    }
 
     try {
         DataModule1->setConnectionStrings(data);
