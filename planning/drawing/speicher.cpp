@@ -119,9 +119,7 @@ void Tspeicher::create_shared_values()
     MemoGRF->setText(QStringLiteral("GRF"));
     Memodbib = shared_control<TMemo>(this, "Memodbib", 104, 280, 90, 60);
     Memodbib->setText(QStringLiteral("Memodbib"));
-    // Whether the manufacturer's server answered at start: "005" when it
-    // did, "000" until then.
-    Memo1u->setText(QStringLiteral("000"));
+    Memo1u->setText(QStringLiteral("Memo1"));
     Memo_kunde = shared_control<TMemo>(this, "Memo_kunde", 200, 280, 90, 60);
     // No installation fills the customer's address block: left empty, the
     // customer edition's reports print no address rather than this memo's name.

@@ -372,9 +372,7 @@ void TWERBUNG::write_data_folder_files()
     }
     Timer6->setEnabled(true);
     // The reachability test runs in the background; the window never waits for it.
-    // The picture store starts with "not reached"; made already (a window
-    // test), it is told so here. The start does not make it for this.
-    if (speicher.existing() && speicher->Memo1u)
+    if (speicher && speicher->Memo1u)
         speicher->Memo1u->setText(QStringLiteral("000"));
     // Without a configured server there is nothing to reach: no request,
     // no name lookup, no network threads at start.
