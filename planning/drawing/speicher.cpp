@@ -31,8 +31,8 @@ Tspeicher::Tspeicher()
     Imagezelmor = picture("Imagezelmor", 284, 8, 40, 15);
     ImageKnick = picture("ImageKnick", 334, 8, 16, 16);
     ImageAnker = picture("ImageAnker", 356, 8, 16, 16);
-    Imagebslf_DE = picture("Imagebslf_DE", 382, 8, 44, 19);
-    Imagebslf_PL = picture("Imagebslf_PL", 432, 8, 44, 19);
+    Imagebslf_DE = picture("Imagebslf_DE", 382, 8, guide_picture_width, guide_picture_height);
+    Imagebslf_PL = picture("Imagebslf_PL", 432, 8, guide_picture_width, guide_picture_height);
     S4 = picture("S4", 486, 8, 48, 48);
     Ovrik = picture("Ovrik", 540, 8, 48, 48);
     ImageKRU = picture("ImageKRU", 8, 34, 25, 25);

@@ -9,6 +9,10 @@ class TListBox;
 class TMemo;
 class TPanel;
 
+// The size of the fire-protection guide pictures (Imagebslf_DE, Imagebslf_PL).
+constexpr int guide_picture_width = 44;
+constexpr int guide_picture_height = 19;
+
 class Tspeicher : public TForm {
 public:
     Tspeicher();

@@ -47,6 +47,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -1092,11 +1093,15 @@ void translate_items(const std::vector<std::pair<const char*, Text>>& items)
     if (!ZelPlan)
         return;
     // A report item of a module menu shares its name with the main window's
-    // own item of that name: both get the text.
-    for (const auto& [name, text] : items) {
-        const QString caption = text();
-        for (QObject* o : ZelPlan->findChildren<QObject*>(QString::fromLatin1(name)))
-            set_text_of(o, TextTarget::MenuCaption, caption);
+    // own item of that name: both get the text. The main window's objects
+    // are walked once for all the items.
+    QHash<QString, QString> captions;
+    for (const auto& [name, text] : items)
+        captions.insert(QString::fromLatin1(name), text());
+    for (QObject* o : ZelPlan->findChildren<QObject*>()) {
+        const auto it = captions.constFind(o->objectName());
+        if (it != captions.constEnd())
+            set_text_of(o, TextTarget::MenuCaption, *it);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "FlagPictures.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
+#include "StorePictures.h"
 #include "speicher.h"
 
 #include "Buttons.h"
@@ -113,8 +114,14 @@ void Tauswahl_Land::choose(int ui_language, TImage* flag)
     if (ZelPlan && ZelPlan->SpeedButton66) {
         // The fire-protection guide exists in Polish and German only.
         const bool polish = ui_language == 2;
-        TImage* guide = speicher ? (polish ? speicher->Imagebslf_PL : speicher->Imagebslf_DE) : nullptr;
-        QImage glyph = guide && !guide->Picture()->empty() ? guide->Picture()->Graphic()->toImage() : QImage();
+        // The picture store's guide picture; drawn on its own while the store
+        // window is not made yet (the start chooses the language long before
+        // anything else needs that window).
+        TImage* guide = speicher.existing() ? (polish ? speicher->Imagebslf_PL : speicher->Imagebslf_DE) : nullptr;
+        QImage glyph = guide && !guide->Picture()->empty()
+                           ? guide->Picture()->Graphic()->toImage()
+                           : store_picture(polish ? QStringLiteral("Imagebslf_PL") : QStringLiteral("Imagebslf_DE"),
+                                           guide_picture_width, guide_picture_height);
         if (glyph.isNull())
             glyph = flag_picture(polish ? QStringLiteral("PL") : QStringLiteral("DE"), language_flag_size());
         ZelPlan->SpeedButton66->setGlyph(glyph);

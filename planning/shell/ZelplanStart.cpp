@@ -11,6 +11,8 @@
 #include "StdCtrls.h"
 
 #include "Clock.h"
+#include "FailureReason.h"
+#include "FailureTexts.h"
 #include "Files.h"
 #include "Folders.h"
 #include "ShellFiles.h"
@@ -31,6 +33,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -71,6 +75,29 @@ QString database_failure_cause(const std::exception& e)
             return text.contains(QLatin1String("%1")) ? text.arg(QDir::toNativeSeparators(db->file())) : text;
     }
     return QString::fromUtf8(e.what());
+}
+
+// Why a database could not be copied into the per-user folder, in the
+// words the program gives a failed write: a full disk and a read-only place
+// as a failed save of the working data says them. Empty for any other cause:
+// the database's own failure names it then (a folder in the file's place,
+// an unreadable file), unless that failure is only the missing copy.
+QString copy_failure_cause(int errorNumber, const std::exception& opening)
+{
+    if (errorNumber == 0)
+        return {};
+    const FailureReason reason = failure_reason_of(errorNumber);
+    if (reason == FailureReason::DiskFull || reason == FailureReason::FileTooLarge)
+        return start_text(1802);
+    if (reason == FailureReason::ReadOnly)
+        return start_text(1804);
+    const auto* db = dynamic_cast<const EDatabaseError*>(&opening);
+    if (!db || db->cause() != DatabaseFailure::Missing)
+        return {};
+    const QString words = start_text(failure_reason_text_number(reason));
+    if (words.isEmpty())
+        return failure_reason_text(reason, errorNumber) + QLatin1Char('.');
+    return (words.contains(QLatin1String("%1")) ? words.arg(errorNumber) : words) + QLatin1Char('.');
 }
 
 // Whether files can be made and changed in `folder` (a read-only disk,
@@ -139,6 +166,9 @@ void TZelPlan::open_databases()
     make_folder_quiet(update);
     pontix_daten->setText(data);
     Panel17->setCaption(data);
+    // The first copy that failed, kept for the message: a database that
+    // could not be copied (a full disk) is otherwise met as a missing one.
+    int copyFailure = 0;
     for (const StartupCopy& c : startup_copies(program, data))
         if (!c.only_when_missing || !file_exists(c.to)) {
             // A database's write-ahead log left by a crash belongs to the
@@ -146,7 +176,9 @@ void TZelPlan::open_databases()
             // into it.
             delete_file_quiet(c.to + QStringLiteral("-wal"));
             delete_file_quiet(c.to + QStringLiteral("-shm"));
-            copy_file_quiet(c.from, c.to);
+            const OsResult copied = copy_file(c.from, c.to);
+            if (!copied && copyFailure == 0 && file_exists(c.from))
+                copyFailure = copied.errorNumber ? copied.errorNumber : EIO;
         }
     // Kept copies are the user's to write, also one an earlier version made
     // read-only from a read-only installation.
@@ -158,8 +190,16 @@ void TZelPlan::open_databases()
     for (const QString& guide : guide_file_names())
         if (file_exists(program + QStringLiteral("/Data/") + guide))
             copy_file_quiet(program + QStringLiteral("/Data/") + guide, update + QLatin1Char('/') + guide);
-    for (const QString& old : old_installer_names())
-        delete_file_quiet(update + QLatin1Char('/') + old);
+    // Installers of old versions left in the update folder go; the folder
+    // is read once rather than asked for each name an installer ever had.
+    QStringList present = QDir(update).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    present.removeIf([](const QString& name) { return !name.startsWith(QLatin1String("Pontix_Install_")); });
+    if (!present.isEmpty()) {
+        const QStringList old = old_installer_names();
+        for (const QString& name : present)
+            if (old.contains(name))
+                delete_file_quiet(update + QLatin1Char('/') + name);
+    }
 
     try {
         DataModule1->setConnectionStrings(data);
@@ -192,7 +232,9 @@ void TZelPlan::open_databases()
             databaseErrorShown_ = true;
             // A per-user folder the program cannot write in fails every
             // database at once, whatever the library calls it.
-            const QString cause = folder_writable(data) ? database_failure_cause(e) : start_text(1884);
+            QString cause = folder_writable(data) ? copy_failure_cause(copyFailure, e) : start_text(1884);
+            if (cause.isEmpty())
+                cause = database_failure_cause(e);
             Application->FailStart(database_failure_text(data, cause), QStringLiteral("Pontix"));
         }
         Application->Terminate();

@@ -243,7 +243,12 @@ void TControl::setInner(QWidget* inner)
     if (inner_->parentWidget() != this)
         inner_->setParent(this);
     inner_->setGeometry(rect());
-    inner_->setFont(font_.qfont());
+    // A child takes this control's font by itself; set on the inner widget
+    // only where it would not (a font its kind has of its own), since
+    // setting a font passes it through the inner widget's own children.
+    const QFont font = font_.qfont();
+    if (inner_->font() != font)
+        inner_->setFont(font);
     inner_->show();
     inner_->installEventFilter(this);
     setFocusProxy(inner_);

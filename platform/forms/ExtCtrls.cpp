@@ -116,7 +116,10 @@ void TRadioGroup::items_changed()
     while (int(buttons_.size()) < n) {
         const int i = int(buttons_.size());
         auto* b = new QRadioButton(this);
-        b->setFont(Font().qfont());
+        // The button takes the group's font by itself, unless its kind has
+        // a font of its own.
+        if (const QFont font = Font().qfont(); b->font() != font)
+            b->setFont(font);
         QObject::connect(b, &QRadioButton::clicked, b, [this, i] { button_clicked(i); });
         b->show();
         buttons_.push_back(b);

@@ -1,6 +1,8 @@
 #include "Graphics.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QThread>
 #include <QHashFunctions>
 
 #include <unordered_map>
@@ -110,6 +112,23 @@ void TFont::Assign(const TFont& other)
 
 QFont TFont::qfont() const
 {
+    // Most controls keep the font they were made with: the font last made
+    // on the windows' thread is handed out again (a shared copy) while the
+    // font asks for the same. It is kept for the whole process and never
+    // destroyed, since a font that measured text must not outlive the font
+    // caches it refers to.
+    struct Last {
+        QString name;
+        int size = 0;
+        int heightPx = 0;
+        TFontStyles style = 0;
+        QFont font;
+    };
+    static Last* last = nullptr;
+    const bool windowsThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (windowsThread && last && last->size == size_ && last->heightPx == heightPx_ && last->style == style_
+        && last->name == name_)
+        return last->font;
     QFont f(map_font_family(name_));
     // The windows were laid out at 96 dpi: points become pixels at that rate.
     f.setPixelSize(qMax(1, heightPx_ != 0 ? qAbs(heightPx_) : (size_ * 96 + 36) / 72));
@@ -117,6 +136,11 @@ QFont TFont::qfont() const
     f.setItalic(style_ & fsItalic);
     f.setUnderline(style_ & fsUnderline);
     f.setStrikeOut(style_ & fsStrikeOut);
+    if (windowsThread) {
+        if (!last)
+            last = new Last;
+        *last = Last{name_, size_, heightPx_, style_, f};
+    }
     return f;
 }
 

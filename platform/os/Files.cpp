@@ -16,9 +16,11 @@ QString quoted(const QString& path)
     return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
 }
 
-OsResult copy_failure(const QString& from, const QString& to, const QString& why)
+OsResult copy_failure(const QString& from, const QString& to, const QString& why, int errorNumber)
 {
-    return OsResult::failure(QStringLiteral("Cannot copy %1 to %2: %3").arg(quoted(from), quoted(to), why));
+    OsResult r = OsResult::failure(QStringLiteral("Cannot copy %1 to %2: %3").arg(quoted(from), quoted(to), why));
+    r.errorNumber = errorNumber;
+    return r;
 }
 
 bool same_file(const QString& a, const QString& b)
@@ -42,27 +44,31 @@ bool directory_exists(const QString& path)
 OsResult copy_file(const QString& from, const QString& to)
 {
     if (!file_exists(from))
-        return copy_failure(from, to, system_failure_text(ENOENT));
+        return copy_failure(from, to, system_failure_text(ENOENT), ENOENT);
     if (same_file(from, to))
         return OsResult::success();
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return copy_failure(from, to, file_failure_text(source, errno, false));
+    if (!source.open(QIODevice::ReadOnly)) {
+        const int why = errno;
+        return copy_failure(from, to, file_failure_text(source, why, false), why);
+    }
     WholeFileWriter target(to);
     if (!target.ok())
-        return copy_failure(from, to, target.error());
+        return copy_failure(from, to, target.error(), target.error_number());
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
-        if (n < 0)
-            return copy_failure(from, to, file_failure_text(source, errno, false));
+        if (n < 0) {
+            const int why = errno;
+            return copy_failure(from, to, file_failure_text(source, why, false), why);
+        }
         if (n == 0)
             break;
         if (!target.write(buffer, n))
-            return copy_failure(from, to, target.error());
+            return copy_failure(from, to, target.error(), target.error_number());
     }
     if (!target.commit())
-        return copy_failure(from, to, target.error());
+        return copy_failure(from, to, target.error(), target.error_number());
     // Keep the source's permissions, so a copied program stays executable,
     // but the copy is the user's own: a read-only installation's file must
     // not make a copy the user cannot write (a working database).

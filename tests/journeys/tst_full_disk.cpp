@@ -9,6 +9,7 @@
 
 #include "ComCtrls.h"
 #include "TextLookup.h"
+#include "TextStore.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -170,6 +171,57 @@ QString journey_home()
 class TestFullDisk : public QObject {
     Q_OBJECT
 private slots:
+    void first_start_names_the_full_disk_data()
+    {
+        QTest::addColumn<int>("unused");
+        QTest::newRow("first start") << 0;
+    }
+    /// The first start, with the user's disk full before the program has
+    /// copied its databases into the per-user folder: the copy failed for
+    /// lack of room, and the start said the working database "wurde nicht
+    /// gefunden". It says the disk is full, once, and ends.
+    void first_start_names_the_full_disk()
+    {
+        FULL_DISK_OWN_PROGRAM();
+        journey::Journey j(QStringLiteral("full_disk_first_start"));
+        JOURNEY_RUN(j, {
+            j.step(QStringLiteral("start the program for the first time, the disk full"));
+            const QString data = journey_home() + QStringLiteral("/data/Qxr_Pontix_DATA_E");
+            j.check(!QFileInfo::exists(data), QStringLiteral("the per-user folder is there before the first start"));
+            QString seen;
+            j.answer_message(QMessageBox::Ok, &seen);
+            journey::use_journey_home();
+            journey::use_journey_desktop();
+            QApplication::setApplicationName(QStringLiteral("Pontix"));
+            LoadFormatSettingsFromLocale();
+            // The single-instance lock lies in the session's runtime folder,
+            // which is not on the user's disk.
+            static SingleInstance instance;
+            j.check(claim_single_instance(instance, language_id(user_locale_id())),
+                    QStringLiteral("a second instance was refused"));
+            FilledDisk disk(journey_home());
+            j.check(disk.full(), QStringLiteral("the disk did not fill"));
+            start_program();
+            if (Application->ShowMainForm)
+                Application->mainForm()->Show();
+            j.wait_for_ticks([] { return Application->terminated(); }, QStringLiteral("the program to end"), 60000);
+
+            j.step(QStringLiteral("read the message"));
+            j.check(j.messages().size() == 1,
+                    QStringLiteral("%1 messages instead of one: %2").arg(j.messages().size()).arg(j.messages().join(" | ")));
+            const TextStore& store = program_text_store();
+            const QString full = store.text(TextStore::DE, 1802);
+            j.check(!full.isEmpty() && seen.count(full) == 1 && seen.contains(QStringLiteral("Qxr_Pontix_DATA_E"))
+                        && seen.contains(store.text(TextStore::DE, 1266)),
+                    QStringLiteral("the message does not say the disk is full: %1").arg(seen));
+            j.check(!seen.contains(QStringLiteral("nicht gefunden")) && !seen.contains(QStringLiteral("pontix_BE.db")),
+                    QStringLiteral("the message names a missing database: %1").arg(seen));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                j.check(!w->isVisible() || qobject_cast<QMessageBox*>(w),
+                        QStringLiteral("%1 still shows after the failed start").arg(w->objectName()));
+        });
+    }
+
     void failed_save_is_said_once_data()
     {
         QTest::addColumn<QStringList>("menu");
