@@ -72,7 +72,8 @@ QString THMkatalog::special_list_read_path(bool pipes) const
 void THMkatalog::change_special_list(bool pipes, const std::optional<QString>& old,
                                      const std::optional<QString>& record)
 {
-    const QStringList lines = change_special_list_file(special_list_read_path(pipes), special_list_write_path(pipes),
+    const QStringList lines = change_special_list_file([this, pipes] { return special_list_read_path(pipes); },
+                                                       special_list_write_path(pipes),
                                                        pipes ? SpecialListKind::Pipes : SpecialListKind::Beams, old,
                                                        record);
     TStrings& list = speicherkat->MemoSonder1->lines();

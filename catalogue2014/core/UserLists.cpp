@@ -261,7 +261,7 @@ QString list_lock_reason(ListLockFailure failure)
                                                      : QStringLiteral("the lock file cannot be written");
 }
 
-QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
+QStringList change_special_list_file(const ListReadPath& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record)
 {
     // Two windows or programs changing the list at the same moment would
@@ -277,9 +277,12 @@ QStringList change_special_list_file(const QString& readPath, const QString& wri
                                                     : ListLockFailure::NotWritable);
         throw EInOutError(not_saved_message(writePath, reason), reason);
     }
+    // Chosen only now: a path chosen before the lock may name the shipped
+    // list while another program is writing the user's first copy.
+    const QString from = readPath();
     TStringList current;
-    if (QFileInfo(readPath).isFile())
-        current.LoadFromFile(readPath);
+    if (QFileInfo(from).isFile())
+        current.LoadFromFile(from);
     QStringList lines = current.list();
     const qsizetype at = old ? lines.indexOf(*old) : -1;
     if (at >= 0)

@@ -112,15 +112,19 @@ QString special_list_sort_key(const QString& line, SpecialListKind kind);
 
 // One change of a list file, made on the file as it is now rather than on a
 // copy read earlier: a second catalogue window, or the planning program, may
-// have written the file since. The file at readPath is read again (a missing
-// file is an empty list); the first line equal to `old` is taken out when
-// given, and `record`, when given, takes its place (or is added at the end
-// when `old` is not found or not given). The list is sorted and written to
-// writePath, and returned as written; the whole change holds a lock file
-// beside writePath (".lock"), so changes from several windows or programs
-// at once are all kept. Raises EInOutError when it cannot be written or the
-// lock is not had within 10 s, and EConvertError when a line cannot be sorted.
-QStringList change_special_list_file(const QString& readPath, const QString& writePath, SpecialListKind kind,
+// have written the file since. The whole change holds a lock file beside
+// writePath (".lock"), so changes from several windows or programs at once
+// are all kept. Under the lock, readPath() names the file to start from (the
+// user's own list once it exists, else the one shipped with the program:
+// which one depends on what another program wrote just before) and that file
+// is read (a missing file is an empty list); the first line equal to `old`
+// is taken out when given, and `record`, when given, takes its place (or is
+// added at the end when `old` is not found or not given). The list is sorted
+// and written to writePath, and returned as written. Raises EInOutError when
+// it cannot be written or the lock is not had within 10 s, and EConvertError
+// when a line cannot be sorted.
+using ListReadPath = std::function<QString()>;
+QStringList change_special_list_file(const ListReadPath& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record);
 
 // Why a change could not take the list's lock: another program holds it,

@@ -419,10 +419,12 @@ void TAxial::Button3Click(TObject*)
     sonderrohre->ToolButton1->setEnabled(false);
     sonderrohre->ToolButton2->setEnabled(false);
     sonderrohre->ToolButton3->setEnabled(true);
-    sonderrohre->ShowModal();
+    // Only a hand-over changes the module; "Abbrechen" leaves it as it was.
+    const bool handedOver = sonderrohre->ShowModal() == mrOk;
     PaintBox1->Invalidate();
     compute_axial_compensator();
-    StatusBar1->Panels(0)->setText(lookup_text(347));
+    if (handedOver)
+        StatusBar1->Panels(0)->setText(lookup_text(347));
 }
 
 void TAxial::ComboBox7Change(TObject*)
@@ -511,6 +513,9 @@ void TAxial::FormActivate(TObject*)
     StringGrid1->Font().setSize(size);
     Timer1->setEnabled(true);
     const QString prompt = Panel5->caption(), dText = Edit2->text(), sText = Edit1->text();
+    // Coming back to the window (after a dialog it opened, say) changes
+    // nothing: the fields put back below leave the change mark as it was.
+    const QString mark = StatusBar1->Panels(0)->text();
     const QString b = QStringLiteral(" ");
     CategoryPanel1->setCaption(lookup_text(1338));
     CategoryPanel2->setCaption(lookup_text(1045));
@@ -570,6 +575,7 @@ void TAxial::FormActivate(TObject*)
     show_status_text_whole(StatusBar1, 1, lookup_text(500) + QStringLiteral(":"));
     StatusBar1->Panels(3)->setText(lookup_text(120) + QStringLiteral(":") + lookup_text(502));
     ComboBox7Change(this);
+    StatusBar1->Panels(0)->setText(mark);
 }
 
 void TAxial::FormClose(TObject*, TCloseAction&)

@@ -504,10 +504,12 @@ void TBendWindow::Button3Click(TObject*)
     sonderrohre->ToolButton1->setEnabled(specialPipeButton_ == 1);
     sonderrohre->ToolButton2->setEnabled(specialPipeButton_ == 2);
     sonderrohre->ToolButton3->setEnabled(false);
-    sonderrohre->ShowModal();
+    // Only a hand-over changes the module; "Abbrechen" leaves it as it was.
+    const bool handedOver = sonderrohre->ShowModal() == mrOk;
     PaintBox1->Invalidate();
     compute();
-    mark_changed();
+    if (handedOver)
+        mark_changed();
 }
 
 void TBendWindow::Timer1Timer(TObject*)

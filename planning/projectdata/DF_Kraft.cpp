@@ -278,7 +278,15 @@ void TDF_Kraft::write_row(const PointLoadDecision& d)
             factor = 1.0;
         field("W22").setAsFloat(factor);
     }
-    ohne->Post();
+    try {
+        ohne->Post();
+    } catch (...) {
+        // A force the disk did not take is not placed: left pending, the
+        // next move through the table would post it again, and a write that
+        // succeeded later would bring it back unasked.
+        ohne->Cancel();
+        throw;
+    }
 }
 
 void TDF_Kraft::finish()

@@ -896,10 +896,13 @@ void TADOConnection::CommitTrans()
         if (db_ && sqlite3_get_autocommit(db_)) {
             transaction_ = false;
             commitRolledBack_ = true;
+            ++unseenChanges();
+            transaction_ended(true);
         }
         throw;
     }
     transaction_ = false;
+    transaction_ended(false);
 }
 
 void TADOConnection::RollbackTrans()
@@ -914,10 +917,25 @@ void TADOConnection::RollbackTrans()
         throw EDatabaseError(QStringLiteral("No transaction is running"));
     transaction_ = false;
     // The library may have ended the transaction already (a failed write
-    // rolls it back): then there is nothing left to undo.
+    // rolls it back): then there is nothing left to undo in the file.
     if (db_ && sqlite3_get_autocommit(db_))
-        return;
-    Execute(QStringLiteral("ROLLBACK"));
+        ++unseenChanges();
+    else
+        Execute(QStringLiteral("ROLLBACK"));
+    transaction_ended(true);
+}
+
+void TADOConnection::transaction_ended(bool rolledBack)
+{
+    // A copy: reading again may open or close queries.
+    const std::vector<TADOQuery*> queries = queries_;
+    for (TADOQuery* q : queries) {
+        if (std::find(queries_.begin(), queries_.end(), q) == queries_.end() || !q->usedInTransaction_)
+            continue;
+        q->usedInTransaction_ = false;
+        if (rolledBack)
+            q->read_again_after_rollback();
+    }
 }
 
 void TADOConnection::attach(TADOQuery* q)
@@ -1173,8 +1191,37 @@ void TADOQuery::fill_row(sqlite3_stmt* stmt, Row& row)
         append_column_value(row.values, sqlite3_column_value(stmt, i + offset), types_[i]);
 }
 
+void TADOQuery::note_transaction_use()
+{
+    if (connection_ && connection_->InTransaction())
+        usedInTransaction_ = true;
+}
+
+void TADOQuery::read_again_after_rollback()
+{
+    if (!Active())
+        return;
+    // The rows posted, changed or deleted in the transaction are as the
+    // file holds them again; an edit begun on them is dropped with them.
+    const int recNo = RecNo();
+    const QString sort = Sort();
+    try {
+        Cancel();
+        Close();
+        Open();
+        if (!sort.isEmpty())
+            setSort(sort);
+        if (RecordCount() > 0)
+            setRecNo(std::clamp(recNo, 1, RecordCount()));
+    } catch (const std::exception&) {
+        // The failure that ended the transaction is the one the caller
+        // reports; a query that cannot be read again stays closed.
+    }
+}
+
 TDataSet::Snapshot TADOQuery::load_snapshot()
 {
+    note_transaction_use();
     TADOConnection& conn = connection();
     const QString original = SQL.Text();
     if (original.trimmed().isEmpty())
@@ -1493,6 +1540,7 @@ TADOQuery::WriteStatement& TADOQuery::write_statement(char kind, const ModifiedF
 
 void TADOQuery::write_update(const Row& row, const ModifiedFields& modified)
 {
+    note_transaction_use();
     if (std::find(modified.begin(), modified.end(), char(1)) == modified.end())
         return;
     // The row keeps the values as set, not as the table stores them.
@@ -1620,6 +1668,7 @@ bool TADOQuery::kept_as_written(Row& row, qint64 rowid) const
 
 TDataSet::Row TADOQuery::write_insert(Row& row, const ModifiedFields& modified)
 {
+    note_transaction_use();
     mirror_before_write();
     const WriteStatement& w = write_statement('I', modified);
     TADOConnection& conn = connection();
@@ -1669,6 +1718,7 @@ TDataSet::Row TADOQuery::stored_insert(Row& row, qint64 rowid)
 // gives.
 void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields& modified, std::size_t& written)
 {
+    note_transaction_use();
     written = 0;
     if (count < 2 || table_.isEmpty() || !connection_)
         return;
@@ -1795,6 +1845,7 @@ void TADOQuery::write_inserts(Row* rows, std::size_t count, const ModifiedFields
 
 void TADOQuery::write_delete(const Row& row)
 {
+    note_transaction_use();
     mirror_before_write();
     delete_row(row.rowid);
     mirror_after_write();
@@ -1822,6 +1873,7 @@ void TADOQuery::delete_row(qint64 rowid)
 // statement deletes exactly what deleting them one by one would.
 bool TADOQuery::write_delete_all(const std::vector<std::unique_ptr<Row>>& rows)
 {
+    note_transaction_use();
     if (table_.isEmpty())
         return false;
     std::vector<qint64> keys;

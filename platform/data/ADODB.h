@@ -128,6 +128,10 @@ public:
     void setReadOnly(bool on) { readOnly_ = on; }
 
     // One transaction around a batch of posts saves a disk sync per row.
+    // A transaction undone (rolled back, or a commit the library undid on a
+    // full disk) undoes it in the queries too: every query that wrote or
+    // was opened inside it reads its rows again from the file, so no row
+    // stays on screen that the file does not hold.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
@@ -223,6 +227,8 @@ private:
     void finalize_statements(QHash<QString, sqlite3_stmt*>& statements,
                              QHash<QString, std::shared_ptr<TBoundStatement>>& bound);
     std::vector<TADOQuery*> queries_;
+    // The end of a transaction for the queries; rolledBack: its writes are gone.
+    void transaction_ended(bool rolledBack);
     QHash<QString, TableShape> shapes_;   // by the lower-case table name
     int shapesSchema_ = -1;               // the schema version they were read at
     QString openFile_;                    // the absolute path of the open file
@@ -311,6 +317,11 @@ protected:
 
 private:
     void forget_table_statements();
+    // Notes a write or an opening inside a transaction of the connection.
+    void note_transaction_use();
+    // The rows again as the file holds them, the cursor kept where it can be.
+    void read_again_after_rollback();
+    bool usedInTransaction_ = false;
     friend class TParameters;
     friend class TADOConnection;
     void sync_parameters();

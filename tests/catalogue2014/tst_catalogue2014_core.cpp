@@ -19,6 +19,12 @@
 
 namespace {
 
+// A list read from one place, whatever is on disk.
+ListReadPath fixed_path(const QString& path)
+{
+    return [path] { return path; };
+}
+
 void german()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
@@ -343,22 +349,22 @@ void TestCatalogue2014Core::two_windows_keep_each_others_records()
     second.LoadFromFile(shipped);
     const QString b = pipe("Bogen", 60);
     const QString c = pipe("C-Rohr", 70);
-    QCOMPARE(change_special_list_file(shipped, user, SpecialListKind::Pipes, std::nullopt, b),
+    QCOMPARE(change_special_list_file(fixed_path(shipped), user, SpecialListKind::Pipes, std::nullopt, b),
              (QStringList{a, b}));
-    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, std::nullopt, c), (QStringList{a, b, c}));
+    QCOMPARE(change_special_list_file(fixed_path(user), user, SpecialListKind::Pipes, std::nullopt, c), (QStringList{a, b, c}));
     TStringList onDisk;
     onDisk.LoadFromFile(user);
     QCOMPARE(onDisk.list(), (QStringList{a, b, c}));
     // A change and a deletion act on the record they name, wherever the
     // other window's additions moved it.
     const QString b2 = pipe("Bogen", 65);
-    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, b, b2), (QStringList{a, b2, c}));
-    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, a, std::nullopt), (QStringList{b2, c}));
+    QCOMPARE(change_special_list_file(fixed_path(user), user, SpecialListKind::Pipes, b, b2), (QStringList{a, b2, c}));
+    QCOMPARE(change_special_list_file(fixed_path(user), user, SpecialListKind::Pipes, a, std::nullopt), (QStringList{b2, c}));
     // A record another window deleted meanwhile: the change is added.
-    QCOMPARE(change_special_list_file(user, user, SpecialListKind::Pipes, a, a), (QStringList{a, b2, c}));
+    QCOMPARE(change_special_list_file(fixed_path(user), user, SpecialListKind::Pipes, a, a), (QStringList{a, b2, c}));
     // No file yet: the record is the list.
     const QString fresh = dir.filePath(QStringLiteral("fresh/list.rdba"));
-    QCOMPARE(change_special_list_file(fresh, fresh, SpecialListKind::Pipes, std::nullopt, c), QStringList{c});
+    QCOMPARE(change_special_list_file(fixed_path(fresh), fresh, SpecialListKind::Pipes, std::nullopt, c), QStringList{c});
 }
 
 void TestCatalogue2014Core::sort_keeps_long_designations_and_odd_numbers()

@@ -38,7 +38,7 @@ void TestUserListSharing::child_adds_beams()
         QSKIP("started by two_programs_adding_at_once_keep_every_entry");
     const QString prefix = qEnvironmentVariable(prefix_variable);
     for (int i = 0; i < adds_per_process; ++i)
-        change_special_list_file(path, path, SpecialListKind::Beams, std::nullopt,
+        change_special_list_file([&path] { return path; }, path, SpecialListKind::Beams, std::nullopt,
                                  beam_line(QStringLiteral("%1 %2").arg(prefix).arg(i, 3, 10, QLatin1Char('0')), 1 + i));
 }
 

@@ -5,6 +5,8 @@
 // opened again with the typed value and the same result. And the L-bend
 // window read in full in the smallest main window.
 #include "Journey.h"
+#include "ComCtrls.h"
+#include "Menus.h"
 #include "StdCtrls.h"
 #include "TextLookup.h"
 
@@ -324,6 +326,89 @@ private slots:
                     QStringLiteral("the L-bend window still scrolls in a window of %1 x %2").arg(main->width()).arg(main->height()));
             j.check(place == QPoint(24, 460), QStringLiteral("the drawing stands at %1,%2").arg(place.x()).arg(place.y()));
             j.shot(QStringLiteral("large"), main);
+        });
+    }
+
+    void special_pipe_cancel_changes_nothing_data()
+    {
+        // The button that starts the module: a new project, or the sample.
+        QTest::addColumn<QString>("start");
+        QTest::newRow("new") << QStringLiteral("SpeedButton3");
+        QTest::newRow("sample") << QStringLiteral("SpeedButton49");
+    }
+
+    /// "Abbrechen" in the special pipe window, nothing typed, marked the
+    /// axial compensator "Verändert", and leaving the program then asked to
+    /// save a project nobody had changed. Only a hand-over changes the module.
+    void special_pipe_cancel_changes_nothing()
+    {
+        QFETCH(QString, start);
+        const QString part = QStringLiteral("special_cancel_") + QString::fromUtf8(QTest::currentDataTag());
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("fixed_points"), part));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("axial_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const auto mark = [&](QWidget* w) {
+                auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), w));
+                TStatusPanel* panel = bar ? bar->Panels(0) : nullptr;
+                return panel ? panel->text() : QStringLiteral("(no status bar)");
+            };
+
+            j.step(QStringLiteral("start the axial compensator"));
+            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, start), main);
+            j.click(start, main);
+            j.settle(500);
+            QWidget* axial = j.find(QStringLiteral("Axial"));
+            j.check(axial && axial->isVisible(), QStringLiteral("the axial window did not open"));
+            j.check(mark(axial).isEmpty(), QStringLiteral("the project reads \"%1\" before anything was done").arg(mark(axial)));
+
+            j.step(QStringLiteral("special pipes, Abbrechen"));
+            j.answer_window(QStringLiteral("sonderrohre"), [&](QWidget* w) {
+                j.shot(QStringLiteral("special_pipes"), w);
+                j.click(QStringLiteral("ToolButton4"), w);
+            });
+            j.click(QStringLiteral("Button3"), axial);
+            j.wait_for([&] { return !j.answers_pending() && !QApplication::activeModalWidget(); },
+                       QStringLiteral("the special pipe window to close"));
+            j.check_answered();
+            j.settle(300);
+            j.shot(QStringLiteral("after_cancel"), main);
+            const QString afterCancel = mark(axial);
+
+            j.step(QStringLiteral("the module's Beenden, then the program's: nothing asked"));
+            const auto menu_to = [&](TMenuItem* item) {
+                QStringList path;
+                for (TMenuItem* m = item; m && !m->caption().isEmpty(); m = m->parentItem())
+                    path.prepend(journey::plain(m->caption()));
+                return path;
+            };
+            TMenuItem* leave = nullptr;
+            for (TMenuItem* m : main->findChildren<TMenuItem*>(QStringLiteral("beenden7")))
+                leave = leave ? leave : m;
+            j.check(leave != nullptr, QStringLiteral("the axial menu has no Beenden"));
+            // A question is cancelled, which keeps the program for the check.
+            j.answer_every_message(QMessageBox::Cancel);
+            j.choose_menu(menu_to(leave));
+            j.settle(300);
+            j.check(!axial->isVisible(), QStringLiteral("the axial window is still shown"));
+            auto* menu = main->findChild<TMainMenu*>(QStringLiteral("MainMenu1"));
+            j.check(menu && menu->Items()->count() > 0 && menu->Items()->items(0)->count() > 0,
+                    QStringLiteral("the start page has no menu"));
+            j.choose_menu(menu_to(menu->Items()->items(0)->items(0)));
+            j.wait_for([&] { return !main->isVisible() || j.every_message_count() > 0; },
+                       QStringLiteral("the program to end or ask"));
+            const int questions = j.every_message_count();
+            j.answer_every_message(QMessageBox::NoButton);
+            j.check(afterCancel.isEmpty() && questions == 0,
+                    QStringLiteral("after Abbrechen the project reads \"%1\", and leaving asked %2 time(s): %3")
+                        .arg(afterCancel).arg(questions).arg(j.messages().join(QStringLiteral(" | "))));
         });
     }
 };

@@ -618,6 +618,89 @@ private slots:
             }
         });
     }
+
+    /// A force placed while the disk is full was refused with the full-disk
+    /// message and drawn all the same: four presses of "Übernehmen" left
+    /// four forces, and the next save wrote them all. A refused force
+    /// leaves nothing behind, however often it is pressed.
+    void refused_force_is_not_placed_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::newRow("force pressed four times") << 4;
+    }
+    void refused_force_is_not_placed()
+    {
+        QFETCH(int, presses);
+        FULL_DISK_OWN_PROGRAM();
+        journey::Journey j(QStringLiteral("full_disk_") + row_label());
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const QString construction = journey::work_folder() + QStringLiteral("/full.st2");
+            j.step(QStringLiteral("the rail between two walls, saved as the user's own"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            j.answer_file(construction);
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern unter")});
+            j.wait_for([&] { return QFileInfo(construction).size() > 0 && !j.answers_pending(); },
+                       QStringLiteral("the construction's file"));
+            j.check_answered();
+            j.settle_after_calculation();
+            const QStringList rowsBefore = journey::element_rows(j);
+            const QString sumBefore = journey::editor_status(j);
+            j.check(sumBefore.startsWith(lookup_text(392)), QStringLiteral("the editor shows no sum: %1").arg(sumBefore));
+            const QByteArray onDisk = file_bytes(construction);
+
+            j.step(QStringLiteral("a second force with the disk full, \"Übernehmen\" pressed %1 times").arg(presses));
+            Presses p;
+            j.answer_modals_by([&](QWidget* w) { return p.answer(j, w); });
+            FilledDisk disk(journey_home());
+            j.check(disk.full(), QStringLiteral("the disk did not fill"));
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("2000"), QStringLiteral("0,5"));
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.wait_for([&] { return p.said.size() == 1 && !box_shows(); }, QStringLiteral("the failure to be said"));
+            for (int press = 2; press <= presses; ++press) {
+                // The dialog as the user finds it: still open, or opened again.
+                if (!force || !force->isVisible()) {
+                    QWidget* button = j.find(QStringLiteral("Einzelkraft_sekrecht"), main);
+                    if (!button || !button->isVisible())
+                        j.click(QStringLiteral("SpeedButton20"), main);
+                    j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+                    force = j.find(QStringLiteral("DF_Kraft"));
+                    j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open again"));
+                    j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
+                    j.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
+                    j.type(QStringLiteral("Edit5"), QStringLiteral("0,5"), Qt::Key_Tab, force);
+                }
+                j.click(QStringLiteral("BitBtn1"), force);
+                j.wait_for([&] { return p.said.size() == press && !box_shows(); },
+                           QStringLiteral("the failure of press %1 to be said").arg(press));
+            }
+            j.settle_after_calculation();
+            j.check_modals();
+            for (const QString& said : p.said)
+                j.check(said.contains(lookup_text(1802)), QStringLiteral("a message names no full disk: %1").arg(said));
+            const QStringList rowsRefused = journey::element_rows(j);
+            j.shot(QStringLiteral("refused"), main);
+            j.check(journey::editor_status(j) == sumBefore,
+                    QStringLiteral("the sum went from \"%1\" to \"%2\"").arg(sumBefore, journey::editor_status(j)));
+            j.check(rowsRefused == rowsBefore, QStringLiteral("the element list went from\n%1\nto\n%2")
+                                                   .arg(rowsBefore.join(QLatin1Char('\n')), rowsRefused.join(QLatin1Char('\n'))));
+
+            j.step(QStringLiteral("with room again, Datei > Speichern"));
+            disk.free();
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern")});
+            j.settle_after_calculation();
+            j.answer_modals_by({});
+            j.check_modals();
+            j.check(p.said.size() == presses, QStringLiteral("the save said more: %1").arg(p.said.join(QStringLiteral(" | "))));
+            j.check(journey::element_rows(j) == rowsBefore,
+                    QStringLiteral("the element list after saving shows\n%1").arg(journey::element_rows(j).join(QLatin1Char('\n'))));
+            j.check(journey::editor_status(j) == sumBefore,
+                    QStringLiteral("after saving the sum reads \"%1\", was \"%2\"").arg(journey::editor_status(j), sumBefore));
+            j.check(file_bytes(construction) == onDisk, QStringLiteral("the save wrote a refused force"));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestFullDisk)

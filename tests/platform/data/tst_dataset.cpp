@@ -585,6 +585,69 @@ private slots:
         QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from kraft")), QStringLiteral("1"));
     }
 
+    void rollback_takes_back_the_rows_shown_data()
+    {
+        QTest::addColumn<bool>("commitFails");
+        QTest::newRow("rolled back") << false;
+        QTest::newRow("commit refused, then rolled back") << true;
+    }
+
+    /// A force placed inside a transaction that was undone (its commit
+    /// failed on a full disk) stayed in the dataset, and so on screen and
+    /// in the next save, while the file no longer held it. Undone, the
+    /// dataset holds the file's rows again, in the order it was sorted by.
+    void rollback_takes_back_the_rows_shown()
+    {
+        QFETCH(bool, commitFails);
+        WorkingDb db;
+        fill_three(db);
+        exec(db.path, QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+                                     "CREATE TABLE child (p INTEGER REFERENCES parent (id) DEFERRABLE INITIALLY DEFERRED);"));
+        auto q = db.query(QStringLiteral("select * from ohne"));
+        q->Open();
+        q->setSort(QStringLiteral("X1"));
+        const auto shown = [&] {
+            QStringList rows;
+            for (q->First(); !q->Eof(); q->Next())
+                rows << q->FieldByName(QStringLiteral("X1")).AsString() + QLatin1Char(' ')
+                            + q->FieldByName(QStringLiteral("Bauteil")).AsString();
+            return rows;
+        };
+        const QStringList before = shown();
+        QCOMPARE(before, (QStringList{QStringLiteral("100 Wand links"), QStringLiteral("200 WK 200"), QStringLiteral("300 AK 300")}));
+        db.conn.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        db.conn.BeginTrans();
+        q->Append();
+        q->FieldByName(QStringLiteral("X1")).setAsFloat(150);
+        q->FieldByName(QStringLiteral("Bauteil")).setAsString(QStringLiteral("Kraft"));
+        q->Post();
+        q->setRecNo(1);
+        q->Edit();
+        q->FieldByName(QStringLiteral("Bauteil")).setAsString(QStringLiteral("Wand rechts"));
+        q->Post();
+        q->Last();
+        q->Delete();
+        QCOMPARE(q->RecordCount(), 3);
+        if (commitFails) {
+            // A commit the file refuses leaves the transaction to be undone.
+            db.conn.Execute(QStringLiteral("INSERT INTO child (p) VALUES (7)"));
+            QVERIFY_THROWS_EXCEPTION(EDatabaseError, db.conn.CommitTrans());
+        }
+        db.conn.RollbackTrans();
+        QVERIFY(!db.conn.InTransaction());
+        QCOMPARE(shown(), before);
+        QCOMPARE(q->Sort(), QStringLiteral("X1"));
+        QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from ohne")), QStringLiteral("3"));
+        // The next transaction writes on the rows the file holds.
+        db.conn.BeginTrans();
+        q->Append();
+        q->FieldByName(QStringLiteral("X1")).setAsFloat(400);
+        q->Post();
+        db.conn.CommitTrans();
+        QCOMPARE(q->RecordCount(), 4);
+        QCOMPARE(scalar(db.path, QStringLiteral("select count(*) from ohne")), QStringLiteral("4"));
+    }
+
     // Emptying a table of 400 pages hands them to the free list without
     // writing each one blanked to the log first; the rows are gone for good.
     void emptying_a_table_writes_few_pages_to_the_log()
