@@ -25,6 +25,20 @@ bool says(const QString& said, int row)
     return true;
 }
 
+// The element list's rows, the list shown first as the user shows it
+// ("Datenbank") where a placement closed it.
+QStringList listed(Journey& j)
+{
+    QWidget* list = j.find(QStringLiteral("DBTeile"));
+    if (!list || !list->isVisible()) {
+        j.click(QStringLiteral("SpeedButton23"), j.main_window());
+        j.wait_for([&] { QWidget* l = j.find(QStringLiteral("DBTeile")); return l && l->isVisible(); },
+                   QStringLiteral("the element list"));
+        j.settle(300);
+    }
+    return journey::element_rows(j);
+}
+
 QString x_of(const QString& row) { return row.section(QLatin1Char('|'), 0, 0); }
 QString kind_of(const QString& row) { return row.section(QLatin1Char('|'), 7, 7); }
 
@@ -36,7 +50,7 @@ void refused(Journey& j, QWidget* dialog, const QString& edit, const QString& ty
              int message, const QString& names = QString())
 {
     j.step(QStringLiteral("%1: type \"%2\" into %3").arg(dialog->objectName(), typed, edit));
-    const QStringList before = journey::element_rows(j);
+    const QStringList before = listed(j);
     const QString kept = j.read(edit, dialog);
     QString said;
     j.answer_message(QMessageBox::Ok, &said);
@@ -53,15 +67,15 @@ void refused(Journey& j, QWidget* dialog, const QString& edit, const QString& ty
             QStringLiteral("typed \"%1\": the message was \"%2\"").arg(typed, said));
     j.check(j.read(edit, dialog) == kept,
             QStringLiteral("typed \"%1\": the field shows \"%2\", not \"%3\"").arg(typed, j.read(edit, dialog), kept));
-    j.check(journey::element_rows(j) == before,
+    j.check(listed(j) == before,
             QStringLiteral("typed \"%1\": the list shows\n  %2\nwas\n  %3")
-                .arg(typed, journey::element_rows(j).join(QStringLiteral("\n  ")), before.join(QStringLiteral("\n  "))));
+                .arg(typed, listed(j).join(QStringLiteral("\n  ")), before.join(QStringLiteral("\n  "))));
 }
 
 QStringList rows_of_kind(Journey& j, const QString& kind)
 {
     QStringList out;
-    for (const QString& r : journey::element_rows(j))
+    for (const QString& r : listed(j))
         if (kind_of(r) == kind)
             out << r;
     return out;
@@ -127,13 +141,17 @@ private slots:
                     QStringLiteral("99999999999 mm"));
 
             j.step(QStringLiteral("an anchor at 100 mm"));
-            const int before = int(journey::element_rows(j).size());
+            const int before = int(listed(j).size());
             j.type(QStringLiteral("Edit_x"), QStringLiteral("100"), Qt::Key_Tab, anchor);
             j.click(QStringLiteral("BitBtn1"), anchor);
             j.settle(300);
             j.check_modals();
+            // The list is built again when the user clears its marks.
+            listed(j);
+            j.click(QStringLiteral("Button2"), j.find(QStringLiteral("DBTeile")));
+            j.settle(300);
+            const QStringList rows = listed(j);
             j.shot(QStringLiteral("anchor_placed"), j.main_window());
-            const QStringList rows = journey::element_rows(j);
             j.check(rows.size() == before + 1 && x_of(rows.filter(QRegularExpression(QStringLiteral("^100\\|"))).value(0)) == QLatin1String("100"),
                     QStringLiteral("the list shows\n  %1").arg(rows.join(QStringLiteral("\n  "))));
         });
@@ -161,7 +179,7 @@ private slots:
             j.settle_after_calculation();
             const QString rightName = lookup_text(282);
             auto right_wall = [&]() -> QString {
-                for (const QString& r : journey::element_rows(j))
+                for (const QString& r : listed(j))
                     if (kind_of(r) == QLatin1String("WD") && r.section(QLatin1Char('|'), 4, 4) == rightName)
                         return r;
                 return {};
@@ -169,7 +187,7 @@ private slots:
             const QString wall = right_wall();
             j.check(!wall.isEmpty(), QStringLiteral("the sample lists no right wall"));
             {
-                const QStringList rows = journey::element_rows(j);
+                const QStringList rows = listed(j);
                 TStringGrid* grid = journey::element_grid(j);
                 const int row = int(rows.indexOf(wall)) + grid->fixedRows();
                 grid->setRow(row);
@@ -194,8 +212,6 @@ private slots:
             j.click(QStringLiteral("BitBtn1"), form);
             j.settle(500);
             j.check_modals();
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.settle(300);
             j.check(x_of(right_wall()) == QLatin1String("2001"), QStringLiteral("the right wall stands at \"%1\"").arg(x_of(right_wall())));
 
             j.step(QStringLiteral("the force dialog"));
@@ -217,15 +233,13 @@ private slots:
             j.check_modals();
             force->close();
             j.settle(300);
-            j.click(QStringLiteral("SpeedButton23"), main);
-            j.settle(300);
             QStringList forces = rows_of_kind(j, QStringLiteral("KF"));
             j.check(forces.filter(QRegularExpression(QStringLiteral("^1200\\|"))).size() == 1,
                     QStringLiteral("the forces listed:\n  %1").arg(forces.join(QStringLiteral("\n  "))));
 
             j.step(QStringLiteral("the force's change window"));
             {
-                const QStringList rows = journey::element_rows(j);
+                const QStringList rows = listed(j);
                 TStringGrid* grid = journey::element_grid(j);
                 int row = -1;
                 for (int i = 0; i < rows.size(); ++i)
@@ -240,8 +254,6 @@ private slots:
             j.check(force->isVisible(), QStringLiteral("the change window did not open"));
             refused(j, force, QStringLiteral("Edit_x"), QStringLiteral("1e3"), "BitBtn1", 1580);
             force->close();
-            j.settle(300);
-            j.click(QStringLiteral("SpeedButton23"), main);
             j.settle(300);
             forces = rows_of_kind(j, QStringLiteral("KF"));
             j.check(forces.filter(QRegularExpression(QStringLiteral("^1200\\|"))).size() == 1
@@ -259,6 +271,7 @@ private slots:
             journey::leave(j, pipe, nullptr);
 
             j.step(QStringLiteral("the line-load dialog, cancelled once"));
+            listed(j);
             journey::in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
                 journey::leave(j, d, "BitBtn1");
             });
@@ -268,7 +281,7 @@ private slots:
                 for (const char* e : {"Edit3", "Edit4"})
                     j.check(j.find(QString::fromLatin1(e), d)->isVisible(),
                             QStringLiteral("the line-load dialog opened without %1 (q and F)").arg(QLatin1String(e)));
-                const QStringList before = journey::element_rows(j);
+                const QStringList before = listed(j);
                 QString said;
                 j.answer_message(QMessageBox::Ok, &said);
                 j.click(QStringLiteral("beenden"), d);
@@ -278,7 +291,7 @@ private slots:
                 j.shot(QStringLiteral("line_load_refused"), d);
                 j.check(says(said, 1582), QStringLiteral("the message was \"%1\"").arg(said));
                 j.check(d->isVisible(), QStringLiteral("the line-load dialog closed"));
-                j.check(journey::element_rows(j) == before, QStringLiteral("a load of no width was placed"));
+                j.check(listed(j) == before, QStringLiteral("a load of no width was placed"));
                 journey::leave(j, d, "BitBtn1");
             });
             j.check(rows_of_kind(j, QStringLiteral("QK")).isEmpty(),

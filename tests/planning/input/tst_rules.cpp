@@ -637,6 +637,7 @@ private:
         return line.section(';', 6, 7) + QLatin1Char(';');
     }
 
+private slots:
     /// A typed value is judged against its field's range: "abc" and an empty
     /// force, a wall at -500, a rail of 0 mm and a pipe of 99 999 999 m are
     /// refused, the bounds themselves as the range says.
