@@ -271,10 +271,8 @@ TFestp_01::TFestp_01()
     inputs.add(Edit5, caption(Panel63), limits(fixedpoint_files::kDiameterRange));
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit5KeyPress(s, k); };
-    Edit5->OnKeyPress = [](TObject*, QChar& k) {
-        if (k.unicode() >= 32 && !k.isDigit())
-            k = QChar(0);
-    };
+    // Edit5 (the distance H) has no filter of its own: the number keys of
+    // its check hold back what is no part of a number, with their hint.
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         explain_dropped_keys(e);
     CheckBox3->OnClick = [this](TObject* s) { CheckBox3Click(s); };

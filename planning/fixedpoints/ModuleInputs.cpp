@@ -4,8 +4,6 @@
 #include "StdCtrls.h"
 #include "TextLookup.h"
 
-#include <QLineEdit>
-#include <QToolTip>
 
 void ModuleInputs::add(TEdit* edit, std::function<QString()> name, const NumberLimits& limits, Empty empty)
 {
@@ -44,14 +42,5 @@ TEdit* ModuleInputs::missing(const TEdit* skip) const
 
 void explain_dropped_keys(TEdit* edit)
 {
-    auto filter = edit->OnKeyPress;
-    edit->OnKeyPress = [edit, filter](TObject* s, QChar& key) {
-        const QChar typed = key;
-        if (filter)
-            filter(s, key);
-        if (key.isNull() && typed.unicode() >= 32) {
-            QLineEdit* line = edit->lineEdit();
-            QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), lookup_text(1661), line);
-        }
-    };
+    edit->setRefusedKeysHint([] { return lookup_text(1661); });
 }

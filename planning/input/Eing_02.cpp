@@ -67,9 +67,9 @@ void TEingabe02::BitBtn1Click(TObject*)
     }
     if (!accept_numbers(change_numbers(this)))
         return;
-    const double force = StrToFloat(Edit_Kraft->text());
-    const double x = StrToFloat(Edit1->text().trimmed());
-    const double y = StrToFloat(Edit2->text().trimmed());
+    const double force = typed_number(Edit_Kraft);
+    const double x = typed_number(Edit1);
+    const double y = typed_number(Edit2);
     TADOQuery& q = input::ohne();
     const int record = element_change::seek(this, tag());
     if (record < 1 || record > q.RecordCount())

@@ -166,6 +166,20 @@ void remember_number(TEdit* edit)
     edit->setProperty(kLastGood, edit->text());
 }
 
+void free_number_keys(TEdit* edit)
+{
+    edit->setNumbersOnly(false);
+    edit->setMaxLength(0);
+    if (!edit->hasRefusedKeysHint())
+        edit->setRefusedKeysHint([] { return lookup_text(1661); });
+}
+
+double typed_number(const TEdit* edit, double fallback)
+{
+    double v = fallback;
+    return read_typed_number(edit->text(), v) ? v : fallback;
+}
+
 void remember_on_entry(TEdit* edit)
 {
     remember_number(edit);
@@ -178,6 +192,16 @@ void remember_on_entry(TEdit* edit)
 }
 
 namespace {
+
+// The field shows the number its check took, written plainly: a field of
+// whole numbers the whole number, a grouped "1.200" as 1200; so whatever
+// reads the field later, strictly or tolerantly, reads that number.
+void show_plainly(TEdit* edit, double value)
+{
+    double plain = 0;
+    if (!TryStrToFloat(edit->text(), plain) || plain != value)
+        edit->setText(FloatToStr(value));
+}
 
 // The field's last good value back, then the message: the message takes the
 // focus, and leaving the field again must find a good value.
@@ -194,8 +218,9 @@ void refuse_number(TEdit* edit, const QString& message)
 bool accept_number(TEdit* edit, NumberRange range)
 {
     double v = 0;
-    const bool number = TryStrToFloat(edit->text().trimmed(), v);
+    const bool number = read_typed_number(edit->text(), v);
     if (number && in_range(v, range)) {
+        show_plainly(edit, v);
         remember_number(edit);
         return true;
     }
@@ -206,6 +231,7 @@ bool accept_number(TEdit* edit, NumberRange range)
 
 void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty)
 {
+    free_number_keys(edit);
     remember_number(edit);
     auto entered = edit->OnEnter;
     edit->OnEnter = [edit, entered](TObject* s) {
@@ -241,6 +267,7 @@ bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits
 {
     const NumberJudgement j = judge_number(edit->text(), limits);
     if (j.verdict == NumberVerdict::Good) {
+        show_plainly(edit, j.value);
         remember_number(edit);
         edit->setProperty(kLastTaken, edit->text());
         return true;
@@ -259,6 +286,7 @@ bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits
 
 void guard_number_field(TEdit* edit, std::function<QString()> field, const NumberLimits& limits, EmptyField empty)
 {
+    free_number_keys(edit);
     remember_number(edit);
     auto entered = edit->OnEnter;
     edit->OnEnter = [edit, entered](TObject* s) {
@@ -283,16 +311,15 @@ void guard_number_field(TEdit* edit, std::function<QString()> field, const Numbe
 
 void explain_refused_keys(TEdit* edit, int text_no)
 {
-    QLineEdit* line = edit->lineEdit();
-    QObject::connect(line, &QLineEdit::inputRejected, line, [line, text_no] {
-        QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), lookup_text(text_no), line);
-    });
+    edit->setRefusedKeysHint([text_no] { return lookup_text(text_no); });
 }
 
 void remember_on_entry(const std::vector<DialogNumber>& fields)
 {
-    for (const DialogNumber& f : fields)
+    for (const DialogNumber& f : fields) {
+        free_number_keys(f.edit);
         remember_on_entry(f.edit);
+    }
 }
 
 bool accept_numbers(const std::vector<DialogNumber>& fields)

@@ -82,6 +82,19 @@ QString number_refusal(const QString& field, const QString& typed, const NumberJ
 // field when it refuses one: the text `text_no` of the store, as a tip.
 void explain_refused_keys(TEdit* edit, int text_no);
 
+// A number field lets everything typed reach its check, which reads it as
+// typed and names it when it refuses it: no digits-only rule or length
+// limit turns "2000,5" into 20005 or "99999999999" into 999999 before the
+// check sees it. A key filter of the field's own (the fixed-point modules')
+// says at the field what it takes when it drops a key. Every routine above
+// that binds a field to the check does this too.
+void free_number_keys(TEdit* edit);
+
+// The number a field holds, read by the check's own reading (after the
+// check accepted the field, the value it accepted); `fallback` when the
+// field holds no number.
+double typed_number(const TEdit* edit, double fallback = 0);
+
 // The partial safety factors a portal's load offers for its action (1.35
 // permanent, 1.50 variable), in the user's number format; the choice stays.
 void show_action_factors(TRadioGroup* group);

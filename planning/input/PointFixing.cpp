@@ -61,8 +61,8 @@ void take_over_point_fixing(const PointFixingControls& c)
         f.limits.whole = true;   // taken as whole millimetres below
     if (!accept_numbers(fields))
         return;
-    const int x = StrToInt(c.x->text().trimmed());
-    const int y = c.y->text().trimmed().isEmpty() ? 0 : StrToInt(c.y->text().trimmed());
+    const int x = int(typed_number(c.x));
+    const int y = int(typed_number(c.y));
     const std::vector<OhneRow> rows = read_ohne_rows(q);
     int changed_id = 0;
     if (element_change::bound(c.form)) {

@@ -25,12 +25,9 @@
 FormRef<Tqbelastung> qbelastung;
 
 namespace {
-// The live mirror of q and F while the user types: a text that is no
-// number yet counts as 0 here; "Übernehmen" refuses it with its message.
-double typed_or_zero(const QString& t)
-{
-    return StrToFloatDef(t.trimmed(), 0);
-}
+// The live mirror of q and F while the user types reads them as the check
+// does: a text that is no number yet counts as 0 there; "Übernehmen"
+// refuses it with its message.
 
 QString named(TControl* label)
 {
@@ -39,14 +36,18 @@ QString named(TControl* label)
 
 // Position and length in whole millimetres, the load as a magnitude (its
 // sense is the arrow buttons'); an empty y stands for the rail's height.
+// A line load of no width or of no load is none: it is refused, never
+// placed as 0 kN.
 std::vector<DialogNumber> line_load_numbers(Tqbelastung* f)
 {
     const NumberLimits position = drawing_millimetres(true);
+    NumberLimits width = position;
+    width.minIncluded = false;
     auto label = [f](const char* name) { return named(dynamic_cast<TControl*>(f->findChild<QWidget*>(QLatin1String(name)))); };
     return {{f->Edit1, [label] { return label("Label5"); }, position},
             {f->Edit6, [f] { return named(f->Panel3); }, position, EmptyField::Kept},
-            {f->Edit2, [label] { return label("Label6"); }, position},
-            {f->Edit3, [label] { return label("Label1"); }, {0, 1000, true, false, QStringLiteral("kN/m")}},
+            {f->Edit2, [label] { return label("Label6"); }, width},
+            {f->Edit3, [label] { return label("Label1"); }, {0, 1000, false, false, QStringLiteral("kN/m")}},
             {f->Edit4, [label] { return label("Label3"); }, {0, 100000, true, false, QStringLiteral("kN")}}};
 }
 }  // namespace
@@ -122,22 +123,24 @@ Tqbelastung::Tqbelastung()
 
 void Tqbelastung::Edit2Change(TObject*)
 {
-    const double b = Edit2->text().isEmpty() ? 0 : StrToFloatDef(Edit2->text(), 0);
-    Edit3->setVisible(b > 0);
-    Edit4->setVisible(b > 0);
+    // q and F stay offered whatever b reads: hidden while b read 0, they
+    // were left hidden when the dialog opened again after a cancel, and
+    // "Übernehmen" placed a load of 0 kN. A width of 0 is refused instead.
+    Edit3->setVisible(true);
+    Edit4->setVisible(true);
 }
 
 void Tqbelastung::Edit3KeyUp(TObject*, int&, TShiftState)
 {
-    const double q = typed_or_zero(Edit3->text());
-    const double b = typed_or_zero(Edit2->text());
+    const double q = typed_number(Edit3);
+    const double b = typed_number(Edit2);
     Edit4->setText(FormatFloat(QStringLiteral("0.00"), q * b / 1000));
 }
 
 void Tqbelastung::Edit4KeyUp(TObject*, int&, TShiftState)
 {
-    const double b = typed_or_zero(Edit2->text()) / 1000;
-    const double F = typed_or_zero(Edit4->text());
+    const double b = typed_number(Edit2) / 1000;
+    const double F = typed_number(Edit4);
     Edit3->setText(b > 0 ? FormatFloat(QStringLiteral("0.000"), F / b) : FormatFloat(QStringLiteral("0.00"), 0));
 }
 
@@ -214,10 +217,11 @@ void Tqbelastung::write_row(int level)
 {
     const int k = input::konstruk();
     const bool portal = input::portal_kind();
-    const int x = Edit1->text().trimmed().isEmpty() ? 0 : StrToInt(Edit1->text().trimmed());
-    const QString y = Edit6->text().trimmed().isEmpty() ? input::lage0_text() : Edit6->text().trimmed();
-    const double q = typed_or_zero(Edit3->text().trimmed());
-    const double b = typed_or_zero(Edit2->text().trimmed());
+    // Read as the check read them.
+    const int x = int(typed_number(Edit1));
+    const QString y = Edit6->text().trimmed().isEmpty() ? input::lage0_text() : FloatToStr(typed_number(Edit6));
+    const double q = typed_number(Edit3);
+    const double b = typed_number(Edit2);
     TADOQuery& t = input::ohne();
     if (tag() == -1 && !element_change::bound(this)) {
         t.Append();
@@ -305,6 +309,7 @@ void Tqbelastung::FormActivate(TObject*)
     // offers its factors in the user's number format.
     RadioGroup1->setCaption(text(701));
     show_action_factors(RadioGroup1);
+    Edit2Change(Edit2);
     if (Edit2->text().isEmpty()) {
         Edit2->setText(QStringLiteral("200"));
         Edit3->setText(FormatFloat(QStringLiteral("0.00"), 1));

@@ -43,18 +43,17 @@ double number(const TEdit* e)
     return parse_number(e->text());
 }
 
-// The strict conversion of the locale; an empty edit counts as 0.
+// Read as the check read it when it took the field; an empty edit counts as 0.
 double strict_or_zero(const TEdit* e)
 {
-    const QString t = e->text().trimmed();
-    return t.isEmpty() ? 0.0 : StrToFloat(t);
+    return typed_number(e, 0);
 }
 
 // The same while the user types: a text that is no number yet counts as 0
 // in the loads shown; OK and Änderung refuse it with the field's message.
 double typed_or_zero(const TEdit* e)
 {
-    return StrToFloatDef(e->text().trimmed(), 0);
+    return typed_number(e, 0);
 }
 
 QString caption_of(const Trechteckkanal* f, const char* label)

@@ -603,13 +603,13 @@ void TDatenmodulR::Timer1Timer(TObject*)
     const bool sprinkler = option && (series == 12 || series == 13);
     SpeedButton5->setEnabled(sprinkler);
     SpeedButton6->setEnabled(sprinkler);
-    const double L0 = parse_number(Edit3->text()) <= 0 ? 1 : parse_number(Edit3->text());
+    const double L0 = typed_number(Edit3) <= 0 ? 1 : typed_number(Edit3);
     Edit3->setColor(L0 < 100 ? clRed : clWindow);
 
     PipeLoadInput in;
     in.D = dmr_counted(Edit2->text(), 5);
     in.s = dmr_counted(Edit5->text(), 0.1);
-    in.L = Edit3->text() > QLatin1String("0") ? std::max(1.0, parse_number(Edit3->text())) : 1000.0;
+    in.L = Edit3->text() > QLatin1String("0") ? std::max(1.0, typed_number(Edit3)) : 1000.0;
     fill_pipe_choice(in, sprinkler);
     in.safetyFactor = parse_number(Panel5->caption());
     const PipeLoad load = pipe_load(in);
@@ -658,7 +658,7 @@ void TDatenmodulR::Edit3Change(TObject*)
         if (!allowed)
             applies = false;
         else
-            tooLong = (Edit3->text().isEmpty() ? 0.0 : parse_number(Edit3->text()) / 1000.0) > *allowed;
+            tooLong = (Edit3->text().isEmpty() ? 0.0 : typed_number(Edit3) / 1000.0) > *allowed;
     }
     Panel13->setColor(applies && tooLong ? clRed : clBtnFace);
     Panel14->setVisible(!(applies && tooLong));
@@ -888,7 +888,7 @@ void TDatenmodulR::Button1Click(TObject*)
         Edit5->setText(QStringLiteral("3"));
     const double D = parse_number(Edit2->text());
     const double s = parse_number(Edit5->text());
-    double L = parse_number(Edit3->text());
+    double L = typed_number(Edit3);
     if (L <= 0)
         L = 1;
     const QString designation = pipe_designation(Panel7a->caption(), lookup_text(214), D, s);
@@ -925,7 +925,7 @@ void TDatenmodulR::Button1Click(TObject*)
 
     if (L > 99) {
         int state = 0;
-        const double x = parse_number(Edit1->text());
+        const double x = typed_number(Edit1);
         const double y = parse_number(Edit6->text());
         if (!changing && kind == 0) {
             for (q->First(); !q->Eof(); q->Next()) {

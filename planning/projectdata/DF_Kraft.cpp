@@ -140,7 +140,6 @@ TDF_Kraft::TDF_Kraft()
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
-    Edit5->OnKeyPress = [this](TObject* s, QChar& k) { Edit5KeyPress(s, k); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     close_on_escape(this);
@@ -169,10 +168,11 @@ PointLoadInput TDF_Kraft::read_input() const
         in.portal = PortalKind::UnderCeiling;
     else if (down(konstruktionsauswahl->SP_UP_FB))
         in.portal = PortalKind::OnFloor;
-    in.force = parse_number(Edit5->text());
+    // Read as the check read them ("1e3" is no number to either).
+    in.force = typed_number(Edit5);
     // A clicked position need not be whole millimetres: it is truncated.
-    in.xTyped = parse_number(Edit_x->text());
-    in.yTyped = parse_number(Edit_y->text());
+    in.xTyped = typed_number(Edit_x);
+    in.yTyped = typed_number(Edit_y);
     in.xEmpty = Edit_x->text().isEmpty();
     in.yEmpty = Edit_y->text().isEmpty();
     in.lage0 = parse_number(datenformular->lage0->text());
@@ -356,7 +356,7 @@ void TDF_Kraft::Button2Click(TObject*)
     const int lx = StrToInt(datenformular->lagex0->text().trimmed());
     const int railLength = StrToInt(speicher->Lang->text().trimmed());
     const int len = StrToInt(DBTeile->Panel2->caption().trimmed());
-    const int x = Edit_x->text().isEmpty() ? lx : int(parse_number(Edit_x->text()));
+    const int x = Edit_x->text().isEmpty() ? lx : int(typed_number(Edit_x));
     const AutoCorrection c = auto_correct(x, lx, railLength, len);
     Edit_x->setText(QString::number(c.x));
     Edit_y->setText(QString::number(c.y));

@@ -38,13 +38,10 @@ TPanel* edit_row(QWidget* parent, const char* name, const char* label, TEdit*& e
     auto* unit = new TLabel(row);
     unit->setCaption(QStringLiteral(" mm"));
     unit->setBounds(172, 5, 40, 16);
-    // Whole millimetres: other letters are held back, a sign is not (the
-    // field refuses a negative value with a message rather than dropping
-    // the sign and taking the number).
-    edit->OnKeyPress = [](TObject*, QChar& key) {
-        if (key.unicode() >= 32 && !key.isDigit() && key != QLatin1Char('-'))
-            key = QChar();
-    };
+    // The field takes what a number is written with (the shared check's
+    // keys): a decimal comma reaches the check, which rounds it to whole
+    // millimetres and shows what it takes, instead of being dropped so that
+    // "2000,5" became 20005.
     return row;
 }
 
@@ -55,6 +52,15 @@ TPanel* edit_row(QWidget* parent, const char* name, const char* label, TEdit*& e
 NumberLimits field_limits(bool)
 {
     return {0, 100000, true, true, QStringLiteral("mm")};
+}
+
+// The ceiling's y: a ceiling lies at least 25 mm above the floor. A lower
+// value typed is refused with the range rather than raised unseen.
+NumberLimits ceiling_limits()
+{
+    NumberLimits l = field_limits(false);
+    l.min = building_body::min_ceiling_y;
+    return l;
 }
 
 QString down_construction_kind()
@@ -115,8 +121,16 @@ TDatenmodul_Wand::TDatenmodul_Wand()
     Edit4->setObjectName(QStringLiteral("Edit4"));
     // A field left empty would put the element at 0, on top of the left
     // wall; a negative position lies outside the building.
-    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
-        guard_number_field(e, [this, e] { return field_name(e); }, field_limits(e == Edit3 || e == Edit4));
+    // The ceiling's y has a range of its own: each field is judged by the
+    // range of the kind the form places when the user leaves it.
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
+        free_number_keys(e);
+        remember_on_entry(e);
+        e->OnExit = [this, e](TObject*) {
+            if (e->isVisible())
+                accept_number(e, field_name(e), limits_of(e));
+        };
+    }
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -191,7 +205,7 @@ void TDatenmodul_Wand::Panel4Click(TObject*)
         c->Rectangle(0, 0, box->width(), 25);
     } else if (mode >= 54 && mode <= 56) {
         const building_body::PreviewBox b =
-            building_body::preview_box(parse_number(Edit3->text()), parse_number(Edit4->text()), s);
+            building_body::preview_box(typed_number(Edit3), typed_number(Edit4), s);
         box->setBounds(box->left(), box->top(), b.width, b.height);
         c->Rectangle(1, 1, b.width + 1, b.height + 1);
     }
@@ -207,14 +221,15 @@ void TDatenmodul_Wand::BitBtn1Click(TObject*)
     // hold a number, or nothing is placed and the form stays open.
     const std::pair<TPanel*, TEdit*> shown[] = {{PanelE1, Edit1}, {PanelE2, Edit2}, {PanelE3, Edit3}, {PanelE4, Edit4}};
     for (const auto& [row, edit] : shown)
-        if (isVisible() && row->isVisible() && !accept_number(edit, field_name(edit), field_limits(edit == Edit3 || edit == Edit4)))
+        if (isVisible() && row->isVisible() && !accept_number(edit, field_name(edit), limits_of(edit)))
             return;
+    // Read as the check read them (a hidden row holds the form's own text).
     NewElement element;
     element.code = kind.code;
-    element.x = parse_number(Edit1->text());
-    element.y = parse_number(Edit2->text());
-    element.width = parse_number(Edit3->text());
-    element.height = parse_number(Edit4->text());
+    element.x = typed_number(Edit1);
+    element.y = typed_number(Edit2);
+    element.width = typed_number(Edit3);
+    element.height = typed_number(Edit4);
     element.plinthCount = StrToIntDef(datenformular->Edit6->text(), 0);
 
     const Refusal refusal = check(element, building_rows(ohne));
@@ -356,7 +371,7 @@ void TDatenmodul_Wand::Timer1Timer(TObject*)
     }
     if (mode >= 4) {
         for (TEdit* e : {Edit3, Edit4})
-            if (parse_number(e->text()) <= 0)
+            if (typed_number(e) <= 0)
                 e->setText(QStringLiteral("200"));
     }
     draw_picture(mode);
@@ -374,6 +389,12 @@ void TDatenmodul_Wand::FormActivate(TObject*)
         move(Graph01->x() + Graph01->width() - width() - 25, 125);
         ansicht->setTag(1);
     }
+}
+
+NumberLimits TDatenmodul_Wand::limits_of(TEdit* edit) const
+{
+    const int code = tag() == 1 ? 50 + Lage->tag() : tag();
+    return edit == Edit2 && code == 52 ? ceiling_limits() : field_limits(edit == Edit3 || edit == Edit4);
 }
 
 QString TDatenmodul_Wand::field_name(TEdit* edit) const

@@ -1,6 +1,7 @@
 #pragma once
 // The building-body dialog.
 #include "Forms.h"
+#include "NumberRule.h"
 
 class TBitBtn;
 class TEdit;
@@ -43,6 +44,8 @@ private:
     // The field's name as the message names it: the element and the letter
     // beside the field ("Wand rechts x").
     QString field_name(TEdit* edit) const;
+    // The range the field takes for the kind being placed.
+    NumberLimits limits_of(TEdit* edit) const;
     void draw_picture(int mode);
 };
 

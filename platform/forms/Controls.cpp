@@ -273,8 +273,11 @@ bool TControl::eventFilter(QObject* watched, QEvent* e)
             const QChar typed = k->text().at(0);
             QChar c = typed;
             dispatch_event([&] { OnKeyPress(this, c); });
-            if (c.isNull())
+            if (c.isNull()) {
+                if (typed.unicode() >= 32)
+                    keyRefused();
                 return true;
+            }
             if (c != typed) {
                 // The handler replaced the character: the widget gets the new one.
                 QKeyEvent other(QEvent::KeyPress, Qt::Key_unknown, k->modifiers(), QString(c));

@@ -126,6 +126,8 @@ protected:
     QWidget* inner() const { return inner_; }
     virtual void fontChanged();
     virtual void colorChanged();
+    // A character the user typed that OnKeyPress swallowed.
+    virtual void keyRefused() {}
     void fire(const TNotifyEvent& e) { fire_notify(e, this); }
     static void fire_notify(const TNotifyEvent& e, TObject* sender);
 

@@ -17,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTimer>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -351,6 +352,58 @@ TEdit::TEdit(QWidget* parent)
     setColor(clWindow);
     resize(121, 21);
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire(OnChange); });
+    QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] { keyRefused(); });
+}
+
+void TEdit::keyRefused()
+{
+    if (!refusedKeysHint_)
+        return;
+    // On the field's own form (a module window is a child of the main window).
+    QWidget* top = window();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (dynamic_cast<TForm*>(w)) {
+            top = w;
+            break;
+        }
+    if (!hintLabel_ || hintLabel_->parentWidget() != top) {
+        delete hintLabel_;
+        hintLabel_ = new QLabel(top);
+        hintLabel_->setObjectName(objectName() + QStringLiteral("_refusedKeysHint"));
+        hintLabel_->setForegroundRole(QPalette::ToolTipText);
+        hintLabel_->setBackgroundRole(QPalette::ToolTipBase);
+        hintLabel_->setAutoFillBackground(true);
+        hintLabel_->setFrameShape(QFrame::Box);
+        hintLabel_->setMargin(2);
+        hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        top->installEventFilter(this);
+    }
+    hintLabel_->setText(refusedKeysHint_());
+    hintLabel_->adjustSize();
+    QPoint at = edit_->mapTo(top, QPoint(0, edit_->height()));
+    at.setX(qBound(0, at.x(), qMax(0, top->width() - hintLabel_->width())));
+    if (at.y() + hintLabel_->height() > top->height())
+        at.setY(qMax(0, edit_->mapTo(top, QPoint(0, 0)).y() - hintLabel_->height()));
+    hintLabel_->move(at);
+    hintLabel_->raise();
+    hintLabel_->show();
+}
+
+QString TEdit::shownRefusedKeysHint() const
+{
+    return hintLabel_ && hintLabel_->isVisible() ? hintLabel_->text() : QString();
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* e)
+{
+    if (hintLabel_) {
+        if ((watched == edit_ && e->type() == QEvent::FocusIn)
+            || (watched == hintLabel_->parentWidget() && e->type() == QEvent::Hide))
+            hintLabel_->hide();
+    }
+    if (watched != edit_)
+        return QWidget::eventFilter(watched, e);
+    return TControl::eventFilter(watched, e);
 }
 
 QString TEdit::text() const { return edit_->text(); }
@@ -367,6 +420,7 @@ void TEdit::setNumbersOnly(bool v)
     numbersOnly_ = v;
     input_rule(edit_)->digitsOnly = v;
 }
+
 
 bool TEdit::readOnly() const { return edit_->isReadOnly(); }
 void TEdit::setReadOnly(bool v) { edit_->setReadOnly(v); }

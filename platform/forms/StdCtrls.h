@@ -7,11 +7,13 @@
 #include "Classes.h"
 #include "Controls.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -111,6 +113,16 @@ public:
     void setMaxLength(int n);           // 0 = no limit
     bool numbersOnly() const { return numbersOnly_; }
     void setNumbersOnly(bool v);
+    // Said at the field, as a tip below it, whenever it refuses a character
+    // the user typed or pasted (its key filter OnKeyPress, NumbersOnly or
+    // MaxLength): a key is never dropped unseen. Asked when it shows, so
+    // that it is in the language shown; none by default.
+    void setRefusedKeysHint(std::function<QString()> hint) { refusedKeysHint_ = std::move(hint); }
+    bool hasRefusedKeysHint() const { return bool(refusedKeysHint_); }
+    // The hint shows below the field and stays while the user goes on in the
+    // window (a tip would vanish at the next key), until the field is entered
+    // again or its window closes. The text shown, empty while none shows.
+    QString shownRefusedKeysHint() const;
     bool readOnly() const;
     void setReadOnly(bool v);
     TAlignment alignment() const { return alignment_; }
@@ -130,11 +142,15 @@ public:
 protected:
     void colorChanged() override;
     void fontChanged() override;
+    void keyRefused() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QLineEdit* edit_;
+    QLabel* hintLabel_ = nullptr;
     int maxLength_ = 0;
     bool numbersOnly_ = false;
+    std::function<QString()> refusedKeysHint_;
     TAlignment alignment_ = taLeftJustify;
 };
 

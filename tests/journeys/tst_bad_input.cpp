@@ -20,7 +20,7 @@ struct BadInput {
 // Letters, nothing, a sign where none belongs, an overflow and a value far
 // outside the range: what every position and dimension field refuses.
 const QList<BadInput> kBadMillimetres = {
-    {"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}};
+    {"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1580}, {"999999999", 1582}};
 
 // A field that takes digits only holds the letters, signs and exponents back
 // as they are typed: what reaches it is nothing or too many digits.
@@ -244,7 +244,7 @@ private slots:
                              {"Edit2", "Label6", kBadMillimetres},
                              {"Edit3", "Label1", {{"abc", 1580}, {"", 1581}, {"-5", 1582}, {"1e400", 1580}, {"5000", 1582}}},
                              // An empty y stands for the rail's height.
-                             {"Edit6", "Panel3", {{"abc", 1580}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1582}}}});
+                             {"Edit6", "Panel3", {{"abc", 1580}, {"-5", 1582}, {"1e400", 1580}, {"1e9", 1580}, {"999999999", 1582}}}});
                 journey::leave(j, d, "BitBtn1");
             });
 

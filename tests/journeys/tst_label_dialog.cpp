@@ -8,9 +8,9 @@
 
 #include "Zfl01.h"
 #include "PaintControls.h"
+#include "StdCtrls.h"
 #include "TextLookup.h"
 
-#include <QToolTip>
 
 namespace {
 
@@ -62,13 +62,13 @@ private slots:
                                      j.read(QStringLiteral("Label10"), w), j.read(QStringLiteral("Label11"), w),
                                      j.read(QStringLiteral("Button1"), w), j.read(QStringLiteral("Button4"), w)};
                 j.shot(QStringLiteral("opened"), w);
-                // The modifier that ends the typing leaves the tip standing.
+                // The hint stands below the field as the user goes on.
                 j.type(QStringLiteral("Edit4"), QStringLiteral("ABCDEFGHIJKL"), Qt::Key_Shift, w);
                 designation = j.read(QStringLiteral("Edit4"), w);
-                designationTip = QToolTip::isVisible() ? QToolTip::text() : QString();
+                designationTip = dynamic_cast<TEdit*>(j.find(QStringLiteral("Edit4"), w))->shownRefusedKeysHint();
                 j.type(QStringLiteral("Edit6"), QStringLiteral("12a"), Qt::Key_Shift, w);
                 coordinate = j.read(QStringLiteral("Edit6"), w);
-                coordinateTip = QToolTip::isVisible() ? QToolTip::text() : QString();
+                coordinateTip = dynamic_cast<TEdit*>(j.find(QStringLiteral("Edit6"), w))->shownRefusedKeysHint();
                 j.shot(QStringLiteral("refused"), w);
                 j.press_key(w, Qt::Key_Escape, QStringLiteral("the label dialog"));
             });

@@ -19,8 +19,23 @@ enum class NumberVerdict { Good, Empty, NoNumber, OutOfRange };
 struct NumberJudgement {
     NumberVerdict verdict = NumberVerdict::Empty;
     double value = 0;          // the number read, also when out of range
+    // A field of whole numbers given decimals ("2000,5"): `value` is the
+    // number rounded half away from zero, which the field then shows.
+    bool rounded = false;
 };
 
+// The one reading of a typed number, for every field: blanks at both ends,
+// an optional sign, digits (with the thousands separator only between
+// groups of three: "1.200" is 1 200 in German), at most one decimal
+// separator followed by digits. No exponent, no second sign, no letter or
+// other character: "1e3", "--5", "1,2,3" and "12a" are no number. False for
+// those and for an empty text; `value` is then left as it was.
+bool read_typed_number(const QString& text, double& value);
+// The same with the separators given (the ones above are those of the
+// run-time's format settings).
+bool read_typed_number(const QString& text, double& value, QChar decimal, QChar thousands);
+
+// The typed text judged by that reading against the field's range.
 NumberJudgement judge_number(const QString& text, const NumberLimits& limits);
 
 // A bound as the range shows it: thousands grouped, at most three decimals

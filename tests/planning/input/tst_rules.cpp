@@ -644,6 +644,7 @@ private:
         return line.section(';', 6, 7) + QLatin1Char(';');
     }
 
+private slots:
     /// A typed value is judged against its field's range: "abc" and an empty
     /// force, a wall at -500, a rail of 0 mm and a pipe of 99 999 999 m are
     /// refused, the bounds themselves as the range says.
@@ -665,7 +666,8 @@ private:
         QTest::newRow("force at the top") << "1000" << 0.0 << 1000.0 << false << false << good << 1000.0;
         QTest::newRow("wall at -500") << "-500" << 0.0 << 100000.0 << true << true << out << -500.0;
         QTest::newRow("wall at 0") << "0" << 0.0 << 100000.0 << true << true << good << 0.0;
-        QTest::newRow("wall at 12,5 (whole mm)") << "12,5" << 0.0 << 100000.0 << true << true << out << 12.5;
+        QTest::newRow("wall at 12,5 (whole mm, rounded)") << "12,5" << 0.0 << 100000.0 << true << true << good << 13.0;
+        QTest::newRow("wall at 2000,4 (whole mm, rounded)") << "2000,4" << 0.0 << 100000.0 << true << true << good << 2000.0;
         QTest::newRow("rail of 0 mm") << "0" << 0.0 << 99999.0 << false << true << out << 0.0;
         QTest::newRow("pipe of 99 999 999 m") << "99999999" << 0.0 << 10000.0 << false << false << out << 99999999.0;
         QTest::newRow("pipe just over the top") << "10000,01" << 0.0 << 10000.0 << false << false << out << 10000.01;
@@ -684,6 +686,113 @@ private:
         const NumberJudgement j = judge_number(typed, {min, max, minIncluded, whole, QStringLiteral("mm")});
         QCOMPARE(int(j.verdict), verdict);
         QCOMPARE(j.value, value);
+    }
+
+    /// One reading for every field, in the user's format: a German desktop
+    /// took "2000,5" in a whole-millimetre field as 20005, "1,2,3" as 123,
+    /// "--5" as 5 and "1e3" as 13 through readers that drop what they do
+    /// not know; none of them may read such a text as another number.
+    void typed_numbers_read_as_typed_or_not_at_all_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("value");
+        const struct {
+            const char* typed;
+            bool de_number;
+            double de;
+            bool en_number;
+            double en;
+        } rows[] = {
+            {"2000,5", true, 2000.5, false, 0},       // English: a comma is no decimal and groups three
+            {"2,000", true, 2.0, true, 2000},
+            {"1,2,3", false, 0, false, 0},
+            {"1.2.3", false, 0, false, 0},
+            {"--5", false, 0, false, 0},
+            {"-5-", false, 0, false, 0},
+            {"12a", false, 0, false, 0},
+            {"1e3", false, 0, false, 0},
+            {"", false, 0, false, 0},
+            {"  ", false, 0, false, 0},
+            {"-", false, 0, false, 0},
+            {",", false, 0, false, 0},
+            {"0", true, 0, true, 0},
+            {"-0", true, 0, true, 0},
+            {"-1", true, -1, true, -1},
+            {" 7 ", true, 7, true, 7},
+            {"99999999999", true, 99999999999.0, true, 99999999999.0},
+            {"1.200", true, 1200, true, 1.2},
+            {"1.200,5", true, 1200.5, false, 0},
+            {"1,200.5", false, 0, true, 1200.5},
+            {"12.000.000", true, 12000000, false, 0},
+            {"1.20", false, 0, true, 1.2},      // German: a point groups three digits, no fewer
+            {"1234.567", false, 0, true, 1234.567},
+            {".200", false, 0, true, 0.2},
+            {",5", true, 0.5, false, 0},
+            {"1 200", false, 0, false, 0},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(qPrintable(QStringLiteral("German \"%1\"").arg(QString::fromUtf8(r.typed))))
+                << "de" << QString::fromUtf8(r.typed) << r.de_number << r.de;
+            QTest::newRow(qPrintable(QStringLiteral("English \"%1\"").arg(QString::fromUtf8(r.typed))))
+                << "en" << QString::fromUtf8(r.typed) << r.en_number << r.en;
+        }
+    }
+    void typed_numbers_read_as_typed_or_not_at_all()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, typed);
+        QFETCH(bool, number);
+        QFETCH(double, value);
+        const bool de = format == QLatin1String("de");
+        FormatSettings().DecimalSeparator = de ? QLatin1Char(',') : QLatin1Char('.');
+        FormatSettings().ThousandSeparator = de ? QLatin1Char('.') : QLatin1Char(',');
+        double read = -12345;
+        QCOMPARE(read_typed_number(typed, read), number);
+        QCOMPARE(read, number ? value : -12345.0);
+        // The check reads the same: what it takes is that number, what it
+        // refuses it refuses as no number (an empty field as empty).
+        const NumberJudgement j = judge_number(typed, {-1e12, 1e12, true, false, QStringLiteral("mm")});
+        const NumberVerdict expected = number ? NumberVerdict::Good
+                                       : typed.trimmed().isEmpty() ? NumberVerdict::Empty : NumberVerdict::NoNumber;
+        QCOMPARE(int(j.verdict), int(expected));
+        if (number)
+            QCOMPARE(j.value, value);
+    }
+
+    /// The field's range decides after the reading: "0" and "-1" where only
+    /// more than 0 is taken, 99 999 999 999 beyond a drawing's 100 000 mm
+    /// (named as typed by the message, never cut to six digits), a whole
+    /// field's decimals rounded to what it then shows.
+    void typed_numbers_meet_the_range_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("rounded");
+        const int good = int(NumberVerdict::Good), out = int(NumberVerdict::OutOfRange);
+        QTest::newRow("0") << "0" << true << out << 0.0 << false;
+        QTest::newRow("-1") << "-1" << true << out << -1.0 << false;
+        QTest::newRow("99999999999") << "99999999999" << true << out << 99999999999.0 << false;
+        QTest::newRow("2000,5 whole") << "2000,5" << true << good << 2001.0 << true;
+        QTest::newRow("2000,5 with decimals") << "2000,5" << false << good << 2000.5 << false;
+        QTest::newRow("1,5 whole") << "1,5" << true << good << 2.0 << true;
+        QTest::newRow("0,4 whole is 0") << "0,4" << true << out << 0.0 << true;
+        QTest::newRow("1.200 whole") << "1.200" << true << good << 1200.0 << false;
+    }
+    void typed_numbers_meet_the_range()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, whole);
+        QFETCH(int, verdict);
+        QFETCH(double, value);
+        QFETCH(bool, rounded);
+        const NumberJudgement j = judge_number(typed, {0, 100000, false, whole, QStringLiteral("mm")});
+        QCOMPARE(int(j.verdict), verdict);
+        QCOMPARE(j.value, value);
+        QCOMPARE(j.rounded, rounded);
     }
 
     void range_bounds_read_as_the_user_types_them()

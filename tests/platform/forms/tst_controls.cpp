@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -156,6 +157,69 @@ private slots:
         edit->setMaxLength(4);
         QTest::keyClicks(edit->lineEdit(), "456");
         QCOMPARE(edit->text(), QString("1234"));  // both limits at once
+    }
+
+    /// A key a field's filter drops, or its digits-only rule or length limit
+    /// refuses, was dropped unseen: "2000,5" became 20005 without a word.
+    /// The field's hint stands below it, also after the user went on to the
+    /// next field, until the field is entered again; a key it takes shows none.
+    void refusedKeyShowsTheFieldsHintUntilTheFieldIsEnteredAgain()
+    {
+        TForm form;
+        form.resize(300, 200);
+        auto* filtered = new TEdit(&form);
+        filtered->setObjectName("filtered");
+        filtered->OnKeyPress = [](TObject*, QChar& key) {
+            if (key.unicode() >= 32 && !key.isDigit())
+                key = QChar();
+        };
+        auto* digits = new TEdit(&form);
+        digits->setObjectName("digits");
+        digits->setTop(60);
+        digits->setNumbersOnly(true);
+        digits->setMaxLength(3);
+        auto* other = new TEdit(&form);
+        other->setTop(120);
+        for (TEdit* e : {filtered, digits})
+            e->setRefusedKeysHint([] { return QStringLiteral("Nur Ziffern"); });
+        form.Show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        filtered->lineEdit()->setFocus();
+        QTest::keyClicks(filtered->lineEdit(), "12");
+        QCOMPARE(filtered->shownRefusedKeysHint(), QString());   // taken keys say nothing
+        QTest::keyClicks(filtered->lineEdit(), "a");
+        QCOMPARE(filtered->text(), QString("12"));
+        QCOMPARE(filtered->shownRefusedKeysHint(), QString("Nur Ziffern"));
+        auto* label = form.findChild<QLabel*>("filtered_refusedKeysHint");
+        QVERIFY(label && label->isVisible());
+        QVERIFY(label->geometry().top() >= filtered->geometry().bottom());   // below the field
+        other->lineEdit()->setFocus();
+        QTest::keyClicks(other->lineEdit(), "x");
+        QCOMPARE(filtered->shownRefusedKeysHint(), QString("Nur Ziffern"));   // stays as the user goes on
+        filtered->lineEdit()->setFocus();
+        QCOMPARE(filtered->shownRefusedKeysHint(), QString());                 // entered again: gone
+
+        digits->lineEdit()->setFocus();
+        QTest::keyClicks(digits->lineEdit(), "1,5");
+        QCOMPARE(digits->text(), QString("15"));
+        QCOMPARE(digits->shownRefusedKeysHint(), QString("Nur Ziffern"));
+        digits->lineEdit()->setFocus();
+        other->lineEdit()->setFocus();
+        digits->lineEdit()->setFocus();
+        QCOMPARE(digits->shownRefusedKeysHint(), QString());
+        QTest::keyClicks(digits->lineEdit(), "99");
+        QCOMPARE(digits->text(), QString("159"));
+        QCOMPARE(digits->shownRefusedKeysHint(), QString("Nur Ziffern"));   // the length limit too
+
+        // Closing the form takes the hint away; shown again, it is not there.
+        form.hide();
+        form.Show();
+        QCOMPARE(digits->shownRefusedKeysHint(), QString());
+        // A field without a hint of its own drops as before, unseen.
+        QTest::keyClicks(other->lineEdit(), "1");
+        QCOMPARE(other->shownRefusedKeysHint(), QString());
     }
 
     void memoLinesFollowTheWidgetBothWays()
