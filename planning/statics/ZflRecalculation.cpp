@@ -242,7 +242,8 @@ void check_fire_supports(RunElements& elements)
     if (f.fails && Statik1->RG_brand->enabled()) {
         ZelPlan->SpeedButton28->setDown(false);
         Application->MessageBox(lookup_text(1012, 0), lookup_text(7, 0), MB_OK);
-        add_statics_warning(lookup_text(7, 0), 0);
+        // The warnings page names the cause, not the box's title.
+        add_statics_warning(lookup_text(1012, 0), 0);
     }
 }
 

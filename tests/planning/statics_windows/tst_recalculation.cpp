@@ -320,6 +320,8 @@ void TestRecalculation::fireCaseRefusals()
     QCOMPARE(host_->messages()[1].caption, lookup_text(7, 0));
     QCOMPARE(ZelPlan->Panel11->caption(), QStringLiteral("1"));
     QVERIFY(Statik1->Memo1->text().contains(lookup_text(408, 0)));
+    // The warnings page names why the supports fail the fire case.
+    QVERIFY(Statik1->Memo1->text().contains(lookup_text(1012, 0)));
     QVERIFY(!ZelPlan->SpeedButton28->down());
 }
 
