@@ -277,9 +277,11 @@ inline QString without_place(QString seen)
     return seen.remove(place);
 }
 
-// Paths of the user's folder read alike whichever folder the run had.
+// Paths of the user's folder read alike whichever folder the run had; a
+// text of several lines stays on one line of the reading.
 inline QString masked(QString text)
 {
+    text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     static const QRegularExpression path(QStringLiteral("/[^\\s\"]*test_journeys-[^/\\s\"]*"));
     text.replace(path, QStringLiteral("<folder>"));
     static const QRegularExpression date(
@@ -539,20 +541,25 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
     for (const QString& k : keys) {
         if (a.value(k) == b.value(k))
             continue;
-        out << QStringLiteral("%1: \"%2\", fresh \"%3\"")
-                   .arg(k, b.value(k).join(QStringLiteral(" / ")).section(QStringLiteral(": "), 1),
-                        a.value(k).join(QStringLiteral(" / ")).section(QStringLiteral(": "), 1));
-        if (out.size() >= 12) {
-            out << QStringLiteral("...");
-            break;
-        }
+        auto values = [&k](const QStringList& lines) {
+            QStringList v;
+            for (const QString& l : lines)
+                v << l.mid(k.size() + 2);
+            return lines.isEmpty() ? QStringLiteral("<not shown>") : v.join(QStringLiteral(" / "));
+        };
+        out << QStringLiteral("%1: %2, fresh %3").arg(k, values(b.value(k)), values(a.value(k)));
     }
     d.texts = out.join(QStringLiteral("\n    "));
     out.clear();
     if (!fresh.pdf.isEmpty() && !now.pdf.isEmpty()) {
-        const int pages = report_pages::read(fresh.pdf).count();
-        for (int p = 1; p <= pages; ++p) {
-            const QImage x = page_picture(fresh, p, QStringLiteral("%1_fresh_p%2").arg(name).arg(p));
+        const report_pages::PdfText text = report_pages::read(fresh.pdf);
+        // The fresh pages are rendered once in a program.
+        static QMap<QString, QImage> freshPictures;
+        for (int p = 1; p <= text.count(); ++p) {
+            const QString key = QStringLiteral("%1#%2").arg(fresh.pdf).arg(p);
+            if (!freshPictures.contains(key))
+                freshPictures.insert(key, page_picture(fresh, p, QStringLiteral("fresh_%1_p%2").arg(QFileInfo(fresh.pdf).completeBaseName()).arg(p)));
+            const QImage x = freshPictures.value(key);
             const QImage y = page_picture(now, p, QStringLiteral("%1_p%2").arg(name).arg(p));
             if (x.isNull() || y.isNull() || x.size() != y.size()) {
                 out << QStringLiteral("report page %1 not rendered alike").arg(p);
@@ -566,7 +573,12 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
                 continue;
             const QString diff = QDir(report_pictures::scratch_folder(now.pdf)).filePath(QStringLiteral("%1_p%2_diff.png").arg(name).arg(p));
             marks.save(diff);
-            out << QStringLiteral("report page %1 looks otherwise: %2 dark pixels missing, %3 new (%4)").arg(p).arg(missing).arg(extra).arg(diff);
+            // A page with the member's diagrams says so: their labels are
+            // drawn in a font of their own.
+            const QString& page = text.pages.at(p - 1);
+            const bool diagrams = page.contains(QLatin1String("Biegelinie")) || page.contains(QLatin1String("Momentenverlauf"));
+            out << QStringLiteral("report page %1%2 looks otherwise: %3 dark pixels missing, %4 new (%5)")
+                       .arg(p).arg(diagrams ? QStringLiteral(" (diagrams)") : QString()).arg(missing).arg(extra).arg(diff);
         }
     }
     d.pictures = out.join(QStringLiteral("\n    "));

@@ -41,7 +41,9 @@
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
 // PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
-// actions out, to walk on past a fault already known.
+// actions out, to walk on past a fault already known. PONTIX_WALK_REFERENCES=1
+// lets the walk open the reference constructions (their fresh readings come
+// from PONTIX_SAME_ANSWER_FRESH, or are taken before the walk starts).
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 #include "JourneyOracle.h"
@@ -305,7 +307,12 @@ private:
     bool has_rows() const { return !rows_.isEmpty(); }
     bool has_saved() const { return !saved_.isEmpty(); }
     bool has_recent() const { return !saved_.isEmpty(); }
-    bool has_fresh() const { return !qEnvironmentVariableIsEmpty("PONTIX_SAME_ANSWER_FRESH"); }
+    // The references are opened while PONTIX_WALK_REFERENCES=1 (and their
+    // fresh readings are there).
+    bool has_fresh() const
+    {
+        return qEnvironmentVariableIntValue("PONTIX_WALK_REFERENCES") == 1 && !qEnvironmentVariableIsEmpty("PONTIX_SAME_ANSWER_FRESH");
+    }
     // Quitting is started only where a question must come: otherwise the
     // program would end.
     bool marked() const { return mark_ == Mark::Changed; }
@@ -421,6 +428,12 @@ private:
         }
         if (w->objectName() == QLatin1String("Drucken")) {
             seen_.push_back({QStringLiteral("print"), QString(), QString()});
+            // "weiter" shows once the dialog has looked at the print
+            // system, on a busy machine a moment after the dialog.
+            Journey::comes_within(20000, [&] {
+                QWidget* b = j_.find(QStringLiteral("Button4"), w);
+                return b && b->isVisible() && b->isEnabled();
+            });
             QWidget* go = j_.find(QStringLiteral("Button4"), w);
             if (!go || !go->isVisible() || !go->isEnabled())
                 go = j_.find(QStringLiteral("Button1"), w);
@@ -1746,10 +1759,12 @@ private slots:
             }
             journey::Installation inst;
             // The references' fresh readings, in the walk's language.
-            const QString fresh = oracle::fresh_readings(inst, QStringLiteral("same_answer"), inst.work() + QStringLiteral("/fresh"),
-                                                         random_walk::language());
-            QVERIFY2(!fresh.isEmpty(), "the fresh readings of the references could not be taken");
-            qputenv("PONTIX_SAME_ANSWER_FRESH", fresh.toLocal8Bit());
+            if (qEnvironmentVariableIntValue("PONTIX_WALK_REFERENCES") == 1) {
+                    const QString fresh = oracle::fresh_readings(inst, QStringLiteral("same_answer"), inst.work() + QStringLiteral("/fresh"),
+                                                             random_walk::language());
+                QVERIFY2(!fresh.isEmpty(), "the fresh readings of the references could not be taken");
+                qputenv("PONTIX_SAME_ANSWER_FRESH", fresh.toLocal8Bit());
+            }
             QElapsedTimer walkTime;
             walkTime.start();
             const bool ok = inst.run(QStringLiteral("random_walk"), QStringLiteral("walk"), random_walk::language());

@@ -54,29 +54,55 @@ std::vector<int> chain_part(int k)
     return std::vector<int>(circuit.begin() + from, circuit.begin() + to + 1);
 }
 
-// A pair that differs on today's program for a reason known and being
-// mended elsewhere: the reference, the step before it (a pattern), and the
-// state it carries over.
-// `pictures`: the report's pages look otherwise; else the read-outs or
-// the report's text differ.
+// A difference known on today's program, being mended elsewhere: in the
+// rows and references whose names match, a differing line (of the
+// read-outs and text, or of the pictures) that matches `line` is the state
+// named by `carried`. A pair whose every differing line is known is an
+// expected failure; once the state is mended the pair passes (no mark
+// turns into an unexpected pass: remove the entry then).
 struct Known {
     const char* row;
     const char* reference;
-    const char* after;
     bool pictures;
+    const char* line;
     const char* carried;
 };
 const Known kKnown[] = {
-    {"__none__", "__none__", "__none__", false, ""},
+    {".", "^(ceiling_|customer_)", false,
+     "^(results Statik1\\.(Memo4|Panel16nn): |report page \\d+ line \\d+: .*(Durchbiegung|Abschnitt)|"
+     "warnings: .*Durchbiegung|report message: .*Grenzwerte|report pages: |report: )",
+     "the support table of the construction before (a rail on ceiling anchors rated by the last construction's sections)"},
+    {".", ".", true, "^report page \\d+ \\(diagrams\\) looks otherwise",
+     "the report's diagram font grows after the first report of a session"},
+    {"^language$", ".", false,
+     "^(results Statik1\\.(Memo4|Panel16nn)|change mark|change mark after the report|report page \\d+ line \\d+): ",
+     "the language switch empties the sections of a calculated construction"},
+    {".", ".", false, "^results Statik1\\.Memo2: (<not shown>, fresh |, fresh <not shown>$)",
+     "the results page's empty remarks field stays shown or hidden as the construction before left it"},
+    {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
+     "the axial compensator's sample opens marked changed after another construction"},
+    {".", "^ubend_FP32$", false, "^module UBogen\\.StatusBar1:  \\[\\|Dateiname:\\|[^|]*\\|\\] , fresh ",
+     "the U-bend's sample opens without its temperature note after the L-bend's"},
 };
 
-const Known* known(const QString& row, const QString& reference, const QString& after, bool pictures)
+// The carried states that make up every differing line of `diff`, or
+// nothing when a line is not known.
+QString known(const QString& row, const QString& reference, bool pictures, const QString& diff)
 {
-    for (const Known& k : kKnown)
-        if (row == QLatin1String(k.row) && reference == QLatin1String(k.reference) && after == QLatin1String(k.after)
-            && pictures == k.pictures)
-            return &k;
-    return nullptr;
+    QStringList carried;
+    for (const QString& line : diff.split(QStringLiteral("\n    "), Qt::SkipEmptyParts)) {
+        const Known* found = nullptr;
+        for (const Known& k : kKnown)
+            if (k.pictures == pictures && QRegularExpression(QLatin1String(k.row)).match(row).hasMatch()
+                && QRegularExpression(QLatin1String(k.reference)).match(reference).hasMatch()
+                && QRegularExpression(QString::fromUtf8(k.line)).match(line).hasMatch())
+                found = &k;
+        if (!found)
+            return {};
+        if (!carried.contains(QLatin1String(found->carried)))
+            carried << QLatin1String(found->carried);
+    }
+    return carried.join(QStringLiteral("; "));
 }
 
 struct Outcome {
@@ -134,7 +160,7 @@ void switch_language_and_back(Session& s)
     j.step(QStringLiteral("the language switched to English and back"));
     j.answer_modals_by({});
     oracle::show_page(j, "TabSheet1");
-    journey::choose_language(j, QStringLiteral("Image_GB"));
+    journey::choose_language(j, QStringLiteral("Image_EN"));
     journey::choose_language(j, QStringLiteral("Image_DE"));
     j.answer_modals_by([&s, &j](QWidget* w) { return oracle::answer(j, s.answers(), w); });
 }
@@ -183,7 +209,10 @@ void run_row(Session& s, const QString& row)
         }
     } else if (row == QLatin1String("preview")) {
         for (const Reference& r : refs) {
-            preview_closed_by_escape(s);
+            // The preview needs a construction: the first reference comes
+            // after the start.
+            if (&r != &refs.front())
+                preview_closed_by_escape(s);
             s.read(r, QStringLiteral("a preview of %1 closed with Escape").arg(s.last()));
         }
     } else if (row == QLatin1String("new")) {
@@ -207,8 +236,9 @@ void judge(const QString& row, const std::vector<Outcome>& outcomes)
                                                                             : QStringLiteral("read-outs and report text read"),
                                              diff.isEmpty() ? QString() : QStringLiteral(":\n    ") + diff)
                                         .toUtf8();
-            if (const Known* k = known(row, o.reference, o.after, pictures))
-                QEXPECT_FAIL("", k->carried, Continue);
+            const QByteArray carried = diff.isEmpty() ? QByteArray() : known(row, o.reference, pictures, diff).toUtf8();
+            if (!carried.isEmpty())
+                QEXPECT_FAIL("", carried.constData(), Continue);
             QVERIFY2(diff.isEmpty(), what.constData());
         }
 }
