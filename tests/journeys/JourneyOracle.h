@@ -394,6 +394,25 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
         a.open.clear();
         a.own.clear();
         show_page(j, "TabSheet6");
+        // The samples page lays its buttons out a moment after it shows.
+        auto offered = [&] {
+            QWidget* b = j.find(QString::fromLatin1(ref.sampleButton), j.main_window());
+            return b && b->isVisible() && b->isEnabled();
+        };
+        if (!Journey::comes_within(3000, offered)) {
+            // While a construction of the customer edition is open the
+            // samples page offers that edition's samples only: File > New
+            // brings the standard edition back.
+            show_page(j, "TabSheet1");
+            menu(j, {55, 326});
+            wait_quiet(j);
+            if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+                j.press_key(kinds, Qt::Key_Escape, QStringLiteral("the choice of kinds"));
+                j.settle(300);
+            }
+            show_page(j, "TabSheet6");
+        }
+        j.wait_for(offered, QStringLiteral("the sample's button %1").arg(QLatin1String(ref.sampleButton)));
         j.click(QString::fromLatin1(ref.sampleButton), j.main_window());
         j.settle(500);
         wait_quiet(j);

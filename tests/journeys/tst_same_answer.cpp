@@ -81,6 +81,8 @@ const Known kKnown[] = {
      "the results page's empty remarks field stays shown or hidden as the construction before left it"},
     {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
      "the axial compensator's sample opens marked changed after another construction"},
+    {".", "^trestle_FP34$", false, "^module Festp_01\\.(SpeedButton3|StringGrid1): ",
+     "the trestle module's sample opens with its grid and button A as the construction before left them"},
     {".", "^ubend_FP32$", false, "^module UBogen\\.StatusBar1:  \\[\\|Dateiname:\\|[^|]*\\|\\] , fresh ",
      "the U-bend's sample opens without its temperature note after the L-bend's"},
 };
