@@ -83,6 +83,10 @@ const Known kKnown[] = {
      "the axial compensator's sample opens marked changed after another construction"},
     {".", "^trestle_FP34$", false, "^module Festp_01\\.(SpeedButton3|StringGrid1): ",
      "the trestle module's sample opens with its grid and button A as the construction before left them"},
+    {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: (Pontix Festpunktberechnung|.*Planungssystem Ovrik)",
+     "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
+    {"^chain_6$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
+     "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
     {".", "^ubend_FP32$", false, "^module UBogen\\.StatusBar1:  \\[\\|Dateiname:\\|[^|]*\\|\\] , fresh ",
      "the U-bend's sample opens without its temperature note after the L-bend's"},
 };
