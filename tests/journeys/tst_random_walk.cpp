@@ -33,12 +33,20 @@
 //   element or says it is gone;
 // - undo takes back the last placement, change or deletion (one element a
 //   command), and says so where there is nothing to undo.
+// - a reference construction (JourneyOracle.h) opened at any moment,
+//   calculated and reported answers as it does in a fresh program: the
+//   results page, the warnings, the anchor overview, the change mark, the
+//   report's text and pages (the fresh readings are taken first, in the
+//   same run).
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
 // PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
-// actions out, to walk on past a fault already known.
+// actions out, to walk on past a fault already known. PONTIX_WALK_REFERENCES=1
+// lets the walk open the reference constructions (their fresh readings come
+// from PONTIX_SAME_ANSWER_FRESH, or are taken before the walk starts).
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "JourneyOracle.h"
 #include "StartupRules.h"
 #include "numeric_locale.h"
 
@@ -231,9 +239,10 @@ public:
             replies << QStringLiteral("%1 %2x").arg(reply).arg(n);
         qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; "
               "loads held against the warnings page %d times, %d of them off the member; "
-              "%d changes written, %d of them pressed again after a deletion in the list; %d undos that took a step back; %s",
+              "%d changes written, %d of them pressed again after a deletion in the list; %d undos that took a step back; "
+              "%d references read against a fresh program; %s",
               placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, judged_, offSeen_, changes_, changesAgain_,
-              undone_,
+              undone_, referencesRead_,
               qPrintable(summary.join(QStringLiteral("; "))));
         QFile::remove(progress_file());
     }
@@ -272,6 +281,7 @@ private:
             {QStringLiteral("start quitting and cancel"), 3, &Walk::marked, &Walk::quit_and_cancel},
             {QStringLiteral("preview"), 3, &Walk::has_rows, &Walk::preview},
             {QStringLiteral("PDF"), 3, &Walk::has_rows, &Walk::pdf},
+            {QStringLiteral("open a reference"), 3, &Walk::has_fresh, &Walk::open_reference},
         };
         // An empty drawing first gets a construction to work on.
         if (rows_.isEmpty() && rng_.bounded(3) != 0)
@@ -297,6 +307,12 @@ private:
     bool has_rows() const { return !rows_.isEmpty(); }
     bool has_saved() const { return !saved_.isEmpty(); }
     bool has_recent() const { return !saved_.isEmpty(); }
+    // The references are opened while PONTIX_WALK_REFERENCES=1 (and their
+    // fresh readings are there).
+    bool has_fresh() const
+    {
+        return qEnvironmentVariableIntValue("PONTIX_WALK_REFERENCES") == 1 && !qEnvironmentVariableIsEmpty("PONTIX_SAME_ANSWER_FRESH");
+    }
     // Quitting is started only where a question must come: otherwise the
     // program would end.
     bool marked() const { return mark_ == Mark::Changed; }
@@ -412,6 +428,12 @@ private:
         }
         if (w->objectName() == QLatin1String("Drucken")) {
             seen_.push_back({QStringLiteral("print"), QString(), QString()});
+            // "weiter" shows once the dialog has looked at the print
+            // system, on a busy machine a moment after the dialog.
+            Journey::comes_within(20000, [&] {
+                QWidget* b = j_.find(QStringLiteral("Button4"), w);
+                return b && b->isVisible() && b->isEnabled();
+            });
             QWidget* go = j_.find(QStringLiteral("Button4"), w);
             if (!go || !go->isVisible() || !go->isEnabled())
                 go = j_.find(QStringLiteral("Button1"), w);
@@ -549,6 +571,11 @@ private:
                 if (!all && suffix != QLatin1String("stk") && suffix != QLatin1String("st2") && !suffix.startsWith(QLatin1String("fp")))
                     continue;
                 if (f == progress_file())
+                    continue;
+                // The references' copies, reports and pictures are the
+                // oracle's own; the fresh readings lie beside them.
+                if (f.startsWith(oracle::reference_folder() + QLatin1Char('/'))
+                    || f.startsWith(journey::work_folder() + QStringLiteral("/fresh/")))
                     continue;
                 QFile file(f);
                 d[f] = file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
@@ -1606,6 +1633,49 @@ private:
     void preview() { report(false); }
     void pdf() { report(true); }
 
+    // A reference opened after whatever the walk did, calculated and
+    // reported: it answers as in a fresh program. The construction the walk
+    // worked on is thrown away unsaved ("Nein" to the question).
+    void open_reference()
+    {
+        const auto& refs = oracle::references();
+        const oracle::Reference& ref = refs[std::size_t(rng_.bounded(int(refs.size())))];
+        const QString before = history_.isEmpty() ? QStringLiteral("the start") : history_.last();
+        oracle::Answers a;
+        a.yesToSave = false;
+        j_.answer_modals_by([this, &a](QWidget* w) { return oracle::answer(j_, a, w); });
+        struct Back {
+            Walk* w;
+            ~Back() { w->j_.answer_modals_by([w = this->w](QWidget* x) { return w->answer(x); }); }
+        } back{this};
+        inStatics_ = false;
+        const QString copy = oracle::open_reference(j_, a, ref);
+        a.yesToSave = true;
+        const QString pdf = oracle::reference_folder() + QStringLiteral("/walk_%1.pdf").arg(QLatin1String(ref.name));
+        const oracle::Reading now = oracle::take_reading(j_, a, ref, pdf);
+        oracle::Reading fresh;
+        j_.check(oracle::kept(qEnvironmentVariable("PONTIX_SAME_ANSWER_FRESH"), QLatin1String(ref.name), &fresh),
+                 QStringLiteral("no fresh reading of %1").arg(QLatin1String(ref.name)));
+        const QString diff = oracle::differences(fresh, now, QStringLiteral("walk_%1_%2").arg(step_).arg(QLatin1String(ref.name))).all();
+        ++referencesRead_;
+        j_.check(diff.isEmpty(), QStringLiteral("the reference %1, opened after step %2, answers otherwise than in a fresh program:\n    %3")
+                                     .arg(QLatin1String(ref.name), before, diff));
+        page("TabSheet1");
+        inStatics_ = true;
+        j_.settle(300);
+        if (ref.fixed_point())
+            return;
+        // The walk goes on with the reference as its construction.
+        expectedRows_ = shown_rows();
+        QString file = copy;
+        for (const QString& w : a.written)
+            if (w.endsWith(QLatin1String(".stk")))
+                file = w;
+        rebase(QStringLiteral("opened"), file, file);
+        if (!saved_.contains(file))
+            saved_ << file;
+    }
+
     void note_progress() const
     {
         QFile f(progress_file());
@@ -1650,6 +1720,7 @@ private:
     int changes_ = 0;
     int changesAgain_ = 0;
     int undone_ = 0;
+    int referencesRead_ = 0;
     std::map<QString, int> replies_;
     int pdfs_ = 0;
     Disk disk_;
@@ -1687,7 +1758,17 @@ private slots:
                          qPrintable(desktop.missing()));
             }
             journey::Installation inst;
+            // The references' fresh readings, in the walk's language.
+            if (qEnvironmentVariableIntValue("PONTIX_WALK_REFERENCES") == 1) {
+                    const QString fresh = oracle::fresh_readings(inst, QStringLiteral("same_answer"), inst.work() + QStringLiteral("/fresh"),
+                                                             random_walk::language());
+                QVERIFY2(!fresh.isEmpty(), "the fresh readings of the references could not be taken");
+                qputenv("PONTIX_SAME_ANSWER_FRESH", fresh.toLocal8Bit());
+            }
+            QElapsedTimer walkTime;
+            walkTime.start();
             const bool ok = inst.run(QStringLiteral("random_walk"), QStringLiteral("walk"), random_walk::language());
+            qInfo("the walk of seed %u, %d steps, took %.0f s", random_walk::seed(), random_walk::steps(), walkTime.elapsed() / 1000.0);
             QFile progress(inst.work() + QStringLiteral("/walk-progress.txt"));
             if (progress.open(QIODevice::ReadOnly))
                 QFAIL(qPrintable(QStringLiteral("the walk ended at %1").arg(QString::fromUtf8(progress.readAll()))));

@@ -1,0 +1,654 @@
+#pragma once
+// Same file, same answer: a set of reference constructions of every kind,
+// each read as a user reads its answer (the results page, the warnings
+// page, the anchor overview, the change mark, the report's text and its
+// pages as pictures), and a reading compared with the one a fresh program
+// gave for the same file. The fresh readings are taken in the same test
+// run, one fresh program per reference, so the comparison says "this
+// session answers as a fresh program does" and stays true when the program
+// changes. Paths and dates are masked; the rest must be identical (pages:
+// every dark pixel within two pixels of one of the other page).
+#include "JourneyBuild.h"
+#include "JourneyFace.h"
+#include "report_pages.h"
+#include "report_pictures.h"
+
+#include "ComCtrls.h"
+#include "Grids.h"
+#include "TextLookup.h"
+
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace oracle {
+
+using journey::Journey;
+
+struct Reference {
+    const char* name;
+    // A construction file: a fixture under tests/data/same_answer, or the
+    // start of a shipped sample's name in the program folder; opened by
+    // File > Open from a copy in the user's folder.
+    const char* file;
+    bool fixture;
+    // A fixed-point module: its sample's button on the samples tab and the
+    // module's window (no file).
+    const char* sampleButton;
+    const char* window;
+
+    bool fixed_point() const { return sampleButton != nullptr; }
+};
+
+// Every kind of construction the program calculates and reports: rails on
+// ceiling anchors (one with an overhang past its last anchor), a wall rail,
+// a cantilever, a fire case, a portal of three levels, a pipe clamp, the
+// four fixed-point modules and a sample of the customer edition.
+inline const std::vector<Reference>& references()
+{
+    static const std::vector<Reference> all{
+        {"ceiling_overhang", "ceiling_overhang.stk", true, nullptr, nullptr},
+        {"ceiling_three", "ceiling_three.stk", true, nullptr, nullptr},
+        {"wall_KH03", "KH_03", false, nullptr, nullptr},
+        {"cantilever_KV11", "KV_11", false, nullptr, nullptr},
+        {"fire_KF21", "KF_21", false, nullptr, nullptr},
+        {"portal_three_levels", "portal_three_levels.stk", true, nullptr, nullptr},
+        {"pipe_clamp", "pipe_clamp.stk", true, nullptr, nullptr},
+        {"lbend_FP31", nullptr, false, "SpeedButton47", "LBogen"},
+        {"ubend_FP32", nullptr, false, "SpeedButton48", "UBogen"},
+        {"axial_FP33", nullptr, false, "SpeedButton49", "Axial"},
+        {"trestle_FP34", nullptr, false, "SpeedButton50", "Festp_01"},
+        {"customer_01", "G2BSP_Ovrik_01", false, nullptr, nullptr},
+    };
+    return all;
+}
+
+inline const Reference* reference(const QString& name)
+{
+    for (const Reference& r : references())
+        if (name == QLatin1String(r.name))
+            return &r;
+    return nullptr;
+}
+
+// ------------------------------------------------------------ files
+
+inline QString fixture_folder()
+{
+    return QDir(qEnvironmentVariable("PONTIX_SOURCE_DIR")).filePath(QStringLiteral("tests/data/same_answer"));
+}
+
+// The shipped sample whose file name starts with `start`, in the program folder.
+inline QString shipped_sample(const QString& start)
+{
+    QDirIterator it(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString suffix = QFileInfo(f).suffix().toLower();
+        if (QFileInfo(f).fileName().startsWith(start, Qt::CaseInsensitive)
+            && (suffix == QLatin1String("stk") || suffix == QLatin1String("st2")))
+            return f;
+    }
+    return {};
+}
+
+// The folder of the user's own where the references are opened from.
+inline QString reference_folder()
+{
+    return journey::work_folder() + QStringLiteral("/references");
+}
+
+// A fresh copy of the reference's file in the user's folder, always under
+// the same name (what a save of the session wrote there is overwritten).
+inline QString fresh_copy(Journey& j, const Reference& r)
+{
+    const QString source = r.fixture ? QDir(fixture_folder()).filePath(QLatin1String(r.file)) : shipped_sample(QLatin1String(r.file));
+    j.check(QFileInfo::exists(source), QStringLiteral("the reference %1 has no file (%2)").arg(QLatin1String(r.name), source));
+    QDir().mkpath(reference_folder());
+    const QString copy = reference_folder() + QLatin1Char('/') + QLatin1String(r.name) + QLatin1Char('.') + QFileInfo(source).suffix();
+    QFile::remove(copy);
+    j.check(QFile::copy(source, copy), QStringLiteral("cannot copy %1").arg(source));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+// ------------------------------------------------------------ answering
+
+// How the oracle's steps answer the windows they bring: a question to save
+// first "Ja" (a construction without a file is saved under `own`), a file
+// dialog the file to open or the PDF's name, the print dialog "weiter",
+// the preview its close button (or Escape), any message "OK" (its text is
+// kept: a refused report is part of the answer).
+struct Answers {
+    QString open, pdf, own;
+    bool previewByEscape = false;
+    bool yesToSave = true;  // else "Nein" to a question to save first
+    QStringList messages;   // texts of the messages answered "OK"
+    QStringList written;    // files a save wrote
+    QStringList seen;       // every window, for a failure's text
+    QStringList overview;   // the rows of an anchor overview shown as a modal window
+    bool overviewShown = false;
+};
+
+// The rows an anchor overview's grid shows.
+inline QStringList overview_rows(Journey& j, QWidget* overview)
+{
+    QStringList rows;
+    auto* grid = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), overview));
+    if (grid)
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int c = 0; c < grid->colCount(); ++c)
+                cells << grid->cells(c, row).trimmed();
+            if (!cells.join(QString()).isEmpty())
+                rows << QStringLiteral("anchor overview row %1: %2").arg(row).arg(cells.join(QLatin1Char('|')));
+        }
+    return rows;
+}
+
+inline bool answer(Journey& j, Answers& a, QWidget* w)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        const QString text = box->text();
+        if (box->button(QMessageBox::Yes)) {
+            const bool yes = a.yesToSave || !box->button(QMessageBox::No);
+            a.seen << QStringLiteral("question \"%1\" -> %2").arg(text, yes ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            return true;
+        }
+        a.messages << text.simplified();
+        a.seen << QStringLiteral("message \"%1\" -> OK").arg(text.simplified());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (!ok && !box->buttons().isEmpty())
+            ok = box->buttons().first();
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+        return true;
+    }
+    if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
+        const bool save = dlg->acceptMode() == QFileDialog::AcceptSave;
+        const bool pdf = dlg->nameFilters().join(QLatin1Char(' ')).contains(QLatin1String("pdf"), Qt::CaseInsensitive);
+        const QString name = pdf ? a.pdf : save ? a.own : a.open;
+        a.seen << QStringLiteral("%1 -> %2").arg(pdf ? QStringLiteral("pdf dialog") : save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"), name);
+        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name.isEmpty() || !edit) {
+            dlg->reject();
+            return true;
+        }
+        if (save && !pdf)
+            a.written << name;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    }
+    if (w->objectName() == QLatin1String("Drucken")) {
+        // "weiter" shows once the dialog has looked at the print system.
+        Journey::comes_within(20000, [&] {
+            QWidget* b = j.find(QStringLiteral("Button4"), w);
+            return b && b->isVisible() && b->isEnabled();
+        });
+        QWidget* go = j.find(QStringLiteral("Button4"), w);
+        if (!go || !go->isVisible() || !go->isEnabled())
+            go = j.find(QStringLiteral("Button1"), w);
+        a.seen << QStringLiteral("print -> %1").arg(go ? journey::shown_text(go) : QStringLiteral("closed"));
+        if (go && go->isVisible() && go->isEnabled())
+            QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        return true;
+    }
+    if (w->objectName() == QLatin1String("Duebel")) {
+        // A portal's anchor overview comes as a modal window.
+        a.overview = overview_rows(j, w);
+        a.overviewShown = true;
+        a.seen << QStringLiteral("anchor overview -> closed");
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+        return true;
+    }
+    if (w->objectName() == QLatin1String("ReportPreview")) {
+        a.seen << QStringLiteral("preview -> %1").arg(a.previewByEscape ? QStringLiteral("Escape") : QStringLiteral("closed"));
+        if (a.previewByEscape) {
+            QTest::keyClick(w, Qt::Key_Escape);
+        } else if (QWidget* close = w->findChild<QWidget*>(QStringLiteral("CloseButton"))) {
+            QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+        } else {
+            w->close();
+        }
+        return true;
+    }
+    return false;
+}
+
+inline void wait_quiet(Journey& j)
+{
+    j.wait_for([] { return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr; },
+               QStringLiteral("the windows of the step to close"), 60000);
+    j.settle(80);
+}
+
+// ------------------------------------------------------------ the main window
+
+inline void show_page(Journey& j, const char* sheet)
+{
+    QWidget* main = j.main_window();
+    auto* pc = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), main));
+    j.check(pc != nullptr, QStringLiteral("the main window shows no pages"));
+    for (int i = 0; i < pc->PageCount(); ++i)
+        if (pc->Pages(i)->objectName() == QLatin1String(sheet)) {
+            j.click_tab(QStringLiteral("PageControl1"), journey::plain(pc->Pages(i)->caption()).trimmed(), main);
+            return;
+        }
+    j.fail(QStringLiteral("the main window has no page %1").arg(QLatin1String(sheet)));
+}
+
+inline void menu(Journey& j, std::initializer_list<int> texts)
+{
+    QStringList path;
+    for (int n : texts)
+        path << journey::plain(lookup_text(n));
+    j.choose_menu(path);
+}
+
+// ------------------------------------------------------------ reading
+
+// One reading: "what: text" lines in order, and the report's PDF (empty
+// when the report was refused; the refusal is a line).
+struct Reading {
+    QStringList lines;
+    QString pdf;
+    QStringList variable;   // the paths this reading's report may print
+};
+
+// Geometry is left out of a control's face: the answer is its text, tick,
+// state and items.
+inline QString without_place(QString seen)
+{
+    static const QRegularExpression place(QStringLiteral(" @-?\\d+,-?\\d+ \\d+x\\d+$"));
+    return seen.remove(place);
+}
+
+// Paths of the user's folder read alike whichever folder the run had; a
+// text of several lines stays on one line of the reading.
+inline QString masked(QString text)
+{
+    text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    static const QRegularExpression path(QStringLiteral("/[^\\s\"]*test_journeys-[^/\\s\"]*"));
+    text.replace(path, QStringLiteral("<folder>"));
+    static const QRegularExpression date(
+        QStringLiteral("\\b(\\d{1,2}\\.\\d{1,2}\\.\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}/\\d{1,2}/\\d{4})\\b"));
+    text.replace(date, QStringLiteral("<date>"));
+    static const QRegularExpression time(QStringLiteral("\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"));
+    return text.replace(time, QStringLiteral("<time>"));
+}
+
+// A report page's text with dates masked and the lines that name a file of
+// the user's folder masked whole (a long path is shortened or broken over
+// lines wherever the width ends).
+inline QString masked_page(QString text, const QStringList& variable)
+{
+    QStringList names;
+    for (const QString& v : variable)
+        names << QFileInfo(v).completeBaseName();
+    QStringList out;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        bool names_file = line.contains(QLatin1String("test_journeys-"));
+        for (const QString& n : names)
+            names_file = names_file || (!n.isEmpty() && line.contains(n));
+        // The columns pdftotext lays out move with the width of a masked
+        // text: the words and their order are what the report says.
+        out << (names_file ? QStringLiteral("<file>") : masked(line).simplified());
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// The statics windows' read-outs of the page shown.
+inline void read_face(Journey& j, Reading& r, const QString& what, const QStringList& forms)
+{
+    const QMap<QString, QString> face = journey::window_face(j.main_window(), forms);
+    for (auto it = face.begin(); it != face.end(); ++it)
+        r.lines << QStringLiteral("%1 %2: %3").arg(what, it.key(), masked(without_place(it.value())));
+}
+
+// The anchor overview's rows, when the construction offers it.
+inline void read_anchor_overview(Journey& j, Answers& a, Reading& r)
+{
+    QWidget* button = j.find(QStringLiteral("SpeedButton31"), j.main_window());
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        r.lines << QStringLiteral("anchor overview: not offered");
+        return;
+    }
+    a.overviewShown = false;
+    j.click(QStringLiteral("SpeedButton31"), j.main_window());
+    j.settle(300);
+    wait_quiet(j);
+    if (a.overviewShown) {
+        r.lines << QStringLiteral("anchor overview: modal");
+        r.lines << a.overview;
+        return;
+    }
+    QWidget* overview = j.find(QStringLiteral("Duebel"));
+    if (!overview || !overview->isVisible()) {
+        r.lines << QStringLiteral("anchor overview: did not open");
+        return;
+    }
+    r.lines << overview_rows(j, overview);
+    overview->close();
+    j.settle(200);
+}
+
+// The change mark of the editor's status line.
+inline QString change_mark(Journey& j)
+{
+    QWidget* editor = j.find(QStringLiteral("Graph01"));
+    auto* bar = editor && editor->isVisible() ? dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), editor)) : nullptr;
+    return bar && bar->Panels(0) ? bar->Panels(0)->text().trimmed() : QStringLiteral("<no status line>");
+}
+
+// The report as a PDF (Datei > Speichern als PDF), or the refusal.
+inline void read_report(Journey& j, Answers& a, Reading& r, const QString& pdf)
+{
+    QFile::remove(pdf);
+    a.pdf = pdf;
+    const int before = int(a.messages.size());
+    journey::opened_on_desktop().removeAll(pdf);
+    menu(j, {55, 236});
+    j.wait_for([&] {
+        return QApplication::activeModalWidget() == nullptr
+               && ((QFileInfo(pdf).size() > 0 && journey::opened_on_desktop().contains(pdf)) || a.messages.size() > before);
+    }, QStringLiteral("the report or its refusal"), 120000);
+    wait_quiet(j);
+    for (int i = before; i < a.messages.size(); ++i)
+        r.lines << QStringLiteral("report message: %1").arg(masked(a.messages.at(i)));
+    if (QFileInfo(pdf).size() > 0) {
+        r.pdf = pdf;
+        const report_pages::PdfText text = report_pages::read(pdf);
+        r.lines << QStringLiteral("report pages: %1").arg(text.count());
+        for (int p = 0; p < text.count(); ++p) {
+            const QStringList lines = masked_page(text.pages.at(p), r.variable).split(QLatin1Char('\n'));
+            for (int n = 0; n < lines.size(); ++n)
+                if (!lines.at(n).isEmpty())
+                    r.lines << QStringLiteral("report page %1 line %2: %3").arg(p + 1).arg(n + 1).arg(lines.at(n));
+        }
+    } else {
+        r.lines << QStringLiteral("report: none");
+    }
+}
+
+// Opens the reference as a user does: a construction by File > Open from a
+// fresh copy, a fixed-point module by its sample's button. Returns the
+// copy opened (empty for a module).
+inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
+{
+    j.step(QStringLiteral("open the reference %1").arg(QLatin1String(ref.name)));
+    if (ref.fixed_point()) {
+        a.open.clear();
+        a.own.clear();
+        show_page(j, "TabSheet6");
+        // The samples page lays its buttons out a moment after it shows.
+        auto offered = [&] {
+            QWidget* b = j.find(QString::fromLatin1(ref.sampleButton), j.main_window());
+            return b && b->isVisible() && b->isEnabled();
+        };
+        if (!Journey::comes_within(3000, offered)) {
+            // While a construction of the customer edition is open the
+            // samples page offers that edition's samples only: File > New
+            // brings the standard edition back.
+            show_page(j, "TabSheet1");
+            menu(j, {55, 326});
+            wait_quiet(j);
+            if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+                j.press_key(kinds, Qt::Key_Escape, QStringLiteral("the choice of kinds"));
+                j.settle(300);
+            }
+            show_page(j, "TabSheet6");
+        }
+        j.wait_for(offered, QStringLiteral("the sample's button %1").arg(QLatin1String(ref.sampleButton)));
+        j.click(QString::fromLatin1(ref.sampleButton), j.main_window());
+        j.settle(500);
+        wait_quiet(j);
+        QWidget* module = j.find(QString::fromLatin1(ref.window));
+        j.check(module && module->isVisible(), QStringLiteral("the window %1 did not open").arg(QLatin1String(ref.window)));
+        return {};
+    }
+    show_page(j, "TabSheet1");
+    a.open = fresh_copy(j, ref);
+    a.own = reference_folder() + QLatin1Char('/') + QLatin1String(ref.name) + QStringLiteral("_own.stk");
+    menu(j, {55, 327});
+    j.settle(300);
+    wait_quiet(j);
+    // The construction's page shows what was opened once it is painted.
+    j.settle_after_calculation();
+    wait_quiet(j);
+    return a.open;
+}
+
+// "Ergebnisse + AUTO" and, for a portal, its results' sequence.
+inline void calculate(Journey& j)
+{
+    j.step(QStringLiteral("calculate"));
+    j.click(QStringLiteral("SpeedButton25"), j.main_window());
+    j.settle_after_calculation();
+    wait_quiet(j);
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    QWidget* progress = statics ? j.find(QStringLiteral("ProgressBar2"), statics) : nullptr;
+    if (progress && progress->isVisible())
+        j.wait_for([&] { return !progress->isVisible(); }, QStringLiteral("the portal's results"), 60000);
+}
+
+// What the opened reference answers: for a construction, calculated (unless
+// `calculated` says it is already), its results page, warnings page,
+// anchor overview and change mark; for a module, its window; then the
+// report, written to `pdf`.
+inline Reading take_reading(Journey& j, Answers& a, const Reference& ref, const QString& pdf, bool calculateFirst = true)
+{
+    Reading r;
+    r.variable = {a.open, a.own, reference_folder(), pdf};
+    if (ref.fixed_point()) {
+        j.step(QStringLiteral("read the module %1").arg(QLatin1String(ref.name)));
+        read_face(j, r, QStringLiteral("module"), {QString::fromLatin1(ref.window)});
+    } else {
+        show_page(j, "TabSheet1");
+        if (calculateFirst)
+            calculate(j);
+        j.step(QStringLiteral("read %1").arg(QLatin1String(ref.name)));
+        QWidget* main = j.main_window();
+        j.click(QStringLiteral("SpeedButton7"), main);
+        j.settle(300);
+        wait_quiet(j);
+        read_face(j, r, QStringLiteral("results"), {QStringLiteral("Statik1")});
+        // A pipe clamp's results stand on its own page of the main window.
+        if (QWidget* clamp = j.find(QStringLiteral("RS_DE"), main); clamp && clamp->isVisible()) {
+            const QMap<QString, QString> face = journey::window_face(clamp);
+            for (auto it = face.begin(); it != face.end(); ++it)
+                r.lines << QStringLiteral("pipe clamp %1: %2").arg(it.key(), masked(without_place(it.value())));
+        }
+        j.click(QStringLiteral("SpeedButton32"), main);
+        j.settle(200);
+        QWidget* memo = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
+        r.lines << QStringLiteral("warnings: %1").arg(memo && memo->isVisible() ? masked(journey::shown_text(memo)).trimmed()
+                                                                              : QStringLiteral("<not shown>"));
+        read_anchor_overview(j, a, r);
+        r.lines << QStringLiteral("change mark: %1").arg(change_mark(j));
+    }
+    j.step(QStringLiteral("the report of %1").arg(QLatin1String(ref.name)));
+    read_report(j, a, r, pdf);
+    if (!ref.fixed_point())
+        r.lines << QStringLiteral("change mark after the report: %1").arg(change_mark(j));
+    return r;
+}
+
+// ------------------------------------------------------------ the fresh readings
+
+// The folder that holds the fresh readings: `name`.txt (the lines, then
+// the variable paths after a line "--"), `name`.pdf and the pages' pictures.
+inline void keep(const Reading& r, const QString& folder, const QString& name)
+{
+    QDir().mkpath(folder);
+    QFile f(QDir(folder).filePath(name + QStringLiteral(".txt")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write((r.lines.join(QLatin1Char('\n')) + QStringLiteral("\n--\n") + r.variable.join(QLatin1Char('\n'))).toUtf8());
+    const QString pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(pdf);
+    if (!r.pdf.isEmpty())
+        QFile::copy(r.pdf, pdf);
+}
+
+inline bool kept(const QString& folder, const QString& name, Reading* r)
+{
+    QFile f(QDir(folder).filePath(name + QStringLiteral(".txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList all = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const int cut = int(all.indexOf(QStringLiteral("--")));
+    r->lines = all.mid(0, cut);
+    r->variable = cut < 0 ? QStringList() : all.mid(cut + 1);
+    const QString pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    r->pdf = QFileInfo::exists(pdf) ? pdf : QString();
+    return true;
+}
+
+// A page as a picture at 40 dpi with the places that print a path of the
+// run's own folders blanked.
+inline QImage page_picture(const Reading& r, int page, const QString& name)
+{
+    QImage image = report_pictures::render(r.pdf, page, name);
+    if (!image.isNull())
+        report_pictures::blank(image, report_pictures::printed_places(r.pdf, page, r.variable, image.width()));
+    return image;
+}
+
+// What differs between a reading and the fresh one: the read-outs and the
+// report's text (the first few lines that differ), and the report's pages
+// as pictures (each page that looks otherwise). Empty when alike.
+struct Differences {
+    QString texts, pictures;
+    bool empty() const { return texts.isEmpty() && pictures.isEmpty(); }
+    QString all() const
+    {
+        return QStringList{texts, pictures}.filter(QRegularExpression(QStringLiteral("."))).join(QStringLiteral("\n    "));
+    }
+};
+
+inline Differences differences(const Reading& fresh, const Reading& now, const QString& name)
+{
+    Differences d;
+    QStringList out;
+    const int n = int(std::max(fresh.lines.size(), now.lines.size()));
+    // Lines compared by their "what" where both have it, so one line more
+    // does not show as every line after it.
+    QMap<QString, QStringList> a, b;
+    auto key = [](const QString& line) { return line.section(QStringLiteral(": "), 0, 0); };
+    for (const QString& l : fresh.lines)
+        a[key(l)] << l;
+    for (const QString& l : now.lines)
+        b[key(l)] << l;
+    QStringList keys = a.keys();
+    for (const QString& k : b.keys())
+        if (!a.contains(k))
+            keys << k;
+    Q_UNUSED(n);
+    for (const QString& k : keys) {
+        if (a.value(k) == b.value(k))
+            continue;
+        auto values = [&k](const QStringList& lines) {
+            QStringList v;
+            for (const QString& l : lines)
+                v << l.mid(k.size() + 2);
+            return lines.isEmpty() ? QStringLiteral("<not shown>") : v.join(QStringLiteral(" / "));
+        };
+        out << QStringLiteral("%1: %2, fresh %3").arg(k, values(b.value(k)), values(a.value(k)));
+    }
+    d.texts = out.join(QStringLiteral("\n    "));
+    out.clear();
+    if (!fresh.pdf.isEmpty() && !now.pdf.isEmpty()) {
+        const report_pages::PdfText text = report_pages::read(fresh.pdf);
+        // The fresh pages are rendered once in a program.
+        static QMap<QString, QImage> freshPictures;
+        for (int p = 1; p <= text.count(); ++p) {
+            const QString key = QStringLiteral("%1#%2").arg(fresh.pdf).arg(p);
+            if (!freshPictures.contains(key))
+                freshPictures.insert(key, page_picture(fresh, p, QStringLiteral("fresh_%1_p%2").arg(QFileInfo(fresh.pdf).completeBaseName()).arg(p)));
+            const QImage x = freshPictures.value(key);
+            const QImage y = page_picture(now, p, QStringLiteral("%1_p%2").arg(name).arg(p));
+            if (x.isNull() || y.isNull() || x.size() != y.size()) {
+                out << QStringLiteral("report page %1 not rendered alike").arg(p);
+                continue;
+            }
+            QImage marks = x.copy();
+            const int bottom = int(x.height() * 0.91);
+            const int missing = report_pictures::unmatched(x, y, 2, &marks, 0, bottom);
+            const int extra = report_pictures::unmatched(y, x, 2, &marks, 0, bottom);
+            if (missing + extra <= 12)
+                continue;
+            const QString diff = QDir(report_pictures::scratch_folder(now.pdf)).filePath(QStringLiteral("%1_p%2_diff.png").arg(name).arg(p));
+            marks.save(diff);
+            // A page with the member's diagrams says so: their labels are
+            // drawn in a font of their own.
+            const QString& page = text.pages.at(p - 1);
+            const bool diagrams = page.contains(QLatin1String("Biegelinie")) || page.contains(QLatin1String("Momentenverlauf"));
+            out << QStringLiteral("report page %1%2 looks otherwise: %3 dark pixels missing, %4 new (%5)")
+                       .arg(p).arg(diagrams ? QStringLiteral(" (diagrams)") : QString()).arg(missing).arg(extra).arg(diff);
+        }
+    }
+    d.pictures = out.join(QStringLiteral("\n    "));
+    return d;
+}
+
+// ------------------------------------------------------------ a session's part
+
+// Takes the fresh readings: one program per reference, started for it
+// alone in `inst`, written to `folder`. `test` names the test class whose
+// part "fresh_<reference>" does the reading (see fresh_part).
+inline bool take_fresh_readings(journey::Installation& inst, const QString& test, const QString& folder, const QString& language)
+{
+    qputenv("PONTIX_SAME_ANSWER_FRESH", folder.toLocal8Bit());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    bool ok = true;
+    // PONTIX_SAME_ANSWER_ONLY: one reference's reading, for a look by hand.
+    const QString only = qEnvironmentVariable("PONTIX_SAME_ANSWER_ONLY");
+    for (const Reference& r : references())
+        if (only.isEmpty() || only == QLatin1String(r.name))
+            ok = inst.run(test, QStringLiteral("fresh_") + QLatin1String(r.name), language) && ok;
+    QFile lang(QDir(folder).filePath(QStringLiteral("language")));
+    if (ok && lang.open(QIODevice::WriteOnly))
+        lang.write(language.toUtf8());
+    return ok;
+}
+
+// The fresh readings of this run in `language`: the folder the test run's
+// set-up filled (PONTIX_SAME_ANSWER_FRESH), else taken now in `own`.
+inline QString fresh_readings(journey::Installation& inst, const QString& test, const QString& own, const QString& language)
+{
+    const QString given = qEnvironmentVariable("PONTIX_SAME_ANSWER_FRESH");
+    QFile lang(QDir(given).filePath(QStringLiteral("language")));
+    if (!given.isEmpty() && lang.open(QIODevice::ReadOnly) && QString::fromUtf8(lang.readAll()) == language)
+        return given;
+    return take_fresh_readings(inst, test, own, language) ? own : QString();
+}
+
+// In the program of part "fresh_<reference>": the reference opened right
+// after the start, read, and kept in PONTIX_SAME_ANSWER_FRESH.
+inline void fresh_part(Journey& j, const Reference& ref)
+{
+    Answers a;
+    j.answer_modals_by([&j, &a](QWidget* w) { return answer(j, a, w); });
+    journey::start_program_as_main(j);
+    journey::wait_start_strip_gone(j);
+    open_reference(j, a, ref);
+    const Reading r = take_reading(j, a, ref, journey::work_folder() + QStringLiteral("/fresh_%1.pdf").arg(QLatin1String(ref.name)));
+    keep(r, qEnvironmentVariable("PONTIX_SAME_ANSWER_FRESH"), QLatin1String(ref.name));
+    j.answer_modals_by({});
+}
+
+}  // namespace oracle
