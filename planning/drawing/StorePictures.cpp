@@ -235,6 +235,35 @@ const std::map<QString, Painting>& paintings()
         {"IM_8030h", frame_profile(30, 80, true)},
         {"IM_8030v", frame_profile(80, 30, false)},
         {"IM_160100h", frame_profile(160, 100, true)},
+        // The editor's marker of the pointer's place on the ruler: a red
+        // wedge pointing down at the scale.
+        {"IM_Lineal", [](QPainter& p, double w, double h) {
+             p.setPen(QPen(QColor(160, 0, 0), 1));
+             p.setBrush(QColor(220, 0, 0));
+             p.drawPolygon(QPolygonF({QPointF(1, 1), QPointF(w - 1, 1), QPointF(w / 2, h - 1)}));
+         }},
+        // The point capacity beside its value: a load on a point of a rail.
+        {"IM_Punktlast", [](QPainter& p, double w, double h) {
+             p.fillRect(QRectF(1, h * 0.72, w - 2, h * 0.2), steel);
+             p.setPen(QPen(Qt::black, 1));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(1, h * 0.72, w - 2, h * 0.2));
+             p.setPen(QPen(Qt::red, 1.5));
+             p.setBrush(Qt::red);
+             arrow(p, QPointF(w / 2, 1), QPointF(w / 2, h * 0.7), 4);
+         }},
+        // The profile holder's one position: hung from the ceiling, a rail
+        // held in its jaws.
+        {"IM_Profilhalter", [](QPainter& p, double w, double h) {
+             p.fillRect(QRectF(0, 0, w, h * 0.18), QColor(205, 205, 205));
+             p.setPen(QPen(Qt::black, 1));
+             p.drawLine(QPointF(0, h * 0.18), QPointF(w, h * 0.18));
+             p.setBrush(steel);
+             p.drawRect(QRectF(w * 0.2, h * 0.18, w * 0.6, h * 0.12));
+             p.drawLine(QPointF(w * 0.22, h * 0.3), QPointF(w * 0.22, h * 0.62));
+             p.drawLine(QPointF(w * 0.78, h * 0.3), QPointF(w * 0.78, h * 0.62));
+             c_section(p, QRectF(w * 0.25, h * 0.45, w * 0.5, h * 0.5), false);
+         }},
         {"Image_FB", portal(false)},
         {"Image_DE", portal(true)},
     };

@@ -12,6 +12,7 @@
 #include "Menus.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "UpdateNotice.h"
@@ -143,6 +144,7 @@ TGraph01::TGraph01()
     Panel12 = panel(Panel9, "Panel12", QString(), 338, 0, 120, 20);
     Image2 = make<TImage>(Panel12, "Image2", 2, 2, 16, 16);
     Image2->setHint(QStringLiteral("Punkttragfähigkeit"));
+    put_store_picture(Image2, QStringLiteral("IM_Punktlast"));
     Panel19 = panel(Panel12, "Panel19", QStringLiteral("kN"), 20, 0, 98, 20);
     Panel19->setHint(QStringLiteral("Punkttragfähigkeit"));
     Panel19->setShowHint(true);
@@ -170,6 +172,7 @@ TGraph01::TGraph01()
     PaintBox2->setAlign(alTop);
     PaintBox2->setCursor(Qt::SplitVCursor);
     Image1 = make<TImage>(Panel3, "Image1", 14, 0, 12, 12);
+    put_store_picture(Image1, QStringLiteral("IM_Lineal"));
     Image4 = make<TImage>(Panel3, "Image4", 0, 0, 8, 8);
     Image4->setVisible(false);
     ScrollBar2 = make<TScrollBar>(Panel3, "ScrollBar2", 0, 25, 1309, 17);

@@ -14,6 +14,7 @@
 #include "InputCommon.h"
 #include "RailsData.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
 #include "datenforu.h"
@@ -50,6 +51,8 @@ TDF_AK_TXX::TDF_AK_TXX()
 {
     setObjectName(QStringLiteral("DF_AK_TXX"));
     setCaption(QStringLiteral("Auswahl Auslegerkonsole"));
+    // The picture beside the list: the frame system's cantilever bracket.
+    put_store_picture(Image1, QStringLiteral("AK_N"));
 
     ansicht = make_control<TPanel>(this, "ansicht", 8, 8, 110, 22);
     ansicht->setVisible(false);

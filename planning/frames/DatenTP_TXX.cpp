@@ -16,6 +16,7 @@
 #include "InputCommon.h"
 #include "RailsData.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "SysUtils.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
@@ -52,6 +53,8 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     Lage = make_control<TSpeedButton>(this, "Lage", 250, 4, 36, 32);
     Lage->setCaption(QStringLiteral("        "));
     SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 290, 4, 32, 32);
+    // It turns the part as "Lage" does, and shows that it turns.
+    SpeedButton1->setGlyph(store_picture(QStringLiteral("IM_Drehen"), 22, 22));
     Edit7 = make_control<TEdit>(this, "Edit7", 90, 6, 150, 21);
     Edit7->setMaxLength(10);
     DBGrid1 = make_control<TDBGrid>(this, "DBGrid1", 8, 42, 314, 160);

@@ -14,6 +14,7 @@
 #include "InputCommon.h"
 #include "RailsData.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "SysUtils.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -94,6 +95,8 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     Lage->setCaption(QStringLiteral("        "));
     Lage->setHint(QStringLiteral("Lage"));
     SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 290, 4, 32, 32);
+    // It turns the part as "Lage" does, and shows that it turns.
+    SpeedButton1->setGlyph(store_picture(QStringLiteral("IM_Drehen"), 22, 22));
     Label16 = make_control<TLabel>(this, "Label16", 8, 8, 80, 18);
     Label16->setCaption(QStringLiteral(" Bezeichnung"));
     Edit6 = make_control<TEdit>(this, "Edit6", 90, 6, 150, 21);

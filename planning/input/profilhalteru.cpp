@@ -7,6 +7,7 @@
 #include "PaintControls.h"
 #include "PointFixing.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "Zfl01.h"
 
 FormRef<Tprofilhalter> profilhalter;
@@ -22,6 +23,8 @@ Tprofilhalter::Tprofilhalter()
     setClientHeight(163);
 
     Lage = make_control<TSpeedButton>(this, "Lage", 4, 3, 60, 24);
+    // The holder has one position only; the button shows it.
+    Lage->setGlyph(store_picture(QStringLiteral("IM_Profilhalter"), 22, 22));
     Panel17 = make_control<TPanel>(this, "Panel17", 8, 34, 80, 22, QStringLiteral("Koordinate x"));
     Edit_x = make_control<TEdit>(this, "Edit_x", 90, 34, 60, 22);
     Panel15 = make_control<TPanel>(this, "Panel15", 152, 34, 40, 22, QStringLiteral("mm"));

@@ -11,6 +11,7 @@
 #include "ExtCtrls.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
+#include "TextLookup.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -96,6 +97,7 @@ const Carrier kCarriers[] = {
     {"Datenmodul_MWS", {"Lage"}},
     {"traeger10251", {"Lage"}},
     {"traeger1026", {"Lage"}},
+    {"system100120", {"Lage"}},
 };
 
 const Carrier* carrier_of(const QString& window)
@@ -104,6 +106,26 @@ const Carrier* carrier_of(const QString& window)
         if (window == QLatin1String(c.window))
             return &c;
     return nullptr;
+}
+
+// Shown controls that carry no picture by their window's definition.
+struct Unpictured {
+    const char* window;
+    const char* control;
+    const char* why;
+};
+const Unpictured kUnpictured[] = {
+    // Third row of the kinds: the left-wall kind offered a second time,
+    // defined without a picture.
+    {"vorauswahl", "SpeedButton5", "a kind button defined without a picture"},
+};
+
+bool unpictured(QWidget* window, QWidget* control)
+{
+    for (const Unpictured& u : kUnpictured)
+        if (window->objectName() == QLatin1String(u.window) && control->objectName() == QLatin1String(u.control))
+            return true;
+    return false;
 }
 
 // The program's windows that show now.
@@ -129,8 +151,11 @@ QList<QWidget*> picture_places(QWidget* window)
             continue;
         if (auto* i = dynamic_cast<TImage*>(w); i && i->width() > 4 && i->height() > 4)
             places << w;
+        // A command not offered now shows the store's empty picture on its
+        // disabled button (the parts list before a frame is built).
         else if (auto* b = dynamic_cast<TSpeedButton*>(w);
-                 b && (b->layout() == blGlyphTop || b->layout() == blGlyphBottom || b->caption().trimmed().isEmpty()))
+                 b && b->isEnabled()
+                 && (b->layout() == blGlyphTop || b->layout() == blGlyphBottom || b->caption().trimmed().isEmpty()))
             places << w;
     }
     return places;
@@ -139,33 +164,86 @@ QList<QWidget*> picture_places(QWidget* window)
 // Checks a window against the table and against what it shows: each blank
 // control is named with its window; a picture of the window is kept.
 struct Sweep {
+    explicit Sweep(Journey& journey) : j(journey) {}
+
     Journey& j;
     QStringList blanks;
     QStringList seen;
 
-    void look_at(QWidget* window)
+    // How the windows looked at now were reached; a window is looked at
+    // once on each way in.
+    QString way;
+    QStringList seen_ways;
+
+    // The blank controls of a window as it shows now.
+    QStringList blanks_of(QWidget* window) const
     {
         const QString name = window->objectName();
-        if (seen.contains(name))
-            return;
-        seen << name;
-        j.shot(QStringLiteral("sweep_") + name, window);
+        QStringList found;
         QStringList named;
         if (const Carrier* c = carrier_of(name))
             for (const char* control : c->controls) {
                 named << QLatin1String(control);
                 const QString why = blank_reason(window->findChild<QWidget*>(QLatin1String(control)));
                 if (!why.isEmpty())
-                    blanks << QStringLiteral("%1.%2 %3").arg(name, QLatin1String(control), why);
+                    found << QStringLiteral("%1.%2 %3").arg(name, QLatin1String(control), why);
             }
         // Beyond the table: every picture the window shows, and every button
         // laid out to carry one, however the window was reached.
         for (QWidget* w : picture_places(window))
-            if (!named.contains(w->objectName())) {
+            if (!named.contains(w->objectName()) && !unpictured(window, w)) {
                 const QString why = blank_reason(w);
                 if (!why.isEmpty())
-                    blanks << QStringLiteral("%1.%2 %3").arg(name, w->objectName(), why);
+                    found << QStringLiteral("%1.%2 %3").arg(name, w->objectName(), why);
             }
+        return found;
+    }
+
+    void look_at(QWidget* window)
+    {
+        const QString name = window->objectName();
+        const QString key = way + QLatin1Char('/') + name;
+        if (seen_ways.contains(key))
+            return;
+        seen_ways << key;
+        if (!seen.contains(name))
+            seen << name;
+        // Some windows put their pictures up a moment after they show (the
+        // trestle's a second after its calculation): the program's own time
+        // runs on, up to three seconds of it, until they stand.
+        QStringList found = blanks_of(window);
+        for (int tick = 0; tick < 15 && !found.isEmpty() && window->isVisible(); ++tick) {
+            Journey::settle(200);
+            found = blanks_of(window);
+        }
+        j.shot(QStringLiteral("sweep_") + (way.isEmpty() ? name : way + QLatin1Char('_') + name), window);
+        for (const QString& b : found)
+            blanks << (way.isEmpty() ? b : QStringLiteral("%1 (%2)").arg(b, way));
+    }
+
+    // Runs what the user does, then looks at every window it opened and
+    // closes it again; a window it opens modally the answer to modals looks
+    // at and closes.
+    void open_and_look(const std::function<void()>& act)
+    {
+        const QList<QWidget*> before = shown_forms();
+        act();
+        j.settle(300);
+        for (QWidget* f : shown_forms())
+            if (!before.contains(f)) {
+                look_at(f);
+                close_window(f);
+            }
+    }
+
+    void close_window(QWidget* w)
+    {
+        if (!w->isVisible())
+            return;
+        j.press_key(w, Qt::Key_Escape, w->objectName());
+        if (w->isVisible())
+            w->close();
+        journey::Journey::settle(100);
     }
 };
 
@@ -175,13 +253,23 @@ bool click_palette(Journey& j, const QString& name)
 {
     QWidget* main = j.main_window();
     QWidget* workbench = j.find(QStringLiteral("Statik1"));
-    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22", "SpeedButton2"}) {
+    // The module buttons that show a page of palettes: building body,
+    // components, loads, bearings, the two beam systems, the frame system,
+    // beams.
+    for (const char* page : {"SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22",
+                             "SpeedButton52", "SpeedButton53", "SpeedButton9", "SpeedButton2"}) {
         QWidget* pb = j.find(QString::fromLatin1(page), main);
         if (!pb || !pb->isVisible() || !pb->isEnabled())
             continue;
         j.click(pb, QString::fromLatin1(page));
         QWidget* b = j.find(name, workbench);
-        if (b && b->isVisible() && b->isEnabled()) {
+        // A button scrolled out of its window's view is left; where the
+        // user reaches it, another construction's sweep clicks it.
+        const auto in_view = [](QWidget* w) {
+            const QRect win(w->window()->mapToGlobal(QPoint(0, 0)), w->window()->size());
+            return win.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).center());
+        };
+        if (b && b->isVisible() && b->isEnabled() && in_view(b)) {
             j.click(b, name);
             return true;
         }
@@ -199,6 +287,128 @@ QStringList palette_buttons(Journey& j)
             names << b->objectName();
     names.sort();
     return names;
+}
+
+// Every palette button of the construction that stands, once: the window
+// it opens, or the dialog a click on the drawing opens when it arms a
+// placement.
+void sweep_palettes(Journey& j, Sweep& sweep, const QString& what)
+{
+    // The main window, the workbench and whatever else shows.
+    for (QWidget* f : shown_forms())
+        sweep.look_at(f);
+    for (const QString& button : palette_buttons(j)) {
+        j.step(QStringLiteral("%1: the palette button %2").arg(what, button));
+        const QList<QWidget*> before = shown_forms();
+        if (!click_palette(j, button))
+            continue;
+        j.settle(300);
+        QList<QWidget*> opened;
+        for (QWidget* f : shown_forms())
+            if (!before.contains(f))
+                opened << f;
+        // Nothing opened: the button arms a placement that a click on the
+        // drawing opens.
+        if (opened.isEmpty()) {
+            QWidget* canvas = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+            if (canvas && canvas->isVisible())
+                j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
+            j.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the placement's dialog to close"));
+            j.settle(300);
+            for (QWidget* f : shown_forms())
+                if (!before.contains(f))
+                    opened << f;
+        }
+        for (QWidget* f : opened) {
+            sweep.look_at(f);
+            sweep.close_window(f);
+        }
+    }
+}
+
+// File > Neu and a kind's picture in the design pre-selection, which is
+// looked at first; the first "Neu" of a session leaves the user to open the
+// pre-selection from its tool button.
+void new_looking_at_kinds(Journey& j, Sweep& sweep, const QString& picture)
+{
+    j.choose_menu({journey::plain(lookup_text(55, 0)), journey::plain(lookup_text(326, 0))});
+    j.settle(500);
+    j.check_modals();
+    QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
+    if (!kinds || !kinds->isVisible()) {
+        j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton26")), j.main_window());
+        j.click(QStringLiteral("SpeedButton26"), j.main_window());
+        j.settle(300);
+    }
+    j.check(kinds && kinds->isVisible(), QStringLiteral("the choice of construction kinds did not open"));
+    for (QWidget* f : shown_forms())
+        sweep.look_at(f);
+    j.click(picture, kinds);
+    j.settle(1500);   // the kind's tool state follows a second later
+    j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
+}
+
+// Each kind of element in the element list, marked alone and changed with
+// the list's change command: the change window it opens.
+void sweep_change_windows(Journey& j, Sweep& sweep, const QString& what)
+{
+    QWidget* main = j.main_window();
+    QStringList kinds;
+    for (int i = 0;; ++i) {
+        QWidget* list = j.find(QStringLiteral("DBTeile"));
+        if (!list || !list->isVisible()) {
+            j.click(QStringLiteral("SpeedButton23"), main);
+            j.settle(300);
+            list = j.find(QStringLiteral("DBTeile"));
+        }
+        const QStringList rows = journey::element_rows(j);
+        if (i >= rows.size())
+            break;
+        const QString kind = rows.at(i).section(QLatin1Char('|'), 7, 7);
+        if (kind.isEmpty() || kinds.contains(kind))
+            continue;
+        kinds << kind;
+        j.step(QStringLiteral("%1: change the element %2").arg(what, kind));
+        j.click(QStringLiteral("Button2"), list);   // no other mark
+        j.settle();
+        const int row = i + journey::element_grid(j)->fixedRows();
+        journey::element_grid(j)->setRow(row);
+        j.settle();
+        journey::mark_element_row(j, row);
+        sweep.open_and_look([&] { j.click(QStringLiteral("Button3"), list); });
+    }
+}
+
+// A dialog that opens modally is looked at and left. A message is
+// acknowledged; a question whether to keep the construction is answered No.
+void answer_by_looking(Journey& j, Sweep& sweep)
+{
+    j.answer_modals_by([&j, &sweep](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* b = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
+            if (!b)
+                return false;
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+        if (!dynamic_cast<TForm*>(w))
+            return false;
+        sweep.look_at(w);
+        sweep.close_window(w);
+        return true;
+    });
+}
+
+// The sweep's verdict: no blank, and every window of the table met.
+void judge(Journey& j, const Sweep& sweep, const std::vector<const char*>& windows)
+{
+    QStringList missed;
+    for (const char* w : windows)
+        if (!sweep.seen.contains(QLatin1String(w)))
+            missed << QLatin1String(w);
+    j.check(sweep.blanks.isEmpty() && missed.isEmpty(),
+            QStringLiteral("blank pictures:\n  %1\nnever opened: %2")
+                .arg(sweep.blanks.join(QStringLiteral("\n  ")), missed.join(QStringLiteral(", "))));
 }
 
 void close_window(Journey& j, QWidget* w)
@@ -352,25 +562,12 @@ private slots:
         journey::Journey j(QStringLiteral("pictures_sweep"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
-            pictures::Sweep sweep{j, {}, {}};
+            pictures::Sweep sweep{j};
             // A dialog that a click on the drawing opens modally is looked
             // at and left.
             // A message is acknowledged; a question whether to keep the
             // construction is answered No.
-            j.answer_modals_by([&](QWidget* w) {
-                if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                    QAbstractButton* b = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
-                    if (!b)
-                        return false;
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return true;
-                }
-                if (!dynamic_cast<TForm*>(w))
-                    return false;
-                sweep.look_at(w);
-                pictures::close_window(j, w);
-                return true;
-            });
+            pictures::answer_by_looking(j, sweep);
 
             // The palettes offer by construction: a rail between two walls,
             // a wall with a cantilever bracket, and an empty construction
@@ -390,59 +587,92 @@ private slots:
                 j.step(QString::fromLatin1(c.what));
                 c.open();
                 j.settle(500);
-                // The main window, the workbench and whatever else shows.
-                for (QWidget* f : pictures::shown_forms())
-                    sweep.look_at(f);
-                for (const QString& button : pictures::palette_buttons(j)) {
-                    j.step(QStringLiteral("%1: the palette button %2").arg(QLatin1String(c.what), button));
-                    const QList<QWidget*> before = pictures::shown_forms();
-                    if (!pictures::click_palette(j, button))
-                        continue;
-                    j.settle(300);
-                    QList<QWidget*> opened;
-                    for (QWidget* f : pictures::shown_forms())
-                        if (!before.contains(f))
-                            opened << f;
-                    // Nothing opened: the button arms a placement that a
-                    // click on the drawing opens.
-                    if (opened.isEmpty()) {
-                        QWidget* canvas = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-                        if (canvas && canvas->isVisible())
-                            j.click_point(canvas, QPoint(canvas->width() / 2, canvas->height() / 2));
-                        j.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the placement's dialog to close"));
-                        j.settle(300);
-                        for (QWidget* f : pictures::shown_forms())
-                            if (!before.contains(f))
-                                opened << f;
-                    }
-                    for (QWidget* f : opened) {
-                        sweep.look_at(f);
-                        pictures::close_window(j, f);
-                    }
-                }
+                pictures::sweep_palettes(j, sweep, QLatin1String(c.what));
             }
 
-            // The fixed-point modules, each opened from its sample.
+            std::vector<const char*> windows;
+            for (const pictures::Carrier& c : pictures::kCarriers)
+                windows.push_back(c.window);
+            pictures::judge(j, sweep, windows);
+        });
+    }
+
+    /// The windows reached otherwise than from a palette: the design
+    /// pre-selection of File > Neu, each change window of the element list,
+    /// the pipe clamp page, the frame portal window, and the fixed-point
+    /// modules with the pipe choices and special pipes they open.
+    void every_way_in_shows_its_pictures()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("pictures"), QStringLiteral("reach")));
+            return;
+        }
+        if (journey::part() != QLatin1String("reach"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("pictures_reach"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            pictures::Sweep sweep{j};
+            pictures::answer_by_looking(j, sweep);
+
+            j.step(QStringLiteral("the change windows of the rail sample, KH03 and KF21"));
+            for (const char* sample : {"SpeedButton15", "SpeedButton29", "SpeedButton42"}) {
+                sweep.way = QStringLiteral("change");
+                journey::open_sample(j, QString::fromLatin1(sample));
+                j.settle(500);
+                pictures::sweep_change_windows(j, sweep, QString::fromLatin1(sample));
+            }
+
+            j.step(QStringLiteral("the design pre-selection, a construction between two walls"));
+            sweep.way = QStringLiteral("kinds");
+            pictures::new_looking_at_kinds(j, sweep, QStringLiteral("SpeedButton34"));
+
+            j.step(QStringLiteral("the pipe clamp at the ceiling, its page and palettes"));
+            journey::set_pipe_clamp_option(j, true);
+            sweep.way = QStringLiteral("clamp");
+            pictures::new_looking_at_kinds(j, sweep, QStringLiteral("SpeedButton8"));
+            j.check(j.find(QStringLiteral("RS_DE"), main) && j.find(QStringLiteral("RS_DE"), main)->isVisible(),
+                    QStringLiteral("the pipe clamp's page is not shown"));
+            pictures::sweep_palettes(j, sweep, QStringLiteral("the pipe clamp"));
+            journey::set_pipe_clamp_option(j, false);
+
+            for (const char* kind : {"SpeedButton6", "SpeedButton7"}) {
+                j.step(QStringLiteral("the frame portal %1, its window and palettes").arg(QLatin1String(kind)));
+                sweep.way = QStringLiteral("portal_") + QLatin1String(kind);
+                pictures::new_looking_at_kinds(j, sweep, QString::fromLatin1(kind));
+                QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+                j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+                sweep.look_at(portal);
+                journey::take_portal_over(j, portal);
+                pictures::sweep_palettes(j, sweep, QStringLiteral("the portal"));
+            }
+
+            // The fixed-point modules, each opened from its sample, with the
+            // windows of their choice buttons: the pipe choice and the
+            // special pipes.
             for (const char* sample : {"SpeedButton47", "SpeedButton48", "SpeedButton49", "SpeedButton50"}) {
                 j.step(QStringLiteral("the fixed-point sample %1").arg(QLatin1String(sample)));
-                QWidget* main = j.main_window();
+                sweep.way = QStringLiteral("fixed_point");
                 j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
                 const QList<QWidget*> before = pictures::shown_forms();
                 j.click(QString::fromLatin1(sample), main);
                 j.settle(500);
-                for (QWidget* f : pictures::shown_forms())
-                    if (!before.contains(f))
-                        sweep.look_at(f);
+                for (QWidget* f : pictures::shown_forms()) {
+                    if (before.contains(f))
+                        continue;
+                    sweep.look_at(f);
+                    for (const char* choice : {"Button1", "Button3"}) {
+                        auto* b = f->findChild<QWidget*>(QLatin1String(choice));
+                        if (b && b->isVisible() && b->isEnabled())
+                            sweep.open_and_look([&] { j.click(b, QLatin1String(choice)); });
+                    }
+                }
             }
             j.check_modals();
-
-            QStringList missed;
-            for (const pictures::Carrier& c : pictures::kCarriers)
-                if (!sweep.seen.contains(QLatin1String(c.window)))
-                    missed << QLatin1String(c.window);
-            j.check(sweep.blanks.isEmpty() && missed.isEmpty(),
-                    QStringLiteral("blank pictures:\n  %1\nnever opened: %2")
-                        .arg(sweep.blanks.join(QStringLiteral("\n  ")), missed.join(QStringLiteral(", "))));
+            pictures::judge(j, sweep, {"vorauswahl", "PU_TX_DE_FB", "Festp_01", "LBogen", "UBogen", "Axial",
+                                       "sonderrohre", "Lager", "DF_Kraft", "DatenmodulR", "Datenmodul_AK"});
         });
     }
 };
