@@ -20,6 +20,8 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
+#include <QLineEdit>
+
 FormRef<TDF_AK_TXX> DF_AK_TXX;
 
 namespace {
@@ -40,6 +42,11 @@ FramePartCatalogueRow cantilever_of_current(TDataSet* q)
 
 void cantilever_not_negative(TEdit* e)
 {
+    // What the user types is left to the shared check, which refuses a
+    // negative with the range message on "Übernehmen"; turned into 0 here
+    // while typed, "-1" would be placed at 0 without a word.
+    if (e->lineEdit() && e->lineEdit()->hasFocus())
+        return;
     const QString t = e->text().trimmed();
     if (!t.isEmpty() && StrToIntDef(t, 0) < 0)
         e->setText(QStringLiteral("0"));
@@ -82,6 +89,9 @@ TDF_AK_TXX::TDF_AK_TXX()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
     close_on_escape(this);
+    // A refusal puts back what the field held when it was entered, not a
+    // value left from an earlier opening of the dialog.
+    remember_on_entry(position_numbers(Edit_x, Edit_y));
 }
 
 void TDF_AK_TXX::FormActivate(TObject*)

@@ -32,7 +32,8 @@ TEdit* framepart_edit(QWidget* parent, const char* name, const char* text, int l
     auto* e = make_control<TEdit>(parent, name, l, t, w, 21);
     e->setText(QLatin1String(text));
     e->setNumbersOnly(true);
-    e->setMaxLength(maxLength);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
     e->setAlignment(taRightJustify);
     return e;
 }
@@ -135,8 +136,11 @@ TdatenmodulTrastel::TdatenmodulTrastel()
 
     Label1 = make_control<TLabel>(this, "Label1", 8, 334, 80, 18);
     Label1->setCaption(QStringLiteral("Koordinate"));
-    Edit1 = framepart_edit(this, "Edit1", "0", 90, 332, 70, 6);
-    Edit2 = framepart_edit(this, "Edit2", "0", 166, 332, 70, 6);
+    // The position takes the whole typed text: a length limit would cut
+    // "1000005" into 100000, a different number taken without a word; the
+    // shared check refuses what lies outside the drawing and names it.
+    Edit1 = framepart_edit(this, "Edit1", "0", 90, 332, 70, 0);
+    Edit2 = framepart_edit(this, "Edit2", "0", 166, 332, 70, 0);
     BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 8, 362, 150, 28);
     BitBtn1->setCaption(QStringLiteral("Übernehmen"));
     BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 166, 362, 100, 28);

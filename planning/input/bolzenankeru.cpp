@@ -43,8 +43,10 @@ Tbolzenanker::Tbolzenanker()
     CheckBox1->setBounds(8, 90, 184, 17);
     CheckBox1->setCaption(QStringLiteral("weitere Anker setzen"));
     CheckBox1->setChecked(true);
+    // No length limit: cutting the typed text would make "1000005" into
+    // 100000, a different number taken without a word; the shared check
+    // refuses what lies outside the drawing and names what was typed.
     for (TEdit* e : {Edit_x, Edit_y}) {
-        e->setMaxLength(6);
         e->setNumbersOnly(true);
         e->setText(QStringLiteral("0"));
     }

@@ -32,8 +32,10 @@ Tprofilhalter::Tprofilhalter()
     Edit_y = make_control<TEdit>(this, "Edit_y", 90, 60, 60, 22);
     Panel100 = make_control<TPanel>(this, "Panel100", 152, 60, 40, 22, QStringLiteral("mm"));
     remember_on_entry(position_numbers(Edit_x, Edit_y));
+    // No length limit: cutting the typed text would make "1000005" into
+    // 100000, a different number taken without a word; the shared check
+    // refuses what lies outside the drawing and names what was typed.
     for (TEdit* e : {Edit_x, Edit_y}) {
-        e->setMaxLength(6);
         e->setNumbersOnly(true);
         e->setText(QStringLiteral("0"));
     }

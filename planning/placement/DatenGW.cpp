@@ -40,6 +40,17 @@ TLabel* gw_label(QWidget* parent, const char* name, const QString& caption, int 
     return x;
 }
 
+// The rod's position and, while it hangs, its distance to the ceiling,
+// from which its length is drawn: judged by the shared check.
+std::vector<DialogNumber> rod_numbers(TDatenmodul_GW* f)
+{
+    std::vector<DialogNumber> fields = position_numbers(f->Edit1, f->Edit2);
+    TLabel* label = f->Label10;
+    fields.push_back({f->Edit6, [label] { return label->caption().trimmed().remove(QLatin1Char('=')).trimmed(); },
+                      drawing_millimetres()});
+    return fields;
+}
+
 }  // namespace
 
 TDatenmodul_GW::TDatenmodul_GW()
@@ -107,6 +118,8 @@ TDatenmodul_GW::TDatenmodul_GW()
     DBEdit1->OnChange = [this](TObject* s) { DBEdit1Change(s); };
     DBEdit2->OnChange = [this](TObject* s) { DBEdit2Change(s); };
     bind_key_up(Edit8);
+    // A refusal puts back what the field held when it was entered.
+    remember_on_entry(rod_numbers(this));
     setTag(-1);
     FormCreate(this);
     close_on_escape(this);
@@ -202,7 +215,7 @@ void TDatenmodul_GW::SpeedButton1Click(TObject*)
 
 void TDatenmodul_GW::BitBtn1Click(TObject*)
 {
-    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+    if (!accept_numbers(rod_numbers(this)))
         return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())

@@ -31,6 +31,15 @@ TPanel* hidden_panel(QWidget* parent, const char* name)
     return p;
 }
 
+// The beam's position and length, judged by the shared check.
+std::vector<DialogNumber> beam_numbers(TDF_Zelmor_Traeger* f)
+{
+    std::vector<DialogNumber> fields = position_numbers(f->Edit_x, nullptr);
+    fields.push_back({f->Edit2, [] { return input::text(149) + QStringLiteral(" L"); },
+                      {0, 100000, false, false, QStringLiteral("mm")}});
+    return fields;
+}
+
 }  // namespace
 
 TDF_Zelmor_Traeger::TDF_Zelmor_Traeger()
@@ -66,6 +75,9 @@ TDF_Zelmor_Traeger::TDF_Zelmor_Traeger()
         input::sort_ohne();
     };
     close_on_escape(this);
+    // A refusal puts back what the field held when it was entered, not a
+    // value left from an earlier opening of the dialog.
+    remember_on_entry(beam_numbers(this));
 }
 
 void TDF_Zelmor_Traeger::prepare_change(int recNo, const QString& profile, const QString& length, int orientation)
@@ -165,10 +177,7 @@ void TDF_Zelmor_Traeger::FormActivate(TObject*)
 
 void TDF_Zelmor_Traeger::BitBtn1Click(TObject*)
 {
-    std::vector<DialogNumber> fields = position_numbers(Edit_x, nullptr);
-    fields.push_back({Edit2, [] { return input::text(149) + QStringLiteral(" L"); },
-                      {0, 100000, false, false, QStringLiteral("mm")}});
-    if (!accept_numbers(fields))
+    if (!accept_numbers(beam_numbers(this)))
         return;
     const int k = input::konstruk();
     TADOQuery* q = DataModule1->ADOQuery_SK_DM;

@@ -135,7 +135,8 @@ void TDatenmodul_NC::build_controls()
     Edit2a->setColor(clSilver);
     label(Panel1, "Label8", QStringLiteral("L ="), 100, 48);
     Edit6 = edit(Panel1, "Edit6", QStringLiteral("1000"), 125, 44, 60);
-    Edit6->setMaxLength(5);
+    // No length limit: cut to five characters, "99999999999" would be
+    // taken as 99999; the shared check refuses it and names what was typed.
     Edit6->setNumbersOnly(true);
     remember_on_entry(Edit6);
     label(Panel1, "Label10", QStringLiteral("mm"), 310, 24);

@@ -69,8 +69,10 @@ inline SourceFields number_fields_in_sources(const QString& root, const QStringL
         // The text handed to a reader of numbers.
         QRegularExpression(QStringLiteral(R"(\b(?:StrToFloat|StrToInt|StrToFloatDef|StrToIntDef|TryStrToFloat|TryStrToInt|parse_number|judge_number)\s*\(\s*)")
                            + edit + QStringLiteral(R"(\s*->\s*(?:text|Text)\s*\(\s*\))")),
-        // A field the shared check guards, keeps or judges.
-        QRegularExpression(QStringLiteral(R"(\b(?:accept_number|guard_number_field|remember_number|remember_on_entry|explain_refused_keys)\s*\(\s*)")
+        // A field the shared check guards, keeps or judges (a hint on
+        // refused keys alone is no sign of a number: text fields with a
+        // length limit give one too).
+        QRegularExpression(QStringLiteral(R"(\b(?:accept_number|guard_number_field|remember_number|remember_on_entry)\s*\(\s*)")
                            + edit + QStringLiteral(R"(\s*[,)])")),
         // A field of a dialog's list for the shared check: {Edit1, [..] {...}, limits}.
         QRegularExpression(QStringLiteral(R"(\{\s*)") + edit + QStringLiteral(R"(\s*,\s*\[)")),

@@ -41,6 +41,19 @@ const LeastValue kLeastValues[] = {
     {"Datenmodul_Wand", "Edit2", "12"},
 };
 
+// Fields whose window, after its own range message, puts a fixed value
+// back instead of what was typed (the portal's span and first level): the
+// journey takes that value as the window's answer to a number out of its range.
+struct ResetValue {
+    const char* window;
+    const char* field;
+    const char* value;
+};
+const ResetValue kResetAfterRange[] = {
+    {"PU_TX_DE_FB", "Edit5", "1000"},
+    {"PU_TX_DE_FB", "Edit_EB1", "1500"},
+};
+
 // Fields that fail on the present code, marked so that the walk stays
 // green while they wait for their mends: the readers and windows of the
 // other change, and those not mended yet (most drop a key silently in the
@@ -61,8 +74,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"Datenmodul_SMD", "Edit6", kNotMended},
     {"Datenmodul_AK", "Edit2", kNotMended},
     {"datenmodulTrastel", "Edit1", kNotMended},
-    {"datenmodulTrastel", "Edit2", kNotMended},
-    {"DF_AK_TXX", "Edit_y", kNotMended},
     {"DF_Kraft", "Edit5", kNumbersOwns},
     {"DF_Kraft", "Edit_x", kNumbersOwns},
     {"DF_Kraft", "Edit_y", kNumbersOwns},
@@ -74,11 +85,9 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"Lager", "Edit2", kNotMended},
     {"EingMS", "Edit1", kNotMended},
     {"DF_Zelmor_Traeger", "Edit2", kNotMended},
-    {"DF_Zelmor_Traeger", "Edit_x", kNotMended},
     {"DatenmodulR", "Edit1", kNumbersOwns},
     {"DatenmodulR", "Edit3", kNumbersOwns},
     {"Datenmodul_GW", "Edit1", kNotMended},
-    {"Datenmodul_GW", "Edit6", kNotMended},
     {"Datenmodul_FDG", "Edit2", kNotMended},
     {"traeger1026", "Edit1", kNotMended},
     {"bolzenanker", "Edit_x", kNotMended},
@@ -94,8 +103,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"PU_TX_DE_FB", "Edit4", kNotMended},
     {"PU_TX_DE_FB", "Edit5", kNotMended},
     {"PU_TX_DE_FB", "Edit_EB1", kNotMended},
-    {"Kurzzeichen", "Edit3", kNotMended},
-    {"Festp_01", "Edit2", kNotMended},
     {"Datenmodul_SK", "Edit7", kNotMended},
 };
 
@@ -473,6 +480,14 @@ private:
         }
     }
 
+    static QString reset_value(const QString& window, const QString& field)
+    {
+        for (const ResetValue& r : kResetAfterRange)
+            if (window == QLatin1String(r.window) && field == QLatin1String(r.field))
+                return QString::fromLatin1(r.value);
+        return {};
+    }
+
     bool below_least(const QString& window, const QString& field, double v) const
     {
         for (const LeastValue& l : kLeastValues)
@@ -498,7 +513,9 @@ private:
             const bool otherField = after == typed && !said_.front().contains(typed.trimmed());
             // A field that held no number gets a value of its range back.
             const bool hadNumber = meaning(previous).has_value();
-            if (!otherField && hadNumber && after != previous)
+            // The window may show the value in its own format ("0" as "0.0").
+            const bool sameValue = after == previous || (hadNumber && meaning(after) == meaning(previous));
+            if (!otherField && hadNumber && !sameValue)
                 return QStringLiteral("after the refusal the field shows \"%1\", not its previous \"%2\"").arg(after, previous);
             if (changed)
                 return QStringLiteral("the refusal still placed or changed something");
@@ -523,6 +540,8 @@ private:
         }
         if (below_least(window, field, *meant))
             return QStringLiteral("a value below the field's least was taken without the range message");
+        if (const QString reset = reset_value(window, field); !said_.isEmpty() && !reset.isEmpty() && after == reset)
+            return {};   // the window's range message, and the value it puts back
         if (const auto shownNow = meaning(after)) {
             if (*shownNow != *meant && *shownNow != std::round(*meant))
                 return QStringLiteral("the field shows %1 for the typed %2").arg(number_text(*shownNow), number_text(*meant));
