@@ -811,6 +811,8 @@ void deflection_place(QWidget* form)
         set_text_of(memo, TextTarget::MemoText, renewed);
 }
 
+bool is_store_text(QString shown, int n);
+
 void workbench_lists(QWidget* form)
 {
     pipe_clamp_page(form);
@@ -818,13 +820,17 @@ void workbench_lists(QWidget* form)
     pipe_run_page(form);
     // The connection rows name where the portal is fixed: the ceiling or
     // the floor (the floor tested last, so it wins); with neither kind
-    // chosen they keep what they show.
+    // chosen they keep the place they name, in the new language.
     QWidget* kind = konstruktionsauswahl;
-    for (const auto& [button, place] : {std::pair{"SP_UP_DE", 59}, std::pair{"SP_UP_FB", 103}})
-        if (is_down(kind, button)) {
-            set_caption(form, "Panel201", joined(1013, " A1 ", place)());
-            set_caption(form, "Panel341", joined(1013, " A2 ", place)());
-        }
+    int place = 59;
+    if (auto* row = find_named_as<TControl>(form, QStringLiteral("Panel201")))
+        if (is_store_text(row->caption().section(QStringLiteral(" A1 "), 1), 103))
+            place = 103;
+    for (const auto& [button, p] : {std::pair{"SP_UP_DE", 59}, std::pair{"SP_UP_FB", 103}})
+        if (is_down(kind, button))
+            place = p;
+    set_caption(form, "Panel201", joined(1013, " A1 ", place)());
+    set_caption(form, "Panel341", joined(1013, " A2 ", place)());
     refill(form, "ComboBox3", {287, 106, 171});
     refill(form, "ComboBox4", {175, 101, 130});
     refill(form, "ComboBox5", {539, 540, 541});

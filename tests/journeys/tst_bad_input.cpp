@@ -184,6 +184,8 @@ private slots:
             j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
             j.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
             const QStringList before = journey::element_rows(j);
+            // One message for the letters, none after it.
+            const qsizetype saidBefore = j.messages().size() + 1;
             QString said;
             j.answer_message(QMessageBox::Ok, &said);
             j.type(QStringLiteral("Edit5"), QStringLiteral("abc"), Qt::Key_Tab, force);
@@ -191,7 +193,7 @@ private slots:
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
             j.settle(200);
             j.check_answered();
-            j.check(j.messages().size() == 15, QStringLiteral("%1 messages: %2").arg(j.messages().size()).arg(j.messages().join(QStringLiteral("; "))));
+            j.check(j.messages().size() == saidBefore, QStringLiteral("%1 messages: %2").arg(j.messages().size()).arg(j.messages().join(QStringLiteral("; "))));
             // The dialog starts at 0 kN, which it does not take: the value it
             // keeps is one it takes, so the next accept places the force
             // without a second warning.
@@ -202,7 +204,7 @@ private slots:
             j.click(QStringLiteral("BitBtn1"), force);
             j.settle(500);
             j.check_modals();
-            j.check(j.messages().size() == 15, QStringLiteral("a second warning: %1").arg(j.messages().last()));
+            j.check(j.messages().size() == saidBefore, QStringLiteral("a second warning: %1").arg(j.messages().last()));
             j.check(journey::element_rows(j).size() == before.size() + 1,
                     QStringLiteral("the list shows %1 elements, was %2").arg(journey::element_rows(j).size()).arg(before.size()));
 

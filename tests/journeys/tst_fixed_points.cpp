@@ -241,9 +241,11 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
             QTest::keyClick(line, Qt::Key_Backspace);
             QTest::keyClicks(line, QStringLiteral("1e"));
-            j.wait_for([] { return QToolTip::isVisible(); }, QStringLiteral("a tip at the refused key"));
+            // The refused key's hint stands below the field until it is entered again.
+            j.wait_for([length] { return !length->shownRefusedKeysHint().isEmpty(); }, QStringLiteral("a hint at the refused key"));
             j.shot(QStringLiteral("key_refused"), w);
-            j.check(QToolTip::text() == lookup_text(1661), QStringLiteral("the tip reads \"%1\"").arg(QToolTip::text()));
+            j.check(length->shownRefusedKeysHint() == lookup_text(1661),
+                    QStringLiteral("the hint reads \"%1\"").arg(length->shownRefusedKeysHint()));
             QTest::keyClicks(line, QStringLiteral("3"));
             QTest::keyClick(line, Qt::Key_Tab);
             j.settle(300);

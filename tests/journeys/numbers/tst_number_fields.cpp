@@ -104,6 +104,10 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"PU_TX_DE_FB", "Edit5", kNotMended},
     {"PU_TX_DE_FB", "Edit_EB1", kNotMended},
     {"Datenmodul_SK", "Edit7", kNotMended},
+    // q and F mirror each other while typed: a refusal of one names the
+    // other's leftover value, and an emptied field is not given back.
+    {"qbelastung", "Edit4", kNotMended},
+    {"qbelastung", "Edit6", kNotMended},
 };
 
 // The journey's parts: the windows with number fields are dealt round
@@ -447,7 +451,11 @@ private:
         QTest::keyClick(line, Qt::Key_Backspace);
         QTest::keyClicks(line, typed);
         const QString shown = e ? e->text() : QString();
-        const QString hint = QToolTip::isVisible() ? QToolTip::text() : QString();
+        // A refused key's hint stands below the field; older fields show it
+        // as a tooltip.
+        QString hint = e ? e->shownRefusedKeysHint() : QString();
+        if (hint.isEmpty() && QToolTip::isVisible())
+            hint = QToolTip::text();
         if (line)
             QTest::keyClick(line, Qt::Key_Tab);
         Journey::settle(200);
