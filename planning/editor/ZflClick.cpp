@@ -22,6 +22,7 @@
 #include "Kurzzeichen.h"
 #include "Lageru.h"
 #include "Momentu1.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "Qbelastungu.h"
 #include "StdCtrls.h"
@@ -1168,7 +1169,8 @@ void TGraph01::place_moment_or_force(int mode)
     const QString xg = QString::number(snapped_x_mm(ruler_marker_x, scale_now()));
     Kurzzeichen->setTag(1);
     double P = 0, e = 0, M = 0;
-    auto num = [](TEdit* ed) { return ed->text().trimmed().isEmpty() ? 0.0 : parse_number(ed->text()); };
+    // The dialogs took their fields through the number check; read as it read them.
+    auto num = [](TEdit* ed) { return typed_number(ed, 0); };
     if (mode == 1500) {
         moment->Edit4->setText(xg);
         moment->setTag(-1);
@@ -1190,7 +1192,7 @@ void TGraph01::place_moment_or_force(int mode)
     auto append = [&](const QString& lk, const QString& label, int text_no, TEdit* name, TEdit* xedit,
                       bool negative, double kraft1, double xl1, double kraft2, bool with_arm) {
         TADOQuery* q = ohne();
-        const double x = parse_number(xedit->text());
+        const double x = typed_number(xedit, 0);
         q->Append();
         set_field(q, "LK", lk);
         set_field(q, "Kurzzeichen", label);

@@ -4,12 +4,10 @@
 #include "ExtCtrls.h"
 #include "InputCommon.h"
 #include "Kurzzeichen.h"
+#include "NumberField.h"
 #include "StdCtrls.h"
 
 FormRef<TEingabe01> Eingabe01;
-
-namespace {
-}  // namespace
 
 TEingabe01::TEingabe01()
 {
@@ -27,7 +25,6 @@ TEingabe01::TEingabe01()
     Label2 = make_control<TLabel>(this, "Label2", 216, 38, 30, 16, QStringLiteral("kN"));
     Label3 = make_control<TLabel>(this, "Label3", 8, 66, 90, 16, QStringLiteral("Koordinate x"));
     Edit1 = make_control<TEdit>(this, "Edit1", 110, 64, 100, 21);
-    Edit1->setNumbersOnly(true);
     Edit1->setText(QStringLiteral("0"));
     Label4 = make_control<TLabel>(this, "Label4", 216, 66, 30, 16, QStringLiteral("mm"));
     Label5 = make_control<TLabel>(this, "Label5", 8, 94, 90, 16, QStringLiteral("Koordinate y"));
@@ -48,10 +45,21 @@ TEingabe01::TEingabe01()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     // The taken-over flag belongs to one showing.
     OnShow = [this](TObject*) { setTag(0); };
+    remember_on_entry(numbers());
+}
+
+std::vector<DialogNumber> TEingabe01::numbers()
+{
+    return {{Edit_Kraft, [this] { return Label1->caption().trimmed(); }, {-1000, 1000, true, false, QStringLiteral("kN")},
+             EmptyField::Kept},
+            {Edit1, [this] { return Label3->caption().trimmed(); }, drawing_millimetres()}};
 }
 
 void TEingabe01::BitBtn1Click(TObject*)
 {
+    // A refused value keeps the dialog open: the canvas places nothing.
+    if (!accept_numbers(numbers()))
+        return;
     setTag(1);
     Close();
 }

@@ -2,6 +2,9 @@
 // The horizontal force dialog.
 #include "Forms.h"
 
+#include <vector>
+
+struct DialogNumber;
 class TBitBtn;
 class TEdit;
 class TLabel;
@@ -24,6 +27,11 @@ public:
     TLabel* Label6;
     TBitBtn* BitBtn1;
     TPanel* ansicht;
+
+    // The force keeps its sign (it gives the direction) and may stay empty
+    // (no force); x lies in the drawing. Both the placing and the changing
+    // dialog take exactly these.
+    std::vector<DialogNumber> numbers();
 
     void BitBtn1Click(TObject* Sender);
     void BitBtn1KeyUp(TObject* Sender, int& Key, TShiftState Shift);

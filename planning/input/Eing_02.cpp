@@ -14,17 +14,6 @@
 
 FormRef<TEingabe02> Eingabe02;
 
-namespace {
-
-// The force keeps its sign (it gives the direction); x lies in the drawing.
-std::vector<DialogNumber> change_numbers(TEingabe02* f)
-{
-    return {{f->Edit_Kraft, [f] { return f->Label1->caption().trimmed(); }, {-1000, 1000, true, false, QStringLiteral("kN")}},
-            {f->Edit1, [f] { return f->Label3->caption().trimmed(); }, drawing_millimetres()}};
-}
-
-}  // namespace
-
 TEingabe02::TEingabe02()
 {
     setObjectName(QStringLiteral("Eingabe02"));
@@ -45,7 +34,6 @@ TEingabe02::TEingabe02()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     // The form's Tag is the record being changed; showing keeps it.
     OnShow = nullptr;
-    remember_on_entry(change_numbers(this));
 }
 
 void TEingabe02::FormActivate(TObject* s)
@@ -65,7 +53,7 @@ void TEingabe02::BitBtn1Click(TObject*)
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;
     }
-    if (!accept_numbers(change_numbers(this)))
+    if (!accept_numbers(numbers()))
         return;
     const double force = typed_number(Edit_Kraft);
     const double x = typed_number(Edit1);

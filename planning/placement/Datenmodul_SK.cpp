@@ -24,6 +24,8 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
+#include <QLineEdit>
+
 #include <cmath>
 
 FormRef<TDatenmodul_SK> Datenmodul_SK;
@@ -43,7 +45,10 @@ TDatenmodul_SK::TDatenmodul_SK()
     Label14->setCaption(QStringLiteral("Länge der Stützkonsole"));
     Edit7 = make_control<TEdit>(Panel1, "Edit7", 430, 5, 50, 22);
     Edit7->setText(QStringLiteral("0"));
-    Edit7->setNumbersOnly(true);
+    // The strut length is what the preview finds for the bracket's place:
+    // shown and stored, never typed (a typed one was overwritten at once).
+    Edit7->setReadOnly(true);
+    Edit7->setColor(clBtnFace);
     Label5 = make_control<TLabel>(Panel1, "Label5", 484, 9, 24, 16);
     Label5->setCaption(QStringLiteral("mm"));
     curx = make_control<TEdit>(Panel3, "curx", 70, 150, 40, 18);
@@ -227,7 +232,13 @@ void TDatenmodul_SK::Panel4Click(TObject*)
     sc.plinths = placement::plinths();
     if (Edit1->tag() == 0 && placement::follow_pointer() && BitBtn1->isEnabled())
         Edit1->setText(FloatToStr(parse_number(Graph01->Edit1->text()) * 1000));
-    const double x = parse_number(Edit1->text());
+    // A typed x the number check would refuse (no number, outside the
+    // drawing) gives no preview: the strut length shown stays the last one
+    // found, and "Übernehmen" refuses the x.
+    const NumberJudgement typed = judge_number(Edit1->text(), drawing_millimetres());
+    if (typed.verdict != NumberVerdict::Good)
+        return;
+    const double x = typed.value;
     curx->setText(FormatFloat(QStringLiteral("0"), x * sc.scale / 100 + 20));
     const int cx = int(parse_number(curx->text()));
     const SupportBracketPreview v = support_bracket_preview(sc, R, x, cx);
@@ -244,7 +255,9 @@ void TDatenmodul_SK::Panel4Click(TObject*)
         draw_support_console(pc, v.anchorX, v.anchorY, v.drawnLength, sc.scale, R, 1);
         pc.set_draw_target(dtEditor);
     }
-    if (Edit1->tag() == 1 || R == 11)
+    // x is shown in whole millimetres, but not while the user types it:
+    // rewritten at each key, "2000,5" became 2001 before it was complete.
+    if ((Edit1->tag() == 1 || R == 11) && !Edit1->lineEdit()->hasFocus())
         Edit1->setText(FormatFloat(QStringLiteral("0"), x));
     Edit7->setText(QString::number(v.strutLength));
 }

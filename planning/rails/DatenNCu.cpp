@@ -135,10 +135,9 @@ void TDatenmodul_NC::build_controls()
     Edit2a->setColor(clSilver);
     label(Panel1, "Label8", QStringLiteral("L ="), 100, 48);
     Edit6 = edit(Panel1, "Edit6", QStringLiteral("1000"), 125, 44, 60);
-    // No length limit: cut to five characters, "99999999999" would be
-    // taken as 99999; the shared check refuses it and names what was typed.
-    Edit6->setNumbersOnly(true);
-    remember_on_entry(Edit6);
+    // No key filter and no length limit: the check sees what was typed
+    // ("2000,5" is not 20005, "99999999999" not 99999) and names it.
+    remember_on_entry(length_number());
     label(Panel1, "Label10", QStringLiteral("mm"), 310, 24);
 
     Panel5 = new TPanel(this);
@@ -460,6 +459,12 @@ void TDatenmodul_NC::LageClick(TObject*)
     DBEdit3Change(nullptr);
 }
 
+// The rail's length: whole millimetres above 0.
+std::vector<DialogNumber> TDatenmodul_NC::length_number()
+{
+    return {{Edit6, [] { return text_of(185) + QStringLiteral(" L"); }, {0, 99999, false, true, QStringLiteral("mm")}}};
+}
+
 void TDatenmodul_NC::BitBtn1Click(TObject*)
 {
     take_over();
@@ -469,7 +474,7 @@ void TDatenmodul_NC::take_over()
 {
     // A rail of no length, or of a length that is no number, is not placed;
     // the field keeps its last good length.
-    if (!accept_numbers({{Edit6, [] { return text_of(185) + QStringLiteral(" L"); }, {0, 99999, false, true, QStringLiteral("mm")}}}))
+    if (!accept_numbers(length_number()))
         return;
     TADOQuery& ohne = input::ohne();
     const int k = input::konstruk();

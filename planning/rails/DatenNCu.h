@@ -3,6 +3,9 @@
 // picture and section values of the chosen rail, placement and change.
 #include "Forms.h"
 
+#include <vector>
+
+struct DialogNumber;
 class TBitBtn;
 class TColumn;
 class TDBEdit;
@@ -88,6 +91,7 @@ public:
 private:
     void build_controls();
     void take_over();
+    std::vector<DialogNumber> length_number();
     void follow_construction_y(bool with_pointer);
     bool rail_change_running_ = false;
 };

@@ -278,7 +278,8 @@ private:
                     reached = false;
                     break;
                 }
-                try_value(form, e, t);
+                if (!try_value(form, e, t))
+                    reached = false;
             }
             if (reached)
                 walked_ << name + QLatin1Char(' ') + field;
@@ -295,6 +296,14 @@ private:
     {
         try {
             if (!form->isVisible()) {
+                // A window hidden while it held the focus keeps it on a
+                // desktop without a window manager, and its next showing
+                // is never activated: the focus goes to the main window
+                // first, as a window manager hands it back.
+                if (QWidget* main = j_.main_window(); main && QGuiApplication::focusWindow() == form->windowHandle()) {
+                    main->activateWindow();
+                    j_.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus back"));
+                }
                 form->Show();
                 Journey::settle(200);
             }
@@ -335,20 +344,27 @@ private:
         return canvas ? canvas->grab().toImage() : QImage();
     }
 
-    // The window's own button that takes its values, as it shows it.
+    // The window's own button that takes its values, as it shows it: one
+    // that takes them over before one that changes the marked element (a
+    // placement window shows both, and its "Ändern" closes it).
     QWidget* accept_button(TForm* form)
     {
-        const QStringList captions = {lookup_text(365), lookup_text(366), lookup_text(1330), QStringLiteral("OK"),
-                                      QStringLiteral("Übernehmen"), QStringLiteral("Ändern")};
+        const QStringList captions = {lookup_text(365), lookup_text(1330), QStringLiteral("OK"), QStringLiteral("Übernehmen"),
+                                      lookup_text(366), QStringLiteral("Ändern")};
+        QWidget* best = nullptr;
+        qsizetype rank = captions.size();
         for (QWidget* w : form->findChildren<QWidget*>()) {
             if (!w->isVisible() || !w->isEnabled() || own_form(w) != form)
                 continue;
             if (!dynamic_cast<TButton*>(w) && !dynamic_cast<TSpeedButton*>(w))
                 continue;
-            if (captions.contains(journey::plain(journey::shown_text(w)).trimmed()))
-                return w;
+            const qsizetype at = captions.indexOf(journey::plain(journey::shown_text(w)).trimmed());
+            if (at >= 0 && at < rank) {
+                best = w;
+                rank = at;
+            }
         }
-        return nullptr;
+        return best;
     }
 
     // Every modal window that comes while a value is taken: a message is
@@ -415,7 +431,8 @@ private:
         }
     }
 
-    void try_value(TForm* window, TEdit* edit, const QString& typed)
+    // False when the text could not be typed into the field.
+    bool try_value(TForm* window, TEdit* edit, const QString& typed)
     {
         QPointer<TForm> form = window;
         QPointer<TEdit> e = edit;
@@ -434,13 +451,13 @@ private:
         window->window()->activateWindow();
         if (!QTest::qWaitForWindowActive(window->window(), Journey::kDesktopDeadlineMs)) {
             unreached_ << QStringLiteral("%1 %2: the window does not become active").arg(name, field);
-            return;
+            return false;
         }
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
         Journey::settle();
         if (!line || !line->hasFocus()) {
             unreached_ << QStringLiteral("%1 %2: the field takes no focus").arg(name, field);
-            return;
+            return false;
         }
         QToolTip::hideText();
         QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
@@ -486,6 +503,7 @@ private:
             rows_ << r;
             j_.shot(QStringLiteral("%1_%2_%3").arg(name, field).arg(rows_.size()), form && form->isVisible() ? form.data() : nullptr);
         }
+        return true;
     }
 
     static QString reset_value(const QString& window, const QString& field)
