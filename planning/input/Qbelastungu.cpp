@@ -48,7 +48,7 @@ std::vector<DialogNumber> line_load_numbers(Tqbelastung* f)
             {f->Edit6, [f] { return named(f->Panel3); }, position, EmptyField::Kept},
             {f->Edit2, [label] { return label("Label6"); }, width},
             {f->Edit3, [label] { return label("Label1"); }, {0, 1000, false, false, QStringLiteral("kN/m")}},
-            {f->Edit4, [label] { return label("Label3"); }, {0, 100000, true, false, QStringLiteral("kN")}}};
+            {f->Edit4, [label] { return label("Label3"); }, {0, 100000, false, false, QStringLiteral("kN")}}};
 }
 }  // namespace
 
@@ -132,16 +132,31 @@ void Tqbelastung::Edit2Change(TObject*)
 
 void Tqbelastung::Edit3KeyUp(TObject*, int&, TShiftState)
 {
-    const double q = typed_number(Edit3);
-    const double b = typed_number(Edit2);
-    Edit4->setText(FormatFloat(QStringLiteral("0.00"), q * b / 1000));
+    forceTyped_ = false;
+    mirror_load();
 }
 
 void Tqbelastung::Edit4KeyUp(TObject*, int&, TShiftState)
 {
-    const double b = typed_number(Edit2) / 1000;
-    const double F = typed_number(Edit4);
-    Edit3->setText(b > 0 ? FormatFloat(QStringLiteral("0.000"), F / b) : FormatFloat(QStringLiteral("0.00"), 0));
+    forceTyped_ = true;
+    mirror_load();
+}
+
+// The other of q and F follows the one typed last, but only from a number:
+// a text that is no number (or an emptied field) leaves the other as it
+// stood, so that a refusal names what was typed and the values put back
+// belong together.
+void Tqbelastung::mirror_load()
+{
+    double b = 0, q = 0, F = 0;
+    if (!read_typed_number(Edit2->text(), b))
+        return;
+    if (forceTyped_) {
+        if (read_typed_number(Edit4->text(), F))
+            Edit3->setText(b > 0 ? FormatFloat(QStringLiteral("0.000"), F / (b / 1000)) : FormatFloat(QStringLiteral("0.00"), 0));
+    } else if (read_typed_number(Edit3->text(), q)) {
+        Edit4->setText(FormatFloat(QStringLiteral("0.00"), q * b / 1000));
+    }
 }
 
 void Tqbelastung::beendenKeyUp(TObject* s, int& Key, TShiftState)
@@ -263,8 +278,15 @@ void Tqbelastung::beendenClick(TObject*)
 {
     // Every number is checked before anything is written: a text that is
     // no number ends here with the row untouched and the dialog open.
-    if (!accept_numbers(line_load_numbers(this)))
+    // The one of q and F typed last is checked before the one that follows
+    // it; after a refusal the follower is made to match the value put back.
+    std::vector<DialogNumber> numbers = line_load_numbers(this);
+    if (forceTyped_)
+        std::swap(numbers[3], numbers[4]);
+    if (!accept_numbers(numbers)) {
+        mirror_load();
         return;
+    }
     DistributedLoadCheck check;
     if (!checks_pass(check))
         return;  // the input stays in the dialog for a correction

@@ -49,6 +49,10 @@ public:
     void PaintBox1Paint(TObject* Sender);
 
 private:
+    // q and F follow each other while one is typed: true when F was typed
+    // last (q follows it), false when q or b was.
+    bool forceTyped_ = false;
+    void mirror_load();
     bool checks_pass(DistributedLoadCheck& check);
     void write_row(int level);
 };

@@ -69,7 +69,8 @@ TDatenmodul_MS::TDatenmodul_MS()
     Edit6 = make_control<TEdit>(Panel1, "Edit6", 330, 18, 70, 22);
     Edit6->setText(QStringLiteral("1000"));
     Edit6->setAlignment(taRightJustify);
-    Edit6->setNumbersOnly(true);
+    // No digits-only rule: the check sees and names what was typed.
+    free_number_keys(Edit6);
     remember_on_entry(Edit6);
     // The higher top strip leaves the client area 171 pixels above the
     // status bar: grid and buttons fit into them.

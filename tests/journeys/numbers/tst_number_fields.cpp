@@ -54,6 +54,17 @@ const ResetValue kResetAfterRange[] = {
     {"PU_TX_DE_FB", "Edit_EB1", "1500"},
 };
 
+// Fields where an empty text stands for a value of the window's own (the
+// line load's y: the rail's height), so that leaving them empty places
+// without a word.
+struct EmptyMeansDefault {
+    const char* window;
+    const char* field;
+};
+const EmptyMeansDefault kEmptyMeansDefault[] = {
+    {"qbelastung", "Edit6"},
+};
+
 // Fields that fail on the present code, marked so that the walk stays
 // green while they wait for their mends: the readers and windows of the
 // other change, and those not mended yet (most drop a key silently in the
@@ -67,47 +78,16 @@ struct KnownFailure {
     KnownReason reason;
 };
 const std::vector<KnownFailure> kKnownFailures = {
-    {"Eingabe01", "Edit1", kNotMended},
-    {"Datenmodul_WK", "Edit1", kNotMended},
     {"traeger10251", "Edit1", kNotMended},
-    {"Datenmodul_SMD", "Edit1", kNotMended},
     {"Datenmodul_SMD", "Edit6", kNotMended},
     {"Datenmodul_AK", "Edit2", kNotMended},
-    {"datenmodulTrastel", "Edit1", kNotMended},
     {"DF_Kraft", "Edit5", kNumbersOwns},
-    {"DF_Kraft", "Edit_x", kNumbersOwns},
-    {"DF_Kraft", "Edit_y", kNumbersOwns},
     {"Drucken", "Edit1", kNotMended},
-    {"Datenmodul_MS", "Edit2", kNotMended},
-    {"Datenmodul_UG", "Edit1", kNotMended},
-    {"Datenmodul_ST", "Edit1", kNotMended},
-    {"Datenmodul_ST", "Edit2", kNotMended},
-    {"Lager", "Edit2", kNotMended},
     {"EingMS", "Edit1", kNotMended},
-    {"DF_Zelmor_Traeger", "Edit2", kNotMended},
-    {"DatenmodulR", "Edit1", kNumbersOwns},
-    {"DatenmodulR", "Edit3", kNumbersOwns},
     {"Datenmodul_GW", "Edit1", kNotMended},
     {"Datenmodul_FDG", "Edit2", kNotMended},
     {"traeger1026", "Edit1", kNotMended},
-    {"bolzenanker", "Edit_x", kNotMended},
-    {"bolzenanker", "Edit_y", kNotMended},
-    {"profilhalter", "Edit_x", kNotMended},
-    {"profilhalter", "Edit_y", kNotMended},
-    {"Datenmodul_SK", "Edit1", kNotMended},
     {"Datenmodul_WBD", "Edit2", kNotMended},
-    {"Datenmodul_TPTXX", "Edit1", kNotMended},
-    {"Datenmodul_TPTXX", "Edit6", kNotMended},
-    {"Datenmodul_NC", "Edit6", kNotMended},
-    {"Eingabe02", "Edit1", kNumbersOwns},
-    {"PU_TX_DE_FB", "Edit4", kNotMended},
-    {"PU_TX_DE_FB", "Edit5", kNotMended},
-    {"PU_TX_DE_FB", "Edit_EB1", kNotMended},
-    {"Datenmodul_SK", "Edit7", kNotMended},
-    // q and F mirror each other while typed: a refusal of one names the
-    // other's leftover value, and an emptied field is not given back.
-    {"qbelastung", "Edit4", kNotMended},
-    {"qbelastung", "Edit6", kNotMended},
 };
 
 // The journey's parts: the windows with number fields are dealt round
@@ -514,6 +494,14 @@ private:
         return {};
     }
 
+    static bool empty_means_default(const QString& window, const QString& field)
+    {
+        for (const EmptyMeansDefault& d : kEmptyMeansDefault)
+            if (window == QLatin1String(d.window) && field == QLatin1String(d.field))
+                return true;
+        return false;
+    }
+
     bool below_least(const QString& window, const QString& field, double v) const
     {
         for (const LeastValue& l : kLeastValues)
@@ -559,7 +547,9 @@ private:
         const std::optional<double> meant = meaning(effective);
         if (!meant) {
             if (effective.trimmed().isEmpty())
-                return changed ? QStringLiteral("an empty field placed or changed something without a message") : QString();
+                return changed && !empty_means_default(window, field)
+                           ? QStringLiteral("an empty field placed or changed something without a message")
+                           : QString();
             if (changed)
                 return QStringLiteral("\"%1\" is no number, yet something was placed or changed without a message").arg(effective);
             return QStringLiteral("\"%1\" is no number, and the window kept it without a message").arg(effective);
