@@ -96,7 +96,6 @@ TDatenmodul_AK::TDatenmodul_AK()
     Edit1->setColor(clBtnFace);
     Edit1->setNumbersOnly(true);
     Edit2 = make_control<TEdit>(this, "Edit2", 390, 176, 70, 22);
-    Edit2->setNumbersOnly(true);
     make_control<TLabel>(this, "Label2", 362, 154, 26, 16)->setCaption(QStringLiteral("x ="));
     make_control<TLabel>(this, "Label3", 362, 180, 26, 16)->setCaption(QStringLiteral("y ="));
     Panel4 = make_control<TPanel>(this, "Panel4", 0, 210, 511, 29);
@@ -258,6 +257,13 @@ void TDatenmodul_AK::FormActivate(TObject*)
     if (DBGrid1->Columns.Count() > 1) {
         placement::set_column_title(DBGrid1, 0, placement::text(19), 120);
         placement::set_column_title(DBGrid1, 1, placement::text(369), 80);
+    }
+    // On a wall the bracket sits at the member level: y is shown, not
+    // typed (a typed y was left unused without a word).
+    if (placement::konstruk() == 0 && datenformular) {
+        Edit2->setText(datenformular->lage0->text());
+        Edit2->setReadOnly(true);
+        Edit2->setColor(clBtnFace);
     }
     int placed = ansicht->tag();
     placement::place_beside_editor(this, placed);

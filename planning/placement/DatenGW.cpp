@@ -1,4 +1,6 @@
 #include "DatenGW.h"
+
+#include <QLineEdit>
 #include "PlacementClose.h"
 #include "NumberField.h"
 
@@ -336,6 +338,11 @@ void TDatenmodul_GW::DBEditBildChange(TObject*)
 
 void TDatenmodul_GW::Edit1Change(TObject*)
 {
+    // A position left of the drawing that the pointer gives is 0; a typed
+    // one is left as typed, for the number check to refuse with its range
+    // ("--5" and "-1" became 0 without a word).
+    if (Edit1->lineEdit()->hasFocus())
+        return;
     if (!Edit1->text().isEmpty() && parse_number(Edit1->text()) < 0)
         Edit1->setText(QStringLiteral("0"));
 }

@@ -1,5 +1,7 @@
 #include "DatenWBD.h"
 
+#include <QLineEdit>
+
 #include "ADODB.h"
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -287,6 +289,11 @@ void TDatenmodul_WBD::Edit1Change(TObject*)
 
 void TDatenmodul_WBD::Edit2Change(TObject*)
 {
+    // y is typed: it stays as typed for the number check, which refuses
+    // what is no number and names it. Cleaned at each change, "1,2,3" became
+    // 1,23 and "--5" -5 without a word.
+    if (Edit2->lineEdit()->hasFocus())
+        return;
     const QString cleaned = filter_numeric_input(Edit2->text());
     if (cleaned != Edit2->text())
         Edit2->setText(cleaned);

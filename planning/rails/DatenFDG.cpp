@@ -63,6 +63,12 @@ int seat_offset()
     return DBTeile ? StrToIntDef(DBTeile->Panel2->caption().trimmed(), 0) : 0;
 }
 
+// The rail end's x: whole millimetres in the drawing.
+std::vector<DialogNumber> rail_x_number(TEdit* x)
+{
+    return {{x, [] { return QStringLiteral("MS x"); }, drawing_millimetres(true)}};
+}
+
 }  // namespace
 
 TDatenmodul_FDG::TDatenmodul_FDG()
@@ -107,7 +113,11 @@ TDatenmodul_FDG::TDatenmodul_FDG()
     l2->setCaption(QStringLiteral("MS x / y"));
     l2->setBounds(5, 194, 100, 16);
     Edit2 = field(this, "Edit2", 5, 212, false);
-    remember_on_entry(Edit2);
+    // The one typed value is read by the number check as typed, without
+    // the digits-only rule ("2000,5" is not 20005; "-1" is refused), when
+    // it is left: the take-over button shows only for an angle that fits.
+    const DialogNumber railX = rail_x_number(Edit2).front();
+    guard_number_field(Edit2, railX.name, railX.limits);
     Edit7 = field(this, "Edit7", 70, 212, true);
     Panel7 = new TPanel(this);
     Panel7->setObjectName(QStringLiteral("Panel7"));
@@ -365,7 +375,7 @@ void TDatenmodul_FDG::Timer1Timer(TObject*)
 void TDatenmodul_FDG::Button4Click(TObject*)
 {
     // The rail end's x is the one value typed here; the others follow it.
-    if (!accept_numbers({{Edit2, [] { return QStringLiteral("MS x"); }, drawing_millimetres()}}))
+    if (!accept_numbers(rail_x_number(Edit2)))
         return;
     TADOQuery* rails = DataModule1->ADOQuery_SK_FDS;
     SupportInput in;

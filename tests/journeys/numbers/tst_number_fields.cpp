@@ -66,12 +66,11 @@ const EmptyMeansDefault kEmptyMeansDefault[] = {
 };
 
 // Fields that fail on the present code, marked so that the walk stays
-// green while they wait for their mends: the readers and windows of the
-// other change, and those not mended yet (most drop a key silently in the
-// digits-only filter, or read a text the shared check never saw). A mark
-// names the window and the field; a marked field that passes is reported
-// so that its mark goes.
-enum KnownReason { kNumbersOwns, kNotMended };
+// green while they wait for their mends (the digits-only fields drop a key
+// without a sign), and the force field whose start value lies below its
+// range. A mark names the window and the field; a marked field that passes
+// is reported so that its mark goes.
+enum KnownReason { kStartsOutsideRange, kNotMended };
 struct KnownFailure {
     const char* window;
     const char* field;
@@ -80,14 +79,10 @@ struct KnownFailure {
 const std::vector<KnownFailure> kKnownFailures = {
     {"traeger10251", "Edit1", kNotMended},
     {"Datenmodul_SMD", "Edit6", kNotMended},
-    {"Datenmodul_AK", "Edit2", kNotMended},
-    {"DF_Kraft", "Edit5", kNumbersOwns},
+    {"DF_Kraft", "Edit5", kStartsOutsideRange},
     {"Drucken", "Edit1", kNotMended},
     {"EingMS", "Edit1", kNotMended},
-    {"Datenmodul_GW", "Edit1", kNotMended},
-    {"Datenmodul_FDG", "Edit2", kNotMended},
     {"traeger1026", "Edit1", kNotMended},
-    {"Datenmodul_WBD", "Edit2", kNotMended},
 };
 
 // The journey's parts: the windows with number fields are dealt round
@@ -658,7 +653,8 @@ class TestNumberFields : public QObject {
                 continue;
             failed.insert(key);
             QEXPECT_FAIL("", qPrintable(QStringLiteral("%1, field %2: %3").arg(r.window, r.field,
-                                            k->reason == kNumbersOwns ? QStringLiteral("its reader is mended in the other change")
+                                            k->reason == kStartsOutsideRange
+                                                  ? QStringLiteral("it starts at 0, below its range: a refusal puts back the range's first value")
                                                                       : QStringLiteral("not mended yet"))),
                          Continue);
             QVERIFY2(false, qPrintable(QStringLiteral("%1, field %2: \"%3\": %4").arg(r.window, r.field, r.typed, r.why)));

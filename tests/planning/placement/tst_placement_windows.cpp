@@ -71,6 +71,7 @@ private slots:
     void holder_bad_coordinate_leaves_no_row();
     void holder_direction_shown_after_activation();
     void cantilever_bracket_row();
+    void cantilever_bracket_y_on_a_wall_is_shown_not_typed();
     void change_through_the_editor_keeps_the_orientation_data();
     void change_through_the_editor_keeps_the_orientation();
     void mounting_angle_from_the_catalogue_file();
@@ -881,6 +882,21 @@ void TestPlacementWindows::cantilever_bracket_row()
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("AK"), 1);
     QCOMPARE(host.messages().back().text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
+}
+
+/// On a wall the bracket sits at the member level: the window showed y as
+/// a field to type into, and a typed y was left unused without a word.
+void TestPlacementWindows::cantilever_bracket_y_on_a_wall_is_shown_not_typed()
+{
+    auto* f = Datenmodul_AK.get();
+    Statik1->konstruk->setCaption(QStringLiteral("0"));
+    datenformular->lage0->setText(QStringLiteral("2000"));
+    // As the palette opens it, before any orientation was chosen.
+    f->Edit2->setReadOnly(false);
+    f->Edit2->setText(QStringLiteral("500"));
+    f->FormActivate(nullptr);
+    QVERIFY(f->Edit2->readOnly());
+    QCOMPARE(f->Edit2->text(), QStringLiteral("2000"));
 }
 
 void TestPlacementWindows::change_through_the_editor_keeps_the_orientation_data()
