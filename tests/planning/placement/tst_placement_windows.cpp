@@ -60,6 +60,7 @@ private slots:
     void threaded_rod_refusal_names_the_kind();
     void threaded_rod_moved_onto_another_is_refused();
     void support_bracket_preview_and_slenderness();
+    void support_bracket_strut_follows_only_a_typed_number();
     void universal_joint_preview_and_row();
     void universal_joint_without_section_stores_no_slenderness();
     void strut_dialog_writes_the_joint_panels();
@@ -546,6 +547,28 @@ void TestPlacementWindows::support_bracket_preview_and_slenderness()
     f->BitBtn1Click(nullptr);
     QCOMPARE(host.messages().back().caption, QStringLiteral("Bauteil nicht vorhanden"));
     QCOMPARE(rows("SK"), 1);
+}
+
+/// The strut length is the preview's, shown and not typed; an x that is no
+/// number or lies outside the drawing gives no preview (typed as
+/// "99999999999" it made the strut -2147483648 mm).
+void TestPlacementWindows::support_bracket_strut_follows_only_a_typed_number()
+{
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_SK.get();
+    QVERIFY(f->Edit7->readOnly());
+    f->Lage->setTag(0);
+    f->Edit1->setTag(1);
+    f->Edit1->setText("800");
+    f->Panel4Click(nullptr);
+    QCOMPARE(f->Edit7->text(), QStringLiteral("1131"));
+    for (const char* typed : {"99999999999", "1,2,3", "-1", ""}) {
+        f->Edit1->setText(QLatin1String(typed));
+        f->Panel4Click(nullptr);
+        QCOMPARE(f->Edit7->text(), QStringLiteral("1131"));
+        QCOMPARE(f->Edit1->text(), QLatin1String(typed));
+    }
+    f->Edit1->setText("800");
 }
 
 void TestPlacementWindows::universal_joint_preview_and_row()
