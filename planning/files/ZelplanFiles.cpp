@@ -816,6 +816,10 @@ bool TZelPlan::new_construction()
     Montageschiene->setTag(0);
     Graph01->LKName->setCaption(QString());
     speicher->Lang->setText(QStringLiteral("0"));
+    // So do its section values and weight, which the beam stage and the
+    // report's system data read.
+    for (TEdit* value : {speicher->IY, speicher->WY, speicher->GK})
+        value->setText(QStringLiteral("0"));
     if (auto* list = DBTeile.existing())
         list->MS_Lang->setCaption(QString());
     // The last construction's "warnings present" is not the new one's.
@@ -865,6 +869,11 @@ bool TZelPlan::new_construction()
     // The portal results page, hidden for other kinds, held the last
     // portal's values.
     Statik1->show_no_portal_results();
+    // The buckling check shows or hides its utilisation line and leaves it
+    // so; a construction whose run ends before that check showed the last
+    // one's choice.
+    Statik1->Memo2->Clear();
+    Statik1->Memo2->setVisible(true);
     // A painting the last construction's run still awaited checks nothing
     // of this one.
     await_painted_checks(PaintedChecks::None);

@@ -1216,8 +1216,10 @@ void translate_fixed_point_window(QWidget* w)
     renew_named(w, "Panel86", series);
     renew_named(w, "Panel39", {482});
     renew_named(w, "Panel89", {482});
-    renew_named(w, "Panel30", {731, 283});
-    renew_named(w, "Panel91", {731, 283});
+    // Only the word the modules write: the other German word for the wall
+    // thickness (731) reads alike in English, and a switch back took it.
+    renew_named(w, "Panel30", {283});
+    renew_named(w, "Panel91", {283});
     // The trestle's clamp panel may show its text shortened, the whole of
     // it as the hint.
     if (auto* clamp = find_named_as<TControl>(w, QStringLiteral("Panel11")); clamp && shows_store_text(caption_in_full(clamp), 394))

@@ -36,6 +36,7 @@
 #include "Umrechnungu.h"
 #include "Werbungu.h"
 #include "Zfl01.h"
+#include "FoundationRoutines.h"
 #include "projektstatik.h"
 #include "StorePictures.h"
 #include "Vorauswahlu.h"
@@ -757,6 +758,20 @@ void TZelPlan::Beenden3Click(TObject*)
 
 void TZelPlan::Zurcksetzen2Click(TObject*)
 {
+    // The editor's canvas takes the height the main window gives it, as a
+    // wall kind's button gives it: a construction opened from its file is
+    // drawn at the scale it was built at, whatever the session laid out
+    // before.
+    if (TGraph01* editor = Graph01.existing()) {
+        editor->ScrollBar2->setPosition(0);
+        const int h = compute_panel_height();
+        editor->Panel4a->setHeight(h);
+        editor->Panel2a->setHeight(305);
+        if (TStatik1* statics = Statik1.existing()) {
+            statics->Panel15->setCaption(QStringLiteral("80"));
+            statics->Panel12->setCaption(QString::number(h));
+        }
+    }
     Lage_Pontix->setTag(-1);
     dock_module_windows();
 }

@@ -432,6 +432,32 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
     return a.open;
 }
 
+// A module's window as it stands once its timers have had their say. The
+// bends show the activation's note ("Hinweis: ...") until their hint
+// timer's next tick replaces it (the U-bend's ticks once a second from
+// when its window was made, so the note stood or was gone by when the
+// window was read); the trestle shows its order list or its fault banner
+// at its button timer's first tick after the activation. The axial
+// compensator's note stays: its timer leaves it.
+inline void wait_module_settled(Journey& j, const Reference& ref)
+{
+    QWidget* module = j.find(QString::fromLatin1(ref.window));
+    if (!module)
+        return;
+    const QString window = QString::fromLatin1(ref.window);
+    if (window == QLatin1String("LBogen") || window == QLatin1String("UBogen")) {
+        auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), module));
+        const QString note = lookup_text(120) + QLatin1Char(':') + lookup_text(502);
+        if (bar && bar->Panels(3))
+            j.wait_for([&] { return bar->Panels(3)->text() != note; }, QStringLiteral("the bend's hint timer"), 10000);
+    } else if (window == QLatin1String("Festp_01")) {
+        QWidget* list = j.find(QStringLiteral("StringGrid1"), module);
+        QWidget* banner = j.find(QStringLiteral("Panel39"), module);
+        j.wait_for([&] { return (list && list->isVisible()) || (banner && journey::shown_text(banner).startsWith(lookup_text(7))); },
+                   QStringLiteral("the trestle's order list or its fault banner"), 10000);
+    }
+}
+
 // "Ergebnisse + AUTO" and, for a portal, its results' sequence.
 inline void calculate(Journey& j)
 {
@@ -455,7 +481,13 @@ inline Reading take_reading(Journey& j, Answers& a, const Reference& ref, const 
     r.variable = {a.open, a.own, reference_folder(), pdf};
     if (ref.fixed_point()) {
         j.step(QStringLiteral("read the module %1").arg(QLatin1String(ref.name)));
+        wait_module_settled(j, ref);
         read_face(j, r, QStringLiteral("module"), {QString::fromLatin1(ref.window)});
+        // The trestle offers to take over the fixed-point force of the bend
+        // or compensator started last in the session (none in a fresh
+        // program): what the session did is the offer, not the answer.
+        static const QRegularExpression takeOver(QStringLiteral("^(module Festp_01\\.SpeedButton[123]: .*) \\(disabled\\)$"));
+        r.lines.replaceInStrings(takeOver, QStringLiteral("\\1"));
     } else {
         show_page(j, "TabSheet1");
         if (calculateFirst)
@@ -571,15 +603,19 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
     d.texts = out.join(QStringLiteral("\n    "));
     out.clear();
     if (!fresh.pdf.isEmpty() && !now.pdf.isEmpty()) {
+        // The pictures of programs that compare at the same time (the rows
+        // of a table, the walks of several seeds) go to one folder: each
+        // names its own.
+        const QString own = QStringLiteral("%1_%2_").arg(journey::part()).arg(QCoreApplication::applicationPid());
         const report_pages::PdfText text = report_pages::read(fresh.pdf);
         // The fresh pages are rendered once in a program.
         static QMap<QString, QImage> freshPictures;
         for (int p = 1; p <= text.count(); ++p) {
             const QString key = QStringLiteral("%1#%2").arg(fresh.pdf).arg(p);
             if (!freshPictures.contains(key))
-                freshPictures.insert(key, page_picture(fresh, p, QStringLiteral("fresh_%1_p%2").arg(QFileInfo(fresh.pdf).completeBaseName()).arg(p)));
+                freshPictures.insert(key, page_picture(fresh, p, own + QStringLiteral("fresh_%1_p%2").arg(QFileInfo(fresh.pdf).completeBaseName()).arg(p)));
             const QImage x = freshPictures.value(key);
-            const QImage y = page_picture(now, p, QStringLiteral("%1_p%2").arg(name).arg(p));
+            const QImage y = page_picture(now, p, own + QStringLiteral("%1_p%2").arg(name).arg(p));
             if (x.isNull() || y.isNull() || x.size() != y.size()) {
                 out << QStringLiteral("report page %1 not rendered alike").arg(p);
                 continue;
@@ -590,7 +626,7 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
             const int extra = report_pictures::unmatched(y, x, 2, &marks, 0, bottom);
             if (missing + extra <= 12)
                 continue;
-            const QString diff = QDir(report_pictures::scratch_folder(now.pdf)).filePath(QStringLiteral("%1_p%2_diff.png").arg(name).arg(p));
+            const QString diff = QDir(report_pictures::scratch_folder(now.pdf)).filePath(own + QStringLiteral("%1_p%2_diff.png").arg(name).arg(p));
             marks.save(diff);
             // A page with the member's diagrams says so: their labels are
             // drawn in a font of their own.

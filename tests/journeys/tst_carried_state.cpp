@@ -90,7 +90,8 @@ QStringList readouts(Journey& j)
     out << QStringLiteral("warnings: ") + j.read(QStringLiteral("Memo1"), statics).trimmed().replace(QLatin1Char('\n'), QStringLiteral(" / "));
     j.click(QStringLiteral("SpeedButton7"), main);
     j.settle(200);
-    for (const char* name : {"maxBS", "minM", "maxM", "minD", "maxD", "Panel16nn", "Memo4", "BL1", "BL2", "DL1", "DL2"}) {
+    // Memo2: the buckling check's utilisation line, shown or hidden.
+    for (const char* name : {"maxBS", "minM", "maxM", "minD", "maxD", "Panel16nn", "Memo4", "BL1", "BL2", "DL1", "DL2", "Memo2"}) {
         QWidget* w = j.find(QLatin1String(name), statics);
         const QString shown = w && w->isVisible() ? journey::shown_text(w).trimmed() : QStringLiteral("<not shown>");
         out << QLatin1String(name) + QStringLiteral(": ") + QString(shown).replace(QLatin1Char('\n'), QStringLiteral(" / "));

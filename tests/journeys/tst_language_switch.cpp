@@ -105,6 +105,58 @@ private slots:
             j.shot(QStringLiteral("pipe_dialog_back_DE"), pipes);
         });
     }
+
+    /// The fixed-point modules show the chosen pipe's wall thickness as
+    /// "Wanddicke 2,90 mm". To English and back it read "Wandstärke
+    /// 2,90 mm": the switch back took the English words for the other
+    /// German word of the same meaning.
+    void pipe_dimensions_keep_their_words_through_a_switch()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("language_switch"), QStringLiteral("dimensions")));
+            return;
+        }
+        if (journey::part() != QLatin1String("dimensions"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("switch_dimensions"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            journey::wait_start_strip_gone(j);
+            QWidget* main = j.main_window();
+            // Each module's sample, read on its own page.
+            const struct {
+                const char* sample;
+                const char* window;
+                const char* panel;
+            } modules[] = {{"SpeedButton47", "LBogen", "Panel30"}, {"SpeedButton49", "Axial", "Panel30"},
+                           {"SpeedButton50", "Festp_01", "Panel91"}};
+            QStringList wrong;
+            for (const auto& m : modules) {
+                j.step(QStringLiteral("the sample of %1").arg(QLatin1String(m.window)));
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Beispiele"), main);
+                j.wait_for([&] { QWidget* b = j.find(QLatin1String(m.sample), main); return b && b->isVisible() && b->isEnabled(); },
+                           QStringLiteral("the sample's button"));
+                j.click(QLatin1String(m.sample), main);
+                j.settle(500);
+                QWidget* module = j.find(QLatin1String(m.window));
+                j.check(module && module->isVisible(), QStringLiteral("%1 did not open").arg(QLatin1String(m.window)));
+                const QString before = j.read(QLatin1String(m.panel), module);
+                j.check(before.startsWith(lookup_text(283) + QLatin1Char(' ')) && before.endsWith(QLatin1String(" mm")),
+                        QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(m.window), before));
+                j.step(QStringLiteral("to English and back"));
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+                journey::choose_language(j, QStringLiteral("Image_EN"));
+                journey::choose_language(j, QStringLiteral("Image_DE"));
+                j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Festpunkte"), main);
+                j.settle(300);
+                const QString after = j.read(QLatin1String(m.panel), module);
+                if (after != before)
+                    wrong << QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(QLatin1String(m.window), after, before);
+            }
+            j.check(wrong.isEmpty(), QStringLiteral("the switch changed the words:\n%1").arg(wrong.join(QLatin1Char('\n'))));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestLanguageSwitch)

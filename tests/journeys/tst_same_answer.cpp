@@ -77,18 +77,12 @@ const Known kKnown[] = {
     {"^language$", ".", false,
      "^(results Statik1\\.(Memo4|Panel16nn)|change mark|change mark after the report|report page \\d+ line \\d+): ",
      "the language switch empties the sections of a calculated construction"},
-    {".", ".", false, "^results Statik1\\.Memo2: (<not shown>, fresh |, fresh <not shown>$)",
-     "the results page's empty remarks field stays shown or hidden as the construction before left it"},
     {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
      "the axial compensator's sample opens marked changed after another construction"},
-    {".", "^trestle_FP34$", false, "^module Festp_01\\.(SpeedButton\\d|StringGrid1): ",
-     "the trestle module's sample opens with its grid and a kind button (A, U) enabled as the module before left them"},
     {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: ((Pontix|Ovrik) Festpunktberechnung|.*Planungssystem Ovrik)",
      "the customer edition its sample chose stays in force after File > New: a fixed-point report names that edition's product"},
     {"^chain_6$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
      "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
-    {".", "^ubend_FP32$", false, "^module UBogen\\.StatusBar1:  \\[\\|Dateiname:\\|[^|]*\\|\\] , fresh ",
-     "the U-bend's sample opens without its temperature note after the L-bend's"},
 };
 
 // The carried states that make up every differing line of `diff`, or

@@ -18,6 +18,7 @@
 #include "Werbungu.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "FoundationRoutines.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "Brandu.h"
@@ -836,10 +837,10 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     QCOMPARE(Statik1->Panel16nn->caption().trimmed(), rating);
     QCOMPARE(Statik1->Memo1->lines().list(), built);
     QVERIFY(warned());
-    // Since File > New and opening reset the kind and the tool sets, the
-    // opened file is drawn one scale step smaller than the one built in the
-    // session; which of the two a fresh program shows is still to be found.
-    QEXPECT_FAIL("", "the drawing scale of the built construction still follows the session", Continue);
+    // Opened, the canvas takes the height the main window gives it, as the
+    // wall kind's button gave it while it was built (the opened file was
+    // drawn one scale step smaller on the canvas of a fresh start).
+    QCOMPARE(Graph01->Panel4a->height(), compute_panel_height());
     QCOMPARE((QStringList{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())}), builtLayout);
     QCOMPARE(refused_pdf(saved), lookup_text(964));
 }

@@ -990,7 +990,8 @@ void TestFiles::new_without_template_finishes()
 /// tables and hidden fields that the next one reads: a ceiling rail on
 /// anchors, whose run writes no support rows, was rated with the last
 /// construction's; a portal kept the last rail's designation and the
-/// results page the last portal's values and the last rail's section.
+/// results page the last portal's values and the last rail's section; the
+/// buckling check's line stayed hidden as the last run left it.
 void TestFiles::new_leaves_nothing_of_the_last_run()
 {
     small_wall();
@@ -1005,6 +1006,11 @@ void TestFiles::new_leaves_nothing_of_the_last_run()
     ZelPlan->Montageschiene->setTag(210013);
     Graph01->LKName->setCaption("Montageschiene");
     speicher->Lang->setText("2400");
+    speicher->IY->setText("11,6315");
+    speicher->WY->setText("4,4");
+    speicher->GK->setText("0,0347");
+    Statik1->Memo2->setVisible(false);
+    Statik1->Memo2->setText("Ausnutzung (87 %)");
     Statik1->Panel217->setCaption("12,3");
     Statik1->Panel275->setCaption("0,45");
     Statik1->Memo4->setText("im Abschnitt [0 - 1200]");
@@ -1019,6 +1025,11 @@ void TestFiles::new_leaves_nothing_of_the_last_run()
     QCOMPARE(ZelPlan->Montageschiene->tag(), 0);
     QCOMPARE(Graph01->LKName->caption(), QString());
     QCOMPARE(speicher->Lang->text(), QStringLiteral("0"));
+    QCOMPARE((QStringList{speicher->IY->text(), speicher->WY->text(), speicher->GK->text()}),
+             (QStringList{"0", "0", "0"}));
+    // The buckling check's line, as on a fresh start: empty and shown.
+    QCOMPARE(Statik1->Memo2->text(), QString());
+    QVERIFY(!Statik1->Memo2->isHidden());
     QCOMPARE(Statik1->Panel217->caption(), QString());
     QCOMPARE(Statik1->Panel275->caption(), QString());
     QCOMPARE(Statik1->Memo4->lines().list(), QStringList{lookup_text(118) + " [ - ]"});
