@@ -10,6 +10,7 @@
 // naming the window and the field.
 #include "JourneyBuild.h"
 #include "NumberFieldSources.h"
+#include "RefusedKeys.h"
 
 #include "FormCreation.h"
 #include "TextLookup.h"
@@ -663,6 +664,37 @@ class TestNumberFields : public QObject {
         QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("\n") + table(unknown)));
     }
 
+    // Every field that filters keys, in every window: a key it does not
+    // take is said below it.
+    void walk_keys(const char* partName, const char* locale)
+    {
+        const QString part = QString::fromLatin1(partName);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("number_fields"), part, QString::fromLatin1(locale)));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_WALKING"))
+            QSKIP("started by a window of the walk");
+        qputenv("PONTIX_NUMBERS_WALKING", "1");
+        Journey j(QStringLiteral("numbers_") + part);
+        refused_keys::KeyWalk w(j);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            w.run();
+        });
+        qInfo().noquote() << "refused keys and what the field said:\n " << w.said().join(QStringLiteral("\n  "));
+        if (!w.unreached().isEmpty())
+            qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
+        QVERIFY2(!w.said().isEmpty(), "no field refused a key");
+        QVERIFY2(w.dropped().isEmpty(), qPrintable(QStringLiteral("\n") + refused_keys::table(w.dropped())));
+    }
+
 private slots:
     void german_1() { walk("german_1", "de_DE.UTF-8", 0); }
     void german_2() { walk("german_2", "de_DE.UTF-8", 1); }
@@ -672,6 +704,8 @@ private slots:
     void english_2() { walk("english_2", "en_GB.UTF-8", 1); }
     void english_3() { walk("english_3", "en_GB.UTF-8", 2); }
     void english_4() { walk("english_4", "en_GB.UTF-8", 3); }
+    void refused_keys_german() { walk_keys("refused_keys_german", "de_DE.UTF-8"); }
+    void refused_keys_english() { walk_keys("refused_keys_english", "en_GB.UTF-8"); }
 };
 
 PONTIX_TEST_MAIN(TestNumberFields)
