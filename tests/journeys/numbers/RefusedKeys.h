@@ -6,6 +6,7 @@
 
 #include "JourneyBuild.h"
 #include "NumberFieldSources.h"
+#include "WorkbenchPages.h"
 
 #include "ComCtrls.h"
 #include "FormCreation.h"
@@ -119,8 +120,15 @@ private:
             }
             for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
                 if (auto* sheet = dynamic_cast<TTabSheet*>(p))
-                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible())
+                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible()) {
+                        // A page without a tab is chosen by its page button.
+                        if (!sheet->tabVisible()) {
+                            if (!number_journey::show_page_by_button(j_, pc, sheet, why))
+                                return false;
+                            continue;
+                        }
                         j_.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
+                    }
         } catch (const journey::StepFailed& f) {
             *why = f.what;
             return false;
