@@ -90,10 +90,11 @@ void TStatik1::SpeedButton23Click(TObject*)
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
     if (!ohne || !datenformular)
         return;
-    // Text that is no number, or a level below the least or beyond the
-    // drawing, is refused with the shared message naming what was typed;
-    // the construction stays where it is.
-    if (!accept_number(Edit3, lookup_text(680), NumberLimits{least_level, 100000, true, true, QStringLiteral("mm")}))
+    // Text that is no number, or a level outside the drawing, is refused
+    // with the shared message naming what was typed; a level in the drawing
+    // that the construction cannot take is refused below with its reason.
+    // Either way the construction stays where it is.
+    if (!accept_number(Edit3, lookup_text(680), drawing_millimetres(true)))
         return;
     ohne->setSort(element_order);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-constexpr double min_level = least_level;
+constexpr double min_level = 50;         // mm above the floor
 constexpr double ceiling_clearance = 50; // mm below the ceiling
 constexpr double min_ceiling_for_hangers = 500;  // mm; lower ceilings keep the hanger lengths
 }

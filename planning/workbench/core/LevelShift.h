@@ -28,9 +28,6 @@ struct LevelMove {
     bool portal_floor = false;              // frame portal on the floor
 };
 
-// The least level of a construction above the floor, mm.
-constexpr double least_level = 50;
-
 enum class LevelRefusal {
     none,
     below_minimum,     // under 50 mm above the floor

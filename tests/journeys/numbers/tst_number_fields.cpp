@@ -56,6 +56,19 @@ const ResetValue kResetAfterRange[] = {
     {"PU_TX_DE_FB", "Edit_EB1", "1500"},
 };
 
+// Fields whose window refuses a number of its range that the element
+// cannot take with a message of its own, giving the field its previous
+// value back (the workbench's level below the floor + 50 mm: "Ebene 20 mm:
+// nicht möglich"). The message starts with the store's text `text_no`.
+struct OwnRefusal {
+    const char* window;
+    const char* field;
+    int text_no;
+};
+const OwnRefusal kOwnRefusals[] = {
+    {"Statik1", "Edit3", 680},
+};
+
 // Fields that fail on the present code, marked so that the walk stays
 // green while they wait for their mends: the readers and windows of the
 // other change, and those not mended yet (most drop a key silently in the
@@ -540,6 +553,11 @@ private:
                 return QStringLiteral("the message names \"%1\", which was not typed").arg(shown);
             return {};
         }
+        for (const OwnRefusal& o : kOwnRefusals)
+            if (window == QLatin1String(o.window) && field == QLatin1String(o.field) && !said_.isEmpty()
+                && said_.front().startsWith(lookup_text(o.text_no)) && typedMeaning
+                && said_.front().contains(number_text(*typedMeaning)) && after == previous && !changed)
+                return {};
         // A message of the window's own about what the value does (a rail
         // already there, a capacity passed) follows a number it took; after
         // a text that is no number it tells of a value nobody typed.
