@@ -461,7 +461,18 @@ private:
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
         Journey::settle();
         if (!line || !line->hasFocus()) {
-            unreached_ << QStringLiteral("%1 %2: the field takes no focus").arg(name, field);
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* modal = QApplication::activeModalWidget();
+            unreached_ << QStringLiteral("%1 %2: the field takes no focus (focus at %3 in %4, modal %5, field %6)")
+                              .arg(name, field, focus ? focus->objectName() : QStringLiteral("none"),
+                                   focus && focus->window() ? focus->window()->objectName() : QStringLiteral("-"),
+                                   modal ? modal->objectName() : QStringLiteral("none"),
+                                   line ? (line->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")) : QStringLiteral("gone"))
+                       + QStringLiteral(", window %4, active window %1, keyboard grab %2, after \"%3\"")
+                             .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"),
+                                  QWidget::keyboardGrabber() ? QWidget::keyboardGrabber()->objectName() : QWidget::mouseGrabber() ? QStringLiteral("mouse: ") + QWidget::mouseGrabber()->objectName() : QStringLiteral("none"),
+                                  lastSaid_.join(QStringLiteral(" / ")),
+                                  form ? (form->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")) : QStringLiteral("gone"));
             return;
         }
         QToolTip::hideText();
@@ -494,6 +505,7 @@ private:
             }
         j_.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the messages to be answered"));
         Journey::settle(100);
+        lastSaid_ = said_;
 
         Row r;
         r.window = QStringLiteral("%1 \"%2\"").arg(name, caption);
@@ -602,6 +614,7 @@ private:
     QStringList developerViews_;
     bool leaving_ = false;
     QSet<QString> leadsOn_;
+    QStringList lastSaid_;   // what the windows said at the value before
 };
 
 QString table(const QList<Row>& rows)
