@@ -314,6 +314,18 @@ void explain_refused_keys(TEdit* edit, int text_no)
     edit->setRefusedKeysHint([text_no] { return lookup_text(text_no); });
 }
 
+void explain_refused_keys_everywhere()
+{
+    TEdit::setStandardRefusedKeysHint([](TEdit::RefusedBy by, int maxLength) {
+        return by == TEdit::RefusedBy::DigitsOnly ? lookup_text(1894) : lookup_text(1895).arg(maxLength);
+    });
+}
+
+void explain_separator_keys(TEdit* edit)
+{
+    edit->setKeyFilterHint([] { return lookup_text(1896); });
+}
+
 void remember_on_entry(const std::vector<DialogNumber>& fields)
 {
     for (const DialogNumber& f : fields) {

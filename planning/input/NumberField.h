@@ -82,6 +82,15 @@ QString number_refusal(const QString& field, const QString& typed, const NumberJ
 // field when it refuses one: the text `text_no` of the store, as a tip.
 void explain_refused_keys(TEdit* edit, int text_no);
 
+// Every field of the program whose digits-only rule or length limit refuses
+// a key says so below it, unless it has a hint of its own: "only digits"
+// or "at most n characters". Set once when the program starts.
+void explain_refused_keys_everywhere();
+
+// A field whose own key filter drops the keys "_", ";" and ":" (they would
+// break the stored rows) says so when it drops one.
+void explain_separator_keys(TEdit* edit);
+
 // A number field lets everything typed reach its check, which reads it as
 // typed and names it when it refuses it: no digits-only rule or length
 // limit turns "2000,5" into 20005 or "99999999999" into 999999 before the

@@ -11,6 +11,7 @@
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PlacementCommon.h"
@@ -84,7 +85,10 @@ TDatenmodul_MWS::TDatenmodul_MWS()
     make_control<TLabel>(Panel3, "Label2", 8, 34, 26, 16)->setCaption(QStringLiteral("x ="));
     Edit1 = make_control<TEdit>(Panel3, "Edit1", 34, 30, 70, 22);
     Edit1->setText(QStringLiteral("0"));
-    Edit1->setNumbersOnly(true);
+    // Bound to the shared check, which reads what was typed and names it
+    // when it refuses it; a refused value gives the field its last one back.
+    free_number_keys(Edit1);
+    remember_on_entry(Edit1);
     make_control<TLabel>(Panel3, "Label3", 8, 62, 26, 16)->setCaption(QStringLiteral("y ="));
     Edit2 = make_control<TEdit>(Panel3, "Edit2", 34, 58, 70, 22);
     Edit2->setText(QStringLiteral("0"));
@@ -269,6 +273,10 @@ void TDatenmodul_MWS::BitBtn1Click(TObject*)
     const QString designation = StringGrid1->cells(1, R);
     const double load = parse_number(StringGrid1->cells(6, R));
     const double weight = parse_number(StringGrid1->cells(7, R));
+    // An empty x would be 0, one beyond the drawing overflows the whole
+    // millimetres: the shared check refuses both before anything is placed.
+    if (!accept_numbers(position_numbers(Edit1, nullptr)))
+        return;
     const int x = mounting_angle_mm(Edit1->text());
     const int y = mounting_angle_mm(Edit2->text());
     const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);

@@ -9,6 +9,7 @@
 #include "Druckop.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
+#include "NumberField.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "Werbungu.h"
@@ -247,8 +248,10 @@ void Tprojektstatik::build_fields()
     MemoX->setWordWrap(false);
     MemoX->setVisible(false);
 
-    for (TEdit* e : {Edit1, Edit1a})
+    for (TEdit* e : {Edit1, Edit1a}) {
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit1aKeyPress(s, k); };
+        explain_separator_keys(e);
+    }
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 }

@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "FormCreation.h"
+#include "NumberField.h"
 #include "Forms.h"
 #include "SingleInstance.h"
 #include "StartupHooks.h"
@@ -35,6 +36,7 @@ void start_program()
     // over the start-up ticks. Until then the start window stands alone.
     Application->ShowMainForm = false;
     create_all_forms();
+    explain_refused_keys_everywhere();
     install_startup_hooks(ZelPlan, "Pontix");
 }
 

@@ -448,8 +448,12 @@ void TStatik1::create_level_page()
     Label4 = make_control<TLabel>(p, "Label4", 4, 28, 196, 16, QStringLiteral("Bauelement:"));
     Label28 = make_control<TLabel>(p, "Label28", 4, 52, 90, 16, QStringLiteral("Ebene     [mm]:"));
     Edit3 = make_control<TEdit>(p, "Edit3", 96, 50, 60, 22);
-    Edit3->setNumbersOnly(true);
     Edit3->setText(QStringLiteral("2000"));
+    // The level is taken by the shared check, which reads what was typed
+    // and names it when it refuses it; a refusal gives the field its last
+    // taken level back.
+    free_number_keys(Edit3);
+    remember_on_entry(Edit3);
     SpeedButton23 = make_control<TSpeedButton>(p, "SpeedButton23", 160, 50, 36, 22, QStringLiteral("OK"));
     SpeedButton23->setHint(QStringLiteral("Ebene übernehmen"));
     SpeedButton23->setShowHint(true);

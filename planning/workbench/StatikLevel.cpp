@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "LevelShift.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
@@ -89,11 +90,17 @@ void TStatik1::SpeedButton23Click(TObject*)
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
     if (!ohne || !datenformular)
         return;
+    // Text that is no number, or a level outside the drawing, is refused
+    // with the shared message naming what was typed; a level in the drawing
+    // that the construction cannot take is refused below with its reason.
+    // Either way the construction stays where it is.
+    if (!accept_number(Edit3, lookup_text(680), drawing_millimetres(true)))
+        return;
     ohne->setSort(element_order);
 
     LevelMove m;
     m.old_level = parse_number(datenformular->lage0->text());
-    m.new_level = parse_number(Edit3->text());
+    m.new_level = typed_number(Edit3);
     m.ceiling = parse_number(datenformular->Edit3->text());
     m.hanger_offset = DBTeile ? parse_number(DBTeile->Panel2->caption()) : 0;
     m.ceiling_anchor_or_portal = matrix4C && (level_down(matrix4C->DE_AN_Pontix) || level_down(matrix4C->P_U_Pontix));

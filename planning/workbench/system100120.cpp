@@ -13,6 +13,7 @@
 #include "ExtCtrls.h"
 #include "Graphics.h"
 #include "Grids.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "Statik01.h"
@@ -76,7 +77,10 @@ Tsystem100120::Tsystem100120()
     Label1 = make_control<TLabel>(this, "Label1", 316, 136, 90, 16, QStringLiteral("Koordinate"));
     make_control<TLabel>(this, "LabelX", 316, 158, 24, 16, QStringLiteral("x ="));
     Edit1 = make_control<TEdit>(this, "Edit1", 344, 156, 70, 21);
-    Edit1->setNumbersOnly(true);
+    // Bound to the shared check, which reads what was typed and names it
+    // when it refuses it; a refused value gives the field its last one back.
+    free_number_keys(Edit1);
+    remember_on_entry(Edit1);
     Edit1->setText(QStringLiteral("0"));
     make_control<TLabel>(this, "LabelY", 418, 158, 24, 16, QStringLiteral("y ="));
     Edit2 = make_control<TEdit>(this, "Edit2", 442, 156, 70, 21);
@@ -222,6 +226,10 @@ void Tsystem100120::LageClick(TObject*)
 
 void Tsystem100120::BitBtn1Click(TObject* Sender)
 {
+    // An empty x would put the bracket on the left wall, a huge one far
+    // outside the drawing: the shared check refuses both, nothing is placed.
+    if (!accept_numbers(position_numbers(Edit1, nullptr)))
+        return;
     BeamBracketPlacement p;
     const int r = StringGrid1->row();
     for (int c = 0; c < StringGrid1->colCount(); ++c)

@@ -7,6 +7,7 @@
 #include "DBTeile.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -46,7 +47,10 @@ Twand::Twand()
     setClientHeight(90);
     Label1 = make_control<TLabel>(this, "Label1", 16, 20, 40, 22, QStringLiteral("x ="));
     Edit1 = make_control<TEdit>(this, "Edit1", 60, 16, 90, 22);
-    Edit1->setNumbersOnly(true);
+    // Bound to the shared check, which reads what was typed and names it
+    // when it refuses it; a refused value gives the field its last one back.
+    free_number_keys(Edit1);
+    remember_on_entry(Edit1);
     Label4 = make_control<TLabel>(this, "Label4", 156, 20, 40, 22, QStringLiteral("mm"));
     Button1 = make_control<TButton>(this, "Button1", 60, 52, 90, 28, QStringLiteral("Ändern"));
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
@@ -83,7 +87,18 @@ void Twand::Button1Click(TObject*)
     } else if (row_id_ < 0) {
         FormActivate(this);
     }
-    const double v = value.toDouble();
+    // The shared check: a coordinate outside the drawing, or a ceiling
+    // below its least height, is refused with its range and moves nothing.
+    const bool ceiling = Button1->tag() == 0;
+    NumberLimits limits = drawing_millimetres(true);
+    if (ceiling)
+        limits.min = building_body::min_ceiling_y;
+    QString letter = Label1->caption();
+    letter.remove(QLatin1Char('=')).remove(QLatin1Char(' '));
+    const QString field = lookup_text(ceiling ? 59 : 282) + QLatin1Char(' ') + letter;
+    if (!accept_number(DialogNumber{Edit1, [field] { return field; }, limits}))
+        return;
+    const double v = typed_number(Edit1);
     if (ohne && Button1->tag() == 1 && !right_wall_may_stand_at(*ohne, v)) {
         Application->MessageBox(lookup_text(1643), lookup_text(360), MB_OK | MB_ICONWARNING);
         return;
@@ -101,7 +116,7 @@ void Twand::Button1Click(TObject*)
         if (DBTeile)
             DBTeile->Button2Click(this);
         if (Button1->tag() == 0 && konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down() && Statik1) {
-            Statik1->Edit3->setText(value);
+            Statik1->Edit3->setText(Edit1->text());
             Statik1->SpeedButton23Click(this);
         }
     }

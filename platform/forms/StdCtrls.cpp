@@ -323,15 +323,27 @@ public:
     explicit EditInputRule(QObject* parent) : QValidator(parent) {}
     State validate(QString& text, int&) const override
     {
-        if (maxLength > 0 && text.size() > maxLength)
+        if (digitsOnly && std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit(); })) {
+            refusedBy = TEdit::RefusedBy::DigitsOnly;
             return Invalid;
-        if (digitsOnly && std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isDigit(); }))
+        }
+        if (maxLength > 0 && text.size() > maxLength) {
+            refusedBy = TEdit::RefusedBy::Length;
             return Invalid;
+        }
         return Acceptable;
     }
     int maxLength = 0;
     bool digitsOnly = false;
+    // The rule that refused the last text it was asked about.
+    mutable TEdit::RefusedBy refusedBy = TEdit::RefusedBy::DigitsOnly;
 };
+
+std::function<QString(TEdit::RefusedBy, int)>& standard_refused_keys_hint()
+{
+    static std::function<QString(TEdit::RefusedBy, int)> hint;
+    return hint;
+}
 
 EditInputRule* input_rule(QLineEdit* edit)
 {
@@ -352,12 +364,36 @@ TEdit::TEdit(QWidget* parent)
     setColor(clWindow);
     resize(121, 21);
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire(OnChange); });
-    QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] { keyRefused(); });
+    QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] { inputRuleRefused(); });
+}
+
+void TEdit::setStandardRefusedKeysHint(std::function<QString(RefusedBy, int)> hint)
+{
+    standard_refused_keys_hint() = std::move(hint);
 }
 
 void TEdit::keyRefused()
 {
-    if (!refusedKeysHint_)
+    if (keyFilterHint_)
+        showRefusedKeysHint(keyFilterHint_());
+    else if (refusedKeysHint_)
+        showRefusedKeysHint(refusedKeysHint_());
+}
+
+void TEdit::inputRuleRefused()
+{
+    if (refusedKeysHint_) {
+        showRefusedKeysHint(refusedKeysHint_());
+        return;
+    }
+    const auto* rule = dynamic_cast<const EditInputRule*>(edit_->validator());
+    if (rule && standard_refused_keys_hint())
+        showRefusedKeysHint(standard_refused_keys_hint()(rule->refusedBy, maxLength_));
+}
+
+void TEdit::showRefusedKeysHint(const QString& text)
+{
+    if (text.isEmpty())
         return;
     // On the field's own form (a module window is a child of the main window).
     QWidget* top = window();
@@ -378,7 +414,7 @@ void TEdit::keyRefused()
         hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
         top->installEventFilter(this);
     }
-    hintLabel_->setText(refusedKeysHint_());
+    hintLabel_->setText(text);
     hintLabel_->adjustSize();
     QPoint at = edit_->mapTo(top, QPoint(0, edit_->height()));
     at.setX(qBound(0, at.x(), qMax(0, top->width() - hintLabel_->width())));

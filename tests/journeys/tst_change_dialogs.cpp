@@ -406,7 +406,7 @@ private slots:
             j.settle(300);
             j.check(x_of(right_wall_row()) == QLatin1String("3000"), QStringLiteral("the right wall stands at \"%1\"").arg(x_of(right_wall_row())));
 
-            j.step(QStringLiteral("move it to x = 0 through its change window"));
+            j.step(QStringLiteral("open its change window"));
             open_change(j, list_row(j, QStringLiteral("WD"), QStringLiteral("3000")));
             // The wall's change window (other controls share its name).
             QWidget* change = nullptr;
@@ -414,6 +414,35 @@ private slots:
                 if (w->objectName() == QLatin1String("wand") && dynamic_cast<TForm*>(w) && w->isVisible())
                     change = w;
             j.check(change && change->isVisible(), QStringLiteral("the wall's change window did not open"));
+
+            // A wall a hundred thousand kilometres away was moved there
+            // without a word, and the field dropped the letter of "12a"
+            // unseen and moved the wall to 12.
+            for (const QString& typed : {QStringLiteral("99999999999"), QStringLiteral("12a")}) {
+                j.step(QStringLiteral("move it to \"%1\"").arg(typed));
+                j.type(QStringLiteral("Edit1"), typed, Qt::Key_Tab, change);
+                j.check(j.read(QStringLiteral("Edit1"), change) == typed,
+                        QStringLiteral("the field shows \"%1\"").arg(j.read(QStringLiteral("Edit1"), change)));
+                said.clear();
+                j.answer_message(QMessageBox::Ok, &said);
+                j.click(QStringLiteral("Button1"), change);
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of \"%1\"").arg(typed));
+                j.check_answered();
+                const QString range = lookup_text(1582).section(QStringLiteral("%3"), -1).trimmed();
+                j.check(said.contains(typed) && said.contains(range),
+                        QStringLiteral("typed \"%1\", the message was \"%2\"").arg(typed, said));
+                j.check(j.read(QStringLiteral("Edit1"), change) == QLatin1String("3000"),
+                        QStringLiteral("after the refusal the field shows \"%1\"").arg(j.read(QStringLiteral("Edit1"), change)));
+                j.check(change->isVisible(), QStringLiteral("the change window closed after the refusal"));
+                if (QWidget* list = j.find(QStringLiteral("DBTeile")); !list || !list->isVisible()) {
+                    j.click(QStringLiteral("SpeedButton23"), main);
+                    j.settle(300);
+                }
+                j.check(x_of(right_wall_row()) == QLatin1String("3000"),
+                        QStringLiteral("typed \"%1\", the right wall moved to \"%2\"").arg(typed, x_of(right_wall_row())));
+            }
+
+            j.step(QStringLiteral("move it to x = 0 through its change window"));
             j.type(QStringLiteral("Edit1"), QStringLiteral("0"), Qt::Key_Tab, change);
             said.clear();
             j.answer_message(QMessageBox::Ok, &said);

@@ -10,6 +10,8 @@
 // naming the window and the field.
 #include "JourneyBuild.h"
 #include "NumberFieldSources.h"
+#include "WorkbenchPages.h"
+#include "RefusedKeys.h"
 
 #include "FormCreation.h"
 #include "TextLookup.h"
@@ -63,6 +65,19 @@ struct EmptyMeansDefault {
 };
 const EmptyMeansDefault kEmptyMeansDefault[] = {
     {"qbelastung", "Edit6"},
+};
+
+// Fields whose window refuses a number of its range that the element
+// cannot take with a message of its own, giving the field its previous
+// value back (the workbench's level below the floor + 50 mm: "Ebene 20 mm:
+// nicht möglich"). The message starts with the store's text `text_no`.
+struct OwnRefusal {
+    const char* window;
+    const char* field;
+    int text_no;
+};
+const OwnRefusal kOwnRefusals[] = {
+    {"Statik1", "Edit3", 680},
 };
 
 // Fields that fail on the present code, marked so that the walk stays
@@ -284,8 +299,15 @@ private:
             }
             for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
                 if (auto* sheet = dynamic_cast<TTabSheet*>(p))
-                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible())
+                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible()) {
+                        // A page without a tab is chosen by its page button.
+                        if (!sheet->tabVisible()) {
+                            if (!number_journey::show_page_by_button(j_, pc, sheet, why))
+                                return false;
+                            continue;
+                        }
                         j_.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
+                    }
         } catch (const journey::StepFailed& f) {
             *why = f.what;
             return false;
@@ -431,7 +453,18 @@ private:
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
         Journey::settle();
         if (!line || !line->hasFocus()) {
-            unreached_ << QStringLiteral("%1 %2: the field takes no focus").arg(name, field);
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* modal = QApplication::activeModalWidget();
+            unreached_ << QStringLiteral("%1 %2: the field takes no focus (focus at %3 in %4, modal %5, field %6)")
+                              .arg(name, field, focus ? focus->objectName() : QStringLiteral("none"),
+                                   focus && focus->window() ? focus->window()->objectName() : QStringLiteral("-"),
+                                   modal ? modal->objectName() : QStringLiteral("none"),
+                                   line ? (line->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled")) : QStringLiteral("gone"))
+                       + QStringLiteral(", window %4, active window %1, keyboard grab %2, after \"%3\"")
+                             .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"),
+                                  QWidget::keyboardGrabber() ? QWidget::keyboardGrabber()->objectName() : QWidget::mouseGrabber() ? QStringLiteral("mouse: ") + QWidget::mouseGrabber()->objectName() : QStringLiteral("none"),
+                                  lastSaid_.join(QStringLiteral(" / ")),
+                                  form ? (form->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")) : QStringLiteral("gone"));
             return false;
         }
         QToolTip::hideText();
@@ -464,6 +497,7 @@ private:
             }
         j_.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the messages to be answered"));
         Journey::settle(100);
+        lastSaid_ = said_;
 
         Row r;
         r.window = QStringLiteral("%1 \"%2\"").arg(name, caption);
@@ -532,6 +566,11 @@ private:
                 return QStringLiteral("the message names \"%1\", which was not typed").arg(shown);
             return {};
         }
+        for (const OwnRefusal& o : kOwnRefusals)
+            if (window == QLatin1String(o.window) && field == QLatin1String(o.field) && !said_.isEmpty()
+                && said_.front().startsWith(lookup_text(o.text_no)) && typedMeaning
+                && said_.front().contains(number_text(*typedMeaning)) && after == previous && !changed)
+                return {};
         // A message of the window's own about what the value does (a rail
         // already there, a capacity passed) follows a number it took; after
         // a text that is no number it tells of a value nobody typed.
@@ -578,6 +617,7 @@ private:
     QStringList developerViews_;
     bool leaving_ = false;
     QSet<QString> leadsOn_;
+    QStringList lastSaid_;   // what the windows said at the value before
 };
 
 QString table(const QList<Row>& rows)
@@ -667,6 +707,37 @@ class TestNumberFields : public QObject {
         QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("\n") + table(unknown)));
     }
 
+    // Every field that filters keys, in every window: a key it does not
+    // take is said below it.
+    void walk_keys(const char* partName, const char* locale)
+    {
+        const QString part = QString::fromLatin1(partName);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("number_fields"), part, QString::fromLatin1(locale)));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_WALKING"))
+            QSKIP("started by a window of the walk");
+        qputenv("PONTIX_NUMBERS_WALKING", "1");
+        Journey j(QStringLiteral("numbers_") + part);
+        refused_keys::KeyWalk w(j);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            w.run();
+        });
+        qInfo().noquote() << "refused keys and what the field said:\n " << w.said().join(QStringLiteral("\n  "));
+        if (!w.unreached().isEmpty())
+            qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
+        QVERIFY2(!w.said().isEmpty(), "no field refused a key");
+        QVERIFY2(w.dropped().isEmpty(), qPrintable(QStringLiteral("\n") + refused_keys::table(w.dropped())));
+    }
+
 private slots:
     void german_1() { walk("german_1", "de_DE.UTF-8", 0); }
     void german_2() { walk("german_2", "de_DE.UTF-8", 1); }
@@ -676,6 +747,8 @@ private slots:
     void english_2() { walk("english_2", "en_GB.UTF-8", 1); }
     void english_3() { walk("english_3", "en_GB.UTF-8", 2); }
     void english_4() { walk("english_4", "en_GB.UTF-8", 3); }
+    void refused_keys_german() { walk_keys("refused_keys_german", "de_DE.UTF-8"); }
+    void refused_keys_english() { walk_keys("refused_keys_english", "en_GB.UTF-8"); }
 };
 
 PONTIX_TEST_MAIN(TestNumberFields)

@@ -222,6 +222,69 @@ private slots:
         QCOMPARE(other->shownRefusedKeysHint(), QString());
     }
 
+    // A field without a hint of its own answers a key its digits-only rule
+    // or length limit refuses with the program's standard hint, told which
+    // rule refused; a key filter's own hint answers the filter's keys only.
+    void standardHintAnswersTheRuleThatRefused()
+    {
+        QStringList asked;
+        TEdit::setStandardRefusedKeysHint([&asked](TEdit::RefusedBy by, int maxLength) {
+            const QString said = by == TEdit::RefusedBy::DigitsOnly ? QStringLiteral("nur Ziffern")
+                                                                     : QStringLiteral("höchstens %1").arg(maxLength);
+            asked << said;
+            return said;
+        });
+        TForm form;
+        form.setClientWidth(300);
+        form.setClientHeight(300);
+        auto* digits = new TEdit(&form);
+        digits->setNumbersOnly(true);
+        digits->setMaxLength(3);
+        auto* name = new TEdit(&form);
+        name->setTop(60);
+        name->setMaxLength(4);
+        name->OnKeyPress = [](TObject*, QChar& key) {
+            if (key == QLatin1Char('_'))
+                key = QChar();
+        };
+        name->setKeyFilterHint([] { return QStringLiteral("kein _"); });
+        auto* own = new TEdit(&form);
+        own->setTop(120);
+        own->setNumbersOnly(true);
+        own->setRefusedKeysHint([] { return QStringLiteral("eigener"); });
+        form.Show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        struct Case {
+            TEdit* edit;
+            const char* typed;
+            const char* kept;
+            const char* hint;
+        };
+        const Case cases[] = {
+            {digits, "1a", "1", "nur Ziffern"},
+            {digits, "23,", "123", "nur Ziffern"},   // digits-only decides before the length
+            {digits, "4", "123", "höchstens 3"},
+            {name, "a_", "a", "kein _"},
+            {name, "bcd", "abcd", "kein _"},          // the filter's hint still shows
+            {name, "e", "abcd", "höchstens 4"},       // the length is not the filter's
+            {own, "1x", "1", "eigener"},
+        };
+        for (const Case& c : cases) {
+            c.edit->lineEdit()->setFocus();
+            QTest::keyClicks(c.edit->lineEdit(), c.typed);
+            QCOMPARE(c.edit->text(), QString::fromUtf8(c.kept));
+            QCOMPARE(c.edit->shownRefusedKeysHint(), QString::fromUtf8(c.hint));
+        }
+        QCOMPARE(asked.size(), 4);   // not for the filter's key, nor for the field with a hint of its own
+        TEdit::setStandardRefusedKeysHint({});
+        form.hide();
+        form.Show();
+        QTest::keyClicks(digits->lineEdit(), "x");
+        QCOMPARE(digits->shownRefusedKeysHint(), QString());   // none set: nothing to say
+    }
+
     void memoLinesFollowTheWidgetBothWays()
     {
         TForm form;
