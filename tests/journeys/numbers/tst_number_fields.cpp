@@ -81,9 +81,8 @@ const OwnRefusal kOwnRefusals[] = {
 };
 
 // Fields that fail on the present code, marked so that the walk stays
-// green while they wait for their mends (the digits-only fields drop a key
-// without a sign), and the force field whose start value lies below its
-// range. A mark names the window and the field; a marked field that passes
+// green while they wait for their mends, and the force field whose start
+// value lies below its range. A mark names the window and the field; a marked field that passes
 // is reported so that its mark goes.
 enum KnownReason { kStartsOutsideRange, kNotMended };
 struct KnownFailure {
@@ -92,12 +91,7 @@ struct KnownFailure {
     KnownReason reason;
 };
 const std::vector<KnownFailure> kKnownFailures = {
-    {"traeger10251", "Edit1", kNotMended},
-    {"Datenmodul_SMD", "Edit6", kNotMended},
     {"DF_Kraft", "Edit5", kStartsOutsideRange},
-    {"Drucken", "Edit1", kNotMended},
-    {"EingMS", "Edit1", kNotMended},
-    {"traeger1026", "Edit1", kNotMended},
 };
 
 // The journey's parts: the windows with number fields are dealt round
