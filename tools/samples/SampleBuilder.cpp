@@ -256,7 +256,9 @@ void distributed_load(double x, double b, double y, double q, const QString& lab
         qbelastung->Edit1->setText(FloatToStr(x));
         qbelastung->Edit2->setText(FloatToStr(b));
         qbelastung->Edit3->setText(FloatToStr(q));
-        qbelastung->Edit4->setText(QStringLiteral("0"));
+        // The dialog stores q and b; F is shown as their product and must
+        // match them, as it does when a user types q.
+        qbelastung->Edit4->setText(FloatToStr(q * b / 1000));
         qbelastung->Edit5->setText(label);
         qbelastung->Edit6->setText(FloatToStr(y));
         qbelastung->beenden->Click();
