@@ -24,7 +24,8 @@ FormRef<Tkonstruktionsauswahl> konstruktionsauswahl;
 
 namespace {
 
-// Each kind shows its sketch from the picture store, without a caption.
+// Each kind shows its sketch from the picture store, without a caption;
+// the picture's name waits in the button until the window first shows.
 TSpeedButton* kind_button(QWidget* parent, const char* name, int index, const char* picture)
 {
     auto* b = new TSpeedButton(parent);
@@ -32,7 +33,7 @@ TSpeedButton* kind_button(QWidget* parent, const char* name, int index, const ch
     b->setGroupIndex(1);
     b->setFlat(true);
     b->setBounds(8 + index * 100, 8, 85, 60);
-    b->setGlyph(store_picture(QLatin1String(picture), 79, 54));
+    b->setProperty("kindPicture", QLatin1String(picture));
     return b;
 }
 
@@ -77,6 +78,16 @@ Tkonstruktionsauswahl::Tkonstruktionsauswahl()
     SP_UP_FB->OnClick = [this](TObject* s) { SP_UP_FBClick(s); };
     SP_UP_DE->OnClick = [this](TObject* s) { SP_UP_DEClick(s); };
     SP_RS_DE->OnClick = [this](TObject* s) { SP_RS_DEClick(s); };
+    // Only the developer page shows this window: the start, which makes it
+    // for its buttons' states, does not draw its pictures.
+    OnShow = [this](TObject*) { show_kind_pictures(); };
+}
+
+void Tkonstruktionsauswahl::show_kind_pictures()
+{
+    for (TSpeedButton* b : {SP_LW, SP_LRW, SP_DE, SP_DEFB, SP_FB, SP_DE_AN, SP_UP_FB, SP_UP_DE, SP_RS_DE})
+        if (b->glyph().isNull())
+            b->setGlyph(store_picture(b->property("kindPicture").toString(), 79, 54));
 }
 
 void Tkonstruktionsauswahl::wall_layout()
