@@ -5,8 +5,10 @@
 #include "ComCtrls.h"
 #include "ElementPalette.h"
 #include "ExtCtrls.h"
+#include "PaintControls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "datenmodul1.h"
 
@@ -112,4 +114,24 @@ void update_element_palette(int palette_state)
         if (it != buttons.end())
             it->second->setEnabled(*s.enabled);
     }
+    name_refused_fixed_ends(palette_state == 6);
+}
+
+void name_refused_fixed_ends(bool fire_case)
+{
+    if (!Statik1)
+        return;
+    // The fire case greys the fixed ends: a clamp is no support that holds
+    // in a fire. A greyed button answers no click, so its hint says why.
+    for (TSpeedButton* b : {Statik1->SpeedButton6, Statik1->SpeedButton8, Statik1->SpeedButton53, Statik1->SpeedButton54}) {
+        QString hint = b->caption().trimmed();
+        if (fire_case && !b->isEnabled())
+            hint += QLatin1Char('\n') + lookup_text(1012);
+        b->setHint(hint);
+    }
+}
+
+bool fire_case_shown()
+{
+    return (Statik1 && Statik1->Image_brand->visible()) || (ZelPlan && ZelPlan->feuer->tag() == 1);
 }

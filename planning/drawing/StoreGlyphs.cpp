@@ -408,6 +408,34 @@ void wall_and_ceiling(QPainter& p)
     member(p, QRectF(8, 32, 64, 6));
 }
 
+// Upright member hung from the ceiling, loaded sideways at its foot.
+void hung_from_ceiling(QPainter& p)
+{
+    concrete(p, QRectF(0, 0, 80, 8));
+    member(p, QRectF(37, 8, 6, 36));
+    p.setPen(QPen(Qt::red, 1.5));
+    arrow(p, QPointF(62, 40), QPointF(45, 40), 5);
+}
+
+// Upright member between ceiling and floor, loaded sideways at mid-height.
+void ceiling_to_floor(QPainter& p)
+{
+    concrete(p, QRectF(0, 0, 80, 7));
+    concrete(p, QRectF(0, 43, 80, 7));
+    member(p, QRectF(37, 7, 6, 36));
+    p.setPen(QPen(Qt::red, 1.5));
+    arrow(p, QPointF(62, 25), QPointF(45, 25), 5);
+}
+
+// Upright member standing on the floor, loaded sideways at its head.
+void standing_on_floor(QPainter& p)
+{
+    concrete(p, QRectF(0, 42, 80, 8));
+    member(p, QRectF(37, 6, 6, 36));
+    p.setPen(QPen(Qt::red, 1.5));
+    arrow(p, QPointF(62, 10), QPointF(45, 10), 5);
+}
+
 const std::map<QString, Painting>& glyphs()
 {
     static const std::map<QString, Painting> all = [] {
@@ -484,6 +512,10 @@ const std::map<QString, Painting>& glyphs()
         m["Image01C"] = in_box(80, 50, left_wall_member(customer_member));
         m["Image02C"] = in_box(80, 50, wall_to_wall_member(customer_member));
         m["Image_W_DE"] = in_box(80, 50, wall_and_ceiling);
+        // The upright kinds of the construction-kind buttons.
+        m["Image_DE_V"] = in_box(80, 50, hung_from_ceiling);
+        m["Image_DEFB"] = in_box(80, 50, ceiling_to_floor);
+        m["Image_FB_V"] = in_box(80, 50, standing_on_floor);
         return m;
     }();
     return all;

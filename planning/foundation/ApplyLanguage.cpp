@@ -13,6 +13,7 @@
 #include "DatenSS.h"
 #include "DatenTP_TXX.h"
 #include "DatenWK.h"
+#include "ElementPaletteUpdate.h"
 #include "Datenmodul_SK.h"
 #include "Datenmodul_SMD.h"
 #include "Qbelastungu.h"
@@ -847,6 +848,9 @@ void workbench_lists(QWidget* form)
     for (auto* b : form->findChildren<TSpeedButton*>())
         if (b->property("hintIsCaption").toBool() && !ownHints.count(b->objectName()))
             b->setHint(b->caption().trimmed());
+    // In the fire case the greyed fixed ends go on saying why.
+    if (form && form == Statik1.existing())
+        name_refused_fixed_ends(fire_case_shown());
     // The positions of the results' extremes keep their figures ("bei x="
     // along a horizontal member, "bei y=" along an upright one).
     for (const char* name : {"BL1", "BL2", "DL1", "DL2"})

@@ -11,6 +11,7 @@
 #include "PaintControls.h"
 #include "Pu_tx_de_fbu.h"
 #include "StdCtrls.h"
+#include "StorePictures.h"
 #include "Statik01.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -23,14 +24,16 @@ FormRef<Tkonstruktionsauswahl> konstruktionsauswahl;
 
 namespace {
 
-TSpeedButton* kind_button(QWidget* parent, const char* name, int index)
+// Each kind shows its sketch from the picture store, without a caption;
+// the picture's name waits in the button until the window first shows.
+TSpeedButton* kind_button(QWidget* parent, const char* name, int index, const char* picture)
 {
     auto* b = new TSpeedButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setGroupIndex(1);
     b->setFlat(true);
     b->setBounds(8 + index * 100, 8, 85, 60);
-    b->setCaption(QLatin1String(name));
+    b->setProperty("kindPicture", QLatin1String(picture));
     return b;
 }
 
@@ -55,15 +58,15 @@ Tkonstruktionsauswahl::Tkonstruktionsauswahl()
     Panel1->setHeight(225);
     Panel1->setAlign(alTop);
 
-    SP_LW = kind_button(Panel1, "SP_LW", 0);
-    SP_LRW = kind_button(Panel1, "SP_LRW", 1);
-    SP_DE = kind_button(Panel1, "SP_DE", 2);
-    SP_DEFB = kind_button(Panel1, "SP_DEFB", 3);
-    SP_FB = kind_button(Panel1, "SP_FB", 4);
-    SP_DE_AN = kind_button(Panel1, "SP_DE_AN", 5);
-    SP_UP_FB = kind_button(Panel1, "SP_UP_FB", 6);
-    SP_UP_DE = kind_button(Panel1, "SP_UP_DE", 7);
-    SP_RS_DE = kind_button(Panel1, "SP_RS_DE", 8);
+    SP_LW = kind_button(Panel1, "SP_LW", 0, "Image01");
+    SP_LRW = kind_button(Panel1, "SP_LRW", 1, "Image02");
+    SP_DE = kind_button(Panel1, "SP_DE", 2, "Image_DE_V");
+    SP_DEFB = kind_button(Panel1, "SP_DEFB", 3, "Image_DEFB");
+    SP_FB = kind_button(Panel1, "SP_FB", 4, "Image_FB_V");
+    SP_DE_AN = kind_button(Panel1, "SP_DE_AN", 5, "Image_W_DE");
+    SP_UP_FB = kind_button(Panel1, "SP_UP_FB", 6, "Image_FB");
+    SP_UP_DE = kind_button(Panel1, "SP_UP_DE", 7, "Image_DE");
+    SP_RS_DE = kind_button(Panel1, "SP_RS_DE", 8, "ImageS2");
     SP_LRW->setDown(true);
 
     SP_LW->OnClick = [this](TObject* s) { SP_LRWClick(s); };
@@ -75,6 +78,16 @@ Tkonstruktionsauswahl::Tkonstruktionsauswahl()
     SP_UP_FB->OnClick = [this](TObject* s) { SP_UP_FBClick(s); };
     SP_UP_DE->OnClick = [this](TObject* s) { SP_UP_DEClick(s); };
     SP_RS_DE->OnClick = [this](TObject* s) { SP_RS_DEClick(s); };
+    // Only the developer page shows this window: the start, which makes it
+    // for its buttons' states, does not draw its pictures.
+    OnShow = [this](TObject*) { show_kind_pictures(); };
+}
+
+void Tkonstruktionsauswahl::show_kind_pictures()
+{
+    for (TSpeedButton* b : {SP_LW, SP_LRW, SP_DE, SP_DEFB, SP_FB, SP_DE_AN, SP_UP_FB, SP_UP_DE, SP_RS_DE})
+        if (b->glyph().isNull())
+            b->setGlyph(store_picture(b->property("kindPicture").toString(), 79, 54));
 }
 
 void Tkonstruktionsauswahl::wall_layout()

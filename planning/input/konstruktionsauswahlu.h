@@ -28,6 +28,7 @@ public:
     void SP_RS_DEClick(TObject* Sender);
 
 private:
+    void show_kind_pictures();
     void wall_layout();
     void upright_layout(int panel5_width, bool side_view);
     void portal_layout(bool on_floor);

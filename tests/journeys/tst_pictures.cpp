@@ -8,6 +8,7 @@
 #include "JourneyBuild.h"
 
 #include "Buttons.h"
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "PaintControls.h"
 #include "StdCtrls.h"
@@ -16,6 +17,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPainter>
+
+#include <span>
 
 namespace pictures {
 
@@ -100,11 +103,20 @@ const Carrier kCarriers[] = {
     {"system100120", {"Lage"}},
 };
 
+// Windows reached otherwise than from a palette whose controls carry a
+// picture they may show without being laid out for one: the construction
+// kinds of the developer page show each kind as a picture.
+const Carrier kOtherCarriers[] = {
+    {"konstruktionsauswahl",
+     {"SP_LW", "SP_LRW", "SP_DE", "SP_DEFB", "SP_FB", "SP_DE_AN", "SP_UP_FB", "SP_UP_DE", "SP_RS_DE"}},
+};
+
 const Carrier* carrier_of(const QString& window)
 {
-    for (const Carrier& c : kCarriers)
-        if (window == QLatin1String(c.window))
-            return &c;
+    for (std::span<const Carrier> table : {std::span<const Carrier>(kCarriers), std::span<const Carrier>(kOtherCarriers)})
+        for (const Carrier& c : table)
+            if (window == QLatin1String(c.window))
+                return &c;
     return nullptr;
 }
 
@@ -364,8 +376,11 @@ void sweep_change_windows(Journey& j, Sweep& sweep, const QString& what)
         const QStringList rows = journey::element_rows(j);
         if (i >= rows.size())
             break;
-        const QString kind = rows.at(i).section(QLatin1Char('|'), 7, 7);
-        if (kind.isEmpty() || kinds.contains(kind))
+        // A kind with its sub-kind: the frame system's cantilever and the
+        // beam bracket are both "AK" and open windows of their own.
+        const QString lk = rows.at(i).section(QLatin1Char('|'), 7, 7);
+        const QString kind = lk + QLatin1Char('/') + rows.at(i).section(QLatin1Char('|'), 9, 9);
+        if (lk.isEmpty() || kinds.contains(kind))
             continue;
         kinds << kind;
         j.step(QStringLiteral("%1: change the element %2").arg(what, kind));
@@ -397,6 +412,65 @@ void answer_by_looking(Journey& j, Sweep& sweep)
         sweep.close_window(w);
         return true;
     });
+}
+
+// A construction of the frame system between two walls, each part placed
+// as a user places it: its palette button, then a click on the drawing
+// (the wall plate turned to the right wall first, the beam bracket of
+// system 100 taken over in its own window at 1500 mm).
+void build_frame_construction(Journey& j, Sweep& sweep)
+{
+    journey::new_of_kind(j, QStringLiteral("SpeedButton34"));
+    journey::place_right_wall(j, QStringLiteral("3000"));
+    QWidget* canvas = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    // The beam bracket's window opens modally from its button: it is used,
+    // not only looked at.
+    j.answer_modals_by([&j](QWidget* w) {
+        if (w->objectName() != QLatin1String("system100120"))
+            return false;
+        j.type(QStringLiteral("Edit1"), QStringLiteral("1500"), Qt::Key_Tab, w);
+        j.click(QStringLiteral("BitBtn1"), w);
+        return true;
+    });
+    // The frame system's parts are offered once the workbench has followed
+    // the kind.
+    QWidget* frame_parts = j.find(QStringLiteral("CategoryPanel7"), j.find(QStringLiteral("Statik1")));
+    j.click(QStringLiteral("SpeedButton9"), j.main_window());
+    j.wait_for([&] { return frame_parts && frame_parts->isVisible(); }, QStringLiteral("the frame system's parts to be offered"), 8000);
+    for (const char* part : {"SpeedButton20", "SpeedButton12", "SpeedButton43", "SpeedButton49"}) {
+        j.step(QStringLiteral("the frame construction: place %1").arg(QLatin1String(part)));
+        j.check(click_palette(j, QLatin1String(part)), QStringLiteral("no palette page offers %1").arg(QLatin1String(part)));
+        j.settle(300);
+        if (QWidget* plate = j.find(QStringLiteral("datenmodulTrastel")); plate && plate->isVisible())
+            j.click(QStringLiteral("Lage"), plate);
+        if (QWidget* w = QApplication::activeModalWidget(); !w)
+            j.click_point(canvas, QPoint(canvas->width() / 3, canvas->height() / 2));
+        j.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the placement's dialog to close"));
+        j.settle(300);
+    }
+    answer_by_looking(j, sweep);
+    j.step(QStringLiteral("the frame construction's element list"));
+    j.click(QStringLiteral("SpeedButton23"), j.main_window());
+    j.settle(300);
+    QStringList kinds;
+    for (const QString& r : journey::element_rows(j))
+        kinds << r.section(QLatin1Char('|'), 7, 7) + QLatin1Char('/') + r.section(QLatin1Char('|'), 9, 9);
+    for (const char* kind : {"STF/", "AK/TXAK", "TXWBD/", "AK/TKO10"})
+        j.check(kinds.contains(QLatin1String(kind)),
+                QStringLiteral("the frame construction lacks %1: %2").arg(QLatin1String(kind), kinds.join(QStringLiteral(", "))));
+}
+
+// The hidden developer page of the main window, shown as a developer
+// build shows it, and its button "KA": the construction kinds' window.
+void developer_kinds(Journey& j, Sweep& sweep)
+{
+    QWidget* main = j.main_window();
+    auto* page = dynamic_cast<TTabSheet*>(j.find(QStringLiteral("Qxr1"), main));
+    j.check(page != nullptr, QStringLiteral("the main window has no developer page"));
+    page->setTabVisible(true);
+    j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Qxr1"), main);
+    sweep.open_and_look([&] { j.click(j.usable(QStringLiteral("Button10"), page), QStringLiteral("KA")); });
+    page->setTabVisible(false);
 }
 
 // The sweep's verdict: no blank, and every window of the table met.
@@ -598,9 +672,11 @@ private slots:
     }
 
     /// The windows reached otherwise than from a palette: the design
-    /// pre-selection of File > Neu, each change window of the element list,
-    /// the pipe clamp page, the frame portal window, and the fixed-point
-    /// modules with the pipe choices and special pipes they open.
+    /// pre-selection of File > Neu, each change window of the element list
+    /// (also of the portals' members and of the frame system's parts), the
+    /// pipe clamp page, the frame portal window, the fixed-point modules
+    /// with the pipe choices and special pipes they open, and the
+    /// construction kinds of the developer page.
     void every_way_in_shows_its_pictures()
     {
         if (!journey::in_program_folder()) {
@@ -625,6 +701,11 @@ private slots:
                 pictures::sweep_change_windows(j, sweep, QString::fromLatin1(sample));
             }
 
+            j.step(QStringLiteral("the frame system's parts between two walls, each changed"));
+            sweep.way = QStringLiteral("frame_change");
+            pictures::build_frame_construction(j, sweep);
+            pictures::sweep_change_windows(j, sweep, QStringLiteral("the frame parts"));
+
             j.step(QStringLiteral("the design pre-selection, a construction between two walls"));
             sweep.way = QStringLiteral("kinds");
             pictures::new_looking_at_kinds(j, sweep, QStringLiteral("SpeedButton34"));
@@ -646,8 +727,16 @@ private slots:
                 j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
                 sweep.look_at(portal);
                 journey::take_portal_over(j, portal);
+                // Its members and its floor or ceiling, each changed.
+                sweep.way = QStringLiteral("portal_change_") + QLatin1String(kind);
+                pictures::sweep_change_windows(j, sweep, QStringLiteral("the portal"));
+                sweep.way = QStringLiteral("portal_") + QLatin1String(kind);
                 pictures::sweep_palettes(j, sweep, QStringLiteral("the portal"));
             }
+
+            j.step(QStringLiteral("the construction kinds of the developer page"));
+            sweep.way = QStringLiteral("developer");
+            pictures::developer_kinds(j, sweep);
 
             // The fixed-point modules, each opened from its sample, with the
             // windows of their choice buttons: the pipe choice and the
@@ -672,7 +761,9 @@ private slots:
             }
             j.check_modals();
             pictures::judge(j, sweep, {"vorauswahl", "PU_TX_DE_FB", "Festp_01", "LBogen", "UBogen", "Axial",
-                                       "sonderrohre", "Lager", "DF_Kraft", "DatenmodulR", "Datenmodul_AK"});
+                                       "sonderrohre", "Lager", "DF_Kraft", "DatenmodulR", "Datenmodul_AK",
+                                       "pu_anpassen", "wand", "Datenmodul_TPTXX", "DF_AK_TXX", "datenmodulTrastel",
+                                       "system100120", "konstruktionsauswahl"});
         });
     }
 };

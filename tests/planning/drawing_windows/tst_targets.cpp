@@ -23,6 +23,7 @@
 #include "StorePictures.h"
 #include "SysUtils.h"
 #include "Teile.h"
+#include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "Zwischenspeicheru.h"
@@ -406,6 +407,19 @@ void TestTargets::element_palette_on_the_workbench()
     ZelPlan->FWD_UG->setDown(false);
     update_element_palette(6);
     QVERIFY(!Statik1->SpeedButton56->enabled());
+
+    // The fixed ends greyed by the fire case say why; out of it, their
+    // hints are their names again.
+    const QString cause = QLatin1Char('\n') + lookup_text(1012);
+    for (TSpeedButton* b : {Statik1->SpeedButton6, Statik1->SpeedButton8, Statik1->SpeedButton53, Statik1->SpeedButton54}) {
+        QVERIFY(!b->enabled());
+        QCOMPARE(b->hint(), b->caption().trimmed() + cause);
+    }
+    Statik1->konstruk->setCaption("0");
+    update_element_palette(1);
+    QVERIFY(Statik1->SpeedButton6->enabled());
+    for (TSpeedButton* b : {Statik1->SpeedButton6, Statik1->SpeedButton8, Statik1->SpeedButton53, Statik1->SpeedButton54})
+        QCOMPARE(b->hint(), b->caption().trimmed());
 }
 
 void TestTargets::store_pictures_data()
