@@ -739,7 +739,12 @@ TComboBox::TComboBox(QWidget* parent)
     , canvas_(std::make_unique<TCanvas>())
 {
     setInner(combo_);
-    combo_->setEditable(true);
+    // Editable through a line edit of its own: the same box as
+    // setEditable(true) gives, without making its drop-down list before it
+    // is first opened (a window has many boxes that are never opened).
+    auto* edit = new QLineEdit(combo_);
+    edit->setPalette(combo_->palette());
+    combo_->setLineEdit(edit);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
     resize(145, 21);
