@@ -888,6 +888,7 @@ LanguageStep workbench_step()
     s.form = [] { return static_cast<QWidget*>(Statik1.existing()); };
     s.entries = workbench_entries();
     s.after = workbench_lists;
+    s.keeps_controls = true;
     return s;
 }
 

@@ -11,7 +11,6 @@
 #include "ToolkitLanguage.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -27,9 +26,10 @@ std::vector<LanguageStep>& steps()
 // The named objects of one window, in the order a search by name meets
 // them (a parent's children first, then each child's own tree), the first of
 // a name kept: what find_named answers, without searching the tree for
-// every entry. Built for one run over the window's entries and its language
-// step's own work; an object removed or renamed meanwhile is looked for
-// again in the tree, as is a name the index does not hold.
+// every entry. Built for one run over the window's entries and, for a step
+// whose own work keeps the window's named controls, over that work too: a
+// control renamed meanwhile is looked for again in the tree, as is a name
+// the index does not hold.
 class NameIndex {
 public:
     explicit NameIndex(QWidget* form) : form_(form) {}
@@ -54,8 +54,8 @@ private:
         const auto it = names_.constFind(name);
         if (it == names_.constEnd() && !searchUnknown)
             return nullptr;
-        if (it != names_.constEnd() && !it->isNull() && (*it)->objectName() == name)
-            return it->data();
+        if (it != names_.constEnd() && (*it)->objectName() == name)
+            return *it;
         return form_->findChild<QObject*>(name);
     }
 
@@ -72,7 +72,7 @@ private:
     }
 
     QWidget* form_;
-    QHash<QString, QPointer<QObject>> names_;
+    QHash<QString, QObject*> names_;
     bool built_ = false;
 };
 
@@ -84,10 +84,15 @@ NameIndex*& current_index()
     return index;
 }
 
-// Lends the index to find_named while a step runs.
+// Lends the index to find_named while the step's own work runs, when that
+// work keeps the window's named controls (the index holds them unguarded).
 class IndexInUse {
 public:
-    explicit IndexInUse(NameIndex& index) : before_(current_index()) { current_index() = &index; }
+    IndexInUse(NameIndex& index, const LanguageStep& step) : before_(current_index())
+    {
+        if (step.keeps_controls)
+            current_index() = &index;
+    }
     ~IndexInUse() { current_index() = before_; }
     IndexInUse(const IndexInUse&) = delete;
     IndexInUse& operator=(const IndexInUse&) = delete;
@@ -140,7 +145,6 @@ Undone apply_step(const LanguageStep& step)
         return undone;
     }
     NameIndex index(form);
-    const IndexInUse inUse(index);
     for (size_t i = 0; i < step.entries.size(); ++i) {
         const LanguageEntry& e = step.entries[i];
         if (QObject* target = index.target_of(e))
@@ -148,8 +152,10 @@ Undone apply_step(const LanguageStep& step)
         else
             undone.entries.push_back(i);
     }
-    if (step.after)
+    if (step.after) {
+        const IndexInUse inUse(index, step);
         step.after(form);
+    }
     return undone;
 }
 
@@ -163,7 +169,6 @@ Undone apply_undone(const LanguageStep& step, const Undone& undone)
         return undone;
     bool reached = false;
     NameIndex index(form);
-    const IndexInUse inUse(index);
     for (size_t i : undone.entries) {
         const LanguageEntry& e = step.entries[i];
         if (QObject* target = index.target_of(e)) {
@@ -173,8 +178,10 @@ Undone apply_undone(const LanguageStep& step, const Undone& undone)
             still.entries.push_back(i);
         }
     }
-    if (reached && step.after)
+    if (reached && step.after) {
+        const IndexInUse inUse(index, step);
         step.after(form);
+    }
     return still;
 }
 
