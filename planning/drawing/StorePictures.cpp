@@ -297,7 +297,11 @@ void put_store_picture(TImage* image)
 
 void put_store_picture(TImage* image, const QString& name)
 {
-    TBitmap bitmap;
-    bitmap.setImage(store_picture(name, image->width(), image->height()));
-    image->Picture()->setGraphic(&bitmap);
+    // Drawn when first shown or read, at the size the control has now: the
+    // picture stores hold many pictures that a session never uses.
+    image->setPictureDrawer([name, w = image->width(), h = image->height()](TImage* target) {
+        TBitmap bitmap;
+        bitmap.setImage(store_picture(name, w, h));
+        target->Picture()->setGraphic(&bitmap);
+    });
 }

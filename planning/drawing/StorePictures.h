@@ -11,7 +11,8 @@ class TImage;
 // name without a drawing of its own.
 QImage store_picture(const QString& name, int w, int h);
 
-// Gives the image control a bitmap of its own size with that picture.
+// Gives the image control a bitmap of its own size with that picture, drawn
+// when the picture is first shown or read.
 void put_store_picture(TImage* image);
 // The same with the picture of another name (an edition's logo).
 void put_store_picture(TImage* image, const QString& name);

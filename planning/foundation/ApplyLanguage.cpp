@@ -2,6 +2,8 @@
 #include "TextStore.h"
 
 #include "Axialu.h"
+#include "L_bogen.h"
+#include "U_bogenu.h"
 #include "Brandu.h"
 #include "DF_RL_RSchelleu.h"
 #include "BendWindow.h"
@@ -428,14 +430,6 @@ void editor_conditional(QWidget*)
     }
 }
 
-QWidget* program_form(const char* name)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (dynamic_cast<TForm*>(w) && w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
 void renew_named(QWidget* form, const char* control, std::initializer_list<int> texts)
 {
     if (auto* c = find_named_as<TControl>(form, QString::fromLatin1(control)))
@@ -446,8 +440,10 @@ void renew_named(QWidget* form, const char* control, std::initializer_list<int> 
 // headings were written in the language of their moment.
 void fixed_point_windows()
 {
-    for (const char* name : {"LBogen", "UBogen", "Axial", "Festp_01"})
-        if (QWidget* w = program_form(name)) {
+    // Only the windows made so far: one made later takes the language then.
+    for (QWidget* w : std::initializer_list<QWidget*>{LBogen.existing(), UBogen.existing(), Axial.existing(),
+                                                      Festp_01.existing()})
+        if (w) {
             translate_fixed_point_window(w);
             // The pipe dialog's lists, open or not: a dialog left open
             // through the switch is not activated again.
@@ -892,6 +888,7 @@ LanguageStep workbench_step()
     s.form = [] { return static_cast<QWidget*>(Statik1.existing()); };
     s.entries = workbench_entries();
     s.after = workbench_lists;
+    s.keeps_controls = true;
     return s;
 }
 

@@ -26,26 +26,39 @@ std::vector<LanguageStep>& steps()
 // The named objects of one window, in the order a search by name meets
 // them (a parent's children first, then each child's own tree), the first of
 // a name kept: what find_named answers, without searching the tree for
-// every entry. Built for one run over the window's entries, during which no
-// control is added, renamed or removed.
+// every entry. Built for one run over the window's entries and, for a step
+// whose own work keeps the window's named controls, over that work too: a
+// control renamed meanwhile is looked for again in the tree, as is a name
+// the index does not hold.
 class NameIndex {
 public:
     explicit NameIndex(QWidget* form) : form_(form) {}
 
-    QObject* target_of(const LanguageEntry& e)
+    QWidget* form() const { return form_; }
+
+    // An entry's control: none when the window had no control of that name
+    // as the run began.
+    QObject* target_of(const LanguageEntry& e) { return find(e.control, false); }
+    // What find_named answers for that name now.
+    QObject* named(const QString& name) { return find(name, true); }
+
+private:
+    QObject* find(const QString& name, bool searchUnknown)
     {
-        if (e.control.isEmpty())
-            return form_;
-        if (form_->objectName() == e.control)
+        if (name.isEmpty() || form_->objectName() == name)
             return form_;
         if (!built_) {
             add_children_of(form_);
             built_ = true;
         }
-        return names_.value(e.control, nullptr);
+        const auto it = names_.constFind(name);
+        if (it == names_.constEnd() && !searchUnknown)
+            return nullptr;
+        if (it != names_.constEnd() && (*it)->objectName() == name)
+            return *it;
+        return form_->findChild<QObject*>(name);
     }
 
-private:
     void add_children_of(const QObject* parent)
     {
         const QObjectList& children = parent->children();
@@ -61,6 +74,31 @@ private:
     QWidget* form_;
     QHash<QString, QObject*> names_;
     bool built_ = false;
+};
+
+// The index of the window whose language step runs now: the step's own
+// work looks its controls up by name through it.
+NameIndex*& current_index()
+{
+    static NameIndex* index = nullptr;
+    return index;
+}
+
+// Lends the index to find_named while the step's own work runs, when that
+// work keeps the window's named controls (the index holds them unguarded).
+class IndexInUse {
+public:
+    IndexInUse(NameIndex& index, const LanguageStep& step) : before_(current_index())
+    {
+        if (step.keeps_controls)
+            current_index() = &index;
+    }
+    ~IndexInUse() { current_index() = before_; }
+    IndexInUse(const IndexInUse&) = delete;
+    IndexInUse& operator=(const IndexInUse&) = delete;
+
+private:
+    NameIndex* before_;
 };
 
 // What every registered text is read from: when none of it changed since the
@@ -106,18 +144,18 @@ Undone apply_step(const LanguageStep& step)
         undone.window = true;
         return undone;
     }
-    {
-        NameIndex index(form);
-        for (size_t i = 0; i < step.entries.size(); ++i) {
-            const LanguageEntry& e = step.entries[i];
-            if (QObject* target = index.target_of(e))
-                set_text_of(target, e.target, e.text());
-            else
-                undone.entries.push_back(i);
-        }
+    NameIndex index(form);
+    for (size_t i = 0; i < step.entries.size(); ++i) {
+        const LanguageEntry& e = step.entries[i];
+        if (QObject* target = index.target_of(e))
+            set_text_of(target, e.target, e.text());
+        else
+            undone.entries.push_back(i);
     }
-    if (step.after)
+    if (step.after) {
+        const IndexInUse inUse(index, step);
         step.after(form);
+    }
     return undone;
 }
 
@@ -140,8 +178,10 @@ Undone apply_undone(const LanguageStep& step, const Undone& undone)
             still.entries.push_back(i);
         }
     }
-    if (reached && step.after)
+    if (reached && step.after) {
+        const IndexInUse inUse(index, step);
         step.after(form);
+    }
     return still;
 }
 
@@ -161,6 +201,8 @@ QObject* find_named(QWidget* form, const QString& name)
 {
     if (!form)
         return nullptr;
+    if (NameIndex* index = current_index(); index && index->form() == form)
+        return index->named(name);
     if (form->objectName() == name)
         return form;
     return form->findChild<QObject*>(name);

@@ -32,6 +32,9 @@ struct LanguageStep {
     std::function<QWidget*()> form;            // nullptr while the window does not exist (never makes it)
     std::vector<LanguageEntry> entries;        // applied in order
     std::function<void(QWidget* form)> after;  // what a table cannot say (lists, trees ...)
+    // `after` neither deletes nor adds a named control of the window: it
+    // looks its controls up by name through the run's index.
+    bool keeps_controls = false;
 };
 
 // Appends a step; apply_language runs the steps in the order registered.

@@ -142,8 +142,28 @@ TImage::~TImage()
     picture_->OnChange = nullptr;
 }
 
+void TImage::setPictureDrawer(std::function<void(TImage*)> drawer)
+{
+    drawer_ = std::move(drawer);
+    if (autoSize_)
+        draw_pending_picture();
+    else
+        update();
+}
+
+void TImage::draw_pending_picture()
+{
+    if (!drawer_)
+        return;
+    // Taken out first: drawing sets the picture, which comes back here.
+    const std::function<void(TImage*)> drawer = std::move(drawer_);
+    drawer_ = nullptr;
+    drawer(this);
+}
+
 TCanvas* TImage::Canvas()
 {
+    draw_pending_picture();
     if (picture_->empty()) {
         TBitmap* bmp = picture_->Bitmap();
         bmp->SetSize(width(), height());
@@ -153,6 +173,8 @@ TCanvas* TImage::Canvas()
 
 void TImage::pictureChanged()
 {
+    if (autoSize_)
+        draw_pending_picture();
     if (autoSize_ && !picture_->empty())
         resize(picture_->width(), picture_->height());
     update();
@@ -192,6 +214,7 @@ QRect TImage::target_rect(int w, int h) const
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    draw_pending_picture();
     const TGraphic* g = picture_->Graphic();
     if (!g || g->empty())
         return;

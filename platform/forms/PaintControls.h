@@ -61,8 +61,19 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage() override;
 
-    TPicture* Picture() { return picture_.get(); }
+    // The picture, put in first by a pending drawer (see setPictureDrawer).
+    TPicture* Picture()
+    {
+        if (drawer_)
+            draw_pending_picture();
+        return picture_.get();
+    }
     TCanvas* Canvas();
+    // Puts the picture in by drawing it when it is first used (read through
+    // Picture() or Canvas(), painted, or sized by autoSize) rather than now:
+    // a window may hold many pictures that are never shown or read. A control
+    // that sizes itself to its picture gets it at once.
+    void setPictureDrawer(std::function<void(TImage*)> drawer);
 
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
@@ -85,8 +96,10 @@ protected:
 
 private:
     void pictureChanged();
+    void draw_pending_picture();
     QRect target_rect(int w, int h) const;
     std::unique_ptr<TPicture> picture_;
+    std::function<void(TImage*)> drawer_;
     bool stretch_ = false;
     bool proportional_ = false;
     bool center_ = false;

@@ -501,14 +501,64 @@ void TEdit::fontChanged()
 
 TMemo::TMemo(QWidget* parent)
     : TControl(parent)
-    , edit_(new QPlainTextEdit(this))
 {
-    setInner(edit_);
     setColor(clWindow);
     resize(185, 89);
     setScrollBars(ssNone);
     lines_.OnChange = [this] { lines_changed(); };
-    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { widget_changed(); });
+}
+
+QPlainTextEdit* TMemo::plainTextEdit() const
+{
+    if (edit_)
+        return edit_;
+    auto* self = const_cast<TMemo*>(this);
+    // A widget made now would join the window's tab order at its end: the
+    // editor is put where the memo stands, after the field that came before
+    // it (or, first in its window, before all that came after it).
+    QWidget* window = self->window();
+    const auto takes_focus = [self, window](QWidget* w) {
+        return w != self && w != window && w->focusPolicy() != Qt::NoFocus;
+    };
+    QWidget* preceding = self->previousInFocusChain();
+    while (preceding != self && preceding != window && !takes_focus(preceding))
+        preceding = preceding->previousInFocusChain();
+    std::vector<QWidget*> following;
+    if (!takes_focus(preceding))
+        for (QWidget* w = self->nextInFocusChain(); w != self && w != window; w = w->nextInFocusChain())
+            if (takes_focus(w))
+                following.push_back(w);
+    edit_ = new QPlainTextEdit(self);
+    self->setInner(edit_);
+    if (takes_focus(preceding)) {
+        QWidget::setTabOrder(preceding, edit_);
+    } else {
+        QWidget* last = edit_;
+        for (QWidget* w : following) {
+            QWidget::setTabOrder(last, w);
+            last = w;
+        }
+    }
+    apply_input_colors(edit_, color(), self->Font().color());
+    edit_->setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    apply_scroll_bars();
+    if (readOnly_)
+        edit_->setReadOnly(true);
+    if (tabStop_)
+        edit_->setFocusPolicy(*tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!shown_.isEmpty()) {
+        self->syncing_ = true;
+        edit_->setPlainText(shown_);
+        self->syncing_ = false;
+    }
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [self] { self->widget_changed(); });
+    return edit_;
+}
+
+void TMemo::showEvent(QShowEvent* e)
+{
+    plainTextEdit();
+    TControl::showEvent(e);
 }
 
 namespace {
@@ -540,8 +590,10 @@ void TMemo::lines_changed()
 
 void TMemo::show_lines()
 {
-    syncing_ = true;
     shown_ = lines_.list().join(QLatin1Char('\n'));
+    if (!edit_)
+        return;
+    syncing_ = true;
     edit_->setPlainText(shown_);
     syncing_ = false;
 }
@@ -579,28 +631,52 @@ void TMemo::widget_changed()
     fire(OnChange);
 }
 
-bool TMemo::readOnly() const { return edit_->isReadOnly(); }
-void TMemo::setReadOnly(bool v) { edit_->setReadOnly(v); }
+bool TMemo::readOnly() const { return readOnly_; }
+
+void TMemo::setReadOnly(bool v)
+{
+    readOnly_ = v;
+    if (edit_)
+        edit_->setReadOnly(v);
+}
 
 void TMemo::setWordWrap(bool v)
 {
     wordWrap_ = v;
-    edit_->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (edit_)
+        edit_->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::setScrollBars(TScrollStyle s)
 {
     scrollBars_ = s;
-    const bool h = s == ssHorizontal || s == ssBoth;
-    const bool v = s == ssVertical || s == ssBoth;
+    apply_scroll_bars();
+}
+
+void TMemo::apply_scroll_bars() const
+{
+    if (!edit_)
+        return;
+    const bool h = scrollBars_ == ssHorizontal || scrollBars_ == ssBoth;
+    const bool v = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
     edit_->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-bool TMemo::tabStop() const { return edit_->focusPolicy() != Qt::NoFocus; }
-void TMemo::setTabStop(bool v) { edit_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus); }
+bool TMemo::tabStop() const { return plainTextEdit()->focusPolicy() != Qt::NoFocus; }
 
-void TMemo::colorChanged() { apply_input_colors(edit_, color(), Font().color()); }
+void TMemo::setTabStop(bool v)
+{
+    tabStop_ = v;
+    if (edit_)
+        edit_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TMemo::colorChanged()
+{
+    if (edit_)
+        apply_input_colors(edit_, color(), Font().color());
+}
 
 // ----------------------------------------------------------------- TCheckBox
 
@@ -775,7 +851,12 @@ TComboBox::TComboBox(QWidget* parent)
     , canvas_(std::make_unique<TCanvas>())
 {
     setInner(combo_);
-    combo_->setEditable(true);
+    // Editable through a line edit of its own: the same box as
+    // setEditable(true) gives, without making its drop-down list before it
+    // is first opened (a window has many boxes that are never opened).
+    auto* edit = new QLineEdit(combo_);
+    edit->setPalette(combo_->palette());
+    combo_->setLineEdit(edit);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setMaxVisibleItems(8);
     resize(145, 21);

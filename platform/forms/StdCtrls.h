@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -192,7 +193,9 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
 
-    QPlainTextEdit* plainTextEdit() const { return edit_; }
+    // The Qt editor; made when the memo is first shown or this is first
+    // asked for: many memos only hold values and are never seen.
+    QPlainTextEdit* plainTextEdit() const;
 
     // Between BeginUpdate and the matching EndUpdate the lines change
     // without the widget: it is given them once, at the end, and not at all
@@ -210,13 +213,15 @@ public:
 
 protected:
     void colorChanged() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void lines_changed();
     void widget_changed();
     void show_lines();
     void show_pending_lines();
-    QPlainTextEdit* edit_;
+    void apply_scroll_bars() const;
+    mutable QPlainTextEdit* edit_ = nullptr;
     TNotifyingStrings lines_;
     QString shown_;   // the text the widget was last given, or holds since
     int updating_ = 0;
@@ -225,6 +230,8 @@ private:
     bool syncing_ = false;
     TScrollStyle scrollBars_ = ssNone;
     int maxLength_ = 0;
+    bool readOnly_ = false;
+    std::optional<bool> tabStop_;   // as the editor has it, unless set
 };
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };

@@ -285,6 +285,72 @@ private slots:
         QCOMPARE(digits->shownRefusedKeysHint(), QString());   // none set: nothing to say
     }
 
+    /// A memo of a window that was never shown gets its editor when the
+    /// window is first shown: what was set before is there, and Tab still
+    /// goes from the field before it into the memo and on to the field after.
+    void memoMadeOnFirstShowKeepsItsSettingsAndTabPlace()
+    {
+        TForm form;
+        form.setBounds(0, 0, 400, 300);
+        auto* before = new TEdit(&form);
+        before->setBounds(8, 8, 100, 21);
+        auto* memo = new TMemo(&form);
+        memo->setBounds(8, 40, 200, 80);
+        auto* after = new TEdit(&form);
+        after->setBounds(8, 130, 100, 21);
+        memo->lines().Add("Zeile 1");
+        memo->lines().Add("Zeile 2");
+        memo->setReadOnly(true);
+        memo->setWordWrap(false);
+        memo->setScrollBars(ssVertical);
+        QVERIFY(memo->readOnly());
+
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QPlainTextEdit* edit = memo->plainTextEdit();
+        QVERIFY(edit->isVisible());
+        QCOMPARE(edit->toPlainText(), QString("Zeile 1\nZeile 2"));
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        before->lineEdit()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(before->lineEdit()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        // A read-only memo passes Tab on.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(after->lineEdit()));
+
+        // First in its window: Tab goes from it to the fields made after it.
+        TForm second;
+        second.setBounds(0, 0, 300, 200);
+        auto* first = new TMemo(&second);
+        first->setBounds(8, 8, 200, 60);
+        first->setReadOnly(true);
+        auto* next = new TEdit(&second);
+        next->setBounds(8, 80, 100, 21);
+        auto* last = new TEdit(&second);
+        last->setBounds(8, 110, 100, 21);
+        second.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        first->plainTextEdit()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->plainTextEdit()));
+        QTest::keyClick(first->plainTextEdit(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next->lineEdit()));
+        QTest::keyClick(next->lineEdit(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(last->lineEdit()));
+        QTest::keyClick(last->lineEdit(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->plainTextEdit()));
+
+        // Typed text reaches the lines as before.
+        memo->setReadOnly(false);
+        edit->setPlainText("neu");
+        QCOMPARE(memo->lines().Count(), 1);
+        QCOMPARE(memo->lines().Strings(0), QString("neu"));
+    }
+
     void memoLinesFollowTheWidgetBothWays()
     {
         TForm form;
