@@ -4,6 +4,7 @@
 // or Polish and back to German its series list stayed French
 // ("HDPE (Polyéthylène rigide)") until another series was chosen.
 #include "Journey.h"
+#include "JourneyFace.h"
 #include "TextLookup.h"
 
 class TestLanguageSwitch : public QObject {
