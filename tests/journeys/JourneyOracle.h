@@ -189,19 +189,27 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
         return true;
     }
     if (w->objectName() == QLatin1String("Drucken")) {
-        // "weiter" shows once the dialog has looked at the print system.
-        Journey::comes_within(20000, [&] {
-            QWidget* b = j.find(QStringLiteral("Button4"), w);
-            return b && b->isVisible() && b->isEnabled();
-        });
-        QWidget* go = j.find(QStringLiteral("Button4"), w);
-        if (!go || !go->isVisible() || !go->isEnabled())
-            go = j.find(QStringLiteral("Button1"), w);
-        a.seen << QStringLiteral("print -> %1").arg(go ? journey::shown_text(go) : QStringLiteral("closed"));
-        if (go && go->isVisible() && go->isEnabled())
-            QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
-        else if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
+        // "weiter" (or "OK") shows once the dialog has looked at the print
+        // system, and while a portal is the construction kind only once the
+        // portal's results sequence behind it has ended: the timers of the
+        // windows behind tick meanwhile, as they do while a user waits.
+        auto wayOn = [&]() -> QWidget* {
+            for (const char* name : {"Button4", "Button1"}) {
+                QWidget* b = j.find(QLatin1String(name), w);
+                if (b && b->isVisible() && b->isEnabled())
+                    return b;
+            }
+            return nullptr;
+        };
+        Journey::comes_within(20000, [&] { return wayOn() != nullptr; }, true);
+        QWidget* go = wayOn();
+        if (!go) {
+            a.seen << QStringLiteral("print -> no way on");
+            j.cannot_answer(w, QStringLiteral("the print dialog offers neither \"weiter\" nor \"OK\""));
+            return true;
+        }
+        a.seen << QStringLiteral("print -> %1").arg(journey::shown_text(go));
+        QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
         return true;
     }
     if (w->objectName() == QLatin1String("Duebel")) {
@@ -455,6 +463,13 @@ inline Reading take_reading(Journey& j, Answers& a, const Reference& ref, const 
     r.variable = {a.open, a.own, reference_folder(), pdf};
     if (ref.fixed_point()) {
         j.step(QStringLiteral("read the module %1").arg(QLatin1String(ref.name)));
+        // The module's read-outs and report are those of the fixed-point
+        // page: a user comes back to it from where the session went.
+        auto* pages = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), j.main_window()));
+        if (pages && pages->activePage() && pages->activePage()->objectName() != QLatin1String("TabSheet2")) {
+            show_page(j, "TabSheet2");
+            wait_quiet(j);
+        }
         read_face(j, r, QStringLiteral("module"), {QString::fromLatin1(ref.window)});
     } else {
         show_page(j, "TabSheet1");
