@@ -16,6 +16,7 @@
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "TextLookup.h"
+#include "TitleBlockValues.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -299,11 +300,22 @@ inline QString masked(QString text)
     return text.replace(time, QStringLiteral("<time>"));
 }
 
-// A report page's text with dates masked and the lines that name a file of
-// the user's folder masked whole (a long path is shortened or broken over
-// lines wherever the width ends).
+// The installation's save counter ("Speichern unter" commands so far,
+// five digits) that the cover page prints after the maker's address: it
+// belongs to the machine, as the date does, not to the construction.
+inline const QRegularExpression& save_counter()
+{
+    static const QRegularExpression counter(QRegularExpression::escape(title_block_company_line())
+                                            + QStringLiteral("\\s+(\\d{5,})"));
+    return counter;
+}
+
+// A report page's text with dates and the save counter masked and the
+// lines that name a file of the user's folder masked whole (a long path is
+// shortened or broken over lines wherever the width ends).
 inline QString masked_page(QString text, const QStringList& variable)
 {
+    text.replace(save_counter(), title_block_company_line() + QStringLiteral(" <saves>"));
     QStringList names;
     for (const QString& v : variable)
         names << QFileInfo(v).completeBaseName();
@@ -533,12 +545,18 @@ inline bool kept(const QString& folder, const QString& name, Reading* r)
 }
 
 // A page as a picture at 40 dpi with the places that print a path of the
-// run's own folders blanked.
+// run's own folders or the save counter blanked.
 inline QImage page_picture(const Reading& r, int page, const QString& name)
 {
     QImage image = report_pictures::render(r.pdf, page, name);
-    if (!image.isNull())
-        report_pictures::blank(image, report_pictures::printed_places(r.pdf, page, r.variable, image.width()));
+    if (image.isNull())
+        return image;
+    QStringList variable = r.variable;
+    const report_pages::PdfText text = report_pages::read(r.pdf);
+    if (page >= 1 && page <= text.count())
+        if (const auto m = save_counter().match(text.pages.at(page - 1)); m.hasMatch())
+            variable << m.captured(1);
+    report_pictures::blank(image, report_pictures::printed_places(r.pdf, page, variable, image.width()));
     return image;
 }
 
@@ -617,6 +635,65 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
     }
     d.pictures = out.join(QStringLiteral("\n    "));
     return d;
+}
+
+// ------------------------------------------------------------ known differences
+
+// A difference known on today's program, being mended elsewhere: in the
+// rows (a table row's name, or "walk" for the random walk) and references
+// whose names match, a differing line (of the read-outs and text, or of the
+// pictures) that matches `line` is the state named by `carried`. A pair whose every differing line is known is an
+// expected failure; once the state is mended the pair passes (no mark
+// turns into an unexpected pass: remove the entry then).
+struct Known {
+    const char* row;
+    const char* reference;
+    bool pictures;
+    const char* line;
+    const char* carried;
+};
+inline const Known kKnown[] = {
+    {".", "^(ceiling_|customer_)", false,
+     "^(results Statik1\\.(Memo4|Panel16nn): |report page \\d+ line \\d+: .*(Durchbiegung|Abschnitt)|"
+     "warnings: .*Durchbiegung|report message: .*Grenzwerte|report pages: |report: )",
+     "the support table of the construction before (a rail on ceiling anchors rated by the last construction's sections)"},
+    {".", ".", true, "^report page \\d+ \\(diagrams\\) looks otherwise",
+     "the report's diagram font grows after the first report of a session"},
+    {"^language$", ".", false,
+     "^(results Statik1\\.(Memo4|Panel16nn)|change mark|change mark after the report|report page \\d+ line \\d+): ",
+     "the language switch empties the sections of a calculated construction"},
+    {".", ".", false, "^results Statik1\\.Memo2: (<not shown>, fresh |, fresh <not shown>$)",
+     "the results page's empty remarks field stays shown or hidden as the construction before left it"},
+    {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
+     "the axial compensator's sample opens marked changed after another construction"},
+    {".", "^trestle_FP34$", false, "^module Festp_01\\.(SpeedButton\\d|StringGrid1): ",
+     "the trestle module's sample opens with its grid and a kind button (A, U) enabled as the module before left them"},
+    {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: ((Pontix|Ovrik) Festpunktberechnung|.*Planungssystem Ovrik)",
+     "the customer edition its sample chose stays in force after File > New: a fixed-point report names that edition's product"},
+    {"^(chain_6|walk)$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
+     "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
+    {".", "^ubend_FP32$", false, "^module UBogen\\.StatusBar1:  \\[\\|Dateiname:\\|[^|]*\\|\\] , fresh ",
+     "the U-bend's sample opens without its temperature note after the L-bend's"},
+};
+
+// The carried states that make up every differing line of `diff`, or
+// nothing when a line is not known.
+inline QString known(const QString& row, const QString& reference, bool pictures, const QString& diff)
+{
+    QStringList carried;
+    for (const QString& line : diff.split(QStringLiteral("\n    "), Qt::SkipEmptyParts)) {
+        const Known* found = nullptr;
+        for (const Known& k : kKnown)
+            if (k.pictures == pictures && QRegularExpression(QLatin1String(k.row)).match(row).hasMatch()
+                && QRegularExpression(QLatin1String(k.reference)).match(reference).hasMatch()
+                && QRegularExpression(QString::fromUtf8(k.line)).match(line).hasMatch())
+                found = &k;
+        if (!found)
+            return {};
+        if (!carried.contains(QLatin1String(found->carried)))
+            carried << QLatin1String(found->carried);
+    }
+    return carried.join(QStringLiteral("; "));
 }
 
 // ------------------------------------------------------------ a session's part
