@@ -419,17 +419,10 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
             QWidget* b = j.find(QString::fromLatin1(ref.sampleButton), j.main_window());
             return b && b->isVisible() && b->isEnabled();
         };
-        // While a construction of the customer edition is open the samples
-        // page offers that edition's samples only (the others' buttons are
-        // hidden, not merely not yet shown): File > New brings the standard
-        // edition back.
-        auto laid_out = [&] {
-            QWidget* b = j.find(QString::fromLatin1(ref.sampleButton), j.main_window());
-            return !b || b->isHidden() || b->isVisible();
-        };
-        if (!Journey::comes_within(3000, laid_out))
-            j.wait_for(laid_out, QStringLiteral("the samples page"));
-        if (!offered()) {
+        if (!Journey::comes_within(3000, offered)) {
+            // While a construction of the customer edition is open the
+            // samples page offers that edition's samples only: File > New
+            // brings the standard edition back.
             show_page(j, "TabSheet1");
             menu(j, {55, 326});
             wait_quiet(j);
